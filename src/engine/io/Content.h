@@ -1,0 +1,26 @@
+// The baked content that ships with the program. Names are relative to its root and cannot leave it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarvish::Content {
+
+/// The folder "content" beside the program's own folder.
+const std::filesystem::path& Root();
+
+/// Where a file lies, if it exists.
+std::optional<std::filesystem::path> Locate(std::string_view name);
+bool Exists(std::string_view name);
+/// None, without a log line, if it does not exist.
+std::optional<std::string> Read(std::string_view name);
+/// The sorted names of the files anywhere below `folder` that end in `suffix`.
+std::vector<std::string> List(std::string_view folder, std::string_view suffix = {});
+
+/// Makes the files of another folder take precedence; an empty path ends that. For tests.
+void SetOverlay(std::filesystem::path folder);
+
+} // namespace Tarvish::Content

@@ -1,0 +1,82 @@
+#include "engine/io/Files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace Tarvish::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path dataFolder;
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteAndSync(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return fsync(file) == 0 ? std::error_code() : LastError();
+}
+
+/// Makes a rename survive a power cut.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+} // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+std::error_code Write(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return error;
+
+    std::string temporary = folder / ".writing-XXXXXX";
+    const int file = mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) return LastError();
+    error = WriteAndSync(file, bytes);
+    if (close(file) != 0 && !error) error = LastError();
+    if (!error) fs::rename(temporary, path, error);
+    if (error)
+        unlink(temporary.c_str());
+    else
+        SyncFolder(folder);
+    return error;
+}
+
+std::optional<fs::path> Confine(const fs::path& root, std::string_view name) {
+    const fs::path relative = fs::path(name).lexically_normal();
+    const bool leadsOut = relative.is_absolute() || (!relative.empty() && *relative.begin() == "..");
+    if (leadsOut || name.find('\0') != std::string_view::npos) return std::nullopt;
+    return root / relative;
+}
+
+const fs::path& DataFolder() {
+    return dataFolder;
+}
+
+void SetDataFolder(fs::path folder) {
+    dataFolder = std::move(folder);
+}
+
+} // namespace Tarvish::Files

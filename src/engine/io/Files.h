@@ -1,0 +1,24 @@
+// Whole files on disk, and the folder for the player's own. Any thread may read and write.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace Tarvish::Files {
+
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file by way of a synced temporary one, making its folders. After a failure the old file is intact.
+[[nodiscard]] std::error_code Write(const std::filesystem::path& path, std::string_view bytes);
+
+/// `name` below `root`; none if it is absolute or would lead out.
+std::optional<std::filesystem::path> Confine(const std::filesystem::path& root, std::string_view name);
+
+/// Where saves and preferences lie. Set at start-up.
+const std::filesystem::path& DataFolder();
+void SetDataFolder(std::filesystem::path folder);
+
+} // namespace Tarvish::Files

@@ -1,0 +1,124 @@
+#include "engine/templates/TemplateSource.h"
+
+#include "engine/base/Strings.h"
+#include "engine/reflect/FieldText.h"
+#include "engine/scene/Component.h"
+#include "engine/templates/XmlBinder.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Tarvish::TemplateSource {
+namespace {
+
+constexpr int DeepestExtension = 32;
+
+std::map<std::string, XmlElement, std::less<>> expanded;
+
+const XmlElement& Load(std::string_view name, int depth);
+void Apply(const XmlElement& overrides, XmlElement& node, int depth);
+
+XmlElement* ChildNode(XmlElement& parent, std::string_view name) {
+    const auto found = std::ranges::find_if(
+        parent.Children, [&](const XmlElement& child) { return child.Name == "Node" && child.Value("name") == name; });
+    return found == parent.Children.end() ? nullptr : &*found;
+}
+
+/// Follows all but the last name of a path.
+XmlElement& ParentAt(XmlElement& node, const std::vector<std::string_view>& path, std::string_view where) {
+    XmlElement* parent = &node;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        parent = ChildNode(*parent, path[i]);
+        if (!parent) throw XmlError(where, Concat("there is no node \"", path[i], "\""));
+    }
+    return *parent;
+}
+
+void ApplyNode(const XmlElement& child, XmlElement& node, int depth) {
+    const auto path = Words(child.Value("name"), "/");
+    XmlElement& parent = ParentAt(node, path, child.Where);
+    XmlElement* target = path.empty() ? nullptr : ChildNode(parent, path.back());
+    if (!target) target = &parent.Children.emplace_back(XmlElement{.Name = "Node", .Where = child.Where});
+    Apply(child, *target, depth);
+    if (!path.empty()) target->Set({"name", std::string(path.back()), child.Where});
+}
+
+void ApplyRemoval(const XmlElement& removal, XmlElement& node) {
+    const auto path = Words(removal.Value("node"), "/");
+    const auto removed = std::erase_if(ParentAt(node, path, removal.Where).Children, [&](const XmlElement& child) {
+        if (path.empty()) return child.Name == removal.Value("component");
+        return child.Name == "Node" && child.Value("name") == path.back();
+    });
+    if (removed == 0) throw XmlError(removal.Where, "there is nothing of that name to remove");
+}
+
+/// Whether a component element overrides an inherited one: it names the same class, or a subclass to put in its place.
+bool Overrides(const XmlElement& element, const XmlElement& inherited) {
+    const auto* type = ComponentType::Named(element.Name);
+    const auto* inheritedType = ComponentType::Named(inherited.Name);
+    return element.Name == inherited.Name || (type && inheritedType && type->DerivesFrom(*inheritedType));
+}
+
+void ApplyFields(const XmlElement& overrides, XmlElement& component) {
+    const auto dropInherited = [&](std::string_view field) {
+        const auto isField = [&](const auto& entry) { return Reflect::NamesMatch(entry.Name, field); };
+        std::erase_if(component.Attributes, isField);
+        std::erase_if(component.Children, isField);
+    };
+    for (const auto& attribute : overrides.Attributes) dropInherited(attribute.Name);
+    for (const auto& child : overrides.Children) dropInherited(child.Name);
+    component.Name = overrides.Name;
+    component.Where = overrides.Where;
+    std::ranges::copy(overrides.Attributes, std::back_inserter(component.Attributes));
+    std::ranges::copy(overrides.Children, std::back_inserter(component.Children));
+}
+
+void Apply(const XmlElement& overrides, XmlElement& node, int depth) {
+    if (const XmlAttribute* base = overrides.Find("extends"))
+        AtPlace(base->Where, [&] { node = Load(base->Value, depth + 1); });
+    for (const auto& attribute : overrides.Attributes) {
+        if (attribute.Name != "extends") node.Set(attribute);
+    }
+
+    // Each inherited component is overridden at most once, so that a node can have two of a class.
+    std::vector<std::string> openToOverride;
+    for (const auto& inherited : node.Children) openToOverride.push_back(inherited.Where + inherited.Name);
+    const auto claim = [&](const XmlElement& element) {
+        return std::ranges::find_if(node.Children, [&](const XmlElement& inherited) {
+            return Overrides(element, inherited) && std::erase(openToOverride, inherited.Where + inherited.Name) > 0;
+        });
+    };
+    for (const auto& child : overrides.Children) {
+        if (child.Name == "Node")
+            ApplyNode(child, node, depth);
+        else if (child.Name == "Remove")
+            ApplyRemoval(child, node);
+        else if (const auto inherited = claim(child); inherited != node.Children.end())
+            ApplyFields(child, *inherited);
+        else
+            node.Children.push_back(child);
+    }
+}
+
+const XmlElement& Load(std::string_view name, int depth) {
+    if (const auto known = expanded.find(name); known != expanded.end()) return known->second;
+    if (depth > DeepestExtension) throw std::runtime_error(Concat("\"", name, "\" extends itself"));
+    const XmlElement source = LoadXml(Concat(name, ".xml"));
+    if (source.Name != "Node") throw XmlError(source.Where, "a template starts with <Node>");
+    XmlElement node{.Name = "Node", .Where = source.Where};
+    Apply(source, node, depth);
+    if (!source.Find("name")) node.Set({"name", std::string(name.substr(name.rfind('/') + 1)), source.Where});
+    return expanded[std::string(name)] = std::move(node);
+}
+
+} // namespace
+
+const XmlElement& Expanded(std::string_view name) {
+    return Load(name, 0);
+}
+
+void Forget() {
+    expanded.clear();
+}
+
+} // namespace Tarvish::TemplateSource

@@ -1,0 +1,101 @@
+#include "engine/templates/Templates.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Component.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+class Bulb : public Component {
+    COMPONENT(Bulb, Component)
+public:
+    int Watts = 40;
+    std::string Label;
+};
+DEFINE_COMPONENT(Bulb, Watts, Label);
+
+class TintedBulb : public Bulb {
+    COMPONENT(TintedBulb, Bulb)
+public:
+    float Tint = 0;
+};
+DEFINE_COMPONENT(TintedBulb, Tint);
+
+class Lamp : public Component {
+    COMPONENT(Lamp, Component)
+public:
+    struct Arm {
+        Ref<Node> Joint;
+        float Length = 1;
+        FIELDS(Joint, Length)
+    };
+    Link<Bulb> _bulb;
+    Ref<Node> Socket;
+    std::vector<Arm> Arms;
+    OrderedMap<std::string, Ref<Bulb>> Spares;
+};
+DEFINE_COMPONENT(Lamp, _bulb, Socket, Arms, Spares);
+
+constexpr std::string_view LampXml = R"(<Node>
+  <Lamp bulb="Bulb">
+    <arms><Item joint="Shade" length="2"/></arms>
+    <spares><Item key="one" value="Shade/Bulb"/><Item key="two" value="Bulb"/></spares>
+  </Lamp>
+  <Node name="Shade" position="0 5 0"><Node name="Bulb"><Bulb watts="60" label="plain"/></Node></Node>
+  <Node name="Cord"/>
+</Node>)";
+
+TEST(Templates, ExtendsOverridesAndRemoves) {
+    WriteContent("lamp.xml", LampXml);
+    WriteContent("room.xml", R"(<Node><Node name="Left" extends="lamp">
+        <Node name="Shade/Bulb"><TintedBulb tint="0.5" Label="red"/></Node> <Remove node="Cord"/>
+      </Node><Node extends="lamp"/></Node>)");
+    Node* room = Templates::Instantiate("room");
+    ASSERT_TRUE(room);
+    const auto* bulb = dynamic_cast<TintedBulb*>(room->Find("Left")->Get<Lamp>()->_bulb.Get());
+    ASSERT_TRUE(bulb);
+    EXPECT_EQ(std::tie(bulb->Watts, bulb->Label, bulb->Tint), std::tuple(60, "red", 0.5f));
+    EXPECT_EQ(bulb->GetNode()->Position().y, 5);
+    EXPECT_FALSE(room->Find("Left/Cord"));
+    EXPECT_EQ(room->Find("lamp")->Get<Lamp>()->_bulb->Label, "plain");
+}
+
+TEST(Templates, CloningRemapsInnerReferencesAndKeepsOuterOnes) {
+    WriteContent("lamp.xml", LampXml);
+    auto* lamp = Templates::Instantiate<Lamp>("lamp");
+    lamp->Socket = Node::Create("wall");
+    Node* copy = lamp->GetNode()->Clone(lamp->GetNode());
+    const auto* copied = copy->Get<Lamp>();
+    EXPECT_EQ(copied->Socket, lamp->Socket);
+    EXPECT_EQ(copied->Arms.at(0).Joint, copy->Find("Shade"));
+    EXPECT_EQ(copied->Spares.at("one")->GetNode(), copy->Find("Shade/Bulb"));
+    EXPECT_EQ(copy->ChildCount(), 2);
+}
+
+TEST(Templates, MistakesNameFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Bulb volts='1'/>", "no field \"volts\""},
+        {"<Bulb watts='many'/>", "not a whole number"},
+        {"<Candle/>", "no component \"Candle\""},
+        {"<Lamp/>", "needs a link in \"_bulb\""},
+        {"<Lamp bulb='Nowhere'/>", "no node \"Nowhere\""},
+        {"<Lamp bulb='.'/>", "nothing that fits"},
+        {"<Node colour='red'/>", "no attribute \"colour\""},
+        {"<Node extends='absent'/>", "no file \"absent.xml\""},
+        {"<Node extends='bad'/>", "extends itself"},
+        {"<Node>", "mismatch"},
+    };
+    for (const auto& [line, problem] : cases) {
+        Templates::Forget();
+        WriteContent("bad.xml", "<Node>\n" + line + "</Node>");
+        EXPECT_FALSE(Templates::Instantiate("bad"));
+        EXPECT_THAT(TakeErrors(), AllOf(testing::StartsWith("bad.xml:2: "), testing::HasSubstr(problem)));
+    }
+}
+
+} // namespace
+} // namespace Tarvish

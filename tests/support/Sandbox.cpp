@@ -1,0 +1,95 @@
+#include "support/Sandbox.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/io/Content.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+Sandbox* current = nullptr;
+
+fs::path MakeTemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "tarvish-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
+    return pattern;
+}
+
+} // namespace
+
+Sandbox::Sandbox() : Folder(MakeTemporaryFolder()) {
+    current = this;
+    fs::create_directory(Folder / "data");
+    Files::SetDataFolder(Folder / "data");
+    Content::SetOverlay(Folder / "content");
+    Random::Seed(1);
+    Time::SetScale(1);
+    Log::Received().Add(this, [this](const Log::Entry& entry) {
+        if (entry.Severity >= Log::Level::Error) Errors.push_back(entry.Text);
+    });
+}
+
+Sandbox::~Sandbox() {
+    MainThread::RunPosted();
+    Templates::Forget();
+    Scene::Clear();
+    Content::SetOverlay({});
+    std::error_code ignored;
+    fs::remove_all(Folder, ignored);
+    current = nullptr;
+}
+
+Sandbox& Sandbox::Current() {
+    return *current;
+}
+
+std::string TakeErrors() {
+    MainThread::RunPosted();
+    std::string lines;
+    for (const auto& error : std::exchange(current->Errors, {})) lines += error + "\n";
+    return lines;
+}
+
+void WriteContent(std::string_view name, std::string_view bytes) {
+    const fs::path path = current->Folder / "content" / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame::Step(FrameSeconds);
+}
+
+void RunFor(double seconds) {
+    RunFrames(static_cast<int>(std::ceil(seconds / FrameSeconds)));
+}
+
+bool RunUntil(const std::function<bool()>& condition, double frameSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Frame::Step(frameSeconds);
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+fs::path ProjectRoot() {
+    return Content::Root().parent_path().parent_path();
+}
+
+} // namespace Tarvish::Testing
