@@ -42,6 +42,7 @@ struct Field {
     std::string_view Key;
     std::ptrdiff_t Offset;
     TypeGetter GetType;
+    bool IsRequired = false;
 
     void* In(void* record) const { return static_cast<std::byte*>(record) + Offset; }
     const void* In(const void* record) const { return static_cast<const std::byte*>(record) + Offset; }

@@ -26,6 +26,13 @@ public:
         (AddMember(names, members), ...);
     }
 
+    template <class... Members>
+    void AddInSnakeCase(std::string_view names, Members&&... members) {
+        _snakeCase = true;
+        Add(names, members...);
+        _snakeCase = false;
+    }
+
     std::vector<Field> Fields;
 
 private:
@@ -36,10 +43,12 @@ private:
     template <class T>
     void AddMember(std::string_view& names, KeyedField<T>& keyed) {
         Append(names, keyed.Key, &keyed.Member, &TypeOf<T>);
+        Fields.back().IsRequired = keyed.IsRequired;
     }
     void Append(std::string_view& names, std::string_view key, const void* member, TypeGetter type);
 
     const void* _object;
+    bool _snakeCase = false;
 };
 
 template <class T>
