@@ -1,0 +1,110 @@
+"""Bakes every part that a human wears or holds, the bare skeletons, and the costume table that lists the parts."""
+
+import json
+from pathlib import Path
+
+from human import gear, hair, outfits
+from human.build import BUILDS, HEAD, MAN
+from human.face import head
+from human.tailor import Tailor
+from modelling.gltf import Document
+from modelling.shapes import Dye, rgb
+from modelling.snapshot import Snapshot, View
+
+INPUTS = ["content/modelling/*.py"]
+
+THUMBNAIL_SIZE = 128
+THUMBNAIL_DYES = {"skin": rgb("f0c6a0"), "hair": rgb("8a5a34")}
+HAIR_VIEW = View(centre=(0, 161, -3), span=66, yaw=38, pitch=6)
+BEARD_VIEW = View(centre=(0, 158, 0), span=54, yaw=22)
+# A hat's file name ends in the number of the hair that goes with it.
+BAREHEADED, UNDER_HAT = "01", "02"
+SWING = 'TipMass="900" YawStiffness="110" YawDamping="9" PitchStiffness="110" PitchDamping="9" AngleLimit="50"'
+
+
+def bake(out: Path):
+    table = {}
+    for build in BUILDS:
+        gender = "Male" if build.male else "Female"
+        Document(build.skeleton).save(out / build.folder / f"{build.letter}_skeleton.glb")
+        table[f"{gender}Bodies"] = list(_bake_bodies(out, build))
+        table[f"{gender}Hairs"] = list(_bake_hair(out, build, f"Texture/{gender}HairPreview"))
+        table[f"{gender}Heads"] = list(_bake_hats(out, build))
+    table["MaleBeards"] = list(_bake_beards(out, "Texture/BeardPreview"))
+    (out / "player_costume_table.json").write_text(json.dumps(table, indent=1))
+    for name, tool in gear.TOOLS.items():
+        document = Document(tool.skeleton()).add_mesh("Tool", tool.mesh(), {"cloth": "characters/materials/cloth"})
+        document.save(out / "Models/Equipment/Melee" / f"{name}.glb")
+
+
+def _save_part(path, build, mesh, skeleton=None):
+    materials = {name: f"characters/materials/{name}" for name in ("cloth", "hair")}
+    materials["skin"] = f"characters/materials/{build.letter}_skin"
+    Document(skeleton or build.skeleton).add_mesh("Part", mesh, materials).save(path.with_suffix(".glb"))
+
+
+def _entry(path, preview=None):
+    folder, _, name = path.rpartition("/")
+    entry = {"BaseName": name.lower(), "AssetBundlePathBase": path, "FileDirectory": folder}
+    return {**entry, "PreviewTexture": preview} if preview else entry
+
+
+def _save_thumbnail(out, name, shape, view):
+    def color_of(paint):
+        dye = (1, 1, 1) if paint.dye == Dye.NONE else THUMBNAIL_DYES[paint.material]
+        return [own * tint for own, tint in zip(paint.color, dye)]
+
+    path = out / f"{name}.png"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    Snapshot(shape, view, THUMBNAIL_SIZE).colors(color_of).save(path)
+    return name
+
+
+def _bake_bodies(out, build):
+    letter = build.letter
+    bodies = {f"Body/{letter}_body_nothing.FBX": Tailor(build, outfits.castaway_outfit()),
+              f"Inner/{letter}_inner_basic.FBX": Tailor(build, outfits.underwear(build))}
+    for job, outfit in outfits.job_outfits(build).items():
+        bodies[f"Body/{letter}_body_{job}.fbx"] = Tailor(build, outfit)
+        bodies[f"Body/{letter}_body_{job}_torn.fbx"] = Tailor(build, outfit, torn=True)
+    for file, tailor in bodies.items():
+        _save_part(out / build.folder / file, build, tailor.mesh)
+        yield _entry(f"{build.folder}/{file}")
+
+
+def _bake_hair(out, build, previews):
+    for name, style in hair.styles(build).items():
+        base = f"{build.folder}/Hair/{build.letter}_hair_{name}"
+        skeleton = build.skeleton.extended(tail.rest_bone() for tail in style.tails)
+        for number in (BAREHEADED, UNDER_HAT):
+            part = f"{base}_{number}"
+            model = f"{part}_model" if style.tails else part
+            _save_part(out / model, build, style.mesh(under_hat=number == UNDER_HAT), skeleton)
+            if style.tails:
+                (out / f"{part}.xml").write_text(_swinging_hair_template(model, style, skeleton))
+        yield _entry(base, _save_thumbnail(out, f"{previews}/{name}", head(build) + style.mesh().shape(), HAIR_VIEW))
+
+
+def _swinging_hair_template(model, style, skeleton):
+    path, bone = "", HEAD
+    while bone:
+        path, bone = f"{bone}/{path}", skeleton.bones[bone].parent
+    bones = "".join(f'      <Item Bone="{path}{tail.bone}" Length="{tail.length}" {SWING}/>\n' for tail in style.tails)
+    return (f'<Node name="Hair" extends="{model}">\n  <JiggleBonesController>\n    <_jiggleBonesData>\n{bones}'
+            '    </_jiggleBonesData>\n  </JiggleBonesController>\n</Node>\n')
+
+
+def _bake_hats(out, build):
+    for name in gear.HATS:
+        path = f"{build.folder}/Head/{build.letter}_head_{name}_{UNDER_HAT}.prefab"
+        _save_part(out / path, build, gear.hat_mesh(name))
+        yield _entry(path)
+
+
+def _bake_beards(out, previews):
+    shaven = head(MAN) + hair.MALE_STYLES["crop"].mesh().shape()
+    yield _entry("none", _save_thumbnail(out, f"{previews}/none", shaven, BEARD_VIEW))
+    for name in hair.BEARDS:
+        path, mesh = f"{MAN.folder}/Beard/m_beard_{name}.fbx", hair.beard_mesh(name)
+        _save_part(out / path, MAN, mesh)
+        yield _entry(path, _save_thumbnail(out, f"{previews}/{name}", shaven + mesh.shape(), BEARD_VIEW))

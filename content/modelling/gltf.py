@@ -1,0 +1,141 @@
+"""Writes skinned meshes and clips as binary glTF."""
+
+import json
+import struct
+from pathlib import Path
+
+import numpy as np
+
+from .maths import quaternion
+
+COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "float32": 5126}
+ELEMENT_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
+VERTEX_BUFFER, INDEX_BUFFER = 34962, 34963
+INFLUENCES = 4
+# Textures only add grime, so they are simply projected from the front and a little from the side.
+UNITS_PER_TEXTURE = 96.0
+
+
+class Document:
+    """One file: a skeleton, and the meshes and clips added to it."""
+
+    def __init__(self, skeleton):
+        self._skeleton = skeleton
+        self._joints = {name: index for index, name in enumerate(skeleton.bones)}
+        self._buffer = bytearray()
+        self._json = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": []}]}
+        for name, bone in skeleton.bones.items():
+            rotation, position = skeleton.local(name)
+            index = self._append("nodes", {"name": name, "translation": position.round(4).tolist(),
+                                           "rotation": quaternion(rotation).round(7).tolist()})
+            if bone.parent:
+                self._json["nodes"][self._joints[bone.parent]].setdefault("children", []).append(index)
+            else:
+                self._json["scenes"][0]["nodes"].append(index)
+
+    def add_mesh(self, name, mesh, materials):
+        """`materials` maps the paints' material names to material files, in the order of the sub-meshes."""
+        primitives = []
+        for material, path in materials.items():
+            faces = [(face, weigh) for face, weigh in mesh.faces if face.paint.material == material]
+            if faces:
+                index = self._append("materials", {"name": material, "extras": {"material": path}})
+                primitives.append({**self._primitive(faces), "material": index})
+        node = {"name": name, "mesh": self._append("meshes", {"name": name, "primitives": primitives}),
+                "skin": self._skin()}
+        self._json["scenes"][0]["nodes"].append(self._append("nodes", node))
+        return self
+
+    def add_clip(self, clip, moving_bones):
+        """Keys every bone's rotation, so that no pose leaks from one clip into the next, and some bones' position."""
+        times = np.linspace(0, clip.length, len(clip.poses))
+        inputs = {True: self._accessor(times[[0, -1]], bounds=True), False: self._accessor(times, bounds=True)}
+        animation = {"name": clip.name, "samplers": [], "channels": [], "extras": {"loop": clip.loops}}
+
+        def add_channel(bone, path, values):
+            still = bool(np.allclose(values, values[0], atol=1e-5))
+            output = self._accessor(values[:2] if still else values)
+            animation["channels"].append({"sampler": len(animation["samplers"]),
+                                          "target": {"node": self._joints[bone], "path": path}})
+            animation["samplers"].append({"input": inputs[still], "output": output})
+
+        for bone in self._joints:
+            rotations, positions = zip(*(self._skeleton.local(bone, pose) for pose in clip.poses))
+            add_channel(bone, "rotation", _shortest_way([quaternion(rotation) for rotation in rotations]))
+            if bone in moving_bones:
+                add_channel(bone, "translation", np.array(positions))
+        self._append("animations", animation)
+        return self
+
+    def save(self, path: Path):
+        self._json["buffers"] = [{"byteLength": len(self._buffer)}]
+        text = json.dumps(self._json, separators=(",", ":")).encode()
+        text += b" " * (-len(text) % 4)
+        chunks = struct.pack("<I4s", len(text), b"JSON") + text
+        chunks += struct.pack("<I4s", len(self._buffer), b"BIN\0") + self._buffer
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
+
+    def _append(self, section, entry):
+        self._json.setdefault(section, []).append(entry)
+        return len(self._json[section]) - 1
+
+    def _accessor(self, values, dtype="float32", target=None, bounds=False, normalized=False):
+        array = np.asarray(values).astype(dtype).reshape(len(values), -1)
+        view = {"buffer": 0, "byteOffset": len(self._buffer), "byteLength": array.nbytes}
+        if target:
+            view["target"] = target
+        self._buffer += array.tobytes() + bytes(-array.nbytes % 4)
+        accessor = {"bufferView": self._append("bufferViews", view), "componentType": COMPONENT_TYPES[dtype],
+                    "count": len(array), "type": ELEMENT_TYPES[array.shape[1]]}
+        if bounds:
+            accessor.update(min=array.min(axis=0).tolist(), max=array.max(axis=0).tolist())
+        if normalized:
+            accessor["normalized"] = True
+        return self._append("accessors", accessor)
+
+    def _skin(self):
+        matrices = []
+        for bone in self._skeleton.bones.values():
+            inverse = np.eye(4)
+            inverse[:3, :3], inverse[:3, 3] = bone.rotation.T, -bone.rotation.T @ bone.position
+            matrices.append(inverse.T)
+        return self._append("skins", {"joints": list(self._joints.values()),
+                                      "inverseBindMatrices": self._accessor(matrices)})
+
+    def _primitive(self, faces):
+        vertices, indices = {}, []
+        for face, weigh in faces:
+            normals = face.vertex_normals()
+            if not normals[0].any():
+                continue
+            color = (*(round(min(channel, 1) * 255) for channel in face.paint.color), int(face.paint.dye))
+            corners = [
+                vertices.setdefault((tuple(point.round(3)), tuple(normal.round(4)), color,
+                                     *self._influences(weigh(point))), len(vertices))
+                for point, normal in zip(face.points, normals)
+            ]
+            indices += [corners[corner] for triangle in face.triangles() for corner in triangle]
+        positions, normals, colors, joints, weights = map(np.array, zip(*vertices))
+        uvs = np.column_stack((positions[:, 0] + 0.6 * positions[:, 2], positions[:, 1])) / UNITS_PER_TEXTURE
+        attributes = {
+            "POSITION": self._accessor(positions, target=VERTEX_BUFFER, bounds=True),
+            "NORMAL": self._accessor(normals, target=VERTEX_BUFFER),
+            "TEXCOORD_0": self._accessor(uvs, target=VERTEX_BUFFER),
+            "COLOR_0": self._accessor(colors, "uint8", VERTEX_BUFFER, normalized=True),
+            "JOINTS_0": self._accessor(joints, "uint8", VERTEX_BUFFER),
+            "WEIGHTS_0": self._accessor(weights, target=VERTEX_BUFFER),
+        }
+        return {"attributes": attributes, "indices": self._accessor(indices, "uint16", INDEX_BUFFER)}
+
+    def _influences(self, weights):
+        used = sorted(((weight, self._joints[bone]) for bone, weight in weights.items() if weight > 0), reverse=True)
+        used += [(0.0, 0)] * (INFLUENCES - len(used))
+        return tuple(joint for _, joint in used), tuple(weight for weight, _ in used)
+
+
+def _shortest_way(quaternions):
+    for index in range(1, len(quaternions)):
+        if np.dot(quaternions[index - 1], quaternions[index]) < 0:
+            quaternions[index] = -quaternions[index]
+    return np.array(quaternions)

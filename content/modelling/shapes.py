@@ -1,0 +1,244 @@
+"""Shapes are plain lists of painted faces, so they are joined with + and changed by the functions here."""
+
+import math
+from dataclasses import dataclass, replace
+from enum import IntEnum
+
+import numpy as np
+
+from .maths import cross, unit, vec
+
+
+class Dye(IntEnum):
+    """Which of its material's colours tints a face. The values are the vertex alpha that the shader reads."""
+
+    NONE = 255
+    FIRST = 170
+    SECOND = 85
+    THIRD = 0
+
+
+@dataclass(frozen=True)
+class Paint:
+    """A face's material and colour. `role` lets a picture of the model tint some faces apart, such as the eyes."""
+
+    material: str
+    color: tuple = (1.0, 1.0, 1.0)
+    dye: Dye = Dye.NONE
+    role: str = ""
+
+    def shaded(self, factor):
+        return replace(self, color=tuple(channel * factor for channel in self.color))
+
+
+def rgb(text):
+    return tuple(int(text[index:index + 2], 16) / 255 for index in (0, 2, 4))
+
+
+@dataclass(frozen=True)
+class Face:
+    """A convex polygon, counter-clockwise seen from outside. Without `normals` it is flat-shaded."""
+
+    points: tuple
+    paint: Paint
+    normals: tuple | None = None
+
+    def flat_normal(self):
+        first = self.points[0]
+        return unit(sum(cross(a - first, b - first) for a, b in zip(self.points[1:], self.points[2:])))
+
+    def vertex_normals(self):
+        return self.normals or (self.flat_normal(),) * len(self.points)
+
+    def triangles(self):
+        """Corner indices."""
+        return [(0, index, index + 1) for index in range(1, len(self.points) - 1)]
+
+
+def moved(shape, offset=(0, 0, 0), rotation=np.eye(3)):
+    """Turned about the origin, then shifted."""
+    return [
+        Face(tuple(rotation @ point + offset for point in face.points), face.paint,
+             face.normals and tuple(rotation @ normal for normal in face.normals))
+        for face in shape
+    ]
+
+
+def warped(shape, move):
+    """Every point passed through a function; the result is flat-shaded."""
+    return [Face(tuple(map(move, face.points)), face.paint) for face in shape]
+
+
+def mirrored(shape):
+    """The same shape on the other side of the model."""
+    return [
+        Face(face.points[::-1], face.paint, face.normals and face.normals[::-1])
+        for face in moved(shape, rotation=np.diag((-1, 1, 1)))
+    ]
+
+
+def both_sides(shape):
+    return shape + mirrored(shape)
+
+
+def softened(shape, centre, amount):
+    """Leans the normals away from a centre, which rounds the shading and keeps a hint of the facets."""
+
+    def soften(face):
+        flat = face.flat_normal() * (1 - amount)
+        return replace(face, normals=tuple(unit(flat + unit(point - centre) * amount) for point in face.points))
+
+    return [soften(face) for face in shape]
+
+
+def loft(rings, paint, closed=True, cap_start=False, cap_end=False):
+    """Skins rings that run counter-clockwise seen from beyond the last. `paint` may be a function of (band, column)."""
+    paint_at = paint if callable(paint) else lambda band, column: paint
+    count = len(rings[0])
+    faces = []
+    for band, (low, high) in enumerate(zip(rings, rings[1:])):
+        for column in range(count if closed else count - 1):
+            following = (column + 1) % count
+            faces.append(Face((low[column], low[following], high[following], high[column]), paint_at(band, column)))
+    if cap_start:
+        faces.append(Face(tuple(rings[0][::-1]), paint_at(0, 0)))
+    if cap_end:
+        faces.append(Face(tuple(rings[-1]), paint_at(len(rings) - 2, 0)))
+    return faces
+
+
+def ring(centre, half_width, half_depth, sides):
+    """A level ring that starts beside the front and has a flat side there."""
+    angles = ((index + 0.5) * math.tau / sides for index in range(sides))
+    return [centre + vec(math.sin(angle) * half_width, 0, math.cos(angle) * half_depth) for angle in angles]
+
+
+def blob(centre, radii, paint, sides=6, bands=3):
+    """A faceted ellipsoid."""
+    rings = []
+    for band in range(bands + 1):
+        angle = math.pi * (band + 0.55) / (bands + 1.1)
+        level = vec(*centre) - vec(0, math.cos(angle) * radii[1], 0)
+        rings.append(ring(level, math.sin(angle) * radii[0], math.sin(angle) * radii[2], sides))
+    return loft(rings, paint, cap_start=True, cap_end=True)
+
+
+def box(centre, size, paint):
+    corner = math.sqrt(0.5)
+    levels = (vec(*centre) + vec(0, side * size[1] / 2, 0) for side in (-1, 1))
+    rings = [ring(level, size[0] * corner, size[2] * corner, 4) for level in levels]
+    return loft(rings, paint, cap_start=True, cap_end=True)
+
+
+def tube(stations, paint, sides=6, flatten=1.0):
+    """A closed tube through (x, y, z, radius) stations; `flatten` scales it across the model."""
+    centres = [vec(*station[:3]) for station in stations]
+    across = vec(1, 0, 0) if abs(unit(centres[-1] - centres[0])[0]) < 0.8 else vec(0, 0, 1)
+    rings = []
+    for index, (centre, station) in enumerate(zip(centres, stations)):
+        along = unit(centres[min(index + 1, len(centres) - 1)] - centres[max(index - 1, 0)])
+        front = unit(cross(across, along))
+        frame = np.column_stack((cross(along, front), along, front))
+        rings.append([centre + frame @ point for point in ring(vec(0, 0, 0), station[3] * flatten, station[3], sides)])
+    return loft(rings, paint, cap_start=True, cap_end=True)
+
+
+class Column:
+    """An upright limb or trunk, given as (height, half width, half depth, forward shift) rows, lowest first."""
+
+    def __init__(self, rows, sides, x=0.0):
+        self.heights, *self.measures = zip(*rows)
+        self.sides = sides
+        self.x = x
+
+    def measure(self, height):
+        return [float(np.interp(height, self.heights, values)) for values in self.measures]
+
+    def ring(self, height, padding=0.0):
+        half_width, half_depth, shift = self.measure(height)
+        return ring(vec(self.x, height, shift), half_width + padding, half_depth + padding, self.sides)
+
+    def shell(self, paint, low=-math.inf, high=math.inf, padding=0.0, flare=0.0, fray=0.0):
+        """The surface between two heights. The lower edge may flare out, and fray into teeth of that length."""
+        low, high = max(low, self.heights[0]), min(high, self.heights[-1])
+        edge = self.ring(low, padding + flare)
+        if fray:
+            teeth = (1.0, 0.0, 0.65, 0.1, 0.85, 0.0, 0.5, 0.15)
+            edge = [point - vec(0, fray * teeth[index % len(teeth)], 0) for index, point in enumerate(edge)]
+        levels = [height for height in self.heights if low + 0.5 < height < high - 0.5] + [high]
+        faces = loft([edge] + [self.ring(height, padding) for height in levels], paint, cap_end=True)
+        return faces + [Face(tuple(self.ring(low, padding + flare)[::-1]), paint.shaded(0.7))]
+
+
+def oval(x, y, half_width, half_height, sides=8):
+    """An outline for `decal`."""
+    angles = ((index + 0.5) * math.tau / sides for index in range(sides))
+    return [(x + math.cos(angle) * half_width, y + math.sin(angle) * half_height) for angle in angles]
+
+
+def rectangle(left, bottom, right, top):
+    """An outline for `decal`."""
+    return [(left, bottom), (right, bottom), (right, top), (left, top)]
+
+
+def decal(shape, outline, paint, lift=0.4, back=False):
+    """Prints a convex (x, y) outline on the front or the back of a shape, just above its surface."""
+    if sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(outline, outline[1:] + outline[:1])) < 0:
+        outline = outline[::-1]
+    facing = -1 if back else 1
+    low, high = min(y for _, y in outline), max(y for _, y in outline)
+    printed = []
+    for face in shape:
+        if all(point[1] < low for point in face.points) or all(point[1] > high for point in face.points):
+            continue
+        normal = face.flat_normal()
+        if normal[2] * facing < 0.05:
+            continue
+        for corners in face.triangles():
+            piece = _clip([face.points[corner] for corner in corners], outline)
+            if len(piece) >= 3:
+                points = tuple(point + vec(0, 0, lift * facing) for point in piece)
+                printed.append(Face(points, paint, (normal,) * len(points)))
+    return printed
+
+
+def _clip(polygon, outline):
+    for (ax, ay), (bx, by) in zip(outline, outline[1:] + outline[:1]):
+        depths = [(bx - ax) * (point[1] - ay) - (by - ay) * (point[0] - ax) for point in polygon]
+        kept = []
+        for index, point in enumerate(polygon):
+            before, depth_before, depth = polygon[index - 1], depths[index - 1], depths[index]
+            if (depth > 0) != (depth_before > 0):
+                kept.append(before + (point - before) * depth_before / (depth_before - depth))
+            if depth > 0:
+                kept.append(point)
+        polygon = kept
+    return polygon
+
+
+class Mesh:
+    """Shapes, each with the rule that skins it: a function from a point to weights by bone name."""
+
+    def __init__(self):
+        self.faces = []
+
+    def add(self, shape, weigh):
+        self.faces += [(face, weigh) for face in shape]
+        return self
+
+    def shape(self):
+        return [face for face, _ in self.faces]
+
+    def posed(self, skeleton, pose):
+        placed = skeleton.place(pose)
+
+        def skin(face, weigh):
+            points, normals = [], []
+            for point, normal in zip(face.points, face.vertex_normals()):
+                weights = weigh(point).items()
+                points.append(sum(skeleton.carry(placed, bone, point) * weight for bone, weight in weights))
+                tip = sum(skeleton.carry(placed, bone, point + normal) * weight for bone, weight in weights)
+                normals.append(unit(tip - points[-1]))
+            return Face(tuple(points), face.paint, tuple(normals))
+
+        return [skin(face, weigh) for face, weigh in self.faces]

@@ -1,0 +1,19 @@
+// The light on characters: a picture of a lit ball looked up by the view-space normal, plus the ground's and the
+// sky's colour. It is worked out per vertex, which loses nothing on flat-shaded figures.
+uniform vec4 _SkyAmbient;
+
+vec3 LitSphereLight(sampler2D sphere, vec3 worldNormal, vec3 groundAmbient, float rotation, float wetness) {
+    vec3 normal = normalize(worldNormal);
+    vec2 onSphere = vec2(dot(normal, uCameraRight.xyz), dot(normal, uCameraUp.xyz));
+#ifdef ROTATION_ON
+    float angle = radians(rotation);
+    onSphere = mat2(cos(angle), -sin(angle), sin(angle), cos(angle)) * onSphere;
+#endif
+    vec3 light = textureLod(sphere, onSphere * 0.49 + 0.5, 0.0).rgb;
+    light += 0.16 * mix(groundAmbient, _SkyAmbient.rgb, normal.y * 0.5 + 0.5) * (1.25 - light.g);
+#ifdef WETNESS_ON
+    float gleam = smoothstep(0.45, 0.1, distance(onSphere, vec2(-0.3, 0.45)));
+    light = light * (1.0 - 0.22 * wetness) + 0.45 * gleam * wetness;
+#endif
+    return light;
+}

@@ -1,0 +1,21 @@
+@shader Tarvish/LitSphere/Skin
+// Skin and hair. A vertex whose alpha is below 1 is tinted with _SubColor; the others (eyes, ribbons) are not.
+@property color _SubColor = 1 1 1 1
+@property texture _MainTex = white
+@property texture _LitSphereTex = white
+@property color _GroundAmbient = 0.5 0.5 0.4 1
+@property float _RotAngle = 0
+@property float _Wetness = 0
+@keywords ROTATION_ON WETNESS_ON
+@include characters/lit_sphere.glsl
+varying vec2 uv;
+varying vec3 color;
+@vertex
+void main() {
+    vec3 tint = aColor.a > 0.83 ? vec3(1.0) : _SubColor.rgb;
+    color = aColor.rgb * tint * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness);
+    uv = aUv0.xy;
+    gl_Position = ToClip(WorldPosition());
+}
+@fragment
+void main() { fragColor = vec4(color * texture(_MainTex, uv).rgb, 1.0); }
