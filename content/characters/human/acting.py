@@ -4,14 +4,17 @@ from .locomotion import CROUCH, WATER_LINE, breathing
 from .motion import HOLDING_TOOL, STAND, Motion, Tag, command, empty_hands, footfall
 from .posing import keyed, stance, wave
 
-SITTING = stance(lean=-24, bend=14, nod=4, hip_l=104, knee_l=104, hip_r=66, knee_r=10, toe_r=-62, hip_out=8, hip_turn=10,
+SITTING = stance(lean=-24, bend=14, nod=4, hip_l=104, knee_l=104, hip_r=66, knee_r=10, toe_r=-62, hip_out=8,
+                 hip_turn=10,
                  arm=-42, arm_out=16, elbow=6, wrist=-40)
 SQUATTING = stance(STAND, lean=26, bend=20, nod=-16, hip=122, knee=132, hip_turn=18, push=-12, arm=52, elbow=34)
-KNEELING = stance(STAND, lean=8, bend=20, nod=6, hip=56, knee=142, loose=1, toe=62, hip_out=7, arm=42, elbow=48, arm_in=30)
+KNEELING = stance(STAND, lean=8, bend=20, nod=6, hip=56, knee=142, loose=1, toe=62, hip_out=7, arm=42, elbow=48,
+                  arm_in=30)
 LYING = stance(lean=-90, push=-30, nod=20, look=28, arm=-4, arm_out_l=58, arm_out_r=34, elbow=18, arm_in=-70, hip_l=16,
                knee_l=34, hip_r=2, knee_r=4, hip_out=9, loose=1, toe=28)
 ASLEEP = stance(LYING, arm=8, arm_out=14, arm_in=75, elbow=78, hip_out=3)
-SADDLED = stance(STAND, height=78, bend=8, nod=-8, hip=58, hip_turn=34, hip_out=10, knee=72, arm=34, elbow=52, arm_in=26)
+SADDLED = stance(STAND, height=78, bend=8, nod=-8, hip=58, hip_turn=34, hip_out=10, knee=72, arm=34, elbow=52,
+                 arm_in=26)
 ARMS_AKIMBO = stance(arm=-14, arm_out=44, arm_in=88, elbow=92)
 
 
@@ -28,7 +31,8 @@ def _resting():
     tags = Tag.WATER_FLOW_RESIST
     lower = stance(SQUATTING, lean=6, hip=112, arm=-18, elbow=10)
     return [
-        Motion("Barehand_Rest_Begin", 1.0, keyed({0: STAND, 0.5: lower, 1: SITTING}), tags=tags, events=(empty_hands(),)),
+        Motion("Barehand_Rest_Begin", 1.0, keyed({0: STAND, 0.5: lower, 1: SITTING}), tags=tags,
+               events=(empty_hands(),)),
         Motion("Barehand_Rest", 4.5, breathing(SITTING), True, tags, 0.25, (empty_hands(),)),
         Motion("Barehand_Sleep", 6.0, breathing(ASLEEP), True, tags, 0.7, (empty_hands(),)),
     ]
@@ -51,8 +55,10 @@ def _dying():
 
 def _warping():
     gather = stance(STAND, bend=18, nod=18, hip=22, knee=40, arm=40, arm_in=70, elbow=112, arm_out=4)
-    aloft = stance(STAND, bend=-14, nod=-26, arm=14, arm_out=74, elbow=14, hip_l=18, knee_l=46, hip_out=1, toe=52, lift=30)
-    landed = stance(CROUCH, hip_l=104, knee_l=112, hip_r=30, knee_r=112, toe_r=62, nod=6, arm_r=42, elbow_r=6, arm_out_l=40)
+    aloft = stance(STAND, bend=-14, nod=-26, arm=14, arm_out=74, elbow=14, hip_l=18, knee_l=46, hip_out=1, toe=52,
+                   lift=30)
+    landed = stance(CROUCH, hip_l=104, knee_l=112, hip_r=30, knee_r=112, toe_r=62, nod=6, arm_r=42, elbow_r=6,
+                    arm_out_l=40)
     begin = {0: STAND, 0.25: gather, 0.6: aloft, 1: stance(aloft, arm_out=104, lift=46)}
     end = {0: stance(aloft, lift=60), 0.2: landed, 0.5: stance(landed, nod=-22), 1: STAND}
 
@@ -69,11 +75,13 @@ def _warping():
 
 def _gestures():
     def greet(phase):
-        return stance(STAND, side=-7, tilt=-7, nod=-8, arm_r=20, arm_out_r=118, arm_in_r=-85, elbow_r=42 + 26 * wave(phase, 4))
+        return stance(STAND, side=-7, tilt=-7, nod=-8, arm_r=20, arm_out_r=118, arm_in_r=-85,
+                      elbow_r=42 + 26 * wave(phase, 4))
 
     def laugh(phase):
         shake = wave(phase, 7)
-        return stance(STAND, ARMS_AKIMBO, bend=-12 + 4 * shake, nod=-22 + 4 * shake, knee=12 + 5 * shake, hip=5 + 2.5 * shake)
+        return stance(STAND, ARMS_AKIMBO, bend=-12 + 4 * shake, nod=-22 + 4 * shake, knee=12 + 5 * shake,
+                      hip=5 + 2.5 * shake)
 
     def cry(phase):
         sob = wave(phase, 5)
@@ -81,12 +89,14 @@ def _gestures():
                       elbow=128, hip=10, knee=18)
 
     def speak(phase):
-        return stance(STAND, nod=5 * wave(phase, 4) - 3, tilt=4 * wave(phase), arm_r=20, arm_in_r=-22 + 16 * wave(phase, 2),
+        return stance(STAND, nod=5 * wave(phase, 4) - 3, tilt=4 * wave(phase), arm_r=20,
+                      arm_in_r=-22 + 16 * wave(phase, 2),
                       elbow_r=78 + 14 * wave(phase, 3), arm_l=10, arm_in_l=-10, elbow_l=48 + 14 * wave(phase, 2, 0.3))
 
     def cheer(phase):
         pump = wave(phase, 3, 0.3)
-        return stance(STAND, bend=-8, nod=-16, arm=152 + 12 * pump, arm_out=30, elbow=32 - 26 * pump, hip=14 - 12 * pump,
+        return stance(STAND, bend=-8, nod=-16, arm=152 + 12 * pump, arm_out=30, elbow=32 - 26 * pump,
+                      hip=14 - 12 * pump,
                       knee=26 - 24 * pump, lift=max(0.0, 12 * pump))
 
     def clap(phase):
@@ -99,9 +109,11 @@ def _gestures():
     bare = (empty_hands(),)
     return [
         _gesture("Emotion_Wave", 2.0, greet, bare),
-        _gesture("Emotion_Bow", 1.8, lambda phase: stance(STAND, lean=26, hip=32, bend=22, nod=10, push=-7, arm=22, arm_out=5)),
+        _gesture("Emotion_Bow", 1.8, lambda phase: stance(STAND, lean=26, hip=32, bend=22, nod=10, push=-7, arm=22,
+                                                          arm_out=5)),
         _gesture("Avatar_Head_nod", 1.3, lambda phase: stance(STAND, nod=10 + 17 * wave(phase, 2.5), bend=4)),
-        _gesture("Avatar_Head_shake", 1.5, lambda phase: stance(STAND, nod=10, look=32 * wave(phase, 3), twist=5 * wave(phase, 3))),
+        _gesture("Avatar_Head_shake", 1.5, lambda phase: stance(STAND, nod=10, look=32 * wave(phase, 3),
+                                                                twist=5 * wave(phase, 3))),
         _gesture("Avatar_Laugh", 2.2, laugh, bare),
         _gesture("Avatar_Crying", 2.8, cry, bare),
         _gesture("Avatar_Speak", 2.8, speak),

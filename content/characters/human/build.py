@@ -56,7 +56,8 @@ class Build:
     def leg(self):
         """The left one."""
         radii = ((7, 4.3, 0), (15, 4.4, 0), (31, 6.3, -0.7), (39, 6.0, 0), (44, 6.1, 0.4), (50, 6.7, 0.3))
-        rows = [(y, radius * self.limb_scale ** 0.6, radius * self.limb_scale ** 0.6, shift) for y, radius, shift in radii]
+        rows = [(y, radius * self.limb_scale ** 0.6, radius * self.limb_scale ** 0.6, shift)
+                for y, radius, shift in radii]
         return Column(rows + [(70, 8.2, 9.0, 0), (81, 7.6, 9.2, 0)], sides=8, x=self.hip_x)
 
     @cached_property

@@ -45,7 +45,8 @@ def cap(edge, thickness, paint, tuck=0.0, strands=1.0, teeth=0.0):
         azimuth, ridge = column * 360 / COLUMNS, column % 2
         low = float(np.interp(azimuth, *zip(*edge))) - teeth * ridge
         shoulder = max(low + (top - low) * 0.25, CROWN[1] + 2)
-        heights = (low, (low + shoulder) / 2, shoulder, shoulder + (top - shoulder) * 0.55, top - (top - shoulder) * 0.12)
+        heights = (low, (low + shoulder) / 2, shoulder, shoulder + (top - shoulder) * 0.55,
+                   top - (top - shoulder) * 0.12)
         points = [scalp_point(azimuth, height, thickness + 0.7 * strands * ridge, tuck) for height in heights]
         lining = scalp_point(azimuth, max(low, 152), -4.5)
         columns.append([lining] + points)
@@ -163,7 +164,8 @@ FEMALE_STYLES = {
     "ponytail": Style(SWEPT, below=_side_locks, tails=(_ponytail(),)),
     "bun": Style(PARTED, teeth=0.4, on_top=lambda: _knot((0, 181, -13), 8.6), below=_side_locks),
     "long": Style(((0, 171), (15, 168.5), (45, 162), (60, 141), (90, 139), (120, 124), (180, 118)), 3.0, 0.06, teeth=3),
-    "pigtails": Style(((0, 166.5), (45, 166), (60, 158), (75, 153), (135, 148), (180, 147)), teeth=2, tails=_pigtails()),
+    "pigtails": Style(((0, 166.5), (45, 166), (60, 158), (75, 153), (135, 148), (180, 147)), teeth=2,
+                      tails=_pigtails()),
     "pixie": Style(SWEPT, thickness=3.0, teeth=2.8),
 }
 
@@ -173,7 +175,8 @@ def styles(build):
 
 
 def _moustache():
-    return both_sides(tube([(0, 149.9, 15.6, 1.2), (3, 149.6, 15.5, 1.6), (6, 148.4, 14.2, 1.2), (7.6, 146.8, 12.8, 0.4)],
+    return both_sides(tube([(0, 149.9, 15.6, 1.2), (3, 149.6, 15.5, 1.6), (6, 148.4, 14.2, 1.2),
+                            (7.6, 146.8, 12.8, 0.4)],
                            HAIR.shaded(0.92), sides=5))
 
 
@@ -197,7 +200,8 @@ def _jaw_beard(upper_edge, length):
 BEARDS = {
     "moustache": _moustache,
     "goatee": lambda: _moustache() + _jaw_beard(((0, 145.4), (14, 145.4), (28, 147), (36, 145)), 4.5),
-    "full": lambda: _moustache() + _jaw_beard(((0, 145.4), (18, 145.6), (32, 148.6), (52, 149), (70, 152), (84, 158)), 5.5),
+    "full": lambda: _moustache() + _jaw_beard(((0, 145.4), (18, 145.6), (32, 148.6), (52, 149), (70, 152), (84, 158)),
+                                              5.5),
 }
 
 

@@ -36,7 +36,8 @@ class Gait:
         height = self.hip_height - self.bounce * math.cos((phase - planted / 2) * 2 * math.tau)
         swing = math.cos((phase + 0.08) * math.tau)
         channels = stance(height=height, lean=self.lean * 0.5, bend=self.lean * 0.5, nod=-self.lean * 0.85 - 2,
-                          turn=-7 * swing, twist=(7 + self.arm_swing * 0.25) * swing, look=-self.arm_swing * 0.2 * swing,
+                          turn=-7 * swing, twist=(7 + self.arm_swing * 0.25) * swing,
+                          look=-self.arm_swing * 0.2 * swing,
                           shift=1.4 * wave(phase, delay=planted / 2 - 0.25), arm_out=12, arm_in=14, hip_out=1.5,
                           hip_turn=4)
         for side, delay, sign in (("l", 0.0, -1), ("r", 0.5, 1)):
@@ -114,20 +115,23 @@ def _dash():
     reach = stance(flight, lean=12, nod=-16, hip_l=0, knee_l=82, hip_r=62, knee_r=18, toe_r=-12, arm_l=56, lift=16)
     land = stance(start, lean=22, hip_r=74, knee_r=84, toe_r=0, hip_l=22, knee_l=100, toe_l=70, arm_l=32, arm_r=-24)
     away = stance(land, lean=12, hip_r=4, knee_r=36, toe_r=25, hip_l=62, knee_l=92, toe_l=25, arm_l=-24, arm_r=32)
-    body = keyed({0: start, 0.22: stance(flight, lift=22), 0.42: stance(flight, lift=44), 0.64: reach, 0.82: land, 1: away})
+    body = keyed({0: start, 0.22: stance(flight, lift=22), 0.42: stance(flight, lift=44), 0.64: reach, 0.82: land,
+                  1: away})
     length, cruise, burst = 0.7, RUN.speed, 190
 
     def at(phase):
         return stance(body(phase), travel=cruise * length * phase + burst * ease_through((0, 0.8), (0, 1), phase))
 
     tags = Tag.RUN | Tag.IRREVOCABLE | Tag.ROOT_MOTION | Tag.BUSH_RESIST
-    return Motion("Barehand_Dash", length, at, tags=tags, fade_in=0.06, events=(*footfall(0.05, "L"), *footfall(0.76, "R")))
+    return Motion("Barehand_Dash", length, at, tags=tags, fade_in=0.06,
+                  events=(*footfall(0.05, "L"), *footfall(0.76, "R")))
 
 
 def _jump():
     air = stance(STAND, bend=-8, nod=-12, arm=150, arm_out=24, elbow=14, hip=20, knee=62, toe=55, lift=62)
     rise = stance(air, hip=0, knee=4, arm=110, lift=26)
-    keys = {0: STAND, 0.2: CROUCH, 0.34: rise, 0.5: air, 0.66: stance(rise, arm=60, arm_out=50, hip=16, knee=16, toe=20, lift=14),
+    keys = {0: STAND, 0.2: CROUCH, 0.34: rise, 0.5: air, 0.66: stance(rise, arm=60, arm_out=50, hip=16, knee=16,
+                                                                      toe=20, lift=14),
             0.76: stance(CROUCH, arm=22), 1: STAND}
     return Motion("Avatar_Jump", 1.1, keyed(keys), events=footfall(0.72, "L"))
 

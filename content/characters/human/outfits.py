@@ -152,7 +152,8 @@ def job_outfits(build):
 
     sneakers = {"shoes": plain("e9e4d8"), "sole": plain("b0a898")}
     return {
-        "engineer": Outfit(DYE_1, DYE_2, ROLLED_SLEEVE, cuff=DYE_1.shaded(0.8), shoes=LEATHER, boot_top=20, trim=_engineer),
+        "engineer": Outfit(DYE_1, DYE_2, ROLLED_SLEEVE, cuff=DYE_1.shaded(0.8), shoes=LEATHER, boot_top=20,
+                           trim=_engineer),
         "officelook": skirted(Outfit(DYE_1, DYE_2, cuff=WHITE, hem=81, trim=_office), 52, plain("5d4c4c")),
         "school": skirted(Outfit(DYE_1, DYE_2, SHORT_SLEEVE, sleeve=WHITE, hem=87, trim=_school, **sneakers), 57),
         "farmer": Outfit(DYE_1, DYE_2, ROLLED_SLEEVE, cuff=DYE_1.shaded(0.8), shoes=plain("4d6b45"), boot_top=30,

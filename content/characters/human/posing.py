@@ -84,11 +84,13 @@ def _limb_rotations(side, sign, body_value):
     level = 1 - value("loose")
     shin_pitch = body_value("lean") - value("hip") + value("knee")
     shin_roll = body_value("roll") + sign * value("hip_out")
+    arm_lift = about_x(-value("arm")) @ about_z(sign * value("arm_out"))
+    leg_lift = about_z(sign * value("hip_out")) @ about_x(-value("hip"))
     return {
-        limb(side, "UpperArm"): about_x(-value("arm")) @ about_z(sign * value("arm_out")) @ about_y(-sign * value("arm_in")),
+        limb(side, "UpperArm"): arm_lift @ about_y(-sign * value("arm_in")),
         limb(side, "Forearm"): about_x(-value("elbow")),
         limb(side, "Hand"): about_x(value("wrist")),
-        limb(side, "Thigh"): about_y(sign * value("hip_turn")) @ about_z(sign * value("hip_out")) @ about_x(-value("hip")),
+        limb(side, "Thigh"): about_y(sign * value("hip_turn")) @ leg_lift,
         limb(side, "Calf"): about_x(value("knee")),
         limb(side, "Foot"): about_x(value("toe") - shin_pitch * level) @ about_z(-shin_roll * level),
     }

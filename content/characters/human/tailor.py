@@ -156,7 +156,8 @@ class Tailor:
     def _foot(self):
         outfit = self.outfit
         size = self.build.limb_scale ** 0.6 * (1.0 if outfit.shoes else 0.86)
-        rows = ((0, 6.2, 12.6, 4.6), (2.2, 6.5, 13.0, 4.6), (6.2, 5.9, 11.6, 3.9), (9, 5.2, 7.0, 0.8), (12.5, 4.9, 5.2, 0))
+        rows = ((0, 6.2, 12.6, 4.6), (2.2, 6.5, 13.0, 4.6), (6.2, 5.9, 11.6, 3.9), (9, 5.2, 7.0, 0.8),
+                (12.5, 4.9, 5.2, 0))
         rings = [ring(vec(0, y, shift * size), width * size, depth * size, 8) for y, width, depth, shift in rows]
 
         def paint(band, column):
