@@ -1,0 +1,1 @@
+"""The steps of the interface atlas bake."""

@@ -1,0 +1,57 @@
+"""Packs pictures onto atlas pages, tallest first, each into the topmost free rectangle that holds it."""
+
+import numpy as np
+from PIL import Image
+
+PAGE_WIDTH = 2048
+MAX_PAGE_HEIGHT = 4096
+# Every picture's edge is repeated this far outwards, and cells start on multiples of it, so that the first
+# mipmap levels never mix two pictures.
+GUTTER = 4
+
+
+class Page:
+    def __init__(self):
+        self.placed = []  # (picture, x, y)
+        self._free = [(0, 0, PAGE_WIDTH, MAX_PAGE_HEIGHT)]  # (top, left, width, height)
+        self._height = 0
+
+    def try_place(self, picture):
+        width, height = _cell(picture.width), _cell(picture.height)
+        space = min((space for space in self._free if space[2] >= width and space[3] >= height), default=None)
+        if space is None:
+            return False
+        top, left, free_width, free_height = space
+        self._free.remove(space)
+        if left > 0 and free_height >= 2 * height:
+            # Beside a much taller picture, a column wastes less than a row would.
+            self._free.append((top, left + width, free_width - width, free_height))
+            self._free.append((top + height, left, width, free_height - height))
+        else:
+            self._free.append((top, left + width, free_width - width, height))
+            self._free.append((top + height, left, free_width, free_height - height))
+        self._height = max(self._height, top + height)
+        self.placed.append((picture, left + GUTTER, top + GUTTER))
+        return True
+
+    def render(self):
+        pixels = np.zeros((self._height, PAGE_WIDTH, 4), np.uint8)
+        for picture, x, y in self.placed:
+            cell = np.pad(picture.pixels, ((GUTTER, GUTTER), (GUTTER, GUTTER), (0, 0)), mode="edge")
+            pixels[y - GUTTER : y - GUTTER + cell.shape[0], x - GUTTER : x - GUTTER + cell.shape[1]] = cell
+        return Image.fromarray(pixels)
+
+
+def pack(pictures):
+    pages = [Page()]
+    for picture in sorted(pictures, key=lambda picture: (-picture.height, picture.names[0])):
+        if any(page.try_place(picture) for page in pages):
+            continue
+        pages.append(Page())
+        if not pages[-1].try_place(picture):
+            raise ValueError(f"the sprite {picture.names[0]} is larger than an atlas page")
+    return pages
+
+
+def _cell(size):
+    return -(-size // GUTTER) * GUTTER + 2 * GUTTER
