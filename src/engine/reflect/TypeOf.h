@@ -203,8 +203,13 @@ constexpr Type Describe() {
 
 template <class T>
 const Type& TypeOf() {
-    static constexpr Type type = Detail::Describe<T>();
-    return type;
+    // A type may bring a description that was compiled elsewhere, once for the whole program.
+    if constexpr (requires { T::CompiledType(); }) {
+        return T::CompiledType();
+    } else {
+        static constexpr Type type = Detail::Describe<T>();
+        return type;
+    }
 }
 
 extern template const Type& TypeOf<bool>();

@@ -1,0 +1,58 @@
+// The handlers of a connection or of one request, one for each record type.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "net/Packet.h"
+
+#include <map>
+
+namespace Tarvish::Network {
+
+/// Calls a function, or a method of `owner`, with as many of the leading arguments as it takes.
+template <class O, class F, class... Args>
+void InvokeOn(O* owner, F& handler, const Args&... args) {
+    if constexpr (std::is_member_function_pointer_v<F>) {
+        auto method = [&](const auto&... taken) -> decltype(void((owner->*handler)(taken...))) {
+            (owner->*handler)(taken...);
+        };
+        InvokeOn(owner, method, args...);
+    } else if constexpr (std::is_invocable_v<F&, const Args&...>) {
+        handler(args...);
+    } else {
+        [&](const auto& first, const auto&...) {
+            if constexpr (std::is_invocable_v<F&, decltype(first)>)
+                handler(first);
+            else
+                handler();
+        }(args...);
+    }
+}
+
+class PacketHandlers {
+public:
+    /// True when it replaced another handler.
+    template <Messages::TopLevelRecord T, class O, class F>
+    bool Set(O* owner, F handler) {
+        return Set(T::CompiledType(), {owner, [=](const void* record, const PacketHeader& header) mutable {
+                                           InvokeOn(owner, handler, *static_cast<const T*>(record), header);
+                                       }});
+    }
+
+    /// Decodes the payload for the handler of its type code; false when there is none. Throws WireError.
+    bool Deliver(const Packet& packet) const;
+    void Deliver(Messages::RecordView record, const PacketHeader& header) const;
+
+private:
+    using Handler = Callback<void(const void* record, const PacketHeader&)>;
+
+    struct Entry {
+        const Messages::RecordType* Type;
+        Handler Call;
+    };
+
+    bool Set(const Messages::RecordType& type, Handler handler);
+
+    std::map<uint32_t, Entry> _entries;
+};
+
+} // namespace Tarvish::Network
