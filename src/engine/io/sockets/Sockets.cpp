@@ -1,15 +1,58 @@
+// The three socket headers are implemented together, so that Asio is compiled once.
 #include "engine/io/sockets/Tcp.h"
+#include "engine/io/sockets/Udp.h"
 
-#include "engine/io/sockets/SocketContext.h"
-
+#include <array>
+#include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/ip/udp.hpp>
 
 namespace Tarvish {
+namespace {
 
 using asio::ip::tcp;
+using asio::ip::udp;
+
+/// Never destroyed, because sockets held by statics are closed during exit.
+asio::io_context& Context() {
+    static auto* context = new asio::io_context(1);
+    return *context;
+}
+
+bool WouldBlock(const std::error_code& error) {
+    return error == asio::error::would_block || error == asio::error::try_again || error == asio::error::interrupted;
+}
+
+template <class AsioEndpoint>
+Endpoint FromAsio(const AsioEndpoint& endpoint) {
+    return {endpoint.address().to_string(), endpoint.port()};
+}
+
+} // namespace
+
+bool Endpoint::IsLoopback() const {
+    std::error_code error;
+    const auto address = asio::ip::make_address(Address, error);
+    return !error && address.is_loopback();
+}
+
+std::vector<std::string> ResolveHost(const std::string& host) {
+    if (host.empty()) return {};
+
+    std::error_code error;
+    const auto literal = asio::ip::make_address(host, error);
+    if (!error) return {literal.to_string()};
+
+    // No flags: the default would hide "localhost" on a machine whose only interface is the loopback.
+    asio::ip::tcp::resolver resolver(Context());
+    std::vector<std::string> addresses;
+    for (const auto& entry : resolver.resolve(host, "", asio::ip::resolver_base::flags(), error))
+        addresses.push_back(entry.endpoint().address().to_string());
+    return addresses;
+}
 
 struct TcpSocket::Impl {
-    tcp::socket Socket{Sockets::Context()};
+    tcp::socket Socket{Context()};
     Endpoint Remote;
     State Current = State::Connecting;
 
@@ -19,7 +62,7 @@ struct TcpSocket::Impl {
     }
 
     size_t Judge(size_t transferred, const std::error_code& error) {
-        if (error && !Sockets::WouldBlock(error)) Current = State::Closed;
+        if (error && !WouldBlock(error)) Current = State::Closed;
         return transferred;
     }
 };
@@ -44,8 +87,8 @@ TcpSocket::~TcpSocket() {
 
 TcpSocket::State TcpSocket::Poll() {
     if (_impl->Current == State::Connecting) {
-        Sockets::Context().restart();
-        Sockets::Context().poll();
+        Context().restart();
+        Context().poll();
     }
     return _impl->Current;
 }
@@ -74,11 +117,11 @@ const Endpoint& TcpSocket::Remote() const {
 
 Endpoint TcpSocket::Local() const {
     std::error_code ignored;
-    return Sockets::FromAsio(_impl->Socket.local_endpoint(ignored));
+    return FromAsio(_impl->Socket.local_endpoint(ignored));
 }
 
 struct TcpListener::Impl {
-    tcp::acceptor Acceptor{Sockets::Context()};
+    tcp::acceptor Acceptor{Context()};
 };
 
 TcpListener::TcpListener(const Endpoint& local, int backlog) : _impl(std::make_unique<Impl>()) {
@@ -105,13 +148,48 @@ std::optional<TcpSocket> TcpListener::Accept() {
     } catch (const std::system_error&) {
         return std::nullopt; // the peer has gone again
     }
-    accepted->Remote = Sockets::FromAsio(remote);
+    accepted->Remote = FromAsio(remote);
     accepted->Current = TcpSocket::State::Open;
     return TcpSocket(std::move(accepted));
 }
 
 uint16_t TcpListener::Port() const {
     return _impl->Acceptor.local_endpoint().port();
+}
+
+struct UdpSocket::Impl {
+    udp::socket Socket{Context(), udp::v4()};
+};
+
+UdpSocket::UdpSocket(const Endpoint& local) : _impl(std::make_unique<Impl>()) {
+    _impl->Socket.bind({asio::ip::make_address(local.Address), local.Port});
+    _impl->Socket.non_blocking(true);
+}
+
+UdpSocket::~UdpSocket() = default;
+
+void UdpSocket::AllowBroadcast() {
+    _impl->Socket.set_option(udp::socket::broadcast(true));
+}
+
+bool UdpSocket::SendTo(const Endpoint& target, std::string_view data) {
+    std::error_code error;
+    const auto address = asio::ip::make_address(target.Address, error);
+    if (!error) _impl->Socket.send_to(asio::buffer(data.data(), data.size()), {address, target.Port}, 0, error);
+    return !error;
+}
+
+std::optional<UdpSocket::Datagram> UdpSocket::Receive() {
+    std::array<char, MaxDatagramSize> buffer;
+    udp::endpoint sender;
+    std::error_code error;
+    const size_t size = _impl->Socket.receive_from(asio::buffer(buffer), sender, 0, error);
+    if (error) return std::nullopt;
+    return Datagram{FromAsio(sender), std::string(buffer.data(), size)};
+}
+
+uint16_t UdpSocket::Port() const {
+    return _impl->Socket.local_endpoint().port();
 }
 
 } // namespace Tarvish
