@@ -1,0 +1,1 @@
+"""The seeded generator of the island templates that the local server serves."""

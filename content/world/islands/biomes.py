@@ -1,0 +1,42 @@
+"""Decides the biome of every tile."""
+
+import numpy as np
+
+from world.painting import noise
+from .model import CHUNK, COLLIDABLE, NOT_PLANTABLE, Biome, at_tiles
+
+GROUNDS_PER_CHUNK = 6  # what the game can blend
+BANK_WIDTH = 0.3
+
+
+def assign(island):
+    recipe, rng = island.recipe, island.rng
+    patches = [noise.fractal(rng, recipe.size, wavelength, 3, 0.5) for wavelength in (52, 38)]
+    biomes = recipe.land_biomes(island, *patches)
+
+    sea = at_tiles(island.sea)
+    beach_width = 2.9 + noise.band(rng, recipe.size, 30) * 0.9 * noise.smoothstep(5, 16, island.distance_from(recipe.entry))
+    biomes[sea > -np.maximum(beach_width, 1.8)] = recipe.beach
+    inland = sea < -1.2
+    biomes[(at_tiles(island.river) > -BANK_WIDTH) & inland] = Biome.RIVER
+    biomes[at_tiles(island.lake) > -BANK_WIDTH] = Biome.LAKE
+    biomes[sea > 0.4] = recipe.ocean
+    while _merge_surplus_grounds(biomes):
+        pass
+
+    island.biomes = biomes
+    island.flags = np.where(biomes == Biome.LAVA, COLLIDABLE | NOT_PLANTABLE, 0)
+
+
+def _merge_surplus_grounds(biomes):
+    """Where a chunk and its ring hold too many grounds, gives the rarest land biome to the commonest."""
+    changed = False
+    for y in range(0, len(biomes), CHUNK):
+        for x in range(0, len(biomes), CHUNK):
+            view = biomes[max(y - 1, 0):y + CHUNK + 1, max(x - 1, 0):x + CHUNK + 1]
+            grounds, counts = np.unique(np.where(view == Biome.RIVER, Biome.LAKE, view), return_counts=True)
+            if len(grounds) > GROUNDS_PER_CHUNK:
+                land = [ground for ground in grounds[np.argsort(counts)] if ground <= Biome.VOLCANIC]
+                view[view == land[0]] = land[-1]
+                changed = True
+    return changed

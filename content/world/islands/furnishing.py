@@ -1,0 +1,105 @@
+"""Sets landmarks and natural objects on the land."""
+
+import numpy as np
+
+from world.painting import noise
+from .model import COLLIDABLE, NOT_PLANTABLE, Biome, at_tiles
+
+# Entity types of the natural objects' table, in order from 10001.
+NATURALS = {name: 10001 + index for index, name in enumerate("""
+    oak birch maple cherry pine snow_fir palm banyan acacia willow dead_tree cactus bush berry_bush flower_bush fern
+    reed banana dry_bush snow_bush heather agave glow_mushroom boulder sandstone snow_rock basalt shore_rock stones
+    driftwood shells fallen_log puddle""".split())}
+
+# Biome -> (share of tiles with a tree, the trees, share with undergrowth, the undergrowth), by weight.
+FLORA = {
+    Biome.GRASSLAND: (0.045, dict(oak=5, birch=3, cherry=2),
+                      0.13, dict(bush=5, flower_bush=4, berry_bush=2, boulder=1.5, stones=2)),
+    Biome.TEMPERATE_FOREST: (0.17, dict(oak=4, pine=4, maple=2.5, birch=2), 0.22, dict(
+        fern=6, bush=4, berry_bush=2, boulder=1.5, fallen_log=1, glow_mushroom=1.2, stones=1)),
+    Biome.TROPICAL_FOREST: (0.15, dict(banyan=4, palm=5), 0.26, dict(
+        fern=5, banana=5, flower_bush=2, boulder=1, fallen_log=0.6, glow_mushroom=1)),
+    Biome.DESERT: (0.05, dict(cactus=5, acacia=3, dead_tree=1), 0.11, dict(dry_bush=4, agave=3, sandstone=3, stones=1)),
+    Biome.TUNDRA: (0.07, dict(pine=5, birch=2, dead_tree=1), 0.17, dict(heather=7, boulder=2, stones=2)),
+    Biome.SNOW_FIELD: (0.11, dict(snow_fir=10, dead_tree=0.6), 0.1, dict(snow_bush=5, snow_rock=3, stones=1)),
+    Biome.SWAMP_MUD: (0.07, dict(willow=5, dead_tree=2), 0.3, dict(reed=6, fern=2, puddle=4, glow_mushroom=1.5)),
+    Biome.VOLCANIC: (0.035, dict(dead_tree=1), 0.12, dict(basalt=6, dry_bush=2, stones=1)),
+    Biome.SAND_BEACH: (0, {}, 0.075, dict(shells=5, driftwood=2, shore_rock=2)),
+    Biome.PEBBLE_BEACH: (0, {}, 0.09, dict(driftwood=2, shore_rock=4, stones=2)),
+}
+BANK_FLORA = dict(reed=7, stones=1.5, boulder=0.8)
+BANK_SHARE = 0.22
+SHORE_TREE_SHARE = 0.1
+ENTRY_CLEARING = 4.6
+
+# Name -> (half the side of the blocked square, of the cleared square, whether it stands by the sea).
+LANDMARKS = {
+    "lantern": (0, 0, False),
+    "standing_stones": (0, 2, False),
+    "ruined_arch": (-1, 2, False),
+    "lighthouse": (0, 2, True),
+    "shipwreck": (0, 2, True),
+}
+LANDMARK_SPACING = 15
+ENTRY_LANTERN = (2, 0)
+
+
+def _square(x, y, half):
+    return np.s_[y - half:y + half + 1, x - half:x + half + 1]
+
+
+def _set_landmark(island, x, y, name):
+    blocked, cleared, _ = LANDMARKS[name]
+    island.landmarks.append((x, y, name, int(island.rng.integers(4)) * 90))
+    island.flags[_square(x, y, cleared)] |= NOT_PLANTABLE
+    island.flags[_square(x, y, blocked)] |= COLLIDABLE
+
+
+def place_landmarks(island):
+    entry = island.recipe.entry
+    _set_landmark(island, entry[0] + ENTRY_LANTERN[0], entry[1] + ENTRY_LANTERN[1], "lantern")
+    sea = at_tiles(island.sea)
+    firm = (island.fresh_water() < -4) & (island.biomes != Biome.LAVA) & (island.biomes != Biome.VOLCANIC)
+    for name, count in island.recipe.landmarks.items():
+        suitable = firm & ((sea < -1.8) & (sea > -2.6) if LANDMARKS[name][2] else sea < -7)
+        for index in range(count):
+            free = np.min([island.distance_from(other) for other in island.landmarks], axis=0) > LANDMARK_SPACING
+            places = np.argwhere(suitable & free)
+            # The first of each kind is a short walk from the entry point.
+            nearest = island.distance_from(entry)[suitable & free].argmin()
+            y, x = places[island.rng.integers(len(places)) if index else nearest]
+            _set_landmark(island, int(x), int(y), name)
+
+
+def _choose(rng, weights):
+    chances = np.array(list(weights.values()), dtype=float)
+    return list(weights)[rng.choice(len(chances), p=chances / chances.sum())]
+
+
+def plant(island):
+    """Trees stand in groves of a kind, never side by side; undergrowth gathers in thickets."""
+    recipe, rng = island.recipe, island.rng
+    groves, thickets = (np.clip(1 + noise.band(rng, recipe.size, 13) * 0.75, 0.1, 2.4) for _ in range(2))
+    stands = {name: np.exp(noise.band(rng, recipe.size, 26)) for name in NATURALS}
+    sea, fresh = at_tiles(island.sea), island.fresh_water()
+    open_ground = (island.flags == 0) & (sea < -0.4) & (fresh < 0.1)
+    open_ground &= island.distance_from(recipe.entry) > ENTRY_CLEARING
+    shaded = np.zeros(open_ground.shape, dtype=bool)
+
+    for y, x in rng.permutation(np.argwhere(open_ground)):
+        tree_share, trees, low_share, undergrowth = FLORA.get(island.biomes[y, x], (0, {}, 0, {}))
+        if recipe.shore_trees and -6 < sea[y, x] < -1.8:
+            tree_share, trees = SHORE_TREE_SHARE, {recipe.shore_trees: 1}
+        if fresh[y, x] > -0.9 and sea[y, x] < -3:
+            tree_share, low_share, undergrowth = 0, BANK_SHARE, BANK_FLORA
+        if not shaded[y, x] and rng.random() < tree_share * groves[y, x] * 1.5:
+            name = _choose(rng, {tree: weight * stands[tree][y, x] for tree, weight in trees.items()})
+            shaded[_square(x, y, 1)] = True
+        elif rng.random() < low_share * thickets[y, x]:
+            name = _choose(rng, undergrowth)
+        else:
+            continue
+        island.naturals[int(x), int(y)] = NATURALS[name]
+
+    for name, dx, dy in recipe.welcome:
+        island.naturals[recipe.entry[0] + dx, recipe.entry[1] + dy] = NATURALS[name]

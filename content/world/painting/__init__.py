@@ -1,0 +1,1 @@
+"""Painters of the island's art: ground, water, vegetation and rocks."""
