@@ -1,0 +1,36 @@
+// The palettes by name, and those that belong to each colour channel of a costume model.
+#pragma once
+
+#include "core/colors/ColorTable.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarvish::ColorTableLoader {
+
+inline constexpr std::string_view ClothFile = "color_create.raw";
+inline constexpr std::string_view SkinFile = "color_skin.raw";
+inline constexpr std::string_view HairFile = "color_hair.raw";
+inline constexpr std::string_view EyeFile = "color_eyes.raw";
+inline constexpr std::string_view LipMaleFile = "color_lips_male.raw";
+inline constexpr std::string_view LipFemaleFile = "color_lips_female.raw";
+inline constexpr std::string_view LipMaleRandomFile = "color_lips_male_random.raw";
+inline constexpr std::string_view LipFemaleRandomFile = "color_lips_female_random.raw";
+inline constexpr std::string_view PortraitBg = "color_portrait_bg.raw";
+
+/// Read on first use and kept.
+const ColorTable& Load(std::string_view tableName);
+
+Color GetRandom(std::string_view tableName);
+Color GetRandom(std::string_view tableName, int hashKey);
+const std::vector<Color>& GetAll(std::string_view tableName);
+
+/// The name that a model's variants share: "Body/m_shirt_07.fbx" gives "shirt_07", "hq_f_head_hair_03" "head_hair".
+std::string GetRepresentModelName(std::string_view modelPath);
+
+// From the palette of one colour channel of a model; magenta when it has none.
+Color GetRandomClothColor(std::string_view modelPath, int channel);
+std::vector<Color> GetAllClothColor(std::string_view modelPath, int channel);
+
+} // namespace Tarvish::ColorTableLoader

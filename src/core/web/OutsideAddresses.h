@@ -1,0 +1,31 @@
+// Every address beyond the player's own network. All are empty unless "addresses.json" in the data folder fills them,
+// so the game contacts nobody on its own. Addresses of sites have no slash at the end.
+#pragma once
+
+#include "engine/reflect/Fields.h"
+
+#include <string>
+
+namespace Tarvish {
+
+struct OutsideAddresses {
+    std::string PublisherSite;
+    /// Serves the prologue's movie.
+    std::string ContentHost;
+    std::string NoticeHost;
+    std::string NoticeClientId;
+    /// "{0}" stands for the client's version.
+    std::string ClusterListUrlFormat;
+    /// The crash-report service, as "https://PUBLIC_KEY:SECRET_KEY@HOST/PROJECT_ID".
+    std::string CrashReportDsn;
+    std::string ServerStatusWebhook;
+    std::string StoreReviewUrl;
+
+    FIELDS(PublisherSite, ContentHost, NoticeHost, NoticeClientId, ClusterListUrlFormat, CrashReportDsn,
+           ServerStatusWebhook, StoreReviewUrl)
+
+    /// Read afresh on every call; none of them is needed often.
+    static OutsideAddresses Current();
+};
+
+} // namespace Tarvish
