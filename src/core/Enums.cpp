@@ -26,9 +26,10 @@ std::optional<std::int64_t> ParseEnum(const Reflect::EnumInfo& info, std::string
 
     std::int64_t value = 0;
     for (const std::string& piece : Strings::Split(text, ',')) {
-        const auto named = std::ranges::find_if(info.Enumerators, [name = Strings::Trim(piece)](const auto& enumerator) {
-            return Strings::EqualsIgnoreCase(enumerator.Name, name);
-        });
+        const auto named =
+            std::ranges::find_if(info.Enumerators, [name = Strings::Trim(piece)](const auto& enumerator) {
+                return Strings::EqualsIgnoreCase(enumerator.Name, name);
+            });
         if (named == info.Enumerators.end()) return std::nullopt;
         value |= named->Value;
     }

@@ -25,7 +25,8 @@ float ValueOf(const Gauge::Bound& bound, double at) {
 Gauge::Bound::Bound(Gauge changing) : Changing(std::make_shared<const Gauge>(std::move(changing))) {}
 
 bool Gauge::Bound::operator==(const Bound& other) const {
-    return Changing && other.Changing ? *Changing == *other.Changing : Changing == other.Changing && Fixed == other.Fixed;
+    return Changing && other.Changing ? *Changing == *other.Changing
+                                      : Changing == other.Changing && Fixed == other.Fixed;
 }
 
 Gauge::Gauge(std::vector<GaugeNode> determination) : Gauge(0, 0, std::move(determination)) {}
@@ -121,7 +122,9 @@ std::optional<double> Gauge::GetNextChangedAt(std::span<const GaugeNode> nodes, 
 std::string Gauge::ToString(Type type) const {
     const double now = CurrentTime();
     const float value = Get(now);
-    const float rounded = type == Type::Ceil ? std::ceil(value) : type == Type::Floor ? std::floor(value) : std::nearbyint(value);
+    const float rounded = type == Type::Ceil    ? std::ceil(value)
+                          : type == Type::Floor ? std::floor(value)
+                                                : std::nearbyint(value);
     if (!(Min(now) < Max(now))) return Strings::Format("{0:0}", rounded);
     return Strings::Format(MaxGauge() ? "{0:0}/{1:0}/{2}" : "{0:0}/{1:0}", rounded, Max(now), RealMax());
 }

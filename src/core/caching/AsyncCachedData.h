@@ -19,7 +19,8 @@ public:
     using Fetch = std::function<void(const T& cachedValue, Answer onResult)>;
 
     /// A reply stays valid for `cacheDuration` seconds; with 0, every request after it fetches again.
-    AsyncCachedData(Fetch request, float cacheDuration) : _request(std::move(request)), _cachedDuration(cacheDuration) {}
+    AsyncCachedData(Fetch request, float cacheDuration)
+        : _request(std::move(request)), _cachedDuration(cacheDuration) {}
 
     void Request(Answer callback, bool ignoreCache = false) {
         if (ignoreCache) MarkAsDirty();

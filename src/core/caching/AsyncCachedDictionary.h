@@ -38,7 +38,8 @@ public:
     void Request(const Key& key, Answer response, bool refresh = false) {
         if (key == InvalidKey) return Deliver(key, EmptyValue, {response});
         if (const auto given = OnPreRequest ? OnPreRequest(key) : std::nullopt) return Deliver(key, *given, {response});
-        if (const auto kept = _cachedValues.find(key); !refresh && kept != _cachedValues.end() && kept->second.IsValid()) {
+        if (const auto kept = _cachedValues.find(key);
+            !refresh && kept != _cachedValues.end() && kept->second.IsValid()) {
             return Deliver(key, kept->second.Content, {response});
         }
         const bool isFetching = _waiting.contains(key);
@@ -47,7 +48,8 @@ public:
     }
 
     /// Answers once, with the values in the order of the keys.
-    void Request(const std::vector<Key>& keys, Callback<void(const std::vector<Value>&)> response, bool refresh = false) {
+    void Request(const std::vector<Key>& keys, Callback<void(const std::vector<Value>&)> response,
+                 bool refresh = false) {
         // One more than are outstanding, until every request has been made.
         const auto missing = std::make_shared<std::size_t>(1);
         const auto values = std::make_shared<std::vector<Value>>(keys.size(), EmptyValue);
@@ -89,7 +91,8 @@ public:
     /// Stores a value as if it had been fetched, but answers nobody.
     void SetValue(const Key& key, Value value) {
         if (key == InvalidKey) return;
-        _cachedValues.insert_or_assign(key, CachedValue{CacheDuration > 0 ? Time::Now() + CacheDuration : 0, std::move(value)});
+        _cachedValues.insert_or_assign(
+            key, CachedValue{CacheDuration > 0 ? Time::Now() + CacheDuration : 0, std::move(value)});
     }
 
 private:

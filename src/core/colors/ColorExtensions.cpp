@@ -26,7 +26,9 @@ std::string ToHex(Color color) {
 
 Color Strings::ToColor(std::string_view text, Color defaultColor) {
     if (text.size() != 6 && text.size() != 8) return defaultColor;
-    const auto channel = [&](std::size_t at) { return (DigitValue(text[at]) * 16 + DigitValue(text[at + 1])) / 255.0f; };
+    const auto channel = [&](std::size_t at) {
+        return (DigitValue(text[at]) * 16 + DigitValue(text[at + 1])) / 255.0f;
+    };
     return {channel(0), channel(2), channel(4), text.size() == 8 ? channel(6) : 1};
 }
 

@@ -50,7 +50,8 @@ bool TryPlural(Placeholder& placeholder) {
     const std::vector<std::string_view> forms = placeholder.Choices();
     if (forms.size() < 2) return false;
 
-    const std::string_view language = placeholder.Options.empty() ? placeholder.Culture.Language() : placeholder.Options;
+    const std::string_view language =
+        placeholder.Options.empty() ? placeholder.Culture.Language() : placeholder.Options;
     placeholder.Write(forms[PluralForm(language, placeholder.Value.ToDouble(), forms.size())], placeholder.Value);
     return true;
 }

@@ -124,7 +124,8 @@ private:
         rest.remove_prefix(name.size());
         std::string_view options;
         if (rest.starts_with('(')) {
-            const std::size_t close = rest.ends_with(')') ? std::min(rest.find("):"), rest.size() - 1) : rest.find("):");
+            const std::size_t close =
+                rest.ends_with(')') ? std::min(rest.find("):"), rest.size() - 1) : rest.find("):");
             if (close == rest.npos) return;
             options = rest.substr(1, close - 1);
             rest.remove_prefix(close + 1);

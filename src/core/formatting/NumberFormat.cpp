@@ -38,7 +38,8 @@ struct Decimal {
     static Decimal Of(double value, int significantDigits) {
         char buffer[32];
         const char* end = std::to_chars(std::begin(buffer), std::end(buffer), std::abs(value),
-                                        std::chars_format::scientific, significantDigits - 1).ptr;
+                                        std::chars_format::scientific, significantDigits - 1)
+                              .ptr;
         const std::string_view text(buffer, end);
         const std::size_t exponent = text.find('e');
         Decimal number{.IsNegative = value < 0,
@@ -148,9 +149,7 @@ std::string Standard(Decimal number, const StandardFormat& format, int typeDigit
     switch (format.Letter) {
     case 'F': return Fixed(number, decimals, culture);
     case 'N': return Fixed(number, decimals, culture, culture.GroupMark);
-    case 'P':
-        number.Scale(2);
-        return Fixed(number, decimals, culture, culture.GroupMark).append(culture.PercentSuffix);
+    case 'P': number.Scale(2); return Fixed(number, decimals, culture, culture.GroupMark).append(culture.PercentSuffix);
     case 'E': {
         const int shown = format.Precision.value_or(DefaultExponentDecimals);
         number.RoundToDecimals(shown + 1 - number.Point);

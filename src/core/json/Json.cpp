@@ -10,7 +10,7 @@ bool ReadText(std::string_view text, bool logException, const Reflect::Type& typ
     if (text.empty()) return false;
     try {
         const JsonValue json = JsonValue::Parse(text);
-        ReadInto(json, type, value);
+        ReadInto(type, value, json);
         return !json.IsNull();
     } catch (const JsonError& error) {
         if (logException) Debug::LogException(error);
@@ -20,7 +20,7 @@ bool ReadText(std::string_view text, bool logException, const Reflect::Type& typ
 
 bool ReadTree(const JsonValue& json, bool logError, const Reflect::Type& type, void* value) {
     try {
-        ReadInto(json, type, value);
+        ReadInto(type, value, json);
         return !json.IsNull();
     } catch (const JsonError& error) {
         if (logError) Debug::LogError(Concat("Json Parse Error\n", error.what(), json.ToString(true)));

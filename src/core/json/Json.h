@@ -2,7 +2,7 @@
 //
 // Records are objects (a missing or null member keeps its default, an unknown one is skipped), pairs and tuples are
 // arrays, enums numbers, byte vectors Base64, maps objects, and a `JsonValue` is whatever stands there. A type with a
-// `FromText` is read from a text. A record with an `OnRead()` is told when it has been read. Anything else needs a
+// `FromText` is read from a text. Anything else needs a
 // converter; those of `Gettext`, `Gauge`, colours and vectors are in Converters.cpp.
 #pragma once
 
@@ -43,13 +43,13 @@ bool RegisterConverter(T (*read)(const JsonValue&), JsonValue (*write)(const T&)
 
 // These throw `JsonError`, whose text gives the reason and the path of the value.
 
-void ReadInto(const JsonValue& json, const Reflect::Type& type, void* value, Rules rules = Rules::General);
+void ReadInto(const Reflect::Type& type, void* value, const JsonValue& json, Rules rules = Rules::General);
 JsonValue ToValue(const Reflect::Type& type, const void* value);
 
 template <class T>
 T Convert(const JsonValue& json, Rules rules = Rules::General) {
     T value{};
-    ReadInto(json, Reflect::TypeOf<T>(), &value, rules);
+    ReadInto(Reflect::TypeOf<T>(), &value, json, rules);
     return value;
 }
 

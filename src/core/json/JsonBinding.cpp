@@ -53,7 +53,8 @@ public:
         case Kind::String: *static_cast<std::string*>(value) = json.AsString(); return;
         case Kind::Record: return ReadRecord(json, type, value);
         case Kind::Tuple: return ReadTuple(json, type, value);
-        case Kind::List: return json.IsString() && IsBytes(type) ? ReadBytes(json, type, value) : ReadList(json, type, value);
+        case Kind::List:
+            return json.IsString() && IsBytes(type) ? ReadBytes(json, type, value) : ReadList(json, type, value);
         case Kind::Map: return ReadMap(json, type, value);
         case Kind::Optional:
             type.Resize(value, 0);
@@ -114,8 +115,8 @@ private:
             if (field.Key == name) return &field;
         }
         if (_rules == Rules::Table) return nullptr;
-        const auto found =
-            std::ranges::find_if(fields, [&](const Field& field) { return Strings::EqualsIgnoreCase(field.Key, name); });
+        const auto found = std::ranges::find_if(
+            fields, [&](const Field& field) { return Strings::EqualsIgnoreCase(field.Key, name); });
         return found != fields.end() ? &*found : nullptr;
     }
 
@@ -134,7 +135,6 @@ private:
                 throw JsonError(Concat("Required property '", field.Key, "' not found in JSON."));
             }
         }
-        if (type.OnRead) type.OnRead(record);
     }
 
     void ReadTuple(const JsonValue& json, const Type& type, void* tuple) {
@@ -233,7 +233,7 @@ bool RegisterConverter(const Type& type, Converter converter) {
     return true;
 }
 
-void ReadInto(const JsonValue& json, const Type& type, void* value, Rules rules) {
+void ReadInto(const Type& type, void* value, const JsonValue& json, Rules rules) {
     Reader reader(rules);
     try {
         reader.Read(json, type, value);

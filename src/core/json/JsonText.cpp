@@ -89,7 +89,9 @@ void WriteValue(Writer& writer, const JsonValue& value) {
     case JsonValue::Kind::Boolean: writer.Bool(value.AsBool()); break;
     case JsonValue::Kind::Integer: writer.Int64(value.AsInt64()); break;
     // JSON has no infinity or NaN; a null keeps the rest of the document readable.
-    case JsonValue::Kind::Float: std::isfinite(value.AsDouble()) ? writer.Double(value.AsDouble()) : writer.Null(); break;
+    case JsonValue::Kind::Float:
+        std::isfinite(value.AsDouble()) ? writer.Double(value.AsDouble()) : writer.Null();
+        break;
     case JsonValue::Kind::String: WriteText(writer, value.AsString()); break;
     case JsonValue::Kind::Array:
         writer.StartArray();

@@ -85,7 +85,8 @@ BezierCurve4 MakeBezierCurve4(Vector2 begin, Vector2 end, Vector2 beginOut, Vect
     // Each control point lies where its direction passes the middle of the chord.
     const Vector2 chord = end - begin;
     const float half = glm::dot(chord, chord) / 2;
-    return {begin, begin + half / glm::dot(beginOut, chord) * beginOut, end - half / glm::dot(endIn, chord) * endIn, end};
+    return {begin, begin + half / glm::dot(beginOut, chord) * beginOut, end - half / glm::dot(endIn, chord) * endIn,
+            end};
 }
 
 } // namespace Tarvish::Maths

@@ -35,8 +35,9 @@ constexpr std::span<const LocaleItem> VoiceLocales(Locales, 2);
 
 /// Device languages that the servers know by the code that the device gives.
 constexpr std::string_view SystemLanguages[] = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "hu", "is", "id",
-    "it", "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo",
+    "fi", "fr", "de", "el", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no",
+    "pl", "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
 };
 /// And those that they know by another.
 constexpr std::pair<std::string_view, std::string_view> RenamedSystemLanguages[] = {

@@ -96,7 +96,8 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     std::size_t textOffset = 0;
     for (std::size_t prefixOffset = 0; prefixOffset < prefix.size();) {
         if (textOffset == text.size()) return false;
-        if (Utf8::ToLower(Utf8::Next(text, textOffset)) != Utf8::ToLower(Utf8::Next(prefix, prefixOffset))) return false;
+        if (Utf8::ToLower(Utf8::Next(text, textOffset)) != Utf8::ToLower(Utf8::Next(prefix, prefixOffset)))
+            return false;
     }
     return true;
 }

@@ -24,7 +24,8 @@ double UnixTimeToOmrekTime(double serverTime);
 double OmrekTimeToUnixTime(double engineTime);
 
 /// "since - until", each by `timeFormat` (such as "{0:m}"); an end that is 0 is left open.
-std::string GetDateString(double since, double until, std::string_view timeFormat = "{0:m}", bool useClientTime = false);
+std::string GetDateString(double since, double until, std::string_view timeFormat = "{0:m}",
+                          bool useClientTime = false);
 /// The time left until a server time; see `TimedeltaFormatter::Format`.
 std::string GetRemainTime(double until, int scope = 2, std::string_view granularity = "sec");
 /// "Just now", or "2 hours 5 minutes ago".

@@ -66,7 +66,10 @@ void Component::SetEnabled(bool enabled) {
 void Component::RefreshState() {
     if (!_awake && !_destroyed && _node->IsActive()) {
         _awake = true;
-        Guarded([this] { OnAwake(); });
+        Guarded([this] {
+            BeforeAwake();
+            OnAwake();
+        });
     }
     const bool running = _awake && !_destroyed && IsActiveAndEnabled();
     if (std::exchange(_running, running) != running) {

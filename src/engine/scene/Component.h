@@ -87,6 +87,8 @@ public:
     void StopAllRoutines();
 
 protected:
+    /// For a base class that must act before its subclass wakes, whatever that does in OnAwake.
+    virtual void BeforeAwake() {}
     virtual void OnAwake() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
