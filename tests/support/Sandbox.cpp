@@ -4,6 +4,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Frame.h"
@@ -37,6 +38,7 @@ Sandbox::Sandbox() : Folder(MakeTemporaryFolder()) {
     Files::SetDataFolder(Folder / "data");
     Content::SetOverlay(Folder / "content");
     Random::Seed(1);
+    Input::Reset();
     Time::SetScale(1);
     Log::Received().Add(this, [this](const Log::Entry& entry) {
         if (entry.Severity >= Log::Level::Error) Errors.push_back(entry.Text);

@@ -2,6 +2,7 @@
 
 #include "engine/base/MainThread.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 
@@ -27,6 +28,7 @@ Event<>& On(Phase phase) {
 void Step(double seconds) {
     Stage& stage = Stage::Get();
     Time::Advance(seconds);
+    Input::BeginFrame();
     MainThread::RunPosted();
     Scene::FinishLoading();
     stage.RunStarts();

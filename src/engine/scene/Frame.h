@@ -7,7 +7,7 @@ namespace Tarvish::Frame {
 
 /// In the order of the frame; the comments give what happens in between.
 enum class Phase {
-    // Clocks, work posted by other threads, scene loading.
+    // Clocks, input, work posted by other threads, scene loading.
     Input,
     // Starts, fixed steps, each with:
     FixedStep,

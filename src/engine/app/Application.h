@@ -1,0 +1,38 @@
+// The running program: its loop, and what the desktop tells it.
+#pragma once
+
+#include "engine/base/Event.h"
+
+#include <limits>
+#include <string>
+
+namespace Tarvish::Application {
+
+/// Makes ready the devices that go with the open window, and has SIGTERM and SIGINT ask for an orderly end.
+void Start();
+/// Reads the devices, runs a frame of the given length and shows it.
+void RunFrame(double seconds);
+/// Runs frames in real time until the program is asked to quit, or for at most that long.
+void Run(double maxSeconds = std::numeric_limits<double>::infinity());
+/// Raises Quitting, destroys the scene and saves the preferences.
+void Stop();
+
+/// Ends the loop after this frame.
+void Quit();
+bool IsQuitRequested();
+Event<>& Quitting();
+
+/// A run without a display counts as focused.
+bool IsFocused();
+Event<bool>& FocusChanged();
+/// Raised with true when the window is minimised. The frames go on, since friends may be visiting.
+Event<bool>& Paused();
+
+/// Zero or less lifts the cap.
+void SetTargetFrameRate(int framesPerSecond);
+int TargetFrameRate();
+
+/// Opens the system's browser, never through a shell. False for anything but an http or https address.
+bool OpenUrl(const std::string& url);
+
+} // namespace Tarvish::Application

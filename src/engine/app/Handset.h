@@ -1,0 +1,33 @@
+// What only a phone has. This base class is the desktop's answer: none of it is available.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/math/Vector.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Tarvish {
+
+class Handset {
+public:
+    virtual ~Handset() = default;
+
+    static Handset& Current();
+    /// Null brings the desktop's back.
+    static void Install(std::unique_ptr<Handset> handset);
+
+    virtual bool HasPermission(std::string_view permission) const { return false; }
+    virtual void RequestPermission(std::string_view permission, Callback<void(bool granted)> done) { done(false); }
+    /// In units of gravity.
+    virtual std::optional<Vector3> Acceleration() const { return std::nullopt; }
+
+    // These answer whether the device could do it.
+    virtual bool Vibrate(float seconds) { return false; }
+    virtual bool RecogniseSpeech(std::string_view locale, Callback<void(const std::string&)> heard) { return false; }
+    virtual bool SaveToGallery(const std::filesystem::path& picture) { return false; }
+};
+
+} // namespace Tarvish

@@ -1,0 +1,158 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/PlayingSound.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Frame.h"
+#include "engine/templates/XmlBinder.h"
+
+#include <strings.h>
+
+namespace Tarvish {
+namespace {
+
+struct Playing {
+    std::unique_ptr<PlayingSound> Sound;
+    Callback<> Ended;
+};
+
+struct FoundEvent {
+    std::shared_ptr<const SoundBank> Bank;
+    const SoundEvent* Event = nullptr;
+};
+
+SoundSetting setting;
+std::map<Audio::BankId, std::shared_ptr<const SoundBank>> banks;
+std::map<Audio::PlayingId, Playing> playing;
+std::uint32_t lastId = 0;
+
+FoundEvent FindEvent(std::string_view name) {
+    for (const auto& [id, bank] : banks) {
+        for (const auto& [key, event] : bank->Events) {
+            if (key.size() == name.size() && strncasecmp(key.data(), name.data(), name.size()) == 0)
+                return {bank, &event};
+        }
+    }
+    return {};
+}
+
+PlayingSound* FindSound(Audio::PlayingId id) {
+    const auto found = playing.find(id);
+    return found == playing.end() ? nullptr : found->second.Sound.get();
+}
+
+void AdvanceSounds() {
+    std::vector<Callback<>> reports;
+    std::erase_if(playing, [&](const auto& entry) {
+        PlayingSound& sound = *entry.second.Sound;
+        if (Guarded([&] { sound.Advance(Time::RealDelta()); }) && !sound.HasEnded()) return false;
+        reports.push_back(entry.second.Ended);
+        return true;
+    });
+    for (const auto& report : reports) report();
+}
+
+const bool hooked = (Frame::On(Frame::Phase::Effects).Add(Forever(), AdvanceSounds), true);
+
+} // namespace
+
+DEFINE_COMPONENT(SoundEmitter);
+DEFINE_COMPONENT(SoundListener);
+
+void SoundListener::OnEnable() {
+    setting.Listener = this;
+}
+
+namespace Audio {
+
+void OpenDevice() {
+    StopAll();
+    Voice::OpenDevice();
+}
+
+void CloseDevice() {
+    StopAll();
+    Voice::CloseDevice();
+}
+
+int SampleRate() {
+    return Voice::SampleRate();
+}
+
+BankId LoadBank(std::string_view xml, std::string_view name) {
+    const auto bank = std::make_shared<SoundBank>();
+    if (!Guarded([&] { XmlBinder().Bind(XmlElement::Parse(xml, name), Reflect::TypeOf<SoundBank>(), bank.get()); }))
+        return 0;
+    banks[++lastId] = bank;
+    return lastId;
+}
+
+void UnloadBank(BankId bank) {
+    banks.erase(bank);
+}
+
+bool HasEvent(std::string_view name) {
+    return FindEvent(name).Event;
+}
+
+PlayingId Post(std::string_view name, Node* emitterNode, Callback<> ended) {
+    const auto [bank, event] = FindEvent(name);
+    if (!event) return 0;
+    SoundEmitter* emitter = emitterNode ? emitterNode->GetOrAdd<SoundEmitter>() : nullptr;
+    for (const auto& stoppedName : event->Stops) {
+        const SoundEvent* stopped = FindEvent(stoppedName).Event;
+        for (const auto& [id, other] : playing) {
+            if (stopped && other.Sound->Plays(*stopped, emitter)) other.Sound->Stop(event->Fade);
+        }
+    }
+    std::unique_ptr<PlayingSound> sound;
+    if (!Guarded([&] { sound = std::make_unique<PlayingSound>(bank, *event, emitter, setting); })) return 0;
+    const PlayingId id = ++lastId;
+    playing[id] = {std::move(sound), std::move(ended)};
+    Posted().Raise(name);
+    return id;
+}
+
+void Stop(PlayingId id, float fadeSeconds) {
+    if (PlayingSound* sound = FindSound(id)) sound->Stop(fadeSeconds);
+}
+
+void StopAll() {
+    for (const auto& [id, entry] : playing) entry.Sound->Stop(0);
+}
+
+bool IsPlaying(PlayingId id) {
+    return FindSound(id) && !FindSound(id)->HasEnded();
+}
+
+float Duration(PlayingId id) {
+    return FindSound(id) ? FindSound(id)->Duration() : 0;
+}
+
+float Loudness(PlayingId id) {
+    return IsPlaying(id) ? FindSound(id)->Loudness() : 0;
+}
+
+void SetSwitch(Node& emitter, std::string_view group, std::string_view value) {
+    emitter.GetOrAdd<SoundEmitter>()->Switches[std::string(group)] = value;
+}
+
+void SetState(std::string_view group, std::string_view value) {
+    setting.States[std::string(group)] = value;
+}
+
+void SetParameter(std::string_view name, float value) {
+    setting.Parameters[std::string(name)] = value;
+}
+
+std::optional<float> Parameter(std::string_view name) {
+    const auto found = setting.Parameters.find(name);
+    return found == setting.Parameters.end() ? std::nullopt : std::optional(found->second);
+}
+
+Event<std::string_view>& Posted() {
+    static Event<std::string_view> posted;
+    return posted;
+}
+
+} // namespace Audio
+} // namespace Tarvish

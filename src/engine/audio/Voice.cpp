@@ -1,0 +1,96 @@
+#include "engine/audio/Voice.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <SDL.h>
+#include <cmath>
+#include <map>
+
+namespace Tarvish {
+namespace {
+
+constexpr int SilentSampleRate = 48000;
+
+struct Sample {
+    ALuint Buffer = 0;
+    float Seconds = 0;
+};
+
+ALCdevice* device = nullptr;
+ALCcontext* context = nullptr;
+std::map<std::string, Sample> samples;
+
+const Sample& LoadSample(const std::string& file) {
+    if (const auto known = samples.find(file); known != samples.end()) return known->second;
+    const auto path = Content::Locate(file);
+    SDL_AudioSpec format{};
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    if (path) SDL_LoadWAV(path->c_str(), &format, &data, &size);
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> bytes(data, SDL_FreeWAV);
+    if (!bytes || format.format != AUDIO_S16 || format.channels > 2)
+        throw std::runtime_error(Concat("The sound \"", file, "\" is missing or is not a 16-bit WAV"));
+
+    Sample sample{.Seconds = static_cast<float>(size) / static_cast<float>(2 * format.channels * format.freq)};
+    if (context) {
+        alGenBuffers(1, &sample.Buffer);
+        alBufferData(sample.Buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, bytes.get(),
+                     static_cast<ALsizei>(size), format.freq);
+    }
+    return samples[file] = sample;
+}
+
+} // namespace
+
+void Voice::OpenDevice() {
+    CloseDevice();
+    device = alcOpenDevice(nullptr);
+    context = device ? alcCreateContext(device, nullptr) : nullptr;
+    if (!context) return Log::Info("There is no sound device; playing in silence.");
+    alcMakeContextCurrent(context);
+    alDistanceModel(AL_NONE);
+}
+
+void Voice::CloseDevice() {
+    if (context) {
+        for (const auto& [file, sample] : samples) alDeleteBuffers(1, &sample.Buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(std::exchange(context, nullptr));
+    }
+    if (device) alcCloseDevice(std::exchange(device, nullptr));
+    samples.clear();
+}
+
+int Voice::SampleRate() {
+    ALCint rate = SilentSampleRate;
+    if (context) alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
+    return rate;
+}
+
+Voice::Voice(const std::string& file, float pitch, bool loops) {
+    const Sample& sample = LoadSample(file);
+    _seconds = sample.Seconds / pitch;
+    if (context) alGenSources(1, &_source);
+    if (!_source) return;
+    alSourcei(_source, AL_BUFFER, static_cast<ALint>(sample.Buffer));
+    alSourcei(_source, AL_LOOPING, loops);
+    alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(_source, AL_PITCH, pitch);
+}
+
+Voice::~Voice() {
+    if (_source) alDeleteSources(1, &_source);
+}
+
+void Voice::Mix(float gain, float pan) {
+    if (!_source) return;
+    alSourcef(_source, AL_GAIN, gain);
+    alSource3f(_source, AL_POSITION, pan, 0, -std::sqrt(std::max(1 - pan * pan, 0.0f)));
+    if (!std::exchange(_started, true)) alSourcePlay(_source);
+}
+
+} // namespace Tarvish

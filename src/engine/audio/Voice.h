@@ -1,0 +1,30 @@
+// One sample playing on the output device, or silently if there is none. Internal to the engine.
+#pragma once
+
+#include <string>
+
+namespace Tarvish {
+
+class Voice {
+public:
+    static void OpenDevice();
+    /// No voice may be left.
+    static void CloseDevice();
+    static int SampleRate();
+
+    /// Throws if the file is not a 16-bit WAV in the content. It is heard from the first call of Mix.
+    Voice(const std::string& file, float pitch, bool loops);
+    Voice(const Voice&) = delete;
+    ~Voice();
+
+    float Seconds() const { return _seconds; }
+    /// `pan` runs from -1, left, to 1.
+    void Mix(float gain, float pan);
+
+private:
+    unsigned _source = 0;
+    float _seconds = 0;
+    bool _started = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,196 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Frame.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <btBulletCollisionCommon.h>
+
+namespace Tarvish {
+namespace {
+
+constexpr float FarthestCast = 1e6f;
+/// A cast stops this close to a surface, and backs off by as much, so that it never ends in an overlap.
+constexpr float Skin = 0.02f;
+constexpr int MaxAdvances = 32;
+
+btVector3 ToBullet(Vector3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+Vector3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+btTransform Place(Vector3 position, Quaternion rotation) {
+    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
+}
+
+/// The gap between a shape and an object, negative if they overlap, with the nearest point and normal of the object.
+btPointCollector Gap(const btCollisionShape& shape, const btTransform& place, const btCollisionObject& object) {
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector detector(static_cast<const btConvexShape*>(&shape),
+                               static_cast<const btConvexShape*>(object.getCollisionShape()), &simplex, &penetration);
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = place;
+    input.m_transformB = object.getWorldTransform();
+    btPointCollector gap;
+    detector.getClosestPoints(input, gap, nullptr);
+    if (!gap.m_hasResult) gap.addContactPoint({0, 1, 0}, place.getOrigin(), -Skin); // Too deep inside to measure.
+    return gap;
+}
+
+/// Advances to the plane that touches the object at its nearest point, again and again: a convex object lies wholly
+/// behind that plane, so no step overshoots.
+std::optional<PhysicsHit> Approach(const btCollisionShape& shape, btTransform place, Vector3 direction, float distance,
+                                   const btCollisionObject& object) {
+    const btVector3 start = place.getOrigin();
+    float travelled = 0;
+    for (int advance = 0; advance < MaxAdvances && travelled <= distance; ++advance) {
+        place.setOrigin(start + ToBullet(direction * travelled));
+        const btPointCollector gap = Gap(shape, place, object);
+        PhysicsHit hit{nullptr, travelled, FromBullet(gap.m_pointInWorld), FromBullet(gap.m_normalOnBInWorld)};
+        if (gap.m_distance < 0) return hit;
+        const float closing = -glm::dot(hit.Normal, direction);
+        if (closing < 1e-5f) break;
+        if (gap.m_distance <= 2 * Skin && distance > 0) {
+            hit.Distance = std::max(travelled, std::numeric_limits<float>::min());
+            return hit;
+        }
+        travelled += std::max(gap.m_distance - Skin, Skin) / closing;
+    }
+    return std::nullopt;
+}
+
+class Candidates : public btBroadphaseAabbCallback {
+public:
+    Candidates(btBroadphaseInterface& broadphase, const btVector3& min, const btVector3& max) {
+        broadphase.aabbTest(min, max, *this);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        Objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+
+    std::vector<const btCollisionObject*> Objects;
+};
+
+Collider* ColliderOf(const btCollisionObject& object) {
+    return static_cast<Collider*>(object.getUserPointer());
+}
+
+} // namespace
+
+struct CollisionWorld::Bullet {
+    btDefaultCollisionConfiguration Configuration{[] {
+        btDefaultCollisionConstructionInfo pools; // No contacts are kept, so the large default pools would be waste.
+        pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 1;
+        return pools;
+    }()};
+    btCollisionDispatcher Dispatcher{&Configuration};
+    btNullPairCache NoPairs;
+    btDbvtBroadphase Broadphase{&NoPairs};
+    btCollisionWorld World{&Dispatcher, &Broadphase, &Configuration};
+};
+
+struct CollisionWorld::Body {
+    Collider* Source = nullptr;
+    std::uint32_t PlaceVersion = 0;
+    Vector3 Scale;
+    std::shared_ptr<btCollisionShape> Shape;
+    std::vector<Ref<Collider>> Inside;
+    btCollisionObject Object;
+};
+
+CollisionWorld::CollisionWorld() : _bullet(std::make_shared<Bullet>()) {
+    _bullet->Broadphase.m_deferedcollide = true;
+    Frame::On(Frame::Phase::FixedStep).Add(this, &CollisionWorld::ReportTriggers);
+}
+
+CollisionWorld& CollisionWorld::Get() {
+    static CollisionWorld& world = *new CollisionWorld; // Never destroyed, like the nodes that it follows.
+    return world;
+}
+
+void CollisionWorld::Add(Collider& collider) {
+    auto body = std::ranges::find(_bodies, &collider, &Body::Source);
+    if (body == _bodies.end()) body = _bodies.insert(body, std::make_shared<Body>());
+    (*body)->Source = &collider;
+    (*body)->PlaceVersion = 0;
+    (*body)->Object.setUserPointer(&collider);
+}
+
+void CollisionWorld::Remove(Collider& collider) {
+    const auto body = std::ranges::find(_bodies, &collider, &Body::Source);
+    if (body == _bodies.end()) return;
+    if ((*body)->Object.getBroadphaseHandle()) _bullet->World.removeCollisionObject(&(*body)->Object);
+    _bodies.erase(body);
+}
+
+void CollisionWorld::FollowNodes() {
+    for (const auto& body : _bodies) {
+        const Node& node = *body->Source->GetNode();
+        if (body->PlaceVersion == node.PlaceVersion()) continue;
+        if (const Vector3 scale = node.WorldScale(); body->PlaceVersion == 0 || scale != body->Scale) {
+            body->Scale = scale;
+            body->Shape = body->Source->MakeShape(scale);
+            body->Object.setCollisionShape(body->Shape.get());
+        }
+        body->PlaceVersion = node.PlaceVersion();
+        body->Object.setWorldTransform(Place(node.ToWorld(body->Source->Center), node.Rotation()));
+        if (body->Object.getBroadphaseHandle())
+            _bullet->World.updateSingleAabb(&body->Object);
+        else
+            _bullet->World.addCollisionObject(&body->Object);
+    }
+}
+
+std::vector<PhysicsHit> CollisionWorld::Sweep(const Capsule& capsule, Vector3 direction, float distance,
+                                              LayerMask layers) {
+    FollowNodes();
+    distance = std::clamp(distance, 0.0f, FarthestCast);
+    const btCapsuleShapeZ shape(capsule.Radius, glm::distance(capsule.From, capsule.To));
+    const btTransform place = Place((capsule.From + capsule.To) / 2.0f, LookRotation(capsule.To - capsule.From));
+    const Vector3 move = direction * distance;
+    const Vector3 min = glm::min(capsule.From, capsule.To) - capsule.Radius + glm::min(move, {});
+    const Vector3 max = glm::max(capsule.From, capsule.To) + capsule.Radius + glm::max(move, {});
+
+    std::vector<PhysicsHit> hits;
+    for (const auto* object : Candidates(_bullet->Broadphase, ToBullet(min), ToBullet(max)).Objects) {
+        if (!layers.Contains(ColliderOf(*object)->GetNode()->Layer)) continue;
+        if (const auto hit = Approach(shape, place, direction, distance, *object))
+            hits.emplace_back(*hit).Collider = ColliderOf(*object);
+    }
+    std::ranges::stable_sort(hits, {}, &PhysicsHit::Distance);
+    return hits;
+}
+
+void CollisionWorld::ReportTriggers() {
+    std::vector<std::shared_ptr<Body>> triggers;
+    std::ranges::copy_if(_bodies, std::back_inserter(triggers), [](const auto& body) {
+        const Collider& collider = *body->Source;
+        return collider.IsTrigger && (collider.Entered.HasSubscribers() || collider.Exited.HasSubscribers());
+    });
+    for (const auto& body : triggers) {
+        FollowNodes();
+        const btBroadphaseProxy* box = body->Object.getBroadphaseHandle();
+        if (!box) continue; // The handler of an earlier trigger has disabled it.
+        std::vector<Ref<Collider>> inside;
+        for (const auto* other : Candidates(_bullet->Broadphase, box->m_aabbMin, box->m_aabbMax).Objects) {
+            if (other != &body->Object && Gap(*body->Shape, body->Object.getWorldTransform(), *other).m_distance < 0)
+                inside.emplace_back(ColliderOf(*other));
+        }
+        const auto before = std::exchange(body->Inside, inside);
+        for (Collider* other : before) {
+            if (std::count(inside.begin(), inside.end(), other) == 0) body->Source->Exited.Raise(other);
+        }
+        for (Collider* other : inside) {
+            if (other && std::count(before.begin(), before.end(), other) == 0) body->Source->Entered.Raise(other);
+        }
+    }
+}
+
+} // namespace Tarvish

@@ -1,0 +1,32 @@
+// The enabled colliders, kept in Bullet's broad phase. Internal to the engine.
+#pragma once
+
+#include "engine/base/Owner.h"
+#include "engine/physics/Physics.h"
+
+#include <memory>
+
+namespace Tarvish {
+
+class CollisionWorld : public Owner {
+public:
+    static CollisionWorld& Get();
+
+    /// Adding one again makes its shape afresh.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    std::vector<PhysicsHit> Sweep(const Capsule& capsule, Vector3 direction, float distance, LayerMask layers);
+
+private:
+    struct Body;
+    struct Bullet;
+
+    CollisionWorld();
+    void FollowNodes();
+    void ReportTriggers();
+
+    std::shared_ptr<Bullet> _bullet;
+    std::vector<std::shared_ptr<Body>> _bodies;
+};
+
+} // namespace Tarvish

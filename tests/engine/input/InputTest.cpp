@@ -1,0 +1,56 @@
+#include "engine/input/Input.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+TEST(Input, AClickWithinOneFrameIsSpreadOutAndSeenWhereItHappened) {
+    Input::Inject::Mouse({10, 20});
+    Input::Inject::Key(KeyCode::Mouse0, true);
+    Input::Inject::Key(KeyCode::Mouse0, false);
+    Input::Inject::Mouse({50, 20});
+    RunFrames();
+    EXPECT_TRUE(Input::WentDown(KeyCode::Mouse0) && Input::IsHeld(KeyCode::Mouse0));
+    RunFrames();
+    EXPECT_TRUE(Input::WentUp(KeyCode::Mouse0) && !Input::WentDown(KeyCode::Mouse0));
+    EXPECT_EQ(Input::MousePosition(), Vector2(10, 20));
+    RunFrames();
+    EXPECT_EQ(Input::MouseDelta(), Vector2(40, 0));
+}
+
+TEST(Input, AFingerGoesThroughItsPhases) {
+    Input::Inject::Finger(7, {1, 1}, true);
+    Input::Inject::Finger(7, {4, 1}, true);
+    for (const auto phase : {Touch::Phase::Began, Touch::Phase::Moved, Touch::Phase::Stationary}) {
+        RunFrames();
+        EXPECT_EQ(Input::Touches().at(0).State, phase);
+    }
+    Input::Inject::Finger(7, {4, 1}, false);
+    RunFrames();
+    EXPECT_EQ(Input::Touches().at(0).State, Touch::Phase::Ended);
+    RunFrames();
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST(Input, KeystrokesKeepTheirOrderAndLosingTheFocusLetsGo) {
+    Input::Inject::Composition("하");
+    Input::Inject::Text("한");
+    Input::Inject::Key(KeyCode::LeftShift, true);
+    Input::Inject::Key(KeyCode::LeftArrow, true);
+    Input::Inject::ReleaseAll();
+    RunFrames();
+    const auto& strokes = Input::Keystrokes();
+    ASSERT_EQ(strokes.size(), 3u);
+    EXPECT_EQ(strokes[0].Text, "한");
+    EXPECT_TRUE(strokes[2].Key == KeyCode::LeftArrow && strokes[2].Shift);
+    EXPECT_EQ(Input::Composition(), "");
+    RunFrames();
+    EXPECT_FALSE(Input::IsAnyHeld());
+}
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,56 @@
+#include "engine/io/Files.h"
+#include "engine/io/Content.h"
+#include "engine/io/PreferenceStore.h"
+#include "support/Sandbox.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace Tarvish {
+namespace {
+
+TEST(Files, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
+    const auto path = Files::DataFolder() / "saves" / "one";
+    ASSERT_FALSE(Files::Write(path, "old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    const auto error = Files::Write(path, "far too long for the disk");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(error);
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
+}
+
+TEST(Files, NamesStayBelowTheirRoot) {
+    for (const std::string_view name : {"../x", "a/../../x", "/etc/passwd", ".."})
+        EXPECT_FALSE(Files::Confine("/root", name)) << name;
+    EXPECT_EQ(Files::Confine("/root", "a/../b"), "/root/b");
+    ASSERT_FALSE(Files::Write(Files::DataFolder() / "secret", "!"));
+    EXPECT_FALSE(Content::Read("../data/secret"));
+}
+
+TEST(PreferenceStore, TypedValuesSurviveARestartAndADamagedFileIsSetAside) {
+    PreferenceStore::SetInt("count", 3);
+    PreferenceStore::SetFloat("volume", 1);
+    PreferenceStore::SetString("name", "섬");
+    ASSERT_TRUE(PreferenceStore::Save());
+    PreferenceStore::Reload();
+    EXPECT_EQ(PreferenceStore::GetInt("count"), 3);
+    EXPECT_EQ(PreferenceStore::GetFloat("volume"), 1);
+    EXPECT_EQ(PreferenceStore::GetInt("volume", -1), -1);
+    EXPECT_EQ(PreferenceStore::GetString("name"), "섬");
+
+    ASSERT_FALSE(Files::Write(Files::DataFolder() / "preferences.json", "{\"count\""));
+    PreferenceStore::Reload();
+    EXPECT_FALSE(PreferenceStore::Has("count"));
+    EXPECT_TRUE(Files::Read(Files::DataFolder() / "preferences.json.damaged"));
+}
+
+} // namespace
+} // namespace Tarvish

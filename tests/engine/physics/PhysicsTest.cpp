@@ -1,0 +1,77 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+/// Far from the origin, as on a large island, where floats are coarse.
+constexpr Vector3 Far{40000, 0, 40000};
+
+BoxCollider* MakeWall(Vector3 position, float yaw = 0) {
+    Node* node = Node::Create("wall");
+    node->SetLocal(Far + position, FromEuler({0, yaw, 0}), {400, 400, 20});
+    return node->Add<BoxCollider>();
+}
+
+Capsule PersonAt(Vector3 feet) {
+    return {Far + feet + Vector3(0, 20, 0), Far + feet + Vector3(0, 160, 0), 20};
+}
+
+TEST(Physics, ARayFindsCollidersNearestFirstByLayerAndFollowsTheirNodes) {
+    auto* farWall = MakeWall({0, 0, 900});
+    auto* ball = Node::Create("ball")->Add<SphereCollider>();
+    ball->Radius = 50;
+    ball->GetNode()->SetPosition(Far + Vector3(0, 0, 300));
+    ball->GetNode()->Layer = 1;
+
+    const auto hits = Physics::CastRay({Far, Axis::Forward});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_NEAR(hits[0].Distance, 250, 0.1);
+    EXPECT_NEAR(hits[1].Distance, 890, 0.1);
+    EXPECT_NEAR(hits[1].Normal.z, -1, 0.01);
+    EXPECT_EQ(Physics::CastRay({Far, Axis::Forward}, 2000, LayerMask::Of(0)).at(0).Collider, farWall);
+    EXPECT_EQ(Physics::CastRay({ball->GetNode()->Position(), Axis::Forward}).size(), 1u);
+
+    ball->GetNode()->SetPosition(Far + Vector3(51, 0, 300));
+    farWall->SetEnabled(false);
+    EXPECT_TRUE(Physics::CastRay({Far, Axis::Forward}).empty());
+    EXPECT_THAT(Physics::OverlapSphere(Far + Vector3(0, 0, 300), 2), testing::ElementsAre(ball));
+}
+
+TEST(Physics, ACapsuleStopsShortOfASlantedWallAndReportsAnOverlapAtOnce) {
+    MakeWall({0, 0, 200}, 45);
+    const auto hit = Physics::CastCapsule(PersonAt({}), Axis::Forward, 500).at(0);
+    EXPECT_NEAR(hit.Distance, 200 - 30 * std::numbers::sqrt2, 0.1);
+    EXPECT_LT(glm::distance(hit.Normal, Normalized(Vector3(-1, 0, -1))), 0.01);
+
+    const Capsule touching = PersonAt({0, 0, hit.Distance});
+    EXPECT_TRUE(Physics::CastCapsule(touching, Axis::Forward, 0).empty());
+    EXPECT_TRUE(Physics::CastCapsule(touching, -Axis::Forward, 100).empty());
+    EXPECT_GT(Physics::CastCapsule(touching, Axis::Forward, 100).at(0).Distance, 0);
+    EXPECT_TRUE(Physics::CastCapsule(PersonAt({}), Axis::Forward, 150).empty());
+    for (const float depth : {170.0f, 200.0f})
+        EXPECT_EQ(Physics::CastCapsule(PersonAt({0, 0, depth}), Axis::Forward, 0).at(0).Distance, 0);
+}
+
+TEST(Physics, ATriggerReportsWhoComesAndGoes) {
+    auto* gate = MakeWall({});
+    gate->IsTrigger = true;
+    std::string log;
+    gate->Entered.Add(gate, [&](Collider* other) { log += "+" + other->GetNode()->Name; });
+    gate->Exited.Add(gate, [&](Collider* other) { log += other ? "-" + other->GetNode()->Name : "-gone"; });
+    Node* walker = Node::Create("walker");
+    walker->Add<CapsuleCollider>();
+    for (const float z : {-50.0f, 0.0f, 5.0f, 50.0f, 0.0f}) {
+        walker->SetPosition(Far + Vector3(0, 0, z));
+        Testing::RunFrames(2);
+    }
+    walker->DestroyNow();
+    Testing::RunFrames(2);
+    EXPECT_EQ(log, "+walker-walker+walker-gone");
+}
+
+} // namespace
+} // namespace Tarvish
