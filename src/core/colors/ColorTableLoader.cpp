@@ -1,6 +1,7 @@
 #include "core/colors/ColorTableLoader.h"
 
 #include "core/collections/Collections.h"
+#include "core/colors/ColorExtensions.h"
 #include "core/json/Json.h"
 
 #include <filesystem>
@@ -53,6 +54,17 @@ Color GetRandom(std::string_view tableName, int hashKey) {
 
 const std::vector<Color>& GetAll(std::string_view tableName) {
     return Load(tableName).GetAll();
+}
+
+std::optional<Color> TryGetDefaultColor(std::string_view key, std::optional<int> seed) {
+    constexpr std::size_t RgbDigits = 6;
+    if (key.empty()) return std::nullopt;
+    if (key.starts_with('#')) {
+        if (key.size() <= RgbDigits) return std::nullopt;
+        return Strings::ToColor(key.substr(1, RgbDigits));
+    }
+    const ColorTable& palette = Load(std::string(key) + ".raw");
+    return seed ? palette.GetRandom(*seed) : palette.GetAll().front();
 }
 
 std::string GetRepresentModelName(std::string_view modelPath) {

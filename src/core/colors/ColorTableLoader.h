@@ -3,6 +3,7 @@
 
 #include "core/colors/ColorTable.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ const ColorTable& Load(std::string_view tableName);
 Color GetRandom(std::string_view tableName);
 Color GetRandom(std::string_view tableName, int hashKey);
 const std::vector<Color>& GetAll(std::string_view tableName);
+
+/// The colour that a key of the data tables stands for: "#RRGGBB", or a palette's name without its ending, which gives
+/// the seed's pick or else the first colour. None for an empty key or too few digits.
+std::optional<Color> TryGetDefaultColor(std::string_view key, std::optional<int> seed = std::nullopt);
 
 /// The name that a model's variants share: "Body/m_shirt_07.fbx" gives "shirt_07", "hq_f_head_hair_03" "head_hair".
 std::string GetRepresentModelName(std::string_view modelPath);

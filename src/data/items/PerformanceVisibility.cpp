@@ -1,0 +1,9 @@
+#include "data/items/PerformanceVisibility.h"
+
+#include "data/util/TableRegistry.h"
+
+namespace Tarvish::Yaml {
+
+REGISTER_TABLE(PerformanceVisibleInfoDict, "/assets/performance_visible_infos");
+
+} // namespace Tarvish::Yaml

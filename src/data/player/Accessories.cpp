@@ -1,0 +1,9 @@
+#include "data/player/Accessories.h"
+
+#include "data/util/TableRegistry.h"
+
+namespace Tarvish::Yaml {
+
+REGISTER_TABLE(Accessories, "/assets/accessories");
+
+} // namespace Tarvish::Yaml

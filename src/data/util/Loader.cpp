@@ -1,0 +1,117 @@
+#include "data/util/Loader.h"
+
+#include "core/Debug.h"
+#include "data/util/TableHost.h"
+#include "data/util/TableRegistry.h"
+#include "engine/base/Owner.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
+
+#include <map>
+#include <ranges>
+
+namespace Tarvish::Yaml::Util {
+namespace {
+
+struct Progress {
+    Loader::State State = Loader::State::None;
+    std::string Error;
+    std::size_t UnfinishedTables = 0;
+    Owner Requests;
+};
+
+Progress& Current() {
+    static Progress progress;
+    return progress;
+}
+
+std::multimap<std::type_index, std::function<void()>>& Callbacks() {
+    static std::multimap<std::type_index, std::function<void()>> callbacks;
+    return callbacks;
+}
+
+/// The way of one table through one load, which ends in `Accept` or `GiveUp`.
+class TableLoad {
+public:
+    TableLoad(std::string_view path, const TableEntry& table) : _path(path), _table(&table) {}
+
+    void ReadShipped() const {
+        if (Loader::Cached) return Accept();
+        const std::string resource = Concat("offline", _path);
+        const std::optional<std::string> document = Content::Read(resource + ".json");
+        if (!document) Debug::LogError("Cannot load json file - " + resource);
+        if (document && TryInstall(*document)) return Accept();
+        GiveUp();
+    }
+
+private:
+    std::string Url() const { return Concat(TableHost::Current().GatewayUrl(), _path); }
+
+    bool TryInstall(std::string_view document) const {
+        try {
+            _table->Install(JsonValue::Parse(document));
+            return true;
+        } catch (const JsonError& error) {
+            Debug::LogError(Concat("Cannot read the table ", _path, ": ", error.what()));
+            return false;
+        }
+    }
+
+    void Accept() const {
+        const auto [first, last] = Callbacks().equal_range(_table->Table);
+        for (const auto& [table, callback] : std::ranges::subrange(first, last)) {
+            try {
+                callback();
+            } catch (const std::exception& error) {
+                Debug::LogException(error);
+                Current().Error = error.what();
+            }
+        }
+        Finish();
+    }
+
+    void GiveUp() const {
+        Current().Error = Url();
+        Finish();
+    }
+
+    static void Finish() {
+        Progress& load = Current();
+        if (--load.UnfinishedTables > 0) return;
+        Loader::Cached = load.Error.empty();
+        load.State = Loader::Cached ? Loader::State::Succees : Loader::State::Failure;
+        if (Loader::Cached) TableHost::Current().NotifyYamlLoaded();
+    }
+
+    std::string_view _path;
+    const TableEntry* _table;
+};
+
+} // namespace
+
+void Loader::Load() {
+    Stop();
+    Current().State = State::Loading;
+    Current().Error.clear();
+    Current().UnfinishedTables = TableRegistry::All().size();
+    for (const auto& [path, table] : TableRegistry::All()) TableLoad(path, table).ReadShipped();
+}
+
+void Loader::Stop() {
+    Current().State = State::None;
+    Current().Requests.LapseCallbacks();
+}
+
+Loader::State Loader::LoadState() {
+    return Current().State;
+}
+
+const std::string& Loader::Error() {
+    return Current().Error;
+}
+
+void Loader::AddCallback(std::type_index table, std::function<void()> callback) {
+    Callbacks().emplace(table, std::move(callback));
+}
+
+} // namespace Tarvish::Yaml::Util

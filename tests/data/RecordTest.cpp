@@ -1,0 +1,234 @@
+#include "TableFixtures.h"
+
+#include "data/constants/ConstantPet.h"
+#include "data/islands/RegionTemplates.h"
+#include "data/items/Crops.h"
+#include "data/items/Prototypes.h"
+#include "data/items/Recipes.h"
+#include "data/items/Tags.h"
+#include "data/pets/PetSkills.h"
+#include "data/player/Fatigue.h"
+#include "data/player/PlayerActions.h"
+#include "data/progress/DerivedRewards.h"
+#include "data/progress/Modifiers.h"
+#include "data/progress/Pioneer.h"
+#include "data/progress/Research.h"
+#include "data/progress/Story.h"
+#include "data/social/Factions.h"
+#include "data/structures/InteriorEffects.h"
+#include "data/util/TableHost.h"
+#include "net/messages/Combat.h"
+#include "net/messages/PetCages.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Yaml {
+namespace {
+
+using Shared::Region::Biome;
+
+TEST(ItemTables, PrototypeIsTheFirstWhoseRangeHoldsTheLevel) {
+    InstallTable("/assets/item/prototype_data", R"({"none": [], "axe": [
+        {"min_level": 1, "max_level": 10, "icon": "stone"}, {"min_level": 10, "max_level": 20, "icon": "iron"}]})");
+    EXPECT_EQ(PrototypeYaml::GetItemPrototype("axe", 10)->Icon, "stone");
+    EXPECT_EQ(PrototypeYaml::GetItemPrototype("axe", 11)->Icon, "iron");
+    EXPECT_EQ(PrototypeYaml::GetItemPrototype("axe", 21), nullptr);
+    EXPECT_EQ(PrototypeYaml::GetItemPrototype("axe")->Icon, "stone");
+    EXPECT_EQ(PrototypeYaml::GetItemPrototype("none"), nullptr);
+}
+
+TEST(ItemTables, DecorationsAreGatheredByBlueprintFromTheCurrentRecipes) {
+    InstallTable("/assets/item/recipes", R"({"b": {"add_on": {"table": ["cloth", "color"]}}, "plain": {},
+                                             "a": {"add_on": {"table": ["vase"]}}})");
+    EXPECT_EQ(*RecipeDict::GetDecorations("table"), (std::vector<Decoration>{{"cloth", "color"}, {"vase"}}));
+    InstallTable("/assets/item/recipes", "{}");
+    EXPECT_FALSE(RecipeDict::HasDecoration("table"));
+}
+
+TEST(ItemTables, NegativeTagsImproveByFalling) {
+    InstallTable("/assets/tags",
+                 R"({"heavy": {"grade": 0}, "swift": {"grade": 2, "required_performance": "animal_stat"}})");
+    EXPECT_EQ(TagYaml::IsTagImproved("heavy", 4, 2), true);
+    EXPECT_EQ(TagYaml::IsTagImproved("swift", 4, 2), false);
+    EXPECT_EQ(TagYaml::IsTagImproved("unknown", 2, 4), true);
+    EXPECT_EQ(TagYaml::IsTagImproved("heavy", 3, 3), std::nullopt);
+    EXPECT_EQ(TagYaml::GetPetTags(), std::vector<std::string>{"swift"});
+}
+
+TEST(ItemTables, CropRangesSpanItsLevels) {
+    auto crop = ReadRecord<CropInfo>(
+        R"({"grows_until": "level * 60", "required_water": "", "required_fertilizer": 2, "max_level": 5})");
+    EXPECT_EQ(crop.GetGrowsUntillRange().Min, 60);
+    EXPECT_EQ(crop.GetGrowsUntillRange().Max, 300);
+    EXPECT_EQ(crop.GetRequiredWaterRange().Max, 0);
+    EXPECT_EQ(crop.GetRequiredFertilizerRange().Max, 2);
+    crop.MaxLevel = 0;
+    EXPECT_EQ(crop.GetGrowsUntillRange().Max, 60);
+}
+
+TEST(StructureTables, InteriorMinimumsAreWorkedOutOnInstallation) {
+    InstallTable("/assets/building/artifact_set_effects",
+                 R"({"set": {"a": {"required_stat_factor": 30}, "b": {"required_stat_factor": 20}}})");
+    EXPECT_EQ(ArtifactSetEffectsYaml::Instance()->InteriorSetMinRequiredStatFactor, 20);
+    EXPECT_EQ(ArtifactSetEffectsYaml::Instance()->InteriorMoodMinRequiredStatFactor, std::numeric_limits<int>::max());
+}
+
+TEST(IslandTables, AnIslandOpensAboveTheNextEasierOne) {
+    InstallTable("/assets/region_templates", R"({
+        "ten": {"active": true, "level": 10, "Id": "other"}, "one": {"active": true, "level": 1},
+        "idle": {"level": 3, "AvailableLevel": 40}, "five": {"active": true, "level": 5},
+        "uno": {"active": true, "level": 1}})");
+    for (const auto& [id, level] : {std::pair{"one", 1}, {"uno", 1}, {"five", 2}, {"ten", 6}, {"idle", 40}}) {
+        EXPECT_EQ(RegionTemplateDict::Get(id)->AvailableLevel, level) << id;
+        EXPECT_EQ(RegionTemplateDict::Get(id)->Id, id);
+    }
+}
+
+TEST(IslandTables, MajorBiomeIsTheFirstOnLand) {
+    using Shared::Survival::FatigueCategory;
+    const auto island =
+        ReadRecord<RegionTemplate>(R"({"biome_effects": {"river": null, "snow_field": ["very_cold", "?"]}})");
+    EXPECT_EQ(island.MajorBiome(), Biome::SnowField);
+    EXPECT_EQ(island.GetRegionBiomes()[1].Categories,
+              (std::vector{FatigueCategory::VeryCold, FatigueCategory::Default}));
+    EXPECT_EQ(ReadRecord<RegionTemplate>(R"({"biome_effects": {"lake": []}})").MajorBiome(), Biome::Invalid);
+}
+
+TEST(PlayerTables, AttackWarningTurnsWithTheAttacker) {
+    const auto warning = ReadRecord<PlayerActionAttackInfo>(R"({
+        "offset": [20, 100], "radius": 150, "angles": [-45, 45], "damage_angle": 5, "attack_time": 0.5})")
+                             .MakeAlerted(1000, 2000, 90, 50);
+    ASSERT_TRUE(warning);
+    EXPECT_NEAR(warning->Center->x, 1100, 0.01);
+    EXPECT_NEAR(warning->Center->y, 1980, 0.01);
+    EXPECT_EQ(warning->Yaw, 95);
+    EXPECT_EQ(warning->AttackTime, 50.5);
+    EXPECT_TRUE(warning->Radius && warning->Angles && !warning->RectSizeHalves);
+
+    const auto alerted = [](std::string_view json) {
+        return ReadRecord<PlayerActionAttackInfo>(json).MakeAlerted(0, 0, 0, 0);
+    };
+    EXPECT_FALSE(alerted(R"({"damage_type": 1})")->Angles);
+    EXPECT_TRUE(alerted(R"({"damage_type": 2, "rect_half_size": [50, 200]})")->RectSizeHalves);
+    EXPECT_FALSE(alerted(R"({"damage_type": 2, "rect_half_size": [0, 200]})")->RectSizeHalves);
+    EXPECT_FALSE(alerted(R"({"damage_type": -1})"));
+}
+
+TEST(PlayerTables, AnActionKnowsTheSkillThatGrantsIt) {
+    InstallTable("/assets/player/player_battle_actions", R"({"sweep": {"meta": {}}, "punch": {"meta": {}}})");
+    InstallTable("/assets/skill/rewards",
+                 R"({"boost": {"type": 9, "action_ids": ["sweep"]}, "learn": {"type": 8, "action_ids": ["sweep"]}})");
+    InstallTable("/assets/skill/skills",
+                 R"({"2": {"sword": {"base": [{"rewards": ["boost"]}, {"rewards": ["learn"]}]}}})");
+    EXPECT_EQ(PlayerActions::Get("sweep")->GetParentSkill(),
+              (SkillAddress{Shared::Skill::Category::MeleeCombat, "sword", "base", 2}));
+    EXPECT_FALSE(PlayerActions::Get("punch")->GetParentSkill());
+}
+
+TEST(PlayerTables, FatigueRowsLearnTheirCategory) {
+    InstallTable("/assets/survival/fatigue_categories", R"({"7": {}})");
+    EXPECT_EQ(FatigueCategoryYaml::Get(Shared::Survival::FatigueCategory::ScorchingSun)->GetSnakeCase(),
+              "scorching_sun");
+}
+
+TEST(PlayerTables, StatusEffectsFeedResearchAndPetSkills) {
+    InstallTable("/assets/survival/status_effects", R"({
+        "fast": [{"min_level": 1, "max_level": 5, "name": "Fast", "icon": "f", "duration": "level * 60"}],
+        "calm": [{"min_level": 1, "max_level": 5, "name": "Calm", "icon": "c"}]})");
+    EXPECT_EQ(ReadRecord<PersonalResearch>(R"({"effect": {"status_effect_id": "fast", "level": 3}})").Duration(), 180);
+    EXPECT_EQ(ReadRecord<PersonalResearch>(R"({"effect": {"status_effect_id": "fast", "level": 6}})").Duration(), 0);
+
+    const auto skill = ReadRecord<PetActiveSkill>(
+        R"({"description": "Runs.", "context": [1, 2, 64], "status_effect": {"gone": 1, "fast": 1, "calm": 2}})");
+    EXPECT_EQ(skill.Description(), "Runs.\n[size=10] [/size]\n[icon=f] Fast, [icon=c] Calm");
+    EXPECT_EQ(static_cast<int>(skill.Context()), 67);
+}
+
+TEST(PetTables, FoodShortensTamingAndTasks) {
+    InstallTable("/assets/pet/pet_task", R"({"dig": {"duration": 40}})");
+    const ConstantPet rules{
+        .DomesticateProbability = Formula("min(max_prob, current_prob + taste)"),
+        .DomesticateTime = Formula("ends_at - food"),
+        .TaskTime = Formula("since + total_time - food"),
+        .DomesticateDecreaseLimit = 0.3f,
+        .PerformanceReference = {{"unused", {"size"}}, {"taste", {"sweet"}}, {"food", {"energy", "health"}}},
+    };
+    const auto meal = [](const std::string& attribute) { return attribute == "sweet" ? 0.25 : 5.0; };
+    Messages::DomesticationInfo taming;
+    taming.TotalTime = 100;
+    taming.DomesticateUntil = 40;
+    taming.DomesticationInProgress = true;
+
+    EXPECT_EQ(rules.GetDomesticationProbability(1, 0.5f, meal), 0.75f);
+    EXPECT_EQ(rules.GetDomesticationEndTime(taming, meal), 30);
+    EXPECT_EQ(rules.GetDomesticationEndTime(taming), 40);
+    EXPECT_FALSE(rules.IsDomesticationTimeFullyModified(taming));
+    EXPECT_TRUE(rules.IsDomesticationTimeFullyModified(taming, 30));
+    EXPECT_EQ(rules.GetTaskEndTime({.TaskId = "dig", .Since = 100}, meal), 130);
+    EXPECT_FALSE(rules.GetTaskEndTime({.TaskId = "unknown"}, meal));
+    EXPECT_EQ(rules.GetDomesticationParameters(), (std::vector<std::string>{"food", "taste"}));
+}
+
+TEST(ProgressTables, ModifierValuesShowWhetherTheyHelp) {
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {R"({"increase_type": 1})", 0.15f, "+15%"}, {R"({"increase_type": 1, "inverse": true})", 0.15f, "-15%"},
+        {R"({"increase_type": 1})", 0, "0%"},       {"{}", -2.5f, "-2.5"},
+        {R"({"inverse": true})", -2.5f, "+2.5"},    {R"({"apply_type": 1})", -3, "=-3"},
+    };
+    for (const auto& [modifier, value, text] : cases) {
+        EXPECT_EQ(ReadRecord<SkillModifier>(modifier).GetValueString(value, "={0}", "+{0}", "-{0}"), text) << modifier;
+    }
+}
+
+TEST(ProgressTables, DerivedRewardsLinkOnlyToWhatThePlayerKnows) {
+    using Shared::Faction::RewardType;
+    struct Expert : TableHost {
+        bool IsRecipeAvailable(const std::string&) const override { return true; }
+    } expert;
+    InstallTable("/assets/item/recipes", R"({"rope": {"name": "Rope"}})");
+    const DerivedReward rope{.Type = RewardType::DynamicRecipe, .RecipeId = "rope"};
+    EXPECT_EQ(rope.ToDescription(), L10N::T::_("{0} 제작법 획득", "Rope"));
+    TableHost::Install(&expert);
+    EXPECT_EQ(rope.ToDescription(), "<ref>ui://Recipe/Crafting/rope,Rope</ref>");
+    TableHost::Install(nullptr);
+    EXPECT_EQ(
+        (DerivedReward{.Type = RewardType::DynamicModifier, .ModifierId = "luck", .Value = 2.24f}.ToDescription()),
+        "luck 2.2");
+}
+
+TEST(ProgressTables, ThresholdsAndTalksAreInstalledInAscendingOrder) {
+    InstallTable("/assets/crafting_rewards_datas",
+                 R"({"210": {"1": {"required_value": 30}, "2": {"required_value": 10}, "3": {"required_value": 20}}})");
+    const auto& thresholds = *DerivedRewardDatas::Get(Shared::Ability::Derived::Weaponcraft);
+    ASSERT_EQ(thresholds.size(), 3);
+    EXPECT_TRUE(std::ranges::is_sorted(thresholds, {}, &DerivedRewardData::RequiredValue));
+
+    InstallTable("/assets/faction_talks", R"({"2": [{"friendship_point": 300}, {"friendship_point": 100}]})");
+    EXPECT_EQ(TalksYaml::Get(Shared::Faction::FactionType::TheFirm)->front().FriendshipPoint, 100);
+}
+
+TEST(ProgressTables, PioneerGradeFollowsTheUnstableFactor) {
+    const auto pioneer = ReadRecord<Pioneer>(R"({"region_access": [[1, 10], [2, 20], [3, 30]]})");
+    for (const auto& [factor, grade] : {std::pair{0, 0}, {10, 1}, {11, 2}, {31, 3}}) {
+        EXPECT_EQ(pioneer.GetAcceptableGrade(factor), grade) << factor;
+    }
+    EXPECT_EQ(Pioneer{}.GetAcceptableGrade(5), 0);
+    EXPECT_EQ(PioneerRate{.Point = 100}.GetRemainPoint(120), 0);
+    EXPECT_FLOAT_EQ(PioneerRate{.Point = -1}.GetRemainPoint(120), 1.7014117e38f);
+}
+
+TEST(ProgressTables, ChapterKindAndMovieFollowWhatTheChapterHas) {
+    EXPECT_EQ((Chapter{.Image = "dawn"}.GetKind()), Chapter::Kind::Image);
+    EXPECT_EQ((Chapter{.Description = "Once"}.GetKind()), Chapter::Kind::Text);
+    EXPECT_EQ((Chapter{.Description = "Once", .Image = "dawn"}.GetKind()), Chapter::Kind::Normal);
+
+    Chapter chapter{.Movie = {{"ko_KR", "korean"}, {"de_DE", ""}, {"en_US", "english"}}};
+    EXPECT_EQ(chapter.GetKind(), Chapter::Kind::Movie);
+    EXPECT_EQ(chapter.GetMovieUrl("ko_KR"), "korean");
+    EXPECT_EQ(chapter.GetMovieUrl("de_DE"), "english");
+    chapter.Movie.erase("en_US");
+    EXPECT_EQ(chapter.GetMovieUrl("de_DE"), "korean");
+}
+
+} // namespace
+} // namespace Tarvish::Yaml
