@@ -8,23 +8,18 @@
 
 namespace Tarvish::Network {
 
-/// Calls a function, or a method of `owner`, with as many of the leading arguments as it takes.
-template <class O, class F, class... Args>
-void InvokeOn(O* owner, F& handler, const Args&... args) {
+/// Calls a function, or a method of `owner`, with all of the arguments, the first or none: whichever it takes.
+template <class O, class F, class First, class... Others>
+void InvokeOn(O* owner, F& handler, const First& first, const Others&... others) {
     if constexpr (std::is_member_function_pointer_v<F>) {
-        auto method = [&](const auto&... taken) -> decltype(void((owner->*handler)(taken...))) {
-            (owner->*handler)(taken...);
-        };
-        InvokeOn(owner, method, args...);
-    } else if constexpr (std::is_invocable_v<F&, const Args&...>) {
-        handler(args...);
+        auto method = std::bind_front(handler, owner);
+        InvokeOn(owner, method, first, others...);
+    } else if constexpr (std::is_invocable_v<F&, const First&, const Others&...>) {
+        handler(first, others...);
+    } else if constexpr (std::is_invocable_v<F&, const First&>) {
+        handler(first);
     } else {
-        [&](const auto& first, const auto&...) {
-            if constexpr (std::is_invocable_v<F&, decltype(first)>)
-                handler(first);
-            else
-                handler();
-        }(args...);
+        handler();
     }
 }
 

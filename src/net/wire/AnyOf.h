@@ -37,6 +37,9 @@ struct AnyOfType : Reflect::Type {
 
     /// Logs a code that is not among the choices, and gives null.
     const RecordType* Choose(std::uint32_t typeCode) const;
+
+    /// In JSON it is the held record's object with "TypeCode" as its first member.
+    bool RegisterJson() const;
 };
 
 template <class... Choices>

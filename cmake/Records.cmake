@@ -1,0 +1,16 @@
+# Lists the records that src/net/messages/ declares, for the one source file that compiles their descriptions.
+
+function(list_records target)
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/net/messages/*.h)
+    foreach(header ${headers})
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS src/${header})
+        string(APPEND includes "#include \"${header}\"\n")
+        file(STRINGS src/${header} declarations REGEX "^struct [A-Za-z0-9_]+ {")
+        list(APPEND records ${declarations})
+    endforeach()
+    list(TRANSFORM records REPLACE "^struct (.+) {" "X(\\1)")
+    list(SORT records)
+    list(JOIN records " \\\n    " records)
+    file(CONFIGURE OUTPUT generated/RecordList.h @ONLY CONTENT "@includes@\n#define FOR_EACH_RECORD(X) @records@\n")
+    target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()

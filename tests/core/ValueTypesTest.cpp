@@ -1,0 +1,41 @@
+#include "core/Money.h"
+#include "core/Point2.h"
+#include "core/WorldPosition.h"
+
+namespace Tarvish {
+namespace {
+
+using Shared::Economy::Currency;
+
+TEST(Money, RefusesToMixCurrencies) {
+    const Money gems(5, Currency::Gem), coins(5, Currency::Coin);
+    EXPECT_EQ((gems + Money(3, Currency::Gem)).ToString(), "<Money Amount=8 Currency=Gem>");
+    EXPECT_FALSE(gems.Equals(coins));
+    EXPECT_THAT([&] { return gems == coins; },
+                testing::ThrowsMessage<Money::DifferentCurrencyException>("Different currencies: Gem != Coin"));
+    EXPECT_THROW(gems - coins, Money::DifferentCurrencyException);
+}
+
+TEST(Money, WrapsAroundAt32Bits) {
+    EXPECT_EQ((Money(INT32_MAX, Currency::Coin) + 1).Amount, INT32_MIN);
+    EXPECT_EQ(Money((int64_t{1} << 32) + 1, Currency::Coin).Amount, 1);
+    EXPECT_EQ((Money(-7, Currency::Gem) / 2).Amount, -3);
+}
+
+TEST(Point2, TruncatesProductsAndRoundsQuotientsToEven) {
+    EXPECT_EQ(Point2(5, -5) * 0.5f, Point2(2, -2));
+    EXPECT_EQ(Point2(5, 7) / 2.0f, Point2(2, 4));
+    EXPECT_EQ(Point2(7, -7) / 2, Point2(3, -3));
+}
+
+TEST(WorldPosition, FollowsTheFloatingOrigin) {
+    FloatingOrigin::Correction = {6400, 0, 12800};
+    WorldPosition position{6500, 12900};
+    EXPECT_EQ(position.ToClientPosition(), Vector3(100, 0, 100));
+    position.SetFromClientPosition({1, 50, 2});
+    EXPECT_EQ(position, (WorldPosition{6401, 12802}));
+    FloatingOrigin::Correction = {};
+}
+
+} // namespace
+} // namespace Tarvish

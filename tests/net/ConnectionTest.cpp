@@ -1,0 +1,306 @@
+#include "engine/base/Time.h"
+#include "net/Connections.h"
+#include "net/messages/Appearance.h"
+#include "net/messages/Clan.h"
+#include "net/messages/Clock.h"
+#include "net/messages/Replies.h"
+#include "support/Sandbox.h"
+#include "support/ScriptedServer.h"
+#include "support/Wire.h"
+
+namespace Tarvish::Network {
+namespace {
+
+using namespace Messages;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+Bytes FrameOf(RecordView record) {
+    Bytes frame;
+    Packet::SerializeMsg(1, 1, 0, record, frame);
+    return frame;
+}
+
+std::string Noise(size_t size) {
+    std::mt19937 random;
+    std::string text(size, 0);
+    for (char& letter : text) letter = static_cast<char>(random());
+    return text;
+}
+
+class ConnectionTest : public testing::Test, public Owner {
+protected:
+    void SetUp() override {
+        Client.On<Info>(this, [this](const Info& info) { Seen.push_back(info.Text); });
+        Client.On<OK>(this, Note("global OK"));
+        Client.On<Error>(this, Note("global Error"));
+        Client.ConnectionClosed.Add(this, Note("closed"));
+        Server.Connect(Client);
+    }
+
+    std::function<void()> Note(std::string what) {
+        return [this, what] { Seen.push_back(what); };
+    }
+
+    std::vector<std::string> TakeSeen() { return std::exchange(Seen, {}); }
+
+    void ProcessUntilClosed() {
+        ASSERT_TRUE(RunUntil([&] { return Server.Process(), !Client.Connected(); }));
+    }
+
+    Connection Client;
+    ScriptedServer Server;
+    std::vector<std::string> Seen;
+};
+
+TEST(PacketHeader, IsLittleEndianWithWholeMilliseconds) {
+    std::array<uint8_t, Packet::HeaderSize> bytes;
+    Packet::WritePacketHeader({1.0009, 1, 2, 4000, 10}, bytes);
+    EXPECT_EQ(ToHex(bytes), "e803000000000000" "01000000" "02000000" "a00f0000" "0a000000");
+    Packet::WritePacketHeader({.Time = -5}, bytes);
+    EXPECT_EQ(Packet::ReadPacketHeader(bytes).Time, 0);
+}
+
+TEST_F(ConnectionTest, JoinsFramesSplitAtAnyByte) {
+    Bytes stream = FrameOf(Info{"first"});
+    std::ranges::copy(FrameOf(Info{"second"}), std::back_inserter(stream));
+    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+        Server.SendRaw(std::span(stream).first(cut));
+        Server.SendRaw(std::span(stream).subspan(cut));
+        Server.Deliver();
+        EXPECT_THAT(TakeSeen(), ElementsAre("first", "second")) << cut;
+    }
+}
+
+TEST_F(ConnectionTest, ReceivesAFrameLargerThanOneRead) {
+    const std::string large = Noise(300'000);
+    for (const auto& text : {std::string("before"), large, std::string("after")}) Server.SendRaw(FrameOf(Info{text}));
+    Server.Deliver();
+    EXPECT_TRUE(TakeSeen() == (std::vector<std::string>{"before", large, "after"}));
+}
+
+TEST_F(ConnectionTest, ClosesOnAnOversizedFrameAfterDeliveringThoseBeforeIt) {
+    Bytes stream = FrameOf(Info{"last words"});
+    stream.resize(stream.size() + Packet::HeaderSize);
+    Packet::WritePacketHeader({.PayloadSize = Packet::MaxPayloadSize + 1}, std::span(stream).last<Packet::HeaderSize>());
+    Server.SendRaw(stream);
+    ProcessUntilClosed();
+    EXPECT_THAT(Seen, ElementsAre("last words", "closed"));
+    EXPECT_THAT(TakeErrors(), HasSubstr("the limit is"));
+}
+
+TEST_F(ConnectionTest, RunsReplyHandlersInOrder) {
+    struct Case {
+        RecordView Reply;
+        bool WithRest;
+        std::vector<std::string> Expected;
+    };
+    const OK ok;
+    const Info info{"global Info"};
+    const Error error;
+    const Case cases[] = {
+        {ok, false, {"OK", "All"}},
+        {ok, true, {"OK"}},
+        {info, true, {"global Info", "Rest"}},
+        {error, false, {"Error", "All", "global Error"}},
+        {error, true, {"Error", "global Error"}},
+    };
+    for (const auto& [reply, withRest, expected] : cases) {
+        const auto request = Client.Send(JoinClan{"7"}).On<OK>(this, Note("OK")).On<Error>(this, Note("Error"));
+        request.All(this, Note("All"));
+        if (withRest) request.Rest(this, Note("Rest"));
+
+        const auto received = Server.Expect<JoinClan>();
+        Server.Reply(received, reply);
+        EXPECT_EQ(TakeSeen(), expected);
+        Server.Reply(received, ok);
+        EXPECT_THAT(TakeSeen(), ElementsAre("global OK"));
+    }
+}
+
+TEST_F(ConnectionTest, KeepsHandlersThroughAReplyOfSeveralFrames) {
+    Client.Send(JoinClan{}).On<OK>(this, Note("OK")).Ignore<Info>().OnSequence(this, [&](bool opens) {
+        Seen.push_back(opens ? "open" : "close");
+    });
+    const auto request = Server.Expect<JoinClan>();
+    Server.SendMark(request.Header);
+    Server.Reply(request, OK{});
+    Server.Reply(request, Info{"ignored"});
+    Server.Reply(request, OK{});
+    Server.SendMark(request.Header);
+    Server.Reply(request, OK{});
+    EXPECT_THAT(Seen, ElementsAre("open", "OK", "OK", "close", "global OK"));
+}
+
+TEST_F(ConnectionTest, SurvivesThrowingHandlersDamagedPayloadsAndGoneOwners) {
+    Client.On<Abort>(this, [] { throw std::runtime_error("handler fault"); });
+    {
+        Owner gone;
+        Client.On<Text>(&gone, Note("lapsed"));
+    }
+    Bytes damaged = FrameOf(Info{"never"});
+    ++damaged[Packet::HeaderSize];
+
+    Server.SendRaw(damaged);
+    Server.Push(Abort{});
+    Server.Push(Text{});
+    Server.Push(Info{"still here"});
+    EXPECT_THAT(Seen, ElementsAre("still here"));
+    EXPECT_THAT(TakeErrors(), testing::AllOf(HasSubstr("Snappy"), HasSubstr("handler fault")));
+}
+
+TEST_F(ConnectionTest, AHandlerMayCloseItAndTheNextSessionStartsClean) {
+    Client.Send(LeaveClan{}).All(this, Note("stale"));
+    Client.On<Abort>(this, [&] { Client.Close(); });
+    Bytes stream = FrameOf(Abort{});
+    std::ranges::copy(FrameOf(Info{"dropped"}), std::back_inserter(stream));
+    Server.SendRaw(stream);
+    ProcessUntilClosed();
+    Client.Close();
+    EXPECT_TRUE(Client.Send(JoinClan{}).IsEmpty());
+
+    Server.Connect(Client);
+    Client.Send(JoinClan{});
+    const auto request = Server.Expect<JoinClan>();
+    EXPECT_EQ(request.Header.Seq, 1u);
+    Server.Reply(request, OK{});
+    Server.Disconnect();
+    EXPECT_THAT(Seen, ElementsAre("closed", "global OK", "closed"));
+}
+
+TEST_F(ConnectionTest, ReportsRecordsThatCannotLeave) {
+    EXPECT_TRUE(Client.Send(Auth{.SessionToken = "secret", .DeviceModel = std::string(300'000, 'x')}).IsEmpty());
+    EXPECT_THAT(TakeErrors(), testing::AllOf(HasSubstr("Not registered message <Auth"), Not(HasSubstr("secret"))));
+    EXPECT_TRUE(Client.Connected());
+
+    EXPECT_FALSE(Client.Send(Info{Noise(200'000)}).IsEmpty());
+    EXPECT_TRUE(Client.Send(Info{Noise(200'000)}).IsEmpty());
+    EXPECT_THAT(Seen, ElementsAre("closed"));
+    EXPECT_THAT(TakeErrors(), HasSubstr("send buffer is full"));
+}
+
+TEST_F(ConnectionTest, GivesUpQuietlyAndNeverFallsBackOnAnEarlierHost) {
+    const int closedPort = TcpListener({"127.0.0.1", 0}, 1).Port();
+    Client.ConnectAsync("127.0.0.1", closedPort);
+    ASSERT_TRUE(RunUntil([&] { return Client.Process(), !Client.IsAttemptingToConnect(); }));
+    EXPECT_FALSE(Client.Connected());
+
+    Client.ConnectAsync("", Server.Port());
+    EXPECT_FALSE(Client.IsAttemptingToConnect());
+
+    // The refusal of an abandoned attempt must not end the next one.
+    Client.ConnectAsync("127.0.0.1", closedPort);
+    Client.ConnectionSucceed.Add(this, Note("connected"));
+    Server.Connect(Client);
+    Server.Deliver();
+    EXPECT_THAT(Seen, ElementsAre("connected"));
+}
+
+TEST_F(ConnectionTest, SendsAKeepaliveEveryThirtySeconds) {
+    Time::Advance(31);
+    for (const double seconds : {0.0, 29.0, 2.0}) {
+        Time::Advance(seconds);
+        Client.MaybeSendKeepalive();
+    }
+    EXPECT_THAT(Server.Unexpected(), ElementsAre("Keepalive", "Keepalive"));
+}
+
+TEST_F(ConnectionTest, AHookCanStandInForTheServer) {
+    struct Approver : IConnectionHook {
+        bool HookSendingMessage(Connection& connection, uint32_t sequence, RecordView msg, bool, uint32_t) override {
+            if (const auto* join = msg.As<JoinClan>()) connection.PushPacket(Info{join->ClanId}, sequence);
+            return true;
+        }
+    } hook;
+    Client.Close(false);
+    Client.AddHook(&hook);
+    Client.Send(JoinClan{"7"}).All(this, Note("All"));
+    EXPECT_THAT(Seen, IsEmpty());
+    Client.Process();
+    Client.Handle(Info{"nested"});
+    EXPECT_THAT(Seen, ElementsAre("7", "All", "nested"));
+
+    Client.RemoveHook(&hook);
+    EXPECT_TRUE(Client.Send(JoinClan{}).IsEmpty());
+}
+
+TEST(ServerTime, ConvergesOnAServerThatIsAheadAndFollowsItsJumps) {
+    Connection client(true);
+    ScriptedServer server;
+    server.ClockOffset = 1000;
+    server.LogIn(client);
+    ASSERT_TRUE(RunUntil([&] { return server.Process(), client.IsTimeSynchronized(); }));
+    EXPECT_NEAR(client.GetPredictedServerTime(), server.Now(), 0.02);
+
+    server.ClockOffset = 1002;
+    const auto hasCaughtUp = [&] { return std::abs(client.GetPredictedServerTime() - server.Now()) < 0.02; };
+    EXPECT_TRUE(RunUntil([&] { return server.Process(), hasCaughtUp(); }, 0.01));
+}
+
+TEST(ServerTime, TrustsTheQuickestSampleAndBuffersByTheRoundTrip) {
+    ServerClock clock;
+    for (const double roundTrip : {0.4, 0.08, 0.3, 0.2, 0.5}) {
+        EXPECT_FALSE(clock.IsSynchronized());
+        clock.AddSample(Time::Unix() - roundTrip, 2000);
+    }
+    EXPECT_NEAR(clock.Predicted(), 2000.04, 1e-4);
+
+    for (const auto [roundTrip, delay] : {std::pair{0.12, 0.25}, {0.16, 0.25}, {0.26, 0.4}}) {
+        clock.AddPingCheck(Time::Unix() - roundTrip, 2000);
+        EXPECT_NEAR(clock.Predicted() - clock.Buffered(), delay, 1e-4);
+    }
+    EXPECT_FALSE(clock.BeginSample());
+    Time::Advance(600.1);
+    EXPECT_TRUE(clock.BeginSample());
+}
+
+TEST_F(ConnectionTest, RelayedRecordsWaitForTheirTimeInOrderOfArrival) {
+    Server.ClockOffset = 1000;
+    Server.Deliver();
+    std::vector<float> lateness;
+    Client.RegisterRelayHandler<ParticleEffect>(this, [&](const ParticleEffect& effect, float late) {
+        Seen.push_back(effect.Path);
+        lateness.push_back(late);
+    });
+    const double start = Server.Now();
+    Server.PushAt(start + 5, ParticleEffect{.Path = "later"});
+    Server.PushAt(start - 5, ParticleEffect{.Path = "behind it"});
+
+    Time::Advance(start + 5.05 - Server.Now());
+    Client.Process();
+    EXPECT_THAT(Seen, IsEmpty());
+    Time::Advance(0.1);
+    Client.Process();
+    EXPECT_THAT(Seen, ElementsAre("later", "behind it"));
+    EXPECT_THAT(lateness, ElementsAre(testing::FloatNear(0.05f, 0.02f), testing::FloatNear(10.05f, 0.02f)));
+}
+
+TEST(Connections, MayBeResetFromTheirOwnHandlers) {
+    Connections::Frontend().On<OK>(Forever(), [] {
+        Connections::Reset();
+        Connections::Frontend();
+        Connections::Reset();
+    });
+    Connections::Frontend().PushPacket(OK{});
+    Connections::Frontend().Process();
+    EXPECT_FALSE(Connections::Frontend().On<OK>(Forever(), [] {}));
+    Connections::Reset();
+}
+
+TEST(Connection, ParsesEndpoints) {
+    const std::tuple<std::string_view, bool, std::string, int> cases[] = {
+        {"10.0.0.1:8191", true, "10.0.0.1", 8191}, {"::1:9000", true, "::1", 9000}, {":80", true, "", 80},
+        {"myhost:abc", false, "myhost", 0},        {"myhost", false, "", 0},
+    };
+    for (const auto& [address, isValid, expectedHost, expectedPort] : cases) {
+        std::string host = "stale";
+        int port = -1;
+        EXPECT_EQ(Connection::TryParse(address, host, port), isValid) << address;
+        EXPECT_EQ(std::tie(host, port), std::tie(expectedHost, expectedPort));
+    }
+}
+
+} // namespace
+} // namespace Tarvish::Network

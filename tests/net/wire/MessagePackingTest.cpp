@@ -1,0 +1,161 @@
+#include "core/json/Json.h"
+#include "engine/base/Strings.h"
+#include "net/messages/ArtifactState.h"
+#include "net/messages/Encyclopedia.h"
+#include "net/messages/Items.h"
+#include "net/messages/Movement.h"
+#include "net/messages/Options.h"
+#include "net/messages/Replies.h"
+#include "net/messages/Session.h"
+#include "net/messages/Terrain.h"
+#include "net/messages/WarpAccelerator.h"
+#include "support/Sandbox.h"
+#include "support/Wire.h"
+
+namespace Tarvish::Messages {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+
+/// The bytes after reading and writing them again, or the reason why they cannot be read.
+std::string RoundTrip(std::string_view name, std::string_view hex) try {
+    const RecordType& type = *FindRecord(name);
+    const auto record = type.Create();
+    const Bytes bytes = FromHex(hex);
+    Network::Unpacker unpacker(bytes);
+    Network::MessagePacking::Unpack(unpacker, type, record.get());
+    return ToHex(Packed({type, record.get()}));
+} catch (const Network::WireError& error) {
+    return error.what();
+}
+
+void ExpectBytes(RecordView record, std::string_view hex, bool hint = false) {
+    EXPECT_EQ(ToHex(Packed(record, hint)), ToHex(FromHex(hex))) << ToString(record);
+}
+
+TEST(Records, HaveDistinctCodesAndAllTravel) {
+    std::set<uint32_t> codes;
+    for (const RecordType* type : AllRecords()) {
+        EXPECT_TRUE(type->Code == 0 || codes.insert(type->Code).second) << type->RecordName;
+        const auto once = RoundTrip(type->RecordName, ToHex(Packed({*type, type->Create().get()})));
+        EXPECT_EQ(RoundTrip(type->RecordName, once), once) << type->RecordName;
+    }
+    EXPECT_EQ(AllRecords().size(), 984u);
+    EXPECT_EQ(codes.size(), 846u);
+}
+
+TEST(Packing, WritesTheProtocolsDialect) {
+    ExpectBytes(Accelerate{"a1", {3, 200}}, "92 a26131 9203ccc8");
+    ExpectBytes(Accelerate{"a1", {3, 200}}, "93 ce014226c0 a26131 9203ccc8", true);
+    ExpectBytes(Tag{"", 200}, "92 a0 d100c8", true);
+    ExpectBytes(Tag{"", -100}, "92 a0 d09c");
+    ExpectBytes(IntegerOption{"", 5'000'000'000}, "92 a0 d3000000012a05f200");
+    ExpectBytes(Teleported{{70000, -1}}, "92 92cd1170cdffff 00");
+    ExpectBytes(Chunk{{300, 200}, {1, 2, 3}}, "92 922cccc8 a3010203");
+    ExpectBytes(Location{{2.5f, 3.5f}, 1, 1}, "95 920204 ca3f800000 cb3ff0000000000000 00 ca00000000");
+    ExpectBytes(Location{{-0.5f, -1}}, "95 9200ceffffffff ca00000000 cb0000000000000000 00 ca00000000");
+    ExpectBytes(Error{}, "92 a0 c0");
+    ExpectBytes(Error{.Text = ""}, "92 a0 a0");
+    EXPECT_THAT(ToHex(Packed(Info{std::string(40, 'x')})), testing::StartsWith("91da002878"));
+    EXPECT_THAT(ToHex(Packed(ArtifactState{})), testing::StartsWith("dc001d" "a0" "93000090"));
+}
+
+TEST(Packing, PutsTheFirstFlagIntoTheHighestBit) {
+    Memos memos;
+    auto& bits = memos.CollectedMemos[Shared::Memo::MemoType::Faction] = BitArray(16);
+    bits[0] = bits[9] = true;
+    ExpectBytes(memos, "91 81 01 a28040");
+    EXPECT_EQ(Unpacked<Memos>(Packed(memos)).CollectedMemos.begin()->second, bits);
+
+    bits.resize(12);
+    EXPECT_THROW(Packed(memos), Network::WireError);
+}
+
+TEST(Unpacking, NormalisesWhatItAccepts) {
+    const std::string_view cases[][3] = {
+        {"Info", "91 c0", "91 a0"},
+        {"Info", "91 d90161", "91 a161"},
+        {"SetClanEmblem", "91 c40161", "91 a161"},
+        {"OpenMap", "91 c0", "91 c0"},
+        {"Timer", "91 02", "91 ca40000000"},
+        {"Timer", "91 cb4000000000000000", "91 ca40000000"},
+        {"GuideProgress", "91 d100c8", "91 ccc8"},
+        {"CancelSkillCategoryResearch", "91 01", "91 01"}, // a gap inside the range
+        {"CancelSkillCategoryResearch", "91 10", "91 ff"},
+        {"RevertPetRankCandidate", "92 09 c0", "92 ff c0"},
+        {"Damage", "96 00 00 00 00 00 61", "96 00 00 00 00 00 41"},
+        {"Route", "92 a0 92 05 63", "92 a0 92 05 63"}, // the currency of a Money is not checked
+        {"CheatFlags", "91 82 a162c3 a161c2", "91 82 a162c3 a161c2"},
+        {"Survival", "93 a0 93 93010090 00 91920102 80",
+         "93 a0 93 93ca3f800000ca0000000090 ca00000000 9192cb3ff0000000000000ca40000000 80"},
+        // Surplus items, at any level, do not shift the fields behind them.
+        {"RegionTile", "93 97a0a0a000c000 9181c0d40000 930102a178 c3", "92 96a0a0a000c0cb0000000000000000 920102"},
+        {"Message_", "94 a0 00 93cd0a29a168c3 92a16e07", "94 a0 cb0000000000000000 92cd0a29a168 92a16e07"},
+    };
+    for (const auto& [name, input, output] : cases) EXPECT_EQ(RoundTrip(name, input), ToHex(FromHex(output))) << name;
+}
+
+TEST(Unpacking, RefusesWhatIsNotTheRecord) {
+    const std::string_view cases[][3] = {
+        {"Clock", "91 00 00", "short of fields"},
+        {"Clock", "00 00 00", "Expected Array"},
+        {"Warp", "91 91 01 02", "short of items"},
+        {"Warp", "91 92 ce00011170 00", "does not fit"},
+        {"SetChunk", "91 92 ff 00", "does not fit"},
+        {"Timer", "91 c0", "but got Nil"},
+        {"Titles", "91 c0", "but got Nil"},
+        {"Titles", "91 ddffffffff", "ends in the middle"},
+        {"Info", "91 db7fffffff61", "ends in the middle"},
+        {"Info", "91 81a161c0", "Expected String"},
+        {"Abort", "91 01", "Gettext type expects Map or String but got Integer"},
+        {"CheatFlags", "91 81 c0c3", "nil key"},
+        {"Costs", "91 82 0801 0901", "key twice"},
+    };
+    for (const auto& [name, input, reason] : cases) EXPECT_THAT(RoundTrip(name, input), HasSubstr(reason)) << input;
+}
+
+TEST(Unpacking, BoundsNesting) {
+    std::string gauges = "93a0", texts = "91", surplus = "91";
+    for (int i = 0; i < 100'000; ++i) {
+        gauges += "93";
+        texts += "81a16181a161";
+        surplus += "91";
+    }
+    EXPECT_THAT(RoundTrip("Survival", gauges), HasSubstr("too deeply"));
+    EXPECT_THAT(RoundTrip("Abort", texts), HasSubstr("too deeply"));
+    EXPECT_EQ(RoundTrip("OK", surplus + "c0"), "90");
+}
+
+TEST(Unpacking, SkipsAnUnknownPolymorphicRecord) {
+    EXPECT_EQ(RoundTrip("Message_", "94 a0 00 93cd0a34a178920102 92a16e07"), "94a0cb0000000000000000c092a16e07");
+    EXPECT_THAT(TakeErrors(), HasSubstr("Unexpected type code: 2612"));
+}
+
+TEST(Unpacking, FormatsACatalogueEntry) {
+    // {"{a} {b}": {"a": 3, "b": {"x": nil}, nil: 1}}
+    const auto abort = Unpacked<Abort>(FromHex("91 81 a77b617d207b627d 83 a16103 a16281a178c0 c001"));
+    EXPECT_EQ(abort.Text, "3 x");
+    EXPECT_THAT(RoundTrip("Abort", "91 81 a178 81 c0ce7fffffff"), HasSubstr("passes"));
+}
+
+TEST(RecordText, NamesFieldsAndMasksTokens) {
+    EXPECT_EQ(ToString(OK{}), "<OK>");
+    EXPECT_EQ(ToString(Teleported{{3, 4}, Shared::Teleport::TeleportType::Warp}), "<Teleported Tile=3, 4 Type=Warp>");
+    EXPECT_EQ(ToString(WarpAcceleratorAcquisition{{{3, 10}, 1.5}}),
+              "<WarpAcceleratorAcquisition WarpMatter=<LimitedAcquisition Acquired=Pair(3, 10) RefreshAt=1.5>>");
+    EXPECT_EQ(ToString(Tune{"me", "secret"}), "<Tune EntityId=me SessionToken=*** SyncedAt=0>");
+}
+
+TEST(RecordJson, KeepsPolymorphicFieldsAndTellsNoTextFromAnEmptyOne) {
+    const Gauge whole = Gauge::Constant(1, 0, 1);
+    const Item inner{.Id = "inner", .Name = "", .Durability = whole, .Ext = BlueprintItem{"tent"}};
+    const Item bag{.Id = "bag", .Durability = whole, .Ext = Container{5, {inner}}};
+
+    const auto json = Json::Write(bag);
+    EXPECT_THAT(json, HasSubstr(R"("Ext":{"TypeCode":2058,"Capacity":5,)"));
+    EXPECT_EQ(Packed(Json::Read<Item>(json).value()), Packed(bag));
+}
+
+} // namespace
+} // namespace Tarvish::Messages
