@@ -114,8 +114,7 @@ void Connection::ProcessClock() {
 void Connection::ReceiveFrames() {
     if (!_established || _stream->Receive() == 0) return;
     try {
-        while (auto packet = _stream->Next())
-            _packetQueue.push_back(std::move(*packet));
+        while (auto packet = _stream->Next()) _packetQueue.push_back(std::move(*packet));
     } catch (const WireError& error) {
         Log::Exception(error);
         _willBeClosed = true;
@@ -158,7 +157,8 @@ ReplyMessageHandlerRegistrar Connection::SendRecord(Messages::RecordView msg, bo
 
 bool Connection::OfferToHooks(Messages::RecordView msg, bool noReply, uint32_t replyOf) {
     for (size_t i = _hooks.size(); i-- > 0;) {
-        if (i >= _hooks.size() || !_hooks[i]->HookSendingMessage(*this, _sequenceNumber, msg, noReply, replyOf)) continue;
+        if (i >= _hooks.size() || !_hooks[i]->HookSendingMessage(*this, _sequenceNumber, msg, noReply, replyOf))
+            continue;
         if (Debug::IsDebugBuild()) {
             Bytes frame;
             PacketWatcher::Instance().RecordSendPacket(Packet::SerializeMsg(0, _sequenceNumber, replyOf, msg, frame));

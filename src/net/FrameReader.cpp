@@ -3,7 +3,6 @@
 #include "engine/base/Strings.h"
 #include "net/wire/WireError.h"
 
-
 namespace Tarvish::Network {
 
 void FrameReader::Append(std::span<const uint8_t> bytes) {

@@ -58,7 +58,11 @@ protected:
 TEST(PacketHeader, IsLittleEndianWithWholeMilliseconds) {
     std::array<uint8_t, Packet::HeaderSize> bytes;
     Packet::WritePacketHeader({1.0009, 1, 2, 4000, 10}, bytes);
-    EXPECT_EQ(ToHex(bytes), "e803000000000000" "01000000" "02000000" "a00f0000" "0a000000");
+    EXPECT_EQ(ToHex(bytes), "e803000000000000"
+                            "01000000"
+                            "02000000"
+                            "a00f0000"
+                            "0a000000");
     Packet::WritePacketHeader({.Time = -5}, bytes);
     EXPECT_EQ(Packet::ReadPacketHeader(bytes).Time, 0);
 }
@@ -84,7 +88,8 @@ TEST_F(ConnectionTest, ReceivesAFrameLargerThanOneRead) {
 TEST_F(ConnectionTest, ClosesOnAnOversizedFrameAfterDeliveringThoseBeforeIt) {
     Bytes stream = FrameOf(Info{"last words"});
     stream.resize(stream.size() + Packet::HeaderSize);
-    Packet::WritePacketHeader({.PayloadSize = Packet::MaxPayloadSize + 1}, std::span(stream).last<Packet::HeaderSize>());
+    Packet::WritePacketHeader({.PayloadSize = Packet::MaxPayloadSize + 1},
+                              std::span(stream).last<Packet::HeaderSize>());
     Server.SendRaw(stream);
     ProcessUntilClosed();
     EXPECT_THAT(Seen, ElementsAre("last words", "closed"));

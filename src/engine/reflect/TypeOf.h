@@ -172,7 +172,10 @@ concept SharedData = Is<T, std::shared_ptr> && std::is_default_constructible_v<t
 template <class T>
 constexpr Type Describe() {
     Type type{.Name = NameOf<T>(), .Size = sizeof(T)};
-    type.Create = [] { return std::shared_ptr<void>(new T{}, +[](void* value) { delete static_cast<T*>(value); }); };
+    // Through void*, so that all types share one kind of control block.
+    type.Create = [] {
+        return std::shared_ptr<void>(static_cast<void*>(new T{}), +[](void* value) { delete static_cast<T*>(value); });
+    };
     type.Copy = [](void* to, const void* from) { As<T>(to) = As<const T>(from); };
     type.Reset = [](void* value) { As<T>(value) = T{}; };
     if constexpr (requires { T::FromText(std::string_view()); })

@@ -41,9 +41,9 @@ const RecordType* AnyOfType::Choose(uint32_t typeCode) const {
 
 bool AnyOfType::RegisterJson() const {
     return Json::RegisterConverter(
-        *this,
-        {.Read = [this](const JsonValue& json, void* value) { *static_cast<AnyRecord*>(value) = ReadJson(*this, json); },
-         .Write = [](const void* value) { return WriteJson(*static_cast<const AnyRecord*>(value)); }});
+        *this, {.Read = [this](const JsonValue& json,
+                               void* value) { *static_cast<AnyRecord*>(value) = ReadJson(*this, json); },
+                .Write = [](const void* value) { return WriteJson(*static_cast<const AnyRecord*>(value)); }});
 }
 
 } // namespace Tarvish::Messages

@@ -29,8 +29,7 @@ template <class Word>
 Word Unpacker::WordAfterMarker() {
     const uint8_t* bytes = Take(1 + sizeof(Word)) + 1;
     uint64_t word = 0;
-    for (size_t i = 0; i < sizeof(Word); ++i)
-        word = word << 8 | bytes[i];
+    for (size_t i = 0; i < sizeof(Word); ++i) word = word << 8 | bytes[i];
     return static_cast<Word>(word);
 }
 

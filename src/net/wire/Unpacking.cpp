@@ -135,7 +135,8 @@ void Read(Unpacker& unpacker, const WireForm& form, void* value) {
     case Shape::Double: return Store(value, unpacker.Double());
     case Shape::Enum: {
         const int number = unpacker.Integer<int32_t>();
-        return form.Type->SetInteger(value, number >= form.Lowest && number <= form.Highest ? number : InvalidEnumValue);
+        return form.Type->SetInteger(value,
+                                     number >= form.Lowest && number <= form.Highest ? number : InvalidEnumValue);
     }
     case Shape::Flags: return form.Type->SetInteger(value, unpacker.Integer<int32_t>() & form.Highest);
     case Shape::String: ValueAt<std::string>(value) = ReadString(unpacker); return;

@@ -1,8 +1,8 @@
 // Frames and all records. The first two bytes choose a record type; the rest is read both as that record and as a
 // stream of frames. Whatever unpacks must pack, and from then on keep its bytes.
+#include "support/Wire.h"
 #include "fuzz/Fuzzer.h"
 #include "net/FrameReader.h"
-#include "support/Wire.h"
 
 namespace Tarvish::Testing {
 namespace {

@@ -58,7 +58,9 @@ TEST(Packing, WritesTheProtocolsDialect) {
     ExpectBytes(Error{}, "92 a0 c0");
     ExpectBytes(Error{.Text = ""}, "92 a0 a0");
     EXPECT_THAT(ToHex(Packed(Info{std::string(40, 'x')})), testing::StartsWith("91da002878"));
-    EXPECT_THAT(ToHex(Packed(ArtifactState{})), testing::StartsWith("dc001d" "a0" "93000090"));
+    EXPECT_THAT(ToHex(Packed(ArtifactState{})), testing::StartsWith("dc001d"
+                                                                    "a0"
+                                                                    "93000090"));
 }
 
 TEST(Packing, PutsTheFirstFlagIntoTheHighestBit) {
