@@ -78,7 +78,8 @@ TEST(ShippedTables, IconsAreSprites) {
 
 TEST(ShippedTables, ColourKeysAreColoursOrPalettes) {
     ForTextsUnder({"color_r", "color_g", "color_b"}, [](const std::string& key) {
-        EXPECT_TRUE(key.starts_with('#') ? key.size() == 7 : Content::Exists(Concat("ColorTable/", key, ".raw"))) << key;
+        EXPECT_TRUE(key.starts_with('#') ? key.size() == 7 : Content::Exists(Concat("ColorTable/", key, ".raw")))
+            << key;
     });
 }
 

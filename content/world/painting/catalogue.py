@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from . import grass, rocks, shrubs, trees
+from . import crops, grass, rocks, shrubs, trees
 
 
 @dataclass(frozen=True)
@@ -30,6 +30,10 @@ def _shrub(paint, variants=2, collider="Small", flex=0.03):
     return Species(paint.__name__, paint, variants, flex, collider)
 
 
+def _crop(paint, flex=0.03):
+    return Species(f"crop_{paint.__name__}", paint, flex=flex, sizes=(1, 1))
+
+
 def _solid(paint, variants=2):
     return Species(paint.__name__, paint, variants, sizes=(0.8, 1.2))
 
@@ -51,6 +55,8 @@ COLLECTIONS = {
         _shrub(shrubs.dry_bush), _shrub(shrubs.snow_bush, flex=0.01), _shrub(shrubs.heather, collider="Tiny"),
         _shrub(shrubs.agave, collider="Tiny", flex=0), Species("stump", trees.stump, 1, sizes=(1, 1)),
     ],
+    "Shrub/Crops": [_crop(crops.corn), _crop(crops.wheat, 0.06), _crop(crops.carrot), _crop(crops.pumpkin, 0),
+                    _crop(crops.cotton)],
     "Rock/Common": [_solid(rocks.boulder, 3), _solid(rocks.sandstone), _solid(rocks.snow_rock), _solid(rocks.basalt),
                     _solid(rocks.shore_rock)],
     "Pebble/Common": [_solid(rocks.stones), _solid(rocks.driftwood), _solid(rocks.shells), _solid(rocks.fallen_log),
