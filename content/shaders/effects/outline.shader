@@ -1,0 +1,19 @@
+// The back faces of a model, swollen along their normals, so that a rim shows around it.
+@shader Tarvish/Custom/Outline
+@queue 2900
+@property color _OutlineColor = 1 0.85 0.36 1
+@property float _Outline = 2.5
+@blend SrcAlpha OneMinusSrcAlpha Zero One
+@depth LessEqual off
+@cull front
+@vertex
+// Pushed away from the camera, or the rim of an arm would be drawn across the body.
+const float Setback = 25.0;
+
+void main() {
+    gl_Position = ToClip(WorldPosition() + WorldNormal() * _Outline + uCameraForward * Setback);
+}
+@fragment
+void main() {
+    fragColor = _OutlineColor;
+}

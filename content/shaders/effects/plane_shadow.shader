@@ -1,0 +1,27 @@
+// A model flattened onto the ground along the light. The stencil lets each pixel darken only once.
+@shader Tarvish/Custom/PlaneShadow
+@queue 2450
+@property color _ShadowColor = 0.08 0.1 0.18 0.34
+@blend SrcAlpha OneMinusSrcAlpha Zero One
+@depth LessEqual off
+@cull off
+@stencil 128 NotEqual Replace
+uniform mat4 _projectionMatrix;
+uniform vec4 _planeNormal;
+varying float height;
+@vertex
+const float Lift = 1.5;
+
+void main() {
+    vec3 world = WorldPosition();
+    height = dot(world, _planeNormal.xyz);
+    vec4 flattened = _projectionMatrix * vec4(world, 1.0);
+    gl_Position = ToClip(flattened.xyz / flattened.w + _planeNormal.xyz * Lift);
+}
+@fragment
+void main() {
+    // What is under water casts nothing.
+    if (height < -4.0)
+        discard;
+    fragColor = _ShadowColor;
+}

@@ -1,0 +1,83 @@
+// Turns the world, which is drawn in plain daylight, into the hour and the weather.
+// A row of the ramp is a time of day: its first texel is the light's colour, its last the haze that lifts shadows.
+@shader Hidden/ColorGrading
+@property texture _MainTex = white
+@property texture _RampTex = white
+@property texture _LookupTex = gray
+@property texture _OverlayTex = black
+@property texture _DirtTex = white
+@property texture _LightMaskTex = black
+@property float _Contrast = 1
+@property float _NightEffect = 0
+@property float _DirtFactor = 0.5
+@property float _Cloudiness = 0
+@property float _Atmosphere = 0
+@keywords ATMOSPHERIC_ON PORTRAIT_ON LENS_ON NIGHT_ON LIGHT_MASK_ON
+@depth Always off
+@cull off
+uniform float _TimeFactor;
+uniform vec4 _CameraTarget;
+varying vec2 uv;
+flat varying vec3 light;
+flat varying vec3 haze;
+flat varying float saturation;
+
+@vertex
+const vec3 OvercastLight = vec3(0.70, 0.75, 0.82);
+const vec3 OvercastHaze = vec3(0.045, 0.055, 0.07);
+
+void main() {
+    uv = aUv0.xy;
+    light = texture(_RampTex, vec2(0.0, _TimeFactor)).rgb;
+    haze = texture(_RampTex, vec2(1.0, _TimeFactor)).rgb;
+    // A night that is forced on by day (after a death, in a story) has no row of its own in the ramp.
+    light = min(light, mix(vec3(1.0), texture(_RampTex, vec2(0.0)).rgb, _NightEffect * _NightEffect));
+    float overcast = _Cloudiness * (1.0 - 0.6 * _NightEffect);
+    light = mix(light, mix(light, vec3(light.g), 0.6) * OvercastLight, overcast);
+    haze = mix(haze, OvercastHaze, overcast);
+    saturation = (1.0 - 0.4 * _Cloudiness) * (1.0 - 0.5 * _NightEffect);
+    gl_Position = ToClip(WorldPosition());
+}
+
+@fragment
+const vec3 Luma = vec3(0.299, 0.587, 0.114);
+const vec3 NearPlayerLight = vec3(0.62, 0.60, 0.58);
+const vec3 AltitudeHaze = vec3(0.80, 0.88, 0.96);
+
+float Tone(vec3 color, int channel) {
+    return texture(_LookupTex, vec2(color[channel], 0.5))[channel];
+}
+
+void main() {
+    vec3 color = texture(_MainTex, uv).rgb;
+    vec3 lit = light;
+    float vividness = saturation;
+#ifdef NIGHT_ON
+    // The eye adapts around the player, lamps light their masks, and what glows by itself stays bright.
+    vec2 fromPlayer = (uv - _CameraTarget.xy) * uScreenSize / min(uScreenSize.x, uScreenSize.y);
+    float near = max(1.0 - dot(fromPlayer, fromPlayer) * 3.2, 0.0);
+    vec3 lamps = NearPlayerLight * near * near * 0.45 + clamp((color.r - color.b) * 4.0 - 2.4, 0.0, 1.0) * color.r;
+#ifdef LIGHT_MASK_ON
+    lamps += texture(_LightMaskTex, uv).rgb;
+#endif
+    lamps = min(lamps, 1.0) * _NightEffect;
+    lit += (1.1 - lit) * lamps;
+    vividness += (1.0 - vividness) * lamps.r;
+#endif
+    color = mix(vec3(dot(color, Luma)), color, vividness) * lit;
+    color += haze * (1.0 - color);
+#ifdef LENS_ON
+#ifdef PORTRAIT_ON
+    vec2 lens = vec2(1.0 - uv.y, 1.0 - uv.x);
+#else
+    vec2 lens = uv;
+#endif
+    color += texture(_OverlayTex, lens).rgb * light * (1.0 - color) * (1.0 - max(_NightEffect, _Cloudiness));
+    color *= mix(1.0, texture(_DirtTex, lens).r, _DirtFactor);
+#endif
+#ifdef ATMOSPHERIC_ON
+    color = mix(color, AltitudeHaze * light, _Atmosphere * (0.12 + 0.25 * uv.y));
+#endif
+    color = (color - 0.5) * _Contrast + 0.5;
+    fragColor = vec4(Tone(color, 0), Tone(color, 1), Tone(color, 2), 1.0);
+}

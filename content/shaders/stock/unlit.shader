@@ -1,0 +1,2 @@
+@shader Tarvish/Unlit
+@include common/unlit.glsl

@@ -1,0 +1,177 @@
+#include "engine/render/CameraPass.h"
+
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/Device.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Tarvish {
+namespace {
+
+/// Beyond this, moving the vertices costs more than the draw that it saves.
+constexpr int MaxBatchableVertices = 128;
+
+int drawCount = 0;
+
+class Frustum {
+public:
+    explicit Frustum(const Matrix4& viewProjection) {
+        const Matrix4 rows = glm::transpose(viewProjection);
+        for (int axis = 0; axis < 3; ++axis) {
+            _planes[2 * axis] = rows[3] + rows[axis];
+            _planes[2 * axis + 1] = rows[3] - rows[axis];
+        }
+    }
+
+    bool Touches(const Bounds& box) const {
+        for (const Vector4& plane : _planes) {
+            const float innermost = plane.x * (plane.x > 0 ? box.Max.x : box.Min.x) +
+                                    plane.y * (plane.y > 0 ? box.Max.y : box.Min.y) +
+                                    plane.z * (plane.z > 0 ? box.Max.z : box.Min.z);
+            if (!(innermost + plane.w >= 0)) return false;
+        }
+        return true;
+    }
+
+private:
+    std::array<Vector4, 6> _planes;
+};
+
+} // namespace
+
+void CameraPass::PublishVisibility() {
+    std::vector<Renderer*> changed;
+    for (Renderer* renderer : Renderer::All()) {
+        const bool seen = std::exchange(renderer->_seenThisFrame, false);
+        if (std::exchange(renderer->_visible, seen) != seen) changed.push_back(renderer);
+    }
+    for (Renderer* renderer : changed) {
+        if (renderer->_slot >= 0) renderer->VisibilityChanged.Raise(renderer->_visible);
+    }
+}
+
+int CameraPass::DrawCount() {
+    return drawCount;
+}
+
+CameraPass::CameraPass(Camera& camera, Shader* replacement)
+    : _camera(camera), _replacement(replacement),
+      _view{.View = camera.View(),
+            .Projection = camera.Projection(),
+            .CameraToWorld = camera.CameraToWorld(),
+            .TargetSize = camera.PixelRect().Size(),
+            .Time = static_cast<float>(Time::Now())} {
+    _view.ViewProjection = _view.Projection * _view.View;
+}
+
+void CameraPass::Run() {
+    // The hooks may change or disable any renderer, so all of them run before any geometry is taken.
+    const std::vector<Renderer*> inView = Cull();
+    for (Renderer* renderer : inView) {
+        if (renderer->_slot < 0) continue;
+        renderer->_seenThisFrame = true;
+        renderer->WillRender.Raise(_camera);
+    }
+    if (!Device::IsOpen()) return;
+
+    _items.reserve(inView.size());
+    for (Renderer* renderer : inView) {
+        if (renderer->_slot >= 0) AddItems(*renderer);
+    }
+    Device::SetTarget(_camera.Target.get(), _camera.PixelRect());
+    Device::Clear(_camera.Clear == CameraClear::Color ? std::optional(_camera.Background) : std::nullopt,
+                  _camera.Clear != CameraClear::Nothing);
+    DrawAll();
+}
+
+std::vector<Renderer*> CameraPass::Cull() const {
+    const Frustum frustum(_view.ViewProjection);
+    std::vector<Renderer*> inView;
+    for (Renderer* renderer : Renderer::All()) {
+        if (_camera.Mask.Contains(renderer->GetNode()->Layer) && frustum.Touches(renderer->WorldBounds()))
+            inView.push_back(renderer);
+    }
+    return inView;
+}
+
+float CameraPass::SortingDistance(const Renderer& renderer) const {
+    const Vector3 point = renderer.SortsByOrigin ? renderer.GetNode()->Position() : renderer.WorldBounds().Center();
+    const Vector3 fromCamera = point - Vector3(_view.CameraToWorld[3]);
+    const bool alongView = _camera.Orthographic || _camera.SortsAlongView;
+    const float distance = alongView ? glm::dot(fromCamera, Vector3(_view.CameraToWorld[2])) : glm::length(fromCamera);
+    return std::isfinite(distance) ? distance + renderer.SortingBias : 0;
+}
+
+void CameraPass::AddItems(Renderer& renderer) {
+    const Renderer::Geometry geometry = renderer.BuildGeometry(_camera);
+    if (!geometry.Shape || geometry.Shape->VertexCount() == 0) return;
+    const float distance = SortingDistance(renderer);
+    for (int slot = 0; slot < std::ssize(renderer._materials); ++slot) {
+        const Material* material = renderer._materials[slot].get();
+        if (!material || !material->GetShader()) continue;
+        const int queue = material->Queue();
+        const bool transparent = queue > RenderQueue::LastOpaque;
+        _items.push_back({geometry,
+                          material,
+                          _replacement ? _replacement : material->GetShader().get(),
+                          slot < geometry.Shape->SubMeshCount() ? slot : AllSubMeshes,
+                          {transparent, transparent ? renderer.SortingOrder : 0, queue,
+                           transparent ? -distance : distance, renderer._serial, slot}});
+    }
+}
+
+bool CameraPass::IsBatchable(const Item& item) {
+    const Mesh& mesh = *item.Geometry.Shape;
+    return item.Code->Source().Batching && item.Geometry.BoneRows.empty() && mesh.SubMeshCount() == 1 &&
+           mesh.VertexCount() <= MaxBatchableVertices;
+}
+
+bool CameraPass::CanJoin(const Item& first, const Item& next) {
+    return first.Values == next.Values && first.Geometry.MainTexture == next.Geometry.MainTexture &&
+           IsBatchable(first) && IsBatchable(next) && first.Geometry.Shape->Layout() == next.Geometry.Shape->Layout();
+}
+
+void CameraPass::DrawAll() const {
+    std::vector<const Item*> sorted;
+    sorted.reserve(_items.size());
+    for (const Item& item : _items) sorted.push_back(&item);
+    std::ranges::sort(sorted, {}, &Item::Order);
+
+    for (auto first = sorted.begin(); first != sorted.end();) {
+        const auto end = std::find_if(first + 1, sorted.end(), [&](const Item* next) { return !CanJoin(**first, *next); });
+        // A lone item goes through the batch too: a second variant of its shader would cost a hitch to compile.
+        if (IsBatchable(**first))
+            DrawBatch({first, end});
+        else
+            Draw(**first, false);
+        first = end;
+    }
+}
+
+void CameraPass::DrawBatch(std::span<const Item* const> items) const {
+    static Mesh batch;
+    batch.Clear();
+    for (const Item* item : items) batch.Append(*item->Geometry.Shape, item->Geometry.ToWorld);
+    Item merged = *items.front();
+    merged.Geometry = {.Shape = &batch, .MainTexture = merged.Geometry.MainTexture};
+    Draw(merged, true);
+}
+
+void CameraPass::Draw(const Item& item, bool batched) const {
+    Mesh& mesh = *item.Geometry.Shape;
+    const ObjectUniforms object{item.Geometry.ToWorld, item.Geometry.BoneRows, item.Geometry.MainTexture};
+    for (int pass = 0; pass < item.Code->PassCount(); ++pass) {
+        for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+            if (item.SubMesh != AllSubMeshes && item.SubMesh != subMesh) continue;
+            Device::Draw({mesh, subMesh, *item.Values, *item.Code, pass, object, batched}, _view);
+            ++drawCount;
+        }
+    }
+}
+
+} // namespace Tarvish

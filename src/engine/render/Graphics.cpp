@@ -1,0 +1,87 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/base/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/Device.h"
+#include "engine/window/Screen.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Tarvish::Graphics {
+namespace {
+
+Vector2 UseWholeOf(RenderTexture* target) {
+    const Vector2 size = target ? Vector2(target->Width(), target->Height()) : Vector2(Screen::Width(), Screen::Height());
+    Device::SetTarget(target, Rect{0, 0, size.x, size.y});
+    return size;
+}
+
+void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, const Rect& area, Texture* source) {
+    static const std::shared_ptr<Mesh> quad = Mesh::Load("quad");
+    Shader* shader = material.GetShader().get();
+    if (!shader)
+        return;
+    const Matrix4 projection = glm::ortho(0.f, 1.f, 0.f, 1.f);
+    const ViewUniforms view{.Projection = projection,
+                            .ViewProjection = projection,
+                            .TargetSize = UseWholeOf(target),
+                            .Time = static_cast<float>(Time::Now())};
+    const Vector3 center(area.X + area.Width / 2, area.Y + area.Height / 2, 0);
+    const ObjectUniforms object{
+        .Model = glm::scale(glm::translate(Matrix4(1), center), Vector3(area.Width, area.Height, 1)),
+        .MainTexture = source};
+    for (int pass = 0; pass < shader->PassCount(); ++pass) {
+        if (onlyPass == AllPasses || onlyPass == pass)
+            Device::Draw({.Geometry = *quad, .Values = material, .Code = *shader, .Pass = pass, .Object = object}, view);
+    }
+}
+
+} // namespace
+
+bool IsAvailable() {
+    return Device::IsOpen();
+}
+
+void SetEnabled(bool enabled) {
+    Device::SetSuspended(!enabled);
+}
+
+void Clear(RenderTexture* target, const Color& color) {
+    UseWholeOf(target);
+    Device::Clear(color, true);
+}
+
+void Blit(Texture& source, RenderTexture* target) {
+    auto* rendered = dynamic_cast<RenderTexture*>(&source);
+    if (!IsAvailable() || (rendered && Device::Copy(rendered, target)))
+        return;
+    static const std::shared_ptr<Material> copy = Material::Create("Hidden/Copy");
+    Blit(source, target, *copy);
+}
+
+void Blit(Texture& source, RenderTexture* target, const Material& material, int pass) {
+    DrawPasses(target, material, pass, {0, 0, 1, 1}, &source);
+}
+
+void DrawQuad(RenderTexture* target, const Material& material, int pass, const Rect& area) {
+    DrawPasses(target, material, pass, area, nullptr);
+}
+
+void CopyScreen(RenderTexture& target) {
+    Device::Copy(nullptr, &target);
+}
+
+Image ReadPixels(RenderTexture& source) {
+    return Device::ReadPixels(&source);
+}
+
+Image ReadScreen() {
+    Image image = Device::ReadPixels(nullptr);
+    image.MakeOpaque();
+    return image;
+}
+
+} // namespace Tarvish::Graphics

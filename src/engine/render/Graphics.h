@@ -1,0 +1,39 @@
+// Drawing outside any camera: copies between textures, screen passes and read-back.
+// A null target is the screen. Without a GL context nothing is drawn and pictures read back blank.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Image.h"
+
+namespace Tarvish {
+
+class Material;
+class RenderTexture;
+class Texture;
+
+namespace Graphics {
+
+constexpr int AllPasses = -1;
+
+/// Whether there is a GL context, and drawing is on.
+bool IsAvailable();
+/// While off, cameras still cull but nothing is drawn: for running frames that nobody will look at.
+void SetEnabled(bool enabled);
+
+void Clear(RenderTexture* target, const Color& color);
+/// Stretches the source over the whole target.
+void Blit(Texture& source, RenderTexture* target);
+/// The same through a material, which sees the source as "_MainTex". Source and target must differ.
+void Blit(Texture& source, RenderTexture* target, const Material& material, int pass = AllPasses);
+/// Draws a material over a part of the target given in fractions of it, with uvs from 0 to 1.
+void DrawQuad(RenderTexture* target, const Material& material, int pass = AllPasses, const Rect& area = {0, 0, 1, 1});
+
+/// Copies what has been drawn this frame into a texture of the screen's size.
+void CopyScreen(RenderTexture& target);
+Image ReadPixels(RenderTexture& source);
+/// What has been drawn this frame, opaque.
+Image ReadScreen();
+
+} // namespace Graphics
+} // namespace Tarvish

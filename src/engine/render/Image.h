@@ -1,0 +1,58 @@
+// A picture in memory, with its PNG and JPEG codecs.
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarvish {
+
+/// Rows run from the bottom up, like texture and screen coordinates.
+class Image {
+public:
+    /// A `Coverage` picture has one byte a pixel and reads as white with that alpha.
+    enum class Format { Rgba, Coverage };
+
+    static constexpr int MaxSide = 16384;
+
+    Image() = default;
+    /// Filled with transparent black.
+    Image(int width, int height, Format format = Format::Rgba);
+    Image(int width, int height, const Color& fill);
+
+    /// Reads a PNG or a JPEG; none when the bytes are neither, or are damaged.
+    static std::optional<Image> Decode(std::string_view bytes);
+    std::string EncodePng() const;
+    std::string EncodeJpeg(int quality = 90) const;
+    /// Makes the folder if need be. False when the file could not be written.
+    bool SavePng(const std::filesystem::path& file) const;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool IsEmpty() const { return _bytes.empty(); }
+    Format PixelFormat() const { return _format; }
+    int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
+
+    /// Coordinates outside the picture read its nearest edge and write nothing.
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& color);
+    void MakeOpaque();
+
+    uint8_t* Row(int y) { return _bytes.data() + RowOffset(y); }
+    const uint8_t* Row(int y) const { return _bytes.data() + RowOffset(y); }
+
+private:
+    size_t RowOffset(int y) const { return static_cast<size_t>(y) * _width * BytesPerPixel(); }
+
+    int _width = 0;
+    int _height = 0;
+    Format _format = Format::Rgba;
+    std::vector<uint8_t> _bytes;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,109 @@
+// Triangles with their vertex data. A mesh lives in memory and uploads itself when first drawn after a change.
+#pragma once
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/gl/GpuHandle.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarvish {
+
+/// The bones that move one vertex.
+struct BoneWeights {
+    std::array<uint8_t, 4> Bones{};
+    Vector4 Weights{1, 0, 0, 0};
+};
+
+/// Front faces wind clockwise. Vertex data shorter than the positions counts as absent.
+class Mesh {
+public:
+    static constexpr int UvChannels = 6;
+    static constexpr int MaxBones = 128;
+
+    /// "quad" (unit, upright, facing -z), "plane" (unit, flat, facing up), "cube" and "sphere" (unit), or
+    /// "models/x" / "models/x#Name" for the first or the named mesh of a model. Logs and returns null if unknown.
+    static std::shared_ptr<Mesh> Load(std::string_view path);
+
+    void Clear();
+    void SetPositions(const std::vector<Vector3>& positions);
+    void SetNormals(const std::vector<Vector3>& normals);
+    void SetTangents(const std::vector<Vector4>& tangents);
+    void SetColors(const std::vector<Color>& colors);
+    void SetUvs(int channel, const std::vector<Vector2>& uvs);
+    void SetUvs(int channel, const std::vector<Vector3>& uvs);
+    void SetUvs(int channel, const std::vector<Vector4>& uvs);
+    /// Three indices a triangle. Each sub-mesh is drawn with the renderer's material of the same number.
+    void SetTriangles(const std::vector<int>& indices, int subMesh = 0);
+    /// Makes triangles (i, i+1, i+2) and (i+2, i+3, i) of every four positions.
+    void SetQuadTriangles();
+    /// A bind pose takes a vertex from the mesh's space into its bone's.
+    void SetSkin(std::vector<BoneWeights> weights, std::vector<Matrix4> bindPoses);
+    /// Smooth over the triangles that share a vertex.
+    void ComputeNormals();
+
+    /// Adds a moved copy of another mesh's first sub-mesh to this one's. Both must have the same Layout.
+    void Append(const Mesh& other, const Matrix4& transform);
+    /// Equal for meshes that carry the same kinds of vertex data.
+    uint32_t Layout() const;
+
+    int VertexCount() const { return static_cast<int>(_positions.size()); }
+    int SubMeshCount() const { return static_cast<int>(_subMeshes.size()); }
+    const std::vector<Vector3>& Positions() const { return _positions; }
+    const std::vector<Vector3>& Normals() const { return _normals; }
+    const std::vector<Color>& Colors() const { return _colors; }
+    /// Zero where the channel or a component is absent.
+    Vector4 Uv(int channel, int vertex) const;
+    const std::vector<int>& Triangles(int subMesh = 0) const;
+    const std::vector<BoneWeights>& Weights() const { return _weights; }
+    const std::vector<Matrix4>& BindPoses() const { return _bindPoses; }
+    bool IsSkinned() const { return !_bindPoses.empty() && _weights.size() >= _positions.size(); }
+
+    /// Those of the positions, unless set since the positions were.
+    const Bounds& LocalBounds() const;
+    void SetLocalBounds(const Bounds& bounds);
+    /// Changes whenever the bounds may have.
+    uint32_t BoundsVersion() const { return _boundsVersion; }
+
+    /// For the GL layer: draws one sub-mesh with the program and state in force.
+    void Submit(int subMesh);
+
+    std::string Name;
+
+private:
+    struct UvChannel {
+        int Dimensions = 0;
+        std::vector<float> Values;
+    };
+
+    void SetUvs(int channel, const float* values, size_t count, int dimensions);
+    void Upload();
+    void UploadVertices();
+
+    std::vector<Vector3> _positions;
+    std::vector<Vector3> _normals;
+    std::vector<Vector4> _tangents;
+    std::vector<Color> _colors;
+    std::array<UvChannel, UvChannels> _uvs;
+    std::vector<Vector3> _origins; ///< Where each appended mesh stood.
+    std::vector<BoneWeights> _weights;
+    std::vector<Matrix4> _bindPoses;
+    std::vector<std::vector<int>> _subMeshes;
+    mutable std::optional<Bounds> _bounds;
+    uint32_t _boundsVersion = 0;
+
+    bool _changed = true;
+    bool _drawable = false;
+    GpuHandle _vertexArray{GpuHandle::Kind::VertexArray};
+    GpuHandle _vertexBuffer{GpuHandle::Kind::Buffer};
+    GpuHandle _indexBuffer{GpuHandle::Kind::Buffer};
+};
+
+} // namespace Tarvish

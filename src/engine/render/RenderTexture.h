@@ -1,0 +1,44 @@
+// A texture that cameras and screen passes draw into.
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <memory>
+
+namespace Tarvish {
+
+class RenderTexture : public Texture {
+public:
+    enum class Depth { None, DepthAndStencil };
+
+    /// From a pool, with undefined contents. It goes back to the pool when the last holder lets go of it.
+    static std::shared_ptr<RenderTexture> Temporary(int width, int height, Depth depth = Depth::None);
+    /// Frees the pooled textures that nobody has asked for lately. The frame does this.
+    static void TrimPool();
+
+    /// It starts as transparent black. More than one sample smooths edges, as far as the device allows.
+    RenderTexture(int width, int height, Depth depth = Depth::None, int samples = 1);
+
+    bool HasDepth() const { return _depth != Depth::None; }
+    int Samples() const { return _samples; }
+
+    /// For the GL layer.
+    void BindForDrawing();
+    void BindForReading();
+
+protected:
+    bool Refresh(bool isNew) override;
+
+private:
+    void CreateFramebuffers();
+
+    Depth _depth;
+    int _samples;
+    bool _drawnSinceSampled = false;
+    GpuHandle _framebuffer{GpuHandle::Kind::Framebuffer};
+    GpuHandle _depthBuffer{GpuHandle::Kind::Renderbuffer};
+    GpuHandle _multisampleFramebuffer{GpuHandle::Kind::Framebuffer};
+    GpuHandle _multisampleColor{GpuHandle::Kind::Renderbuffer};
+};
+
+} // namespace Tarvish

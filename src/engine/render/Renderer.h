@@ -1,0 +1,81 @@
+// A component that cameras draw: the base of everything visible.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/math/Bounds.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Tarvish {
+
+class Camera;
+class Material;
+class Mesh;
+class Texture;
+
+/// In a template: `material="materials/a"`, several separated by "|". A subclass that overrides OnEnable or OnDisable
+/// must call its base's.
+class Renderer : public Component {
+    COMPONENT(Renderer, Component)
+public:
+    /// What to draw for one camera.
+    struct Geometry {
+        Mesh* Shape = nullptr;
+        Matrix4 ToWorld{1};
+        std::span<const Vector4> BoneRows;
+        Texture* MainTexture = nullptr;
+    };
+
+    /// The enabled renderers of active nodes, in no order.
+    static const std::vector<Renderer*>& All();
+
+    /// Material i draws sub-mesh i; those beyond the sub-meshes draw the whole mesh again.
+    const std::vector<std::shared_ptr<Material>>& Materials() const { return _materials; }
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials) { _materials = std::move(materials); }
+    /// The first material as it is, or null: changing it changes all who draw with it.
+    std::shared_ptr<Material> SharedMaterial() const { return _materials.empty() ? nullptr : _materials.front(); }
+    /// Replaces the first material.
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// The first material, after replacing it by a copy for this renderer alone unless that has been done. Or null.
+    std::shared_ptr<Material> OwnMaterial();
+    const std::vector<std::shared_ptr<Material>>& OwnMaterials();
+
+    /// Whether a camera had it in view when the last frame was rendered, with or without a display.
+    bool IsVisible() const { return _visible; }
+    virtual Bounds WorldBounds() const = 0;
+    virtual Geometry BuildGeometry(const Camera& camera) = 0;
+
+    /// Raised for each camera that has it in view, before anything is drawn.
+    Event<Camera&> WillRender;
+    /// Raised after the frame's cameras, when it has come into or gone out of view.
+    Event<bool> VisibilityChanged;
+
+    /// Among transparent things a higher order is drawn later, whatever their queues and distances.
+    int SortingOrder = 0;
+    /// Added to its distance from the camera when sorting.
+    float SortingBias = 0;
+    /// Sorts by the node's position in place of the centre of the bounds.
+    bool SortsByOrigin = false;
+    bool CastsShadow = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class CameraPass;
+
+    void MakeOwn(std::shared_ptr<Material>& material);
+
+    std::vector<std::shared_ptr<Material>> _materials;
+    std::vector<std::shared_ptr<Material>> _ownMaterials;
+    int _slot = -1;       ///< In All.
+    unsigned _serial = 0; ///< Breaks ties in sorting: who was enabled later is drawn later.
+    bool _visible = false;
+    bool _seenThisFrame = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,87 @@
+#include "engine/render/Shader.h"
+
+#include "engine/base/Guarded.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
+#include "engine/render/AssetLoading.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace Tarvish {
+namespace {
+
+constexpr std::string_view Folder = "shaders/";
+
+const bool registered = RegisterAssetParser<Shader>(Shader::Require);
+
+std::string ReadInclude(const std::string& path) {
+    std::optional<std::string> text = Content::Read(Concat(Folder, path));
+    if (!text) throw std::invalid_argument(Concat("there is no file \"", Folder, path, "\""));
+    return std::move(*text);
+}
+
+struct Library {
+    std::map<std::string, std::shared_ptr<Shader>, std::less<>> ByName;
+    std::set<std::string> FilesRead;
+
+    void ReadNewFiles() {
+        for (const std::string& file : Content::List(Folder, ".shader")) {
+            if (!FilesRead.insert(AssetCacheKey(file)).second) continue;
+            Guarded([&] {
+                const auto shader = std::make_shared<Shader>(ShaderSource::Parse(Content::Read(file).value(), file, ReadInclude));
+                ByName[shader->Name()] = shader;
+            });
+        }
+    }
+};
+
+Library& Shaders() {
+    static Library library;
+    return library;
+}
+
+} // namespace
+
+std::shared_ptr<Shader> Shader::TryFind(std::string_view name) {
+    Library& library = Shaders();
+    if (!library.ByName.contains(name)) library.ReadNewFiles();
+    const auto found = library.ByName.find(name);
+    return found == library.ByName.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Shader> Shader::Require(std::string_view name) {
+    std::shared_ptr<Shader> shader = TryFind(name);
+    if (!shader) throw MissingAsset("shader", name);
+    return shader;
+}
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+    return LoadOrLog(Require, name);
+}
+
+std::vector<std::shared_ptr<Shader>> Shader::All() {
+    Shaders().ReadNewFiles();
+    std::vector<std::shared_ptr<Shader>> shaders;
+    for (const auto& [name, shader] : Shaders().ByName) shaders.push_back(shader);
+    return shaders;
+}
+
+Shader::Shader(ShaderSource source) : _source(std::move(source)) {}
+
+Shader::~Shader() = default;
+
+const ShaderProperty* Shader::FindProperty(PropertyId id) const {
+    const auto found = std::ranges::find(_source.Properties, id, &ShaderProperty::Id);
+    return found == _source.Properties.end() ? nullptr : &*found;
+}
+
+ShaderProgram* Shader::Program(int pass, uint32_t variant) {
+    std::unique_ptr<ShaderProgram>& program = _programs[static_cast<uint64_t>(pass) << 32 | variant];
+    if (!program) program = std::make_unique<ShaderProgram>();
+    return program->Prepare(_source, pass, variant) ? program.get() : nullptr;
+}
+
+} // namespace Tarvish

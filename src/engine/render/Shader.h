@@ -1,0 +1,45 @@
+// A shader of the content: its declared properties, and a program for each pass and set of keywords in use.
+#pragma once
+
+#include "engine/render/shading/ShaderSource.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Tarvish {
+
+class ShaderProgram;
+
+class Shader {
+public:
+    /// By the name on its @shader line. Logs an error and returns null when there is none.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+    /// As Find, but a missing shader is no error.
+    static std::shared_ptr<Shader> TryFind(std::string_view name);
+    /// As Find, but throws.
+    static std::shared_ptr<Shader> Require(std::string_view name);
+    static std::vector<std::shared_ptr<Shader>> All();
+
+    explicit Shader(ShaderSource source);
+    ~Shader();
+
+    const std::string& Name() const { return _source.Name; }
+    int Queue() const { return _source.Queue; }
+    int PassCount() const { return static_cast<int>(_source.Passes.size()); }
+    const ShaderSource& Source() const { return _source; }
+    const ShaderProperty* FindProperty(PropertyId id) const;
+
+    /// For the GL layer: compiled on first use; null, with the compiler's words logged once, when that fails.
+    /// The variant has a bit for each declared keyword, and those of ShaderProgram.
+    ShaderProgram* Program(int pass, uint32_t variant);
+
+private:
+    ShaderSource _source;
+    std::unordered_map<uint64_t, std::unique_ptr<ShaderProgram>> _programs;
+};
+
+} // namespace Tarvish

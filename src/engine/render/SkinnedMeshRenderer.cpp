@@ -1,0 +1,46 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+namespace {
+
+/// How much further than in the bind pose a stretched limb may reach.
+constexpr float ReachAllowance = 1.3f;
+
+} // namespace
+
+DEFINE_COMPONENT(SkinnedMeshRenderer, Bones, RootBone, BoundsPadding);
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    const Mesh* mesh = GetMesh().get();
+    const auto root = std::ranges::find(Bones, RootBone.Get(), &Ref<Node>::Get);
+    const size_t anchor = root == Bones.end() ? 0 : root - Bones.begin();
+    if (!mesh || anchor >= std::min(Bones.size(), mesh->BindPoses().size()) || !Bones[anchor])
+        return MeshRenderer::WorldBounds();
+
+    const Bounds fromAnchor = mesh->LocalBounds().Transformed(mesh->BindPoses()[anchor]);
+    const Matrix4& anchorToWorld = Bones[anchor]->LocalToWorld();
+    const float reach = glm::length(glm::max(glm::abs(fromAnchor.Min), glm::abs(fromAnchor.Max)));
+    const float radius = reach * ReachAllowance * glm::length(Vector3(anchorToWorld[1])) + BoundsPadding;
+    return Bounds::Around(anchorToWorld[3], Vector3(2 * radius));
+}
+
+Renderer::Geometry SkinnedMeshRenderer::BuildGeometry(const Camera& camera) {
+    Geometry geometry = MeshRenderer::BuildGeometry(camera);
+    if (!geometry.Shape || !geometry.Shape->IsSkinned()) return geometry;
+
+    const std::vector<Matrix4>& bindPoses = geometry.Shape->BindPoses();
+    _boneRows.clear();
+    for (size_t i = 0; i < std::min<size_t>(bindPoses.size(), Mesh::MaxBones); ++i) {
+        const Node* bone = i < Bones.size() ? Bones[i].Get() : nullptr;
+        const Matrix4 rows = glm::transpose(bone ? bone->LocalToWorld() * bindPoses[i] : geometry.ToWorld);
+        _boneRows.insert(_boneRows.end(), {rows[0], rows[1], rows[2]});
+    }
+    geometry.BoneRows = _boneRows;
+    return geometry;
+}
+
+} // namespace Tarvish

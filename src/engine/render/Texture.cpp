@@ -1,0 +1,127 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
+#include "engine/render/AssetLoading.h"
+#include "engine/templates/XmlBinder.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <map>
+
+namespace Tarvish {
+namespace {
+
+const bool registered = RegisterAssetParser<Texture>(Texture::Require);
+
+std::optional<std::string> FindPicture(std::string_view path) {
+    return FindAssetFile(path, {".png", ".jpg"});
+}
+
+/// From the .texture file beside the picture, else from its folder's.
+TextureSampling ReadSampling(std::filesystem::path picture) {
+    TextureSampling sampling;
+    for (const std::string name : {picture.replace_extension(".texture"), picture.parent_path() / "folder.texture"}) {
+        if (Content::Exists(name) && ReadXml(name, sampling)) break;
+    }
+    return sampling;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::Require(std::string_view path) {
+    static std::map<std::string, std::shared_ptr<Texture>> loaded;
+    const std::optional<std::string> name = FindPicture(path);
+    if (!name) throw MissingAsset("picture", path);
+    std::shared_ptr<Texture>& texture = loaded[AssetCacheKey(*name)];
+    if (!texture) {
+        std::optional<Image> image = Image::Decode(Content::Read(*name).value_or(""));
+        if (!image) throw std::runtime_error(Concat("the picture \"", *name, "\" is damaged"));
+        texture = std::make_shared<Texture>(std::move(*image), ReadSampling(*name));
+        texture->Name = std::filesystem::path(*name).stem();
+    }
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+    return LoadOrLog(Require, path);
+}
+
+std::shared_ptr<Texture> Texture::TryLoad(std::string_view path) {
+    return FindPicture(path) ? Load(path) : nullptr;
+}
+
+const std::shared_ptr<Texture>& Texture::Plain(std::string_view name) {
+    const auto make = [](Color color) {
+        return std::make_shared<Texture>(Image(1, 1, color), TextureSampling{.Filter = TextureFilter::Point});
+    };
+    static const std::map<std::string_view, std::shared_ptr<Texture>> plain{{"white", make(Colors::White)},
+                                                                            {"black", make(Colors::Black)},
+                                                                            {"gray", make(Colors::Gray)},
+                                                                            {"clear", make(Colors::Clear)}};
+    return plain.at(name);
+}
+
+Texture::Texture(Image pixels, TextureSampling sampling)
+    : Sampling(sampling), _width(pixels.Width()), _height(pixels.Height()), _pixels(std::move(pixels)) {}
+
+void Texture::SetPixels(Image pixels) {
+    if (pixels.Width() != _width || pixels.Height() != _height || pixels.PixelFormat() != _pixels.PixelFormat())
+        _handle.Release();
+    _width = pixels.Width();
+    _height = pixels.Height();
+    _pixels = std::move(pixels);
+    _firstChangedRow = 0;
+    _endOfChangedRows = _height;
+}
+
+Image& Texture::EditRows(int firstRow, int rowCount) {
+    const bool unchanged = _firstChangedRow >= _endOfChangedRows;
+    _firstChangedRow = std::max(unchanged ? firstRow : std::min(_firstChangedRow, firstRow), 0);
+    _endOfChangedRows = std::min(std::max(_endOfChangedRows, firstRow + rowCount), _height);
+    return _pixels;
+}
+
+void Texture::Bind() {
+    const bool isNew = _handle.Ensure();
+    glBindTexture(GL_TEXTURE_2D, _handle.Name());
+    const bool changed = Refresh(isNew);
+    const bool samplingChanged = isNew || Sampling != _appliedSampling;
+    if (samplingChanged) ApplySampling();
+    if (Sampling.Mipmaps && (changed || samplingChanged)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+bool Texture::Refresh(bool isNew) {
+    const int first = std::exchange(_firstChangedRow, 0);
+    const int count = std::exchange(_endOfChangedRows, 0) - first;
+    const bool coverage = _pixels.PixelFormat() == Image::Format::Coverage;
+    const GLenum format = coverage ? GL_RED : GL_RGBA;
+    if (isNew) {
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, _width, _height, 0, format, GL_UNSIGNED_BYTE,
+                     _pixels.Row(0));
+        if (coverage) {
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        }
+    } else if (count > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, _width, count, format, GL_UNSIGNED_BYTE, _pixels.Row(first));
+    }
+    return isNew || count > 0;
+}
+
+void Texture::ApplySampling() {
+    constexpr GLint Wraps[] = {GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
+    const bool smooth = Sampling.Filter == TextureFilter::Linear;
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    // Blending two mip levels would double the cost of every read on a software rasteriser.
+    const GLint mipFilter = smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Sampling.Mipmaps ? mipFilter : filter);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, Wraps[static_cast<int>(Sampling.Wrap)]);
+    _appliedSampling = Sampling;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,244 @@
+#include "engine/render/gl/Device.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/VertexAttribute.h"
+#include "engine/window/Screen.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace Tarvish::Device {
+namespace {
+
+// Each table is in the order of its enum in RenderState.h.
+constexpr GLenum BlendFactors[] = {GL_ZERO,
+                                   GL_ONE,
+                                   GL_DST_COLOR,
+                                   GL_SRC_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR,
+                                   GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_COLOR,
+                                   GL_DST_ALPHA,
+                                   GL_ONE_MINUS_DST_ALPHA,
+                                   GL_SRC_ALPHA_SATURATE,
+                                   GL_ONE_MINUS_SRC_ALPHA};
+constexpr GLenum Comparisons[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                  GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+constexpr GLenum StencilOperations[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT};
+constexpr GLenum CulledFaces[] = {GL_NONE, GL_FRONT, GL_BACK};
+constexpr GLuint AllStencilBits = 0xff;
+
+/// A RenderState with its properties looked up.
+struct ResolvedState {
+    GLenum Source, Destination, SourceAlpha, DestinationAlpha, DepthTest, Cull, StencilTest, StencilPass;
+    int ColorMask, StencilReference;
+    float OffsetFactor, OffsetUnits;
+    bool DepthWrite, Mirrored;
+
+    bool operator==(const ResolvedState&) const = default;
+};
+
+ScreenKind screenKind = ScreenKind::Window;
+std::unique_ptr<RenderTexture> screenTexture;
+std::optional<ResolvedState> stateInForce;
+GLsync previousFrame = nullptr;
+bool viewportIsPartial = false;
+bool isSuspended = false;
+
+/// Null when the target is the window itself.
+RenderTexture* TextureOf(RenderTexture* target) {
+    if (target || screenKind == ScreenKind::Window)
+        return target;
+    if (!screenTexture || screenTexture->Width() != Screen::Width() || screenTexture->Height() != Screen::Height())
+        screenTexture = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(),
+                                                        RenderTexture::Depth::DepthAndStencil);
+    return screenTexture.get();
+}
+
+Screen::Resolution SizeOf(const RenderTexture* target) {
+    return target ? Screen::Resolution{target->Width(), target->Height()}
+                  : Screen::Resolution{Screen::Width(), Screen::Height()};
+}
+
+void BindForDrawing(RenderTexture* target) {
+    if (RenderTexture* texture = TextureOf(target))
+        texture->BindForDrawing();
+    else
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+}
+
+void BindForReading(RenderTexture* source) {
+    if (RenderTexture* texture = TextureOf(source))
+        texture->BindForReading();
+    else
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+ResolvedState Resolve(const RenderState& state, const Material& material, bool mirrored) {
+    const auto number = [&](const StateValue& value) {
+        if (!value.Property)
+            return value.Constant;
+        const PropertyValues& scope = material.Find(value.Property) ? material : ShaderGlobals();
+        return static_cast<int>(scope.GetFloat(value.Property));
+    };
+    const auto pick = [&](const auto& table, const StateValue& value) {
+        return table[std::clamp<int>(number(value), 0, std::ssize(table) - 1)];
+    };
+    return {.Source = pick(BlendFactors, state.Source),
+            .Destination = pick(BlendFactors, state.Destination),
+            .SourceAlpha = pick(BlendFactors, state.SourceAlpha),
+            .DestinationAlpha = pick(BlendFactors, state.DestinationAlpha),
+            .DepthTest = pick(Comparisons, state.DepthTest),
+            .Cull = pick(CulledFaces, state.Cull),
+            .StencilTest = pick(Comparisons, state.StencilTest),
+            .StencilPass = pick(StencilOperations, state.StencilPass),
+            .ColorMask = number(state.ColorMask),
+            .StencilReference = number(state.StencilReference),
+            .OffsetFactor = state.OffsetFactor,
+            .OffsetUnits = state.OffsetUnits,
+            .DepthWrite = number(state.DepthWrite) != 0,
+            .Mirrored = mirrored};
+}
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+// A test that cannot fail is switched off, which spares a software rasteriser the buffer altogether.
+void Apply(const ResolvedState& state) {
+    if (stateInForce == state)
+        return;
+    stateInForce = state;
+    Switch(GL_BLEND, state.Source != GL_ONE || state.Destination != GL_ZERO || state.SourceAlpha != GL_ONE ||
+                         state.DestinationAlpha != GL_ZERO);
+    glBlendFuncSeparate(state.Source, state.Destination, state.SourceAlpha, state.DestinationAlpha);
+    Switch(GL_DEPTH_TEST, state.DepthTest != GL_ALWAYS || state.DepthWrite);
+    glDepthFunc(state.DepthTest);
+    glDepthMask(state.DepthWrite);
+    Switch(GL_CULL_FACE, state.Cull != GL_NONE);
+    if (state.Cull != GL_NONE)
+        glCullFace(state.Cull);
+    glFrontFace(state.Mirrored ? GL_CCW : GL_CW);
+    glColorMask(state.ColorMask & 1, state.ColorMask >> 1 & 1, state.ColorMask >> 2 & 1, state.ColorMask >> 3 & 1);
+    Switch(GL_STENCIL_TEST, state.StencilTest != GL_ALWAYS || state.StencilPass != GL_KEEP);
+    glStencilFunc(state.StencilTest, state.StencilReference, AllStencilBits);
+    glStencilOp(GL_KEEP, GL_KEEP, state.StencilPass);
+    Switch(GL_POLYGON_OFFSET_FILL, state.OffsetFactor != 0 || state.OffsetUnits != 0);
+    glPolygonOffset(state.OffsetFactor, state.OffsetUnits);
+}
+
+uint32_t VariantOf(const DrawCall& call) {
+    uint32_t variant = call.Batched ? ShaderProgram::BatchedVariant : 0;
+    if (!call.Object.BoneRows.empty())
+        variant |= ShaderProgram::SkinnedVariant;
+    const std::vector<PropertyId>& keywords = call.Code.Source().Keywords;
+    for (size_t i = 0; i < keywords.size(); ++i) {
+        if (call.Values.HasKeyword(keywords[i]) || ShaderGlobals().HasKeyword(keywords[i]))
+            variant |= 1u << i;
+    }
+    return variant;
+}
+
+} // namespace
+
+void Open(ScreenKind screen) {
+    GpuHandle::ContextOpened();
+    screenKind = screen;
+    stateInForce.reset();
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // What a shader reads of data that the mesh lacks.
+    for (GLuint attribute = VertexAttribute::Tangent; attribute < VertexAttribute::Count; ++attribute)
+        glVertexAttrib4f(attribute, 0, 0, 0, 0);
+    glVertexAttrib4f(VertexAttribute::Normal, 0, 1, 0, 0);
+    glVertexAttrib4f(VertexAttribute::Color, 1, 1, 1, 1);
+}
+
+void Close() {
+    glDeleteSync(std::exchange(previousFrame, nullptr));
+    screenTexture.reset();
+    GpuHandle::ContextClosed();
+}
+
+bool IsOpen() {
+    return GpuHandle::HasContext() && !isSuspended;
+}
+
+void SetSuspended(bool suspended) {
+    isSuspended = suspended;
+}
+
+void WaitForPreviousFrame() {
+    if (!IsOpen())
+        return;
+    constexpr GLuint64 PatienceNanoseconds = 10'000'000'000;
+    const GLsync finished = std::exchange(previousFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    if (finished) {
+        glClientWaitSync(finished, 0, PatienceNanoseconds);
+        glDeleteSync(finished);
+    }
+}
+
+void SetTarget(RenderTexture* target, const Rect& viewport) {
+    if (!IsOpen())
+        return;
+    BindForDrawing(target);
+    const glm::ivec2 corner = glm::round(viewport.Min());
+    const glm::ivec2 size = glm::round(viewport.Size());
+    viewportIsPartial = SizeOf(target) != Screen::Resolution{size.x, size.y};
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Clear(const std::optional<Color>& color, bool depthAndStencil) {
+    if (!IsOpen() || (!color && !depthAndStencil))
+        return;
+    stateInForce.reset();
+    glColorMask(true, true, true, true);
+    glDepthMask(true);
+    if (color)
+        glClearColor(color->r, color->g, color->b, color->a);
+    Switch(GL_SCISSOR_TEST, viewportIsPartial);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Draw(const DrawCall& call, const ViewUniforms& view) {
+    ShaderProgram* program = IsOpen() ? call.Code.Program(call.Pass, VariantOf(call)) : nullptr;
+    if (!program)
+        return;
+    program->Use(call.Values, view, call.Object);
+    const bool mirrored = glm::determinant(glm::mat3(call.Object.Model)) < 0;
+    Apply(Resolve(call.Code.Source().Passes[call.Pass].State, call.Values, mirrored));
+    call.Geometry.Submit(call.SubMesh);
+}
+
+bool Copy(RenderTexture* source, RenderTexture* destination) {
+    const auto [width, height] = SizeOf(source);
+    if (!IsOpen() || SizeOf(source) != SizeOf(destination) || (destination && destination->Samples() > 1))
+        return false;
+    BindForReading(source);
+    BindForDrawing(destination);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return true;
+}
+
+Image ReadPixels(RenderTexture* source) {
+    const auto [width, height] = SizeOf(source);
+    Image image(width, height);
+    if (!GpuHandle::HasContext())
+        return image;
+    BindForReading(source);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
+    return image;
+}
+
+} // namespace Tarvish::Device

@@ -1,0 +1,51 @@
+// The GL calls behind cameras and screen passes. Every function does nothing while there is no context.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Image.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+#include <optional>
+
+namespace Tarvish {
+
+class Material;
+class Mesh;
+class RenderTexture;
+class Shader;
+
+namespace Device {
+
+enum class ScreenKind { Window, Texture };
+
+struct DrawCall {
+    Mesh& Geometry;
+    int SubMesh = 0;
+    const Material& Values;
+    Shader& Code;
+    int Pass = 0;
+    ObjectUniforms Object;
+    bool Batched = false;
+};
+
+void Open(ScreenKind screen);
+void Close();
+bool IsOpen();
+/// A suspended device acts as if it were closed, except that it can be read.
+void SetSuspended(bool suspended);
+/// Lets the device work on one frame while the next is prepared, and no further ahead.
+void WaitForPreviousFrame();
+
+/// Null is the screen. The viewport is in pixels.
+void SetTarget(RenderTexture* target, const Rect& viewport);
+/// Clears the viewport.
+void Clear(const std::optional<Color>& color, bool depthAndStencil);
+void Draw(const DrawCall& call, const ViewUniforms& view);
+/// Copies between targets of one size without a shader. False when the device cannot.
+bool Copy(RenderTexture* source, RenderTexture* destination);
+/// Transparent black without a context.
+Image ReadPixels(RenderTexture* source);
+
+} // namespace Device
+} // namespace Tarvish

@@ -1,0 +1,60 @@
+#include "engine/render/gl/GpuHandle.h"
+
+#include <epoxy/gl.h>
+
+namespace Tarvish {
+namespace {
+
+int contextsOpened = 0;
+int currentContext = 0;
+
+} // namespace
+
+GpuHandle& GpuHandle::operator=(const GpuHandle& other) {
+    if (this != &other)
+        Release();
+    return *this;
+}
+
+bool GpuHandle::Ensure() {
+    if (_name != 0 && _context == currentContext)
+        return false;
+    _context = currentContext;
+    switch (_kind) {
+    case Kind::Buffer: glGenBuffers(1, &_name); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &_name); break;
+    case Kind::Texture: glGenTextures(1, &_name); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &_name); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &_name); break;
+    case Kind::Program: _name = glCreateProgram(); break;
+    }
+    return true;
+}
+
+void GpuHandle::Release() {
+    if (_name != 0 && _context == currentContext) {
+        switch (_kind) {
+        case Kind::Buffer: glDeleteBuffers(1, &_name); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &_name); break;
+        case Kind::Texture: glDeleteTextures(1, &_name); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
+        case Kind::Program: glDeleteProgram(_name); break;
+        }
+    }
+    _name = 0;
+}
+
+bool GpuHandle::HasContext() {
+    return currentContext != 0;
+}
+
+void GpuHandle::ContextOpened() {
+    currentContext = ++contextsOpened;
+}
+
+void GpuHandle::ContextClosed() {
+    currentContext = 0;
+}
+
+} // namespace Tarvish

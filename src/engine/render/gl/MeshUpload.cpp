@@ -1,0 +1,116 @@
+// The part of Mesh that talks to GL.
+#include "engine/base/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/VertexAttribute.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Tarvish {
+namespace {
+
+static_assert(VertexAttribute::Origin - VertexAttribute::FirstUv == Mesh::UvChannels);
+static_assert(sizeof(Color) == 4 * sizeof(float));
+
+struct Stream {
+    GLuint Attribute = 0;
+    int Floats = 0;
+    const void* Data = nullptr; ///< Null when the mesh lacks this data.
+};
+
+template <class T> const void* DataOf(const std::vector<T>& values, size_t needed) {
+    return needed > 0 && values.size() >= needed ? values.data() : nullptr;
+}
+
+const void* AtOffset(size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+}
+
+} // namespace
+
+void Mesh::Submit(int subMesh) {
+    if (subMesh >= SubMeshCount() || _subMeshes[subMesh].empty())
+        return;
+    _changed |= _vertexArray.Ensure();
+    glBindVertexArray(_vertexArray.Name());
+    if (std::exchange(_changed, false))
+        Upload();
+    if (!_drawable)
+        return;
+    size_t firstIndex = 0;
+    for (int i = 0; i < subMesh; ++i)
+        firstIndex += _subMeshes[i].size();
+    glDrawRangeElements(GL_TRIANGLES, 0, VertexCount() - 1, static_cast<GLsizei>(_subMeshes[subMesh].size()),
+                        GL_UNSIGNED_INT, AtOffset(firstIndex * sizeof(int)));
+}
+
+void Mesh::Upload() {
+    size_t indexCount = 0;
+    _drawable = true;
+    for (const std::vector<int>& indices : _subMeshes) {
+        indexCount += indices.size();
+        _drawable &= std::ranges::all_of(indices, [this](unsigned index) { return index < _positions.size(); });
+    }
+    if (!_drawable) {
+        Log::Error("The mesh '" + Name + "' has triangles that refer to missing vertices");
+        return;
+    }
+    UploadVertices();
+
+    _indexBuffer.Ensure();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(int), nullptr, GL_DYNAMIC_DRAW);
+    size_t offset = 0;
+    for (const std::vector<int>& indices : _subMeshes) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, indices.size() * sizeof(int), indices.data());
+        offset += indices.size() * sizeof(int);
+    }
+}
+
+void Mesh::UploadVertices() {
+    const size_t count = _positions.size();
+    std::array<Stream, VertexAttribute::Origin + 1> streams{{
+        {VertexAttribute::Position, 3, DataOf(_positions, count)},
+        {VertexAttribute::Normal, 3, DataOf(_normals, count)},
+        {VertexAttribute::Tangent, 4, DataOf(_tangents, count)},
+        {VertexAttribute::Color, 4, DataOf(_colors, count)},
+    }};
+    for (GLuint channel = 0; channel < UvChannels; ++channel) {
+        const UvChannel& uvs = _uvs[channel];
+        const GLuint attribute = VertexAttribute::FirstUv + channel;
+        streams[attribute] = {attribute, uvs.Dimensions, DataOf(uvs.Values, count * uvs.Dimensions)};
+    }
+    streams[VertexAttribute::Origin] = {VertexAttribute::Origin, 3, DataOf(_origins, count)};
+
+    const size_t skinSize = IsSkinned() ? count * sizeof(BoneWeights) : 0;
+    size_t size = skinSize;
+    for (const Stream& stream : streams)
+        size += stream.Data ? count * stream.Floats * sizeof(float) : 0;
+    _vertexBuffer.Ensure();
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
+
+    size_t offset = skinSize;
+    for (const Stream& stream : streams) {
+        (stream.Data ? glEnableVertexAttribArray : glDisableVertexAttribArray)(stream.Attribute);
+        if (!stream.Data)
+            continue;
+        const size_t bytes = count * stream.Floats * sizeof(float);
+        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, stream.Data);
+        glVertexAttribPointer(stream.Attribute, stream.Floats, GL_FLOAT, false, 0, AtOffset(offset));
+        offset += bytes;
+    }
+    for (GLuint attribute : {VertexAttribute::Bones, VertexAttribute::Weights})
+        (IsSkinned() ? glEnableVertexAttribArray : glDisableVertexAttribArray)(attribute);
+    if (IsSkinned()) {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, skinSize, _weights.data());
+        glVertexAttribPointer(VertexAttribute::Bones, 4, GL_UNSIGNED_BYTE, false, sizeof(BoneWeights),
+                              AtOffset(offsetof(BoneWeights, Bones)));
+        glVertexAttribPointer(VertexAttribute::Weights, 4, GL_FLOAT, false, sizeof(BoneWeights),
+                              AtOffset(offsetof(BoneWeights, Weights)));
+    }
+}
+
+} // namespace Tarvish

@@ -1,0 +1,97 @@
+#include "engine/render/model/Model.h"
+
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
+#include "engine/render/AssetLoading.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/model/GltfReader.h"
+#include "engine/templates/TemplateBuilder.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Tarvish {
+namespace {
+
+constexpr int BeforeOtherShorthands = -100;
+
+std::optional<std::string> FindFile(std::string_view path) {
+    return FindAssetFile(path, {".glb", ".gltf"});
+}
+
+const bool registered = RegisterAssetParser<Model>(Model::Require) &&
+                        TemplateBuilder::AddAttribute("model", BeforeOtherShorthands,
+                                                      [](TemplateBuilder&, Node& node, std::string_view path) {
+                                                          Model::Require(path)->BuildUnder(node);
+                                                      });
+
+void AddRenderer(const ModelNode& source, Node& node, const std::vector<Node*>& nodes) {
+    MeshRenderer* renderer = nullptr;
+    if (source.Bones.empty()) {
+        renderer = node.Add<MeshRenderer>();
+    } else {
+        auto* skinned = node.Add<SkinnedMeshRenderer>();
+        for (const int bone : source.Bones) skinned->Bones.emplace_back(nodes[bone]);
+        skinned->RootBone = nodes[std::ranges::min(source.Bones)];
+        renderer = skinned;
+    }
+    renderer->SetMesh(source.Geometry);
+    renderer->SetMaterials(source.Materials);
+}
+
+} // namespace
+
+std::shared_ptr<Model> Model::Require(std::string_view path) {
+    static std::map<std::string, std::shared_ptr<Model>> loaded;
+    const std::optional<std::string> name = FindFile(path);
+    if (!name) throw MissingAsset("model", path);
+    const std::filesystem::path file = AssetCacheKey(*name);
+    std::shared_ptr<Model>& model = loaded[file];
+    if (!model) {
+        AtPlace(*name, [&] { model = std::make_shared<Model>(ReadGltf(Content::Read(*name).value(), file.parent_path())); });
+        model->Name = file.stem();
+    }
+    return model;
+}
+
+std::shared_ptr<Model> Model::Load(std::string_view path) {
+    return LoadOrLog(Require, path);
+}
+
+bool Model::Exists(std::string_view path) {
+    return FindFile(path).has_value();
+}
+
+Node* Model::Instantiate(Node* parent) const {
+    Node* root = Node::Create(Name, parent);
+    BuildUnder(*root);
+    return root;
+}
+
+void Model::BuildUnder(Node& root) const {
+    std::vector<Node*> nodes;
+    for (const ModelNode& source : Nodes) {
+        nodes.push_back(Node::Create(source.Name, source.Parent < 0 ? &root : nodes[source.Parent]));
+        nodes.back()->SetLocal(source.Position, source.Rotation, source.Scale);
+    }
+    for (size_t i = 0; i < Nodes.size(); ++i) {
+        if (Nodes[i].Geometry) AddRenderer(Nodes[i], *nodes[i], nodes);
+    }
+    for (const std::shared_ptr<AnimationClip>& clip : Clips) root.GetOrAdd<AnimationPlayer>()->AddClip(clip);
+}
+
+std::shared_ptr<Mesh> Model::FindMesh(std::string_view name) const {
+    const auto found = std::ranges::find_if(Nodes, [&](const ModelNode& node) {
+        return node.Geometry && (name.empty() || node.Name == name || node.Geometry->Name == name);
+    });
+    return found == Nodes.end() ? nullptr : found->Geometry;
+}
+
+std::shared_ptr<AnimationClip> Model::FindClip(std::string_view name) const {
+    const auto found = std::ranges::find(Clips, name, &AnimationClip::Name);
+    return found == Clips.end() ? nullptr : *found;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,68 @@
+#include "engine/render/shading/PropertyValues.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+namespace {
+
+template <class T> T ValueOr(const PropertyValues::Value* value, T fallback) {
+    const T* held = std::get_if<T>(value);
+    return held ? *held : fallback;
+}
+
+} // namespace
+
+Vector4 PropertyValues::GetVector(PropertyId id) const {
+    return ValueOr(Find(id), Vector4(0));
+}
+
+Color PropertyValues::GetColor(PropertyId id) const {
+    const Vector4 value = GetVector(id);
+    return {value.x, value.y, value.z, value.w};
+}
+
+Matrix4 PropertyValues::GetMatrix(PropertyId id) const {
+    return ValueOr(Find(id), Matrix4(1));
+}
+
+std::shared_ptr<Texture> PropertyValues::GetTexture(PropertyId id) const {
+    return ValueOr(Find(id), std::shared_ptr<Texture>());
+}
+
+const PropertyValues::Value* PropertyValues::Find(PropertyId id) const {
+    const auto found = std::ranges::find(_ids, id);
+    return found == _ids.end() ? nullptr : &_values[found - _ids.begin()];
+}
+
+void PropertyValues::Set(PropertyId id, Value value) {
+    if (const auto found = std::ranges::find(_ids, id); found != _ids.end()) {
+        _values[found - _ids.begin()] = std::move(value);
+    } else {
+        _ids.push_back(id);
+        _values.push_back(std::move(value));
+    }
+}
+
+void PropertyValues::SetKeyword(PropertyId keyword, bool enabled) {
+    if (!enabled)
+        std::erase(_keywords, keyword);
+    else if (!HasKeyword(keyword))
+        _keywords.push_back(keyword);
+}
+
+bool PropertyValues::HasKeyword(PropertyId keyword) const {
+    return std::ranges::find(_keywords, keyword) != _keywords.end();
+}
+
+void PropertyValues::CopyPropertiesFrom(const PropertyValues& other) {
+    for (size_t i = 0; i < other._ids.size(); ++i)
+        Set(other._ids[i], other._values[i]);
+    _keywords = other._keywords;
+}
+
+PropertyValues& ShaderGlobals() {
+    static PropertyValues globals;
+    return globals;
+}
+
+} // namespace Tarvish

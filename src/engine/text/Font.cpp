@@ -1,0 +1,159 @@
+#include "engine/text/Font.h"
+
+#include "engine/base/Log.h"
+#include "engine/reflect/FieldText.h"
+#include "engine/reflect/TypeOf.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Frame.h"
+#include "engine/text/Typeface.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace Tarvish {
+namespace {
+
+constexpr int FirstAtlasSide = 2048;
+constexpr int LargestAtlasSide = 4096;
+constexpr int Padding = 2; // Keeps a filtered glyph clear of its neighbours.
+constexpr int ShelfStep = 4;
+constexpr const char* FallbackNames[] = {"NanumBarunGothic", "NanumGothic", "DejaVuSans"};
+
+std::vector<Font*>& FullFonts() {
+    static auto* fonts = new std::vector<Font*>; // Outlives the fonts that other statics hold.
+    return *fonts;
+}
+
+const bool registered = [] {
+    Frame::On(Frame::Phase::Input).Add(Forever(), &Font::RebuildFullAtlases);
+    // In a template a font is its names; equal texts share one.
+    return Reflect::RegisterParser<std::shared_ptr<Font>>([](std::string_view text) {
+        static std::map<std::string, std::shared_ptr<Font>> shared;
+        std::shared_ptr<Font>& font = shared[std::string(text)];
+        if (!font) font = Font::Create(Reflect::ParseText<std::vector<std::string>>(text));
+        return font;
+    });
+}();
+
+bool IsControl(char32_t character) {
+    return character < U' ' || (character >= 0x7f && character < 0xa0);
+}
+
+} // namespace
+
+std::shared_ptr<Font> Font::Create(std::vector<std::string> names) {
+    return std::make_shared<Font>(std::move(names));
+}
+
+std::vector<std::string> Font::InstalledNames() {
+    return Typeface::InstalledNames();
+}
+
+Event<Font&>& Font::AtlasRebuilt() {
+    static Event<Font&> rebuilt;
+    return rebuilt;
+}
+
+Font::Font(std::vector<std::string> names)
+    : _names(std::move(names)),
+      _atlas(std::make_shared<Texture>(Image(FirstAtlasSide, FirstAtlasSide, Image::Format::Coverage))) {
+    _atlas->Name = "Font atlas";
+    OpenTypefaces();
+}
+
+Font::~Font() {
+    std::erase(FullFonts(), this);
+}
+
+void Font::OpenTypefaces() {
+    std::vector<std::string> names = _names;
+    names.insert(names.end(), std::begin(FallbackNames), std::end(FallbackNames));
+    _typefaces.clear();
+    for (const std::string& name : names) {
+        if (std::shared_ptr<Typeface> typeface = Typeface::Find(name))
+            _typefaces.push_back(std::move(typeface));
+    }
+    if (_typefaces.empty())
+        Log::Error("No font is installed: the game needs the package fonts-nanum");
+}
+
+void Font::SetNames(std::vector<std::string> names) {
+    if (names == _names)
+        return;
+    _names = std::move(names);
+    OpenTypefaces();
+    Rebuild(_atlas->Width());
+}
+
+const FontGlyph* Font::GetGlyph(char32_t character, int size) {
+    if (size < 1 || IsControl(character))
+        return nullptr;
+    size = std::min(size, MaxSize);
+    const auto [entry, isNew] = _glyphs.try_emplace(static_cast<uint64_t>(size) << 32 | character);
+    if (isNew)
+        entry->second = Render(character, size);
+    return entry->second ? &*entry->second : nullptr;
+}
+
+std::optional<FontGlyph> Font::Render(char32_t character, int size) {
+    std::optional<Typeface::Bitmap> bitmap;
+    for (auto typeface = _typefaces.begin(); !bitmap && typeface != _typefaces.end(); ++typeface)
+        bitmap = (*typeface)->Render(character, size);
+    if (!bitmap)
+        return std::nullopt;
+
+    FontGlyph glyph{bitmap->Left, bitmap->Top - bitmap->Height, bitmap->Left + bitmap->Width, bitmap->Top,
+                    bitmap->Advance, {}};
+    if (bitmap->Width == 0 || bitmap->Height == 0)
+        return glyph;
+    Shelf* shelf = FindRoom(bitmap->Width + Padding, bitmap->Height + Padding);
+    if (!shelf) {
+        // It measures correctly but stays blank until the atlas is rebuilt.
+        if (!std::exchange(_full, true))
+            FullFonts().push_back(this);
+        return glyph;
+    }
+
+    const int x = std::exchange(shelf->UsedWidth, shelf->UsedWidth + bitmap->Width + Padding);
+    Image& pixels = _atlas->EditRows(shelf->Y, bitmap->Height);
+    for (int row = 0; row < bitmap->Height; ++row) {
+        std::memcpy(pixels.Row(shelf->Y + bitmap->Height - 1 - row) + x, bitmap->Coverage + row * bitmap->Pitch,
+                    bitmap->Width);
+    }
+    const float texel = 1.f / static_cast<float>(pixels.Width());
+    glyph.Uv = Rect{x * texel, shelf->Y * texel, bitmap->Width * texel, bitmap->Height * texel};
+    return glyph;
+}
+
+Font::Shelf* Font::FindRoom(int width, int height) {
+    const int side = _atlas->Width();
+    const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
+    for (Shelf& shelf : _shelves) {
+        if (shelf.Height == shelfHeight && shelf.UsedWidth + width <= side)
+            return &shelf;
+    }
+    const int y = _shelves.empty() ? Padding : _shelves.back().Y + _shelves.back().Height;
+    if (y + shelfHeight > side || Padding + width > side)
+        return nullptr;
+    return &_shelves.emplace_back(Shelf{y, shelfHeight, Padding});
+}
+
+void Font::Rebuild(int atlasSide) {
+    _full = false;
+    std::erase(FullFonts(), this);
+    _glyphs.clear();
+    _shelves.clear();
+    _atlas->SetPixels(Image(atlasSide, atlasSide, Image::Format::Coverage));
+    AtlasRebuilt().Raise(*this);
+}
+
+void Font::RebuildFullAtlases() {
+    // Bounded, because a listener may fill an atlas again at once.
+    for (size_t count = FullFonts().size(); count > 0 && !FullFonts().empty(); --count) {
+        Font& font = *FullFonts().front();
+        font.Rebuild(std::min(font._atlas->Width() * 2, LargestAtlasSide));
+    }
+}
+
+} // namespace Tarvish

@@ -1,0 +1,199 @@
+#include "engine/window/Window.h"
+
+#include "engine/render/Image.h"
+#include "engine/render/gl/Device.h"
+#include "engine/scene/Frame.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+namespace Tarvish {
+namespace {
+
+constexpr Screen::Resolution MinimumSize{320, 240};
+
+Window* current = nullptr;
+
+const bool hooked = [] {
+    Frame::On(Frame::Phase::Present).Add(Forever(), [] {
+        if (current) current->Present();
+    });
+    return true;
+}();
+
+bool IsDisplayless(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+void StartVideo(bool offscreen) {
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const char* noDisplay = "no display was found: start the game from a desktop session";
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Checked first because SDL's probing prints complaints of its own.
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw WindowError(noDisplay);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw WindowError(std::string("no display could be opened: ") + SDL_GetError());
+    // SDL falls back to an invisible driver, where the game would seem to hang.
+    if (!driverChosen && IsDisplayless(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError(noDisplay);
+    }
+}
+
+void RequestContextFormat() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    if (current)
+        throw WindowError("a window is open already");
+    StartVideo(options.Offscreen);
+    std::unique_ptr<Window> window(new Window);
+    window->Create(options);
+    return window;
+}
+
+Window* Window::Current() {
+    return current;
+}
+
+void Window::Create(const WindowOptions& options) {
+    _offscreen = IsDisplayless(SDL_GetCurrentVideoDriver());
+    RequestContextFormat();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.FullScreen && !_offscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                               options.Height, flags);
+    if (_window)
+        _context = SDL_GL_CreateContext(_window);
+    if (!_context)
+        throw WindowError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+
+    _size = {Screen::Width(), Screen::Height()};
+    current = this;
+    // SDL cannot resize an offscreen surface, so there the screen is a texture of ours.
+    Device::Open(_offscreen ? Device::ScreenKind::Texture : Device::ScreenKind::Window);
+    if (!_offscreen)
+        SDL_SetWindowMinimumSize(_window, MinimumSize.Width, MinimumSize.Height);
+    SetVerticalSync(options.VerticalSync);
+    RefreshSize();
+}
+
+Window::~Window() {
+    if (_context) {
+        Device::Close();
+        SDL_GL_DeleteContext(_context);
+        current = nullptr;
+    }
+    if (_cursor)
+        SDL_FreeCursor(_cursor);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Present() {
+    if (_offscreen)
+        Device::WaitForPreviousFrame();
+    else if (Device::IsOpen())
+        SDL_GL_SwapWindow(_window);
+}
+
+void Window::RefreshSize() {
+    Screen::Resolution size;
+    SDL_GL_GetDrawableSize(_window, &size.Width, &size.Height);
+    if (size.Width > 0 && size.Height > 0 && std::exchange(_size, size) != size)
+        Screen::Resized().Raise();
+}
+
+void Window::SetSize(int width, int height, bool fullScreen) {
+    if (!_offscreen)
+        SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!IsFullScreen())
+        SDL_SetWindowSize(_window, width, height);
+    RefreshSize();
+}
+
+void Window::SetVerticalSync(bool enabled) {
+    if (!_offscreen)
+        SDL_GL_SetSwapInterval(enabled ? 1 : 0);
+}
+
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(_window, title.c_str());
+}
+
+void Window::SetCursor(const Image& picture, int hotX, int hotY) {
+    if (_offscreen || picture.IsEmpty() || picture.PixelFormat() != Image::Format::Rgba)
+        return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    for (int y = 0; y < picture.Height(); ++y) {
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, picture.Row(picture.Height() - 1 - y),
+                    picture.Width() * picture.BytesPerPixel());
+    }
+    ResetCursor();
+    _cursor = SDL_CreateColorCursor(surface, hotX, hotY);
+    SDL_FreeSurface(surface);
+    SDL_SetCursor(_cursor);
+}
+
+void Window::ResetCursor() {
+    if (_cursor)
+        SDL_FreeCursor(std::exchange(_cursor, nullptr)); // SDL goes back to the system's cursor.
+}
+
+void Window::SetCursorVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool Window::IsFullScreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+float Window::Dpi() const {
+    float dpi = 0;
+    const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), nullptr, &dpi, nullptr) == 0;
+    return known && dpi > 0 ? dpi : Screen::DefaultDpi;
+}
+
+Screen::Resolution Window::DesktopResolution() const {
+    SDL_DisplayMode mode{};
+    if (_offscreen || SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) != 0)
+        return Screen::DefaultResolution;
+    return {mode.w, mode.h};
+}
+
+std::vector<Screen::Resolution> Window::Resolutions() const {
+    std::set sizes{DesktopResolution()};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    for (int i = 0; !_offscreen && i < SDL_GetNumDisplayModes(display); ++i) {
+        if (SDL_DisplayMode mode; SDL_GetDisplayMode(display, i, &mode) == 0)
+            sizes.insert({mode.w, mode.h});
+    }
+    return {sizes.begin(), sizes.end()};
+}
+
+float Window::PixelScale() const {
+    int width = 0;
+    SDL_GetWindowSize(_window, &width, nullptr);
+    return width > 0 ? static_cast<float>(_size.Width) / static_cast<float>(width) : 1;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,78 @@
+// The application's window and its OpenGL ES 3 context. At most one is open at a time.
+#pragma once
+
+#include "engine/window/Screen.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Cursor;
+
+namespace Tarvish {
+
+class Image;
+
+struct WindowOptions {
+    std::string Title = "Tarvish";
+    int Width = Screen::DefaultResolution.Width;
+    int Height = Screen::DefaultResolution.Height;
+    bool FullScreen = false;
+    bool VerticalSync = true;
+    /// Draws with a real context but needs no display.
+    bool Offscreen = false;
+};
+
+/// Its message is one line meant for the player.
+struct WindowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Window {
+public:
+    /// Starts SDL's video subsystem; throws WindowError when there is no display or no GL.
+    static std::unique_ptr<Window> Open(const WindowOptions& options);
+    /// The open window, or null.
+    static Window* Current();
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Shows the frame just drawn; the frame does this in its Present phase.
+    void Present();
+    /// Brings Screen up to date with the window; the event pump calls it when the size has changed.
+    void RefreshSize();
+
+    void SetSize(int width, int height, bool fullScreen);
+    void SetVerticalSync(bool enabled);
+    void SetTitle(const std::string& title);
+    /// The hot spot is measured from the picture's top-left corner.
+    void SetCursor(const Image& picture, int hotX, int hotY);
+    void ResetCursor();
+    void SetCursorVisible(bool visible);
+
+    bool IsOffscreen() const { return _offscreen; }
+    bool IsFullScreen() const;
+    float Dpi() const;
+    Screen::Resolution Size() const { return _size; }
+    Screen::Resolution DesktopResolution() const;
+    std::vector<Screen::Resolution> Resolutions() const;
+    /// Pixels for each unit of SDL's pointer coordinates.
+    float PixelScale() const;
+    SDL_Window* Native() const { return _window; }
+
+private:
+    Window() = default;
+    void Create(const WindowOptions& options);
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    SDL_Cursor* _cursor = nullptr;
+    Screen::Resolution _size;
+    bool _offscreen = false;
+};
+
+} // namespace Tarvish
