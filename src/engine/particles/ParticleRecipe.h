@@ -5,7 +5,6 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Vector.h"
 #include "engine/reflect/Enum.h"
-#include "engine/reflect/Fields.h"
 
 #include <optional>
 #include <string_view>
@@ -22,12 +21,12 @@ struct FloatRange {
     float Pick() const;
 };
 
-/// Written "time count".
 struct ParticleBurst {
     float Time = 0;
     int Count = 0;
 
-    FIELDS(Time, Count)
+    /// "count" for a burst at the start, else "count@time".
+    static ParticleBurst FromText(std::string_view text);
 };
 
 /// Where particles are born and which way they fly, around the node's y axis: outward from a `Sphere`, a `Hemisphere`

@@ -84,8 +84,8 @@ ResolvedState Resolve(const RenderState& state, const Material& material, bool m
     const auto number = [&](const StateValue& value) {
         if (!value.Property)
             return value.Constant;
-        const PropertyValues& scope = material.Find(value.Property) ? material : ShaderGlobals();
-        return static_cast<int>(scope.GetFloat(value.Property));
+        const PropertyValues* scope = material.Find(value.Property) ? &material : &std::as_const(ShaderGlobals());
+        return static_cast<int>(scope->GetFloat(value.Property));
     };
     const auto pick = [&](const auto& table, const StateValue& value) {
         return table[std::clamp<int>(number(value), 0, std::ssize(table) - 1)];

@@ -1,0 +1,64 @@
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "support/Display.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+
+TEST(ImageTest, CodecsKeepThePictureUprightAndRejectDamagedFiles) {
+    Image image(32, 32, Colors::White);
+    for (int i = 0; i < 32 * 16; ++i) image.SetPixel(i % 32, i / 32, Colors::Black);
+    for (const std::string& bytes : {image.EncodePng(), image.EncodeJpeg()}) {
+        const std::optional<Image> decoded = Image::Decode(bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_TRUE(IsNear(decoded->Pixel(5, 2), Colors::Black));
+        EXPECT_TRUE(IsNear(decoded->Pixel(5, 30), Colors::White));
+        for (const size_t length : {size_t{5}, bytes.size() / 2, bytes.size() - 20})
+            EXPECT_FALSE(Image::Decode(bytes.substr(0, length))) << length;
+    }
+}
+
+TEST(MaterialTest, AFileSetsPropertiesOverTheShadersDefaults) {
+    WriteContent("dot.png", Image(2, 2).EncodePng());
+    WriteContent("glass.material",
+                 R"(<Material shader="Tarvish/Lit" queue="3005" keywords="A B" _MainTex="dot" _MainTexTransform="2 2 0.5 0"/>)");
+    const auto material = Material::Load("glass");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->Name, "glass");
+    EXPECT_EQ(material->Queue(), 3005);
+    EXPECT_TRUE(material->HasKeyword("B"));
+    EXPECT_EQ(material->MainColor(), Colors::White);
+    EXPECT_EQ(material->MainTexture(), Texture::Load("dot.tga"));
+    EXPECT_EQ(material->TextureOffset("_MainTex"), Vector2(0.5f, 0));
+}
+
+TEST(MaterialTest, MistakesAreNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"nowhere", "no material \"nowhere\""},
+        {"shader: Nobody", "no shader \"Nobody\""},
+        {"shader: Tarvish/Lit; _Colour: #ffffff", "no property \"_Colour\""},
+        {"shader: Tarvish/Lit; _MainTex: ../outside", "no picture \"../outside\""},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_FALSE(Material::Load(text));
+        EXPECT_THAT(TakeErrors(), HasSubstr(complaint));
+    }
+}
+
+TEST(ShaderSourceTest, MistakesNameFileAndLine) {
+    for (const char* line : {"@blend SrcAlpha", "@depth Sideways", "@property color _A = red", "@shadow on", "@include loop"}) {
+        const auto parse = [&] { ShaderSource::Parse(std::string("@shader S\n") + line, "f", [](auto) { return "\n@include f"; }); };
+        EXPECT_THAT(parse, testing::ThrowsMessage<std::runtime_error>(HasSubstr("f:2: "))) << line;
+    }
+}
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,183 @@
+#include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraPass.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RibbonRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/templates/Templates.h"
+#include "support/Display.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+/// A screen of 100 x 100 on which a world unit is a pixel and the origin is the centre.
+class DrawingTest : public testing::Test {
+protected:
+    Node* Build(std::string_view nodes) {
+        WriteContent("scene.xml", Concat(R"(<Node><Node name="Eye" position="0 0 -100">
+            <Camera orthographic="true" orthographic-size="50"/></Node>)", nodes, "</Node>"));
+        Node* root = Templates::Instantiate("scene");
+        _camera = root->GetInChildren<Camera>();
+        return root;
+    }
+
+    static std::string Quad(std::string_view place, std::string_view material, std::string_view more = "") {
+        return Concat("<Node ", place, R"(><MeshRenderer mesh="quad" material="shader: )", material, "\" ", more, "/></Node>");
+    }
+
+    Display _display{100, 100};
+    Camera* _camera = nullptr;
+};
+
+TEST_F(DrawingTest, SpaceIsLeftHandedWithClockwiseFrontFacesAndDepth) {
+    Build(Quad(R"(position="25 25 0" scale="50")", "Tarvish/Unlit; _Color: #ff0000") +
+          Quad(R"(position="25 25 10" scale="100")", "Tarvish/Unlit; _Color: #00ff00; queue: 2100") +
+          Quad(R"(position="-40 -40 0" scale="20" rotation="0 180 0")", "Tarvish/Unlit") +
+          Quad(R"(position="-40 40 0" scale="-20 20 20")", "Tarvish/Unlit; _Color: #0000ff"));
+    const Image picture = _display.Shoot();
+    EXPECT_EQ(picture.Pixel(75, 75), Red);
+    EXPECT_EQ(picture.Pixel(30, 30), Green);
+    EXPECT_EQ(picture.Pixel(10, 10), Colors::Black) << "a back face";
+    EXPECT_EQ(picture.Pixel(10, 90), Blue) << "a mirrored node keeps its front";
+}
+
+TEST_F(DrawingTest, TransparentThingsSortByOrderThenQueueThenDistance) {
+    const auto pane = [](int x, int z, std::string_view rest, std::string_view more = "") {
+        return Quad(Concat("position=\"", x, " 0 ", z, "\" scale=\"20\""), Concat("Tarvish/Unlit/Transparent; ", rest), more);
+    };
+    Build(pane(-30, 0, "_Color: #ff0000") + pane(-30, 5, "_Color: #00ff00") + //
+          pane(0, 5, "_Color: #00ff00; queue: 3001") + pane(0, 0, "_Color: #ff0000") +
+          pane(30, 5, "_Color: #0000ff", R"(sorting-order="1")") + pane(30, 0, "_Color: #00ff00; queue: 3001"));
+    const Image picture = _display.Shoot();
+    EXPECT_EQ(picture.Pixel(20, 50), Red);
+    EXPECT_EQ(picture.Pixel(50, 50), Green);
+    EXPECT_EQ(picture.Pixel(80, 50), Blue);
+}
+
+TEST_F(DrawingTest, SmallMeshesOfOneMaterialAreOneDraw) {
+    std::string quads;
+    for (int x = -45; x < 50; x += 10) quads += Quad(Concat("position=\"", x, " 0 0\" scale=\"4\""), "Tarvish/Unlit");
+    Build(quads);
+    const int before = CameraPass::DrawCount();
+    EXPECT_EQ(CountPixels(_display.Shoot(), Colors::White), 10 * 16);
+    EXPECT_EQ(CameraPass::DrawCount() - before, 1);
+}
+
+TEST_F(DrawingTest, KeywordsGlobalsAndStencilStateReachTheShader) {
+    WriteContent("shaders/probe.shader", R"(@shader Test/Probe
+@keywords GREEN
+@depth Always off
+@stencil 1 [_ProbeStencil] Replace
+uniform vec4 _ProbeColor;
+@vertex
+void main() { gl_Position = ToClip(WorldPosition()); }
+@fragment
+void main() {
+    fragColor = _ProbeColor;
+#ifdef GREEN
+    fragColor = vec4(0, 1, 0, 1);
+#endif
+})");
+    Build(Quad(R"(scale="20")", "Test/Probe") + Quad(R"(scale="60")", "Test/Probe; keywords: GREEN; queue: 2001"));
+    ShaderGlobals().SetColor("_ProbeColor", Red);
+    ShaderGlobals().SetFloat("_ProbeStencil", static_cast<float>(Comparison::NotEqual));
+    const Image masked = _display.Shoot();
+    EXPECT_EQ(masked.Pixel(50, 50), Red);
+    EXPECT_EQ(masked.Pixel(70, 50), Green);
+
+    ShaderGlobals().SetFloat("_ProbeStencil", static_cast<float>(Comparison::Disabled));
+    EXPECT_EQ(_display.Shoot().Pixel(50, 50), Green);
+}
+
+TEST_F(DrawingTest, ACameraDrawsIntoATextureThatCanBeBlittedAndRead) {
+    for (const int samples : {1, 4}) {
+        Node* root = Build(Quad(R"(position="0 25 0" scale="100 50")", "Tarvish/Unlit; _Color: #ff0000"));
+        _camera->Target = std::make_shared<RenderTexture>(32, 32, RenderTexture::Depth::DepthAndStencil, samples);
+        _camera->AfterRender.Add(_camera, [&] { Graphics::Blit(*_camera->Target, nullptr); });
+        const Image picture = _display.Shoot();
+        EXPECT_EQ(picture.Pixel(50, 90), Red);
+        EXPECT_EQ(picture.Pixel(50, 10), Colors::Black);
+        EXPECT_EQ(CountPixels(Graphics::ReadPixels(*_camera->Target), Red), 32 * 16);
+        root->DestroyNow();
+    }
+}
+
+TEST_F(DrawingTest, AnImageFilterRedrawsThePicture) {
+    Build(Quad(R"(scale="20")", "Tarvish/Unlit"));
+    const auto tint = Material::Load("shader: Tarvish/Unlit/Transparent; _Color: #00ff00");
+    _camera->ImageFilter = {_camera, [&](RenderTexture& picture, RenderTexture* target) {
+                                Graphics::Clear(target, Blue);
+                                Graphics::Blit(picture, target, *tint);
+                            }};
+    EXPECT_EQ(CountPixels(_display.Shoot(), Green), 400);
+}
+
+TEST_F(DrawingTest, TexturesStandUprightAndFollowEdits) {
+    Image halves(1, 2, Red);
+    halves.SetPixel(0, 1, Green);
+    WriteContent("halves.png", halves.EncodePng());
+    WriteContent("halves.texture", R"(<Texture filter="point"/>)");
+    Build(R"(<Node><SpriteRenderer picture="halves" size="40 40" pivot="0 0"/></Node>)");
+    const Image picture = _display.Shoot();
+    EXPECT_EQ(picture.Pixel(60, 55), Red);
+    EXPECT_EQ(picture.Pixel(60, 85), Green);
+
+    Texture::Load("halves")->EditRows(1, 1).SetPixel(0, 1, Blue);
+    EXPECT_EQ(_display.Shoot().Pixel(60, 85), Blue);
+}
+
+TEST_F(DrawingTest, LinesAndRibbonsHaveTheirWidth) {
+    Node* root = Build(R"(
+        <Node><LineRenderer points="-20 30 0, 20 30 0" width="4" tint="#ff0000" material="shader: Tarvish/Unlit/Transparent"/></Node>
+        <Node name="Tip"><RibbonRenderer width="6" life="0.5" material="shader: Tarvish/Unlit/Transparent"/></Node>)");
+    RunFrames();
+    root->Find("Tip")->SetPosition({30, 0, 0});
+    const Image picture = _display.Shoot();
+    EXPECT_EQ(CountPixels(picture, Red), 40 * 4);
+    EXPECT_EQ(CountPixels(picture, Colors::White), 30 * 6);
+
+    _display.Skip(0.6);
+    EXPECT_EQ(CountPixels(_display.Shoot(), Colors::White), 0);
+}
+
+TEST_F(DrawingTest, AHookMayDestroyWhatIsAboutToBeDrawn) {
+    Node* root = Build(Quad(R"(name="A" scale="20")", "Tarvish/Unlit") + Quad(R"(name="B" scale="40")", "Tarvish/Unlit"));
+    for (Renderer* renderer : root->GetAllInChildren<Renderer>())
+        renderer->WillRender.Add(renderer, [root] { root->DestroyNow(); });
+    EXPECT_EQ(CountPixels(_display.Shoot(), Colors::White), 0);
+}
+
+TEST_F(DrawingTest, AFaultyShaderIsReportedOnceWithItsLine) {
+    const auto shader = std::make_shared<Shader>(ShaderSource::Parse(
+        "@shader Test/Faulty\n@vertex\nvoid main() { gl_Position = nonsense; }\n@fragment\nvoid main() {}", "faulty", {}));
+    Build(Quad(R"(scale="20")", "Tarvish/Unlit"))->GetInChildren<Renderer>()->SetSharedMaterial(Material::Create(shader));
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("at: void main() { gl_Position = nonsense; }"));
+    RunFrames();
+}
+
+TEST_F(DrawingTest, EveryShaderOfTheContentCompilesWithEachOfItsKeywords) {
+    for (const auto& shader : Shader::All()) {
+        for (int pass = 0; pass < shader->PassCount(); ++pass) {
+            EXPECT_TRUE(shader->Program(pass, 0)) << shader->Name();
+            for (size_t keyword = 0; keyword < shader->Source().Keywords.size(); ++keyword)
+                EXPECT_TRUE(shader->Program(pass, 1u << keyword)) << shader->Name();
+        }
+    }
+}
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,75 @@
+#include "engine/render/model/Model.h"
+
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/templates/Templates.h"
+#include "support/Display.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+// A red square of side 20, facing +z, whose centre is at x = 30. Its one bone, at the origin, rises by 30 in a second.
+constexpr std::string_view FlagFile = R"({
+  "asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
+  "nodes": [{"name": "Pole"}, {"name": "Cloth", "mesh": 0, "skin": 0}], "skins": [{"joints": [0]}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+  "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}, "extras": {"material": "shader: Tarvish/Unlit"}}],
+  "animations": [{"name": "Hoist", "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}],
+                  "samplers": [{"input": 1, "output": 2}]}],
+  "buffers": [{"uri": "flag.bin", "byteLength": 104}], "bufferViews": [{"buffer": 0, "byteLength": 104}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 6},
+                {"bufferView": 0, "componentType": 5126, "type": "SCALAR", "count": 2, "byteOffset": 72},
+                {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 2, "byteOffset": 80}]})";
+constexpr float FlagData[] = {20, -10, 0, 40, -10, 0, 40, 10, 0, 40, 10, 0, 20, 10, 0, 20, -10, 0, // positions
+                              0,  1,   0, 0,  0,   0, 30, 0};                                      // times, heights
+
+void WriteFlag(std::string_view text = FlagFile) {
+    WriteContent("flag.gltf", text);
+    WriteContent("flag.bin", {reinterpret_cast<const char*>(FlagData), sizeof FlagData});
+}
+
+TEST(ModelTest, ASkinnedModelLooksAsInItsFileAndEachCopyFollowsItsOwnBones) {
+    Display display(100, 100);
+    WriteFlag();
+    WriteContent("scene.xml", R"(<Node>
+        <Node position="0 0 100" rotation="0 180 0"><Camera orthographic="true" orthographic-size="50"/></Node>
+        <Node name="Flag" model="flag.fbx"/></Node>)");
+    Node* flag = Templates::Instantiate("scene")->Find("Flag");
+    constexpr Color Red{1, 0, 0};
+    EXPECT_EQ(display.Shoot().Pixel(80, 50), Red);
+
+    flag->Clone()->Get<AnimationPlayer>()->Play("Hoist");
+    display.Skip(1.1);
+    const Image picture = display.Shoot();
+    EXPECT_EQ(picture.Pixel(80, 80), Red);
+    EXPECT_EQ(CountPixels(picture, Red), 2 * 400);
+
+    Node* otherBone = Node::Create("Other");
+    otherBone->SetPosition({60, 0, 0});
+    flag->GetInChildren<SkinnedMeshRenderer>()->Bones[0] = otherBone;
+    EXPECT_EQ(display.Shoot().Pixel(20, 50), Red);
+}
+
+TEST(ModelTest, FaultyFilesAreErrors) {
+    const std::pair<std::string_view, std::string_view> damages[] = {
+        {R"("count": 6)", R"("count": 9)"},
+        {R"("joints": [0])", R"("joints": [7])"},
+        {R"({"name": "Pole"})", R"({"name": "Pole", "children": [0]})"},
+        {R"("input": 1)", R"("input": 0)"},
+        {R"("asset")", R"(asset)"},
+    };
+    for (const auto& [sound, faulty] : damages) {
+        WriteFlag(std::string(FlagFile).replace(FlagFile.find(sound), sound.size(), faulty));
+        EXPECT_FALSE(Model::Load("flag")) << faulty;
+        EXPECT_THAT(TakeErrors(), testing::HasSubstr("flag.gltf"));
+    }
+}
+
+} // namespace
+} // namespace Tarvish
