@@ -10,7 +10,8 @@ namespace Tarvish::Testing {
 
 Display::Display(int width, int height) {
     // Opened once and never closed: unloading the driver would make its own allocations look like leaks.
-    [[maybe_unused]] static const Window* window = Window::Current() ? nullptr : Window::Open({.Offscreen = true}).release();
+    [[maybe_unused]] static const Window* window =
+        Window::Current() ? nullptr : Window::Open({.Offscreen = true}).release();
     Graphics::SetEnabled(true);
     Screen::SetResolution(width, height);
 }

@@ -15,12 +15,11 @@ Quaternion Between(const Quaternion& from, const Quaternion& to, float ratio) {
 
 } // namespace
 
-template <class T> T KeyFrames<T>::Evaluate(float time) const {
+template <class T>
+T KeyFrames<T>::Evaluate(float time) const {
     const size_t next = std::ranges::upper_bound(Times, time) - Times.begin();
-    if (next == 0)
-        return Values.front();
-    if (next == Times.size() || Stepped)
-        return Values[next - 1];
+    if (next == 0) return Values.front();
+    if (next == Times.size() || Stepped) return Values[next - 1];
     return Between(Values[next - 1], Values[next], (time - Times[next - 1]) / (Times[next] - Times[next - 1]));
 }
 

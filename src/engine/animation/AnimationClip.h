@@ -13,7 +13,8 @@ namespace Tarvish {
 /// `Once` stops and rewinds at the end; `Hold` keeps showing the last frame.
 ENUM(WrapMode, Default = 0, Once = 1, Loop = 2, PingPong = 4, Hold = 8);
 
-template <class T> struct KeyFrames {
+template <class T>
+struct KeyFrames {
     std::vector<float> Times; ///< Ascending, one for each value.
     std::vector<T> Values;
     bool Stepped = false;

@@ -20,7 +20,8 @@ AnimationPlayer::Clips RequireClips(std::string_view text) {
     for (const std::string_view path : Words(text)) {
         const size_t mark = path.find('#');
         const std::shared_ptr<Model> model = Model::Require(path.substr(0, mark));
-        for (const auto& clip : mark == path.npos ? model->Clips : std::vector{model->FindClip(path.substr(mark + 1))}) {
+        for (const auto& clip :
+             mark == path.npos ? model->Clips : std::vector{model->FindClip(path.substr(mark + 1))}) {
             if (!clip) throw MissingAsset("clip", path);
             clips[clip->Name] = clip;
         }

@@ -13,7 +13,8 @@ namespace Tarvish {
 /// It lasts until its clip is removed or replaced; keep it in a Ref.
 class AnimationState : public Owner {
 public:
-    AnimationState(std::string name, std::shared_ptr<AnimationClip> clip) : Name(std::move(name)), Clip(std::move(clip)) {}
+    AnimationState(std::string name, std::shared_ptr<AnimationClip> clip)
+        : Name(std::move(name)), Clip(std::move(clip)) {}
 
     float Length() const { return Clip->Length; }
     float NormalizedTime() const { return Length() > 0 ? Time / Length() : 0; }

@@ -13,7 +13,8 @@ FloatRange FloatRange::FromText(std::string_view text) {
 
 ParticleBurst ParticleBurst::FromText(std::string_view text) {
     const size_t mark = text.find('@');
-    return {mark == text.npos ? 0 : Reflect::ParseText<float>(text.substr(mark + 1)), Reflect::ParseText<int>(text.substr(0, mark))};
+    return {mark == text.npos ? 0 : Reflect::ParseText<float>(text.substr(mark + 1)),
+            Reflect::ParseText<int>(text.substr(0, mark))};
 }
 
 float FloatRange::Pick() const {

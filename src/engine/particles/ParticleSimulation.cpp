@@ -30,7 +30,8 @@ Ray PickLaunch(const ParticleRecipe& recipe) {
         const Vector2 point = Random::InsideUnitCircle() * recipe.Radius;
         return {{point.x, 0, point.y}, UpwardWithin(recipe.Spread)};
     }
-    case ParticleShape::Box: return {PickBetween(-recipe.BoxSize / 2.f, recipe.BoxSize / 2.f), UpwardWithin(recipe.Spread)};
+    case ParticleShape::Box:
+        return {PickBetween(-recipe.BoxSize / 2.f, recipe.BoxSize / 2.f), UpwardWithin(recipe.Spread)};
     case ParticleShape::Ring: {
         const Vector3 outward = AngleAxis(Random::Range(0.f, 360.f), Axis::Up) * Axis::Forward;
         return {outward * recipe.Radius, outward};
@@ -80,7 +81,9 @@ void ParticleSimulation::Advance(const ParticleRecipe& recipe, const Matrix4& no
     }
     std::erase_if(_particles, [&](const Particle& particle) {
         if (particle.Age >= particle.Life) return true;
-        return recipe.Floor && (recipe.WorldSpace ? particle.Position : TransformPoint(nodeToWorld, particle.Position)).y < *recipe.Floor;
+        return recipe.Floor &&
+               (recipe.WorldSpace ? particle.Position : TransformPoint(nodeToWorld, particle.Position)).y <
+                   *recipe.Floor;
     });
     if (_emitting) Emit(recipe, nodeToWorld, BirthsDue(recipe, deltaTime));
 }
@@ -92,7 +95,8 @@ int ParticleSimulation::BirthsDue(const ParticleRecipe& recipe, float deltaTime)
     _time += deltaTime;
     while (_emitting) {
         const float until = std::min(_time, duration);
-        for (const ParticleBurst& burst : recipe.Bursts) births += burst.Time >= from && burst.Time < until ? burst.Count : 0;
+        for (const ParticleBurst& burst : recipe.Bursts)
+            births += burst.Time >= from && burst.Time < until ? burst.Count : 0;
         _birthsOwed += recipe.Rate * std::max(until - std::max(from, 0.f), 0.f);
         if (_time < duration) break;
         _emitting = recipe.Loop;

@@ -60,12 +60,11 @@ int CameraPass::DrawCount() {
 }
 
 CameraPass::CameraPass(Camera& camera, Shader* replacement)
-    : _camera(camera), _replacement(replacement),
-      _view{.View = camera.View(),
-            .Projection = camera.Projection(),
-            .CameraToWorld = camera.CameraToWorld(),
-            .TargetSize = camera.PixelRect().Size(),
-            .Time = static_cast<float>(Time::Now())} {
+    : _camera(camera), _replacement(replacement), _view{.View = camera.View(),
+                                                        .Projection = camera.Projection(),
+                                                        .CameraToWorld = camera.CameraToWorld(),
+                                                        .TargetSize = camera.PixelRect().Size(),
+                                                        .Time = static_cast<float>(Time::Now())} {
     _view.ViewProjection = _view.Projection * _view.View;
 }
 
@@ -143,7 +142,8 @@ void CameraPass::DrawAll() const {
     std::ranges::sort(sorted, {}, &Item::Order);
 
     for (auto first = sorted.begin(); first != sorted.end();) {
-        const auto end = std::find_if(first + 1, sorted.end(), [&](const Item* next) { return !CanJoin(**first, *next); });
+        const auto end =
+            std::find_if(first + 1, sorted.end(), [&](const Item* next) { return !CanJoin(**first, *next); });
         // A lone item goes through the batch too: a second variant of its shader would cost a hitch to compile.
         if (IsBatchable(**first))
             DrawBatch({first, end});

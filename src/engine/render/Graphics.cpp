@@ -14,7 +14,8 @@ namespace Tarvish::Graphics {
 namespace {
 
 Vector2 UseWholeOf(RenderTexture* target) {
-    const Vector2 size = target ? Vector2(target->Width(), target->Height()) : Vector2(Screen::Width(), Screen::Height());
+    const Vector2 size =
+        target ? Vector2(target->Width(), target->Height()) : Vector2(Screen::Width(), Screen::Height());
     Device::SetTarget(target, Rect{0, 0, size.x, size.y});
     return size;
 }
@@ -22,20 +23,20 @@ Vector2 UseWholeOf(RenderTexture* target) {
 void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, const Rect& area, Texture* source) {
     static const std::shared_ptr<Mesh> quad = Mesh::Load("quad");
     Shader* shader = material.GetShader().get();
-    if (!shader)
-        return;
+    if (!shader) return;
     const Matrix4 projection = glm::ortho(0.f, 1.f, 0.f, 1.f);
     const ViewUniforms view{.Projection = projection,
                             .ViewProjection = projection,
                             .TargetSize = UseWholeOf(target),
                             .Time = static_cast<float>(Time::Now())};
     const Vector3 center(area.X + area.Width / 2, area.Y + area.Height / 2, 0);
-    const ObjectUniforms object{
-        .Model = glm::scale(glm::translate(Matrix4(1), center), Vector3(area.Width, area.Height, 1)),
-        .MainTexture = source};
+    const ObjectUniforms object{.Model =
+                                    glm::scale(glm::translate(Matrix4(1), center), Vector3(area.Width, area.Height, 1)),
+                                .MainTexture = source};
     for (int pass = 0; pass < shader->PassCount(); ++pass) {
         if (onlyPass == AllPasses || onlyPass == pass)
-            Device::Draw({.Geometry = *quad, .Values = material, .Code = *shader, .Pass = pass, .Object = object}, view);
+            Device::Draw({.Geometry = *quad, .Values = material, .Code = *shader, .Pass = pass, .Object = object},
+                         view);
     }
 }
 
@@ -56,8 +57,7 @@ void Clear(RenderTexture* target, const Color& color) {
 
 void Blit(Texture& source, RenderTexture* target) {
     auto* rendered = dynamic_cast<RenderTexture*>(&source);
-    if (!IsAvailable() || (rendered && Device::Copy(rendered, target)))
-        return;
+    if (!IsAvailable() || (rendered && Device::Copy(rendered, target))) return;
     static const std::shared_ptr<Material> copy = Material::Create("Hidden/Copy");
     Blit(source, target, *copy);
 }

@@ -23,8 +23,7 @@ uint8_t ToByte(float channel) {
 std::optional<Image> DecodePng(std::string_view bytes) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
-        return std::nullopt;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
     if (png.width > Image::MaxSide || png.height > Image::MaxSide) {
         png_image_free(&png);
         return std::nullopt;
@@ -32,8 +31,7 @@ std::optional<Image> DecodePng(std::string_view bytes) {
     png.format = PNG_FORMAT_RGBA;
     Image image(static_cast<int>(png.width), static_cast<int>(png.height));
     const int bottomUpStride = -image.Width() * image.BytesPerPixel();
-    if (!png_image_finish_read(&png, nullptr, image.Row(0), bottomUpStride, nullptr))
-        return std::nullopt;
+    if (!png_image_finish_read(&png, nullptr, image.Row(0), bottomUpStride, nullptr)) return std::nullopt;
     return image;
 }
 
@@ -49,12 +47,10 @@ struct JpegErrors : jpeg_error_mgr {
 };
 
 bool ReadJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view bytes, Image& image) {
-    if (setjmp(errors.Escape))
-        return false;
+    if (setjmp(errors.Escape)) return false;
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&jpeg, TRUE);
-    if (jpeg.image_width > Image::MaxSide || jpeg.image_height > Image::MaxSide)
-        return false;
+    if (jpeg.image_width > Image::MaxSide || jpeg.image_height > Image::MaxSide) return false;
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
     image = Image(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
@@ -77,8 +73,7 @@ std::optional<Image> DecodeJpeg(std::string_view bytes) {
 }
 
 bool WriteJpeg(jpeg_compress_struct& jpeg, JpegErrors& errors, const Image& image, int quality) {
-    if (setjmp(errors.Escape))
-        return false;
+    if (setjmp(errors.Escape)) return false;
     jpeg.image_width = image.Width();
     jpeg.image_height = image.Height();
     jpeg.input_components = image.BytesPerPixel();
@@ -101,21 +96,17 @@ Image::Image(int width, int height, Format format)
 
 Image::Image(int width, int height, const Color& fill) : Image(width, height) {
     const uint8_t pixel[] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
-    for (size_t i = 0; i < _bytes.size(); i += sizeof pixel)
-        std::memcpy(&_bytes[i], pixel, sizeof pixel);
+    for (size_t i = 0; i < _bytes.size(); i += sizeof pixel) std::memcpy(&_bytes[i], pixel, sizeof pixel);
 }
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG"))
-        return DecodePng(bytes);
-    if (bytes.starts_with("\xff\xd8"))
-        return DecodeJpeg(bytes);
+    if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
+    if (bytes.starts_with("\xff\xd8")) return DecodeJpeg(bytes);
     return std::nullopt;
 }
 
 std::string Image::EncodePng() const {
-    if (IsEmpty())
-        return {};
+    if (IsEmpty()) return {};
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = _width;
@@ -124,15 +115,13 @@ std::string Image::EncodePng() const {
     png.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
     std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, Row(0), -_width * BytesPerPixel(), nullptr))
-        return {};
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, Row(0), -_width * BytesPerPixel(), nullptr)) return {};
     bytes.resize(size);
     return bytes;
 }
 
 std::string Image::EncodeJpeg(int quality) const {
-    if (IsEmpty())
-        return {};
+    if (IsEmpty()) return {};
     JpegErrors errors;
     jpeg_compress_struct jpeg{};
     jpeg.err = &errors;
@@ -141,8 +130,7 @@ std::string Image::EncodeJpeg(int quality) const {
     unsigned long size = 0;
     jpeg_mem_dest(&jpeg, &buffer, &size);
     std::string bytes;
-    if (WriteJpeg(jpeg, errors, *this, quality))
-        bytes.assign(reinterpret_cast<const char*>(buffer), size);
+    if (WriteJpeg(jpeg, errors, *this, quality)) bytes.assign(reinterpret_cast<const char*>(buffer), size);
     jpeg_destroy_compress(&jpeg);
     std::free(buffer);
     return bytes;
@@ -154,25 +142,21 @@ bool Image::SavePng(const std::filesystem::path& file) const {
 }
 
 Color Image::Pixel(int x, int y) const {
-    if (IsEmpty())
-        return {0, 0, 0, 0};
+    if (IsEmpty()) return {0, 0, 0, 0};
     const uint8_t* pixel = Row(std::clamp(y, 0, _height - 1)) + std::clamp(x, 0, _width - 1) * BytesPerPixel();
-    if (_format == Format::Coverage)
-        return {1, 1, 1, pixel[0] / ByteRange};
+    if (_format == Format::Coverage) return {1, 1, 1, pixel[0] / ByteRange};
     return {pixel[0] / ByteRange, pixel[1] / ByteRange, pixel[2] / ByteRange, pixel[3] / ByteRange};
 }
 
 void Image::SetPixel(int x, int y, const Color& color) {
-    if (x < 0 || y < 0 || x >= _width || y >= _height)
-        return;
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
     const uint8_t rgba[] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     std::copy(std::end(rgba) - BytesPerPixel(), std::end(rgba), Row(y) + x * BytesPerPixel());
 }
 
 void Image::MakeOpaque() {
     const size_t step = BytesPerPixel();
-    for (size_t alpha = step - 1; alpha < _bytes.size(); alpha += step)
-        _bytes[alpha] = UINT8_MAX;
+    for (size_t alpha = step - 1; alpha < _bytes.size(); alpha += step) _bytes[alpha] = UINT8_MAX;
 }
 
 } // namespace Tarvish

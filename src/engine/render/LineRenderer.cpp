@@ -28,7 +28,9 @@ Renderer::Geometry LineRenderer::BuildGeometry(const Camera& camera) {
     if (Points.size() < 2) return {};
     const Vector3 view = camera.GetNode()->Forward();
     const size_t last = Points.size() - 1;
-    const auto sideOfSegment = [&](size_t from) { return Normalized(glm::cross(view, WorldPoint(from + 1) - WorldPoint(from))); };
+    const auto sideOfSegment = [&](size_t from) {
+        return Normalized(glm::cross(view, WorldPoint(from + 1) - WorldPoint(from)));
+    };
 
     MeshBuilder& builder = MeshBuilder::Scratch();
     for (size_t i = 0; i <= last; ++i) {

@@ -25,17 +25,14 @@ std::shared_ptr<Material> Material::Create(std::shared_ptr<Shader> shader) {
 
 Material::Material(std::shared_ptr<Shader> shader) {
     SetShader(std::move(shader));
-    if (_shader)
-        Name = _shader->Name();
+    if (_shader) Name = _shader->Name();
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
     _shader = std::move(shader);
-    if (!_shader)
-        return;
+    if (!_shader) return;
     for (const ShaderProperty& property : _shader->Source().Properties) {
-        if (Find(property.Id))
-            continue;
+        if (Find(property.Id)) continue;
         if (property.Type == ShaderProperty::Kind::Texture) {
             SetTexture(property.Id, nullptr);
             SetVector(TransformOf(property.Id), PlainTransform);

@@ -5,9 +5,9 @@
 namespace Tarvish {
 namespace {
 
-template <class T> void AppendFirst(std::vector<T>& to, const std::vector<T>& from, size_t count) {
-    if (from.size() >= count)
-        to.insert(to.end(), from.begin(), from.begin() + count);
+template <class T>
+void AppendFirst(std::vector<T>& to, const std::vector<T>& from, size_t count) {
+    if (from.size() >= count) to.insert(to.end(), from.begin(), from.begin() + count);
 }
 
 } // namespace
@@ -21,11 +21,9 @@ void Mesh::Clear() {
     _origins.clear();
     _weights.clear();
     _bindPoses.clear();
-    for (UvChannel& channel : _uvs)
-        channel.Values.clear();
+    for (UvChannel& channel : _uvs) channel.Values.clear();
     _subMeshes.resize(std::min<size_t>(_subMeshes.size(), 1));
-    for (std::vector<int>& indices : _subMeshes)
-        indices.clear();
+    for (std::vector<int>& indices : _subMeshes) indices.clear();
 }
 
 void Mesh::SetPositions(const std::vector<Vector3>& positions) {
@@ -79,8 +77,7 @@ void Mesh::SetQuadTriangles() {
     _subMeshes.resize(1);
     std::vector<int>& indices = _subMeshes[0];
     indices.clear();
-    for (int i = 0; i + 3 < VertexCount(); i += 4)
-        indices.insert(indices.end(), {i, i + 1, i + 2, i + 2, i + 3, i});
+    for (int i = 0; i + 3 < VertexCount(); i += 4) indices.insert(indices.end(), {i, i + 1, i + 2, i + 2, i + 3, i});
     _changed = true;
 }
 
@@ -95,13 +92,12 @@ void Mesh::ComputeNormals() {
     for (const std::vector<int>& indices : _subMeshes) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             const Vector3& first = _positions.at(indices[i]);
-            const Vector3 face = glm::cross(_positions.at(indices[i + 1]) - first, _positions.at(indices[i + 2]) - first);
-            for (size_t corner = i; corner < i + 3; ++corner)
-                _normals[indices[corner]] += face;
+            const Vector3 face =
+                glm::cross(_positions.at(indices[i + 1]) - first, _positions.at(indices[i + 2]) - first);
+            for (size_t corner = i; corner < i + 3; ++corner) _normals[indices[corner]] += face;
         }
     }
-    for (Vector3& normal : _normals)
-        normal = glm::dot(normal, normal) > 0 ? glm::normalize(normal) : Vector3(0, 1, 0);
+    for (Vector3& normal : _normals) normal = glm::dot(normal, normal) > 0 ? glm::normalize(normal) : Vector3(0, 1, 0);
     _changed = true;
 }
 
@@ -109,11 +105,9 @@ void Mesh::Append(const Mesh& other, const Matrix4& transform) {
     const int first = VertexCount();
     const size_t count = other._positions.size();
     const glm::mat3 linear(transform);
-    for (const Vector3& position : other._positions)
-        _positions.push_back(linear * position + Vector3(transform[3]));
+    for (const Vector3& position : other._positions) _positions.push_back(linear * position + Vector3(transform[3]));
     _origins.resize(_positions.size(), Vector3(transform[3]));
-    for (size_t i = 0; i < count && other._normals.size() >= count; ++i)
-        _normals.push_back(linear * other._normals[i]);
+    for (size_t i = 0; i < count && other._normals.size() >= count; ++i) _normals.push_back(linear * other._normals[i]);
     AppendFirst(_tangents, other._tangents, count);
     AppendFirst(_colors, other._colors, count);
     for (int channel = 0; channel < UvChannels; ++channel) {
@@ -139,8 +133,7 @@ uint32_t Mesh::Layout() const {
     uint32_t layout = 0;
     for (const UvChannel& uvs : _uvs)
         layout = layout << 3 | (uvs.Values.size() >= count * uvs.Dimensions ? uvs.Dimensions : 0);
-    for (size_t size : {_normals.size(), _tangents.size(), _colors.size()})
-        layout = layout << 1 | (size >= count);
+    for (size_t size : {_normals.size(), _tangents.size(), _colors.size()}) layout = layout << 1 | (size >= count);
     return layout;
 }
 
@@ -148,8 +141,7 @@ Vector4 Mesh::Uv(int channel, int vertex) const {
     const UvChannel& uvs = _uvs.at(channel);
     const size_t first = static_cast<size_t>(vertex) * uvs.Dimensions;
     Vector4 uv(0);
-    for (int i = 0; i < uvs.Dimensions && first + i < uvs.Values.size(); ++i)
-        uv[i] = uvs.Values[first + i];
+    for (int i = 0; i < uvs.Dimensions && first + i < uvs.Values.size(); ++i) uv[i] = uvs.Values[first + i];
     return uv;
 }
 

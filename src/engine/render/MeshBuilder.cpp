@@ -15,7 +15,8 @@ MeshBuilder& MeshBuilder::Scratch() {
 
 void MeshBuilder::AddQuad(Vector3 center, Vector3 right, Vector3 up, Color color, const Rect& uv) {
     const int first = static_cast<int>(_positions.size());
-    _positions.insert(_positions.end(), {center - right - up, center - right + up, center + right + up, center + right - up});
+    _positions.insert(_positions.end(),
+                      {center - right - up, center - right + up, center + right + up, center + right - up});
     _uvs.insert(_uvs.end(), {uv.Min(), {uv.X, uv.YMax()}, uv.Max(), {uv.XMax(), uv.Y}});
     _colors.resize(_positions.size(), color);
     _indices.insert(_indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});

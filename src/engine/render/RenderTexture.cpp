@@ -70,8 +70,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Temporary(int width, int height, D
 }
 
 void RenderTexture::TrimPool() {
-    for (PooledTexture& pooled : Pool())
-        pooled.IdleFrames = pooled.IsFree() ? pooled.IdleFrames + 1 : 0;
+    for (PooledTexture& pooled : Pool()) pooled.IdleFrames = pooled.IsFree() ? pooled.IdleFrames + 1 : 0;
     std::erase_if(Pool(), [](const PooledTexture& pooled) { return pooled.IdleFrames > FramesKeptInPool; });
 }
 
@@ -79,8 +78,7 @@ RenderTexture::RenderTexture(int width, int height, Depth depth, int samples)
     : Texture(std::max(width, 1), std::max(height, 1)), _depth(depth), _samples(std::max(samples, 1)) {}
 
 void RenderTexture::BindForDrawing() {
-    if (_framebuffer.Ensure())
-        Bind();
+    if (_framebuffer.Ensure()) Bind();
     _drawnSinceSampled = true;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, (_samples > 1 ? _multisampleFramebuffer : _framebuffer).Name());
 }
@@ -91,8 +89,7 @@ void RenderTexture::BindForReading() {
 }
 
 bool RenderTexture::Refresh(bool isNew) {
-    if (isNew)
-        CreateFramebuffers();
+    if (isNew) CreateFramebuffers();
     if (_drawnSinceSampled && _samples > 1) {
         const KeptFramebuffers kept;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampleFramebuffer.Name());

@@ -31,7 +31,8 @@ struct Library {
         for (const std::string& file : Content::List(Folder, ".shader")) {
             if (!FilesRead.insert(AssetCacheKey(file)).second) continue;
             Guarded([&] {
-                const auto shader = std::make_shared<Shader>(ShaderSource::Parse(Content::Read(file).value(), file, ReadInclude));
+                const auto shader =
+                    std::make_shared<Shader>(ShaderSource::Parse(Content::Read(file).value(), file, ReadInclude));
                 ByName[shader->Name()] = shader;
             });
         }

@@ -71,28 +71,23 @@ void Font::OpenTypefaces() {
     names.insert(names.end(), std::begin(FallbackNames), std::end(FallbackNames));
     _typefaces.clear();
     for (const std::string& name : names) {
-        if (std::shared_ptr<Typeface> typeface = Typeface::Find(name))
-            _typefaces.push_back(std::move(typeface));
+        if (std::shared_ptr<Typeface> typeface = Typeface::Find(name)) _typefaces.push_back(std::move(typeface));
     }
-    if (_typefaces.empty())
-        Log::Error("No font is installed: the game needs the package fonts-nanum");
+    if (_typefaces.empty()) Log::Error("No font is installed: the game needs the package fonts-nanum");
 }
 
 void Font::SetNames(std::vector<std::string> names) {
-    if (names == _names)
-        return;
+    if (names == _names) return;
     _names = std::move(names);
     OpenTypefaces();
     Rebuild(_atlas->Width());
 }
 
 const FontGlyph* Font::GetGlyph(char32_t character, int size) {
-    if (size < 1 || IsControl(character))
-        return nullptr;
+    if (size < 1 || IsControl(character)) return nullptr;
     size = std::min(size, MaxSize);
     const auto [entry, isNew] = _glyphs.try_emplace(static_cast<uint64_t>(size) << 32 | character);
-    if (isNew)
-        entry->second = Render(character, size);
+    if (isNew) entry->second = Render(character, size);
     return entry->second ? &*entry->second : nullptr;
 }
 
@@ -100,18 +95,15 @@ std::optional<FontGlyph> Font::Render(char32_t character, int size) {
     std::optional<Typeface::Bitmap> bitmap;
     for (auto typeface = _typefaces.begin(); !bitmap && typeface != _typefaces.end(); ++typeface)
         bitmap = (*typeface)->Render(character, size);
-    if (!bitmap)
-        return std::nullopt;
+    if (!bitmap) return std::nullopt;
 
-    FontGlyph glyph{bitmap->Left, bitmap->Top - bitmap->Height, bitmap->Left + bitmap->Width, bitmap->Top,
-                    bitmap->Advance, {}};
-    if (bitmap->Width == 0 || bitmap->Height == 0)
-        return glyph;
+    FontGlyph glyph{
+        bitmap->Left, bitmap->Top - bitmap->Height, bitmap->Left + bitmap->Width, bitmap->Top, bitmap->Advance, {}};
+    if (bitmap->Width == 0 || bitmap->Height == 0) return glyph;
     Shelf* shelf = FindRoom(bitmap->Width + Padding, bitmap->Height + Padding);
     if (!shelf) {
         // It measures correctly but stays blank until the atlas is rebuilt.
-        if (!std::exchange(_full, true))
-            FullFonts().push_back(this);
+        if (!std::exchange(_full, true)) FullFonts().push_back(this);
         return glyph;
     }
 
@@ -130,12 +122,10 @@ Font::Shelf* Font::FindRoom(int width, int height) {
     const int side = _atlas->Width();
     const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
     for (Shelf& shelf : _shelves) {
-        if (shelf.Height == shelfHeight && shelf.UsedWidth + width <= side)
-            return &shelf;
+        if (shelf.Height == shelfHeight && shelf.UsedWidth + width <= side) return &shelf;
     }
     const int y = _shelves.empty() ? Padding : _shelves.back().Y + _shelves.back().Height;
-    if (y + shelfHeight > side || Padding + width > side)
-        return nullptr;
+    if (y + shelfHeight > side || Padding + width > side) return nullptr;
     return &_shelves.emplace_back(Shelf{y, shelfHeight, Padding});
 }
 

@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 FT_Library Library() {
     static const FT_Library library = [] {
         FT_Library opened = nullptr;
-        if (FT_Init_FreeType(&opened) != 0)
-            throw std::runtime_error("FreeType could not be started");
+        if (FT_Init_FreeType(&opened) != 0) throw std::runtime_error("FreeType could not be started");
         return opened;
     }();
     return library;
@@ -28,16 +27,14 @@ FT_Library Library() {
 std::string KeyOf(const std::string& name) {
     std::string key;
     for (unsigned char letter : name) {
-        if (letter != ' ' && letter != '-')
-            key += static_cast<char>(std::tolower(letter));
+        if (letter != ' ' && letter != '-') key += static_cast<char>(std::tolower(letter));
     }
     return key;
 }
 
 std::map<std::string, fs::path> ScanFontFolders() {
     std::vector<fs::path> folders{"/usr/share/fonts", "/usr/local/share/fonts"};
-    if (const char* home = std::getenv("HOME"))
-        folders.push_back(fs::path(home) / ".local/share/fonts");
+    if (const char* home = std::getenv("HOME")) folders.push_back(fs::path(home) / ".local/share/fonts");
     std::map<std::string, fs::path> files;
     for (const fs::path& folder : folders) {
         std::error_code error;
@@ -61,8 +58,7 @@ const std::map<std::string, fs::path>& InstalledFiles() {
 std::shared_ptr<Typeface> Typeface::Find(const std::string& name) {
     static std::map<std::string, std::weak_ptr<Typeface>> open;
     const auto file = InstalledFiles().find(KeyOf(name));
-    if (file == InstalledFiles().end())
-        return nullptr;
+    if (file == InstalledFiles().end()) return nullptr;
     std::shared_ptr<Typeface> typeface = open[file->first].lock();
     if (FT_Face face = nullptr; !typeface && FT_New_Face(Library(), file->second.c_str(), 0, &face) == 0)
         open[file->first] = typeface = std::make_shared<Typeface>(face);
@@ -71,8 +67,7 @@ std::shared_ptr<Typeface> Typeface::Find(const std::string& name) {
 
 std::vector<std::string> Typeface::InstalledNames() {
     std::vector<std::string> names;
-    for (const auto& [key, file] : InstalledFiles())
-        names.push_back(file.stem());
+    for (const auto& [key, file] : InstalledFiles()) names.push_back(file.stem());
     return names;
 }
 
@@ -82,8 +77,7 @@ Typeface::~Typeface() {
 
 std::optional<Typeface::Bitmap> Typeface::Render(char32_t character, int size) {
     const FT_UInt index = FT_Get_Char_Index(_face, character);
-    if (index == 0 || (size != _size && FT_Set_Pixel_Sizes(_face, 0, size) != 0))
-        return std::nullopt;
+    if (index == 0 || (size != _size && FT_Set_Pixel_Sizes(_face, 0, size) != 0)) return std::nullopt;
     _size = size;
     // Light hinting snaps only vertically, so a text keeps its proportions at every size.
     if (FT_Load_Glyph(_face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)

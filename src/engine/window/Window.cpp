@@ -29,14 +29,12 @@ bool IsDisplayless(std::string_view driver) {
 }
 
 void StartVideo(bool offscreen) {
-    if (offscreen)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const char* noDisplay = "no display was found: start the game from a desktop session";
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     // Checked first because SDL's probing prints complaints of its own.
-    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
-        throw WindowError(noDisplay);
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw WindowError(noDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("no display could be opened: ") + SDL_GetError());
     // SDL falls back to an invisible driver, where the game would seem to hang.
@@ -58,8 +56,7 @@ void RequestContextFormat() {
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
-    if (current)
-        throw WindowError("a window is open already");
+    if (current) throw WindowError("a window is open already");
     StartVideo(options.Offscreen);
     std::unique_ptr<Window> window(new Window);
     window->Create(options);
@@ -74,21 +71,17 @@ void Window::Create(const WindowOptions& options) {
     _offscreen = IsDisplayless(SDL_GetCurrentVideoDriver());
     RequestContextFormat();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.FullScreen && !_offscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.FullScreen && !_offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
                                options.Height, flags);
-    if (_window)
-        _context = SDL_GL_CreateContext(_window);
-    if (!_context)
-        throw WindowError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    if (!_context) throw WindowError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
 
     _size = {Screen::Width(), Screen::Height()};
     current = this;
     // SDL cannot resize an offscreen surface, so there the screen is a texture of ours.
     Device::Open(_offscreen ? Device::ScreenKind::Texture : Device::ScreenKind::Window);
-    if (!_offscreen)
-        SDL_SetWindowMinimumSize(_window, MinimumSize.Width, MinimumSize.Height);
+    if (!_offscreen) SDL_SetWindowMinimumSize(_window, MinimumSize.Width, MinimumSize.Height);
     SetVerticalSync(options.VerticalSync);
     RefreshSize();
 }
@@ -99,10 +92,8 @@ Window::~Window() {
         SDL_GL_DeleteContext(_context);
         current = nullptr;
     }
-    if (_cursor)
-        SDL_FreeCursor(_cursor);
-    if (_window)
-        SDL_DestroyWindow(_window);
+    if (_cursor) SDL_FreeCursor(_cursor);
+    if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -116,21 +107,17 @@ void Window::Present() {
 void Window::RefreshSize() {
     Screen::Resolution size;
     SDL_GL_GetDrawableSize(_window, &size.Width, &size.Height);
-    if (size.Width > 0 && size.Height > 0 && std::exchange(_size, size) != size)
-        Screen::Resized().Raise();
+    if (size.Width > 0 && size.Height > 0 && std::exchange(_size, size) != size) Screen::Resized().Raise();
 }
 
 void Window::SetSize(int width, int height, bool fullScreen) {
-    if (!_offscreen)
-        SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!IsFullScreen())
-        SDL_SetWindowSize(_window, width, height);
+    if (!_offscreen) SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!IsFullScreen()) SDL_SetWindowSize(_window, width, height);
     RefreshSize();
 }
 
 void Window::SetVerticalSync(bool enabled) {
-    if (!_offscreen)
-        SDL_GL_SetSwapInterval(enabled ? 1 : 0);
+    if (!_offscreen) SDL_GL_SetSwapInterval(enabled ? 1 : 0);
 }
 
 void Window::SetTitle(const std::string& title) {
@@ -138,12 +125,10 @@ void Window::SetTitle(const std::string& title) {
 }
 
 void Window::SetCursor(const Image& picture, int hotX, int hotY) {
-    if (_offscreen || picture.IsEmpty() || picture.PixelFormat() != Image::Format::Rgba)
-        return;
+    if (_offscreen || picture.IsEmpty() || picture.PixelFormat() != Image::Format::Rgba) return;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        return;
+    if (!surface) return;
     for (int y = 0; y < picture.Height(); ++y) {
         std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, picture.Row(picture.Height() - 1 - y),
                     picture.Width() * picture.BytesPerPixel());
@@ -155,8 +140,7 @@ void Window::SetCursor(const Image& picture, int hotX, int hotY) {
 }
 
 void Window::ResetCursor() {
-    if (_cursor)
-        SDL_FreeCursor(std::exchange(_cursor, nullptr)); // SDL goes back to the system's cursor.
+    if (_cursor) SDL_FreeCursor(std::exchange(_cursor, nullptr)); // SDL goes back to the system's cursor.
 }
 
 void Window::SetCursorVisible(bool visible) {
@@ -184,8 +168,7 @@ std::vector<Screen::Resolution> Window::Resolutions() const {
     std::set sizes{DesktopResolution()};
     const int display = SDL_GetWindowDisplayIndex(_window);
     for (int i = 0; !_offscreen && i < SDL_GetNumDisplayModes(display); ++i) {
-        if (SDL_DisplayMode mode; SDL_GetDisplayMode(display, i, &mode) == 0)
-            sizes.insert({mode.w, mode.h});
+        if (SDL_DisplayMode mode; SDL_GetDisplayMode(display, i, &mode) == 0) sizes.insert({mode.w, mode.h});
     }
     return {sizes.begin(), sizes.end()};
 }

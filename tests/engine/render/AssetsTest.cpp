@@ -28,8 +28,9 @@ TEST(ImageTest, CodecsKeepThePictureUprightAndRejectDamagedFiles) {
 
 TEST(MaterialTest, AFileSetsPropertiesOverTheShadersDefaults) {
     WriteContent("dot.png", Image(2, 2).EncodePng());
-    WriteContent("glass.material",
-                 R"(<Material shader="Tarvish/Lit" queue="3005" keywords="A B" _MainTex="dot" _MainTexTransform="2 2 0.5 0"/>)");
+    WriteContent(
+        "glass.material",
+        R"(<Material shader="Tarvish/Lit" queue="3005" keywords="A B" _MainTex="dot" _MainTexTransform="2 2 0.5 0"/>)");
     const auto material = Material::Load("glass");
     ASSERT_TRUE(material);
     EXPECT_EQ(material->Name, "glass");
@@ -54,8 +55,11 @@ TEST(MaterialTest, MistakesAreNamed) {
 }
 
 TEST(ShaderSourceTest, MistakesNameFileAndLine) {
-    for (const char* line : {"@blend SrcAlpha", "@depth Sideways", "@property color _A = red", "@shadow on", "@include loop"}) {
-        const auto parse = [&] { ShaderSource::Parse(std::string("@shader S\n") + line, "f", [](auto) { return "\n@include f"; }); };
+    for (const char* line :
+         {"@blend SrcAlpha", "@depth Sideways", "@property color _A = red", "@shadow on", "@include loop"}) {
+        const auto parse = [&] {
+            ShaderSource::Parse(std::string("@shader S\n") + line, "f", [](auto) { return "\n@include f"; });
+        };
         EXPECT_THAT(parse, testing::ThrowsMessage<std::runtime_error>(HasSubstr("f:2: "))) << line;
     }
 }

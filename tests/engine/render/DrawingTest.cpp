@@ -28,14 +28,16 @@ class DrawingTest : public testing::Test {
 protected:
     Node* Build(std::string_view nodes) {
         WriteContent("scene.xml", Concat(R"(<Node><Node name="Eye" position="0 0 -100">
-            <Camera orthographic="true" orthographic-size="50"/></Node>)", nodes, "</Node>"));
+            <Camera orthographic="true" orthographic-size="50"/></Node>)",
+                                         nodes, "</Node>"));
         Node* root = Templates::Instantiate("scene");
         _camera = root->GetInChildren<Camera>();
         return root;
     }
 
     static std::string Quad(std::string_view place, std::string_view material, std::string_view more = "") {
-        return Concat("<Node ", place, R"(><MeshRenderer mesh="quad" material="shader: )", material, "\" ", more, "/></Node>");
+        return Concat("<Node ", place, R"(><MeshRenderer mesh="quad" material="shader: )", material, "\" ", more,
+                      "/></Node>");
     }
 
     Display _display{100, 100};
@@ -56,7 +58,8 @@ TEST_F(DrawingTest, SpaceIsLeftHandedWithClockwiseFrontFacesAndDepth) {
 
 TEST_F(DrawingTest, TransparentThingsSortByOrderThenQueueThenDistance) {
     const auto pane = [](int x, int z, std::string_view rest, std::string_view more = "") {
-        return Quad(Concat("position=\"", x, " 0 ", z, "\" scale=\"20\""), Concat("Tarvish/Unlit/Transparent; ", rest), more);
+        return Quad(Concat("position=\"", x, " 0 ", z, "\" scale=\"20\""), Concat("Tarvish/Unlit/Transparent; ", rest),
+                    more);
     };
     Build(pane(-30, 0, "_Color: #ff0000") + pane(-30, 5, "_Color: #00ff00") + //
           pane(0, 5, "_Color: #00ff00; queue: 3001") + pane(0, 0, "_Color: #ff0000") +
@@ -154,7 +157,8 @@ TEST_F(DrawingTest, LinesAndRibbonsHaveTheirWidth) {
 }
 
 TEST_F(DrawingTest, AHookMayDestroyWhatIsAboutToBeDrawn) {
-    Node* root = Build(Quad(R"(name="A" scale="20")", "Tarvish/Unlit") + Quad(R"(name="B" scale="40")", "Tarvish/Unlit"));
+    Node* root =
+        Build(Quad(R"(name="A" scale="20")", "Tarvish/Unlit") + Quad(R"(name="B" scale="40")", "Tarvish/Unlit"));
     for (Renderer* renderer : root->GetAllInChildren<Renderer>())
         renderer->WillRender.Add(renderer, [root] { root->DestroyNow(); });
     EXPECT_EQ(CountPixels(_display.Shoot(), Colors::White), 0);
@@ -162,8 +166,11 @@ TEST_F(DrawingTest, AHookMayDestroyWhatIsAboutToBeDrawn) {
 
 TEST_F(DrawingTest, AFaultyShaderIsReportedOnceWithItsLine) {
     const auto shader = std::make_shared<Shader>(ShaderSource::Parse(
-        "@shader Test/Faulty\n@vertex\nvoid main() { gl_Position = nonsense; }\n@fragment\nvoid main() {}", "faulty", {}));
-    Build(Quad(R"(scale="20")", "Tarvish/Unlit"))->GetInChildren<Renderer>()->SetSharedMaterial(Material::Create(shader));
+        "@shader Test/Faulty\n@vertex\nvoid main() { gl_Position = nonsense; }\n@fragment\nvoid main() {}", "faulty",
+        {}));
+    Build(Quad(R"(scale="20")", "Tarvish/Unlit"))
+        ->GetInChildren<Renderer>()
+        ->SetSharedMaterial(Material::Create(shader));
     RunFrames();
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("at: void main() { gl_Position = nonsense; }"));
     RunFrames();

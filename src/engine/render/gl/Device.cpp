@@ -53,11 +53,10 @@ bool isSuspended = false;
 
 /// Null when the target is the window itself.
 RenderTexture* TextureOf(RenderTexture* target) {
-    if (target || screenKind == ScreenKind::Window)
-        return target;
+    if (target || screenKind == ScreenKind::Window) return target;
     if (!screenTexture || screenTexture->Width() != Screen::Width() || screenTexture->Height() != Screen::Height())
-        screenTexture = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(),
-                                                        RenderTexture::Depth::DepthAndStencil);
+        screenTexture =
+            std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil);
     return screenTexture.get();
 }
 
@@ -82,8 +81,7 @@ void BindForReading(RenderTexture* source) {
 
 ResolvedState Resolve(const RenderState& state, const Material& material, bool mirrored) {
     const auto number = [&](const StateValue& value) {
-        if (!value.Property)
-            return value.Constant;
+        if (!value.Property) return value.Constant;
         const PropertyValues* scope = material.Find(value.Property) ? &material : &std::as_const(ShaderGlobals());
         return static_cast<int>(scope->GetFloat(value.Property));
     };
@@ -112,8 +110,7 @@ void Switch(GLenum capability, bool on) {
 
 // A test that cannot fail is switched off, which spares a software rasteriser the buffer altogether.
 void Apply(const ResolvedState& state) {
-    if (stateInForce == state)
-        return;
+    if (stateInForce == state) return;
     stateInForce = state;
     Switch(GL_BLEND, state.Source != GL_ONE || state.Destination != GL_ZERO || state.SourceAlpha != GL_ONE ||
                          state.DestinationAlpha != GL_ZERO);
@@ -122,8 +119,7 @@ void Apply(const ResolvedState& state) {
     glDepthFunc(state.DepthTest);
     glDepthMask(state.DepthWrite);
     Switch(GL_CULL_FACE, state.Cull != GL_NONE);
-    if (state.Cull != GL_NONE)
-        glCullFace(state.Cull);
+    if (state.Cull != GL_NONE) glCullFace(state.Cull);
     glFrontFace(state.Mirrored ? GL_CCW : GL_CW);
     glColorMask(state.ColorMask & 1, state.ColorMask >> 1 & 1, state.ColorMask >> 2 & 1, state.ColorMask >> 3 & 1);
     Switch(GL_STENCIL_TEST, state.StencilTest != GL_ALWAYS || state.StencilPass != GL_KEEP);
@@ -135,12 +131,10 @@ void Apply(const ResolvedState& state) {
 
 uint32_t VariantOf(const DrawCall& call) {
     uint32_t variant = call.Batched ? ShaderProgram::BatchedVariant : 0;
-    if (!call.Object.BoneRows.empty())
-        variant |= ShaderProgram::SkinnedVariant;
+    if (!call.Object.BoneRows.empty()) variant |= ShaderProgram::SkinnedVariant;
     const std::vector<PropertyId>& keywords = call.Code.Source().Keywords;
     for (size_t i = 0; i < keywords.size(); ++i) {
-        if (call.Values.HasKeyword(keywords[i]) || ShaderGlobals().HasKeyword(keywords[i]))
-            variant |= 1u << i;
+        if (call.Values.HasKeyword(keywords[i]) || ShaderGlobals().HasKeyword(keywords[i])) variant |= 1u << i;
     }
     return variant;
 }
@@ -175,8 +169,7 @@ void SetSuspended(bool suspended) {
 }
 
 void WaitForPreviousFrame() {
-    if (!IsOpen())
-        return;
+    if (!IsOpen()) return;
     constexpr GLuint64 PatienceNanoseconds = 10'000'000'000;
     const GLsync finished = std::exchange(previousFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
@@ -187,8 +180,7 @@ void WaitForPreviousFrame() {
 }
 
 void SetTarget(RenderTexture* target, const Rect& viewport) {
-    if (!IsOpen())
-        return;
+    if (!IsOpen()) return;
     BindForDrawing(target);
     const glm::ivec2 corner = glm::round(viewport.Min());
     const glm::ivec2 size = glm::round(viewport.Size());
@@ -198,13 +190,11 @@ void SetTarget(RenderTexture* target, const Rect& viewport) {
 }
 
 void Clear(const std::optional<Color>& color, bool depthAndStencil) {
-    if (!IsOpen() || (!color && !depthAndStencil))
-        return;
+    if (!IsOpen() || (!color && !depthAndStencil)) return;
     stateInForce.reset();
     glColorMask(true, true, true, true);
     glDepthMask(true);
-    if (color)
-        glClearColor(color->r, color->g, color->b, color->a);
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
     Switch(GL_SCISSOR_TEST, viewportIsPartial);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
     glDisable(GL_SCISSOR_TEST);
@@ -212,8 +202,7 @@ void Clear(const std::optional<Color>& color, bool depthAndStencil) {
 
 void Draw(const DrawCall& call, const ViewUniforms& view) {
     ShaderProgram* program = IsOpen() ? call.Code.Program(call.Pass, VariantOf(call)) : nullptr;
-    if (!program)
-        return;
+    if (!program) return;
     program->Use(call.Values, view, call.Object);
     const bool mirrored = glm::determinant(glm::mat3(call.Object.Model)) < 0;
     Apply(Resolve(call.Code.Source().Passes[call.Pass].State, call.Values, mirrored));
@@ -222,20 +211,17 @@ void Draw(const DrawCall& call, const ViewUniforms& view) {
 
 bool Copy(RenderTexture* source, RenderTexture* destination) {
     const auto [width, height] = SizeOf(source);
-    if (!IsOpen() || SizeOf(source) != SizeOf(destination) || (destination && destination->Samples() > 1))
-        return false;
+    if (!IsOpen() || SizeOf(source) != SizeOf(destination) || (destination && destination->Samples() > 1)) return false;
     BindForReading(source);
     BindForDrawing(destination);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     return true;
 }
 
 Image ReadPixels(RenderTexture* source) {
     const auto [width, height] = SizeOf(source);
     Image image(width, height);
-    if (!GpuHandle::HasContext())
-        return image;
+    if (!GpuHandle::HasContext()) return image;
     BindForReading(source);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Row(0));
     return image;

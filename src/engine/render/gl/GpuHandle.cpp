@@ -11,14 +11,12 @@ int currentContext = 0;
 } // namespace
 
 GpuHandle& GpuHandle::operator=(const GpuHandle& other) {
-    if (this != &other)
-        Release();
+    if (this != &other) Release();
     return *this;
 }
 
 bool GpuHandle::Ensure() {
-    if (_name != 0 && _context == currentContext)
-        return false;
+    if (_name != 0 && _context == currentContext) return false;
     _context = currentContext;
     switch (_kind) {
     case Kind::Buffer: glGenBuffers(1, &_name); break;

@@ -20,7 +20,8 @@ struct Stream {
     const void* Data = nullptr; ///< Null when the mesh lacks this data.
 };
 
-template <class T> const void* DataOf(const std::vector<T>& values, size_t needed) {
+template <class T>
+const void* DataOf(const std::vector<T>& values, size_t needed) {
     return needed > 0 && values.size() >= needed ? values.data() : nullptr;
 }
 
@@ -31,17 +32,13 @@ const void* AtOffset(size_t offset) {
 } // namespace
 
 void Mesh::Submit(int subMesh) {
-    if (subMesh >= SubMeshCount() || _subMeshes[subMesh].empty())
-        return;
+    if (subMesh >= SubMeshCount() || _subMeshes[subMesh].empty()) return;
     _changed |= _vertexArray.Ensure();
     glBindVertexArray(_vertexArray.Name());
-    if (std::exchange(_changed, false))
-        Upload();
-    if (!_drawable)
-        return;
+    if (std::exchange(_changed, false)) Upload();
+    if (!_drawable) return;
     size_t firstIndex = 0;
-    for (int i = 0; i < subMesh; ++i)
-        firstIndex += _subMeshes[i].size();
+    for (int i = 0; i < subMesh; ++i) firstIndex += _subMeshes[i].size();
     glDrawRangeElements(GL_TRIANGLES, 0, VertexCount() - 1, static_cast<GLsizei>(_subMeshes[subMesh].size()),
                         GL_UNSIGNED_INT, AtOffset(firstIndex * sizeof(int)));
 }
@@ -86,8 +83,7 @@ void Mesh::UploadVertices() {
 
     const size_t skinSize = IsSkinned() ? count * sizeof(BoneWeights) : 0;
     size_t size = skinSize;
-    for (const Stream& stream : streams)
-        size += stream.Data ? count * stream.Floats * sizeof(float) : 0;
+    for (const Stream& stream : streams) size += stream.Data ? count * stream.Floats * sizeof(float) : 0;
     _vertexBuffer.Ensure();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
     glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
@@ -95,8 +91,7 @@ void Mesh::UploadVertices() {
     size_t offset = skinSize;
     for (const Stream& stream : streams) {
         (stream.Data ? glEnableVertexAttribArray : glDisableVertexAttribArray)(stream.Attribute);
-        if (!stream.Data)
-            continue;
+        if (!stream.Data) continue;
         const size_t bytes = count * stream.Floats * sizeof(float);
         glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, stream.Data);
         glVertexAttribPointer(stream.Attribute, stream.Floats, GL_FLOAT, false, 0, AtOffset(offset));

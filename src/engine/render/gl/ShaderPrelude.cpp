@@ -74,17 +74,13 @@ std::string Declaration(const ShaderProperty& property) {
 std::string ComposeShaderStage(const ShaderSource& source, int pass, uint32_t variant, ShaderStage stage) {
     std::string text = "#version 300 es\n#define MAX_BONES " + std::to_string(Mesh::MaxBones) + "\n";
     for (size_t i = 0; i < source.Keywords.size(); ++i) {
-        if (variant & (1u << i))
-            text += "#define " + source.Keywords[i].Name() + " 1\n";
+        if (variant & (1u << i)) text += "#define " + source.Keywords[i].Name() + " 1\n";
     }
-    if (variant & ShaderProgram::SkinnedVariant)
-        text += "#define SKINNED\n";
-    if (variant & ShaderProgram::BatchedVariant)
-        text += "#define BATCHED\n";
+    if (variant & ShaderProgram::SkinnedVariant) text += "#define SKINNED\n";
+    if (variant & ShaderProgram::BatchedVariant) text += "#define BATCHED\n";
     text += BothStages;
     text += stage == ShaderStage::Vertex ? VertexStage : FragmentStage;
-    for (const ShaderProperty& property : source.Properties)
-        text += Declaration(property);
+    for (const ShaderProperty& property : source.Properties) text += Declaration(property);
     const ShaderPass& code = source.Passes[pass];
     return text + source.Common + code.Common + (stage == ShaderStage::Vertex ? code.Vertex : code.Fragment);
 }

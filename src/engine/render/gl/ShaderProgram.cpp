@@ -35,8 +35,7 @@ std::string QuoteFaultyLine(const std::string& text, const std::string& complain
     int number = colon == std::string::npos ? 0 : std::atoi(complaint.c_str() + colon + 2);
     std::istringstream lines(text);
     std::string line;
-    while (number-- > 0)
-        std::getline(lines, line);
+    while (number-- > 0) std::getline(lines, line);
     return line.empty() ? "" : "at: " + line;
 }
 
@@ -49,8 +48,7 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& text) {
     GLint compiled = 0;
     glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
     char complaint[2048] = "";
-    if (!compiled)
-        glGetShaderInfoLog(stage, sizeof complaint, nullptr, complaint);
+    if (!compiled) glGetShaderInfoLog(stage, sizeof complaint, nullptr, complaint);
     glAttachShader(program, stage);
     glDeleteShader(stage);
     return compiled ? "" : complaint + QuoteFaultyLine(text, complaint);
@@ -59,8 +57,7 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& text) {
 } // namespace
 
 bool ShaderProgram::Prepare(const ShaderSource& source, int pass, uint32_t variant) {
-    if (!_program.Ensure())
-        return _linked;
+    if (!_program.Ensure()) return _linked;
     const GLuint program = _program.Name();
     std::string complaint =
         AttachStage(program, GL_VERTEX_SHADER, ComposeShaderStage(source, pass, variant, ShaderStage::Vertex)) +
@@ -108,12 +105,11 @@ void ShaderProgram::FindUniforms(const ShaderSource& source) {
         glGetActiveUniform(program, i, sizeof name, nullptr, &size, &uniform.Type, name);
         uniform.Id = name;
         uniform.Location = glGetUniformLocation(program, name);
-        if (const auto found = given.find(name); found != given.end())
-            uniform.From = found->second;
-        if (uniform.Type != GL_SAMPLER_2D)
-            continue;
+        if (const auto found = given.find(name); found != given.end()) uniform.From = found->second;
+        if (uniform.Type != GL_SAMPLER_2D) continue;
         const auto declared = std::ranges::find(source.Properties, uniform.Id, &ShaderProperty::Id);
-        uniform.DefaultTexture = Texture::Plain(declared == source.Properties.end() ? "white" : declared->DefaultTexture);
+        uniform.DefaultTexture =
+            Texture::Plain(declared == source.Properties.end() ? "white" : declared->DefaultTexture);
         uniform.TextureUnit = ++textureUnits; // Unit 0 is left for uploads.
         glUniform1i(uniform.Location, uniform.TextureUnit);
     }
@@ -145,14 +141,12 @@ void ShaderProgram::Use(const PropertyValues& material, const ViewUniforms& view
 void ShaderProgram::SendProperty(Uniform& uniform, const PropertyValues& material, const ObjectUniforms& object) {
     static const PropertyId mainTexture = "_MainTex";
     const PropertyValues::Value* value = material.Find(uniform.Id);
-    if (!value)
-        value = ShaderGlobals().Find(uniform.Id);
+    if (!value) value = ShaderGlobals().Find(uniform.Id);
 
     if (uniform.Type == GL_SAMPLER_2D) {
         const auto* held = std::get_if<std::shared_ptr<Texture>>(value);
         Texture* texture = held && *held ? held->get() : uniform.DefaultTexture.get();
-        if (object.MainTexture && uniform.Id == mainTexture)
-            texture = object.MainTexture;
+        if (object.MainTexture && uniform.Id == mainTexture) texture = object.MainTexture;
         glActiveTexture(GL_TEXTURE0 + uniform.TextureUnit);
         texture->Bind();
     } else if (uniform.Type == GL_FLOAT_MAT4) {
@@ -165,8 +159,7 @@ void ShaderProgram::SendProperty(Uniform& uniform, const PropertyValues& materia
 }
 
 void ShaderProgram::Send(Uniform& uniform, const Vector4& value) {
-    if (uniform.Sent && (*uniform.Sent)[0] == value)
-        return;
+    if (uniform.Sent && (*uniform.Sent)[0] == value) return;
     uniform.Sent.emplace(0)[0] = value;
     switch (uniform.Type) {
     case GL_FLOAT: glUniform1f(uniform.Location, value.x); break;
@@ -178,8 +171,7 @@ void ShaderProgram::Send(Uniform& uniform, const Vector4& value) {
 }
 
 void ShaderProgram::Send(Uniform& uniform, const Matrix4& value) {
-    if (uniform.Sent == value)
-        return;
+    if (uniform.Sent == value) return;
     uniform.Sent = value;
     glUniformMatrix4fv(uniform.Location, 1, false, &value[0].x);
 }

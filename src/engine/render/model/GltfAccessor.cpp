@@ -9,7 +9,8 @@
 namespace Tarvish {
 namespace {
 
-template <class T> float Read(const unsigned char* bytes, bool normalized) {
+template <class T>
+float Read(const unsigned char* bytes, bool normalized) {
     T value;
     std::memcpy(&value, bytes, sizeof value);
     const auto number = static_cast<float>(value);
@@ -40,8 +41,7 @@ std::vector<float> ReadGltfFloats(const tinygltf::Model& file, int index, int co
     const size_t componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
     const int stored = tinygltf::GetNumComponentsInType(accessor.type);
     const int stride = accessor.ByteStride(view);
-    if (accessor.count == 0)
-        return {};
+    if (accessor.count == 0) return {};
 
     const size_t start = view.byteOffset + accessor.byteOffset;
     if (stride <= 0 || std::max({view.byteOffset, accessor.byteOffset, accessor.count}) > buffer.size() ||

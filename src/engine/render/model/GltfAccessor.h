@@ -14,7 +14,8 @@ namespace Tarvish {
 std::vector<float> ReadGltfFloats(const tinygltf::Model& file, int accessor, int components, float missing = 0);
 
 /// For a type made of floats only.
-template <class T> std::vector<T> ReadGltfArray(const tinygltf::Model& file, int accessor, float missing = 0) {
+template <class T>
+std::vector<T> ReadGltfArray(const tinygltf::Model& file, int accessor, float missing = 0) {
     constexpr int Components = sizeof(T) / sizeof(float);
     const std::vector<float> floats = ReadGltfFloats(file, accessor, Components, missing);
     std::vector<T> values(floats.size() / Components);

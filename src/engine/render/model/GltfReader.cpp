@@ -49,30 +49,26 @@ public:
 
     Model Read() {
         if (!_file.scenes.empty()) {
-            for (int root : _file.scenes.at(std::max(_file.defaultScene, 0)).nodes)
-                ReadNode(root, -1);
+            for (int root : _file.scenes.at(std::max(_file.defaultScene, 0)).nodes) ReadNode(root, -1);
         }
         for (size_t i = 0; i < _file.nodes.size(); ++i) {
             if (_nodeIndices[i] >= 0 && _file.nodes[i].mesh >= 0)
                 ReadRenderer(_file.nodes[i], _model.Nodes[_nodeIndices[i]]);
         }
-        for (const tinygltf::Animation& animation : _file.animations)
-            _model.Clips.push_back(ReadClip(animation));
+        for (const tinygltf::Animation& animation : _file.animations) _model.Clips.push_back(ReadClip(animation));
         return std::move(_model);
     }
 
 private:
     void ReadNode(int index, int parent) {
         const tinygltf::Node& source = _file.nodes.at(index);
-        if (_nodeIndices[index] >= 0)
-            throw std::runtime_error("the nodes do not form a tree");
+        if (_nodeIndices[index] >= 0) throw std::runtime_error("the nodes do not form a tree");
         _nodeIndices[index] = static_cast<int>(_model.Nodes.size());
         ModelNode& node = _model.Nodes.emplace_back();
         node.Name = source.name;
         node.Parent = parent;
         ReadTransform(source, node);
-        for (int child : source.children)
-            ReadNode(child, _nodeIndices[index]);
+        for (int child : source.children) ReadNode(child, _nodeIndices[index]);
     }
 
     static void ReadTransform(const tinygltf::Node& source, ModelNode& node) {
@@ -88,18 +84,15 @@ private:
         }
         if (source.translation.size() == 3)
             node.Position = Mirrored(Vector3(glm::make_vec3(source.translation.data())));
-        if (source.rotation.size() == 4)
-            node.Rotation = MirroredRotation(glm::make_vec4(source.rotation.data()));
-        if (source.scale.size() == 3)
-            node.Scale = glm::make_vec3(source.scale.data());
+        if (source.rotation.size() == 4) node.Rotation = MirroredRotation(glm::make_vec4(source.rotation.data()));
+        if (source.scale.size() == 3) node.Scale = glm::make_vec3(source.scale.data());
     }
 
     void ReadRenderer(const tinygltf::Node& source, ModelNode& node) {
         const tinygltf::Mesh& mesh = _file.meshes.at(source.mesh);
         const tinygltf::Skin* skin = source.skin >= 0 ? &_file.skins.at(source.skin) : nullptr;
         std::shared_ptr<Mesh>& shared = _meshes[{source.mesh, source.skin}];
-        if (!shared)
-            shared = ReadMesh(mesh, skin);
+        if (!shared) shared = ReadMesh(mesh, skin);
         node.Geometry = shared;
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
             std::shared_ptr<Material>& material = _materials[primitive.material];
@@ -118,23 +111,23 @@ private:
     void ReadAttribute(const tinygltf::Primitive& primitive, const std::string& name, size_t firstVertex,
                        std::vector<T>& values, float missing = 0) const {
         const auto attribute = primitive.attributes.find(name);
-        if (attribute == primitive.attributes.end())
-            return;
+        if (attribute == primitive.attributes.end()) return;
         const std::vector<T> read = ReadGltfArray<T>(_file, attribute->second, missing);
         values.resize(firstVertex, Filler<T>());
         values.insert(values.end(), read.begin(), read.end());
     }
 
-    template <class T> static T Filler() {
+    template <class T>
+    static T Filler() {
         if constexpr (std::is_same_v<T, Color>)
             return {1, 1, 1, 1};
         else
             return T(0);
     }
 
-    template <class T> static const std::vector<T>& Padded(std::vector<T>& values, size_t count) {
-        if (!values.empty())
-            values.resize(count, Filler<T>());
+    template <class T>
+    static const std::vector<T>& Padded(std::vector<T>& values, size_t count) {
+        if (!values.empty()) values.resize(count, Filler<T>());
         return values;
     }
 
@@ -153,8 +146,7 @@ private:
         std::vector<float> corners(data.Positions.size() - first);
         const auto vertexCount = static_cast<float>(corners.size());
         std::iota(corners.begin(), corners.end(), 0.f);
-        if (primitive.indices >= 0)
-            corners = ReadGltfFloats(_file, primitive.indices, 1);
+        if (primitive.indices >= 0) corners = ReadGltfFloats(_file, primitive.indices, 1);
         if (!std::ranges::all_of(corners, [&](float corner) { return corner >= 0 && corner < vertexCount; }))
             throw std::runtime_error("a triangle refers to a missing vertex");
         std::vector<int> indices;
@@ -174,21 +166,17 @@ private:
 
         const size_t count = data.Positions.size();
         for (std::vector<Vector3>* vectors : {&data.Positions, &data.Normals}) {
-            for (Vector3& vector : *vectors)
-                vector = Mirrored(vector);
+            for (Vector3& vector : *vectors) vector = Mirrored(vector);
         }
         mesh->SetPositions(data.Positions);
         mesh->SetNormals(Padded(data.Normals, count));
         mesh->SetColors(Padded(data.Colors, count));
         for (int channel = 0; channel < Mesh::UvChannels; ++channel) {
-            for (Vector2& uv : data.Uvs[channel])
-                uv.y = 1 - uv.y;
+            for (Vector2& uv : data.Uvs[channel]) uv.y = 1 - uv.y;
             mesh->SetUvs(channel, Padded(data.Uvs[channel], count));
         }
-        if (data.Normals.empty())
-            mesh->ComputeNormals();
-        if (skin)
-            ReadSkin(*skin, data, *mesh);
+        if (data.Normals.empty()) mesh->ComputeNormals();
+        if (skin) ReadSkin(*skin, data, *mesh);
         return mesh;
     }
 
@@ -196,17 +184,15 @@ private:
         if (skin.joints.empty() || skin.joints.size() > Mesh::MaxBones)
             throw std::runtime_error("a skin must have 1 to " + std::to_string(Mesh::MaxBones) + " joints");
         std::vector<Matrix4> bindPoses;
-        if (skin.inverseBindMatrices >= 0)
-            bindPoses = ReadGltfArray<Matrix4>(_file, skin.inverseBindMatrices);
+        if (skin.inverseBindMatrices >= 0) bindPoses = ReadGltfArray<Matrix4>(_file, skin.inverseBindMatrices);
         bindPoses.resize(skin.joints.size(), Matrix4(1));
-        for (Matrix4& pose : bindPoses)
-            pose = Mirrored(pose);
+        for (Matrix4& pose : bindPoses) pose = Mirrored(pose);
 
         std::vector<BoneWeights> weights(data.Positions.size());
-        for (size_t vertex = 0; vertex < std::min({weights.size(), data.Joints.size(), data.Weights.size()}); ++vertex) {
+        for (size_t vertex = 0; vertex < std::min({weights.size(), data.Joints.size(), data.Weights.size()});
+             ++vertex) {
             const float total = glm::dot(data.Weights[vertex], Vector4(1));
-            if (total > 0)
-                weights[vertex].Weights = data.Weights[vertex] / total;
+            if (total > 0) weights[vertex].Weights = data.Weights[vertex] / total;
             for (int i = 0; i < 4; ++i) {
                 const float joint = data.Joints[vertex][i];
                 if (!(joint >= 0 && joint < static_cast<float>(skin.joints.size())))
@@ -220,43 +206,39 @@ private:
     std::shared_ptr<Material> ReadMaterial(int index) {
         const tinygltf::Material& source = _file.materials.at(index);
         const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
-        const Vector4 tint = surface.baseColorFactor.size() == 4 ? Vector4(glm::make_vec4(surface.baseColorFactor.data()))
-                                                                 : Vector4(1);
+        const Vector4 tint =
+            surface.baseColorFactor.size() == 4 ? Vector4(glm::make_vec4(surface.baseColorFactor.data())) : Vector4(1);
         std::shared_ptr<Material> material;
-        if (source.extras.Has("material"))
-            material = Material::Load(source.extras.Get("material").Get<std::string>());
-        if (material && tint == Vector4(1) && surface.baseColorTexture.index < 0)
-            return material;
+        if (source.extras.Has("material")) material = Material::Load(source.extras.Get("material").Get<std::string>());
+        if (material && tint == Vector4(1) && surface.baseColorTexture.index < 0) return material;
 
         material = material ? material->Clone() : Material::Create(DefaultShader);
         material->Name = source.name;
-        if (tint != Vector4(1))
-            material->SetMainColor({tint.r, tint.g, tint.b, tint.a});
-        if (surface.baseColorTexture.index >= 0)
-            material->SetMainTexture(ReadTexture(surface.baseColorTexture.index));
+        if (tint != Vector4(1)) material->SetMainColor({tint.r, tint.g, tint.b, tint.a});
+        if (surface.baseColorTexture.index >= 0) material->SetMainTexture(ReadTexture(surface.baseColorTexture.index));
         return material;
     }
 
     std::shared_ptr<Texture> ReadTexture(int index) {
         std::shared_ptr<Texture>& texture = _textures[index];
-        if (texture)
-            return texture;
+        if (texture) return texture;
         const tinygltf::Texture& source = _file.textures.at(index);
         const tinygltf::Image& picture = _file.images.at(source.source);
-        std::optional<Image> image = Image::Decode({reinterpret_cast<const char*>(picture.image.data()), picture.image.size()});
-        if (!image)
-            throw std::runtime_error("the picture '" + picture.name + picture.uri + "' cannot be read");
+        std::optional<Image> image =
+            Image::Decode({reinterpret_cast<const char*>(picture.image.data()), picture.image.size()});
+        if (!image) throw std::runtime_error("the picture '" + picture.name + picture.uri + "' cannot be read");
         const tinygltf::Sampler sampler = source.sampler >= 0 ? _file.samplers.at(source.sampler) : tinygltf::Sampler();
         texture = std::make_shared<Texture>(std::move(*image));
         texture->Name = picture.name;
-        if (sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST)
-            texture->Sampling.Filter = TextureFilter::Point;
+        if (sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST) texture->Sampling.Filter = TextureFilter::Point;
         if (sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE)
-            texture->Sampling.Wrap = sampler.wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT ? TextureWrap::Repeat : TextureWrap::Mirror;
+            texture->Sampling.Wrap =
+                sampler.wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT ? TextureWrap::Repeat : TextureWrap::Mirror;
         return texture;
     }
 
-    template <class T> void ReadKeys(const tinygltf::AnimationSampler& sampler, KeyFrames<T>& keys, auto convert) const {
+    template <class T>
+    void ReadKeys(const tinygltf::AnimationSampler& sampler, KeyFrames<T>& keys, auto convert) const {
         const std::vector<Vector4> values = ReadGltfArray<Vector4>(_file, sampler.output);
         keys.Times = ReadGltfFloats(_file, sampler.input, 1);
         keys.Stepped = sampler.interpolation == "STEP";
@@ -270,8 +252,7 @@ private:
     std::shared_ptr<AnimationClip> ReadClip(const tinygltf::Animation& source) const {
         auto clip = std::make_shared<AnimationClip>();
         clip->Name = source.name;
-        if (source.extras.Has("loop") && source.extras.Get("loop").Get<bool>())
-            clip->Wrap = WrapMode::Loop;
+        if (source.extras.Has("loop") && source.extras.Get("loop").Get<bool>()) clip->Wrap = WrapMode::Loop;
         std::map<int, AnimationTrack> tracks;
         for (const tinygltf::AnimationChannel& channel : source.channels) {
             const tinygltf::AnimationSampler& sampler = source.samplers.at(channel.sampler);
@@ -285,7 +266,8 @@ private:
                 ReadKeys(sampler, track.Scales, [](const Vector4& value) { return Vector3(value); });
         }
         for (auto& [node, track] : tracks) {
-            for (const std::vector<float>* times : {&track.Positions.Times, &track.Rotations.Times, &track.Scales.Times})
+            for (const std::vector<float>* times :
+                 {&track.Positions.Times, &track.Rotations.Times, &track.Scales.Times})
                 clip->Length = std::max(clip->Length, times->empty() ? 0 : times->back());
             clip->Tracks.push_back(std::move(track));
         }
@@ -320,8 +302,7 @@ Model ReadGltf(std::string_view bytes, const std::filesystem::path& folder) {
             ? parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
                                           size, folder)
             : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, folder);
-    if (!parsed)
-        throw std::runtime_error(error);
+    if (!parsed) throw std::runtime_error(error);
     return Reader(file).Read();
 }
 

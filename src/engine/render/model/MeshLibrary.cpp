@@ -69,11 +69,11 @@ std::map<std::string, std::shared_ptr<Mesh>, std::less<>> MakeShapes() {
     std::map<std::string, std::shared_ptr<Mesh>, std::less<>> shapes{
         {"quad", MakeFaces({{-Forward, Up}}, 0)},
         {"plane", MakeFaces({{Up, Forward}}, 0)},
-        {"cube", MakeFaces({{-Forward, Up}, {Forward, Up}, {-Right, Up}, {Right, Up}, {Up, Forward}, {-Up, Forward}}, 0.5f)},
+        {"cube",
+         MakeFaces({{-Forward, Up}, {Forward, Up}, {-Right, Up}, {Right, Up}, {Up, Forward}, {-Up, Forward}}, 0.5f)},
         {"sphere", MakeSphere()},
     };
-    for (auto& [name, mesh] : shapes)
-        mesh->Name = name;
+    for (auto& [name, mesh] : shapes) mesh->Name = name;
     return shapes;
 }
 

@@ -50,7 +50,8 @@ std::shared_ptr<Model> Model::Require(std::string_view path) {
     const std::filesystem::path file = AssetCacheKey(*name);
     std::shared_ptr<Model>& model = loaded[file];
     if (!model) {
-        AtPlace(*name, [&] { model = std::make_shared<Model>(ReadGltf(Content::Read(*name).value(), file.parent_path())); });
+        AtPlace(*name,
+                [&] { model = std::make_shared<Model>(ReadGltf(Content::Read(*name).value(), file.parent_path())); });
         model->Name = file.stem();
     }
     return model;

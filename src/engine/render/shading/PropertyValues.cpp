@@ -5,7 +5,8 @@
 namespace Tarvish {
 namespace {
 
-template <class T> T ValueOr(const PropertyValues::Value* value, T fallback) {
+template <class T>
+T ValueOr(const PropertyValues::Value* value, T fallback) {
     const T* held = std::get_if<T>(value);
     return held ? *held : fallback;
 }
@@ -55,8 +56,7 @@ bool PropertyValues::HasKeyword(PropertyId keyword) const {
 }
 
 void PropertyValues::CopyPropertiesFrom(const PropertyValues& other) {
-    for (size_t i = 0; i < other._ids.size(); ++i)
-        Set(other._ids[i], other._values[i]);
+    for (size_t i = 0; i < other._ids.size(); ++i) Set(other._ids[i], other._values[i]);
     _keywords = other._keywords;
 }
 

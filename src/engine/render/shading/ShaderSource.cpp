@@ -16,8 +16,17 @@ using Names = std::initializer_list<std::string_view>;
 constexpr int MaxIncludeDepth = 8;
 
 // Each list is in the order of its enum.
-const Names BlendNames = {"Zero",     "One",      "DstColor",         "SrcColor",         "OneMinusDstColor", "SrcAlpha",
-                          "OneMinusSrcColor", "DstAlpha", "OneMinusDstAlpha", "SrcAlphaSaturate", "OneMinusSrcAlpha"};
+const Names BlendNames = {"Zero",
+                          "One",
+                          "DstColor",
+                          "SrcColor",
+                          "OneMinusDstColor",
+                          "SrcAlpha",
+                          "OneMinusSrcColor",
+                          "DstAlpha",
+                          "OneMinusDstAlpha",
+                          "SrcAlphaSaturate",
+                          "OneMinusSrcAlpha"};
 const Names ComparisonNames = {"off",     "Never",    "Less",         "Equal", "LessEqual",
                                "Greater", "NotEqual", "GreaterEqual", "Always"};
 const Names StencilNames = {"Keep", "Zero", "Replace", "Increment", "Decrement", "Invert"};
@@ -26,13 +35,13 @@ const Names SwitchNames = {"off", "on"};
 const Names KindNames = {"float", "vector", "color", "texture"};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 int IndexOf(const std::string& word, Names names) {
     const auto* found = std::ranges::find_if(names, [&](auto name) { return SameIgnoringCase(name, word); });
-    if (found == names.end())
-        throw std::invalid_argument("unknown word '" + word + "'");
+    if (found == names.end()) throw std::invalid_argument("unknown word '" + word + "'");
     return static_cast<int>(found - names.begin());
 }
 
@@ -56,14 +65,12 @@ StateValue State(const std::string& word, Names names) {
 Words SplitDirective(const std::string& line) {
     std::istringstream stream(line.substr(0, line.find("//")));
     Words words;
-    for (std::string word; stream >> word;)
-        words.push_back(word);
+    for (std::string word; stream >> word;) words.push_back(word);
     return words;
 }
 
 const std::string& Argument(const Words& words, size_t index) {
-    if (index >= words.size())
-        throw std::invalid_argument(words[0] + " needs more arguments");
+    if (index >= words.size()) throw std::invalid_argument(words[0] + " needs more arguments");
     return words[index];
 }
 
@@ -94,8 +101,7 @@ private:
     enum class Stage { Common, Vertex, Fragment };
 
     std::string& Section() {
-        if (Result.Passes.empty())
-            return Result.Common;
+        if (Result.Passes.empty()) return Result.Common;
         ShaderPass& pass = Result.Passes.back();
         return _stage == Stage::Common ? pass.Common : _stage == Stage::Vertex ? pass.Vertex : pass.Fragment;
     }
@@ -109,8 +115,7 @@ private:
         const std::string& name = words[0];
         if (name == "@shader") {
             Result.Name = Argument(words, 1);
-            for (size_t i = 2; i < words.size(); ++i)
-                Result.Name += " " + words[i];
+            for (size_t i = 2; i < words.size(); ++i) Result.Name += " " + words[i];
         } else if (name == "@queue") {
             Result.Queue = static_cast<int>(Number(Argument(words, 1)));
         } else if (name == "@batching") {
@@ -119,17 +124,14 @@ private:
             ReadProperty(words);
         } else if (name == "@keywords") {
             Result.Keywords.insert(Result.Keywords.end(), words.begin() + 1, words.end());
-            if (Result.Keywords.size() > ShaderSource::MaxKeywords)
-                throw std::invalid_argument("too many keywords");
+            if (Result.Keywords.size() > ShaderSource::MaxKeywords) throw std::invalid_argument("too many keywords");
         } else if (name == "@include") {
-            if (depth >= MaxIncludeDepth)
-                throw std::invalid_argument("includes nest too deeply");
+            if (depth >= MaxIncludeDepth) throw std::invalid_argument("includes nest too deeply");
             Read(_readInclude(Argument(words, 1)), words[1], depth + 1);
         } else if (name == "@pass") {
             BeginPass();
         } else if (name == "@vertex" || name == "@fragment") {
-            if (Result.Passes.empty())
-                BeginPass();
+            if (Result.Passes.empty()) BeginPass();
             _stage = name == "@vertex" ? Stage::Vertex : Stage::Fragment;
         } else {
             ReadState(words, Result.Passes.empty() ? _sharedState : Result.Passes.back().State);
@@ -141,8 +143,7 @@ private:
         ShaderProperty& property = Result.Properties.emplace_back();
         property.Type = static_cast<ShaderProperty::Kind>(IndexOf(Argument(words, 1), KindNames));
         property.Id = Argument(words, 2);
-        if (words.size() < FirstValue)
-            return;
+        if (words.size() < FirstValue) return;
         if (words[3] != "=" || words.size() > FirstValue + property.Default.size())
             throw std::invalid_argument("expected '@property kind name = default'");
         if (property.Type == ShaderProperty::Kind::Texture) {
@@ -150,10 +151,8 @@ private:
             property.DefaultTexture = words[FirstValue];
             return;
         }
-        if (property.Type == ShaderProperty::Kind::Color)
-            property.Default[3] = 1;
-        for (size_t i = FirstValue; i < words.size(); ++i)
-            property.Default[i - FirstValue] = Number(words[i]);
+        if (property.Type == ShaderProperty::Kind::Color) property.Default[3] = 1;
+        for (size_t i = FirstValue; i < words.size(); ++i) property.Default[i - FirstValue] = Number(words[i]);
     }
 
     static void ReadState(const Words& words, RenderState& state) {
@@ -197,8 +196,7 @@ ShaderSource ShaderSource::Parse(std::string_view text, const std::string& file,
     Parser parser(readInclude);
     parser.Read(text, file, 0);
     const ShaderSource& source = parser.Result;
-    if (source.Name.empty())
-        throw std::runtime_error(file + ": the @shader line is missing");
+    if (source.Name.empty()) throw std::runtime_error(file + ": the @shader line is missing");
     const auto incomplete = [](const ShaderPass& pass) { return pass.Vertex.empty() || pass.Fragment.empty(); };
     if (source.Passes.empty() || std::ranges::any_of(source.Passes, incomplete))
         throw std::runtime_error(file + ": every pass needs a @vertex and a @fragment stage");
