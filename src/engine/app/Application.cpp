@@ -1,0 +1,153 @@
+#include "engine/app/Application.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Time.h"
+#include "engine/input/DeviceEvents.h"
+#include "engine/input/Input.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace Tarvish::Application {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+/// A calendar clock that is further off than this has been set, or the machine has slept.
+constexpr double CalendarTolerance = 2;
+
+std::atomic<bool> quitRequested = false;
+bool focused = true;
+int targetFrameRate = 60;
+
+bool HasDisplay() {
+    return Window::Current() && !Window::Current()->IsOffscreen();
+}
+
+void SetFocused(bool value) {
+    if (!HasDisplay() || std::exchange(focused, value) == value) return;
+    if (!focused) {
+        Input::Inject::ReleaseAll();
+        PreferenceStore::Save();
+    }
+    FocusChanged().Raise(focused);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return Window::Current()->RefreshSize();
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
+    case SDL_WINDOWEVENT_MINIMIZED: return Paused().Raise(true);
+    case SDL_WINDOWEVENT_RESTORED: return Paused().Raise(false);
+    }
+}
+
+void PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            Quit();
+        else if (event.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(event.window);
+        else
+            Input::ReportDeviceEvent(event);
+    }
+}
+
+double CalendarNow() {
+    return Duration(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+void Start() {
+    quitRequested = false;
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { Quit(); });
+    if (!HasDisplay()) return;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    Input::SetTextEntry(false);
+    Audio::OpenDevice();
+}
+
+void RunFrame(double seconds) {
+    if (Window::Current()) PumpEvents();
+    Frame::Step(seconds);
+    if (Window::Current()) Window::Current()->Present();
+}
+
+void Run(double maxSeconds) {
+    const auto start = Clock::now();
+    const double calendarOffset = Time::Unix() - CalendarNow(); // A test may have moved the clock on.
+    auto due = start;
+    for (auto previous = start; !quitRequested && Duration(previous - start).count() < maxSeconds;) {
+        const auto now = Clock::now();
+        const double seconds = Duration(now - std::exchange(previous, now)).count();
+        const double calendar = CalendarNow() + calendarOffset - seconds;
+        if (std::abs(calendar - Time::Unix()) > CalendarTolerance) Time::SetUnix(calendar);
+        RunFrame(seconds);
+        if (targetFrameRate <= 0) continue;
+        due = std::max(due + Clock::duration(std::chrono::seconds(1)) / targetFrameRate, now);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Stop() {
+    Quitting().Raise();
+    Templates::Forget();
+    Scene::Clear();
+    Audio::CloseDevice();
+    PreferenceStore::Save();
+}
+
+void Quit() {
+    quitRequested = true;
+}
+
+bool IsQuitRequested() {
+    return quitRequested;
+}
+
+Event<>& Quitting() {
+    static Event<> quitting;
+    return quitting;
+}
+
+bool IsFocused() {
+    return focused;
+}
+
+Event<bool>& FocusChanged() {
+    static Event<bool> changed;
+    return changed;
+}
+
+Event<bool>& Paused() {
+    static Event<bool> paused;
+    return paused;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond;
+}
+
+int TargetFrameRate() {
+    return targetFrameRate;
+}
+
+bool OpenUrl(const std::string& url) {
+    return HttpClient::IsWebAddress(url) && HasDisplay() && SDL_OpenURL(url.c_str()) == 0;
+}
+
+} // namespace Tarvish::Application
