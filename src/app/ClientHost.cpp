@@ -1,0 +1,31 @@
+// The client's answers to what the layers below it ask through their seams.
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "core/Host.h"
+#include "logic/options/OptionSystem.h"
+#include "net/Connections.h"
+
+namespace Tarvish {
+namespace {
+
+class ClientHost final : public Host {
+public:
+    ClientHost() { Install(this); }
+    ~ClientHost() override { Install(nullptr); }
+
+    double ServerTime() const override { return Connections::Frontend().GetPredictedServerTime(); }
+    double TimezoneOffset() const override { return OptionSystem::HasInstance() ? OptionSystem::GetTimezoneOffset() : 0; }
+    bool IsSceneClosing() const override { return GameManager::IsSceneClosing; }
+    std::string SessionToken() const override { return GameManager::SessionToken; }
+    bool UsePCUI() const override { return Platform::Instance().UsePCUI(); }
+
+    void OnLocaleChanged(std::string_view locale) override {
+        Platform::Instance().SetLocale(locale);
+        // TODO(toolkit): TextBuilder::WrapBySeperatorOnly = LocalizeSystem::IsUsingSpace(locale);
+    }
+};
+
+ClientHost host;
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,107 @@
+// Start-up, scene flow and the frame's pump. The login session is in GameManagerSession.cpp.
+#include "app/GameManager.h"
+
+#include "app/GameSystem.h"
+#include "app/errors/ErrorReporter.h"
+#include "app/platform/CurrentBundleVersion.h"
+#include "app/platform/DeviceInfo.h"
+#include "app/platform/Platform.h"
+#include "app/settings/ConfigInstance.h"
+#include "core/formatting/Format.h"
+#include "core/web/OutsideAddresses.h"
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "logic/explore/Region.h"
+#include "net/Connections.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(GameManager);
+
+std::shared_ptr<const Region> GameManager::Region = Region::UnknownRegion();
+
+bool GameManager::IsSceneName(std::string_view name) {
+    return Scene::Name() == name;
+}
+
+bool GameManager::IsMainScene() {
+    return IsSceneName(Platform::Instance().MainSceneName());
+}
+
+bool GameManager::IsTitleScene() {
+    return IsSceneName("Title");
+}
+
+void GameManager::SetCluster(std::string clusterKey, std::string gatewayUrl, Tarvish::ClusterMode mode) {
+    ClusterKey = std::move(clusterKey);
+    GatewayUrl = std::move(gatewayUrl);
+    ClusterMode = mode;
+}
+
+std::string GameManager::GetClusterListUrl() {
+    return Strings::Format(OutsideAddresses::Current().ClusterListUrlFormat, CurrentBundleVersion::GetClientVersion());
+}
+
+void GameManager::OnAwake() {
+    IsSceneClosing = false;
+    IsPrologueMode = IsSceneName("Prologue");
+    if (!Used) return;
+
+    Log::Received().Add(this, &ErrorReporter::OnLogEntry);
+    Scene::Loaded().Add(this, &GameManager::OnSceneLoaded);
+    Application::Quitting().Add(this, &GameManager::OnQuit);
+
+    IsReady = false;
+    Region = Region::UnknownRegion();
+    PersonalRegionId.clear();
+    DeviceInfo::Init();
+    // TODO(screens): ScreenInfo::Init();
+    ConfigInstance::Initialize();
+}
+
+void GameManager::OnStart() {
+    SessionToken.clear();
+    RegisterDefaultHandlers();
+    for (EventBase* event : std::initializer_list<EventBase*>{&MainSceneLoaded, &WelcomeReceived, &YamlLoaded,
+                                                              &PreReconnect, &PostReconnect, &Ready}) {
+        event->Clear();
+    }
+    GameSystemUtil::Reset();
+    Started.Raise();
+}
+
+void GameManager::OnSceneLoaded() {
+    if (IsMainScene()) {
+        MainSceneLoaded.Raise();
+        Connections::Frontend().ForceSyncClock();
+        Emigrated = EmigratedType::None;
+    } else if (IsTitleScene() && HasStarted()) {
+        OnStart();
+    }
+}
+
+void GameManager::OnUpdate() {
+    // TODO(offline): Offline::Server::Process();
+    Connections::Frontend().Process();
+    Connections::Zevorazoro().Process();
+    Connections::Zevorazoro().MaybeSendKeepalive();
+
+    // TODO(screens): if (Input::IsHeld(Key::LeftAlt) && Input::WasPressed(Key::Return)) ScreenInfo::ToggleScreenMode();
+}
+
+void GameManager::OnDisable() {
+    if (!Used) return;
+    // Without a game manager there is no title to return to.
+    if (IsDoomed()) Connections::Frontend().ConnectionClosed.RemoveAll(this);
+    Connections::Frontend().Close();
+    Connections::Zevorazoro().Close();
+    // TODO(offline): Offline::Server::EndServer();
+}
+
+void GameManager::OnQuit() {
+    IsSceneClosing = true;
+    Quitted.Raise();
+}
+
+} // namespace Tarvish

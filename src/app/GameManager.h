@@ -1,0 +1,150 @@
+// The spine of the client: the session's state and events, the network pump, the login, reconnecting, and the way
+// back to the title. It survives scene loads; every scene holds a copy, whose waking marks the scene's arrival.
+#pragma once
+
+#include "core/ClusterMode.h"
+#include "core/Singleton.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tarvish {
+
+class Region;
+struct Cluster;
+
+namespace Messages {
+struct Archipelago;
+struct Emigrated;
+struct Error;
+struct Evicted;
+struct Welcome;
+} // namespace Messages
+
+class GameManager : public Singleton<GameManager> {
+    COMPONENT(GameManager, Singleton)
+
+public:
+    /// Why the last connection to the game server ended in a move to another island.
+    NESTED_ENUM(EmigratedType, None, Explore, Warp, FromSafeHouse, ToWarpRush);
+
+    using Endpoint = std::pair<std::string, int>;
+    using Failure = Callback<void(const std::string& text)>;
+
+    /// From leaving for the title until it has arrived, and while quitting.
+    static inline bool IsSceneClosing = false;
+    static inline bool IsPrologueMode = false;
+    /// The game server has answered that it is ready.
+    static inline bool IsReady = false;
+
+    /// The selected character's entity id.
+    static inline std::string PlayerId;
+    static inline int PlayerSlotIndex = 0;
+    static inline bool IsPlayerIdSelected = false;
+    static inline std::string SessionToken;
+
+    static inline std::string GatewayUrl;
+    static inline std::string ClusterKey;
+    static inline Tarvish::ClusterMode ClusterMode = Tarvish::ClusterMode::Online;
+    static inline std::shared_ptr<Cluster> ConnectCluster;
+    static inline std::string BrillanAuthServerUrl;
+
+    /// The island that the player is on. Never null: before a welcome it is the unknown region.
+    static std::shared_ptr<const Tarvish::Region> Region;
+    static inline std::string PersonalRegionId;
+    static inline std::shared_ptr<const Messages::Archipelago> Archipelago;
+
+    static inline EmigratedType Emigrated = EmigratedType::None;
+    /// Why the session ended; the title screen shows it once and clears it.
+    static inline std::string LastEvictedMsg;
+
+    // These last for the process.
+    /// The session is over and the title is about to load: drop what was cached for it.
+    static inline Event<> Reset;
+    /// A new session's systems exist.
+    static inline Event<> Started;
+    static inline Event<> Quitted;
+
+    // These lose their subscribers at the start of every session.
+    Event<> MainSceneLoaded;
+    Event<const Messages::Welcome&> WelcomeReceived;
+    Event<> YamlLoaded;
+    Event<> PreReconnect;
+    Event<> PostReconnect;
+    Event<> Ready;
+
+    static bool IsSceneName(std::string_view name);
+    static bool IsMainScene();
+    static bool IsTitleScene();
+
+    static void SetCluster(std::string clusterKey, std::string gatewayUrl, Tarvish::ClusterMode mode);
+    /// Empty when no cluster list is configured.
+    static std::string GetClusterListUrl();
+
+    void NotifyYamlLoaded() { YamlLoaded.Raise(); }
+    /// The prologue's scene is not the main one, but its systems need the same signal.
+    void ForceMainSceneLoadedPrologue() { MainSceneLoaded.Raise(); }
+
+    /// The game server's hosts and ports. `TryConnect` goes round them from a random start.
+    void SetEndpoints(std::vector<Endpoint> endpoints);
+    void TryConnect();
+
+    /// Succeeds once the server has welcomed the player and the island's description is in.
+    void SendAuthMessage(Callback<> succeed, Failure failed, bool isReconnect = false);
+    void SendReady();
+
+    /// Runs the action at once if the session is ready. Otherwise it runs when the session gets ready, and again after
+    /// every reconnect; a method is queued only once however often it is given.
+    template <class Subscriber, class Action>
+    void AddOnReady(Subscriber* owner, Action action) {
+        if (IsReady) return Callback<>(owner, action)();
+        if constexpr (std::is_member_function_pointer_v<Action>) Ready.Remove(owner, action);
+        Ready.Add(owner, action);
+    }
+
+    void MoveToTitle();
+
+    /// "(E00123, A00007)\n": the codes in the last errors that the servers sent; empty when there are none.
+    std::string GetLastErrors() const;
+    /// A server's text, cut to what a system message can hold.
+    static std::string LimitText(std::string_view text);
+
+private:
+    bool CheckDontDestroyOnLoad() const override { return true; }
+    /// What has arrived is dispatched before anything else updates.
+    int UpdateOrder() const override { return -1000; }
+    void OnAwake() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    void OnSceneLoaded();
+    void OnQuit();
+    void RegisterDefaultHandlers();
+
+    void OnError(const Messages::Error& error);
+    void OnEvicted(const Messages::Evicted& evicted);
+    void OnEmigrated(const Messages::Emigrated& emigrated);
+    void OnWelcome(const Messages::Welcome& welcome, Callback<> succeed, Failure failed, bool isReconnect);
+    void OnConnectionClosed();
+
+    Routine Reconnect();
+    void OnReauthenticated();
+    void GiveUpReconnecting(const std::string& reason);
+    void MoveToTitleLevel();
+
+    std::vector<Endpoint> _endpoints;
+    std::size_t _endpointIndex = 0;
+    bool _isReconnecting = false;
+    /// The next closing of the connection leads to the title instead of a reconnect.
+    bool _forceMoveToTitle = false;
+    /// Oldest first.
+    std::deque<std::string> _lastErrors;
+};
+
+} // namespace Tarvish

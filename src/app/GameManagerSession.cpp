@@ -1,0 +1,220 @@
+// The login session: connecting, authenticating, the servers' default records, reconnecting and leaving.
+#include "app/GameManager.h"
+
+#include "app/assets/AssetBundleManager.h"
+#include "app/platform/CurrentBundleVersion.h"
+#include "app/platform/Platform.h"
+#include "core/QUtility.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "core/text/Utf8.h"
+#include "core/web/Http.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/base/Random.h"
+#include "logic/explore/Region.h"
+#include "net/Connections.h"
+#include "net/messages/Replies.h"
+#include "net/messages/Session.h"
+
+namespace Tarvish {
+namespace {
+
+constexpr int MaxReconnectAttempts = 3;
+constexpr double SecondsBetweenAttempts = 3;
+/// Lets the reply that ended the session finish its dispatch first.
+constexpr float SecondsBeforeGivingUp = 0.1f;
+
+constexpr std::size_t MaxMessageLength = 2500;
+constexpr float MessageSeconds = 4;
+constexpr std::size_t KeptErrors = 10;
+constexpr std::string_view ErrorCodeMarker = "오류코드: "; // check-texts: skip
+constexpr std::size_t ErrorCodeLength = 6;
+
+void ShowServerText(std::string_view text) {
+    // TODO(screens): UIManager::SystemMsg(GameManager::LimitText(text), MessageSeconds);
+}
+
+std::string DisconnectedText() {
+    return L10N::T::_("서버와의 연결이 끊어졌습니다.");
+}
+
+std::string EvictionText(Shared::System::EvictionReason reason) {
+    using enum Shared::System::EvictionReason;
+    if (reason != Duplication && reason != Administrative) return DisconnectedText();
+    const std::string text = reason == Duplication ? L10N::T::_("동일한 계정으로 타 기기에서 접속하였습니다.")
+                                                   : L10N::T::_("운영규칙을 위반하여 제제 당하였습니다.");
+    return Platform::Instance().UsePCUI() ? text : text + "\n" + L10N::T::_("화면을 터치 후 다시 시도해 주세요.");
+}
+
+bool HasTerrainLoaded() {
+    // TODO(terrain): return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady();
+    return GameManager::IsMainScene();
+}
+
+} // namespace
+
+void GameManager::RegisterDefaultHandlers() {
+    Network::Connection& frontend = Connections::Frontend();
+    for (Network::Connection* connection : {&frontend, &Connections::Zevorazoro()}) {
+        connection->On<Messages::Error>(this, &GameManager::OnError);
+        connection->On<Messages::Abort>(this, [](const Messages::Abort& abort) { ShowServerText(abort.Text); });
+        connection->On<Messages::OK>(this, [] {});
+        connection->On<Messages::Info>(this, [] {});
+    }
+    frontend.On<Messages::Evicted>(this, &GameManager::OnEvicted);
+    frontend.On<Messages::Emigrated>(this, &GameManager::OnEmigrated);
+    // The title can also be reached without a reset, and then the connection is still the old one.
+    frontend.ConnectionClosed.RemoveAll(this);
+    frontend.ConnectionClosed.Add(this, &GameManager::OnConnectionClosed);
+}
+
+void GameManager::SetEndpoints(std::vector<Endpoint> endpoints) {
+    _endpoints = std::move(endpoints);
+    _endpointIndex = Random::Range(0, static_cast<int>(_endpoints.size()));
+}
+
+void GameManager::TryConnect() {
+    if (_endpoints.empty()) return;
+    const auto& [host, port] = _endpoints[_endpointIndex++ % _endpoints.size()];
+    Connections::Frontend().ConnectAsync(host, port);
+}
+
+void GameManager::SendAuthMessage(Callback<> succeed, Failure failed, bool isReconnect) {
+    Connections::Frontend()
+        .Send(Messages::Auth{.EntityId = PlayerId,
+                             .SessionToken = SessionToken,
+                             .ClientVersion = CurrentBundleVersion::GetClientVersion(),
+                             .DeviceModel = SystemInfo::DeviceModel()})
+        .On<Messages::Welcome>(
+            this, [=, this](const Messages::Welcome& welcome) { OnWelcome(welcome, succeed, failed, isReconnect); })
+        .On<Messages::Error>(this, [failed](const Messages::Error& error) { failed(error.Text); })
+        .Rest(this, [failed] { failed(""); });
+}
+
+void GameManager::OnWelcome(const Messages::Welcome& welcome, Callback<> succeed, Failure failed, bool isReconnect) {
+    const auto previous = std::exchange(Region, std::make_shared<const Tarvish::Region>(welcome.Region));
+    PersonalRegionId = welcome.PersonalRegionId.value_or("");
+    Archipelago = welcome.Archipelago ? std::make_shared<const Messages::Archipelago>(*welcome.Archipelago) : nullptr;
+    if (isReconnect && previous->Id != Region->Id) {
+        Emigrated = EmigratedType::Explore;
+        return failed("");
+    }
+    WelcomeReceived.Raise(welcome);
+    // TODO(terrain): TerrainMeta::Load(Region->TerrainId, succeed, failed);
+    succeed();
+}
+
+void GameManager::SendReady() {
+    Connections::Frontend().Send(Messages::Ready{}).On<Messages::OK>(this, [this] {
+        IsReady = true;
+        Ready.Raise();
+    });
+}
+
+void GameManager::OnError(const Messages::Error& error) {
+    _lastErrors.push_back(error.Text);
+    if (_lastErrors.size() > KeptErrors) _lastErrors.pop_front();
+    ShowServerText(_lastErrors.back());
+}
+
+void GameManager::OnEvicted(const Messages::Evicted& evicted) {
+    // The server closes the connection next.
+    _forceMoveToTitle = true;
+    LastEvictedMsg = EvictionText(evicted.Reason);
+}
+
+void GameManager::OnEmigrated(const Messages::Emigrated& emigrated) {
+    using Shared::Teleport::TeleportType;
+    if (emigrated.Type == TeleportType::Unknown) {
+        Emigrated = Region->IsSafeHouse() ? EmigratedType::FromSafeHouse : EmigratedType::Explore;
+    } else {
+        Emigrated = emigrated.Type == TeleportType::Season2 ? EmigratedType::ToWarpRush : EmigratedType::Warp;
+    }
+    Connections::Frontend().Close();
+}
+
+void GameManager::OnConnectionClosed() {
+    if (IsSceneClosing) return;
+    IsReady = false;
+    Connections::Zevorazoro().Close();
+    const bool isForced = std::exchange(_forceMoveToTitle, false);
+    if (IsTitleScene()) return;
+
+    if (!isForced && Emigrated == EmigratedType::None && !_isReconnecting && HasTerrainLoaded()) {
+        // TODO(title): show the ReconnectLoadingCurtain, and tell it Connected() in OnReauthenticated.
+        StartRoutine(Reconnect());
+    } else {
+        MoveToTitleLevel();
+    }
+}
+
+Routine GameManager::Reconnect() {
+    _isReconnecting = true;
+    co_await NextFrame();
+    if (AssetBundleManager::HasInstance()) AssetBundleManager::Instance()->ClearRequests();
+    PreReconnect.Raise();
+
+    for (int attempt = 0; attempt < MaxReconnectAttempts; ++attempt) {
+        if (Connections::Frontend().Connected()) co_return;
+        TryConnect();
+        co_await Until([] { return !Connections::Frontend().IsAttemptingToConnect(); });
+        if (Connections::Frontend().Connected()) {
+            SendAuthMessage({this, &GameManager::OnReauthenticated}, {this, &GameManager::GiveUpReconnecting}, true);
+            co_return;
+        }
+        co_await Seconds(SecondsBetweenAttempts);
+    }
+    LastEvictedMsg = DisconnectedText();
+    MoveToTitle();
+}
+
+void GameManager::OnReauthenticated() {
+    // The island's description may arrive after the connection has been lost once more.
+    if (!std::exchange(_isReconnecting, false)) return;
+    PostReconnect.Raise();
+    SendReady();
+}
+
+void GameManager::GiveUpReconnecting(const std::string& reason) {
+    if (!_isReconnecting) return;
+    if (Emigrated == EmigratedType::None) LastEvictedMsg = reason.empty() ? DisconnectedText() : LimitText(reason);
+    QUtility::DelayedCall(this, [this] { MoveToTitle(); }, SecondsBeforeGivingUp);
+}
+
+void GameManager::MoveToTitle() {
+    // On the title, a closed connection is no reason to leave; so there the way is taken here.
+    const bool closingLeads = Connections::Frontend().Connected() && !IsTitleScene();
+    _forceMoveToTitle = closingLeads;
+    if (closingLeads) return Connections::Frontend().Close();
+    MoveToTitleLevel();
+}
+
+void GameManager::MoveToTitleLevel() {
+    _isReconnecting = false;
+    IsReady = false;
+    IsSceneClosing = true;
+    Guarded([this] {
+        StopAllRoutines();
+        Http::Shutdown();
+        Connections::Reset();
+        Reset.Raise();
+        // TODO(offline): Offline::Server::EndServer();
+    });
+    Scene::Load("Title");
+}
+
+std::string GameManager::GetLastErrors() const {
+    std::vector<std::string> codes;
+    for (const std::string_view text : _lastErrors) {
+        const std::size_t marker = text.find(ErrorCodeMarker);
+        if (marker == text.npos) continue;
+        codes.push_back(Utf8::Substring(text.substr(marker + ErrorCodeMarker.size()), 0, ErrorCodeLength));
+    }
+    return codes.empty() ? "" : "(" + Strings::Join(codes, ", ") + ")\n";
+}
+
+std::string GameManager::LimitText(std::string_view text) {
+    return Utf8::Substring(text, 0, MaxMessageLength);
+}
+
+} // namespace Tarvish

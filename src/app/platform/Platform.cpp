@@ -1,0 +1,92 @@
+#include "app/platform/Platform.h"
+
+#include "app/platform/VexaCountry.h"
+#include "core/Debug.h"
+#include "core/text/LocalizeSystem.h"
+#include "core/text/Strings.h"
+#include "core/web/OutsideAddresses.h"
+#include "engine/app/Application.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/math/Scalar.h"
+#include "engine/window/Screen.h"
+
+namespace Tarvish {
+namespace {
+
+std::unique_ptr<Platform> installed;
+
+} // namespace
+
+Platform& Platform::Instance() {
+    static Platform_Desktop desktop;
+    return installed ? *installed : desktop;
+}
+
+void Platform::Install(std::unique_ptr<Platform> platform) {
+    installed = std::move(platform);
+}
+
+VexaCountry Platform::Country() const {
+    const std::string language = LocalizeSystem::SystemLanguage();
+    if (language == "ko") return VexaCountry::Korea;
+    return language == "zh_Hant" ? VexaCountry::Taiwan : VexaCountry::UnitedStatesofAmerica;
+}
+
+std::string Platform::CountryLetterCode() const {
+    const VexaCountry country = Country();
+    return country == VexaCountry::Korea ? "KR" : country == VexaCountry::Taiwan ? "TW" : "US";
+}
+
+Platform::Form Platform::BuildSessionForm() const {
+    Form form{{"account_provider", AccountProvider() == "steam" ? "brillan" : AccountProvider()},
+              {"account_id", Vexid()},
+              {"token", Token()},
+              {"locale", LocalizeSystem::Locale()}};
+    if (!StoreName().empty()) form.emplace_back("app_market", StoreName());
+    form.emplace_back("country", CountryLetterCode());
+    form.emplace_back("platform", EnumName(AssetBundlePlatform()));
+    form.emplace_back("adid", AdvertisingIdentifier());
+    form.emplace_back("os_version", SystemInfo::OperatingSystem());
+    return form;
+}
+
+std::string Platform::StoreName() const {
+    return Store() == StoreType::Unknown ? "" : std::string(EnumName(Store()));
+}
+
+bool Platform::IsMobile() const {
+    return AssetBundlePlatform() == RuntimePlatform::Android || AssetBundlePlatform() == RuntimePlatform::IPhonePlayer;
+}
+
+std::optional<Platform::InterfaceSize> Platform::GetScreenResolution(bool isPortrait) const {
+    // TODO(screens): UIManager::UISize() and UIAnchorPolicy::DefaultAspectRatio.
+    const int longSide = DefaultUISize();
+    const int shortSide = RoundToInt(longSide * 0.5625f);
+    if (SupportPortrait()) {
+        if (isPortrait ? Screen::Height() <= Screen::Width() : Screen::Width() <= Screen::Height()) return std::nullopt;
+        if (isPortrait) return InterfaceSize{shortSide, longSide};
+    }
+    return InterfaceSize{longSide, shortSide};
+}
+
+void Platform::Quit() {
+    Application::Quit();
+}
+
+std::string Platform::PrologueMovieUrl() const {
+    return Strings::AddPostfix(OutsideAddresses::Current().ContentHost,
+                               Debug::IsDebugBuild() ? "/prologue_movie_dev.mp4" : "/prologue_movie.mp4");
+}
+
+void Platform::ShowWeb(std::string_view title, std::string_view url) {
+    if (Strings::StartsWithIgnoreCase(url, "https://") || Strings::StartsWithIgnoreCase(url, "http://")) {
+        Application::OpenUrl(std::string(url));
+    }
+}
+
+void Platform::ShowNotice() {
+    const OutsideAddresses addresses = OutsideAddresses::Current();
+    ShowWeb("", Strings::AddPostfix(addresses.NoticeHost, "/notice?client_id=" + addresses.NoticeClientId));
+}
+
+} // namespace Tarvish

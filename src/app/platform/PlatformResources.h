@@ -1,0 +1,17 @@
+// The templates from which player characters are built.
+#pragma once
+
+#include "core/Singleton.h"
+#include "engine/templates/Templates.h"
+
+namespace Tarvish {
+
+class PlatformResources : public Singleton<PlatformResources> {
+    COMPONENT(PlatformResources, Singleton)
+
+public:
+    TemplateRef FemaleReference;
+    TemplateRef MaleReference;
+};
+
+} // namespace Tarvish
