@@ -2,6 +2,7 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/Host.h"
+#include "data/util/TableHost.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
 
@@ -25,7 +26,23 @@ public:
     }
 };
 
+class ClientTableHost final : public Yaml::TableHost {
+public:
+    ClientTableHost() { Install(this); }
+    ~ClientTableHost() override { Install(nullptr); }
+
+    // Before a cluster has been chosen there is no gateway to ask.
+    bool IsOnline() const override { return GameManager::ClusterMode == ClusterMode::Online && !GatewayUrl().empty(); }
+    std::string GatewayUrl() const override { return GameManager::GatewayUrl; }
+    bool UsePCCoin() const override { return Platform::Instance().UsePCCoin(); }
+
+    void NotifyYamlLoaded() override {
+        if (GameManager::HasInstance()) GameManager::Instance()->NotifyYamlLoaded();
+    }
+};
+
 ClientHost host;
+ClientTableHost tableHost;
 
 } // namespace
 } // namespace Tarvish

@@ -48,7 +48,9 @@ void GameManager::OnAwake() {
     IsPrologueMode = IsSceneName("Prologue");
     if (!Used) return;
 
-    Log::Received().Add(this, &ErrorReporter::OnLogEntry);
+    Log::Received().Add(this, ErrorReporter::OnLogEntry);
+    // Early enough for whatever wakes in the title ahead of the copy there.
+    Scene::Unloaded().Add(this, [] { IsSceneClosing = false; });
     Scene::Loaded().Add(this, &GameManager::OnSceneLoaded);
     Application::Quitting().Add(this, &GameManager::OnQuit);
 
@@ -87,7 +89,7 @@ void GameManager::OnUpdate() {
     Connections::Zevorazoro().Process();
     Connections::Zevorazoro().MaybeSendKeepalive();
 
-    // TODO(screens): if (Input::IsHeld(Key::LeftAlt) && Input::WasPressed(Key::Return)) ScreenInfo::ToggleScreenMode();
+    // TODO(screens): if (Input::IsHeld(KeyCode::LeftAlt) && Input::WentDown(KeyCode::Return)) ScreenInfo::ToggleScreenMode();
 }
 
 void GameManager::OnDisable() {

@@ -9,6 +9,7 @@
 #include "core/text/Strings.h"
 #include "core/text/Utf8.h"
 #include "core/web/Http.h"
+#include "data/util/Loader.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/base/Random.h"
 #include "logic/explore/Region.h"
@@ -196,6 +197,7 @@ void GameManager::MoveToTitleLevel() {
     Guarded([this] {
         StopAllRoutines();
         Http::Shutdown();
+        Yaml::Util::Loader::Stop();
         Connections::Reset();
         Reset.Raise();
         // TODO(offline): Offline::Server::EndServer();

@@ -70,7 +70,7 @@ Routine Fetch(Version version, Callback<void(float)> progress) {
     const auto request = Http::Request(version.Url, {}, {.DisableCache = true});
     if (!request) co_return;
     while (!request->IsDone()) {
-        progress(request->Progress());
+        progress(request->Progress);
         co_await NextFrame();
     }
     if (const std::string* archive = Http::ProcessResult(*request)) Store(version, *archive);

@@ -6,6 +6,7 @@
 #include "core/text/Strings.h"
 #include "core/web/OutsideAddresses.h"
 #include "engine/app/Application.h"
+#include "engine/app/Handset.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/math/Scalar.h"
 #include "engine/window/Screen.h"
@@ -79,14 +80,16 @@ std::string Platform::PrologueMovieUrl() const {
 }
 
 void Platform::ShowWeb(std::string_view title, std::string_view url) {
-    if (Strings::StartsWithIgnoreCase(url, "https://") || Strings::StartsWithIgnoreCase(url, "http://")) {
-        Application::OpenUrl(std::string(url));
-    }
+    if (!url.empty()) Application::OpenUrl(std::string(url));
 }
 
 void Platform::ShowNotice() {
     const OutsideAddresses addresses = OutsideAddresses::Current();
     ShowWeb("", Strings::AddPostfix(addresses.NoticeHost, "/notice?client_id=" + addresses.NoticeClientId));
+}
+
+void Platform_Android::RequestPermission(std::string_view permission, Callback<void(bool)> callback) {
+    Handset::Current().RequestPermission(std::string("android.permission.").append(permission), std::move(callback));
 }
 
 } // namespace Tarvish

@@ -105,6 +105,7 @@ public:
 class Platform_Android : public Platform {
 public:
     RuntimePlatform AssetBundlePlatform() const override { return RuntimePlatform::Android; }
+    void RequestPermission(std::string_view permission, Callback<void(bool granted)> callback) override;
 };
 
 /// The PC interface.

@@ -33,6 +33,12 @@ ValueSetting* Find(std::string_view key);
 /// For `bool`, `float` and `std::string`. The default answers for a missing key and for a value of another type.
 template <class T>
 T GetValue(std::string_view key, T defaultValue = {});
+template <>
+bool GetValue(std::string_view key, bool defaultValue);
+template <>
+float GetValue(std::string_view key, float defaultValue);
+template <>
+std::string GetValue(std::string_view key, std::string defaultValue);
 
 // These put a value into effect, set it in the menu and, with `save`, store it. They return the value that was kept,
 // which is the old one while the player is being asked about a change of language.
@@ -47,8 +53,6 @@ inline std::string ChangeValue(std::string_view key, const char* value, bool sav
 void RefreshValue(std::string_view key);
 /// Sets and stores a value that is in effect already.
 void UpdateValue(std::string_view key, std::string value);
-/// Only stores it, for the next start.
-void SaveValue(std::string_view key, const std::string& value);
 
 std::string GetPresetValue(PresetValue preset);
 

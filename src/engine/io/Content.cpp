@@ -2,6 +2,8 @@
 
 #include "engine/io/Files.h"
 
+#include <algorithm>
+#include <mutex>
 #include <set>
 
 namespace Tarvish::Content {
@@ -9,8 +11,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path>& SearchPath() {
-    static std::vector<fs::path> folders{Root()};
+/// The folders that come before the root, the first foremost. Other threads read content too.
+struct Layers {
+    std::mutex Lock;
+    std::vector<fs::path> Folders;
+};
+
+Layers& Mounted() {
+    static auto& layers = *new Layers; // Never destroyed: static destructors may still unmount.
+    return layers;
+}
+
+std::vector<fs::path> SearchPath() {
+    const std::scoped_lock lock(Mounted().Lock);
+    std::vector<fs::path> folders = Mounted().Folders;
+    folders.push_back(Root());
     return folders;
 }
 
@@ -52,9 +67,21 @@ std::vector<std::string> List(std::string_view folder, std::string_view suffix) 
     return {names.begin(), names.end()};
 }
 
+void Mount(const fs::path& folder) {
+    const std::scoped_lock lock(Mounted().Lock);
+    Mounted().Folders.insert(Mounted().Folders.begin(), folder);
+}
+
+void Unmount(const fs::path& folder) {
+    const std::scoped_lock lock(Mounted().Lock);
+    auto& folders = Mounted().Folders;
+    if (const auto found = std::ranges::find(folders, folder); found != folders.end()) folders.erase(found);
+}
+
 void SetOverlay(fs::path folder) {
-    SearchPath() = {Root()};
-    if (!folder.empty()) SearchPath().insert(SearchPath().begin(), std::move(folder));
+    static fs::path overlay;
+    Unmount(std::exchange(overlay, folder));
+    if (!folder.empty()) Mount(folder);
 }
 
 } // namespace Tarvish::Content

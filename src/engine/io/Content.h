@@ -20,6 +20,10 @@ std::optional<std::string> Read(std::string_view name);
 /// The sorted names of the files anywhere below `folder` that end in `suffix`.
 std::vector<std::string> List(std::string_view folder, std::string_view suffix = {});
 
+/// Adds the files of a downloaded folder, ahead of those that ship, and takes them away again.
+void Mount(const std::filesystem::path& folder);
+void Unmount(const std::filesystem::path& folder);
+
 /// Makes the files of another folder take precedence; an empty path ends that. For tests.
 void SetOverlay(std::filesystem::path folder);
 

@@ -1,0 +1,86 @@
+#include "app/settings/SettingEffects.h"
+
+#include "app/platform/DeviceInfo.h"
+#include "app/settings/LocaleChange.h"
+#include "core/Enums.h"
+#include "core/maths/Truncate.h"
+#include "core/text/Strings.h"
+#include "engine/app/Application.h"
+#include "engine/window/Window.h"
+
+#include <map>
+
+namespace Tarvish::SettingEffects {
+namespace {
+
+constexpr int QualityFrameRate = 60;
+constexpr int EconomyFrameRate = 30;
+
+std::string ChangeResolution(const std::string& value) {
+    const auto named = TryEnum<DeviceInfo::Resolution>(value);
+    const bool isValid = named && !EnumName(*named).empty();
+    DeviceInfo::ChangeResolution(isValid ? *named : DeviceInfo::DefaultResolution);
+    return isValid ? value : Strings::ToLower(EnumName(DeviceInfo::DefaultResolution));
+}
+
+void ChangeOrientation(const std::string& value, bool turnNow) {
+    // TODO(screens): OrientationController::SetTargetOrientation(ToEnum<OrientationController::Orientation>(value), turnNow);
+}
+
+void ChangeVerticalSync(bool enabled) {
+    if (Window* window = Window::Current()) window->SetVerticalSync(enabled);
+}
+
+template <class Value>
+using Effects = std::map<std::string_view, void (*)(Value)>;
+
+const Effects<const std::string&> TextEffects = {
+    {"fps", [](auto& value) { Application::SetTargetFrameRate(value == "quality" ? QualityFrameRate : EconomyFrameRate); }},
+    // TODO(screens): "resolution_pc", "screen_mode", "ui_size"
+    // TODO(rendering): "anti_aliasing" sets BlitScreen::AntiAliasingValue to Strings::ToInt(value), and AntiAliasingChanged.
+    // TODO(rendering): "shadow" calls PlaneShadowManager::ChangeOption with Simple for "low", else Normal.
+    // TODO(rendering): "visual_effect" calls Firefly::ChangeFireflyOption(value == "high").
+};
+
+const Effects<float> FloatEffects = {
+    {"max_frame_rate", [](float value) { Application::SetTargetFrameRate(Maths::Truncate<int>(value)); }},
+    // TODO(sound): "sfx_volume", "ambience_volume" and "midi_volume" call SoundManager::SetSfxVolume and its kin;
+    // "bgm_volume" first calls SetMute(value == 0) on the BgmManager, if that has an instance.
+};
+
+const Effects<bool> BoolEffects = {
+    {"v_sync", ChangeVerticalSync},
+    // TODO(rendering): "capture_filter" sets ScreenCapture::ApplyFilter, "vignette" ScreenEffect::UseVignettingEffect,
+    // "visual_effect" calls Firefly::ChangeFireflyOption, "chromatic_aberration" switches that effect of the main camera.
+    // TODO(players): "show_draw_line" sets PlayerManager::ShowDrawLine.
+    // TODO(input): "mouse_reversed" sets InputSystem::IsMouseButtonReversed.
+    // TODO(chat): "auto_translation" sets SocialSystem::AutoTranslation, "show_chat_bubble" ChatBubbleGroup::On,
+    // "show_line_chat" LineChatWidget::On; "permit_conversation" sets the social option AllowOutlanderConversation.
+    // TODO(devtools): "hide_debug_ui" deactivates the DevelopmentGroup screen, if there is one.
+};
+
+template <class Value>
+void Run(const Effects<Value>& effects, std::string_view key, std::type_identity_t<Value> value) {
+    if (const auto effect = effects.find(key); effect != effects.end()) effect->second(value);
+}
+
+} // namespace
+
+std::string Apply(std::string_view key, const std::string& value, bool byPlayer) {
+    if (key == "resolution") return ChangeResolution(value);
+    if (key == "locale") return LocaleChange::ChangeLocale(value);
+    if (key == "voice_locale") return LocaleChange::ChangeVoiceLocale(value);
+    if (key == "orientation") ChangeOrientation(value, byPlayer);
+    Run(TextEffects, key, value);
+    return value;
+}
+
+void Apply(std::string_view key, float value) {
+    Run(FloatEffects, key, value);
+}
+
+void Apply(std::string_view key, bool value) {
+    Run(BoolEffects, key, value);
+}
+
+} // namespace Tarvish::SettingEffects

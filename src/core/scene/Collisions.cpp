@@ -1,0 +1,85 @@
+#include "core/scene/Collisions.h"
+
+#include "core/maths/Maths.h"
+#include "core/scene/LayerHelper.h"
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+
+namespace Tarvish::Collisions {
+namespace {
+
+constexpr float CharacterHeight = 180;
+constexpr float CharacterRadius = 20;
+/// Keeps the capsule just clear of the floor.
+constexpr float SphereInset = CharacterRadius + 0.001f;
+
+constexpr int SlideAttempts = 4;
+constexpr float SlideTurn = 45;
+constexpr float SlideFriction = 0.85f;
+
+Vector3 TurnedBy(Vector3 vector, float yaw) {
+    return FromEuler({0, yaw, 0}) * vector;
+}
+
+} // namespace
+
+CollisionParam CreateCollisionParam(Vector3 beginPosition, Vector3 delta) {
+    const Vector3 feet{beginPosition.x, std::max(beginPosition.y, 0.0f), beginPosition.z};
+    return {.CapBegin = feet + Axis::Up * SphereInset,
+            .CapEnd = feet + Axis::Up * (CharacterHeight - SphereInset),
+            .Radius = CharacterRadius,
+            .Direction = Normalized(delta),
+            .Distance = glm::length(delta),
+            .Mask = LayerHelper::PropMask()};
+}
+
+RayCastResult TryCapsuleCast(const CollisionParam& param, PhysicsHit& hit) {
+    const Capsule capsule{param.CapBegin, param.CapEnd, param.Radius};
+    const Vector3 direction = param.Direction == Vector3() ? Axis::Forward : param.Direction;
+    for (const PhysicsHit& met : Physics::CastCapsule(capsule, direction, param.Distance, param.Mask)) {
+        if (met.Collider->IsTrigger) continue;
+        hit = met;
+        return met.Distance > 0 ? RayCastResult::Blocked : RayCastResult::Overlapped;
+    }
+    hit = {};
+    return RayCastResult::Pass;
+}
+
+bool CheckCollision(CollisionParam param, bool collideOnOverlapped, PhysicsHit& hit) {
+    const RayCastResult onTheWay = TryCapsuleCast(param, hit);
+    if (onTheWay != RayCastResult::Pass) return onTheWay == RayCastResult::Blocked || collideOnOverlapped;
+
+    const Vector3 move = param.Direction * std::exchange(param.Distance, 0.0f);
+    param.CapBegin += move;
+    param.CapEnd += move;
+    return TryCapsuleCast(param, hit) != RayCastResult::Pass;
+}
+
+Vector3 ProcessSimpleSliding(CollisionParam param) {
+    for (int attempt = 0; attempt < SlideAttempts; ++attempt) {
+        const Vector3 move = param.Direction * param.Distance;
+        PhysicsHit hit;
+        if (!CheckCollision(param, false, hit)) return move;
+
+        // Turning towards the obstacle's run first lets even a head-on move get past a corner.
+        const Vector3 normal = Normalized(Maths::Make2D(hit.Normal));
+        const Vector3 along = TurnedBy(-normal, 90);
+        const Vector3 turned = TurnedBy(move, glm::dot(param.Direction, along) > 0 ? SlideTurn : -SlideTurn);
+        const Vector3 slide = turned - normal * glm::dot(normal, turned);
+        param.Direction = Normalized(slide);
+        param.Distance = glm::length(slide) * SlideFriction;
+    }
+    return {};
+}
+
+Node* RayCastContextAction(const Ray& ray, LayerMask mask, std::string_view tag) {
+    for (const PhysicsHit& hit : Physics::CastRay(ray, Physics::Unlimited, mask)) {
+        for (Node* node = hit.Collider->GetNode(); node; node = node->Parent()) {
+            if (tag.empty() || node->Tag == tag) return node;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Tarvish::Collisions

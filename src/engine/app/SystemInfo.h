@@ -1,0 +1,29 @@
+// Facts about the machine, for logins and error reports.
+#pragma once
+
+#include <string>
+
+namespace Tarvish::SystemInfo {
+
+std::string OperatingSystem();
+std::string DeviceModel();
+std::string DeviceName();
+/// The same in every run on one machine, and of no use to any other program.
+std::string DeviceUniqueIdentifier();
+std::string ProcessorType();
+int ProcessorCount();
+int MemoryMegabytes();
+
+/// All empty while there is no GL context.
+struct Graphics {
+    std::string Name;
+    std::string Vendor;
+    std::string Version;
+    std::string ShaderLevel;
+    int MaxTextureSize = 0;
+    bool SupportsArrayTextures = false;
+};
+
+Graphics GraphicsDevice();
+
+} // namespace Tarvish::SystemInfo
