@@ -15,7 +15,9 @@ public:
     ~ClientHost() override { Install(nullptr); }
 
     double ServerTime() const override { return Connections::Frontend().GetPredictedServerTime(); }
-    double TimezoneOffset() const override { return OptionSystem::HasInstance() ? OptionSystem::GetTimezoneOffset() : 0; }
+    double TimezoneOffset() const override {
+        return OptionSystem::HasInstance() ? OptionSystem::GetTimezoneOffset() : 0;
+    }
     bool IsSceneClosing() const override { return GameManager::IsSceneClosing; }
     std::string SessionToken() const override { return GameManager::SessionToken; }
     bool UsePCUI() const override { return Platform::Instance().UsePCUI(); }

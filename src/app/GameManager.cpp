@@ -89,7 +89,8 @@ void GameManager::OnUpdate() {
     Connections::Zevorazoro().Process();
     Connections::Zevorazoro().MaybeSendKeepalive();
 
-    // TODO(screens): if (Input::IsHeld(KeyCode::LeftAlt) && Input::WentDown(KeyCode::Return)) ScreenInfo::ToggleScreenMode();
+    // TODO(screens): if (Input::IsHeld(KeyCode::LeftAlt) && Input::WentDown(KeyCode::Return))
+    // ScreenInfo::ToggleScreenMode();
 }
 
 void GameManager::OnDisable() {

@@ -26,7 +26,7 @@ constexpr double SecondsBetweenAttempts = 3;
 constexpr float SecondsBeforeGivingUp = 0.1f;
 
 constexpr std::size_t MaxMessageLength = 2500;
-constexpr float MessageSeconds = 4;
+[[maybe_unused]] constexpr float MessageSeconds = 4;
 constexpr std::size_t KeptErrors = 10;
 constexpr std::string_view ErrorCodeMarker = "오류코드: "; // check-texts: skip
 constexpr std::size_t ErrorCodeLength = 6;

@@ -11,24 +11,71 @@ namespace {
 
 /// Systems wake in this order, which is also that of their subscriptions. One that is not named here comes last.
 constexpr std::string_view CreationOrder[] = {
-    "ArchipelagoMissionSystem", "BuildSystem", "CargoWarpholeSystem", "ClanSystem", "CombatSystem", "CPRSystem", 
-    "CraftSystem", "CustomerServiceSystem", "EngagementSystem", "EquipSystem", "EstateSystem", "EventSystem", 
-    "ExploreSystem", "FactionSystem", "FarmingEncyclopediaSystem", "FatigueSystem", "GatheringSystem", 
-    "InputSystem", "InteractionSystem", "InventorySystem", "LearningGuideSystem", "MailSystem", "MapSystem", 
-    "MarketSystem", "MemoSystem", "MenuSystem", "NoticeSystem", "OptionSystem", "PartySystem", 
-    "PlayerSelectionSystem", "PlayGuideSystem", "PunchingLeaderboardSystem", "PvpIslandSystem", "QuestSystem", 
-    "RecipeSystem", "RegionCoOpSystem", "RepairSystem", "ResearchSystem", "SeasonSystem", "SendReportSystem", 
-    "ShopSystem", "SkillSystem", "SocialSystem", "StatisticsSystem", "StatusEffectSystem", "TechSupportSystem", 
-    "TimerSystem", "ToDoListSystem", "TutorialIslandSystem", "WarpAcceleratorSystem", "WarpRushSystem", 
-    "WebEventSystem", "PrologueGuideSystem", "PrologueToDoListSystem", 
+    "ArchipelagoMissionSystem",
+    "BuildSystem",
+    "CargoWarpholeSystem",
+    "ClanSystem",
+    "CombatSystem",
+    "CPRSystem",
+    "CraftSystem",
+    "CustomerServiceSystem",
+    "EngagementSystem",
+    "EquipSystem",
+    "EstateSystem",
+    "EventSystem",
+    "ExploreSystem",
+    "FactionSystem",
+    "FarmingEncyclopediaSystem",
+    "FatigueSystem",
+    "GatheringSystem",
+    "InputSystem",
+    "InteractionSystem",
+    "InventorySystem",
+    "LearningGuideSystem",
+    "MailSystem",
+    "MapSystem",
+    "MarketSystem",
+    "MemoSystem",
+    "MenuSystem",
+    "NoticeSystem",
+    "OptionSystem",
+    "PartySystem",
+    "PlayerSelectionSystem",
+    "PlayGuideSystem",
+    "PunchingLeaderboardSystem",
+    "PvpIslandSystem",
+    "QuestSystem",
+    "RecipeSystem",
+    "RegionCoOpSystem",
+    "RepairSystem",
+    "ResearchSystem",
+    "SeasonSystem",
+    "SendReportSystem",
+    "ShopSystem",
+    "SkillSystem",
+    "SocialSystem",
+    "StatisticsSystem",
+    "StatusEffectSystem",
+    "TechSupportSystem",
+    "TimerSystem",
+    "ToDoListSystem",
+    "TutorialIslandSystem",
+    "WarpAcceleratorSystem",
+    "WarpRushSystem",
+    "WebEventSystem",
+    "PrologueGuideSystem",
+    "PrologueToDoListSystem",
 };
 
 Ref<Node> root;
 
 std::vector<const ComponentType*> SystemTypes() {
     std::vector<const ComponentType*> types = ComponentType::All();
-    std::erase_if(types, [](const ComponentType* type) { return type->IsAbstract() || !type->DerivesFrom(GameSystemBase::Type); });
-    std::ranges::stable_sort(types, {}, [](const ComponentType* type) { return std::ranges::find(CreationOrder, type->Name()); });
+    std::erase_if(types, [](const ComponentType* type) {
+        return type->IsAbstract() || !type->DerivesFrom(GameSystemBase::Type);
+    });
+    std::ranges::stable_sort(types, {},
+                             [](const ComponentType* type) { return std::ranges::find(CreationOrder, type->Name()); });
     return types;
 }
 

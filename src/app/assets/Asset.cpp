@@ -28,7 +28,7 @@ std::shared_ptr<Prefab> Prefab::Load(const AssetFiles& files) {
 }
 
 Node* Prefab::Instantiate(Node* parent) const {
-    return _model ? &_model->Instantiate(parent) : Templates::Instantiate(_template, parent);
+    return _model ? _model->Instantiate(parent) : Templates::Instantiate(_template, parent);
 }
 
 std::shared_ptr<TextAsset> TextAsset::Load(const AssetFiles& files) {

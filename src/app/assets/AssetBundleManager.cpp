@@ -65,8 +65,8 @@ void AssetBundleManager::Initialize(const std::string& infoHolderPath, const std
     }
     const std::string address = isBuiltIn ? InfoHolderName : infoHolderPath;
     const std::string root = isBuiltIn ? "" : urlRoot;
-    const bool skipIfCached = address == _prevInfoHolderPath && root == _urlRoot &&
-                              (_status == Status::Ready || _status == Status::Cached);
+    const bool skipIfCached =
+        address == _prevInfoHolderPath && root == _urlRoot && (_status == Status::Ready || _status == Status::Cached);
     _prevInfoHolderPath = address;
     _urlRoot = root;
     _indexRoutine.Stop();
@@ -116,7 +116,8 @@ void AssetBundleManager::UseIndex(const AssetBundleInfoHolder& index) {
 Routine AssetBundleManager::CoLoadPreloadFile(std::string crc, std::string hash) {
     _status = Status::LoadPreload;
     _preloadBundle.reset();
-    const BundleCache::Version preload{AssetBundleItemInfo::GetCrcName(AssetBundleItemInfo::PreloadName, crc, _urlRoot), hash};
+    const BundleCache::Version preload{AssetBundleItemInfo::GetCrcName(AssetBundleItemInfo::PreloadName, crc, _urlRoot),
+                                       hash};
     co_await BundleCache::Fetch(preload);
     if (BundleCache::IsCached(preload)) _preloadBundle = std::make_unique<AssetBundle>(BundleCache::FolderOf(preload));
     _status = _preloadBundle ? Status::Ready : Status::Failed;
@@ -140,8 +141,10 @@ bool AssetBundleManager::RequestAsset(std::string_view assetPath, AssetKind kind
         finished(nullptr);
         return false;
     }
-    auto pending = std::ranges::find_if(_itemToLoad, [&](const auto& request) { return request->Item == item && request->ReqType == kind; });
-    if (pending == _itemToLoad.end()) pending = _itemToLoad.insert(pending, std::make_shared<AssetBundleItemToLoad>(item, kind));
+    auto pending = std::ranges::find_if(
+        _itemToLoad, [&](const auto& request) { return request->Item == item && request->ReqType == kind; });
+    if (pending == _itemToLoad.end())
+        pending = _itemToLoad.insert(pending, std::make_shared<AssetBundleItemToLoad>(item, kind));
     (*pending)->Finished.push_back(std::move(finished));
     (*pending)->RetryCount = 0;
     return true;
@@ -239,7 +242,8 @@ void AssetBundleManager::StartDownloading(FileList files, DownloadCallbacks call
     StartRoutine(CoBackgroundDownload(std::move(files), std::move(callbacks), _download));
 }
 
-Routine AssetBundleManager::CoBackgroundDownload(FileList files, DownloadCallbacks callbacks, std::shared_ptr<void> run) {
+Routine AssetBundleManager::CoBackgroundDownload(FileList files, DownloadCallbacks callbacks,
+                                                 std::shared_ptr<void> run) {
     // Kept alive in case a new index replaces it during a file.
     const std::shared_ptr<BundleLibrary> library = _library;
     BackgroundDownloadStarted.Raise();
@@ -247,7 +251,8 @@ Routine AssetBundleManager::CoBackgroundDownload(FileList files, DownloadCallbac
         std::erase_if(files, [](const auto& file) { return file->IsCached(); });
         std::int64_t bytes = 0;
         for (const auto& file : files) bytes += file->Info.Size;
-        callbacks.Filter(static_cast<int>((bytes + BytesPerMegabyte - 1) / BytesPerMegabyte), static_cast<int>(files.size()));
+        callbacks.Filter(static_cast<int>((bytes + BytesPerMegabyte - 1) / BytesPerMegabyte),
+                         static_cast<int>(files.size()));
     }
 
     int retries = 0;

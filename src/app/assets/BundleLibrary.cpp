@@ -42,7 +42,8 @@ BundleLibrary::BundleLibrary(const AssetBundleInfoHolder& index, std::string_vie
     DictionaryIgnoreCase<std::shared_ptr<AssetBundleFile>> filesByName;
     for (const AssetBundleFileInfo& info : index.FileList) {
         const auto& file = _files.emplace_back(std::make_shared<AssetBundleFile>(info));
-        if (!urlRoot.empty()) file->Download = {AssetBundleItemInfo::GetCrcName(info.Name, info.Crc, urlRoot), info.Hash};
+        if (!urlRoot.empty())
+            file->Download = {AssetBundleItemInfo::GetCrcName(info.Name, info.Crc, urlRoot), info.Hash};
         filesByName[info.Name] = file;
     }
     for (const auto& file : _files) {
@@ -51,9 +52,11 @@ BundleLibrary::BundleLibrary(const AssetBundleInfoHolder& index, std::string_vie
         }
     }
     for (const auto& [name, savePerDirectory] : index.ItemList) {
-        const auto file = Collections::Get(filesByName, savePerDirectory ? AssetBundleItemInfo::GetParentName(name) : name);
+        const auto file =
+            Collections::Get(filesByName, savePerDirectory ? AssetBundleItemInfo::GetParentName(name) : name);
         if (!file) continue;
-        _items[Strings::ToLower(name)] = std::make_shared<AssetBundleItem>(AssetBundleItemInfo::GetAssetName(name), file);
+        _items[Strings::ToLower(name)] =
+            std::make_shared<AssetBundleItem>(AssetBundleItemInfo::GetAssetName(name), file);
     }
 }
 

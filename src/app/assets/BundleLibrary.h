@@ -58,7 +58,8 @@ public:
     LoadStatus TryLoadBundleFile(const std::shared_ptr<AssetBundleFile>& file);
 
     /// With `preload`, a file that nobody has asked for only goes into the device's cache.
-    Routine CoLoadFile(std::shared_ptr<AssetBundleFile> file, Callback<void(float)> progress = {}, bool preload = false);
+    Routine CoLoadFile(std::shared_ptr<AssetBundleFile> file, Callback<void(float)> progress = {},
+                       bool preload = false);
 
     /// Ends its downloads and lets go of every bundle and asset.
     void UnloadAll();

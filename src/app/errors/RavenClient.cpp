@@ -35,7 +35,8 @@ std::optional<Service> ConfiguredService() {
     Service service;
     std::string scheme;
     std::string host;
-    if (!RE2::FullMatch(OutsideAddresses::Current().CrashReportDsn, Dsn, &scheme, &service.Keys, &host, &service.ProjectId)) {
+    if (!RE2::FullMatch(OutsideAddresses::Current().CrashReportDsn, Dsn, &scheme, &service.Keys, &host,
+                        &service.ProjectId)) {
         return std::nullopt;
     }
     // The keys may travel in the clear only within this machine.
@@ -69,7 +70,8 @@ std::string GZipCompress(std::string_view text) {
     constexpr int GzipWindowBits = 15 + 16;
     constexpr int MemoryLevel = 8;
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         throw std::bad_alloc();
     }
     std::string compressed(deflateBound(&stream, text.size()), '\0');

@@ -85,7 +85,9 @@ public:
     /// The size at which to lay the interface out; none while the screen is not turned the way that is asked for.
     virtual std::optional<InterfaceSize> GetScreenResolution(bool isPortrait) const;
     /// "RECORD_AUDIO", "WRITE_EXTERNAL_STORAGE".
-    virtual void RequestPermission(std::string_view permission, Callback<void(bool granted)> callback) { callback(true); }
+    virtual void RequestPermission(std::string_view permission, Callback<void(bool granted)> callback) {
+        callback(true);
+    }
     virtual void SetLocale(std::string_view locale) {}
     virtual void Quit();
 

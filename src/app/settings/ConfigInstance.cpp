@@ -25,13 +25,15 @@ constexpr std::string_view WindowSizeKey = "resolution_pc";
 
 OrderedMap<std::string, Page> pages;
 
-[[maybe_unused]] const bool dropsSubscribersAtReset = (GameManager::Reset.Add(Forever(), [] { ValueChanged.Clear(); }), true);
+[[maybe_unused]] const bool dropsSubscribersAtReset =
+    (GameManager::Reset.Add(Forever(), [] { ValueChanged.Clear(); }), true);
 
 enum class ValueKind { None, Text, Float, Bool };
 
 ValueKind KindOf(SettingType type) {
     using enum SettingType;
-    if (type == Toggle || type == TextInput || type == Locale || type == Category || type == Dropdown) return ValueKind::Text;
+    if (type == Toggle || type == TextInput || type == Locale || type == Category || type == Dropdown)
+        return ValueKind::Text;
     if (type == Switch || type == CheckBox) return ValueKind::Bool;
     return type == Slider ? ValueKind::Float : ValueKind::None;
 }
@@ -86,7 +88,8 @@ void LoadFromJson() {
 std::string StoredText(const ValueSetting& setting) {
     const bool hasOptions = setting.Type == SettingType::Toggle || setting.Type == SettingType::Dropdown;
     const std::string stored = Preferences::GetString(GetSaveKey(setting.Key), hasOptions ? setting.Default : "");
-    const bool isValid = !hasOptions || setting.Key == WindowSizeKey || static_cast<const ToggleSetting&>(setting).Contains(stored);
+    const bool isValid =
+        !hasOptions || setting.Key == WindowSizeKey || static_cast<const ToggleSetting&>(setting).Contains(stored);
     return isValid ? stored : setting.Default;
 }
 
@@ -98,8 +101,12 @@ void LoadConfigValue(const ValueSetting& setting) {
     const std::string& key = setting.Key;
     switch (KindOf(setting.Type)) {
     case ValueKind::Text: ChangeValue(key, StoredText(setting), false); break;
-    case ValueKind::Float: ChangeValue(key, Preferences::GetFloat(GetSaveKey(key), Strings::ToFloat(setting.Default)), false); break;
-    case ValueKind::Bool: ChangeValue(key, StoredBool(key, Strings::TryBool(setting.Default).value_or(false)), false); break;
+    case ValueKind::Float:
+        ChangeValue(key, Preferences::GetFloat(GetSaveKey(key), Strings::ToFloat(setting.Default)), false);
+        break;
+    case ValueKind::Bool:
+        ChangeValue(key, StoredBool(key, Strings::TryBool(setting.Default).value_or(false)), false);
+        break;
     case ValueKind::None: break;
     }
 }

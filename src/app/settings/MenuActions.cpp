@@ -106,9 +106,9 @@ void NotifyAction(std::string_view key, const ValueSetting* entry) {
 }
 
 void Logout() {
-    AskThen(Platform::Instance().IsLoginTypeGuest()
-                ? _("계정 연동을 하지 않은 상태로 로그아웃하면,\n다시 로그인할 수 없습니다.\n\n정말로 로그아웃하시겠습니까?")
-                : _("정말로 로그아웃하시겠습니까?"),
+    AskThen(Platform::Instance().IsLoginTypeGuest() ? _("계정 연동을 하지 않은 상태로 로그아웃하면,\n다시 로그인할 수 "
+                                                        "없습니다.\n\n정말로 로그아웃하시겠습니까?")
+                                                    : _("정말로 로그아웃하시겠습니까?"),
             [] { Platform::Instance().Logout({Forever(), OnLogout}); });
 }
 

@@ -24,7 +24,8 @@ std::string ChangeResolution(const std::string& value) {
 }
 
 void ChangeOrientation(const std::string& value, bool turnNow) {
-    // TODO(screens): OrientationController::SetTargetOrientation(ToEnum<OrientationController::Orientation>(value), turnNow);
+    // TODO(screens): OrientationController::SetTargetOrientation(ToEnum<OrientationController::Orientation>(value),
+    // turnNow);
 }
 
 void ChangeVerticalSync(bool enabled) {
@@ -35,9 +36,11 @@ template <class Value>
 using Effects = std::map<std::string_view, void (*)(Value)>;
 
 const Effects<const std::string&> TextEffects = {
-    {"fps", [](auto& value) { Application::SetTargetFrameRate(value == "quality" ? QualityFrameRate : EconomyFrameRate); }},
+    {"fps",
+     [](auto& value) { Application::SetTargetFrameRate(value == "quality" ? QualityFrameRate : EconomyFrameRate); }},
     // TODO(screens): "resolution_pc", "screen_mode", "ui_size"
-    // TODO(rendering): "anti_aliasing" sets BlitScreen::AntiAliasingValue to Strings::ToInt(value), and AntiAliasingChanged.
+    // TODO(rendering): "anti_aliasing" sets BlitScreen::AntiAliasingValue to Strings::ToInt(value), and
+    // AntiAliasingChanged.
     // TODO(rendering): "shadow" calls PlaneShadowManager::ChangeOption with Simple for "low", else Normal.
     // TODO(rendering): "visual_effect" calls Firefly::ChangeFireflyOption(value == "high").
 };
@@ -51,7 +54,8 @@ const Effects<float> FloatEffects = {
 const Effects<bool> BoolEffects = {
     {"v_sync", ChangeVerticalSync},
     // TODO(rendering): "capture_filter" sets ScreenCapture::ApplyFilter, "vignette" ScreenEffect::UseVignettingEffect,
-    // "visual_effect" calls Firefly::ChangeFireflyOption, "chromatic_aberration" switches that effect of the main camera.
+    // "visual_effect" calls Firefly::ChangeFireflyOption, "chromatic_aberration" switches that effect of the main
+    // camera.
     // TODO(players): "show_draw_line" sets PlayerManager::ShowDrawLine.
     // TODO(input): "mouse_reversed" sets InputSystem::IsMouseButtonReversed.
     // TODO(chat): "auto_translation" sets SocialSystem::AutoTranslation, "show_chat_bubble" ChatBubbleGroup::On,

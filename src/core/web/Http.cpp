@@ -22,7 +22,9 @@ HttpClient::Fields Headers(bool addSession) {
 
 Handle Request(std::string url, Completion callback, Options options) {
     if (Host::Current().IsSceneClosing()) return nullptr;
-    const auto complete = [callback](const HttpClient::Transfer& ended) { callback(ProcessResult(ended), ended.Response); };
+    const auto complete = [callback](const HttpClient::Transfer& ended) {
+        callback(ProcessResult(ended), ended.Response);
+    };
     const Handle request = HttpClient::Send({.Url = std::move(url),
                                              .Method = std::move(options.Method),
                                              .Headers = Headers(options.AddSession),

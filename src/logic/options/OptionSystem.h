@@ -76,7 +76,9 @@ public:
     static int GetInventoryAccessRefreshPeriod() { return GetInt("inventory_access_refresh_period"); }
 
 private:
-    static int GetInt(std::string_view key, int defaultValue = 0) { return static_cast<int>(GetLong(key, defaultValue)); }
+    static int GetInt(std::string_view key, int defaultValue = 0) {
+        return static_cast<int>(GetLong(key, defaultValue));
+    }
 
     template <class T>
     ObservableOptions<T>& Store() {

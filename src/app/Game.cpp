@@ -1,0 +1,55 @@
+#include "app/Game.h"
+
+#include "app/GameManager.h"
+#include "app/LaunchOptions.h"
+#include "app/platform/Platform.h"
+#include "app/settings/ConfigInstance.h"
+#include "core/Debug.h"
+#include "core/text/LocalizeSystem.h"
+#include "core/web/Http.h"
+#include "engine/app/Application.h"
+#include "engine/io/Files.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/templates/Templates.h"
+#include "engine/window/Window.h"
+#include "net/Connections.h"
+
+namespace Tarvish {
+namespace {
+
+std::unique_ptr<Window> OpenWindow(const LaunchOptions& options) {
+    const Screen::Resolution size = options.WindowSize.value_or(Screen::DefaultResolution);
+    return Window::Open({.Width = size.Width, .Height = size.Height, .Offscreen = options.Offscreen});
+}
+
+void OverrideSettings(const LaunchOptions& options) {
+    if (options.WindowSize) Screen::SetResolution(options.WindowSize->Width, options.WindowSize->Height);
+    if (!options.Locale.empty())
+        ConfigInstance::ChangeValue("locale", LocalizeSystem::SetLocale(options.Locale), false);
+}
+
+} // namespace
+
+Game::Game(const LaunchOptions& options) {
+    std::filesystem::create_directories(options.DataFolder);
+    Files::SetDataFolder(std::filesystem::canonical(options.DataFolder));
+    PreferenceStore::Reload();
+    if (options.Developer) Debug::SetDebugBuild(true);
+    Platform::Install(options.UseMobileInterface ? std::make_unique<Platform_Android>() : nullptr);
+
+    _window = OpenWindow(options);
+    Application::Start();
+    GameManager::Create("GameManager");
+    OverrideSettings(options);
+    Scene::Load("Title");
+}
+
+Game::~Game() {
+    Application::Stop();
+    Http::Shutdown();
+    Connections::Reset();
+    // The templates' textures and meshes must go before their context does.
+    Templates::Forget();
+}
+
+} // namespace Tarvish

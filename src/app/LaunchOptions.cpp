@@ -1,0 +1,78 @@
+#include "app/LaunchOptions.h"
+
+#include "core/collections/Collections.h"
+#include "core/text/LocalizeSystem.h"
+#include "engine/base/Strings.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Tarvish {
+namespace {
+
+constexpr int SmallestSide = 240;
+constexpr int LargestSide = 16384;
+
+std::string_view OneOf(std::string_view option, std::string_view value, const std::vector<std::string>& choices) {
+    if (Collections::Contains(choices, value)) return value;
+    throw std::invalid_argument(Concat(option, " takes one of ", Strings::Join(choices, ", ")));
+}
+
+Screen::Resolution ParseSize(std::string_view text) {
+    std::vector<int> sides;
+    for (const std::string& side : Strings::Split(text, 'x')) sides.push_back(Strings::ToInt(side));
+    if (sides.size() != 2 || std::ranges::min(sides) < SmallestSide || std::ranges::max(sides) > LargestSide) {
+        throw std::invalid_argument("--size takes a width and a height, such as 1280x720");
+    }
+    return {sides[0], sides[1]};
+}
+
+} // namespace
+
+const std::string_view LaunchOptions::Usage = R"(Usage: tarvish [OPTION...]
+  --data-dir DIR         keep saves and preferences there instead of in $XDG_DATA_HOME/tarvish
+  --interface pc|mobile  which family of screens to use (default: pc)
+  --locale CODE          the language for this run, such as en_US or ko_KR
+  --size WIDTHxHEIGHT    the size of the window
+  --offscreen            draw without a display
+  --developer            turn the developer tools on
+  --help                 show this text
+)";
+
+LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> arguments) {
+    LaunchOptions options;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string_view option = *next++;
+        const auto takeValue = [&] {
+            if (next == arguments.end() || next->empty()) throw std::invalid_argument(Concat(option, " needs a value"));
+            return *next++;
+        };
+        if (option == "--data-dir")
+            options.DataFolder = takeValue();
+        else if (option == "--interface")
+            options.UseMobileInterface = OneOf(option, takeValue(), {"pc", "mobile"}) == "mobile";
+        else if (option == "--locale")
+            options.Locale = OneOf(option, takeValue(), LocalizeSystem::AvailableLocales());
+        else if (option == "--size")
+            options.WindowSize = ParseSize(takeValue());
+        else if (option == "--offscreen")
+            options.Offscreen = true;
+        else if (option == "--developer")
+            options.Developer = true;
+        else if (option == "--help")
+            options.WantsHelp = true;
+        else
+            throw std::invalid_argument(Concat("Unknown option ", option));
+    }
+    return options;
+}
+
+std::filesystem::path LaunchOptions::DefaultDataFolder() {
+    const auto variable = [](const char* name) {
+        return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
+    };
+    const std::filesystem::path dataHome = variable("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "tarvish";
+}
+
+} // namespace Tarvish

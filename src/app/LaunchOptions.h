@@ -1,0 +1,35 @@
+// How the game is to be started, as the command line gives it.
+#pragma once
+
+#include "engine/window/Screen.h"
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Tarvish {
+
+struct LaunchOptions {
+    /// Where saves and preferences lie.
+    std::filesystem::path DataFolder = DefaultDataFolder();
+    bool UseMobileInterface = false;
+    // These two win over the stored settings.
+    std::string Locale;
+    std::optional<Screen::Resolution> WindowSize;
+    /// Draws, but needs no display.
+    bool Offscreen = false;
+    /// Turns the developer tools on in any build.
+    bool Developer = false;
+    bool WantsHelp = false;
+
+    static const std::string_view Usage;
+
+    /// Throws `std::invalid_argument`, with a line for the user, on anything that it does not understand.
+    static LaunchOptions Parse(std::span<const std::string_view> arguments);
+
+    static std::filesystem::path DefaultDataFolder();
+};
+
+} // namespace Tarvish
