@@ -132,6 +132,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = Detach();
     parent->_children.insert(parent->_children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
     _parent = parent;
+    for (Component* component : ComponentsBelow()) component->NotifyParentChanged();
 }
 
 bool Node::IsUnder(const Node* ancestor) const {

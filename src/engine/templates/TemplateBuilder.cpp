@@ -19,6 +19,12 @@ struct Shorthands {
         int Order;
         TemplateBuilder::AttributeShorthand Apply;
     };
+    struct Preset {
+        const ComponentType* Type;
+        std::string Attribute;
+        TemplateBuilder::PresetShorthand Apply;
+    };
+    std::vector<Preset> Presets;
     std::map<std::string, Attribute> Attributes;
     std::map<std::string, TemplateBuilder::ElementShorthand> Elements;
     std::vector<std::function<void(Node&)>> Finishers;
@@ -65,6 +71,11 @@ bool TemplateBuilder::AddElement(std::string name, ElementShorthand apply) {
     return Registered().Elements.emplace(std::move(name), std::move(apply)).second;
 }
 
+bool TemplateBuilder::AddPreset(const ComponentType& type, std::string attribute, PresetShorthand apply) {
+    Registered().Presets.push_back({&type, std::move(attribute), std::move(apply)});
+    return true;
+}
+
 bool TemplateBuilder::AddFinisher(std::function<void(Node&)> finish) {
     Registered().Finishers.push_back(std::move(finish));
     return true;
@@ -94,9 +105,19 @@ void TemplateBuilder::BuildNode(const XmlElement& source, Node& node) {
             const auto* type = ComponentType::Named(child.Name);
             if (!type) throw XmlError(child.Where, Concat("there is no component \"", child.Name, "\""));
             AtPlace(child.Where, [&] { _components.emplace_back(&child, node.Add(type->Create())); });
-            Bind(child, *_components.back().second);
+            BuildComponent(child, *_components.back().second);
         }
     }
+}
+
+void TemplateBuilder::BuildComponent(XmlElement source, Component& component) {
+    for (const auto& preset : Registered().Presets) {
+        if (!component.GetType().DerivesFrom(*preset.Type)) continue;
+        _where = source.Where;
+        AtPlace(_where, [&] { preset.Apply(*this, component, source); });
+        std::erase_if(source.Attributes, [&](const XmlAttribute& written) { return written.Name == preset.Attribute; });
+    }
+    Bind(source, component);
 }
 
 void TemplateBuilder::ApplyShorthands(const XmlElement& source, Node& node) {

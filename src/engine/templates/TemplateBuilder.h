@@ -18,6 +18,10 @@ public:
     static bool AddAttribute(std::string name, int order, AttributeShorthand apply);
     /// A child element of <Node> that is not a component; these run after the node's attributes.
     static bool AddElement(std::string name, ElementShorthand apply);
+    /// An attribute of a component and those derived from it that stands for defaults, such as a style. It runs before
+    /// the component's other attributes are set, also when it is absent.
+    using PresetShorthand = std::function<void(TemplateBuilder&, Component&, const XmlElement&)>;
+    static bool AddPreset(const ComponentType& type, std::string attribute, PresetShorthand apply);
     /// Runs on the root of every template when all else is done.
     static bool AddFinisher(std::function<void(Node& root)> finish);
 
@@ -40,6 +44,7 @@ private:
     };
 
     void BuildNode(const XmlElement& source, Node& node);
+    void BuildComponent(XmlElement source, Component& component);
     void ApplyShorthands(const XmlElement& source, Node& node);
     static void ResolveReference(const PendingReference& reference);
 

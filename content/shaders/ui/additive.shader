@@ -1,0 +1,25 @@
+// Adds light: glows and sparkles.
+@shader Tarvish/Tessel/Additive
+@queue 3000
+@property texture _MainTex = white
+@keywords CLIP1 CLIP2 CLIP3 CLIP4 CLIP_TEX
+@blend SrcAlpha One Zero One
+@depth Always off
+@cull off
+@include ui/clip.glsl
+varying vec2 uv;
+varying vec4 tint;
+
+@vertex
+void main() {
+    uv = aUv0.xy;
+    tint = aColor;
+    panelPosition = aPosition.xy;
+    gl_Position = ToClip(WorldPosition());
+}
+
+@fragment
+void main() {
+    fragColor = texture(_MainTex, uv) * tint;
+    fragColor.a *= ClipAlpha(panelPosition);
+}

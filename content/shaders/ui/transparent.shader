@@ -1,0 +1,44 @@
+// The default shader of widgets. A vertex names one of several textures (aUv1.x), so that sprites and text can
+// alternate in one draw call.
+@shader Tarvish/Tessel/Transparent
+@queue 3000
+@property texture _MainTex = white
+@property texture _Tex1 = white
+@property texture _Tex2 = white
+@property texture _Tex3 = white
+@property texture _Tex4 = white
+@property texture _Tex5 = white
+@keywords CLIP1 CLIP2 CLIP3 CLIP4 CLIP_TEX
+@blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
+@depth Always off
+@cull off
+@include ui/clip.glsl
+varying vec3 uvAndSlot;
+varying vec4 tint;
+
+@vertex
+void main() {
+    uvAndSlot = vec3(aUv0.xy, aUv1.x);
+    tint = aColor;
+    panelPosition = aPosition.xy;
+    gl_Position = ToClip(WorldPosition());
+}
+
+@fragment
+// Leans towards the larger mipmap, which keeps edges sharp between whole scales.
+const float SharpnessBias = -0.6;
+
+// The slot is the same all over a triangle, so these branches leave the derivatives intact.
+vec4 Picture(vec2 uv, float slot) {
+    if (slot < 0.5) return texture(_MainTex, uv, SharpnessBias);
+    if (slot < 1.5) return texture(_Tex1, uv, SharpnessBias);
+    if (slot < 2.5) return texture(_Tex2, uv, SharpnessBias);
+    if (slot < 3.5) return texture(_Tex3, uv, SharpnessBias);
+    if (slot < 4.5) return texture(_Tex4, uv, SharpnessBias);
+    return texture(_Tex5, uv, SharpnessBias);
+}
+
+void main() {
+    fragColor = Picture(uvAndSlot.xy, uvAndSlot.z) * tint;
+    fragColor.a *= ClipAlpha(panelPosition);
+}
