@@ -25,6 +25,9 @@ public:
     virtual std::string SessionToken() const { return {}; }
 
     virtual bool UsePCUI() const { return false; }
+    virtual bool UsePCCoin() const { return false; }
+    /// The account's country as its ISO 3166 number.
+    virtual int Country() const { return 840; }
     /// Told after every switch of the text locale.
     virtual void OnLocaleChanged(std::string_view /*locale*/) {}
 };

@@ -35,9 +35,9 @@ Matrix4 Between(const Node& from, const Node* to) {
 }
 
 Box2 ViewBox(const Camera& camera, const Node* space) {
-    const float depth = camera.Orthographic ? 0 : (camera.NearClip + camera.FarClip) / 2;
+    const float depth = camera.Orthographic ? 0 : (camera.Near + camera.Far) / 2;
     const auto cornerAt = [&](float viewport) {
-        const Vector3 world = camera.ViewportToWorldPoint({viewport, viewport, depth});
+        const Vector3 world = camera.ViewportToWorld({viewport, viewport, depth});
         return Vector2(space ? space->ToLocal(world) : world);
     };
     return {cornerAt(0), cornerAt(1)};
@@ -49,7 +49,7 @@ Vector2 AsSeenFrom(const Node& target, const Node& viewer) {
     Vector3 world = target.Position();
     if (targetCamera != viewerCamera) {
         if (!targetCamera || !viewerCamera) return viewer.LocalPosition();
-        world = viewerCamera->ScreenToWorldPoint(targetCamera->WorldToScreenPoint(world));
+        world = viewerCamera->ScreenToWorld(targetCamera->WorldToScreen(world));
     }
     return viewer.Parent() ? viewer.Parent()->ToLocal(world) : world;
 }
@@ -57,7 +57,7 @@ Vector2 AsSeenFrom(const Node& target, const Node& viewer) {
 Vector2 FromScreen(const Node& node, Vector2 screenPosition) {
     const Camera* camera = TesselTools::FindCameraForLayer(node.Layer);
     if (!camera) return {};
-    const Ray ray = camera->ScreenPointToRay(screenPosition);
+    const Ray ray = camera->ScreenToRay(screenPosition);
     const Vector3 origin = node.ToLocal(ray.Origin);
     const Vector3 direction = node.WorldToLocal() * Vector4(ray.Direction, 0);
     return direction.z == 0 ? origin : origin - direction * (origin.z / direction.z);
@@ -65,7 +65,7 @@ Vector2 FromScreen(const Node& node, Vector2 screenPosition) {
 
 Vector2 ToScreen(const Node& node, Vector2 localPosition) {
     const Camera* camera = TesselTools::FindCameraForLayer(node.Layer);
-    return camera ? Vector2(camera->WorldToScreenPoint(node.ToWorld(Vector3(localPosition, 0)))) : Vector2();
+    return camera ? Vector2(camera->WorldToScreen(node.ToWorld(Vector3(localPosition, 0)))) : Vector2();
 }
 
 bool Precedes(const Node& first, const Node& second) {

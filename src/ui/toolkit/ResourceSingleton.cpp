@@ -1,6 +1,7 @@
 #include "ui/toolkit/ResourceSingleton.h"
 
 #include "core/json/Json.h"
+#include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
@@ -15,7 +16,7 @@ bool LoadResource(std::string_view path, const Reflect::Type& type, void* value)
         return false;
     }
     if (const std::string xml = Concat(path, ".xml"); Content::Exists(xml)) return ReadXml(xml, type, value);
-    if (const auto json = Content::Read(Concat(path, ".json"))) return Json::Read(*json, type, value);
+    if (const auto json = Content::Read(Concat(path, ".json"))) return Guarded([&] { Json::ReadInto(type, value, JsonValue::Parse(*json)); });
     Log::Error(Concat(typeName, ": Wrong Resource Path - ", path));
     return false;
 }

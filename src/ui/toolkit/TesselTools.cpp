@@ -8,6 +8,7 @@
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/layout/SideAnchor.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIDrawCall.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -76,18 +77,18 @@ void AddCamera(Node* root) {
     float depth = -1;
     bool cleared = false;
     for (Camera* other : Camera::All()) {
-        depth = std::max(depth, other->Depth);
+        depth = std::max(depth, other->Order);
         cleared |= other->Clear == CameraClear::Color;
-        other->CullingMask = other->CullingMask & ~layer;
+        other->Mask = other->Mask & ~layer;
     }
     Camera* camera = node->Add<Camera>();
-    camera->Depth = depth + 1;
+    camera->Order = depth + 1;
     camera->Clear = cleared ? CameraClear::Depth : CameraClear::Color;
     camera->Background = Colors::Gray;
-    camera->CullingMask = layer;
+    camera->Mask = layer;
     camera->Orthographic = true;
-    camera->NearClip = -CameraReach;
-    camera->FarClip = CameraReach;
+    camera->Near = -CameraReach;
+    camera->Far = CameraReach;
     node->Add<EventCamera>();
 }
 
@@ -158,6 +159,11 @@ void DestroyChildren(Node* node) {
     for (Node* child : node->Children()) Destroy(child);
 }
 
+bool IsVisibleWidget(const UIWidget* widget) {
+    const Node* node = widget->GetNode();
+    return node->IsActiveSelf() && (widget->GetAlpha() > 0 || std::ranges::any_of(node->GetAll<TweenAlpha>(), &Tween::IsEnabled));
+}
+
 void SetActive(Node* node, bool active, bool compatibility) {
     if (!node) return;
     if (active) Activate(node, compatibility);
@@ -220,13 +226,10 @@ void SetChildLayer(Node* node, int layer) {
 }
 
 Camera* FindCameraForLayer(int layer) {
-    const auto sees = [layer](const Camera* camera) { return camera && camera->CullingMask.Contains(layer); };
+    const auto sees = [layer](const Camera* camera) { return camera && camera->Mask.Contains(layer); };
     for (const EventCamera* events : EventCamera::List())
         if (sees(events->GetCamera())) return events->GetCamera();
-    if (sees(Camera::Main())) return Camera::Main();
-    for (Camera* camera : Camera::All())
-        if (sees(camera)) return camera;
-    return nullptr;
+    return Camera::ForLayer(layer);
 }
 
 void MarkParentAsChanged(Node* node) {
@@ -258,7 +261,7 @@ void MakePixelPerfect(Node* node) {
 }
 
 void FitOnScreen(const Camera& camera, Node* node, Vector2 screenPosition) {
-    node->SetPosition({Vector2(camera.ScreenToWorldPoint({screenPosition, 0})), node->Position().z});
+    node->SetPosition({Vector2(camera.ScreenToWorld({screenPosition, 0})), node->Position().z});
     const Bounds content = CalculateRelativeWidgetBounds(node->Parent(), node);
     const Box2 view = NodeSpace::ViewBox(camera, node->Parent());
     const Vector2 offset = glm::max(view.Min - Vector2(content.Min), 0.f) + glm::min(view.Max - Vector2(content.Max), 0.f);

@@ -65,6 +65,8 @@ std::string GetHierarchy(const Node* node);
 void Destroy(Node* node);
 void DestroyChildren(Node* node);
 
+/// Whether layouts give the widget room: its node is active, and it shows or is being faded in.
+bool IsVisibleWidget(const UIWidget* widget);
 inline bool GetActive(const Component* component) { return component && component->IsActiveAndEnabled(); }
 inline bool GetActive(const Node* node) { return node && node->IsActive(); }
 /// With `compatibility`, activating a node none of whose children is active activates them too.
@@ -87,7 +89,7 @@ void NormalizeDepths();
 
 inline void SetLayer(Node* node, int layer) { node->SetLayerRecursively(layer); }
 void SetChildLayer(Node* node, int layer);
-/// The event camera that sees the layer, else the main camera, else any that does.
+/// The event camera that sees the layer, else any camera that does.
 Camera* FindCameraForLayer(int layer);
 void MarkParentAsChanged(Node* node);
 

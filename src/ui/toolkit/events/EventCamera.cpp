@@ -98,7 +98,7 @@ const std::vector<EventCamera*>& EventCamera::List() { return cameras; }
 Camera* EventCamera::MainCamera() {
     static const int layer = LayerNamed("UI");
     for (const EventCamera* events : cameras)
-        if (Camera* camera = events->GetCamera(); camera && camera->CullingMask.Contains(layer)) return camera;
+        if (Camera* camera = events->GetCamera(); camera && camera->Mask.Contains(layer)) return camera;
     return cameras.empty() ? nullptr : cameras.front()->GetCamera();
 }
 
@@ -107,7 +107,7 @@ Node* EventCamera::Raycast(Vector2 screenPosition) {
     const Camera* front = nullptr;
     for (const EventCamera* events : cameras) {
         const Camera* camera = events->GetCamera();
-        if (!camera || !camera->IsEnabled() || (front && camera->Depth <= front->Depth)) continue;
+        if (!camera || !camera->IsEnabled() || (front && camera->Order <= front->Order)) continue;
         if (Node* node = UICollider::Pick(*camera, screenPosition)) {
             hit = node;
             front = camera;
@@ -139,7 +139,7 @@ Vector2 EventCamera::LastEventPosition() { return pointers.LastPosition; }
 
 Vector3 EventCamera::LastWorldPosition() {
     const Camera* camera = MainCamera();
-    return camera ? Vector3(Vector2(camera->ScreenToWorldPoint({pointers.LastPosition, 0})), 0) : Vector3();
+    return camera ? Vector3(Vector2(camera->ScreenToWorld({pointers.LastPosition, 0})), 0) : Vector3();
 }
 
 void EventCamera::CancelClick() {

@@ -90,12 +90,12 @@ bool UICollider::IsInFrontOf(const UICollider& other) const {
 }
 
 Node* UICollider::Pick(const Camera& camera, Vector2 screenPosition) {
-    const Vector3 point(Vector2(camera.ScreenToWorldPoint({screenPosition, 0})), 0);
+    const Vector3 point(Vector2(camera.ScreenToWorld({screenPosition, 0})), 0);
     const UICollider* front = nullptr;
     // By index: measuring a label may lay it out, which adds and removes its inline widgets.
     for (std::size_t index = 0; index < enabledColliders.size(); ++index) {
         const UICollider* collider = enabledColliders[index];
-        if (!camera.CullingMask.Contains(collider->GetNode()->Layer) || !collider->IsHit(point)) continue;
+        if (!camera.Mask.Contains(collider->GetNode()->Layer) || !collider->IsHit(point)) continue;
         if (!front || collider->IsInFrontOf(*front)) front = collider;
     }
     return front ? front->GetNode() : nullptr;

@@ -42,8 +42,6 @@ Vector2 VerticalLayoutWidget::UpdateLayout() {
 }
 
 Vector2 VerticalLayoutWidget::UpdateLayout(std::optional<float> width, std::optional<float> height) {
-    // The layout that asks will give this widget that size next, and the children are placed from its corner.
-    if (width && !_contentSizeFittee) SetDimensions(ToolkitMath::Truncate(*width), Height());
     const Vector2 content = Arrange(width ? *width : ProperWidth());
     const Vector2 size(width.value_or(content.x), height.value_or(content.y));
     if (_contentSizeFittee) ResizeAnchoredPanel(*_contentSizeFittee, glm::floor(size));
@@ -51,6 +49,7 @@ Vector2 VerticalLayoutWidget::UpdateLayout(std::optional<float> width, std::opti
 }
 
 Vector2 VerticalLayoutWidget::Arrange(float width) {
+    _arrangedFrom = LocalBox().At({0, 1});
     std::vector<UIWidget*> children = Children();
     std::erase_if(children, [](const UIWidget* child) { return !TesselTools::IsVisibleWidget(child); });
     Vector2 content = _childForceExpandWidth ? UpdateAsStretched(children, width) : UpdateAsAligned(children, width);
@@ -105,12 +104,14 @@ void VerticalLayoutWidget::Place(UIWidget& child, Vector2 corner, Vector2 size) 
 }
 
 void VerticalLayoutWidget::ResizeAnchoredPanel(UIRect& rect, Vector2 size) {
-    auto* widget = dynamic_cast<UIWidget*>(&rect);
-    if (!widget) return rect.SetRect(0, 0, size.x, size.y);
-    // The children keep their places from this widget's top-left corner.
-    const Vector2 before = LocalBox().At({0, 1});
-    widget->SetDimensions(ToolkitMath::Truncate(size.x), ToolkitMath::Truncate(size.y));
-    const Vector3 shift(LocalBox().At({0, 1}) - before, 0);
+    if (auto* widget = dynamic_cast<UIWidget*>(&rect)) widget->SetDimensions(ToolkitMath::Truncate(size.x), ToolkitMath::Truncate(size.y));
+    else rect.SetRect(0, 0, size.x, size.y);
+}
+
+void VerticalLayoutWidget::OnSizeChanged() {
+    if (!_arrangedFrom) return;
+    const Vector2 corner = LocalBox().At({0, 1});
+    const Vector3 shift(corner - *std::exchange(_arrangedFrom, corner), 0);
     for (const UIWidget* child : Children()) child->GetNode()->SetLocalPosition(child->GetNode()->LocalPosition() + shift);
 }
 

@@ -40,6 +40,10 @@ public:
         for (int index = 0; UIWidget* child : Children()) update(dynamic_cast<T*>(child), index++);
     }
 
+protected:
+    /// The children keep their places from the top-left corner.
+    void OnSizeChanged() override;
+
 private:
     /// The copies in use, or without a prefab the active child widgets.
     std::vector<UIWidget*> Children() const;
@@ -64,6 +68,7 @@ private:
     bool _resizeWidgetHeight = false;
     std::vector<Ref<UIWidget>> _copies;
     int _copiesInUse = 0;
+    std::optional<Vector2> _arrangedFrom;
 };
 
 } // namespace Tarvish

@@ -143,7 +143,7 @@ void UIScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {
     const Vector2 reach = view.Size() / 2.f - _panel->SoftEdge();
     const Box2 range{Vector2(content.Min) + reach, Vector2(content.Max) - reach};
     const Vector2 way = (view.Center() - range.At({x, 1 - y})) * Vector2(CanMoveHorizontally(), CanMoveVertically());
-    _panel->ScrollTo(GetNode()->LocalPosition() + Vector3(way, 0));
+    _panel->ScrollBy({way, 0});
     if (updateScrollbars) UpdateScrollbars(!_dragId);
 }
 
@@ -156,8 +156,7 @@ void UIScrollView::ResetPosition() {
 }
 
 void UIScrollView::MoveRelative(Vector3 relative) {
-    Panel()->GetBaseClipRegion();
-    _panel->ScrollTo(GetNode()->LocalPosition() + relative);
+    Panel()->ScrollBy(relative);
     UpdateScrollbars(false);
 }
 

@@ -52,7 +52,7 @@ private:
     void AddQuad(const GlyphInfo& glyph, Vector2 origin, float shear, const TextOption& run, const Color& color) const {
         const Color upper = Shade(color, glyph.Max.y, run);
         const Color lower = Shade(color, glyph.Min.y, run);
-        for (const Vector2 offset : run.Effects.Bold ? std::span<const Vector2>(BoldOffset) : NoOffset) {
+        for (const Vector2& offset : run.Effects.Bold ? std::span<const Vector2>(BoldOffset) : NoOffset) {
             const Vector2 min = origin + offset + glyph.Min;
             const Vector2 max = origin + offset + glyph.Max;
             _out.Verts.insert(_out.Verts.end(), {{min.x + shear, max.y, 0},

@@ -5,7 +5,7 @@
 #include "core/text/Utf8.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
-#include "engine/io/Preferences.h"
+#include "engine/io/PreferenceStore.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/UICollider.h"
@@ -105,13 +105,13 @@ void UIInput::Submit() {
 
 void UIInput::SaveValue() const {
     if (SavedAs.empty()) return;
-    if (_value.empty()) Preferences::Remove(SavedAs);
-    else Preferences::SetString(SavedAs, _value);
+    if (_value.empty()) PreferenceStore::Remove(SavedAs);
+    else PreferenceStore::SetString(SavedAs, _value);
 }
 
 void UIInput::LoadValue() {
     const std::string initial = Strings::Replace(_value, "\\n", "\n");
-    SetValue(SavedAs.empty() ? initial : Preferences::GetString(SavedAs, initial));
+    SetValue(SavedAs.empty() ? initial : PreferenceStore::GetString(SavedAs, initial));
 }
 
 std::string UIInput::GetLeftText() const { return Utf8::Encode(_editor.LeftText()); }

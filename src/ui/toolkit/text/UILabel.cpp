@@ -55,14 +55,9 @@ void UILabel::OnEnable() {
     UIWidget::OnEnable();
 }
 
-void UILabel::TranslateSourceText() {
-    if (_sourceText.empty()) return;
-    const std::string source = std::exchange(_sourceText, {});
-    _text = std::exchange(_useGettext, false) ? LocalizeSystem::Get(source) : L10N::T::_(source);
-}
-
 const std::string& UILabel::GetText() const {
-    const_cast<UILabel*>(this)->TranslateSourceText();
+    if (!_sourceText.empty() && !std::exchange(_translated, true))
+        _text = _useGettext ? LocalizeSystem::Get(_sourceText) : L10N::T::_(_sourceText);
     return _text;
 }
 
@@ -131,6 +126,19 @@ UILabel::Overflow UILabel::GetOverflowMethod() const {
     const bool heldHeight = BottomAnchor.HasTarget() && TopAnchor.HasTarget();
     const bool held = _overflow == Overflow::ResizeHeight ? heldHeight : _overflow == Overflow::ResizeFreely && IsFullyAnchored();
     return held ? Overflow::ShrinkContent : _overflow;
+}
+
+RectPlacement UILabel::GetPlacement() const {
+    RectPlacement placement = UIWidget::GetPlacement();
+    placement.HasSize = {_fixedWidth, _fixedHeight};
+    return placement;
+}
+
+void UILabel::SetPlacement(const RectPlacement& placement) {
+    UIWidget::SetPlacement(placement);
+    _fixedWidth = placement.HasSize[0];
+    _fixedHeight = placement.HasSize[1];
+    RequestLayout();
 }
 
 bool UILabel::IsAnchoredHorizontally() const {

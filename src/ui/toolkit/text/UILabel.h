@@ -102,6 +102,8 @@ public:
     void AssumeNaturalSize();
     void MakePixelPerfect() override;
     Vector2 UpdateLayout(std::optional<float> width, std::optional<float> height) override;
+    RectPlacement GetPlacement() const override;
+    void SetPlacement(const RectPlacement& placement) override;
     bool IsAnchoredHorizontally() const override;
     bool IsAnchoredVertically() const override;
 
@@ -144,7 +146,6 @@ private:
 
     static void WatchFonts();
     bool StoreText(std::string_view text);
-    void TranslateSourceText();
     bool HasGivenSize(int axis) const;
     bool IsPremultiplied() const;
     void Parse(const TextBuilder& builder);
@@ -153,9 +154,10 @@ private:
     Vector2 MeasureUnbounded(bool keepWidth);
     void AddEffect(UIGeometry& geometry, std::size_t start) const;
 
-    /// What the template wrote, until it has been translated into _text.
+    /// What the template wrote, until code sets a text. It is translated into _text when first needed.
     std::string _sourceText;
-    std::string _text;
+    mutable std::string _text;
+    mutable bool _translated = false;
     /// The source text is a legacy key.
     bool _useGettext = false;
     std::string _font;

@@ -54,7 +54,7 @@ void UILabel::AddEffect(UIGeometry& geometry, std::size_t start) const {
     std::vector<Vector2> passes{Vector2(distance.x, -distance.y) * (_effect == Effect::OutlineShadow ? 2.f : 1.f)};
     if (_effect != Effect::Shadow) passes.insert(passes.end(), {{-distance.x, distance.y}, distance, -distance});
 
-    for (const Vector2 offset : passes) {
+    for (const Vector2& offset : passes) {
         const std::size_t end = geometry.Verts.size();
         for (std::size_t index = start; index < end; ++index) {
             geometry.Verts.push_back(geometry.Verts[index]);

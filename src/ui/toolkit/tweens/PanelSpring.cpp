@@ -15,7 +15,7 @@ PanelSpring* PanelSpring::Begin(Node* node, Vector3 target, float strength) {
 
 void PanelSpring::MoveTo(Vector3 position) {
     Node& node = *GetNode();
-    if (UIPanel* panel = node.Get<UIPanel>()) panel->ScrollTo(position);
+    if (UIPanel* panel = node.Get<UIPanel>()) panel->ScrollBy(position - node.LocalPosition());
     if (UIScrollView* view = node.Get<UIScrollView>()) view->UpdateScrollbars(false);
 }
 

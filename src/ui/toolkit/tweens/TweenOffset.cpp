@@ -17,7 +17,7 @@ TweenOffset* TweenOffset::Begin(Node* node, float duration, Vector3 offset) {
 // reset to its start, would otherwise take that spot for the node's own and creep away with every run.
 void TweenOffset::OnTween(float factor, bool) {
     Node& node = *GetNode();
-    if (const UIRect* rect = node.Get<UIRect>()) rect->LocalBox();
+    if (const UIRect* rect = node.Get<UIRect>()) rect->Settle();
     const Vector3 end = _slide && _slide->Shown == node.LocalPosition() ? _slide->End : node.LocalPosition();
     _slide = {end, end + Offset * (1 - factor)};
     node.SetLocalPosition(_slide->Shown);

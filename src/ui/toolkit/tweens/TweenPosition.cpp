@@ -7,8 +7,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(TweenPosition, From, To);
 
 Vector3 TweenPosition::GetValue() const {
-    // An anchored rect is not yet in its place until it has been measured.
-    if (const UIRect* rect = GetNode()->Get<UIRect>()) rect->LocalBox();
+    if (const UIRect* rect = GetNode()->Get<UIRect>()) rect->Settle();
     return GetNode()->LocalPosition();
 }
 

@@ -156,7 +156,7 @@ void UIBasicSprite::Fill(UIGeometry::Arguments& arguments, Box2 outer, Box2 inne
     const Color color = DrawingColor();
     for (const SpriteQuads::Quad& quad : quads) {
         arguments.Uvs.insert(arguments.Uvs.end(), quad.Uvs.begin(), quad.Uvs.end());
-        for (const Vector2 point : quad.Positions) {
+        for (const Vector2& point : quad.Positions) {
             arguments.Verts.emplace_back(target.At(unturned(point)), 0);
             arguments.Cols.push_back(_applyGradient ? color * Lerp(_gradientBottom, _gradientTop, point.y) : color);
         }

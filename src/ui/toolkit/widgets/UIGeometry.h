@@ -23,8 +23,8 @@ struct UIGeometry {
     int VertexCount() const { return static_cast<int>(Verts.size()); }
 
     void AddQuad(const Box2& area, const Box2& uv, const Color& color) {
-        for (const Vector2 corner : area.Corners()) Verts.emplace_back(corner, 0);
-        for (const Vector2 corner : uv.Corners()) Uvs.push_back(corner);
+        for (const Vector2& corner : area.Corners()) Verts.emplace_back(corner, 0);
+        for (const Vector2& corner : uv.Corners()) Uvs.push_back(corner);
         Cols.insert(Cols.end(), 4, color);
     }
 

@@ -91,8 +91,9 @@ void UIPanel::SetClipOffset(Vector2 offset) {
     OnClipMove.Raise(*this);
 }
 
-void UIPanel::ScrollTo(Vector3 localPosition) {
+void UIPanel::ScrollBy(Vector3 offset) {
     Settle();
+    const Vector3 localPosition = GetNode()->LocalPosition() + offset;
     // From the sum, which is small and exact, rather than by the step, whose rounding would add up in a long list.
     const Vector2 origin = glm::round((Vector2(GetNode()->LocalPosition()) + _clipOffset) * 2.f) / 2.f;
     GetNode()->SetLocalPosition(localPosition);
@@ -114,6 +115,20 @@ void UIPanel::SetRect(float x, float y, float width, float height) {
     const auto even = [](float length) { return std::max(2, ToolkitMath::RoundHalfUp(length) & ~1); };
     SetBaseClipRegion({glm::floor(Vector2(x, y) + 0.5f), even(width), even(height)});
     KeepAnchorsAt(LocalBox().Moved(GetNode()->LocalPosition()));
+}
+
+RectPlacement UIPanel::GetPlacement() const {
+    RectPlacement placement = UIRect::GetPlacement();
+    placement.Size = Vector2(_clipRange.z, _clipRange.w);
+    placement.Position += Vector3(_clipOffset, 0);
+    return placement;
+}
+
+void UIPanel::SetPlacement(const RectPlacement& placement) {
+    UIRect::SetPlacement(placement);
+    GetNode()->SetLocalPosition(placement.Position - Vector3(_clipOffset, 0));
+    _clipRange = {Vector2(_clipRange), placement.Size};
+    if (_clipping == Clipping::None) _clipping = Clipping::ConstrainButDontClip;
 }
 
 void UIPanel::OnAnchor(const AnchorPlaces& places) {

@@ -85,8 +85,8 @@ public:
     Vector4 FinalClipRegion() const;
     Vector2 GetClipOffset() const { return _clipOffset; }
     void SetClipOffset(Vector2 offset);
-    /// Moves the node to a local position and the clip offset the other way, so that the region stays put.
-    void ScrollTo(Vector3 localPosition);
+    /// Moves the node by the offset and the clip offset the other way, so that the region stays put.
+    void ScrollBy(Vector3 offset);
     Vector2 GetClipSoftness() const { return _clipSoftness; }
     void SetClipSoftness(Vector2 softness) { _clipSoftness = softness; }
     /// The softness that content is kept clear of: none unless the edge is soft.
@@ -97,6 +97,8 @@ public:
     Vector2 GetViewSize() const { return GetSize(); }
     /// Here x and y are the region's centre.
     void SetRect(float x, float y, float width, float height) override;
+    RectPlacement GetPlacement() const override;
+    void SetPlacement(const RectPlacement& placement) override;
     bool CanBeAnchored() const override { return _clipping != Clipping::None; }
 
     /// Whether the point survives this panel's clipping and that of the panels above.

@@ -165,6 +165,16 @@ void UIRect::SetScreenRect(int left, int top, int width, int height) {
     SetAnchor(GetNode()->Parent(), 0, left, 1, -top - height, 0, left + width, 1, -top);
 }
 
+RectPlacement UIRect::GetPlacement() const {
+    return {.Anchors = {LeftAnchor, BottomAnchor, RightAnchor, TopAnchor}, .Position = GetNode()->LocalPosition()};
+}
+
+void UIRect::SetPlacement(const RectPlacement& placement) {
+    for (std::size_t side = 0; side < Sides.size(); ++side) AnchorAt(side) = placement.Anchors[side];
+    GetNode()->SetLocalPosition(placement.Position);
+    ResetAnchors();
+}
+
 unsigned UIRect::NextPass() {
     static unsigned pass = 0;
     return ++pass;

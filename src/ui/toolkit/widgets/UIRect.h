@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "ui/toolkit/widgets/AnchorPoint.h"
 #include "ui/toolkit/widgets/Box2.h"
+#include "ui/toolkit/widgets/RectPlacement.h"
 
 #include <array>
 #include <optional>
@@ -82,6 +83,13 @@ public:
     /// Has them applied before the rect is next measured or drawn; call it after changing an anchor point.
     void ResetAnchors() { _anchorsPending = true; }
     void ResetAndUpdateAnchors() { UpdateAnchors(); }
+    /// Applies the anchors if that is due. Measuring the rect does it; reading its node's position does not.
+    void Settle() const {
+        if (_anchorsPending) const_cast<UIRect*>(this)->UpdateAnchors();
+    }
+    /// As authored, without applying anything.
+    virtual RectPlacement GetPlacement() const;
+    virtual void SetPlacement(const RectPlacement& placement);
 
 protected:
     /// Where the anchors lie in the parent's space: left, bottom, right, top. A free side has no value.
@@ -96,10 +104,6 @@ protected:
     /// What a child anchored to its parent holds on to.
     virtual Box2 BoxForChildren() const { return LocalBox(); }
 
-    /// Brings position and size up to date for a getter.
-    void Settle() const {
-        if (_anchorsPending) const_cast<UIRect*>(this)->UpdateAnchors();
-    }
     /// The panels' per-frame step; `pass` tells one walk over the rects from the next.
     void FollowAnchors(unsigned pass);
     static unsigned NextPass();

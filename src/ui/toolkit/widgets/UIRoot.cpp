@@ -11,10 +11,15 @@ namespace {
 
 std::vector<UIRoot*> roots;
 float pixelDensity = 1;
+bool portrait = false;
 
-void UpdatePixelDensity() {
+void AnnounceChanges() {
     const float density = roots.empty() ? 1 : 1 / roots.front()->PixelSizeAdjustment();
     if (std::exchange(pixelDensity, density) != density) UIRoot::PixelDensityChanged.Raise();
+
+    const bool byScreen = roots.empty() || roots.front()->Scaling == ScalingStyle::Flexible;
+    const bool tall = byScreen ? Screen::Height() > Screen::Width() : roots.front()->ManualHeight > roots.front()->ManualWidth;
+    if (std::exchange(portrait, tall) != tall) UIRoot::OrientationChanged.Raise();
 }
 
 } // namespace
@@ -25,6 +30,8 @@ DEFINE_COMPONENT(UIRoot, Keyed("scaling", Scaling), Keyed("manualWidth", ManualW
 
 const std::vector<UIRoot*>& UIRoot::List() { return roots; }
 float UIRoot::PixelDensity() { return pixelDensity; }
+
+bool UIRoot::IsPortrait() { return portrait; }
 
 int UIRoot::ActiveHeight() const {
     if (Scaling == ScalingStyle::Flexible) return std::max(1, std::min(std::max(Screen::Height(), MinimumHeight), MaximumHeight));
@@ -42,7 +49,7 @@ void UIRoot::UpdateScale() {
     for (EventCamera* events : EventCamera::List())
         if (Camera* camera = events->GetCamera(); camera && events->GetNode()->IsUnder(GetNode()))
             camera->OrthographicSize = static_cast<float>(ActiveHeight()) / 2;
-    UpdatePixelDensity();
+    AnnounceChanges();
 }
 
 void UIRoot::OnEnable() {
@@ -54,7 +61,7 @@ void UIRoot::OnEnable() {
 void UIRoot::OnDisable() {
     std::erase(roots, this);
     Screen::Resized().Remove(this, &UIRoot::UpdateScale);
-    UpdatePixelDensity();
+    AnnounceChanges();
 }
 
 } // namespace Tarvish

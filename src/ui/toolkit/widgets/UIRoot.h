@@ -19,6 +19,7 @@ class UIRoot : public Component {
 public:
     /// Raised when the number of screen pixels to a unit has changed.
     static inline Event<> PixelDensityChanged;
+    static inline Event<> OrientationChanged;
 
     ScalingStyle Scaling = ScalingStyle::Constrained;
     int ManualWidth = 1280;
@@ -32,6 +33,8 @@ public:
     static const std::vector<UIRoot*>& List();
     /// Screen pixels to a unit, by the first enabled root; 1 without one.
     static float PixelDensity();
+    /// Whether that root is laid out taller than wide.
+    static bool IsPortrait();
 
     /// The screen's height in units.
     int ActiveHeight() const;

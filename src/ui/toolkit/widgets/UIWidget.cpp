@@ -124,6 +124,19 @@ void UIWidget::SetRect(float x, float y, float width, float height) {
     KeepAnchorsAt(box);
 }
 
+RectPlacement UIWidget::GetPlacement() const {
+    RectPlacement placement = UIRect::GetPlacement();
+    placement.Size = {_width, _height};
+    placement.Pivot = _pivot;
+    return placement;
+}
+
+void UIWidget::SetPlacement(const RectPlacement& placement) {
+    SetRawPivot(placement.Pivot);
+    StoreSize(placement.Size);
+    UIRect::SetPlacement(placement);
+}
+
 void UIWidget::OnAnchor(const AnchorPlaces& places) {
     const Vector3 position = GetNode()->LocalPosition();
     const Vector2 pivot = PivotOffset();

@@ -55,6 +55,8 @@ public:
     void SetHeight(int height) { Resize(1, height); }
     void SetDimensions(int width, int height);
     void SetRect(float x, float y, float width, float height) override;
+    RectPlacement GetPlacement() const override;
+    void SetPlacement(const RectPlacement& placement) override;
     virtual int MinWidth() const { return SmallestSize; }
     virtual int MinHeight() const { return SmallestSize; }
     /// Left, bottom, right, top.

@@ -1,0 +1,24 @@
+#include "ui/toolkit/layout/PortraitLayout.h"
+
+#include "ui/toolkit/widgets/UIRect.h"
+#include "ui/toolkit/widgets/UIRoot.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PortraitLayout, Other, OnlyPortrait, OnlyLandscape, _isPortrait);
+
+void PortraitLayout::OnAwake() { UIRoot::OrientationChanged.Add(this, &PortraitLayout::Refresh); }
+
+void PortraitLayout::Refresh() {
+    const bool portrait = IsPortrait ? IsPortrait(*GetNode()) : UIRoot::IsPortrait();
+    const bool turned = std::exchange(_isPortrait, portrait) != portrait;
+    if (UIRect* rect = GetNode()->Get<UIRect>(); turned && rect && Other) rect->SetPlacement(*std::exchange(Other, rect->GetPlacement()));
+
+    if (std::exchange(_childrenSwitched, true) && !turned) return;
+    for (const Ref<Node>& child : OnlyPortrait)
+        if (child) child->SetActive(portrait);
+    for (const Ref<Node>& child : OnlyLandscape)
+        if (child) child->SetActive(!portrait);
+}
+
+} // namespace Tarvish
