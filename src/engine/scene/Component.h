@@ -95,7 +95,8 @@ protected:
     virtual void OnDisable() {}
     /// Only for a component that has woken.
     virtual void OnDestroy() {}
-    /// Its node, or an ancestor, has been given another parent or place among its siblings. Only for a component that has woken.
+    /// Its node, or an ancestor, has been given another parent or place among its siblings. Only for a component that
+    /// has woken.
     virtual void OnParentChanged() {}
     /// On a fresh copy, before it wakes: take over what the described fields do not cover.
     virtual void OnCloned(const Component& original) {}

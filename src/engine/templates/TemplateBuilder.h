@@ -6,6 +6,8 @@
 
 namespace Tarvish {
 
+class ComponentType;
+
 class TemplateBuilder {
 public:
     /// Shorthands run once all nodes and written components exist, node by node in document order, and before

@@ -16,7 +16,8 @@ bool LoadResource(std::string_view path, const Reflect::Type& type, void* value)
         return false;
     }
     if (const std::string xml = Concat(path, ".xml"); Content::Exists(xml)) return ReadXml(xml, type, value);
-    if (const auto json = Content::Read(Concat(path, ".json"))) return Guarded([&] { Json::ReadInto(type, value, JsonValue::Parse(*json)); });
+    if (const auto json = Content::Read(Concat(path, ".json")))
+        return Guarded([&] { Json::ReadInto(type, value, JsonValue::Parse(*json)); });
     Log::Error(Concat(typeName, ": Wrong Resource Path - ", path));
     return false;
 }

@@ -161,13 +161,16 @@ void DestroyChildren(Node* node) {
 
 bool IsVisibleWidget(const UIWidget* widget) {
     const Node* node = widget->GetNode();
-    return node->IsActiveSelf() && (widget->GetAlpha() > 0 || std::ranges::any_of(node->GetAll<TweenAlpha>(), &Tween::IsEnabled));
+    return node->IsActiveSelf() &&
+           (widget->GetAlpha() > 0 || std::ranges::any_of(node->GetAll<TweenAlpha>(), &Tween::IsEnabled));
 }
 
 void SetActive(Node* node, bool active, bool compatibility) {
     if (!node) return;
-    if (active) Activate(node, compatibility);
-    else node->SetActive(false);
+    if (active)
+        Activate(node, compatibility);
+    else
+        node->SetActive(false);
 }
 
 void SetActiveChildren(Node* node, bool active) {
@@ -203,18 +206,25 @@ Adjusted AdjustDepth(Node* node, int amount) {
     }
     auto widgets = node->GetAllInChildren<UIWidget>(Inactive::Include);
     std::erase_if(widgets, [panel](const UIWidget* widget) { return UIPanel::Find(widget->GetNode()) != panel; });
-    ShiftDepths(widgets, amount, [node](const UIWidget& widget) { return !widget.ParentRect()->GetNode()->IsUnder(node); });
+    ShiftDepths(widgets, amount,
+                [node](const UIWidget& widget) { return !widget.ParentRect()->GetNode()->IsUnder(node); });
     return Adjusted::Widgets;
 }
 
-void BringForward(Node* node) { Leap(node, DepthLeap); }
-void PushBack(Node* node) { Leap(node, -DepthLeap); }
+void BringForward(Node* node) {
+    Leap(node, DepthLeap);
+}
+void PushBack(Node* node) {
+    Leap(node, -DepthLeap);
+}
 
 void NormalizeWidgetDepths(const Node* node) {
     Renumber(node ? node->GetAllInChildren<UIWidget>() : Scene::FindAll<UIWidget>());
 }
 
-void NormalizePanelDepths() { Renumber(Scene::FindAll<UIPanel>()); }
+void NormalizePanelDepths() {
+    Renumber(Scene::FindAll<UIPanel>());
+}
 
 void NormalizeDepths() {
     NormalizeWidgetDepths();
@@ -264,10 +274,13 @@ void FitOnScreen(const Camera& camera, Node* node, Vector2 screenPosition) {
     node->SetPosition({Vector2(camera.ScreenToWorld({screenPosition, 0})), node->Position().z});
     const Bounds content = CalculateRelativeWidgetBounds(node->Parent(), node);
     const Box2 view = NodeSpace::ViewBox(camera, node->Parent());
-    const Vector2 offset = glm::max(view.Min - Vector2(content.Min), 0.f) + glm::min(view.Max - Vector2(content.Max), 0.f);
+    const Vector2 offset =
+        glm::max(view.Min - Vector2(content.Min), 0.f) + glm::min(view.Max - Vector2(content.Max), 0.f);
     node->SetLocalPosition(Round(node->LocalPosition() + Vector3(offset, 0)));
 }
 
-std::shared_ptr<Shader> DefaultShader() { return Shader::Find(UIDrawCall::DefaultShaderName); }
+std::shared_ptr<Shader> DefaultShader() {
+    return Shader::Find(UIDrawCall::DefaultShaderName);
+}
 
 } // namespace Tarvish::TesselTools

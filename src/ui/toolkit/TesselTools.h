@@ -24,7 +24,9 @@ namespace TesselTools {
 
 /// A copy of `original` under the parent, at its origin and on its layer.
 Node* AddChild(Node* parent, const Node* original);
-inline Node* AddChild(Node* parent) { return Node::Create("Node", parent); }
+inline Node* AddChild(Node* parent) {
+    return Node::Create("Node", parent);
+}
 
 /// The class's name without a leading "UI".
 std::string GetTypeName(const ComponentType& type);
@@ -58,7 +60,9 @@ void UpdateWidgetCollider(Node* node, Inactive inactive = Inactive::Skip);
 /// its region.
 Bounds CalculateRelativeWidgetBounds(const Node* relativeTo, const Node* content, Inactive inactive = Inactive::Skip);
 
-inline bool IsChild(const Node* parent, const Node* child) { return parent && child && child->IsUnder(parent); }
+inline bool IsChild(const Node* parent, const Node* child) {
+    return parent && child && child->IsUnder(parent);
+}
 /// The names from the root down, joined with backslashes.
 std::string GetHierarchy(const Node* node);
 /// Takes the node out of its parent at once, so that layouts no longer count it, and destroys it with the frame.
@@ -67,8 +71,12 @@ void DestroyChildren(Node* node);
 
 /// Whether layouts give the widget room: its node is active, and it shows or is being faded in.
 bool IsVisibleWidget(const UIWidget* widget);
-inline bool GetActive(const Component* component) { return component && component->IsActiveAndEnabled(); }
-inline bool GetActive(const Node* node) { return node && node->IsActive(); }
+inline bool GetActive(const Component* component) {
+    return component && component->IsActiveAndEnabled();
+}
+inline bool GetActive(const Node* node) {
+    return node && node->IsActive();
+}
 /// With `compatibility`, activating a node none of whose children is active activates them too.
 void SetActive(Node* node, bool active, bool compatibility = true);
 void SetActiveChildren(Node* node, bool active);
@@ -87,7 +95,9 @@ void NormalizeWidgetDepths(const Node* node = nullptr);
 void NormalizePanelDepths();
 void NormalizeDepths();
 
-inline void SetLayer(Node* node, int layer) { node->SetLayerRecursively(layer); }
+inline void SetLayer(Node* node, int layer) {
+    node->SetLayerRecursively(layer);
+}
 void SetChildLayer(Node* node, int layer);
 /// The event camera that sees the layer, else any camera that does.
 Camera* FindCameraForLayer(int layer);
@@ -97,12 +107,16 @@ void MarkParentAsChanged(Node* node);
 UIPanel* CreateUI(Node* node = nullptr);
 
 /// Halves go to the even neighbour.
-inline Vector3 Round(Vector3 vector) { return glm::roundEven(vector); }
+inline Vector3 Round(Vector3 vector) {
+    return glm::roundEven(vector);
+}
 void MakePixelPerfect(Node* node);
 /// Puts the node at a screen pixel, then moves it as little as keeps the widgets under it on the screen.
 void FitOnScreen(const Camera& camera, Node* node, Vector2 screenPosition);
 
-inline Color ApplyPMA(const Color& color) { return (color * color.a).WithAlpha(color.a); }
+inline Color ApplyPMA(const Color& color) {
+    return (color * color.a).WithAlpha(color.a);
+}
 std::shared_ptr<Shader> DefaultShader();
 /// A caption of a few characters; empty for a key that has none.
 std::string KeyToCaption(KeyCode key);

@@ -7,7 +7,9 @@ namespace {
 
 constexpr float StepsPerSecond = 1000;
 
-float StepCount(float seconds) { return std::nearbyint(std::min(seconds, 1.f) * StepsPerSecond); }
+float StepCount(float seconds) {
+    return std::nearbyint(std::min(seconds, 1.f) * StepsPerSecond);
+}
 
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
@@ -52,6 +54,8 @@ std::optional<float> ParseFloat(std::string_view text) {
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
 
 } // namespace Tarvish::ToolkitMath

@@ -18,9 +18,15 @@ inline int Truncate(float value) {
     constexpr float Bound = 1e9f;
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -Bound, Bound));
 }
-inline int RoundEven(float value) { return Truncate(std::nearbyint(value)); }
-inline int RoundHalfUp(float value) { return Truncate(std::floor(value + 0.5f)); }
-inline int RaiseToEven(int value) { return value + (value & 1); }
+inline int RoundEven(float value) {
+    return Truncate(std::nearbyint(value));
+}
+inline int RoundHalfUp(float value) {
+    return Truncate(std::floor(value + 0.5f));
+}
+inline int RaiseToEven(int value) {
+    return value + (value & 1);
+}
 
 /// The nearest point that lies on a corner of a screen pixel.
 inline Vector2 SnapToPixel(Vector2 point, float pixelDensity) {

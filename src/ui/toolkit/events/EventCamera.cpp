@@ -62,7 +62,7 @@ void ProcessMouse() {
     pointers.Current = &left;
     SetHovered(left.IsDown && left.Pressed.Get() != over.Get() ? nullptr : over.Get());
     if (turned) PointerTracker::Scroll(over, Input::Wheel().y * ScrollPerNotch);
-    for (int button = 0; PointerTracker& tracker : pointers.Buttons) {
+    for (int button = 0; PointerTracker & tracker : pointers.Buttons) {
         Deliver(tracker, Pointer::LeftButton - button, position, Input::IsHeld(MouseButton(button)), over);
         ++button;
     }
@@ -93,7 +93,9 @@ Camera* EventCamera::GetCamera() const {
     return _camera;
 }
 
-const std::vector<EventCamera*>& EventCamera::List() { return cameras; }
+const std::vector<EventCamera*>& EventCamera::List() {
+    return cameras;
+}
 
 Camera* EventCamera::MainCamera() {
     static const int layer = LayerNamed("UI");
@@ -122,8 +124,12 @@ bool EventCamera::IsOverUI() {
            std::ranges::any_of(pointers.Fingers, [&](const auto& finger) { return holds(finger.second); });
 }
 
-Node* EventCamera::SelectedObject() { return pointers.Selected && pointers.Selected->IsActive() ? pointers.Selected.Get() : nullptr; }
-Node* EventCamera::HoveredObject() { return pointers.Hovered && pointers.Hovered->IsActive() ? pointers.Hovered.Get() : nullptr; }
+Node* EventCamera::SelectedObject() {
+    return pointers.Selected && pointers.Selected->IsActive() ? pointers.Selected.Get() : nullptr;
+}
+Node* EventCamera::HoveredObject() {
+    return pointers.Hovered && pointers.Hovered->IsActive() ? pointers.Hovered.Get() : nullptr;
+}
 
 void EventCamera::SetSelectedObject(Node* node) {
     Node* previous = pointers.Selected;
@@ -134,8 +140,12 @@ void EventCamera::SetSelectedObject(Node* node) {
     if (pointers.Selected.Get() == node) NotifyHandlers(node, &PointerHandler::OnSelect, true);
 }
 
-Pointer* EventCamera::CurrentTouch() { return pointers.Current; }
-Vector2 EventCamera::LastEventPosition() { return pointers.LastPosition; }
+Pointer* EventCamera::CurrentTouch() {
+    return pointers.Current;
+}
+Vector2 EventCamera::LastEventPosition() {
+    return pointers.LastPosition;
+}
 
 Vector3 EventCamera::LastWorldPosition() {
     const Camera* camera = MainCamera();
@@ -152,9 +162,13 @@ void EventCamera::OnEnable() {
     cameras.push_back(this);
 }
 
-void EventCamera::OnDisable() { std::erase(cameras, this); }
+void EventCamera::OnDisable() {
+    std::erase(cameras, this);
+}
 
-int EventCamera::UpdateOrder() const { return BeforeTheGame; }
+int EventCamera::UpdateOrder() const {
+    return BeforeTheGame;
+}
 
 void EventCamera::OnUpdate() {
     if (cameras.front() != this) return;

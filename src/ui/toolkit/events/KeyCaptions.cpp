@@ -34,7 +34,8 @@ struct NumberedKeys {
     int Origin = 0;
 };
 
-constexpr NumberedKeys Numbered[]{{Keypad0, 0, 9, "K"}, {F1, 1, 15, "F", 1}, {Mouse0, 0, 6, "M"}, {JoystickButton0, 10, 19, "J"}};
+constexpr NumberedKeys Numbered[]{
+    {Keypad0, 0, 9, "K"}, {F1, 1, 15, "F", 1}, {Mouse0, 0, 6, "M"}, {JoystickButton0, 10, 19, "J"}};
 
 } // namespace
 

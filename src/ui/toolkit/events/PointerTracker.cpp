@@ -21,7 +21,9 @@ struct Slack {
 constexpr Slack MouseSlack{4, 10};
 constexpr Slack FingerSlack{10, 16};
 
-Slack SlackOf(const Pointer& pointer) { return pointer.IsMouse() ? MouseSlack : FingerSlack; }
+Slack SlackOf(const Pointer& pointer) {
+    return pointer.IsMouse() ? MouseSlack : FingerSlack;
+}
 
 std::vector<Ref<UIScrollView>> ScrollViewsAbove(Node* node, bool (PointerHandler::*keeps)() const) {
     std::vector<Ref<UIScrollView>> views;
@@ -46,7 +48,8 @@ void PointerTracker::Update(Vector2 position, bool isDown, Node* over) {
 }
 
 void PointerTracker::Press() {
-    State = {.Id = State.Id, .Position = State.Position, .Current = State.Current, .Pressed = State.Current, .IsDown = true};
+    State = {
+        .Id = State.Id, .Position = State.Position, .Current = State.Current, .Pressed = State.Current, .IsDown = true};
     _pressTime = Time::Real();
     _farthest = 0;
     _longPressed = false;
@@ -107,11 +110,13 @@ void PointerTracker::Release() {
 }
 
 void PointerTracker::Click() {
-    const bool isSecond = _clickTime && Time::Real() - *_clickTime < DoubleClickSeconds && _clicked.Get() == State.Pressed.Get();
+    const bool isSecond =
+        _clickTime && Time::Real() - *_clickTime < DoubleClickSeconds && _clicked.Get() == State.Pressed.Get();
     _clickTime = Time::Real();
     _clicked = State.Pressed;
     EventCamera::Clicked.Raise(State.Pressed);
-    NotifyHandlers(State.Pressed, State.Id == Pointer::RightButton ? &PointerHandler::OnRightClick : &PointerHandler::OnClick);
+    NotifyHandlers(State.Pressed,
+                   State.Id == Pointer::RightButton ? &PointerHandler::OnRightClick : &PointerHandler::OnClick);
     if (isSecond) NotifyHandlers(State.Pressed, &PointerHandler::OnDoubleClick);
 }
 

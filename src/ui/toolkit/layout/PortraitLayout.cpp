@@ -7,12 +7,15 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(PortraitLayout, Other, OnlyPortrait, OnlyLandscape, _isPortrait);
 
-void PortraitLayout::OnAwake() { UIRoot::OrientationChanged.Add(this, &PortraitLayout::Refresh); }
+void PortraitLayout::OnAwake() {
+    UIRoot::OrientationChanged.Add(this, &PortraitLayout::Refresh);
+}
 
 void PortraitLayout::Refresh() {
     const bool portrait = IsPortrait ? IsPortrait(*GetNode()) : UIRoot::IsPortrait();
     const bool turned = std::exchange(_isPortrait, portrait) != portrait;
-    if (UIRect* rect = GetNode()->Get<UIRect>(); turned && rect && Other) rect->SetPlacement(*std::exchange(Other, rect->GetPlacement()));
+    if (UIRect* rect = GetNode()->Get<UIRect>(); turned && rect && Other)
+        rect->SetPlacement(*std::exchange(Other, rect->GetPlacement()));
 
     if (std::exchange(_childrenSwitched, true) && !turned) return;
     for (const Ref<Node>& child : OnlyPortrait)

@@ -97,12 +97,14 @@ Vector2 RectLayout::UpdateLayout(std::optional<float> width, std::optional<float
 }
 
 void RectLayout::AddCompatible(const UIWidget* widget, CompatibleDelegate callback) {
-    const auto item = std::ranges::find_if(Items, [widget](const WidgetItem& candidate) { return candidate.Widget.Get() == widget; });
+    const auto item =
+        std::ranges::find_if(Items, [widget](const WidgetItem& candidate) { return candidate.Widget.Get() == widget; });
     AddCompatible(static_cast<int>(item - Items.begin()), std::move(callback));
 }
 
 void RectLayout::AddCompatible(int index, CompatibleDelegate callback) {
-    if (index >= 0 && index < std::ssize(Items)) Items[static_cast<std::size_t>(index)].Callbacks.push_back(std::move(callback));
+    if (index >= 0 && index < std::ssize(Items))
+        Items[static_cast<std::size_t>(index)].Callbacks.push_back(std::move(callback));
 }
 
 void RectLayout::UpdateOnSizeChange(Callback<> onPostUpdate) {

@@ -8,7 +8,9 @@ namespace {
 
 using namespace Layout;
 
-bool IsAutomatic(const ItemArgument& size) { return size.Type == ItemType::Pixel && size.Value == 0; }
+bool IsAutomatic(const ItemArgument& size) {
+    return size.Type == ItemType::Pixel && size.Value == 0;
+}
 
 float Limit(float value, const ItemArgument& size) {
     value = std::max(value, size.Min);
@@ -126,7 +128,9 @@ private:
         std::vector<std::size_t> weighted;
         float rest = room;
         float weight = 0;
-        const auto sizeOf = [&](std::size_t member) -> const ItemArgument& { return _items[group.Members[member]].Size; };
+        const auto sizeOf = [&](std::size_t member) -> const ItemArgument& {
+            return _items[group.Members[member]].Size;
+        };
 
         for (std::size_t member = 0; member < lengths.size(); ++member) {
             const ItemArgument& size = sizeOf(member);

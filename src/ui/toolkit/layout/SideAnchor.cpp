@@ -21,7 +21,8 @@ void SideAnchor::UpdatePosition() {
         const Bounds bounds = TesselTools::CalculateRelativeWidgetBounds(node.Parent(), Container);
         box = {bounds.Min, bounds.Max};
     }
-    node.SetLocalPosition({glm::round(box.At(PivotOffsetOf(Side) + RelativeOffset) + PixelOffset), node.LocalPosition().z});
+    node.SetLocalPosition(
+        {glm::round(box.At(PivotOffsetOf(Side) + RelativeOffset) + PixelOffset), node.LocalPosition().z});
 }
 
 void SideAnchor::OnLateUpdate() {

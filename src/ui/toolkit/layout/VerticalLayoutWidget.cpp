@@ -8,7 +8,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(VerticalLayoutWidget, _contentSizeFittee, _prefab, _padding, _spacing, _childAlignment,
-                 _childForceExpandWidth, _resizeWidgetWidth, _maxWidthWhenResize, _resizeWidgetHeight, _copies, _copiesInUse);
+                 _childForceExpandWidth, _resizeWidgetWidth, _maxWidthWhenResize, _resizeWidgetHeight, _copies,
+                 _copiesInUse);
 
 std::vector<UIWidget*> VerticalLayoutWidget::Children() const {
     if (_prefab) return {_copies.begin(), _copies.begin() + _copiesInUse};
@@ -29,7 +30,8 @@ void VerticalLayoutWidget::ShowCopies(int count) {
 
 float VerticalLayoutWidget::ProperWidth() const {
     const float width = _contentSizeFittee ? _contentSizeFittee->GetWidth() : GetWidth();
-    return _resizeWidgetWidth && _maxWidthWhenResize != 0 ? std::min(width, static_cast<float>(_maxWidthWhenResize)) : width;
+    return _resizeWidgetWidth && _maxWidthWhenResize != 0 ? std::min(width, static_cast<float>(_maxWidthWhenResize))
+                                                          : width;
 }
 
 Vector2 VerticalLayoutWidget::UpdateLayout() {
@@ -88,7 +90,7 @@ Vector2 VerticalLayoutWidget::UpdateAsStretched(std::span<UIWidget* const> child
     const float scale = (room - static_cast<float>(perRow - 1) * _spacing.x) / (cell.x * static_cast<float>(perRow));
     cell *= scale;
     Vector2 corner{};
-    for (int index = 0; UIWidget* child : children) {
+    for (int index = 0; UIWidget * child : children) {
         corner = Vector2(index % perRow, index / perRow) * (cell + _spacing);
         child->GetNode()->SetLocalScale(Vector3(scale));
         Place(*child, corner, cell);
@@ -104,15 +106,18 @@ void VerticalLayoutWidget::Place(UIWidget& child, Vector2 corner, Vector2 size) 
 }
 
 void VerticalLayoutWidget::ResizeAnchoredPanel(UIRect& rect, Vector2 size) {
-    if (auto* widget = dynamic_cast<UIWidget*>(&rect)) widget->SetDimensions(ToolkitMath::Truncate(size.x), ToolkitMath::Truncate(size.y));
-    else rect.SetRect(0, 0, size.x, size.y);
+    if (auto* widget = dynamic_cast<UIWidget*>(&rect))
+        widget->SetDimensions(ToolkitMath::Truncate(size.x), ToolkitMath::Truncate(size.y));
+    else
+        rect.SetRect(0, 0, size.x, size.y);
 }
 
 void VerticalLayoutWidget::OnSizeChanged() {
     if (!_arrangedFrom) return;
     const Vector2 corner = LocalBox().At({0, 1});
     const Vector3 shift(corner - *std::exchange(_arrangedFrom, corner), 0);
-    for (const UIWidget* child : Children()) child->GetNode()->SetLocalPosition(child->GetNode()->LocalPosition() + shift);
+    for (const UIWidget* child : Children())
+        child->GetNode()->SetLocalPosition(child->GetNode()->LocalPosition() + shift);
 }
 
 } // namespace Tarvish

@@ -37,7 +37,7 @@ public:
     /// Calls `update(widget, index)` for every child, as a `T*`.
     template <class T, class Updater>
     void UpdateWidget(Updater update) {
-        for (int index = 0; UIWidget* child : Children()) update(dynamic_cast<T*>(child), index++);
+        for (int index = 0; UIWidget * child : Children()) update(dynamic_cast<T*>(child), index++);
     }
 
 protected:

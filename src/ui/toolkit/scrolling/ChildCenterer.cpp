@@ -30,13 +30,16 @@ void ChildCenterer::Recenter() {
     std::vector<Node*> children = GetNode()->Children();
     std::erase_if(children, [](const Node* child) { return !child->IsActive(); });
     if (!_view || children.empty()) return;
-    auto nearest = std::ranges::min_element(children, {}, [this](const Node* child) { return glm::length(WayToCenter(*_view, *child)); });
+    auto nearest = std::ranges::min_element(
+        children, {}, [this](const Node* child) { return glm::length(WayToCenter(*_view, *child)); });
 
     const Pointer* pointer = EventCamera::CurrentTouch();
     if (NextPageThreshold > 0 && pointer && *nearest == _centered.Get()) {
         const float swipe = _view->CanMoveHorizontally() ? -pointer->TotalDelta.x : pointer->TotalDelta.y;
-        if (swipe > NextPageThreshold && nearest + 1 != children.end()) ++nearest;
-        else if (swipe < -NextPageThreshold && nearest != children.begin()) --nearest;
+        if (swipe > NextPageThreshold && nearest + 1 != children.end())
+            ++nearest;
+        else if (swipe < -NextPageThreshold && nearest != children.begin())
+            --nearest;
     }
     CenterOn(*nearest);
 }

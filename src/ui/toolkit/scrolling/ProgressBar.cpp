@@ -66,7 +66,8 @@ void ProgressBar::ForceUpdate() {
 float ProgressBar::PlaceAt(Vector2 screenPosition) const {
     if (!Foreground) return GetValue();
     const Box2 box = Foreground->LocalBox();
-    const float place = ((NodeSpace::FromScreen(*Foreground->GetNode(), screenPosition) - box.Min) / box.Size())[BarAxis()];
+    const float place =
+        ((NodeSpace::FromScreen(*Foreground->GetNode(), screenPosition) - box.Min) / box.Size())[BarAxis()];
     return IsInverted() ? 1 - place : place;
 }
 

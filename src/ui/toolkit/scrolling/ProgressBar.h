@@ -41,8 +41,12 @@ protected:
     virtual float ThumbPlace() const { return GetValue(); }
     /// How far along the bar a screen pixel lies; not limited to 0 to 1.
     float PlaceAt(Vector2 screenPosition) const;
-    int BarAxis() const { return Direction == FillDirection::LeftToRight || Direction == FillDirection::RightToLeft ? 0 : 1; }
-    bool IsInverted() const { return Direction == FillDirection::RightToLeft || Direction == FillDirection::TopToBottom; }
+    int BarAxis() const {
+        return Direction == FillDirection::LeftToRight || Direction == FillDirection::RightToLeft ? 0 : 1;
+    }
+    bool IsInverted() const {
+        return Direction == FillDirection::RightToLeft || Direction == FillDirection::TopToBottom;
+    }
 
 private:
     float _value = 1;

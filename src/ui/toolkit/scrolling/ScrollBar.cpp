@@ -21,7 +21,9 @@ Vector2 ScrollBar::FilledSpan() const {
     return {start, start + ShownSize()};
 }
 
-float ScrollBar::ThumbPlace() const { return FilledSpan().x + ShownSize() / 2; }
+float ScrollBar::ThumbPlace() const {
+    return FilledSpan().x + ShownSize() / 2;
+}
 
 float ScrollBar::ValueAt(float place, bool isPress) {
     const Vector2 handle = FilledSpan();

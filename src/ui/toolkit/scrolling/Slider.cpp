@@ -21,11 +21,15 @@ void Slider::OnStart() {
 }
 
 void Slider::OnPress(bool pressed) {
-    if (pressed) FollowPointer(true);
-    else if (IsEnabled()) DragFinished.Raise();
+    if (pressed)
+        FollowPointer(true);
+    else if (IsEnabled())
+        DragFinished.Raise();
 }
 
-void Slider::OnDrag(Vector2) { FollowPointer(false); }
+void Slider::OnDrag(Vector2) {
+    FollowPointer(false);
+}
 
 void Slider::FollowPointer(bool isPress) {
     if (IsEnabled()) SetValue(ValueAt(PlaceAt(EventCamera::LastEventPosition()), isPress));

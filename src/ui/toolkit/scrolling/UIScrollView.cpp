@@ -35,7 +35,8 @@ Vector3 PointerInWorld(const Node& node) {
 
 DEFINE_COMPONENT(UIScrollView, Keyed("movement", MovementType), CustomMovement, Keyed("dragEffect", Effect),
                  RestrictWithinPanel, DisableDragIfFits, SmoothDragStart, ResistsOutsideBounds, CatchesPointer,
-                 ScrollWheelFactor, MomentumAmount, HorizontalScrollBar, VerticalScrollBar, ShowScrollBars, ContentPivot);
+                 ScrollWheelFactor, MomentumAmount, HorizontalScrollBar, VerticalScrollBar, ShowScrollBars,
+                 ContentPivot);
 
 UIPanel* UIScrollView::Panel() const {
     if (!_panel) _panel = GetNode()->GetOrAdd<UIPanel>();
@@ -89,7 +90,9 @@ bool UIScrollView::ShouldMove() const {
     if (!DisableDragIfFits) return true;
     const Box2 view = Panel()->LocalBox();
     const Bounds content = GetBounds();
-    const auto sticksOut = [&](int axis) { return content.Min[axis] < view.Min[axis] || content.Max[axis] > view.Max[axis]; };
+    const auto sticksOut = [&](int axis) {
+        return content.Min[axis] < view.Min[axis] || content.Max[axis] > view.Max[axis];
+    };
     return (CanMoveHorizontally() && sticksOut(0)) || (CanMoveVertically() && sticksOut(1));
 }
 
@@ -160,7 +163,9 @@ void UIScrollView::MoveRelative(Vector3 relative) {
     UpdateScrollbars(false);
 }
 
-void UIScrollView::MoveAbsolute(Vector3 absolute) { MoveRelative(TransformVector(GetNode()->WorldToLocal(), absolute)); }
+void UIScrollView::MoveAbsolute(Vector3 absolute) {
+    MoveRelative(TransformVector(GetNode()->WorldToLocal(), absolute));
+}
 
 void UIScrollView::Press(bool pressed) {
     if (!IsActiveAndEnabled()) return;
@@ -182,8 +187,10 @@ void UIScrollView::Press(bool pressed) {
         if (!SmoothDragStart) BeginDrag();
         return;
     }
-    if (CenterOnChild) CenterOnChild->Recenter();
-    else RestrictMovableAxes(Effect == DragEffect::None);
+    if (CenterOnChild)
+        CenterOnChild->Recenter();
+    else
+        RestrictMovableAxes(Effect == DragEffect::None);
     if (_dragStarted) OnDragFinished.Raise();
 }
 
@@ -205,7 +212,8 @@ void UIScrollView::Drag() {
     _lastPosition = position;
     if (!_dragStarted) BeginDrag();
     OnPreDrag.Raise(offset);
-    offset = TransformVector(node.LocalToWorld(), TransformVector(node.WorldToLocal(), offset) * Vector3(AxisWeights(), 0));
+    offset =
+        TransformVector(node.LocalToWorld(), TransformVector(node.WorldToLocal(), offset) * Vector3(AxisWeights(), 0));
 
     _momentum = Effect == DragEffect::None ? Vector3() : _momentum + offset * MomentumAmount * MomentumUptake;
     const Vector3 outside = ConstrainOffset() * Vector3(CanMoveHorizontally(), CanMoveVertically(), 0);
@@ -242,7 +250,8 @@ void UIScrollView::OnUpdate() {
 
 void UIScrollView::Coast(float seconds) {
     // Turning the wheel towards oneself moves on through the content: down, or to the right.
-    const Vector2 push = AxisWeights() * Vector2(-1, 1) * _scroll * WheelPush * std::min(seconds * FramesPerSecond, 3.f);
+    const Vector2 push =
+        AxisWeights() * Vector2(-1, 1) * _scroll * WheelPush * std::min(seconds * FramesPerSecond, 3.f);
     _momentum -= GetNode()->Rotation() * Vector3(push, 0);
     _scroll *= 1 - ToolkitMath::SpringFactor(WheelDecay, seconds);
 

@@ -68,13 +68,15 @@ void UIScrollView::UpdateScrollbar(ProgressBar& bar, int axis) {
 
 void UIScrollView::OnLateUpdate() {
     if (ShowScrollBars == ShowCondition::Always || (!HorizontalScrollBar && !VerticalScrollBar)) return;
-    const bool shown = ShowScrollBars != ShowCondition::WhenDragging || _dragId || glm::length(_momentum) > MovingMomentum;
+    const bool shown =
+        ShowScrollBars != ShowCondition::WhenDragging || _dragId || glm::length(_momentum) > MovingMomentum;
     FadeScrollbar(HorizontalScrollBar, shown && ShouldMoveHorizontally());
     FadeScrollbar(VerticalScrollBar, shown && ShouldMoveVertically());
 }
 
 void UIScrollView::FadeScrollbar(ProgressBar* bar, bool needed) const {
-    if (bar) bar->SetAlpha(Clamp01(bar->GetAlpha() + Time::RealDelta() * (needed ? FadeInPerSecond : -FadeOutPerSecond)));
+    if (bar)
+        bar->SetAlpha(Clamp01(bar->GetAlpha() + Time::RealDelta() * (needed ? FadeInPerSecond : -FadeOutPerSecond)));
 }
 
 } // namespace Tarvish

@@ -25,8 +25,12 @@ std::size_t SideNamed(std::string_view name) {
     return static_cast<std::size_t>(std::ranges::find(SideNames, name) - SideNames.begin());
 }
 
-float EdgeOf(std::size_t side) { return side < 2 ? 0 : 1; }
-int Inwards(std::size_t side, int distance) { return side < 2 ? distance : -distance; }
+float EdgeOf(std::size_t side) {
+    return side < 2 ? 0 : 1;
+}
+int Inwards(std::size_t side, int distance) {
+    return side < 2 ? distance : -distance;
+}
 
 class AnchorReader {
 public:
@@ -115,8 +119,10 @@ private:
                 place = place.substr(0, sign);
             }
         }
-        if (isCenter) PinAxis(key == "x" ? 0 : 1, PlaceNamed(place, 0.5f, 0.5f, false, offset), 0.5f);
-        else SetSide(side, PlaceNamed(place, EdgeOf(side), 1 - EdgeOf(side), side >= 2, Inwards(side, offset)));
+        if (isCenter)
+            PinAxis(key == "x" ? 0 : 1, PlaceNamed(place, 0.5f, 0.5f, false, offset), 0.5f);
+        else
+            SetSide(side, PlaceNamed(place, EdgeOf(side), 1 - EdgeOf(side), side >= 2, Inwards(side, offset)));
     }
 
     // Without a name it is `onBase` of the parent; a node's name alone means `onNode` of that node.
@@ -153,6 +159,8 @@ private:
 
 } // namespace
 
-std::array<AnchorPoint, 4> ParseAnchors(Node& node, std::string_view text) { return AnchorReader(node).Read(text); }
+std::array<AnchorPoint, 4> ParseAnchors(Node& node, std::string_view text) {
+    return AnchorReader(node).Read(text);
+}
 
 } // namespace Tarvish

@@ -25,7 +25,8 @@ UIRect& RectOf(Node& node) {
 }
 
 UIPanel& PanelOf(Node& node) {
-    if (node.Get<UIWidget>()) throw std::invalid_argument("a node with a widget cannot clip: put the widget on a child");
+    if (node.Get<UIWidget>())
+        throw std::invalid_argument("a node with a widget cannot clip: put the widget on a child");
     return *node.GetOrAdd<UIPanel>();
 }
 
@@ -50,7 +51,9 @@ Pivot PivotOfPins(const RectPlacement& placement) {
 }
 
 void EditAnchor(RectPlacement& placement, Node& node, std::string_view text) {
-    const bool pivotWasChosen = placement.Pivot != Pivot::Center && std::ranges::none_of(placement.Anchors, [](const AnchorPoint& anchor) { return anchor.Pin.has_value(); });
+    const bool pivotWasChosen =
+        placement.Pivot != Pivot::Center &&
+        std::ranges::none_of(placement.Anchors, [](const AnchorPoint& anchor) { return anchor.Pin.has_value(); });
     placement.Anchors = ParseAnchors(node, text);
     RectOf(node).UpdateAnchorsOn = AnchorUpdate::OnChange;
     if (!node.Get<UILabel>() || pivotWasChosen) return;
@@ -58,8 +61,12 @@ void EditAnchor(RectPlacement& placement, Node& node, std::string_view text) {
     placement.Pivot = PivotOfPins(placement);
 }
 
-void EditPivot(RectPlacement& placement, Node&, std::string_view text) { placement.Pivot = ParseText<Pivot>(text); }
-void EditPosition(RectPlacement& placement, Node&, std::string_view text) { placement.Position = ParseText<Vector3>(text); }
+void EditPivot(RectPlacement& placement, Node&, std::string_view text) {
+    placement.Pivot = ParseText<Pivot>(text);
+}
+void EditPosition(RectPlacement& placement, Node&, std::string_view text) {
+    placement.Position = ParseText<Vector3>(text);
+}
 
 bool AddPlacement(const char* name, Order order, Edit edit) {
     return TemplateBuilder::AddAttribute(name, order, [edit](TemplateBuilder&, Node& node, std::string_view text) {
@@ -86,7 +93,9 @@ void SetPortraitActive(TemplateBuilder&, Node& node, std::string_view text) {
     (active ? layout->OnlyPortrait : layout->OnlyLandscape).emplace_back(&node);
 }
 
-void SetDepth(TemplateBuilder& builder, Node& node, std::string_view text) { builder.Set(RectOf(node), "depth", text); }
+void SetDepth(TemplateBuilder& builder, Node& node, std::string_view text) {
+    builder.Set(RectOf(node), "depth", text);
+}
 
 void SetCollider(TemplateBuilder&, Node& node, std::string_view text) {
     const auto padding = ParseNumber<float>(text);
@@ -114,10 +123,12 @@ void SetScroll(TemplateBuilder&, Node& node, std::string_view text) {
 const bool registered =
     AddPlacement("size", Size, EditSize) && AddPlacement("anchor", Anchor, EditAnchor) &&
     AddPlacement("pivot", PivotOverride, EditPivot) && AddPortrait("portrait-size", PortraitSize, EditSize) &&
-    AddPortrait("portrait-anchor", PortraitAnchor, EditAnchor) && AddPortrait("portrait-pivot", PortraitRest, EditPivot) &&
+    AddPortrait("portrait-anchor", PortraitAnchor, EditAnchor) &&
+    AddPortrait("portrait-pivot", PortraitRest, EditPivot) &&
     AddPortrait("portrait-position", PortraitRest, EditPosition) &&
     TemplateBuilder::AddAttribute("portrait-active", PortraitRest, SetPortraitActive) &&
-    TemplateBuilder::AddAttribute("depth", Rest, SetDepth) && TemplateBuilder::AddAttribute("collider", Rest, SetCollider) &&
+    TemplateBuilder::AddAttribute("depth", Rest, SetDepth) &&
+    TemplateBuilder::AddAttribute("collider", Rest, SetCollider) &&
     TemplateBuilder::AddAttribute("clip", Clip, SetClip) && TemplateBuilder::AddAttribute("scroll", Scroll, SetScroll);
 
 } // namespace

@@ -56,7 +56,8 @@ void AddTween(TemplateBuilder& builder, Node& node, std::string_view text) {
     const auto words = Words(text);
     const TweenKind& kind = KindNamed(words.front());
     const std::size_t durationAt = kind.Values.size() + 1;
-    if (words.size() <= durationAt) throw std::invalid_argument(Concat("the tween \"", text, "\" lacks a value or its duration"));
+    if (words.size() <= durationAt)
+        throw std::invalid_argument(Concat("the tween \"", text, "\" lacks a value or its duration"));
 
     auto& tween = dynamic_cast<Tween&>(*node.Add(ComponentType::Named(kind.Class)->Create()));
     tween.SetEnabled(false);
@@ -73,9 +74,11 @@ void AddTween(TemplateBuilder& builder, Node& node, std::string_view text) {
     for (const std::string_view option : options) ApplyOption(builder, tween, option);
 }
 
-const bool registered = TemplateBuilder::AddAttribute("tween", AfterPlacement, [](TemplateBuilder& builder, Node& node, std::string_view text) {
-    for (const std::string_view tween : Words(text, ";")) AddTween(builder, node, tween);
-});
+const bool registered = TemplateBuilder::AddAttribute("tween", AfterPlacement,
+                                                      [](TemplateBuilder& builder, Node& node, std::string_view text) {
+                                                          for (const std::string_view tween : Words(text, ";"))
+                                                              AddTween(builder, node, tween);
+                                                      });
 
 } // namespace
 } // namespace Tarvish

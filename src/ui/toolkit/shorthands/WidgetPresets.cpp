@@ -39,7 +39,8 @@ void ApplySprite(TemplateBuilder& builder, Component& sprite, const XmlElement& 
     const UIWidget* preset = item ? nullptr : sprites->TryGetPreset(name);
     if (!item && !preset) throw XmlError(source.Find("sprite")->Where, Concat("there is no sprite \"", name, "\""));
 
-    const Vector2 size = item ? Vector2(item->Data->FullSize()) * item->Atlas->PixelSize : Vector2(preset->GetPlacement().Size);
+    const Vector2 size =
+        item ? Vector2(item->Data->FullSize()) * item->Atlas->PixelSize : Vector2(preset->GetPlacement().Size);
     builder.Set(sprite, "width", Concat(ToolkitMath::RoundHalfUp(size.x)));
     builder.Set(sprite, "height", Concat(ToolkitMath::RoundHalfUp(size.y)));
 }

@@ -24,14 +24,16 @@ std::string SyncString::Get(float& period) const {
     return text;
 }
 
-SyncString SyncString::RemainTime(double endAt, std::string expired, std::string format, int scope, std::string granularity) {
+SyncString SyncString::RemainTime(double endAt, std::string expired, std::string format, int scope,
+                                  std::string granularity) {
     return UpdateDelegate(Forever(), [=](std::string& text, float& period) {
         UpdateRemainTimeMsg(endAt, format, text, period, expired, scope, granularity);
     });
 }
 
 SyncString SyncString::RemainTimeColon(double endAt, std::string expired) {
-    return UpdateDelegate(Forever(), [=](std::string& text, float& period) { UpdateRemainTimeColonMsg(endAt, text, period, expired); });
+    return UpdateDelegate(
+        Forever(), [=](std::string& text, float& period) { UpdateRemainTimeColonMsg(endAt, text, period, expired); });
 }
 
 double SyncString::UpdateRemainTimeMsg(double endAt, std::string& text, float& period, std::string_view expired) {

@@ -68,10 +68,14 @@ bool ParseCountedTag(std::string_view text, std::size_t& index, StyleState& stat
 }
 
 bool ParseScriptTag(std::string_view text, std::size_t& index, StyleState& state) {
-    if (Consume(text, index, "[sub]")) state.Position = Script::Sub;
-    else if (Consume(text, index, "[sup]")) state.Position = Script::Sup;
-    else if (Consume(text, index, "[/sub]") || Consume(text, index, "[/sup]")) state.Position = Script::Normal;
-    else return false;
+    if (Consume(text, index, "[sub]"))
+        state.Position = Script::Sub;
+    else if (Consume(text, index, "[sup]"))
+        state.Position = Script::Sup;
+    else if (Consume(text, index, "[/sub]") || Consume(text, index, "[/sup]"))
+        state.Position = Script::Normal;
+    else
+        return false;
     return true;
 }
 
@@ -194,7 +198,9 @@ Color ParseColor32(std::string_view text, std::size_t offset) {
     return {Channel(text, offset), Channel(text, offset + 2), Channel(text, offset + 4), Channel(text, offset + 6)};
 }
 
-float ParseAlpha(std::string_view text, std::size_t index) { return Channel(text, index + 1); }
+float ParseAlpha(std::string_view text, std::size_t index) {
+    return Channel(text, index + 1);
+}
 
 std::string EncodeAlpha(float alpha) {
     constexpr std::string_view Digits = "0123456789ABCDEF";
@@ -206,7 +212,9 @@ std::string EncodeColor24(const Color& color) {
     return EncodeAlpha(color.r) + EncodeAlpha(color.g) + EncodeAlpha(color.b);
 }
 
-std::string EncodeColor32(const Color& color) { return EncodeColor24(color) + EncodeAlpha(color.a); }
+std::string EncodeColor32(const Color& color) {
+    return EncodeColor24(color) + EncodeAlpha(color.a);
+}
 
 std::string EncodeColor(std::string_view text, const Color& color) {
     return "[c][" + EncodeColor24(color) + "]" + std::string(text) + "[-][/c]";

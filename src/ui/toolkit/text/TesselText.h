@@ -45,14 +45,18 @@ std::string StripSymbols(std::string_view text);
 /// Missing and foreign digits count as F.
 Color ParseColor24(std::string_view text, std::size_t offset = 0);
 Color ParseColor32(std::string_view text, std::size_t offset = 0);
-inline Color ParseColor(std::string_view text, std::size_t offset = 0) { return ParseColor24(text, offset); }
+inline Color ParseColor(std::string_view text, std::size_t offset = 0) {
+    return ParseColor24(text, offset);
+}
 /// The two digits after `index`.
 float ParseAlpha(std::string_view text, std::size_t index);
 
 std::string EncodeColor24(const Color& color);
 std::string EncodeColor32(const Color& color);
 std::string EncodeAlpha(float alpha);
-inline std::string EncodeColor(const Color& color) { return EncodeColor24(color); }
+inline std::string EncodeColor(const Color& color) {
+    return EncodeColor24(color);
+}
 /// The text in that colour, whatever the label's tint.
 std::string EncodeColor(std::string_view text, const Color& color);
 

@@ -73,9 +73,7 @@ private:
     }
 
     float RunHeight(const TextOption& run) const { return static_cast<float>(run.FontSize) * _builder.FontScale; }
-    Vector2 Snap(Vector2 point) const {
-        return ToolkitMath::SnapToPixel(point, _builder.PixelDensity);
-    }
+    Vector2 Snap(Vector2 point) const { return ToolkitMath::SnapToPixel(point, _builder.PixelDensity); }
 
     const TextBuilder& _builder;
     const TextBuilder::Buffers& _out;

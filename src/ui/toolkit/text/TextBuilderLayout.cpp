@@ -91,9 +91,12 @@ private:
             return true;
         }
         if (!token.IsSingle) return false;
-        if (line.Width > 0) line.Break = line.Cursor;
-        else if (next < _tokens.Count() && _tokens[next].Type != TokenType::Line) line.Break = next;
-        else return false;
+        if (line.Width > 0)
+            line.Break = line.Cursor;
+        else if (next < _tokens.Count() && _tokens[next].Type != TokenType::Line)
+            line.Break = next;
+        else
+            return false;
         return true;
     }
 

@@ -8,11 +8,21 @@ namespace {
 constexpr char32_t Refused = 0;
 constexpr char32_t CaseDistance = U'a' - U'A';
 
-bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
-bool IsLower(char32_t character) { return character >= U'a' && character <= U'z'; }
-bool IsUpper(char32_t character) { return character >= U'A' && character <= U'Z'; }
-bool Contains(std::u32string_view text, char32_t character) { return text.find(character) != text.npos; }
-char32_t AcceptIf(bool accepted, char32_t character) { return accepted ? character : Refused; }
+bool IsDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+bool IsLower(char32_t character) {
+    return character >= U'a' && character <= U'z';
+}
+bool IsUpper(char32_t character) {
+    return character >= U'A' && character <= U'Z';
+}
+bool Contains(std::u32string_view text, char32_t character) {
+    return text.find(character) != text.npos;
+}
+char32_t AcceptIf(bool accepted, char32_t character) {
+    return accepted ? character : Refused;
+}
 
 char32_t ValidateName(std::u32string_view text, std::size_t position, char32_t character) {
     const char32_t before = position > 0 && position <= text.size() ? text[position - 1] : U' ';
@@ -44,7 +54,8 @@ char32_t TextEditor::Validate(TextValidation validation, std::u32string_view tex
     case TextValidation::Alphanumeric:
         return AcceptIf(IsDigit(character) || IsLower(character) || IsUpper(character), character);
     case TextValidation::Username:
-        return IsUpper(character) ? character + CaseDistance : AcceptIf(IsDigit(character) || IsLower(character), character);
+        return IsUpper(character) ? character + CaseDistance
+                                  : AcceptIf(IsDigit(character) || IsLower(character), character);
     case TextValidation::Name: return ValidateName(text, static_cast<std::size_t>(position), character);
     case TextValidation::Filename: return AcceptIf(!Contains(U"\t\n\"*/:;<>\\^`|", character), character);
     }
@@ -73,7 +84,8 @@ void TextEditor::Select(int start, int caret) {
 void TextEditor::Step(int direction, bool byWord, bool extendSelection) {
     if (HasSelection() && !extendSelection && !byWord)
         MoveTo(direction < 0 ? std::min(_start, _caret) : std::max(_start, _caret), false);
-    else MoveTo(Neighbour(direction, byWord), extendSelection);
+    else
+        MoveTo(Neighbour(direction, byWord), extendSelection);
 }
 
 void TextEditor::SelectWordAt(int position) {

@@ -11,15 +11,19 @@ void TextTokens::Clear() {
 
 void TextTokens::Add(TextOption option) {
     option.Index = Count();
-    if (!Options.empty() && Options.back().Index == option.Index) Options.back() = option;
-    else Options.push_back(option);
+    if (!Options.empty() && Options.back().Index == option.Index)
+        Options.back() = option;
+    else
+        Options.push_back(option);
 }
 
 std::string TextTokens::ToRawText() const {
     std::string text;
     for (const TextToken& token : Tokens) {
-        if (token.Type == TokenType::Character) Utf8::Append(text, token.Character);
-        else text += token.Type == TokenType::Line ? '\n' : ' ';
+        if (token.Type == TokenType::Character)
+            Utf8::Append(text, token.Character);
+        else
+            text += token.Type == TokenType::Line ? '\n' : ' ';
     }
     return text;
 }

@@ -11,7 +11,8 @@ namespace {
 
 bool IsVariant(const std::string& name) {
     const std::string lower = Strings::ToLower(name);
-    return lower.ends_with("bold") || lower.ends_with("italic") || lower.ends_with("cond") || lower.ends_with("condensed");
+    return lower.ends_with("bold") || lower.ends_with("italic") || lower.ends_with("cond") ||
+           lower.ends_with("condensed");
 }
 
 } // namespace

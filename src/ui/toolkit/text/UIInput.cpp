@@ -32,13 +32,18 @@ std::string Printable(std::string_view text, bool keepLineFeeds) {
 
 } // namespace
 
-DEFINE_COMPONENT(UIInput, Label, Keyed("inputType", Kind), Keyed("onReturnKey", ReturnKey), Keyed("keyboardType", Keyboard),
-                 Keyed("validation", ValidationType), CharacterLimit, SelectAllTextOnFocus, SavedAs, SelectOnTab,
-                 ActiveTextColor, CaretColor, SelectionColor, _value, _initialised, _defaultText, _defaultColor,
-                 _alignment, _ellipsis, _supportEncoding, _caret, _highlight);
+DEFINE_COMPONENT(UIInput, Label, Keyed("inputType", Kind), Keyed("onReturnKey", ReturnKey),
+                 Keyed("keyboardType", Keyboard), Keyed("validation", ValidationType), CharacterLimit,
+                 SelectAllTextOnFocus, SavedAs, SelectOnTab, ActiveTextColor, CaretColor, SelectionColor, _value,
+                 _initialised, _defaultText, _defaultColor, _alignment, _ellipsis, _supportEncoding, _caret,
+                 _highlight);
 
-UIInput* UIInput::Selection() { return focused; }
-UIInput* UIInput::Current() { return raising; }
+UIInput* UIInput::Selection() {
+    return focused;
+}
+UIInput* UIInput::Current() {
+    return raising;
+}
 
 void UIInput::OnAwake() {
     if (!GetNode()->Get<UICollider>()) TesselTools::AddWidgetCollider(GetNode());
@@ -105,8 +110,10 @@ void UIInput::Submit() {
 
 void UIInput::SaveValue() const {
     if (SavedAs.empty()) return;
-    if (_value.empty()) PreferenceStore::Remove(SavedAs);
-    else PreferenceStore::SetString(SavedAs, _value);
+    if (_value.empty())
+        PreferenceStore::Remove(SavedAs);
+    else
+        PreferenceStore::SetString(SavedAs, _value);
 }
 
 void UIInput::LoadValue() {
@@ -114,9 +121,15 @@ void UIInput::LoadValue() {
     SetValue(SavedAs.empty() ? initial : PreferenceStore::GetString(SavedAs, initial));
 }
 
-std::string UIInput::GetLeftText() const { return Utf8::Encode(_editor.LeftText()); }
-std::string UIInput::GetRightText() const { return Utf8::Encode(_editor.RightText()); }
-std::string UIInput::GetSelection() const { return Utf8::Encode(_editor.SelectedText()); }
+std::string UIInput::GetLeftText() const {
+    return Utf8::Encode(_editor.LeftText());
+}
+std::string UIInput::GetRightText() const {
+    return Utf8::Encode(_editor.RightText());
+}
+std::string UIInput::GetSelection() const {
+    return Utf8::Encode(_editor.SelectedText());
+}
 
 void UIInput::SetSelection(int start, int end) {
     if (!IsSelected()) return;
@@ -159,7 +172,8 @@ void UIInput::LoseFocus() {
 
 void UIInput::OnUpdate() {
     // The key that gave the focus is not typed.
-    if (!IsSelected() || _focusFrame == Time::FrameCount() || std::exchange(ShouldWaitFlushedInputString, false)) return;
+    if (!IsSelected() || _focusFrame == Time::FrameCount() || std::exchange(ShouldWaitFlushedInputString, false))
+        return;
     for (const Keystroke& stroke : Input::Keystrokes())
         if (IsSelected()) ProcessKeystroke(stroke);
     if (!IsSelected()) return;
@@ -199,8 +213,10 @@ void UIInput::ProcessKeystroke(const Keystroke& stroke) {
     case KeyCode::DownArrow:
     case KeyCode::Home:
     case KeyCode::End:
-        if (Label->IsMultiLine() && !stroke.Control) _editor.MoveTo(Label->GetCharacterIndex(_editor.Caret(), stroke.Key), stroke.Shift);
-        else _editor.MoveTo(backwards ? 0 : _editor.Length(), stroke.Shift);
+        if (Label->IsMultiLine() && !stroke.Control)
+            _editor.MoveTo(Label->GetCharacterIndex(_editor.Caret(), stroke.Key), stroke.Shift);
+        else
+            _editor.MoveTo(backwards ? 0 : _editor.Length(), stroke.Shift);
         break;
     default: return;
     }
@@ -223,8 +239,10 @@ bool UIInput::ProcessShortcut(KeyCode key) {
 }
 
 void UIInput::ProcessReturn(bool control) {
-    if (Label->IsMultiLine() && control == (ReturnKey == OnReturnKey::Submit)) Insert("\n");
-    else Submit();
+    if (Label->IsMultiLine() && control == (ReturnKey == OnReturnKey::Submit))
+        Insert("\n");
+    else
+        Submit();
 }
 
 void UIInput::OnKey(KeyCode key) {
@@ -253,8 +271,10 @@ void UIInput::OnDrag(Vector2) {
 
 void UIInput::OnDoubleClick() {
     if (!IsSelected()) return;
-    if (Kind == InputType::Password) _editor.Select(0, _editor.Length());
-    else _editor.SelectWordAt(IndexUnderPointer());
+    if (Kind == InputType::Password)
+        _editor.Select(0, _editor.Length());
+    else
+        _editor.SelectWordAt(IndexUnderPointer());
     UpdateLabel();
 }
 

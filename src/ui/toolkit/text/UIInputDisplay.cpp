@@ -17,7 +17,8 @@ void UIInput::Init() {
     _defaultColor = Label->GetColor();
     _ellipsis = Label->GetOverflowEllipsis();
     _supportEncoding = Label->GetSupportEncoding();
-    _alignment = Label->GetAlignment() == UILabel::Alignment::Justified ? UILabel::Alignment::Left : Label->GetAlignment();
+    _alignment =
+        Label->GetAlignment() == UILabel::Alignment::Justified ? UILabel::Alignment::Left : Label->GetAlignment();
     Label->SetWrapAlways(true);
 }
 
@@ -55,11 +56,16 @@ void UIInput::UpdateLabel() {
     Label->SetSupportEncoding(showsPlaceholder && _supportEncoding);
     Label->SetOverflowEllipsis(_ellipsis && !IsSelected());
 
-    const bool scrolls = IsSelected() && !Label->IsMultiLine() && Label->GetOverflowMethod() == UILabel::Overflow::ClampContent;
-    if (scrolls) ScrollToCaret(shown, _editor.Caret() + static_cast<int>(_composition.size()));
-    else _drawStart = 0;
+    const bool scrolls =
+        IsSelected() && !Label->IsMultiLine() && Label->GetOverflowMethod() == UILabel::Overflow::ClampContent;
+    if (scrolls)
+        ScrollToCaret(shown, _editor.Caret() + static_cast<int>(_composition.size()));
+    else
+        _drawStart = 0;
     const bool typesAtEnd = _drawStart > 0 && _drawStart == Label->CalculateOffsetToFit(Utf8::Encode(shown));
-    Label->SetAlignment(_drawStart == 0 ? _alignment : typesAtEnd ? UILabel::Alignment::Right : UILabel::Alignment::Left);
+    Label->SetAlignment(_drawStart == 0 ? _alignment
+                        : typesAtEnd    ? UILabel::Alignment::Right
+                                        : UILabel::Alignment::Left);
     Label->SetText(showsPlaceholder ? _defaultText : Utf8::Encode(shown.substr(static_cast<std::size_t>(_drawStart))));
     UpdateOverlay();
 }
@@ -99,7 +105,8 @@ void UIInput::UpdateOverlay() {
     highlight.SetEnabled(highlight.HasVertices());
     caret.SetEnabled(true);
     _lastBlink = Time::Real();
-    if (caret.HasVertices()) Input::SetTextEntryCaret(NodeSpace::ToScreen(*Label->GetNode(), caret.Geometry.Verts.front()));
+    if (caret.HasVertices())
+        Input::SetTextEntryCaret(NodeSpace::ToScreen(*Label->GetNode(), caret.Geometry.Verts.front()));
 }
 
 } // namespace Tarvish

@@ -35,8 +35,8 @@ int EvenLengthFor(float printed, int least) {
 
 DEFINE_COMPONENT(UILabel, Keyed("text", _sourceText), Keyed("rawText", _text), _useGettext, _font, _fontSize,
                  _minFontSize, _fontStyle, _alignment, _encoding, _modifier, _spacing, _overflow, _fixedWidth,
-                 _fixedHeight, _ellipsis, _overflowWidth, _wrapAlways, _maxLines, _effect, _effectColor, _effectDistance,
-                 _applyGradient, _gradientTop, _gradientBottom, _material);
+                 _fixedHeight, _ellipsis, _overflowWidth, _wrapAlways, _maxLines, _effect, _effectColor,
+                 _effectDistance, _applyGradient, _gradientTop, _gradientBottom, _material);
 
 void UILabel::WatchFonts() {
     static bool watching = false;
@@ -98,10 +98,13 @@ void UILabel::SetFont(std::string_view name) {
     Assign(_font, std::string(name));
 }
 
-std::shared_ptr<Texture> UILabel::GetMainTexture() const { return GetFont() ? _loadedFont->Atlas() : nullptr; }
+std::shared_ptr<Texture> UILabel::GetMainTexture() const {
+    return GetFont() ? _loadedFont->Atlas() : nullptr;
+}
 
 bool UILabel::IsPremultiplied() const {
-    return _material && _material->GetShader() && _material->GetShader()->Name().find("Premultiplied") != std::string::npos;
+    return _material && _material->GetShader() &&
+           _material->GetShader()->Name().find("Premultiplied") != std::string::npos;
 }
 
 void UILabel::MarkAsChanged() {
@@ -124,7 +127,8 @@ UILabel::Overflow UILabel::GetOverflowMethod() const {
     }
     // A label cannot grow against anchors on both sides.
     const bool heldHeight = BottomAnchor.HasTarget() && TopAnchor.HasTarget();
-    const bool held = _overflow == Overflow::ResizeHeight ? heldHeight : _overflow == Overflow::ResizeFreely && IsFullyAnchored();
+    const bool held =
+        _overflow == Overflow::ResizeHeight ? heldHeight : _overflow == Overflow::ResizeFreely && IsFullyAnchored();
     return held ? Overflow::ShrinkContent : _overflow;
 }
 
@@ -166,8 +170,10 @@ TextBuilder UILabel::GetTextBuilder() const {
                         : _alignment == Alignment::Center  ? 0.5f
                         : _alignment == Alignment::Right   ? 1.f
                                                            : 0.f;
-    if (overflow != Overflow::ResizeFreely) builder.Width = RoundEven(size.x);
-    else if (_overflowWidth > 0) builder.Width = std::min(_overflowWidth, TextBuilder::Unlimit);
+    if (overflow != Overflow::ResizeFreely)
+        builder.Width = RoundEven(size.x);
+    else if (_overflowWidth > 0)
+        builder.Width = std::min(_overflowWidth, TextBuilder::Unlimit);
     if (overflow == Overflow::ShrinkContent || overflow == Overflow::ClampContent) builder.Height = RoundEven(size.y);
     builder.MaxLines = _maxLines;
     builder.Gradient = _applyGradient;
@@ -223,8 +229,11 @@ void UILabel::Parse(const TextBuilder& builder) {
 
 void UILabel::LayOut(const TextBuilder& builder) {
     const Overflow overflow = GetOverflowMethod();
-    const int smallest = overflow == Overflow::ClampContent ? _fontSize : std::min(_fontSize, std::max(SmallestShrunkSize, _minFontSize));
-    const int finalSize = builder.ProcessText(_tokens, _processedTokens, _printedSize, smallest, _ellipsis, _wrapAlways);
+    const int smallest = overflow == Overflow::ClampContent
+                             ? _fontSize
+                             : std::min(_fontSize, std::max(SmallestShrunkSize, _minFontSize));
+    const int finalSize =
+        builder.ProcessText(_tokens, _processedTokens, _printedSize, smallest, _ellipsis, _wrapAlways);
     if (_fontSize > 0) _scale = static_cast<float>(finalSize) / static_cast<float>(_fontSize);
     if (overflow == Overflow::ResizeFreely || overflow == Overflow::ResizeHeight) FitToText(overflow);
 
@@ -236,7 +245,8 @@ void UILabel::LayOut(const TextBuilder& builder) {
 
 void UILabel::FitToText(Overflow overflow) {
     const Vector4 region = GetDrawRegion();
-    const Vector2 wanted = _printedSize / glm::max(Vector2(region.z - region.x, region.w - region.y), ToolkitMath::Threshold);
+    const Vector2 wanted =
+        _printedSize / glm::max(Vector2(region.z - region.x, region.w - region.y), ToolkitMath::Threshold);
     const bool keepsHeight = _overflow == Overflow::Automatic && HasGivenSize(1);
     SetDimensions(overflow == Overflow::ResizeFreely ? EvenLengthFor(wanted.x, MinWidth()) : Width(),
                   keepsHeight ? Height() : EvenLengthFor(wanted.y, MinHeight()));
@@ -283,7 +293,8 @@ void UILabel::MakePixelPerfect() {
     UIWidget::MakePixelPerfect();
     if (GetOverflowMethod() == Overflow::ResizeFreely) return AssumeNaturalSize();
     const Vector2 printed = MeasureUnbounded(GetOverflowMethod() == Overflow::ResizeHeight);
-    SetDimensions(std::max(Width(), EvenLengthFor(printed.x, MinWidth())), std::max(Height(), EvenLengthFor(printed.y, MinHeight())));
+    SetDimensions(std::max(Width(), EvenLengthFor(printed.x, MinWidth())),
+                  std::max(Height(), EvenLengthFor(printed.y, MinHeight())));
 }
 
 Vector2 UILabel::UpdateLayout(std::optional<float> width, std::optional<float> height) {

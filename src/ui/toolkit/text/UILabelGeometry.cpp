@@ -15,7 +15,8 @@ struct CaretPoints {
     std::vector<int> Indices;
 
     explicit CaretPoints(const UILabel& label) {
-        label.GetTextBuilder().PrintApproximateCharacterPositions(label.Width(), label.ProcessedTokens(), Points, Indices);
+        label.GetTextBuilder().PrintApproximateCharacterPositions(label.Width(), label.ProcessedTokens(), Points,
+                                                                  Indices);
     }
     int Nearest(Vector2 point) const { return TesselText::GetApproximateCharacterIndex(Points, Indices, point); }
 };
@@ -87,13 +88,16 @@ int UILabel::GetCharacterIndex(int currentIndex, KeyCode key) const {
     const auto current = std::ranges::lower_bound(caret.Indices, currentIndex);
     if (current == caret.Indices.end()) return limit;
 
-    const Vector2 step = vertical ? Vector2(0, -(static_cast<float>(_fontSize) + _spacing.y) * _scale) : Vector2(GetWidth(), 0);
+    const Vector2 step =
+        vertical ? Vector2(0, -(static_cast<float>(_fontSize) + _spacing.y) * _scale) : Vector2(GetWidth(), 0);
     const Vector2 from = caret.Points[static_cast<std::size_t>(current - caret.Indices.begin())];
     const int found = caret.Nearest(backwards ? from - step : from + step);
     return found == currentIndex ? limit : found;
 }
 
-int UILabel::CalculateOffsetToFit(std::string_view text) const { return GetTextBuilder().CalculateOffsetToFit(text); }
+int UILabel::CalculateOffsetToFit(std::string_view text) const {
+    return GetTextBuilder().CalculateOffsetToFit(text);
+}
 
 void UILabel::PrintOverlay(int start, int end, UIGeometry* caret, UIGeometry* highlight, const Color& caretColor,
                            const Color& highlightColor) const {

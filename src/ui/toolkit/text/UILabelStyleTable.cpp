@@ -69,8 +69,10 @@ public:
         const StyleStruct merged = (_open.empty() ? StyleStruct{} : _open.back().Merged).Override(*tag.Style);
         StyleToText(merged, false);
         if (merged.ReplaceType == ReplaceType::Replace) _output += ReplacementOf(merged);
-        if (tag.Type == TagType::Volatility) StyleToText(merged, true);
-        else _open.push_back({tag.Style, merged, _output.size()});
+        if (tag.Type == TagType::Volatility)
+            StyleToText(merged, true);
+        else
+            _open.push_back({tag.Style, merged, _output.size()});
         return true;
     }
 

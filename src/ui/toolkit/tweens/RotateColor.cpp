@@ -15,7 +15,9 @@ float RotateColor::SideToRadian(float width, float height, float length) {
     return std::atan2(y, x);
 }
 
-float RotateColor::RadianDiff(float from, float to) { return glm::radians(DeltaAngle(glm::degrees(from), glm::degrees(to))); }
+float RotateColor::RadianDiff(float from, float to) {
+    return glm::radians(DeltaAngle(glm::degrees(from), glm::degrees(to)));
+}
 
 void RotateColor::OnFill(UIGeometry::Arguments& arguments) {
     const std::size_t start = arguments.Verts.size();

@@ -12,7 +12,9 @@ namespace {
 float Bounce(float factor) {
     constexpr float Span = 2.75f;
     const float time = factor * Span;
-    const auto fall = [time](float peakTime, float height) { return (time - peakTime) * (time - peakTime) + 1 - height; };
+    const auto fall = [time](float peakTime, float height) {
+        return (time - peakTime) * (time - peakTime) + 1 - height;
+    };
     if (time < 1) return fall(0, 1);
     if (time < 2) return fall(1.5f, 0.25f);
     return time < 2.5f ? fall(2.25f, 0.0625f) : fall(2.625f, 0.015625f);
@@ -35,7 +37,8 @@ float Ease(TweenMethod method, float factor) {
 
 } // namespace
 
-DEFINE_COMPONENT(Tween, Method, Keyed("curve", AnimationCurve), Style, Duration, Delay, Group, IgnoreTimeScale, SampleOnAwake);
+DEFINE_COMPONENT(Tween, Method, Keyed("curve", AnimationCurve), Style, Duration, Delay, Group, IgnoreTimeScale,
+                 SampleOnAwake);
 
 void Tween::SetOnFinished(Callback<> callback) {
     Finished.Clear();
@@ -74,7 +77,9 @@ void Tween::ResetToBeginning() {
     Sample(_factor, false);
 }
 
-void Tween::SetFactor(float factor) { _factor = Clamp01(factor); }
+void Tween::SetFactor(float factor) {
+    _factor = Clamp01(factor);
+}
 
 void Tween::Sample(float factor, bool isFinished) {
     const float eased = Ease(Method, Clamp01(factor));

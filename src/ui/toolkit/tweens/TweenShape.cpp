@@ -36,7 +36,8 @@ void TweenShape::OnTween(float factor, bool isFinished) {
     Node& node = *GetNode();
     UIWidget* widget = node.Get<UIWidget>();
     if (!widget || !From || !To) return;
-    const Vector2 size = glm::mix(GetNormalizedWidgetSize(*From), GetNormalizedWidgetSize(*To), factor) / Vector2(node.LocalScale());
+    const Vector2 size =
+        glm::mix(GetNormalizedWidgetSize(*From), GetNormalizedWidgetSize(*To), factor) / Vector2(node.LocalScale());
     widget->SetDimensions(ToolkitMath::RoundEven(size.x), ToolkitMath::RoundEven(size.y));
     node.SetLocalPosition(glm::mix(CenterInParent(*From), CenterInParent(*To), factor) + ScaledPivotOffset(*widget));
     if (ParentWhenFinished && isFinished) node.SetParentKeepingWorld(To->GetNode());

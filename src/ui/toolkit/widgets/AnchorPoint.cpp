@@ -33,9 +33,12 @@ void AnchorPoint::SetToNearest(float fromLeft, float fromCenter, float fromRight
     const float left = std::abs(fromLeft);
     const float center = std::abs(fromCenter);
     const float right = std::abs(fromRight);
-    if (left < center && left < right) Set(0, fromLeft);
-    else if (center < left && center < right) Set(0.5f, fromCenter);
-    else Set(1, fromRight);
+    if (left < center && left < right)
+        Set(0, fromLeft);
+    else if (center < left && center < right)
+        Set(0.5f, fromCenter);
+    else
+        Set(1, fromRight);
 }
 
 } // namespace Tarvish

@@ -14,7 +14,9 @@ using Sprites::FillDirection;
 
 const Box2 UnitSquare{{0, 0}, {1, 1}};
 
-Quad QuadOf(const Box2& area, const Box2& uv) { return {area.Corners(), uv.Corners()}; }
+Quad QuadOf(const Box2& area, const Box2& uv) {
+    return {area.Corners(), uv.Corners()};
+}
 
 // Calls back with each tile's corner and the fraction of it that lies inside the area.
 template <class Visitor>
@@ -69,7 +71,9 @@ void AddRadialCut(Quads& quads, const Box2& uv, const Box2& area, float fill, bo
 
 } // namespace
 
-void AddSimple(Quads& quads, const Box2& uv) { quads.push_back(QuadOf(UnitSquare, uv)); }
+void AddSimple(Quads& quads, const Box2& uv) {
+    quads.push_back(QuadOf(UnitSquare, uv));
+}
 
 void AddSliced(Quads& quads, const Box2& inner, const Box2& outerUv, const Box2& innerUv, const Parts& parts,
                Vector2 step) {
@@ -97,8 +101,10 @@ void AddFilled(Quads& quads, const Box2& uv, FillDirection direction, float amou
     if (direction == FillDirection::Horizontal || direction == FillDirection::Vertical) {
         const int axis = direction == FillDirection::Horizontal ? 0 : 1;
         Box2 area = UnitSquare;
-        if (invert) area.Min[axis] = 1 - amount;
-        else area.Max[axis] = amount;
+        if (invert)
+            area.Min[axis] = 1 - amount;
+        else
+            area.Max[axis] = amount;
         quads.push_back(QuadOf(area, uv.Part(area)));
     } else if (direction == FillDirection::Radial90) {
         AddRadialCut(quads, uv, UnitSquare, amount, invert, 0);

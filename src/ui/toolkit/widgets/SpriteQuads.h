@@ -30,7 +30,8 @@ struct Parts {
 
 void AddSimple(Quads& quads, const Box2& uv);
 /// `inner` is the centre part in the unit square, `step` the size at which tiled parts repeat.
-void AddSliced(Quads& quads, const Box2& inner, const Box2& outerUv, const Box2& innerUv, const Parts& parts, Vector2 step);
+void AddSliced(Quads& quads, const Box2& inner, const Box2& outerUv, const Box2& innerUv, const Parts& parts,
+               Vector2 step);
 void AddFilled(Quads& quads, const Box2& uv, Sprites::FillDirection direction, float amount, bool invert);
 /// Repeats axis-aligned quads in tiles of the size `step`, cutting the last row and column short.
 Quads Tile(const Quads& tile, Vector2 step);

@@ -15,9 +15,15 @@ using SpriteType = Sprites::Type;
 constexpr float SmallestTile = 2;
 constexpr float SmallestRadialStep = 0.005f;
 
-bool FlipsAxis(Flip flip, int axis) { return flip == Flip::Both || flip == (axis == 0 ? Flip::Horizontally : Flip::Vertically); }
-Vector2 NearSides(const Vector4& sides) { return {sides.x, sides.y}; }
-Vector2 FarSides(const Vector4& sides) { return {sides.z, sides.w}; }
+bool FlipsAxis(Flip flip, int axis) {
+    return flip == Flip::Both || flip == (axis == 0 ? Flip::Horizontally : Flip::Vertically);
+}
+Vector2 NearSides(const Vector4& sides) {
+    return {sides.x, sides.y};
+}
+Vector2 FarSides(const Vector4& sides) {
+    return {sides.z, sides.w};
+}
 
 } // namespace
 
@@ -47,11 +53,15 @@ Color UIBasicSprite::DrawingColor() const {
 // A sprite that is sliced only because its picture has a border may be smaller than that: the border shrinks.
 int UIBasicSprite::MinLength(int axis) const {
     if (_type != SpriteType::Sliced && _type != SpriteType::Advanced) return SmallestSize;
-    const auto both = [&](const Vector4& sides) { return ToolkitMath::RoundEven((sides[axis] + sides[axis + 2]) * PixelSize()); };
+    const auto both = [&](const Vector4& sides) {
+        return ToolkitMath::RoundEven((sides[axis] + sides[axis + 2]) * PixelSize());
+    };
     return std::max(SmallestSize, ToolkitMath::RaiseToEven(both(Border()) + both(Padding())));
 }
 
-bool UIBasicSprite::IsTiled() const { return (_tile.On || _type == SpriteType::Tiled) && _type != SpriteType::Filled; }
+bool UIBasicSprite::IsTiled() const {
+    return (_tile.On || _type == SpriteType::Tiled) && _type != SpriteType::Filled;
+}
 
 Vector2 UIBasicSprite::TextureSize() const {
     const auto texture = GetMainTexture();
@@ -70,7 +80,8 @@ Box2 UIBasicSprite::PaddedArea(Vector2 pictureSize) const {
     // The draw region leaves the borders whole.
     const Vector2 borders = glm::min((NearSides(Border()) + FarSides(Border())) * PixelSize(), area.Size());
     const Vector4 region = GetDrawRegion();
-    return {glm::mix(area.Min, area.Max - borders, NearSides(region)), glm::mix(area.Min + borders, area.Max, FarSides(region))};
+    return {glm::mix(area.Min, area.Max - borders, NearSides(region)),
+            glm::mix(area.Min + borders, area.Max, FarSides(region))};
 }
 
 void UIBasicSprite::TakePictureSize(Vector2 pictureSize) {
@@ -89,7 +100,8 @@ void UIBasicSprite::CalcFitArea(Box2& area, Box2& outer, Box2& inner) const {
     if (std::abs(aspect - areaAspect) < ToolkitMath::Threshold) return;
 
     const bool narrower = aspect <= areaAspect;
-    const bool changesWidth = _fit == Fit::FitVertically || (_fit == Fit::FitInside && narrower) || (_fit == Fit::FitOutside && !narrower);
+    const bool changesWidth =
+        _fit == Fit::FitVertically || (_fit == Fit::FitInside && narrower) || (_fit == Fit::FitOutside && !narrower);
     const int axis = changesWidth ? 0 : 1;
     const float extent = changesWidth ? area.Size().y * aspect : area.Size().x / aspect;
     const float pivot = PivotOffset()[axis];
@@ -125,7 +137,8 @@ SpriteQuads::Quads UIBasicSprite::MakeQuads(const Box2& inner, Vector2 tileSize)
         const float excess = std::max({1.f, near.x + far.x, near.y + far.y});
         SpriteQuads::Parts parts = _parts;
         if (type == SpriteType::Sliced)
-            parts = {.Center = _parts.Center == Sprites::AdvancedType::Invisible ? _parts.Center : Sprites::AdvancedType::Sliced};
+            parts = {.Center = _parts.Center == Sprites::AdvancedType::Invisible ? _parts.Center
+                                                                                 : Sprites::AdvancedType::Sliced};
         const Vector2 step = glm::max(inner.Size() * TextureSize() * PixelSize(), 1.f) / tileSize;
         SpriteQuads::AddSliced(quads, {near / excess, 1.f - far / excess}, _outerUv, inner, parts, step);
     } else {

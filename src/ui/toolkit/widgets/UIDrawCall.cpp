@@ -41,7 +41,8 @@ void SetClipRegion(Material& material, std::size_t level, const UIPanel& drawing
     const Vector2 scale = glm::max(Vector2(glm::length(toClipping[0]), glm::length(toClipping[1])), 1e-6f);
     const Box2 region = clipping.LocalBox();
     const Vector2 half = glm::max(region.Size() * 0.5f, 1e-3f);
-    material.SetVector(Ids().ClipRange[level], Vector4((Vector2(toClipping[3]) - region.Center()) / half, scale / half));
+    material.SetVector(Ids().ClipRange[level],
+                       Vector4((Vector2(toClipping[3]) - region.Center()) / half, scale / half));
 
     const Vector2 softness = clipping.GetClipSoftness();
     const Vector2 turn = Vector2(toClipping[0]) / scale.x;
@@ -86,9 +87,15 @@ UIDrawCall::~UIDrawCall() {
     _renderer->GetNode()->Destroy();
 }
 
-MeshRenderer* UIDrawCall::Renderer() const { return _renderer.Get(); }
-int UIDrawCall::RenderQueue() const { return _material ? _material->Queue() : 0; }
-std::size_t UIDrawCall::UploadCount() { return uploadCount; }
+MeshRenderer* UIDrawCall::Renderer() const {
+    return _renderer.Get();
+}
+int UIDrawCall::RenderQueue() const {
+    return _material ? _material->Queue() : 0;
+}
+std::size_t UIDrawCall::UploadCount() {
+    return uploadCount;
+}
 
 void UIDrawCall::SetBatch(Batch batch) {
     _renderListeners.clear();
@@ -121,8 +128,10 @@ void UIDrawCall::Upload() {
         for (const Vector3& vertex : geometry.Verts) all.Verts.emplace_back(matrix * Vector4(vertex, 1));
         all.Uvs.insert(all.Uvs.end(), geometry.Uvs.begin(), geometry.Uvs.end());
         all.Cols.insert(all.Cols.end(), geometry.Cols.begin(), geometry.Cols.end());
-        if (usesSlots) slots.resize(end, Vector2(_batch.Slots[index], 0));
-        else all.ExtentionUvs.Fill(geometry.ExtentionUvs, first, end - first);
+        if (usesSlots)
+            slots.resize(end, Vector2(_batch.Slots[index], 0));
+        else
+            all.ExtentionUvs.Fill(geometry.ExtentionUvs, first, end - first);
         if (!_panel.GenerateNormals) continue;
         normals.resize(end, glm::normalize(Vector3(-matrix[2])));
         tangents.resize(end, Vector4(glm::normalize(Vector3(matrix[0])), -1));

@@ -34,7 +34,9 @@ DEFINE_COMPONENT(UIPanel, Keyed("alpha", _alpha), Keyed("depth", _depth), Keyed(
 UIPanel::UIPanel() = default;
 UIPanel::~UIPanel() = default;
 
-int UIPanel::NextUnusedDepth() { return List().empty() ? 0 : List().back()->GetDepth() + 1; }
+int UIPanel::NextUnusedDepth() {
+    return List().empty() ? 0 : List().back()->GetDepth() + 1;
+}
 
 UIPanel* UIPanel::Find(Node* node, bool createIfMissing) {
     UIPanel* panel = TesselTools::FindInParents<UIPanel>(node);
@@ -55,7 +57,9 @@ UIPanel* UIPanel::ParentPanel() const {
     return _parentPanel.Get();
 }
 
-void UIPanel::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.f, 1.f); }
+void UIPanel::SetAlpha(float alpha) {
+    _alpha = std::clamp(alpha, 0.f, 1.f);
+}
 
 void UIPanel::SetClipping(Clipping clipping) {
     if (std::exchange(_clipping, clipping) != clipping) ResetAnchors();
@@ -100,7 +104,9 @@ void UIPanel::ScrollBy(Vector3 offset) {
     SetClipOffset(origin - Vector2(localPosition));
 }
 
-Box2 UIPanel::LocalBox() const { return _clipping == Clipping::None ? BoxForChildren() : BoxForChildren().Moved(_clipOffset); }
+Box2 UIPanel::LocalBox() const {
+    return _clipping == Clipping::None ? BoxForChildren() : BoxForChildren().Moved(_clipOffset);
+}
 
 // Without the clip offset, so that content anchored to a scrolling panel scrolls.
 Box2 UIPanel::BoxForChildren() const {
@@ -158,8 +164,7 @@ std::optional<Box2> UIPanel::CumulativeClip() const {
 bool UIPanel::IsVisible(const Vector3& worldPosition) const {
     if (_alpha < ToolkitMath::Threshold) return false;
     for (const UIPanel* panel = this; panel; panel = panel->ParentPanel())
-        if (panel->HasClipping() && !panel->LocalBox().Contains(panel->GetNode()->ToLocal(worldPosition)))
-            return false;
+        if (panel->HasClipping() && !panel->LocalBox().Contains(panel->GetNode()->ToLocal(worldPosition))) return false;
     return true;
 }
 

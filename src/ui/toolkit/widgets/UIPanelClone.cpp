@@ -13,8 +13,12 @@ void UIPanelClone::SetTarget(UIPanel* target) {
     _targetChanged = true;
 }
 
-void UIPanelClone::OnEnable() { UIPanel::FrameReady.Add(this, &UIPanelClone::UpdatePanelClone); }
-void UIPanelClone::OnDisable() { UIPanel::FrameReady.Remove(this, &UIPanelClone::UpdatePanelClone); }
+void UIPanelClone::OnEnable() {
+    UIPanel::FrameReady.Add(this, &UIPanelClone::UpdatePanelClone);
+}
+void UIPanelClone::OnDisable() {
+    UIPanel::FrameReady.Remove(this, &UIPanelClone::UpdatePanelClone);
+}
 
 MeshRenderer& UIPanelClone::GetClone(std::size_t index) {
     if (index == _clones.size()) _clones.emplace_back(Node::Create("Clone", GetNode())->Add<MeshRenderer>());
@@ -31,7 +35,8 @@ void UIPanelClone::UpdatePanelClone() {
             clone.SetMesh(drawCall->GetMesh());
             clone.SetSharedMaterial(drawCall->DynamicMaterial());
             clone.SortingOrder = panel->SortingOrder;
-            clone.GetNode()->SetLocal(panel->DrawPosition(), panel->GetNode()->Rotation(), panel->GetNode()->WorldScale());
+            clone.GetNode()->SetLocal(panel->DrawPosition(), panel->GetNode()->Rotation(),
+                                      panel->GetNode()->WorldScale());
             clone.GetNode()->SetActive(true);
         }
     }

@@ -30,9 +30,13 @@ Registry& Panels() {
 }
 
 // Listeners may enable and disable panels during a walk.
-std::vector<Ref<UIPanel>> Snapshot() { return {UIPanel::List().begin(), UIPanel::List().end()}; }
+std::vector<Ref<UIPanel>> Snapshot() {
+    return {UIPanel::List().begin(), UIPanel::List().end()};
+}
 
-bool IsLive(const Ref<UIPanel>& panel) { return panel && panel->IsActiveAndEnabled(); }
+bool IsLive(const Ref<UIPanel>& panel) {
+    return panel && panel->IsActiveAndEnabled();
+}
 
 } // namespace
 
@@ -148,7 +152,8 @@ void UIPanel::LayOutAll() {
         for (const Ref<UIPanel>& panel : Snapshot()) {
             if (IsLive(panel)) Guarded([&] { panel->FollowAnchors(pass); });
             for (std::size_t index = 0; panel && index < panel->_widgets.size(); ++index)
-                if (UIWidget* widget = panel->_widgets[index]) Guarded([&] { changed |= widget->UpdateLayoutStep(pass); });
+                if (UIWidget* widget = panel->_widgets[index])
+                    Guarded([&] { changed |= widget->UpdateLayoutStep(pass); });
         }
     }
     UIWidget::PlaceWaitingWidgets();
@@ -171,7 +176,8 @@ void UIPanel::UpdateWidgets(unsigned pass) {
         if (!widget) continue;
         Guarded([&] {
             const bool moved = widget->UpdateTransform(density) && widget->_drawCall;
-            widget->_insideClip = widget->HideIfOffScreen ? IsVisible(*widget) : !clip || clip->Overlaps(widget->_boxInPanel);
+            widget->_insideClip =
+                widget->HideIfOffScreen ? IsVisible(*widget) : !clip || clip->Overlaps(widget->_boxInPanel);
             if (!widget->UpdateGeometry(pass) && !moved) return;
             changed = true;
             if (widget->_drawCall) widget->_drawCall->SetDirty();

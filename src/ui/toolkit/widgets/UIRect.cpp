@@ -15,7 +15,9 @@ namespace {
 // Sides are numbered left, bottom, right, top: the axis is side % 2, and the far side of an axis is axis + 2.
 constexpr std::array Sides{&UIRect::LeftAnchor, &UIRect::BottomAnchor, &UIRect::RightAnchor, &UIRect::TopAnchor};
 
-int AxisOf(std::size_t side) { return static_cast<int>(side % 2); }
+int AxisOf(std::size_t side) {
+    return static_cast<int>(side % 2);
+}
 
 bool SharesTarget(const AnchorPoint& first, const AnchorPoint& second) {
     return first.TargetType == second.TargetType && first.Target == second.Target;
@@ -64,9 +66,13 @@ void UIRect::SetVisibleRatio(float ratio) {
     Invalidate(false);
 }
 
-bool UIRect::GetVisible() const { return _visibleRatio > ToolkitMath::Threshold; }
+bool UIRect::GetVisible() const {
+    return _visibleRatio > ToolkitMath::Threshold;
+}
 
-float UIRect::CalculateFinalAlpha() const { return FinalAlphaIn(NextPass()); }
+float UIRect::CalculateFinalAlpha() const {
+    return FinalAlphaIn(NextPass());
+}
 
 float UIRect::FinalAlphaIn(unsigned pass) const {
     if (_alphaPass != pass) {
@@ -92,9 +98,13 @@ UIRect* UIRect::ParentRect() const {
     return _parent.Get();
 }
 
-UIRoot* UIRect::Root() const { return GetNode()->GetInParents<UIRoot>(); }
+UIRoot* UIRect::Root() const {
+    return GetNode()->GetInParents<UIRoot>();
+}
 
-Camera* UIRect::AnchorCamera() const { return TesselTools::FindCameraForLayer(GetNode()->Layer); }
+Camera* UIRect::AnchorCamera() const {
+    return TesselTools::FindCameraForLayer(GetNode()->Layer);
+}
 
 void UIRect::ParentHasChanged() {
     _parentFound = false;
@@ -113,8 +123,12 @@ void UIRect::OnStart() {
     Settle();
 }
 
-const AnchorPoint& UIRect::AnchorAt(std::size_t side) const { return this->*Sides[side]; }
-AnchorPoint& UIRect::AnchorAt(std::size_t side) { return this->*Sides[side]; }
+const AnchorPoint& UIRect::AnchorAt(std::size_t side) const {
+    return this->*Sides[side];
+}
+AnchorPoint& UIRect::AnchorAt(std::size_t side) {
+    return this->*Sides[side];
+}
 
 bool UIRect::IsAnchored() const {
     return (UIRect::IsAnchoredHorizontally() || UIRect::IsAnchoredVertically()) && CanBeAnchored();

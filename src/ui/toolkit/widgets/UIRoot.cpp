@@ -18,7 +18,8 @@ void AnnounceChanges() {
     if (std::exchange(pixelDensity, density) != density) UIRoot::PixelDensityChanged.Raise();
 
     const bool byScreen = roots.empty() || roots.front()->Scaling == ScalingStyle::Flexible;
-    const bool tall = byScreen ? Screen::Height() > Screen::Width() : roots.front()->ManualHeight > roots.front()->ManualWidth;
+    const bool tall =
+        byScreen ? Screen::Height() > Screen::Width() : roots.front()->ManualHeight > roots.front()->ManualWidth;
     if (std::exchange(portrait, tall) != tall) UIRoot::OrientationChanged.Raise();
 }
 
@@ -28,14 +29,22 @@ DEFINE_COMPONENT(UIRoot, Keyed("scaling", Scaling), Keyed("manualWidth", ManualW
                  Keyed("manualHeight", ManualHeight), Keyed("fitWidth", FitWidth), Keyed("fitHeight", FitHeight),
                  Keyed("minimumHeight", MinimumHeight), Keyed("maximumHeight", MaximumHeight));
 
-const std::vector<UIRoot*>& UIRoot::List() { return roots; }
-float UIRoot::PixelDensity() { return pixelDensity; }
+const std::vector<UIRoot*>& UIRoot::List() {
+    return roots;
+}
+float UIRoot::PixelDensity() {
+    return pixelDensity;
+}
 
-bool UIRoot::IsPortrait() { return portrait; }
+bool UIRoot::IsPortrait() {
+    return portrait;
+}
 
 int UIRoot::ActiveHeight() const {
-    if (Scaling == ScalingStyle::Flexible) return std::max(1, std::min(std::max(Screen::Height(), MinimumHeight), MaximumHeight));
-    const float aspect = static_cast<float>(std::max(1, Screen::Width())) / static_cast<float>(std::max(1, Screen::Height()));
+    if (Scaling == ScalingStyle::Flexible)
+        return std::max(1, std::min(std::max(Screen::Height(), MinimumHeight), MaximumHeight));
+    const float aspect =
+        static_cast<float>(std::max(1, Screen::Width())) / static_cast<float>(std::max(1, Screen::Height()));
     const int forWidth = ToolkitMath::RoundEven(static_cast<float>(ManualWidth) / aspect);
     if (FitWidth != FitHeight) return std::max(1, FitWidth ? forWidth : ManualHeight);
     return std::max(1, FitWidth ? std::max(forWidth, ManualHeight) : std::min(forWidth, ManualHeight));

@@ -54,7 +54,9 @@ const UISpriteData* UISprite::GetAtlasSprite() const {
     return _data;
 }
 
-const SpriteAtlas* UISprite::Atlas() const { return GetAtlasSprite() ? _atlas.get() : nullptr; }
+const SpriteAtlas* UISprite::Atlas() const {
+    return GetAtlasSprite() ? _atlas.get() : nullptr;
+}
 
 void UISprite::OnEnable() {
     UIBasicSprite::OnEnable();
@@ -74,10 +76,18 @@ Vector4 UISprite::Border() const {
     return glm::max(sprite->BorderVector() - Vector4(size * _uvRect.Min(), size * (1.f - _uvRect.Max())), 0.f);
 }
 
-Vector4 UISprite::Padding() const { return GetAtlasSprite() ? _data->PaddingVector() : Vector4(); }
-float UISprite::PixelSize() const { return Atlas() ? _atlas->PixelSize : 1; }
-bool UISprite::PremultipliedAlpha() const { return Atlas() && _atlas->Premultiplied; }
-std::shared_ptr<Texture> UISprite::GetMainTexture() const { return Atlas() ? _atlas->Texture : nullptr; }
+Vector4 UISprite::Padding() const {
+    return GetAtlasSprite() ? _data->PaddingVector() : Vector4();
+}
+float UISprite::PixelSize() const {
+    return Atlas() ? _atlas->PixelSize : 1;
+}
+bool UISprite::PremultipliedAlpha() const {
+    return Atlas() && _atlas->Premultiplied;
+}
+std::shared_ptr<Texture> UISprite::GetMainTexture() const {
+    return Atlas() ? _atlas->Texture : nullptr;
+}
 
 std::shared_ptr<Shader> UISprite::GetShader() const {
     return _shader || !PremultipliedAlpha() ? _shader : Shader::Find("Tarvish/Tessel/Premultiplied");

@@ -18,8 +18,10 @@ void UISpriteManager::Load() {
         if (!IsUnnecessaryAtlas(Host::Current().UsePCUI(), path)) paths.push_back(path);
     bool complete = true;
     for (const std::string& path : paths) {
-        if (const auto atlas = SpriteAtlas::Load(path)) AddAtlas(atlas);
-        else complete = false;
+        if (const auto atlas = SpriteAtlas::Load(path))
+            AddAtlas(atlas);
+        else
+            complete = false;
     }
     LoadingStatus = complete ? Status::Ready : Status::Failed;
 }

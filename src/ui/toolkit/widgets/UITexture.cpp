@@ -8,7 +8,9 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(UITexture, _texture, _material, _shader, _uvRect, _border);
 
-std::shared_ptr<Texture> UITexture::GetMainTexture() const { return _texture ? _texture : UIBasicSprite::GetMainTexture(); }
+std::shared_ptr<Texture> UITexture::GetMainTexture() const {
+    return _texture ? _texture : UIBasicSprite::GetMainTexture();
+}
 
 bool UITexture::PremultipliedAlpha() const {
     const auto shader = _shader || !_material ? _shader : _material->GetShader();

@@ -26,7 +26,9 @@ std::vector<Ref<UIWidget>>& WaitingWidgets() {
     return widgets;
 }
 
-Bounds BoundsOf(const Box2& box) { return {Vector3(box.Min, 0), Vector3(box.Max, 0)}; }
+Bounds BoundsOf(const Box2& box) {
+    return {Vector3(box.Min, 0), Vector3(box.Max, 0)};
+}
 
 bool OnlyTranslates(const Matrix4& matrix) {
     return matrix[0] == Vector4(1, 0, 0, 0) && matrix[1] == Vector4(0, 1, 0, 0);
@@ -55,16 +57,25 @@ Box2 UIWidget::LocalBox() const {
     return {corner, corner + size};
 }
 
-Vector3 UIWidget::WorldCenter() const { return GetNode()->ToWorld(LocalCenter()); }
-Bounds UIWidget::CalculateBounds() const { return BoundsOf(LocalBox()); }
-Bounds UIWidget::CalculateBounds(const Node* relativeTo) const { return BoundsOf(BoxIn(relativeTo)); }
+Vector3 UIWidget::WorldCenter() const {
+    return GetNode()->ToWorld(LocalCenter());
+}
+Bounds UIWidget::CalculateBounds() const {
+    return BoundsOf(LocalBox());
+}
+Bounds UIWidget::CalculateBounds(const Node* relativeTo) const {
+    return BoundsOf(BoxIn(relativeTo));
+}
 
 void UIWidget::SetDimensions(int width, int height) {
     Settle();
     if (width == _width && height == _height) return;
-    if (KeepAspectRatio == AspectRatioSource::BasedOnHeight) width = RoundEven(static_cast<float>(height) * AspectRatio);
-    else if (KeepAspectRatio == AspectRatioSource::BasedOnWidth) height = RoundEven(static_cast<float>(width) / AspectRatio);
-    else if (height != 0) AspectRatio = static_cast<float>(width) / static_cast<float>(height);
+    if (KeepAspectRatio == AspectRatioSource::BasedOnHeight)
+        width = RoundEven(static_cast<float>(height) * AspectRatio);
+    else if (KeepAspectRatio == AspectRatioSource::BasedOnWidth)
+        height = RoundEven(static_cast<float>(width) / AspectRatio);
+    else if (height != 0)
+        AspectRatio = static_cast<float>(width) / static_cast<float>(height);
 
     // The point that is pinned stays where it is.
     const Vector2 growth(width - _width, height - _height);
@@ -235,8 +246,12 @@ void UIWidget::MaterialChanged() {
     if (_drawCall) _drawCall->MaterialChanged();
 }
 
-UIPanel* UIWidget::Panel() const { return _panel; }
-UIPanel* UIWidget::GetDrawPanel() const { return _drawPanel.Get(); }
+UIPanel* UIWidget::Panel() const {
+    return _panel;
+}
+UIPanel* UIWidget::GetDrawPanel() const {
+    return _drawPanel.Get();
+}
 
 void UIWidget::SetDrawPanel(UIPanel* panel) {
     if (_drawPanel.Get() == panel) return;
@@ -282,9 +297,13 @@ void UIWidget::OnEnable() {
     WaitingWidgets().emplace_back(this);
 }
 
-void UIWidget::OnDisable() { LeavePanel(); }
+void UIWidget::OnDisable() {
+    LeavePanel();
+}
 
-bool UIWidget::IsVisible() const { return _panel && _insideClip && _filledAlpha > ToolkitMath::Threshold; }
+bool UIWidget::IsVisible() const {
+    return _panel && _insideClip && _filledAlpha > ToolkitMath::Threshold;
+}
 
 void UIWidget::AddOnChange(const Owner* owner, std::function<void()> callback) {
     OnChange.Add(owner, callback);

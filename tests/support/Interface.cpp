@@ -1,0 +1,72 @@
+#include "support/Interface.h"
+
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+#include "support/Sandbox.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+
+#include <stdexcept>
+
+namespace Tarvish::Testing {
+
+Node* MakeInterface(std::string_view xml) {
+    static int count = 0;
+    const std::string name = Concat("interface", ++count);
+    WriteContent(name + ".xml", xml);
+    Node* root = TesselTools::CreateUI()->GetNode();
+    Node* node = Templates::Instantiate(name, root);
+    if (node) node->SetLayerRecursively(root->Layer);
+    RunFrames();
+    return node;
+}
+
+Node& Named(std::string_view name) {
+    Node* node = Scene::Top().FindDescendant(name);
+    if (!node) throw std::invalid_argument(Concat("There is no node named ", name));
+    return *node;
+}
+
+Vector2 ScreenCenterOf(const Node& node) {
+    const UIRect* rect = node.Get<UIRect>();
+    return NodeSpace::ToScreen(node, rect ? rect->LocalBox().Center() : Vector2());
+}
+
+void MoveMouse(Vector2 position) {
+    Input::Inject::Mouse(position);
+    RunFrames();
+}
+
+void SetKey(KeyCode key, bool held) {
+    Input::Inject::Key(key, held);
+    RunFrames();
+}
+
+void ClickAt(Vector2 position, KeyCode button) {
+    MoveMouse(position);
+    Strike(button);
+}
+
+void Drag(Vector2 from, Vector2 way, int steps) {
+    MoveMouse(from);
+    SetKey(KeyCode::Mouse0, true);
+    for (int step = 1; step <= steps; ++step)
+        MoveMouse(from + way * static_cast<float>(step) / static_cast<float>(steps));
+}
+
+void Strike(KeyCode key, KeyCode modifier) {
+    if (modifier != KeyCode::None) SetKey(modifier, true);
+    SetKey(key, true);
+    SetKey(key, false);
+    if (modifier != KeyCode::None) SetKey(modifier, false);
+}
+
+void Type(std::string_view text) {
+    Input::Inject::Text(std::string(text));
+    RunFrames();
+}
+
+} // namespace Tarvish::Testing

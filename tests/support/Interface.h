@@ -1,0 +1,39 @@
+// Makes an interface for a test, and plays it with injected pointer and key events.
+#pragma once
+
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Component.h"
+
+#include <string_view>
+
+namespace Tarvish::Testing {
+
+/// Instantiates the XML of a template under an interface root, which is made if need be, and runs a frame.
+Node* MakeInterface(std::string_view xml);
+
+/// The active or inactive node of that name anywhere in the scene. Throws when there is none.
+Node& Named(std::string_view name);
+template <class T>
+T& Named(std::string_view name) {
+    return *Ref<T>(Named(name).Get<T>());
+}
+
+/// The screen pixel at the middle of a node's rect.
+Vector2 ScreenCenterOf(const Node& node);
+
+// Each of these runs the frames that it takes.
+void MoveMouse(Vector2 position);
+void SetKey(KeyCode key, bool held);
+void ClickAt(Vector2 position, KeyCode button = KeyCode::Mouse0);
+inline void Click(const Node& node, KeyCode button = KeyCode::Mouse0) {
+    ClickAt(ScreenCenterOf(node), button);
+}
+/// Presses, and moves by `way` in even steps, one a frame. The button stays down.
+void Drag(Vector2 from, Vector2 way, int steps = 10);
+inline void Release() {
+    SetKey(KeyCode::Mouse0, false);
+}
+void Strike(KeyCode key, KeyCode modifier = KeyCode::None);
+void Type(std::string_view text);
+
+} // namespace Tarvish::Testing

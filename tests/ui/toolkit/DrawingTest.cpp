@@ -1,0 +1,169 @@
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "support/Display.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIDrawCall.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIPanelClone.h"
+#include "ui/toolkit/widgets/UIRoot.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UITexture.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+
+TEST(Drawing, TheSamplePageShowsAtEverySize) {
+    for (const auto& [width, height, name] :
+         {std::tuple{1280, 720, "toolkit"}, {1920, 1080, "toolkit_large"}, {720, 1280, "toolkit_portrait"}}) {
+        Display display(width, height);
+        UIRoot* root = TesselTools::CreateUI()->Root();
+        if (height > width) std::swap(root->ManualWidth, root->ManualHeight);
+        Node* page = MakeInterface(R"(<Node extends="ui/samples/toolkit"/>)");
+        Click(Named("Field"));
+        Type("모래섬 sandy isle");
+        Strike(KeyCode::LeftArrow, KeyCode::LeftShift);
+        display.Skip(0.3);
+        EXPECT_GT(CountPixels(display.Shoot(name), Color::FromRgb(0xffd85b)), 1000) << name;
+        EXPECT_EQ(Named<UIWidget>("Text").Width(), height > width ? 672 : 604) << name;
+        page->DestroyNow();
+    }
+}
+
+TEST(Drawing, NestedPanelsClipSoftlyHoweverDeep) {
+    Display display;
+    MakeInterface(R"(
+      <Node anchor="fill"><UISprite sprite="white" color="#000000"/>
+        <Node clip="20 0" size="200 400"><Node clip="0" size="400 100" position="50 0">
+          <Node clip="0" size="900"><Node clip="0" size="900">
+            <Node size="1000"><UISprite sprite="white" color="#ff0000"/></Node>
+          </Node></Node>
+        </Node></Node>
+      </Node>)");
+    const Image picture = display.Shoot();
+    EXPECT_TRUE(IsNear(picture.Pixel(640, 409), Red));
+    EXPECT_TRUE(IsNear(picture.Pixel(640, 411), Colors::Black));
+    EXPECT_NEAR(picture.Pixel(730, 360).r, 0.5f, 0.05f);
+    EXPECT_TRUE(IsNear(picture.Pixel(741, 360), Colors::Black));
+}
+
+TEST(Drawing, AMaskClipsThePanelAndItsClone) {
+    Display display;
+    MakeInterface(R"(<Node><Node name="Mirror" position="300 0"><UIPanelClone target="Masked"/></Node>
+        <Node name="Masked" size="100"><UIPanel clipping="texture-mask"/>
+          <Node size="300"><UISprite sprite="white" color="#ff0000"/></Node></Node></Node>)");
+    Image mask(2, 1, Colors::White);
+    mask.SetPixel(0, 0, Colors::Clear);
+    Named<UIPanel>("Masked").ClipTexture =
+        std::make_shared<Texture>(mask, TextureSampling{.Filter = TextureFilter::Point});
+    const Image picture = display.Shoot();
+    EXPECT_EQ(CountPixels(picture, Red), 2 * 50 * 100);
+    EXPECT_TRUE(IsNear(picture.Pixel(640 + 300 + 25, 360), Red));
+
+    Named("Masked").SetActive(false);
+    EXPECT_EQ(CountPixels(display.Shoot(), Red), 0);
+    EXPECT_EQ(Named<UIPanelClone>("Mirror").Count(), 0);
+}
+
+TEST(Drawing, LaterWidgetsCoverEarlierOnesUnlessDepthSaysOtherwise) {
+    Display display;
+    MakeInterface(R"(<Node size="300"><UISprite sprite="white" color="#0000ff"/>
+        <Node name="First" size="100"><UISprite sprite="white" color="#ff0000"/>
+          <Node name="Halo" size="200" depth="-1"><UISprite sprite="white"/></Node></Node>
+        <Node name="Second" size="100"><UISprite sprite="white" color="#00ff00"/></Node></Node>)");
+    const auto center = [&] { return display.Shoot().Pixel(640, 360); };
+    EXPECT_TRUE(IsNear(center(), Green));
+    EXPECT_TRUE(IsNear(display.Shoot().Pixel(720, 360), Colors::White)) << "behind its parent, not behind everything";
+    Named("First").SetSiblingIndex(1);
+    EXPECT_TRUE(IsNear(center(), Red));
+    Named<UIWidget>("Second").SetDepth(1);
+    EXPECT_TRUE(IsNear(center(), Green));
+    Named<UIWidget>("Second").SetVisible(false);
+    EXPECT_TRUE(IsNear(center(), Red));
+}
+
+TEST(Batching, SpritesAndTextShareADrawCallThatIdlingLeavesAlone) {
+    Node* page = MakeInterface(R"(<Node><UIPanel/>
+        <Node><UISprite sprite="panel"/></Node><Node name="Text"><UILabel raw-text="one"/></Node>
+        <Node name="Middle"><UISprite sprite="panel"/></Node><Node><UILabel style="bold" raw-text="two"/></Node></Node>)");
+    const UIPanel& panel = *page->Get<UIPanel>();
+    ASSERT_EQ(panel.DrawCalls().size(), 1u);
+    const std::size_t uploads = UIDrawCall::UploadCount();
+    page->SetLocalPosition({10, 20, 0});
+    RunFrames(5);
+    EXPECT_EQ(UIDrawCall::UploadCount(), uploads);
+
+    Named<UISprite>("Middle").SetShader(Shader::Find("Tarvish/Tessel/Additive"));
+    RunFrames();
+    ASSERT_EQ(panel.DrawCalls().size(), 3u);
+    const std::size_t afterSplit = UIDrawCall::UploadCount();
+    Named<UILabel>("Text").SetText("three");
+    RunFrames();
+    EXPECT_EQ(UIDrawCall::UploadCount(), afterSplit + 1);
+}
+
+TEST(Batching, RenderQueuesRunOnFromPanelToPanel) {
+    MakeInterface(R"(<Node>
+        <Node name="Last" depth="9"><UIPanel/><Node><UISprite sprite="white"/></Node></Node>
+        <Node name="Empty"><UIPanel/></Node>
+        <Node name="Fixed" depth="5"><UIPanel render-queue="explicit" starting-render-queue="4000"/>
+          <Node><UISprite sprite="white"/></Node></Node>
+        <Node name="First" depth="-1"><UIPanel/><Node><UISprite sprite="white"/></Node></Node></Node>)");
+    for (const auto& [name, queue] : {std::pair{"First", 3000}, {"Empty", 3001}, {"Fixed", 4000}, {"Last", 4001}})
+        EXPECT_EQ(Named<UIPanel>(name).StartingRenderQueue, queue) << name;
+}
+
+// A widget of so many quads that, when asked, marks its vertices in an extension channel.
+UITexture* AddQuads(Node* parent, int quads, std::optional<float> mark = {}) {
+    auto* widget = TesselTools::AddChild<UITexture>(parent);
+    widget->SetMainTexture(Texture::Plain());
+    widget->SetShader(Shader::Find("Tarvish/Tessel/Additive"));
+    widget->OnPostFill = {widget, [=](UIWidget&, int, UIGeometry& geometry) {
+                              for (int quad = 1; quad < quads; ++quad) geometry.AddQuad({}, {}, Red);
+                              if (mark)
+                                  geometry.ExtentionUvs.GetVector2Uvs(2).assign(geometry.Verts.size(), Vector2(*mark));
+                          }};
+    return widget;
+}
+
+TEST(Batching, ExtensionValuesStayWithTheirOwnVertices) {
+    Node* page = MakeInterface("<Node><UIPanel/></Node>");
+    for (const auto mark : {std::optional<float>(), {7}, {}}) AddQuads(page, 1, mark);
+    RunFrames();
+    const Mesh& mesh = *page->Get<UIPanel>()->DrawCalls().at(0)->GetMesh();
+    for (int vertex = 0; vertex < 12; ++vertex) EXPECT_EQ(mesh.Uv(2, vertex).x, vertex / 4 == 1 ? 7 : 0) << vertex;
+}
+
+TEST(Batching, ALongRunIsSplitAndABadFillIsReported) {
+    Node* page = MakeInterface("<Node><UIPanel/></Node>");
+    for (const int quads : {10'000, 10'000, 20'000}) AddQuads(page, quads);
+    AddQuads(page, 1)->OnPostFill = {page, [](UIWidget&, int, UIGeometry& geometry) { geometry.Verts.resize(6); }};
+    RunFrames();
+    std::vector<int> counts;
+    for (const auto& drawCall : page->Get<UIPanel>()->DrawCalls()) counts.push_back(drawCall->GetMesh()->VertexCount());
+    EXPECT_EQ(counts, (std::vector{40'000, 40'000, 80'000}));
+    EXPECT_EQ(TakeErrors(), "UIWidgets must fill the buffer with 4 vertices per quad. Found 6\n");
+}
+
+TEST(Batching, AWidgetCanBeLentToAnotherPanelAndOutliveIt) {
+    MakeInterface(R"(<Node><Node name="Home"><UIPanel/><Node name="Lent"><UISprite sprite="white"/></Node></Node>
+        <Node name="Overlay" position="40 0"><UIPanel/></Node></Node>)");
+    auto& lent = Named<UIWidget>("Lent");
+    lent.SetDrawPanel(&Named<UIPanel>("Overlay"));
+    RunFrames();
+    EXPECT_TRUE(Named<UIPanel>("Home").DrawCalls().empty());
+    EXPECT_EQ(lent.DrawCall()->GetMesh()->LocalBounds().Center().x, -40);
+    Named("Overlay").DestroyNow();
+    RunFrames();
+    EXPECT_EQ(lent.Panel(), &Named<UIPanel>("Home"));
+}
+
+} // namespace
+} // namespace Tarvish::Testing
