@@ -1,0 +1,72 @@
+#include "core/collections/Collections.h"
+#include "core/collections/BitArray2D.h"
+#include "core/collections/DictionaryIgnoreCase.h"
+#include "core/collections/EnumKeyList.h"
+#include "core/collections/Reusable.h"
+#include "engine/reflect/TypeOf.h"
+#include "engine/templates/XmlBinder.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+namespace Tarvish {
+namespace {
+
+using namespace Collections;
+using testing::ElementsAre;
+
+TEST(Collections, LooksUpWithoutFailing) {
+    const std::vector<std::string> words{"x", "Abc"};
+    EXPECT_EQ(Get(words, -1, "none"), "none");
+    EXPECT_EQ(TryGet(words, 2), nullptr);
+    EXPECT_EQ(IndexOfIgnoreCase(words, "aBC"), 1);
+    EXPECT_EQ(MaxBy(std::vector{3, -7, 7}, [](int value) { return std::abs(value); }), -7);
+
+    const DictionaryIgnoreCase<int> motions{{"", 0}, {"Walk", 1}, {"Run", 2}};
+    EXPECT_EQ(Get(motions, "WALK"), 1);
+    EXPECT_EQ(*TryGetValueWithSubStringKey(motions, "FastRUN"), 2);
+    EXPECT_EQ(TryGetValueWithSubStringKey(motions, "Swim"), nullptr);
+}
+
+TEST(Collections, SplitsMergesAndDraws) {
+    EXPECT_THAT(Split(std::vector{1, 2, 3, 4, 5}, 2),
+                ElementsAre(ElementsAre(1, 2), ElementsAre(3, 4), ElementsAre(5)));
+    std::set seen{3};
+    EXPECT_EQ(AddRange(seen, std::vector{1, 2, 2, 3}), 2);
+
+    const std::vector drawn = ShuffleTake(std::vector{1, 2, 3}, 6);
+    EXPECT_THAT(Split(drawn, 3), testing::Each(testing::UnorderedElementsAre(1, 2, 3)));
+    EXPECT_THROW(Collections::Random(std::vector<int>()), std::logic_error);
+}
+
+TEST(Reusable, ComesBackEmptyWithItsCapacity) {
+    ReusableList<int>::Pop()->resize(100);
+    auto again = ReusableList<int>::Pop();
+    EXPECT_TRUE(again->empty());
+    EXPECT_GE(again->capacity(), 100u);
+    EXPECT_EQ(ReusableList<int>::Pop()->capacity(), 0u);
+}
+
+TEST(BitArray2D, IgnoresCellsOutsideAndCopiesRowAfterRow) {
+    BitArray2D grid(3, 2);
+    for (const auto& [x, y] : {std::pair(0, 1), {3, 0}, {-1, 1}, {2, 1}}) grid.Set(x, y, true);
+    EXPECT_EQ(grid.AsString(), "000101");
+    EXPECT_FALSE(grid.Get(3, 0));
+    BitArray2D square(2, 2);
+    grid.CopyTo(square);
+    EXPECT_TRUE(square.Get(1, 1));
+}
+
+ENUM(Edge, Left, Middle, Right);
+
+TEST(EnumKeyList, IsFilledFromATemplate) {
+    Testing::WriteContent("edges.xml", R"(<Edges><Item key="Right" value="2"/><Item key="Left" value="5"/></Edges>)");
+    EnumKeyList<Edge, int> widths;
+    ASSERT_TRUE(ReadXml("edges.xml", widths));
+    EXPECT_EQ(std::tuple(widths.Get(Edge::Left), widths.Get(Edge::Middle), widths.IndexOf(Edge::Left)),
+              std::tuple(5, 0, 1));
+}
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,38 @@
+#include "core/QUtility.h"
+#include "core/colors/ColorTableLoader.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ColorTable, ReadsTriplesOrStandsInForWhatIsMissing) {
+    Testing::WriteContent("ColorTable/two.raw", std::string("\xFF\0\0\0\xFF\0\x7F", 7));
+    const ColorTable table("two.raw");
+    EXPECT_THAT(table.GetAll(), ElementsAre(Color{1, 0, 0, 1}, Color{0, 1, 0, 1}));
+    EXPECT_EQ(table.GetColor(0.5f), table.GetAll()[1]);
+    EXPECT_EQ(table.GetColor(1), table.GetAll()[0]);
+    EXPECT_EQ(ColorTable("missing.raw").GetRandom(), ColorTable::Missing);
+    EXPECT_EQ(ColorTable("0000FF").GetRandom(3), (Color{0, 0, 1, 1}));
+}
+
+TEST(ColorTable, AModelsVariantsShareTheirPalettes) {
+    EXPECT_EQ(ColorTableLoader::GetRepresentModelName("a\\hq_f_head_hair_03.prefab"), "head_hair");
+    EXPECT_EQ(ColorTableLoader::GetRepresentModelName("Body/m_shirt_07.fbx"), "shirt_07");
+    const auto his = ColorTableLoader::GetAllClothColor("Models/PC/Male/Body/m_body_farmer.fbx", 0);
+    EXPECT_GT(his.size(), 1u);
+    EXPECT_EQ(his, ColorTableLoader::GetAllClothColor("f_body_farmer.FBX", 0));
+    EXPECT_THAT(ColorTableLoader::GetAllClothColor("m_body_farmer.fbx", 9), ElementsAre(ColorTable::Missing));
+}
+
+// Islands are decorated from these numbers, so they must never change.
+TEST(QUtility, HashesAreTheSameInEveryRun) {
+    EXPECT_EQ(QUtility::GetRandomHash(1, 2), 1412674086);
+    EXPECT_EQ(QUtility::GetRandomHashRange(-5, 1000, 7), 234);
+}
+
+} // namespace
+} // namespace Tarvish
