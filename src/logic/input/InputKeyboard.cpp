@@ -1,0 +1,116 @@
+#include "logic/input/InputKeyboard.h"
+
+#include "engine/input/Input.h"
+#include "logic/input/InputSystem.h"
+#include "ui/toolkit/TesselTools.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+namespace {
+
+constexpr InputLayer LayersByUrgency[] = {
+    InputLayer::WebBrowsing,  InputLayer::InputText,   InputLayer::ModalPopupUI,  InputLayer::GuideUI,
+    InputLayer::BuildGridUI,  InputLayer::MiniGame,    InputLayer::FullscreenUI,  InputLayer::TitleUI,
+    InputLayer::InteractionUI, InputLayer::InventoryUI,
+};
+
+InputTrigger FiredTrigger(const KeySet& keys) {
+    if (HasFlag(keys.Trigger, InputTrigger::Down) && Input::WentDown(keys.Code)) return InputTrigger::Down;
+    if (HasFlag(keys.Trigger, InputTrigger::Up) && Input::WentUp(keys.Code)) return InputTrigger::Up;
+    if (HasFlag(keys.Trigger, InputTrigger::Press) && Input::IsHeld(keys.Code)) return InputTrigger::Press;
+    return InputTrigger::None;
+}
+
+} // namespace
+
+InputKeyboard::InputKeyboard(InputSystem& system) : _system(system), _keyMap(DefaultBindings()) {}
+
+void InputKeyboard::ClaimLayer(InputLayer layer, Callback<bool()> isShowing) {
+    std::erase_if(_claims, [](const auto& claim) { return !claim.second; });
+    _claims.emplace_back(layer, std::move(isShowing));
+}
+
+InputLayer InputKeyboard::GetCurrentLayer() const {
+    for (const InputLayer layer : LayersByUrgency) {
+        if (std::ranges::any_of(_claims, [&](const auto& claim) { return claim.first == layer && claim.second(); }))
+            return layer;
+    }
+    return InputLayer::GamePlay;
+}
+
+bool InputKeyboard::SafeAdd(const Binding& binding) {
+    if (std::ranges::any_of(_keyMap, [&](const Binding& other) { return other.Keys.ConflictsWith(binding.Keys); }))
+        return false;
+    _keyMap.push_back(binding);
+    return true;
+}
+
+void InputKeyboard::SetShortcut(KeyCode key, InputCommand command) {
+    const auto bound = std::ranges::find(_keyMap, KeySet{key}, &Binding::Keys);
+    (bound == _keyMap.end() ? _keyMap.emplace_back() : *bound) = {command, {key}};
+}
+
+std::vector<KeySet> InputKeyboard::GetKeySetList(InputCommand command, InputLayer layer) const {
+    std::vector<KeySet> found;
+    for (const auto& [bound, keys] : _keyMap) {
+        if (bound == command && (layer == InputLayer::None || Overlap(keys.Layers, layer))) found.push_back(keys);
+    }
+    return found;
+}
+
+KeySet InputKeyboard::GetFirstKeySet(InputCommand command, InputLayer layer) const {
+    const auto found = GetKeySetList(command, layer);
+    return found.empty() ? KeySet{} : found.front();
+}
+
+std::string InputKeyboard::GetKeyCaption(InputCommand command, InputLayer layer) const {
+    std::string caption;
+    for (const KeyCode key : GetFirstKeySet(command, layer).ToKeyCodes())
+        caption += (caption.empty() ? "" : "+") + KeyToCaption(key);
+    return caption;
+}
+
+std::string InputKeyboard::KeyToCaption(KeyCode key) {
+    using enum KeyCode;
+    static const std::map<KeyCode, std::string> captions{
+        {LeftShift, "Shift"}, {RightShift, "Shift"},  {LeftControl, "Ctrl"},      {RightControl, "Ctrl"},
+        {LeftAlt, "Alt"},     {RightAlt, "Alt"},      {LeftWindows, "Win"},       {RightWindows, "Win"},
+        {Return, "Enter"},    {KeypadEnter, "Enter"}, {BluetoothReturn, "Enter"}, {UpArrow, "Up"},
+        {DownArrow, "Down"},  {LeftArrow, "Left"},    {RightArrow, "Right"},      {None, " "},
+        {PageUp, "PageUp"},   {PageDown, "PageDown"}, {Backspace, "Backspace"},   {Pause, "Pause"},
+        {Space, "Space"},     {N, "N"},
+    };
+    if (const auto caption = captions.find(key); caption != captions.end()) return caption->second;
+    if (key >= Keypad0 && key <= Keypad9) return std::to_string(static_cast<int>(key) - static_cast<int>(Keypad0));
+    const std::string caption = TesselTools::KeyToCaption(key);
+    return caption.empty() ? std::string(EnumName(key)) : caption;
+}
+
+void InputKeyboard::DispatchCommand(InputCommand command, InputTrigger trigger) {
+    if (std::ranges::any_of(GetKeySetList(command), [&](const KeySet& keys) { return Overlap(keys.Trigger, trigger); }))
+        Fire(command, trigger);
+}
+
+// All keys are looked at before any handler runs, since a handler may change the layer.
+void InputKeyboard::Process() {
+    const InputLayer layer = GetCurrentLayer();
+    const InputModifier modifiers = GetPressedModifier();
+    std::vector<Binding> fired;
+    for (const auto& [command, keys] : _keyMap) {
+        if (keys.Modifiers != modifiers || !Overlap(keys.Layers, layer)) continue;
+        const InputTrigger trigger = FiredTrigger(keys);
+        const bool isTaken = std::ranges::any_of(fired, [&](const Binding& other) { return other.Keys.Code == keys.Code; });
+        if (trigger != InputTrigger::None && !isTaken) fired.push_back({command, {keys.Code, layer, trigger}});
+    }
+    for (const auto& [command, keys] : fired) Fire(command, keys.Trigger);
+}
+
+void InputKeyboard::Fire(InputCommand command, InputTrigger trigger) {
+    // TODO(developer console): drop every key while the console is open
+    if (IsDirection(command) && _system.MovedByManual()) return;
+    if (IsDirection(command) && GetCurrentLayer() != InputLayer::MiniGame) return _system.Gamepad.KeyboardPressed(command);
+    _system.Dispatch({.Command = command, .CurrentTrigger = trigger});
+}
+
+} // namespace Tarvish

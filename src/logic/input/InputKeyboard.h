@@ -1,0 +1,55 @@
+// Turns keys into commands through the key bindings, and names the keys of a command for the screens.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "logic/input/InputCommand.h"
+
+#include <string>
+
+namespace Tarvish {
+
+class InputSystem;
+
+class InputKeyboard {
+public:
+    struct Binding {
+        InputCommand Command;
+        KeySet Keys;
+    };
+
+    /// What some Bluetooth keyboards send for Enter.
+    static constexpr auto BluetoothReturn = static_cast<KeyCode>(10);
+
+    /// Starts with the default bindings.
+    explicit InputKeyboard(InputSystem& system);
+
+    /// Makes `layer` the current one whenever `isShowing` says so and no more urgent layer is claimed.
+    void ClaimLayer(InputLayer layer, Callback<bool()> isShowing);
+    InputLayer GetCurrentLayer() const;
+
+    /// False, and not added, if it conflicts with a binding that is there.
+    bool SafeAdd(const Binding& binding);
+    /// Binds the plain key in the default layers, in place of what it meant there.
+    void SetShortcut(KeyCode key, InputCommand command);
+
+    /// In the order in which they were added. The layer None stands for all.
+    std::vector<KeySet> GetKeySetList(InputCommand command, InputLayer layer = InputLayer::All) const;
+    KeySet GetFirstKeySet(InputCommand command, InputLayer layer = InputLayer::All) const;
+    /// Such as "Ctrl+A"; empty for a command without a key.
+    std::string GetKeyCaption(InputCommand command, InputLayer layer = InputLayer::All) const;
+    static std::string KeyToCaption(KeyCode key);
+
+    /// As if the command's key had fired; nothing if it has none with that trigger.
+    void DispatchCommand(InputCommand command, InputTrigger trigger);
+    void Process();
+
+private:
+    static std::vector<Binding> DefaultBindings();
+    void Fire(InputCommand command, InputTrigger trigger);
+
+    InputSystem& _system;
+    std::vector<Binding> _keyMap;
+    std::vector<std::pair<InputLayer, Callback<bool()>>> _claims;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,82 @@
+#include "logic/input/InputSystem.h"
+
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "engine/app/Application.h"
+#include "engine/base/Time.h"
+#include "logic/input/InputVirtualStick.h"
+#include "render/camera/MainCamera.h"
+#include "ui/toolkit/text/UIInput.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(InputSystem);
+
+void InputSystem::OnAwake() {
+    Keyboard.ClaimLayer(InputLayer::TitleUI, {this, &GameManager::IsTitleScene});
+    Keyboard.ClaimLayer(InputLayer::InputText, {this, [] {
+                                                    const UIInput* field = UIInput::Selection();
+                                                    return field && field->GetNode()->IsActive();
+                                                }});
+}
+
+void InputSystem::OnUpdate() {
+    if (!Application::IsFocused()) return;
+    // TODO(developer console): send no key or movement while a control of the console is being dragged
+    const Camera* camera = MainCamera::HasInstance() ? MainCamera::Instance()->GetCamera() : nullptr;
+    Touch.ProcessBegin();
+    const bool isTouchTaken = (_drawMode && Draw.Process(Touch.Events())) || Touch.ProcessTouch() ||
+                              Touch.ProcessPickingAction(camera) || Gesture.Process(Touch.Events());
+    Draw.HandOverPoints();
+    if (!isTouchTaken && AllowVirtualStickMove) InputVirtualStick::Process(*this);
+    Keyboard.Process();
+    Gamepad.Process(!isTouchTaken && AllowJoystickMove);
+    Mouse.ProcessWheel();
+    if (camera && !Platform::Instance().IsMobile()) Mouse.ProcessButtons(*camera);
+}
+
+void InputSystem::OnLateUpdate() {
+    Touch.ProcessEnd();
+    _movedByManual = false;
+}
+
+InputSystem::Handlers& InputSystem::HandlersOf(InputCommand command, Priority priority) {
+    return _handlers[command][static_cast<int>(priority)];
+}
+
+void InputSystem::Dispatch(const InputCommandMessage& message) {
+    const bool outer = std::exchange(_stopPropagation, false); // A handler may dispatch a command of its own.
+    for (const Handlers& handlers : _handlers[message.Command]) {
+        if (!_stopPropagation) handlers.Raise(message);
+    }
+    _stopPropagation = outer;
+}
+
+bool InputSystem::MoveLock() const {
+    return Time::Now() < _moveLockedUntil;
+}
+
+void InputSystem::SetMoveLock(bool locked) {
+    if (locked) return MoveLockTimer(0);
+    _moveLockedUntil = 0;
+}
+
+void InputSystem::MoveLockTimer(float duration) {
+    _moveLockedUntil = duration > 0 ? Time::Now() + duration : std::numeric_limits<double>::infinity();
+    MoveLocked.Raise();
+}
+
+void InputSystem::MoveManually(Vector2 tilt) {
+    _movedByManual = true;
+    Dispatch({.Command = InputCommand::Move, .MoveDirection = Normalized(Vector3(tilt.x + tilt.y, 0, tilt.y - tilt.x))});
+}
+
+void InputSystem::SetDrawMode(bool on) {
+    if (std::exchange(_drawMode, on) != on) DrawModeChanged.Raise(on);
+}
+
+std::string InputSystem::GetKeyCaption(InputCommand command, InputLayer layer) {
+    return HasInstance() ? Instance()->Keyboard.GetKeyCaption(command, layer) : std::string();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,84 @@
+// Turns the devices into commands and hands each to its handlers, by priority. Game code never reads a device itself.
+#pragma once
+
+#include "app/GameSystem.h"
+#include "engine/base/Event.h"
+#include "logic/input/InputDraw.h"
+#include "logic/input/InputGamepad.h"
+#include "logic/input/InputGesture.h"
+#include "logic/input/InputKeyboard.h"
+#include "logic/input/InputMouse.h"
+#include "logic/input/InputTouch.h"
+
+#include <array>
+#include <map>
+
+namespace Tarvish {
+
+class InputSystem : public GameSystem<InputSystem> {
+    COMPONENT(InputSystem, GameSystem)
+public:
+    NESTED_ENUM(Priority, Highest, Higher, Default, Lower, Lowest);
+
+    static inline bool IsMouseButtonReversed = false;
+
+    /// `handler` is a function or a method of `owner`, and takes the message or nothing.
+    template <class T, class Handler>
+    void On(InputCommand command, T* owner, Handler handler, Priority priority = Priority::Default) {
+        HandlersOf(command, priority).Add(owner, handler);
+    }
+    template <class Method>
+    void Off(InputCommand command, const Owner* owner, Method method, Priority priority = Priority::Default) {
+        HandlersOf(command, priority).Remove(owner, method);
+    }
+    /// Keeps the command that is being handled from the lower priorities.
+    void StopPropagation() { _stopPropagation = true; }
+    void Dispatch(const InputCommandMessage& message);
+
+    /// Those who move the player look at the lock; commands are sent regardless.
+    bool MoveLock() const;
+    void SetMoveLock(bool locked);
+    /// A duration of zero or less locks until it is unlocked.
+    void MoveLockTimer(float duration);
+    Event<> MoveLocked;
+
+    /// Sends Move for a tilt of the stick or the keys, turned to suit the camera's diagonal view.
+    void MoveManually(Vector2 tilt);
+    /// Whether that has happened in this frame.
+    bool MovedByManual() const { return _movedByManual; }
+    bool AllowJoystickMove = true;
+    bool AllowVirtualStickMove = true;
+
+    /// While it is on, a finger draws on the ground instead of moving the player.
+    bool DrawMode() const { return _drawMode; }
+    void SetDrawMode(bool on);
+    Event<bool> DrawModeChanged;
+
+    /// Empty when there is no input system.
+    static std::string GetKeyCaption(InputCommand command, InputLayer layer = InputLayer::All);
+
+    InputTouch Touch{*this};
+    InputDraw Draw{*this};
+    InputGesture Gesture{*this};
+    InputKeyboard Keyboard{*this};
+    InputGamepad Gamepad{*this};
+    InputMouse Mouse{*this};
+
+private:
+    using Handlers = Event<const InputCommandMessage&>;
+
+    /// After the interface has seen the pointer, before the player's controller.
+    int UpdateOrder() const override { return -500; }
+    void OnAwake() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    Handlers& HandlersOf(InputCommand command, Priority priority);
+
+    std::map<InputCommand, std::array<Handlers, static_cast<int>(Priority::Lowest) + 1>> _handlers;
+    bool _stopPropagation = false;
+    double _moveLockedUntil = 0;
+    bool _movedByManual = false;
+    bool _drawMode = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,136 @@
+#include "logic/input/InputSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "net/messages/Emotions.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using enum InputCommand;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class InputSystemTest : public testing::Test, public Owner {
+protected:
+    void SetUp() override {
+        Node* eye = Node::Create("eye");
+        eye->Tag = "MainCamera";
+        eye->SetLocal({0, 1000, -1000}, FromEuler({45, 0, 0}), Vector3(1));
+        eye->Add<Camera>();
+        for (const InputCommand command : EnumValues<InputCommand>()) {
+            if (command == InputCommand::Touch || command == HoverPicking) continue;
+            System().On(command, this, [this](const InputCommandMessage& message) {
+                _commands.push_back(message.Command);
+                Last = message;
+            });
+        }
+        RunFrames();
+    }
+
+    static InputSystem& System() { return *InputSystem::Instance(); }
+
+    std::vector<InputCommand> After(int frames) {
+        RunFrames(frames);
+        return std::exchange(_commands, {});
+    }
+
+    std::vector<InputCommand> Strike(std::initializer_list<KeyCode> keys) {
+        for (const KeyCode key : keys) Input::Inject::Key(key, true);
+        Input::Inject::ReleaseAll();
+        return After(2);
+    }
+
+    InputCommandMessage Last;
+
+private:
+    std::vector<InputCommand> _commands;
+};
+
+TEST_F(InputSystemTest, AKeyMeansWhatTheMostUrgentLayerAndTheExactModifiersSay) {
+    EXPECT_THAT(Strike({KeyCode::E}), ElementsAre(Collect));
+    EXPECT_THAT(Strike({KeyCode::LeftShift, KeyCode::R}), ElementsAre(CameraReset));
+    System().Keyboard.ClaimLayer(InputLayer::FullscreenUI, {this, [] { return true; }});
+    EXPECT_THAT(Strike({KeyCode::E}), ElementsAre(NextUIGroup, NextUIGroup));
+    EXPECT_EQ(Last.CurrentTrigger, InputTrigger::Up);
+    {
+        const Owner popup;
+        System().Keyboard.ClaimLayer(InputLayer::ModalPopupUI, {&popup, [] { return true; }});
+        EXPECT_THAT(Strike({KeyCode::Escape, KeyCode::W}), ElementsAre(CancelModalPopup));
+    }
+    EXPECT_THAT(Strike({KeyCode::Escape}), ElementsAre(Back));
+    EXPECT_EQ(InputSystem::GetKeyCaption(SelectAllChatInput), "Ctrl+A");
+    EXPECT_EQ(InputSystem::GetKeyCaption(HelperButtonAction), "Alt");
+    EXPECT_FALSE(System().Keyboard.SafeAdd({Mount, {KeyCode::W}}));
+}
+
+TEST_F(InputSystemTest, AHigherPriorityCanKeepACommandToItself) {
+    System().On(Back, this, [] { System().StopPropagation(); }, InputSystem::Priority::Higher);
+    EXPECT_THAT(Strike({KeyCode::Escape}), IsEmpty());
+    EXPECT_THAT(Strike({KeyCode::Space}), ElementsAre(PlayerJump));
+}
+
+TEST_F(InputSystemTest, KeysAndStickGiveOneUnitMoveAndARefusedKeyIsNotKeptForLater) {
+    EXPECT_THAT(Strike({KeyCode::W, KeyCode::D}), ElementsAre(Move));
+    EXPECT_LT(glm::distance(Last.MoveDirection, Axis::Right), 1e-5);
+    System().AllowJoystickMove = false;
+    EXPECT_THAT(Strike({KeyCode::W}), IsEmpty());
+    System().AllowJoystickMove = true;
+    EXPECT_THAT(After(1), IsEmpty());
+    Input::Inject::Pad(PadAxis::LeftY, 0.4f);
+    EXPECT_THAT(After(1), ElementsAre(Move));
+    EXPECT_LT(glm::distance(Last.MoveDirection, Normalized(Vector3(1, 0, 1))), 1e-5);
+}
+
+TEST_F(InputSystemTest, ThePrimaryButtonPicksAndTheSecondaryWalks) {
+    Input::Inject::Mouse({640, 360});
+    EXPECT_THAT(Strike({KeyCode::Mouse0}), ElementsAre(PressPicking, TouchPicking, ReleasePicking));
+    Input::Inject::Key(KeyCode::Mouse1, true);
+    Input::Inject::Mouse({700, 360});
+    EXPECT_THAT(After(3), ElementsAre(MoveToPositionByDragging));
+    Input::Inject::ReleaseAll();
+    EXPECT_THAT(After(1), ElementsAre(MoveToPosition));
+}
+
+TEST_F(InputSystemTest, AnAcceptedPinchZoomsAndPicksNothing) {
+    System().On(GestureZoom, this, [] { System().Gesture.NotifyGestureProcessed(); });
+    for (const float spread : {50.0f, 86.0f}) {
+        Input::Inject::Finger(1, {640 - spread, 360}, true);
+        Input::Inject::Finger(2, {640 + spread, 360}, true);
+        EXPECT_THAT(After(1), ElementsAre(GestureZoom));
+    }
+    EXPECT_EQ(Last.GestureVector, Vector3(640, 360, 0.2f));
+    Input::Inject::Finger(1, {554, 360}, false);
+    EXPECT_THAT(After(1), testing::Not(testing::Contains(TouchPicking)));
+}
+
+TEST_F(InputSystemTest, AStrokeIsSentToItsVeryEnd) {
+    std::size_t drawn = 0, sent = 0;
+    System().Draw.DrawLinePointAdded.Add(this, [&] { ++drawn; });
+    System().On(InputCommand::Draw, this, [&](const auto& message) { sent += message.DrawLineBuffer->size(); });
+    System().SetDrawMode(true);
+    for (int step = 0; step <= 10; ++step) {
+        Input::Inject::Finger(1, {600 + step * 10, 300}, step < 10);
+        RunFrames();
+    }
+    RunFor(1);
+    EXPECT_EQ(drawn, 10u);
+    EXPECT_EQ(sent, drawn + 1);
+}
+
+TEST_F(InputSystemTest, AMoveLockRunsOutOrWaitsToBeLifted) {
+    System().MoveLockTimer(1);
+    RunFor(0.9);
+    EXPECT_TRUE(System().MoveLock());
+    RunFor(0.2);
+    EXPECT_FALSE(System().MoveLock());
+    System().SetMoveLock(true);
+    RunFor(2);
+    EXPECT_TRUE(System().MoveLock());
+}
+
+} // namespace
+} // namespace Tarvish
