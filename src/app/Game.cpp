@@ -37,7 +37,7 @@ Game::Game(const LaunchOptions& options) {
     if (options.Developer) Debug::SetDebugBuild(true);
     Platform::Install(options.UseMobileInterface ? std::make_unique<Platform_Android>() : nullptr);
 
-    _window = OpenWindow(options);
+    if (!Window::Current()) _window = OpenWindow(options);
     Application::Start();
     GameManager::Create("GameManager");
     OverrideSettings(options);

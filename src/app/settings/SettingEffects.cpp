@@ -5,7 +5,9 @@
 #include "core/Enums.h"
 #include "core/maths/Truncate.h"
 #include "core/text/Strings.h"
+#include "audio/SoundManager.h"
 #include "engine/app/Application.h"
+#include "logic/input/InputSystem.h"
 #include "engine/window/Window.h"
 
 #include <map>
@@ -47,8 +49,11 @@ const Effects<const std::string&> TextEffects = {
 
 const Effects<float> FloatEffects = {
     {"max_frame_rate", [](float value) { Application::SetTargetFrameRate(Maths::Truncate<int>(value)); }},
-    // TODO(sound): "sfx_volume", "ambience_volume" and "midi_volume" call SoundManager::SetSfxVolume and its kin;
-    // "bgm_volume" first calls SetMute(value == 0) on the BgmManager, if that has an instance.
+    {"sfx_volume", SoundManager::SetSfxVolume},
+    {"ambience_volume", SoundManager::SetAmbienceVolume},
+    {"midi_volume", SoundManager::SetMidiVolume},
+    // TODO(music): first call SetMute(value == 0) on the BgmManager, if that has an instance.
+    {"bgm_volume", SoundManager::SetBgmVolume},
 };
 
 const Effects<bool> BoolEffects = {
@@ -57,7 +62,7 @@ const Effects<bool> BoolEffects = {
     // "visual_effect" calls Firefly::ChangeFireflyOption, "chromatic_aberration" switches that effect of the main
     // camera.
     // TODO(players): "show_draw_line" sets PlayerManager::ShowDrawLine.
-    // TODO(input): "mouse_reversed" sets InputSystem::IsMouseButtonReversed.
+    {"mouse_reversed", [](bool value) { InputSystem::IsMouseButtonReversed = value; }},
     // TODO(chat): "auto_translation" sets SocialSystem::AutoTranslation, "show_chat_bubble" ChatBubbleGroup::On,
     // "show_line_chat" LineChatWidget::On; "permit_conversation" sets the social option AllowOutlanderConversation.
     // TODO(devtools): "hide_debug_ui" deactivates the DevelopmentGroup screen, if there is one.

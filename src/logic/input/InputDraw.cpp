@@ -3,10 +3,10 @@
 #include "core/WorldPosition.h"
 #include "core/time/Times.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputVirtualStick.h"
 #include "net/messages/Emotions.h"
-#include "render/camera/MainCamera.h"
 
 namespace Tarvish {
 namespace {
@@ -30,8 +30,8 @@ TouchEvent* DrawingFinger(const TouchEvents& touches) {
 InputDraw::InputDraw(InputSystem& system) : _system(system) {}
 InputDraw::~InputDraw() = default;
 
-bool InputDraw::Process(const TouchEvents& touches) {
-    TouchEvent* finger = MainCamera::HasInstance() ? DrawingFinger(touches) : nullptr;
+bool InputDraw::Process(const TouchEvents& touches, const Camera& camera) {
+    TouchEvent* finger = DrawingFinger(touches);
     if (!finger) _ignoreDraw = false;
     if (!finger || _ignoreDraw) return false;
 
@@ -41,15 +41,18 @@ bool InputDraw::Process(const TouchEvents& touches) {
         finger->Used = UsedBy::Draw;
         Append({}); // The origin marks the start of a segment.
         DrawLineSegmentAdded.Raise();
-        AddLinePoint(finger->LastPos);
+        AddLinePoint(finger->LastPos, camera);
     } else if (glm::distance(finger->LastPos, _previousLinePoint) > PointSpacingPixels) {
-        AddLinePoint(finger->LastPos);
+        AddLinePoint(finger->LastPos, camera);
     }
     return std::ranges::count(touches, UsedBy::Joystick, &TouchEvent::Used) == 0;
 }
 
-void InputDraw::AddLinePoint(Vector2 screenPosition) {
-    const Vector3 ground = MainCamera::Instance()->ScreenPosToWorldPos(screenPosition);
+void InputDraw::AddLinePoint(Vector2 screenPosition, const Camera& camera) {
+    const Ray ray = camera.ScreenToRay(screenPosition);
+    const auto distance = ray.DistanceToPlane({}, Axis::Up);
+    if (!distance) return;
+    const Vector3 ground = ray.PointAt(*distance);
     _previousLinePoint = screenPosition;
     Append(ground + FloatingOrigin::Correction);
     DrawLinePointAdded.Raise(ground);

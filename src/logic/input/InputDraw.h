@@ -6,6 +6,7 @@
 
 namespace Tarvish {
 
+class Camera;
 class InputSystem;
 
 namespace Messages {
@@ -22,12 +23,12 @@ public:
     Event<Vector3> DrawLinePointAdded;
 
     /// Whether it takes the frame from the later consumers.
-    bool Process(const TouchEvents& touches);
+    bool Process(const TouchEvents& touches, const Camera& camera);
     /// Called every frame, so that the end of a stroke goes out after the finger has lifted.
     void HandOverPoints();
 
 private:
-    void AddLinePoint(Vector2 screenPosition);
+    void AddLinePoint(Vector2 screenPosition, const Camera& camera);
     void Append(Vector3 worldPosition);
 
     InputSystem& _system;

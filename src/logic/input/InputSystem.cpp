@@ -4,8 +4,9 @@
 #include "app/platform/Platform.h"
 #include "engine/app/Application.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
 #include "logic/input/InputVirtualStick.h"
-#include "render/camera/MainCamera.h"
 #include "ui/toolkit/text/UIInput.h"
 
 namespace Tarvish {
@@ -23,9 +24,9 @@ void InputSystem::OnAwake() {
 void InputSystem::OnUpdate() {
     if (!Application::IsFocused()) return;
     // TODO(developer console): send no key or movement while a control of the console is being dragged
-    const Camera* camera = MainCamera::HasInstance() ? MainCamera::Instance()->GetCamera() : nullptr;
+    const Camera* camera = Camera::ForLayer(LayerNamed("Default"));
     Touch.ProcessBegin();
-    const bool isTouchTaken = (_drawMode && Draw.Process(Touch.Events())) || Touch.ProcessTouch() ||
+    const bool isTouchTaken = (_drawMode && camera && Draw.Process(Touch.Events(), *camera)) || Touch.ProcessTouch() ||
                               Touch.ProcessPickingAction(camera) || Gesture.Process(Touch.Events());
     Draw.HandOverPoints();
     if (!isTouchTaken && AllowVirtualStickMove) InputVirtualStick::Process(*this);

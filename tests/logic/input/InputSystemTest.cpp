@@ -18,7 +18,6 @@ class InputSystemTest : public testing::Test, public Owner {
 protected:
     void SetUp() override {
         Node* eye = Node::Create("eye");
-        eye->Tag = "MainCamera";
         eye->SetLocal({0, 1000, -1000}, FromEuler({45, 0, 0}), Vector3(1));
         eye->Add<Camera>();
         for (const InputCommand command : EnumValues<InputCommand>()) {

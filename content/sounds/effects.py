@@ -1,0 +1,49 @@
+"""Footsteps on each kind of ground, and the other sounds that a character makes."""
+from synth import glide, mixed, noise, note, seeded, sequence, shaped, struck
+
+VARIANTS = 3
+# The band of the scuff, how long it lasts, how many grains crunch in it, and the weight of the heel.
+GROUNDS = {
+    "grass": (900, 4500, 0.045, 5, 0.8),
+    "sand": (500, 2800, 0.07, 2, 0.5),
+    "gravel": (1200, 6000, 0.03, 14, 0.8),
+    "snow": (600, 2200, 0.05, 26, 0.5),
+    "mud": (150, 800, 0.08, 3, 1.2),
+    "wood": (200, 1200, 0.02, 0, 2.5),
+}
+
+
+def step(random, low, high, decay, grains, heel):
+    parts = [(0, 0.3 * shaped(noise(random, 0.25, low, high), 0.012, decay)),
+             (0, heel * shaped(glide(0.15, random.uniform(110, 140), 60), 0.004, 0.025))]
+    parts += [(random.uniform(0, 0.13), 0.2 * shaped(noise(random, 0.03, low * 1.5, high), 0.001, 0.005))
+              for _ in range(grains)]
+    return sequence(parts)
+
+
+def bubble(random, low, high):
+    pitch = random.uniform(low, high)
+    return shaped(glide(0.07, pitch, pitch * 1.7), 0.003, 0.018) * random.uniform(0.3, 1)
+
+
+def splash(random, seconds, bubbles):
+    wash = 0.3 * shaped(noise(random, seconds, 500, 4500), seconds / 9, seconds / 5)
+    drops = [(random.uniform(0.03, seconds * 0.7), 0.3 * bubble(random, 400, 1300)) for _ in range(bubbles)]
+    return mixed(seconds, [(0, wash), *drops])
+
+
+def sounds():
+    random = seeded("effects")
+    made = {}
+    for variant in range(1, VARIANTS + 1):
+        made |= {f"step_{ground}_{variant}": step(random, *recipe) for ground, recipe in GROUNDS.items()}
+        made[f"wade_{variant}"] = splash(random, 0.4, 5)
+        made[f"swim_{variant}"] = splash(random, 0.9, 12)
+    made["whoosh"] = shaped(noise(random, 0.35, 300, 1400), 0.12, 0.08)
+    made["rustle"] = sequence([(index * 0.05, shaped(noise(random, 0.2, 1800, 7000), 0.03, 0.05)) for index in range(5)])
+    made["crash"] = sequence([(0, 0.5 * shaped(noise(random, 1.2, 1200, 6000), 0.02, 0.25)),
+                              (0, 2 * shaped(noise(random, 1.2, 30, 160), 0.01, 0.2))])
+    made["warp"] = sequence([(0, 0.4 * shaped(glide(1.6, 180, 1400), 0.7, 0.5)),
+                             *((0.3 + index * 0.09, 0.25 * struck(note(12 + tone), 0.2))
+                               for index, tone in enumerate([0, 2, 4, 7, 9, 12, 14, 16]))])
+    return made
