@@ -6,7 +6,8 @@
 
 namespace Tarvish {
 
-SoundEventInstance::SoundEventInstance(Node* defaultParent) : LastUsedTime(Time::Now()), _defaultParent(defaultParent) {}
+SoundEventInstance::SoundEventInstance(Node* defaultParent)
+    : LastUsedTime(Time::Now()), _defaultParent(defaultParent) {}
 
 void SoundEventInstance::Play(std::string_view eventName, const SoundPosition& position,
                               std::span<const SoundSwitch> switches, bool exclusive) {

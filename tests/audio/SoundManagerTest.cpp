@@ -1,7 +1,7 @@
+#include "audio/SoundManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundEventInstance.h"
 #include "audio/SoundEventMaterialSwitch.h"
-#include "audio/SoundManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/io/Content.h"
@@ -45,7 +45,8 @@ TEST(SoundBanks, AnEventBelongsToItsNearestFolderThatNamesABank) {
         {"Language": "SFX", "ShortName": "all", "Path": "all.bnk",
          "IncludedEvents": [{"Name": "Hello", "ObjectPath": "\\all\\Voice\\npc\\all"}]},
         {"Language": "en", "ShortName": "voice", "Path": "en/voice.bnk"},
-        {"Language": "ko", "ShortName": "voice", "Path": "ko/voice.bnk"}]}})", "en");
+        {"Language": "ko", "ShortName": "voice", "Path": "ko/voice.bnk"}]}})",
+                                            "en");
     EXPECT_THAT(info.EventIncludedBankPaths(), testing::ElementsAre("all.bnk"));
     EXPECT_EQ(*info.GetMediaBankPathByEventName("hello"), "en/voice.bnk");
     EXPECT_ANY_THROW(SoundBanksInfo::Parse("", "en"));

@@ -2,13 +2,13 @@
 
 #include "app/platform/DeviceInfo.h"
 #include "app/settings/LocaleChange.h"
+#include "audio/SoundManager.h"
 #include "core/Enums.h"
 #include "core/maths/Truncate.h"
 #include "core/text/Strings.h"
-#include "audio/SoundManager.h"
 #include "engine/app/Application.h"
-#include "logic/input/InputSystem.h"
 #include "engine/window/Window.h"
+#include "logic/input/InputSystem.h"
 
 #include <map>
 

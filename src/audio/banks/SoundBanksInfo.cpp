@@ -46,7 +46,8 @@ std::string GetBankPathFromObjectPath(std::string_view objectPath, const std::ma
 SoundBanksInfo SoundBanksInfo::Parse(std::string_view json, std::string_view voiceLocale) {
     auto banks = Json::Read<SoundBanksInfoJson>(json).value_or(SoundBanksInfoJson{}).SoundBanksInfo.SoundBanks;
     if (!banks) throw std::runtime_error("파일 정보가 비어 있습니다.");
-    std::erase_if(*banks, [&](const auto& bank) { return bank.Language != NonLanguage && bank.Language != voiceLocale; });
+    std::erase_if(*banks,
+                  [&](const auto& bank) { return bank.Language != NonLanguage && bank.Language != voiceLocale; });
 
     std::map<std::string, std::string> pathsByShortName;
     for (const BankJson& bank : *banks) pathsByShortName[Strings::ToLower(bank.ShortName)] = bank.Path;

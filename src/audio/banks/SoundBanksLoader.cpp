@@ -57,7 +57,8 @@ void SoundBanksLoader::OnBankListArrived(std::string_view json) {
 
 void SoundBanksLoader::LoadEventIncludedBanks() {
     const auto& paths = _soundBanksInfo.EventIncludedBankPaths();
-    const auto next = std::find_if(paths.rbegin(), paths.rend(), [&](const auto& path) { return !_bankLoaders.contains(path); });
+    const auto next =
+        std::find_if(paths.rbegin(), paths.rend(), [&](const auto& path) { return !_bankLoaders.contains(path); });
     if (next == paths.rend()) {
         _loadState = State::Loaded;
         return;

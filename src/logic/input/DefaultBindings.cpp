@@ -18,14 +18,17 @@ std::vector<InputKeyboard::Binding> InputKeyboard::DefaultBindings() {
     const auto bindPlain = [&](Layer layers, std::initializer_list<std::pair<Key, InputCommand>> keys) {
         bind(layers, Trigger::Down, Modifier::None, keys);
     };
-    const auto bindRow = [&](Layer layers, Trigger trigger, Modifier modifiers, Key first, InputCommand command, int count) {
+    const auto bindRow = [&](Layer layers, Trigger trigger, Modifier modifiers, Key first, InputCommand command,
+                             int count) {
         for (int i = 0; i < count; ++i)
-            bind(layers, trigger, modifiers, {{Key(static_cast<int>(first) + i), InputCommand(static_cast<int>(command) + i)}});
+            bind(layers, trigger, modifiers,
+                 {{Key(static_cast<int>(first) + i), InputCommand(static_cast<int>(command) + i)}});
     };
 
     // Moving and acting
     bind(Layer::Controllable, Trigger::Stream, {}, {{Key::W, Up}, {Key::A, Left}, {Key::S, Down}, {Key::D, Right}});
-    bindPlain(Layer::MiniGame, {{Key::W, Up}, {Key::A, Left}, {Key::S, Down}, {Key::D, Right}, {Key::Space, MiniGameSpace}});
+    bindPlain(Layer::MiniGame,
+              {{Key::W, Up}, {Key::A, Left}, {Key::S, Down}, {Key::D, Right}, {Key::Space, MiniGameSpace}});
     bind(Layer::Controllable, Trigger::Stream, {},
          {{Key::UpArrow, Up}, {Key::LeftArrow, Left}, {Key::DownArrow, Down}, {Key::RightArrow, Right}});
     bindPlain(Layer::GamePlay | Layer::InventoryUI, {{Key::E, Collect}});
@@ -66,7 +69,8 @@ std::vector<InputKeyboard::Binding> InputKeyboard::DefaultBindings() {
     bindPlain(Layer::AllButText, {{Key::F8, LogOut}});
 
     // For developers
-    bindPlain(Layer::AllButText, {{Key::F10, FindLabelSetter}, {Key::F11, FindMouseOverLabel}, {Key::Keypad0, TestInstrument}});
+    bindPlain(Layer::AllButText,
+              {{Key::F10, FindLabelSetter}, {Key::F11, FindMouseOverLabel}, {Key::Keypad0, TestInstrument}});
     for (const Modifier alt : {Modifier::LeftAlt, Modifier::RightAlt})
         bind(Layer::All, Trigger::Down, alt, {{Key::F12, ScreenCaptureForEditor}});
     for (const Modifier shift : {Modifier::LeftShift, Modifier::RightShift})

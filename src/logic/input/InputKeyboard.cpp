@@ -10,8 +10,8 @@ namespace Tarvish {
 namespace {
 
 constexpr InputLayer LayersByUrgency[] = {
-    InputLayer::WebBrowsing,  InputLayer::InputText,   InputLayer::ModalPopupUI,  InputLayer::GuideUI,
-    InputLayer::BuildGridUI,  InputLayer::MiniGame,    InputLayer::FullscreenUI,  InputLayer::TitleUI,
+    InputLayer::WebBrowsing,   InputLayer::InputText,   InputLayer::ModalPopupUI, InputLayer::GuideUI,
+    InputLayer::BuildGridUI,   InputLayer::MiniGame,    InputLayer::FullscreenUI, InputLayer::TitleUI,
     InputLayer::InteractionUI, InputLayer::InventoryUI,
 };
 
@@ -74,12 +74,17 @@ std::string InputKeyboard::GetKeyCaption(InputCommand command, InputLayer layer)
 std::string InputKeyboard::KeyToCaption(KeyCode key) {
     using enum KeyCode;
     static const std::map<KeyCode, std::string> captions{
-        {LeftShift, "Shift"}, {RightShift, "Shift"},  {LeftControl, "Ctrl"},      {RightControl, "Ctrl"},
-        {LeftAlt, "Alt"},     {RightAlt, "Alt"},      {LeftWindows, "Win"},       {RightWindows, "Win"},
-        {Return, "Enter"},    {KeypadEnter, "Enter"}, {BluetoothReturn, "Enter"}, {UpArrow, "Up"},
-        {DownArrow, "Down"},  {LeftArrow, "Left"},    {RightArrow, "Right"},      {None, " "},
-        {PageUp, "PageUp"},   {PageDown, "PageDown"}, {Backspace, "Backspace"},   {Pause, "Pause"},
-        {Space, "Space"},     {N, "N"},
+        {LeftShift, "Shift"},       {RightShift, "Shift"},
+        {LeftControl, "Ctrl"},      {RightControl, "Ctrl"},
+        {LeftAlt, "Alt"},           {RightAlt, "Alt"},
+        {LeftWindows, "Win"},       {RightWindows, "Win"},
+        {Return, "Enter"},          {KeypadEnter, "Enter"},
+        {BluetoothReturn, "Enter"}, {UpArrow, "Up"},
+        {DownArrow, "Down"},        {LeftArrow, "Left"},
+        {RightArrow, "Right"},      {None, " "},
+        {PageUp, "PageUp"},         {PageDown, "PageDown"},
+        {Backspace, "Backspace"},   {Pause, "Pause"},
+        {Space, "Space"},           {N, "N"},
     };
     if (const auto caption = captions.find(key); caption != captions.end()) return caption->second;
     if (key >= Keypad0 && key <= Keypad9) return std::to_string(static_cast<int>(key) - static_cast<int>(Keypad0));
@@ -100,7 +105,8 @@ void InputKeyboard::Process() {
     for (const auto& [command, keys] : _keyMap) {
         if (keys.Modifiers != modifiers || !Overlap(keys.Layers, layer)) continue;
         const InputTrigger trigger = FiredTrigger(keys);
-        const bool isTaken = std::ranges::any_of(fired, [&](const Binding& other) { return other.Keys.Code == keys.Code; });
+        const bool isTaken =
+            std::ranges::any_of(fired, [&](const Binding& other) { return other.Keys.Code == keys.Code; });
         if (trigger != InputTrigger::None && !isTaken) fired.push_back({command, {keys.Code, layer, trigger}});
     }
     for (const auto& [command, keys] : fired) Fire(command, keys.Trigger);
@@ -109,7 +115,8 @@ void InputKeyboard::Process() {
 void InputKeyboard::Fire(InputCommand command, InputTrigger trigger) {
     // TODO(developer console): drop every key while the console is open
     if (IsDirection(command) && _system.MovedByManual()) return;
-    if (IsDirection(command) && GetCurrentLayer() != InputLayer::MiniGame) return _system.Gamepad.KeyboardPressed(command);
+    if (IsDirection(command) && GetCurrentLayer() != InputLayer::MiniGame)
+        return _system.Gamepad.KeyboardPressed(command);
     _system.Dispatch({.Command = command, .CurrentTrigger = trigger});
 }
 

@@ -33,7 +33,8 @@ void InputMouse::ProcessWheel() {
     const Vector2 position = Input::MousePosition();
     const bool isInside = position == glm::clamp(position, {}, Vector2(Screen::Width(), Screen::Height()));
     if (isInside && Input::Wheel().y != 0)
-        _system.Dispatch({.Command = InputCommand::GestureZoom, .GestureVector = {position, Input::Wheel().y * ZoomPerNotch}});
+        _system.Dispatch(
+            {.Command = InputCommand::GestureZoom, .GestureVector = {position, Input::Wheel().y * ZoomPerNotch}});
 }
 
 void InputMouse::ProcessButtons(const Camera& camera) {
@@ -44,7 +45,8 @@ void InputMouse::ProcessButtons(const Camera& camera) {
     if (std::exchange(_isPrimaryPressed, primary) != primary) {
         if (primary) _isCurrentlyTesselPressed = EventCamera::Raycast(Input::MousePosition());
         // TODO(interaction): set _isCurrentlyObjectPressed when a pickable object lies under a press off the interface
-        _system.Dispatch({.Command = primary ? InputCommand::PressPicking : InputCommand::ReleasePicking, .MoveDirection = movement});
+        _system.Dispatch({.Command = primary ? InputCommand::PressPicking : InputCommand::ReleasePicking,
+                          .MoveDirection = movement});
     }
     ProcessWalk(camera, isPlain);
 

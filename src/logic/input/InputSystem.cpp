@@ -69,7 +69,8 @@ void InputSystem::MoveLockTimer(float duration) {
 
 void InputSystem::MoveManually(Vector2 tilt) {
     _movedByManual = true;
-    Dispatch({.Command = InputCommand::Move, .MoveDirection = Normalized(Vector3(tilt.x + tilt.y, 0, tilt.y - tilt.x))});
+    Dispatch(
+        {.Command = InputCommand::Move, .MoveDirection = Normalized(Vector3(tilt.x + tilt.y, 0, tilt.y - tilt.x))});
 }
 
 void InputSystem::SetDrawMode(bool on) {

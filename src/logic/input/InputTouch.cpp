@@ -63,7 +63,8 @@ void InputTouch::ProcessBegin() {
         return touch->TouchId != TouchEvent::MouseFingerId &&
                std::ranges::count(Input::Touches(), touch->TouchId, &Touch::FingerId) == 0;
     });
-    for (const Touch& touch : Input::Touches()) Track(touch.FingerId, touch.Position, touch.State != Touch::Phase::Ended);
+    for (const Touch& touch : Input::Touches())
+        Track(touch.FingerId, touch.Position, touch.State != Touch::Phase::Ended);
     TrackMouse();
 }
 

@@ -1,0 +1,21 @@
+// A journey is a function that plays the game: `JOURNEY(first_landing) { player.Click("Start"); ... }`.
+#pragma once
+
+#include "support/journey/Player.h"
+
+#include <map>
+
+#define JOURNEY(name)                                                                                                  \
+    static void Journey_##name(::Tarvish::Testing::Player& player);                                                    \
+    [[maybe_unused]] static const bool registered_##name =                                                             \
+        ::Tarvish::Testing::Journeys().emplace(#name, Journey_##name).second;                                          \
+    static void Journey_##name(::Tarvish::Testing::Player& player)
+
+namespace Tarvish::Testing {
+
+std::map<std::string_view, void (*)(Player&)>& Journeys();
+
+/// Whether the game keeps running after the last step, so that the journey should not end by quitting.
+bool WillStay();
+
+} // namespace Tarvish::Testing

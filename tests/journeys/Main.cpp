@@ -1,0 +1,89 @@
+// Plays one journey; tools/journey describes the options.
+#include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Graphics.h"
+#include "journeys/Journey.h"
+#include "support/Sandbox.h"
+
+#include <iostream>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Arguments = std::vector<std::string_view>;
+
+double staySeconds = 0;
+
+/// Removes an option with its value, which it returns.
+std::string_view TakeOption(Arguments& arguments, std::string_view name) {
+    const auto option = std::ranges::find(arguments, name);
+    if (option == arguments.end()) return {};
+    if (option + 1 == arguments.end()) throw std::invalid_argument(Concat(name, " needs a value"));
+    const std::string_view value = option[1];
+    arguments.erase(option, option + 2);
+    return value;
+}
+
+void Stay(Player& player) {
+    player.Step("staying on");
+    std::cout << "staying" << std::endl;
+    Graphics::SetEnabled(true);
+    Application::Run(staySeconds);
+    player.Expect(player.Errors.empty(), "no error to be logged");
+}
+
+void ReportFailure(Player& player, std::string_view reason, const std::filesystem::path& picture) {
+    std::cout << "FAILED at \"" << player.CurrentStep() << "\": " << reason << "\nThe screen says:\n"
+              << player.Read() << "\n";
+    player.ExpectsErrors = true;
+    if (player.Look().SavePng(picture)) std::cout << "Screenshot: " << picture.native() << std::endl;
+}
+
+int Play(Arguments arguments) {
+    const auto journey = Journeys().find(arguments.empty() ? "" : arguments.front());
+    if (journey == Journeys().end()) {
+        std::string names;
+        for (const auto& [name, play] : Journeys()) names += Concat(" ", name);
+        throw std::invalid_argument("name one of these:" + names);
+    }
+    arguments.erase(arguments.begin());
+    const std::filesystem::path shots = TakeOption(arguments, "--shots");
+    const std::string_view stay = TakeOption(arguments, "--stay");
+    if (!stay.empty() && !ParseNumber<double>(stay)) throw std::invalid_argument("--stay takes a number of seconds");
+    staySeconds = ParseNumber<double>(stay).value_or(0);
+    if (std::ranges::count(arguments, "--data-dir") == 0) throw std::invalid_argument("--data-dir is needed");
+
+    Player player(LaunchOptions::Parse(arguments), shots);
+    try {
+        journey->second(player);
+        if (WillStay()) Stay(player);
+    } catch (const std::exception& failure) {
+        const auto folder = shots.empty() ? ProjectRoot() / "build" / "shots" : shots;
+        ReportFailure(player, failure.what(), folder / Concat(journey->first, "_failed.png"));
+        return 1;
+    }
+    player.Quit();
+    return player.Errors.empty() ? 0 : 1;
+}
+
+} // namespace
+
+std::map<std::string_view, void (*)(Player&)>& Journeys() {
+    static std::map<std::string_view, void (*)(Player&)> journeys;
+    return journeys;
+}
+
+bool WillStay() {
+    return staySeconds > 0;
+}
+
+} // namespace Tarvish::Testing
+
+int main(int argc, char** argv) {
+    try {
+        return Tarvish::Testing::Play({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        std::cerr << "journey: " << error.what() << '\n';
+        return 2;
+    }
+}

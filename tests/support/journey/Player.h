@@ -1,0 +1,94 @@
+// Plays the real game as a person would: by pointer and keys, going by what is on the screen.
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "engine/base/Owner.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Image.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+class Game;
+class Node;
+} // namespace Tarvish
+
+namespace Tarvish::Testing {
+
+/// Whatever goes wrong, a logged error included, throws. Frames are drawn only now and then, and game time runs as
+/// fast as the machine allows.
+///
+/// A widget is named by its node, with as many of its ancestors as it takes, in order: "MessageBox/Ok" finds an Ok
+/// anywhere below a MessageBox. A name in quotes, "'Start'", finds a label that contains that text.
+class Player : public Owner {
+public:
+    static constexpr double Patience = 30;
+
+    /// Starts the game. Screenshots go to `shots`, if that is not empty.
+    explicit Player(const LaunchOptions& options, std::filesystem::path shots = {});
+    ~Player();
+
+    /// Names what follows, for the report of a failure.
+    void Step(std::string description);
+    const std::string& CurrentStep() const { return _step; }
+    bool IsMobile() const { return _options.UseMobileInterface; }
+    /// Shuts the game down in good order, as closing its window does.
+    void Quit();
+    /// Quits, and starts again on the same data folder.
+    void Restart();
+
+    // Time
+
+    void Wait(double seconds);
+    void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = Patience);
+    /// Paces game time by the real clock, as playing with another process needs.
+    bool KeepsRealTime = false;
+    double FrameSeconds = 1.0 / 30;
+
+    // Looking
+
+    /// Null unless it can be seen now.
+    Node* Find(std::string_view widget) const;
+    Node& WaitFor(std::string_view widget, double seconds = Patience);
+    void WaitUntilGone(std::string_view widget, double seconds = Patience);
+    /// What the visible labels of a widget say, or those of the whole screen, one a line and without markup.
+    std::string Read(std::string_view widget = {}) const;
+    /// The same text as the game shows it in the present language, as a name for Find: `Click(Label("확인"))`.
+    static std::string Label(std::string_view sourceText);
+    void Expect(bool holds, std::string_view what) const;
+    /// Draws a frame, and saves it under that name if screenshots are wanted.
+    Image Look(std::string_view name = {});
+    /// While set, errors are collected here and do not end the journey.
+    bool ExpectsErrors = false;
+    std::vector<std::string> Errors;
+
+    // Acting: with the mouse, or on the mobile interface with a finger.
+
+    /// Waits until the widget stands still and nothing covers it.
+    void Click(std::string_view widget);
+    void ClickAt(Vector2 screenPosition, KeyCode button = KeyCode::Mouse0);
+    /// Stays at the end for `holdSeconds` before letting go.
+    void Drag(Vector2 from, Vector2 to, double holdSeconds = 0);
+    void Press(KeyCode key);
+    void Hold(KeyCode key, double seconds);
+    void Type(std::string_view text);
+    /// The screen position of a widget's middle.
+    static Vector2 CenterOf(const Node& widget);
+
+private:
+    void RunFrame(bool draw = false);
+    void Point(Vector2 position, bool down, KeyCode button = KeyCode::Mouse0);
+
+    LaunchOptions _options;
+    std::filesystem::path _shots;
+    std::unique_ptr<Game> _game;
+    std::string _step = "starting";
+    std::chrono::steady_clock::time_point _lastFrame = std::chrono::steady_clock::now();
+};
+
+} // namespace Tarvish::Testing
