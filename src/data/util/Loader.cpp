@@ -1,6 +1,7 @@
 #include "data/util/Loader.h"
 
 #include "core/Debug.h"
+#include "core/web/Http.h"
 #include "data/util/TableHost.h"
 #include "data/util/TableRegistry.h"
 #include "engine/base/Owner.h"
@@ -12,6 +13,8 @@
 
 namespace Tarvish::Yaml::Util {
 namespace {
+
+constexpr int MaxTries = 5;
 
 struct Progress {
     Loader::State State = Loader::State::None;
@@ -40,19 +43,38 @@ public:
         const std::string resource = Concat("offline", _path);
         const std::optional<std::string> document = Content::Read(resource + ".json");
         if (!document) Debug::LogError("Cannot load json file - " + resource);
-        if (document && TryInstall(*document)) return Accept();
+        if (document && TryInstall(*document, true)) return Accept();
         GiveUp();
+    }
+
+    /// Only the first try may be answered from the response cache.
+    void Request(int attempt = 1) const {
+        const auto onAnswer = [load = *this, attempt](const std::string* body, const HttpClient::Response& response) {
+            load.OnAnswer(attempt, body, response);
+        };
+        const bool isSent = HttpClient::IsWebAddress(Url()) &&
+                            Http::Request(Url(), {&Current().Requests, onAnswer}, {.DisableCache = attempt > 1});
+        if (!isSent) GiveUp();
     }
 
 private:
     std::string Url() const { return Concat(TableHost::Current().GatewayUrl(), _path); }
 
-    bool TryInstall(std::string_view document) const {
+    void OnAnswer(int attempt, const std::string* body, const HttpClient::Response& response) const {
+        const bool isLastTry = attempt == MaxTries;
+        const bool isUnchanged = response.IsFromCache && Loader::Cached;
+        if (body && (isUnchanged || TryInstall(*body, isLastTry))) return Accept();
+        if (!isLastTry) return Request(attempt + 1);
+        if (!body) Debug::LogError(Concat("Cannot fetch the table ", _path, ": status ", response.Status));
+        GiveUp();
+    }
+
+    bool TryInstall(std::string_view document, bool isLastTry) const {
         try {
             _table->Install(JsonValue::Parse(document));
             return true;
         } catch (const JsonError& error) {
-            Debug::LogError(Concat("Cannot read the table ", _path, ": ", error.what()));
+            if (isLastTry) Debug::LogError(Concat("Cannot read the table ", _path, ": ", error.what()));
             return false;
         }
     }
@@ -94,7 +116,13 @@ void Loader::Load() {
     Current().State = State::Loading;
     Current().Error.clear();
     Current().UnfinishedTables = TableRegistry::All().size();
-    for (const auto& [path, table] : TableRegistry::All()) TableLoad(path, table).ReadShipped();
+    for (const auto& [path, table] : TableRegistry::All()) {
+        if (TableHost::Current().IsOnline()) {
+            TableLoad(path, table).Request();
+        } else {
+            TableLoad(path, table).ReadShipped();
+        }
+    }
 }
 
 void Loader::Stop() {

@@ -1,0 +1,213 @@
+#include "TableFixtures.h"
+
+#include "core/text/LocalizeSystem.h"
+#include "data/constants/Constants.h"
+#include "data/economy/Vouchers.h"
+#include "data/islands/Archipelagos.h"
+#include "data/items/Tags.h"
+#include "data/progress/Titles.h"
+#include "data/shop/Commodities.h"
+#include "data/util/Loader.h"
+#include "data/util/TableHost.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
+#include "support/Sandbox.h"
+#include "support/WebServer.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Yaml::Util {
+namespace {
+
+using testing::HasSubstr;
+using Testing::TakeErrors;
+using State = Loader::State;
+
+std::function<void()> onTitles;
+
+const TableCallback<TitleYaml> titleCallback{[](const TitleYaml&) {
+    if (onTitles) onTitles();
+}};
+
+class TableLoader : public testing::Test, public TableHost {
+protected:
+    void SetUp() override {
+        Loader::Cached = false;
+        TableHost::Install(this);
+    }
+    void TearDown() override {
+        Loader::Stop();
+        TableHost::Install(nullptr);
+        onTitles = nullptr;
+    }
+    void NotifyYamlLoaded() override { ++_notifications; }
+
+    int _notifications = 0;
+};
+
+TEST_F(TableLoader, ShippedTablesAreAllInWhenLoadReturns) {
+    EXPECT_EQ(TableRegistry::All().size(), 71);
+    Loader::Load();
+    EXPECT_EQ(Loader::LoadState(), State::Succees);
+    EXPECT_EQ(_notifications, 1);
+    EXPECT_GT(Constants::Instance()->MaxLevels.Player, 0);
+    EXPECT_EQ(Constants::Instance()->ArtifactFloor.MaxStories(), 10);
+}
+
+TEST_F(TableLoader, SecondLoadKeepsTheTablesButHandsThemOverAgain) {
+    int handedOver = 0;
+    onTitles = [&] { ++handedOver; };
+    Loader::Load();
+    const TagYaml* first = TagYaml::Instance();
+    const Tag* wood = TagYaml::Get("wood");
+
+    Loader::Load();
+    EXPECT_EQ(TagYaml::Instance(), first);
+    EXPECT_EQ(handedOver, 2);
+
+    Loader::Cached = false;
+    Loader::Load();
+    EXPECT_NE(TagYaml::Instance(), first);
+    EXPECT_EQ(wood->Icon, TagYaml::Get("wood")->Icon);
+}
+
+TEST_F(TableLoader, TextsAreTranslatedAsTheyAreRead) {
+    LocalizeSystem::SetLocale("en_US");
+    Loader::Load();
+    LocalizeSystem::Unload();
+    EXPECT_EQ(TagYaml::Get("wood")->Name, "Wood");
+}
+
+TEST_F(TableLoader, ABadTableIsLoggedWithItsReasonAndLeavesTheRest) {
+    const std::pair<const char*, const char*> faults[] = {
+        {R"({"a": {"icon": "x"}})", "Required property 'name' not found in JSON."},
+        {R"({"a": {"name": null}})", "Required property 'name' not found in JSON."},
+        {R"({"a": {"name": 5}})", "Gettext type expects Map or String"},
+        {R"({"a": {"name": "A", "guide_type": "Cashshop"}})", "Cashshop"},
+        {R"({"twice": {"name": "A"}, "twice": {"name": "B"}})", "twice"},
+        {R"({"a": )", ""},
+    };
+    InstallTable("/assets/purchaser/vouchers", R"({"old": {"name": "Old"}})");
+    for (const auto& [document, reason] : faults) {
+        SCOPED_TRACE(document);
+        Testing::WriteContent("offline/assets/purchaser/vouchers.json", document);
+        InstallTable("/assets/tags", "{}");
+        Loader::Load();
+        EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("/assets/purchaser/vouchers"), HasSubstr(reason)));
+        EXPECT_EQ(Loader::LoadState(), State::Failure);
+        EXPECT_EQ(Loader::Error(), "/assets/purchaser/vouchers");
+        EXPECT_FALSE(Loader::Cached);
+        EXPECT_NE(Vouchers::Get("old"), nullptr);
+        EXPECT_NE(TagYaml::Get("wood"), nullptr);
+    }
+    EXPECT_EQ(_notifications, 0);
+}
+
+TEST_F(TableLoader, ACallbackThatThrowsFailsTheLoad) {
+    onTitles = [] { throw std::runtime_error("no room for titles"); };
+    Loader::Load();
+    EXPECT_EQ(Loader::LoadState(), State::Failure);
+    EXPECT_EQ(Loader::Error(), "no room for titles");
+    EXPECT_THAT(TakeErrors(), HasSubstr("no room for titles"));
+}
+
+TEST_F(TableLoader, InitalizedIsRaisedByTheNextInstallationOnly) {
+    Owner listener;
+    std::vector<std::size_t> seenRows;
+    UnstableFactorDict::Initalized().Add(&listener, [&] { seenRows.push_back(UnstableFactorDict::All().size()); });
+    InstallTable("/assets/unstable_factors_client", R"({"1": {}, "2": {}, "3": null})");
+    EXPECT_EQ(UnstableFactorDict::Get(3), nullptr);
+    InstallTable("/assets/unstable_factors_client", "{}");
+    EXPECT_THAT(seenRows, testing::ElementsAre(2));
+}
+
+class OnlineTables : public TableLoader {
+protected:
+    void SetUp() override {
+        TableLoader::SetUp();
+        for (const auto& [path, table] : TableRegistry::All()) {
+            _gateway.Answer(std::string(path), Content::Read(Concat("offline", path, ".json")).value(), 200, "\"1\"");
+        }
+    }
+    bool IsOnline() const override { return true; }
+    std::string GatewayUrl() const override { return _gateway.Url(); }
+
+    static State LoadToTheEnd() {
+        Loader::Load();
+        EXPECT_EQ(Loader::LoadState(), State::Loading);
+        EXPECT_TRUE(Testing::RunUntil([] { return Loader::LoadState() != State::Loading; }));
+        return Loader::LoadState();
+    }
+    auto RequestsFor(const std::string& path) const {
+        auto requests = _gateway.Requests();
+        std::erase_if(requests, [&](const auto& request) { return request.Path != path; });
+        return requests;
+    }
+
+    Testing::WebServer _gateway;
+};
+
+TEST_F(OnlineTables, OnlyChangedTablesAreReadAgain) {
+    ASSERT_EQ(LoadToTheEnd(), State::Succees);
+    EXPECT_EQ(Constants::Instance()->ArtifactFloor.MaxStories(), 3);
+    const Constants* constants = Constants::Instance();
+
+    _gateway.Answer("/assets/tags", R"({"new": {}})", 200, "\"2\"");
+    ASSERT_EQ(LoadToTheEnd(), State::Succees);
+    EXPECT_EQ(Constants::Instance(), constants);
+    EXPECT_NE(TagYaml::Get("new"), nullptr);
+
+    Loader::Cached = false;
+    ASSERT_EQ(LoadToTheEnd(), State::Succees);
+    EXPECT_NE(Constants::Instance(), constants);
+    EXPECT_EQ(_notifications, 3);
+}
+
+TEST_F(OnlineTables, ATableIsTriedFiveTimesAndOnlyFirstFromTheCache) {
+    _gateway.Answer("/assets/tags", "[", 200, "\"1\"");
+    _gateway.Answer("/assets/cash", "", 500);
+    EXPECT_EQ(LoadToTheEnd(), State::Failure);
+    EXPECT_THAT(TakeErrors(), AllOf(HasSubstr("/assets/tags"), HasSubstr("/assets/cash")));
+    EXPECT_EQ(RequestsFor("/assets/tags").size(), 5);
+    EXPECT_EQ(RequestsFor("/assets/cash").size(), 5);
+    EXPECT_EQ(RequestsFor("/assets/costs").size(), 1);
+    EXPECT_EQ(_notifications, 0);
+
+    // Under the same tag, so that the cache would go on giving the broken document.
+    _gateway.Answer("/assets/tags", R"({"mended": {}})", 200, "\"1\"");
+    _gateway.Answer("/assets/cash", "{}");
+    EXPECT_EQ(LoadToTheEnd(), State::Succees);
+    EXPECT_NE(TagYaml::Get("mended"), nullptr);
+}
+
+TEST_F(OnlineTables, AnswersToAStoppedLoadAreIgnored) {
+    Loader::Load();
+    Loader::Stop();
+    EXPECT_EQ(Loader::LoadState(), State::None);
+    EXPECT_EQ(LoadToTheEnd(), State::Succees);
+    Testing::RunFrames(20);
+    EXPECT_EQ(_notifications, 1);
+}
+
+TEST_F(OnlineTables, AnItemsPreviewIsFetchedOnceAndNamesIt) {
+    InstallTable("/assets/purchaser/shop_ui_categories", "{}");
+    InstallTable("/assets/item/prototype_data", R"({"axe": [{"max_level": 9, "dyeables": [0]}]})");
+    _gateway.Answer("/prototypes/axe/3", R"({"name": "Axe", "level": 3, "trade_locked": true,
+                                             "repair_requirement": {"tag": "stone", "perf": 2}})");
+    ContentDescription axes;
+    ContentDescription unknown;
+    axes.FillDefaultData(ReadRecord<ItemContent>(R"({"prototype_id": "axe", "level": 3, "count": 2})"));
+    unknown.FillDefaultData(ReadRecord<ItemContent>(R"({"prototype_id": "unknown"})"));
+    axes.Load();
+    axes.Load();
+    unknown.Load();
+    ASSERT_TRUE(Testing::RunUntil([&] { return axes.IsLoaded() && unknown.IsLoaded(); }));
+
+    EXPECT_EQ(RequestsFor("/prototypes/axe/3").size(), 1);
+    EXPECT_EQ(axes.GetName(), "Axe x2");
+    EXPECT_EQ(axes.GetText(), "[preset=rect_box?text=[icon=img_notool] " + L10N::T::_("거래") + ",color=724835]");
+    EXPECT_EQ(unknown.Preview(), nullptr);
+}
+
+} // namespace
+} // namespace Tarvish::Yaml::Util

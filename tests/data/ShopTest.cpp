@@ -1,0 +1,108 @@
+#include "TableFixtures.h"
+
+#include "data/items/PrototypePreset.h"
+#include "data/shop/Commodities.h"
+#include "data/shop/ShopCategories.h"
+#include "net/messages/ArtifactDisplay.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Yaml {
+namespace {
+
+class Shop : public testing::Test {
+    void SetUp() override {
+        InstallTable("/assets/purchaser/shop_ui_categories", R"({
+            "shop_ui_categories": [{
+                "key": "goods", "view_type": "grid", "show_promotion": true, "commodities": [{"ui_category": "goods"}],
+                "childs": [
+                    {"key": "sale", "show_promotion": false, "commodities": [{"tag": 6}, {"commodity_ids": ["pinned"]}],
+                     "childs": [{"key": "boxes", "commodities": [{"type": 4}]}]},
+                    {"key": "rest", "view_type": "list", "childs": []}]}],
+            "shop_ui_options": {"show_tradable": {"item_category": ["tool"]}}})");
+        InstallTable("/assets/item/prototype_data", R"({"axe": [{
+            "min_level": 1, "max_level": 10, "icon": "axe", "category": "tool", "dyeables": [0],
+            "color_r": "#FF0000", "color_g": "#00FF00"}]})");
+    }
+};
+
+TEST_F(Shop, CategoriesAreFoundByKeyOrAsLeaves) {
+    EXPECT_EQ(ShopCategories::FindCategory("sale")->Parent, ShopCategories::FindCategory("goods"));
+    EXPECT_EQ(ShopCategories::FindCategory("boxes"), nullptr);
+    EXPECT_EQ(ShopCategories::FindCategory([](const ShopCategory&) { return true; })->Key, "boxes");
+    EXPECT_EQ(ShopCategories::FindCategory([](const ShopCategory& leaf) { return leaf.Key != "boxes"; })->Key, "rest");
+}
+
+TEST_F(Shop, CategoriesInheritLayoutAndPromotion) {
+    const ShopCategory& boxes = *ShopCategories::FindCategory("sale")->FindChild("boxes");
+    const ShopCategory& rest = *ShopCategories::FindCategory("rest");
+    EXPECT_EQ(boxes.ViewType, "grid");
+    EXPECT_EQ(rest.ViewType, "list");
+    EXPECT_FALSE(boxes.IsShowPromotion());
+    EXPECT_TRUE(rest.IsShowPromotion());
+}
+
+TEST_F(Shop, ACommodityMustPassEveryLevelOfTheTree) {
+    const ShopCategory& boxes = *ShopCategories::FindCategory("sale")->FindChild("boxes");
+    const auto lists = [&](const std::string& id, std::string_view commodity) {
+        return boxes.IsValidCommodity(id, ReadRecord<Commodity>(commodity));
+    };
+    EXPECT_TRUE(lists("a", R"({"ui_category": "goods", "tags": [1, 2], "type": 4})"));
+    EXPECT_TRUE(lists("pinned", R"({"ui_category": "goods", "type": 4})"));
+    EXPECT_FALSE(lists("a", R"({"ui_category": "goods", "tags": [1], "type": 4})"));
+    EXPECT_FALSE(lists("a", R"({"ui_category": "coins", "tags": [2], "type": 4})"));
+    EXPECT_FALSE(lists("a", R"({"ui_category": "goods", "tags": [2], "type": 7})"));
+}
+
+TEST_F(Shop, BadgesFollowTheItemAndTheOptions) {
+    const auto axe = ShopItemTraits::Of({.PrototypeId = "axe", .Level = 1, .TradeLocked = true});
+    const auto unknown =
+        ShopItemTraits::Of({.PrototypeId = "wig", .Tags = {{"equipment_avatar", 1}}, .TradeLocked = true});
+    EXPECT_TRUE(ShopCategories::IsShowTradeLock(axe));
+    EXPECT_FALSE(ShopCategories::IsShowTradeLock(unknown));
+    EXPECT_FALSE(ShopCategories::IsShowDyeLock(axe));
+    EXPECT_TRUE(ShopCategories::IsShowDyeLock(unknown));
+    EXPECT_FALSE(ShopCategories::IsShowAvator(axe));
+    EXPECT_TRUE(ShopCategories::IsShowAvator(unknown));
+}
+
+TEST_F(Shop, DescriptionsKeepWhatTheTableSaysAndFillTheRest) {
+    const auto axes = ReadRecord<ItemContent>(R"({"prototype_id": "axe", "level": 3, "count": 1200})");
+    ContentDescription plain;
+    EXPECT_TRUE(plain.IsLoaded());
+    plain.FillDefaultData(axes);
+    EXPECT_EQ(plain.Icon, "axe");
+    EXPECT_EQ(plain.IconDescription, "1,200");
+    EXPECT_EQ(plain.IconColors, (std::vector<std::string>{"FF0000", "00FF00"}));
+    EXPECT_FALSE(plain.IsLoaded());
+
+    auto written = ReadRecord<ContentDescription>(R"({"icon": "crate", "name": "{count:N0} axes of level {level}"})");
+    written.FillDefaultData(axes);
+    EXPECT_EQ(written.Icon, "crate");
+    EXPECT_EQ(written.GetName(), "1,200 axes of level 3");
+}
+
+TEST_F(Shop, ModularPreviewOverridesTheDefaultLook) {
+    InstallTable("/assets/entity_types/artifact", R"({"6001": {"__name__": "hut", "components": ["Modular"]}})");
+    InstallTable("/assets/building/blueprints", R"({"hut": {"slots": [
+        {"slot_id": "wall", "default_look_tag": "b", "looks": {"a": {"model_key": "mud"}, "b": {"model_key": "log"}}},
+        {"slot_id": "roof", "looks": {"a": {"model_key": "leaf"}}}]}})");
+    auto entry = ReadRecord<ModularArtifactContent>(R"({"artifact_id": "hut", "overridden_parts": {"roof": "slate"}})");
+    const Messages::ArtifactDisplay preview = entry.GetPreview();
+    EXPECT_EQ(preview.Parts, (OrderedMap<std::string, std::string>{{"wall", "log"}, {"roof", "slate"}}));
+    EXPECT_EQ(preview.AddOns.at(0).second, "door");
+
+    entry.artifact_id = "unknown";
+    EXPECT_TRUE(entry.GetPreview().Parts.empty());
+}
+
+TEST_F(Shop, PurchaseWindowExcludesItsBounds) {
+    const PurchasableTime window{"1970-01-01T00:01:00Z", "1970-01-01T00:02:00Z"};
+    EXPECT_FALSE(window.IsValidAt(60));
+    EXPECT_TRUE(window.IsValidAt(90));
+    EXPECT_FALSE(window.IsValidAt(120));
+    EXPECT_FALSE((PurchasableTime{"", "soon"}.IsValidAt(90)));
+}
+
+} // namespace
+} // namespace Tarvish::Yaml
