@@ -3,29 +3,17 @@
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/ToolkitMath.h"
 
-#include <stdexcept>
-
 namespace Tarvish {
 
 DEFINE_COMPONENT(VerticalLayoutWidget, _contentSizeFittee, _prefab, _padding, _spacing, _childAlignment,
-                 _childForceExpandWidth, _resizeWidgetWidth, _maxWidthWhenResize, _resizeWidgetHeight, _copies,
-                 _copiesInUse);
+                 _childForceExpandWidth, _resizeWidgetWidth, _maxWidthWhenResize, _resizeWidgetHeight);
 
 std::vector<UIWidget*> VerticalLayoutWidget::Children() const {
-    if (_prefab) return {_copies.begin(), _copies.begin() + _copiesInUse};
+    if (_prefab.BaseObject) return {_prefab.begin(), _prefab.end()};
     std::vector<UIWidget*> children;
     for (const Node* child : GetNode()->Children())
         if (UIWidget* widget = child->Get<UIWidget>(); widget && child->IsActiveSelf()) children.push_back(widget);
     return children;
-}
-
-void VerticalLayoutWidget::ShowCopies(int count) {
-    if (!_prefab) throw std::logic_error("VerticalLayoutWidget has no prefab for its ListObjectPool");
-    Node* prefab = _prefab->GetNode();
-    prefab->SetActive(false);
-    while (std::ssize(_copies) < count) _copies.emplace_back(prefab->Clone(prefab->Parent())->Get<UIWidget>());
-    for (int index = 0; const Ref<UIWidget>& copy : _copies) copy->GetNode()->SetActive(index++ < count);
-    _copiesInUse = count;
 }
 
 float VerticalLayoutWidget::ProperWidth() const {
@@ -80,8 +68,8 @@ Vector2 VerticalLayoutWidget::UpdateAsAligned(std::span<UIWidget* const> childre
 
 Vector2 VerticalLayoutWidget::UpdateAsStretched(std::span<UIWidget* const> children, float width) {
     if (children.empty()) return {};
-    Vector2 cell = _prefab ? _prefab->GetSize() : Vector2(1);
-    if (!_prefab)
+    Vector2 cell = _prefab.BaseObject ? _prefab.BaseObject->GetSize() : Vector2(1);
+    if (!_prefab.BaseObject)
         for (const UIWidget* child : children) cell = glm::max(cell, child->GetSize());
 
     // The cells are scaled so that a whole number of them fills the width.

@@ -1,12 +1,14 @@
 // A widget that arranges its children in rows from top to bottom: flowing, or as a grid stretched over its width.
 #pragma once
 
+#include "ui/toolkit/ListObjectPool.h"
 #include "ui/toolkit/layout/ILayoutCompatible.h"
 #include "ui/toolkit/layout/RectLayoutArguments.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <ranges>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace Tarvish {
@@ -26,12 +28,10 @@ public:
     /// `T*`. Throws when there is no prefab.
     template <class T, std::ranges::range Items, class Initializer>
     void SetGrids(const Items& items, Initializer initialize) {
-        ShowCopies(static_cast<int>(std::ranges::distance(items)));
-        const std::vector<UIWidget*> children = Children();
-        for (std::size_t index = 0; const auto& item : items) {
-            initialize(item, dynamic_cast<T*>(children[index]), static_cast<int>(index));
-            ++index;
-        }
+        if (!_prefab.BaseObject) throw std::logic_error("VerticalLayoutWidget has no prefab for its ListObjectPool");
+        _prefab.BeginLoad();
+        for (int index = 0; const auto& item : items) initialize(item, dynamic_cast<T*>(_prefab.GetNext()), index++);
+        _prefab.EndLoad();
     }
 
     /// Calls `update(widget, index)` for every child, as a `T*`.
@@ -47,7 +47,6 @@ protected:
 private:
     /// The copies in use, or without a prefab the active child widgets.
     std::vector<UIWidget*> Children() const;
-    void ShowCopies(int count);
     float ProperWidth() const;
     Vector2 Arrange(float width);
     Vector2 UpdateAsAligned(std::span<UIWidget* const> children, float width);
@@ -58,7 +57,7 @@ private:
 
     /// What is resized to the content; none means this widget.
     Ref<UIRect> _contentSizeFittee;
-    Ref<UIWidget> _prefab;
+    ListObjectPool<UIWidget> _prefab;
     Layout::Side _padding;
     Vector2 _spacing{};
     ChildAlignment _childAlignment = ChildAlignment::LeftTop;
@@ -66,8 +65,6 @@ private:
     bool _resizeWidgetWidth = false;
     int _maxWidthWhenResize = 0;
     bool _resizeWidgetHeight = false;
-    std::vector<Ref<UIWidget>> _copies;
-    int _copiesInUse = 0;
     std::optional<Vector2> _arrangedFrom;
 };
 

@@ -129,6 +129,8 @@ private:
     bool _dragStarted = false;
     bool _shouldMove = false;
     bool _ignoreCallbacks = false;
+    /// The bars have been told where the content stands, so their values mean something.
+    bool _barsFollow = false;
 };
 
 } // namespace Tarvish

@@ -24,7 +24,8 @@ void UIScrollView::CheckScrollbars() {
         const bool needed = axis == 0 ? ShouldMoveHorizontally() : ShouldMoveVertically();
         bar->SetAlpha(ShowScrollBars == ShowCondition::Always || needed ? 1 : 0);
     }
-    UpdateScrollbars(false);
+    UpdateScrollbars(true);
+    _barsFollow = true;
 }
 
 void UIScrollView::OnScrollBar() {
@@ -35,8 +36,7 @@ void UIScrollView::OnScrollBar() {
 }
 
 void UIScrollView::UpdatePosition() {
-    // Before the start the bars have not been told where the content stands.
-    if (_ignoreCallbacks || !HasStarted() || (!HorizontalScrollBar && !VerticalScrollBar)) return;
+    if (_ignoreCallbacks || !_barsFollow || (!HorizontalScrollBar && !VerticalScrollBar)) return;
     InvalidateBounds();
     const Vector2 pivot = PivotOffsetOf(ContentPivot);
     SetDragAmount(HorizontalScrollBar && ShouldMoveHorizontally() ? HorizontalScrollBar->GetValue() : pivot.x,

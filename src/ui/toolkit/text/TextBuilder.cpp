@@ -12,6 +12,8 @@ namespace Tarvish {
 namespace {
 
 constexpr float SpacesInTab = 4;
+// Advances in sixty-fourths add up exactly.
+constexpr float AdvanceSteps = 64;
 // Larger text is drawn from stretched glyphs of this size, so that it cannot flood the font's texture.
 constexpr int LargestRenderedSize = 160;
 
@@ -75,11 +77,12 @@ std::optional<GlyphInfo> TextBuilder::GetGlyph(char32_t character, int size) con
     if (!glyph) return std::nullopt;
 
     const float unit = static_cast<float>(pixels) / static_cast<float>(rendered) / PixelDensity;
+    const float advance = glyph->Advance * wanted / static_cast<float>(rendered);
     return GlyphInfo{.Min = Vector2(glyph->MinX, glyph->MinY) * unit,
                      .Max = Vector2(glyph->MaxX, glyph->MaxY) * unit,
                      .UvMin = glyph->Uv.Min(),
                      .UvMax = glyph->Uv.Max(),
-                     .Advance = glyph->Advance * wanted / static_cast<float>(rendered)};
+                     .Advance = std::round(advance * AdvanceSteps) / AdvanceSteps};
 }
 
 void TextBuilder::ParseText(std::string_view text, TextTokens& result, const TextParseDelegate& parser) const {

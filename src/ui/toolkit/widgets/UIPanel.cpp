@@ -79,6 +79,7 @@ Vector4 UIPanel::GetBaseClipRegion() const {
 void UIPanel::SetBaseClipRegion(const Vector4& region) {
     if (!Differs(region, GetBaseClipRegion())) return;
     _clipRange = region;
+    OutdateLayouts();
     OnClipRegionChanged.Raise();
     OnClipMove.Raise(*this);
 }

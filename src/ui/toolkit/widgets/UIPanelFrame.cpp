@@ -135,7 +135,7 @@ void UIPanel::UpdateAll() {
                 if (widget) widget->_resized = true;
 
     LayOutAll();
-    const unsigned pass = NextPass();
+    const unsigned pass = NextAlphaPass();
     for (const Ref<UIPanel>& panel : Snapshot())
         if (IsLive(panel)) panel->UpdateWidgets(pass);
     PresentAll();
@@ -148,12 +148,12 @@ void UIPanel::LayOutAll() {
     for (int round = 0; changed && round < MaxLayoutRounds; ++round) {
         UIWidget::PlaceWaitingWidgets();
         changed = false;
-        const unsigned pass = NextPass();
+        // Nodes move without telling anybody.
+        OutdateLayouts();
         for (const Ref<UIPanel>& panel : Snapshot()) {
-            if (IsLive(panel)) Guarded([&] { panel->FollowAnchors(pass); });
+            if (IsLive(panel)) Guarded([&] { panel->FollowAnchors(); });
             for (std::size_t index = 0; panel && index < panel->_widgets.size(); ++index)
-                if (UIWidget* widget = panel->_widgets[index])
-                    Guarded([&] { changed |= widget->UpdateLayoutStep(pass); });
+                if (UIWidget* widget = panel->_widgets[index]) Guarded([&] { changed |= widget->UpdateLayoutStep(); });
         }
     }
     UIWidget::PlaceWaitingWidgets();

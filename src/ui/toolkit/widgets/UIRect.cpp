@@ -71,7 +71,7 @@ bool UIRect::GetVisible() const {
 }
 
 float UIRect::CalculateFinalAlpha() const {
-    return FinalAlphaIn(NextPass());
+    return FinalAlphaIn(NextAlphaPass());
 }
 
 float UIRect::FinalAlphaIn(unsigned pass) const {
@@ -189,37 +189,39 @@ void UIRect::SetPlacement(const RectPlacement& placement) {
     ResetAnchors();
 }
 
-unsigned UIRect::NextPass() {
+unsigned UIRect::NextAlphaPass() {
     static unsigned pass = 0;
     return ++pass;
 }
 
 void UIRect::UpdateAnchors() {
-    _anchorsPending = true;
-    FollowAnchors(NextPass());
+    ResetAnchors();
+    FollowAnchors();
 }
 
-void UIRect::FollowAnchors(unsigned pass) {
-    if (_anchorPass == pass || _isAnchoring) return;
-    _anchorPass = pass;
+void UIRect::FollowAnchors() {
+    if (_isAnchoring || (_followedVersion == _layoutVersion && !_anchorsPending)) return;
+    // What is anchored to this rect may already have looked at it in this version.
+    if (_followedVersion == _layoutVersion) OutdateLayouts();
+    _followedVersion = _layoutVersion;
     const bool forced = std::exchange(_anchorsPending, false) || UpdateAnchorsOn == AnchorUpdate::OnUpdate;
     if ((!forced && UpdateAnchorsOn != AnchorUpdate::OnChange) || !IsAnchored()) return;
 
     // Rects anchored to each other would otherwise ask each other for ever.
     _isAnchoring = true;
-    const AnchorPlaces places = FindAnchorPlaces(pass);
+    const AnchorPlaces places = FindAnchorPlaces();
     _isAnchoring = false;
     if (!forced && std::ranges::equal(places, _appliedPlaces, AreClose)) return;
     _appliedPlaces = places;
     if (places != AnchorPlaces{}) OnAnchor(places);
 }
 
-UIRect::AnchorPlaces UIRect::FindAnchorPlaces(unsigned pass) {
+UIRect::AnchorPlaces UIRect::FindAnchorPlaces() {
     AnchorPlaces places;
     std::optional<Box2> box;
     for (std::size_t side = 0; side < places.size(); ++side) {
         const AnchorPoint& anchor = AnchorAt(side);
-        if (side == 0 || !SharesTarget(anchor, AnchorAt(side - 1))) box = FindTargetBox(side, pass);
+        if (side == 0 || !SharesTarget(anchor, AnchorAt(side - 1))) box = FindTargetBox(side);
         if (!box) continue;
         const float place = box->At(Vector2(anchor.Relative))[AxisOf(side)] + static_cast<float>(anchor.Absolute);
         // Nothing can be told in the space of a node that is scaled to nothing.
@@ -228,7 +230,7 @@ UIRect::AnchorPlaces UIRect::FindAnchorPlaces(unsigned pass) {
     return places;
 }
 
-std::optional<Box2> UIRect::FindTargetBox(std::size_t side, unsigned pass) {
+std::optional<Box2> UIRect::FindTargetBox(std::size_t side) {
     const AnchorPoint& anchor = AnchorAt(side);
     Node* parent = GetNode()->Parent();
     if (anchor.TargetType == AnchorTargetType::Screen) {
@@ -239,7 +241,7 @@ std::optional<Box2> UIRect::FindTargetBox(std::size_t side, unsigned pass) {
     if (anchor.TargetType == AnchorTargetType::Parent) {
         UIRect* above = ParentRect();
         if (!above) return std::nullopt;
-        above->FollowAnchors(pass);
+        above->FollowAnchors();
         const Box2 box = above->BoxForChildren();
         return above->GetNode() == parent ? box : box.Transformed(NodeSpace::Between(*above->GetNode(), parent));
     }
@@ -249,7 +251,7 @@ std::optional<Box2> UIRect::FindTargetBox(std::size_t side, unsigned pass) {
     TargetCache& cache = _targets[side];
     if (cache.Target.Get() != target || !cache.Rect) cache = {target, target->Get<UIRect>()};
     if (cache.Rect) {
-        cache.Rect->FollowAnchors(pass);
+        cache.Rect->FollowAnchors();
         return cache.Rect->BoxIn(parent);
     }
     const Vector2 point = glm::floor(NodeSpace::AsSeenFrom(*target, *GetNode()) + 0.5f);
@@ -273,7 +275,7 @@ Box2 UIRect::ApplyAnchors(Box2 current, const AnchorPlaces& places) const {
 
 void UIRect::KeepAnchorsAt(const Box2& box) {
     if (!IsAnchored()) return;
-    _appliedPlaces = FindAnchorPlaces(NextPass());
+    _appliedPlaces = FindAnchorPlaces();
     for (std::size_t side = 0; side < _appliedPlaces.size(); ++side) {
         std::optional<float>& place = _appliedPlaces[side];
         if (!place) continue;

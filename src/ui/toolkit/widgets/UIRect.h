@@ -81,12 +81,18 @@ public:
     /// Applies the anchors now, those of their targets first.
     void UpdateAnchors();
     /// Has them applied before the rect is next measured or drawn; call it after changing an anchor point.
-    void ResetAnchors() { _anchorsPending = true; }
+    void ResetAnchors() {
+        _anchorsPending = true;
+        OutdateLayouts();
+    }
     void ResetAndUpdateAnchors() { UpdateAnchors(); }
     /// Applies the anchors if that is due. Measuring the rect does it; reading its node's position does not.
     void Settle() const {
-        if (_anchorsPending) const_cast<UIRect*>(this)->UpdateAnchors();
+        if (_anchorsPending || (_followedVersion != _layoutVersion && UpdateAnchorsOn == AnchorUpdate::OnChange))
+            const_cast<UIRect*>(this)->FollowAnchors();
     }
+    /// Says that some rect has changed its size, so that those which follow their anchors look again when measured.
+    static void OutdateLayouts() { ++_layoutVersion; }
     /// As authored, without applying anything.
     virtual RectPlacement GetPlacement() const;
     virtual void SetPlacement(const RectPlacement& placement);
@@ -104,9 +110,8 @@ protected:
     /// What a child anchored to its parent holds on to.
     virtual Box2 BoxForChildren() const { return LocalBox(); }
 
-    /// The panels' per-frame step; `pass` tells one walk over the rects from the next.
-    void FollowAnchors(unsigned pass);
-    static unsigned NextPass();
+    /// Applies the anchors if they are pending or their mode asks for it; at most once a layout version.
+    void FollowAnchors();
     /// `current`, in the parent's space, with its sides moved to their anchors.
     Box2 ApplyAnchors(Box2 current, const AnchorPlaces& places) const;
     /// Changes the anchors' offsets so that they hold that rectangle of the parent's space.
@@ -114,7 +119,8 @@ protected:
     /// Whether the axis (0 is x) has an anchor that decides the size.
     bool IsStretched(int axis) const;
     bool IsPinned(int axis) const;
-    /// The final alpha, worked out once a pass.
+    /// Tells one walk over the rects from the next; within one, each final alpha is worked out once.
+    static unsigned NextAlphaPass();
     float FinalAlphaIn(unsigned pass) const;
 
 private:
@@ -125,14 +131,16 @@ private:
 
     const AnchorPoint& AnchorAt(std::size_t side) const;
     AnchorPoint& AnchorAt(std::size_t side);
-    AnchorPlaces FindAnchorPlaces(unsigned pass);
-    std::optional<Box2> FindTargetBox(std::size_t side, unsigned pass);
+    AnchorPlaces FindAnchorPlaces();
+    std::optional<Box2> FindTargetBox(std::size_t side);
+
+    static inline unsigned _layoutVersion = 1;
 
     float _visibleRatio = 1;
     bool _anchorsPending = true;
     bool _isAnchoring = false;
     mutable bool _parentFound = false;
-    unsigned _anchorPass = 0;
+    unsigned _followedVersion = 0;
     mutable unsigned _alphaPass = 0;
     mutable float _finalAlpha = 1;
     mutable Ref<UIRect> _parent;

@@ -5,6 +5,7 @@
 #include "engine/window/Screen.h"
 #include "ui/toolkit/ToolkitMath.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 namespace Tarvish {
 namespace {
@@ -58,6 +59,7 @@ void UIRoot::UpdateScale() {
     for (EventCamera* events : EventCamera::List())
         if (Camera* camera = events->GetCamera(); camera && events->GetNode()->IsUnder(GetNode()))
             camera->OrthographicSize = static_cast<float>(ActiveHeight()) / 2;
+    UIRect::OutdateLayouts();
     AnnounceChanges();
 }
 

@@ -36,7 +36,7 @@ bool OnlyTranslates(const Matrix4& matrix) {
 
 } // namespace
 
-DEFINE_COMPONENT(UIWidget, Keyed("color", _color), Keyed("pivot", _pivot), Keyed("width", _width),
+DEFINE_COMPONENT(UIWidget, Keyed("color", _color), Opacity, Keyed("pivot", _pivot), Keyed("width", _width),
                  Keyed("height", _height), Keyed("depth", _depth), Keyed("drawRegion", _drawRegion),
                  Keyed("drawPanel", _drawPanel), Keyed("hideIfOffScreen", HideIfOffScreen),
                  Keyed("keepAspectRatio", KeepAspectRatio), Keyed("aspectRatio", AspectRatio));
@@ -85,6 +85,7 @@ void UIWidget::SetDimensions(int width, int height) {
     const Vector2 pin(pinOf(LeftAnchor, RightAnchor, 0), pinOf(BottomAnchor, TopAnchor, 1));
     if (pin != PivotOffset())
         GetNode()->SetLocalPosition(GetNode()->LocalPosition() + Vector3((PivotOffset() - pin) * growth, 0));
+    OutdateLayouts();
     StoreSize({width, height});
 }
 
@@ -189,6 +190,7 @@ void UIWidget::SetPivot(Pivot pivot) {
 void UIWidget::SetRawPivot(Pivot pivot) {
     if (_pivot == pivot) return;
     _pivot = pivot;
+    OutdateLayouts();
     _changed = _movedEvent = _resized = true;
     OnPivotChanged();
 }
@@ -315,8 +317,8 @@ void UIWidget::FinishFill(int bufferOffset, UIGeometry::Arguments& arguments) {
 }
 
 // True when listeners were told of a change, since they may have changed other widgets in turn.
-bool UIWidget::UpdateLayoutStep(unsigned pass) {
-    FollowAnchors(pass);
+bool UIWidget::UpdateLayoutStep() {
+    FollowAnchors();
     if (_layoutTime > 0 && Time::Now() >= _layoutTime) {
         _layoutTime = 0;
         _layoutPending = true;
@@ -351,11 +353,13 @@ bool UIWidget::UpdateTransform(float pixelDensity) {
 
 // True when what the widget contributes to its draw call has changed.
 bool UIWidget::UpdateGeometry(unsigned pass) {
-    const float alpha = FinalAlphaIn(pass);
+    const float alpha = FinalAlphaIn(pass) * Opacity;
     if (alpha != _filledAlpha) {
         _filledAlpha = alpha;
         _changed = true;
     }
+    // Its draw call gathers the callbacks when it is filled.
+    _changed |= std::exchange(_hadRenderCallback, static_cast<bool>(OnRender)) != static_cast<bool>(OnRender);
     if (!IsVisible()) return _drawCall != nullptr;
     if (!_changed) return !_drawCall && HasVertices();
     _changed = false;

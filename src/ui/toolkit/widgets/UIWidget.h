@@ -39,6 +39,8 @@ public:
     Callback<void(Material&)> OnRender;
     /// Narrows the area in which the pointer hits the widget; it is given a world position.
     Callback<bool(Vector3)> HitCheck;
+    /// Thins what the widget itself draws. Unlike the colour's alpha, it is not passed on to the children.
+    float Opacity = 1;
     /// The widget is not drawn while off the screen, even when nothing clips it.
     bool HideIfOffScreen = false;
     AspectRatioSource KeepAspectRatio = AspectRatioSource::Free;
@@ -141,7 +143,10 @@ protected:
     virtual void OnPivotChanged() {}
     /// Runs before the size is next read or the widget drawn, once RequestLayout was called.
     virtual void OnLayout() {}
-    void RequestLayout() { _layoutPending = _changed = true; }
+    void RequestLayout() {
+        _layoutPending = _changed = true;
+        OutdateLayouts();
+    }
     /// Has the panel call OnLayout when the clock reaches that time; 0 cancels.
     void RequestLayoutAt(double time) { _layoutTime = time; }
     /// Asks only for a new fill, where MarkAsChanged may mean more to a subclass.
@@ -158,7 +163,7 @@ private:
     void Resize(int axis, int length);
     void StoreSize(glm::ivec2 size);
     void LeavePanel();
-    bool UpdateLayoutStep(unsigned pass);
+    bool UpdateLayoutStep();
     bool UpdateTransform(float pixelDensity);
     bool UpdateGeometry(unsigned pass);
     void Refill();
@@ -180,6 +185,7 @@ private:
     bool _movedEvent = true;
     bool _resized = true;
     bool _insideClip = true;
+    bool _hadRenderCallback = false;
     double _layoutTime = 0;
     float _filledAlpha = 0;
     std::uint32_t _announcedTransform = 0;

@@ -1,0 +1,151 @@
+#include "engine/input/Input.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/scrolling/ChildCenterer.h"
+#include "ui/toolkit/scrolling/ScrollBar.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+const Vector2 Middle(640, 360);
+
+// A view 200 high over content 1000 high.
+class ScrollView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MakeInterface(R"(<Node size="300 200">
+            <Node name="View" scroll="vertical" clip="0" anchor="fill"><UIScrollView vertical-scroll-bar="Bar"/>
+              <Node name="Content" size="auto 1000" anchor="fill-top" collider="true">
+                <Node name="Strip" scroll="horizontal" size="auto 40" anchor="fill-top"><Node size="900 40" anchor="left"/></Node>
+              </Node></Node>
+            <Node name="Bar" size="10 auto" anchor="fill-right 0 -20"><ScrollBar foreground="Handle" direction="top-to-bottom"/>
+              <Node name="Handle" anchor="fill"/></Node></Node>)");
+        View = &Named<UIScrollView>("View");
+    }
+
+    float Offset() const { return View->GetNode()->LocalPosition().y; }
+
+    Ref<UIScrollView> View;
+};
+
+TEST_F(ScrollView, ADragMovesTheContentUnderAFixedRegionAndIsNoClick) {
+    int clicks = 0;
+    PointerEvents::Get(&Named("Content"))->Clicked.Add(View.Get(), [&] { ++clicks; });
+    EXPECT_EQ(Offset(), 0);
+    Drag(Middle, {30, 100});
+    RunFor(1);
+    Release();
+    RunFor(1);
+    EXPECT_NEAR(Offset(), 90, 0.5f) << "the first step only starts the drag";
+    EXPECT_EQ(View->Panel()->BoxIn(nullptr), Box2::Around({}, {300, 200}));
+    EXPECT_EQ(clicks, 0);
+    ClickAt(Middle);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollView, AFlingCoastsToAStopWithinTheBounds) {
+    int stops = 0;
+    View->OnStoppedMoving.Add(View.Get(), [&] { ++stops; });
+    Drag(Middle, {0, 80}, 8);
+    Release();
+    RunFor(4);
+    EXPECT_GT(Offset(), 200);
+    EXPECT_EQ(stops, 1);
+    Drag(Middle, {0, 300}, 4);
+    Release();
+    RunFor(4);
+    EXPECT_NEAR(Offset(), 800, 0.5f);
+    EXPECT_EQ(Named<ScrollBar>("Bar").GetValue(), 1);
+}
+
+TEST_F(ScrollView, PastItsEndItResistsAndSpringsBackOnlyOnRelease) {
+    Drag(Middle, {0, -110}, 11);
+    RunFor(1);
+    EXPECT_NEAR(Offset(), -55, 0.5f);
+    Release();
+    EXPECT_LT(Offset(), -40);
+    RunFor(1.5);
+    EXPECT_EQ(Offset(), 0);
+
+    View->Effect = UIScrollView::DragEffect::Momentum;
+    Drag(Middle, {0, -110});
+    RunFor(1);
+    Release();
+    EXPECT_NEAR(Offset(), 0, 0.5f);
+}
+
+TEST_F(ScrollView, ANestedViewTakesOnlyTheDragsThatGoItsWay) {
+    for (const Vector2& way : {Vector2(-100, 20), Vector2(-20, 100)}) {
+        Drag(ScreenCenterOf(Named("Strip")), way);
+        RunFor(1);
+        Release();
+    }
+    EXPECT_NEAR(Named("Strip").LocalPosition().x, -90, 1);
+    EXPECT_NEAR(Offset(), 90, 1);
+}
+
+TEST_F(ScrollView, TheWheelAndTheBarScrollIt) {
+    MoveMouse(Middle);
+    Input::Inject::Wheel({0, -1});
+    RunFor(3);
+    EXPECT_NEAR(Offset(), 32, 8);
+    EXPECT_NEAR(Named<ScrollBar>("Bar").GetBarSize(), 0.2f, 0.001f);
+
+    View->ResetPosition();
+    Drag(ScreenCenterOf(Named("Bar")) + Vector2(0, 90), {0, -80});
+    EXPECT_NEAR(Offset(), 400, 1);
+}
+
+TEST_F(ScrollView, FixedBoundsOutlastMeasuringAndTheHookCanStopADrag) {
+    View->SetFixedBounds({{-150, -400, 0}, {150, 100, 0}});
+    View->UpdateScrollbars(true);
+    View->SetDragAmount(0, 1, true);
+    EXPECT_EQ(Offset(), 300);
+
+    UIScrollView::OnPreDrag.Add(View.Get(), [](Vector3& offset) { offset = {}; });
+    Drag(Middle, {0, -80});
+    Release();
+    RunFor(1);
+    EXPECT_EQ(Offset(), 300);
+}
+
+TEST_F(ScrollView, ASecondFingerDoesNotEndTheDrag) {
+    for (const float height : {0.f, 20.f, 40.f}) {
+        Input::Inject::Finger(0, Middle + Vector2(0, height), true);
+        RunFrames();
+    }
+    Input::Inject::Finger(1, Middle, true);
+    Input::Inject::Finger(1, Middle, false);
+    RunFrames(3);
+    EXPECT_TRUE(View->IsDragging());
+}
+
+TEST(Paging, AShortSwipeTurnsOnePage) {
+    MakeInterface(
+        R"(<Node name="View" scroll="horizontal" size="200"><Node name="Pages"><ChildCenterer next-page-threshold="30"/>
+        <Node size="200"/><Node name="Second" size="200" position="200 0"/><Node size="200" position="400 0"/></Node></Node>)");
+    Drag(Middle, {-50, 0});
+    Release();
+    RunFor(2);
+    EXPECT_EQ(Named<ChildCenterer>("Pages").CenteredChild(), &Named("Second"));
+    EXPECT_EQ(Named("Second").Position().x, 0);
+}
+
+TEST(Slider, SnapsToItsStepsAndKeepsItsDragsFromTheList) {
+    MakeInterface(R"(<Node name="View" scroll="unrestricted" size="300"><Node name="Bar" size="200 20">
+        <Slider foreground="Fill" thumb="Knob" number-of-steps="5" value="0"/>
+        <Node name="Fill" anchor="fill"/><Node name="Knob" size="40"/></Node></Node>)");
+    Drag(ScreenCenterOf(Named("Knob")) + Vector2(0, 15), {140, 0});
+    EXPECT_EQ(Named<Slider>("Bar").GetValue(), 0.75f);
+    EXPECT_EQ(Named("Knob").Position().x, 50);
+    EXPECT_EQ(Named("View").LocalPosition(), Vector3());
+    Release();
+    Strike(KeyCode::LeftArrow);
+    EXPECT_EQ(Named<Slider>("Bar").GetValue(), 0.5f);
+}
+
+} // namespace
+} // namespace Tarvish::Testing

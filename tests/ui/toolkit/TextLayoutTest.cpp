@@ -1,0 +1,177 @@
+#include "core/Host.h"
+#include "core/text/LocalizeSystem.h"
+#include "engine/base/Time.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/toolkit/text/InterfaceFonts.h"
+#include "ui/toolkit/text/UILabel.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+// At this size every Latin character of the monospaced font is 10 wide.
+TextBuilder Monospaced(int width, int height = TextBuilder::Unlimit) {
+    TextBuilder builder;
+    builder.Font = InterfaceFonts::Get("mono");
+    builder.FontSize = 20;
+    builder.Width = width;
+    builder.Height = height;
+    builder.Encoding = true;
+    builder.Update();
+    return builder;
+}
+
+struct LaidOut {
+    TextTokens Lines;
+    Vector2 Printed;
+    int Size;
+
+    LaidOut(const TextBuilder& builder, std::string_view text, int minSize = 20,
+            const TextBuilder::TextParseDelegate& hook = {}) {
+        TextTokens tokens;
+        builder.ParseText(text, tokens, hook);
+        Size = builder.ProcessText(tokens, Lines, Printed, minSize, true, false);
+    }
+};
+
+TEST(TextLayout, BreaksLines) {
+    const std::tuple<const char*, int, const char*> cases[]{
+        {"a b", 15, "\na\nb"},
+        {"well-known", 70, "\nwell-\nknown"},
+        {"abcd-e", 45, "\nabcd-\ne"},
+        {"abcdefg", 30, "\nabc\ndef\ng"},
+        {"\n\n", 50, "\n\n\n"},
+        {"[b]a[/b] b", 30, "\na b"},
+        {"바람이 분다", 70, "\n바람이\n분다"},
+        {"a\tb", 55, "\na\nb"},
+        {"abc", 5, "\n"},
+    };
+    for (const auto& [text, width, lines] : cases)
+        EXPECT_EQ(LaidOut(Monospaced(width), text).Lines.ToRawText(), lines) << text;
+    EXPECT_EQ(LaidOut(Monospaced(100), "").Printed, Vector2(0, 20));
+    EXPECT_EQ(LaidOut(Monospaced(100), "ab\n[size=30]c").Printed, Vector2(20, 50));
+}
+
+TEST(TextLayout, ShrinksAndThenEndsInDots) {
+    EXPECT_EQ(LaidOut(Monospaced(80, 20), "abcdefghij", 12).Size, 16);
+    const LaidOut cut(Monospaced(60, 12), "abcdefghijklmnop", 12);
+    EXPECT_EQ(cut.Size, 12);
+    EXPECT_EQ(cut.Lines.ToRawText(), "\nabcdefg...");
+
+    TextBuilder twoLines = Monospaced(100);
+    twoLines.MaxLines = 2;
+    EXPECT_EQ(LaidOut(twoLines, "a\nb\nc").Lines.ToRawText(), "\na\nb");
+
+    TextBuilder::WrapBySeperatorOnly = true;
+    EXPECT_EQ(LaidOut(Monospaced(50), "a abcdefghij", 2).Size, 10) << "rather than split the word";
+    TextBuilder::WrapBySeperatorOnly = false;
+}
+
+TEST(TextLayout, ReservesAndPlacesInlineObjects) {
+    struct Receiver : ITextRectLayout {
+        std::vector<Vector2> Places;
+        void Set(Vector2 leftBottom, Vector2, const Color&) override { Places.push_back(leftBottom); }
+    } receiver;
+    const auto hook = [&](std::string_view text, std::size_t& index, const TextBuilder&, TextTokens& tokens) {
+        if (text[index] != '#' && text[index] != '=') return false;
+        tokens.Add(
+            TextToken{.Type = TokenType::Link, .Size = {30, 40}, .IsSingle = text[index++] == '=', .Link = &receiver});
+        return true;
+    };
+    const TextBuilder builder = Monospaced(200);
+    const LaidOut text(builder, "ab#c=d", 20, hook);
+    builder.Build(text.Lines, Colors::White, 200);
+    EXPECT_EQ(text.Lines.ToRawText(), "\nab c\n \nd");
+    EXPECT_EQ(receiver.Places, (std::vector<Vector2>{{20, -40}, {0, -80}}));
+}
+
+TEST(TextLayout, DrawsEffectsAsExtraQuads) {
+    for (const auto& [text, quads] : {std::pair{"a b", 2}, {"[b]a", 4}, {"[u][s]a b", 4}, {"", 0}}) {
+        UIGeometry geometry;
+        const TextBuilder builder = Monospaced(100);
+        const TextBuilder::Buffers buffers{geometry.Verts, geometry.Uvs, geometry.Cols};
+        builder.Build(LaidOut(builder, text).Lines, Colors::White, 100, &buffers);
+        EXPECT_EQ(geometry.VertexCount(), quads * 4) << text;
+    }
+}
+
+TEST(TextLayout, TheCaretCountsCharactersAcrossDroppedSpacesAndSplitWords) {
+    const TextBuilder builder = Monospaced(30);
+    const LaidOut text(builder, "abcde fg");
+    for (const auto& [position, corner] :
+         {std::pair{0, Vector3(-1, -20, 0)}, {4, {9, -40, 0}}, {6, {-1, -60, 0}}, {8, {19, -60, 0}}}) {
+        std::vector<Vector3> caret;
+        builder.PrintCaretAndSelection(30, text.Lines, position, position, &caret, nullptr);
+        EXPECT_EQ(caret.at(0), corner) << position;
+    }
+    std::vector<Vector3> highlight;
+    builder.PrintCaretAndSelection(30, text.Lines, 4, 1, nullptr, &highlight);
+    EXPECT_EQ(highlight.size(), 8u);
+    EXPECT_EQ(builder.GetEndOfLineThatFits("가나ab"), "ab");
+    EXPECT_EQ(builder.CalculateOffsetToFit("abc"), 0);
+}
+
+UILabel& MakeLabel(std::string_view node, std::string_view label) {
+    return *MakeInterface("<Node " + std::string(node) + R"(><UILabel font="mono" )" + std::string(label) + "/></Node>")
+                ->Get<UILabel>();
+}
+
+TEST(Label, FitsWhatItIsNotGivenToItsText) {
+    const std::tuple<const char*, const char*, Vector2, int> cases[]{
+        {"", "", {90, 20}, 20},
+        {R"(size="50 auto")", "", {50, 46}, 20},
+        {R"(size="auto 48")", "", {90, 48}, 20},
+        {R"(size="72 20")", "", {72, 20}, 16},
+        {R"(size="72 20")", R"(overflow="clamp-content")", {72, 20}, 20},
+        {"", R"(overflow-width="50")", {40, 46}, 20},
+    };
+    for (const auto& [node, fields, size, fontSize] : cases) {
+        UILabel& label = MakeLabel(node, fields);
+        label.SetText("abcd efgh");
+        EXPECT_EQ(label.GetSize(), size) << node << fields;
+        EXPECT_EQ(label.FinalFontSize(), fontSize) << node << fields;
+    }
+}
+
+TEST(Label, ChangesCaseAndStyleWithoutBreakingTags) {
+    UILabel& label = MakeLabel("", R"(modifier="to-uppercase" raw-text="[b]é[/b]&lt;em>x&lt;/em>")");
+    EXPECT_EQ(label.Tokens().ToRawText(), "ÉX");
+    label.SetFontStyle(FontStyle::Italic);
+    EXPECT_TRUE(label.Tokens().LastOption().Effects.Italic);
+    label.SetSupportEncoding(false);
+    EXPECT_EQ(label.Tokens().ToRawText(), "[B]É[/B]<EM>X</EM>");
+}
+
+TEST(Label, AnOutlineLiesBehindTheGlyphs) {
+    UILabel& label = MakeLabel("", R"(raw-text="a" effect="outline-shadow" color="#ff0000")");
+    ASSERT_EQ(label.Geometry.VertexCount(), 20);
+    EXPECT_EQ(label.Geometry.Verts[0] - label.Geometry.Verts[16], Vector3(2, -2, 0));
+    EXPECT_EQ(label.Geometry.Cols[15], Colors::Black);
+    EXPECT_EQ(label.Geometry.Cols[16], (Color{1, 0, 0, 1}));
+}
+
+TEST(Label, TranslatesOnlyWhatItsTemplateWrote) {
+    LocalizeSystem::SetLocale("en_US");
+    UILabel& label = MakeLabel("", R"(text="{sec}초")");
+    EXPECT_EQ(label.GetText().find("초"), std::string::npos);
+    label.SetText("{sec}초");
+    EXPECT_EQ(label.GetNode()->Clone()->Get<UILabel>()->GetText(), "{sec}초");
+    LocalizeSystem::Unload();
+}
+
+TEST(Label, ACountdownRefreshesItselfUntilItEndsOrIsReplaced) {
+    UILabel& label = MakeLabel("", "");
+    label.SetText(SyncString::RemainTimeColon(Host::Current().ServerTime() + 61.41, "over"));
+    EXPECT_EQ(label.GetText(), "01:01");
+    RunFor(2.1);
+    EXPECT_EQ(label.GetText(), "00:59");
+    label.SetText("00:59");
+    RunFor(2);
+    EXPECT_EQ(label.GetText(), "00:59");
+    label.SetText(SyncString::RemainTime(Host::Current().ServerTime() + 1.5, "over"));
+    RunFor(1.6);
+    EXPECT_EQ(label.GetText(), "over");
+}
+
+} // namespace
+} // namespace Tarvish::Testing
