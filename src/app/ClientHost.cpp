@@ -1,5 +1,7 @@
 // The client's answers to what the layers below it ask through their seams.
+#include "offline/ClientHost.h"
 #include "app/GameManager.h"
+#include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/Platform.h"
 #include "core/Host.h"
 #include "data/util/TableHost.h"
@@ -43,8 +45,35 @@ public:
     }
 };
 
+class LocalServerHost final : public Offline::ClientHost {
+public:
+    LocalServerHost() { Install(this); }
+    ~LocalServerHost() override { Install(nullptr); }
+
+    std::string ClientVersion() const override { return CurrentBundleVersion::GetClientVersion(); }
+    void FillRandomPlayerDisplayData(bool isMale, Shared::Player::Job job, Messages::PlayerDisplay& display) override {
+        // TODO(creator): EditPlayerDisplayProxy::FillRandomPlayerDisplayData(isMale, job, display);
+    }
+
+    void JoinCluster(std::shared_ptr<Cluster> cluster) override {
+        GameManager::ConnectCluster = std::move(cluster);
+        GameManager::Emigrated = GameManager::EmigratedType::Explore;
+        GameManager::Instance()->MoveToTitle();
+    }
+    std::shared_ptr<Cluster> ConnectCluster() const override { return GameManager::ConnectCluster; }
+    std::string ClusterKey() const override { return GameManager::ClusterKey; }
+    void SetCluster(const std::string& key, const std::string& gatewayUrl, ClusterMode mode) override {
+        GameManager::SetCluster(key, gatewayUrl, mode);
+    }
+
+    std::string CountryLetterCode() const override { return Platform::Instance().CountryLetterCode(); }
+    std::string Vexid() const override { return Platform::Instance().Vexid(); }
+    Platform::Form BuildSessionForm() const override { return Platform::Instance().BuildSessionForm(); }
+};
+
 ClientHost host;
 ClientTableHost tableHost;
+LocalServerHost localServerHost;
 
 } // namespace
 } // namespace Tarvish

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
+#include "offline/server/Server.h"
 
 namespace Tarvish {
 
@@ -84,7 +85,7 @@ void GameManager::OnSceneLoaded() {
 }
 
 void GameManager::OnUpdate() {
-    // TODO(offline): Offline::Server::Process();
+    Offline::Server::Process();
     Connections::Frontend().Process();
     Connections::Zevorazoro().Process();
     Connections::Zevorazoro().MaybeSendKeepalive();
@@ -99,7 +100,7 @@ void GameManager::OnDisable() {
     if (IsDoomed()) Connections::Frontend().ConnectionClosed.RemoveAll(this);
     Connections::Frontend().Close();
     Connections::Zevorazoro().Close();
-    // TODO(offline): Offline::Server::EndServer();
+    Offline::Server::EndServer();
 }
 
 void GameManager::OnQuit() {

@@ -16,7 +16,10 @@
 namespace Tarvish {
 
 class Region;
+
+namespace Logic::Clusters {
 struct Cluster;
+}
 
 namespace Messages {
 struct Archipelago;
@@ -51,7 +54,7 @@ public:
     static inline std::string GatewayUrl;
     static inline std::string ClusterKey;
     static inline Tarvish::ClusterMode ClusterMode = Tarvish::ClusterMode::Online;
-    static inline std::shared_ptr<Cluster> ConnectCluster;
+    static inline std::shared_ptr<Logic::Clusters::Cluster> ConnectCluster;
     static inline std::string BrillanAuthServerUrl;
 
     /// The island that the player is on. Never null: before a welcome it is the unknown region.

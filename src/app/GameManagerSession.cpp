@@ -16,6 +16,7 @@
 #include "net/Connections.h"
 #include "net/messages/Replies.h"
 #include "net/messages/Session.h"
+#include "offline/server/Server.h"
 
 namespace Tarvish {
 namespace {
@@ -200,7 +201,7 @@ void GameManager::MoveToTitleLevel() {
         Yaml::Util::Loader::Stop();
         Connections::Reset();
         Reset.Raise();
-        // TODO(offline): Offline::Server::EndServer();
+        Offline::Server::EndServer();
     });
     Scene::Load("Title");
 }

@@ -2,6 +2,8 @@
 
 #include "core/Host.h"
 #include "core/formatting/Format.h"
+#include "engine/base/MainThread.h"
+#include "engine/base/Time.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Scalar.h"
 
@@ -39,7 +41,8 @@ Gauge Gauge::Constant(float max, float min, float value) {
 }
 
 double Gauge::CurrentTime() {
-    return Host::Current().ServerTime();
+    // The local server writes its saves on another thread, and its clock is the device's.
+    return MainThread::IsCurrent() ? Host::Current().ServerTime() : Time::Unix();
 }
 
 Gauge::Sample Gauge::CurrentValueAndVelocity(std::span<const GaugeNode> nodes, double at) {

@@ -36,6 +36,11 @@ bool Packet::IsSuccess(const Packet& packet) {
     return !packet.Is<Messages::Error>() && !packet.Is<Messages::Abort>() && !packet.Is<Messages::TimedOut>();
 }
 
+size_t Packet::RecordSize() const {
+    size_t size = 0;
+    return !Payload.empty() && snappy::GetUncompressedLength(AsText(Payload).data(), Payload.size(), &size) ? size : 0;
+}
+
 void Packet::WritePacketHeader(const PacketHeader& header, std::span<uint8_t, HeaderSize> bytes) {
     const WireHeader wire{ToMilliseconds(header.Time), header.Seq, header.ReplyOf, header.TypeCode, header.PayloadSize};
     std::memcpy(bytes.data(), &wire, HeaderSize);

@@ -28,6 +28,9 @@ struct Packet {
     /// False for Error, Abort and TimedOut.
     static bool IsSuccess(const Packet& packet);
 
+    /// The length of the packed record as the payload announces it; 0 when it announces none.
+    size_t RecordSize() const;
+
     template <Messages::TopLevelRecord T>
     bool Is() const {
         return Header.TypeCode == T::TypeCode;

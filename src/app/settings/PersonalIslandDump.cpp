@@ -4,9 +4,34 @@
 #include "core/text/L10N.h"
 #include "net/Connections.h"
 #include "net/messages/Developer.h"
+#include "offline/saves/PlayerContext.h"
+#include "offline/saves/WorldContext.h"
 
 namespace Tarvish::PersonalIslandDump {
 namespace {
+
+using Offline::PlayerContext;
+using Offline::WorldContext;
+
+WorldContext ToWorld(const Messages::DumpedPersonalIsland& island, const std::string& clusterKey) {
+    WorldContext world{.PlayerSlot = island.PlayerSlot, .TerrainId = island.TerrainId, .Garden = island.Garden};
+    world.Initialize(WorldContext::MakePath(island.PlayerSlot, clusterKey));
+    for (const auto& artifact : island.Artifacts) world.Artifacts[artifact.EntityId] = artifact;
+    return world;
+}
+
+PlayerContext ToPlayer(const Messages::DumpedPersonalIsland& island, const std::string& clusterKey) {
+    const auto& look = island.AppearPlayer;
+    PlayerContext player{
+        .PlayerSlot = island.PlayerSlot,
+        .AppearPlayer = look,
+        .PlayerInfo = {{.PlayerLevel = look.Level, .PlayerName = look.Name, .PlayerEntityId = look.EntityId}},
+        .InventoryItems = island.InventoryItems,
+    };
+    player.Initialize(PlayerContext::MakePath(island.PlayerSlot, clusterKey));
+    for (auto& item : player.InventoryItems) item.Ext = {};
+    return player;
+}
 
 void OnDumped(const Messages::DumpedPersonalIsland& island) {
     const std::string outcome = Save(island) ? L10N::T::_("개인섬 기록이 완료되었습니다.")
@@ -24,8 +49,8 @@ void Request() {
 }
 
 bool Save(const Messages::DumpedPersonalIsland& island) {
-    // TODO(offline): write the world and player contexts.
-    return false;
+    const std::string& key = GameManager::ClusterKey;
+    return ToWorld(island, key).Save(true) && ToPlayer(island, key).Save();
 }
 
 } // namespace Tarvish::PersonalIslandDump

@@ -12,6 +12,9 @@ struct OutsideAddresses {
     std::string PublisherSite;
     /// Serves the prologue's movie.
     std::string ContentHost;
+    /// What the local server names as the home of the asset bundles' index, and of the bundles.
+    std::string AssetBundleIndexHost;
+    std::string AssetBundleContentHost;
     std::string NoticeHost;
     std::string NoticeClientId;
     /// "{0}" stands for the client's version.
@@ -21,8 +24,8 @@ struct OutsideAddresses {
     std::string ServerStatusWebhook;
     std::string StoreReviewUrl;
 
-    FIELDS(PublisherSite, ContentHost, NoticeHost, NoticeClientId, ClusterListUrlFormat, CrashReportDsn,
-           ServerStatusWebhook, StoreReviewUrl)
+    FIELDS(PublisherSite, ContentHost, AssetBundleIndexHost, AssetBundleContentHost, NoticeHost, NoticeClientId,
+           ClusterListUrlFormat, CrashReportDsn, ServerStatusWebhook, StoreReviewUrl)
 
     /// Read afresh on every call; none of them is needed often.
     static OutsideAddresses Current();

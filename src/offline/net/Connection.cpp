@@ -1,0 +1,63 @@
+#include "offline/net/Connection.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "net/wire/WireError.h"
+#include "offline/net/MeasureRecord.h"
+
+namespace Tarvish::Offline {
+
+using Network::FrameStream;
+using Network::Packet;
+
+Connection::Connection(TcpSocket socket)
+    : _peer(socket.Remote()),
+      _stream(std::in_place, std::move(socket), BufferCapacity, BufferCapacity - Packet::HeaderSize) {}
+
+bool Connection::IsCongested() const {
+    return _stream && _stream->GatheredSize() > BufferCapacity / 4;
+}
+
+bool Connection::Send(Messages::RecordView record, uint32_t replyOf) {
+    if (!IsOpen()) return false;
+    const auto result = _stream->Write(Time::Unix(), _sequenceNumber++, replyOf, record);
+    if (result == FrameStream::WriteResult::BufferFull) Close();
+    return result == FrameStream::WriteResult::Written;
+}
+
+void Connection::Process() {
+    const auto packet = NextPacket();
+    if (!packet) return;
+
+    // Checked ahead of decoding, since a small frame can unfold into megabytes.
+    if (packet->RecordSize() > Limits::LargeRequest)
+        Log::Warning(Concat("Dropped a request from ", _peer.Address, ": it is larger than a client can send"));
+    else
+        Guarded([&] { _handlers.Deliver(*packet); });
+}
+
+std::optional<Packet> Connection::NextPacket() {
+    if (!_stream) return std::nullopt;
+    try {
+        if (auto packet = _stream->Next()) return packet;
+        if (_stream->Receive() > 0) return _stream->Next();
+        if (!_stream->IsOpen()) Close();
+    } catch (const Network::WireError& error) {
+        Log::Exception(error);
+        Close();
+    }
+    return std::nullopt;
+}
+
+bool Connection::Admits(Messages::RecordView request, size_t maxSize) const {
+    if (MeasureRecord(request) <= maxSize) return true;
+    Log::Warning(Concat("Dropped a ", request.Type().RecordName, " from ", _peer.Address, ": too large or unsound"));
+    return false;
+}
+
+void Connection::Flush() {
+    if (_stream) _stream->Flush();
+}
+
+} // namespace Tarvish::Offline

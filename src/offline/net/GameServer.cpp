@@ -1,0 +1,135 @@
+#include "offline/net/GameServer.h"
+
+#include "engine/base/Time.h"
+#include "net/messages/Clock.h"
+#include "net/messages/Replies.h"
+#include "net/messages/Session.h"
+#include "offline/net/PeerLimit.h"
+#include "offline/player/Player.h"
+#include "offline/saves/SaveFile.h"
+
+namespace Tarvish::Offline {
+namespace {
+
+using Network::PacketHeader;
+
+constexpr int Backlog = 10;
+constexpr PeerLimit Limit{.ForHost = 16, .ForEachVisitor = 4, .ForAllVisitors = 24};
+
+} // namespace
+
+GameServer::GameServer(Context slot, ClusterMode mode, const Endpoint& local)
+    : _slot(std::move(slot)), _listener(local, Backlog),
+      _sessions(_slot.Player, std::bind_front(&GameServer::IsConnected, this)), _world(*_slot.World, mode) {
+    _world.Changed.Add(this, [this] { _worldChanged = _worldEverChanged = true; });
+    _world.PlayerDisappeared.Add(this, [this](const Player& player) { _hostChanged |= player.IsLocalPlayer(); });
+}
+
+GameServer::~GameServer() {
+    _world.Stop();
+    // Once more, in case an earlier save found the disk full.
+    _hostChanged |= _hostEverEntered;
+    _worldChanged |= _worldEverChanged;
+    QueueSaves();
+}
+
+const Session* GameServer::Register(PlayerContext visitor, const Endpoint& peer) {
+    return _sessions.Register(std::move(visitor), peer);
+}
+
+void GameServer::Process() {
+    AcceptWaiting();
+    for (auto& login : _logins) {
+        Connection& connection = *login.Link;
+        connection.Process();
+        connection.Flush();
+    }
+    std::erase_if(_logins, [now = Time::Real()](const Login& login) {
+        return !login.Link || !login.Link->Connected() || now > login.Deadline;
+    });
+    _world.Process();
+    QueueSaves();
+}
+
+void GameServer::AcceptWaiting() {
+    for (int i = 0; i < Backlog; ++i) {
+        auto socket = _listener.Accept();
+        if (!socket) return;
+
+        std::vector<Endpoint> peers;
+        for (const auto& login : _logins) peers.push_back(login.Link->Peer());
+        for (const auto& player : _world.Players()) peers.push_back(player->Peer());
+        if (Limit.Admits(socket->Remote(), peers)) BeginLogin(std::move(*socket));
+    }
+}
+
+void GameServer::BeginLogin(TcpSocket socket) {
+    auto& link =
+        *_logins.emplace_back(std::make_unique<Connection>(std::move(socket)), Time::Real() + AuthTimeLimit).Link;
+    link.Recv<Messages::GetClock>(this, [&link](const Messages::GetClock& request, const PacketHeader& header) {
+        link.Send(Messages::Clock{.ClientTime = request.Time, .ServerTime = Time::Unix()}, header.Seq);
+    });
+    link.Recv<Messages::Auth>(this, [this, &link](const Messages::Auth& auth, const PacketHeader& header) {
+        Authenticate(link, auth, header.Seq);
+    });
+    link.Recv<Messages::Ready>(this,
+                               [this, &link](const auto&, const PacketHeader& header) { Enter(link, header.Seq); });
+}
+
+GameServer::Login* GameServer::FindLogin(const Connection& connection) {
+    const auto found = std::ranges::find(_logins, &connection, [](const Login& login) { return login.Link.get(); });
+    return found != _logins.end() ? &*found : nullptr;
+}
+
+void GameServer::Authenticate(Connection& connection, const Messages::Auth& auth, uint32_t seq) {
+    Login* login = FindLogin(connection);
+    const Session* session = _sessions.Authenticate(auth.EntityId, auth.SessionToken);
+    if (!login || !session) return connection.Close();
+
+    if (!login->Character) login->Deadline = Time::Real() + ReadyTimeLimit;
+    login->Character = session->Character;
+    connection.Send(MakeWelcome(*session->Character), seq);
+}
+
+Messages::Welcome GameServer::MakeWelcome(const PlayerContext& character) const {
+    return {
+        .UserId = character.EntityId(),
+        .Name = character.PlayerInfo->PlayerName,
+        .Region = {.Id = World::RegionId,
+                   .TerrainId = World::RegionId,
+                   .TemplateId = _world.Terrain().Info.RegionTemplate,
+                   .Role = Shared::Region::Role::Rural},
+        .Storage = {character.Storage},
+        .Options = {.Bool = {{"market.ui_enabled", true}},
+                    .Int = {{"market.search.limit", MarketManager::SearchLimit}}},
+    };
+}
+
+void GameServer::Enter(Connection& connection, uint32_t seq) {
+    Login* login = FindLogin(connection);
+    if (!login || !login->Character) return connection.Close();
+
+    connection.Send(Messages::OK{}, seq);
+    const bool isHost = login->Character == _slot.Player;
+    auto player = std::make_unique<Player>(std::move(login->Link), _world, login->Character, isHost);
+    if (isHost) {
+        player->ContextChanged.Add(this, [this] { _hostChanged = true; });
+        // A character is listed only beside its island.
+        if (!SaveFile::Exists(_slot.World->Path)) _world.Changed.Raise();
+        _hostEverEntered = true;
+    }
+    _world.AddPlayer(std::move(player));
+}
+
+bool GameServer::IsConnected(const std::string& entityId) const {
+    return _world.FindPlayer(entityId) || std::ranges::any_of(_logins, [&](const Login& login) {
+               return login.Character && login.Character->EntityId() == entityId;
+           });
+}
+
+void GameServer::QueueSaves() {
+    if (std::exchange(_worldChanged, false) && !_slot.World->Persistent) _saveWriter.Queue(*_slot.World);
+    if (std::exchange(_hostChanged, false)) _saveWriter.Queue(*_slot.Player);
+}
+
+} // namespace Tarvish::Offline

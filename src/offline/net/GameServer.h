@@ -1,0 +1,70 @@
+// The game-server half of a running local server: accepts connections, leads each through the login, hands it to the
+// island as a player, and has the slot saved as it changes.
+#pragma once
+
+#include "offline/net/Connection.h"
+#include "offline/net/Sessions.h"
+#include "offline/saves/SaveWriter.h"
+#include "offline/server/Server.h"
+#include "offline/world/World.h"
+
+namespace Tarvish::Messages {
+struct Auth;
+struct Welcome;
+} // namespace Tarvish::Messages
+
+namespace Tarvish::Offline {
+
+class GameServer : public Owner {
+public:
+    static constexpr uint16_t DefaultPort = 8191;
+    /// Seconds from connecting to Auth, and from there to Ready, during which the client loads its main scene.
+    static constexpr double AuthTimeLimit = 30;
+    static constexpr double ReadyTimeLimit = 180;
+
+    /// Throws std::system_error when the port is taken.
+    GameServer(Context slot, ClusterMode mode, const Endpoint& local = {"0.0.0.0", DefaultPort});
+    /// Closes every connection and waits for the last save.
+    ~GameServer();
+
+    uint16_t Port() const { return _listener.Port(); }
+    const Context& Slot() const { return _slot; }
+    World& Island() { return _world; }
+    bool HasBeenPlayed() const { return _hostEverEntered || _worldEverChanged; }
+
+    const Session* HostSessionFor(const Endpoint& peer) const { return _sessions.HostSessionFor(peer); }
+    const Session* Register(PlayerContext visitor, const Endpoint& peer);
+
+    /// Once a frame.
+    void Process();
+
+private:
+    /// A connection that has not become a player yet.
+    struct Login {
+        std::unique_ptr<Connection> Link; ///< Null once it has.
+        double Deadline;
+        std::shared_ptr<PlayerContext> Character; ///< Null until its Auth has been accepted.
+    };
+
+    void AcceptWaiting();
+    void BeginLogin(TcpSocket socket);
+    Login* FindLogin(const Connection& connection);
+    void Authenticate(Connection& connection, const Messages::Auth& auth, uint32_t seq);
+    Messages::Welcome MakeWelcome(const PlayerContext& character) const;
+    void Enter(Connection& connection, uint32_t seq);
+    bool IsConnected(const std::string& entityId) const;
+    void QueueSaves();
+
+    Context _slot;
+    TcpListener _listener;
+    Sessions _sessions;
+    World _world;
+    std::list<Login> _logins;
+    bool _hostEverEntered = false;
+    bool _hostChanged = false;
+    bool _worldChanged = false;
+    bool _worldEverChanged = false;
+    SaveWriter _saveWriter;
+};
+
+} // namespace Tarvish::Offline

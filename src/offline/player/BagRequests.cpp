@@ -1,0 +1,139 @@
+#include "offline/player/BagRequests.h"
+
+#include "core/text/L10N.h"
+#include "net/messages/Equipment.h"
+#include "net/messages/Inventory.h"
+#include "net/messages/Replies.h"
+#include "offline/player/Player.h"
+#include "offline/world/ItemFacts.h"
+#include "offline/world/PerformanceYaml.h"
+#include "offline/world/World.h"
+
+namespace Tarvish::Offline::BagRequests {
+namespace {
+
+using namespace Messages;
+
+/// What the client is told; Limits::BagItems is what is enforced.
+constexpr int ShownBagSize = 200;
+
+void Wear(PlayerDisplay& look, const Item& item, bool isMale) {
+    if (const auto* weapon = PerformanceYaml::GetWeapon(item.Prototype)) {
+        look.WeaponInfo = {.WeaponFramework = weapon->WeaponFramework};
+        look.Equip = weapon->Model;
+        look.EquipColor = ColorsOf(item);
+    }
+    const auto* armor = PerformanceYaml::GetArmor(item.Prototype);
+    if (!armor) return;
+    const auto& model = isMale ? armor->MaleModel : armor->FemaleModel;
+    if (armor->Slot == "body") {
+        look.Body = model;
+        look.BodyColor = ColorsOf(item);
+    } else if (armor->Slot == "head") {
+        look.Head = model;
+        look.HeadColor = ColorsOf(item);
+    }
+}
+
+Equipments UpdateEquipments(PlayerContext& character) {
+    auto& look = character.AppearPlayer.Display;
+    look.Body = look.DefaultBody;
+    look.BodyColor = std::vector<std::string>(3, "FFFFFF");
+    look.Head.reset();
+    look.Equip.reset();
+    look.EquipColor.reset();
+    look.WeaponInfo = {};
+
+    EquipmentSlot worn{.TitleId = ""};
+    for (const auto& [slotName, itemId] : character.EquippedItems) {
+        const Item* item = character.FindItem(itemId);
+        if (!item) continue;
+        worn.ItemSlots[slotName] = *item;
+        Wear(look, *item, character.IsMale());
+    }
+    constexpr auto Preset = Shared::Item::EquipSlotType::Slot1;
+    return {.CurrentType = Preset, .Presets = {{Preset, std::move(worn)}}};
+}
+
+bool ChangeSlot(PlayerContext& character, const Equip& request) {
+    auto& slots = character.EquippedItems;
+    if (request.Action != "equip") return slots.erase(request.SlotName) > 0;
+
+    const bool hasRoom = slots.contains(request.SlotName) || slots.size() < Limits::EquipmentSlots;
+    if (!hasRoom || !character.FindItem(request.ItemId)) return false;
+    slots[request.SlotName] = request.ItemId;
+    return true;
+}
+
+void HandleEquipMsg(Player& player, const Equip& request, uint32_t seq) {
+    if (!ChangeSlot(player.Context(), request)) return;
+    SendEquipments(player, seq);
+    player.Island().BroadCast(player.Context().AppearPlayer.Display);
+    player.ContextChanged.Raise();
+}
+
+void HandleDumpItemsMsg(Player& player, const DumpItems& request) {
+    RemoveItems(player, request.ItemIds);
+}
+
+void HandleSearchProductsMsg(Player& player, const SearchProducts& request, uint32_t seq) {
+    player.Send(Products{player.Island().Market().SearchProduct(request)}, seq);
+}
+
+void HandleGetFavoriteProductsMsg(Player& player, const GetFavoriteProducts&, uint32_t seq) {
+    player.Send(Products{}, seq);
+}
+
+void HandleBuyProductMsg(Player& player, const BuyProduct& request, uint32_t seq) {
+    if (!HasRoomFor(player, 1)) return player.Send(Error{.Text = L10N::T::_("가방에 빈 공간이 부족합니다.")}, seq);
+
+    auto items = player.Island().Market().BuyProduct(request.ProductId);
+    if (items.empty()) return player.Send(Error{}, seq);
+    AddItems(player, std::move(items));
+    player.Send(OK{}, seq);
+}
+
+} // namespace
+
+void Register(Player& player) {
+    player.Serve(HandleDumpItemsMsg, Limits::LargeRequest);
+    player.Serve(HandleEquipMsg);
+    player.Serve(HandleSearchProductsMsg);
+    player.Serve(HandleGetFavoriteProductsMsg);
+    player.Serve(HandleBuyProductMsg);
+}
+
+void SendInventory(Player& player) {
+    const auto& id = player.EntityId();
+    player.Send(Inventory{.EntityId = id,
+                          .InventoryItems = {.EntityId = id, .Items = player.Context().InventoryItems},
+                          .InventoryInfos = {.EntityId = id, .MaxSize = ShownBagSize}});
+}
+
+void SendEquipments(Player& player, uint32_t replyOf) {
+    player.Send(UpdateEquipments(player.Context()), replyOf);
+}
+
+void BroadCastLook(Player& player) {
+    UpdateEquipments(player.Context());
+    player.Island().BroadCast(player.Context().AppearPlayer.Display);
+}
+
+bool HasRoomFor(Player& player, size_t count) {
+    return player.Context().InventoryItems.size() + count <= Limits::BagItems;
+}
+
+void AddItems(Player& player, std::vector<Item> items) {
+    std::ranges::copy(items, std::back_inserter(player.Context().InventoryItems));
+    player.Send(InventoryUpdated{.EntityId = player.EntityId(), .Items = std::move(items)});
+    player.ContextChanged.Raise();
+}
+
+void RemoveItems(Player& player, const std::vector<std::string>& itemIds) {
+    const std::set<std::string_view> ids(itemIds.begin(), itemIds.end());
+    std::erase_if(player.Context().InventoryItems, [&](const Item& item) { return ids.contains(item.Id); });
+    player.Send(InventoryUpdated{.EntityId = player.EntityId(), .RemovedItemIds = itemIds});
+    player.ContextChanged.Raise();
+}
+
+} // namespace Tarvish::Offline::BagRequests

@@ -1,0 +1,99 @@
+#include "offline/player/CatalogueRequests.h"
+
+#include "data/islands/Naturals.h"
+#include "data/progress/Story.h"
+#include "data/social/Emotions.h"
+#include "data/structures/ArtifactPrototypes.h"
+#include "engine/base/Strings.h"
+#include "net/messages/Chat.h"
+#include "net/messages/Emotions.h"
+#include "net/messages/Estate.h"
+#include "net/messages/PetCare.h"
+#include "net/messages/Quests.h"
+#include "net/messages/Recipes.h"
+#include "net/messages/Storage.h"
+#include "offline/net/MeasureRecord.h"
+#include "offline/player/Player.h"
+#include "offline/world/World.h"
+
+namespace Tarvish::Offline::CatalogueRequests {
+namespace {
+
+using namespace Messages;
+
+/// Whatever was asked, the answer is the story, with every quest finished.
+void HandleGetQuestsMsg(Player& player, const GetQuests&, uint32_t seq) {
+    const auto* story = Yaml::StoryYaml::Get(Player::EpicCategory);
+    if (!story) return;
+
+    Quests quests{.Category = Player::EpicCategory};
+    for (const auto& chapter : story->ChapterList) {
+        for (const auto& id : chapter.Quests) quests.Todos.push_back({.Id = id, .Finished = true});
+    }
+    player.Send(quests, seq);
+}
+
+void HandleGetRecipesMsg(Player& player, const GetRecipes&, uint32_t seq) {
+    player.Send(Recipes{}, seq);
+}
+
+void HandleGetArtifactBlueprintsMsg(Player& player, const GetArtifactBlueprints&, uint32_t seq) {
+    ArtifactBlueprints blueprints;
+    for (const auto& [entityType, prototype] : Yaml::ArtifactPrototypeDict::All()) {
+        if (prototype.is_craft && Yaml::ArtifactPrototypeDict::GetBlueprint(entityType))
+            blueprints.Ids.push_back(prototype.name);
+    }
+    for (const auto& [entityType, natural] : Yaml::NaturalDict::All()) {
+        if (natural.is_craft) blueprints.Ids.push_back(Concat("natural_", entityType));
+    }
+    player.Send(blueprints, seq);
+}
+
+void HandleGetAvailableEmotionsMsg(Player& player, const GetAvailableEmotions&) {
+    AvailableEmotions all;
+    if (const auto* table = Yaml::Emotions::Instance()) {
+        for (const auto& [key, motion] : table->Motions) all.Motions.push_back(key);
+        for (const auto& emoticon : table->Emoticons) all.Emoticons.push_back(emoticon.Id);
+    }
+    player.Send(all);
+}
+
+void HandleSayMsg(Player& player, const SayInExclusiveChannel& request) {
+    const auto& speaker = player.Context().AppearPlayer;
+    SayInExclusiveChannel line = request;
+    line.Message.EntityId = player.EntityId();
+    line.Message.Speaker = RadioId{speaker.Name, speaker.Freq};
+    player.Island().BroadCast(line);
+}
+
+void HandleGetEstateLicensesMsg(Player& player, const GetEstateLicenses&, uint32_t seq) {
+    player.Send(EstateLicenses{}, seq);
+}
+
+void HandleSetStorageItemMsg(Player& player, const SetStorageItem& request) {
+    Storage storage{player.Context().Storage};
+    storage.Data[request.Key] = request.Value;
+    if (storage.Data.size() > Limits::StorageKeys || MeasureRecord(storage) > Limits::StorageSize) return;
+
+    player.Context().Storage = std::move(storage.Data);
+    player.ContextChanged.Raise();
+}
+
+void HandleGetGrazedPetsMsg(Player& player, const GetGrazedPets&, uint32_t seq) {
+    player.Send(GrazedPets{player.Island().GetGrazedPets()}, seq);
+}
+
+} // namespace
+
+void Register(Player& player) {
+    player.Serve(HandleGetQuestsMsg);
+    player.Serve(HandleGetRecipesMsg);
+    player.Serve(HandleGetArtifactBlueprintsMsg);
+    player.Serve(HandleGetAvailableEmotionsMsg);
+    player.Serve(HandleSayMsg);
+    player.Serve(HandleGetEstateLicensesMsg);
+    player.Serve(HandleSetStorageItemMsg, Limits::LargeRequest);
+    player.Serve(HandleGetGrazedPetsMsg);
+}
+
+} // namespace Tarvish::Offline::CatalogueRequests

@@ -1,0 +1,66 @@
+#include "offline/player/MusicRequests.h"
+
+#include "engine/base/Time.h"
+#include "net/messages/Replies.h"
+#include "offline/net/MeasureRecord.h"
+#include "offline/player/Player.h"
+#include "offline/world/ItemFacts.h"
+#include "offline/world/World.h"
+
+namespace Tarvish::Offline::MusicRequests {
+namespace {
+
+using namespace Messages;
+
+Musics SavedScores(Player& player) {
+    const auto& scores = player.Context().Musics;
+    return scores ? Musics{*scores} : Musics{};
+}
+
+void HandleGetMusicsMsg(Player& player, const GetMusics&, uint32_t seq) {
+    player.Send(SavedScores(player), seq);
+}
+
+void HandleSaveMusicToSlotMsg(Player& player, const SaveMusicToSlot& request, uint32_t seq) {
+    Musics scores = SavedScores(player);
+    scores._Musics[request.Slot] = request.Music;
+    if (scores._Musics.size() > Limits::MusicSlots || MeasureRecord(scores) > Limits::MusicSize)
+        return player.Send(Abort{}, seq);
+
+    player.Context().Musics = std::move(scores._Musics);
+    player.Send(OK{}, seq);
+    player.ContextChanged.Raise();
+}
+
+void HandleRemoveMusicFromSlotMsg(Player& player, const RemoveMusicFromSlot& request, uint32_t seq) {
+    auto& scores = player.Context().Musics;
+    if (!scores || scores->erase(request.Slot) == 0) return player.Send(Abort{}, seq);
+    player.Send(OK{}, seq);
+    player.ContextChanged.Raise();
+}
+
+void HandlePlayMusicMsg(Player& player, const PlayMusic& request) {
+    const auto& scores = player.Context().Musics;
+    const Item* item = player.Context().FindItem(request.InstrumentItemId);
+    const Performance* instrument = item ? FindPerformance(*item, "instrument") : nullptr;
+    const auto timbre = instrument ? TextOf(*instrument, "timbre") : "";
+    if (!scores || !scores->contains(request.Slot) || timbre.empty() || timbre.size() > Limits::IdLength) return;
+
+    player.Island().BroadCast(Musician{player.EntityId(), scores->at(request.Slot), Time::Unix(), timbre});
+}
+
+void HandleStopMusicMsg(Player& player, const StopMusic&) {
+    player.Island().BroadCast(Musician{.EntityId = player.EntityId()});
+}
+
+} // namespace
+
+void Register(Player& player) {
+    player.Serve(HandleGetMusicsMsg);
+    player.Serve(HandleSaveMusicToSlotMsg, Limits::LargeRequest);
+    player.Serve(HandleRemoveMusicFromSlotMsg);
+    player.Serve(HandlePlayMusicMsg);
+    player.Serve(HandleStopMusicMsg);
+}
+
+} // namespace Tarvish::Offline::MusicRequests

@@ -1,0 +1,67 @@
+// One character on the local island, with its connection. Its requests are answered by the families beside this file,
+// each of which registers its own with `Serve`.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "offline/net/Connection.h"
+#include "offline/player/ViewWindow.h"
+#include "offline/saves/PlayerContext.h"
+
+namespace Tarvish::Offline {
+
+class World;
+
+class Player : public Owner {
+public:
+    /// The quest category of the story.
+    static constexpr const char* EpicCategory = "sunset";
+
+    /// A handler has changed the character record.
+    Event<> ContextChanged;
+
+    /// Sends the entering records. `isLocalPlayer` marks the host's own character.
+    Player(std::unique_ptr<Connection> connection, World& world, std::shared_ptr<PlayerContext> context,
+           bool isLocalPlayer);
+    Player(const Player&) = delete;
+
+    const std::string& EntityId() const { return _entityId; }
+    bool IsLocalPlayer() const { return _isLocalPlayer; }
+    PlayerContext& Context() { return *_context; }
+    World& Island() { return _world; }
+
+    const Endpoint& Peer() const { return _connection->Peer(); }
+    bool IsConnected() const { return _connection->Connected(); }
+    bool IsCongested() const { return _connection->IsCongested(); }
+
+    /// Has a request answered by `handler(player, request)` or `handler(player, request, seq)`.
+    template <class Request, class... Seq>
+    void Serve(void (*handler)(Player&, const Request&, Seq...), size_t maxSize = Limits::Request) {
+        const auto call = [this, handler](const Request& request, const Network::PacketHeader& header) {
+            handler(*this, request, Seq{header.Seq}...);
+        };
+        _connection->Recv<Request>(this, call, maxSize);
+    }
+
+    /// `replyOf` is the seq of the request that this answers; without it the record is a push.
+    void Send(Messages::RecordView record, uint32_t replyOf = 0) { _connection->Send(record, replyOf); }
+    void SendAppear(const Player& other);
+
+    void Process();
+    void Flush() { _connection->Flush(); }
+    void Stop() { _connection->Close(); }
+
+private:
+    void PlaceAtEntryIfNew();
+    void ForwardIslandEvents();
+    void SendEnteringRecords();
+    void HandleMoveMsg(Messages::Move move);
+
+    std::unique_ptr<Connection> _connection;
+    World& _world;
+    std::shared_ptr<PlayerContext> _context;
+    std::string _entityId;
+    bool _isLocalPlayer;
+    ViewWindow _view;
+};
+
+} // namespace Tarvish::Offline

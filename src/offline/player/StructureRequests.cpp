@@ -1,0 +1,170 @@
+#include "offline/player/StructureRequests.h"
+
+#include "data/islands/Naturals.h"
+#include "data/items/Recipes.h"
+#include "data/structures/ArtifactPrototypes.h"
+#include "data/structures/Blueprints.h"
+#include "net/messages/ArtifactActions.h"
+#include "net/messages/Building.h"
+#include "net/messages/Farming.h"
+#include "net/messages/Inventory.h"
+#include "net/messages/Replies.h"
+#include "net/messages/Terrain.h"
+#include "net/messages/Timers.h"
+#include "net/messages/Touch.h"
+#include "offline/net/MeasureRecord.h"
+#include "offline/player/Player.h"
+#include "offline/world/World.h"
+
+namespace Tarvish::Offline::StructureRequests {
+namespace {
+
+using namespace Messages;
+using Shared::System::Interaction;
+
+constexpr int FirstNaturalType = 10000;
+constexpr float WashSeconds = 5;
+// The client's own codes, beyond those of the online server.
+constexpr Interaction ChangeDecoration{10267};
+constexpr Interaction RemoveNatural{10268};
+
+ArtifactManager& Structures(Player& player) {
+    return player.Island().Artifacts();
+}
+
+/// `placed` is null for a structure that the island does not know.
+std::vector<int> InteractionsOf(const Yaml::ArtifactPrototype& kind, const AppearArtifact* placed, bool canEdit) {
+    std::vector<int> menu;
+    const auto offer = [&](bool applies, auto... interactions) {
+        if (applies) (menu.push_back(static_cast<int>(interactions)), ...);
+    };
+    offer(canEdit, Interaction::DestructArtifact);
+    offer(kind.HasComponent("Washable"), Interaction::Wash);
+    offer(kind.HasComponent("Shelter"), Interaction::Rest);
+    if (!canEdit) return menu;
+
+    const bool isOpen = placed && placed->States.GateOpened, isPlaying = placed && placed->Display.Music;
+    offer(kind.HasComponent("Growable"), Interaction::Plant);
+    offer(kind.HasComponent("Modular"), Interaction::AddOnManage, Interaction::RemodelArtifact);
+    offer(kind.HasComponent("Scribble"), Interaction::ScribbleDrawing, Interaction::ScribbleText);
+    offer(placed && kind.HasComponent("Gate"), isOpen ? Interaction::CloseGate : Interaction::OpenGate);
+    offer(kind.HasComponent("Mannequin"), Interaction::ChangeMannequinHead, Interaction::ChangeMannequinBody);
+    offer(placed && !kind.musics.empty(), isPlaying ? Interaction::TurnOffMusic : Interaction::TurnOnMusic);
+    offer(Yaml::RecipeDict::HasDecoration(kind.name), ChangeDecoration);
+    return menu;
+}
+
+void HandleTouchMsg(Player& player, const Touch& touch, uint32_t seq) {
+    if (touch.EntityType == 0) return;
+    const bool canEdit = player.Island().Mode() == ClusterMode::Editable;
+
+    Touched touched{.EntityId = touch.EntityId};
+    if (touch.EntityType < FirstNaturalType) {
+        if (const auto* blueprint = Yaml::ArtifactPrototypeDict::GetBlueprint(touch.EntityType)) {
+            touched.EntityName = blueprint->name.ToString();
+            touched.Interactions = InteractionsOf(Yaml::ArtifactPrototypeDict::GetOrEmpty(touch.EntityType),
+                                                  Structures(player).Get(touch.EntityId), canEdit);
+        }
+        touched.Mannequin = Structures(player).GetMannequin(touch.EntityId);
+    } else if (DataHelper::IsNaturalObject(touch.EntityType)) {
+        if (const auto* natural = Yaml::NaturalDict::Get(touch.EntityType))
+            touched.EntityName = natural->name.ToString();
+        if (canEdit) touched.Interactions = {static_cast<int>(RemoveNatural)};
+    }
+    player.Send(touched, seq);
+    player.ContextChanged.Raise();
+}
+
+void HandleRestOnMsg(Player& player, const RestOn&, uint32_t seq) {
+    player.Send(OK{}, seq);
+    player.ContextChanged.Raise();
+}
+
+void HandleWashMsg(Player& player, const Wash&, uint32_t seq) {
+    player.Send(Timer{WashSeconds}, seq);
+    player.ContextChanged.Raise();
+}
+
+void HandlePlantSeedMsg(Player& player, const PlantSeed& request) {
+    if (const Item* seed = player.Context().FindItem(request.SeedItemId))
+        Structures(player).SeedPlant(request.EntityId, seed->Prototype);
+}
+
+void HandleChargeEffectMsg(Player& player, const ChargeEffect& request, uint32_t seq) {
+    Structures(player).ChargeEffect(request.EntityId);
+    player.Send(OK{}, seq);
+}
+
+void HandleGetAddOnsMsg(Player& player, const GetAddOns& request, uint32_t seq) {
+    player.Send(Structures(player).GetAddons(request.EntityId), seq);
+}
+
+/// An add-on comes from the bag, where it stays, or from another place on the same structure.
+const Item* FindAddOnItem(Player& player, const AddOns& current, const std::string& itemId) {
+    if (const Item* item = player.Context().FindItem(itemId)) return item;
+    for (const auto& [slot, item] : current._AddOns) {
+        if (item.Id == itemId) return &item;
+    }
+    return nullptr;
+}
+
+void HandlePlaceAddOnsMsg(Player& player, const PlaceAddOns& request, uint32_t seq) {
+    const AddOns current = Structures(player).GetAddons(request.EntityId);
+    AddOns placements;
+    size_t size = 0;
+    for (const auto& [slot, itemId] : request.AddOnPlacements) {
+        const Item* item = FindAddOnItem(player, current, itemId);
+        if (!item) continue;
+        // One large item named for every slot must not be copied that often.
+        if ((size += MeasureRecord(*item)) > Limits::StructureRecordSize) return;
+        placements._AddOns[slot] = *item;
+    }
+    if (Structures(player).PlaceAddOns(request.EntityId, placements)) player.Send(placements, seq);
+}
+
+void ReplyOutcome(Player& player, bool succeeded, uint32_t seq) {
+    if (succeeded)
+        player.Send(OK{}, seq);
+    else
+        player.Send(Abort{}, seq);
+}
+
+void HandleChangeMannequinMsg(Player& player, const ChangeMannequinDisplay& request, uint32_t seq) {
+    const Item* item = player.Context().FindItem(request.ItemId);
+    ReplyOutcome(player, item && Structures(player).ChangeMannequin(request.EntityId, request.Slot, *item), seq);
+}
+
+void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t seq) {
+    ReplyOutcome(player, Structures(player).TakeOutItems(request.EntityId, request.ItemIds), seq);
+}
+
+/// These have no reply: the island's events tell every client what changed.
+void RegisterOrders(Player& to) {
+    to.Serve(+[](Player& player, const DestructArtifact& it) { player.Island().DestructArtifact(it.EntityId); });
+    to.Serve(+[](Player& player, const ExtendFloor& it) { player.Island().ExtendFloor(it.EntityId, it.WithRoof); });
+    to.Serve(+[](Player& player, const DisappearEntityOnTile& it) { player.Island().DestroyNatural(it.Tile); });
+    to.Serve(+[](Player& player, const Scribble& it) { Structures(player).Scribble(it); }, Limits::LargeRequest);
+    to.Serve(+[](Player& player, const Display& it) { Structures(player).ChangeDecoration(it.EntityId); });
+    to.Serve(+[](Player& player, const ArtifactDisplay& it) { Structures(player).UpdateArtifactDisplay(it); });
+    to.Serve(+[](Player& player, const OpenGate& it) { Structures(player).OpenGate(it.EntityId, true); });
+    to.Serve(+[](Player& player, const CloseGate& it) { Structures(player).OpenGate(it.EntityId, false); });
+    to.Serve(+[](Player& player, const TurnOnMusic& it) { Structures(player).TurnOnMusic(it.EntityId); });
+    to.Serve(+[](Player& player, const TurnOffMusic& it) { Structures(player).TurnOffMusic(it.EntityId); });
+    to.Serve(HandlePlantSeedMsg);
+}
+
+} // namespace
+
+void Register(Player& player) {
+    player.Serve(HandleTouchMsg);
+    player.Serve(HandleRestOnMsg);
+    player.Serve(HandleWashMsg);
+    player.Serve(HandleChargeEffectMsg);
+    player.Serve(HandleGetAddOnsMsg);
+    player.Serve(HandlePlaceAddOnsMsg, 4 * Limits::Request);
+    player.Serve(HandleChangeMannequinMsg);
+    player.Serve(HandleTakeOutItemMsg);
+    RegisterOrders(player);
+}
+
+} // namespace Tarvish::Offline::StructureRequests

@@ -1,0 +1,44 @@
+// A saved island: which template it is, and everything that has been changed on it.
+#pragma once
+
+#include "data/terrain/TileRecords.h"
+#include "net/messages/Artifacts.h"
+#include "net/messages/Pets.h"
+
+#include <filesystem>
+
+namespace Tarvish::Offline {
+
+struct WorldContext {
+    static constexpr const char* Extension = ".world";
+
+    int PlayerSlot = 0;
+    std::optional<std::string> TerrainId;
+    /// All three by the structure's entity id.
+    OrderedMap<std::string, Messages::AppearArtifact> Artifacts;
+    OrderedMap<std::string, Messages::AddOns> ArtifactAddOns;
+    OrderedMap<std::string, Messages::Mannequin> ArtifactMannequins;
+    std::vector<NaturalInfo> AddedNatural;
+    std::vector<Point2> RemovedNatural;
+    std::vector<Messages::Pet> GrazedPetList;
+    /// When present, it takes the place of the template's garden.
+    std::optional<Bytes> Garden;
+    /// Recorded from the online game: ordinary saves leave it as it is.
+    bool Persistent = false;
+    SNAKE_FIELDS(PlayerSlot, TerrainId, Artifacts, Keyed("artifact_addOns", ArtifactAddOns), ArtifactMannequins,
+                 AddedNatural, RemovedNatural, GrazedPetList, Garden, Persistent)
+
+    std::filesystem::path Path;
+
+    /// The folder of a cluster key, within the data folder.
+    static std::string GetBasePath(const std::string& key);
+    static std::filesystem::path MakePath(int slot, const std::string& key);
+    /// None, after logging, for a file that is missing or damaged.
+    static std::optional<WorldContext> Load(const std::filesystem::path& path);
+
+    void Initialize(std::filesystem::path path) { Path = std::move(path); }
+    /// False after logging.
+    bool Save(bool persistent = false);
+};
+
+} // namespace Tarvish::Offline

@@ -1,0 +1,21 @@
+// Turns the placeholder of a new slot into the character that the player made in the prologue.
+#pragma once
+
+#include "offline/server/HttpRequest.h"
+
+namespace Tarvish::Offline {
+
+struct PlayerContext;
+struct WorldContext;
+
+namespace CharacterCreation {
+
+enum class Result { Created, BadForm, NotSaved };
+
+bool IsCreated(const PlayerContext& player);
+
+/// Reads "name", "region", "gender", "model_info" and "job", and saves both records. They change only if that works.
+Result Create(const FormFields& form, WorldContext& world, PlayerContext& player);
+
+} // namespace CharacterCreation
+} // namespace Tarvish::Offline

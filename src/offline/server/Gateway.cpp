@@ -1,0 +1,122 @@
+#include "offline/server/Gateway.h"
+
+#include "core/Debug.h"
+#include "core/json/Json.h"
+#include "core/text/Strings.h"
+#include "core/web/OutsideAddresses.h"
+#include "engine/base/Strings.h"
+#include "offline/ClientHost.h"
+#include "offline/net/GameServer.h"
+#include "offline/server/CharacterCreation.h"
+
+namespace Tarvish::Offline {
+namespace {
+
+// A local server has one island, and its id is always 1.
+constexpr std::string_view ChunkPrefix = "/terrains/1/";
+
+HttpResponse JsonObject(JsonValue::Object members) {
+    return HttpResponse::Json(JsonValue(std::move(members)).ToString(true));
+}
+
+std::string_view BundlePlatform(std::string_view platform) {
+    if (Strings::EqualsIgnoreCase(platform, "iPhonePlayer")) return "ios";
+    return Strings::EqualsIgnoreCase(platform, "Android") ? "android" : "windows";
+}
+
+/// The "x,y" after the last slash.
+std::optional<Point2> GetPoint2FromUrl(std::string_view path) {
+    const auto parts = Strings::Split(path.substr(path.rfind('/') + 1), ',');
+    if (parts.size() < 2) return std::nullopt;
+    return Point2(Strings::ToInt(parts[0]), Strings::ToInt(parts[1]));
+}
+
+} // namespace
+
+Gateway::Gateway(GameServer& gameServer, const Endpoint& local)
+    : _gameServer(gameServer), _webServer(local),
+      _discovery({local.Address, static_cast<uint16_t>(local.Port == 0 ? 0 : local.Port + 1)}) {
+    const TerrainData& terrain = gameServer.Island().Terrain();
+    _webServer.GetRoute = {
+        {"/knock", [](auto& request, auto&) { return Knock(request); }},
+        {"/notice", [](auto&, auto&) { return HttpResponse::Json("{}"); }},
+        {"/admission", [](auto&, auto&) { return JsonObject({{"admitted", true}}); }},
+        {"/entry", [this](auto&, auto&) { return Entry(); }},
+        {"/terrains/1", [&terrain](auto&, auto&) { return HttpResponse::Json(terrain.InfoAsJson()); }},
+        {"/terrains/1/whole_biomes", [&terrain](auto&, auto&) { return HttpResponse::Binary(terrain.Biomes); }},
+    };
+    _webServer.PostRoute = {
+        {"/sessions", std::bind_front(&Gateway::OpenSession, this)},
+        {"/players", std::bind_front(&Gateway::CreatePlayer, this)},
+    };
+    _webServer.UnhandledUrl = [this](auto& request, auto&) { return TerrainChunk(request); };
+}
+
+void Gateway::Process() {
+    _webServer.Process();
+    const PlayerContext& host = *_gameServer.Slot().Player;
+    _discovery.Process(_gameServer.Island().FindPlayer(host.EntityId()) ? &host : nullptr);
+}
+
+HttpResponse Gateway::Knock(const HttpRequest& request) {
+    const auto platform = BundlePlatform(FieldOf(ParseForm(request.Query), "platform"));
+    const auto folder = Concat("/", Debug::IsDebugBuild() ? "release" : "live", "/", platform, "/");
+    const auto addresses = OutsideAddresses::Current();
+    return JsonObject({
+        {"server_version", ClientHost::Current().ClientVersion()},
+        {"compatible", true},
+        {"assetbundle_index_url", addresses.AssetBundleIndexHost + folder + "Info.5.2.1.json"},
+        {"assetbundle_url_root", addresses.AssetBundleContentHost + folder},
+    });
+}
+
+HttpResponse Gateway::OpenSession(const HttpRequest& request, const FormFields& form) {
+    auto visitor = PlayerContext::FromJson(FieldOf(form, "player"));
+    const bool bringsCharacter = visitor && !visitor->EntityId().empty();
+    const Session* session = bringsCharacter ? _gameServer.Register(std::move(*visitor), request.Peer)
+                                             : _gameServer.HostSessionFor(request.Peer);
+    if (!session) return HttpResponse::Forbidden();
+    return JsonObject({{"user_id", session->Character->EntityId()}, {"session_token", session->Token}});
+}
+
+// Always the loopback address: a joining client puts the gateway's host in its place.
+HttpResponse Gateway::Entry() const {
+    return JsonObject({
+        {"frontend_addresses", JsonValue(JsonValue::Array{Concat("127.0.0.1:", _gameServer.Port())})},
+        {"cluster_mode", std::string(EnumName(_gameServer.Island().Mode()))},
+    });
+}
+
+HttpResponse Gateway::CreatePlayer(const HttpRequest& request, const FormFields& form) {
+    const Context& slot = _gameServer.Slot();
+    if (!request.Peer.IsLoopback()) return HttpResponse::Forbidden();
+    if (_gameServer.HasBeenPlayed() || CharacterCreation::IsCreated(*slot.Player))
+        return HttpResponse::Failure(409, "Conflict");
+
+    switch (CharacterCreation::Create(form, *slot.World, *slot.Player)) {
+    case CharacterCreation::Result::Created: break;
+    case CharacterCreation::Result::BadForm: return HttpResponse::BadRequest();
+    case CharacterCreation::Result::NotSaved: return HttpResponse::ServerError();
+    }
+    return JsonObject({{"entity_id", slot.EntityId()}});
+}
+
+HttpResponse Gateway::TerrainChunk(const HttpRequest& request) const {
+    const World& world = _gameServer.Island();
+    const TerrainData& terrain = world.Terrain();
+    const std::string_view path = request.Path;
+    const auto chunk = path.starts_with(ChunkPrefix) ? GetPoint2FromUrl(path) : std::nullopt;
+    if (!chunk || !terrain.HasChunk(*chunk)) return HttpResponse::BadRequest();
+
+    const auto layer = path.substr(ChunkPrefix.size());
+    if (layer.starts_with("ocean")) return HttpResponse::Binary(terrain.GetChunkOcean(*chunk));
+    if (layer.starts_with("rivers")) return HttpResponse::Binary(terrain.GetChunkRiver(*chunk));
+
+    HttpResponse response;
+    for (const Bytes& part : {terrain.GetChunkBiomes(*chunk), terrain.GetChunkOcean(*chunk),
+                              terrain.GetChunkRiver(*chunk), world.GetChunkLandmark(*chunk)})
+        response.Body += AsText(part);
+    return response;
+}
+
+} // namespace Tarvish::Offline

@@ -1,0 +1,193 @@
+#include "offline/server/Server.h"
+
+#include "core/files/AppData.h"
+#include "core/text/Strings.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "offline/ClientHost.h"
+#include "offline/net/GameServer.h"
+#include "offline/saves/SaveFile.h"
+#include "offline/server/Gateway.h"
+
+namespace Tarvish::Offline {
+namespace {
+
+using Logic::Clusters::Account;
+using Logic::Clusters::Cluster;
+
+constexpr int CreativeSlots = 7;
+constexpr int FewestSlotsShown = 2;
+
+struct RunningServer {
+    RunningServer(const Context& slot, ClusterMode mode) : Game(slot, mode), Web(Game) {}
+
+    GameServer Game;
+    Gateway Web;
+};
+
+std::unique_ptr<RunningServer> running;
+std::shared_ptr<PlayerContext> localPlayer; // outlives the stop
+
+std::string GatewayUrl(std::string_view host) {
+    return Concat("http://", host, ":", Gateway::DefaultPort);
+}
+
+Logic::Clusters::PlayerInfo Listed(const PlayerContext& player) {
+    auto info = player.PlayerInfo.value();
+    info.OfflineAppearance = std::make_shared<Messages::AppearPlayer>(player.AppearPlayer);
+    return info;
+}
+
+std::shared_ptr<PlayerContext> MakeCharacter(int slot, const std::string& key) {
+    auto player = std::make_shared<PlayerContext>();
+    player->PlayerSlot = slot;
+    player->Initialize(PlayerContext::MakePath(slot, key));
+    return player;
+}
+
+bool Remove(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) Log::Error(Concat("Cannot delete ", path.string(), ": ", error.message()));
+    return !error;
+}
+
+} // namespace
+
+int Context::PlayerSlot() const {
+    return World->PlayerSlot;
+}
+
+std::string Context::EntityId() const {
+    return Player->EntityId();
+}
+
+Server::Server(std::string key, Logic::Clusters::LocalizedNames names)
+    : _key(std::move(key)), _names(std::move(names)) {
+    LoadSlots();
+}
+
+void Server::LoadSlots() {
+    const auto folder = WorldContext::GetBasePath(_key);
+    std::map<int, std::shared_ptr<PlayerContext>> players;
+    for (const auto& path : AppData::GetFiles(folder, Concat("*", PlayerContext::Extension))) {
+        if (auto player = PlayerContext::Load(path))
+            players[player->PlayerSlot] = std::make_shared<PlayerContext>(*player);
+    }
+
+    for (const auto& path : AppData::GetFiles(folder, Concat("*", WorldContext::Extension))) {
+        auto world = WorldContext::Load(path);
+        if (!world) continue;
+
+        const int slot = world->PlayerSlot;
+        auto& player = players[slot];
+        if (!player && !SaveFile::Exists(PlayerContext::MakePath(slot, _key))) player = MakeCharacter(slot, _key);
+        if (player) _contexts.push_back({std::make_shared<WorldContext>(std::move(*world)), player});
+    }
+    std::ranges::stable_sort(_contexts, {}, &Context::PlayerSlot);
+}
+
+ClusterMode Server::Mode() const {
+    return _key == CreativeKey ? ClusterMode::Editable : ClusterMode::Offline;
+}
+
+std::shared_ptr<Cluster> Server::MakeCluster() {
+    const auto self = shared_from_this();
+    return std::make_shared<Cluster>(Cluster{
+        .Names = _names,
+        .GatewayUrlRoot = GatewayUrl("127.0.0.1"),
+        .Mode = Mode(),
+        .OnRequestAccount = std::bind_front(&Server::MakeAccount, self),
+        .OnDeletePlayer = std::bind_front(&Server::DeletePlayer, self),
+        .OnConfirm = std::bind_front(&Server::Confirm, self),
+    });
+}
+
+Account Server::MakeAccount() const {
+    Account account;
+    for (const auto& slot : _contexts) account.Players.push_back(Listed(*slot.Player));
+    account.PlayerSlotCount = Mode() == ClusterMode::Editable ? CreativeSlots : static_cast<int>(_contexts.size());
+    account.MaxPlayerSlotCount = std::max(FewestSlotsShown, account.PlayerSlotCount);
+    return account;
+}
+
+bool Server::DeletePlayer(const std::string& entityId) {
+    const auto slot = std::ranges::find(_contexts, entityId, &Context::EntityId);
+    if (slot == _contexts.end()) return true;
+
+    // A server that still runs after a failed login would write the files again.
+    if (running && localPlayer->Path == slot->Player->Path) EndServer();
+    if (!Remove(slot->Player->Path) || !Remove(slot->World->Path)) return false;
+    _contexts.erase(slot);
+    return true;
+}
+
+Context Server::MakeSlot() const {
+    int slot = _contexts.empty() ? 0 : _contexts.back().PlayerSlot() + 1;
+    const auto isTaken = [&] {
+        return SaveFile::Exists(WorldContext::MakePath(slot, _key)) ||
+               SaveFile::Exists(PlayerContext::MakePath(slot, _key));
+    };
+    while (slot < SaveFile::MaxSlot && isTaken()) ++slot;
+
+    auto world = std::make_shared<WorldContext>();
+    world->PlayerSlot = slot;
+    world->Initialize(WorldContext::MakePath(slot, _key));
+    return {world, MakeCharacter(slot, _key)};
+}
+
+bool Server::Confirm(const std::string& entityId) {
+    const auto existing = std::ranges::find(_contexts, entityId, &Context::EntityId);
+    if (existing != _contexts.end()) return BeginServer(*existing, Mode());
+
+    const Context slot = MakeSlot();
+    if (!BeginServer(slot, Mode())) return false;
+    _contexts.push_back(slot);
+    return true;
+}
+
+bool Server::BeginServer(const Context& slot, ClusterMode mode) {
+    EndServer();
+    try {
+        running = std::make_unique<RunningServer>(slot, mode);
+    } catch (const std::exception& error) {
+        Log::Error(Concat("Cannot start the local server: ", error.what()));
+        return false;
+    }
+    localPlayer = slot.Player;
+    return true;
+}
+
+void Server::EndServer() {
+    running.reset();
+}
+
+bool Server::IsRunning() {
+    return running != nullptr;
+}
+
+void Server::Process() {
+    if (!running) return;
+    Guarded([] { running->Web.Process(); });
+    Guarded([] { running->Game.Process(); });
+}
+
+void Server::ConnectTo(std::string_view address) {
+    if (!localPlayer) return Log::Error("There is no character to visit another island with");
+
+    const auto requestAccount = [] {
+        Account account;
+        account.Players = {Listed(*localPlayer)};
+        account.MaxPlayerSlotCount = CreativeSlots;
+        account.PlayerSlotCount = 1;
+        return account;
+    };
+    ClientHost::Current().JoinCluster(std::make_shared<Cluster>(Cluster{
+        .GatewayUrlRoot = GatewayUrl(Strings::RemoveFromBegin(address, "http://")),
+        .Mode = ClusterMode::Offline,
+        .LocalPlayer = localPlayer->ToJson(),
+        .OnRequestAccount = requestAccount,
+    }));
+}
+
+} // namespace Tarvish::Offline

@@ -1,0 +1,70 @@
+// The structures of the local island, kept in the world record as the very records that clients receive. A change to an
+// unknown structure, or one that would take the island beyond its limits, does nothing and gives false.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "offline/saves/WorldContext.h"
+
+namespace Tarvish::Messages {
+struct Scribble;
+}
+
+namespace Tarvish::Offline {
+
+class ArtifactManager {
+public:
+    Event<const Messages::ArtifactDisplay&> ArtifactDisplayUpdated;
+    Event<const Messages::ArtifactState&> ArtifactStateUpdated;
+
+    explicit ArtifactManager(WorldContext& context);
+
+    /// By entity id, the oldest first.
+    const OrderedMap<std::string, Messages::AppearArtifact>& All() const { return _context.Artifacts; }
+    /// Null for an unknown id; valid until the next change.
+    const Messages::AppearArtifact* Get(const std::string& entityId) const;
+    std::optional<Messages::Mannequin> GetMannequin(const std::string& entityId) const;
+    Messages::AddOns GetAddons(const std::string& entityId) const;
+
+    /// The world announces these three.
+    bool AddArtifact(Messages::AppearArtifact artifact);
+    std::optional<Messages::AppearArtifact> RemoveArtifact(const std::string& entityId);
+    bool ExtendFloor(const std::string& entityId, bool withRoof);
+
+    bool PlaceAddOns(const std::string& entityId, const Messages::AddOns& placements);
+    void UpdateArtifactDisplay(const Messages::ArtifactDisplay& display);
+    /// The crop stands grown at once.
+    void SeedPlant(const std::string& entityId, const std::string& prototypeId);
+    void ChargeEffect(const std::string& entityId);
+    void Scribble(const Messages::Scribble& request);
+    void OpenGate(const std::string& entityId, bool open);
+    /// Draws another of the blueprint's decorations.
+    void ChangeDecoration(const std::string& entityId);
+    void TurnOnMusic(const std::string& entityId);
+    void TurnOffMusic(const std::string& entityId);
+
+    /// `slot` is "head" or "body".
+    bool ChangeMannequin(const std::string& entityId, std::string_view slot, const Messages::Item& item);
+    bool TakeOffMannequin(const std::string& entityId, std::string_view slot);
+    /// Takes one of the items off a mannequin, the head's first.
+    bool TakeOutItems(const std::string& entityId, const std::vector<std::string>& itemIds);
+
+private:
+    using Change = std::function<void(Messages::AppearArtifact&)>;
+
+    bool Modify(const std::string& entityId, const Change& change);
+    bool ModifyDisplay(const std::string& entityId, const Change& change);
+    void ModifyState(const std::string& entityId, const Change& change);
+    bool Dress(const std::string& entityId, std::string_view slot, const Messages::Item* item,
+               const std::optional<std::string>& model);
+
+    template <class Record>
+    bool Store(OrderedMap<std::string, Record>& table, const std::string& entityId, Record record);
+    template <class Record>
+    std::optional<Record> Erase(OrderedMap<std::string, Record>& table, const std::string& entityId);
+
+    WorldContext& _context;
+    /// Of all records in the three tables.
+    size_t _size = 0;
+};
+
+} // namespace Tarvish::Offline

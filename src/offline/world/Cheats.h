@@ -1,0 +1,30 @@
+// Makes the complete records of items and structures, which online only the game server would.
+#pragma once
+
+#include "net/messages/Artifacts.h"
+
+#include <span>
+
+namespace Tarvish::Yaml {
+struct Prototype;
+}
+
+namespace Tarvish::Offline::Cheats {
+
+/// None for an unknown prototype.
+std::optional<Messages::Item> MakeItem(std::string prototypeId, int level);
+
+/// Gives each dye channel the colour that the seed picks from the prototype's palette.
+void ApplyDefaultColors(Messages::Item& item, const Yaml::Prototype& prototype, int seed);
+
+struct MadeArtifact {
+    Messages::AppearArtifact Artifact;
+    /// The doorway that a walled house starts with.
+    std::optional<Messages::AddOns> AddOns;
+};
+
+/// Reads "prop TYPE option:value ..." or "immortal prop TYPE ...". None for a type without a blueprint. Throws
+/// std::invalid_argument for malformed words, and for a structure that is too large or not within `islandTiles`.
+std::optional<MadeArtifact> MakeAppearArtifact(std::span<const std::string_view> words, Point2 islandTiles);
+
+} // namespace Tarvish::Offline::Cheats

@@ -1,0 +1,61 @@
+#include "offline/world/Garden.h"
+
+#include <unordered_set>
+
+namespace Tarvish::Offline {
+namespace {
+
+/// An object that is already on the tile keeps its place in the list.
+void Put(std::vector<NaturalInfo>& naturals, const NaturalInfo& natural) {
+    const auto found = std::ranges::find(naturals, natural.Tile(), &NaturalInfo::Tile);
+    if (found != naturals.end())
+        *found = natural;
+    else
+        naturals.push_back(natural);
+}
+
+void Take(std::vector<NaturalInfo>& naturals, Point2 tile) {
+    std::erase_if(naturals, [tile](const NaturalInfo& natural) { return natural.Tile() == tile; });
+}
+
+} // namespace
+
+Garden::Garden(const TerrainData& terrain, WorldContext& context) : _terrain(terrain), _context(context) {
+    const std::unordered_set<Point2> removed(context.RemovedNatural.begin(), context.RemovedNatural.end());
+    for (const auto& natural : NaturalInfo::FromBytes(context.Garden ? *context.Garden : terrain.Garden)) {
+        const auto chunk = terrain.ChunkOf(natural.Tile());
+        if (chunk && !removed.contains(natural.Tile())) _chunks[*chunk].push_back(natural);
+    }
+    for (const auto& natural : context.AddedNatural) {
+        if (const auto chunk = terrain.ChunkOf(natural.Tile())) Put(_chunks[*chunk], natural);
+    }
+}
+
+Bytes Garden::OfChunk(Point2 chunk) const {
+    const auto found = _chunks.find(chunk);
+    return found != _chunks.end() ? NaturalInfo::ToBytes(found->second) : Bytes();
+}
+
+bool Garden::Add(Point2 tile, int entityType) {
+    const auto chunk = _terrain.ChunkOf(tile);
+    if (!chunk || !DataHelper::IsNaturalObject(entityType)) return false;
+
+    const NaturalInfo natural{{static_cast<uint16_t>(tile.x), static_cast<uint16_t>(tile.y)},
+                              static_cast<uint16_t>(entityType)};
+    Put(_chunks[*chunk], natural);
+    Put(_context.AddedNatural, natural);
+    std::erase(_context.RemovedNatural, tile);
+    return true;
+}
+
+bool Garden::Remove(Point2 tile) {
+    const auto chunk = _terrain.ChunkOf(tile);
+    if (!chunk || !_chunks.contains(*chunk)) return false;
+
+    Take(_chunks[*chunk], tile);
+    Take(_context.AddedNatural, tile);
+    if (std::ranges::count(_context.RemovedNatural, tile) == 0) _context.RemovedNatural.push_back(tile);
+    return true;
+}
+
+} // namespace Tarvish::Offline

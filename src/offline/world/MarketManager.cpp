@@ -1,0 +1,85 @@
+#include "offline/world/MarketManager.h"
+
+#include "core/Guid.h"
+#include "core/text/Strings.h"
+#include "data/items/Prototypes.h"
+#include "data/pets/Pets.h"
+#include "offline/world/Cheats.h"
+#include "offline/world/PerformanceYaml.h"
+#include "offline/world/World.h"
+
+namespace Tarvish::Offline {
+namespace {
+
+constexpr int ProductLevel = 60;
+constexpr float ProductDurability = 10000;
+constexpr std::array TagsOnSale{"door",      "window", "wall_deco", "empty_door",
+                                "plantable", "armor",  "weapon",    "instrument"};
+
+bool IsOnSale(const Yaml::Prototype& prototype) {
+    return std::ranges::any_of(TagsOnSale, [&](const char* tag) { return prototype.Tags.contains(tag); });
+}
+
+bool BringsCreativePet(const std::string& prototypeId) {
+    const auto* rein = PerformanceYaml::GetRein(prototypeId);
+    return rein && Yaml::Pets::GetOrEmpty(rein->PetEntityType).IsCraft;
+}
+
+Messages::Product MakeProduct(const std::string& prototypeId) {
+    Messages::Product product{.Id = NewGuid(),
+                              .RegionId = World::RegionId,
+                              .Currency = Shared::Economy::Currency::TStone,
+                              .State = Shared::Market::ProductState::Registered,
+                              .Level = ProductLevel,
+                              .Durability = ProductDurability};
+    if (auto item = Cheats::MakeItem(prototypeId, ProductLevel)) product.Items = {std::move(*item)};
+    return product;
+}
+
+bool Matches(const Messages::Item& item, const Messages::SearchProducts& option) {
+    const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item.Prototype);
+    if (!prototype) return false;
+    if (option.ItemName && !item.Name.empty() && item.Name.find(*option.ItemName) == std::string::npos) return false;
+
+    const auto& wanted = option.SubCategories;
+    if (!wanted.empty() && std::ranges::find_first_of(wanted, prototype->SubCategories) == wanted.end()) return false;
+
+    const auto category = option.Category.value_or("");
+    return category.empty() || prototype->Category.empty() || category == prototype->Category;
+}
+
+} // namespace
+
+std::vector<Messages::Product>& MarketManager::Products() {
+    if (!_products.empty()) return _products;
+    for (const auto& [id, records] : Yaml::PrototypeYaml::All()) {
+        if (std::ranges::any_of(records, IsOnSale)) _products.push_back(MakeProduct(id));
+    }
+    for (const auto& [id, records] : Yaml::PrototypeYaml::All()) {
+        if (BringsCreativePet(id)) _products.push_back(MakeProduct(id));
+    }
+    return _products;
+}
+
+std::vector<Messages::Product> MarketManager::SearchProduct(const Messages::SearchProducts& option) {
+    std::vector<Messages::Product> page;
+    int matched = 0;
+    for (const auto& product : Products()) {
+        if (std::ranges::none_of(product.Items, [&](const auto& item) { return Matches(item, option); })) continue;
+        if (matched++ >= option.Skip) page.push_back(product);
+        if (page.size() == SearchLimit) break;
+    }
+    return page;
+}
+
+std::vector<Messages::Item> MarketManager::BuyProduct(const std::string& productId) {
+    auto& products = Products();
+    const auto product = std::ranges::find(products, productId, &Messages::Product::Id);
+    if (product == products.end() || product->Items.empty()) return {};
+
+    auto bought = product->Items;
+    if (auto restock = Cheats::MakeItem(bought[0].Prototype, bought[0].Level)) product->Items = {std::move(*restock)};
+    return bought;
+}
+
+} // namespace Tarvish::Offline

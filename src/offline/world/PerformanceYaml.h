@@ -1,0 +1,52 @@
+// The local server's own table of what items are good for. It is read on first use.
+#pragma once
+
+#include "core/text/Gettext.h"
+#include "engine/reflect/Fields.h"
+
+#include <string>
+#include <vector>
+
+namespace Tarvish::Offline::PerformanceYaml {
+
+/// A door, window or ornament of a modular building.
+struct AddOn {
+    std::string AddOnModelKey;
+    SNAKE_FIELDS(AddOnModelKey)
+};
+
+struct Weapon {
+    std::string WeaponFramework;
+    std::string Model;
+    std::string Slot;
+    SNAKE_FIELDS(WeaponFramework, Model, Slot)
+};
+
+struct Armor {
+    std::vector<std::string> EmotionalMotions;
+    std::string FemaleModel;
+    std::string MaleModel;
+    std::string Slot;
+    SNAKE_FIELDS(EmotionalMotions, FemaleModel, MaleModel, Slot)
+};
+
+struct Instrument {
+    std::string Timbre;
+    SNAKE_FIELDS(Timbre)
+};
+
+struct Rein {
+    Gettext PetName;
+    int PetEntityType = 0;
+    float PlaybackRate = 0;
+    SNAKE_FIELDS(PetName, PetEntityType, PlaybackRate)
+};
+
+/// Each is null for a prototype without that performance.
+const AddOn* GetAddOn(const std::string& prototypeId);
+const Weapon* GetWeapon(const std::string& prototypeId);
+const Armor* GetArmor(const std::string& prototypeId);
+const Instrument* GetInstrument(const std::string& prototypeId);
+const Rein* GetRein(const std::string& prototypeId);
+
+} // namespace Tarvish::Offline::PerformanceYaml

@@ -1,0 +1,56 @@
+#include "offline/world/TerrainData.h"
+
+#include "core/json/Json.h"
+
+#include <algorithm>
+
+namespace Tarvish::Offline {
+namespace {
+
+/// The chunk's positions, with `before` more on its low sides and one more on its high ones.
+Bytes CopyChunk(const Bytes& map, Point2 mapSize, int bytesEach, Point2 chunk, int before) {
+    const Point2 first = chunk * TerrainData::ChunkSide;
+    Bytes cut;
+    for (int row = -before; row <= TerrainData::ChunkSide; ++row) {
+        const int y = std::clamp(first.y + row, 0, mapSize.y - 1);
+        for (int column = -before; column <= TerrainData::ChunkSide; ++column) {
+            const int x = std::clamp(first.x + column, 0, mapSize.x - 1);
+            std::copy_n(map.begin() + bytesEach * (x + mapSize.x * y), bytesEach, std::back_inserter(cut));
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+bool TerrainData::HasChunk(Point2 chunk) const {
+    return chunk.x >= 0 && chunk.y >= 0 && chunk.x < NumChunks().x && chunk.y < NumChunks().y;
+}
+
+std::optional<Point2> TerrainData::ChunkOf(Point2 tile) const {
+    const Point2 chunk = tile / ChunkSide;
+    return tile.x >= 0 && tile.y >= 0 && HasChunk(chunk) ? std::optional(chunk) : std::nullopt;
+}
+
+Point2 TerrainData::EntryPoint() const {
+    const auto& points = Info.EntryPoints;
+    return !points.empty() && points[0].size() >= 2 ? Point2(points[0][0], points[0][1]) : Point2(Width, Height) / 2;
+}
+
+std::string TerrainData::InfoAsJson() const {
+    return Json::Write(Info);
+}
+
+Bytes TerrainData::GetChunkBiomes(Point2 chunk) const {
+    return CopyChunk(Biomes, {Width, Height}, 1, chunk, 1);
+}
+
+Bytes TerrainData::GetChunkOcean(Point2 chunk) const {
+    return CopyChunk(Ocean, {Width + 1, Height + 1}, 1, chunk, 0);
+}
+
+Bytes TerrainData::GetChunkRiver(Point2 chunk) const {
+    return CopyChunk(Rivers, {Width + 1, Height + 1}, RiverBytesPerCorner, chunk, 0);
+}
+
+} // namespace Tarvish::Offline

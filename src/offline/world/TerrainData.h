@@ -1,0 +1,41 @@
+// An island template as it ships: whole maps, row by row, and the cuts of them that make up one chunk.
+#pragma once
+
+#include "data/terrain/TerrainInfoJson.h"
+#include "engine/base/Bytes.h"
+
+namespace Tarvish::Offline {
+
+struct TerrainData {
+    static constexpr int ChunkSide = 16;
+    static constexpr int RiverBytesPerCorner = 3;
+
+    /// One byte a tile.
+    Bytes Biomes;
+    /// By tile corner, so one row and one column more than there are tiles.
+    Bytes Ocean;
+    Bytes Rivers;
+    Bytes Landmarks;
+    Bytes Garden;
+    TerrainInfoJson Info;
+    int Width = 0;
+    int Height = 0;
+
+    /// Tiles beyond the last whole chunk belong to none.
+    Point2 NumChunks() const { return Point2(Width, Height) / ChunkSide; }
+    bool HasChunk(Point2 chunk) const;
+    /// None for a tile that is off the island.
+    std::optional<Point2> ChunkOf(Point2 tile) const;
+
+    /// The tile on which characters land.
+    Point2 EntryPoint() const;
+    std::string InfoAsJson() const;
+
+    /// 18 x 18: the chunk's tiles with a border of one. Beyond the island its edge repeats.
+    Bytes GetChunkBiomes(Point2 chunk) const;
+    /// Both for the chunk's 17 x 17 corners.
+    Bytes GetChunkOcean(Point2 chunk) const;
+    Bytes GetChunkRiver(Point2 chunk) const;
+};
+
+} // namespace Tarvish::Offline

@@ -1,0 +1,151 @@
+#include "offline/world/World.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "net/messages/PetCare.h"
+#include "net/messages/Terrain.h"
+#include "offline/player/Player.h"
+#include "offline/world/TerrainLoader.h"
+
+namespace Tarvish::Offline {
+
+World::World(WorldContext& context, ClusterMode mode)
+    : _context(context), _mode(mode),
+      _terrain(TerrainLoader::Load(context.TerrainId.value_or(TerrainLoader::FallbackTerrainId))),
+      _garden(_terrain, context), _artifacts(context) {
+    // They belong to the story of the online game.
+    _terrain.Info.GlobalLandmarks.reset();
+    AssignLandmarks();
+    _artifacts.ArtifactDisplayUpdated.Add(this, [this] { Changed.Raise(); });
+    _artifacts.ArtifactStateUpdated.Add(this, [this] { Changed.Raise(); });
+}
+
+World::~World() = default;
+
+void World::AssignLandmarks() {
+    const auto landmarks = LandmarkInfo::FromBytes(_terrain.Landmarks);
+    if (!landmarks) return Log::Error(Concat("Invalid byte size: ", _terrain.Landmarks.size()));
+
+    auto record = _terrain.Landmarks.begin();
+    for (const auto& landmark : *landmarks) {
+        if (const auto chunk = _terrain.ChunkOf(landmark.Tile()))
+            std::copy_n(record, LandmarkInfo::RawLandmarkDataSize, std::back_inserter(_landmarks[*chunk]));
+        record += LandmarkInfo::RawLandmarkDataSize;
+    }
+}
+
+Bytes World::GetChunkLandmark(Point2 chunk) const {
+    const auto found = _landmarks.find(chunk);
+    return found != _landmarks.end() ? found->second : Bytes();
+}
+
+void World::AddPlayer(std::unique_ptr<Player> player) {
+    for (const auto& other : _players) {
+        if (other->EntityId() == player->EntityId()) other->Stop();
+    }
+    RemoveClosedPlayers();
+
+    for (const auto& other : _players) player->SendAppear(*other);
+    if (!_weather.empty()) player->Send(Messages::Weather{._Weather = _weather});
+    PlayerAppeared.Raise(*_players.emplace_back(std::move(player)));
+}
+
+const Player* World::FindPlayer(const std::string& entityId) const {
+    const auto found = std::ranges::find(_players, entityId, &Player::EntityId);
+    return found != _players.end() ? found->get() : nullptr;
+}
+
+void World::BroadCast(Messages::RecordView record) {
+    for (const auto& player : _players) player->Send(record);
+}
+
+void World::Process() {
+    // What visitors do is passed on to the host, so they wait while it lags rather than flood it off its own island.
+    const auto isLaggingHost = [](const auto& player) { return player->IsLocalPlayer() && player->IsCongested(); };
+    for (const auto& player : _players) {
+        if (player->IsLocalPlayer() || std::ranges::none_of(_players, isLaggingHost)) player->Process();
+    }
+    RemoveClosedPlayers();
+    for (const auto& player : _players) player->Flush();
+}
+
+void World::Stop() {
+    for (const auto& player : _players) player->Stop();
+    RemoveClosedPlayers();
+}
+
+// Never from inside a player's own handler, which may be what closed its connection.
+void World::RemoveClosedPlayers() {
+    for (auto player = _players.begin(); player != _players.end();) {
+        if ((*player)->IsConnected()) {
+            ++player;
+            continue;
+        }
+        const auto gone = std::move(*player);
+        player = _players.erase(player);
+        PlayerDisappeared.Raise(*gone);
+    }
+}
+
+bool World::ConstructArtifact(Messages::AppearArtifact artifact, const std::optional<Messages::AddOns>& addOns) {
+    const auto id = artifact.EntityId;
+    if (!_artifacts.AddArtifact(std::move(artifact))) return false;
+    if (addOns) _artifacts.PlaceAddOns(id, *addOns);
+    ArtifactAppeared.Raise(*_artifacts.Get(id));
+    Changed.Raise();
+    return true;
+}
+
+void World::DestructArtifact(const std::string& entityId) {
+    const auto removed = _artifacts.RemoveArtifact(entityId);
+    if (!removed) return;
+    ArtifactDisappeared.Raise(*removed);
+    Changed.Raise();
+}
+
+void World::ExtendFloor(const std::string& entityId, bool withRoof) {
+    if (!_artifacts.ExtendFloor(entityId, withRoof)) return;
+    ArtifactAppeared.Raise(*_artifacts.Get(entityId));
+    Changed.Raise();
+}
+
+void World::AddNatural(Point2 tile, int entityType) {
+    if (!_garden.Add(tile, entityType)) return;
+    const Point2 chunk = *_terrain.ChunkOf(tile);
+    NaturalAdded.Raise(chunk, _garden.OfChunk(chunk));
+    Changed.Raise();
+}
+
+void World::DestroyNatural(Point2 tile) {
+    if (!_garden.Remove(tile)) return;
+    NaturalDestroyed.Raise(tile);
+    Changed.Raise();
+}
+
+bool World::AddGrazedPet(Messages::Pet pet) {
+    if (_context.GrazedPetList.size() >= Limits::GrazedPets || pet.EntityId.size() > Limits::IdLength) return false;
+    _context.GrazedPetList.push_back(std::move(pet));
+    AnnounceGrazedPets();
+    return true;
+}
+
+void World::RemoveGrazedPet(const std::string& entityId) {
+    auto& pets = _context.GrazedPetList;
+    const auto pet = std::ranges::find(pets, entityId, &Messages::Pet::EntityId);
+    if (pet == pets.end()) return;
+    pets.erase(pet);
+    AnnounceGrazedPets();
+}
+
+void World::AnnounceGrazedPets() {
+    BroadCast(Messages::GrazedPets{_context.GrazedPetList});
+    Changed.Raise();
+}
+
+void World::ChangeWeather(const std::string& weather) {
+    if (weather == _weather) return;
+    _weather = weather;
+    BroadCast(Messages::Weather{._Weather = weather});
+}
+
+} // namespace Tarvish::Offline

@@ -1,0 +1,89 @@
+// The running island: everything that its players share, and the events through which each learns of a change.
+#pragma once
+
+#include "core/ClusterMode.h"
+#include "offline/world/ArtifactManager.h"
+#include "offline/world/Garden.h"
+#include "offline/world/MarketManager.h"
+
+namespace Tarvish::Offline {
+
+class Player;
+
+class World : public Owner {
+public:
+    /// A local server has this one region.
+    static constexpr const char* RegionId = "1";
+
+    /// A structure was placed or changed its shape.
+    Event<const Messages::AppearArtifact&> ArtifactAppeared;
+    Event<const Messages::AppearArtifact&> ArtifactDisappeared;
+    Event<const Player&> PlayerAppeared;
+    Event<const Player&> PlayerDisappeared;
+    /// A chunk and its whole new garden.
+    Event<Point2, const Bytes&> NaturalAdded;
+    /// A tile.
+    Event<Point2> NaturalDestroyed;
+    /// The world record must be saved.
+    Event<> Changed;
+
+    /// Changes `context` in place, which must outlive it.
+    World(WorldContext& context, ClusterMode mode);
+    World(const World&) = delete;
+    ~World();
+
+    ClusterMode Mode() const { return _mode; }
+    const TerrainData& Terrain() const { return _terrain; }
+    ArtifactManager& Artifacts() { return _artifacts; }
+    MarketManager& Market() { return _market; }
+
+    Bytes GetChunkLandmark(Point2 chunk) const;
+    Bytes GetChunkGarden(Point2 chunk) const { return _garden.OfChunk(chunk); }
+
+    /// An earlier connection of the same character is dropped.
+    void AddPlayer(std::unique_ptr<Player> player);
+    /// In the order in which they joined.
+    const std::vector<std::unique_ptr<Player>>& Players() const { return _players; }
+    const Player* FindPlayer(const std::string& entityId) const;
+    /// To every player, wherever they are.
+    void BroadCast(Messages::RecordView record);
+
+    /// Handles one request of each player and sends what that gave.
+    void Process();
+    /// Disconnects everybody.
+    void Stop();
+
+    /// False when the island has no room for it.
+    bool ConstructArtifact(Messages::AppearArtifact artifact, const std::optional<Messages::AddOns>& addOns);
+    void DestructArtifact(const std::string& entityId);
+    void ExtendFloor(const std::string& entityId, bool withRoof);
+
+    void AddNatural(Point2 tile, int entityType);
+    void DestroyNatural(Point2 tile);
+
+    const std::vector<Messages::Pet>& GetGrazedPets() const { return _context.GrazedPetList; }
+    /// False when the island has no room for it.
+    bool AddGrazedPet(Messages::Pet pet);
+    void RemoveGrazedPet(const std::string& entityId);
+
+    /// Empty until it is first changed; it is not saved.
+    const std::string& Weather() const { return _weather; }
+    void ChangeWeather(const std::string& weather);
+
+private:
+    void AssignLandmarks();
+    void RemoveClosedPlayers();
+    void AnnounceGrazedPets();
+
+    WorldContext& _context;
+    ClusterMode _mode;
+    TerrainData _terrain;
+    Garden _garden;
+    std::unordered_map<Point2, Bytes> _landmarks;
+    ArtifactManager _artifacts;
+    MarketManager _market;
+    std::string _weather;
+    std::vector<std::unique_ptr<Player>> _players;
+};
+
+} // namespace Tarvish::Offline
