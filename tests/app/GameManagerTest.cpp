@@ -1,0 +1,147 @@
+#include "app/GameManager.h"
+#include "app/GameSystem.h"
+#include "app/LaunchOptions.h"
+#include "app/platform/Platform.h"
+#include "engine/base/Time.h"
+#include "net/Connections.h"
+#include "net/messages/Replies.h"
+#include "support/GameSession.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using Testing::GameSession;
+using Testing::RunUntil;
+
+class TallySystem : public GameSystem<TallySystem> {
+    COMPONENT(TallySystem, GameSystem)
+public:
+    /// One letter for each thing that any instance has heard.
+    static inline std::string Heard;
+    int Readies = 0;
+
+private:
+    void OnAwake() override {
+        GameManager& manager = *GameManager::Instance();
+        manager.WelcomeReceived.Add(this, [] { Heard += 'w'; });
+        manager.MainSceneLoaded.Add(this, [] { Heard += 'm'; });
+        manager.PreReconnect.Add(this, [] { Heard += '<'; });
+        manager.PostReconnect.Add(this, [] { Heard += '>'; });
+        for (int twice = 0; twice < 2; ++twice) manager.AddOnReady(this, &TallySystem::OnReady);
+    }
+
+    void OnReady() {
+        Heard += 'r';
+        ++Readies;
+    }
+};
+DEFINE_COMPONENT(TallySystem);
+
+TEST_F(GameSession, TwentyVisitsLeaveOneManagerFreshSystemsAndNoDoubledHandler) {
+    const GameManager* manager = GameManager::Instance();
+    const std::size_t components = Scene::FindAll<Component>(Inactive::Include).size();
+    int resets = 0;
+    GameManager::Reset.Add(this, [&] { ++resets; });
+
+    for (int visit = 0; visit < 20; ++visit) {
+        TallySystem::Heard.clear();
+        GameManager::Instance()->Ready.Add(this, [] { TallySystem::Heard += 'x'; });
+        LogIn();
+        ASSERT_EQ(TallySystem::Heard, "wmrx");
+        const Ref<TallySystem> system = TallySystem::Instance();
+
+        GameManager::Instance()->MoveToTitle();
+        EXPECT_TRUE(GameManager::IsSceneClosing);
+        AwaitScene("Title");
+        ASSERT_FALSE(system || GameManager::IsSceneClosing || GameManager::IsReady);
+        ASSERT_EQ(TallySystem::Instance()->Readies, 0);
+        ASSERT_EQ(GameManager::SessionToken, "");
+        Server.emplace();
+    }
+    EXPECT_EQ(resets, 20);
+    EXPECT_THAT(Scene::FindAll<GameManager>(), testing::ElementsAre(manager));
+    EXPECT_EQ(Scene::FindAll<Component>(Inactive::Include).size(), components);
+}
+
+TEST_F(GameSession, ADroppedConnectionAuthenticatesAgainAndRerunsTheReadyActions) {
+    LogIn();
+    std::vector<std::string> tokens;
+    Server->Answer<Messages::Auth>([&](const Messages::Auth& auth) {
+        tokens.push_back(auth.SessionToken);
+        return Server->Welcome;
+    });
+    TallySystem::Heard.clear();
+    Server->Disconnect();
+    ASSERT_TRUE(RunUntil([] { return TallySystem::Instance()->Readies == 2; }));
+    EXPECT_EQ(TallySystem::Heard, "<w>r");
+    EXPECT_THAT(tokens, testing::ElementsAre("token"));
+    EXPECT_TRUE(GameManager::IsMainScene());
+}
+
+TEST_F(GameSession, ThreeFailedAttemptsReturnToTheTitleWithTheError) {
+    LogIn();
+    Server.reset();
+    const double lostAt = Time::Now();
+    ASSERT_TRUE(RunUntil(GameManager::IsTitleScene, 0.05));
+    EXPECT_NEAR(Time::Now() - lostAt, 10, 1);
+    EXPECT_EQ(GameManager::LastEvictedMsg, "The connection to the server was lost.");
+}
+
+TEST_F(GameSession, AReconnectToAnotherIslandIsAMove) {
+    LogIn();
+    Server->Welcome.Region.Id = "elsewhere";
+    Server->Disconnect();
+    AwaitScene("Title");
+    EXPECT_EQ(GameManager::Emigrated, GameManager::EmigratedType::Explore);
+    EXPECT_EQ(GameManager::LastEvictedMsg, "");
+}
+
+TEST_F(GameSession, ARefusedReconnectShowsTheServersReason) {
+    LogIn();
+    Server->Answer<Messages::Auth>([](const auto&) { return Messages::Error{.Text = std::string("Expired")}; });
+    Server->Disconnect();
+    AwaitScene("Title");
+    EXPECT_EQ(GameManager::LastEvictedMsg, "Expired");
+}
+
+TEST_F(GameSession, EvictionAndEmigrationLeadToTheTitleWithoutReconnecting) {
+    Platform::Install(std::make_unique<Platform_Android>());
+    LogIn();
+    TallySystem::Heard.clear();
+    Server->Push(Messages::Evicted{Shared::System::EvictionReason::Duplication});
+    Server->Disconnect();
+    AwaitScene("Title");
+    EXPECT_EQ(GameManager::LastEvictedMsg, "This account has logged in on another device.\nTap the screen to retry.");
+    EXPECT_EQ(TallySystem::Heard, "");
+
+    Server.emplace();
+    LogIn();
+    Connections::Frontend().PushPacket(Messages::Emigrated{Shared::Teleport::TeleportType::Season2});
+    Server.reset();
+    AwaitScene("Title");
+    EXPECT_EQ(GameManager::Emigrated, GameManager::EmigratedType::ToWarpRush);
+}
+
+TEST_F(GameSession, KeepsTheCodesOfTheLastTenErrors) {
+    std::vector<std::string> texts{"오류코드: FIRST0", "실패. 오류코드: E00123!", "오류코드: A7"};
+    texts.resize(11, "no code");
+    for (const std::string& text : texts) Connections::Frontend().Handle(Messages::Error{.Text = text});
+    EXPECT_EQ(GameManager::Instance()->GetLastErrors(), "(E00123, A7)\n");
+}
+
+TEST(LaunchOptions, ReadsTheCommandLineAndRefusesWhatItDoesNotKnow) {
+    using Arguments = std::vector<std::string_view>;
+    const auto options = LaunchOptions::Parse(Arguments{"--interface", "mobile", "--size", "720x1280", "--data-dir", "x"});
+    EXPECT_TRUE(options.UseMobileInterface);
+    EXPECT_EQ(options.WindowSize, (Screen::Resolution{720, 1280}));
+    EXPECT_EQ(options.DataFolder, "x");
+    for (const Arguments& wrong : {Arguments{"--data-dir"}, {"--interface", "tv"}, {"--size", "9x9"}, {"--locale", "xx"}, {"-x"}}) {
+        EXPECT_THROW(LaunchOptions::Parse(wrong), std::invalid_argument) << wrong.front();
+    }
+}
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,205 @@
+#include "app/GameManager.h"
+#include "app/assets/AssetBundleInfo.h"
+#include "app/assets/AssetBundleManager.h"
+#include "app/assets/BundleCache.h"
+#include "app/platform/Platform.h"
+#include "core/files/AppData.h"
+#include "engine/io/Content.h"
+#include "engine/io/Files.h"
+#include "engine/render/model/Model.h"
+#include "support/Sandbox.h"
+#include "support/WebServer.h"
+
+#include <gmock/gmock.h>
+#include <zip.h>
+
+namespace Tarvish {
+namespace {
+
+using Status = AssetBundleManager::Status;
+using testing::ElementsAre;
+using Testing::RunUntil;
+
+std::string Zip(const std::map<std::string, std::string>& files) {
+    const std::filesystem::path path = Testing::Sandbox::Current().Folder / "bundle.zip";
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, bytes] : files) {
+        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+    }
+    zip_close(archive);
+    return *Files::Read(path);
+}
+
+class AssetBundles : public testing::Test, public Owner {
+protected:
+    static AssetBundleManager& Manager() { return *AssetBundleManager::Instance(); }
+
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path) {
+        std::optional<std::shared_ptr<T>> answer;
+        Manager().RequestAsset<T>(path, {this, [&](std::shared_ptr<T> asset) { answer = asset; }});
+        EXPECT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        return answer.value_or(nullptr);
+    }
+};
+
+struct Lure {
+    int Depth = 0;
+    FIELDS(Depth)
+};
+
+TEST_F(AssetBundles, TheBuiltInIndexFindsAnyBakedFileWhateverItsCaseAndExtension) {
+    Testing::WriteContent("Props/Buoy.v2.xml", R"(<Node><Node name="Flag"/></Node>)");
+    Testing::WriteContent("Props/Buoy.v2.json", R"({"Depth": 4})");
+    EXPECT_FALSE(Load<Prefab>("Props/Buoy.v2.prefab"));
+    Manager().Initialize();
+
+    EXPECT_TRUE(Load<Prefab>("props\\BUOY.v2.prefab")->Instantiate()->Find("Flag"));
+    EXPECT_EQ(Load<Lure>("Props/Buoy.v2.asset")->Depth, 4);
+    EXPECT_THAT(Load<TextAsset>("Props/Buoy.v2.xml")->Bytes, testing::StartsWith("<Node>"));
+    EXPECT_TRUE(Load<Model>("Models/PC/Male/Body/m_body_nothing.FBX"));
+    EXPECT_FALSE(Load<Prefab>("Props/Missing.prefab"));
+}
+
+TEST_F(AssetBundles, AMissingPrecachedAssetEndsInTheErrorStateAndARetryCanSucceed) {
+    for (const char* name : {"models/pc/male/_anim/m_reference_clips.json", "models/pc/female/_anim/f_reference_clips.json",
+                             "Water/River/River.json", "Water/Ocean/Ocean_HQ.json"}) {
+        Testing::WriteContent(name, "{}");
+    }
+    struct HighQuality : Platform_Desktop {
+        bool UsePCRenderer() const override { return true; }
+    };
+    Platform::Install(std::make_unique<HighQuality>());
+    const auto precache = [] {
+        Manager().Initialize();
+        Manager().PrecacheAssets();
+        Testing::RunFrames(2);
+    };
+    precache();
+    EXPECT_EQ(Manager().CurrentStatus(), Status::Failed);
+    EXPECT_EQ(Testing::TakeErrors(), "Precache Asset is invalid : Water/Lake/Lake_HQ.prefab\n");
+
+    Testing::WriteContent("Water/Lake/Lake_HQ.xml", "<Node/>");
+    precache();
+    EXPECT_TRUE(Manager().CurrentStatus() == Status::Ready && Manager().IsPrecachedAssetsReady());
+    EXPECT_TRUE(Manager().GetPrecachedAsset<Prefab>("water/lake/lake_hq.prefab"));
+    EXPECT_FALSE(Manager().GetPrecachedAsset<Prefab>("Water/Lake/Lake.prefab"));
+    Platform::Install(nullptr);
+}
+
+/// A content server whose boat extends a hull from another bundle, and whose wreck depends on a broken one.
+class DownloadedBundles : public AssetBundles {
+protected:
+    void SetUp() override {
+        const AssetBundleInfoHolder index{
+            .PreloadCrc = "0",
+            .ItemList = {{"ships$boat.prefab.bundle", true}, {"wreck.txt.bundle"}, {"lost.txt.bundle"}},
+            .FileList = {{.Name = "ships.bundle", .Crc = "1", .Size = 600'000, .Dependencies = {"hulls.bundle", "unknown.bundle"}, .Priority = 501},
+                         {.Name = "hulls.bundle", .Crc = "2", .Size = 500'000, .Dependencies = {"ships.bundle"}, .Priority = 900},
+                         {.Name = "wreck.txt.bundle", .Crc = "3", .Dependencies = {"broken.bundle"}},
+                         {.Name = "broken.bundle", .Crc = "4", .Priority = 500}}};
+        Server.Answer("/index.json", Json::Write(index));
+        Server.Answer("/preload.0.bundle", Zip({{"preloaded.txt", "yes"}}));
+        Server.Answer("/ships.1.bundle", Zip({{"ships/Boat.xml", R"(<Node extends="hulls/plain"/>)"}}));
+        Server.Answer("/hulls.2.bundle", Zip({{"hulls/plain.xml", R"(<Node><Node name="Keel"/></Node>)"}}));
+        Server.Answer("/wreck.txt.3.bundle", Zip({{"wreck.txt", "timber"}}));
+        Server.Answer("/broken.4.bundle", "not an archive");
+    }
+
+    Status Start() {
+        Manager().InfoHolderName.clear();
+        Manager().Initialize(Server.Url("/index.json"), Server.Url("/"));
+        EXPECT_TRUE(RunUntil([] { return Manager().CurrentStatus() >= Status::Ready; }));
+        return Manager().CurrentStatus();
+    }
+
+    Status Restart() {
+        Manager().GetNode()->DestroyNow();
+        return Start();
+    }
+
+    int Downloads(std::string_view path) const {
+        return static_cast<int>(std::ranges::count(Server.Requests(), path, &Testing::WebServer::Request::Path));
+    }
+
+    Testing::WebServer Server;
+};
+
+TEST_F(DownloadedBundles, AnAssetLoadsWithItsDependenciesAndConcurrentRequestsShareTheLoad) {
+    ASSERT_EQ(Start(), Status::Ready);
+    EXPECT_EQ(Content::Read("preloaded.txt"), "yes");
+    EXPECT_FALSE(Manager().Contains("lost.txt"));
+    std::shared_ptr<Prefab> first;
+    Manager().RequestAsset<Prefab>("Ships/Boat.prefab", {this, [&](auto boat) { first = boat; }});
+    const auto second = Load<Prefab>("ships/boat.prefab");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(second->Instantiate()->Find("Keel"));
+
+    ASSERT_EQ(Restart(), Status::Ready);
+    EXPECT_FALSE(Content::Exists("hulls/plain.xml"));
+    EXPECT_TRUE(Load<Prefab>("ships/boat.prefab"));
+    for (const char* path : {"/index.json", "/ships.1.bundle", "/hulls.2.bundle"}) EXPECT_EQ(Downloads(path), 1) << path;
+}
+
+TEST_F(DownloadedBundles, ABrokenBundleIsTriedTwiceAndGivesNone) {
+    Start();
+    EXPECT_FALSE(Load<TextAsset>("wreck.txt"));
+    EXPECT_EQ(Downloads("/broken.4.bundle"), 2);
+    Server.Answer("/broken.4.bundle", Zip({{"mended.txt", ""}}));
+    EXPECT_EQ(Load<TextAsset>("wreck.txt")->Bytes, "timber");
+
+    const BundleCache::Version hostile{"http://host/x", "../.."};
+    EXPECT_FALSE(BundleCache::Store(hostile, Zip({{"fine.txt", ""}, {"../../escaped.txt", ""}})));
+    EXPECT_FALSE(AppData::ReadAllBytes("escaped.txt"));
+}
+
+TEST_F(DownloadedBundles, ADamagedSavedIndexIsFetchedAgain) {
+    Start();
+    const auto saved = AppData::GetFiles("BundleIndex");
+    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_TRUE(AppData::WriteAllBytes(saved[0].native(), R"({"ItemList": [)"));
+    EXPECT_EQ(Restart(), Status::Ready);
+    EXPECT_EQ(Restart(), Status::Ready);
+    EXPECT_EQ(Downloads("/index.json"), 2);
+
+    AppData::DeleteFolder("BundleIndex");
+    Server.Answer("/index.json", "", 500);
+    EXPECT_EQ(Restart(), Status::Failed);
+}
+
+TEST_F(DownloadedBundles, AReconnectAnswersPendingRequestsAndAResetDropsThem) {
+    Start();
+    std::vector<bool> answers;
+    const auto request = [&] { Manager().RequestAsset<Prefab>("ships/boat.prefab", {this, [&](auto boat) { answers.push_back(bool(boat)); }}); };
+    request();
+    Manager().ClearRequests();
+    request();
+    Testing::RunFrames();
+    GameManager::Reset.Raise();
+    EXPECT_EQ(Manager().CurrentStatus(), Status::Cached);
+
+    ASSERT_EQ(Start(), Status::Ready);
+    EXPECT_TRUE(Load<Prefab>("ships/boat.prefab"));
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(DownloadedBundles, DownloadsAheadByPriorityAndStopsAtAFailure) {
+    Start();
+    std::vector<std::string> heard;
+    AssetBundleManager::DownloadCallbacks callbacks{
+        .Progress = {this, [&](int position, int, const std::string& name) { heard.push_back(std::to_string(position) + name); }},
+        .Complete = {this, [&](bool success) { heard.emplace_back(success ? "done" : "failed"); }},
+        .Filter = {this, [](int megabytes, int files) { EXPECT_EQ(std::pair(megabytes, files), std::pair(2, 2)); }}};
+    Manager().StartPrerequisiteLoading(callbacks);
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }));
+    EXPECT_FALSE(Content::Exists("ships/Boat.xml"));
+
+    callbacks.Filter = {};
+    Manager().StartBackgroundDownloading(callbacks);
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 5; }));
+    EXPECT_THAT(heard, ElementsAre("1ships.bundle", "2hulls.bundle", "done", "3broken.bundle", "failed"));
+}
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,170 @@
+#include "app/GameManager.h"
+#include "app/settings/ConfigInstance.h"
+#include "app/settings/Setting.h"
+#include "app/settings/SettingsDialogs.h"
+#include "core/text/LocalizeSystem.h"
+#include "engine/app/Application.h"
+#include "engine/io/PreferenceStore.h"
+#include "net/messages/Replies.h"
+#include "net/messages/Shop.h"
+#include "support/GameSession.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace ConfigInstance;
+using testing::ElementsAre;
+
+struct Player final : SettingsDialogs {
+    std::vector<std::string> Read;
+    Callback<void(bool)> Question;
+    Callback<void(const std::string&)> Type;
+
+    bool IsAsking() const override { return bool(Question); }
+    void Ask(const std::string& question, Callback<void(bool)> answer) override {
+        Read.push_back(question);
+        Question = answer;
+    }
+    void Tell(const std::string& text) override { Read.push_back(text); }
+    void AskText(const std::string&, int, Callback<void(const std::string&)> submit) override { Type = submit; }
+    void Answer(bool confirmed) { std::exchange(Question, {})(confirmed); }
+};
+
+class SettingsMenu : public Testing::GameSession {
+protected:
+    SettingsMenu() { SettingsDialogs::Install(&ThePlayer); }
+    ~SettingsMenu() override { SettingsDialogs::Install(nullptr); }
+
+    static void Restart() {
+        PreferenceStore::Reload();
+        Initialize();
+    }
+
+    Player ThePlayer;
+};
+
+TEST_F(SettingsMenu, ValuesSurviveARestartAndTakeEffectAgain) {
+    ChangeValue("max_frame_rate", 59.9f);
+    ChangeValue("vignette", false);
+    ChangeValue("locale", "ko_KR");
+    ChangeValue("shadow", "low", false);
+    ChangeValue("permit_conversation", true);
+    Application::SetTargetFrameRate(1);
+    Restart();
+
+    EXPECT_EQ(Application::TargetFrameRate(), 59);
+    EXPECT_EQ(GetValue<float>("max_frame_rate"), 59.9f);
+    EXPECT_FALSE(GetValue("vignette", true));
+    EXPECT_EQ(LocalizeSystem::Locale(), "ko_KR");
+    EXPECT_EQ(GetValue<std::string>("shadow"), "high");
+    EXPECT_FALSE(PreferenceStore::Has("option:permit_conversation"));
+    EXPECT_TRUE(GetValue("max_frame_rate", true));
+}
+
+TEST_F(SettingsMenu, WhatIsWrongInTheMenuOrTheStoreFallsBack) {
+    Testing::WriteContent("config_menu_pc.json", R"({
+        "one": {"kept": {"Type": "toggle", "Options": ["low", "high"], "Default": "high"},
+                "stray": {"Type": "Toggle", "Options": ["low"], "Default": "low"},
+                "resolution": {"Type": "Toggle", "Options": ["low", "high"]},
+                "two": {"Type": "Switch", "Default": "True"}, "untyped": {},
+                "korean": {"Type": "Button", "Locales": ["KO_kr"]}},
+        "other": {"two": {"Type": "CheckBox"}}})");
+    PreferenceStore::SetString("option:kept", "LOW");
+    PreferenceStore::SetString("option:stray", "ultra");
+    PreferenceStore::SetString("option:resolution", "low");
+    PreferenceStore::SetInt("option:two", 2);
+    Initialize();
+    EXPECT_EQ(GetValue<std::string>("kept"), "LOW");
+    EXPECT_EQ(GetValue<std::string>("stray"), "low");
+    EXPECT_EQ(GetValue<std::string>("resolution"), "high");
+    EXPECT_FALSE(GetValue("two", true));
+
+    const Page& page = Settings().at("one");
+    ASSERT_EQ(page.size(), 5u);
+    EXPECT_TRUE(page.back()->IsHidden());
+    LocalizeSystem::SetLocale("ko_KR");
+    EXPECT_FALSE(page.back()->IsHidden());
+
+    int changes = 0;
+    ValueChanged.Add(this, [&] { ++changes; });
+    ChangeValue("two", true);
+    GameManager::Reset.Raise();
+    ChangeValue("two", false);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(SettingsMenu, EveryEntryOfBothMenusHasItsTexts) {
+    for (int interface = 0; interface < 2; ++interface) {
+        for (const auto& [name, page] : Settings()) {
+            std::vector<std::string> keys{name};
+            for (const auto& setting : page) {
+                keys.push_back(setting->Key);
+                if (setting->Type == SettingType::Button) keys.push_back("button_" + setting->Key);
+                const auto* toggle = dynamic_cast<const ToggleSetting*>(setting.get());
+                if (!toggle) continue;
+                for (const std::string& option : toggle->Options) keys.push_back(setting->Key + "_" + option);
+            }
+            for (const std::string& key : keys) EXPECT_TRUE(LocalizeSystem::Has("#config_" + key)) << key;
+        }
+        Platform::Install(std::make_unique<Platform_Android>());
+        Initialize();
+    }
+}
+
+TEST_F(SettingsMenu, InTheGameAChangeOfLanguageIsAskedOnceAndLeadsToTheTitle) {
+    LogIn();
+    EXPECT_EQ(ChangeValue("locale", "de_DE"), "en_US");
+    ThePlayer.Answer(false);
+    EXPECT_EQ(PreferenceStore::GetString("option:locale"), "en_US");
+
+    ChangeValue("locale", "ko_KR");
+    ChangeValue("voice_locale", "ko_KR");
+    EXPECT_EQ(LocalizeSystem::VoiceLocale(), "en_US");
+    EXPECT_EQ(ThePlayer.Read.size(), 2u);
+    Server.reset();
+    ThePlayer.Answer(true);
+    AwaitScene("Title");
+    EXPECT_EQ(LocalizeSystem::VoiceLocale(), "ko_KR");
+    EXPECT_EQ(GetValue<std::string>("locale"), "ko_KR");
+    Restart();
+    EXPECT_EQ(LocalizeSystem::Locale(), "ko_KR");
+}
+
+TEST_F(SettingsMenu, TheAccountsButtonsAskThePlayerAndThenTheServer) {
+    LogIn();
+    NotifyAction("coupon");
+    for (const char* coupon : {"", "GIFT"}) ThePlayer.Type(coupon);
+    EXPECT_EQ(Server->Expect<Messages::AcceptQORCoupon>().CouponNum, "GIFT");
+
+    NotifyAction("leave");
+    ThePlayer.Answer(true);
+    Server->Reply(Server->Expect<Messages::DeregisterUser>(), Messages::Abort{});
+    EXPECT_THAT(ThePlayer.Read, ElementsAre(testing::HasSubstr("7 days"), "The request could not be processed."));
+
+    NotifyAction("logout");
+    Server.reset();
+    ThePlayer.Answer(true);
+    AwaitScene("Title");
+}
+
+TEST_F(SettingsMenu, ALinkOpensTheAddressOfTheLocaleOrElseTheDefault) {
+    static std::vector<std::string> opened;
+    struct Browsing : Platform_Desktop {
+        void ShowWeb(std::string_view, std::string_view url) override { opened.emplace_back(url); }
+    };
+    opened.clear();
+    Platform::Install(std::make_unique<Browsing>());
+    ValueSetting link;
+    link.Value = JsonValue::Parse(R"({"ko_KR": "korean", "default": "others"})");
+    NotifyAction("help", &link);
+    LocalizeSystem::SetLocale("ko_KR");
+    NotifyAction("help", &link);
+    NotifyAction("help");
+    EXPECT_THAT(opened, ElementsAre("others", "korean"));
+}
+
+} // namespace
+} // namespace Tarvish

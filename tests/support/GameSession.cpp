@@ -1,0 +1,55 @@
+#include "support/GameSession.h"
+
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "core/text/LocalizeSystem.h"
+#include "engine/io/PreferenceStore.h"
+#include "net/Connections.h"
+#include "support/Sandbox.h"
+
+namespace Tarvish::Testing {
+
+void GameSession::SetUp() {
+    PreferenceStore::Reload();
+    PreferenceStore::SetString("option:locale", "en_US");
+    for (const char* scene : {"scenes/Title.xml", "scenes/Main.xml"}) {
+        WriteContent(scene, R"(<Node><Node name="GameManager"><GameManager/></Node></Node>)");
+    }
+    Connections::Reset();
+    Scene::Load("Title");
+    AwaitScene("Title");
+}
+
+void GameSession::TearDown() {
+    Server.reset();
+    Scene::Clear();
+    Connections::Reset();
+    Platform::Install(nullptr);
+    LocalizeSystem::Unload();
+    GameManager::SetCluster("", "", ClusterMode::Online);
+    GameManager::IsSceneClosing = GameManager::IsReady = false;
+    GameManager::Emigrated = GameManager::EmigratedType::None;
+    GameManager::PlayerId.clear();
+    GameManager::LastEvictedMsg.clear();
+}
+
+void GameSession::LogIn() {
+    GameManager& manager = *GameManager::Instance();
+    GameManager::SetCluster("test", Gateway.Url(), ClusterMode::Offline);
+    GameManager::PlayerId = "player";
+    GameManager::SessionToken = "token";
+    manager.SetEndpoints({{"127.0.0.1", Server->Port()}});
+    manager.TryConnect();
+    Server->Await(Connections::Frontend());
+
+    manager.SendAuthMessage({this, [] { Scene::Load("Main"); }}, {this, [](const std::string& text) { ADD_FAILURE() << text; }});
+    AwaitScene("Main");
+    manager.SendReady();
+    ASSERT_TRUE(RunUntil([] { return GameManager::IsReady; }));
+}
+
+void GameSession::AwaitScene(std::string_view name) {
+    ASSERT_TRUE(RunUntil([&] { return Scene::Name() == name && !Scene::IsLoading(); })) << name;
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,29 @@
+// A fixture with a running game manager, in scenes that hold nothing else, and a scripted server to log in to.
+#pragma once
+
+#include "support/ScriptedServer.h"
+#include "support/WebServer.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace Tarvish::Testing {
+
+class GameSession : public testing::Test, public Owner {
+protected:
+    /// Starts at the title.
+    void SetUp() override;
+    /// Puts the process-wide state back as it was.
+    void TearDown() override;
+
+    /// As the title screen would: connects, authenticates, loads the main scene and gets ready.
+    void LogIn();
+    /// Runs frames until the game has arrived in the scene.
+    void AwaitScene(std::string_view name);
+
+    /// Reset it to have the server go away.
+    std::optional<ScriptedServer> Server{std::in_place};
+    WebServer Gateway;
+};
+
+} // namespace Tarvish::Testing
