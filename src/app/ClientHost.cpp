@@ -6,7 +6,9 @@
 #include "core/Host.h"
 #include "data/util/TableHost.h"
 #include "logic/options/OptionSystem.h"
+#include "core/text/LocalizeSystem.h"
 #include "net/Connections.h"
+#include "ui/toolkit/text/TextBuilder.h"
 
 namespace Tarvish {
 namespace {
@@ -26,7 +28,7 @@ public:
 
     void OnLocaleChanged(std::string_view locale) override {
         Platform::Instance().SetLocale(locale);
-        // TODO(toolkit): TextBuilder::WrapBySeperatorOnly = LocalizeSystem::IsUsingSpace(locale);
+        TextBuilder::WrapBySeperatorOnly = LocalizeSystem::IsUsingSpace(locale);
     }
 };
 

@@ -119,8 +119,7 @@ TEST_F(GameSession, EvictionAndEmigrationLeadToTheTitleWithoutReconnecting) {
 
     Server.emplace();
     LogIn();
-    Connections::Frontend().PushPacket(Messages::Emigrated{Shared::Teleport::TeleportType::Season2});
-    Server.reset();
+    Server->Push(Messages::Emigrated{Shared::Teleport::TeleportType::Season2});
     AwaitScene("Title");
     EXPECT_EQ(GameManager::Emigrated, GameManager::EmigratedType::ToWarpRush);
 }

@@ -4,6 +4,7 @@
 #include "app/platform/Platform.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/scene/Frame.h"
 #include "net/Connections.h"
 #include "support/Sandbox.h"
 
@@ -15,6 +16,9 @@ void GameSession::SetUp() {
     for (const char* scene : {"scenes/Title.xml", "scenes/Main.xml"}) {
         WriteContent(scene, R"(<Node><Node name="GameManager"><GameManager/></Node></Node>)");
     }
+    Frame::On(Frame::Phase::Input).Add(this, [this] {
+        if (Server) Server->Serve();
+    });
     Connections::Reset();
     Scene::Load("Title");
     AwaitScene("Title");

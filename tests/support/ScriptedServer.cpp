@@ -44,10 +44,10 @@ void ScriptedServer::LogIn(Network::Connection& client) {
 
 void ScriptedServer::Disconnect() {
     _stream.reset();
-    ProcessUntil("the client to notice", [this] { return !_client->Connected(); });
+    ProcessUntil("the client to notice", [this] { return !_client || !_client->Connected(); });
 }
 
-void ScriptedServer::Process() {
+void ScriptedServer::Serve() {
     if (auto socket = _listener.Accept()) {
         _stream = std::make_unique<Network::FrameStream>(std::move(*socket), 4 * Packet::MaxRecordSize);
         _requests.clear();
@@ -59,6 +59,10 @@ void ScriptedServer::Process() {
         }
         _stream->Flush();
     }
+}
+
+void ScriptedServer::Process() {
+    Serve();
     if (_client) _client->Process();
 }
 
@@ -115,7 +119,7 @@ void ScriptedServer::Deliver() {
     _delivered = false;
     _client->On<Messages::Null>(this, [this] { _delivered = true; });
     Write(Messages::Null{}, 0, Now());
-    ProcessUntil("the client to catch up", [this] { return _delivered || !_client->Connected(); });
+    ProcessUntil("the client to catch up", [this] { return _delivered || !_client || !_client->Connected(); });
 }
 
 } // namespace Tarvish::Testing

@@ -10,6 +10,7 @@
 // Each call runs frames until it is done, so the client has handled a Reply or a Push by the time it returns.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "net/Connection.h"
 #include "net/FrameStream.h"
 #include "net/messages/Session.h"
@@ -77,6 +78,8 @@ public:
 
     /// Waits until the client has handled everything sent so far, or has hung up.
     void Deliver();
+    /// One turn of the server alone.
+    void Serve();
     /// One turn of the server, then one of the client.
     void Process();
 
@@ -87,7 +90,8 @@ private:
 
     TcpListener _listener;
     std::unique_ptr<Network::FrameStream> _stream;
-    Network::Connection* _client = nullptr;
+    /// A return to the title replaces the game's connections.
+    Ref<Network::Connection> _client;
     Network::PacketHandlers _standingAnswers;
     std::deque<Network::Packet> _requests;
     uint32_t _sequenceNumber = 1;

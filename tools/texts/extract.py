@@ -9,6 +9,7 @@ HANGUL = re.compile("[가-힣]")
 CONTEXT_SEPARATOR = "\x04"
 
 # A source file says this where the rest of it holds no displayed texts (grammar tables, built-in translations).
+# In a template, the comment covers the whole file.
 FILE_OFF = "check-texts: off"
 # A line says this when its Korean text is data, or is shown as it stands.
 LINE_OFF = "check-texts: skip"
@@ -65,6 +66,8 @@ def from_cpp(source: str):
 
 
 def from_xml(source: str):
+    if FILE_OFF in source:
+        return
     for element in ElementTree.fromstring(source).iter():
         for text in [*element.attrib.values(), (element.text or "").strip()]:
             yield text, None

@@ -56,6 +56,11 @@ void AssetBundleManager::OnAwake() {
     if (Used) GameManager::Reset.Add(this, &AssetBundleManager::ClearAll);
 }
 
+void AssetBundleManager::OnDestroy() {
+    ClearAll();
+    _preloadBundle.reset();
+}
+
 void AssetBundleManager::Initialize(const std::string& infoHolderPath, const std::string& urlRoot) {
     if (std::exchange(_hasPrecacheFailed, false)) _status = Status::Failed;
     const bool isBuiltIn = !InfoHolderName.empty() || !Platform::Instance().UseAssetBundle();

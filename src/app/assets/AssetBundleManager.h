@@ -105,6 +105,7 @@ private:
     bool CheckDontDestroyOnLoad() const override { return true; }
     void OnAwake() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
     Routine CoLoadAssetBundleInfoHolder(std::string address, bool skipIfCached);
     Routine CoLoadPreloadFile(std::string crc, std::string hash);

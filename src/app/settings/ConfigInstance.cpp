@@ -12,6 +12,7 @@
 #include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 
 namespace Tarvish::ConfigInstance {
 namespace {
@@ -22,6 +23,7 @@ constexpr std::string_view PostProcessingKeys[] = {"chromatic_aberration"};
 constexpr std::string_view ServerKeptKey = "permit_conversation";
 /// Its options are whatever the monitor offers.
 constexpr std::string_view WindowSizeKey = "resolution_pc";
+constexpr float PCScrollWheelFactor = 0.4f;
 
 OrderedMap<std::string, Page> pages;
 
@@ -144,7 +146,7 @@ void Initialize() {
             if (const auto* valued = dynamic_cast<const ValueSetting*>(setting.get())) LoadConfigValue(*valued);
         }
     }
-    // TODO(toolkit): on the PC interface, the scroll views' fixed wheel factor is 0.4.
+    UIScrollView::FixedScrollWheelFactor = Platform::Instance().UsePCUI() ? PCScrollWheelFactor : 0;
 }
 
 const OrderedMap<std::string, Page>& Settings() {

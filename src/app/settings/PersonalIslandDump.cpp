@@ -1,6 +1,7 @@
 #include "app/settings/PersonalIslandDump.h"
 
 #include "app/GameManager.h"
+#include "app/settings/SettingsDialogs.h"
 #include "core/text/L10N.h"
 #include "net/Connections.h"
 #include "net/messages/Developer.h"
@@ -36,7 +37,7 @@ PlayerContext ToPlayer(const Messages::DumpedPersonalIsland& island, const std::
 void OnDumped(const Messages::DumpedPersonalIsland& island) {
     const std::string outcome = Save(island) ? L10N::T::_("개인섬 기록이 완료되었습니다.")
                                              : L10N::T::_("개인섬을 기록하지 못했습니다. 저장 공간을 확인해 주세요.");
-    // TODO(screens): UIManager::SystemMsg(outcome);
+    SettingsDialogs::Current().Announce(outcome);
 }
 
 } // namespace

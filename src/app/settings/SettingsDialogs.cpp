@@ -29,6 +29,10 @@ void SettingsDialogs::Tell(const std::string& text) {
     // TODO(message-box): show the text, if there is a message box.
 }
 
+void SettingsDialogs::Announce(const std::string& text) {
+    // TODO(screens): UIManager::SystemMsg(text);
+}
+
 void SettingsDialogs::AskText(const std::string& comment, int limit, Callback<void(const std::string&)> submit) {
     // TODO(popups): show the TextInputPopup.
 }

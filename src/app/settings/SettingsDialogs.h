@@ -21,6 +21,8 @@ public:
     virtual void Ask(const std::string& question, Callback<void(bool confirmed)> answer);
     /// With only OK.
     virtual void Tell(const std::string& text);
+    /// As a system message, which needs no answer.
+    virtual void Announce(const std::string& text);
     /// For one line of at most `limit` characters.
     virtual void AskText(const std::string& comment, int limit, Callback<void(const std::string&)> submit);
 };

@@ -5,6 +5,8 @@
 #include "core/text/LocalizeSystem.h"
 #include "engine/app/Application.h"
 #include "engine/io/PreferenceStore.h"
+#include "core/files/AppData.h"
+#include "net/messages/Developer.h"
 #include "net/messages/Replies.h"
 #include "net/messages/Shop.h"
 #include "support/GameSession.h"
@@ -29,6 +31,7 @@ struct Player final : SettingsDialogs {
         Question = answer;
     }
     void Tell(const std::string& text) override { Read.push_back(text); }
+    void Announce(const std::string& text) override { Read.push_back(text); }
     void AskText(const std::string&, int, Callback<void(const std::string&)> submit) override { Type = submit; }
     void Answer(bool confirmed) { std::exchange(Question, {})(confirmed); }
 };
@@ -124,7 +127,6 @@ TEST_F(SettingsMenu, InTheGameAChangeOfLanguageIsAskedOnceAndLeadsToTheTitle) {
     ChangeValue("voice_locale", "ko_KR");
     EXPECT_EQ(LocalizeSystem::VoiceLocale(), "en_US");
     EXPECT_EQ(ThePlayer.Read.size(), 2u);
-    Server.reset();
     ThePlayer.Answer(true);
     AwaitScene("Title");
     EXPECT_EQ(LocalizeSystem::VoiceLocale(), "ko_KR");
@@ -145,9 +147,25 @@ TEST_F(SettingsMenu, TheAccountsButtonsAskThePlayerAndThenTheServer) {
     EXPECT_THAT(ThePlayer.Read, ElementsAre(testing::HasSubstr("7 days"), "The request could not be processed."));
 
     NotifyAction("logout");
-    Server.reset();
     ThePlayer.Answer(true);
     AwaitScene("Title");
+}
+
+TEST_F(SettingsMenu, TheIslandDumpAnnouncesSuccessOnlyWhenItWasWritten) {
+    LogIn();
+    const auto dump = [this] {
+        NotifyAction("dump_personal_island");
+        Server->Reply(Server->Expect<Messages::RequestDumpedPersonalIsland>(),
+                      Messages::DumpedPersonalIsland{.PlayerSlot = 2, .TerrainId = "home"});
+    };
+    ASSERT_TRUE(AppData::WriteAllBytes("offline", "a file where the folder should be"));
+    dump();
+    EXPECT_NE(Testing::TakeErrors(), "");
+    AppData::DeleteFile("offline");
+    dump();
+    EXPECT_THAT(ThePlayer.Read, ElementsAre(testing::HasSubstr("could not be saved"), testing::HasSubstr("has been saved")));
+    EXPECT_THAT(AppData::ReadAllBytes("offline/test/2.world").value_or(""), testing::HasSubstr("home"));
+    EXPECT_TRUE(AppData::ReadAllBytes("offline/test/2.player"));
 }
 
 TEST_F(SettingsMenu, ALinkOpensTheAddressOfTheLocaleOrElseTheDefault) {
