@@ -4,9 +4,9 @@
 #include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/Platform.h"
 #include "core/Host.h"
+#include "core/text/LocalizeSystem.h"
 #include "data/util/TableHost.h"
 #include "logic/options/OptionSystem.h"
-#include "core/text/LocalizeSystem.h"
 #include "net/Connections.h"
 #include "ui/toolkit/text/TextBuilder.h"
 

@@ -133,11 +133,13 @@ TEST_F(GameSession, KeepsTheCodesOfTheLastTenErrors) {
 
 TEST(LaunchOptions, ReadsTheCommandLineAndRefusesWhatItDoesNotKnow) {
     using Arguments = std::vector<std::string_view>;
-    const auto options = LaunchOptions::Parse(Arguments{"--interface", "mobile", "--size", "720x1280", "--data-dir", "x"});
+    const auto options =
+        LaunchOptions::Parse(Arguments{"--interface", "mobile", "--size", "720x1280", "--data-dir", "x"});
     EXPECT_TRUE(options.UseMobileInterface);
     EXPECT_EQ(options.WindowSize, (Screen::Resolution{720, 1280}));
     EXPECT_EQ(options.DataFolder, "x");
-    for (const Arguments& wrong : {Arguments{"--data-dir"}, {"--interface", "tv"}, {"--size", "9x9"}, {"--locale", "xx"}, {"-x"}}) {
+    for (const Arguments& wrong :
+         {Arguments{"--data-dir"}, {"--interface", "tv"}, {"--size", "9x9"}, {"--locale", "xx"}, {"-x"}}) {
         EXPECT_THROW(LaunchOptions::Parse(wrong), std::invalid_argument) << wrong.front();
     }
 }

@@ -46,7 +46,8 @@ void GameSession::LogIn() {
     manager.TryConnect();
     Server->Await(Connections::Frontend());
 
-    manager.SendAuthMessage({this, [] { Scene::Load("Main"); }}, {this, [](const std::string& text) { ADD_FAILURE() << text; }});
+    manager.SendAuthMessage({this, [] { Scene::Load("Main"); }},
+                            {this, [](const std::string& text) { ADD_FAILURE() << text; }});
     AwaitScene("Main");
     manager.SendReady();
     ASSERT_TRUE(RunUntil([] { return GameManager::IsReady; }));

@@ -1,6 +1,6 @@
+#include "app/assets/AssetBundleManager.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleInfo.h"
-#include "app/assets/AssetBundleManager.h"
 #include "app/assets/BundleCache.h"
 #include "app/platform/Platform.h"
 #include "core/files/AppData.h"
@@ -62,8 +62,9 @@ TEST_F(AssetBundles, TheBuiltInIndexFindsAnyBakedFileWhateverItsCaseAndExtension
 }
 
 TEST_F(AssetBundles, AMissingPrecachedAssetEndsInTheErrorStateAndARetryCanSucceed) {
-    for (const char* name : {"models/pc/male/_anim/m_reference_clips.json", "models/pc/female/_anim/f_reference_clips.json",
-                             "Water/River/River.json", "Water/Ocean/Ocean_HQ.json"}) {
+    for (const char* name :
+         {"models/pc/male/_anim/m_reference_clips.json", "models/pc/female/_anim/f_reference_clips.json",
+          "Water/River/River.json", "Water/Ocean/Ocean_HQ.json"}) {
         Testing::WriteContent(name, "{}");
     }
     struct HighQuality : Platform_Desktop {
@@ -94,8 +95,16 @@ protected:
         const AssetBundleInfoHolder index{
             .PreloadCrc = "0",
             .ItemList = {{"ships$boat.prefab.bundle", true}, {"wreck.txt.bundle"}, {"lost.txt.bundle"}},
-            .FileList = {{.Name = "ships.bundle", .Crc = "1", .Size = 600'000, .Dependencies = {"hulls.bundle", "unknown.bundle"}, .Priority = 501},
-                         {.Name = "hulls.bundle", .Crc = "2", .Size = 500'000, .Dependencies = {"ships.bundle"}, .Priority = 900},
+            .FileList = {{.Name = "ships.bundle",
+                          .Crc = "1",
+                          .Size = 600'000,
+                          .Dependencies = {"hulls.bundle", "unknown.bundle"},
+                          .Priority = 501},
+                         {.Name = "hulls.bundle",
+                          .Crc = "2",
+                          .Size = 500'000,
+                          .Dependencies = {"ships.bundle"},
+                          .Priority = 900},
                          {.Name = "wreck.txt.bundle", .Crc = "3", .Dependencies = {"broken.bundle"}},
                          {.Name = "broken.bundle", .Crc = "4", .Priority = 500}}};
         Server.Answer("/index.json", Json::Write(index));
@@ -139,7 +148,8 @@ TEST_F(DownloadedBundles, AnAssetLoadsWithItsDependenciesAndConcurrentRequestsSh
     ASSERT_EQ(Restart(), Status::Ready);
     EXPECT_FALSE(Content::Exists("hulls/plain.xml"));
     EXPECT_TRUE(Load<Prefab>("ships/boat.prefab"));
-    for (const char* path : {"/index.json", "/ships.1.bundle", "/hulls.2.bundle"}) EXPECT_EQ(Downloads(path), 1) << path;
+    for (const char* path : {"/index.json", "/ships.1.bundle", "/hulls.2.bundle"})
+        EXPECT_EQ(Downloads(path), 1) << path;
 }
 
 TEST_F(DownloadedBundles, ABrokenBundleIsTriedTwiceAndGivesNone) {
@@ -171,7 +181,9 @@ TEST_F(DownloadedBundles, ADamagedSavedIndexIsFetchedAgain) {
 TEST_F(DownloadedBundles, AReconnectAnswersPendingRequestsAndAResetDropsThem) {
     Start();
     std::vector<bool> answers;
-    const auto request = [&] { Manager().RequestAsset<Prefab>("ships/boat.prefab", {this, [&](auto boat) { answers.push_back(bool(boat)); }}); };
+    const auto request = [&] {
+        Manager().RequestAsset<Prefab>("ships/boat.prefab", {this, [&](auto boat) { answers.push_back(bool(boat)); }});
+    };
     request();
     Manager().ClearRequests();
     request();
@@ -188,7 +200,8 @@ TEST_F(DownloadedBundles, DownloadsAheadByPriorityAndStopsAtAFailure) {
     Start();
     std::vector<std::string> heard;
     AssetBundleManager::DownloadCallbacks callbacks{
-        .Progress = {this, [&](int position, int, const std::string& name) { heard.push_back(std::to_string(position) + name); }},
+        .Progress = {this, [&](int position, int,
+                               const std::string& name) { heard.push_back(std::to_string(position) + name); }},
         .Complete = {this, [&](bool success) { heard.emplace_back(success ? "done" : "failed"); }},
         .Filter = {this, [](int megabytes, int files) { EXPECT_EQ(std::pair(megabytes, files), std::pair(2, 2)); }}};
     Manager().StartPrerequisiteLoading(callbacks);

@@ -1,8 +1,8 @@
+#include "app/platform/Platform.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/DeviceInfo.h"
-#include "app/platform/Platform.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/window/Screen.h"
 #include "support/Sandbox.h"
@@ -17,8 +17,11 @@ using testing::Pair;
 
 TEST(DeviceInfo, SuggestsALowerResolutionOnlyForDenseScreensWithLinesToSpare) {
     using enum DeviceInfo::Resolution;
-    const std::tuple<Point2, float, DeviceInfo::Resolution> cases[] = {
-        {{2560, 1440}, 560, Low}, {{2560, 1440}, 400, Medium}, {{2560, 1440}, 300, High}, {{1920, 1080}, 500, Medium}, {{1600, 900}, 500, High}};
+    const std::tuple<Point2, float, DeviceInfo::Resolution> cases[] = {{{2560, 1440}, 560, Low},
+                                                                       {{2560, 1440}, 400, Medium},
+                                                                       {{2560, 1440}, 300, High},
+                                                                       {{1920, 1080}, 500, Medium},
+                                                                       {{1600, 900}, 500, High}};
     for (const auto& [size, dpi, expected] : cases) {
         DeviceInfo::FullScreenSize = size;
         DeviceInfo::Dpi = dpi;
@@ -33,8 +36,9 @@ TEST(Platform, BuildsTheSessionFormAndSizesTheInterface) {
     const Platform_Android phone;
     setenv("LC_ALL", "zh_TW", 1);
     EXPECT_THAT(phone.BuildSessionForm(),
-                testing::ElementsAre(Pair("account_provider", ""), Pair("account_id", ""), Pair("token", ""), Pair("locale", _),
-                                     Pair("country", "TW"), Pair("platform", "Android"), Pair("adid", ""), Pair("os_version", _)));
+                testing::ElementsAre(Pair("account_provider", ""), Pair("account_id", ""), Pair("token", ""),
+                                     Pair("locale", _), Pair("country", "TW"), Pair("platform", "Android"),
+                                     Pair("adid", ""), Pair("os_version", _)));
     unsetenv("LC_ALL");
 
     Screen::SetResolution(600, 900);

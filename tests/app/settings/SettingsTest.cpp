@@ -2,10 +2,10 @@
 #include "app/settings/ConfigInstance.h"
 #include "app/settings/Setting.h"
 #include "app/settings/SettingsDialogs.h"
+#include "core/files/AppData.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/app/Application.h"
 #include "engine/io/PreferenceStore.h"
-#include "core/files/AppData.h"
 #include "net/messages/Developer.h"
 #include "net/messages/Replies.h"
 #include "net/messages/Shop.h"
@@ -163,7 +163,8 @@ TEST_F(SettingsMenu, TheIslandDumpAnnouncesSuccessOnlyWhenItWasWritten) {
     EXPECT_NE(Testing::TakeErrors(), "");
     AppData::DeleteFile("offline");
     dump();
-    EXPECT_THAT(ThePlayer.Read, ElementsAre(testing::HasSubstr("could not be saved"), testing::HasSubstr("has been saved")));
+    EXPECT_THAT(ThePlayer.Read,
+                ElementsAre(testing::HasSubstr("could not be saved"), testing::HasSubstr("has been saved")));
     EXPECT_THAT(AppData::ReadAllBytes("offline/test/2.world").value_or(""), testing::HasSubstr("home"));
     EXPECT_TRUE(AppData::ReadAllBytes("offline/test/2.player"));
 }

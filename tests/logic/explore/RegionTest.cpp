@@ -1,7 +1,7 @@
+#include "logic/explore/Region.h"
 #include "core/json/Json.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Node.h"
-#include "logic/explore/Region.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>

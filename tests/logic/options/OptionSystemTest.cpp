@@ -1,5 +1,5 @@
-#include "core/time/Times.h"
 #include "logic/options/OptionSystem.h"
+#include "core/time/Times.h"
 #include "support/GameSession.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +13,8 @@ TEST_F(GameSession, OptionsArriveWithTheWelcomeAndChangeOneByOne) {
     std::vector<bool> heard;
     OptionSystem::Instance()->AddOnChange<bool>("market.ui_enabled", this, [&](bool value) { heard.push_back(value); });
     EXPECT_EQ(OptionSystem::GetMarketSearchLimit(), 50);
-    Server->Welcome.Options = {.Bool = {{"market.ui_enabled", true}}, .Int = {{"market.search.limit", 20}}, .Float = {{"time.tz_offset", 9}}};
+    Server->Welcome.Options = {
+        .Bool = {{"market.ui_enabled", true}}, .Int = {{"market.search.limit", 20}}, .Float = {{"time.tz_offset", 9}}};
     LogIn();
     EXPECT_TRUE(OptionSystem::IsMarketEnabled());
     EXPECT_EQ(Times::UnixTimeToServerTime(0).WallClock().Hour, 9);
