@@ -46,6 +46,13 @@ class Document:
         self._json["scenes"][0]["nodes"].append(self._append("nodes", node))
         return self
 
+    def add_still_mesh(self, name, shape):
+        """A shape that no bone moves. Its material is left to whoever draws it."""
+        primitive = self._primitive([(face, lambda point: {}) for face in shape], skinned=False)
+        mesh = self._append("meshes", {"name": name, "primitives": [primitive]})
+        self._json["scenes"][0]["nodes"].append(self._append("nodes", {"name": name, "mesh": mesh}))
+        return self
+
     def add_clip(self, clip, moving_bones):
         """Keys every bone's rotation, so that no pose leaks from one clip into the next, and some bones' position."""
         times = np.linspace(0, clip.length, len(clip.poses))
@@ -103,7 +110,7 @@ class Document:
         return self._append("skins", {"joints": list(self._joints.values()),
                                       "inverseBindMatrices": self._accessor(matrices)})
 
-    def _primitive(self, faces):
+    def _primitive(self, faces, skinned=True):
         vertices, indices = {}, []
         for face, weigh in faces:
             normals = face.vertex_normals()
@@ -123,9 +130,10 @@ class Document:
             "NORMAL": self._accessor(normals, target=VERTEX_BUFFER),
             "TEXCOORD_0": self._accessor(uvs, target=VERTEX_BUFFER),
             "COLOR_0": self._accessor(colors, "uint8", VERTEX_BUFFER, normalized=True),
-            "JOINTS_0": self._accessor(joints, "uint8", VERTEX_BUFFER),
-            "WEIGHTS_0": self._accessor(weights, target=VERTEX_BUFFER),
         }
+        if skinned:
+            attributes["JOINTS_0"] = self._accessor(joints, "uint8", VERTEX_BUFFER)
+            attributes["WEIGHTS_0"] = self._accessor(weights, target=VERTEX_BUFFER)
         return {"attributes": attributes, "indices": self._accessor(indices, "uint16", INDEX_BUFFER)}
 
     def _influences(self, weights):

@@ -17,6 +17,8 @@
 #include "net/messages/Replies.h"
 #include "net/messages/Session.h"
 #include "offline/server/Server.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainMeta.h"
 
 namespace Tarvish {
 namespace {
@@ -49,8 +51,7 @@ std::string EvictionText(Shared::System::EvictionReason reason) {
 }
 
 bool HasTerrainLoaded() {
-    // TODO(terrain): return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady();
-    return GameManager::IsMainScene();
+    return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady();
 }
 
 } // namespace
@@ -102,8 +103,7 @@ void GameManager::OnWelcome(const Messages::Welcome& welcome, Callback<> succeed
         return failed("");
     }
     WelcomeReceived.Raise(welcome);
-    // TODO(terrain): TerrainMeta::Load(Region->TerrainId, succeed, failed);
-    succeed();
+    TerrainMeta::Load(Region->TerrainId, succeed, failed);
 }
 
 void GameManager::SendReady() {

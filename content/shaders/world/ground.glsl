@@ -1,0 +1,81 @@
+// Blends up to six ground textures by the corner weights. Their alpha is a height: where two grounds meet the higher
+// one wins, which gives a ragged painted border instead of a cross-fade.
+varying vec2 chunkUv;
+varying vec4 weights;
+varying vec2 moreWeights;
+
+#ifdef VERTEX_STAGE
+void PassGroundToFragment() {
+    chunkUv = aPosition.xz / 3200.0;
+    weights = aColor;
+    moreWeights = aUv1.xy;
+    gl_Position = ToClip(WorldPosition());
+}
+#else
+#if defined(TILE6)
+#define TILES 6
+#elif defined(TILE5)
+#define TILES 5
+#elif defined(TILE4)
+#define TILES 4
+#elif defined(TILE3)
+#define TILES 3
+#elif defined(TILE2)
+#define TILES 2
+#else
+#define TILES 1
+#endif
+
+// A whole number, so that the pattern carries on across chunks.
+const float RepeatsPerChunk = 7.0;
+const float BorderSoftness = 0.06;
+
+struct Blend {
+    vec3 color;
+    float height;
+    float border;
+};
+
+void AddGround(inout Blend blend, sampler2D picture, float weight, float slot, vec2 warp) {
+    if (weight <= 0.0) return;
+    vec2 uv = chunkUv * RepeatsPerChunk;
+#ifdef LAVA_ON
+    float molten = step(abs(slot - _LavaSlot), 0.5);
+    uv += molten * (uTime * vec2(0.012, 0.007) + sin(uTime * 0.7 + warp * 14.0) * 0.025);
+#endif
+    vec4 texel = textureLod(picture, uv, 0.0);
+#ifdef LAVA_ON
+    texel.rgb *= 1.0 + molten * texel.r * (0.12 + 0.16 * sin(uTime * 1.5 + warp.x * 20.0));
+#endif
+    float height = weight * (0.25 + 1.5 * texel.a);
+    float share = smoothstep(-BorderSoftness, BorderSoftness, height - blend.height);
+    blend.color = mix(blend.color, texel.rgb, share);
+    blend.border = max(1.0 - abs(height - blend.height) / (2.5 * BorderSoftness), blend.border * (1.0 - share));
+    blend.height = max(height, blend.height);
+}
+
+vec3 GroundColor() {
+    // The mask varies light and warmth over a whole chunk, which hides the repeats.
+    vec3 mask = textureLod(_MaskTex, chunkUv, 0.0).rgb;
+    Blend blend = Blend(vec3(0.0), -1.0, 0.0);
+    AddGround(blend, _TileTex1, weights.x, 1.0, mask.rg);
+#if TILES >= 2
+    AddGround(blend, _TileTex2, weights.y, 2.0, mask.rg);
+#endif
+#if TILES >= 3
+    AddGround(blend, _TileTex3, weights.z, 3.0, mask.rg);
+#endif
+#if TILES >= 4
+    AddGround(blend, _TileTex4, weights.w, 4.0, mask.rg);
+#endif
+#if TILES >= 5
+    AddGround(blend, _TileTex5, moreWeights.x, 5.0, mask.rg);
+#endif
+#if TILES >= 6
+    AddGround(blend, _TileTex6, moreWeights.y, 6.0, mask.rg);
+#endif
+    float vividness = blend.color.g - blend.color.b;
+    vec3 variation = (mask.r - 0.5) * 0.1 + vividness * ((mask.r - 0.5) * 0.55 + (mask.g - 0.5) * vec3(0.8, 0.1, 0.0));
+    return blend.color * (1.0 + variation - 0.11 * blend.border);
+}
+#endif

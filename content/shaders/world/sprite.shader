@@ -1,0 +1,62 @@
+// Standing sprites; their textures are multiplied by alpha. Trees and shrubs thin out around a player they hide.
+@shader Tarvish/World/Sprite
+@queue 3000
+@property texture _MainTex = white
+@keywords COVERING_TREE COVERING_SHRUB GROUND_COVER
+@blend One OneMinusSrcAlpha
+@depth LessEqual off
+@cull off
+@stencil 1 [_SpriteStencilComp] Keep
+@batching on
+@include world/breeze.glsl
+uniform vec4 _CameraTarget;
+uniform float _ZoomRatio, _AspectRatio, _FullyTransparentArea;
+uniform float _TreesCoveringFactor, _ShrubsCoveringFactor, _ShrubsMinTransparency;
+varying vec2 uv;
+varying vec4 tint;
+#if defined(COVERING_TREE) || defined(COVERING_SHRUB)
+#define COVERING
+// From the player in screen heights at zoom 1 (xy), and how surely the sprite stands in front of them (z).
+varying vec3 covering;
+#endif
+
+@vertex
+#ifdef COVERING
+const float BodyAboveFeet = 0.1;
+
+vec2 FromPlayer(vec4 clip) {
+    vec2 viewport = clip.xy / clip.w * 0.5 + 0.5;
+    return (viewport - _CameraTarget.xy) * vec2(uScreenSize.x / uScreenSize.y, 1.0) * _ZoomRatio;
+}
+#endif
+
+void main() {
+    uv = aUv0.xy;
+    tint = vec4(aColor.rgb, 1.0) * aColor.a;
+    vec3 position = SwayingPosition();
+#ifdef GROUND_COVER
+    // A patch is a picture of tufts near and far. Slid along the view to ankle height, it hides feet and nothing more.
+    vec3 view = position - uCameraPosition;
+    position += view * (16.0 - position.y) / view.y;
+#endif
+    gl_Position = ToClip(position);
+#ifdef COVERING
+    float nearer = -BodyAboveFeet - FromPlayer(ToClip(ObjectOrigin())).y;
+    float hasPlayer = step(0.001, dot(_CameraTarget.xy, _CameraTarget.xy));
+    covering = vec3(FromPlayer(gl_Position) * vec2(_AspectRatio, 1.0), smoothstep(-0.01, 0.03, nearer) * hasPlayer);
+#endif
+}
+
+@fragment
+void main() {
+    fragColor = texture(_MainTex, uv) * tint;
+#ifdef COVERING
+    float beyond = length(covering.xy) - _FullyTransparentArea;
+#ifdef COVERING_TREE
+    float kept = mix(0.16, 1.0, smoothstep(0.0, 1.0, beyond * _TreesCoveringFactor));
+#else
+    float kept = mix(_ShrubsMinTransparency, 1.0, smoothstep(0.0, 1.0, beyond * _ShrubsCoveringFactor));
+#endif
+    fragColor *= mix(1.0, kept, covering.z);
+#endif
+}

@@ -1,0 +1,30 @@
+// Lets the shadow of a cloud drift by near the player, fade, and come again elsewhere.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tarvish {
+
+class MeshRenderer;
+
+class CloudUpdater : public Component {
+    COMPONENT(CloudUpdater, Component)
+
+    void OnStart() override;
+    Routine Drift();
+    void Reappear();
+    /// Towards 0 to show it and 1 to hide it.
+    Routine Fade(float target);
+    void Move();
+
+    /// A quad.
+    Link<MeshRenderer> _cloud;
+    /// Seconds between two clouds, and for which one is fully there.
+    float _appearPeriod = 0, _runTime = 0;
+    float _speed = 0, _fadeSpeed = 1;
+
+    Vector3 _flowDir;
+    float _initialScale = 1;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,31 @@
+#include "world/sprites/SpriteView.h"
+
+#include "engine/render/Mesh.h"
+#include "world/sprites/SpriteCollection.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(SpriteView);
+
+void SpriteView::Show(const SpriteDefinition& definition, std::shared_ptr<Material> material) {
+    if (!GetMesh()) SetMesh(std::make_shared<Mesh>());
+    std::vector<int> indices;
+    for (int left = 0; left + 3 < int(definition.Positions.size()); left += 2)
+        indices.insert(indices.end(), {left, left + 2, left + 3, left, left + 3, left + 1});
+
+    Mesh& mesh = *GetMesh();
+    mesh.SetPositions(definition.Vertices());
+    mesh.SetUvs(0, definition.Uvs);
+    mesh.SetUvs(1, std::vector(definition.Positions.size(), Vector2(definition.Flex, 0)));
+    mesh.SetTriangles(indices);
+    SetColor(Colors::White);
+    SetSharedMaterial(std::move(material));
+    SortsByOrigin = true;
+}
+
+void SpriteView::SetColor(Color color) {
+    _color = color;
+    if (GetMesh()) GetMesh()->SetColors(std::vector(GetMesh()->VertexCount(), color));
+}
+
+} // namespace Tarvish
