@@ -7,8 +7,20 @@
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
 #include "support/Sandbox.h"
+#include "world/terrain/TerrainBase.h"
 
 namespace Tarvish::Testing {
+namespace {
+
+/// An island without chunks. The game reconnects only once it has one.
+class BareTerrain final : public TerrainBase {
+    TileMoveType GetTileMoveType(Vector3) const override { return TileMoveType::None; }
+    bool IsBushWhackableSize(const ImmovableBase*) const override { return false; }
+    bool IsShakable(const ImmovableBase*) const override { return false; }
+    void ApplyTileSet() override {}
+};
+
+} // namespace
 
 void GameSession::SetUp() {
     PreferenceStore::Reload();
@@ -40,6 +52,7 @@ void GameSession::TearDown() {
 void GameSession::LogIn() {
     GameManager& manager = *GameManager::Instance();
     GameManager::SetCluster("test", Gateway.Url(), ClusterMode::Offline);
+    Gateway.Answer("/terrains/" + Server->Welcome.Region.TerrainId, R"({"tile_count": [64, 64]})");
     GameManager::PlayerId = "player";
     GameManager::SessionToken = "token";
     manager.SetEndpoints({{"127.0.0.1", Server->Port()}});
@@ -49,6 +62,7 @@ void GameSession::LogIn() {
     manager.SendAuthMessage({this, [] { Scene::Load("Main"); }},
                             {this, [](const std::string& text) { ADD_FAILURE() << text; }});
     AwaitScene("Main");
+    Node::Create("Terrain")->Add<BareTerrain>()->FinishChunksLoading();
     manager.SendReady();
     ASSERT_TRUE(RunUntil([] { return GameManager::IsReady; }));
 }
