@@ -8,7 +8,7 @@
 #include "data/util/TableHost.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
-#include "ui/toolkit/text/TextBuilder.h"
+#include "ui/toolkit/TesselTools.h"
 
 namespace Tarvish {
 namespace {
@@ -25,10 +25,12 @@ public:
     bool IsSceneClosing() const override { return GameManager::IsSceneClosing; }
     std::string SessionToken() const override { return GameManager::SessionToken; }
     bool UsePCUI() const override { return Platform::Instance().UsePCUI(); }
+    bool UsePCCoin() const override { return Platform::Instance().UsePCCoin(); }
+    int Country() const override { return static_cast<int>(Platform::Instance().Country()); }
 
     void OnLocaleChanged(std::string_view locale) override {
         Platform::Instance().SetLocale(locale);
-        TextBuilder::WrapBySeperatorOnly = LocalizeSystem::IsUsingSpace(locale);
+        TesselTools::AnnounceLocale(locale);
     }
 };
 

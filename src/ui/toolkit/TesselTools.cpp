@@ -1,5 +1,6 @@
 #include "ui/toolkit/TesselTools.h"
 
+#include "core/text/LocalizeSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Layers.h"
@@ -8,8 +9,10 @@
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/layout/SideAnchor.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIDrawCall.h"
+#include "ui/toolkit/widgets/UILocalizeWidget.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -244,6 +247,12 @@ Camera* FindCameraForLayer(int layer) {
 
 void MarkParentAsChanged(Node* node) {
     for (UIRect* rect : node->GetAllInChildren<UIRect>()) rect->ParentHasChanged();
+}
+
+void AnnounceLocale(std::string_view locale) {
+    TextBuilder::WrapBySeperatorOnly = LocalizeSystem::IsUsingSpace(locale);
+    for (UILabel* label : Scene::FindAll<UILabel>(Inactive::Include)) label->OnLocalize();
+    for (UILocalizeWidget* widget : Scene::FindAll<UILocalizeWidget>()) widget->OnLocalize();
 }
 
 UIPanel* CreateUI(Node* node) {

@@ -102,6 +102,8 @@ void SetChildLayer(Node* node, int layer);
 /// The event camera that sees the layer, else any camera that does.
 Camera* FindCameraForLayer(int layer);
 void MarkParentAsChanged(Node* node);
+/// Has labels and localised widgets follow the text locale that has just been set.
+void AnnounceLocale(std::string_view locale);
 
 /// The panel that can draw the node. The node is put under the root of its layer's interface, which is made if need be.
 UIPanel* CreateUI(Node* node = nullptr);

@@ -3,6 +3,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "support/Interface.h"
 #include "support/Sandbox.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -69,6 +70,17 @@ TEST(InputField, ShowsMarkupOnlyInItsPlaceholder) {
     EXPECT_EQ(field.Label->Tokens().ToRawText(), "[b]x");
     field.SetValue("");
     EXPECT_EQ(field.Label->Tokens().ToRawText(), "Name");
+}
+
+TEST(InputField, TheGameMayTakeEscapeToClearItInstead) {
+    UIInput& field = MakeField();
+    Type("draft");
+    EventCamera::KeyPressed.Add(&field, [&] {
+        field.SetValue("");
+        field.ShouldWaitFlushedInputString = true;
+    });
+    Strike(Escape);
+    EXPECT_TRUE(field.IsSelected());
 }
 
 TEST(InputField, ScrollsToItsCaretAndFollowsThePointer) {

@@ -1,8 +1,8 @@
 #include "core/Host.h"
 #include "core/text/LocalizeSystem.h"
-#include "engine/base/Time.h"
 #include "support/Interface.h"
 #include "support/Sandbox.h"
+#include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/InterfaceFonts.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -150,13 +150,19 @@ TEST(Label, AnOutlineLiesBehindTheGlyphs) {
     EXPECT_EQ(label.Geometry.Cols[16], (Color{1, 0, 0, 1}));
 }
 
-TEST(Label, TranslatesOnlyWhatItsTemplateWrote) {
-    LocalizeSystem::SetLocale("en_US");
+TEST(Label, FollowsTheLocaleOnlyWithWhatItsTemplateWrote) {
+    LocalizeSystem::SetLocale("ko_KR");
     UILabel& label = MakeLabel("", R"(text="{sec}초")");
+    MakeInterface(R"(<Node name="Logo"><UISprite sprite="white"/><UILocalizeWidget><dataList><Item disabled="true"/>
+        <Item locale="fr_FR en_us" sprite="panel" width="70"/></dataList></UILocalizeWidget></Node>)");
+    LocalizeSystem::SetLocale("en_US");
+    TesselTools::AnnounceLocale("en_US");
+    EXPECT_EQ(Named<UIWidget>("Logo").Width(), 70);
     EXPECT_EQ(label.GetText().find("초"), std::string::npos);
     label.SetText("{sec}초");
     EXPECT_EQ(label.GetNode()->Clone()->Get<UILabel>()->GetText(), "{sec}초");
     LocalizeSystem::Unload();
+    TextBuilder::WrapBySeperatorOnly = false;
 }
 
 TEST(Label, ACountdownRefreshesItselfUntilItEndsOrIsReplaced) {

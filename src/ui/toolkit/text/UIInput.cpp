@@ -172,8 +172,11 @@ void UIInput::LoseFocus() {
 
 void UIInput::OnUpdate() {
     // The key that gave the focus is not typed.
-    if (!IsSelected() || _focusFrame == Time::FrameCount() || std::exchange(ShouldWaitFlushedInputString, false))
+    if (!IsSelected() || _focusFrame == Time::FrameCount()) return;
+    if (std::exchange(ShouldWaitFlushedInputString, false)) {
+        _cancelled = false;
         return;
+    }
     for (const Keystroke& stroke : Input::Keystrokes())
         if (IsSelected()) ProcessKeystroke(stroke);
     if (!IsSelected()) return;
@@ -190,6 +193,11 @@ void UIInput::OnUpdate() {
         _lastBlink = Time::Real();
         _caret->SetEnabled(!_caret->IsEnabled());
     }
+}
+
+// The focus outlasts the frame's updates, so that the game takes Escape for the field's key, and may keep the focus.
+void UIInput::OnLateUpdate() {
+    if (std::exchange(_cancelled, false) && !ShouldWaitFlushedInputString) RemoveFocus();
 }
 
 void UIInput::ProcessKeystroke(const Keystroke& stroke) {
@@ -247,7 +255,7 @@ void UIInput::ProcessReturn(bool control) {
 
 void UIInput::OnKey(KeyCode key) {
     if (!IsSelected() || !_composition.empty()) return;
-    if (key == KeyCode::Escape) RemoveFocus();
+    if (key == KeyCode::Escape) _cancelled = true;
     if (key == KeyCode::Tab && SelectOnTab) EventCamera::SetSelectedObject(SelectOnTab);
 }
 

@@ -100,6 +100,7 @@ protected:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void Init();
     TextEditor::Rules CurrentRules() const;
@@ -129,6 +130,7 @@ private:
     bool _supportEncoding = true;
 
     bool _loadSavedValue = true;
+    bool _cancelled = false;
     int _focusFrame = -1;
     /// The first character shown of a line that scrolls.
     int _drawStart = 0;

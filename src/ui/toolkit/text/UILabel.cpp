@@ -61,6 +61,11 @@ const std::string& UILabel::GetText() const {
     return _text;
 }
 
+void UILabel::OnLocalize() {
+    _translated = false;
+    MarkAsChanged();
+}
+
 bool UILabel::StoreText(std::string_view text) {
     if (_sourceText.empty() && text == _text) return false;
     _text = text;

@@ -34,6 +34,8 @@ public:
     void SetText(const char* text) { SetText(std::string_view(text)); }
     void SetText(SyncString text);
     void UpdateSyncString();
+    /// Translates what the template wrote again, after a change of locale.
+    void OnLocalize();
 
     std::shared_ptr<Font> GetFont() const;
     /// A name of ui/fonts.xml.
