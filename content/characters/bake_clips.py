@@ -16,7 +16,7 @@ def bake(out: Path):
         document = Document(build.skeleton)
         for motion in motions:
             document.add_clip(motion.clip(build), moving_bones={ROOT, PELVIS})
-        document.save(out / build.folder / f"{build.letter}_clips.glb")
+        document.save(out / build.folder / "_anim" / f"{build.letter}_reference_clips.glb")
     events = [{"Name": motion.name, "Infos": motion.event_rows()} for motion in motions if motion.events]
     (out / "Models/PC/player_events.json").write_text(json.dumps({"AnimationEventPairs": events}, indent=1))
     (out / "player_animation_clips.json").write_text(json.dumps([motion.table_row() for motion in motions], indent=1))

@@ -1,4 +1,4 @@
-"""Bakes every part that a human wears or holds, the bare skeletons, and the costume table that lists the parts."""
+"""Bakes every part that a human wears or holds, and the costume table that lists the parts."""
 
 import json
 from pathlib import Path
@@ -26,7 +26,6 @@ def bake(out: Path):
     table = {}
     for build in BUILDS:
         gender = "Male" if build.male else "Female"
-        Document(build.skeleton).save(out / build.folder / f"{build.letter}_skeleton.glb")
         table[f"{gender}Bodies"] = list(_bake_bodies(out, build))
         table[f"{gender}Hairs"] = list(_bake_hair(out, build, f"Texture/{gender}HairPreview"))
         table[f"{gender}Heads"] = list(_bake_hats(out, build))
@@ -40,7 +39,8 @@ def bake(out: Path):
 def _save_part(path, build, mesh, skeleton=None):
     materials = {name: f"characters/materials/{name}" for name in ("cloth", "hair")}
     materials["skin"] = f"characters/materials/{build.letter}_skin"
-    Document(skeleton or build.skeleton).add_mesh("Part", mesh, materials).save(path.with_suffix(".glb"))
+    # A body doubles as the model that the other parts are put on, where its mesh must have this name.
+    Document(skeleton or build.skeleton).add_mesh("Body", mesh, materials).save(path.with_suffix(".glb"))
 
 
 def _entry(path, preview=None):
@@ -90,7 +90,7 @@ def _swinging_hair_template(model, style, skeleton):
     while bone:
         path, bone = f"{bone}/{path}", skeleton.bones[bone].parent
     bones = "".join(f'      <Item Bone="{path}{tail.bone}" Length="{tail.length}" {SWING}/>\n' for tail in style.tails)
-    return (f'<Node name="Hair" extends="{model}">\n  <JiggleBonesController>\n    <_jiggleBonesData>\n{bones}'
+    return (f'<Node name="Hair" model="{model}">\n  <JiggleBonesController>\n    <_jiggleBonesData>\n{bones}'
             '    </_jiggleBonesData>\n  </JiggleBonesController>\n</Node>\n')
 
 

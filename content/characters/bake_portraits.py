@@ -84,6 +84,7 @@ def bake(out: Path):
         "_portraitMaterial": "characters/materials/portrait",
         "_defaultMask": save(Image.merge("RGBA", [Image.new("L", disc.size, 255)] * 3 + [disc]), "round_mask"),
     }
+    (out / FOLDER / "folder.texture").write_text('<Texture mipmaps="true"/>\n')
     (out / "portrait_builder.json").write_text(json.dumps(builder, indent=1))
 
 

@@ -30,8 +30,12 @@ int GetRandomHash(int x, int y) {
 }
 
 int GetRandomHashRange(int min, int max, int key) {
+    return GetRandomHashRange(min, max, key, HashSeed);
+}
+
+int GetRandomHashRange(int min, int max, int key, std::uint32_t seed) {
     if (max <= min) return min;
-    return static_cast<int>(min + XXH32(&key, sizeof key, HashSeed) % (std::int64_t{max} - min));
+    return static_cast<int>(min + XXH32(&key, sizeof key, seed) % (std::int64_t{max} - min));
 }
 
 Node* FindObjectByName(Node* entity, std::string_view name, Inactive inactive) {

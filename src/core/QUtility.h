@@ -12,6 +12,7 @@ namespace Tarvish::QUtility {
 int GetRandomHash(int x, int y);
 /// In [min, max); `min` when that range is empty.
 int GetRandomHashRange(int min, int max, int key);
+int GetRandomHashRange(int min, int max, int key, std::uint32_t seed);
 
 /// The first node of that name: the entity itself, then its descendants depth first.
 Node* FindObjectByName(Node* entity, std::string_view name, Inactive inactive = Inactive::Skip);

@@ -1,7 +1,7 @@
 """Resting, dying, warping, gestures and work."""
 
 from .locomotion import CROUCH, WATER_LINE, breathing
-from .motion import HOLDING_TOOL, STAND, Motion, Tag, command, empty_hands, footfall
+from .motion import HOLDING_TOOL, STAND, Motion, Tag, command, empty_hands, footfall, sound
 from .posing import keyed, stance, wave
 
 SITTING = stance(lean=-24, bend=14, nod=4, hip_l=104, knee_l=104, hip_r=66, knee_r=10, toe_r=-62, hip_out=8,
@@ -48,7 +48,7 @@ def _dying():
     floating = stance(LYING, height=WATER_LINE + 22, hip=-10, knee=24, arm_out=70)
     drowning = {0: stance(STAND, height=80, loose=1), 0.3: stance(struck, height=70, arm=150, loose=1), 1: floating}
     return [
-        Motion("Barehand_Die", 1.6, keyed(keys), tags=Tag.DEAD, fade_in=0.08, events=footfall(0.68, "L")),
+        Motion("Barehand_Die", 1.6, keyed(keys), tags=Tag.DEAD, fade_in=0.08, events=(sound(0.66, "land"),)),
         Motion("Water_Die", 1.6, keyed(drowning), tags=Tag.DEAD),
     ]
 
@@ -67,7 +67,7 @@ def _warping():
                       arm_in_r=52, elbow_r=104)
 
     return [
-        Motion("Warp_Begin", 2.4, keyed(begin), tags=Tag.WATER_FLOW_RESIST),
+        Motion("Warp_Begin", 2.4, keyed(begin), tags=Tag.WATER_FLOW_RESIST, events=(sound(0.3, "warp"),)),
         Motion("Warp_End", 1.4, keyed(end), fade_in=0, events=footfall(0.18, "L")),
         _gesture("Warp_Find", 3.0, search, (empty_hands(),)),
     ]

@@ -1,13 +1,18 @@
 """Hats and held tools."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from modelling.maths import about_x, vec
-from modelling.shapes import Column, Mesh, blob, box, loft, moved, ring, tube
+from modelling.shapes import Column, Mesh, blob, box, loft, moved, rgb, ring, tube
 from modelling.skeleton import Bone, Skeleton, rigid
 
 from .build import HEAD, RIGHT_GRIP
 from .paints import DYE_1, DYE_2, DYE_3
+
+# Tools are often shown without dyes, so their paints have a little colour of their own.
+STONE = replace(DYE_1, color=rgb("d5d8dc"))
+CORD = replace(DYE_2, color=rgb("f2e2c0"))
+WOOD = replace(DYE_3, color=rgb("e6c398"))
 
 # Hats sit pushed back, so that the face still shows from above.
 HAT_SEAT, HAT_TILT = (0, 168, -1.6), -13
@@ -55,24 +60,24 @@ class Tool:
 
 
 def _handle(length):
-    return tube([(0, -0.6, -12, 2.8), (0, 0, -7, 2.1), (0, 0.8, length * 0.5, 2.1), (0, 0, length, 2.5)], DYE_3)
+    return tube([(0, -0.6, -12, 2.8), (0, 0, -7, 2.1), (0, 0.8, length * 0.5, 2.1), (0, 0, length, 2.5)], WOOD)
 
 
 def _binding(at):
-    return tube([(0, 0, at - 5, 3.2), (0, 0, at, 5.2), (0, 0, at + 5, 3.2)], DYE_2)
+    return tube([(0, 0, at - 5, 3.2), (0, 0, at, 5.2), (0, 0, at + 5, 3.2)], CORD)
 
 
 def _axe_head(at, edge):
     rows = ((-19, 0.4, 10), (-14, 2.4, 10.5), (0, 4.4, 6.5), (9, 3, 4.5))
     rings = [ring(vec(0, y, at), width, depth, 6) for y, width, depth in rows]
-    return loft(rings, lambda band, column: DYE_1 if band else edge, cap_start=True, cap_end=True)
+    return loft(rings, lambda band, column: STONE if band else edge, cap_start=True, cap_end=True)
 
 
 TOOLS = {
-    "axe_onehand_stone": Tool(_handle(52) + _axe_head(43, DYE_1) + _binding(43), 52),
-    "axe_onehand_emergency_axe1": Tool(_handle(62) + _axe_head(55, DYE_2) + box((0, 12, 55), (2, 9, 4), DYE_1), 62),
-    "hammer_onehand_stone": Tool(_handle(46) + blob((0, -1, 39), (7, 14, 7.5), DYE_1) + _binding(39)
-                                 + tube([(0, -2.5, 39, 7.9), (0, 2.5, 39, 7.9)], DYE_2), 46),
+    "axe_onehand_stone": Tool(_handle(52) + _axe_head(43, STONE) + _binding(43), 52),
+    "axe_onehand_emergency_axe1": Tool(_handle(62) + _axe_head(55, DYE_2) + box((0, 12, 55), (2, 9, 4), STONE), 62),
+    "hammer_onehand_stone": Tool(_handle(46) + blob((0, -1, 39), (7, 14, 7.5), STONE) + _binding(39)
+                                 + tube([(0, -2.5, 39, 7.9), (0, 2.5, 39, 7.9)], CORD), 46),
     "knife_onehand_stone": Tool(_handle(8) + _binding(9) + tube(
-        [(0, 0, 10, 3.4), (0, -0.8, 20, 5.4), (0, 0, 31, 3.8), (0, 1.6, 40, 0.3)], DYE_1, sides=4, flatten=0.35), 40),
+        [(0, 0, 10, 3.4), (0, -0.8, 20, 5.4), (0, 0, 31, 3.8), (0, 1.6, 40, 0.3)], STONE, sides=4, flatten=0.35), 40),
 }

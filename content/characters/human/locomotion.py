@@ -6,7 +6,7 @@ from dataclasses import dataclass, field, replace
 from modelling.maths import ease_through
 
 from .build import CHEST
-from .motion import HOLDING_TOOL, STAND, Motion, Tag, empty_hands, footfall, ground_effect
+from .motion import HOLDING_TOOL, STAND, Motion, Tag, empty_hands, footfall, ground_effect, sound
 from .posing import keyed, reach_foot, stance, wave
 
 # A swimmer's feet are this far under the surface.
@@ -124,7 +124,7 @@ def _dash():
 
     tags = Tag.RUN | Tag.IRREVOCABLE | Tag.ROOT_MOTION | Tag.BUSH_RESIST
     return Motion("Barehand_Dash", length, at, tags=tags, fade_in=0.06,
-                  events=(*footfall(0.05, "L"), *footfall(0.76, "R")))
+                  events=(*footfall(0.05, "L"), sound(0.1, "jump"), *footfall(0.76, "R")))
 
 
 def _jump():
@@ -133,7 +133,7 @@ def _jump():
     keys = {0: STAND, 0.2: CROUCH, 0.34: rise, 0.5: air, 0.66: stance(rise, arm=60, arm_out=50, hip=16, knee=16,
                                                                       toe=20, lift=14),
             0.76: stance(CROUCH, arm=22), 1: STAND}
-    return Motion("Avatar_Jump", 1.1, keyed(keys), events=footfall(0.72, "L"))
+    return Motion("Avatar_Jump", 1.1, keyed(keys), events=(sound(0.25, "jump"), *footfall(0.72, "L")))
 
 
 def _swim():

@@ -79,8 +79,12 @@ def ground_effect(phase, path, bone):
 
 
 def footfall(phase, side):
-    sound = {"animEventCmd": "SoundEvent", "gameObjectPath": "footstep", "paramInt2": 2}
-    return (phase, sound), ground_effect(phase, "IntegratedEffects/FX_Int_Footstep.prefab", f"Bip001_{side}_Foot")
+    step = {"animEventCmd": "SoundEvent", "gameObjectPath": "footstep", "paramInt2": 2}
+    return (phase, step), ground_effect(phase, "IntegratedEffects/FX_Int_Footstep.prefab", f"Bip001_{side}_Foot")
+
+
+def sound(phase, name):
+    return phase, {"animEventCmd": "SoundEvent", "gameObjectPath": name}
 
 
 def command(phase, name):

@@ -6,8 +6,7 @@ vec3 LitSphereLight(sampler2D sphere, vec3 worldNormal, vec3 groundAmbient, floa
     vec3 normal = normalize(worldNormal);
     vec2 onSphere = vec2(dot(normal, uCameraRight.xyz), dot(normal, uCameraUp.xyz));
 #ifdef ROTATION_ON
-    float angle = radians(rotation);
-    onSphere = mat2(cos(angle), -sin(angle), sin(angle), cos(angle)) * onSphere;
+    onSphere = mat2(cos(rotation), -sin(rotation), sin(rotation), cos(rotation)) * onSphere;
 #endif
     vec3 light = textureLod(sphere, onSphere * 0.49 + 0.5, 0.0).rgb;
     light += 0.16 * mix(groundAmbient, _SkyAmbient.rgb, normal.y * 0.5 + 0.5) * (1.25 - light.g);

@@ -31,6 +31,10 @@ Node* Prefab::Instantiate(Node* parent) const {
     return _model ? _model->Instantiate(parent) : Templates::Instantiate(_template, parent);
 }
 
+const Node* Prefab::Original() const {
+    return _model ? &_model->Original() : Templates::Original(_template);
+}
+
 std::shared_ptr<TextAsset> TextAsset::Load(const AssetFiles& files) {
     auto bytes = Content::Read(files.Names.front());
     return bytes ? std::make_shared<TextAsset>(std::move(*bytes)) : nullptr;

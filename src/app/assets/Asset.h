@@ -29,6 +29,8 @@ public:
     static std::shared_ptr<Prefab> Load(const AssetFiles& files);
 
     Node* Instantiate(Node* parent = nullptr) const;
+    /// A sleeping instance, to look at or to clone.
+    const Node* Original() const;
 
 private:
     std::string _template;

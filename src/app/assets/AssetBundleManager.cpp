@@ -170,6 +170,12 @@ void AssetBundleManager::Serve(const std::shared_ptr<AssetBundleItemToLoad>& req
     request->Finish(status == Complete ? request->Item->Load(request->ReqType) : nullptr);
 }
 
+bool AssetBundleManager::RequestOriginal(std::string_view assetPath, Callback<void(const Node*)> callback) {
+    return RequestAsset(assetPath, &LoadAssetAs<Prefab>, [callback](const std::shared_ptr<void>& asset) {
+        callback(asset ? static_cast<const Prefab*>(asset.get())->Original() : nullptr);
+    });
+}
+
 void AssetBundleManager::UnloadAsset(std::string_view assetPath) {
     const auto item = _status == Status::Ready ? _library->Find(assetPath) : nullptr;
     if (!item || !item->Parent->Bundle) return;

@@ -66,6 +66,9 @@ public:
         });
     }
 
+    /// The same for a `Prefab` of which only the original is wanted.
+    bool RequestOriginal(std::string_view assetPath, Callback<void(const Node*)> callback);
+
     /// Lets go of the bundle that holds the asset.
     void UnloadAsset(std::string_view assetPath);
     /// Answers every pending request with null.

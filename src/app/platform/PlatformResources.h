@@ -10,8 +10,8 @@ class PlatformResources : public Singleton<PlatformResources> {
     COMPONENT(PlatformResources, Singleton)
 
 public:
-    TemplateRef FemaleReference;
-    TemplateRef MaleReference;
+    TemplateRef FemaleReference{"characters/player_female"};
+    TemplateRef MaleReference{"characters/player_male"};
 };
 
 } // namespace Tarvish

@@ -38,6 +38,11 @@ void EventBase::RemoveAll(const Owner* owner) {
     std::erase_if(Editable(), [&](const auto& entry) { return entry->Life == owner->GetLifetime(); });
 }
 
+void EventBase::TakeOver(EventBase& other) {
+    if (const auto taken = std::exchange(other._subscriptions, nullptr))
+        std::ranges::copy(*taken, std::back_inserter(Editable()));
+}
+
 void EventBase::Clear() {
     _subscriptions.reset();
 }

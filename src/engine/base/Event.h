@@ -35,6 +35,7 @@ protected:
     using Handler = std::function<void(void* const* arguments)>;
 
     void Subscribe(const Owner* owner, MethodIdentity method, Handler handler);
+    void TakeOver(EventBase& other);
     void Dispatch(void* const* arguments) const;
 
 private:
@@ -61,6 +62,9 @@ public:
             Subscribe(owner, {}, [handler](void* const* arguments) mutable { Call(arguments, Indices(), handler); });
         }
     }
+
+    /// Moves the other event's subscribers here, after the present ones.
+    void TakeSubscribersOf(Event& other) { TakeOver(other); }
 
     void Raise(Args... args) const {
         void* const arguments[] = {const_cast<void*>(static_cast<const void*>(std::addressof(args)))..., nullptr};

@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/model/GltfReader.h"
+#include "engine/scene/Stage.h"
 #include "engine/templates/TemplateBuilder.h"
 
 #include <algorithm>
@@ -69,6 +70,11 @@ Node* Model::Instantiate(Node* parent) const {
     Node* root = Node::Create(Name, parent);
     BuildUnder(*root);
     return root;
+}
+
+const Node& Model::Original() const {
+    if (!_original) _original = Instantiate(&Stage::Get().Shelf());
+    return *_original;
 }
 
 void Model::BuildUnder(Node& root) const {

@@ -1,6 +1,7 @@
 // A glTF file, read once: a tree of nodes with their meshes, materials and skins, and animation clips.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
 
 #include <memory>
@@ -37,6 +38,8 @@ public:
 
     /// A new node named after the file, holding what BuildUnder makes.
     Node* Instantiate(Node* parent = nullptr) const;
+    /// A sleeping instance, to look at or to clone.
+    const Node& Original() const;
     /// Makes the file's nodes below `root`, on its layer, each mesh with a MeshRenderer or a SkinnedMeshRenderer.
     /// When the file has clips they are added to the root's AnimationPlayer, which is made if need be.
     /// In a template, `<Node model="models/x">` does this.
@@ -49,6 +52,9 @@ public:
     std::string Name;
     std::vector<ModelNode> Nodes;
     std::vector<std::shared_ptr<AnimationClip>> Clips;
+
+private:
+    mutable Ref<Node> _original;
 };
 
 } // namespace Tarvish

@@ -1,0 +1,47 @@
+#include "actors/player/PlayerBehavior.h"
+#include "core/maths/Maths.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "support/Players.h"
+#include "support/Sandbox.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Tarvish {
+namespace {
+
+constexpr int PlayerCount = 30;
+constexpr float TrackRadius = 300;
+
+/// Thirty dressed players run in a circle with axes in their hands. The figure is a frame's work on the main thread
+/// up to the draw calls: updates, events, animation, culling and the bone matrices of every visible mesh.
+void Players30Frame(benchmark::State& state) {
+    const Testing::Sandbox sandbox;
+    const Camera& camera = Testing::MakeCamera();
+    std::vector<PlayerBehavior*> players;
+    for (int index = 0; index < PlayerCount; ++index) {
+        PlayerBehavior& player = *players.emplace_back(&Testing::MakePlayer(index % 2 == 0));
+        Testing::Dress(player, index);
+        player.ChangeEquipment("Models/Equipment/Melee/axe_onehand_stone.fbx");
+        player.PlayMotionForcely("Onehand_Run");
+        Testing::RunFrames(2);
+    }
+    PlayerBehavior::SetLocalPlayer(players.front());
+
+    for (auto _ : state) {
+        for (int index = 0; index < PlayerCount; ++index) {
+            const float bearing = static_cast<float>(Time::Now()) * 95 + 360.0f * index / PlayerCount;
+            players[index]->SetCurrentPosition(Maths::CalcDirectionFromYaw(bearing) * TrackRadius);
+            players[index]->TurnToYaw(bearing + 90, true);
+        }
+        Testing::RunFrames();
+        for (Renderer* renderer : Renderer::All()) {
+            if (renderer->IsVisible()) benchmark::DoNotOptimize(renderer->BuildGeometry(camera));
+        }
+    }
+    if (!std::ranges::all_of(players, &PlayerBehavior::WillBeRendered)) state.SkipWithError("a player is off screen");
+}
+BENCHMARK(Players30Frame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Tarvish

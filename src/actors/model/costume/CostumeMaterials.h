@@ -1,0 +1,23 @@
+// What a costume does to the materials of its parts: dyes, dirt and a replacement for the skin.
+#pragma once
+
+#include "core/ItemColor.h"
+
+#include <memory>
+
+namespace Tarvish {
+
+class Material;
+class Renderer;
+
+/// Cloth materials take three colours; all others, such as skin and hair, take one.
+enum class ThreeColorChoice { Yes, No, Either };
+
+namespace CostumeMaterials {
+
+void ApplyColorToRenderer(const ItemColor& color, Renderer& renderer, ThreeColorChoice choice);
+void ApplySkinEffect(Renderer& body, bool isMale, const std::string& effect);
+void ReplaceSkin(Renderer& body, const std::shared_ptr<Material>& skin);
+
+} // namespace CostumeMaterials
+} // namespace Tarvish

@@ -1,0 +1,311 @@
+#include "actors/player/PlayerBehavior.h"
+
+#include "actors/animation/events/AnimationEventController.h"
+#include "actors/character/Rider.h"
+#include "actors/character/RootMotionMovable.h"
+#include "actors/model/BoneFlinchingController.h"
+#include "actors/model/BoneLookAtTarget.h"
+#include "actors/model/JiggleBonesController.h"
+#include "actors/player/ChatablePlayer.h"
+#include "actors/player/RidingStabilizer.h"
+#include "actors/player/WorldLineRenderer.h"
+#include "app/GameManager.h"
+#include "audio/SoundManager.h"
+#include "core/QUtility.h"
+#include "core/collections/Collections.h"
+#include "core/text/L10N.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/render/Renderer.h"
+#include "logic/combat/DamageableEntity.h"
+#include "net/Connections.h"
+#include "net/messages/Combat.h"
+#include "net/messages/Emotions.h"
+#include "world/terrain/TerrainBase.h"
+
+namespace Tarvish {
+namespace {
+
+constexpr Vector3 CameraOriginOffset{0, 100, 0};
+constexpr float TurnDegreesPerSecond = 500;
+/// Far more than anyone draws in the seconds that a point waits; beyond it the oldest are dropped.
+constexpr std::size_t MostBufferedPoints = 2048;
+
+Ref<PlayerBehavior> localPlayer;
+
+bool IsFinite(Vector3 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+} // namespace
+
+DEFINE_COMPONENT(PlayerBehavior, _isMale, _framework, _bodyPartTransforms);
+
+PlayerBehavior::PlayerBehavior() = default;
+PlayerBehavior::~PlayerBehavior() = default;
+
+PlayerBehavior* PlayerBehavior::LocalPlayer() {
+    return localPlayer;
+}
+
+void PlayerBehavior::SetLocalPlayer(PlayerBehavior* player) {
+    if (!player || player == localPlayer) return;
+    if (localPlayer) player->TransferEvent(*localPlayer);
+    localPlayer = player;
+    // TODO(shadows): refresh the option of its shadows.
+}
+
+void PlayerBehavior::TransferEvent(PlayerBehavior& old) {
+    // The old character's subscription to its own water level is not one to inherit.
+    old.WaterDepthLevel.Changed.RemoveAll(&old);
+    CharacterBehavior::TransferEvent(old);
+    Started.TakeSubscribersOf(old.Started);
+    MotionConditionChanged.TakeSubscribersOf(old.MotionConditionChanged);
+    VisibleChanged.TakeSubscribersOf(old.VisibleChanged);
+    IsIndoorChanged.TakeSubscribersOf(old.IsIndoorChanged);
+    if (Driver && old.Driver) Driver->TransferEvent(*old.Driver);
+}
+
+// Life cycle
+
+void PlayerBehavior::OnAwake() {
+    CharacterBehavior::OnAwake();
+    Node& node = *GetNode();
+    if (Node* framework = _framework ? _framework.Instantiate() : nullptr) {
+        framework->Name = "Reference";
+        SetFramework(*framework);
+    }
+    node.GetOrAdd<WorldLineRenderer>();
+    Driver = node.Get<Rider>();
+    LookAtController = node.Get<BoneLookAtTarget>();
+    _ridingStabilizer = node.Get<RidingStabilizer>();
+    _boneFlinchingController = node.Get<BoneFlinchingController>();
+
+    WaterDepthLevel.Changed.Add(this, &PlayerBehavior::OnMotionConditionChanged);
+    _heldEquipment.Changed.Add(this, &PlayerBehavior::OnEquipmentModelChanged);
+    if (auto* events = node.Get<AnimationEventController>())
+        events->AnimEventMotionChanged.Add(this, &PlayerBehavior::RefreshEquipmentModel);
+}
+
+void PlayerBehavior::SetFramework(Node& framework) {
+    if (&framework == _meshObjectTransform) return;
+    for (Node* child : GetNode()->Children()) {
+        if (child != &framework) child->DestroyNow();
+    }
+    framework.SetParent(GetNode());
+    framework.SetLayerRecursively(GetNode()->Layer);
+
+    _meshObjectTransform = &framework;
+    _anim = framework.GetInChildren<AnimationPlayer>();
+    if (_anim) {
+        _anim->Wrap = WrapMode::Default;
+        _anim->PosesOnlyWhenVisible = false;
+    }
+    const Node* body = QUtility::FindObjectByName(&framework, "Body");
+    _mainRenderer = body ? body->Get<Renderer>() : nullptr;
+    _boneMergeable = BoneMergeable(GetNode(), &framework, Hierarchy::FindRootBone(framework));
+
+    const auto nodes = Hierarchy::ByName(framework);
+    auto* jiggle = GetNode()->Get<JiggleBonesController>();
+    if (jiggle) jiggle->UpdateFramework(&nodes);
+    _aimBasis.Resolve(nodes);
+    _bip001Transform.Resolve(nodes);
+    for (auto& part : _bodyPartTransforms) part.Resolve(nodes);
+
+    _costume.Init(_isMale, framework, jiggle, _shadows);
+    _costume.ModelChanged.Add(this, &PlayerBehavior::OnCostumeModelChanged);
+}
+
+void PlayerBehavior::OnStart() {
+    CharacterBehavior::OnStart();
+    // TODO(outline): draw the local player's outline one step earlier in the queue.
+    GetRootMotionMovable().SetLocalRootMotionYawMode(true);
+    if (!IsPreview) Started.Raise();
+}
+
+void PlayerBehavior::OnUpdate() {
+    if (IsPreview) return;
+    if (!IsLocalPlayer()) ProcessDrawLines();
+    // TODO(movement): process the path playback, unless the controller is in cut-scene play mode.
+    UpdateVelocity();
+    if (WillBeRendered()) ProcessWaterRipple();
+    // TODO(projectiles): advance the projectiles.
+    CheckMotionState();
+    if (IsLocalPlayer()) ProcessAffectNearObject();
+    if (_performance && !IsPlayingMusic()) StopMusic();
+}
+
+void PlayerBehavior::OnLateUpdate() {
+    if (!WillBeRendered()) {
+        if (!IsAlive()) LateMotionUpdate();
+        return;
+    }
+    LateMotionUpdate();
+    UpdateBodyScale();
+    if (_boneFlinchingController) _boneFlinchingController->ForceUpdateFirst();
+    _boneMergeable.UpdateBoneMergeSet();
+    if (!IsPreview) ProcessRootMotionMovements();
+}
+
+void PlayerBehavior::OnDisable() {
+    // TODO(ripples): stop both ripples.
+}
+
+void PlayerBehavior::UpdateVelocity() {
+    const Vector3 displacement = CurrentPosition() - std::exchange(_prevPosition, CurrentPosition());
+    const auto sampledAt = std::exchange(_prevMoveTime, Time::Now());
+    const double seconds = sampledAt ? Time::Now() - *sampledAt : 0;
+    CurrentVelocity = seconds > 0 ? displacement / static_cast<float>(seconds) : Vector3();
+    IsMoving = CurrentVelocity != Vector3();
+}
+
+void PlayerBehavior::ProcessWaterRipple() {
+    // TODO(ripples): stop them while moving or riding, else let them process the biome and the depth.
+}
+
+// Identity and state
+
+std::string PlayerBehavior::GetName() const {
+    return PlayerName.empty() ? L10N::T::_("알수없음") : PlayerName;
+}
+
+std::unique_ptr<ChatableBase> PlayerBehavior::CreateChatableBase() {
+    return std::make_unique<ChatablePlayer>(this);
+}
+
+bool PlayerBehavior::IsTired() const {
+    // TODO(fatigue): true with a fatigue gauge while the fatigue system's state is Danger.
+    return false;
+}
+
+float PlayerBehavior::SwimmableDepthRatio() const {
+    // TODO(statistics): the derived value Swimming, times 0.01.
+    return 1;
+}
+
+bool PlayerBehavior::IsRiding() const {
+    return Driver && Driver->IsRiding();
+}
+
+void PlayerBehavior::SetIsIndoor(bool isIndoor) {
+    // TODO(vehicles): never indoors while the driver hovers.
+    if (std::exchange(_isIndoor, isIndoor) == isIndoor) return;
+    // TODO(shadows): swap the planar shadow for a contact shadow.
+    SoundManager::SetState({SoundStates::Interior, isIndoor ? SoundStates::InteriorEnter : SoundStates::InteriorLeave});
+    IsIndoorChanged.Raise();
+}
+
+void PlayerBehavior::OnTakeDamage(const Messages::Damage& damage, const Attacker& attacker) {
+    CharacterBehavior::OnTakeDamage(damage, attacker);
+    if (IsAlive()) {
+        if (IsLocalPlayer() && damage.Value > 0) Say("v_damage_exception");
+        if (attacker && LookAtController) LookAtController->SetLookTarget(attacker->GetGameObject(), true);
+    }
+    if (damage.Value > 0) TakeBoneFlinching(damage.Part);
+}
+
+void PlayerBehavior::TakeBoneFlinching(BodyPart) {
+    if (_boneFlinchingController) _boneFlinchingController->TakeBoneFlinching(GetBodyPartTransform(BodyPart::Back));
+}
+
+void PlayerBehavior::OnRevive() {
+    CharacterBehavior::OnRevive();
+    OnMotionConditionChanged();
+}
+
+void PlayerBehavior::OnDie(bool fromInit) {
+    CharacterBehavior::OnDie(fromInit);
+    OnMotionConditionChanged();
+    if (!fromInit) Say("v_die_exception");
+    const Node* killer = LastAttacker() ? LastAttacker()->GetGameObject() : nullptr;
+    if (auto* character = killer ? killer->Get<CharacterBehavior>() : nullptr) character->OnKilledPlayer(this);
+}
+
+void PlayerBehavior::Say(std::string_view soundEvent) {
+    SoundManager::PlayEvent(soundEvent, SoundPosition::Chase(GetNode()), VoiceSoundSwitch);
+}
+
+// Place
+
+void PlayerBehavior::SetCurrentPosition(Vector3 position) {
+    if (position == CurrentPosition()) return;
+    GetNode()->SetLocalPosition(position);
+    CheckCurrentTile();
+}
+
+Vector3 PlayerBehavior::CameraOrigin() const {
+    // TODO(vehicles): while riding, pass it through the driver's CalcCameraOrigin.
+    return CurrentPosition() + CameraOriginOffset;
+}
+
+Vector3 PlayerBehavior::FloatingUIPosition() const {
+    // TODO(vehicles): while riding, the vehicle's position.
+    return CurrentPosition();
+}
+
+void PlayerBehavior::TurnToYaw(float yaw, bool snap) {
+    if (!snap) yaw = CurrentYaw() + MoveTowards(0, DeltaAngle(CurrentYaw(), yaw), TurnDegreesPerSecond * Time::Delta());
+    GetNode()->SetLocalRotation(AngleAxis(yaw, Axis::Up));
+}
+
+double PlayerBehavior::GetMoveServerTime() const {
+    if (!GameManager::IsPrologueMode && IsLocalPlayer()) return Connections::Frontend().GetPredictedServerTime();
+    // TODO(movement): outside the prologue, less this player's own buffer time.
+    return CharacterBehavior::GetMoveServerTime();
+}
+
+void PlayerBehavior::OnTileChanged(Point2, Point2 current) {
+    _currentBiome = TerrainBase::HasInstance() ? TerrainBase::Instance()->TilePositionToBiome(current)
+                                               : Shared::Region::Biome::Invalid;
+}
+
+TileObject* PlayerBehavior::GetTileObject() const {
+    // Never kept: the chunk that owns it may be given to another part of the island.
+    return TerrainBase::HasInstance() ? TerrainBase::Instance()->GetTileObject(CurrentTile()) : nullptr;
+}
+
+void PlayerBehavior::ProcessAffectNearObject() {
+    // TODO(vehicles): nothing while the driver hovers.
+    const std::pair before(IsBushWhacking, IsRoadRunning);
+    CharacterBehavior::ProcessAffectNearObject();
+    if (before != std::pair(IsBushWhacking, IsRoadRunning)) OnMotionConditionChanged();
+}
+
+void PlayerBehavior::AddDrawLineBuffer(std::span<const Messages::DrawLineBase> points) {
+    for (const auto& point : points) {
+        if (!IsFinite(point.Position)) continue;
+        if (_drawLineBuffer.size() == MostBufferedPoints) _drawLineBuffer.pop_front();
+        _drawLineBuffer.push_back({point.Position, point.Time});
+    }
+}
+
+void PlayerBehavior::ProcessDrawLines() {
+    if (_drawLineBuffer.empty()) return;
+    const double now = std::floor(Connections::Frontend().GetBufferedServerTime());
+    WorldLineRenderer& lines = GetWorldLineRenderer();
+    while (!_drawLineBuffer.empty() && static_cast<double>(_drawLineBuffer.front().Time) <= now) {
+        const Vector3 point = _drawLineBuffer.front().Position;
+        _drawLineBuffer.pop_front();
+        if (point == Vector3())
+            lines.AddLineSegment();
+        else
+            lines.AddLinePoint(Terrain::Util::WorldPositionToClientPosition(point));
+    }
+}
+
+WorldLineRenderer& PlayerBehavior::GetWorldLineRenderer() const {
+    return *GetNode()->GetOrAdd<WorldLineRenderer>();
+}
+
+// Model
+
+Node* PlayerBehavior::GetBodyPartTransform(BodyPart part, bool allowNull, Vector3) const {
+    const TransformResolver* resolver = Collections::TryGet(_bodyPartTransforms, static_cast<int>(part));
+    if (resolver && resolver->IsValid()) return resolver->Get();
+    return allowNull ? nullptr : GetNode();
+}
+
+bool PlayerBehavior::WillBeRendered() const {
+    return _mainRenderer && _mainRenderer->IsVisible();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,128 @@
+// What a player's character does with vehicles, instruments and the props of structures.
+#include "actors/model/AnimatingModel.h"
+#include "actors/model/props/PlayerAttachedProp.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "core/collections/Collections.h"
+#include "net/Connections.h"
+#include "net/messages/Mounts.h"
+#include "net/messages/Music.h"
+#include "world/terrain/TileObject.h"
+
+namespace Tarvish {
+namespace {
+
+constexpr double MountRetrySeconds = 0.5;
+/// A performance that is stopped this close to its end counts as completed.
+constexpr double CompletedWithinSeconds = 1;
+
+std::string PerformanceMotionOf(const std::string& timbre) {
+    static const std::map<std::string, std::string> motions{
+        {"guitar", "Play_Guitar_A"},    {"xylophone", "Play_Synth"}, {"horn", "Play_Horn"},
+        {"bass", "Play_Guitar_B"},      {"drum", "Play_Drum_A"},     {"smalldrum", "Play_Drum_B"},
+        {"pianoelec", "Play_Keyboard"}, {"piano", "Play_Keyboard"},
+    };
+    return Collections::Get(motions, timbre);
+}
+
+} // namespace
+
+// Boarding
+
+void PlayerBehavior::SetBoardingOn(Shared::Display::BoardingOn boardingOn, const std::string& vehicleEntityId,
+                                   bool fromAppear) {
+    using enum Shared::Display::BoardingOn;
+    switch (boardingOn) {
+    case None:
+        // TODO(vehicles): dismount, when riding.
+        _reservedMount.Stop();
+        break;
+    case Pet:
+    case Vehicle: _reservedMount.Start(this, MountWhenItAppears(vehicleEntityId)); break;
+    case AirBalloon:
+        // TODO(vehicles): the local player mounts its air balloon, which starts in the air when `fromAppear`.
+        break;
+    default: break;
+    }
+}
+
+Routine PlayerBehavior::MountWhenItAppears(std::string vehicleEntityId) {
+    co_await NextFrame();
+    while (!vehicleEntityId.empty() && !TryMountTarget(vehicleEntityId)) co_await Seconds(MountRetrySeconds);
+}
+
+bool PlayerBehavior::TryMountTarget(const std::string& vehicleEntityId) {
+    // TODO(vehicles): find the vehicle through the object manager, and mount it.
+    return false;
+}
+
+// Music
+
+void PlayerBehavior::SetMusician(const std::optional<Messages::Musician>& musician) {
+    if (!musician || !musician->Music || !musician->PlayedAt) return StopMusic();
+    const double elapsed = Connections::Frontend().GetBufferedServerTime() - *musician->PlayedAt;
+    const double remaining = musician->Music->Duration - elapsed;
+    if (!std::isfinite(remaining) || remaining <= 0) return StopMusic();
+    if (_performance && _performance->PlayedAt == *musician->PlayedAt) return;
+
+    // TODO(music): stop the playback before, and play the score from `elapsed` on; return if that does not start.
+    _performance = {.PlayedAt = *musician->PlayedAt, .EndsAt = Time::Now() + remaining};
+    SetInstrument(musician->Timbre.value_or(""));
+    if (IsLocalPlayer()) BeginPerformanceMotion(_instrumentTimbre, static_cast<float>(remaining));
+}
+
+void PlayerBehavior::BeginPerformanceMotion(const std::string& timbre, float seconds) {
+    // TODO(vehicles): dismount at once, when riding.
+    if (IsRiding()) Connections::Frontend().Send(Messages::Unmount{});
+    // TODO(input): lock movement for `seconds`.
+    // TODO(controller): ask the motion updater for the motion instead, for `seconds` and with a forced transition.
+    PlayMotionForcely(PerformanceMotionOf(timbre));
+}
+
+bool PlayerBehavior::IsPlayingMusic() const {
+    return _performance && Time::Now() < _performance->EndsAt;
+}
+
+void PlayerBehavior::StopMusic() {
+    SetInstrument({});
+    const auto performance = std::exchange(_performance, std::nullopt);
+    // TODO(music): stop its playback.
+    if (!performance || !IsLocalPlayer()) return;
+    // TODO(controller): clear the motion updater's reservations and ask it for "Stand" instead.
+    PlayStateForcely("Stand");
+    // TODO(input): unlock movement.
+    if (Time::Now() > performance->EndsAt - CompletedWithinSeconds) {
+        // TODO(system messages): show "만족스러운 연주였다." for 3 seconds.
+    }
+}
+
+void PlayerBehavior::SetInstrument(const std::string& timbre) {
+    if (std::exchange(_instrumentTimbre, timbre) == timbre) return;
+    if (_instrumentObject) _instrumentObject->Destroy();
+    // TODO(music): request the instrument's model, and stand it on the character's floor as _instrumentObject.
+}
+
+// Props
+
+Node* PlayerBehavior::FindStructureUnderfoot() const {
+    const TileObject* tile = GetTileObject();
+    const Artifact* structure = tile ? tile->GetArtifact() : nullptr;
+    // TODO(structures): the structure's room at this tile and floor comes first.
+    return structure ? structure->GetNode() : nullptr;
+}
+
+void PlayerBehavior::PlayPropAnimation(const std::string& name) {
+    if (auto* model = GetCurrentTileComponent<AnimatingModel>()) model->Play(name, true);
+}
+
+void PlayerBehavior::AttachToProp() {
+    if (auto* prop = GetCurrentTileComponent<PlayerAttachedProp>()) prop->Attach(*this);
+    AttachedReady = true;
+}
+
+void PlayerBehavior::DetachFromProp() {
+    if (auto* prop = GetCurrentTileComponent<PlayerAttachedProp>()) prop->Detach(*this, true);
+    AttachedReady = false;
+}
+
+} // namespace Tarvish

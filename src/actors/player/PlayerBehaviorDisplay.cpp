@@ -1,0 +1,161 @@
+// What a player's character wears and holds.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/portraits/PortraitBuilder.h"
+#include "core/maths/Maths.h"
+#include "engine/animation/AnimationPlayer.h"
+
+namespace Tarvish {
+namespace {
+
+constexpr Color InnerColor = Color::FromRgb(0xD0D0D0);
+/// A small body carries a larger head, and a tall one a smaller.
+constexpr float SmallestBodysHeadScale = 1.1f;
+constexpr float TallestBodysHeadScale = 0.9f;
+
+void ScaleUniformly(Node& node, float scale) {
+    if (node.LocalScale() != Vector3(scale)) node.SetLocalScale(Vector3(scale));
+}
+
+} // namespace
+
+void PlayerBehavior::ChangeCostume(CostumeType type, const std::string& fileName) {
+    _costume.ChangeCostume(type, fileName);
+}
+
+void PlayerBehavior::ChangeCostumeColor(CostumeType type, const ItemColor& color) {
+    _costume.ChangeCostumeColor(type, color);
+}
+
+void PlayerBehavior::ChangeAccessory(const std::string& bone, const std::string& path) {
+    _costume.SetAccessoryModel(bone, path);
+}
+
+void PlayerBehavior::OnCostumeModelChanged() {
+    RefreshModelCopies();
+    if (!IsPreview) SetupAmbientLighting();
+}
+
+void PlayerBehavior::RefreshModelCopies() {
+    // TODO(shadows): let the outline and the shadows rebuild their copies of the model.
+}
+
+void PlayerBehavior::PutOnInnerCostume() {
+    _prevBodyColor = GetCostumeColor(CostumeType::Body);
+    _prevHeadVisible = _costume.GetCostumeVisible(CostumeType::Head);
+    ChangeCostume(CostumeType::Body, Display.DefaultBody);
+    ChangeCostumeColor(CostumeType::Body, {InnerColor, InnerColor, InnerColor});
+    _costume.SetCostumeVisible(CostumeType::Head, false);
+    _costume.SetAccessoryVisible(false);
+}
+
+void PlayerBehavior::PutOnCurrentCostume() {
+    ChangeCostume(CostumeType::Body, CurrentBodyCostume());
+    ChangeCostumeColor(CostumeType::Body, _prevBodyColor);
+    _costume.SetAccessoryVisible(true);
+    if (_prevHeadVisible) _costume.SetCostumeVisible(CostumeType::Head, true);
+}
+
+// Equipment
+
+void PlayerBehavior::ChangeEquipment(const std::string& path) {
+    _playerEquipment.ChangePath(path);
+    RefreshEquipmentModel();
+}
+
+void PlayerBehavior::ChangeEquipmentColor(const ItemColor& color) {
+    _playerEquipment.ChangeColor(color);
+    RefreshEquipmentModel();
+}
+
+void PlayerBehavior::ReserveMotionEquipment(const std::string& path, const ItemColor& color) {
+    if (!path.empty()) _playerEquipment.ReserveMotionEquipment(path, color);
+}
+
+void PlayerBehavior::ChangeEquipmentWhileCurrentAnimation(const std::string& path) {
+    _playerEquipment.SetMotionEquipImmediately(path, {});
+    RefreshEquipmentModel();
+}
+
+void PlayerBehavior::ReEquipCurrentWeapon() {
+    _playerEquipment.ResetMotionEquipment();
+    RefreshEquipmentModel();
+}
+
+void PlayerBehavior::SetEquipmentVisible(bool visible) {
+    if (std::exchange(_equipmentVisible, visible) != visible) RefreshEquipmentVisible();
+}
+
+Node* PlayerBehavior::WeaponTipTransform() const {
+    return _heldEquipment.Tip() ? _heldEquipment.Tip() : _meshObjectTransform.Get();
+}
+
+void PlayerBehavior::RefreshEquipmentModel() {
+    _heldEquipment.Show(_playerEquipment.GetCurrentPath(), _boneMergeable);
+    _heldEquipment.SetColor(_playerEquipment.GetCurrentColor());
+}
+
+void PlayerBehavior::OnEquipmentModelChanged() {
+    RefreshEquipmentVisible();
+    RefreshEquipmentAnimation();
+}
+
+void PlayerBehavior::RefreshEquipmentVisible() {
+    Node* model = _heldEquipment.GetModel();
+    if (!model) return;
+    model->SetActive(_equipmentVisible && _visible);
+    RefreshModelCopies();
+}
+
+void PlayerBehavior::RefreshEquipmentAnimation() {
+    const Node* model = _heldEquipment.GetModel();
+    auto* animation = model ? model->Get<AnimationPlayer>() : nullptr;
+    if (animation && _clip && !_clip->EquipAnimation.empty()) animation->Play(MotionPrefix() + _clip->EquipAnimation);
+}
+
+// The whole figure
+
+void PlayerBehavior::SetVisible(bool visible) {
+    if (std::exchange(_visible, visible) == visible) return;
+    _costume.SetVisible(visible);
+    RefreshEquipmentVisible();
+    // TODO(shadows): show or hide the outline and the shadows.
+    VisibleChanged.Raise(visible);
+}
+
+void PlayerBehavior::SetOutlineEnabled(bool enabled) {
+    // TODO(outline): show or hide it under its Enabled mask.
+}
+
+float PlayerBehavior::ChangeBodySize(float bodySize) {
+    return _bodySize = Maths::Clamp(bodySize, MinBodySizeRatio, MaxBodySizeRatio);
+}
+
+void PlayerBehavior::UpdateBodyScale() {
+    ScaleUniformly(*GetNode(), _bodySize);
+    Node* head = GetBodyPartTransform(BodyPart::Head, true);
+    if (!head) return;
+    ScaleUniformly(*head, _bodySize <= 1
+                              ? Lerp(1.0f, SmallestBodysHeadScale, InverseLerp(1, MinBodySizeRatio, _bodySize))
+                              : Lerp(1.0f, TallestBodysHeadScale, InverseLerp(1, MaxBodySizeRatio, _bodySize)));
+}
+
+void PlayerBehavior::SetParticleEffects(std::span<const ParticleEffect> effects) {
+    // TODO(particles): stop those that are no longer listed, and emit the new ones.
+}
+
+void PlayerBehavior::ChangePortraitType(int type, int background, Color backgroundColor) {
+    PortraitBuilder::FillEmptyBackground(EntityId, background, backgroundColor);
+    PortraitType = type;
+    _portraitBg = background;
+    _portraitBgColor = backgroundColor;
+}
+
+PortraitArgument PlayerBehavior::GetPortraitArgument() const {
+    if (const std::string icon = Display.PortraitIcon.value_or(""); !icon.empty()) return {.Preset = icon};
+    const auto colorOf = [this](CostumeType type) { return _costume.GetCostumeColor(type)[0]; };
+    using enum CostumeType;
+    return PortraitBuilder::MakeArgument(PortraitType, _portraitBg, _portraitBgColor, _isMale, PortraitEmotion::Normal,
+                                         colorOf(Skin), colorOf(Hair), colorOf(Eye), colorOf(Lip));
+}
+
+} // namespace Tarvish

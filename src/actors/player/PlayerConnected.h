@@ -1,0 +1,22 @@
+// Whether a player is online, and if not, since when.
+#pragma once
+
+#include "engine/reflect/Fields.h"
+
+#include <optional>
+#include <string>
+
+namespace Tarvish {
+
+struct PlayerConnected {
+    /// In server seconds.
+    std::optional<double> DisconnectedAt;
+    bool Online = false;
+
+    SNAKE_FIELDS(DisconnectedAt, Online)
+
+    /// Empty when neither is known.
+    std::string GetConnectedString() const;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,26 @@
+#include "actors/player/RidingStabilizer.h"
+
+#include "actors/character/CharacterBehavior.h"
+#include "engine/math/Scalar.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(RidingStabilizer, _blendSpeed, _spinePitch);
+
+void RidingStabilizer::SetActive(bool active) {
+    _targetRatio = active ? 1 : 0;
+    if (active) SetEnabled(true);
+}
+
+void RidingStabilizer::OnLateUpdate() {
+    _curRatio = MoveTowards(_curRatio, _targetRatio, Time::Delta() * _blendSpeed);
+    const auto* character = GetNode()->Get<CharacterBehavior>();
+    Node* spine = character ? character->GetBodyPartTransform(Shared::Battle::BodyPart::Back, true) : nullptr;
+    if (!spine || (_curRatio == 0 && _targetRatio == 0)) return SetEnabled(false);
+
+    // TODO(vehicles): while riding, take the pitch from the driver.
+    const Vector3 animated = ToEuler(spine->Rotation());
+    spine->SetRotation(glm::slerp(spine->Rotation(), FromEuler({animated.x, animated.y, _spinePitch}), _curRatio));
+}
+
+} // namespace Tarvish

@@ -1,0 +1,155 @@
+#include "actors/animation/AnimationBlendingController.h"
+#include "actors/animation/AnimationSequence.h"
+#include "actors/animation/elements/AnimationElem.h"
+#include "actors/animation/events/AnimationEventController.h"
+#include "actors/animation/events/IAnimationCommandReceiver.h"
+#include "actors/model/AnimatingModel.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using Testing::RunFor;
+using Testing::RunFrames;
+
+MotionClip MakeClip(std::string name, WrapMode wrap = WrapMode::Default) {
+    return {std::make_shared<AnimationClip>(AnimationClip{.Name = std::move(name), .Length = 1, .Wrap = wrap})};
+}
+
+struct CommandLog : Component, IAnimationCommandReceiver {
+    void OnAnimationCommand(std::string_view name, const std::string&) override { Heard += name; }
+    std::string Take() { return std::exchange(Heard, {}); }
+
+    std::string Heard;
+};
+
+class AnimatedProp : public testing::Test, public Owner {
+protected:
+    void SetUp() override {
+        Node* node = Node::Create("Prop");
+        for (const auto& clip : {MakeClip("open"), MakeClip("spin", WrapMode::Loop), MakeClip("shut")})
+            node->GetOrAdd<AnimationPlayer>()->AddClip(clip.Asset);
+        _model = node->Add<AnimatingModel>();
+        _log = node->Add<CommandLog>();
+    }
+
+    AnimationEventController& GiveEvents(std::string_view pairs) {
+        Testing::WriteContent("events.json", R"({"AnimationEventPairs": [)" + std::string(pairs) + "]}");
+        auto& controller = *_model->GetNode()->Add<AnimationEventController>();
+        controller.AnimationEventResource = "events";
+        controller.Reload();
+        return controller;
+    }
+
+    /// The clips that the sequence shows meanwhile, in turn.
+    std::vector<std::string> Drive(AnimationSequence& sequence, double seconds) {
+        std::vector<std::string> shown;
+        for (double time = 0; time < seconds; time += Testing::FrameSeconds) {
+            sequence.Update();
+            RunFrames();
+            const std::string& name = _model->GetCurAnimState()->Name;
+            if (shown.empty() || shown.back() != name) shown.push_back(name);
+        }
+        return shown;
+    }
+
+    Ref<AnimatingModel> _model;
+    Ref<CommandLog> _log;
+};
+
+TEST_F(AnimatedProp, FiresEachEventOnceALoopAndOnceEventsOnceAMotion) {
+    GiveEvents(R"({"Name": "spin", "Infos": [{"frame": 0, "animEventCmd": "CustomCmd", "paramStr": "a"},
+        {"frame": 15, "animEventCmd": "CustomCmd", "paramStr": "o", "isOnce": true},
+        {"frame": 30, "animEventCmd": "CustomCmd", "paramStr": "z"}]})");
+    _model->Play("spin", true);
+    RunFor(2.7);
+    EXPECT_EQ(_log->Take(), "aozaza");
+}
+
+TEST_F(AnimatedProp, FiresFinallyEventsWhenAMotionIsCutShortOrRestarted) {
+    auto& controller = GiveEvents(R"({"Name": "open", "Infos": [
+        {"frame": 15, "animEventCmd": "CustomCmd", "paramStr": "f", "isFinally": true},
+        {"frame": 27, "animEventCmd": "CustomCmd", "paramStr": "r", "isFinally": true, "removeEnded": true}]})");
+    int changes = 0;
+    controller.AnimEventMotionChanged.Add(this, [&] { ++changes; });
+
+    _model->Play("open");
+    RunFor(0.3);
+    _model->Play("open");
+    RunFor(0.1);
+    EXPECT_EQ(_log->Take(), "f");
+    RunFor(0.6);
+    _model->Play("shut");
+    RunFor(0.1);
+    EXPECT_EQ(_log->Take(), "f") << "at its time, and not again at the change";
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(AnimatedProp, MergesSharedEventsInOrderAndRefusesADoubledClip) {
+    Testing::WriteContent("own.json", R"({"AnimationEventPairs": [{"Name": "a", "Infos": [{"frame": 9}]}]})");
+    Testing::WriteContent("all.json", R"({"AnimationEventPairs": [{"Name": "a", "Infos": [{"frame": 3}]}]})");
+    const auto table = AnimationEventContainer::LoadAnimationEvent("own", "all");
+    EXPECT_EQ(table, AnimationEventContainer::LoadAnimationEvent("own", "all"));
+    ASSERT_EQ(table->at("a").size(), 2u);
+    EXPECT_TRUE(table->at("a").front().shared);
+
+    GiveEvents(R"({"Name": "open"}, {"Name": "open"})");
+    RunFor(0.2);
+    EXPECT_EQ(std::ranges::count(Testing::TakeErrors(), '\n'), 1) << "reported once";
+}
+
+TEST_F(AnimatedProp, PlaysASeriesInTurnAndCallsBackOnce) {
+    int finished = 0;
+    AnimationSequence sequence;
+    sequence.Set(*_model, [] { return ClipSeries{{"open"}, {"spin", 2.5f}, {"shut"}}; },
+                 {.Finished = {this, [&] { ++finished; }}});
+    EXPECT_THAT(Drive(sequence, 3.3), testing::ElementsAre("open", "spin"));
+    EXPECT_THAT(Drive(sequence, 1.5), testing::ElementsAre("spin", "shut"));
+    EXPECT_EQ(finished, 1);
+
+    sequence.Set([] { return ClipSeries{{"spin"}}; }, {.Duration = 5});
+    Drive(sequence, 4.9);
+    EXPECT_TRUE(sequence.IsPlaying());
+    Drive(sequence, 0.2);
+    EXPECT_FALSE(sequence.IsPlaying());
+}
+
+TEST_F(AnimatedProp, ALoopingSeriesIsDrawnAnewAndCanJumpToItsEnd) {
+    AnimationElemWeighted element;
+    element.elems = {{1, MakeClip("open"), {0.1f, 0.1f}}, {3, MakeClip("shut"), {0.1f, 0.1f}}};
+    AnimationSequence sequence;
+    sequence.Set(*_model, [&] { return element.Enumerate(); }, {.Loop = true});
+    EXPECT_GT(Drive(sequence, 5).size(), 4u);
+
+    sequence.Set([] { return ClipSeries{{"open"}, {"shut"}}; }, {});
+    sequence.ToLast();
+    EXPECT_EQ(_model->GetCurAnimState()->Name, "shut");
+    EXPECT_EQ(_model->GetCurAnimState()->NormalizedTime(), 1);
+
+    _model->GetNode()->DestroyNow();
+    RunFrames();
+    sequence.Set([] { return ClipSeries{{"open"}}; }, {});
+    sequence.Update(); // Must not reach the model that has gone.
+}
+
+TEST(AnimationElements, AMoveSetSkipsTheSetsWhoseMotionsAllHaveConditions) {
+    AnimationElemMoveSet element;
+    element.CreateNew("ox");
+    element.elems.push_back({.motions = {{.motion = MakeClip("trot"), .conditions = {.flag = ""}}}});
+    EXPECT_EQ(element.Enumerate(), ClipSeries{{"trot"}});
+}
+
+TEST(AnimationBlendingController, TakesTheLongerFadeUnlessTheNewClipCutsIn) {
+    auto& blending = *Node::Create("Ox")->Add<AnimationBlendingController>();
+    EXPECT_EQ(blending.GetFadeTime("hit", "lie"), 0.3f);
+    blending.Info.emplace().Clips = {{"lie", {0.8f, 0.5f}}, {"hit", {0.1f, -1}}};
+    EXPECT_EQ(blending.GetFadeTime("hit", "lie"), 0);
+    EXPECT_EQ(blending.GetFadeTime("walk", "lie"), 0.8f);
+    EXPECT_EQ(blending.GetFadeTime("lie", "hit"), 0.5f);
+}
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,145 @@
+#include "actors/model/BoneLookAtTarget.h"
+#include "actors/model/BoneMergeable.h"
+#include "actors/model/props/PlayerAttachedProp.h"
+#include "actors/model/props/RopeSetter.h"
+#include "actors/model/props/SearchLight.h"
+#include "actors/player/PlayerBehavior.h"
+#include "core/maths/Maths.h"
+#include "net/messages/Combat.h"
+#include "support/Players.h"
+#include "support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish {
+namespace {
+
+using Shared::Battle::BodyPart;
+using Testing::RunFor;
+using Testing::RunFrames;
+
+Node& Build(std::string_view xml) {
+    Testing::WriteContent("rig.xml", xml);
+    return *Templates::Instantiate("rig");
+}
+
+float Gap(Vector3 from, Vector3 to) {
+    return glm::distance(from, to);
+}
+
+TEST(BoneMergeable, AChainFollowsItsSkeletonsWithinTheFrame) {
+    Node& scene = Build(R"(<Node>
+        <Node name="Ox"><Node name="Neck"><Node name="Head" position="0 0 10"/></Node></Node>
+        <Node name="Rider"><Node name="Hand" position="0 50 0"/></Node>
+        <Node name="Halter"><Node name="Neck"><Node name="Head"><Node name="Hand"/></Node></Node></Node></Node>)");
+    Node& halter = *scene.Find("Halter");
+    BoneMergeable skeleton(&scene, scene.Find("Ox"), scene.Find("Ox/Neck"));
+    skeleton.AttachBoneMergeTwoObjects(halter, *scene.Find("Rider"), std::vector<std::string>{"Hand"});
+
+    scene.Find("Ox/Neck")->SetLocalRotation(AngleAxis(90, Axis::Up));
+    skeleton.UpdateBoneMergeSet();
+    EXPECT_LT(Gap(halter.Find("Neck/Head")->Position(), {10, 0, 0}), 0.01f);
+    EXPECT_LT(Gap(halter.Find("Neck/Head/Hand")->Position(), {0, 50, 0}), 0.01f);
+
+    skeleton.DetachBoneMerge(halter);
+    scene.Find("Rider")->SetPosition({0, 99, 0});
+    skeleton.UpdateBoneMergeSet();
+    EXPECT_LT(Gap(halter.Find("Neck/Head/Hand")->Position(), {0, 50, 0}), 0.01f);
+}
+
+TEST(BoneLookAtTarget, TurnsTheHeadAsFarAsItMayAndBackAgain) {
+    Testing::MakeCamera();
+    auto& player = Testing::MakePlayer();
+    PlayerBehavior::SetLocalPlayer(&player);
+    player.LookAtController->AutoChangeTarget = false;
+    const auto headYaw = [&] { return DeltaAngle(0, Maths::CalcYaw(*player.GetBodyPartTransform(BodyPart::Head))); };
+
+    player.LookAtController->SetLookTarget(Testing::MakePlayer(false, {100, 0, -300}).GetNode(), true);
+    RunFor(4);
+    EXPECT_NEAR(headYaw(), 65, 3);
+    player.LookAtController->SetLookTarget(nullptr);
+    RunFor(1.2);
+    EXPECT_NEAR(headYaw(), 0, 6);
+}
+
+TEST(BoneFlinchingController, AHitJerksTheBackButNotTheHands) {
+    Testing::MakeCamera();
+    auto& hit = Testing::MakePlayer();
+    auto& spared = Testing::MakePlayer();
+    PlayerBehavior::SetLocalPlayer(&hit);
+    for (auto* player : {&hit, &spared}) player->LookAtController->SetEnabled(false);
+    const auto apart = [&](const char* bone) {
+        return Gap(hit.FindTransformByName(bone)->Position(), spared.FindTransformByName(bone)->Position());
+    };
+    RunFrames(3);
+
+    hit.OnTakeDamage({.Value = 5, .Part = BodyPart::Leg}, nullptr);
+    spared.OnTakeDamage({.Value = 0}, nullptr);
+    RunFor(0.18);
+    EXPECT_GT(apart("Bip001_Head"), 3);
+    EXPECT_LT(apart("Bip001_L_Hand"), 0.01f);
+    RunFor(1);
+    EXPECT_LT(apart("Bip001_Head") + apart("Bip001_L_Forearm") + apart("Bip001_L_Hand"), 0.01f);
+}
+
+TEST(DoorOpener, StaysOpenUntilTheLastPlayerHasGone) {
+    Node& door = Build(R"(<Node><BoxCollider is-trigger="true" size="200 400 200"/><DoorOpener door-target="Leaf"/>
+        <Node name="Leaf"/></Node>)");
+    const auto leafYaw = [&] { return DeltaAngle(0, ToEuler(door.Find("Leaf")->LocalRotation()).y); };
+    auto& first = Testing::MakePlayer(true, {60, 0, 0});
+    auto& second = Testing::MakePlayer(true, {70, 0, 0});
+    RunFor(0.5);
+    first.SetCurrentPosition({900, 0, 0});
+    RunFor(0.5);
+    EXPECT_NEAR(leafYaw(), 80, 0.01f);
+    second.GetNode()->Destroy();
+    RunFor(9);
+    EXPECT_EQ(leafYaw(), 0);
+}
+
+TEST(PlayerAttachedProp, SeatsAsManyAsItMayAndLetsGoOfThoseWhoLeave) {
+    Node& bench = Build(R"(<Node><PlayerAttachedProp max-player-count="1"/>
+        <Node name="Attachment_Player_1" position="20 40 0"/></Node>)");
+    auto& sitter = Testing::MakePlayer();
+    auto& latecomer = Testing::MakePlayer();
+    for (auto* player : {&sitter, &latecomer}) bench.Get<PlayerAttachedProp>()->Attach(*player);
+    RunFrames();
+    EXPECT_EQ(sitter.MeshObjectTransform()->Position(), Vector3(20, 40, 0));
+    EXPECT_EQ(latecomer.MeshObjectTransform()->Position(), Vector3());
+
+    sitter.SetCurrentPosition({100, 0, 0});
+    RunFrames();
+    EXPECT_EQ(sitter.MeshObjectTransform()->LocalPosition(), Vector3());
+}
+
+TEST(SearchLight, ReachesItsTargetWhileThatIsNearAndTimeRemains) {
+    Node& light = Build(R"(<Node><SearchLight/><Node name="Beam"/></Node>)");
+    Node* enemy = Node::Create("Enemy");
+    light.Get<SearchLight>()->SetTarget(enemy);
+    for (const float distance : {1500.0f, 400.0f}) {
+        enemy->SetPosition({0, 0, distance});
+        RunFrames();
+        EXPECT_EQ(light.Find("Beam")->IsActive(), distance < 1000);
+    }
+    EXPECT_EQ(light.LocalScale().x, 400);
+    RunFor(5);
+    EXPECT_FALSE(light.Find("Beam")->IsActive());
+}
+
+TEST(Rope, SagsBetweenItsEndsDownToTheGround) {
+    Testing::WriteContent("rope.xml", R"(<Node name="Rope"><SkinnedMeshRenderer/>
+        <Rope bones="A B C D E" gravity-gain="1" ground-y-limit="-20"/>
+        <Node name="A"/><Node name="B"/><Node name="C"/><Node name="D"/><Node name="E"/></Node>)");
+    Node& cart = Build(R"(<Node><RopeSetter rope-template="rope"><rope-sets>
+        <Item attachment-a="Hook" attachment-b="." length="200"/></rope-sets></RopeSetter>
+        <Node name="Hook" position="100 0 0"/></Node>)");
+    cart.Get<RopeSetter>()->InitRopes();
+    cart.Get<RopeSetter>()->InitRopes();
+    ASSERT_EQ(cart.ChildCount(), 2);
+    RunFor(2);
+    EXPECT_EQ(cart.Child(1)->Find("E")->Position(), Vector3(100, 0, 0));
+    EXPECT_LT(cart.Child(1)->Find("C")->Position().y, -10);
+}
+
+} // namespace
+} // namespace Tarvish
