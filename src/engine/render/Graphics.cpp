@@ -66,6 +66,19 @@ void Blit(Texture& source, RenderTexture* target, const Material& material, int 
     DrawPasses(target, material, pass, {0, 0, 1, 1}, &source);
 }
 
+void Filter(RenderTexture& picture, const Material& material, int onlyPass) {
+    if (!IsAvailable() || !material.GetShader()) return;
+    const auto result = RenderTexture::Temporary(picture.Width(), picture.Height());
+    for (int pass = 0; pass < material.GetShader()->PassCount(); ++pass) {
+        if (onlyPass != AllPasses && onlyPass != pass) continue;
+        Blit(picture, result.get(), material, pass);
+        if (picture.Samples() > 1)
+            Blit(*result, &picture);
+        else
+            picture.SwapPixels(*result);
+    }
+}
+
 void DrawQuad(RenderTexture* target, const Material& material, int pass, const Rect& area) {
     DrawPasses(target, material, pass, area, nullptr);
 }

@@ -26,6 +26,8 @@ void Clear(RenderTexture* target, const Color& color);
 void Blit(Texture& source, RenderTexture* target);
 /// The same through a material, which sees the source as "_MainTex". Source and target must differ.
 void Blit(Texture& source, RenderTexture* target, const Material& material, int pass = AllPasses);
+/// Redraws a texture through a material; each pass sees the result of the one before as "_MainTex".
+void Filter(RenderTexture& picture, const Material& material, int pass = AllPasses);
 /// Draws a material over a part of the target given in fractions of it, with uvs from 0 to 1.
 void DrawQuad(RenderTexture* target, const Material& material, int pass = AllPasses, const Rect& area = {0, 0, 1, 1});
 

@@ -88,6 +88,16 @@ void RenderTexture::BindForReading() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
 }
 
+void RenderTexture::SwapPixels(RenderTexture& other) {
+    Bind();
+    other.Bind();
+    SwapStorage(other);
+    for (RenderTexture* texture : {this, &other}) {
+        texture->BindForDrawing();
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->GlName(), 0);
+    }
+}
+
 bool RenderTexture::Refresh(bool isNew) {
     if (isNew) CreateFramebuffers();
     if (_drawnSinceSampled && _samples > 1) {

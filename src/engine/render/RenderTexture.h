@@ -25,6 +25,8 @@ public:
     /// For the GL layer.
     void BindForDrawing();
     void BindForReading();
+    /// Trades pictures with a texture of the same size without copying them. Both must have one sample.
+    void SwapPixels(RenderTexture& other);
 
 protected:
     bool Refresh(bool isNew) override;

@@ -111,6 +111,11 @@ bool Texture::Refresh(bool isNew) {
     return isNew || count > 0;
 }
 
+void Texture::SwapStorage(Texture& other) {
+    _handle.Swap(other._handle);
+    std::swap(_appliedSampling, other._appliedSampling);
+}
+
 void Texture::ApplySampling() {
     constexpr GLint Wraps[] = {GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
     const bool smooth = Sampling.Filter == TextureFilter::Linear;

@@ -60,6 +60,7 @@ protected:
 
     /// Called with the texture bound; `isNew` when it has no storage yet. True when its contents have changed.
     virtual bool Refresh(bool isNew);
+    void SwapStorage(Texture& other);
     unsigned GlName() const { return _handle.Name(); }
 
 private:

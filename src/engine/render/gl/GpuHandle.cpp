@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <utility>
+
 namespace Tarvish {
 namespace {
 
@@ -41,6 +43,11 @@ void GpuHandle::Release() {
         }
     }
     _name = 0;
+}
+
+void GpuHandle::Swap(GpuHandle& other) {
+    std::swap(_name, other._name);
+    std::swap(_context, other._context);
 }
 
 bool GpuHandle::HasContext() {

@@ -16,6 +16,7 @@ public:
     /// Makes the object unless the current context has it already. True when it is new and needs its contents.
     bool Ensure();
     void Release();
+    void Swap(GpuHandle& other);
     unsigned Name() const { return _name; }
 
     static bool HasContext();

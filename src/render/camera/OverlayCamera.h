@@ -1,0 +1,31 @@
+// Draws its own layer over the graded world, from the main camera's pose, and carries effects in front of the lens.
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace Tarvish {
+
+class Camera;
+class ParticleSystem;
+
+class OverlayCamera : public Singleton<OverlayCamera> {
+    COMPONENT(OverlayCamera, Singleton)
+public:
+    NESTED_ENUM(ScreenParticleEffect, None, Rainy);
+
+    static int Layer();
+
+    /// The intensity runs from 0 to 1.
+    void SetFullscreenEffect(ScreenParticleEffect effect, float intensity = 1);
+    void SetRainyIntensity(float intensity);
+    Camera& GetCamera() const { return *_currentCamera; }
+
+private:
+    void OnStart() override;
+    void UpdateCamera();
+
+    Link<Camera> _currentCamera;
+    Link<ParticleSystem> _rainyScreenParticle;
+};
+
+} // namespace Tarvish

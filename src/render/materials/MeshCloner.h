@@ -1,0 +1,52 @@
+// Draws a character's skinned meshes a second time with another material, for an outline, a shadow or a highlight.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Tarvish {
+
+class Material;
+class SkinnedMeshRenderer;
+
+class MeshCloner {
+public:
+    using Renderers = std::span<SkinnedMeshRenderer* const>;
+
+    /// The skinned renderers of the active nodes below, but for the copies that any cloner has made.
+    static std::vector<SkinnedMeshRenderer*> FindSources(const Node& root);
+
+    /// The copies lie below `parent`. All of them, the earlier ones too, are drawn with the material.
+    void Add(Node& parent, Renderers renderers, std::shared_ptr<Material> material);
+    void Remove(Renderers renderers);
+    void RemoveAll();
+    /// Takes over the sources' meshes, bones and whether they are active.
+    void RefreshModel(bool updateMaterial = false);
+    void SetVisible(bool visible);
+    /// For the copies made from now on.
+    void OverrideRenderLayer(int layer) { _renderLayer = layer; }
+
+    /// How far beyond their sources the copies reach.
+    float BoundsPadding = 0;
+
+private:
+    struct RenderSet {
+        Ref<SkinnedMeshRenderer> Origin;
+        Ref<SkinnedMeshRenderer> Clone;
+        bool OriginActive = false;
+    };
+
+    SkinnedMeshRenderer* MakeClone(Node& parent, const SkinnedMeshRenderer& origin) const;
+    static void Discard(const RenderSet& set);
+
+    std::vector<RenderSet> _renderSets;
+    std::shared_ptr<Material> _sourceMaterial;
+    std::optional<int> _renderLayer;
+    bool _visible = true;
+};
+
+} // namespace Tarvish

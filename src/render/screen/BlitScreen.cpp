@@ -1,0 +1,36 @@
+#include "render/screen/BlitScreen.h"
+
+#include "app/platform/Platform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/window/Screen.h"
+#include "render/camera/MainCamera.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(BlitScreen);
+
+int BlitScreen::GetSafeAntiAliasingValue() {
+    return AntiAliasingValue == 2 || AntiAliasingValue == 4 || AntiAliasingValue == 8 ? AntiAliasingValue : 1;
+}
+
+void BlitScreen::OnUpdate() {
+    const bool fits = _renderTexture && _renderTexture->Width() == Screen::Width() && _renderTexture->Height() == Screen::Height();
+    if (!std::exchange(AntiAliasingChanged, false) && fits) return;
+    _renderTexture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil,
+                                                     Platform::Instance().UsePCRenderer() ? GetSafeAntiAliasingValue() : 1);
+    _renderTexture->Sampling.Filter = TextureFilter::Point; // Screen passes read it pixel for pixel.
+    MainCamera::Instance()->SetTargetTexture(_renderTexture);
+}
+
+void BlitScreen::OnPreRender() {
+    if (_renderTexture) Graphics::Blit(*_renderTexture, nullptr);
+}
+
+void BlitScreen::OnDestroy() {
+    // By now the camera may have been taken off its node, where asking the main camera would make a new one.
+    Camera* camera = MainCamera::HasInstance() ? MainCamera::Instance()->GetNode()->Get<Camera>() : nullptr;
+    if (camera) camera->Target = nullptr;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,156 @@
+#include "render/screen/CustomColorCorrectionEffect.h"
+
+#include "app/GameManager.h"
+#include "engine/math/Scalar.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "render/camera/MainCamera.h"
+#include "render/particles/ParticleManager.h"
+#include "render/screen/LightMaskCamera.h"
+#include "render/screen/ToneCurve.h"
+
+namespace Tarvish {
+namespace {
+
+constexpr float Midnight = 0;
+constexpr float Noon = 0.5f;
+
+bool IsIndoorLookWanted() {
+    // TODO(player): the local player is indoors, no full screen is current, and the island is not PvP
+    return false;
+}
+
+} // namespace
+
+DEFINE_COMPONENT(CustomColorCorrectionEffect, _shader, _defaultSet, _overrideSets, _atmosphereFilter, _atmosphereFadeTime,
+                 _cloudFogParticle, _indoorEffectMaterial, _indoorEffectFadeSpeed);
+
+void CustomColorCorrectionEffect::OnStart() {
+    ParticleManager::Cache(_cloudFogParticle);
+    ApplyTileSet();
+    if (GameManager::HasInstance())
+        GameManager::Instance()->PostReconnect.Add(this, &CustomColorCorrectionEffect::ApplyTileSet);
+    // TODO(player): RefreshIndoorEffect on IsIndoorChanged and ClosableUIChanged
+}
+
+Material& CustomColorCorrectionEffect::GetMaterial() {
+    if (!_material) _material = Material::Create(_shader);
+    return *_material;
+}
+
+void CustomColorCorrectionEffect::ApplyTileSet() {
+    // TODO(terrain): the island's colour set and tile set
+    for (const std::string name : {"", ""}) {
+        const auto found = std::ranges::find(_overrideSets, name, &CorrectionSet::Name);
+        if (found != _overrideSets.end()) return ChangeCurrentSet(static_cast<int>(found - _overrideSets.begin()) + 1);
+    }
+    ChangeCurrentSet(0);
+}
+
+void CustomColorCorrectionEffect::ChangeCurrentSet(int index) {
+    _currentSet = index == 0 ? _defaultSet : _overrideSets.at(index - 1);
+    for (const auto texture : {&CorrectionSet::RampTex, &CorrectionSet::OverlayTex, &CorrectionSet::DirtTex}) {
+        if (!(_currentSet.*texture)) _currentSet.*texture = _defaultSet.*texture;
+    }
+    if (_currentSet.NightEffectCurve.Keys.size() <= 1) _currentSet.NightEffectCurve = _defaultSet.NightEffectCurve;
+    OnCorrectionSetChanged();
+}
+
+void CustomColorCorrectionEffect::OnCorrectionSetChanged() {
+    GenerateLookupTexture(true);
+}
+
+void CustomColorCorrectionEffect::GenerateLookupTexture(bool force) {
+    if (!force && !_textureGenerationTimer.CheckTime()) return;
+    const auto strength = [&](Vector3 day, Vector3 night, Vector3 atAltitude) {
+        return Lerp(day, night, _nightFactorNormalized) + atAltitude * _curAtmosphereRatio;
+    };
+    const CorrectionSet& set = _currentSet;
+    WriteToneLookup({strength(set.Hilight, set.HilightAtNight, _atmosphereFilter.HilightAdd),
+                     strength(set.MidTone, set.MidToneAtNight, _atmosphereFilter.MidToneAdd),
+                     strength(set.Shadow, set.ShadowAtNight, _atmosphereFilter.ShadowAdd)},
+                    _lookupTex);
+}
+
+void CustomColorCorrectionEffect::SetAtmosphereEffect(bool on) {
+    _atmosphericEffectOn = on;
+    if (!on) return ParticleManager::Stop(std::exchange(_cloudFogId, 0), false);
+    if (_cloudFogId != 0) return;
+    Node* player = MainCamera::Instance()->TargetTransform; // TODO(player): the local player's node
+    _cloudFogId = ParticleManager::DoEmit(
+        {.Path = _cloudFogParticle.Path, .FollowingParent = player, .UseLocalPosition = true, .GroundDecal = true});
+}
+
+void CustomColorCorrectionEffect::RefreshIndoorEffect() {
+    _targetIndoorEffectRatio = IsIndoorLookWanted() ? 1 : 0;
+}
+
+void CustomColorCorrectionEffect::OnUpdate() {
+    // TODO(clock): if (!PauseTime) Time = TimeGauge::GetNormalizedTime();
+}
+
+void CustomColorCorrectionEffect::OnPostRender() {
+    StepAtmosphere();
+    UpdateMaterial();
+    PublishLight();
+    _curIndoorEffectRatio =
+        MoveTowards(_curIndoorEffectRatio, _targetIndoorEffectRatio, _indoorEffectFadeSpeed * Tarvish::Time::Delta());
+    if (const auto& picture = MainCamera::Instance()->TargetTexture()) Grade(*picture);
+}
+
+float CustomColorCorrectionEffect::NightStrength() const {
+    if (NightTimeOverride > 0) return Clamp01(NightTimeOverride);
+    return Clamp01(std::max(_currentSet.NightEffectCurve.Evaluate(Time), NightEffectMin));
+}
+
+void CustomColorCorrectionEffect::StepAtmosphere() {
+    const float step = _atmosphereFadeTime > 0 ? Tarvish::Time::Delta() / _atmosphereFadeTime : 1;
+    _curAtmosphereRatio = MoveTowards(_curAtmosphereRatio, _atmosphericEffectOn ? 1 : 0, step);
+}
+
+void CustomColorCorrectionEffect::PublishLight() {
+    if (const auto& column = _currentSet.WorldLightTex ? _currentSet.WorldLightTex : _currentSet.RampTex)
+        _lightColor = column->Pixels().Pixel(0, static_cast<int>(Clamp01(Time) * static_cast<float>(column->Height())));
+    ShaderGlobals().SetColor("_WorldLightColor", _lightColor);
+    ShaderGlobals().SetFloat("_TimeFactor", Time);
+    ShaderGlobals().SetKeyword("PORTRAIT_ON", false); // TODO(screens): UIManager::IsPortraitScreen()
+}
+
+void CustomColorCorrectionEffect::UpdateMaterial() {
+    const CorrectionSet& set = _currentSet;
+    const float night = NightStrength();
+    const float nightMin = set.NightEffectCurve.Evaluate(Noon);
+    const float nightScale = set.NightEffectCurve.Evaluate(Midnight) - nightMin;
+    _nightFactorNormalized = nightScale > 0 ? Clamp01((night - nightMin) / nightScale) : 0;
+    GenerateLookupTexture(false);
+
+    const bool lens = UseOverlayAndDirtTexture && EnableOverlayAndDirtTexture;
+    const auto lightMask = night > 0 && LightMaskCamera::HasInstance() ? LightMaskCamera::Instance()->Draw() : nullptr;
+    Material& material = GetMaterial();
+    material.SetTexture("_RampTex", set.RampTex);
+    material.SetTexture("_OverlayTex", lens ? set.OverlayTex : nullptr);
+    material.SetTexture("_DirtTex", lens ? set.DirtTex : nullptr);
+    material.SetTexture("_LookupTex", _lookupTex);
+    material.SetTexture("_LightMaskTex", lightMask);
+    material.SetFloat("_Contrast", Lerp(set.Contrast, set.ContrastAtNight, _nightFactorNormalized));
+    material.SetFloat("_NightEffect", night);
+    material.SetFloat("_DirtFactor", night * 0.5f + 0.5f);
+    material.SetFloat("_Cloudiness", Cloudiness);
+    material.SetFloat("_Atmosphere", _curAtmosphereRatio);
+    // The pass covers the screen, so it leaves out whatever would change nothing.
+    material.SetKeyword("ATMOSPHERIC_ON", _curAtmosphereRatio > 0);
+    material.SetKeyword("LENS_ON", lens && (set.OverlayTex || set.DirtTex));
+    material.SetKeyword("NIGHT_ON", night > 0);
+    material.SetKeyword("LIGHT_MASK_ON", lightMask != nullptr);
+}
+
+void CustomColorCorrectionEffect::Grade(RenderTexture& picture) {
+    Graphics::Filter(picture, GetMaterial());
+    if (_curIndoorEffectRatio <= 0 || !_indoorEffectMaterial || DisableIndoorEffect) return;
+    _indoorEffectMaterial->SetFloat("_IndoorEffect", _curIndoorEffectRatio);
+    Graphics::Filter(picture, *_indoorEffectMaterial);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,77 @@
+// Grades the world camera's picture for the hour, the weather, the altitude and being indoors.
+#pragma once
+
+#include "core/Singleton.h"
+#include "core/time/SimpleTimer.h"
+#include "render/camera/CameraHook.h"
+#include "render/particles/ParticleType.h"
+#include "render/screen/CorrectionSet.h"
+
+namespace Tarvish {
+
+class Material;
+
+class CustomColorCorrectionEffect : public CameraHook<Singleton<CustomColorCorrectionEffect>> {
+    COMPONENT(CustomColorCorrectionEffect, CameraHook)
+public:
+    /// The fraction of the day that is graded for. It follows the island's clock unless paused.
+    float Time = 0.5f;
+    bool PauseTime = false;
+    float Cloudiness = 0;
+    /// Above 0, it replaces the strength of the night.
+    float NightTimeOverride = -1;
+    float NightEffectMin = 0;
+    /// The lens textures are drawn only while both hold.
+    bool UseOverlayAndDirtTexture = true;
+    bool EnableOverlayAndDirtTexture = true;
+    bool DisableIndoorEffect = false;
+
+    const CorrectionSet& CurrentSet() const { return _currentSet; }
+    Color LightColor() const { return _lightColor; }
+    Material& GetMaterial();
+
+    /// Chooses the set of the current island.
+    void ApplyTileSet();
+    /// 0 is the default set, n the n-th override.
+    void ChangeCurrentSet(int index);
+    void OnCorrectionSetChanged();
+    /// The look of flying high, with clouds around the player.
+    void SetAtmosphereEffect(bool on);
+    void RefreshIndoorEffect();
+    /// Unless forced, at most once a second.
+    void GenerateLookupTexture(bool force);
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnPostRender() override;
+
+    float NightStrength() const;
+    void StepAtmosphere();
+    void PublishLight();
+    void UpdateMaterial();
+    void Grade(RenderTexture& picture);
+
+    std::shared_ptr<Shader> _shader;
+    CorrectionSet _defaultSet;
+    std::vector<CorrectionSet> _overrideSets;
+    CorrectionFilter _atmosphereFilter;
+    float _atmosphereFadeTime = 1;
+    ParticleType _cloudFogParticle;
+    std::shared_ptr<Material> _indoorEffectMaterial;
+    float _indoorEffectFadeSpeed = 2;
+
+    CorrectionSet _currentSet;
+    std::shared_ptr<Material> _material;
+    std::shared_ptr<Texture> _lookupTex;
+    SimpleTimer _textureGenerationTimer{1};
+    Color _lightColor = Colors::White;
+    float _nightFactorNormalized = 0;
+    bool _atmosphericEffectOn = false;
+    float _curAtmosphereRatio = 0;
+    int _cloudFogId = 0;
+    float _targetIndoorEffectRatio = 0;
+    float _curIndoorEffectRatio = 0;
+};
+
+} // namespace Tarvish

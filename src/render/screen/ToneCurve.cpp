@@ -1,0 +1,46 @@
+#include "render/screen/ToneCurve.h"
+
+#include "engine/math/Scalar.h"
+
+namespace Tarvish {
+namespace {
+
+constexpr int Levels = 256;
+
+/// Two straight pieces that meet at the knee.
+struct Shape {
+    float Knee, Slope, Height, SlopeAddedAbove;
+
+    float At(float x) const { return Slope * std::abs(x - Knee) + Height + SlopeAddedAbove * std::max(0.f, x - Knee); }
+};
+
+struct Band {
+    Shape Lifting, Lowering;
+
+    float Shift(float x, float strength) const { return (strength > 0 ? Lifting : Lowering).At(x) * strength; }
+};
+
+constexpr Band Highlights{{0, 0.62f, 0.0157f, 0}, {0.4313f, -0.282f, 0.1255f, 0.062f}};
+constexpr Band MidTones{{0.255f, -0.938f, 0.251f, 0.463f}, {0.49f, -0.35f, 0.251f, 0.0154f}};
+constexpr Band Shadows{{0.3137f, -0.18f, 0.1255f, 0.08f}, {1, 0.9545f, 0, 0}};
+
+} // namespace
+
+float GetColorCorretionResult(float x, float hilight, float midTone, float shadow) {
+    return Clamp01(x + Highlights.Shift(x, hilight) + MidTones.Shift(x, midTone) + Shadows.Shift(x, shadow));
+}
+
+void WriteToneLookup(const ToneStrengths& strengths, std::shared_ptr<Texture>& texture) {
+    if (!texture)
+        texture = std::make_shared<Texture>(Image(Levels, 1, Colors::Black), TextureSampling{.Filter = TextureFilter::Point});
+    Image& table = texture->EditPixels();
+    for (int level = 0; level < Levels; ++level) {
+        for (int channel = 0; channel < 3; ++channel) {
+            const float result = GetColorCorretionResult(static_cast<float>(level) / (Levels - 1), strengths.Hilight[channel],
+                                                         strengths.MidTone[channel], strengths.Shadow[channel]);
+            table.Row(0)[level * table.BytesPerPixel() + channel] = static_cast<uint8_t>(result * (Levels - 1));
+        }
+    }
+}
+
+} // namespace Tarvish

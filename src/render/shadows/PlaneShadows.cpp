@@ -1,0 +1,89 @@
+#include "render/shadows/PlaneShadows.h"
+
+#include "app/assets/AssetBundleManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+namespace {
+
+constexpr float DefaultHeight = 200;
+
+bool IsLocalPlayer(const Node& node) {
+    return false; // TODO(player): whether it is the local player's
+}
+
+} // namespace
+
+DEFINE_COMPONENT(PlaneShadows);
+
+void PlaneShadows::OnStart() {
+    _meshCloner.BoundsPadding = DefaultHeight;
+    RefreshOption(true);
+    Base::OnStart();
+    PlaneShadowManager::OptionChanged.Add(this, [this] { RefreshOption(); });
+}
+
+void PlaneShadows::RefreshOption(bool force) {
+    const ShadowOption wanted = IsLocalPlayer(*GetNode()) ? ShadowOption::Normal : PlaneShadowManager::Option();
+    if (force || wanted != _option) OnOptionUpdated(std::exchange(_option, wanted), wanted);
+}
+
+void PlaneShadows::OnOptionUpdated(ShadowOption previous, ShadowOption current) {
+    if (previous != current) Clear();
+    if (current == ShadowOption::Normal)
+        CloneMeshes();
+    else if (!_simpleShadow)
+        RequestBlob();
+    RefreshVisiblility();
+}
+
+void PlaneShadows::Clear() {
+    _meshCloner.RemoveAll();
+    if (_simpleShadow) _simpleShadow->DestroyNow();
+}
+
+void PlaneShadows::RefreshVisiblility() {
+    _meshCloner.SetVisible(IsVisible());
+    if (_simpleShadow) _simpleShadow->SetActive(IsVisible());
+}
+
+void PlaneShadows::CloneMeshes() {
+    if (!PlaneShadowManager::HasInstance()) return; // A scene without one, such as the title's, has no ground.
+    const std::vector<SkinnedMeshRenderer*> renderers(_skinnedMeshRenderers.begin(), _skinnedMeshRenderers.end());
+    _meshCloner.Add(*GetNode(), renderers, PlaneShadowManager::Instance()->GetMaterial());
+}
+
+void PlaneShadows::RequestBlob() {
+    const auto arrived = [this](std::shared_ptr<Prefab> prefab) {
+        if (!prefab || _option != ShadowOption::Simple || _simpleShadow) return;
+        if (Node* blob = prefab->Instantiate(GetNode())) PlaceBlob(*blob);
+    };
+    AssetBundleManager::Instance()->RequestAsset<Prefab>(SimpleShadowPath, {this, arrived});
+}
+
+void PlaneShadows::PlaceBlob(Node& blob) {
+    const auto* capsule = GetNode()->Get<CapsuleCollider>();
+    const float size = (capsule ? capsule->Height : DefaultHeight) / GetNode()->LocalScale().x;
+    blob.SetLocal({}, FromEuler({90, 0, 0}), {size, size, 1});
+    blob.SetLayerRecursively(GetNode()->Layer);
+    _simpleShadow = &blob;
+    RefreshVisiblility();
+}
+
+void PlaneShadows::Add(MeshCloner::Renderers renderers) {
+    std::erase_if(_skinnedMeshRenderers, [&](const Ref<SkinnedMeshRenderer>& known) {
+        return !known || std::ranges::count(renderers, known.Get()) > 0;
+    });
+    _skinnedMeshRenderers.insert(_skinnedMeshRenderers.end(), renderers.begin(), renderers.end());
+    if (_option == ShadowOption::Normal) CloneMeshes();
+}
+
+void PlaneShadows::Remove(MeshCloner::Renderers renderers) {
+    _meshCloner.Remove(renderers);
+    std::erase_if(_skinnedMeshRenderers, [&](const auto& known) { return std::ranges::count(renderers, known.Get()) > 0; });
+}
+
+} // namespace Tarvish
