@@ -1,7 +1,7 @@
 // A model flattened onto the ground along the light. The stencil lets each pixel darken only once.
 @shader Tarvish/Custom/PlaneShadow
-@queue 2450
-@property color _ShadowColor = 0.08 0.1 0.18 0.34
+@queue 2810
+@property color _ShadowColor = 0.05 0.11 0.2 0.32
 @blend SrcAlpha OneMinusSrcAlpha Zero One
 @depth LessEqual off
 @cull off

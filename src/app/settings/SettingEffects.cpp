@@ -9,6 +9,12 @@
 #include "engine/app/Application.h"
 #include "engine/window/Window.h"
 #include "logic/input/InputSystem.h"
+#include "render/camera/MainCamera.h"
+#include "render/screen/BlitScreen.h"
+#include "render/screen/PostProcessVolume.h"
+#include "render/screen/ScreenCapture.h"
+#include "render/screen/ScreenEffect.h"
+#include "render/shadows/PlaneShadowManager.h"
 
 #include <map>
 
@@ -34,6 +40,16 @@ void ChangeVerticalSync(bool enabled) {
     if (Window* window = Window::Current()) window->SetVerticalSync(enabled);
 }
 
+void ChangeAntiAliasing(const std::string& value) {
+    BlitScreen::AntiAliasingValue = Strings::ToInt(value);
+    BlitScreen::AntiAliasingChanged = true;
+}
+
+void ChangeChromaticAberration(bool enabled) {
+    auto* volume = MainCamera::HasInstance() ? MainCamera::Instance()->GetNode()->Get<PostProcessVolume>() : nullptr;
+    if (volume) volume->ChromaticAberration = enabled;
+}
+
 template <class Value>
 using Effects = std::map<std::string_view, void (*)(Value)>;
 
@@ -41,9 +57,11 @@ const Effects<const std::string&> TextEffects = {
     {"fps",
      [](auto& value) { Application::SetTargetFrameRate(value == "quality" ? QualityFrameRate : EconomyFrameRate); }},
     // TODO(screens): "resolution_pc", "screen_mode", "ui_size"
-    // TODO(rendering): "anti_aliasing" sets BlitScreen::AntiAliasingValue to Strings::ToInt(value), and
-    // AntiAliasingChanged.
-    // TODO(rendering): "shadow" calls PlaneShadowManager::ChangeOption with Simple for "low", else Normal.
+    {"anti_aliasing", ChangeAntiAliasing},
+    {"shadow",
+     [](auto& value) {
+         PlaneShadowManager::ChangeOption(value == "low" ? ShadowOption::Simple : ShadowOption::Normal);
+     }},
     // TODO(rendering): "visual_effect" calls Firefly::ChangeFireflyOption(value == "high").
 };
 
@@ -58,9 +76,10 @@ const Effects<float> FloatEffects = {
 
 const Effects<bool> BoolEffects = {
     {"v_sync", ChangeVerticalSync},
-    // TODO(rendering): "capture_filter" sets ScreenCapture::ApplyFilter, "vignette" ScreenEffect::UseVignettingEffect,
-    // "visual_effect" calls Firefly::ChangeFireflyOption, "chromatic_aberration" switches that effect of the main
-    // camera.
+    {"capture_filter", [](bool value) { ScreenCapture::ApplyFilter = value; }},
+    {"vignette", [](bool value) { ScreenEffect::UseVignettingEffect = value; }},
+    {"chromatic_aberration", ChangeChromaticAberration},
+    // TODO(rendering): "visual_effect" calls Firefly::ChangeFireflyOption
     // TODO(players): "show_draw_line" sets PlayerManager::ShowDrawLine.
     {"mouse_reversed", [](bool value) { InputSystem::IsMouseButtonReversed = value; }},
     // TODO(chat): "auto_translation" sets SocialSystem::AutoTranslation, "show_chat_bubble" ChatBubbleGroup::On,

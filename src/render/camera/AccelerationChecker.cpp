@@ -65,7 +65,8 @@ void AccelerationChecker::UpdateWalkingLean() {
         target = Vector2(std::cos(angle), std::sin(angle)) * _moveDirectionCameraLean;
     }
     for (int axis = 0; axis < 2; ++axis)
-        _moveCamLeanAngle[axis] = MoveTowards(_moveCamLeanAngle[axis], target[axis], _cameraLeanSpeed * Time::FixedDelta);
+        _moveCamLeanAngle[axis] =
+            MoveTowards(_moveCamLeanAngle[axis], target[axis], _cameraLeanSpeed * Time::FixedDelta);
 }
 
 bool AccelerationChecker::CheckShake() {

@@ -4,7 +4,9 @@
 #include "core/maths/Maths.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/window/Screen.h"
+#include "logic/input/InputSystem.h"
 #include "render/camera/MainCamera.h"
+#include "ui/toolkit/events/EventCamera.h"
 
 namespace Tarvish {
 namespace {
@@ -32,7 +34,8 @@ CameraController::CameraController() : _target(Between, Frozen) {
 }
 
 void CameraController::OnAwake() {
-    // TODO(input): register OnGestureZoomProcess for GestureZoom at priority Lower; true means the gesture was processed
+    InputSystem::Instance()->On(InputCommand::GestureZoom, this, &CameraController::OnGestureZoomProcess,
+                                InputSystem::Priority::Lower);
     _zoom.Value = Debug::IsDebugBuild() ? PreferenceStore::GetFloat(ZoomPreference, 1) : LastZoom > 0 ? LastZoom : 1;
 }
 
@@ -110,10 +113,10 @@ float CameraController::BounceFactor() const {
     return 1 + timeLeft * std::copysign(1 - slack * slack, _overZoomOffset) * BounceReach;
 }
 
-bool CameraController::OnGestureZoomProcess(Vector2 position, float amount, bool startedOnUI) {
-    if (_lockZoomControl || startedOnUI) return false; // TODO(pointer): or a widget lies at the position
-    _pendingScroll += amount;
-    return true;
+void CameraController::OnGestureZoomProcess(const InputCommandMessage& message) {
+    if (_lockZoomControl || message.GestureTouchedUI || EventCamera::Raycast(message.GestureVector)) return;
+    _pendingScroll += message.GestureVector.z;
+    InputSystem::Instance()->Gesture.NotifyGestureProcessed();
 }
 
 void CameraController::OnUpdate() {

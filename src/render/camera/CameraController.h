@@ -9,6 +9,8 @@
 
 namespace Tarvish {
 
+struct InputCommandMessage;
+
 class CameraController : public Singleton<CameraController> {
     COMPONENT(CameraController, Singleton)
 public:
@@ -44,8 +46,6 @@ public:
     void SetZoom(float zoom);
     float CurrentZoom() const { return _zoom.Value; }
     void LockZoomControl(bool locked) { _lockZoomControl = locked; }
-    /// A pinch or a turn of the wheel at a screen position. False when it is not for the camera.
-    bool OnGestureZoomProcess(Vector2 position, float amount, bool startedOnUI);
 
     /// Without the offsets.
     Vector3 LastTargetPosition() const { return _lastTargetPosition; }
@@ -57,6 +57,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
+    void OnGestureZoomProcess(const InputCommandMessage& message);
     void ConsumeScroll();
     void ScrollZoom(float amount);
     float BounceFactor() const;

@@ -1,12 +1,14 @@
 #include "render/camera/MainCamera.h"
 
 #include "app/platform/Platform.h"
+#include "app/settings/ConfigInstance.h"
 #include "engine/math/Scalar.h"
 #include "engine/render/Camera.h"
 #include "engine/render/shading/PropertyValues.h"
 #include "engine/window/Screen.h"
 #include "render/camera/AccelerationChecker.h"
 #include "render/screen/PostProcessVolume.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 
 namespace Tarvish {
 namespace {
@@ -32,7 +34,7 @@ void MainCamera::OnAwake() {
     _defaultCameraAngle = ToEuler(GetNode()->LocalRotation());
     if (auto* volume = GetNode()->Get<PostProcessVolume>(); volume && Platform::Instance().UsePCRenderer()) {
         volume->SetEnabled(true);
-        // TODO(settings): ConfigInstance::UpdatePostProcessingSettings()
+        ConfigInstance::UpdatePostProcessingSettings();
     }
 }
 
@@ -87,7 +89,8 @@ void MainCamera::UpdateCameraTarget(Vector3 target) {
 
 void MainCamera::UpdateCameraPosition() {
     _needUpdateCamera |= std::exchange(_cameraAngle, AngleOffset) != AngleOffset;
-    const Vector3 lean = AccelerationChecker::HasInstance() ? AccelerationChecker::Instance()->FinalCamLeanAngle() : Vector3();
+    const Vector3 lean =
+        AccelerationChecker::HasInstance() ? AccelerationChecker::Instance()->FinalCamLeanAngle() : Vector3();
     Node& node = *GetNode();
     const Quaternion rotation = FromEuler(AngleOffset + _defaultCameraAngle + lean);
     // The lean tips the view too, and the planes are too tight to let that pass.
@@ -146,13 +149,14 @@ Ray MainCamera::WorldToScreenRay(Vector3 world) {
 }
 
 float MainCamera::TesselScale() {
-    return 1; // TODO(toolkit): 1 / UIRoot::PixelDensity()
+    return 1 / UIRoot::PixelDensity();
 }
 
 Vector3 MainCamera::ScreenPosToTesselPos(Vector2 screenPos, Node* relativeTo) {
     const Vector3 uiPos((screenPos - ScreenCenter()) * TesselScale(), 0);
     if (!relativeTo) return uiPos;
-    return relativeTo->ToLocal(relativeTo->Root()->ToWorld(uiPos)); // TODO(toolkit): the UIRoot above it
+    const auto* root = relativeTo->GetInParents<UIRoot>();
+    return relativeTo->ToLocal(root ? root->GetNode()->ToWorld(uiPos) : uiPos);
 }
 
 Vector3 MainCamera::WorldToTesselPos(Vector3 world, Node* relativeTo) {

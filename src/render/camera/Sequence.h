@@ -30,7 +30,8 @@ public:
 
     static T Mix(const T& begin, const T& end, float eased) { return begin + (end - begin) * eased; }
 
-    explicit Sequence(LerpFunction lerp = Mix, SnapshotFunction snapshot = nullptr) : _lerpFunc(lerp), _snapFunc(snapshot) {}
+    explicit Sequence(LerpFunction lerp = Mix, SnapshotFunction snapshot = nullptr)
+        : _lerpFunc(lerp), _snapFunc(snapshot) {}
 
     /// Fills the open step. In a later frame than the queue began, it replaces the whole queue.
     void Add(const T& value, float duration, EaseType ease) {

@@ -21,7 +21,8 @@ constexpr BlendFactor FactorsOfMode[][FactorNames.size()] = {
 } // namespace
 
 BlendMode GetBlendMode(const Material& material) {
-    return material.HasProperty(BlendModeId) ? static_cast<BlendMode>(material.GetFloat(BlendModeId)) : BlendMode::Invalid;
+    return material.HasProperty(BlendModeId) ? static_cast<BlendMode>(material.GetFloat(BlendModeId))
+                                             : BlendMode::Invalid;
 }
 
 void SetBlendMode(Material& material, BlendMode mode) {

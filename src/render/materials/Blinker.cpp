@@ -8,7 +8,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(Blinker, _blinkShader, _blinkGradation, _color, _blinkPeriod, _scrollUV, _scrollSpeed, _intensity, _blinkCurve);
+DEFINE_COMPONENT(Blinker, _blinkShader, _blinkGradation, _color, _blinkPeriod, _scrollUV, _scrollSpeed, _intensity,
+                 _blinkCurve);
 
 void Blinker::OnAwake() {
     _material = Material::Create(_blinkShader);

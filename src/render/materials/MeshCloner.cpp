@@ -20,7 +20,8 @@ std::vector<SkinnedMeshRenderer*> MeshCloner::FindSources(const Node& root) {
 void MeshCloner::Add(Node& parent, Renderers renderers, std::shared_ptr<Material> material) {
     _sourceMaterial = std::move(material);
     for (SkinnedMeshRenderer* renderer : renderers) {
-        const bool known = std::ranges::any_of(_renderSets, [&](const RenderSet& set) { return set.Origin == renderer; });
+        const bool known =
+            std::ranges::any_of(_renderSets, [&](const RenderSet& set) { return set.Origin == renderer; });
         if (renderer && !known) _renderSets.push_back({renderer, MakeClone(parent, *renderer)});
     }
     RefreshModel(true);

@@ -52,7 +52,8 @@ void Outline::SetCurrentAlpha(float alpha) {
 }
 
 void Outline::OnUpdate() {
-    if (_currentAlpha != TargetAlpha) SetCurrentAlpha(MoveTowards(_currentAlpha, TargetAlpha, Time::Delta() / FadeSeconds));
+    if (_currentAlpha != TargetAlpha)
+        SetCurrentAlpha(MoveTowards(_currentAlpha, TargetAlpha, Time::Delta() / FadeSeconds));
 }
 
 } // namespace Tarvish

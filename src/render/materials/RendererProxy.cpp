@@ -9,8 +9,8 @@
 namespace Tarvish {
 
 bool RendererProxy::Look::IsDefault() const {
-    return Tint == Colors::White && SubColor == Colors::Gray && Dyes == ThreeColor() && Transition <= 0 && !PatternTex &&
-           DamagedRatio <= 0 && RimLight == Colors::Black;
+    return Tint == Colors::White && SubColor == Colors::Gray && Dyes == ThreeColor() && Transition <= 0 &&
+           !PatternTex && DamagedRatio <= 0 && RimLight == Colors::Black;
 }
 
 bool RendererProxy::IsColorable(const Renderer* renderer, bool skipDefaultLayer) {
@@ -32,7 +32,8 @@ void RendererProxy::Add(std::span<Renderer* const> renderers, bool isAnimal, boo
 }
 
 void RendererProxy::Remove(std::span<Renderer* const> renderers) {
-    std::erase_if(_rendererSets, [&](const RendererSet& set) { return std::ranges::count(renderers, set.GetRenderer()) > 0; });
+    std::erase_if(_rendererSets,
+                  [&](const RendererSet& set) { return std::ranges::count(renderers, set.GetRenderer()) > 0; });
 }
 
 std::vector<RendererSet>& RendererProxy::LiveSets() {
@@ -71,7 +72,8 @@ void RendererProxy::SetPatternTex(std::shared_ptr<Texture> texture) {
 }
 
 bool RendererProxy::HasPatternTex() const {
-    return std::ranges::any_of(_rendererSets, [](const RendererSet& set) { return set.BaseMaterial()->HasProperty("_PatternTex"); });
+    return std::ranges::any_of(_rendererSets,
+                               [](const RendererSet& set) { return set.BaseMaterial()->HasProperty("_PatternTex"); });
 }
 
 void RendererProxy::SetDamaged(float ratio) {

@@ -14,8 +14,8 @@ class Node;
 
 class RendererProxy {
 public:
-    NESTED_FLAGS_ENUM(UpdateFlag, Color = 1, SubColor = 2, ThreeColor = 4, Transition = 8, PatternTex = 16, Damaged = 32,
-                      RimLight = 64, Outline = 128, All = -1);
+    NESTED_FLAGS_ENUM(UpdateFlag, Color = 1, SubColor = 2, ThreeColor = 4, Transition = 8, PatternTex = 16,
+                      Damaged = 32, RimLight = 64, Outline = 128, All = -1);
     /// From a base material to the copy that look-alikes share.
     using SharedMaterials = std::map<std::shared_ptr<Material>, std::shared_ptr<Material>>;
 

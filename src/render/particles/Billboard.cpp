@@ -5,7 +5,8 @@ namespace Tarvish {
 DEFINE_COMPONENT(Billboard);
 
 void Billboard::OnLateUpdate() {
-    if (const Node* camera = CameraTransformProvider ? CameraTransformProvider() : nullptr) GetNode()->SetRotation(camera->Rotation());
+    if (const Node* camera = CameraTransformProvider ? CameraTransformProvider() : nullptr)
+        GetNode()->SetRotation(camera->Rotation());
 }
 
 } // namespace Tarvish

@@ -78,7 +78,8 @@ void ParticleManager::Cache(std::string_view path) {
     // A scene's other objects may wake, and preload, before its manager does.
     ParticleManager* manager = HasInstance() ? Instance().Get() : Scene::Find<ParticleManager>();
     if (path.empty() || !manager) return;
-    if (!std::exchange(manager->GetOrCreateParticlePool(path).WasPreloaded, true)) manager->LoadTemplate(path, [](auto&) {});
+    if (!std::exchange(manager->GetOrCreateParticlePool(path).WasPreloaded, true))
+        manager->LoadTemplate(path, [](auto&) {});
 }
 
 void ParticleManager::SetPoolSize(std::string_view path, unsigned count) {
@@ -113,7 +114,9 @@ void ParticleManager::OnUpdate() {
 ParticlePool& ParticleManager::GetOrCreateParticlePool(std::string_view path) {
     auto found = _particlePoolDict.find(path);
     if (found == _particlePoolDict.end())
-        found = _particlePoolDict.emplace(path, std::make_unique<ParticlePool>(*Node::Create(std::string(path), GetNode()))).first;
+        found =
+            _particlePoolDict.emplace(path, std::make_unique<ParticlePool>(*Node::Create(std::string(path), GetNode())))
+                .first;
     return *found->second;
 }
 
@@ -121,7 +124,8 @@ void ParticleManager::LoadTemplate(std::string_view path, std::function<void(Par
     ParticlePool& pool = GetOrCreateParticlePool(path);
     if (pool.Template) return done(pool);
     AssetBundleManager::Instance()->RequestAsset<Prefab>(path, {this, [&pool, done](std::shared_ptr<Prefab> loaded) {
-                                                                    if (!pool.Template) pool.Template = std::move(loaded);
+                                                                    if (!pool.Template)
+                                                                        pool.Template = std::move(loaded);
                                                                     done(pool);
                                                                 }});
 }
@@ -163,7 +167,8 @@ void ParticleManager::Place(Node& instance, const ParticleEmitParam& param) cons
     if (param.Scale != Vector3()) instance.SetLocalScale(param.Scale);
     instance.SetLocalRotation(param.Rotation);
     if (param.ChasingTarget)
-        return instance.GetOrAdd<ChasingParticleUpdater>()->Chase(param.ChasingTarget, param.Position, param.GroundDecal);
+        return instance.GetOrAdd<ChasingParticleUpdater>()->Chase(param.ChasingTarget, param.Position,
+                                                                  param.GroundDecal);
 
     Vector3 position = param.Position;
     if (!instance.Get<ParticleController>()) {

@@ -15,10 +15,12 @@ int BlitScreen::GetSafeAntiAliasingValue() {
 }
 
 void BlitScreen::OnUpdate() {
-    const bool fits = _renderTexture && _renderTexture->Width() == Screen::Width() && _renderTexture->Height() == Screen::Height();
+    const bool fits =
+        _renderTexture && _renderTexture->Width() == Screen::Width() && _renderTexture->Height() == Screen::Height();
     if (!std::exchange(AntiAliasingChanged, false) && fits) return;
-    _renderTexture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil,
-                                                     Platform::Instance().UsePCRenderer() ? GetSafeAntiAliasingValue() : 1);
+    _renderTexture =
+        std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), RenderTexture::Depth::DepthAndStencil,
+                                        Platform::Instance().UsePCRenderer() ? GetSafeAntiAliasingValue() : 1);
     _renderTexture->Sampling.Filter = TextureFilter::Point; // Screen passes read it pixel for pixel.
     MainCamera::Instance()->SetTargetTexture(_renderTexture);
 }

@@ -24,8 +24,8 @@ bool IsIndoorLookWanted() {
 
 } // namespace
 
-DEFINE_COMPONENT(CustomColorCorrectionEffect, _shader, _defaultSet, _overrideSets, _atmosphereFilter, _atmosphereFadeTime,
-                 _cloudFogParticle, _indoorEffectMaterial, _indoorEffectFadeSpeed);
+DEFINE_COMPONENT(CustomColorCorrectionEffect, _shader, _defaultSet, _overrideSets, _atmosphereFilter,
+                 _atmosphereFadeTime, _cloudFogParticle, _indoorEffectMaterial, _indoorEffectFadeSpeed);
 
 void CustomColorCorrectionEffect::OnStart() {
     ParticleManager::Cache(_cloudFogParticle);

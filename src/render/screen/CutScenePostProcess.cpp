@@ -9,7 +9,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(CutScenePostProcess, _shader, _rampTex, _hilight, _midtone, _shadow, _centerObject, _blurCenter, _blurSize);
+DEFINE_COMPONENT(CutScenePostProcess, _shader, _rampTex, _hilight, _midtone, _shadow, _centerObject, _blurCenter,
+                 _blurSize);
 
 void CutScenePostProcess::OnEnable() {
     GetNode()->GetOrAdd<Camera>()->ImageFilter = {this, &CutScenePostProcess::Filter};

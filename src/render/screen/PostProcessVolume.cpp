@@ -9,7 +9,8 @@ DEFINE_COMPONENT(PostProcessVolume, ChromaticAberration, _chromaticAberrationMat
 
 void PostProcessVolume::OnPostRender() {
     const auto& picture = GetNode()->Get<Camera>()->Target;
-    if (ChromaticAberration && _chromaticAberrationMaterial && picture) Graphics::Filter(*picture, *_chromaticAberrationMaterial);
+    if (ChromaticAberration && _chromaticAberrationMaterial && picture)
+        Graphics::Filter(*picture, *_chromaticAberrationMaterial);
 }
 
 } // namespace Tarvish

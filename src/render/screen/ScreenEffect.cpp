@@ -17,8 +17,8 @@ constexpr float FadeSeconds = 1;
 
 } // namespace
 
-DEFINE_COMPONENT(ScreenEffect, _vignettingEffectMaterial, _vignettingStartTime, _vignettingEndTime, _statusScreenEffects,
-                 _effectAlpha);
+DEFINE_COMPONENT(ScreenEffect, _vignettingEffectMaterial, _vignettingStartTime, _vignettingEndTime,
+                 _statusScreenEffects, _effectAlpha);
 
 void ScreenEffect::OnStart() {
     // TODO(status effects): subscribe OnStatusEffectAdded and OnStatusEffectRemoved to the StatusEffectSystem

@@ -32,12 +32,14 @@ float GetColorCorretionResult(float x, float hilight, float midTone, float shado
 
 void WriteToneLookup(const ToneStrengths& strengths, std::shared_ptr<Texture>& texture) {
     if (!texture)
-        texture = std::make_shared<Texture>(Image(Levels, 1, Colors::Black), TextureSampling{.Filter = TextureFilter::Point});
+        texture =
+            std::make_shared<Texture>(Image(Levels, 1, Colors::Black), TextureSampling{.Filter = TextureFilter::Point});
     Image& table = texture->EditPixels();
     for (int level = 0; level < Levels; ++level) {
         for (int channel = 0; channel < 3; ++channel) {
-            const float result = GetColorCorretionResult(static_cast<float>(level) / (Levels - 1), strengths.Hilight[channel],
-                                                         strengths.MidTone[channel], strengths.Shadow[channel]);
+            const float result =
+                GetColorCorretionResult(static_cast<float>(level) / (Levels - 1), strengths.Hilight[channel],
+                                        strengths.MidTone[channel], strengths.Shadow[channel]);
             table.Row(0)[level * table.BytesPerPixel() + channel] = static_cast<uint8_t>(result * (Levels - 1));
         }
     }

@@ -9,7 +9,8 @@ namespace Tarvish {
 DEFINE_COMPONENT(ContactShadowManager, _shadowModelPrefab);
 
 ContactShadowModel* ContactShadowManager::Create(Node* target, bool rapid, bool removeWhenHigh) {
-    auto* model = _shadowModelPrefab ? Templates::Instantiate<ContactShadowModel>(_shadowModelPrefab.Name, GetNode()) : nullptr;
+    auto* model =
+        _shadowModelPrefab ? Templates::Instantiate<ContactShadowModel>(_shadowModelPrefab.Name, GetNode()) : nullptr;
     if (!model) return nullptr;
     model->Target = target;
     model->IsRapidUpdateMode = rapid;

@@ -1,6 +1,7 @@
 // Three small shadows that follow a character: one under each foot and one under its body.
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
 namespace Tarvish {

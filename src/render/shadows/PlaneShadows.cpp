@@ -83,7 +83,8 @@ void PlaneShadows::Add(MeshCloner::Renderers renderers) {
 
 void PlaneShadows::Remove(MeshCloner::Renderers renderers) {
     _meshCloner.Remove(renderers);
-    std::erase_if(_skinnedMeshRenderers, [&](const auto& known) { return std::ranges::count(renderers, known.Get()) > 0; });
+    std::erase_if(_skinnedMeshRenderers,
+                  [&](const auto& known) { return std::ranges::count(renderers, known.Get()) > 0; });
 }
 
 } // namespace Tarvish

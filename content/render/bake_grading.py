@@ -1,0 +1,85 @@
+"""Bakes what the screen passes read: each climate's light over the day, the lens textures and the photo logo."""
+from pathlib import Path
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+INPUTS = []
+
+RAMP_ROWS = 192
+LENS_SIZE = (320, 180)
+LOGO_FONT = "/usr/share/fonts/truetype/nanum/NanumSquareB.ttf"
+
+# Hour: the light that the picture is multiplied by, and the haze that lifts its shadows.
+TEMPERATE_DAY = {
+    0: ((0.30, 0.39, 0.66), (0.010, 0.022, 0.060)),
+    4: ((0.30, 0.39, 0.66), (0.010, 0.022, 0.060)),
+    5.2: ((0.56, 0.53, 0.78), (0.050, 0.035, 0.100)),
+    6.2: ((0.96, 0.76, 0.76), (0.130, 0.070, 0.110)),
+    7.5: ((1.00, 0.93, 0.84), (0.060, 0.045, 0.040)),
+    10: ((1.00, 0.99, 0.96), (0.000, 0.005, 0.015)),
+    15: ((1.00, 0.99, 0.96), (0.000, 0.005, 0.015)),
+    17.5: ((1.00, 0.92, 0.76), (0.060, 0.025, 0.010)),
+    19.3: ((1.00, 0.70, 0.48), (0.150, 0.045, 0.040)),
+    20.5: ((0.64, 0.48, 0.62), (0.080, 0.028, 0.085)),
+    21.6: ((0.30, 0.39, 0.66), (0.010, 0.022, 0.060)),
+    24: ((0.30, 0.39, 0.66), (0.010, 0.022, 0.060)),
+}
+
+# Climate: a factor on the light at all hours, and haze added to it.
+CLIMATES = {
+    "grassland": ((1.00, 1.00, 1.00), (0.000, 0.000, 0.000)),
+    "tropical": ((1.00, 1.00, 0.95), (0.000, 0.012, 0.010)),
+    "snow": ((0.94, 0.98, 1.00), (0.005, 0.012, 0.030)),
+    "volcanic": ((1.00, 0.92, 0.86), (0.035, 0.010, 0.000)),
+}
+
+
+def to_picture(values):
+    return Image.fromarray(np.round(np.clip(values, 0, 1) * 255).astype(np.uint8))
+
+
+def ramp(tint, added_haze):
+    """Two texels a row, light and haze, with midnight at the bottom."""
+    hours = (np.arange(RAMP_ROWS)[::-1] + 0.5) / RAMP_ROWS * 24
+    keys = np.array(list(TEMPERATE_DAY.values())).reshape(len(TEMPERATE_DAY), -1)
+    rows = np.stack([np.interp(hours, list(TEMPERATE_DAY), column) for column in keys.T], axis=1).reshape(-1, 2, 3)
+    return to_picture(np.stack([rows[:, 0] * tint, rows[:, 1] + added_haze], axis=1))
+
+
+def lens_coordinates():
+    return np.meshgrid(np.linspace(0, 1, LENS_SIZE[0]), np.linspace(0, 1, LENS_SIZE[1]))
+
+
+def overlay():
+    """Sunlight spilling in from the top left, with faint shafts."""
+    x, y = lens_coordinates()
+    across, down = (x + 0.1) * 1.6, y + 0.25
+    shafts = 1 + 0.18 * np.sin(np.arctan2(down, across) * 23)
+    glow = np.exp(-(across**2 + down**2) * 1.3) * shafts
+    return to_picture(glow[..., None] * (0.20, 0.16, 0.08))
+
+
+def dirt():
+    """The slight darkening of a lens toward its corners."""
+    x, y = lens_coordinates()
+    return to_picture(1 - 0.75 * ((x - 0.5) ** 2 + (y - 0.5) ** 2) ** 1.5)
+
+
+def logo():
+    lettering = Image.new("L", (400, 96))
+    ImageDraw.Draw(lettering).text((200, 48), "T A R V I S H", 255, ImageFont.truetype(LOGO_FONT, 56), "mm")
+    picture = Image.new("RGBA", lettering.size)
+    picture.putalpha(lettering.filter(ImageFilter.GaussianBlur(5)))
+    picture.paste((255, 246, 224, 255), mask=lettering)
+    return picture
+
+
+def bake(out: Path):
+    folder = out / "render"
+    (folder / "lens").mkdir(parents=True)
+    for name, (tint, haze) in CLIMATES.items():
+        ramp(tint, haze).save(folder / f"ramp_{name}.png")
+    overlay().save(folder / "lens/overlay.png")
+    dirt().save(folder / "lens/dirt.png")
+    logo().save(folder / "photo_logo.png")
