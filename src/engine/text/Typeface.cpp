@@ -84,12 +84,15 @@ std::optional<Typeface::Bitmap> Typeface::Render(char32_t character, int size) {
         return std::nullopt;
     const FT_GlyphSlotRec& glyph = *_face->glyph;
     constexpr float AdvanceUnitsPerPixel = 65536;
+    constexpr float NarrowestSpace = 0.28f; // Korean typefaces have spaces too narrow for Latin words.
+    float advance = static_cast<float>(glyph.linearHoriAdvance) / AdvanceUnitsPerPixel;
+    if (character == U' ') advance = std::max(advance, NarrowestSpace * static_cast<float>(size));
     return Bitmap{.Left = glyph.bitmap_left,
                   .Top = glyph.bitmap_top,
                   .Width = static_cast<int>(glyph.bitmap.width),
                   .Height = static_cast<int>(glyph.bitmap.rows),
                   .Pitch = glyph.bitmap.pitch,
-                  .Advance = static_cast<float>(glyph.linearHoriAdvance) / AdvanceUnitsPerPixel,
+                  .Advance = std::round(advance), // Glyphs sit on whole pixels; fractions would space them unevenly.
                   .Coverage = glyph.bitmap.buffer};
 }
 
