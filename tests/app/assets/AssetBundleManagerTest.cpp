@@ -2,7 +2,6 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleInfo.h"
 #include "app/assets/BundleCache.h"
-#include "app/platform/Platform.h"
 #include "core/files/AppData.h"
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
@@ -59,33 +58,6 @@ TEST_F(AssetBundles, TheBuiltInIndexFindsAnyBakedFileWhateverItsCaseAndExtension
     EXPECT_THAT(Load<TextAsset>("Props/Buoy.v2.xml")->Bytes, testing::StartsWith("<Node>"));
     EXPECT_TRUE(Load<Model>("Models/PC/Male/Body/m_body_nothing.FBX"));
     EXPECT_FALSE(Load<Prefab>("Props/Missing.prefab"));
-}
-
-TEST_F(AssetBundles, AMissingPrecachedAssetEndsInTheErrorStateAndARetryCanSucceed) {
-    for (const char* name :
-         {"models/pc/male/_anim/m_reference_clips.json", "models/pc/female/_anim/f_reference_clips.json",
-          "Water/River/River.json", "Water/Ocean/Ocean_HQ.json"}) {
-        Testing::WriteContent(name, "{}");
-    }
-    struct HighQuality : Platform_Desktop {
-        bool UsePCRenderer() const override { return true; }
-    };
-    Platform::Install(std::make_unique<HighQuality>());
-    const auto precache = [] {
-        Manager().Initialize();
-        Manager().PrecacheAssets();
-        Testing::RunFrames(2);
-    };
-    precache();
-    EXPECT_EQ(Manager().CurrentStatus(), Status::Failed);
-    EXPECT_EQ(Testing::TakeErrors(), "Precache Asset is invalid : Water/Lake/Lake_HQ.prefab\n");
-
-    Testing::WriteContent("Water/Lake/Lake_HQ.xml", "<Node/>");
-    precache();
-    EXPECT_TRUE(Manager().CurrentStatus() == Status::Ready && Manager().IsPrecachedAssetsReady());
-    EXPECT_TRUE(Manager().GetPrecachedAsset<Prefab>("water/lake/lake_hq.prefab"));
-    EXPECT_FALSE(Manager().GetPrecachedAsset<Prefab>("Water/Lake/Lake.prefab"));
-    Platform::Install(nullptr);
 }
 
 /// A content server whose boat extends a hull from another bundle, and whose wreck depends on a broken one.
@@ -176,6 +148,23 @@ TEST_F(DownloadedBundles, ADamagedSavedIndexIsFetchedAgain) {
     AppData::DeleteFolder("BundleIndex");
     Server.Answer("/index.json", "", 500);
     EXPECT_EQ(Restart(), Status::Failed);
+}
+
+TEST_F(DownloadedBundles, AMissingPrecachedAssetEndsInTheErrorStateWhichARetryLeaves) {
+    Start();
+    Manager().PrecacheAssets();
+    EXPECT_EQ(Manager().CurrentStatus(), Status::Failed);
+    EXPECT_THAT(Testing::TakeErrors(), testing::HasSubstr("Precache Asset is invalid : Water/Lake/Lake.prefab"));
+
+    // The content that ships has all of them.
+    Manager().InfoHolderName = "content";
+    Manager().Initialize();
+    Manager().PrecacheAssets();
+    Testing::RunFrames(2);
+    EXPECT_TRUE(Manager().CurrentStatus() == Status::Ready && Manager().IsPrecachedAssetsReady());
+    EXPECT_TRUE(Manager().GetPlayerClip(false));
+    EXPECT_TRUE(Manager().GetPrecachedAsset<Prefab>("water/lake/lake.prefab"));
+    EXPECT_FALSE(Manager().GetPrecachedAsset<Prefab>(AssetBundleManager::GetHqAssetPath("Water/Lake/Lake.prefab")));
 }
 
 TEST_F(DownloadedBundles, AReconnectAnswersPendingRequestsAndAResetDropsThem) {
