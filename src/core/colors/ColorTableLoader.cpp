@@ -87,4 +87,25 @@ std::vector<Color> GetAllClothColor(std::string_view modelPath, int channel) {
     return table ? table->GetAll() : std::vector{ColorTable::Missing};
 }
 
+ItemColor GetRandomCostumePartColor(CostumeType part, std::string_view costumePath, bool isMale,
+                                    std::span<const ItemColor> costumeColors) {
+    switch (part) {
+    case CostumeType::Skin: return ItemColor(GetRandom(SkinFile));
+    case CostumeType::Hair: return ItemColor(GetRandom(HairFile));
+    case CostumeType::Eye: return ItemColor(GetRandom(EyeFile));
+    case CostumeType::Lip: return ItemColor(GetRandom(isMale ? LipMaleRandomFile : LipFemaleRandomFile));
+    default: break;
+    }
+    const ItemColor given = Collections::Get(costumeColors, static_cast<int>(part));
+    ItemColor colors(ToRequiredColorCount(part));
+    for (int channel = 0; channel < colors.Count(); ++channel) {
+        if (!costumePath.empty()) {
+            colors.SetColor(channel, GetRandomClothColor(costumePath, channel));
+        } else if (given.HasValue()) {
+            colors.SetColor(channel, given.GetColor(channel, true));
+        }
+    }
+    return colors;
+}
+
 } // namespace Tarvish::ColorTableLoader

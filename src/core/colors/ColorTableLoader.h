@@ -1,9 +1,12 @@
 // The palettes by name, and those that belong to each colour channel of a costume model.
 #pragma once
 
+#include "core/CostumeType.h"
+#include "core/ItemColor.h"
 #include "core/colors/ColorTable.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +40,10 @@ std::string GetRepresentModelName(std::string_view modelPath);
 // From the palette of one colour channel of a model; magenta when it has none.
 Color GetRandomClothColor(std::string_view modelPath, int channel);
 std::vector<Color> GetAllClothColor(std::string_view modelPath, int channel);
+
+/// Skin, hair, eyes and lips draw from their own palettes and clothes from their model's. A part without a model keeps
+/// what `costumeColors`, which is indexed by the kind of part, has for it.
+ItemColor GetRandomCostumePartColor(CostumeType part, std::string_view costumePath, bool isMale,
+                                    std::span<const ItemColor> costumeColors = {});
 
 } // namespace Tarvish::ColorTableLoader

@@ -28,6 +28,19 @@ TEST(ColorTable, AModelsVariantsShareTheirPalettes) {
     EXPECT_THAT(ColorTableLoader::GetAllClothColor("m_body_farmer.fbx", 9), ElementsAre(ColorTable::Missing));
 }
 
+TEST(ColorTable, ACostumePartDrawsFromItsPaletteOrKeepsItsColours) {
+    using namespace ColorTableLoader;
+    EXPECT_THAT(GetAll(LipFemaleRandomFile),
+                testing::Contains(GetRandomCostumePartColor(CostumeType::Lip, "", false).GetColor(0, true)));
+    EXPECT_THAT(
+        GetAllClothColor("m_body_farmer", 2),
+        testing::Contains(GetRandomCostumePartColor(CostumeType::Body, "m_body_farmer", true).GetColor(2, true)));
+
+    const std::vector worn{ItemColor(), ItemColor(Colors::Black, Colors::Gray, Colors::White)};
+    EXPECT_EQ(GetRandomCostumePartColor(CostumeType::Head, "", true, worn), worn[1]);
+    EXPECT_EQ(GetRandomCostumePartColor(CostumeType::Body, "", true, worn).GetColor(2, true), Colors::Clear);
+}
+
 // Islands are decorated from these numbers, so they must never change.
 TEST(QUtility, HashesAreTheSameInEveryRun) {
     EXPECT_EQ(QUtility::GetRandomHash(1, 2), 1412674086);
