@@ -15,6 +15,7 @@
 #include "render/screen/ScreenCapture.h"
 #include "render/screen/ScreenEffect.h"
 #include "render/shadows/PlaneShadowManager.h"
+#include "render/particles/Firefly.h"
 
 #include <map>
 
@@ -62,7 +63,7 @@ const Effects<const std::string&> TextEffects = {
      [](auto& value) {
          PlaneShadowManager::ChangeOption(value == "low" ? ShadowOption::Simple : ShadowOption::Normal);
      }},
-    // TODO(rendering): "visual_effect" calls Firefly::ChangeFireflyOption(value == "high").
+    {"visual_effect", [](auto& value) { Firefly::ChangeFireflyOption(value == "high"); }},
 };
 
 const Effects<float> FloatEffects = {
@@ -79,7 +80,7 @@ const Effects<bool> BoolEffects = {
     {"capture_filter", [](bool value) { ScreenCapture::ApplyFilter = value; }},
     {"vignette", [](bool value) { ScreenEffect::UseVignettingEffect = value; }},
     {"chromatic_aberration", ChangeChromaticAberration},
-    // TODO(rendering): "visual_effect" calls Firefly::ChangeFireflyOption
+    {"visual_effect", Firefly::ChangeFireflyOption},
     // TODO(players): "show_draw_line" sets PlayerManager::ShowDrawLine.
     {"mouse_reversed", [](bool value) { InputSystem::IsMouseButtonReversed = value; }},
     // TODO(chat): "auto_translation" sets SocialSystem::AutoTranslation, "show_chat_bubble" ChatBubbleGroup::On,

@@ -4,6 +4,7 @@
 #include "engine/app/Handset.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
+#include "actors/player/PlayerBehavior.h"
 
 #include <numeric>
 
@@ -18,8 +19,10 @@ constexpr int FullShakeLevel = 10;
 
 /// None while the player stands.
 std::optional<float> WalkingYaw() {
-    // TODO(player): the local player's yaw while IsMoving
-    return std::nullopt;
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !player->IsMoving) return std::nullopt;
+    // TODO(controller): the yaw that the move operator sent last, once it has sent one
+    return player->CurrentYaw();
 }
 
 } // namespace

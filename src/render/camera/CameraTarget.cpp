@@ -1,12 +1,15 @@
 #include "render/camera/CameraTarget.h"
 
 #include "render/camera/CameraController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/ImmovableBase.h"
 
 namespace Tarvish {
 namespace {
 
 Vector3 InteractionPosition(Node& object) {
-    // TODO(interaction): InteractionObject::GetInteractionPosition, which knows characters and structures
+    if (const auto* character = object.Get<CharacterBehavior>()) return character->InteractionPosition();
+    if (const auto* immovable = object.Get<ImmovableBase>()) return immovable->InteractionPosition();
     return object.Position();
 }
 
@@ -18,7 +21,7 @@ CameraTarget::CameraTarget(Node* object) : _type(object ? Kind::Object : Kind::L
 
 Vector3 CameraTarget::Get() const {
     if (_type != Kind::LocalPlayer) return _object ? InteractionPosition(*_object) : _position;
-    // TODO(player): return the local player's CameraOrigin
+    if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer()) return player->CameraOrigin();
     return CameraController::HasInstance() ? CameraController::Instance()->LastTargetPosition() : Vector3();
 }
 

@@ -9,6 +9,7 @@
 #include "render/camera/AccelerationChecker.h"
 #include "render/screen/PostProcessVolume.h"
 #include "ui/toolkit/widgets/UIRoot.h"
+#include "actors/player/PlayerBehavior.h"
 
 namespace Tarvish {
 namespace {
@@ -118,8 +119,9 @@ void MainCamera::UpdateCameraNearFar() {
 void MainCamera::PostUpdateCameraTarget(Vector3 offset) {
     static const PropertyId cameraTargetId = "_CameraTarget";
     GetNode()->SetPosition(GetNode()->Position() + offset);
-    // TODO(player): the local player's body, when there is one
-    const Vector3 focus = _lastCameraTargetPos;
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const Node* body = player ? player->GetBodyPartTransform(Shared::Battle::BodyPart::Body, true) : nullptr;
+    const Vector3 focus = body ? body->Position() : _lastCameraTargetPos;
     ShaderGlobals().SetVector(cameraTargetId, Vector4(Vector2(GetCamera().WorldToViewport(focus)), 0, 0));
     CameraUpdated.Raise();
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "world/terrain/Terrain_Mobile.h"
 
 namespace Tarvish {
 namespace {
@@ -83,8 +84,9 @@ void RendererSet::SetDamaged(float ratio) {
     material.SetKeyword(_isAnimal ? "_ANIMALAGING_ON" : "_DAMAGED_ON", ratio > 0);
     if (ratio <= 0) return;
     material.SetFloat("_DamageRatio", ratio);
-    if (_isAnimal) return;
-    // TODO(terrain): on the mobile terrain, "_DamageTex" is its damaged-prop texture
+    const Terrain_Mobile* terrain = _isAnimal || !TerrainBase::HasInstance() ? nullptr : Terrain_Mobile::Instance();
+    if (!terrain) return;
+    material.SetTexture("_DamageTex", terrain->GetDamagedPropTexture());
     const std::shared_ptr<Texture> main = material.MainTexture();
     material.SetFloat("_DamageTexScale", main ? static_cast<float>(main->Width()) / DamageTextureSide : 1);
 }

@@ -10,6 +10,10 @@
 #include "render/particles/ParticleManager.h"
 #include "render/screen/LightMaskCamera.h"
 #include "render/screen/ToneCurve.h"
+#include "world/environment/TimeGauge.h"
+#include "world/terrain/TerrainMeta.h"
+#include "actors/player/PlayerBehavior.h"
+#include "logic/explore/Region.h"
 
 namespace Tarvish {
 namespace {
@@ -18,8 +22,9 @@ constexpr float Midnight = 0;
 constexpr float Noon = 0.5f;
 
 bool IsIndoorLookWanted() {
-    // TODO(player): the local player is indoors, no full screen is current, and the island is not PvP
-    return false;
+    // TODO(screens): not while the current screen's anchor is FullscreenMobileOnly or CloneFullscreen
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    return player && player->IsIndoor() && !GameManager::Region->IsPvpIsland();
 }
 
 } // namespace
@@ -32,7 +37,6 @@ void CustomColorCorrectionEffect::OnStart() {
     ApplyTileSet();
     if (GameManager::HasInstance())
         GameManager::Instance()->PostReconnect.Add(this, &CustomColorCorrectionEffect::ApplyTileSet);
-    // TODO(player): RefreshIndoorEffect on IsIndoorChanged and ClosableUIChanged
 }
 
 Material& CustomColorCorrectionEffect::GetMaterial() {
@@ -41,8 +45,7 @@ Material& CustomColorCorrectionEffect::GetMaterial() {
 }
 
 void CustomColorCorrectionEffect::ApplyTileSet() {
-    // TODO(terrain): the island's colour set and tile set
-    for (const std::string name : {"", ""}) {
+    for (const std::string& name : {TerrainMeta::ColorSet, TerrainMeta::TileSet}) {
         const auto found = std::ranges::find(_overrideSets, name, &CorrectionSet::Name);
         if (found != _overrideSets.end()) return ChangeCurrentSet(static_cast<int>(found - _overrideSets.begin()) + 1);
     }
@@ -78,9 +81,10 @@ void CustomColorCorrectionEffect::SetAtmosphereEffect(bool on) {
     _atmosphericEffectOn = on;
     if (!on) return ParticleManager::Stop(std::exchange(_cloudFogId, 0), false);
     if (_cloudFogId != 0) return;
-    Node* player = MainCamera::Instance()->TargetTransform; // TODO(player): the local player's node
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return;
     _cloudFogId = ParticleManager::DoEmit(
-        {.Path = _cloudFogParticle.Path, .FollowingParent = player, .UseLocalPosition = true, .GroundDecal = true});
+        {.Path = _cloudFogParticle.Path, .FollowingParent = player->GetNode(), .UseLocalPosition = true, .GroundDecal = true});
 }
 
 void CustomColorCorrectionEffect::RefreshIndoorEffect() {
@@ -88,7 +92,8 @@ void CustomColorCorrectionEffect::RefreshIndoorEffect() {
 }
 
 void CustomColorCorrectionEffect::OnUpdate() {
-    // TODO(clock): if (!PauseTime) Time = TimeGauge::GetNormalizedTime();
+    if (!PauseTime) Time = TimeGauge::GetNormalizedTime();
+    RefreshIndoorEffect(); // Asked every frame, because the local player comes late and is replaced on reconnecting.
 }
 
 void CustomColorCorrectionEffect::OnPostRender() {

@@ -8,11 +8,11 @@
 #include "engine/render/Material.h"
 #include "render/camera/MainCamera.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
+#include "world/environment/TimeGauge.h"
 
 namespace Tarvish {
 namespace {
 
-constexpr float HoursInDay = 24;
 constexpr float FadeSeconds = 1;
 
 } // namespace
@@ -55,7 +55,7 @@ float ScreenEffect::VignettingAlpha(float hour) const {
 
 void ScreenEffect::DrawVignetting(RenderTexture& picture) const {
     if (!_vignettingEffectMaterial || !UseVignettingEffect) return; // TODO(screens): or a screen is current
-    const float alpha = VignettingAlpha(0.5f * HoursInDay);         // TODO(clock): the island's hour
+    const float alpha = VignettingAlpha(TimeGauge::GetNormalizedTime() * TimeGauge::HoursPerDay);
     if (alpha <= 0) return;
     _vignettingEffectMaterial->SetFloat("_VignettingAlpha", alpha);
     Graphics::DrawQuad(&picture, *_vignettingEffectMaterial, 0);

@@ -2,6 +2,7 @@
 
 #include "core/QUtility.h"
 #include "core/maths/Maths.h"
+#include "actors/character/CharacterBehavior.h"
 
 namespace Tarvish {
 namespace {
@@ -25,8 +26,7 @@ void ContactShadowModel::OnStart() {
 }
 
 bool ContactShadowModel::CanFollow() const {
-    // TODO(player): and the target has a CharacterBehavior
-    return Target && Target->IsActive() && _leftFoot && _rightFoot &&
+    return Target && Target->IsActive() && Target->Get<CharacterBehavior>() && _leftFoot && _rightFoot &&
            !(DestroyIfInvisible && Target->Position().y > ShadowRemoveHeight);
 }
 

@@ -3,6 +3,7 @@
 #include "app/assets/AssetBundleManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "actors/player/PlayerBehavior.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr float DefaultHeight = 200;
 
 bool IsLocalPlayer(const Node& node) {
-    return false; // TODO(player): whether it is the local player's
+    return PlayerBehavior::LocalPlayer() && PlayerBehavior::LocalPlayer()->GetNode() == &node;
 }
 
 } // namespace
