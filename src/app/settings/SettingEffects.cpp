@@ -10,12 +10,12 @@
 #include "engine/window/Window.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/MainCamera.h"
+#include "render/particles/Firefly.h"
 #include "render/screen/BlitScreen.h"
 #include "render/screen/PostProcessVolume.h"
 #include "render/screen/ScreenCapture.h"
 #include "render/screen/ScreenEffect.h"
 #include "render/shadows/PlaneShadowManager.h"
-#include "render/particles/Firefly.h"
 
 #include <map>
 

@@ -1,10 +1,10 @@
 #include "render/camera/AccelerationChecker.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "core/Debug.h"
 #include "engine/app/Handset.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
-#include "actors/player/PlayerBehavior.h"
 
 #include <numeric>
 

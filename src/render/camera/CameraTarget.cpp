@@ -1,8 +1,8 @@
 #include "render/camera/CameraTarget.h"
 
-#include "render/camera/CameraController.h"
-#include "actors/player/PlayerBehavior.h"
 #include "actors/ImmovableBase.h"
+#include "actors/player/PlayerBehavior.h"
+#include "render/camera/CameraController.h"
 
 namespace Tarvish {
 namespace {

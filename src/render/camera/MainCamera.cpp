@@ -1,5 +1,6 @@
 #include "render/camera/MainCamera.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "app/platform/Platform.h"
 #include "app/settings/ConfigInstance.h"
 #include "engine/math/Scalar.h"
@@ -9,7 +10,6 @@
 #include "render/camera/AccelerationChecker.h"
 #include "render/screen/PostProcessVolume.h"
 #include "ui/toolkit/widgets/UIRoot.h"
-#include "actors/player/PlayerBehavior.h"
 
 namespace Tarvish {
 namespace {

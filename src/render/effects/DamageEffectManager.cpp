@@ -33,7 +33,8 @@ DamageEffectManager::Result DamageEffectManager::ConvertToAttackResult(const Mes
     }
 }
 
-void DamageEffectManager::PlayDamageEffectSet(std::string_view attackerId, const Messages::Damage& damage, Vector3 position) {
+void DamageEffectManager::PlayDamageEffectSet(std::string_view attackerId, const Messages::Damage& damage,
+                                              Vector3 position) {
     if (!HasInstance()) return;
     const bool byLocalPlayer = !attackerId.empty() && attackerId == GameManager::PlayerId;
     Instance()->PlayEffectSet(damage.AttackType, ConvertToAttackResult(damage), position, byLocalPlayer);

@@ -46,7 +46,8 @@ public:
     static void Precache(std::string_view path);
     static void Emit(std::string_view path, const Emission& emission);
     /// Hands over the chosen pair, if there is one, in place of playing it.
-    static void RequestProperEffectSet(std::string_view path, Biome biome, DepthLevel level, Callback<void(const EffectSet&)> chosen);
+    static void RequestProperEffectSet(std::string_view path, Biome biome, DepthLevel level,
+                                       Callback<void(const EffectSet&)> chosen);
 
     /// Those of the depth, else of the biome, else the default ones. An entry that is there but empty means silence.
     const Candidates& ResolveEffects(Biome biome, DepthLevel level) const;

@@ -9,7 +9,8 @@ DEFINE_COMPONENT(ParticleAlphaDeliverer);
 
 void ParticleAlphaDeliverer::OnUpdate() {
     auto* particles = GetNode()->Get<ParticleSystem>();
-    if (const auto material = particles ? particles->OwnMaterial() : nullptr) material->SetFloat("_Cutoff", particles->StartColor.a);
+    if (const auto material = particles ? particles->OwnMaterial() : nullptr)
+        material->SetFloat("_Cutoff", particles->StartColor.a);
 }
 
 } // namespace Tarvish

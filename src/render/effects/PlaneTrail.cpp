@@ -10,8 +10,8 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(PlaneTrail, Option, TipTransform, _interpolate, _interpDeltaDistance);
 
-void PlaneTrail::SetBaked(std::shared_ptr<const TrailBaker::TrailData> data, CharacterBehavior* character, float pushBase,
-                          float startTime) {
+void PlaneTrail::SetBaked(std::shared_ptr<const TrailBaker::TrailData> data, CharacterBehavior* character,
+                          float pushBase, float startTime) {
     _bakedData = std::move(data);
     _character = character;
     _pushBase = pushBase;
@@ -54,7 +54,8 @@ void PlaneTrail::Follow() {
 
 void PlaneTrail::AddSegmentsBefore(const Edge& now) {
     // After a teleport there would be thousands, of which the ribbon keeps only the last few.
-    const float spacing = std::max(_interpDeltaDistance > 0 ? _interpDeltaDistance : 1, _distanceMoved / static_cast<float>(MaxPoints));
+    const float spacing =
+        std::max(_interpDeltaDistance > 0 ? _interpDeltaDistance : 1, _distanceMoved / static_cast<float>(MaxPoints));
     for (float distance = spacing; distance < _distanceMoved; distance += spacing) {
         const auto along = [&](Vector3 Edge::* side) {
             const Vector3 next = now.*side * 2.f - _last.*side;
@@ -70,7 +71,8 @@ void PlaneTrail::PlayBaked(float deltaTime) {
     const float frameStart = std::exchange(_elapsedTime, _elapsedTime + deltaTime);
     const Quaternion facing = _character->GetNode()->Rotation();
     for (; _index < _bakedData->Count() && _bakedData->Times[_index] <= _elapsedTime; ++_index) {
-        const Vector3 center = Lerp(_prevCenter, root->Position(), InverseLerp(frameStart, _elapsedTime, _bakedData->Times[_index]));
+        const Vector3 center =
+            Lerp(_prevCenter, root->Position(), InverseLerp(frameStart, _elapsedTime, _bakedData->Times[_index]));
         const Vector3 base = TrailBaker::GetBasePosition(_bakedData->PointAt(_index), facing, center);
         const Vector3 tip = TrailBaker::GetTipPosition(base, facing, _bakedData->RotationAt(_index), _tipLocalPosition);
         AddSegment({base + Normalized(tip - base) * _pushBase, tip});

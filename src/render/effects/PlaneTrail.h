@@ -19,7 +19,8 @@ public:
     Ref<Node> TipTransform;
 
     /// For the next trail. `pushBase` moves the inner edge toward the tip.
-    void SetBaked(std::shared_ptr<const TrailBaker::TrailData> data, CharacterBehavior* character, float pushBase, float startTime);
+    void SetBaked(std::shared_ptr<const TrailBaker::TrailData> data, CharacterBehavior* character, float pushBase,
+                  float startTime);
 
 private:
     struct Edge {

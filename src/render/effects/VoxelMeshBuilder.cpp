@@ -38,7 +38,8 @@ int VoxelAt(const VoxelStatue& statue, Cell cell) {
 /// 1 in the open, down to a half in a nook.
 float OpennessAt(const VoxelStatue& statue, Cell corner) {
     float filled = 0;
-    for (const Cell offset : {Cell(-1, 0, 0), Cell(0, 0, -1), Cell(-1, -1, -1)}) filled += VoxelAt(statue, corner + offset) != 0;
+    for (const Cell& offset : {Cell(-1, 0, 0), Cell(0, 0, -1), Cell(-1, -1, -1)})
+        filled += VoxelAt(statue, corner + offset) != 0;
     return 1 - std::max(0.f, (filled - 1) / 2) / 2;
 }
 
@@ -46,9 +47,10 @@ void AddFace(const VoxelStatue& statue, const Side& side, Cell cell, Faces& face
     const int voxel = VoxelAt(statue, cell);
     if (voxel == 0 || VoxelAt(statue, cell + side.Direction) != 0) return;
     faces.Uvs.insert(faces.Uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-    for (const Cell corner : side.Corners) {
+    for (const Cell& corner : side.Corners) {
         faces.Positions.emplace_back(cell + corner);
-        faces.Colors.push_back(Lerp(Colors::Black, statue.Colors.at(voxel - 1), side.Brightness * OpennessAt(statue, cell + corner)));
+        faces.Colors.push_back(
+            Lerp(Colors::Black, statue.Colors.at(voxel - 1), side.Brightness * OpennessAt(statue, cell + corner)));
     }
 }
 

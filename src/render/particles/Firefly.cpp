@@ -47,11 +47,12 @@ Routine Firefly::FollowClock() {
 void Firefly::UpdateParticle() {
     if (!_isActiveTime || !particleAllowed) return ParticleManager::Stop(std::exchange(_particleId, 0));
     if (_particleId != 0) return;
-    _particleId = ParticleManager::DoEmit({.Path = ParticlePath,
-                                           .Position = {Random::Range(-Scatter, Scatter), 0, Random::Range(-Scatter, Scatter)},
-                                           .FollowingParent = GetNode(),
-                                           .UseLocalPosition = true,
-                                           .Limit = false});
+    _particleId =
+        ParticleManager::DoEmit({.Path = ParticlePath,
+                                 .Position = {Random::Range(-Scatter, Scatter), 0, Random::Range(-Scatter, Scatter)},
+                                 .FollowingParent = GetNode(),
+                                 .UseLocalPosition = true,
+                                 .Limit = false});
 }
 
 } // namespace Tarvish

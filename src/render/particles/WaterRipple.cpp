@@ -9,12 +9,14 @@ namespace Tarvish {
 
 using Shared::Region::Biome;
 
-WaterRipple::WaterRipple(std::string particlePath, bool isRiver) : _particlePath(std::move(particlePath)), _isRiver(isRiver) {
+WaterRipple::WaterRipple(std::string particlePath, bool isRiver)
+    : _particlePath(std::move(particlePath)), _isRiver(isRiver) {
     ParticleManager::Cache(_particlePath);
 }
 
 bool WaterRipple::IsPlayable(Biome biome, TerrainWater::WaterDepthLevel level) const {
-    constexpr Biome StillWater[] = {Biome::PebbleBeach, Biome::SandBeach, Biome::ColdOcean, Biome::WarmOcean, Biome::Lake};
+    constexpr Biome StillWater[] = {Biome::PebbleBeach, Biome::SandBeach, Biome::ColdOcean, Biome::WarmOcean,
+                                    Biome::Lake};
     if (level == TerrainWater::WaterDepthLevel::Land) return false;
     return _isRiver ? biome == Biome::River : std::ranges::count(StillWater, biome) > 0;
 }
@@ -27,11 +29,13 @@ void WaterRipple::Process(Biome biome, TerrainWater::WaterDepthLevel level, Vect
 }
 
 void WaterRipple::Stop() {
-    if (_waterParticleId != ParticleManager::InvalidId) ParticleManager::Stop(std::exchange(_waterParticleId, ParticleManager::InvalidId));
+    if (_waterParticleId != ParticleManager::InvalidId)
+        ParticleManager::Stop(std::exchange(_waterParticleId, ParticleManager::InvalidId));
 }
 
 void WaterRipple::MoveTo(Vector3 position) const {
-    Node* ripple = ParticleManager::HasInstance() ? ParticleManager::Instance()->GetParticleIfLoaded(_waterParticleId) : nullptr;
+    Node* ripple =
+        ParticleManager::HasInstance() ? ParticleManager::Instance()->GetParticleIfLoaded(_waterParticleId) : nullptr;
     if (!ripple) return;
     ripple->SetPosition(Maths::Make2D(position));
     if (!_isRiver || !TerrainBase::HasInstance()) return;

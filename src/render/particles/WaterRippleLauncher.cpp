@@ -35,7 +35,8 @@ void WaterRippleLauncher::ProcessWaterRipple() {
     for (auto& [part, ripple] : _attachments) {
         if (!part) continue;
         const Vector3 world = part->Position() + FloatingOrigin::Correction;
-        ripple.Process(terrain.GetTileBiome(world), TerrainWater::GetWaterDepthLevel(terrain.GetWaterDepth(world)), part->Position());
+        ripple.Process(terrain.GetTileBiome(world), TerrainWater::GetWaterDepthLevel(terrain.GetWaterDepth(world)),
+                       part->Position());
     }
 }
 

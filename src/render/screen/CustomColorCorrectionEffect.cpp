@@ -1,19 +1,19 @@
 #include "render/screen/CustomColorCorrectionEffect.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "engine/math/Scalar.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "logic/explore/Region.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/ParticleManager.h"
 #include "render/screen/LightMaskCamera.h"
 #include "render/screen/ToneCurve.h"
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainMeta.h"
-#include "actors/player/PlayerBehavior.h"
-#include "logic/explore/Region.h"
 
 namespace Tarvish {
 namespace {
@@ -83,8 +83,10 @@ void CustomColorCorrectionEffect::SetAtmosphereEffect(bool on) {
     if (_cloudFogId != 0) return;
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!player) return;
-    _cloudFogId = ParticleManager::DoEmit(
-        {.Path = _cloudFogParticle.Path, .FollowingParent = player->GetNode(), .UseLocalPosition = true, .GroundDecal = true});
+    _cloudFogId = ParticleManager::DoEmit({.Path = _cloudFogParticle.Path,
+                                           .FollowingParent = player->GetNode(),
+                                           .UseLocalPosition = true,
+                                           .GroundDecal = true});
 }
 
 void CustomColorCorrectionEffect::RefreshIndoorEffect() {

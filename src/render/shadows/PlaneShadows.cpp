@@ -1,9 +1,9 @@
 #include "render/shadows/PlaneShadows.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "app/assets/AssetBundleManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "actors/player/PlayerBehavior.h"
 
 #include <algorithm>
 
