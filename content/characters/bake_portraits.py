@@ -27,6 +27,7 @@ VIEW = View(centre=(0, 158.5, 0), span=60, yaw=16, pitch=2)
 MASK_RATIO = 0.5
 MOODS = {"normal": 0, "sad": -1, "smile": 1}
 ROLE_MASKS = {"eye": (0, 0, 0), "lip": (0, 1, 0), "brow": (0, MASK_RATIO, 1)}
+ROLE_SHADES = {"eye": 1.0, "lip": 0.8, "brow": 0.66}
 DYED_MASKS = {"skin": (1, MASK_RATIO, 0), "hair": (0, MASK_RATIO, 1)}
 UNTINTED = (0, MASK_RATIO, 0)
 
@@ -104,7 +105,7 @@ def _face(save, build, face, mood):
 
     def color_of(paint):
         if paint.role:
-            return (0.72,) * 3 if paint.role == "brow" else (1,) * 3
+            return (ROLE_SHADES[paint.role],) * 3
         return np.multiply(paint.color, rgb(shirt)) if paint.material == "cloth" else paint.color
 
     def mask_of(paint):

@@ -10,9 +10,9 @@ from .build import HEAD, RIGHT_GRIP
 from .paints import DYE_1, DYE_2, DYE_3
 
 # Tools are often shown without dyes, so their paints have a little colour of their own.
-STONE = replace(DYE_1, color=rgb("d5d8dc"))
+STONE = replace(DYE_1, color=rgb("c4c8cd"))
 CORD = replace(DYE_2, color=rgb("f2e2c0"))
-WOOD = replace(DYE_3, color=rgb("e6c398"))
+WOOD = replace(DYE_3, color=rgb("d6ac7c"))
 
 # Hats sit pushed back, so that the face still shows from above.
 HAT_SEAT, HAT_TILT = (0, 168, -1.6), -13

@@ -12,7 +12,7 @@ FRAMES_PER_SECOND = 30
 # A long, slow motion is smooth enough with fewer keys than frames.
 MOST_KEYS = 48
 
-STAND = stance(arm=2, arm_out=9, arm_in=12, elbow=16, hip=3, hip_out=3.5, hip_turn=7, knee=6, nod=-3)
+STAND = stance(arm=2, arm_out=9, arm_in=12, elbow=16, hip=3, hip_out=3.5, hip_turn=7, knee=6, nod=-7)
 HOLDING_TOOL = stance(arm_r=4, arm_out_r=13, arm_in_r=0, elbow_r=38, wrist_r=22)
 
 

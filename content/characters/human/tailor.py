@@ -73,7 +73,7 @@ class Tailor:
         return (half_depth + TOP_PADDING) * 0.95 + shift
 
     def band(self, paint, low, high):
-        self.attach(self.build.torso.shell(paint, low, high, TOP_PADDING + 0.7))
+        self.attach(self.build.torso.shell(paint, low, high, TOP_PADDING + 1.1))
 
     def collar(self, paint, height=3.6):
         neck = 7.6 if self.build.male else 6.6
