@@ -2,6 +2,9 @@
 #include "core/maths/Maths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "render/camera/CameraController.h"
+#include "render/camera/MainCamera.h"
+#include "render/shadows/PlaneShadowManager.h"
 #include "support/Players.h"
 #include "support/Sandbox.h"
 
@@ -13,11 +16,14 @@ namespace {
 constexpr int PlayerCount = 30;
 constexpr float TrackRadius = 300;
 
-/// Thirty dressed players run in a circle with axes in their hands. The figure is a frame's work on the main thread
-/// up to the draw calls: updates, events, animation, culling and the bone matrices of every visible mesh.
+/// Thirty dressed players run in a circle with axes and shadows. The figure is a frame's work on the main thread up to
+/// the draw calls: updates, events, animation, culling and the bone matrices of every visible mesh.
 void Players30Frame(benchmark::State& state) {
     const Testing::Sandbox sandbox;
-    const Camera& camera = Testing::MakeCamera();
+    Templates::Instantiate("render/world_view");
+    PlaneShadowManager::ChangeOption("high");
+    CameraController::Instance()->Target(Vector3(0, 90, 0));
+    const Camera& camera = MainCamera::Instance()->GetCamera();
     std::vector<PlayerBehavior*> players;
     for (int index = 0; index < PlayerCount; ++index) {
         PlayerBehavior& player = *players.emplace_back(&Testing::MakePlayer(index % 2 == 0));

@@ -1,7 +1,7 @@
 """Resting, dying, warping, gestures and work."""
 
 from .locomotion import CROUCH, WATER_LINE, breathing
-from .motion import HOLDING_TOOL, STAND, Motion, Tag, command, empty_hands, footfall, sound
+from .motion import HOLDING_TOOL, STAND, Motion, Tag, command, empty_hands, footfall, sound, swing_trail
 from .posing import keyed, stance, wave
 
 SITTING = stance(lean=-24, bend=14, nod=4, hip_l=104, knee_l=104, hip_r=66, knee_r=10, toe_r=-62, hip_out=8,
@@ -144,11 +144,13 @@ def _work():
         return stance(KNEELING, hip=62, knee=122, lean=28, bend=26 + 7 * wave(phase, 2), arm=58, elbow=6, arm_out=-10)
 
     at_bench = stance(STAND, bend=14, nod=16, arm=34, elbow=62, arm_in=32)
-    tasks = {"Onehand_Chop": (1.0, chop), "Barehand_Gather_Low": (1.6, busy_hands(SQUATTING)),
+    tasks = {"Barehand_Gather_Low": (1.6, busy_hands(SQUATTING)),
              "Barehand_Gather_High": (1.6, busy_hands(stance(STAND, nod=-14, arm=92, elbow=38))),
              "Craft_Sit": (1.6, busy_hands(KNEELING)), "Craft_Stand": (1.6, busy_hands(at_bench)),
              "Barehand_CPR": (1.2, press)}
-    return [Motion(name, length, at, True, Tag.WATER_FLOW_RESIST, 0.25) for name, (length, at) in tasks.items()]
+    working = {"loops": True, "tags": Tag.WATER_FLOW_RESIST, "fade_in": 0.25}
+    chopping = Motion("Onehand_Chop", 1.0, chop, events=swing_trail(0.38, 0.58), **working)
+    return [chopping] + [Motion(name, length, at, **working) for name, (length, at) in tasks.items()]
 
 
 def _riding():

@@ -6,6 +6,7 @@ from typing import Callable
 
 from modelling.skeleton import Clip
 
+from .build import RIGHT_GRIP
 from .posing import stance, to_pose
 
 FRAMES_PER_SECOND = 30
@@ -85,6 +86,14 @@ def footfall(phase, side):
 
 def sound(phase, name):
     return phase, {"animEventCmd": "SoundEvent", "gameObjectPath": name}
+
+
+def swing_trail(begin, end):
+    """A trail behind the held tool. The last event is never reached, so it fires whenever the motion is cut short."""
+    trail = {"animEventCmd": "TrailOn", "gameObjectPath": "Particle/FX_WeaponTrail_01.prefab", "paramStr": RIGHT_GRIP,
+             "paramVector": [0, 0, 24], "paramInt": 3, "paramBool": True}
+    off = {"animEventCmd": "TrailOff"}
+    return (begin, trail), (end, off), (2, {**off, "isFinally": True})
 
 
 def command(phase, name):

@@ -11,9 +11,15 @@
 #include "core/collections/Collections.h"
 #include "core/maths/Maths.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "logic/combat/DamageableEntity.h"
 #include "net/Connections.h"
 #include "net/messages/Combat.h"
 #include "net/messages/Survival.h"
+#include "render/effects/DamageEffectManager.h"
+#include "render/effects/IntegratedEffect.h"
+#include "render/materials/Outline.h"
+#include "render/particles/ParticleManager.h"
+#include "render/shadows/PlaneShadows.h"
 #include "world/environment/AmbientLighting.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -25,10 +31,17 @@ using Shared::Region::Biome;
 constexpr auto LifeKey = "life";
 constexpr std::string_view InteractionBoneList[] = {"Interaction_Point", "Root_Motion", "Bip001"};
 constexpr Vector3 DefaultInteractionOffset{0, 150, 0};
+constexpr auto BushWhackParticle = "Particle/FX_Bush_Whack_01.prefab";
 
 /// Null in a scene without an island, such as that of a preview.
 TerrainBase* Island() {
     return TerrainBase::HasInstance() ? TerrainBase::Instance().Get() : nullptr;
+}
+
+std::string EntityIdOf(const DamageableEntity* attacker) {
+    const Node* node = attacker ? attacker->GetGameObject() : nullptr;
+    const auto* character = node ? node->Get<CharacterBehavior>() : nullptr;
+    return character ? character->EntityId : std::string();
 }
 
 } // namespace
@@ -40,7 +53,8 @@ CharacterBehavior::CharacterBehavior() = default;
 CharacterBehavior::~CharacterBehavior() = default;
 
 void CharacterBehavior::OnAwake() {
-    // TODO(shadows): find the node's Outline and PlaneShadows.
+    _outline = GetNode()->Get<Outline>();
+    _shadows = GetNode()->Get<PlaneShadows>();
     _ambientLighting = GetNode()->Get<AmbientLighting>();
 }
 
@@ -49,8 +63,9 @@ void CharacterBehavior::OnStart() {
 }
 
 void CharacterBehavior::SetupAmbientLighting() {
-    if (_ambientLighting)
-        _ambientLighting->SetupMaterials(GetNode()->GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include));
+    // Only the model's own renderers: the copies for its outline and its shadow must keep sharing their materials.
+    if (const Node* model = _ambientLighting ? MeshObjectTransform() : nullptr)
+        _ambientLighting->SetupMaterials(model->GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include));
 }
 
 ChatableBase& CharacterBehavior::GetChatableBase() {
@@ -141,8 +156,12 @@ void CharacterBehavior::WhackThrough(ShrubComponent& shrub, bool isShakable) {
     const bool isMoving = CurrentVelocity != Vector3();
     if (isShakable) shrub.Shake(isMoving);
     if (!isMoving) return;
-    if (!_bushWhackEffectTimer) _bushWhackEffectTimer.emplace(_bushWhackEffectPeriod);
-    // TODO(particles): emit BushWhackParticle whenever the timer fires.
+    if (!_bushWhackEffectTimer) {
+        _bushWhackEffectTimer.emplace(_bushWhackEffectPeriod);
+        ParticleManager::Cache(BushWhackParticle);
+    }
+    if (_bushWhackEffectTimer->CheckTime())
+        ParticleManager::Emit(BushWhackParticle, CurrentPosition() + _bushWhackEffectOffset);
 }
 
 // Model
@@ -198,11 +217,16 @@ bool CharacterBehavior::IsSeenWithin(float distance) const {
 }
 
 void CharacterBehavior::Select(bool selected, Color outlineColor, float outlineWidth) {
-    // TODO(outline): show or hide _outline.
+    if (!_outline) return;
+    const bool isShown = selected && outlineWidth > 0 && outlineColor.a > 0;
+    _outline->SetVisible(isShown);
+    if (!isShown) return;
+    _outline->SetColor(outlineColor);
+    _outline->SetWidth(outlineWidth);
 }
 
 void CharacterBehavior::SetPlaneShadowEnabled(bool enabled) {
-    // TODO(shadows): show or hide _shadows.
+    if (_shadows) _shadows->SetVisible(enabled, VisibleObject::Mask::Enabled);
 }
 
 void CharacterBehavior::SetCurrentAnimClipName(const std::string& name) {
@@ -245,7 +269,11 @@ void CharacterBehavior::UpdateSurvivalGauges(const Messages::SurvivalUpdated& up
 }
 
 void CharacterBehavior::OnTakeDamage(const Messages::Damage& damage, const Attacker& attacker) {
-    // TODO(effects): play _hitEffect, or the damage's own effect, at the hit body part.
+    const Vector3 position = GetBodyPartTransform(damage.Part)->Position();
+    if (_hitEffect.empty())
+        DamageEffectManager::PlayDamageEffectSet(EntityIdOf(attacker.get()), damage, position);
+    else
+        IntegratedEffect::Emit(_hitEffect, {.Position = position});
     _lastAttacker = attacker;
     TakenDamage.Raise(damage, attacker);
 }

@@ -20,6 +20,11 @@
 #include "net/Connections.h"
 #include "net/messages/Combat.h"
 #include "net/messages/Emotions.h"
+#include "render/materials/Outline.h"
+#include "render/particles/WaterRipple.h"
+#include "render/shadows/ContactShadowManager.h"
+#include "render/shadows/ContactShadowModel.h"
+#include "render/shadows/PlaneShadows.h"
 #include "world/terrain/TerrainBase.h"
 
 namespace Tarvish {
@@ -27,6 +32,8 @@ namespace {
 
 constexpr Vector3 CameraOriginOffset{0, 100, 0};
 constexpr float TurnDegreesPerSecond = 500;
+/// Clear of a room's flooring.
+constexpr float IndoorShadowHeight = 10;
 /// Far more than anyone draws in the seconds that a point waits; beyond it the oldest are dropped.
 constexpr std::size_t MostBufferedPoints = 2048;
 
@@ -51,7 +58,7 @@ void PlayerBehavior::SetLocalPlayer(PlayerBehavior* player) {
     if (!player || player == localPlayer) return;
     if (localPlayer) player->TransferEvent(*localPlayer);
     localPlayer = player;
-    // TODO(shadows): refresh the option of its shadows.
+    if (player->_shadows) player->_shadows->RefreshOption();
 }
 
 void PlayerBehavior::TransferEvent(PlayerBehavior& old) {
@@ -79,6 +86,8 @@ void PlayerBehavior::OnAwake() {
     LookAtController = node.Get<BoneLookAtTarget>();
     _ridingStabilizer = node.Get<RidingStabilizer>();
     _boneFlinchingController = node.Get<BoneFlinchingController>();
+    _ripples.push_back(std::make_unique<WaterRipple>("Particle/FX_WaterRipple_Moving_01.prefab", true));
+    _ripples.push_back(std::make_unique<WaterRipple>("Particle/FX_WaterRipple_standing_01.prefab", false));
 
     WaterDepthLevel.Changed.Add(this, &PlayerBehavior::OnMotionConditionChanged);
     _heldEquipment.Changed.Add(this, &PlayerBehavior::OnEquipmentModelChanged);
@@ -117,7 +126,7 @@ void PlayerBehavior::SetFramework(Node& framework) {
 
 void PlayerBehavior::OnStart() {
     CharacterBehavior::OnStart();
-    // TODO(outline): draw the local player's outline one step earlier in the queue.
+    if (_outline && IsLocalPlayer()) _outline->SetRendererQueueOffset(-1);
     GetRootMotionMovable().SetLocalRootMotionYawMode(true);
     if (!IsPreview) Started.Raise();
 }
@@ -147,7 +156,7 @@ void PlayerBehavior::OnLateUpdate() {
 }
 
 void PlayerBehavior::OnDisable() {
-    // TODO(ripples): stop both ripples.
+    for (const auto& ripple : _ripples) ripple->Stop();
 }
 
 void PlayerBehavior::UpdateVelocity() {
@@ -159,7 +168,12 @@ void PlayerBehavior::UpdateVelocity() {
 }
 
 void PlayerBehavior::ProcessWaterRipple() {
-    // TODO(ripples): stop them while moving or riding, else let them process the biome and the depth.
+    for (const auto& ripple : _ripples) {
+        if (IsMoving.Value() || IsRiding())
+            ripple->Stop();
+        else
+            ripple->Process(GetBiome(), WaterDepthLevel.Value(), CurrentPosition());
+    }
 }
 
 // Identity and state
@@ -189,9 +203,17 @@ bool PlayerBehavior::IsRiding() const {
 void PlayerBehavior::SetIsIndoor(bool isIndoor) {
     // TODO(vehicles): never indoors while the driver hovers.
     if (std::exchange(_isIndoor, isIndoor) == isIndoor) return;
-    // TODO(shadows): swap the planar shadow for a contact shadow.
+    if (_shadows) UseContactShadow(isIndoor);
     SoundManager::SetState({SoundStates::Interior, isIndoor ? SoundStates::InteriorEnter : SoundStates::InteriorLeave});
     IsIndoorChanged.Raise();
+}
+
+void PlayerBehavior::UseContactShadow(bool use) {
+    _shadows->SetVisible(!use, VisibleObject::Mask::Inside);
+    const auto manager = ContactShadowManager::Instance();
+    if (!use) return manager->Remove(GetNode());
+    if (ContactShadowModel* shadow = manager->Create(GetNode(), IsLocalPlayer(), !IsLocalPlayer()))
+        shadow->FootShadowOffset.y = shadow->CenterShadowOffset.y = IndoorShadowHeight;
 }
 
 void PlayerBehavior::OnTakeDamage(const Messages::Damage& damage, const Attacker& attacker) {

@@ -269,6 +269,7 @@ private:
     void UpdateVelocity();
     void ProcessWaterRipple();
     void ProcessDrawLines();
+    void UseContactShadow(bool use);
     void Say(std::string_view soundEvent);
     Node* FindStructureUnderfoot() const;
 
@@ -314,6 +315,8 @@ private:
     std::optional<double> _prevMoveTime;
     Vector3 _prevPosition;
     std::deque<DrawnPoint> _drawLineBuffer;
+    /// That of rivers, and that of still water.
+    std::vector<std::unique_ptr<WaterRipple>> _ripples;
 
     CharacterCostume _costume;
     PlayerEquipment _playerEquipment;

@@ -4,6 +4,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "core/collections/Collections.h"
+#include "logic/input/InputSystem.h"
 #include "net/Connections.h"
 #include "net/messages/Mounts.h"
 #include "net/messages/Music.h"
@@ -74,7 +75,7 @@ void PlayerBehavior::SetMusician(const std::optional<Messages::Musician>& musici
 void PlayerBehavior::BeginPerformanceMotion(const std::string& timbre, float seconds) {
     // TODO(vehicles): dismount at once, when riding.
     if (IsRiding()) Connections::Frontend().Send(Messages::Unmount{});
-    // TODO(input): lock movement for `seconds`.
+    InputSystem::Instance()->MoveLockTimer(seconds);
     // TODO(controller): ask the motion updater for the motion instead, for `seconds` and with a forced transition.
     PlayMotionForcely(PerformanceMotionOf(timbre));
 }
@@ -90,7 +91,7 @@ void PlayerBehavior::StopMusic() {
     if (!performance || !IsLocalPlayer()) return;
     // TODO(controller): clear the motion updater's reservations and ask it for "Stand" instead.
     PlayStateForcely("Stand");
-    // TODO(input): unlock movement.
+    InputSystem::Instance()->SetMoveLock(false);
     if (Time::Now() > performance->EndsAt - CompletedWithinSeconds) {
         // TODO(system messages): show "만족스러운 연주였다." for 3 seconds.
     }

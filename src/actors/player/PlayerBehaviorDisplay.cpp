@@ -1,8 +1,12 @@
 // What a player's character wears and holds.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/portraits/PortraitBuilder.h"
+#include "core/collections/Collections.h"
 #include "core/maths/Maths.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "render/materials/Outline.h"
+#include "render/particles/ParticleManager.h"
+#include "render/shadows/PlaneShadows.h"
 
 namespace Tarvish {
 namespace {
@@ -36,7 +40,8 @@ void PlayerBehavior::OnCostumeModelChanged() {
 }
 
 void PlayerBehavior::RefreshModelCopies() {
-    // TODO(shadows): let the outline and the shadows rebuild their copies of the model.
+    if (_outline) _outline->RefreshModel();
+    if (_shadows) _shadows->RefreshModel();
 }
 
 void PlayerBehavior::PutOnInnerCostume() {
@@ -100,9 +105,7 @@ void PlayerBehavior::OnEquipmentModelChanged() {
 }
 
 void PlayerBehavior::RefreshEquipmentVisible() {
-    Node* model = _heldEquipment.GetModel();
-    if (!model) return;
-    model->SetActive(_equipmentVisible && _visible);
+    if (Node* model = _heldEquipment.GetModel()) model->SetActive(_equipmentVisible && _visible);
     RefreshModelCopies();
 }
 
@@ -118,12 +121,16 @@ void PlayerBehavior::SetVisible(bool visible) {
     if (std::exchange(_visible, visible) == visible) return;
     _costume.SetVisible(visible);
     RefreshEquipmentVisible();
-    // TODO(shadows): show or hide the outline and the shadows.
+    if (_outline) {
+        _outline->SetVisible(visible, VisibleObject::Mask::Render);
+        _outline->SkipFade();
+    }
+    if (_shadows) _shadows->SetVisible(visible, VisibleObject::Mask::Render);
     VisibleChanged.Raise(visible);
 }
 
 void PlayerBehavior::SetOutlineEnabled(bool enabled) {
-    // TODO(outline): show or hide it under its Enabled mask.
+    if (_outline) _outline->SetVisible(enabled, VisibleObject::Mask::Enabled);
 }
 
 float PlayerBehavior::ChangeBodySize(float bodySize) {
@@ -140,7 +147,17 @@ void PlayerBehavior::UpdateBodyScale() {
 }
 
 void PlayerBehavior::SetParticleEffects(std::span<const ParticleEffect> effects) {
-    // TODO(particles): stop those that are no longer listed, and emit the new ones.
+    for (const auto& [effect, id] : std::exchange(_effectDict, {})) {
+        if (Collections::Contains(effects, effect))
+            _effectDict.emplace(effect, id);
+        else
+            ParticleManager::Stop(id, true);
+    }
+    for (const ParticleEffect& effect : effects) {
+        if (_effectDict.contains(effect)) continue;
+        if (const int id = ParticleManager::Emit(GetNode(), effect.first, effect.second))
+            _effectDict.emplace(effect, id);
+    }
 }
 
 void PlayerBehavior::ChangePortraitType(int type, int background, Color backgroundColor) {

@@ -6,12 +6,14 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Layers.h"
+#include "render/camera/MainCamera.h"
 
 namespace Tarvish {
 namespace {
 
 /// Another player decides how many strokes there are; beyond this the oldest go early.
 constexpr std::size_t MostStrokes = 128;
+constexpr float ReferenceDistance = 7500;
 
 } // namespace
 
@@ -22,8 +24,8 @@ void WorldLineRenderer::AddLineSegment() {
     Node* node = Node::Create(Concat("LineSegment", _lineSegmentList.size()));
     node->Layer = LayerNamed("Overlay Effect");
     auto* line = node->Add<LineRenderer>();
-    // TODO(camera): scale the width by 7500 over the main camera's distance.
-    line->Width = _width;
+    const float distance = MainCamera::HasInstance() ? MainCamera::Instance()->CameraDistance() : 0;
+    line->Width = distance > 0 ? _width * ReferenceDistance / distance : _width;
     line->WidthInPixels = true;
     line->SetSharedMaterial(_lineMaterial);
     _lineSegmentList.push_back({line, Time::Now()});

@@ -1,6 +1,7 @@
 // The menu and its values. What the buttons do is in MenuActions.cpp.
 #include "app/settings/ConfigInstance.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "app/platform/DeviceInfo.h"
@@ -220,8 +221,7 @@ std::string GetPresetValue(PresetValue preset) {
     case PresetValue::Vexa:
         if (!Debug::IsDebugBuild()) return platform.Vexa();
         return Strings::Format("{0} (EntityId: {1})", platform.Vexa(), GameManager::PlayerId);
-    // TODO(players): the local player's PlayerName.
-    case PresetValue::PlayerName: return {};
+    case PresetValue::PlayerName: return PlayerBehavior::LocalPlayer() ? PlayerBehavior::LocalPlayer()->PlayerName : "";
     case PresetValue::Facebook: return FormatValue(platform.IsConnectFacebook()).ToString();
     case PresetValue::GooglePlus: return FormatValue(platform.IsConnectGooglePlus()).ToString();
     }

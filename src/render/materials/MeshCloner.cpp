@@ -12,7 +12,7 @@ constexpr auto CloneTag = "MeshClone";
 } // namespace
 
 std::vector<SkinnedMeshRenderer*> MeshCloner::FindSources(const Node& root) {
-    std::vector<SkinnedMeshRenderer*> renderers = root.GetAllInChildren<SkinnedMeshRenderer>();
+    std::vector<SkinnedMeshRenderer*> renderers = root.GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include);
     std::erase_if(renderers, [](const SkinnedMeshRenderer* renderer) { return renderer->GetNode()->Tag == CloneTag; });
     return renderers;
 }

@@ -17,7 +17,8 @@ class MeshCloner {
 public:
     using Renderers = std::span<SkinnedMeshRenderer* const>;
 
-    /// The skinned renderers of the active nodes below, but for the copies that any cloner has made.
+    /// The skinned renderers below, also those that are switched off for now, but for the copies that any cloner has
+    /// made.
     static std::vector<SkinnedMeshRenderer*> FindSources(const Node& root);
 
     /// The copies lie below `parent`. All of them, the earlier ones too, are drawn with the material.

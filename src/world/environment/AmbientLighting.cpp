@@ -1,5 +1,6 @@
 #include "world/environment/AmbientLighting.h"
 
+#include "actors/character/CharacterBehavior.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 #include "engine/render/Material.h"
@@ -22,7 +23,7 @@ constexpr float RotSpeed = 3;
 DEFINE_COMPONENT(AmbientLighting, _maxWetness, _wetParticleOnThreashold, _wetParticleType);
 
 void AmbientLighting::OnAwake() {
-    // TODO(player): find the CharacterBehavior.
+    _characterBehavior = GetNode()->Get<CharacterBehavior>();
 }
 
 void AmbientLighting::SetupMaterials(const std::vector<SkinnedMeshRenderer*>& renderers) {
@@ -37,7 +38,10 @@ void AmbientLighting::SetupMaterials(const std::vector<SkinnedMeshRenderer*>& re
 }
 
 void AmbientLighting::OnUpdate() {
-    // TODO(player): update while the character will be rendered.
+    if (!_characterBehavior || !_characterBehavior->WillBeRendered()) return;
+    UpdateGroundColor(_characterBehavior->GetBiome());
+    UpdateWetness();
+    UpdateRotation(_characterBehavior->CurrentPosition());
 }
 
 void AmbientLighting::UpdateGroundColor(Biome biome) {

@@ -1,5 +1,6 @@
 #include "world/sprites/SpriteManager.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "app/assets/AssetBundleManager.h"
 #include "core/collections/Collections.h"
 #include "engine/render/Material.h"
@@ -36,7 +37,12 @@ void SpriteManager::OnAwake() {
 }
 
 void SpriteManager::OnStart() {
-    // TODO(player): set "_SpriteStencilComp" to 6 while the local player is indoors, else 0.
+    if (!PlayerBehavior::LocalPlayer()) return;
+    PlayerBehavior::LocalPlayer()->IsIndoorChanged.Add(this, [] {
+        constexpr float StencilNotEqual = 6, StencilDisabled = 0;
+        const bool isIndoor = PlayerBehavior::LocalPlayer()->IsIndoor();
+        ShaderGlobals().SetFloat("_SpriteStencilComp", isIndoor ? StencilNotEqual : StencilDisabled);
+    });
 }
 
 void SpriteManager::FillCollectionMap() {

@@ -1,5 +1,6 @@
 #include "world/terrain/TerrainBase.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "app/platform/Platform.h"
@@ -98,7 +99,7 @@ void TerrainBase::SetCorrectionPostion(Vector2 position) {
 
 void TerrainBase::OnUpdate() {
     if (!IsPlayerInitialized()) return;
-    // TODO(player): PlayerPosition = the local player's current position.
+    if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer()) PlayerPosition = player->CurrentPosition();
 
     const bool wasLoading = _pool.IsLoadingChunks();
     // TODO(riding): add the vehicle's look-ahead (Driver::CalcPosBiasForChunkUpdate) while the player rides.

@@ -4,10 +4,12 @@
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundEventMaterialSwitch.h"
 #include "audio/SoundManager.h"
+#include "audio/Vibration.h"
 #include "core/QUtility.h"
 #include "core/maths/Maths.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/app/Handset.h"
+#include "render/effects/IntegratedEffect.h"
+#include "render/particles/ParticleManager.h"
 
 #include <filesystem>
 
@@ -15,7 +17,6 @@ namespace Tarvish {
 namespace {
 
 constexpr std::string_view NoBoneName = "_None_";
-constexpr float VibrationSeconds = 0.2f;
 
 std::string SoundEventOfFile(const std::string& path) {
     return std::filesystem::path(path).stem();
@@ -38,7 +39,9 @@ void AnimationEventEffects::Preload(const AnimationEventInfo& event) {
     switch (event.animEventCmd) {
     case AnimEventCmd::Sound: SoundManager::PrepareEvent(SoundEventOfFile(event.gameObjectPath)); break;
     case AnimEventCmd::SoundEvent: SoundManager::PrepareEvent(event.gameObjectPath); break;
-    // TODO(particles): particles and integrated effects.
+    case AnimEventCmd::LegacyParticle:
+    case AnimEventCmd::NewParticle: ParticleManager::Cache(event.gameObjectPath); break;
+    case AnimEventCmd::IntegratedEffect: IntegratedEffect::Precache(event.gameObjectPath); break;
     default: break;
     }
 }
@@ -65,12 +68,20 @@ void AnimationEventEffects::Play(const AnimationEventInfo& event, float timePass
     case AnimEventCmd::UnlocateProp:
         RemoveProps([&](const auto& prop) { return prop.Path == event.gameObjectPath; });
         break;
-    // TODO(particles): particles, trails, landing and integrated effects, camera shakes and zooms.
+    case AnimEventCmd::LegacyParticle: EmitLegacyParticle(event, event.gameObjectPath); break;
+    case AnimEventCmd::NewParticle: EmitNewParticle(event, event.gameObjectPath); break;
+    case AnimEventCmd::LandingEffect: PlayLandingEffect(event); break;
+    case AnimEventCmd::IntegratedEffect: PlayIntegratedEffect(event); break;
+    case AnimEventCmd::TrailOn: SwitchTrailOn(event, timePassed); break;
+    case AnimEventCmd::TrailOff: SwitchTrailsOff(event.gameObjectPath); break;
+    case AnimEventCmd::CameraShake: ShakeCamera(event); break;
+    case AnimEventCmd::CameraZoom: ZoomCamera(event); break;
     default: break;
     }
 }
 
 void AnimationEventEffects::StopEffectsOfMotion() {
+    for (const int id : std::exchange(_removeEndedParticleIds, {})) ParticleManager::Stop(id, true);
     for (const auto& sound : std::exchange(_removeEndedSounds, {}))
         SoundManager::StopEvent(sound.Id, sound.FadeSeconds);
 }
@@ -137,7 +148,7 @@ SoundSwitch AnimationEventEffects::SwitchFor(const AnimationEventInfo& event) co
 void AnimationEventEffects::Vibrate(const AnimationEventInfo& event) const {
     if (event.IsLocalPlayerOnlyEffectSound() && !IsLocalPlayer()) return;
     if (event.VibrationRange() > 0 && DistanceFromLocalPlayer() >= event.VibrationRange()) return;
-    Handset::Current().Vibrate(VibrationSeconds);
+    Vibration::Vibrate(static_cast<Vibration::Id>(event.enumID));
 }
 
 // Equipment and props

@@ -10,6 +10,8 @@ namespace Tarvish {
 
 class CharacterBehavior;
 class IAnimationEventPlayable;
+class PlaneTrail;
+struct ParticleEmitParam;
 struct SoundSwitch;
 
 /// An event that lacks what it needs does nothing.
@@ -55,7 +57,27 @@ private:
     void PlaceProp(Node& prop, const AnimationEventInfo& event) const;
     void RemoveProps(const std::function<bool(const LocatedPropInfo&)>& matches);
 
+    // In AnimationEventVisuals.cpp.
+    bool CanEmit(const AnimationEventInfo& event, const std::string& path) const;
+    Vector3 EmitOffset(const AnimationEventInfo& event, const Node& bone) const;
+    Quaternion EmitRotation(const AnimationEventInfo& event, const Node* bone, bool follows) const;
+    void Emit(const AnimationEventInfo& event, const ParticleEmitParam& particle);
+    void EmitLegacyParticle(const AnimationEventInfo& event, const std::string& path);
+    void EmitNewParticle(const AnimationEventInfo& event, const std::string& path);
+    void PlayLandingEffect(const AnimationEventInfo& event);
+    void PlayIntegratedEffect(const AnimationEventInfo& event);
+    void PlayAtModel(std::string_view soundEvent) const;
+    void SwitchTrailOn(const AnimationEventInfo& event, float timePassed);
+    void StartTrail(PlaneTrail& trail, const AnimationEventInfo& event, float timePassed) const;
+    /// All of them for an empty path.
+    void SwitchTrailsOff(const std::string& path);
+    void ShakeCamera(const AnimationEventInfo& event) const;
+    void ZoomCamera(const AnimationEventInfo& event) const;
+
     Component& _controller;
+    std::vector<int> _removeEndedParticleIds;
+    /// Particle ids by asset path. A trail that is switched off stays, to be used again.
+    std::map<std::string, int> _activeTrails;
     std::vector<FadingSound> _removeEndedSounds;
     std::vector<LocatedPropInfo> _attachedProps;
 };

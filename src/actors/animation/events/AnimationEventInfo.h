@@ -11,7 +11,9 @@
 
 namespace Tarvish {
 
-struct TrailBakedData;
+namespace TrailBaker {
+struct TrailData;
+}
 
 ENUM(AnimEventCmd, LegacyParticle, Sound, Vibrate, CustomCmd, TrailOn, TrailOff, WeaponVisible, WeaponInvisible,
      SceneTimeScale, CameraShake, CameraZoom, ChangeEquip, LocateProp, UnlocateProp, LandingEffect = 15,
@@ -50,7 +52,7 @@ struct AnimationEventInfo {
     /// An asset path or the name of a sound event.
     std::string gameObjectPath;
     /// `BakedTrailData`, once it has been parsed.
-    mutable std::shared_ptr<const TrailBakedData> TrailData;
+    mutable std::shared_ptr<const TrailBaker::TrailData> TrailData;
 
     FIELDS(frame, animEventCmd, isOnce, isFinally, removeEnded, paramStr, paramStr2, paramStr3, paramVector,
            paramVector2, paramFloat, paramInt, paramInt2, enumID, paramBool, paramBool2, gameObjectPath)

@@ -9,6 +9,7 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "render/shadows/PlaneShadows.h"
 
 namespace Tarvish {
 namespace {
@@ -47,6 +48,7 @@ void CharacterCostume::Init(bool isMale, Node& root, JiggleBonesController* jigg
     _transform = &root;
     _rootBone = Hierarchy::FindRootBone(root);
     _jiggleController = jiggleController;
+    _shadows = shadows;
     _colors = colors;
     _attachBoneHelper = AttachBoneHelper(_rootBone);
     _attachBoneHelper.VisibleChanged.Add(this, &CharacterCostume::OnAccessoryVisibleChanged);
@@ -237,7 +239,12 @@ void CharacterCostume::RefreshAccessoryVisible() {
 }
 
 void CharacterCostume::OnAccessoryVisibleChanged(Node& accessory, bool visible) {
-    // TODO(shadows): add the accessory's renderers to _shadows, or remove them.
+    if (!_shadows) return;
+    const auto renderers = accessory.GetAllInChildren<SkinnedMeshRenderer>();
+    if (visible)
+        _shadows->Add(renderers);
+    else
+        _shadows->Remove(renderers);
 }
 
 void CharacterCostume::ChangeCostumeColor(CostumeType type, const ItemColor& color) {

@@ -4,19 +4,19 @@
 #include "actors/model/JiggleBonesController.h"
 #include "core/QUtility.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "render/shadows/PlaneShadows.h"
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(CostumableModel, _meshObject, _isMale);
 
 void CostumableModel::OnAwake() {
-    // TODO(shadows): hand the node's PlaneShadows to the costume.
-    _costume.Init(_isMale, *MeshObject(), GetNode()->Get<JiggleBonesController>());
+    _costume.Init(_isMale, *MeshObject(), GetNode()->Get<JiggleBonesController>(), GetNode()->Get<PlaneShadows>());
     _costume.ModelChanged.Add(this, &CostumableModel::OnModelChanged);
 }
 
 void CostumableModel::OnModelChanged() {
-    // TODO(shadows): refresh the PlaneShadows' model.
+    if (auto* shadows = GetNode()->Get<PlaneShadows>()) shadows->RefreshModel();
 }
 
 Node* CostumableModel::MeshObject() {
