@@ -21,7 +21,7 @@ constexpr float TrackRadius = 300;
 void Players30Frame(benchmark::State& state) {
     const Testing::Sandbox sandbox;
     Templates::Instantiate("render/world_view");
-    PlaneShadowManager::ChangeOption("high");
+    PlaneShadowManager::ChangeOption(ShadowOption::Normal);
     CameraController::Instance()->Target(Vector3(0, 90, 0));
     const Camera& camera = MainCamera::Instance()->GetCamera();
     std::vector<PlayerBehavior*> players;
