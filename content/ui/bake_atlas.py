@@ -5,15 +5,12 @@ number for all four sides) makes it sliceable. An icon list has lines of `name g
 """
 
 import json
-import sys
 from pathlib import Path
 
+from atlas_tools import icons, packing, pictures, svgs
+
+INPUTS = ["content/ui/sprites/**/*.svg", "content/ui/icons/*.txt"]
 HERE = Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE))
-
-from atlas_tools import icons, packing, pictures, svgs  # noqa: E402
-
-INPUTS = ["sprites/**/*.svg", "icons/*.txt", "atlas_tools/*.py"]
 
 
 def describe(page, texture):

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/LaunchOptions.h"
+#include "app/StoreReview.h"
 #include "app/platform/Platform.h"
 #include "app/settings/ConfigInstance.h"
 #include "core/Debug.h"
@@ -13,6 +14,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/window/Window.h"
 #include "net/Connections.h"
+#include "ui/framework/controls/web/WebBrowserControl.h"
+#include "ui/framework/display/OrientationController.h"
 
 namespace Tarvish {
 namespace {
@@ -39,6 +42,9 @@ Game::Game(const LaunchOptions& options) {
 
     if (!Window::Current()) _window = OpenWindow(options);
     Application::Start();
+    OrientationController::InstallEvent();
+    StoreReview::InstallEvent();
+    WebBrowserControl::Initialize();
     GameManager::Create("GameManager");
     OverrideSettings(options);
     Scene::Load("Title");

@@ -15,6 +15,7 @@
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "offline/server/Server.h"
+#include "ui/framework/display/ScreenInfo.h"
 
 namespace Tarvish {
 
@@ -59,7 +60,7 @@ void GameManager::OnAwake() {
     Region = Region::UnknownRegion();
     PersonalRegionId.clear();
     DeviceInfo::Init();
-    // TODO(screens): ScreenInfo::Init();
+    ScreenInfo::Init();
     ConfigInstance::Initialize();
 }
 
@@ -90,8 +91,7 @@ void GameManager::OnUpdate() {
     Connections::Zevorazoro().Process();
     Connections::Zevorazoro().MaybeSendKeepalive();
 
-    // TODO(screens): if (Input::IsHeld(KeyCode::LeftAlt) && Input::WentDown(KeyCode::Return))
-    // ScreenInfo::ToggleScreenMode();
+    if (Input::IsHeld(KeyCode::LeftAlt) && Input::WentDown(KeyCode::Return)) ScreenInfo::ToggleScreenMode();
 }
 
 void GameManager::OnDisable() {

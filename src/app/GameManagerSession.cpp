@@ -17,6 +17,7 @@
 #include "net/messages/Replies.h"
 #include "net/messages/Session.h"
 #include "offline/server/Server.h"
+#include "ui/framework/screens/UIManager.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
 
@@ -29,13 +30,13 @@ constexpr double SecondsBetweenAttempts = 3;
 constexpr float SecondsBeforeGivingUp = 0.1f;
 
 constexpr std::size_t MaxMessageLength = 2500;
-[[maybe_unused]] constexpr float MessageSeconds = 4;
+constexpr float MessageSeconds = 4;
 constexpr std::size_t KeptErrors = 10;
 constexpr std::string_view ErrorCodeMarker = "오류코드: "; // check-texts: skip
 constexpr std::size_t ErrorCodeLength = 6;
 
 void ShowServerText(std::string_view text) {
-    // TODO(screens): UIManager::SystemMsg(GameManager::LimitText(text), MessageSeconds);
+    UIManager::SystemMsg(GameManager::LimitText(text), MessageSeconds);
 }
 
 std::string DisconnectedText() {

@@ -10,6 +10,8 @@
 #include "engine/app/SystemInfo.h"
 #include "engine/math/Scalar.h"
 #include "engine/window/Screen.h"
+#include "ui/framework/display/UIAnchorPolicy.h"
+#include "ui/framework/screens/UIManager.h"
 
 namespace Tarvish {
 namespace {
@@ -60,9 +62,8 @@ bool Platform::IsMobile() const {
 }
 
 std::optional<Platform::InterfaceSize> Platform::GetScreenResolution(bool isPortrait) const {
-    // TODO(screens): UIManager::UISize() and UIAnchorPolicy::DefaultAspectRatio.
-    const int longSide = DefaultUISize();
-    const int shortSide = RoundToInt(longSide * 0.5625f);
+    const int longSide = UIManager::UISize();
+    const int shortSide = RoundToInt(longSide * UIAnchorPolicy::DefaultAspectRatio);
     if (SupportPortrait()) {
         if (isPortrait ? Screen::Height() <= Screen::Width() : Screen::Width() <= Screen::Height()) return std::nullopt;
         if (isPortrait) return InterfaceSize{shortSide, longSide};

@@ -16,6 +16,9 @@
 #include "render/screen/ScreenCapture.h"
 #include "render/screen/ScreenEffect.h"
 #include "render/shadows/PlaneShadowManager.h"
+#include "ui/framework/display/OrientationController.h"
+#include "ui/framework/display/ScreenInfo.h"
+#include "ui/framework/screens/UIManager.h"
 
 #include <map>
 
@@ -33,8 +36,11 @@ std::string ChangeResolution(const std::string& value) {
 }
 
 void ChangeOrientation(const std::string& value, bool turnNow) {
-    // TODO(screens): OrientationController::SetTargetOrientation(ToEnum<OrientationController::Orientation>(value),
-    // turnNow);
+    OrientationController::SetTargetOrientation(ToEnum<OrientationController::Orientation>(value), turnNow);
+}
+
+void ChangeUISize(const std::string& value) {
+    if (const auto size = Strings::TryInt(value); size > 0) UIManager::SetUISize(*size);
 }
 
 void ChangeVerticalSync(bool enabled) {
@@ -57,13 +63,15 @@ using Effects = std::map<std::string_view, void (*)(Value)>;
 const Effects<const std::string&> TextEffects = {
     {"fps",
      [](auto& value) { Application::SetTargetFrameRate(value == "quality" ? QualityFrameRate : EconomyFrameRate); }},
-    // TODO(screens): "resolution_pc", "screen_mode", "ui_size"
     {"anti_aliasing", ChangeAntiAliasing},
     {"shadow",
      [](auto& value) {
          PlaneShadowManager::ChangeOption(value == "low" ? ShadowOption::Simple : ShadowOption::Normal);
      }},
     {"visual_effect", [](auto& value) { Firefly::ChangeFireflyOption(value == "high"); }},
+    {"resolution_pc", [](auto& value) { ScreenInfo::SetScreenSize(value); }},
+    {"screen_mode", [](auto& value) { ScreenInfo::SetScreenMode(value == "fullscreen"); }},
+    {"ui_size", ChangeUISize},
 };
 
 const Effects<float> FloatEffects = {

@@ -1,4 +1,5 @@
 #include "app/settings/SettingsDialogs.h"
+#include "ui/framework/screens/UIManager.h"
 
 namespace Tarvish {
 namespace {
@@ -30,7 +31,7 @@ void SettingsDialogs::Tell(const std::string& text) {
 }
 
 void SettingsDialogs::Announce(const std::string& text) {
-    // TODO(screens): UIManager::SystemMsg(text);
+    UIManager::SystemMsg(text);
 }
 
 void SettingsDialogs::AskText(const std::string& comment, int limit, Callback<void(const std::string&)> submit) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "logic/input/InputSystem.h"
+#include "logic/menu/MenuType.h"
 #include "ui/toolkit/TesselTools.h"
 
 #include <algorithm>
@@ -90,6 +91,18 @@ std::string InputKeyboard::KeyToCaption(KeyCode key) {
     if (key >= Keypad0 && key <= Keypad9) return std::to_string(static_cast<int>(key) - static_cast<int>(Keypad0));
     const std::string caption = TesselTools::KeyToCaption(key);
     return caption.empty() ? std::string(EnumName(key)) : caption;
+}
+
+InputCommand InputKeyboard::GetMenuCommand(MenuType menu) {
+    switch (menu) {
+    case MenuType::Character: return InputCommand::Character;
+    case MenuType::Skill: return InputCommand::Skill;
+    case MenuType::WorldMap: return InputCommand::WorldMap;
+    case MenuType::Craft: return InputCommand::Recipe;
+    case MenuType::Quest: return InputCommand::Quest;
+    case MenuType::Inventory: return InputCommand::Inventory;
+    default: return InputCommand::None;
+    }
 }
 
 void InputKeyboard::DispatchCommand(InputCommand command, InputTrigger trigger) {

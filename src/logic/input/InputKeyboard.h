@@ -9,6 +9,7 @@
 namespace Tarvish {
 
 class InputSystem;
+enum class MenuType : int;
 
 class InputKeyboard {
 public:
@@ -38,6 +39,8 @@ public:
     /// Such as "Ctrl+A"; empty for a command without a key.
     std::string GetKeyCaption(InputCommand command, InputLayer layer = InputLayer::All) const;
     static std::string KeyToCaption(KeyCode key);
+    /// The command that opens a menu; None for most.
+    static InputCommand GetMenuCommand(MenuType menu);
 
     /// As if the command's key had fired; nothing if it has none with that trigger.
     void DispatchCommand(InputCommand command, InputTrigger trigger);

@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/reflect/FieldText.h"
 #include "engine/reflect/TypeOf.h"
+#include "ui/toolkit/Palette.h"
 
 #include <map>
 #include <string>
@@ -22,10 +23,15 @@ Dictionary MakeColorDictionary() {
     return colors;
 }
 
-// Templates may name a colour too, with an alpha after it: "UIYellow 0.5".
+std::optional<Color> NamedColor(std::string_view name) {
+    const auto ofSkin = Palette::TryGet(name);
+    return ofSkin ? ofSkin : TryGet(name);
+}
+
+// Templates may name a colour too, with an alpha after it: "UIYellow 0.5", "amber/0.5".
 Color ParseTemplateColor(std::string_view text) {
-    const auto words = Words(text);
-    const auto named = words.size() == 1 || words.size() == 2 ? TryGet(words.front()) : std::nullopt;
+    const auto words = Words(text, " /");
+    const auto named = words.size() == 1 || words.size() == 2 ? NamedColor(words.front()) : std::nullopt;
     if (!named) return Color::FromText(text);
     return words.size() == 2 ? named->WithAlpha(Reflect::ParseText<float>(words.back())) : *named;
 }

@@ -1,0 +1,50 @@
+// Shows the shortcut of the control on its node in the shared hint, while the pointer rests on it.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "logic/input/InputCommand.h"
+
+#include <optional>
+#include <string>
+
+namespace Tarvish {
+
+enum class MenuType : int;
+
+class HoverShortcutViewer : public Component {
+    COMPONENT(HoverShortcutViewer, Component)
+
+public:
+    /// With no command there is no hint.
+    void Set(InputCommand command, std::string description);
+    /// The menu's name, and its key if it has one.
+    void Set(MenuType menu);
+
+private:
+    struct Hint {
+        InputCommand Command;
+        std::string Description;
+    };
+
+    void OnLateUpdate() override;
+    void OnDisable() override { OnHovered(false); }
+
+    void Arm(std::optional<Hint> hint);
+    void OnHovered(bool hovered);
+    void Show();
+    void Reposition();
+    void Hide();
+
+    /// Seconds of hovering before it shows, and how long it stays; 0 is until the pointer leaves.
+    float _threshold = 0.01f;
+    float _tooltipDuration = 0;
+    /// From the mouse, or else from this node.
+    Vector2 _tooltipPos;
+    bool _isFollowMouse = true;
+
+    std::optional<Hint> _hint;
+    std::optional<double> _hoveredSince;
+    bool _active = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,41 @@
+#include "ui/framework/controls/scrolling/HexagonScrollView.h"
+
+#include "engine/math/Scalar.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <numbers>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(HexagonScrollView);
+
+float HexagonScrollView::OnUpdateLayout(bool) {
+    constexpr float Root3 = std::numbers::sqrt3_v<float>;
+    const Vector2 along = Vector();
+    const Vector2 across = Dir() == Direction::Horizontal ? Vector2(0, -1) : Vector2(1, 0);
+    const float breadth = UIUtility::GetSize(BaseNodeSize(), across);
+    const float length = GetSize(BaseNodeSize());
+    if (breadth <= 0) return 0;
+
+    // Neighbouring columns overlap by the tip of a hexagon.
+    const float tip = breadth * 0.25f;
+    const float gap = Margin() * 2 / Root3;
+    const float step = breadth - tip + gap;
+    const int columns = std::max(1, RoundToInt((ViewBreadth() - tip - gap) / step));
+    const Vector2 first = GetBasePosition() + along * (length / 2) - across * (step * (columns - 1) / 2);
+
+    int placed = 0;
+    for (int index = 0; index < GetNodeCount(); ++index) {
+        UIWidget* node = GetNode(index);
+        if (!UIUtility::IsVisibleWidget(node)) continue;
+        const int column = placed % columns;
+        const float down = placed / columns * (length + Margin()) + column % 2 * tip * Root3;
+        UIUtility::SetPosition(*node, first + across * (step * column) + along * down, {0.5f, 0.5f});
+        ++placed;
+    }
+    const int lines = (placed + columns - 1) / columns;
+    return Margin() * (lines - 1) + tip * Root3 * (2 * lines + 1);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,53 @@
+#include "ui/framework/controls/tabs/IconTabList.h"
+
+#include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(IconTabList);
+
+void IconTabList::OnAwake() {
+    TabList::OnAwake();
+    OnChange.Add(this, [this] {
+        if (_fittedSize == LocalSize()) return;
+        FitTabs();
+        ScrollView().Reposition();
+    });
+}
+
+void IconTabList::InitTab(TabWidget& tab) {
+    tab.SetClickSound(UISound::ClickType::ButtonMedium);
+    tab.CanClickWhenDisabled = true;
+}
+
+IconTabWidget& IconTabList::Add(std::string_view icon, SyncString text) {
+    auto& tab = dynamic_cast<IconTabWidget&>(NextTab());
+    tab.Set(icon, std::move(text));
+    return tab;
+}
+
+void IconTabList::EndLoad() {
+    FinishLoad();
+    FitTabs();
+    Reposition();
+}
+
+void IconTabList::FitTabs() {
+    _fittedSize = LocalSize();
+    const bool horizontal = Width() > Height();
+    QScrollView& list = ScrollView();
+    list.ScrollView().MovementType = horizontal ? UIScrollView::Movement::Horizontal : UIScrollView::Movement::Vertical;
+    UIUtility::UpdateAnchors(list.GetNode());
+
+    glm::ivec2 size = list.BaseNodeSize();
+    const int across = horizontal ? 1 : 0;
+    size[across] = static_cast<int>(list.ViewSize()[across]);
+    for (int index = 0; index < Count(); ++index) {
+        Get(index)->SetDirection(horizontal);
+        Get(index)->Widget()->SetDimensions(size.x, size.y);
+    }
+}
+
+} // namespace Tarvish

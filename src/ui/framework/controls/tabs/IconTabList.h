@@ -1,0 +1,29 @@
+// A bar of tabs with icons, which stands upright when it is at least as tall as it is wide.
+#pragma once
+
+#include "ui/framework/controls/tabs/IconTabWidget.h"
+#include "ui/framework/controls/tabs/TabList.h"
+
+namespace Tarvish {
+
+class IconTabList : public TabList {
+    COMPONENT(IconTabList, TabList)
+
+public:
+    /// Between BeginLoad and EndLoad.
+    IconTabWidget& Add(std::string_view icon, SyncString text);
+    void EndLoad();
+
+    /// Null outside the tabs in use.
+    IconTabWidget* Get(int index) const { return static_cast<IconTabWidget*>(TabAt(index)); }
+
+private:
+    void OnAwake() override;
+    void InitTab(TabWidget& tab) override;
+    /// Turns the bar to suit its shape, and stretches the tabs across it.
+    void FitTabs();
+
+    Vector2 _fittedSize;
+};
+
+} // namespace Tarvish

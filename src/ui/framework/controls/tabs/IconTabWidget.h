@@ -1,0 +1,26 @@
+// A tab with an icon and a caption, for a bar that may lie or stand.
+#pragma once
+
+#include "ui/framework/controls/tabs/TabWidget.h"
+#include "ui/toolkit/text/SyncString.h"
+
+namespace Tarvish {
+
+class UILabel;
+
+class IconTabWidget : public TabWidget {
+    COMPONENT(IconTabWidget, TabWidget)
+
+public:
+    void Set(std::string_view icon, SyncString text);
+    /// Shows the separator that suits the bar.
+    void SetDirection(bool horizontal);
+
+private:
+    Ref<UISprite> _iconSprite;
+    Ref<UILabel> _textLabel;
+    Ref<Node> _verticalSeparator;
+    Ref<Node> _horizontalSeparator;
+};
+
+} // namespace Tarvish

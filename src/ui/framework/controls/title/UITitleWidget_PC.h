@@ -1,0 +1,34 @@
+// The title bar of the PC interface, which also draws a border round its screen and can show some counters.
+#pragma once
+
+#include "ui/framework/controls/title/UITitleWidget.h"
+
+#include <array>
+#include <span>
+
+namespace Tarvish {
+
+ENUM(TitleCurrencyType, SkillPoint, PetCount, PetVoucher);
+
+class UITitleWidget_PC : public UITitleWidget {
+    COMPONENT(UITitleWidget_PC, UITitleWidget)
+
+public:
+    void ShowBorder(bool show);
+    /// Shows these counters and no others.
+    void SetTitleCurrencies(std::span<const TitleCurrencyType> types);
+    void EnableCurrency(TitleCurrencyType type, bool enable);
+
+    void UpdateLayout() override;
+
+private:
+    void FrameScreen(const UIBase& screen);
+
+    Link<UIWidget> _borderWidget;
+    /// By type.
+    std::array<Link<UIWidget>, 3> _currencies;
+    Link<UILabel> _skillPointLabel;
+    Link<UILabel> _petCountLabel;
+};
+
+} // namespace Tarvish

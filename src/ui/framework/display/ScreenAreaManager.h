@@ -1,0 +1,32 @@
+// Keeps the area that the HUD leaves free, so that pointers to far targets can sit on its border.
+#pragma once
+
+#include "core/Singleton.h"
+#include "ui/framework/display/ScreenArea.h"
+
+namespace Tarvish {
+
+class ScreenAreaMask;
+
+/// Positions are in the space of the interface's root.
+class ScreenAreaManager : public Singleton<ScreenAreaManager> {
+    COMPONENT(ScreenAreaManager, Singleton)
+
+public:
+    void Add(ScreenAreaMask* mask);
+    void Remove(ScreenAreaMask* mask);
+    void SetDirty() { _area.reset(); }
+
+    const std::vector<Vector2>& GetPoints() { return Area().Points(); }
+    /// `angle` is in degrees, counter-clockwise from the right.
+    Vector2 GetBorder(float angle) { return Area().Border(angle); }
+
+private:
+    void OnAwake() override;
+    const ScreenArea& Area();
+
+    std::vector<Ref<ScreenAreaMask>> _masks;
+    std::optional<ScreenArea> _area;
+};
+
+} // namespace Tarvish

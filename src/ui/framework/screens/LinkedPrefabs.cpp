@@ -1,0 +1,84 @@
+#include "ui/framework/screens/LinkedPrefabs.h"
+
+#include "core/Host.h"
+#include "core/scene/LayerHelper.h"
+#include "core/text/Strings.h"
+#include "engine/templates/Templates.h"
+#include "ui/framework/links/IUriInvokable.h"
+
+namespace Tarvish {
+
+namespace {
+
+constexpr std::string_view PcSuffix = "_PC";
+
+std::string_view LastPart(std::string_view prefab) {
+    return prefab.substr(prefab.rfind('/') + 1);
+}
+
+} // namespace
+
+void LinkedPrefabs::Load(Initializer initializer, const Condition& condition) {
+    if (!_parent) return;
+    _initializer = std::move(initializer);
+    for (const std::string& prefab : _prefabs) {
+        if (prefab.empty() || (condition && !condition(LastPart(prefab)))) continue;
+        Node* screen = _parent->Find(GetUIPrefabName(prefab));
+        if (!screen) screen = AddChild(prefab, _parent);
+        if (screen) InitializeObject(*screen);
+    }
+}
+
+std::string LinkedPrefabs::GetUIPrefabName(std::string_view prefab) {
+    std::string_view name = LastPart(prefab);
+    if (Host::Current().UsePCUI() && Strings::ToUpper(name).ends_with(PcSuffix)) name.remove_suffix(PcSuffix.size());
+    return std::string(name);
+}
+
+Node* LinkedPrefabs::AddChild(std::string_view prefab, Node* parent) {
+    Node* screen = Templates::Instantiate(prefab, parent);
+    if (!screen) return nullptr;
+    screen->Name = GetUIPrefabName(prefab);
+    if (parent && screen->Layer == LayerHelper::DefaultLayer()) screen->SetLayerRecursively(parent->Layer);
+    screen->SetActive(true);
+    return screen;
+}
+
+void LinkedPrefabs::InitializeObject(Node& screen) {
+    auto* handler = screen.Get<IUriInvokable>();
+    if (handler && !handler->UriKey().empty())
+        _uriInvoker[Strings::ToLower(handler->UriKey())] = dynamic_cast<Component*>(handler);
+    _initializer(screen);
+}
+
+Component* LinkedPrefabs::FindScript(std::type_index type, Finder find) {
+    if (const auto cached = _cachedScript.find(type); cached != _cachedScript.end()) return cached->second;
+    if (!_parent) return nullptr;
+
+    for (const Node* child : _parent->Children()) {
+        if (Component* script = find(*child)) return _cachedScript[type] = script;
+    }
+    for (const std::string& prefab : _prefabs) {
+        const Node* original = prefab.empty() ? nullptr : Templates::Original(prefab);
+        if (!original || !find(*original)) continue;
+        Node* screen = AddChild(prefab, _parent);
+        InitializeObject(*screen);
+        return _cachedScript[type] = find(*screen);
+    }
+    return nullptr;
+}
+
+IUriInvokable* LinkedPrefabs::FindUriInvoker(std::string_view key) const {
+    const auto found = _uriInvoker.find(Strings::ToLower(key));
+    return found == _uriInvoker.end() ? nullptr : dynamic_cast<IUriInvokable*>(found->second.Get());
+}
+
+std::vector<IUriInvokable*> LinkedPrefabs::GetUriInvokers() const {
+    std::vector<IUriInvokable*> handlers;
+    for (const auto& [key, component] : _uriInvoker) {
+        if (component) handlers.push_back(dynamic_cast<IUriInvokable*>(component.Get()));
+    }
+    return handlers;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,56 @@
+// A list of screen templates bound to a parent node: creates each once, and finds them by class or by link key.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Component.h"
+
+#include <map>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Tarvish {
+
+class IUriInvokable;
+
+class LinkedPrefabs {
+public:
+    using Initializer = Callback<void(Node& screen)>;
+    /// Given the last part of a template's name.
+    using Condition = Callback<bool(std::string_view name)>;
+
+    LinkedPrefabs(Node* parent, std::vector<std::string> prefabs) : _parent(parent), _prefabs(std::move(prefabs)) {}
+
+    /// Creates every template that meets the condition, or takes the child that has its name already.
+    void Load(Initializer initializer = {}, const Condition& condition = {});
+
+    /// The screen with a component of that class. One that Load skipped is created now.
+    template <class T>
+    T* FindScript() {
+        return static_cast<T*>(FindScript(typeid(T), [](const Node& node) -> Component* { return node.Get<T>(); }));
+    }
+
+    /// Whatever the key's case.
+    IUriInvokable* FindUriInvoker(std::string_view key) const;
+    std::vector<IUriInvokable*> GetUriInvokers() const;
+
+    /// The name of a template's instance: on the PC interface, without "_PC".
+    static std::string GetUIPrefabName(std::string_view prefab);
+    /// Null for a broken template.
+    static Node* AddChild(std::string_view prefab, Node* parent);
+
+private:
+    using Finder = Component* (*)(const Node&);
+
+    Component* FindScript(std::type_index type, Finder find);
+    void InitializeObject(Node& screen);
+
+    Ref<Node> _parent;
+    std::vector<std::string> _prefabs;
+    std::map<std::type_index, Ref<Component>> _cachedScript;
+    OrderedMap<std::string, Ref<Component>> _uriInvoker;
+    Initializer _initializer;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,329 @@
+#include "ui/framework/screens/UIManager.h"
+
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "core/Debug.h"
+#include "engine/base/Guarded.h"
+#include "engine/base/Strings.h"
+#include "engine/math/Scalar.h"
+#include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
+#include "logic/input/InputSystem.h"
+#include "net/Connections.h"
+#include "net/messages/Replies.h"
+#include "ui/framework/display/OrientationController.h"
+#include "ui/framework/display/UIAnchorPolicy.h"
+#include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/screens/IScreenResizeReceiver.h"
+#include "ui/framework/screens/IUIInitializable.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIPrefabMap.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/layout/PortraitLayout.h"
+#include "ui/toolkit/layout/SideAnchor.h"
+#include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UIInput.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIRoot.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(UIManager);
+
+namespace {
+
+using RotationLock = OrientationController::RotationLock;
+
+constexpr float ServerMessageSeconds = 4;
+constexpr std::string_view DeveloperScreens[] = {"Development", "CommandButton", "BuildCheat", "MakeCheat"};
+constexpr Rect WholeScreen{0, 0, 1, 1};
+
+int uiSize = 0;
+Rect safeArea = WholeScreen;
+
+bool UIFilterFunc(std::string_view name) {
+    const auto isInName = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
+    return Debug::IsDebugBuild() || std::ranges::none_of(DeveloperScreens, isInName);
+}
+
+void UIInitFunc(Node& node) {
+    if (auto* screen = node.Get<UIBase>()) screen->Init(UIRootAnchor::GetRootAnchor(screen->Anchor()));
+}
+
+void RefreshAnchors(Node& node) {
+    if (auto* rect = node.Get<UIRect>())
+        rect->ResetAndUpdateAnchors();
+    else if (auto* anchor = node.Get<SideAnchor>())
+        anchor->UpdatePosition();
+    for (auto* receiver : node.GetAll<IScreenResizeReceiver>()) Guarded([&] { receiver->OnChangeScreenSize(); });
+    for (Node* child : node.Children()) RefreshAnchors(*child);
+}
+
+} // namespace
+
+UIManager* UIManager::Find() {
+    return HasInstance() ? Instance().Get() : Scene::Find<UIManager>();
+}
+
+void UIManager::OnAwake() {
+    if (!Used) return;
+    PortraitLayout::IsPortrait = {this, IsPortraitWidget};
+    if (UIRoot* root = GetUIRoot()) root->GetNode()->GetOrAdd<UIRootAnchor>();
+    CreateScreens();
+    OnScreenResize();
+    // TODO(player controller): subscribe UIBase::OnPlayerMoveStart to MoveStarted
+    ListenToServer();
+    OrientationController::LockRotation(RotationLock::Loading);
+    // TODO(loading curtain): wait with this until a visible curtain has closed
+    OnLoadingCurtainClosed();
+    // TODO(touch input): keep a KeyboardHeightChecker and run its Check every frame
+}
+
+void UIManager::SetCurrentUITouchEvent(bool takenByUI) {
+    if (!InputSystem::HasInstance()) return;
+    for (const auto& touch : InputSystem::Instance()->Touch.Events()) touch->IsTesselTouched = takenByUI;
+}
+
+void UIManager::OnStart() {
+    UIBase::UIOpened.Add(this, &UIManager::OnCurrentScreenChanged);
+    UIBase::UIClosed.Add(this, &UIManager::OnCurrentScreenChanged);
+    UIBase::OnPreCloseUI.Add(this, &UIManager::OnPreCloseUI);
+    UIBase::OnScreenOrientationLock.Add(this, [] {
+        if (UIBase::IsLockScreenOrientation())
+            OrientationController::LockRotation(RotationLock::UI);
+        else
+            OrientationController::UnlockRotation(RotationLock::UI);
+    });
+    Screen::Resized().Add(this, &UIManager::OnScreenResize);
+
+    InputSystem::Instance()->Keyboard.ClaimLayer(InputLayer::FullscreenUI, {this, UIBase::HasOpenedFullscreenUI});
+    InputSystem::Instance()->On(InputCommand::InputUIFocusOut, this, &UIManager::OnFocusOut);
+    InputSystem::Instance()->On(InputCommand::Back, this, &UIManager::OnBack);
+    // TODO(popups): pass ConfirmModalPopup and CancelModalPopup to the top modal popup, unless the message box is shown
+}
+
+void UIManager::OnDestroy() {
+    if (Used) safeArea = WholeScreen;
+}
+
+UIRoot* UIManager::GetUIRoot() {
+    static Ref<UIRoot> root;
+    if (!root) {
+        const Node* node = Scene::FindNamed("UI Root");
+        root = node ? node->Get<UIRoot>() : Scene::Find<UIRoot>();
+    }
+    return root;
+}
+
+LinkedPrefabs& UIManager::GetLinkedPrefabs() {
+    if (!_linkedPrefabs) {
+        const UIRoot* root = GetUIRoot();
+        _linkedPrefabs.emplace(root ? root->GetNode() : nullptr,
+                               GameManager::IsPrologueMode ? UIPrefabMap::GetPrologue() : UIPrefabMap::GetMain());
+    }
+    return *_linkedPrefabs;
+}
+
+void UIManager::CreateScreens() {
+    const UIRoot* root = GetUIRoot();
+    if (!root) return;
+    UIInitializing = true;
+    GetLinkedPrefabs().Load({this, UIInitFunc}, {this, UIFilterFunc});
+    UIInitializing = false;
+    IUIInitializable::InitAll(*root->GetNode());
+}
+
+void UIManager::ListenToServer() {
+    const auto showText = [](const Messages::Text& text, const auto&) { SystemMsg(text._Text, ServerMessageSeconds); };
+    Connections::Frontend().On<Messages::Text>(this, showText);
+    Connections::Zevorazoro().On<Messages::Text>(this, showText);
+    Connections::Frontend().On<Messages::Announce>(this, [](const Messages::Announce& announce, const auto&) {
+        // TODO(chat): add it to the system channel as a radio notice of entity "1000", named "[ffbf00]시스템[-]"
+        SystemMsg(announce.Text, ServerMessageSeconds);
+    });
+    // TODO(timeline): show each TimelineLog as a major notification ("alarm_memo", 1.8 s) and as a system chat line
+}
+
+bool UIManager::IsLoadingCurtain() {
+    const UIManager* manager = Find();
+    return manager && manager->_isLoadingCurtain;
+}
+
+void UIManager::OnLoadingCurtainClosed() {
+    _isLoadingCurtain = false;
+    OrientationController::UnlockRotation(RotationLock::Loading);
+}
+
+void UIManager::SystemMsg(const std::string& comment, float duration) {
+    SystemMsg({}, comment, duration);
+}
+
+void UIManager::SystemMsg([[maybe_unused]] const std::string& key, [[maybe_unused]] const std::string& comment,
+                          [[maybe_unused]] float duration) {
+    // TODO(alarms): AlarmGroup::PushMessage(key, comment, duration), when the scene has that screen
+}
+
+int UIManager::UISize() {
+    return uiSize != 0 ? uiSize : Platform::Instance().DefaultUISize();
+}
+
+void UIManager::SetUISize(int size) {
+    if (std::exchange(uiSize, size) != size && HasInstance()) Instance()->OnScreenResize();
+}
+
+bool UIManager::IsPortraitScreen() {
+    return Platform::Instance().SupportPortrait() && Screen::Width() < Screen::Height();
+}
+
+bool UIManager::IsPortraitWidget(const Node& node) {
+    if (Platform::Instance().SupportPortrait()) return IsPortraitScreen();
+    const auto* screen = node.GetInParents<UIBase>();
+    return screen && screen->IsPortrait();
+}
+
+Rect UIManager::SafeArea() {
+    return safeArea;
+}
+
+int UIManager::ScreenWidth() {
+    const UIRoot* root = GetUIRoot();
+    return RoundToInt(Screen::Width() * (root ? root->PixelSizeAdjustment() : 1));
+}
+
+int UIManager::ScreenHeight() {
+    const UIRoot* root = GetUIRoot();
+    return root ? root->ActiveHeight() : Screen::Height();
+}
+
+int UIManager::SafeWidth() {
+    return static_cast<int>(ScreenWidth() * safeArea.Width);
+}
+
+int UIManager::SafeHeight() {
+    return static_cast<int>(ScreenHeight() * safeArea.Height);
+}
+
+void UIManager::AddOnScreenResized(const Owner* owner, const std::function<void()>& handler) {
+    if (!handler) return;
+    ScreenResized.Add(owner, handler);
+    handler();
+}
+
+void UIManager::AddOnPreScreenResize(const Owner* owner, const std::function<void()>& handler) {
+    if (!handler) return;
+    PreScreenResize.Add(owner, handler);
+    handler();
+}
+
+void UIManager::OnScreenResize() {
+    _fitting.Stop();
+    if (GetUIRoot()) _fitting = StartRoutine(FitToScreen());
+}
+
+Routine UIManager::FitToScreen() {
+    const Ref<UIRoot> root = GetUIRoot();
+    const Ref<UIPanel> panel = root->GetNode()->Get<UIPanel>();
+    // But for the first time, the interface is hidden while its size settles.
+    if (panel) panel->SetAlpha(std::exchange(_isInitScreenSize, true) ? 0 : 1);
+
+    // A square screen is neither shape to the platform, and keeps the size that it had.
+    if (const auto size = Platform::Instance().GetScreenResolution(IsPortraitScreen())) {
+        root->ManualWidth = size->Width;
+        root->ManualHeight = size->Height;
+    }
+    root->UpdateScale();
+    co_await NextFrame();
+
+    if (panel) panel->SetAlpha(1);
+    OnScreenSizeChanged();
+}
+
+void UIManager::OnScreenSizeChanged() {
+    if (UIBase::IsLockScreenOrientation()) UIBase::CloseAllUI();
+    safeArea = UIAnchorPolicy::Instance().GetSafeRect();
+    UIAnchorPolicy::Instance().CalculateRootAnchors();
+    PreScreenResize.Raise();
+    RefreshAllUIAnchors();
+    ScreenResized.Raise();
+}
+
+void UIManager::RefreshAllUIAnchors() {
+    const UIRoot* root = GetUIRoot();
+    if (!root) return;
+    UIRootAnchor::UpdateAndResetRootAnchors();
+    RefreshAnchors(*root->GetNode());
+}
+
+void UIManager::OnCurrentScreenChanged() {
+    // TODO(blur): key "Fullscreen" is on while the current screen has GameBlur: behind a right-side screen only that
+    // anchor's area, else the whole game view
+    ClosableUIChanged.Raise();
+}
+
+void UIManager::OnBack() {
+    if (UIBase::CloseUI()) return InputSystem::Instance()->StopPropagation();
+    // TODO(message box): when the scene has one, ask "종료하시겠습니까?" and quit only on confirm
+    Platform::Instance().Quit();
+}
+
+void UIManager::OnPreCloseUI(bool& handled) {
+    if (handled) return;
+    // The first of these that applies takes the request:
+    // TODO(message box): hide a shown one as by Back
+    // TODO(popups): TooltipBase::Close(); on the PC interface the request then stays unhandled
+    // TODO(interaction): close the open interaction menus
+    // TODO(prologue): close its open left menu
+    // TODO(main menu): close it when it is open
+}
+
+void UIManager::OnFocusOut() {
+    const Node* selected = EventCamera::SelectedObject();
+    auto* input = selected ? selected->Get<UIInput>() : nullptr;
+    if (!input) return;
+    if (input->GetValue().empty()) return input->SetSelected(false);
+    input->SetValue({});
+    input->ShouldWaitFlushedInputString = true;
+}
+
+std::string UIManager::ColorBBCode(Color color) {
+    return Concat("[", TesselText::EncodeColor24(color), "]");
+}
+
+Node* UIManager::FindTransform(std::string_view fullPathName) {
+    const UIRoot* root = GetUIRoot();
+    return root ? root->GetNode()->Find(fullPathName) : nullptr;
+}
+
+void UIManager::ToggleClickEventHandler(std::string_view fullPathName, const Owner* owner,
+                                        const std::function<void()>& handler, bool add) {
+    Node* node = FindTransform(fullPathName);
+    if (!node) return;
+    if (add)
+        PointerEvents::Get(node)->Clicked.Add(owner, handler);
+    else
+        PointerEvents::Get(node)->Clicked.RemoveAll(owner);
+}
+
+void UIManager::HideUIRoot(bool hide, float duration) {
+    if (const UIRoot* root = GetUIRoot()) TweenAlpha::Begin(root->GetNode(), duration, hide ? 0 : 1);
+}
+
+int UIManager::InvokeUri(std::span<const std::string> tokens, int start) {
+    IUriInvokable* screen = start < std::ssize(tokens) ? GetLinkedPrefabs().FindUriInvoker(tokens[start]) : nullptr;
+    return screen ? screen->InvokeUri(tokens, start + 1) + 1 : 0;
+}
+
+std::vector<std::string> UIManager::CollectUri() {
+    std::vector<std::string> links;
+    for (IUriInvokable* screen : GetLinkedPrefabs().GetUriInvokers()) {
+        for (const std::string& path : screen->CollectUri())
+            links.push_back(Concat(screen->UriKey(), path.empty() ? "" : "/", path));
+    }
+    return links;
+}
+
+} // namespace Tarvish

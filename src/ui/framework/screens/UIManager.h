@@ -1,0 +1,129 @@
+// The manager of a scene's screens: creates and finds them, keeps them fitted to the display, turns Back into closing
+// the topmost thing, shows system messages, and is where ui:// links start.
+#pragma once
+
+#include "core/Singleton.h"
+#include "engine/base/Event.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "ui/framework/links/IUriInvokable.h"
+#include "ui/framework/screens/LinkedPrefabs.h"
+
+#include <optional>
+#include <string>
+
+namespace Tarvish {
+
+class UIRoot;
+
+class UIManager : public Singleton<UIManager>, public IUriInvokable {
+    COMPONENT(UIManager, Singleton)
+
+public:
+    static constexpr float DefaultMessageSeconds = 3;
+
+    /// Raised during a change of size, before and after everything is anchored anew.
+    static inline Event<> PreScreenResize;
+    static inline Event<> ScreenResized;
+    /// Raised after every change of the current screen.
+    static inline Event<> ClosableUIChanged;
+    /// True while the screens are being created.
+    static inline bool UIInitializing = false;
+
+    /// The screen of that class; null if the scene has none.
+    template <class T>
+    static T* FindScript() {
+        UIManager* manager = Find();
+        return manager ? manager->GetLinkedPrefabs().FindScript<T>() : nullptr;
+    }
+
+    template <class T>
+    static T* Open() {
+        T* screen = FindScript<T>();
+        if (screen) screen->Open();
+        return screen;
+    }
+
+    // TODO(popups): Popup(), and ShowLoadingIcon(bool), which sets its IsLoading
+    // TODO(message box): GetMessageBox()
+    // TODO(alarms): Alarm()
+    // TODO(inventory): Inventory(), and InputInventoryReceived(), which toggles it
+    // TODO(virtual stick): VirtualStick()
+    // TODO(loading curtain): ShowLoadingCurtain<T>() and OnLoadingCurtainHidden(callback, state)
+
+    /// Whether the curtain of the scene's start is still up.
+    static bool IsLoadingCurtain();
+
+    /// A message replaces a shown one with the same key.
+    static void SystemMsg(const std::string& comment, float duration = DefaultMessageSeconds);
+    static void SystemMsg(const std::string& key, const std::string& comment, float duration = DefaultMessageSeconds);
+
+    /// The long side of the interface, in its own units.
+    static int UISize();
+    static void SetUISize(int size);
+    static bool IsPortraitScreen();
+    /// Whether the node's screen is laid out upright, which on the PC interface the right-side column is.
+    static bool IsPortraitWidget(const Node& node);
+    /// As fractions of the screen.
+    static Rect SafeArea();
+    // In the interface's units.
+    static int ScreenWidth();
+    static int ScreenHeight();
+    static int SafeWidth();
+    static int SafeHeight();
+
+    /// These subscribe, and call the handler once at once.
+    static void AddOnScreenResized(const Owner* owner, const std::function<void()>& handler);
+    static void AddOnPreScreenResize(const Owner* owner, const std::function<void()>& handler);
+
+    /// Marks the fingers that are down, and the mouse, as the interface's or as the world's.
+    static void SetCurrentUITouchEvent(bool takenByUI);
+    /// A drag handler for a widget that lets drags through to the world.
+    static void IgnoreUIDrag() { SetCurrentUITouchEvent(false); }
+    // TODO(camera): FullscreenAnchorTypeChanged(bool), which moves the camera's screen offset
+
+    /// The colour's tag, without its alpha.
+    static std::string ColorBBCode(Color color);
+
+    /// The root of the scene's interface, with or without a manager.
+    static UIRoot* GetUIRoot();
+    LinkedPrefabs& GetLinkedPrefabs();
+    /// A path below the root.
+    static Node* FindTransform(std::string_view fullPathName);
+    /// Adds a click handler to the node at that path, or removes those of the owner.
+    static void ToggleClickEventHandler(std::string_view fullPathName, const Owner* owner,
+                                        const std::function<void()>& handler, bool add);
+    static void HideUIRoot(bool hide, float duration = 1);
+    void RefreshAllUIAnchors();
+
+    int InvokeUri(std::span<const std::string> tokens, int start) override;
+    std::vector<std::string> CollectUri() override;
+
+private:
+    /// Also one that has yet to wake.
+    static UIManager* Find();
+
+    void OnAwake() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void CreateScreens();
+    void ListenToServer();
+    void OnLoadingCurtainClosed();
+
+    void OnScreenResize();
+    Routine FitToScreen();
+    void OnScreenSizeChanged();
+
+    void OnCurrentScreenChanged();
+    void OnBack();
+    void OnPreCloseUI(bool& handled);
+    void OnFocusOut();
+
+    std::optional<LinkedPrefabs> _linkedPrefabs;
+    RoutineHandle _fitting;
+    bool _isInitScreenSize = false;
+    bool _isLoadingCurtain = true;
+};
+
+} // namespace Tarvish

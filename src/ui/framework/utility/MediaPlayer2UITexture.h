@@ -1,0 +1,26 @@
+// Shows the frames of a movie on a texture widget.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace Tarvish {
+
+class Texture;
+class UITexture;
+
+class MediaPlayer2UITexture : public Component {
+    COMPONENT(MediaPlayer2UITexture, Component)
+
+public:
+    /// What a movie player calls with each new frame.
+    void OnTextureUpdated(std::shared_ptr<Texture> frame);
+
+private:
+    void OnEnable() override;
+
+    Link<UITexture> _texture;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,125 @@
+#include "Studio.h"
+
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "core/text/LocalizeSystem.h"
+#include "engine/base/Guarded.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+#include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/screens/IUIInitializable.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+constexpr const char* HideKey = "Gallery";
+/// Stands in for the world behind translucent panels.
+constexpr Color Backdrop = Color::FromRgb(0x5b7a48);
+
+/// Lets layouts settle and opening tweens finish.
+void Settle() {
+    for (const double seconds : {0.02, 0.02, 0.02, 0.3, 0.3, 0.3}) Frame::Step(seconds);
+}
+
+bool DrawsAnything(const Node& screen) {
+    return std::ranges::any_of(screen.GetAllInChildren<UIWidget>(),
+                               [](const UIWidget* widget) { return widget->IsVisible() && widget->HasVertices(); });
+}
+
+std::u32string Glyphs(const TextTokens& tokens) {
+    std::u32string glyphs;
+    for (const TextToken& token : tokens.Tokens) {
+        if (token.Type == TokenType::Character) glyphs += token.Character;
+    }
+    return glyphs;
+}
+
+std::vector<std::string> OverflowingTexts(const Node& root) {
+    std::vector<std::string> problems;
+    for (UILabel* label : root.GetAllInChildren<UILabel>()) {
+        if (!label->IsVisible() || label->GetText().empty()) continue;
+        const auto report = [&](std::string_view problem) {
+            problems.push_back(Concat(label->GetNode()->Path(), " ", problem, ": ", label->GetText()));
+        };
+        const auto* box = label->ParentRect();
+        if (Glyphs(label->ProcessedTokens()) != Glyphs(label->Tokens()))
+            report("is cut off");
+        else if (label->FinalFontSize() * 4 < label->GetFontSize() * 3)
+            report("has shrunk by over a quarter");
+        else if (label->IsAnchored() && box && label->PrintedSize().x > box->GetWidth() + 1 &&
+                 label->Width() > box->GetWidth())
+            report("is wider than its parent");
+    }
+    return problems;
+}
+
+} // namespace
+
+Studio::Studio(const Display& display, const std::string& locale) {
+    Platform::Install(display.IsMobile ? std::make_unique<Platform_Android>() : nullptr);
+    GameManager::Create("GameManager");
+    Frame::Step(0);
+    Screen::SetResolution(display.Size.Width, display.Size.Height);
+    LocalizeSystem::SetLocale(locale);
+
+    _root = Templates::Instantiate("ui/root");
+    Camera& camera = *_root->GetInChildren<Camera>();
+    camera.Clear = CameraClear::Color;
+    camera.Background = Backdrop;
+    _root->Add<UIManager>();
+    Settle();
+    for (UIBase* screen : _root->GetAllInChildren<UIBase>()) {
+        if (DrawsAnything(*screen->GetNode())) screen->SetVisible(false, HideKey);
+    }
+}
+
+Studio::~Studio() {
+    Scene::Clear();
+}
+
+std::string Studio::VariantOf(const std::string& name) const {
+    if (Platform::Instance().UsePCUI() && Templates::Exists(name + "_PC")) return name + "_PC";
+    return Templates::Exists(name) ? name : std::string();
+}
+
+std::vector<std::string> Studio::Photograph(const Sample& sample, const std::filesystem::path& file) {
+    const std::string prefab = VariantOf(sample.Template);
+    if (prefab.empty()) return {};
+    Ref<Node> node = _root->Find(LinkedPrefabs::GetUIPrefabName(prefab));
+    const bool isGuest = !node;
+    if (isGuest) node = LinkedPrefabs::AddChild(prefab, _root);
+    if (!node) return {};
+
+    const Ref<UIBase> screen = node->Get<UIBase>();
+    Guarded([&] {
+        if (isGuest && screen) screen->Init(UIRootAnchor::GetRootAnchor(screen->Anchor()));
+        if (isGuest) IUIInitializable::InitAll(*node);
+        UIManager::ScreenResized.Raise();
+        if (screen) screen->SetVisible(true, HideKey);
+        if (screen && screen->IsOpenable()) screen->Open();
+        if (sample.Fill) sample.Fill(*node);
+    });
+    Settle();
+    Graphics::ReadScreen().SavePng(file);
+    const std::vector<std::string> problems = OverflowingTexts(*_root);
+
+    UIBase::CloseAllUI();
+    if (isGuest && node)
+        node->DestroyNow();
+    else if (screen && DrawsAnything(*node) && !screen->IsOpenable())
+        screen->SetVisible(false, HideKey);
+    return problems;
+}
+
+} // namespace Tarvish::Gallery

@@ -1,0 +1,33 @@
+// An interface in one language, on one kind of display, in which templates are shown and photographed.
+#pragma once
+
+#include "Samples.h"
+#include "engine/base/Ref.h"
+#include "engine/window/Screen.h"
+
+#include <filesystem>
+
+namespace Tarvish::Gallery {
+
+struct Display {
+    std::string_view Name;
+    bool IsMobile;
+    Screen::Resolution Size;
+};
+
+class Studio {
+public:
+    Studio(const Display& display, const std::string& locale);
+    ~Studio();
+
+    /// Saves the picture, and returns what is wrong with the texts in it.
+    std::vector<std::string> Photograph(const Sample& sample, const std::filesystem::path& file);
+
+private:
+    /// The variant of the template that this interface uses; empty if it has none.
+    std::string VariantOf(const std::string& name) const;
+
+    Ref<Node> _root;
+};
+
+} // namespace Tarvish::Gallery
