@@ -1,0 +1,233 @@
+// The local server is open to the whole network. Whatever a peer does, the host plays on and its saves stay sound.
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/io/Files.h"
+#include "net/messages/ArtifactActions.h"
+#include "net/messages/Building.h"
+#include "net/messages/Recipes.h"
+#include "net/messages/Session.h"
+#include "net/messages/Storage.h"
+#include "offline/saves/PlayerContext.h"
+#include "support/LocalIsland.h"
+#include "support/Sandbox.h"
+
+namespace Tarvish::Offline {
+namespace {
+
+using namespace Messages;
+using namespace testing;
+using Testing::IslandClient;
+
+/// A peer of the gateway that sends whatever it likes.
+class RawPeer {
+public:
+    explicit RawPeer(Testing::LocalIsland& island, const std::string& address = "127.0.0.1")
+        : _island(island), _socket({address, island.Web.Port()}) {
+        while (_socket.Poll() == TcpSocket::State::Connecting) island.Process();
+    }
+
+    void Send(std::string_view text) {
+        while (!text.empty() && IsOpen()) text.remove_prefix(_socket.Send(AsBytes(text)));
+    }
+
+    bool IsOpen() {
+        _island.Process();
+        std::array<uint8_t, 1024> buffer;
+        _answer += AsText(buffer).substr(0, _socket.Receive(buffer));
+        return _socket.GetState() == TcpSocket::State::Open;
+    }
+
+    /// What the server said before it hung up.
+    std::string Answer() {
+        EXPECT_TRUE(Testing::RunUntil([this] { return !IsOpen(); }));
+        return _answer;
+    }
+
+private:
+    Testing::LocalIsland& _island;
+    TcpSocket _socket;
+    std::string _answer;
+};
+
+/// Only in a network namespace that has nothing but its loopback device, as under tools/isolated.
+bool AddOwnAddress(const std::string& address) {
+    std::ifstream devices("/proc/self/net/dev"), users("/proc/self/uid_map");
+    const auto headingsAndDevices = std::count(std::istreambuf_iterator(devices), {}, '\n');
+    uint64_t inside = 0, outside = 0, mappedUsers = 0;
+    users >> inside >> outside >> mappedUsers;
+    if (headingsAndDevices != 3 || mappedUsers != 1) return false;
+    return std::system(Concat("PATH=$PATH:/usr/sbin ip address replace ", address, "/32 dev lo").c_str()) == 0;
+}
+
+class Abuse : public Test {
+protected:
+    std::string Saves() const { return Files::Read(_worldPath).value() + Files::Read(_playerPath).value(); }
+
+    void TearDown() override {
+        EXPECT_EQ(host.Ask(GetRecipes{}).All<Recipes>().size(), 1u);
+        running.reset();
+        EXPECT_TRUE(WorldContext::Load(_worldPath));
+        EXPECT_EQ(PlayerContext::Load(_playerPath).value().AppearPlayer.Name, "Robin");
+    }
+
+    std::optional<Testing::LocalIsland> running{std::in_place, ClusterMode::Editable,
+                                                AddOwnAddress("10.9.0.2") ? "0.0.0.0" : "127.0.0.1"};
+    Testing::LocalIsland& island = *running;
+    IslandClient host = island.EnterAsHost();
+
+private:
+    const std::filesystem::path _worldPath = island.Island().Path, _playerPath = island.Host().Path;
+};
+
+TEST_F(Abuse, NobodyOverwritesTheHostsCharacter) {
+    const auto before = Saves();
+    EXPECT_EQ(island.Post("/players", "name=Mallory&region=pe10sn_3", "192.168.0.7").StatusCode, 403);
+    EXPECT_EQ(island.Post("/players", "name=Mallory&region=pe10sn_3").StatusCode, 409);
+    EXPECT_EQ(Saves(), before);
+}
+
+TEST_F(Abuse, NobodyTakesAnothersIdentity) {
+    EXPECT_EQ(island.OpenSession(nullptr, "192.168.0.7").Token, "");
+    EXPECT_EQ(island.Post("/sessions", "player=%7B%7D", "192.168.0.7").StatusCode, 403);
+    EXPECT_EQ(island.OpenSession(&island.Host(), "192.168.0.7").Token, "");
+
+    const auto friday = Testing::MakeVisitor();
+    const auto session = island.OpenSession(&friday, "192.168.0.7");
+    IslandClient visitor(island);
+    visitor.LogIn(session);
+    EXPECT_EQ(island.OpenSession(&friday, "192.168.0.8").Token, "");
+
+    for (const Testing::Credentials& forged :
+         {Testing::Credentials{host.EntityId, host.EntityId}, {host.EntityId, ""}, {host.EntityId, session.Token}, {"", ""}}) {
+        IslandClient intruder(island);
+        EXPECT_EQ(intruder.LogIn(forged).Names(), "");
+        EXPECT_FALSE(intruder.IsConnected());
+    }
+    IslandClient unannounced(island);
+    EXPECT_EQ(unannounced.Ask(Ready{}).Names(), "");
+    EXPECT_EQ(visitor.Ask(GetRecipes{}).Names(), "Recipes<");
+}
+
+TEST_F(Abuse, AnotherDeviceGetsNeitherTheHostsRoutesNorAllConnections) {
+    if (!AddOwnAddress("10.9.0.2")) GTEST_SKIP() << "Needs tools/isolated";
+    for (const auto* path : {"/sessions", "/players"}) {
+        RawPeer peer(island, "10.9.0.2");
+        peer.Send(Concat("POST ", path, " HTTP/1.1\r\nContent-Length: 0\r\n\r\n"));
+        EXPECT_THAT(peer.Answer(), StartsWith("HTTP/1.1 403"));
+    }
+
+    std::list<IslandClient> crowd;
+    std::list<RawPeer> webCrowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.emplace_back(island, "10.9.0.2").Take();
+        webCrowd.emplace_back(island, "10.9.0.2").IsOpen();
+    }
+    EXPECT_EQ(std::ranges::count_if(crowd, &IslandClient::IsConnected), 4);
+    EXPECT_EQ(std::ranges::count_if(webCrowd, &RawPeer::IsOpen), 32);
+
+    RawPeer own(island);
+    own.Send("GET /entry HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(own.Answer(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Abuse, HugeAndMalformedWebRequestsAreRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"POST /sessions HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "413"},
+        {"POST /sessions HTTP/1.1\r\nContent-Length: -1\r\n\r\n", "400"},
+        {"POST /sessions HTTP/1.1\r\nContent-Type: text/plain\r\n\r\n", "400"},
+        {"GET /" + std::string(9000, 'a'), "431"},
+        {"hello\r\n\r\n", "400"},
+    };
+    for (const auto& [request, status] : cases) {
+        RawPeer peer(island);
+        peer.Send(request);
+        EXPECT_THAT(peer.Answer(), StartsWith("HTTP/1.1 " + status)) << request.substr(0, 60);
+    }
+}
+
+TEST_F(Abuse, SlowPeersHoldNobodyUpAndAreDropped) {
+    RawPeer slow(island);
+    slow.Send("POST /sessions HTTP/1.1\r\nContent-Length: 100\r\n\r\nplayer=");
+    IslandClient silent(island), neverReady(island);
+    const auto friday = Testing::MakeVisitor();
+    const auto session = island.OpenSession(&friday);
+    EXPECT_EQ(neverReady.Ask(Auth{session.EntityId, session.Token}).Names(), "Welcome<");
+    EXPECT_TRUE(slow.IsOpen());
+
+    Time::Advance(GameServer::AuthTimeLimit + 1);
+    EXPECT_EQ(slow.Answer(), "");
+    silent.Take();
+    neverReady.Take();
+    EXPECT_FALSE(silent.IsConnected());
+    EXPECT_TRUE(neverReady.IsConnected());
+
+    Time::Advance(GameServer::ReadyTimeLimit);
+    island.Process();
+    neverReady.Take();
+    EXPECT_FALSE(neverReady.IsConnected());
+}
+
+TEST_F(Abuse, AnEndlessFrameEndsItsConnection) {
+    auto visitor = island.EnterAsVisitor();
+    visitor.SendRaw(Bytes(Network::Packet::HeaderSize, 0xff));
+    visitor.Take();
+    EXPECT_FALSE(visitor.IsConnected());
+    EXPECT_NE(Testing::TakeErrors(), "");
+    EXPECT_EQ(host.Take().Names(), "AppearPlayer DisappearEntity");
+}
+
+TEST_F(Abuse, AVisitorWhoNeverReadsIsDropped) {
+    const auto visitor = island.EnterAsVisitor();
+    host.Command("prop 6051 position:1,1");
+    Scribble drawing{.EntityId = island.Island().Artifacts.front().first, .Data = Bytes(200'000)};
+    std::ranges::generate(drawing.Data, std::minstd_rand());
+
+    for (int sent = 0; island.Game.Island().FindPlayer(visitor.EntityId); ++sent) {
+        ASSERT_LT(sent, 500);
+        host.Ask(drawing);
+    }
+    EXPECT_NE(Testing::TakeErrors(), "");
+}
+
+TEST_F(Abuse, CountsSizesAndPlacesAreBounded) {
+    EXPECT_EQ(host.Command("it seed_corn 1 2000000000").Names(), "Abort<");
+    EXPECT_EQ(host.Command("it seed_corn 1 -5").Names(), "");
+    EXPECT_THAT(island.Host().InventoryItems, SizeIs(1));
+
+    auto visitor = island.EnterAsVisitor();
+    for (const auto* options : {"size:2000000000,1", "size:-1,1", "position:-1,0", "position:255,255 size:2,2",
+                                "position:2147483647,0 size:1,1", "stories:1000", "floor:-3", "wall:none_such"}) {
+        visitor.Command(Concat("prop 6001 ", options));
+        EXPECT_NE(Testing::TakeErrors(), "") << options;
+    }
+    visitor.Command("natural 70000 5 10001");
+    visitor.Command("natural 5 5 6001");
+    EXPECT_THAT(island.Island().AddedNatural, IsEmpty());
+    ASSERT_THAT(island.Island().Artifacts, IsEmpty());
+
+    visitor.Command("prop 6001 size:2,2");
+    const auto& house = island.Island().Artifacts.front().second;
+    for (int i = 0; i < 2 * Limits::Stories; ++i) visitor.Ask(ExtendFloor{house.EntityId});
+    EXPECT_EQ(house.Stories, Limits::Stories);
+
+    for (size_t i = 0; i < 2 * Limits::StorageKeys; ++i) host.Ask(SetStorageItem{std::to_string(i), {1}});
+    EXPECT_THAT(island.Host().Storage, SizeIs(Limits::StorageKeys));
+}
+
+TEST_F(Abuse, WhatCouldNotBeSavedIsNotKept) {
+    auto visitor = island.EnterAsVisitor();
+    visitor.Command("prop 6051 position:1,1");
+    const auto id = island.Island().Artifacts.front().first;
+
+    EXPECT_EQ(visitor.Ask(ArtifactDisplay{.EntityId = id, .Yaw = std::nanf("")}).Names(), "");
+    EXPECT_EQ(visitor.Ask(ArtifactDisplay{.EntityId = id, .Color = std::string(100'000, 'a')}).Names(), "");
+    EXPECT_EQ(visitor.Ask(Scribble{.EntityId = id, .Data = Bytes(1'000'000)}).Names(), "");
+    visitor.Ask(ArtifactDisplay{.EntityId = id, .Color = "\xff\xfe"});
+
+    auto hoarder = Testing::MakeVisitor();
+    hoarder.Storage["hoard"] = Bytes(2 * Limits::StorageSize);
+    EXPECT_EQ(island.OpenSession(&hoarder, "192.168.0.9").Token, "");
+}
+
+} // namespace
+} // namespace Tarvish::Offline

@@ -1,0 +1,256 @@
+// What each of a player's requests does, seen by the asker and by a second player.
+#include "engine/base/Strings.h"
+#include "net/messages/ArtifactActions.h"
+#include "net/messages/Building.h"
+#include "net/messages/Chat.h"
+#include "net/messages/Emotions.h"
+#include "net/messages/Equipment.h"
+#include "net/messages/Estate.h"
+#include "net/messages/Farming.h"
+#include "net/messages/Inventory.h"
+#include "net/messages/PetCare.h"
+#include "net/messages/Quests.h"
+#include "net/messages/Recipes.h"
+#include "net/messages/Session.h"
+#include "net/messages/Storage.h"
+#include "net/messages/Terrain.h"
+#include "net/messages/Timers.h"
+#include "net/messages/Touch.h"
+#include "offline/saves/PlayerContext.h"
+#include "support/LocalIsland.h"
+#include "support/Sandbox.h"
+
+namespace Tarvish::Offline {
+namespace {
+
+using namespace Messages;
+using namespace testing;
+using Shared::System::Interaction;
+using Testing::IslandClient;
+
+constexpr const char* House = "6001 size:3,3 tile:plank pillar:wood wall:wood roof:leaf";
+/// The chunk of the island's entry point.
+const SetChunk AtHome{{3, 4}};
+
+Item Obtain(IslandClient& client, const std::string& prototype) {
+    return client.Command("it " + prototype + " 1").One<InventoryUpdated>().Items.at(0);
+}
+
+AppearArtifact Build(IslandClient& client, const std::string& what) {
+    return client.Command("prop " + what + " position:60,70").One<AppearArtifact>();
+}
+
+std::vector<NaturalInfo> NaturalsOf(const Testing::Received& received) {
+    std::vector<NaturalInfo> all;
+    for (const auto& chunk : received.All<Chunk>()) std::ranges::copy(NaturalInfo::FromBytes(chunk.Garden), back_inserter(all));
+    return all;
+}
+
+std::vector<Interaction> MenuOf(IslandClient& client, const AppearArtifact& artifact) {
+    std::vector<Interaction> menu;
+    const Touch touch{.EntityId = artifact.EntityId, .EntityType = artifact.EntityType};
+    for (const int code : client.Ask(touch).One<Touched>().Interactions) menu.push_back(Interaction{code});
+    return menu;
+}
+
+class Requests : public Test {
+protected:
+    Requests() {
+        host.Ask(AtHome);
+        visitor.Ask(AtHome);
+    }
+
+    Testing::LocalIsland island;
+    IslandClient host = island.EnterAsHost();
+    IslandClient visitor = island.EnterAsVisitor();
+};
+
+TEST_F(Requests, AnUnknownRequestIsDroppedAndTheNextAnswered) {
+    host.Send(GetCollectible{});
+    EXPECT_EQ(host.Ask(GetRecipes{}).Names(), "Recipes<");
+}
+
+TEST_F(Requests, CataloguesAreAnswered) {
+    EXPECT_THAT(host.Ask(GetQuests{"any"}).One<Quests>().Todos, AllOf(Not(IsEmpty()), Each(Field(&QuestToDo::Finished, true))));
+    EXPECT_THAT(host.Ask(GetArtifactBlueprints{}).One<ArtifactBlueprints>().Ids, SizeIs(Gt(15)));
+    EXPECT_THAT(host.Ask(GetAvailableEmotions{}).One<AvailableEmotions>().Motions, Not(IsEmpty()));
+    EXPECT_EQ(host.Ask(GetEstateLicenses{}).Names(), "EstateLicenses<");
+    EXPECT_EQ(host.Ask(GetFavoriteProducts{}).Names(), "Products<");
+    EXPECT_EQ(host.Ask(RestOn{}).Names(), "OK<");
+    EXPECT_EQ(host.Ask(Wash{}).One<Timer>().Duration, 5);
+}
+
+TEST_F(Requests, TheViewFollowsTheChunk) {
+    const auto house = Build(host, House);
+    EXPECT_EQ(host.Ask(AtHome).Names(), "");
+    EXPECT_EQ(host.Ask(SetChunk{{4, 4}}).Names(), "Chunk Chunk Chunk");
+
+    const auto inTheCorner = host.Ask(SetChunk{{255, 255}});
+    EXPECT_THAT(inTheCorner.All<Chunk>(), SizeIs(4));
+    EXPECT_EQ(inTheCorner.One<DisappearEntity>().EntityId, house.EntityId);
+    EXPECT_EQ(host.Command("prop 6011 position:60,70 size:1,1").Names(), "");
+    EXPECT_THAT(host.Ask(AtHome).All<AppearArtifact>(), SizeIs(2));
+
+    visitor.Take();
+    host.Ask(DestructArtifact{house.EntityId});
+    EXPECT_EQ(visitor.Take().One<DisappearEntity>().EntityId, house.EntityId);
+}
+
+TEST_F(Requests, MovesAndChatAreRelayedUnderTheSendersOwnId) {
+    visitor.Ask(Move{host.EntityId, {{.Path = {{.Position = {100, 200}}, {.Position = {300, 400}}}}}});
+    visitor.Ask(SayInExclusiveChannel{{.EntityId = host.EntityId, .Speaker = RadioId{"Robin"}}});
+
+    const auto seen = host.Take();
+    EXPECT_EQ(seen.One<Move>().EntityId, visitor.EntityId);
+    EXPECT_EQ(seen.One<SayInExclusiveChannel>().Message.EntityId, visitor.EntityId);
+    EXPECT_EQ(seen.One<SayInExclusiveChannel>().Message.Speaker->Name, "Friday");
+}
+
+TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
+    const auto all = host.Ask(SearchProducts{}).One<Products>()._Products;
+    EXPECT_EQ(host.Ask(SearchProducts{.Skip = 2}).One<Products>()._Products.at(0).Id, all.at(2).Id);
+    EXPECT_THAT(host.Ask(SearchProducts{.Category = "none such"}).One<Products>()._Products, IsEmpty());
+    EXPECT_EQ(host.Ask(BuyProduct{"none such"}).Names(), "Error<");
+
+    const auto bought = host.Ask(BuyProduct{all[0].Id});
+    EXPECT_EQ(bought.Names(), "InventoryUpdated OK<");
+    EXPECT_NE(host.Ask(BuyProduct{all[0].Id}).One<InventoryUpdated>().Items[0].Id, bought.One<InventoryUpdated>().Items[0].Id);
+
+    const auto hat = Obtain(host, "hat_straw");
+    EXPECT_EQ(host.Ask(Equip{.SlotName = "head", .ItemId = hat.Id, .Action = "equip"}).Names(), "Equipments< PlayerDisplay");
+    EXPECT_THAT(visitor.Take().One<PlayerDisplay>().Head, Optional(Not(IsEmpty())));
+    EXPECT_EQ(host.Command("it_color " + hat.Id).Names(), "InventoryUpdated PlayerDisplay");
+    EXPECT_FALSE(host.Ask(Equip{.SlotName = "head", .Action = "unequip"}).One<PlayerDisplay>().Head);
+
+    EXPECT_THAT(host.Ask(DumpItems{.ItemIds = {hat.Id}}).One<InventoryUpdated>().RemovedItemIds, ElementsAre(hat.Id));
+    EXPECT_EQ(host.Ask(Equip{.SlotName = "head", .ItemId = hat.Id, .Action = "equip"}).Names(), "");
+}
+
+TEST_F(Requests, ScoresAreKeptAndPlayed) {
+    const auto guitar = Obtain(host, "instrument_guitar");
+    EXPECT_EQ(host.Ask(SaveMusicToSlot{2, {"Shanty", Bytes{1, 2}}}).Names(), "OK<");
+    EXPECT_EQ(host.Ask(GetMusics{}).One<Musics>()._Musics.at(2).Name, "Shanty");
+    EXPECT_EQ(host.Ask(PlayMusic{1, guitar.Id}).Names(), "");
+
+    host.Ask(PlayMusic{2, guitar.Id});
+    EXPECT_EQ(visitor.Take().One<Musician>().Music.value().Name, "Shanty");
+    host.Ask(StopMusic{});
+    EXPECT_FALSE(visitor.Take().One<Musician>().Music);
+
+    EXPECT_EQ(host.Ask(RemoveMusicFromSlot{2}).Names(), "OK<");
+    EXPECT_EQ(host.Ask(RemoveMusicFromSlot{2}).Names(), "Abort<");
+}
+
+TEST_F(Requests, StructuresOfferWhatTheirStateAllows) {
+    const auto gate = Build(host, "6011");
+    EXPECT_THAT(MenuOf(host, gate), ElementsAre(Interaction::DestructArtifact, Interaction::OpenGate));
+    EXPECT_TRUE(host.Ask(OpenGate{gate.EntityId}).One<ArtifactState>().GateOpened);
+    EXPECT_THAT(MenuOf(host, gate), Contains(Interaction::CloseGate));
+    EXPECT_EQ(host.Ask(OpenGate{gate.EntityId}).Names(), "");
+    EXPECT_FALSE(host.Ask(CloseGate{gate.EntityId}).One<ArtifactState>().GateOpened);
+
+    const auto musicBox = Build(host, "6043");
+    EXPECT_TRUE(host.Ask(TurnOnMusic{musicBox.EntityId}).One<ArtifactDisplay>().Music);
+    EXPECT_THAT(MenuOf(host, musicBox), Contains(Interaction::TurnOffMusic));
+    EXPECT_FALSE(host.Ask(TurnOffMusic{musicBox.EntityId}).One<ArtifactDisplay>().Music);
+}
+
+TEST_F(Requests, StructuresAreDecorated) {
+    const auto id = Build(host, "6041").EntityId;
+    EXPECT_TRUE(host.Ask(Display{id}).One<ArtifactDisplay>().Decorations.contains("deco"));
+    EXPECT_TRUE(host.Ask(ChargeEffect{id}).One<ArtifactDisplay>().Decorations.contains("incense"));
+    EXPECT_EQ(host.Ask(Scribble{.EntityId = id, .Data = {7, 8}}).One<ArtifactState>().Scribble->Data, (Bytes{7, 8}));
+
+    visitor.Take();
+    host.Ask(ArtifactDisplay{.EntityId = id, .Color = "FF0000"});
+    EXPECT_EQ(visitor.Take().One<ArtifactDisplay>().Color, "FF0000");
+    EXPECT_EQ(host.Ask(ArtifactDisplay{.EntityId = "none such"}).Names(), "");
+}
+
+TEST_F(Requests, AMannequinIsDressedAndUndressed) {
+    const auto mannequin = Build(host, "6052");
+    const auto id = mannequin.EntityId, hat = Obtain(host, "hat_straw").Id, seed = Obtain(host, "seed_corn").Id;
+    EXPECT_EQ(host.Ask(ChangeMannequinDisplay{id, {}, "head", seed}).Names(), "Abort<");
+    EXPECT_TRUE(host.Ask(ChangeMannequinDisplay{id, {}, "head", hat}).One<ArtifactDisplay>().MannequinInfo->Head);
+    EXPECT_EQ(host.Ask(Touch{id, {}, mannequin.EntityType}).One<Touched>().Mannequin->Head->Id, hat);
+
+    EXPECT_EQ(host.Ask(TakeOutItem{id, {}, {hat}}).Names(), "ArtifactDisplay OK<");
+    EXPECT_EQ(host.Ask(TakeOutItem{id, {}, {hat}}).Names(), "Abort<");
+}
+
+TEST_F(Requests, CommandsChangeTheIsland) {
+    EXPECT_EQ(host.Command("m 10 20").One<Teleported>().Tile, Point2(10, 20));
+    EXPECT_THAT(host.Command("IT seed_corn 5 3").One<InventoryUpdated>().Items, AllOf(SizeIs(3), Each(Field(&Item::Level, 5))));
+    EXPECT_THAT(NaturalInfo::FromBytes(host.Command("natural 60 70 10001").One<GardenDiff>()._GardenDiff),
+                Contains(NaturalInfo{{60, 70}, 10001}));
+
+    const auto weather = host.Command("weather").One<Weather>()._Weather;
+    const auto late = Testing::MakeVisitor();
+    EXPECT_EQ(IslandClient(island).LogIn(island.OpenSession(&late)).One<Weather>()._Weather, weather);
+
+    const auto reins = Obtain(host, "reins_mossback").Id;
+    EXPECT_THAT(host.Command("pet_grazing " + reins).One<InventoryUpdated>().RemovedItemIds, ElementsAre(reins));
+    EXPECT_EQ(host.Ask(GetGrazedPets{}).One<GrazedPets>().Data.at(0).EntityId, reins);
+    EXPECT_THAT(host.Command("remove_grazing " + reins).One<GrazedPets>().Data, IsEmpty());
+}
+
+TEST(SavedWorld, OffersNothingThatEditsIt) {
+    Testing::LocalIsland island(ClusterMode::Offline);
+    auto host = island.EnterAsHost();
+    host.Ask(AtHome);
+    EXPECT_THAT(MenuOf(host, Build(host, House)), ElementsAre(Interaction::Rest));
+    EXPECT_THAT(MenuOf(host, {.EntityType = 10001}), IsEmpty());
+}
+
+struct Homestead {
+    std::string House, Field, Clothes;
+    NaturalInfo Tree;
+};
+
+Homestead Settle() {
+    Testing::LocalIsland island;
+    auto host = island.EnterAsHost();
+    Homestead made{.Tree = NaturalsOf(host.Ask(AtHome)).at(0)};
+    EXPECT_EQ(host.Ask(DisappearEntityOnTile{.Tile = made.Tree.Tile()}).Names(), "DisappearEntityOnTile");
+
+    made.House = Build(host, House).EntityId;
+    host.Ask(PlaceAddOns{.EntityId = made.House, .AddOnPlacements = {{1, Obtain(host, "door_02_plank").Id}}});
+    host.Ask(ExtendFloor{.EntityId = made.House, .WithRoof = true});
+    made.Field = Build(host, "6020").EntityId;
+    host.Ask(PlantSeed{.EntityId = made.Field, .SeedItemId = Obtain(host, "seed_corn").Id});
+
+    for (const auto& product : host.Ask(SearchProducts{}).One<Products>()._Products) {
+        if (product.Items.at(0).Prototype == "clothes_soldier")
+            made.Clothes = host.Ask(BuyProduct{product.Id}).One<InventoryUpdated>().Items.at(0).Id;
+    }
+    host.Ask(Equip{.SlotName = "body", .ItemId = made.Clothes, .Action = "equip"});
+    host.Ask(SaveMusicToSlot{0, {"Shanty", Bytes{1, 2, 3}}});
+    host.Ask(SetStorageItem{"guide", {4, 5}});
+    host.Ask(Move{.Movements = {{.Path = {{.Position = {100, 200}}, {.Position = {13000, 15000}}}}}});
+    return made;
+}
+
+TEST(SavedWorld, HoldsEverythingThatThePlayerDid) {
+    const Homestead made = Settle();
+
+    Testing::LocalIsland island;
+    IslandClient host(island);
+    const auto entering = host.LogIn(island.OpenSession());
+    EXPECT_EQ(entering.One<Welcome>().Storage.Data.at("guide"), (Bytes{4, 5}));
+    EXPECT_EQ(entering.One<Equipments>().Presets.front().second.ItemSlots.at("body").Id, made.Clothes);
+    EXPECT_THAT(entering.One<AppearPlayer>().Display.Body, HasSubstr("soldier"));
+    EXPECT_EQ(entering.One<AppearPlayer>().Move.Movements.at(0).Path.at(0).Position, (WorldPosition{13000, 15000}));
+    EXPECT_EQ(host.Ask(GetMusics{}).One<Musics>()._Musics.at(0).Data, (Bytes{1, 2, 3}));
+
+    const auto around = host.Ask(AtHome);
+    EXPECT_THAT(NaturalsOf(around), AllOf(Not(IsEmpty()), Not(Contains(made.Tree))));
+    const auto structures = around.All<AppearArtifact>();
+    ASSERT_THAT(structures, SizeIs(2));
+    EXPECT_EQ(structures[0].Stories, 2);
+    EXPECT_EQ(structures[0].Display.AddOns.at(1).second, "door");
+    EXPECT_EQ(host.Ask(GetAddOns{made.House}).One<AddOns>()._AddOns.at(1).Prototype, "door_02_plank");
+    EXPECT_THAT(structures[1].Display.Crop, Optional(HasSubstr("corn")));
+}
+
+} // namespace
+} // namespace Tarvish::Offline

@@ -1,0 +1,138 @@
+// The slots on disk, and what becomes of them when files, disks or ports fail.
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "offline/saves/PlayerContext.h"
+#include "support/LocalIsland.h"
+#include "support/Sandbox.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace Tarvish::Offline {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+Server Creative() {
+    return {Server::CreativeKey, {}};
+}
+
+fs::path SlotFile(const std::string& name) {
+    return Files::DataFolder() / "offline/free" / name;
+}
+
+std::string MakeSlot(int number) {
+    WorldContext world{.PlayerSlot = number, .Path = WorldContext::MakePath(number, Server::CreativeKey)};
+    PlayerContext player{.PlayerSlot = number};
+    player.Initialize(PlayerContext::MakePath(number, Server::CreativeKey));
+    EXPECT_TRUE(world.Save() && player.Save());
+    return player.EntityId();
+}
+
+TEST(Saves, SlotsAreListedInOrderAndANewOneFollowsTheLast) {
+    const auto tenth = MakeSlot(10), second = MakeSlot(2);
+    auto server = Creative();
+    EXPECT_THAT(server.Contexts(), ElementsAre(Property(&Context::EntityId, second), Property(&Context::EntityId, tenth)));
+
+    ASSERT_TRUE(server.Confirm(""));
+    EXPECT_EQ(server.Contexts().back().PlayerSlot(), 11);
+    Server::EndServer();
+    EXPECT_FALSE(fs::exists(SlotFile("11.world"))) << "Its character was never made";
+
+    EXPECT_TRUE(server.DeletePlayer(second));
+    EXPECT_FALSE(fs::exists(SlotFile("2.world")) || fs::exists(SlotFile("2.player")));
+}
+
+TEST(Saves, ADamagedFileIsReportedAndNeverOverwritten) {
+    for (const auto* name : {"0.player", "0.world"}) {
+        for (const auto* damage : {"", "{\"player_slot\": 0, \"appear", "[]", "{\"player_slot\": -4}"}) {
+            MakeSlot(0);
+            ASSERT_FALSE(Files::Write(SlotFile(name), damage));
+
+            auto server = Creative();
+            EXPECT_THAT(Testing::TakeErrors(), HasSubstr(name));
+            EXPECT_THAT(server.Contexts(), IsEmpty());
+            ASSERT_TRUE(server.Confirm(""));
+            EXPECT_EQ(server.Contexts().at(0).PlayerSlot(), 1);
+            Server::EndServer();
+            EXPECT_EQ(Files::Read(SlotFile(name)), damage);
+        }
+    }
+}
+
+TEST(Saves, AFailedDeletionKeepsTheSlot) {
+    const auto id = MakeSlot(0);
+    auto server = Creative();
+    fs::remove(SlotFile("0.player"));
+    fs::create_directories(SlotFile("0.player") / "in the way");
+    EXPECT_FALSE(server.DeletePlayer(id));
+    EXPECT_THAT(Testing::TakeErrors(), HasSubstr("0.player"));
+    EXPECT_THAT(server.Contexts(), SizeIs(1));
+}
+
+TEST(Saves, AFailedStartIsUndone) {
+    auto server = Creative();
+    {
+        const TcpListener squatter({"0.0.0.0", Gateway::DefaultPort}, 1);
+        EXPECT_FALSE(server.Confirm(""));
+        EXPECT_THAT(Testing::TakeErrors(), HasSubstr("Cannot start"));
+        EXPECT_FALSE(Server::IsRunning());
+        EXPECT_THAT(server.Contexts(), IsEmpty());
+    }
+    EXPECT_TRUE(server.Confirm(""));
+    Server::EndServer();
+}
+
+TEST(Saves, ARecordedWorldStaysAsItWasRecorded) {
+    MakeSlot(0);
+    ASSERT_TRUE(Creative().Contexts().at(0).World->Save(true));
+    const auto recorded = Files::Read(SlotFile("0.world"));
+    Testing::LocalIsland().EnterAsHost().Command("prop 6011 position:1,1");
+    EXPECT_EQ(Files::Read(SlotFile("0.world")), recorded);
+}
+
+TEST(Saves, AFullDiskLeavesTheLastSave) {
+    Testing::LocalIsland().EnterAsHost().Command("prop 6011 position:1,1");
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{200, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Testing::LocalIsland().EnterAsHost().Command("prop 6011 position:2,2");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    Testing::RunFrames();
+    EXPECT_THAT(Testing::TakeErrors(), HasSubstr("Cannot save"));
+    EXPECT_THAT(Creative().Contexts().at(0).World->Artifacts, SizeIs(1));
+}
+
+TEST(Saves, AKilledProcessLeavesASlotThatLoads) {
+    const auto id = MakeSlot(0);
+    const Context slot = Creative().Contexts().at(0);
+    slot.World->Garden = slot.Player->Storage["bulk"] = Bytes(5'000);
+    const auto save = [&] { return slot.World->Save() && slot.Player->Save(); };
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(save());
+    const auto oneSave = std::chrono::steady_clock::now() - start;
+
+    constexpr int Rounds = 30;
+    for (int round = 0; round < Rounds; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            while (save()) {}
+            _exit(1);
+        }
+        std::this_thread::sleep_for(oneSave * 3 * round / Rounds);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_THAT(Creative().Contexts(), ElementsAre(Property(&Context::EntityId, id)));
+    }
+}
+
+} // namespace
+} // namespace Tarvish::Offline

@@ -1,0 +1,136 @@
+#include "support/LocalIsland.h"
+
+#include "core/json/Json.h"
+#include "data/util/Loader.h"
+#include "engine/base/Strings.h"
+#include "engine/io/HttpClient.h"
+#include "net/messages/Clock.h"
+#include "net/messages/Developer.h"
+#include "net/messages/Session.h"
+#include "offline/saves/PlayerContext.h"
+
+#include <chrono>
+
+namespace Tarvish::Testing {
+namespace {
+
+using namespace Offline;
+using namespace std::chrono_literals;
+
+Context FirstSlot() {
+    if (Yaml::Util::Loader::LoadState() != Yaml::Util::Loader::State::Succees) Yaml::Util::Loader::Load();
+    const Server saved(Server::CreativeKey, {});
+    if (!saved.Contexts().empty()) return saved.Contexts().front();
+
+    const Context slot{std::make_shared<WorldContext>(), std::make_shared<PlayerContext>()};
+    slot.World->Initialize(WorldContext::MakePath(0, Server::CreativeKey));
+    slot.Player->Initialize(PlayerContext::MakePath(0, Server::CreativeKey));
+    return slot;
+}
+
+} // namespace
+
+std::string Received::Names() const {
+    std::string names;
+    for (const auto& packet : *this) {
+        const auto* type = Messages::FindRecord(packet.Header.TypeCode);
+        names += Concat(names.empty() ? "" : " ", type ? type->RecordName : "?", packet.Header.ReplyOf ? "<" : "");
+    }
+    return names;
+}
+
+IslandClient::IslandClient(LocalIsland& island, const std::string& address) : _island(island) {
+    TcpSocket socket({address, island.Game.Port()});
+    while (socket.Poll() == TcpSocket::State::Connecting) island.Process();
+    _stream = std::make_unique<Network::FrameStream>(std::move(socket), 4 * Network::Packet::MaxRecordSize);
+}
+
+Received IslandClient::LogIn(const Credentials& credentials) {
+    EntityId = credentials.EntityId;
+    Send(Messages::Auth{.EntityId = credentials.EntityId, .SessionToken = credentials.Token});
+    return Ask(Messages::Ready{});
+}
+
+void IslandClient::Send(Messages::RecordView request) {
+    _stream->Write(0, _sequenceNumber++, 0, request);
+    _stream->Flush();
+}
+
+void IslandClient::SendRaw(std::span<const uint8_t> bytes) {
+    _stream->WriteRaw(bytes);
+    _stream->Flush();
+}
+
+Received IslandClient::Ask(Messages::RecordView request) {
+    Send(request);
+    return Take();
+}
+
+Received IslandClient::Command(std::string line) {
+    return Ask(Messages::Cheat{std::move(line)});
+}
+
+// Requests are handled in their order, so the answer to one more marks the end.
+Received IslandClient::Take() {
+    const uint32_t last = _sequenceNumber;
+    Send(Messages::GetClock{});
+
+    Received received;
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s; IsConnected();) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The local server does not answer");
+        _stream->Flush();
+        _island.Process();
+        _stream->Receive();
+        while (auto packet = _stream->Next()) {
+            if (packet->Header.ReplyOf == last && packet->Is<Messages::Clock>()) return received;
+            received.push_back(std::move(*packet));
+        }
+    }
+    return received;
+}
+
+LocalIsland::LocalIsland(ClusterMode mode, const std::string& address)
+    : Game(FirstSlot(), mode, {address, 0}), Web(Game, {address, 0}) {}
+
+void LocalIsland::Process() {
+    Web.Process();
+    Game.Process();
+}
+
+HttpResponse LocalIsland::Get(std::string_view target) {
+    return Web.Route(HttpRequestParser().Append(Concat("GET ", target, " HTTP/1.1\r\n\r\n")).value());
+}
+
+HttpResponse LocalIsland::Post(std::string path, std::string form, std::string peer) {
+    return Web.Route({.Peer = {std::move(peer)}, .Method = "POST", .Path = std::move(path), .Body = std::move(form)});
+}
+
+Credentials LocalIsland::OpenSession(const PlayerContext* visitor, std::string peer) {
+    const auto response = Post("/sessions", visitor ? "player=" + HttpClient::Escape(visitor->ToJson()) : "", peer);
+    if (response.StatusCode != 200) return {};
+    const auto session = JsonValue::Parse(response.Body);
+    return {session["user_id"].AsString(), session["session_token"].AsString()};
+}
+
+IslandClient LocalIsland::EnterAsHost() {
+    Post("/players", "name=Robin&gender=female&job=3&region=pe10gr_1");
+    IslandClient client(*this);
+    client.LogIn(OpenSession());
+    return client;
+}
+
+IslandClient LocalIsland::EnterAsVisitor(const std::string& name) {
+    const auto visitor = MakeVisitor(name);
+    IslandClient client(*this);
+    client.LogIn(OpenSession(&visitor, "192.168.0.7"));
+    return client;
+}
+
+PlayerContext MakeVisitor(const std::string& name) {
+    PlayerContext visitor;
+    visitor.Initialize({});
+    visitor.AppearPlayer.Name = visitor.PlayerInfo->PlayerName = name;
+    return visitor;
+}
+
+} // namespace Tarvish::Testing

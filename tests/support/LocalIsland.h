@@ -1,0 +1,96 @@
+// A local server on free ports, and clients that speak to it frame by frame over real sockets:
+//
+//     Testing::LocalIsland island;
+//     auto host = island.EnterAsHost();
+//     const auto items = host.Ask(Messages::Cheat{"it hat_straw 1"}).One<Messages::InventoryUpdated>().Items;
+#pragma once
+
+#include "net/FrameStream.h"
+#include "offline/net/GameServer.h"
+#include "offline/server/Gateway.h"
+
+namespace Tarvish::Testing {
+
+/// The frames that a client has been sent, in their order.
+struct Received : std::vector<Network::Packet> {
+    template <Messages::TopLevelRecord T>
+    std::vector<T> All() const {
+        std::vector<T> records;
+        for (const auto& packet : *this) {
+            if (packet.Is<T>()) records.push_back(Network::Packet::DeserializeMsg<T>(packet.Payload));
+        }
+        return records;
+    }
+
+    /// Throws unless there is exactly one.
+    template <Messages::TopLevelRecord T>
+    T One() const {
+        auto records = All<T>();
+        if (records.size() != 1) throw std::runtime_error("The client was sent: " + Names());
+        return std::move(records[0]);
+    }
+
+    /// "Info InventoryUpdated"; a reply is marked, as in "OK<".
+    std::string Names() const;
+};
+
+struct Credentials {
+    std::string EntityId;
+    std::string Token;
+};
+
+class LocalIsland;
+
+class IslandClient {
+public:
+    /// A client that connects to one of this device's other addresses also comes from it.
+    explicit IslandClient(LocalIsland& island, const std::string& address = "127.0.0.1");
+
+    std::string EntityId;
+
+    /// Sends Auth and Ready.
+    Received LogIn(const Credentials& credentials);
+    /// Sends the request and gives all that arrived until the server had handled it.
+    Received Ask(Messages::RecordView request);
+    /// What has been pushed since the last call.
+    Received Take();
+    /// Runs a developer command, such as "it hat_straw 1".
+    Received Command(std::string line);
+
+    void Send(Messages::RecordView request);
+    void SendRaw(std::span<const uint8_t> bytes);
+    bool IsConnected() const { return _stream->IsOpen(); }
+
+private:
+    LocalIsland& _island;
+    std::unique_ptr<Network::FrameStream> _stream;
+    uint32_t _sequenceNumber = 1;
+};
+
+class LocalIsland {
+public:
+    /// Runs slot 0 of the creative island's folder: as it was saved, or else a new one whose character is not made yet.
+    explicit LocalIsland(ClusterMode mode = ClusterMode::Editable, const std::string& address = "127.0.0.1");
+
+    Offline::GameServer Game;
+    Offline::Gateway Web;
+
+    Offline::PlayerContext& Host() const { return *Game.Slot().Player; }
+    Offline::WorldContext& Island() const { return *Game.Slot().World; }
+    void Process();
+
+    // These go to the routes directly, so that they can come from any address.
+    Offline::HttpResponse Get(std::string_view target);
+    Offline::HttpResponse Post(std::string path, std::string form, std::string peer = "127.0.0.1");
+    /// Without a visitor, it asks for the host's session. Both parts are empty when it is refused.
+    Credentials OpenSession(const Offline::PlayerContext* visitor = nullptr, std::string peer = "127.0.0.1");
+
+    /// Creates the character first if need be.
+    IslandClient EnterAsHost();
+    IslandClient EnterAsVisitor(const std::string& name = "Friday");
+};
+
+/// A character as another device would bring it.
+Offline::PlayerContext MakeVisitor(const std::string& name = "Friday");
+
+} // namespace Tarvish::Testing
