@@ -97,8 +97,10 @@ TEST_F(Abuse, NobodyTakesAnothersIdentity) {
     visitor.LogIn(session);
     EXPECT_EQ(island.OpenSession(&friday, "192.168.0.8").Token, "");
 
-    for (const Testing::Credentials& forged :
-         {Testing::Credentials{host.EntityId, host.EntityId}, {host.EntityId, ""}, {host.EntityId, session.Token}, {"", ""}}) {
+    for (const Testing::Credentials& forged : {Testing::Credentials{host.EntityId, host.EntityId},
+                                               {host.EntityId, ""},
+                                               {host.EntityId, session.Token},
+                                               {"", ""}}) {
         IslandClient intruder(island);
         EXPECT_EQ(intruder.LogIn(forged).Names(), "");
         EXPECT_FALSE(intruder.IsConnected());

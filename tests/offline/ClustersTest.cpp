@@ -117,7 +117,8 @@ TEST(Maintenance, IsInForceFromItsStartUntilItsEnd) {
         EXPECT_EQ(notice.IsInMaintenance(), isInForce) << now - Start;
     }
     EXPECT_THAT(notice.GetMaintenanceText("ko_KR", true), MatchesRegex("Closed  <em>.+ ..:.. - .+ ..:..</em>"));
-    EXPECT_THAT((Maintenance{{}, "2020/01/01 01:01", "2020/01/01 01:09"}.GetPeriodText()), MatchesRegex("..:.. - ..:.."));
+    EXPECT_THAT((Maintenance{{}, "2020/01/01 01:01", "2020/01/01 01:09"}.GetPeriodText()),
+                MatchesRegex("..:.. - ..:.."));
 
     const Maintenance broken{{}, "2020/01/01 01:00", "2999-01-01"};
     EXPECT_FALSE(broken.IsInMaintenance());

@@ -39,7 +39,8 @@ void NoteArrivals(Network::Connection& client, Owner* owner, std::vector<std::st
 // On the fixed ports, with the game's own web client and connection.
 TEST(Gateway, LeadsAClientFromKnockToReady) {
     Yaml::Util::Loader::Load();
-    const auto cluster = std::make_shared<Server>(Server::CreativeKey, Logic::Clusters::LocalizedNames())->MakeCluster();
+    const auto cluster =
+        std::make_shared<Server>(Server::CreativeKey, Logic::Clusters::LocalizedNames())->MakeCluster();
     ASSERT_TRUE(cluster->OnConfirm(""));
     const auto& root = cluster->GatewayUrlRoot;
 
@@ -50,14 +51,18 @@ TEST(Gateway, LeadsAClientFromKnockToReady) {
     EXPECT_TRUE(Fetch({root + "/admission"})["admitted"].AsBool());
     const HttpClient::Fields form{{"name", "로빈 & Co"}, {"gender", "male"}, {"region", "pe10gr_1"}};
     EXPECT_EQ(Fetch({.Url = root + "/players", .Method = "POST", .Form = form})["entity_id"].AsString(), id);
-    EXPECT_EQ(Fetch({root + "/entry"}).ToString(), R"({"frontend_addresses":["127.0.0.1:8191"],"cluster_mode":"Editable"})");
+    EXPECT_EQ(Fetch({root + "/entry"}).ToString(),
+              R"({"frontend_addresses":["127.0.0.1:8191"],"cluster_mode":"Editable"})");
     EXPECT_EQ(Fetch({root + "/terrains/1"})["region_template"].AsString(), "pe10gr_1");
 
     Owner owner;
     Network::Connection client;
     std::vector<std::string_view> arrivals;
-    NoteArrivals<Statistics, Inventory, Equipments, DefoggedChunks, QuestCategories, AppearPlayer>(client, &owner, arrivals);
-    const auto runUntil = [&](auto done) { return Testing::RunUntil([&] { return Server::Process(), client.Process(), done(); }); };
+    NoteArrivals<Statistics, Inventory, Equipments, DefoggedChunks, QuestCategories, AppearPlayer>(client, &owner,
+                                                                                                   arrivals);
+    const auto runUntil = [&](auto done) {
+        return Testing::RunUntil([&] { return Server::Process(), client.Process(), done(); });
+    };
     client.ConnectAsync("127.0.0.1", GameServer::DefaultPort);
     ASSERT_TRUE(runUntil([&] { return client.Connected(); }));
     client.Send(Auth{id, token}).On<Welcome>(&owner, [&](const Welcome& welcome) {
@@ -65,7 +70,8 @@ TEST(Gateway, LeadsAClientFromKnockToReady) {
         client.Send(Ready{}).On<OK>(&owner, [&] { arrivals.push_back("OK"); });
     });
     EXPECT_TRUE(runUntil([&] { return arrivals.size() == 7; }));
-    EXPECT_THAT(arrivals, ElementsAre("OK", "Statistics", "Inventory", "Equipments", "DefoggedChunks", "QuestCategories", "AppearPlayer"));
+    EXPECT_THAT(arrivals, ElementsAre("OK", "Statistics", "Inventory", "Equipments", "DefoggedChunks",
+                                      "QuestCategories", "AppearPlayer"));
 
     Server::EndServer();
     EXPECT_EQ(cluster->OnRequestAccount().Players.at(0).PlayerName, "로빈 & Co");
@@ -76,7 +82,10 @@ TEST(Gateway, CreatesTheChosenCharacter) {
         std::filesystem::remove_all(Files::DataFolder() / "offline");
         LocalIsland island;
         const auto look = HttpClient::Escape(R"({"hair": "bob", "body_color": ["112233", "445566", "778899"]})");
-        ASSERT_EQ(island.Post("/players", Concat("name=A+B&job=3&region=pe10sn_3&gender=", gender, "&model_info=", look)).StatusCode, 200);
+        ASSERT_EQ(
+            island.Post("/players", Concat("name=A+B&job=3&region=pe10sn_3&gender=", gender, "&model_info=", look))
+                .StatusCode,
+            200);
 
         const auto saved = PlayerContext::Load(island.Host().Path).value();
         EXPECT_EQ(saved.PlayerInfo->PlayerName, "A B");

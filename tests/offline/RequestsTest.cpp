@@ -42,7 +42,8 @@ AppearArtifact Build(IslandClient& client, const std::string& what) {
 
 std::vector<NaturalInfo> NaturalsOf(const Testing::Received& received) {
     std::vector<NaturalInfo> all;
-    for (const auto& chunk : received.All<Chunk>()) std::ranges::copy(NaturalInfo::FromBytes(chunk.Garden), back_inserter(all));
+    for (const auto& chunk : received.All<Chunk>())
+        std::ranges::copy(NaturalInfo::FromBytes(chunk.Garden), back_inserter(all));
     return all;
 }
 
@@ -71,7 +72,8 @@ TEST_F(Requests, AnUnknownRequestIsDroppedAndTheNextAnswered) {
 }
 
 TEST_F(Requests, CataloguesAreAnswered) {
-    EXPECT_THAT(host.Ask(GetQuests{"any"}).One<Quests>().Todos, AllOf(Not(IsEmpty()), Each(Field(&QuestToDo::Finished, true))));
+    EXPECT_THAT(host.Ask(GetQuests{"any"}).One<Quests>().Todos,
+                AllOf(Not(IsEmpty()), Each(Field(&QuestToDo::Finished, true))));
     EXPECT_THAT(host.Ask(GetArtifactBlueprints{}).One<ArtifactBlueprints>().Ids, SizeIs(Gt(15)));
     EXPECT_THAT(host.Ask(GetAvailableEmotions{}).One<AvailableEmotions>().Motions, Not(IsEmpty()));
     EXPECT_EQ(host.Ask(GetEstateLicenses{}).Names(), "EstateLicenses<");
@@ -114,10 +116,12 @@ TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {
 
     const auto bought = host.Ask(BuyProduct{all[0].Id});
     EXPECT_EQ(bought.Names(), "InventoryUpdated OK<");
-    EXPECT_NE(host.Ask(BuyProduct{all[0].Id}).One<InventoryUpdated>().Items[0].Id, bought.One<InventoryUpdated>().Items[0].Id);
+    EXPECT_NE(host.Ask(BuyProduct{all[0].Id}).One<InventoryUpdated>().Items[0].Id,
+              bought.One<InventoryUpdated>().Items[0].Id);
 
     const auto hat = Obtain(host, "hat_straw");
-    EXPECT_EQ(host.Ask(Equip{.SlotName = "head", .ItemId = hat.Id, .Action = "equip"}).Names(), "Equipments< PlayerDisplay");
+    EXPECT_EQ(host.Ask(Equip{.SlotName = "head", .ItemId = hat.Id, .Action = "equip"}).Names(),
+              "Equipments< PlayerDisplay");
     EXPECT_THAT(visitor.Take().One<PlayerDisplay>().Head, Optional(Not(IsEmpty())));
     EXPECT_EQ(host.Command("it_color " + hat.Id).Names(), "InventoryUpdated PlayerDisplay");
     EXPECT_FALSE(host.Ask(Equip{.SlotName = "head", .Action = "unequip"}).One<PlayerDisplay>().Head);
@@ -180,7 +184,8 @@ TEST_F(Requests, AMannequinIsDressedAndUndressed) {
 
 TEST_F(Requests, CommandsChangeTheIsland) {
     EXPECT_EQ(host.Command("m 10 20").One<Teleported>().Tile, Point2(10, 20));
-    EXPECT_THAT(host.Command("IT seed_corn 5 3").One<InventoryUpdated>().Items, AllOf(SizeIs(3), Each(Field(&Item::Level, 5))));
+    EXPECT_THAT(host.Command("IT seed_corn 5 3").One<InventoryUpdated>().Items,
+                AllOf(SizeIs(3), Each(Field(&Item::Level, 5))));
     EXPECT_THAT(NaturalInfo::FromBytes(host.Command("natural 60 70 10001").One<GardenDiff>()._GardenDiff),
                 Contains(NaturalInfo{{60, 70}, 10001}));
 

@@ -34,7 +34,8 @@ std::string MakeSlot(int number) {
 TEST(Saves, SlotsAreListedInOrderAndANewOneFollowsTheLast) {
     const auto tenth = MakeSlot(10), second = MakeSlot(2);
     auto server = Creative();
-    EXPECT_THAT(server.Contexts(), ElementsAre(Property(&Context::EntityId, second), Property(&Context::EntityId, tenth)));
+    EXPECT_THAT(server.Contexts(),
+                ElementsAre(Property(&Context::EntityId, second), Property(&Context::EntityId, tenth)));
 
     ASSERT_TRUE(server.Confirm(""));
     EXPECT_EQ(server.Contexts().back().PlayerSlot(), 11);
@@ -124,7 +125,8 @@ TEST(Saves, AKilledProcessLeavesASlotThatLoads) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            while (save()) {}
+            while (save()) {
+            }
             _exit(1);
         }
         std::this_thread::sleep_for(oneSave * 3 * round / Rounds);

@@ -12,7 +12,8 @@ TEST(TerrainLoader, GivesAFlatIslandForAMissingOrDamagedArchive) {
     const auto archive = Content::Read("offline/terrains/pe10tr_2.zip").value();
     EXPECT_EQ(TerrainLoader::LoadZip(archive).Info.RegionTemplate, "pe10tr_2");
 
-    for (const auto& terrain : {TerrainLoader::Load("../none"), TerrainLoader::LoadZip(archive.substr(0, archive.size() / 2))}) {
+    for (const auto& terrain :
+         {TerrainLoader::Load("../none"), TerrainLoader::LoadZip(archive.substr(0, archive.size() / 2))}) {
         EXPECT_EQ(terrain.NumChunks(), Point2(16, 16));
         EXPECT_EQ(terrain.EntryPoint(), Point2(63, 71));
         EXPECT_THAT(terrain.GetChunkRiver({15, 15}), AllOf(SizeIs(17 * 17 * 3), Each(0)));

@@ -30,7 +30,9 @@ GameServer::~GameServer() {
     // Once more, in case an earlier save found the disk full.
     _hostChanged |= _hostEverEntered;
     _worldChanged |= _worldEverChanged;
-    QueueSaves();
+    if (_saving.valid()) _saving.wait();
+    BeginSave();
+    if (_saving.valid()) _saving.wait();
 }
 
 const Session* GameServer::Register(PlayerContext visitor, const Endpoint& peer) {
@@ -48,7 +50,7 @@ void GameServer::Process() {
         return !login.Link || !login.Link->Connected() || now > login.Deadline;
     });
     _world.Process();
-    QueueSaves();
+    if (!IsSaving()) BeginSave();
 }
 
 void GameServer::AcceptWaiting() {
@@ -127,9 +129,22 @@ bool GameServer::IsConnected(const std::string& entityId) const {
            });
 }
 
-void GameServer::QueueSaves() {
-    if (std::exchange(_worldChanged, false) && !_slot.World->Persistent) _saveWriter.Queue(*_slot.World);
-    if (std::exchange(_hostChanged, false)) _saveWriter.Queue(*_slot.Player);
+bool GameServer::IsSaving() const {
+    return _saving.valid() && _saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+// The main thread pays only for the copies: another turns them into JSON, waits for the disk, and frees them.
+void GameServer::BeginSave() {
+    std::optional<WorldContext> world;
+    std::optional<PlayerContext> host;
+    if (std::exchange(_worldChanged, false) && !_slot.World->Persistent) world = *_slot.World;
+    if (std::exchange(_hostChanged, false)) host = *_slot.Player;
+    if (!world && !host) return;
+
+    _saving = std::async(std::launch::async, [world = std::move(world), host = std::move(host)]() mutable {
+        if (world) std::exchange(world, {})->Save();
+        if (host) std::exchange(host, {})->Save();
+    });
 }
 
 } // namespace Tarvish::Offline

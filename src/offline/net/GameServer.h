@@ -4,9 +4,10 @@
 
 #include "offline/net/Connection.h"
 #include "offline/net/Sessions.h"
-#include "offline/saves/SaveWriter.h"
 #include "offline/server/Server.h"
 #include "offline/world/World.h"
+
+#include <future>
 
 namespace Tarvish::Messages {
 struct Auth;
@@ -31,6 +32,8 @@ public:
     const Context& Slot() const { return _slot; }
     World& Island() { return _world; }
     bool HasBeenPlayed() const { return _hostEverEntered || _worldEverChanged; }
+    /// Whether a save is being written. Changes made meanwhile go into the next one.
+    bool IsSaving() const;
 
     const Session* HostSessionFor(const Endpoint& peer) const { return _sessions.HostSessionFor(peer); }
     const Session* Register(PlayerContext visitor, const Endpoint& peer);
@@ -53,7 +56,7 @@ private:
     Messages::Welcome MakeWelcome(const PlayerContext& character) const;
     void Enter(Connection& connection, uint32_t seq);
     bool IsConnected(const std::string& entityId) const;
-    void QueueSaves();
+    void BeginSave();
 
     Context _slot;
     TcpListener _listener;
@@ -64,7 +67,7 @@ private:
     bool _hostChanged = false;
     bool _worldChanged = false;
     bool _worldEverChanged = false;
-    SaveWriter _saveWriter;
+    std::future<void> _saving;
 };
 
 } // namespace Tarvish::Offline
