@@ -10,7 +10,7 @@ namespace {
 using namespace Testing;
 
 constexpr auto Ripple = "Particle/FX_WaterRipple_standing_01.prefab";
-constexpr auto Dust = "Particle/FX_Dust_01.prefab";
+constexpr auto Leaves = "Particle/FX_Bush_Whack_01.prefab";
 
 class ParticleManagerTest : public WorldView {
 protected:
@@ -24,10 +24,10 @@ protected:
 };
 
 TEST_F(ParticleManagerTest, EmissionsThatRaceTheFirstLoadShareOnePool) {
-    ParticleManager::Cache(Dust);
-    const int stopped = ParticleManager::Emit(Dust, {});
-    const int first = ParticleManager::Emit(Dust, {});
-    const int second = ParticleManager::Emit(Dust, {10, 0, 0});
+    ParticleManager::Cache(Leaves);
+    const int stopped = ParticleManager::Emit(Leaves, {});
+    const int first = ParticleManager::Emit(Leaves, {});
+    const int second = ParticleManager::Emit(Leaves, {10, 0, 0});
     int actions = 0;
     Manager().RegisterAction(second, {&Manager(), [&](Node* instance) { actions += instance->Position().x == 10; }});
     ParticleManager::Stop(stopped);
@@ -35,9 +35,9 @@ TEST_F(ParticleManagerTest, EmissionsThatRaceTheFirstLoadShareOnePool) {
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(InstanceCount(), 2);
 
-    RunFor(1);
-    ParticleManager::Emit(Dust, {});
-    ParticleManager::Emit(Dust, {});
+    RunFor(1.2);
+    ParticleManager::Emit(Leaves, {});
+    ParticleManager::Emit(Leaves, {});
     EXPECT_EQ(InstanceCount(), 2);
     EXPECT_EQ(Manager().LiveCount(), 2);
 }

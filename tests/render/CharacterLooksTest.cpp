@@ -1,0 +1,145 @@
+#include "WorldView.h"
+#include "actors/player/PlayerBehavior.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "render/materials/Outline.h"
+#include "render/particles/ParticleManager.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
+#include "render/shadows/ContactShadowManager.h"
+#include "render/shadows/ContactShadowModel.h"
+#include "render/shadows/PlaneShadows.h"
+#include "render/shadows/ShadowBounds.h"
+#include "support/Display.h"
+#include "support/Interface.h"
+#include "support/Players.h"
+#include "world/environment/TimeGauge.h"
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+class CharacterLooksTest : public WorldView {
+protected:
+    CharacterLooksTest() { PlaneShadowManager::ChangeOption(ShadowOption::Normal); }
+
+    static PlayerBehavior& AddPlayer(Vector3 position = {}, bool isMale = true) {
+        PlayerBehavior& player = MakePlayer(isMale, position);
+        player.GetNode()->GetOrAdd<PlaneShadows>();
+        player.GetNode()->GetOrAdd<Outline>();
+        RunFrames(3);
+        return player;
+    }
+
+    /// How many of the character's active meshes are drawn with a shader.
+    static int CopiesWith(const PlayerBehavior& player, std::string_view shader) {
+        return std::ranges::count_if(player.GetNode()->GetAllInChildren<SkinnedMeshRenderer>(), [&](Renderer* renderer) {
+            return renderer->SharedMaterial() && renderer->SharedMaterial()->Name == shader;
+        });
+    }
+};
+
+TEST_F(CharacterLooksTest, OnlyTheLocalPlayerKeepsTheFullShadowOnTheLowSetting) {
+    PlayerBehavior& me = AddPlayer();
+    PlayerBehavior& other = AddPlayer({200, 0, 0});
+    PlayerBehavior::SetLocalPlayer(&me);
+    const int meshes = MeshCloner::FindSources(*other.GetNode()).size();
+    EXPECT_EQ(CopiesWith(other, "Tarvish/Custom/PlaneShadow"), meshes);
+
+    PlaneShadowManager::ChangeOption(ShadowOption::Simple);
+    RunFrames(3);
+    EXPECT_EQ(CopiesWith(me, "Tarvish/Custom/PlaneShadow"), meshes);
+    EXPECT_EQ(CopiesWith(other, "Tarvish/Custom/PlaneShadow"), 0);
+    EXPECT_TRUE(other.GetNode()->GetInChildren<SpriteRenderer>());
+    other.GetNode()->Get<PlaneShadows>()->SetVisible(false, VisibleObject::Mask::Inside);
+    EXPECT_FALSE(other.GetNode()->GetInChildren<SpriteRenderer>());
+}
+
+TEST_F(CharacterLooksTest, TheProjectionFlattensAlongTheLight) {
+    const Vector4 tip = PlaneShadowManager::Instance()->ProjectionMatrix() * Vector4(0, 80, 0, 1);
+    EXPECT_LT(glm::distance(Vector3(tip) / tip.w, Vector3(60, 0, -3)), 0.5);
+}
+
+TEST_F(CharacterLooksTest, AnOutlineFadesInOnceNothingHidesIt) {
+    PlayerBehavior& player = AddPlayer();
+    Outline& outline = *player.GetNode()->Get<Outline>();
+    outline.SetVisible(false, VisibleObject::Mask::Render);
+    outline.SetVisible(true);
+    RunFor(0.5);
+    EXPECT_EQ(CopiesWith(player, "Tarvish/Custom/Outline"), 0);
+
+    outline.SetVisible(true, VisibleObject::Mask::Render);
+    RunFor(0.25);
+    EXPECT_NEAR(outline.CurrentAlpha(), 0.5, 0.05);
+    EXPECT_GT(CopiesWith(player, "Tarvish/Custom/Outline"), 0);
+    outline.SetVisible(false);
+    outline.SkipFade();
+    EXPECT_EQ(CopiesWith(player, "Tarvish/Custom/Outline"), 0);
+}
+
+TEST_F(CharacterLooksTest, AContactShadowFollowsTheFeetUntilItsTargetIsTooHigh) {
+    PlayerBehavior& player = AddPlayer({300, 0, 100});
+    const Ref shadow = ContactShadowManager::Instance()->Create(player.GetNode(), false, true);
+    const Ref stray = ContactShadowManager::Instance()->Create(Node::Create("No feet"));
+    RunFrames(2);
+    EXPECT_FALSE(stray);
+    EXPECT_LT(glm::distance(shadow->GetNode()->Position(), Vector3(300, 0, 100)), 20);
+    shadow->ShadowRemoveHeight = -1;
+    RunFor(0.4);
+    EXPECT_FALSE(shadow);
+}
+
+TEST(ShadowBoundsTest, GivesThePointOfTheQuarterTurn) {
+    ShadowBounds table;
+    table.Infos = {{"Tower", {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}}, {"Tower", {{9, 0, 0}}}};
+    Mesh mesh;
+    EXPECT_EQ(table.GetExpandTarget(mesh, {}), Vector3());
+    mesh.Name = "Tower";
+    for (const auto& [yaw, x] : {std::pair(0, 1), {89, 1}, {90, 2}, {180, 3}, {270, 0}, {360, 1}})
+        EXPECT_EQ(table.GetExpandTarget(mesh, FromEuler({0, yaw, 0})).x, x) << yaw;
+}
+
+// The picture is for looking at; the test makes sure that each thing in it is drawn.
+TEST_F(CharacterLooksTest, FiguresParticlesAndKoreanTextShareAScene) {
+    Display display;
+    TimeGauge::SetTimeZone(12, 12);
+    TimeGauge::Advance(0);
+    Controller().Target(Vector3(0, 90, 0)).SetZoom(1.7f);
+    Build(R"(<Node scale="9000"><MeshRenderer mesh="plane" material="shader: Tarvish/Unlit; _Color: #7fa650; queue: 1000"/></Node>)");
+    std::vector<PlayerBehavior*> players;
+    for (int i = 0; i < 4; ++i) {
+        players.push_back(&AddPlayer(Vector3(110, 0, -110) * (i - 1.5f), i % 2 == 0));
+        players.back()->TurnToYaw(200, true);
+        Dress(*players.back(), i);
+    }
+    display.Skip(0.5);
+    const Image bare = display.Shoot();
+
+    constexpr Color Rim{1, 0.3f, 0};
+    Outline& outline = *players[0]->GetNode()->Get<Outline>();
+    outline.SetColor(Rim);
+    outline.SetVisible(true);
+    players[1]->PlayMotionForcely("Emotion_Wave", 1, true);
+    players[2]->SetIsIndoor(true);
+    Node* blinking = Build(R"(<Node active="false"><Blinker blink-shader="Tarvish/Custom/Blink" blink-gradation="Particle/textures/soft" blink-curve="0.6"/></Node>)");
+    players[3]->GetNode()->SetParent(blinking);
+    players[3]->GetNode()->Root()->SetActive(true);
+    MakeInterface(R"(<Node size="800 60" position="0 290"><UILabel text="섬에 오신 것을 환영합니다 · Welcome" font-size="36"/></Node>)"); // check-texts: skip
+    ParticleManager::Emit("Particle/FX_WaterRipple_standing_01", {-200, 0, -60});
+    ParticleManager::Emit("Particle/LeafParticle", {0, 200, 200});
+    display.Skip(0.4);
+    ParticleManager::Emit("Particle/Tree_Crash_01", {-50, 0, -260});
+    ParticleManager::Emit("Particle/Prefabs/Tarvish_01/05_UIEffect/FX_UIEffect_PartsBroken_Leg_01", {230, 160, -230});
+    display.Skip(0.2);
+    ParticleManager::Emit("Particle/FX_Hit_01", {-260, 160, 230});
+    display.Skip(0.07);
+
+    const Image picture = display.Shoot("figures_particles_text");
+    EXPECT_GT(CountPixels(picture, Rim, 0.12f), CountPixels(bare, Rim, 0.12f) + 500);
+    EXPECT_GT(CountPixels(picture, Colors::White, 0.1f), CountPixels(bare, Colors::White, 0.1f) + 2000);
+}
+
+} // namespace
+} // namespace Tarvish

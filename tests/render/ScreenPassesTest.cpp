@@ -1,0 +1,220 @@
+#include "WorldView.h"
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "data/player/StatusEffects.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/window/Screen.h"
+#include "render/screen/BlitScreen.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
+#include "render/screen/CutScenePostProcess.h"
+#include "render/screen/OutlineScreen.h"
+#include "render/screen/PostProcessVolume.h"
+#include "render/screen/ScreenCapture.h"
+#include "render/screen/ScreenEffect.h"
+#include "render/screen/ToneCurve.h"
+#include "support/Display.h"
+#include "support/Interface.h"
+#include "world/environment/TimeGauge.h"
+#include "world/terrain/TerrainMeta.h"
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+constexpr int Width = 320;
+constexpr int Height = 180;
+
+float Brightness(Color color) {
+    return (color.r + color.g + color.b) / 3;
+}
+
+/// Looks at grey ground.
+class ScreenPassesTest : public WorldView {
+protected:
+    ScreenPassesTest() {
+        Build(R"(<Node scale="9000"><MeshRenderer mesh="plane" material="shader: Tarvish/Unlit; _Color: #999999"/></Node>)");
+        Grading().PauseTime = true;
+        SetHour(12);
+    }
+
+    static CustomColorCorrectionEffect& Grading() { return *CustomColorCorrectionEffect::Instance(); }
+
+    static void SetHour(float hour) {
+        Grading().Time = hour / 24;
+        TimeGauge::SetTimeZone(hour, hour);
+        TimeGauge::Advance(0);
+    }
+
+    Color ColorAt(float hour) {
+        SetHour(hour);
+        return AverageColor(_display.Shoot());
+    }
+
+    std::shared_ptr<Texture> Capture(ScreenCapture::CaptureOption option) {
+        std::shared_ptr<Texture> result;
+        option.OnResult = {&Main(), [&](std::shared_ptr<Texture> picture) { result = picture; }};
+        ScreenCapture::Capture(option);
+        RunFrames();
+        return result;
+    }
+
+    Display _display{Width, Height};
+};
+
+TEST(ToneCurveTest, NoStrengthIsTheIdentityAndEachBandHasTwoShapes) {
+    std::shared_ptr<Texture> lookup;
+    WriteToneLookup({}, lookup);
+    for (int level = 0; level < 256; ++level) ASSERT_EQ(lookup->Pixels().Row(0)[level * 4 + 1], level);
+    EXPECT_NEAR(GetColorCorretionResult(0.5f, 1, 0, 0), 0.8257, 1e-4);
+    EXPECT_NEAR(GetColorCorretionResult(0.255f, 0, 1, 0), 0.506, 1e-4);
+    EXPECT_NEAR(GetColorCorretionResult(0.8f, 0, 0, -1), 0.6091, 1e-4);
+}
+
+TEST_F(ScreenPassesTest, TheHoursAndTheCloudsChangeTheLight) {
+    const Color noon = ColorAt(12);
+    const Color dusk = ColorAt(19.3f);
+    const Color midnight = ColorAt(0);
+    EXPECT_TRUE(IsNear(noon, Color::FromRgb(0x999999), 0.06f));
+    EXPECT_GT(dusk.r, dusk.b + 0.2f);
+    EXPECT_GT(midnight.b, midnight.r + 0.1f);
+    EXPECT_LT(Brightness(midnight), Brightness(noon) * 0.6f);
+    EXPECT_EQ(ShaderGlobals().GetColor("_WorldLightColor"), Grading().LightColor());
+
+    Grading().Cloudiness = 1;
+    EXPECT_LT(Brightness(ColorAt(12)), Brightness(noon) * 0.9f);
+    Grading().Cloudiness = 0;
+    Grading().NightTimeOverride = 1;
+    EXPECT_LT(Brightness(ColorAt(12)), Brightness(noon) * 0.7f);
+}
+
+TEST_F(ScreenPassesTest, ALightMaskLiftsTheNightAndIsUnseenByDay) {
+    const Color day = ColorAt(12);
+    SetHour(0);
+    const Color dark = _display.Shoot().Pixel(60, 90);
+    Node* mask = Build(R"(<Node layer="Light Mask" scale="300"><MeshRenderer mesh="plane" material="shader: Tarvish/Unlit/Additive"/></Node>)");
+    mask->SetPosition(MainCamera::ScreenPosToWorldPos({60, 90}));
+    EXPECT_GT(_display.Shoot().Pixel(60, 90).r, dark.r * 2);
+    EXPECT_TRUE(IsNear(ColorAt(12), day, 0.001f));
+}
+
+TEST_F(ScreenPassesTest, AnIslandTakesTheSetOfItsColoursThenOfItsTilesAndInheritsTheRest) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"snow", "tropical", "snow"}, {"plaid", "tropical", "tropical"}, {"plaid", "plaid", ""}};
+    for (const auto& [colors, tiles, expected] : cases) {
+        TerrainMeta::ColorSet = colors;
+        TerrainMeta::TileSet = tiles;
+        Grading().ApplyTileSet();
+        EXPECT_EQ(Grading().CurrentSet().Name, expected);
+        EXPECT_TRUE(Grading().CurrentSet().DirtTex);
+        EXPECT_EQ(Grading().CurrentSet().NightEffectCurve.Evaluate(0), 1);
+    }
+    TerrainMeta::Reset();
+}
+
+TEST_F(ScreenPassesTest, VignettingFadesInAndOutOverAnHour) {
+    const std::pair<float, float> cases[] = {{12, 0}, {21.5f, 0.5f}, {23, 1}, {2, 1}, {3.5f, 0.5f}};
+    for (const auto& [hour, alpha] : cases) EXPECT_FLOAT_EQ(Scene::Find<ScreenEffect>()->VignettingAlpha(hour), alpha);
+}
+
+TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {
+    Yaml::StatusEffectTemplateYaml::Install({{"bitten", {{}, {.ScreenEffectName = "poisoned"}}}});
+    GameManager::PlayerId = "me";
+    auto* effect = Scene::Find<ScreenEffect>();
+    const auto greenAfter = [&](double seconds) {
+        _display.Skip(seconds);
+        const Color corner = _display.Shoot().Pixel(Width - 1, 0);
+        return corner.g - corner.b;
+    };
+    effect->OnStatusEffectAdded("other", "bitten");
+    EXPECT_NEAR(greenAfter(1), 0, 0.03);
+    effect->OnStatusEffectAdded("me", "bitten");
+    const float halfway = greenAfter(0.5);
+    effect->OnStatusEffectRemoved("me", "hungry");
+    EXPECT_NEAR(greenAfter(2), 2 * halfway, 0.05);
+    EXPECT_GT(halfway, 0.08);
+    EXPECT_FALSE(Grading().EnableOverlayAndDirtTexture);
+    effect->OnStatusEffectRemoved("me", "bitten");
+    EXPECT_NEAR(greenAfter(1.2), 0, 0.03);
+    GameManager::PlayerId.clear();
+}
+
+TEST_F(ScreenPassesTest, TheWorldsTextureIsReplacedOnlyWhenItMustBe) {
+    BlitScreen::AntiAliasingChanged = true;
+    RunFrames();
+    const auto first = Main().TargetTexture();
+    RunFrames();
+    EXPECT_EQ(Main().TargetTexture(), first);
+    Screen::SetResolution(200, 300);
+    EXPECT_TRUE(IsNear(_display.Shoot().Pixel(100, 150), Color::FromRgb(0x999999), 0.06f));
+    EXPECT_EQ(Main().TargetTexture()->Height(), 300);
+}
+
+TEST_F(ScreenPassesTest, ThePcRendererSmoothsEdgesAndOffersLensEffects) {
+    struct PcRenderer : Platform_PC {
+        bool UsePCRenderer() const override { return true; }
+    };
+    Platform::Install(std::make_unique<PcRenderer>());
+    Main().GetNode()->Root()->DestroyNow();
+    Templates::Instantiate("render/world_view");
+    Grading().PauseTime = true;
+    Main().GetNode()->Get<PostProcessVolume>()->ChromaticAberration = true;
+    for (const auto& [setting, samples] : {std::pair(4, 4), {3, 1}}) {
+        BlitScreen::AntiAliasingValue = setting;
+        BlitScreen::AntiAliasingChanged = true;
+        EXPECT_TRUE(IsNear(ColorAt(12), Color::FromRgb(0x999999), 0.06f));
+        EXPECT_EQ(Main().TargetTexture()->Samples(), samples);
+    }
+    EXPECT_TRUE(Main().GetNode()->Get<PostProcessVolume>()->IsEnabled());
+    Platform::Install(nullptr);
+}
+
+TEST_F(ScreenPassesTest, ACaptureWithoutTheInterfaceHasNone) {
+    constexpr Color Magenta{1, 0, 1};
+    MakeInterface(R"(<Node size="400 200"><UISprite sprite="white" color="#ff00ff"/></Node>)");
+    EXPECT_GT(CountPixels(Capture({})->Pixels(), Magenta), 1000);
+    const auto world = Capture({.NoUI = true});
+    EXPECT_EQ(CountPixels(world->Pixels(), Magenta), 0);
+    EXPECT_TRUE(IsNear(AverageColor(world->Pixels()), Color::FromRgb(0x999999), 0.06f));
+    RunFrames();
+    EXPECT_FALSE(ScreenCapture::Instance()->IsEnabled());
+}
+
+TEST_F(ScreenPassesTest, FiltersAndTheLogoNeedTheSetting) {
+    using enum ScreenCapture::EffectEnum;
+    const ScreenCapture::CaptureOption everything{.Effect = Contrast | Tone | Tilt, .Logo = true};
+    const Color plain = AverageColor(Capture({})->Pixels());
+    ScreenCapture::ApplyFilter = false;
+    EXPECT_EQ(AverageColor(Capture(everything)->Pixels()), plain);
+
+    ScreenCapture::ApplyFilter = true;
+    const auto photo = Capture(everything);
+    ScreenCapture::ApplyFilter = false;
+    const Color middle = photo->Pixels().Pixel(Width / 2, Height / 2);
+    EXPECT_GT(middle.r, middle.b + 0.15f) << "sepia";
+    EXPECT_GT(CountPixels(photo->Pixels(), Color::FromRgb(0xfff6e0)), 200) << "the logo";
+}
+
+TEST_F(ScreenPassesTest, TheCircleEffectLightsTheEdgesOfPropsForAWhile) {
+    Build(R"(<Node layer="Prop" scale="200"><MeshRenderer mesh="sphere" material="shader: Tarvish/Unlit; _Color: #000000"/></Node>)");
+    const float before = Brightness(ColorAt(12));
+    OutlineScreen::Instance()->BeginCircleEffect({Width / 2, Height / 2});
+    _display.Skip(0.25);
+    EXPECT_GT(Brightness(ColorAt(12)), before + 0.003f);
+    EXPECT_NEAR(Brightness(AverageColor(Capture({.NoUI = true})->Pixels())), before, 0.001);
+    _display.Skip(1.3);
+    EXPECT_EQ(Brightness(ColorAt(12)), before);
+}
+
+TEST_F(ScreenPassesTest, ACutScenesCameraIsGradedAndBlurred) {
+    auto* process = Build(R"(<Node position="0 9000 0"><Camera background="#808080"/>
+        <CutScenePostProcess shader="Hidden/CutScenePostProcess" hilight="1 0 0"/></Node>)")->Get<CutScenePostProcess>();
+    process->SetBlurSize(1);
+    EXPECT_TRUE(IsNear(ColorAt(12), {0.83f, 0.5f, 0.5f}));
+    EXPECT_TRUE(process->GetMaterial().HasKeyword("RADIAL_BLUR_ON"));
+}
+
+} // namespace
+} // namespace Tarvish
