@@ -120,7 +120,8 @@ TEST_F(ScreenPassesTest, VignettingFadesInAndOutOverAnHour) {
 }
 
 TEST_F(ScreenPassesTest, TheLocalPlayersStatusLookFadesInAndOut) {
-    Yaml::StatusEffectTemplateYaml::Install({{"bitten", {{}, {.ScreenEffectName = "poisoned"}}}});
+    using Table = Yaml::StatusEffectTemplateYaml;
+    Table::Initialize(Table::FromDocument({{"bitten", {{}, {.ScreenEffectName = "poisoned"}}}}));
     GameManager::PlayerId = "me";
     auto* effect = Scene::Find<ScreenEffect>();
     const auto greenAfter = [&](double seconds) {
@@ -153,7 +154,7 @@ TEST_F(ScreenPassesTest, TheWorldsTextureIsReplacedOnlyWhenItMustBe) {
 }
 
 TEST_F(ScreenPassesTest, ThePcRendererSmoothsEdgesAndOffersLensEffects) {
-    struct PcRenderer : Platform_PC {
+    struct PcRenderer : Platform_Desktop {
         bool UsePCRenderer() const override { return true; }
     };
     Platform::Install(std::make_unique<PcRenderer>());
