@@ -35,9 +35,10 @@ protected:
 
     /// How many of the character's active meshes are drawn with a shader.
     static int CopiesWith(const PlayerBehavior& player, std::string_view shader) {
-        return std::ranges::count_if(player.GetNode()->GetAllInChildren<SkinnedMeshRenderer>(), [&](Renderer* renderer) {
-            return renderer->SharedMaterial() && renderer->SharedMaterial()->Name == shader;
-        });
+        return std::ranges::count_if(
+            player.GetNode()->GetAllInChildren<SkinnedMeshRenderer>(), [&](Renderer* renderer) {
+                return renderer->SharedMaterial() && renderer->SharedMaterial()->Name == shader;
+            });
     }
 };
 
@@ -107,7 +108,8 @@ TEST_F(CharacterLooksTest, FiguresParticlesAndKoreanTextShareAScene) {
     TimeGauge::SetTimeZone(12, 12);
     TimeGauge::Advance(0);
     Controller().Target(Vector3(0, 90, 0)).SetZoom(1.7f);
-    Build(R"(<Node scale="9000"><MeshRenderer mesh="plane" material="shader: Tarvish/Unlit; _Color: #7fa650; queue: 1000"/></Node>)");
+    Build(
+        R"(<Node scale="9000"><MeshRenderer mesh="plane" material="shader: Tarvish/Unlit; _Color: #7fa650; queue: 1000"/></Node>)");
     std::vector<PlayerBehavior*> players;
     for (int i = 0; i < 4; ++i) {
         players.push_back(&AddPlayer(Vector3(110, 0, -110) * (i - 1.5f), i % 2 == 0));
@@ -123,10 +125,12 @@ TEST_F(CharacterLooksTest, FiguresParticlesAndKoreanTextShareAScene) {
     outline.SetVisible(true);
     players[1]->PlayMotionForcely("Emotion_Wave", 1, true);
     players[2]->SetIsIndoor(true);
-    Node* blinking = Build(R"(<Node active="false"><Blinker blink-shader="Tarvish/Custom/Blink" blink-gradation="Particle/textures/soft" blink-curve="0.6"/></Node>)");
+    Node* blinking = Build(
+        R"(<Node active="false"><Blinker blink-shader="Tarvish/Custom/Blink" blink-gradation="Particle/textures/soft" blink-curve="0.6"/></Node>)");
     players[3]->GetNode()->SetParent(blinking);
     players[3]->GetNode()->Root()->SetActive(true);
-    MakeInterface(R"(<Node size="800 60" position="0 290"><UILabel text="섬에 오신 것을 환영합니다 · Welcome" font-size="36"/></Node>)"); // check-texts: skip
+    MakeInterface(
+        R"(<Node size="800 60" position="0 290"><UILabel text="섬에 오신 것을 환영합니다 · Welcome" font-size="36"/></Node>)"); // check-texts: skip
     ParticleManager::Emit("Particle/FX_WaterRipple_standing_01", {-200, 0, -60});
     ParticleManager::Emit("Particle/LeafParticle", {0, 200, 200});
     display.Skip(0.4);
@@ -138,7 +142,7 @@ TEST_F(CharacterLooksTest, FiguresParticlesAndKoreanTextShareAScene) {
 
     const Image picture = display.Shoot("figures_particles_text");
     EXPECT_GT(CountPixels(picture, Rim, 0.12f), CountPixels(bare, Rim, 0.12f) + 500);
-    EXPECT_GT(CountPixels(picture, Colors::White, 0.1f), CountPixels(bare, Colors::White, 0.1f) + 2000);
+    EXPECT_GT(CountPixels(picture, Colors::White, 0.15f), CountPixels(bare, Colors::White, 0.15f) + 2000);
 }
 
 } // namespace

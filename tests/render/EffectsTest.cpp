@@ -86,7 +86,8 @@ TEST_F(EffectsTest, AHitShowsItsOutcomeAndOnlyTheAttackersDeviceVibrates) {
         DamageEffectManager::PlayDamageEffectSet(attacker, {.Result = result, .Value = value, .Effects = effects}, {});
         return Showing();
     };
-    EXPECT_THAT(play("me", DamageResult::Hit, 10, DamageEffects::Critical), ElementsAre("FX_Hit_01", "FX_Hit_Critical_01"));
+    EXPECT_THAT(play("me", DamageResult::Hit, 10, DamageEffects::Critical),
+                ElementsAre("FX_Hit_01", "FX_Hit_Critical_01"));
     EXPECT_THAT(play("wolf", DamageResult::Countered, 1), ElementsAre("FX_Hit_01"));
     EXPECT_THAT(play("me", DamageResult::AutoGuarded, 10), ElementsAre("FX_Hit_Blocked_01"));
     EXPECT_THAT(play("me", DamageResult::Evaded, 0, DamageEffects::Critical), IsEmpty());
@@ -107,7 +108,8 @@ TEST_F(EffectsTest, LandingEffectsGoByGroundAndSize) {
 TEST_F(EffectsTest, APropPlaysItsParticlesAfterTheirDelays) {
     auto* prop = Build(R"(<Node><DamagedEffect><destroyedEffects><Particles>
         <Item value="Particle/FX_Wet_01"/><Item value="Particle/FX_Prop_FireFly_01" delay="0.5"/>
-        </Particles></destroyedEffects></DamagedEffect></Node>)")->Get<DamagedEffect>();
+        </Particles></destroyedEffects></DamagedEffect></Node>)")
+                     ->Get<DamagedEffect>();
     prop->PlayDestoryed();
     EXPECT_THAT(Showing(), ElementsAre("FX_Wet_01"));
     RunFor(0.55);
@@ -199,7 +201,8 @@ TEST_F(EffectsTest, ABakedTrailIsLaidAroundItsCharacterFromItsStartTime) {
     trail->Option = PlaneTrail::FixOption::Baked;
     trail->TipTransform = Node::Create("Tip");
     trail->TipTransform->SetLocalPosition({0, 100, 0});
-    const TrailBaker::TrailData swing{{0, 0.5f, 0.9f}, {0, 50, 30, 0, 50, 40, 0, 50, 50}, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    const TrailBaker::TrailData swing{
+        {0, 0.5f, 0.9f}, {0, 50, 30, 0, 50, 40, 0, 50, 50}, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}};
     trail->SetBaked(std::make_shared<TrailBaker::TrailData>(swing), &player, 10, 0.5f);
     RunFrames();
     ASSERT_EQ(trail->Points().size(), 2);

@@ -2,6 +2,7 @@
 
 #include "WorldView.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/RibbonRenderer.h"
 #include "render/particles/ParticleHelper.h"
 
 namespace Tarvish {
@@ -115,6 +116,7 @@ TEST_F(ParticleManagerTest, StoppingGentlyLetsTheParticlesFinish) {
 
 TEST_F(ParticleManagerTest, EveryEffectOfTheContentShowsSomethingAndEndsWhenStopped) {
     for (const std::string& name : Templates::List("Particle")) {
+        if (Templates::Original(name)->Get<RibbonRenderer>()) continue; // A trail shows only while it is swung.
         const int id = ParticleManager::Emit(name, {0, 100, 0});
         const Node* instance = Loaded(id);
         ASSERT_TRUE(instance) << name;

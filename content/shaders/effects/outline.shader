@@ -11,7 +11,8 @@
 const float Setback = 25.0;
 
 void main() {
-    gl_Position = ToClip(WorldPosition() + WorldNormal() * _Outline + uCameraForward * Setback);
+    vec3 swollen = WorldPosition() + WorldNormal() * _Outline;
+    gl_Position = ToClip(swollen + normalize(swollen - uCameraPosition) * Setback);
 }
 @fragment
 void main() {

@@ -10,7 +10,6 @@ namespace Tarvish {
 namespace {
 
 constexpr float LogoMargin = 20;
-constexpr float AfterAllCameras = 1000;
 
 Matrix4 FromRows(Vector3 red, Vector3 green, Vector3 blue) {
     return glm::transpose(Matrix4(Vector4(red, 0), Vector4(green, 0), Vector4(blue, 0), Vector4(0)));
@@ -27,17 +26,10 @@ Image ReadOpaque(RenderTexture& source) {
 DEFINE_COMPONENT(ScreenCapture, _tiltEffectMaterial, _toneEffectMaterial, _contrastAdjustmentMaterial, _logoMaterial,
                  _localizeLogos, _toneEnum, _blurAmount);
 
-void ScreenCapture::OnAwake() {
-    Base::OnAwake();
-    Camera& camera = *GetNode()->Get<Camera>();
-    camera.Order = AfterAllCameras;
-    camera.Mask = {0};
-    camera.Clear = CameraClear::Nothing;
-}
-
 void ScreenCapture::Capture(CaptureOption option) {
-    Instance()->_captureQueue.push_back(std::move(option));
-    Instance()->SetEnabled(true);
+    ScreenCapture& capturer = *Instance();
+    capturer._captureQueue.push_back(std::move(option));
+    if (!capturer._serving.IsRunning()) capturer._serving = capturer.StartRoutine(capturer.ServeQueue());
 }
 
 std::shared_ptr<Texture> ScreenCapture::CaptureScreenshotToTexture(bool noUI) {
@@ -55,13 +47,15 @@ Matrix4 ScreenCapture::GetToneMatrix() const {
     }
 }
 
-void ScreenCapture::OnPreRender() {
-    if (_captureQueue.empty()) return SetEnabled(false);
+Routine ScreenCapture::ServeQueue() {
     // What a callback asks for in turn is served with the next frame.
-    for (const CaptureOption& option : std::exchange(_captureQueue, {})) {
-        const std::shared_ptr<Texture> picture = CaptureScreenshotToTexture(option.NoUI);
-        if (ApplyFilter && (option.Effect != EffectEnum::None || option.Logo)) PostProcess(*picture, option);
-        option.OnResult(picture);
+    while (!_captureQueue.empty()) {
+        co_await EndOfFrame();
+        for (const CaptureOption& option : std::exchange(_captureQueue, {})) {
+            const std::shared_ptr<Texture> picture = CaptureScreenshotToTexture(option.NoUI);
+            if (ApplyFilter && (option.Effect != EffectEnum::None || option.Logo)) PostProcess(*picture, option);
+            option.OnResult(picture);
+        }
     }
 }
 

@@ -1,8 +1,8 @@
-// Takes screenshots. Requests wait until the frame's picture is complete, which is when its own camera's turn comes.
+// Takes screenshots. Requests wait until the frame's picture is complete.
 #pragma once
 
 #include "core/Singleton.h"
-#include "render/camera/CameraHook.h"
+#include "engine/base/Callback.h"
 
 #include <deque>
 #include <string>
@@ -10,10 +10,11 @@
 namespace Tarvish {
 
 class Material;
+class RenderTexture;
 class Texture;
 
-class ScreenCapture : public CameraHook<Singleton<ScreenCapture>> {
-    COMPONENT(ScreenCapture, CameraHook)
+class ScreenCapture : public Singleton<ScreenCapture> {
+    COMPONENT(ScreenCapture, Singleton)
 public:
     NESTED_FLAGS_ENUM(EffectEnum, None = 0, Contrast = 1, Tone = 2, Tilt = 4);
     NESTED_ENUM(ToneEnum, Normal, Sepia, Grayscale);
@@ -47,8 +48,7 @@ private:
         FIELDS(Locale, Texture, Width, Height)
     };
 
-    void OnAwake() override;
-    void OnPreRender() override;
+    Routine ServeQueue();
     void PostProcess(Texture& picture, const CaptureOption& option) const;
     const LocalizeLogo* FindLogo() const;
     void DrawLogo(RenderTexture& canvas) const;
@@ -62,6 +62,7 @@ private:
     float _blurAmount = 2;
 
     std::deque<CaptureOption> _captureQueue;
+    RoutineHandle _serving;
 };
 
 } // namespace Tarvish
