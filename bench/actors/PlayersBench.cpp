@@ -1,5 +1,6 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "render/camera/CameraController.h"
@@ -45,7 +46,10 @@ void Players30Frame(benchmark::State& state) {
             if (renderer->IsVisible()) benchmark::DoNotOptimize(renderer->BuildGeometry(camera));
         }
     }
-    if (!std::ranges::all_of(players, &PlayerBehavior::WillBeRendered)) state.SkipWithError("a player is off screen");
+    const auto isShown = [](const PlayerBehavior* player) {
+        return player->WillBeRendered() && player->IsLoaded() && player->Anim()->IsPlaying();
+    };
+    if (!std::ranges::all_of(players, isShown)) state.SkipWithError("a player is not running on screen");
 }
 BENCHMARK(Players30Frame)->Unit(benchmark::kMillisecond);
 

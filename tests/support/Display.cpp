@@ -6,6 +6,11 @@
 #include "engine/window/Window.h"
 #include "support/Sandbox.h"
 
+// The software renderer keeps a few buffers of its own that it never frees.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri\n";
+}
+
 namespace Tarvish::Testing {
 
 Display::Display(int width, int height) {

@@ -7,7 +7,7 @@ from typing import Callable
 import numpy as np
 
 from modelling.maths import about_z, unit, vec
-from modelling.shapes import Face, Mesh, Paint, blob, both_sides, loft, mirrored, rgb, softened, tube
+from modelling.shapes import Face, Mesh, Paint, blob, both_sides, loft, mirrored, moved, rgb, softened, tube
 from modelling.skeleton import Bone, by_height, rigid
 
 from .build import CHEST, HEAD, MAN
@@ -135,7 +135,9 @@ def _side_locks():
 def _ponytail():
     shape = tube([(0, 165, -18, 3.2), (0, 165.5, -24, 5.4), (0, 158, -28.5, 6.8), (0, 146, -27.5, 5.6),
                   (0, 133, -23.5, 0.8)], HAIR)
-    return Tail("Hair_Tail", (0, 165, -19), 34, shape + tube([(0, 165, -18.5, 4.6), (0, 165.4, -21.6, 4.9)], RIBBON))
+    shape += tube([(0, 165, -18.5, 4.6), (0, 165.4, -21.6, 4.9)], RIBBON)
+    # Low enough to pass under the brim of a hat.
+    return Tail("Hair_Tail", (0, 157, -18), 34, moved(shape, (0, -8, 1)))
 
 
 def _pigtails():

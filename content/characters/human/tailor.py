@@ -107,8 +107,9 @@ class Tailor:
     def _drape(self, end, padding):
         rows = [(y, *self.build.torso.measure(y)) for y in (76, 84, WAIST_Y)]
         _, half_width, half_depth, shift = rows[0]
-        spread = (76 - end) * 0.2
-        rows.insert(0, (end, half_width + spread, half_depth + spread * 1.2, shift))
+        for height in (max(68, end + 3), end):
+            spread = (76 - height) * 0.2
+            rows.insert(0, (height, half_width + spread, half_depth + spread * 1.2, shift))
         return Column([(y, width + padding, depth + padding, z) for y, width, depth, z in rows], sides=10)
 
     def _make_skirt(self):
