@@ -29,7 +29,7 @@ constexpr Color Backdrop = Color::FromRgb(0x5b7a48);
 
 /// Lets layouts settle and opening tweens finish.
 void Settle() {
-    for (const double seconds : {0.02, 0.02, 0.02, 0.3, 0.3, 0.3}) Frame::Step(seconds);
+    for (const double seconds : {0.02, 0.02, 0.02, 0.3, 0.3, 0.3, 0.06, 0.06}) Frame::Step(seconds);
 }
 
 bool DrawsAnything(const Node& screen) {

@@ -30,12 +30,12 @@ constexpr Display Displays[] = {
 };
 constexpr const char* Locales[] = {"en_US", "ko_KR"};
 
-/// Every screen, popup and sample template has its registered samples, or else one without data.
+/// The registered samples, and one without data for every other screen and popup.
 std::vector<Sample> AllSamples() {
     std::set<std::string> names;
     for (const std::string& name : Templates::List()) {
         const bool isScreen = name.starts_with("ui/screens/") && TemplateSource::Expanded(name).Find("scenes");
-        if (isScreen || name.starts_with("Popup/") || name.starts_with("ui/samples/"))
+        if (isScreen || name.starts_with("Popup/"))
             names.insert(Strings::RemoveFromEnd(name, "_PC"));
     }
     std::vector<Sample> samples = Samples();
@@ -86,7 +86,8 @@ int main(int count, char** arguments) {
     Files::SetDataFolder(data);
     PreferenceStore::Reload();
 
-    const auto window = Window::Open({.VerticalSync = false, .Offscreen = true});
+    // Never closed: unloading the driver would make its own allocations look like leaks.
+    [[maybe_unused]] static Window* volatile window = Window::Open({.VerticalSync = false, .Offscreen = true}).release();
     Application::Start();
     const int problems = PhotographAll(folder, {arguments + 2, arguments + count});
     Application::Stop();

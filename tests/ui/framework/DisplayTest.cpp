@@ -1,0 +1,111 @@
+#include "Screens.h"
+
+#include "app/Preferences.h"
+#include "engine/window/Screen.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/display/OrientationController.h"
+#include "ui/framework/display/ScreenArea.h"
+#include "ui/framework/display/ScreenInfo.h"
+#include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish::Testing {
+
+namespace {
+
+using Display = ScreenTest;
+using Insets = std::array<int, 4>;
+
+Insets InsetsOf(AnchorType type) {
+    const UIWidget& anchor = *UIRootAnchor::GetRootAnchor(type);
+    return {anchor.LeftAnchor.Absolute, anchor.BottomAnchor.Absolute, -anchor.RightAnchor.Absolute, -anchor.TopAnchor.Absolute};
+}
+
+TEST_F(Display, ThePcCentresFullScreensInABox) {
+    AddScreen("Shop");
+    Screen::SetResolution(1920, 1080);
+    UIManager::SetUISize(1920);
+    Start();
+    EXPECT_EQ(InsetsOf(AnchorType::Fullscreen), (Insets{210, 119, 210, 119}));
+    EXPECT_EQ(InsetsOf(AnchorType::FullscreenMobileOnly), (Insets{1320, 0, 0, 0}));
+    Probe("Shop").Open();
+    RunFrames();
+    EXPECT_EQ(Probe("Shop").BackgroundWidget()->LocalSize(), Vector2(1500, 842));
+
+    UIManager::SetUISize(1280);
+    Screen::SetResolution(1280, 1024);
+    RunFrames(3);
+    EXPECT_EQ(InsetsOf(AnchorType::Fullscreen), (Insets{0, 152, 0, 152}));
+}
+
+TEST_F(Display, TurningUprightSplitsTheHeightAndClosesLockingScreens) {
+    UseMobileInterface();
+    AddScreen("Shop", R"(lock-screen-orientation="true")");
+    Start();
+    Probe("Shop").Open();
+    Screen::SetResolution(720, 1280);
+    RunFrames(3);
+    EXPECT_FALSE(Probe("Shop").IsOpened());
+    EXPECT_EQ(InsetsOf(AnchorType::Clone), (Insets{0, 0, 0, 820}));
+    EXPECT_EQ(InsetsOf(AnchorType::CloneFullscreen), (Insets{0, 460, -560, 0}));
+}
+
+TEST_F(Display, TheLargestPaddingCounts) {
+    AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")");
+    Start();
+    UIRootAnchor::Set("Menu", AnchorType::Base, 200, {}, {}, {});
+    UIRootAnchor::Set("Chat", AnchorType::Base, 80, {}, {}, -10);
+    EXPECT_EQ(Probe("Hud").GetRect()->GetSize(), Vector2(1080, 730));
+    UIRootAnchor::Set("Menu", AnchorType::Base, {}, {}, {}, {});
+    EXPECT_EQ(InsetsOf(AnchorType::Base), (Insets{80, 0, 0, -10}));
+}
+
+TEST_F(Display, LocksHoldAFreelyTurningDisplayInItsShape) {
+    using namespace OrientationController;
+    UseMobileInterface();
+    SetOrientation(Orientation::Portrait);
+    EXPECT_EQ(Screen::Width(), 720);
+    SetOrientation(Orientation::AutoRotation);
+    LockRotation(RotationLock::Battle);
+    LockRotation(RotationLock::UI);
+    UnlockRotation(RotationLock::Battle);
+    EXPECT_EQ(AllowedOrientation(), Orientation::Portrait);
+    UnlockRotation(RotationLock::UI);
+    EXPECT_EQ(AllowedOrientation(), Orientation::AutoRotation);
+    SetOrientation(Orientation::Landscape);
+}
+
+TEST_F(Display, EachModeKeepsItsOwnSize) {
+    Preferences::SetString(ScreenInfo::FullSaveKey, "1920 x 1080");
+    ScreenInfo::Init();
+    EXPECT_TRUE(ScreenInfo::SetScreenSize("1366 x 768"));
+    ScreenInfo::SetScreenMode(true);
+    EXPECT_EQ(Screen::Width(), 1920);
+    ScreenInfo::SetScreenMode(false);
+    EXPECT_EQ(Screen::Width(), 1366);
+    EXPECT_EQ(Preferences::GetString(ScreenInfo::WindowSaveKey), "1366 x 768");
+    EXPECT_EQ(Preferences::GetString(ScreenInfo::FullSaveKey), "1920 x 1080");
+    for (const char* text : {"", "1280x720", "1280 x ", "0 x -4"}) EXPECT_FALSE(ScreenInfo::SetScreenSize(text)) << text;
+}
+
+TEST(ScreenArea, GoesRoundThePanels) {
+    using Points = std::vector<Vector2>;
+    const auto area = [](std::initializer_list<Box2> boxes) {
+        std::vector<ScreenArea::Corners> masks;
+        for (const Box2& box : boxes) masks.push_back(box.Corners());
+        return ScreenArea({-640, -360, 1280, 720}, masks);
+    };
+    EXPECT_EQ(area({{{-50, -50}, {50, 50}}}).Points(), (Points{{640, 360}, {-640, 360}, {-640, -360}, {640, -360}}));
+    EXPECT_EQ(area({{{-640, 300}, {640, 360}}, {{-640, -100}, {-600, 100}}}).Points(),
+              (Points{{640, 300}, {-600, 300}, {-600, -360}, {640, -360}}));
+    EXPECT_EQ(area({{{500, 300}, {640, 360}}, {{600, 200}, {640, 360}}, {{620, 320}, {640, 360}}}).Points(),
+              (Points{{640, 200}, {600, 200}, {600, 300}, {500, 300}, {500, 360}, {-640, 360}, {-640, -360}, {640, -360}}));
+    EXPECT_LT(glm::distance(area({}).Border(-90), Vector2(0, -360)), 0.1f);
+    EXPECT_LT(area({{{500, 200}, {640, 360}}}).Border(28).x, area({}).Border(28).x);
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing

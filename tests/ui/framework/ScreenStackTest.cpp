@@ -1,0 +1,161 @@
+#include "Screens.h"
+
+#include "engine/app/Application.h"
+#include "core/Debug.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/toolkit/widgets/UIRect.h"
+#include "ui/framework/layout/SimpleContainer.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ScreenStack : public ScreenTest {
+protected:
+    void SetUp() override {
+        AddScreen("Shop");
+        AddScreen("Mail");
+        AddScreen("Bag", R"(anchor-type="FullscreenMobileOnly" close-when-player-move-start="true")");
+        AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")", R"(<VisibleController flag="Base"/><Remove node="Title"/>)");
+    }
+};
+
+TEST_F(ScreenStack, BackClosesFromTheTopAndBringsTheHudBack) {
+    Start();
+    EXPECT_TRUE(Probe("Shop").Open());
+    EXPECT_TRUE(Probe("Mail").Open());
+    EXPECT_FALSE(Probe("Shop").IsVisible());
+    EXPECT_FALSE(Probe("Hud").IsVisible());
+    EXPECT_EQ(Probe("Mail").GetRect()->GetAlpha(), 1) << "only the first screen fades in";
+
+    EXPECT_FALSE(Probe("Shop").Open());
+    EXPECT_EQ(UIBase::CurrentUI(), &Probe("Shop"));
+    Strike(KeyCode::Escape);
+    EXPECT_EQ(UIBase::CurrentUI(), &Probe("Mail"));
+    EXPECT_TRUE(Probe("Mail").IsVisible());
+
+    Strike(KeyCode::Escape);
+    EXPECT_FALSE(UIBase::HasOpenedUI());
+    EXPECT_LT(Probe("Hud").GetRect()->GetVisibleRatio(), 1);
+    RunFor(0.4);
+    EXPECT_EQ(Probe("Hud").GetRect()->GetVisibleRatio(), 1);
+}
+
+TEST_F(ScreenStack, ClosingAStackedScreenLeavesTheCurrentOneAlone) {
+    Start();
+    Probe("Bag").Open();
+    Probe("Mail").Open();
+    UIBase::OnPlayerMoveStart();
+    EXPECT_FALSE(Probe("Bag").IsOpened());
+    EXPECT_EQ(UIBase::CurrentUI(), &Probe("Mail"));
+
+    EXPECT_TRUE(UIBase::CloseUI());
+    EXPECT_FALSE(UIBase::CloseUI());
+    Probe("Bag").Open();
+    EXPECT_TRUE(Probe("Bag").IsVisible());
+}
+
+TEST_F(ScreenStack, PreCloseHandlersComeFirstAndRefusalsCannotHang) {
+    Start();
+    Probe("Shop").Open();
+    Owner popup;
+    UIBase::OnPreCloseUI.Add(&popup, [&](bool& handled) {
+        handled = true;
+        popup.LapseCallbacks();
+    });
+    EXPECT_TRUE(UIBase::CloseUI());
+    EXPECT_TRUE(Probe("Shop").IsOpened());
+
+    Probe("Shop").Refusals = 500;
+    UIBase::CloseAllUI();
+    EXPECT_EQ(Probe("Shop").Refusals, 500 - 101);
+}
+
+TEST_F(ScreenStack, ARightSideScreenLeavesTheHudOnlyOnThePc) {
+    Start();
+    Probe("Bag").Open();
+    EXPECT_TRUE(Probe("Hud").IsVisible());
+    EXPECT_EQ(Probe("Bag").GetRect()->GetWidth(), 600);
+    Probe("Bag").Close();
+
+    UseMobileInterface();
+    Probe("Bag").Open();
+    EXPECT_FALSE(Probe("Hud").IsVisible());
+}
+
+TEST_F(ScreenStack, TheTitleBarGoesBackOneScreenOrClosesAll) {
+    Start();
+    for (const char* name : {"Shop", "Bag", "Mail"}) Probe(name).Open();
+    Probe("Mail").GetNode()->GetInChildren<UITitle>()->ShowBackButton(true);
+    RunFrames(2);
+    Click(*Probe("Mail").GetNode()->FindDescendant("Back"));
+    EXPECT_EQ(UIBase::CurrentUI(), &Probe("Bag"));
+    Click(*Probe("Bag").GetNode()->FindDescendant("Close"));
+    EXPECT_FALSE(UIBase::HasOpenedUI());
+}
+
+TEST_F(ScreenStack, LinksReachTheirMethodsWithArguments) {
+    Start();
+    for (const char* link : {"ui://shop//category\\Gem?TAB=1&tab=2", "ui://Shop/Category/x?tab", "ui://Shop/Category/y",
+                             "ui://Shop/purchases", "ui://Shop/Category", "ui://Shop/a/b/c", "ui://Nobody", "ui://?", "ftp://Shop"})
+        UIUtility::OpenUri({}, link);
+    EXPECT_THAT(Probe("Shop").Calls,
+                ElementsAre("category Gem 2", "category x none", "category y default", "purchases", "any Category"));
+
+    UIUtility::OpenUri({}, "ui://Mail");
+    EXPECT_EQ(UIBase::CurrentUI(), &Probe("Mail"));
+    EXPECT_THAT(UIManager::Instance()->CollectUri(), testing::IsSupersetOf({"Shop", "Shop/Category/{key}", "Shop/{id}"}));
+}
+
+TEST_F(ScreenStack, VariantsReplaceScreensAndABrokenOneStopsNoOther) {
+    AddScreen("Mail_PC", R"(soft-open="false")");
+    AddScreen("Broken", R"(no-such-field="1")");
+    WriteContent("ui/screens/probe/Torn.xml", "<Node");
+    WriteContent("ui/screens/probe/Part.xml", "<Node/>");
+    WriteContent("ui/screens/probe/Stick.xml", R"(<Node scenes="main mobile-only"/>)");
+    WriteContent("ui/screens/probe/MakeCheatGroup.xml", R"(<Node scenes="main"><VisibleController/><UIPanel/><SimpleContainer/></Node>)");
+    const bool wasDebug = Debug::IsDebugBuild();
+    Debug::SetDebugBuild(false);
+    Start();
+    Debug::SetDebugBuild(wasDebug);
+
+    const std::string errors = TakeErrors();
+    EXPECT_THAT(errors, HasSubstr("Broken.xml"));
+    EXPECT_THAT(errors, HasSubstr("Torn.xml"));
+    EXPECT_FALSE(Probe("Mail").SoftOpen);
+    EXPECT_TRUE(Probe("Shop").Open());
+    for (const char* absent : {"Part", "Stick", "MakeCheatGroup"}) EXPECT_FALSE(UIManager::FindTransform(absent)) << absent;
+    EXPECT_TRUE(UIManager::FindScript<SimpleContainer>()) << "a skipped screen is made when it is asked for";
+    TakeErrors();
+}
+
+TEST(VisibleController, ShowsAgainOnlyWhenTheLastKeyIsReleased) {
+    auto& controller = *MakeInterface(R"(<Node size="10"><VisibleController/></Node>)")->Get<VisibleController>();
+    controller.SetVisible(false, "A");
+    VisibleController::HideExceptFor(VisibleType::VisibleOnCutScene, true, "B");
+    controller.SetVisible(true, "A");
+    controller.SetVisible(true, "");
+    EXPECT_FALSE(controller.IsVisible());
+
+    controller.SetVisible(true, "B", 0.5f);
+    RunFor(0.25);
+    const UIRect& rect = *controller.GetNode()->Get<UIRect>();
+    EXPECT_NEAR(rect.GetVisibleRatio(), 0.5, 0.05);
+    controller.SetVisible(false, "A");
+    RunFrames();
+    EXPECT_EQ(rect.GetVisibleRatio(), 0);
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing

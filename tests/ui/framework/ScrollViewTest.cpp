@@ -1,0 +1,208 @@
+#include "engine/base/Strings.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/controls/scrolling/QGridInfiniteScrollView.h"
+#include "ui/framework/controls/scrolling/QGridScrollView.h"
+#include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/controls/scrolling/HexagonScrollView.h"
+#include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "ui/framework/controls/tabs/IconTabList.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+/// A view of 400 by 300 with hard edges, over nodes of 100 by 50.
+template <class List>
+List& MakeList(std::string_view component, std::string_view attributes = {}) {
+    return *MakeInterface(Concat(R"(<Node scroll="vertical" clip="0" size="400 300" )", attributes, ">", component,
+                                 R"(<Node name="Row" size="100 50" collider="true"/></Node>)"))->template Get<List>();
+}
+
+std::vector<int> Numbers(int count) {
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+}
+
+void Bind(UIWidget& row, int item) {
+    row.GetNode()->Name = Concat(item);
+}
+
+/// How far below the top of the view the widget begins.
+float DepthOf(const UIWidget& widget) {
+    return 150 - widget.BoxIn(nullptr).Max.y;
+}
+
+void ExpectRowsInPlace(QInfiniteScrollView& list, const VirtualScrollView::View<int, UIWidget>& view) {
+    int index = view.Begin();
+    for (const UIWidget* row : view.List()) {
+        EXPECT_EQ(row->GetNode()->Name, Concat(index));
+        EXPECT_NEAR(DepthOf(*row), list.GetNodeOffset(index) - list.CurrentOffset(), 0.51) << index;
+        ++index;
+    }
+    EXPECT_LE(list.GetNodeOffset(view.Begin()), std::max(list.CurrentOffset(), 0.0f));
+    EXPECT_TRUE(index == view.Count() || list.GetNodeOffset(index) >= list.CurrentOffset() + 300);
+}
+
+TEST(VirtualList, TenThousandItemsDragFlingAndSpringBackWithOneScreenful) {
+    auto& list = MakeList<QInfiniteScrollView>(R"(<QInfiniteScrollView base-object="Row" margin="10"/>)");
+    const auto view = list.Initialize<int, UIWidget>(Bind);
+    view->SetList(Numbers(10'000));
+    EXPECT_EQ(list.MaxOffset(), 10'000 * 60 - 10 - 300);
+    int pulledPastStart = 0;
+    list.DragFinishedOnFirst.Add(&list, [&] { ++pulledPastStart; });
+
+    Drag({640, 400}, {0, -120});
+    EXPECT_LT(list.CurrentOffset(), -20);
+    Release();
+    RunFor(2);
+    EXPECT_NEAR(list.CurrentOffset(), 0, 0.5);
+    EXPECT_EQ(pulledPastStart, 1);
+
+    Drag({640, 250}, {0, 240}, 4);
+    Release();
+    const float released = list.CurrentOffset();
+    RunFor(2);
+    EXPECT_GT(list.CurrentOffset(), released + 100);
+    ExpectRowsInPlace(list, *view);
+
+    for (const float offset : {599'000.0f, 1e9f, 599'500.0f, 599'440.0f, 70.0f}) {
+        list.MoveTo(offset);
+        RunFrames();
+        ExpectRowsInPlace(list, *view);
+    }
+    EXPECT_LE(list.GetNode()->ChildCount(), 12);
+
+    list.MoveTo(5000);
+    view->SetList(Numbers(3));
+    EXPECT_EQ(list.CurrentOffset(), 0) << "a list that has shrunk is not left out of view";
+    EXPECT_EQ(view->List().size(), 3u);
+}
+
+TEST(VirtualList, MeasuresItemsOnlyAsFarAsItHasBeenScrolled) {
+    auto& list = MakeList<QInfiniteScrollView>(R"(<QInfiniteScrollView base-object="Row" is-dynamic-size="true"/>)");
+    int furthest = 0;
+    const auto view = list.Initialize<int, UIWidget>([&](UIWidget& row, int item) {
+        Bind(row, item);
+        row.SetHeight(item % 2 ? 80 : 20);
+        furthest = std::max(furthest, item);
+    });
+    view->SetList(Numbers(100));
+    EXPECT_LT(furthest, 8);
+    EXPECT_EQ(list.MaxOffset(), std::numeric_limits<float>::max());
+
+    list.MoveTo(1030);
+    EXPECT_EQ(view->Begin(), 21);
+    ExpectRowsInPlace(list, *view);
+    list.MoveTo(1e6);
+    EXPECT_EQ(list.CurrentOffset(), 4700);
+    ExpectRowsInPlace(list, *view);
+
+    list.GetNode()->SetActive(false);
+    list.GetNode()->SetActive(true);
+    ExpectRowsInPlace(list, *view);
+}
+
+TEST(VirtualList, AGridScalesItsCellsToFillALine) {
+    auto& grid = MakeList<QGridInfiniteScrollView>(R"(<QGridInfiniteScrollView base-object="Row" row-margin="16" margin="4"/>)");
+    const auto view = grid.Initialize<int, UIWidget>(Bind);
+    view->SetList(Numbers(1001));
+    EXPECT_EQ(grid.RowItemCount(), 4);
+    grid.MoveToEnd(1000);
+    const Box2 last = Named<UIWidget>("1000").BoxIn(nullptr);
+    EXPECT_LT(glm::distance(last.Min, Vector2(-200, -150)), 0.1f);
+    EXPECT_LT(glm::distance(last.Size(), Vector2(88, 44)), 0.1f);
+    EXPECT_EQ(view->IndexOf(Named<UIWidget>("999")), 999);
+}
+
+TEST(ScrollView, RequestsWaitForTheViewAndOnlyTheLastCounts) {
+    auto& list = MakeList<QScrollView>(R"(<QScrollView nodes="Row" margin="10" padding="5"/>)", R"(active="false")");
+    int finished = 0;
+    const Callback<> onFinish{&list, [&] { ++finished; }};
+    list.Nodes.Set(10);
+    list.ResetPosition();
+    list.MoveToNode(2, false, true, onFinish);
+    list.GetNode()->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(list.CurrentOffset(), 120);
+    EXPECT_EQ(DepthOf(*list.GetNode(2)), 5);
+    EXPECT_EQ(list.ContentsLength(), 595);
+
+    list.MoveToVisibleArea(3, true, 0, 0, true, onFinish);
+    EXPECT_EQ(finished, 1) << "the node shows already";
+    list.MoveToNode(99, false, true, onFinish);
+    EXPECT_EQ(list.GoalOffset(), 295);
+    RunFor(2);
+    EXPECT_EQ(finished, 2);
+    EXPECT_NEAR(list.CurrentOffset(), 295, 0.01);
+}
+
+TEST(ScrollView, AFlickSnapsToTheNextNode) {
+    auto& list = MakeList<QScrollView>(R"(<QScrollView nodes="Row" always-int-offset="true"/>)");
+    list.Nodes.Set(20);
+    list.ResetPosition();
+    Drag({640, 300}, {0, 30});
+    Release();
+    RunFor(2);
+    EXPECT_NEAR(list.CurrentOffset(), 50, 0.01);
+}
+
+TEST(ScrollView, GridsAndHoneycombsCentreTheirNodes) {
+    auto& grid = MakeList<QGridScrollView>(R"(<QGridScrollView nodes="Row" row-pivot="0.5" margin="10"/>)");
+    grid.Nodes.Set(6);
+    grid.GetNode(1)->SetAlpha(0);
+    grid.ResetPosition();
+    EXPECT_EQ(grid.GetNode(2)->WorldCenter(), Vector3(-50, 125, 0));
+    EXPECT_EQ(grid.GetNode(5)->WorldCenter(), Vector3(0, 65, 0));
+
+    auto& comb = MakeList<HexagonScrollView>(R"(<HexagonScrollView nodes="Row"/>)");
+    comb.Nodes.Set(6);
+    comb.ResetPosition();
+    EXPECT_EQ(comb.GetNode(0)->WorldCenter(), Vector3(-150, 125, 0));
+    EXPECT_NEAR(DepthOf(*comb.GetNode(1)), 43.3, 0.1);
+    EXPECT_EQ(DepthOf(*comb.GetNode(5)), 50);
+}
+
+TEST(TabList, SharesItsWidthAndReportsClicksWithoutSelecting) {
+    auto& tabs = *MakeInterface(R"(<Node extends="ui/controls/tabs" size="390 48"/>)")->Get<HorizontalTabList>();
+    int clicked = -1;
+    tabs.Clicked.Add(&tabs, [&](int index) { clicked = index; });
+    tabs.BeginLoad();
+    for (const char* text : {"A", "B", "A much longer one"}) tabs.AddText(text);
+    tabs.EndLoadByFitOnWidget();
+    RunFrames(2);
+    EXPECT_EQ(tabs.Get(0)->Widget()->Width(), 130);
+    Click(*tabs.Get(1)->GetNode());
+    EXPECT_EQ(clicked, 1);
+    EXPECT_FALSE(tabs.Get(1)->IsSelected());
+    EXPECT_FALSE(tabs.Get(3));
+
+    tabs.UpdateLayout(HorizontalTabList::FitStyle::FixedSize, 120);
+    EXPECT_EQ(tabs.Get(0)->Widget()->Width(), tabs.Get(2)->GetPreferredSize());
+    tabs.Select(2);
+    RunFor(2);
+    EXPECT_NEAR(tabs.Get(2)->Widget()->BoxIn(nullptr).Max.x, 195, 0.1);
+}
+
+TEST(TabList, IconTabsTurnWithTheirShape) {
+    auto& tabs = *MakeInterface(R"(<Node extends="ui/controls/icon_tabs" size="88 300"/>)")->Get<IconTabList>();
+    tabs.BeginLoad();
+    for (const char* text : {"A", "B"}) tabs.Add("icon_map", text);
+    tabs.EndLoad();
+    EXPECT_EQ(tabs.Get(1)->Widget()->Width(), 80);
+    tabs.SetDimensions(300, 68);
+    RunFrames(2);
+    EXPECT_EQ(tabs.Get(1)->Widget()->LocalSize(), Vector2(120, 60));
+    EXPECT_EQ(tabs.Get(1)->Widget()->WorldCenter(), Vector3(38, 0, 0));
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,159 @@
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
+#include "ui/framework/controls/inputs/BinaryToggleSlider.h"
+#include "ui/framework/controls/inputs/IntSelector.h"
+#include "ui/framework/controls/inputs/RingMenuSelector.h"
+#include "ui/framework/controls/selectables/SelectableStateSync.h"
+#include "ui/toolkit/Palette.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/screens/interaction/InteractionMenuWidget_PC.h"
+#include "engine/base/Strings.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+Color ColorOf(std::string_view name) {
+    return Named<UIWidget>(name).GetColor();
+}
+
+TEST(Selectable, ThePointerDrivesTheLooksOfAButton) {
+    auto& button = *MakeInterface(R"(<Node extends="ui/button"><SelectableButton style="Solid"/></Node>)")->Get<SelectableButton>();
+    int clicks = 0;
+    button.Clicked.Add(&button, [&] { clicks += Selectable::Current == &button; });
+    EXPECT_EQ(ColorOf("Face"), Palette::Amber);
+
+    MoveMouse(ScreenCenterOf(*button.GetNode()));
+    const Color hovered = ColorOf("Face");
+    EXPECT_NE(hovered, Palette::Amber);
+    SetKey(KeyCode::Mouse0, true);
+    EXPECT_EQ(ColorOf("Face"), Palette::AmberDark);
+    RunFor(2);
+    Release();
+    EXPECT_EQ(ColorOf("Face"), hovered);
+    EXPECT_EQ(clicks, 1) << "a slow click is a click, where nobody waits for long presses";
+
+    button.SetDisabled(true);
+    Click(*button.GetNode());
+    EXPECT_EQ(button.GetState(), Selectable::State::Disabled);
+    EXPECT_LT(ColorOf("Face").r, 0.4f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Selectable::Current);
+}
+
+TEST(Selectable, LooksFallBackAndTakeTheTint) {
+    auto& control = *MakeInterface(R"(<Node size="40"><SelectableWidget/>
+        <Node name="A" size="10" looks="normal=text press=amber hover=2"/>
+        <Node name="B" size="10" active="false" looks="select=on"/></Node>)")->Get<SelectableWidget>();
+    control.SetState(Selectable::State::Hovered);
+    control.OnPress(true);
+    EXPECT_EQ(Named("A").LocalScale().x, 2) << "pressing keeps what it does not set";
+    control.SetState(Selectable::State::Selected);
+    EXPECT_EQ(ColorOf("A"), Palette::Amber);
+    EXPECT_EQ(Named("A").LocalScale().x, 1);
+    EXPECT_TRUE(Named("B").IsActive());
+
+    control.SetSelected(false);
+    control.SetTint(Colors::Gray);
+    EXPECT_EQ(ColorOf("A"), Palette::Text * Colors::Gray);
+    EXPECT_FALSE(Named("B").IsActive());
+}
+
+TEST(Selectable, AGroupSharesItsHoverButNotItsPress) {
+    MakeInterface(R"(<Node><SelectableStateSync targets="A B"/>
+        <Node name="A" size="10" looks="normal=text hover=amber press=danger"><SelectableWidget/></Node>
+        <Node name="B" size="10" looks="normal=text hover=amber press=danger"><SelectableWidget/></Node></Node>)");
+    Named<Selectable>("A").OnHover(true);
+    RunFrames();
+    EXPECT_EQ(ColorOf("B"), Palette::Amber);
+    Named<Selectable>("B").OnPress(true);
+    RunFrames();
+    EXPECT_EQ(ColorOf("A"), Palette::Amber);
+    EXPECT_EQ(ColorOf("B"), Palette::Danger);
+}
+
+TEST(SelectableButton, KeepsItsCaptionThroughStylesAndClones) {
+    Node& node = *MakeInterface(R"(<Node extends="ui/button"><DefaultMultipleActionButton min-width="100"/></Node>)");
+    auto& button = *node.Get<DefaultMultipleActionButton>();
+    for (const char* action : {"Go", "A rather long caption", "Stay"}) button.AddAction(action);
+    button.EndLoadAction(0);
+    EXPECT_EQ(button.GetStyle(), PresetButton::Style::SolidPopup);
+    EXPECT_EQ(button.GetPreferredSize().x, 100);
+
+    int clicks = 0;
+    button.Clicked.Add(&button, [&] { ++clicks; });
+    button.Choose(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(button.ToPreferredSize().x, 200);
+
+    Node& copy = *node.Clone(node.Parent());
+    copy.SetLocalPosition({0, 100, 0});
+    RunFrames(2);
+    ASSERT_EQ(copy.GetAllInChildren<PresetButton>().size(), 1u);
+    const UILabel& label = *copy.GetInChildren<UILabel>();
+    EXPECT_EQ(label.GetText(), "A rather long caption");
+    EXPECT_EQ(label.FinalFontSize(), label.GetFontSize());
+
+    int subClicks = 0;
+    copy.Get<SelectableButton>()->SubClicked.Add(&button, [&] { ++subClicks; });
+    Click(*copy.FindDescendant("Sub"));
+    EXPECT_EQ(subClicks, 1);
+}
+
+TEST(BinaryToggleSlider, FlipsOnATapAndSnapsAfterADrag) {
+    auto& toggle = *MakeInterface(R"(<Node extends="ui/controls/toggle"/>)")->Get<BinaryToggleSlider>();
+    std::vector<bool> values;
+    toggle.ValueChanged.Add(&toggle, [&](bool on) { values.push_back(on); });
+    Click(*toggle.GetNode());
+    RunFor(1);
+    EXPECT_EQ(toggle.Ratio(), 1);
+
+    Drag(ScreenCenterOf(*toggle.GetNode()) + Vector2(20, 0), {-32, 0});
+    EXPECT_NEAR(toggle.Ratio(), 0.31, 0.03);
+    Release();
+    RunFor(1);
+    toggle.SetDisabled(true);
+    Click(*toggle.GetNode());
+    EXPECT_EQ(toggle.Ratio(), 0);
+    EXPECT_EQ(values, (std::vector{true, false}));
+}
+
+TEST(IntSelector, RepeatsFasterWhileHeldAndStopsAtItsLimit) {
+    auto& selector = *MakeInterface(R"(<Node extends="ui/controls/stepper"/>)")->Get<IntSelector>();
+    selector.Set(100, 80, 100);
+    EXPECT_TRUE(Named<Selectable>("Up").IsDisabled());
+    MoveMouse(ScreenCenterOf(Named("Down")));
+    SetKey(KeyCode::Mouse0, true);
+    EXPECT_EQ(selector.Value(), 99);
+    RunFor(0.42);
+    EXPECT_EQ(selector.Value(), 97);
+    RunFor(2);
+    EXPECT_EQ(Named<UILabel>("Value").GetText(), "80");
+    Release();
+}
+
+TEST(RingMenuSelector, PassesThePointerToTheEntryOfItsSector) {
+    Node& node = *MakeInterface(R"(<Node collider="true"><RingMenuSelector radius="100" collider-thickness="40"/></Node>)");
+    std::vector<Ref<InteractionMenuWidget_PC>> entries;
+    std::vector<int> clicked;
+    for (int index = 0; index < RingMenuSelector::MenuCount; ++index) {
+        auto& entry = *entries.emplace_back(Node::Create("Entry", &node)->Add<InteractionMenuWidget_PC>());
+        entry.Index = index;
+        entry.Empty = index == 3;
+        entry.Clicked.Add(&entry, [&, index] { clicked.push_back(index); });
+    }
+    node.Get<RingMenuSelector>()->SetActiveMenus(entries);
+    for (const Vector2& offset : {Vector2(10, 100), {100, 0}, {-10, -100}, {-100, 0}, {20, 20}}) {
+        MoveMouse(ScreenCenterOf(node) + offset);
+        RunFrames();
+        ClickAt(ScreenCenterOf(node) + offset);
+    }
+    EXPECT_EQ(clicked, (std::vector{0, 1, 4}));
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,143 @@
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/controls/gauges/HyperGaugeViewer.h"
+#include "ui/framework/controls/gauges/UIGaugeWithPercentage.h"
+#include "ui/framework/controls/web/WebBrowserControl.h"
+#include "ui/framework/utility/Pictures.h"
+#include "ui/framework/utility/WidgetLayout.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UITexture.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+TEST(HyperGaugeViewer, SplitsLifeIntoPhasesAndTrailsBehindAFall) {
+    auto& viewer = *MakeInterface(R"(<Node size="200 10"><UISprite/>
+        <HyperGaugeViewer background="." main-upper="Main" main-trail-sprite="Trail" extra-gauge="Extra" phase-label="Phase"
+            extra-gauge-trail="ExtraTrail" extra-gauge-background="Under" extra-gauge-colors="good" extra-gauge-trail-colors="text"/>
+        <Node name="Main"><UISprite/></Node> <Node name="Trail"><UISprite/></Node> <Node name="Extra"><UISprite/></Node>
+        <Node name="ExtraTrail"><UISprite/></Node> <Node name="Under"><UISprite/></Node> <Node name="Phase"><UILabel/></Node>
+        </Node>)")->Get<HyperGaugeViewer>();
+    const auto width = [](std::string_view name) { return Named<UIWidget>(name).Width(); };
+    const auto show = [&](float value) { viewer.Set(Gauge::Constant(100, 0, value), false, 1, {0.75f, 0.25f, 0.5f}); };
+
+    show(90);
+    EXPECT_EQ(Named<UILabel>("Phase").GetText(), "x[size=20]4[/size]");
+    EXPECT_NEAR(width("Extra"), 120, 1);
+    show(30);
+    EXPECT_NEAR(width("ExtraTrail"), 200, 1);
+    show(20);
+    EXPECT_EQ(width("Main"), 160);
+
+    viewer.Set(Gauge::Constant(100, 0, 10));
+    RunFor(2);
+    EXPECT_NEAR(width("Trail"), 80, 2);
+    viewer.Set(Gauge::Constant(0, 0, 0));
+    EXPECT_EQ(Named<UIWidget>("Main").GetAlpha(), 0);
+}
+
+TEST(GaugeWithPercentage, StaysWithinItsFrame) {
+    auto& gauge = *MakeInterface(R"(<Node extends="ui/controls/progress" size="104 40"/>)")->Get<UIGaugeWithPercentage>();
+    const UIWidget& fill = Named<UIWidget>("Fill");
+    gauge.SetGauge(3, 4);
+    EXPECT_EQ(fill.Width(), 75);
+    gauge.SetGaugeAsPct(2.5);
+    EXPECT_EQ(fill.Width(), 100);
+    gauge.SetGauge(3, 0);
+    EXPECT_FALSE(fill.GetVisible());
+}
+
+TEST(WidgetLayout, LinesSkipHiddenWidgetsWhateverTheirPivots) {
+    const Node& row = *MakeInterface(R"(<Node><Node size="100 20"/> <Node size="70" active="false"/>
+        <Node size="50 20" pivot="top-right"/></Node>)");
+    EXPECT_EQ(UIUtility::WidgetsReposition(row.Children(), {1, 0}, {0, 0}, 10, 0.5f), 160);
+    EXPECT_EQ(row.Child(0)->Get<UIWidget>()->WorldCenter(), Vector3(-30, 0, 0));
+    EXPECT_EQ(row.Child(2)->Get<UIWidget>()->WorldCenter(), Vector3(55, 0, 0));
+}
+
+TEST(WidgetLayout, GridLinesAndSeparatorsLieBetweenTheCells) {
+    MakeInterface(R"(<Node><Node name="Cell" size="100"/> <Node name="Line" size="8 2"><UISprite sprite="line"/></Node></Node>)");
+    ListObjectPool<> cells, separators;
+    cells.BaseObject = &Named("Cell");
+    separators.BaseObject = &Named("Line");
+    cells.Set(7);
+    const auto grid = UIUtility::WidgetsGridReposition(
+        cells, {.Breadth = 320, .BaseNodeSize = {100, 100}, .RowMargin = 10, .ColMargin = 10, .Spliter = &separators});
+    EXPECT_EQ(grid.Size, Vector2(320, 320));
+    ASSERT_EQ(separators.Count(), 2);
+    EXPECT_EQ(separators.Get<UIWidget>(1)->BoxIn(nullptr).Max, Vector2(320, -215));
+
+    ListObjectPool<UISprite> lines;
+    lines.BaseObject = &Named<UISprite>("Line");
+    UIUtility::MakeGridBackground({}, {}, {300, 200}, {100, 100}, {.List = &lines, .Top = true});
+    ASSERT_EQ(lines.Count(), 4);
+    EXPECT_LT(glm::distance(lines[1]->WorldCenter(), Vector3(200, 100, 0)), 0.01f);
+    EXPECT_EQ(lines[3]->WorldCenter(), Vector3(150, 200, 0));
+}
+
+TEST(Pictures, ResampleCropAndOrderColours) {
+    Image image(8, 8);
+    image.SetPixel(2, 3, {1, 0, 0, 1});
+    image.SetPixel(5, 6, {0, 0, 1, 1});
+    const Texture texture(image);
+    EXPECT_EQ(UIUtility::ResizeTexturePixels(texture, {2.5f / 8, 3.0f / 8, 1.0f / 8, 1.0f / 8}, 1, 1)[0], (Color32{255, 0, 0, 127}));
+
+    int width = 8, height = 8;
+    Rect area;
+    const auto cropped = UIUtility::RemoveSpace(UIUtility::ResizeTexturePixels(texture, 8, 8), width, height, area);
+    EXPECT_EQ(area, (Rect{0.25f, 0.375f, 0.5f, 0.5f}));
+    EXPECT_EQ(cropped.back(), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(UIUtility::RemoveSpace(std::vector<Color32>(16), width, height, area).size(), 1u);
+    EXPECT_EQ(UIUtility::ColorComparison({1, 0, 0, 1}, {0, 0, 1, 1}), -1920);
+}
+
+struct RecordingBrowser : WebBrowserPlugin {
+    explicit RecordingBrowser(std::vector<std::string>& log) : Log(log) {}
+
+    std::optional<BrowserId> StartBrowser(glm::ivec2 size, const std::string& url) override {
+        Log.push_back(Concat("start ", size.x, "x", size.y));
+        Url = url;
+        return 1;
+    }
+    void SetCurrentUrl(BrowserId, const std::string& url) override { Url = url; }
+    std::string GetCurrentUrl(BrowserId) override { return Url; }
+    std::shared_ptr<Texture> GetTextureView(BrowserId) override { return Texture::Plain("gray"); }
+    void SendMouseClick(BrowserId, int, glm::ivec2 point, bool pressed) override {
+        if (pressed) Log.push_back(Concat("click ", point.x, ",", point.y));
+        Url = "https://example.test/clicked";
+    }
+    void SendKeyboardEvent(BrowserId, KeyCode key, bool down) override { Log.push_back(Concat(EnumName(key), " ", down)); }
+
+    std::vector<std::string>& Log;
+    std::string Url;
+};
+
+TEST(WebBrowserControl, ForwardsInputOnlyWhileItHasTheFocus) {
+    std::vector<std::string> log;
+    WebBrowserControl::CleanUp();
+    WebBrowserControl::Initialize(std::make_unique<RecordingBrowser>(log));
+    auto& view = *MakeInterface(R"(<Node size="200 100" collider="true"><UITexture/><WebBrowserControl allow-key-input="true"/></Node>)")->Get<WebBrowserControl>();
+    view.UrlChanged.Add(&view, [&](const std::string& url) { log.push_back(url); });
+    view.OpenUrl("https://example.test/a");
+    view.OpenUrl("https://example.test/b");
+
+    ClickAt({550, 390});
+    Strike(KeyCode::A);
+    ClickAt({10, 10});
+    Strike(KeyCode::B);
+    EXPECT_THAT(log, testing::ElementsAre("start 200x100", "click 10,20", "https://example.test/clicked", "A true", "A false"));
+
+    view.StopBrowsing();
+    EXPECT_NE(view.GetNode()->Get<UITexture>()->GetMainTexture(), Texture::Plain("gray"));
+    WebBrowserControl::CleanUp();
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing
