@@ -8,6 +8,7 @@ namespace Tarvish::Screen {
 namespace {
 
 Resolution sizeWithoutWindow = DefaultResolution;
+bool fullScreenWithoutWindow = false;
 
 Resolution Size() {
     return Window::Current() ? Window::Current()->Size() : sizeWithoutWindow;
@@ -28,15 +29,14 @@ float Dpi() {
 }
 
 bool IsFullScreen() {
-    return Window::Current() && Window::Current()->IsFullScreen();
+    return Window::Current() ? Window::Current()->IsFullScreen() : fullScreenWithoutWindow;
 }
 
 void SetResolution(int width, int height, bool fullScreen) {
     const Resolution wanted{std::max(width, 1), std::max(height, 1)};
-    if (Window::Current())
-        Window::Current()->SetSize(wanted.Width, wanted.Height, fullScreen);
-    else if (std::exchange(sizeWithoutWindow, wanted) != wanted)
-        Resized().Raise();
+    if (Window::Current()) return Window::Current()->SetSize(wanted.Width, wanted.Height, fullScreen);
+    fullScreenWithoutWindow = fullScreen;
+    if (std::exchange(sizeWithoutWindow, wanted) != wanted) Resized().Raise();
 }
 
 Resolution DesktopResolution() {

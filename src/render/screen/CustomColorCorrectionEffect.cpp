@@ -12,6 +12,8 @@
 #include "render/particles/ParticleManager.h"
 #include "render/screen/LightMaskCamera.h"
 #include "render/screen/ToneCurve.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainMeta.h"
 
@@ -22,7 +24,10 @@ constexpr float Midnight = 0;
 constexpr float Noon = 0.5f;
 
 bool IsIndoorLookWanted() {
-    // TODO(screens): not while the current screen's anchor is FullscreenMobileOnly or CloneFullscreen
+    if (const UIBase* screen = UIBase::CurrentUI()) {
+        if (screen->Anchor() == AnchorType::FullscreenMobileOnly || screen->Anchor() == AnchorType::CloneFullscreen)
+            return false;
+    }
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     return player && player->IsIndoor() && !GameManager::Region->IsPvpIsland();
 }
@@ -122,7 +127,7 @@ void CustomColorCorrectionEffect::PublishLight() {
         _lightColor = column->Pixels().Pixel(0, static_cast<int>(Clamp01(Time) * static_cast<float>(column->Height())));
     ShaderGlobals().SetColor("_WorldLightColor", _lightColor);
     ShaderGlobals().SetFloat("_TimeFactor", Time);
-    ShaderGlobals().SetKeyword("PORTRAIT_ON", false); // TODO(screens): UIManager::IsPortraitScreen()
+    ShaderGlobals().SetKeyword("PORTRAIT_ON", UIManager::IsPortraitScreen());
 }
 
 void CustomColorCorrectionEffect::UpdateMaterial() {

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "render/camera/MainCamera.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
+#include "ui/framework/screens/UIBase.h"
 #include "world/environment/TimeGauge.h"
 
 namespace Tarvish {
@@ -54,7 +55,7 @@ float ScreenEffect::VignettingAlpha(float hour) const {
 }
 
 void ScreenEffect::DrawVignetting(RenderTexture& picture) const {
-    if (!_vignettingEffectMaterial || !UseVignettingEffect) return; // TODO(screens): or a screen is current
+    if (!_vignettingEffectMaterial || !UseVignettingEffect || UIBase::HasOpenedUI()) return;
     const float alpha = VignettingAlpha(TimeGauge::GetNormalizedTime() * TimeGauge::HoursPerDay);
     if (alpha <= 0) return;
     _vignettingEffectMaterial->SetFloat("_VignettingAlpha", alpha);

@@ -20,7 +20,8 @@ using Insets = std::array<int, 4>;
 
 Insets InsetsOf(AnchorType type) {
     const UIWidget& anchor = *UIRootAnchor::GetRootAnchor(type);
-    return {anchor.LeftAnchor.Absolute, anchor.BottomAnchor.Absolute, -anchor.RightAnchor.Absolute, -anchor.TopAnchor.Absolute};
+    return {anchor.LeftAnchor.Absolute, anchor.BottomAnchor.Absolute, -anchor.RightAnchor.Absolute,
+            -anchor.TopAnchor.Absolute};
 }
 
 TEST_F(Display, ThePcCentresFullScreensInABox) {
@@ -87,7 +88,8 @@ TEST_F(Display, EachModeKeepsItsOwnSize) {
     EXPECT_EQ(Screen::Width(), 1366);
     EXPECT_EQ(Preferences::GetString(ScreenInfo::WindowSaveKey), "1366 x 768");
     EXPECT_EQ(Preferences::GetString(ScreenInfo::FullSaveKey), "1920 x 1080");
-    for (const char* text : {"", "1280x720", "1280 x ", "0 x -4"}) EXPECT_FALSE(ScreenInfo::SetScreenSize(text)) << text;
+    for (const char* text : {"", "1280x720", "1280 x ", "0 x -4"})
+        EXPECT_FALSE(ScreenInfo::SetScreenSize(text)) << text;
 }
 
 TEST(ScreenArea, GoesRoundThePanels) {
@@ -100,8 +102,9 @@ TEST(ScreenArea, GoesRoundThePanels) {
     EXPECT_EQ(area({{{-50, -50}, {50, 50}}}).Points(), (Points{{640, 360}, {-640, 360}, {-640, -360}, {640, -360}}));
     EXPECT_EQ(area({{{-640, 300}, {640, 360}}, {{-640, -100}, {-600, 100}}}).Points(),
               (Points{{640, 300}, {-600, 300}, {-600, -360}, {640, -360}}));
-    EXPECT_EQ(area({{{500, 300}, {640, 360}}, {{600, 200}, {640, 360}}, {{620, 320}, {640, 360}}}).Points(),
-              (Points{{640, 200}, {600, 200}, {600, 300}, {500, 300}, {500, 360}, {-640, 360}, {-640, -360}, {640, -360}}));
+    EXPECT_EQ(
+        area({{{500, 300}, {640, 360}}, {{600, 200}, {640, 360}}, {{620, 320}, {640, 360}}}).Points(),
+        (Points{{640, 200}, {600, 200}, {600, 300}, {500, 300}, {500, 360}, {-640, 360}, {-640, -360}, {640, -360}}));
     EXPECT_LT(glm::distance(area({}).Border(-90), Vector2(0, -360)), 0.1f);
     EXPECT_LT(area({{{500, 200}, {640, 360}}}).Border(28).x, area({}).Border(28).x);
 }

@@ -1,7 +1,7 @@
 #include "engine/base/Strings.h"
+#include "logic/input/InputSystem.h"
 #include "support/Interface.h"
 #include "support/Sandbox.h"
-#include "logic/input/InputSystem.h"
 #include "ui/framework/controls/keys/KeyCodeLabel.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/text/LabelBoxDecoration.h"
@@ -71,7 +71,8 @@ TEST(SpriteLabel, BoundsWhatOtherPlayersCanAskFor) {
 }
 
 TEST(ParamsDictionary, ValuesMayHoldCommasAndQuotes) {
-    const auto params = ParamsDictionary::MakeParams("Title = a, b, comment='x=1, y=2' , width=300, not a key=5, flip=both");
+    const auto params =
+        ParamsDictionary::MakeParams("Title = a, b, comment='x=1, y=2' , width=300, not a key=5, flip=both");
     ASSERT_TRUE(params);
     EXPECT_EQ(params->Count(), 4u);
     EXPECT_EQ(params->Get("title"), "a, b");
@@ -79,14 +80,16 @@ TEST(ParamsDictionary, ValuesMayHoldCommasAndQuotes) {
     EXPECT_EQ(params->Get("width"), "300, not a key=5");
     EXPECT_EQ(params->GetInt("width", 7), 7);
     EXPECT_EQ(params->GetEnum("flip", Sprites::Flip::Nothing), Sprites::Flip::Both);
-    for (const char* text : {"", "plain", "1st=a", "[icon=a] b"}) EXPECT_FALSE(ParamsDictionary::MakeParams(text)) << text;
+    for (const char* text : {"", "plain", "1st=a", "[icon=a] b"})
+        EXPECT_FALSE(ParamsDictionary::MakeParams(text)) << text;
 }
 
 TEST(ShortcutText, AClickIsOnePressOfItsKey) {
     UISpriteLabel& label = MakeLabel("<shortcut_box>NextTab, Next</shortcut_box>");
     std::vector<InputTrigger> triggers;
-    InputSystem::Instance()->On(InputCommand::NextTab, &label,
-                                [&](const InputCommandMessage& message) { triggers.push_back(message.CurrentTrigger); });
+    InputSystem::Instance()->On(InputCommand::NextTab, &label, [&](const InputCommandMessage& message) {
+        triggers.push_back(message.CurrentTrigger);
+    });
     Click(*label.GetChildWidget(0)->GetNode());
     EXPECT_EQ(triggers, (std::vector{InputTrigger::Down, InputTrigger::Up}));
 
@@ -108,7 +111,9 @@ TEST(KeyValueLabel, WrapsTheWiderTextUnderALimitAndStartsCleanWhenReused) {
 
 TEST(TypeWriter, RevealsGlyphsAndFinishesEveryTimeItIsBegun) {
     UISpriteLabel& label = MakeLabel("abcdefghij");
-    const auto shown = [&] { return std::ranges::count_if(label.Geometry.Cols, [](Color color) { return color.a > 0; }) / 4; };
+    const auto shown = [&] {
+        return std::ranges::count_if(label.Geometry.Cols, [](Color color) { return color.a > 0; }) / 4;
+    };
     int finished = 0;
     const Callback<> onFinish{&label, [&] { ++finished; }};
     TypeWriterEffect::Begin(label, 0.1f, onFinish);

@@ -1,15 +1,15 @@
 #include "Screens.h"
 
-#include "engine/app/Application.h"
 #include "core/Debug.h"
+#include "engine/app/Application.h"
 #include "support/Interface.h"
 #include "support/Sandbox.h"
 #include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/layout/SimpleContainer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/widgets/UIRect.h"
-#include "ui/framework/layout/SimpleContainer.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +26,8 @@ protected:
         AddScreen("Shop");
         AddScreen("Mail");
         AddScreen("Bag", R"(anchor-type="FullscreenMobileOnly" close-when-player-move-start="true")");
-        AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")", R"(<VisibleController flag="Base"/><Remove node="Title"/>)");
+        AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")",
+                  R"(<VisibleController flag="Base"/><UIPanel depth="0"/>)");
     }
 };
 
@@ -106,15 +107,17 @@ TEST_F(ScreenStack, TheTitleBarGoesBackOneScreenOrClosesAll) {
 
 TEST_F(ScreenStack, LinksReachTheirMethodsWithArguments) {
     Start();
-    for (const char* link : {"ui://shop//category\\Gem?TAB=1&tab=2", "ui://Shop/Category/x?tab", "ui://Shop/Category/y",
-                             "ui://Shop/purchases", "ui://Shop/Category", "ui://Shop/a/b/c", "ui://Nobody", "ui://?", "ftp://Shop"})
+    for (const char* link :
+         {"ui://shop//category\\Gem?TAB=1&tab=2", "ui://Shop/Category/x?tab", "ui://Shop/Category/y",
+          "ui://Shop/purchases", "ui://Shop/Category", "ui://Shop/a/b/c", "ui://Nobody", "ui://?", "ftp://Shop"})
         UIUtility::OpenUri({}, link);
     EXPECT_THAT(Probe("Shop").Calls,
                 ElementsAre("category Gem 2", "category x none", "category y default", "purchases", "any Category"));
 
     UIUtility::OpenUri({}, "ui://Mail");
     EXPECT_EQ(UIBase::CurrentUI(), &Probe("Mail"));
-    EXPECT_THAT(UIManager::Instance()->CollectUri(), testing::IsSupersetOf({"Shop", "Shop/Category/{key}", "Shop/{id}"}));
+    EXPECT_THAT(UIManager::Instance()->CollectUri(),
+                testing::IsSupersetOf({"Shop", "Shop/Category/{key}", "Shop/{id}"}));
 }
 
 TEST_F(ScreenStack, VariantsReplaceScreensAndABrokenOneStopsNoOther) {
@@ -123,7 +126,8 @@ TEST_F(ScreenStack, VariantsReplaceScreensAndABrokenOneStopsNoOther) {
     WriteContent("ui/screens/probe/Torn.xml", "<Node");
     WriteContent("ui/screens/probe/Part.xml", "<Node/>");
     WriteContent("ui/screens/probe/Stick.xml", R"(<Node scenes="main mobile-only"/>)");
-    WriteContent("ui/screens/probe/MakeCheatGroup.xml", R"(<Node scenes="main"><VisibleController/><UIPanel/><SimpleContainer/></Node>)");
+    WriteContent("ui/screens/probe/MakeCheatGroup.xml",
+                 R"(<Node scenes="main"><VisibleController/><UIPanel/><SimpleContainer/></Node>)");
     const bool wasDebug = Debug::IsDebugBuild();
     Debug::SetDebugBuild(false);
     Start();
@@ -134,7 +138,8 @@ TEST_F(ScreenStack, VariantsReplaceScreensAndABrokenOneStopsNoOther) {
     EXPECT_THAT(errors, HasSubstr("Torn.xml"));
     EXPECT_FALSE(Probe("Mail").SoftOpen);
     EXPECT_TRUE(Probe("Shop").Open());
-    for (const char* absent : {"Part", "Stick", "MakeCheatGroup"}) EXPECT_FALSE(UIManager::FindTransform(absent)) << absent;
+    for (const char* absent : {"Part", "Stick", "MakeCheatGroup"})
+        EXPECT_FALSE(UIManager::FindTransform(absent)) << absent;
     EXPECT_TRUE(UIManager::FindScript<SimpleContainer>()) << "a skipped screen is made when it is asked for";
     TakeErrors();
 }

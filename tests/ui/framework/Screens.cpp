@@ -2,13 +2,13 @@
 
 #include "app/GameManager.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Content.h"
 #include "engine/templates/Templates.h"
 #include "engine/window/Screen.h"
 #include "support/Interface.h"
 #include "support/Sandbox.h"
 #include "ui/framework/links/UriParser.h"
 #include "ui/framework/screens/UIManager.h"
-#include "engine/io/Content.h"
 
 namespace Tarvish::Testing {
 
@@ -38,7 +38,8 @@ void ScreenTest::UseMobileInterface() {
 
 void ScreenTest::AddScreen(const std::string& name, const std::string& fields, const std::string& more) {
     WriteContent("ui/screens/probe/" + name + ".xml",
-                 Concat(R"(<Node extends="ui/frames/fullscreen" scenes="main"><ProbeScreen key=")", name, "\" ", fields, "/>", more, "</Node>"));
+                 Concat(R"(<Node extends="ui/frames/fullscreen" scenes="main"><ProbeScreen key=")", name, "\" ", fields,
+                        "/>", more, "</Node>"));
 }
 
 void ScreenTest::Start() {

@@ -1,11 +1,11 @@
 #include "engine/base/Strings.h"
 #include "support/Interface.h"
 #include "support/Sandbox.h"
+#include "ui/framework/controls/scrolling/HexagonScrollView.h"
 #include "ui/framework/controls/scrolling/QGridInfiniteScrollView.h"
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
-#include "ui/framework/controls/scrolling/HexagonScrollView.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -22,7 +22,8 @@ namespace {
 template <class List>
 List& MakeList(std::string_view component, std::string_view attributes = {}) {
     return *MakeInterface(Concat(R"(<Node scroll="vertical" clip="0" size="400 300" )", attributes, ">", component,
-                                 R"(<Node name="Row" size="100 50" collider="true"/></Node>)"))->template Get<List>();
+                                 R"(<Node name="Row" size="100 50" collider="true"/></Node>)"))
+                ->template Get<List>();
 }
 
 std::vector<int> Numbers(int count) {
@@ -111,7 +112,8 @@ TEST(VirtualList, MeasuresItemsOnlyAsFarAsItHasBeenScrolled) {
 }
 
 TEST(VirtualList, AGridScalesItsCellsToFillALine) {
-    auto& grid = MakeList<QGridInfiniteScrollView>(R"(<QGridInfiniteScrollView base-object="Row" row-margin="16" margin="4"/>)");
+    auto& grid =
+        MakeList<QGridInfiniteScrollView>(R"(<QGridInfiniteScrollView base-object="Row" row-margin="16" margin="4"/>)");
     const auto view = grid.Initialize<int, UIWidget>(Bind);
     view->SetList(Numbers(1001));
     EXPECT_EQ(grid.RowItemCount(), 4);

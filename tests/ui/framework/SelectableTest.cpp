@@ -1,3 +1,4 @@
+#include "engine/base/Strings.h"
 #include "support/Interface.h"
 #include "support/Sandbox.h"
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
@@ -5,10 +6,9 @@
 #include "ui/framework/controls/inputs/IntSelector.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/controls/selectables/SelectableStateSync.h"
+#include "ui/screens/interaction/InteractionMenuWidget_PC.h"
 #include "ui/toolkit/Palette.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/screens/interaction/InteractionMenuWidget_PC.h"
-#include "engine/base/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ Color ColorOf(std::string_view name) {
 }
 
 TEST(Selectable, ThePointerDrivesTheLooksOfAButton) {
-    auto& button = *MakeInterface(R"(<Node extends="ui/button"><SelectableButton style="Solid"/></Node>)")->Get<SelectableButton>();
+    auto& button = *MakeInterface(R"(<Node extends="ui/button"><SelectableButton style="Solid"/></Node>)")
+                        ->Get<SelectableButton>();
     int clicks = 0;
     button.Clicked.Add(&button, [&] { clicks += Selectable::Current == &button; });
     EXPECT_EQ(ColorOf("Face"), Palette::Amber);
@@ -47,7 +48,8 @@ TEST(Selectable, ThePointerDrivesTheLooksOfAButton) {
 TEST(Selectable, LooksFallBackAndTakeTheTint) {
     auto& control = *MakeInterface(R"(<Node size="40"><SelectableWidget/>
         <Node name="A" size="10" looks="normal=text press=amber hover=2"/>
-        <Node name="B" size="10" active="false" looks="select=on"/></Node>)")->Get<SelectableWidget>();
+        <Node name="B" size="10" active="false" looks="select=on"/></Node>)")
+                         ->Get<SelectableWidget>();
     control.SetState(Selectable::State::Hovered);
     control.OnPress(true);
     EXPECT_EQ(Named("A").LocalScale().x, 2) << "pressing keeps what it does not set";
@@ -136,7 +138,8 @@ TEST(IntSelector, RepeatsFasterWhileHeldAndStopsAtItsLimit) {
 }
 
 TEST(RingMenuSelector, PassesThePointerToTheEntryOfItsSector) {
-    Node& node = *MakeInterface(R"(<Node collider="true"><RingMenuSelector radius="100" collider-thickness="40"/></Node>)");
+    Node& node =
+        *MakeInterface(R"(<Node collider="true"><RingMenuSelector radius="100" collider-thickness="40"/></Node>)");
     std::vector<Ref<InteractionMenuWidget_PC>> entries;
     std::vector<int> clicked;
     for (int index = 0; index < RingMenuSelector::MenuCount; ++index) {

@@ -23,7 +23,8 @@ TEST(HyperGaugeViewer, SplitsLifeIntoPhasesAndTrailsBehindAFall) {
             extra-gauge-trail="ExtraTrail" extra-gauge-background="Under" extra-gauge-colors="good" extra-gauge-trail-colors="text"/>
         <Node name="Main"><UISprite/></Node> <Node name="Trail"><UISprite/></Node> <Node name="Extra"><UISprite/></Node>
         <Node name="ExtraTrail"><UISprite/></Node> <Node name="Under"><UISprite/></Node> <Node name="Phase"><UILabel/></Node>
-        </Node>)")->Get<HyperGaugeViewer>();
+        </Node>)")
+                        ->Get<HyperGaugeViewer>();
     const auto width = [](std::string_view name) { return Named<UIWidget>(name).Width(); };
     const auto show = [&](float value) { viewer.Set(Gauge::Constant(100, 0, value), false, 1, {0.75f, 0.25f, 0.5f}); };
 
@@ -43,7 +44,8 @@ TEST(HyperGaugeViewer, SplitsLifeIntoPhasesAndTrailsBehindAFall) {
 }
 
 TEST(GaugeWithPercentage, StaysWithinItsFrame) {
-    auto& gauge = *MakeInterface(R"(<Node extends="ui/controls/progress" size="104 40"/>)")->Get<UIGaugeWithPercentage>();
+    auto& gauge =
+        *MakeInterface(R"(<Node extends="ui/controls/progress" size="104 40"/>)")->Get<UIGaugeWithPercentage>();
     const UIWidget& fill = Named<UIWidget>("Fill");
     gauge.SetGauge(3, 4);
     EXPECT_EQ(fill.Width(), 75);
@@ -62,7 +64,8 @@ TEST(WidgetLayout, LinesSkipHiddenWidgetsWhateverTheirPivots) {
 }
 
 TEST(WidgetLayout, GridLinesAndSeparatorsLieBetweenTheCells) {
-    MakeInterface(R"(<Node><Node name="Cell" size="100"/> <Node name="Line" size="8 2"><UISprite sprite="line"/></Node></Node>)");
+    MakeInterface(
+        R"(<Node><Node name="Cell" size="100"/> <Node name="Line" size="8 2"><UISprite sprite="line"/></Node></Node>)");
     ListObjectPool<> cells, separators;
     cells.BaseObject = &Named("Cell");
     separators.BaseObject = &Named("Line");
@@ -86,7 +89,8 @@ TEST(Pictures, ResampleCropAndOrderColours) {
     image.SetPixel(2, 3, {1, 0, 0, 1});
     image.SetPixel(5, 6, {0, 0, 1, 1});
     const Texture texture(image);
-    EXPECT_EQ(UIUtility::ResizeTexturePixels(texture, {2.5f / 8, 3.0f / 8, 1.0f / 8, 1.0f / 8}, 1, 1)[0], (Color32{255, 0, 0, 127}));
+    EXPECT_EQ(UIUtility::ResizeTexturePixels(texture, {2.5f / 8, 3.0f / 8, 1.0f / 8, 1.0f / 8}, 1, 1)[0],
+              (Color32{255, 0, 0, 127}));
 
     int width = 8, height = 8;
     Rect area;
@@ -112,7 +116,9 @@ struct RecordingBrowser : WebBrowserPlugin {
         if (pressed) Log.push_back(Concat("click ", point.x, ",", point.y));
         Url = "https://example.test/clicked";
     }
-    void SendKeyboardEvent(BrowserId, KeyCode key, bool down) override { Log.push_back(Concat(EnumName(key), " ", down)); }
+    void SendKeyboardEvent(BrowserId, KeyCode key, bool down) override {
+        Log.push_back(Concat(EnumName(key), " ", down));
+    }
 
     std::vector<std::string>& Log;
     std::string Url;
@@ -122,7 +128,10 @@ TEST(WebBrowserControl, ForwardsInputOnlyWhileItHasTheFocus) {
     std::vector<std::string> log;
     WebBrowserControl::CleanUp();
     WebBrowserControl::Initialize(std::make_unique<RecordingBrowser>(log));
-    auto& view = *MakeInterface(R"(<Node size="200 100" collider="true"><UITexture/><WebBrowserControl allow-key-input="true"/></Node>)")->Get<WebBrowserControl>();
+    auto& view =
+        *MakeInterface(
+             R"(<Node size="200 100" collider="true"><UITexture/><WebBrowserControl allow-key-input="true"/></Node>)")
+             ->Get<WebBrowserControl>();
     view.UrlChanged.Add(&view, [&](const std::string& url) { log.push_back(url); });
     view.OpenUrl("https://example.test/a");
     view.OpenUrl("https://example.test/b");
@@ -131,7 +140,8 @@ TEST(WebBrowserControl, ForwardsInputOnlyWhileItHasTheFocus) {
     Strike(KeyCode::A);
     ClickAt({10, 10});
     Strike(KeyCode::B);
-    EXPECT_THAT(log, testing::ElementsAre("start 200x100", "click 10,20", "https://example.test/clicked", "A true", "A false"));
+    EXPECT_THAT(
+        log, testing::ElementsAre("start 200x100", "click 10,20", "https://example.test/clicked", "A true", "A false"));
 
     view.StopBrowsing();
     EXPECT_NE(view.GetNode()->Get<UITexture>()->GetMainTexture(), Texture::Plain("gray"));

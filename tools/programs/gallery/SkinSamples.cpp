@@ -90,7 +90,8 @@ void FillList(Node& screen) {
 }
 
 const bool registered = AddSample("ui/samples/buttons", FillButtons) &&
-                        AddSample("ui/samples/controls", FillControls) && AddSample("ui/samples/list", FillList) && AddSample("ui/samples/rich_text", {});
+                        AddSample("ui/samples/controls", FillControls) && AddSample("ui/samples/list", FillList) &&
+                        AddSample("ui/samples/rich_text", {});
 
 } // namespace
 

@@ -35,8 +35,7 @@ std::vector<Sample> AllSamples() {
     std::set<std::string> names;
     for (const std::string& name : Templates::List()) {
         const bool isScreen = name.starts_with("ui/screens/") && TemplateSource::Expanded(name).Find("scenes");
-        if (isScreen || name.starts_with("Popup/"))
-            names.insert(Strings::RemoveFromEnd(name, "_PC"));
+        if (isScreen || name.starts_with("Popup/")) names.insert(Strings::RemoveFromEnd(name, "_PC"));
     }
     std::vector<Sample> samples = Samples();
     for (const Sample& sample : samples) names.erase(sample.Template);
@@ -87,7 +86,8 @@ int main(int count, char** arguments) {
     PreferenceStore::Reload();
 
     // Never closed: unloading the driver would make its own allocations look like leaks.
-    [[maybe_unused]] static Window* volatile window = Window::Open({.VerticalSync = false, .Offscreen = true}).release();
+    [[maybe_unused]] static Window* volatile window =
+        Window::Open({.VerticalSync = false, .Offscreen = true}).release();
     Application::Start();
     const int problems = PhotographAll(folder, {arguments + 2, arguments + count});
     Application::Stop();

@@ -11,6 +11,8 @@
 #include "logic/input/InputSystem.h"
 #include "net/Connections.h"
 #include "net/messages/Replies.h"
+#include "render/camera/CameraController.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/display/OrientationController.h"
 #include "ui/framework/display/UIAnchorPolicy.h"
 #include "ui/framework/display/UIRootAnchor.h"
@@ -145,6 +147,7 @@ void UIManager::ListenToServer() {
         // TODO(chat): add it to the system channel as a radio notice of entity "1000", named "[ffbf00]시스템[-]"
         SystemMsg(announce.Text, ServerMessageSeconds);
     });
+    // TODO(chat): ChatterWithTweener, which writes its labels' texts as a system line when its TweenerPlayer plays
     // TODO(timeline): show each TimelineLog as a major notification ("alarm_memo", 1.8 s) and as a system chat line
 }
 
@@ -256,6 +259,14 @@ void UIManager::RefreshAllUIAnchors() {
     if (!root) return;
     UIRootAnchor::UpdateAndResetRootAnchors();
     RefreshAnchors(*root->GetNode());
+}
+
+void UIManager::FullscreenAnchorTypeChanged(bool rightSideToFullscreen) {
+    constexpr float Shift = -360;
+    constexpr float Seconds = 0.3f;
+    if (!CameraController::HasInstance()) return;
+    const Vector2 offset(rightSideToFullscreen ? 0 : Shift / MainCamera::TesselScale(), 0);
+    CameraController::Instance()->ScreenOffset(offset, Seconds, EaseType::EaseOutCubic);
 }
 
 void UIManager::OnCurrentScreenChanged() {

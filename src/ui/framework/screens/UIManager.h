@@ -80,7 +80,8 @@ public:
     static void SetCurrentUITouchEvent(bool takenByUI);
     /// A drag handler for a widget that lets drags through to the world.
     static void IgnoreUIDrag() { SetCurrentUITouchEvent(false); }
-    // TODO(camera): FullscreenAnchorTypeChanged(bool), which moves the camera's screen offset
+    /// Moves the player into the middle of what a right-side screen leaves of the view, or back.
+    static void FullscreenAnchorTypeChanged(bool rightSideToFullscreen);
 
     /// The colour's tag, without its alpha.
     static std::string ColorBBCode(Color color);

@@ -160,6 +160,13 @@ void FitSliced(UISprite& sprite, glm::ivec2 size) {
     sprite.GetNode()->SetLocalScale({Vector2(size) / Vector2(whole), 1});
 }
 
+void ReplayTweens(const Node& node) {
+    for (Tween* tween : node.GetAll<Tween>()) {
+        tween->PlayForward();
+        tween->ResetToBeginning();
+    }
+}
+
 void SyncTweener(Tween* tweener, float offset) {
     if (!tweener || tweener->Duration <= 0) return;
     const auto cycle = static_cast<float>(std::fmod(Time::Now() + offset, 2.0 * tweener->Duration));

@@ -87,6 +87,8 @@ void ResizeHeight(UISprite& sprite, int height);
 /// Sizes a sliced sprite. One too small for its borders keeps them whole and is shrunk as a picture.
 void FitSliced(UISprite& sprite, glm::ivec2 size);
 
+/// Plays the node's tweens forwards from their beginning.
+void ReplayTweens(const Node& node);
 /// Plays the tween in step with all others of its duration, whenever each began.
 void SyncTweener(Tween* tweener, float offset = 0);
 

@@ -1,7 +1,7 @@
 #include "ui/framework/controls/gauges/LevelGaugeController.h"
 
 #include "ui/framework/utility/UIExtension.h"
-#include "ui/toolkit/tweens/Tween.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
@@ -12,11 +12,8 @@ void LevelGaugeController::Show(Look look) {
     UIExtension::Show(_checkBorder, look != Look::NonAcceptable);
     UIExtension::Show(_checkInner, look == Look::Accepted || look == Look::FirstAcceptable);
     _gaugeUpper->SetAlpha(look == Look::NonAcceptable ? 0 : 1);
-    if (!UIExtension::SetActiveAnd(*_acceptableEffect, look == Look::FirstAcceptable)) return;
-    for (Tween* tween : _acceptableEffect->GetAllInChildren<Tween>()) {
-        tween->PlayForward();
-        tween->ResetToBeginning();
-    }
+    if (UIExtension::SetActiveAnd(*_acceptableEffect, look == Look::FirstAcceptable))
+        UIUtility::ReplayTweens(*_acceptableEffect);
 }
 
 void LevelGaugeController::SetGaugeHeight(float height) {

@@ -37,7 +37,8 @@ std::string KeyboardShortcutLinkText::KeysMarkup() const {
     if (keys.Code == KeyCode::None) return {};
     const std::string_view tag = KeyTags[static_cast<int>(_labelType)];
     std::string markup;
-    for (const KeyCode key : keys.ToKeyCodes()) markup += Concat(markup.empty() ? "" : " ", "<", tag, ">", EnumName(key), "</", tag, ">");
+    for (const KeyCode key : keys.ToKeyCodes())
+        markup += Concat(markup.empty() ? "" : " ", "<", tag, ">", EnumName(key), "</", tag, ">");
     return markup;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/framework/controls/selectables/WidgetStates.h"
 
-#include "ui/toolkit/tweens/Tween.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
@@ -12,12 +12,7 @@ void Show(const WidgetStates::State& state, UIWidget& widget) {
     if (state.Color) widget.SetColor(*state.Color);
     if (state.Alpha) widget.SetAlpha(*state.Alpha);
     if (state.Scale) node.SetLocalScale(*state.Scale);
-    if (state.Tweener) {
-        for (Tween* tween : node.GetAll<Tween>()) {
-            tween->PlayForward();
-            tween->ResetToBeginning();
-        }
-    }
+    if (state.Tweener) UIUtility::ReplayTweens(node);
     if (state.Active) node.SetActive(*state.Active);
 }
 

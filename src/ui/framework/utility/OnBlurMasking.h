@@ -1,0 +1,21 @@
+// An overlay that shows, playing its tweens, while the screen behind it is blurred.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tarvish {
+
+class OnBlurMasking : public Component {
+    COMPONENT(OnBlurMasking, Component)
+
+public:
+    void OnBlur(bool enable);
+
+private:
+    void OnStart() override;
+
+    Ref<Node> _blurTweener;
+    bool _isInit = false;
+};
+
+} // namespace Tarvish
