@@ -21,6 +21,13 @@ constexpr PeerLimit Limit{.ForHost = 16, .ForEachVisitor = 4, .ForAllVisitors = 
 GameServer::GameServer(Context slot, ClusterMode mode, const Endpoint& local)
     : _slot(std::move(slot)), _listener(local, Backlog),
       _sessions(_slot.Player, std::bind_front(&GameServer::IsConnected, this)), _world(*_slot.World, mode) {
+    // Done now, so that neither the first save nor a growing table costs a frame later.
+    for (WorldContext* world : {_slot.World.get(), &_worldCopy}) {
+        world->Artifacts.reserve(Limits::Structures);
+        world->ArtifactAddOns.reserve(Limits::Structures);
+    }
+    _worldCopy = *_slot.World;
+
     _world.Changed.Add(this, [this] { _worldChanged = _worldEverChanged = true; });
     _world.PlayerDisappeared.Add(this, [this](const Player& player) { _hostChanged |= player.IsLocalPlayer(); });
 }
@@ -133,17 +140,18 @@ bool GameServer::IsSaving() const {
     return _saving.valid() && _saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-// The main thread pays only for the copies: another turns them into JSON, waits for the disk, and frees them.
+// The main thread pays only for the copies, which reuse the memory of the last ones. Another turns them into JSON and
+// waits for the disk.
 void GameServer::BeginSave() {
-    std::optional<WorldContext> world;
-    std::optional<PlayerContext> host;
-    if (std::exchange(_worldChanged, false) && !_slot.World->Persistent) world = *_slot.World;
-    if (std::exchange(_hostChanged, false)) host = *_slot.Player;
-    if (!world && !host) return;
+    const bool savesWorld = std::exchange(_worldChanged, false) && !_slot.World->Persistent;
+    const bool savesHost = std::exchange(_hostChanged, false);
+    if (!savesWorld && !savesHost) return;
 
-    _saving = std::async(std::launch::async, [world = std::move(world), host = std::move(host)]() mutable {
-        if (world) std::exchange(world, {})->Save();
-        if (host) std::exchange(host, {})->Save();
+    if (savesHost) _hostCopy = *_slot.Player;
+    if (savesWorld) _worldCopy = *_slot.World;
+    _saving = std::async(std::launch::async, [=, this] {
+        if (savesWorld) _worldCopy.Save();
+        if (savesHost) _hostCopy.Save();
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "offline/net/Connection.h"
 #include "offline/net/Sessions.h"
+#include "offline/saves/PlayerContext.h"
 #include "offline/server/Server.h"
 #include "offline/world/World.h"
 
@@ -67,6 +68,9 @@ private:
     bool _hostChanged = false;
     bool _worldChanged = false;
     bool _worldEverChanged = false;
+    // While a save is being written, these copies belong to its thread.
+    WorldContext _worldCopy;
+    PlayerContext _hostCopy;
     std::future<void> _saving;
 };
 
