@@ -50,7 +50,8 @@ void HorizontalTabWidget::UpdateLayout(int size) {
     const int width = size >= 1 ? size : GetPreferredSize();
     Widget()->SetWidth(width);
     _singleText->SetOverflowWidth(width - LeastPadding);
-    if (IsShown(_keyValueLabel)) _keyValueLabel->UpdateLayout(width);
+    // In a wide tab the pair stays together, in the middle.
+    if (IsShown(_keyValueLabel)) _keyValueLabel->UpdateLayout(std::min(width, GetPreferredSize(width)));
 }
 
 } // namespace Tarvish
