@@ -1,0 +1,129 @@
+#include "support/IslandStage.h"
+
+#include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
+#include "data/util/Loader.h"
+#include "engine/render/Camera.h"
+#include "engine/templates/Templates.h"
+#include "logic/explore/Region.h"
+#include "net/Connections.h"
+#include "net/messages/Terrain.h"
+#include "offline/world/TerrainLoader.h"
+#include "support/Sandbox.h"
+#include "world/environment/TimeGauge.h"
+#include "world/terrain/TerrainMeta.h"
+
+namespace Tarvish::Testing {
+
+using namespace Terrain;
+
+namespace {
+
+constexpr int FramesForAssets = 4;
+
+void WaitFor(const char* what, const std::function<bool()>& condition) {
+    if (!RunUntil(condition)) throw std::runtime_error(std::string("Gave up waiting for ") + what);
+}
+
+} // namespace
+
+IslandStage::IslandStage(const std::string& terrainId, std::string_view scenePart)
+    : Island(Offline::TerrainLoader::Load(terrainId)) {
+    for (const NaturalInfo& natural : NaturalInfo::FromBytes(Island.Garden))
+        _gardens[Util::TilePositionToChunkCoords(natural.Tile())].push_back(natural);
+    for (int x = 0; x < Island.NumChunks().x; ++x) {
+        for (int y = 0; y < Island.NumChunks().y; ++y) Gateway.Answer(PathOf({x, y}), BodyOf({x, y}));
+    }
+
+    GameManager::Create("GameManager");
+    RunFrames();
+    GameManager::SetCluster("stage", Gateway.Url(), ClusterMode::Offline);
+    const auto region = std::make_shared<Region>();
+    region->TerrainId = "1";
+    region->TemplateId = terrainId;
+    GameManager::Region = region;
+    Yaml::Util::Loader::Load();
+    TerrainMeta::Apply(Island.Info);
+    SetHour(12);
+
+    AssetBundleManager::Instance()->Initialize();
+    AssetBundleManager::Instance()->PrecacheAssets();
+    WaitFor("the precached assets", [] { return AssetBundleManager::Instance()->IsPrecachedAssetsReady(); });
+
+    Connections::Frontend().AddHook(this);
+    auto* camera = Node::Create("Eye")->Add<Camera>();
+    camera->FieldOfView = 4.5f; camera->Near = 3000; camera->Far = 30000; camera->SortsAlongView = true; camera->Mask = LayerMask::FromText("Default|Prop|Overlay Effect");
+    camera->GetNode()->SetRotation(FromEuler({35, 45, 0}));
+    Templates::Instantiate(scenePart);
+    RunFrames();
+}
+
+IslandStage::~IslandStage() {
+    Scene::Clear();
+    Connections::Reset();
+    TerrainMeta::Reset();
+}
+
+void IslandStage::Arrive(std::optional<Point2> tile) {
+    const Vector2 position = tile.value_or(Island.EntryPoint()).ToVector2() + 0.5f;
+    Terrain().SetCorrectionPostion(position * float(Util::SingleTileSize));
+    MoveTo(position);
+}
+
+static float zoomNow = 1;
+void IslandStage::MoveTo(Vector2 tilePosition) {
+    Terrain().PlayerPosition = Util::TilePositionToClientPosition(tilePosition);
+    Node* eye = Scene::FindNamed("Eye");
+    eye->SetPosition(Terrain().PlayerPosition + Axis::Up * 100.0f - eye->Forward() * 10000.0f / zoomNow);
+}
+
+void IslandStage::Settle() {
+    RunFrames();
+    WaitFor("the chunks", [this] { return !Terrain().IsChunkLoading(); });
+    RunFrames(FramesForAssets);
+}
+
+void IslandStage::SetZoom(float zoom) {
+    zoomNow = zoom;
+}
+
+void IslandStage::SetHour(float hour) {
+    TimeGauge::SetTimeZone(hour, hour);
+}
+
+std::string IslandStage::BodyOf(Point2 chunk) const {
+    std::vector<LandmarkInfo> landmarks = LandmarkInfo::FromBytes(Island.Landmarks).value();
+    std::erase_if(landmarks, [&](const auto& landmark) { return Island.ChunkOf(landmark.Tile()) != chunk; });
+    std::string body;
+    for (const Bytes& part : {Island.GetChunkBiomes(chunk), Island.GetChunkOcean(chunk), Island.GetChunkRiver(chunk),
+                              LandmarkInfo::ToBytes(landmarks)})
+        body.append(part.begin(), part.end());
+    return body;
+}
+
+std::string IslandStage::PathOf(Point2 chunk) {
+    return "/terrains/1/" + std::to_string(chunk.x) + "," + std::to_string(chunk.y);
+}
+
+Point2 IslandStage::FindNatural(int entityType) const {
+    std::vector<NaturalInfo> naturals = NaturalInfo::FromBytes(Island.Garden);
+    std::erase_if(naturals, [&](const NaturalInfo& natural) { return natural.EntityType != entityType; });
+    if (naturals.empty()) throw std::runtime_error("The island has no such natural object");
+    return std::ranges::min(naturals, {}, [&](const auto& natural) { return natural.Tile().Distance(Island.EntryPoint()); }).Tile();
+}
+
+bool IslandStage::HookSendingMessage(Network::Connection& connection, uint32_t, Messages::RecordView msg, bool, uint32_t) {
+    const auto* request = msg.As<Messages::SetChunk>();
+    if (!request) return true;
+    const Point2 center = request->Chunk;
+    for (int i = 0; i < ChunkPool::Size; ++i) {
+        const Point2 chunk = center + Point2(i % 3 - 1, i / 3 - 1);
+        const bool isKnown = Terrain().GetLoadedChunk(chunk);
+        if (Island.HasChunk(chunk) && !isKnown)
+            connection.PushPacket(Messages::Chunk{._Chunk = chunk, .Garden = NaturalInfo::ToBytes(_gardens[chunk])});
+    }
+    Centers.push_back(center);
+    return true;
+}
+
+} // namespace Tarvish::Testing
