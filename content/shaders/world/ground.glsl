@@ -74,7 +74,7 @@ vec3 GroundColor() {
 #if TILES >= 6
     AddGround(blend, _TileTex6, moreWeights.y, 6.0, mask.rg);
 #endif
-    float vividness = blend.color.g - blend.color.b;
+    float vividness = max(blend.color.g - mix(blend.color.b, blend.color.r, 0.3), 0.0) * 1.2;
     vec3 variation = (mask.r - 0.5) * 0.1 + vividness * ((mask.r - 0.5) * 0.55 + (mask.g - 0.5) * vec3(0.8, 0.1, 0.0));
     return blend.color * (1.0 + variation - 0.11 * blend.border);
 }

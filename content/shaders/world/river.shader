@@ -11,13 +11,13 @@
 @include world/water.glsl
 uniform vec4 _FlowMapOffset;
 const float Waterline = 0.25;
-const float RepeatsPerChunk = 6.0;
+const vec2 RepeatsPerChunk = vec2(6.0, 5.0);
 
 @vertex
 void main() {
     masking = vec4(aColor.rg * 2.0 - 1.0, aColor.ba);
     // Two copies of the waves drift downstream; each starts over while the other shows.
-    waveUvs = aUv0.xyxy * RepeatsPerChunk + vec4(0.0, 0.0, 0.37, 0.61) - masking.xyxy * _FlowMapOffset.xxyy;
+    waveUvs = aUv0.xyxy * RepeatsPerChunk.xyxy + vec4(0.0, 0.0, 0.37, 0.61) - masking.xyxy * _FlowMapOffset.xxyy;
     gl_Position = ToClip(WorldPosition());
 }
 
@@ -27,7 +27,7 @@ void main() {
     vec4 second = texture(_WaveTex, waveUvs.zw);
     vec4 waves = mix(first, second, smoothstep(0.0, 1.0, _FlowMapOffset.z));
     float depth = masking.z - Waterline + (waves.g - 0.5) * 0.045;
-    float foam = max((1.0 - depth / 0.06) * 0.9, (waves.g - 0.62) * 1.5);
+    float foam = (1.0 - depth / 0.075) * (0.42 + 0.5 * waves.g);
     vec4 water = WithFoam(WaterBody(depth / 0.5, waves, waves), foam, waves.b);
     vec4 shore = WetGround(0.22 * smoothstep(-0.07, -0.02, depth));
     fragColor = mix(shore, water, smoothstep(0.0, 0.006, depth)) * smoothstep(0.03, 0.6, length(masking.xy));

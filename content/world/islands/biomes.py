@@ -7,6 +7,7 @@ from .model import CHUNK, COLLIDABLE, NOT_PLANTABLE, Biome, at_tiles
 
 GROUNDS_PER_CHUNK = 6  # what the game can blend
 BANK_WIDTH = 0.3
+NARROWEST_BEACH = 1.5
 
 
 def assign(island):
@@ -15,8 +16,9 @@ def assign(island):
     biomes = recipe.land_biomes(island, *patches)
 
     sea = at_tiles(island.sea)
-    beach_width = 2.9 + noise.band(rng, recipe.size, 30) * 0.9 * noise.smoothstep(5, 16, island.distance_from(recipe.entry))
-    biomes[sea > -np.maximum(beach_width, 1.8)] = recipe.beach
+    # The beach narrows towards the entry point, so that the first view holds sea, sand and green together.
+    broadening = (1.3 + noise.band(rng, recipe.size, 30) * 0.9) * noise.smoothstep(3, 14, island.distance_from(recipe.entry))
+    biomes[sea > -NARROWEST_BEACH - np.maximum(broadening, 0)] = recipe.beach
     inland = sea < -1.2
     biomes[(at_tiles(island.river) > -BANK_WIDTH) & inland] = Biome.RIVER
     biomes[at_tiles(island.lake) > -BANK_WIDTH] = Biome.LAKE

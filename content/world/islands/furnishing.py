@@ -30,7 +30,7 @@ FLORA = {
 BANK_FLORA = dict(reed=7, stones=1.5, boulder=0.8)
 BANK_SHARE = 0.22
 SHORE_TREE_SHARE = 0.1
-ENTRY_CLEARING = 4.6
+ENTRY_CLEARING = 3.7
 
 # Name -> (half the side of the blocked square, of the cleared square, whether it stands by the sea).
 LANDMARKS = {
@@ -41,7 +41,7 @@ LANDMARKS = {
     "shipwreck": (0, 2, True),
 }
 LANDMARK_SPACING = 15
-ENTRY_LANTERN = (2, 0)
+ENTRY_LANTERN = (2, 1)
 
 
 def _square(x, y, half):
