@@ -36,16 +36,21 @@ struct Blend {
     float border;
 };
 
+vec3 Lava(float heat) {
+    vec3 color = mix(vec3(0.16, 0.09, 0.11), vec3(0.8, 0.19, 0.06), smoothstep(-0.05, 0.35, heat));
+    return mix(color, vec3(1.0, 0.82, 0.3), smoothstep(0.25, 1.05, heat));
+}
+
 void AddGround(inout Blend blend, sampler2D picture, float weight, float slot, vec2 warp) {
     if (weight <= 0.0) return;
     vec2 uv = chunkUv * RepeatsPerChunk;
 #ifdef LAVA_ON
     float molten = step(abs(slot - _LavaSlot), 0.5);
-    uv += molten * (uTime * vec2(0.012, 0.007) + sin(uTime * 0.7 + warp * 14.0) * 0.025);
+    uv = mix(uv, chunkUv * 4.0 + warp * 0.5 + uTime * vec2(0.008, 0.005) + sin(uTime * 0.6 + warp * 14.0) * 0.015, molten);
 #endif
     vec4 texel = textureLod(picture, uv, 0.0);
 #ifdef LAVA_ON
-    texel.rgb *= 1.0 + molten * texel.r * (0.12 + 0.16 * sin(uTime * 1.5 + warp.x * 20.0));
+    texel.rgb = mix(texel.rgb, Lava(texel.g + (warp.x - 0.55) * 1.1 + 0.06 * sin(uTime * 1.2 + warp.y * 24.0)), molten);
 #endif
     float height = weight * (0.25 + 1.5 * texel.a);
     float share = smoothstep(-BorderSoftness, BorderSoftness, height - blend.height);

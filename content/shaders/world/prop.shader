@@ -9,7 +9,9 @@ varying vec2 grainUv;
 @vertex
 void main() {
     vec3 position = WorldPosition();
-    vec3 light = mix(vec3(0.52, 0.57, 0.7), vec3(1.1, 1.05, 0.94), smoothstep(-0.25, 0.95, dot(WorldNormal(), ToSun)));
+    // Leaning the sun towards the viewer keeps the faces that the camera sees out of deep shade.
+    float sun = dot(WorldNormal(), normalize(ToSun - 0.3 * uCameraForward));
+    vec3 light = mix(vec3(0.6, 0.65, 0.78), vec3(1.2, 1.14, 1.0), smoothstep(-0.2, 0.9, sun));
     color = aColor.rgb * _Color.rgb * light * mix(0.84, 1.0, smoothstep(0.0, 120.0, position.y));
     grainUv = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0;
     gl_Position = ToClip(position);

@@ -1,7 +1,7 @@
 // A model laid on the ground along the sunlight. The stencil lets overlapping faces darken the ground only once.
 @shader Tarvish/World/PropShadow
 @queue 2800
-@property color _ShadowColor = 0.05 0.11 0.2 0.3
+@property color _ShadowColor = 0.05 0.11 0.2 0.34
 @blend SrcAlpha OneMinusSrcAlpha
 @depth LessEqual off
 @cull off

@@ -109,8 +109,8 @@ def temperate_forest(name):
 
 
 def tropical_forest(name):
-    ground = Ground(name, "23503a 356e40 4f8c46 73a950 a2c566", 0.09).daubs(1500, 22, 0.045).blades(1700, 20, 0.09)
-    return ground.litter(190, 13, "2c7a40 7cbc4c 8a8a3a")
+    ground = Ground(name, "3b4c30 526838 6a8440 8aa04c b4bc66", 0.1).daubs(1500, 22, 0.045).blades(1700, 20, 0.09)
+    return ground.litter(260, 13, "2c7a40 7cbc4c a08a3a 8a6434")
 
 
 def desert(name):

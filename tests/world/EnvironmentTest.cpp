@@ -1,0 +1,106 @@
+#include "data/islands/DayCycles.h"
+#include "engine/templates/Templates.h"
+#include "support/Sandbox.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+#include "world/environment/NightLight.h"
+#include "world/environment/NightLightGrid.h"
+#include "world/environment/SunsetClouds.h"
+#include "world/environment/TimeGauge.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+
+class Clock : public testing::Test, public Owner {
+protected:
+    Clock() {
+        static const Yaml::DateTimeYaml cycle{1200, {6, 7}, {20, 21}};
+        TimeGauge::SetDateTime(cycle);
+        TimeGauge::SetTimeZone(0, 24);
+        TimeGauge::Advance(0);
+    }
+
+    static float HourAt(double serverHours) {
+        TimeGauge::Advance(1200 * 1e6 + serverHours * 50);
+        return TimeGauge::GetNormalizedTime() * 24;
+    }
+};
+
+TEST_F(Clock, TellsDayFromNight) {
+    int changes = 0;
+    TimeGauge::IsSunUpChanged.Add(this, [&] { ++changes; });
+    HourAt(5);
+    EXPECT_NEAR(TimeGauge::GetRemainTimeForDayOrNight(), 50, 0.01);
+    const std::tuple<double, bool, float> cases[] = {{6, true, 0}, {13.5, true, 0.5f}, {21, false, 0}, {24, false, 1 / 3.0f}};
+    for (const auto& [hour, isDay, progress] : cases) {
+        HourAt(hour);
+        EXPECT_EQ(TimeGauge::IsSunUp(), isDay) << hour;
+        EXPECT_NEAR(TimeGauge::GetNormalizedTimeForDayNight(), progress, 1e-5) << hour;
+    }
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(TimeGauge::CheckTime(20, 5));
+    EXPECT_THAT((std::array{TimeGauge::DaysPassedWhile(-1), TimeGauge::DaysPassedWhile(1199), TimeGauge::DaysPassedWhile(1200)}),
+                ElementsAre(0, 1, 2));
+}
+
+TEST_F(Clock, RunsTheCallbacksOfEveryHourThatItLeaves) {
+    std::vector<int> hours;
+    for (const int hour : {28, -2, 23}) TimeGauge::RegisterTimeCallback(hour, {this, [&hours, hour] { hours.push_back(hour); }});
+    HourAt(4.9);
+    EXPECT_TRUE(hours.empty());
+    HourAt(5.1);
+    HourAt(24.1);
+    EXPECT_THAT(hours, ElementsAre(28, -2, 23));
+}
+
+TEST_F(Clock, KeepsToItsTimeZone) {
+    TimeGauge::SetTimeZone(6, 18);
+    EXPECT_NEAR(HourAt(13), 7, 0.001);
+    TimeGauge::SetTimeZone(22, 4);
+    EXPECT_NEAR(HourAt(3), 1, 0.001);
+    TimeGauge::SetTimeZone(9, 9);
+    EXPECT_EQ(HourAt(13), 9);
+}
+
+TEST(NightLights, TheNearestThatReachesTurnsTheShading) {
+    const auto& grid = *Templates::Instantiate<NightLightGrid>("world/environment/lighting");
+    const auto light = [](Vector3 position, float radius) {
+        auto* lamp = Node::Create("Lamp")->Add<NightLight>();
+        lamp->GetNode()->SetPosition(position);
+        lamp->Radius = radius;
+        return lamp;
+    };
+    light({100, 0, 0}, 50);
+    NightLight* west = light({-300, 0, 0}, 600);
+    EXPECT_EQ(grid.GetNearestLight({}), west);
+    EXPECT_FLOAT_EQ(grid.GetRotationDegree({}), -Pi / 2);
+    EXPECT_EQ(west->GetNode()->ChildCount(), 1);
+
+    west->Direction = -Axis::Right;
+    EXPECT_EQ(grid.GetRotationDegree({}), 0);
+    west->SetEnabled(false);
+    RunFrames();
+    EXPECT_FALSE(grid.GetNearestLight({-400, 0, 0}));
+    EXPECT_EQ(west->GetNode()->ChildCount(), 0);
+}
+
+TEST(SunsetClouds, DriftAndStartOverUnseen) {
+    WriteContent("strip.xml", R"(<Node size="300 80"><UIWidget/><SunsetClouds cloud-base-array="Cloud"/>
+                                   <Node name="Cloud" size="40 20"><UIWidget/></Node></Node>)");
+    auto* strip = Templates::Instantiate<SunsetClouds>("strip");
+    strip->ArrangeRandomClouds();
+    ASSERT_GE(strip->GetNode()->ChildCount(), 1 + 3);
+    const UIWidget& first = *strip->GetNode()->Child(1)->Get<UIWidget>();
+    RunFor(2);
+    EXPECT_NEAR(first.GetAlpha(), 0.5, 0.01);
+    RunFor(24.4);
+    EXPECT_NEAR(first.GetNode()->LocalPosition().x, 4, 0.5);
+    EXPECT_NEAR(first.GetAlpha(), 0.1, 0.02);
+}
+
+} // namespace
+} // namespace Tarvish

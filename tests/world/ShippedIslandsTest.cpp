@@ -1,0 +1,81 @@
+#include "offline/world/TerrainLoader.h"
+#include "support/Display.h"
+#include "support/IslandStage.h"
+#include "world/terrain/DataHelper.h"
+#include "world/terrain/chunk/TerrainChunkBase.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Terrain;
+using Shared::Region::Biome;
+
+class ShippedIsland : public testing::TestWithParam<const char*> {
+protected:
+    Biome BiomeAt(Point2 tile) const { return Util::GetUnmaskedBiome(_island.Biomes[tile.x + tile.y * _island.Width]); }
+
+    /// The biomes that touch the river on which a tile lies.
+    std::set<Biome> FollowRiver(Point2 start, std::unordered_set<Point2>& seen) const {
+        std::set<Biome> shores;
+        for (std::vector open{start}; !open.empty();) {
+            const Point2 tile = open.back();
+            open.pop_back();
+            shores.insert(BiomeAt(tile));
+            if (BiomeAt(tile) != Biome::River || !seen.insert(tile).second) continue;
+            for (int i = 0; i < 25; ++i) open.push_back(tile + Point2(i % 5 - 2, i / 5 - 2));
+        }
+        return shores;
+    }
+
+    const Offline::TerrainData _island = Offline::TerrainLoader::Load(GetParam());
+};
+
+TEST_P(ShippedIsland, HasRiversThatRunToTheSeaFromALake) {
+    std::unordered_set<Point2> seen;
+    int fromLakes = 0;
+    for (int i = 0; i < _island.Width * _island.Height; ++i) {
+        const Point2 tile(i % _island.Width, i / _island.Width);
+        if (BiomeAt(tile) != Biome::River || seen.contains(tile)) continue;
+        const std::set<Biome> shores = FollowRiver(tile, seen);
+        EXPECT_TRUE(shores.contains(Biome::WarmOcean) || shores.contains(Biome::ColdOcean)) << tile.ToString();
+        fromLakes += shores.contains(Biome::Lake);
+    }
+    EXPECT_GE(fromLakes, 2);
+}
+
+TEST_P(ShippedIsland, NeedsNoMoreGroundsInAChunkThanCanBeBlended) {
+    for (int i = 0; i < _island.NumChunks().x * _island.NumChunks().y; ++i) {
+        std::set<Biome> grounds;
+        for (const uint8_t masked : _island.GetChunkBiomes({i % _island.NumChunks().x, i / _island.NumChunks().x}))
+            grounds.insert(Util::GetUnmaskedBiome(masked) == Biome::River ? Biome::Lake : Util::GetUnmaskedBiome(masked));
+        EXPECT_LE(grounds.size(), 6u) << i;
+    }
+}
+
+TEST_P(ShippedIsland, WelcomesThePlayerOnFreeDryLandInSightOfTheSea) {
+    Testing::Display display;
+    Testing::IslandStage stage(GetParam());
+    stage.Arrive();
+    stage.Settle();
+
+    const Point2 entry = _island.EntryPoint();
+    const Vector3 place = Util::TilePositionToWorldPosition(entry, true);
+    EXPECT_FALSE(stage.Terrain().IsCollidableMasked(place));
+    EXPECT_LT(stage.Terrain().GetWaterDepth(place), 0.15f);
+    EXPECT_TRUE(stage.Terrain().GetTileObject(entry)->IsEmpty());
+    EXPECT_TRUE(stage.Terrain().HasBiomeInSquareRange(std::array{Biome::WarmOcean, Biome::ColdOcean}, stage.Terrain().PlayerPosition, 3));
+    EXPECT_GT(Testing::CountPixels(display.Shoot(GetParam()), Colors::White, 0.15f), 500) << "no surf in the picture";
+
+    for (const NaturalInfo& natural : NaturalInfo::FromBytes(_island.Garden)) {
+        const BiomeSpriteInfo* info = DataHelper::GetBiomeSpriteInfo(natural.EntityType);
+        ASSERT_TRUE(info && info->GetSpriteObjectType() != SpriteObjectType::Unspecified) << natural.ToString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShippedIsland, testing::Values("pe10gr_1", "pe10tr_2", "pe10sn_3", "pe10vo_4"),
+                         [](const auto& island) { return island.param; });
+
+} // namespace
+} // namespace Tarvish

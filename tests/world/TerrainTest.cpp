@@ -1,0 +1,321 @@
+#include "actors/naturals/NaturalPrefabObject.h"
+#include "actors/naturals/ShrubComponent.h"
+#include "actors/naturals/TreeComponent.h"
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "engine/render/Mesh.h"
+#include "net/Connections.h"
+#include "net/messages/Terrain.h"
+#include "support/Display.h"
+#include "support/IslandStage.h"
+#include "support/Sandbox.h"
+#include "world/environment/WindManager.h"
+#include "world/roads/Road.h"
+#include "world/roads/RoadGrid.h"
+#include "world/roads/RoadManager.h"
+#include "world/sprites/Sprite.h"
+#include "world/terrain/chunk/TerrainChunkBase.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Terrain;
+using namespace Testing;
+using Shared::Region::Biome;
+using testing::ElementsAre;
+using MoveType = TerrainBase::TileMoveType;
+
+constexpr uint16_t Oak = 10001, Bush = 10013, Banana = 10018, Boulder = 10024, Puddle = 10033;
+/// The entry point, on which nothing stands, and its chunk.
+constexpr Point2 Entry{63, 71}, EntryChunk{3, 4};
+
+void Plant(Point2 tile, uint16_t entityType) {
+    const NaturalInfo natural{{uint16_t(tile.x), uint16_t(tile.y)}, entityType};
+    Connections::Frontend().Handle(Messages::GardenDiff{Util::TilePositionToChunkCoords(tile), NaturalInfo::ToBytes({&natural, 1})});
+}
+
+void Remove(Point2 tile) {
+    Connections::Frontend().Handle(Messages::DisappearEntityOnTile{.Tile = tile});
+}
+
+NaturalObject* NaturalAt(Point2 tile) {
+    return TerrainBase::Instance()->GetTileObject(tile)->NaturalObject;
+}
+
+MoveType MoveTypeAt(Point2 tile) {
+    return TerrainBase::Instance()->GetTileMoveType(Util::TilePositionToWorldPosition(tile, true));
+}
+
+/// The name, place, size and tint of every sprite that a chunk shows.
+std::multiset<std::string> Vegetation(Point2 chunk) {
+    std::multiset<std::string> sprites;
+    for (const Sprite* sprite : TerrainBase::Instance()->GetLoadedChunk(chunk)->GetNode()->GetAllInChildren<Sprite>()) {
+        const Node& node = *sprite->GetNode();
+        sprites.insert(testing::PrintToString(std::tuple(sprite->GetSpriteDefinition().Name, node.Position().x, node.Position().z,
+                                                         node.LocalScale().x, sprite->GetColor().r)));
+    }
+    return sprites;
+}
+
+class Island : public testing::Test {
+protected:
+    void Enter() {
+        _stage.Arrive();
+        _stage.Settle();
+    }
+
+    IslandStage _stage;
+    TerrainBase& _terrain = _stage.Terrain();
+};
+
+TEST_F(Island, LoadsAroundTheFirstPositionAndIsThenReady) {
+    int readies = 0, loaded = 0;
+    _terrain.OnReady({&_stage, [&] { ++readies; }});
+    _terrain.ChunkLoaded.Add(&_stage, [&] { ++loaded; });
+    _terrain.SetCorrectionPostion({6450.5f, 12999});
+    EXPECT_EQ(_terrain.CorrectionPosition(), Vector3(6400, 0, 12800));
+    EXPECT_TRUE(_terrain.IsCollidableMasked({6450, 0, 12999})) << "unloaded ground blocks";
+    EXPECT_EQ(_terrain.GetTileBiome({6450, 0, 12999}), Biome::Invalid);
+
+    _stage.Settle();
+    EXPECT_THAT(_stage.Centers, ElementsAre(Point2(2, 4)));
+    EXPECT_EQ(std::pair(readies, loaded), std::pair(1, 9));
+    EXPECT_EQ(_terrain.GetTileBiome({6450, 0, 12999}), Biome::WarmOcean);
+    EXPECT_EQ(_terrain.GetWaterDepth({6450, 0, 12999}), 1);
+
+    GameManager::Instance()->PreReconnect.Raise();
+    EXPECT_FALSE(_terrain.IsReady() || TerrainBase::IsPlayerInitialized() || _terrain.GetLoadedChunk({2, 4}));
+    EXPECT_EQ(Util::WorldPositionToClientPosition(Vector3(5, 0, 5)), Vector3(5, 0, 5));
+    Enter();
+    EXPECT_TRUE(_terrain.IsReady());
+}
+
+TEST_F(Island, ShowsOpenSeaBeyondItsEdge) {
+    _stage.Arrive(Point2(1, 1));
+    _stage.Settle();
+    EXPECT_EQ(_stage.Gateway.Requests().size(), 4u);
+    EXPECT_EQ(_terrain.GetLoadedChunk({-1, -1})->Water().GetTileMinDepth({0, 0}), 1);
+    EXPECT_EQ(_terrain.GetRawTileBiome({-100, 0, 100}), TerrainChunkBase::NoTile);
+}
+
+TEST_F(Island, FollowsThePlayerOutOfTheDeadZoneAndLooksTheSameOnReturn) {
+    Enter();
+    const Point2 woods = EntryChunk + Point2::one;
+    const auto before = Vegetation(woods);
+    ASSERT_GT(before.size(), 150u);
+
+    _stage.MoveTo({67, 71});
+    _stage.Settle();
+    EXPECT_EQ(_terrain.CenterChunkCoords(), EntryChunk);
+    for (const float x : {67.1f, 90.0f, 106.0f, 44.0f, 63.0f}) {
+        _stage.MoveTo({x, 71});
+        _stage.Settle();
+        EXPECT_EQ(_terrain.CenterChunkCoords(), Point2(int(x) / 16, 4));
+        for (const TerrainChunkBase* chunk : _terrain.Chunks()) EXPECT_EQ(_terrain.GetLoadedChunk(chunk->Coord()), chunk);
+        EXPECT_TRUE(_terrain.IsEnoughChunksLoaded());
+    }
+    EXPECT_EQ(Vegetation(woods), before);
+}
+
+TEST_F(Island, ReportsAFaultyChunkAndAsksAgain) {
+    const std::string body = _stage.BodyOf(EntryChunk);
+    _stage.Arrive();
+    for (const std::string& faulty : {body.substr(0, 700), body + "x"}) {
+        _stage.Gateway.Answer(IslandStage::PathOf(EntryChunk), faulty);
+        ASSERT_TRUE(RunUntil([] { return Sandbox::Current().Errors.size() >= 3; }));
+        EXPECT_THAT(TakeErrors(), testing::HasSubstr("Request Chunk Error"));
+        EXPECT_FALSE(_terrain.IsReady());
+    }
+    _stage.Gateway.Answer(IslandStage::PathOf(EntryChunk), body);
+    _stage.Settle();
+    EXPECT_TRUE(_terrain.IsReady());
+    TakeErrors();
+}
+
+TEST_F(Island, SurvivesChunksOfRandomBytes) {
+    Display display(320, 180);
+    std::mt19937 random(7);
+    for (int i = 0; i < ChunkPool::Size; ++i) {
+        std::string noise(1480 + 16 * i, 0);
+        std::ranges::generate(noise, std::ref(random));
+        _stage.Gateway.Answer(IslandStage::PathOf(EntryChunk + Point2(i % 3 - 1, i / 3 - 1)), noise);
+    }
+    Enter();
+    display.Shoot();
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("GetTileObject failed - "));
+}
+
+TEST_F(Island, KeepsGardenChangesThatOvertakeTheChunk) {
+    const Point2 oak = _stage.FindNatural(Oak);
+    _stage.Gateway.Answer(IslandStage::PathOf(EntryChunk), "", 503);
+    _stage.Gateway.Answer(IslandStage::PathOf(Util::TilePositionToChunkCoords(oak)), "", 503);
+    _stage.Arrive();
+    RunFrames(3);
+    Plant(Entry, Boulder);
+    Remove(oak);
+    for (const Point2 chunk : {EntryChunk, Util::TilePositionToChunkCoords(oak)})
+        _stage.Gateway.Answer(IslandStage::PathOf(chunk), _stage.BodyOf(chunk));
+    _stage.Settle();
+    ASSERT_TRUE(NaturalAt(Entry));
+    EXPECT_EQ(NaturalAt(Entry)->EntityType, Boulder);
+    EXPECT_FALSE(NaturalAt(oak));
+}
+
+TEST_F(Island, FellsARemovedTreeAndDoesNotBringItBack) {
+    Enter();
+    Plant(Entry, Oak);
+    Connections::Frontend().Handle(Messages::AppearNatural{.EntityId = "7", .Tile = Entry});
+    ASSERT_TRUE(NaturalAt(Entry));
+    EXPECT_EQ(NaturalAt(Entry)->EntityId, "7");
+    EXPECT_FALSE(_terrain.GetTileObject(Entry)->GrassSprite);
+    const Node& tree = *NaturalAt(Entry)->GetNode();
+    Plant(Entry, Oak);
+    EXPECT_EQ(NaturalAt(Entry)->GetNode(), &tree);
+
+    Remove(Entry);
+    EXPECT_FALSE(NaturalAt(Entry));
+    RunFor(4.5);
+    EXPECT_NEAR(ToEuler(tree.Rotation()).z, 360 - 45, 0.01);
+    EXPECT_NEAR(tree.Get<Sprite>()->GetColor().a, 0.25, 0.01);
+    EXPECT_NEAR(glm::distance(Scene::FindNamed("Stump")->Position(), tree.Position()), 0, 1);
+    RunFor(3.7);
+    EXPECT_FALSE(tree.IsActive() || Scene::FindNamed("Stump"));
+
+    // A collection that has not been needed yet wakes the sprites that wait for one, and no others.
+    Plant(Entry + Point2::right, 10007);
+    RunFrames(5);
+    EXPECT_TRUE(NaturalAt(Entry + Point2::right)->GetNode()->IsActive());
+    EXPECT_FALSE(tree.IsActive());
+    EXPECT_NEAR(TreeComponent::TiltAt(2), 0.711, 0.001);
+    EXPECT_NEAR(TreeComponent::TiltAt(4.1f), 45.15, 0.001);
+}
+
+TEST_F(Island, SlowsThePlayerInShrubsOnlyWhileTheyStand) {
+    Enter();
+    const Point2 first(61, 70), second = first + Point2::up;
+    Plant(second, Bush);
+    Plant(first, Banana);
+    EXPECT_EQ(MoveTypeAt(first + Point2::right), MoveType::Medium);
+    EXPECT_EQ(MoveTypeAt(second), MoveType::Medium);
+
+    Remove(first);
+    EXPECT_EQ(MoveTypeAt(first + Point2::right), MoveType::None);
+    EXPECT_EQ(MoveTypeAt(second), MoveType::Small);
+    Plant(second, Boulder);
+    EXPECT_EQ(MoveTypeAt(second), MoveType::None);
+}
+
+TEST_F(Island, BendsShrubsInAGustAndUnderAWalker) {
+    Enter();
+    Plant(Entry, Bush);
+    auto& shrub = *NaturalAt(Entry)->GetNode()->Get<ShrubComponent>();
+    const auto isUpright = [&] { return shrub.GetSprite().GetMeshVertices() == shrub.GetSprite().GetBaseVertices(); };
+    shrub.Shake(true);
+    EXPECT_FALSE(isUpright());
+    shrub.Shake(false);
+    EXPECT_TRUE(isUpright());
+
+    WindManager::Instance()->RiseWind();
+    RunFor(0.8);
+    EXPECT_TRUE(isUpright()) << "the gust takes a second to arrive";
+    RunFor(1);
+    EXPECT_FALSE(isUpright());
+    RunFor(5);
+    EXPECT_TRUE(isUpright());
+}
+
+TEST_F(Island, KeepsThePuddlesOfTheGardenWhenItsGrassLoads) {
+    const Point2 puddle = _stage.FindNatural(Puddle);
+    _stage.Arrive(puddle);
+    _stage.Settle();
+    const Sprite* sprite = _terrain.GetTileObject(puddle)->GrassSprite;
+    ASSERT_TRUE(sprite && sprite->GetNode()->IsActive());
+    EXPECT_EQ(sprite->Kind(), SpriteObjectType::Puddle);
+    EXPECT_EQ(Point2(Util::ClientPositionToTilePosition(sprite->GetNode()->Position())), puddle);
+}
+
+TEST_F(Island, FindsWhatIsNearest) {
+    Enter();
+    const Vector3 here = _terrain.PlayerPosition;
+    const Vector3 oak = Util::TilePositionToClientPosition(_stage.FindNatural(Oak), true);
+    EXPECT_EQ(_terrain.GetNearestNaturalObject(std::array{int(Oak)}, here), oak);
+    EXPECT_TRUE(_terrain.HasNaturalObjectInSquareRange(std::array{int(Oak)}, oak, 1));
+    EXPECT_FALSE(_terrain.HasNaturalObjectInSquareRange(std::array{int(Oak)}, here, 1));
+    EXPECT_EQ(_terrain.GetNearestBiome(std::array{Biome::Lava}, here), Vector3());
+
+    const Vector3 river = Util::ClientPositionToWorldPosition(_terrain.GetNearestBiome(std::array{Biome::River}, here));
+    EXPECT_LT(_terrain.GetWaterFlow(river).x, 0) << "it runs towards the sea";
+}
+
+TEST_F(Island, JoinsRoadsAcrossChunks) {
+    Display display;
+    Enter();
+    const auto lay = [&](Point2 tile, const char* kind) {
+        auto* artifact = Node::Create("Road")->Add<Artifact>();
+        artifact->SetEntity("road", 6001, tile);
+        artifact->SetBuildCompleted(true);
+        artifact->AddArtifactComponent(std::make_unique<Road>());
+        auto* road = artifact->GetArtifactComponent<Road>();
+        road->SetTargetSprite(kind);
+        road->ArtifactPlaced();
+        return road;
+    };
+    const auto vertices = [](Point2 tile) {
+        RunFrames(2);
+        return RoadManager::GetGrid(tile)->RoadMesh().VertexCount();
+    };
+    RoadManager::Instance()->RandomOffset = 0;
+    const Point2 next = Entry + Point2::right;
+    lay(Entry, "road_stone");
+    EXPECT_EQ(vertices(Entry), 4);
+    EXPECT_EQ(MoveTypeAt(Entry), MoveType::Road);
+
+    Road* neighbour = lay(next, "road_stone");
+    EXPECT_EQ(vertices(Entry), 10);
+    EXPECT_FLOAT_EQ(RoadManager::GetRoad(Entry)->Pivot.x, 63.2f);
+    neighbour->SetTargetSprite("road_dirt");
+    EXPECT_EQ(vertices(Entry), 18);
+    neighbour->OnRemoved();
+    EXPECT_EQ(std::pair(vertices(Entry), vertices(next)), std::pair(4, 0));
+    EXPECT_EQ(MoveTypeAt(next), MoveType::None);
+
+    const Image bare = display.Shoot();
+    for (const Point2 tile : {next, Point2(64, 72), Point2(64, 70)}) lay(tile, "road_stone");
+    for (const Point2 tile : {Point2(64, 73), Point2(65, 73), Point2(66, 73)}) lay(tile, "road_dirt");
+    lay({64, 69}, "road_plank");
+    lay({62, 72}, "road_brick");
+    RunFrames();
+    constexpr Color Paving = Color::FromRgb(0xb8b4a4);
+    EXPECT_GT(CountPixels(display.Shoot("roads"), Paving, 0.1f), CountPixels(bare, Paving, 0.1f) + 10000);
+}
+
+TEST(IslandOnThePCRenderer, ShowsModelsAndNoGrass) {
+    struct PCRenderer : Platform_Desktop {
+        bool UsePCRenderer() const override { return true; }
+    };
+    Platform::Install(std::make_unique<PCRenderer>());
+    {
+        Display display;
+        IslandStage stage("pe10gr_1", "world/island_pc");
+        stage.Arrive();
+        stage.Settle();
+        display.Shoot("pc_renderer");
+        EXPECT_TRUE(Scene::FindAll<Sprite>().empty());
+
+        Plant(Entry, Bush);
+        auto* bush = dynamic_cast<NaturalPrefabObject*>(RunUntil([] { return NaturalAt(Entry); }) ? NaturalAt(Entry) : nullptr);
+        ASSERT_TRUE(bush);
+        EXPECT_THAT(bush->PoolName, testing::StartsWith("Models/Prop/hq_nature/Shrub/Common/hq_bush_0"));
+        EXPECT_EQ(MoveTypeAt(Entry), MoveType::None);
+        Remove(Entry);
+        EXPECT_FALSE(bush->GetNode()->IsActive());
+        Plant(Entry, Bush);
+        EXPECT_EQ(NaturalAt(Entry), bush) << "it comes back from the pool";
+    }
+    Platform::Install(nullptr);
+}
+
+} // namespace
+} // namespace Tarvish
