@@ -1,5 +1,6 @@
 #include "actors/ImmovableBase.h"
 
+#include "actors/ChatableImmovable.h"
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
 #include "world/terrain/Util.h"
@@ -29,6 +30,15 @@ void ImmovableBase::SetEntity(std::string entityId, uint16_t entityType, Point2 
 void ImmovableBase::UpdateEntityId(std::string entityId) {
     EntityId = std::move(entityId);
     OnUpdateEntityId();
+}
+
+ChatableBase& ImmovableBase::GetChatableBase() {
+    if (!_chatable) _chatable = CreateChatableBase();
+    return *_chatable;
+}
+
+std::shared_ptr<ChatableBase> ImmovableBase::CreateChatableBase() {
+    return std::make_shared<ChatableImmovable<ImmovableBase>>(this);
 }
 
 Vector3 ImmovableBase::Center() const {

@@ -9,6 +9,8 @@
 
 namespace Tarvish {
 
+class ChatableBase;
+
 class ImmovableBase : public Component {
     COMPONENT(ImmovableBase, Component)
 public:
@@ -22,7 +24,8 @@ public:
     void SetEntity(std::string entityId, uint16_t entityType, Point2 worldTile);
     void UpdateEntityId(std::string entityId);
     virtual std::string GetName() const { return GetNode()->Name; }
-    // TODO(chat): give it a ChatableImmovable, made on first use, when speech bubbles arrive.
+    /// It as a speaker, for speech bubbles.
+    ChatableBase& GetChatableBase();
 
     /// The storey it stands on.
     virtual std::optional<int> Floor() const { return std::nullopt; }
@@ -39,6 +42,7 @@ public:
     virtual void Select(bool isSelected);
 
 protected:
+    virtual std::shared_ptr<ChatableBase> CreateChatableBase();
     virtual void OnSetEntity() {}
     virtual void OnUpdateEntityId() {}
     virtual Color GetDefaultColor() const { return Colors::White; }
@@ -50,6 +54,7 @@ private:
 
     bool _hovered = false, _selected = false;
     RoutineHandle _highlight;
+    std::shared_ptr<ChatableBase> _chatable;
     mutable std::optional<Ref<Node>> _interactionTransform;
 };
 

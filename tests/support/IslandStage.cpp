@@ -3,12 +3,12 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "data/util/Loader.h"
-#include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/Terrain.h"
 #include "offline/world/TerrainLoader.h"
+#include "render/camera/CameraController.h"
 #include "support/Sandbox.h"
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainMeta.h"
@@ -20,6 +20,7 @@ using namespace Terrain;
 namespace {
 
 constexpr int FramesForAssets = 4;
+constexpr float BodyHeight = 100;
 
 void WaitFor(const char* what, const std::function<bool()>& condition) {
     if (!RunUntil(condition)) throw std::runtime_error(std::string("Gave up waiting for ") + what);
@@ -51,9 +52,7 @@ IslandStage::IslandStage(const std::string& terrainId, std::string_view scenePar
     WaitFor("the precached assets", [] { return AssetBundleManager::Instance()->IsPrecachedAssetsReady(); });
 
     Connections::Frontend().AddHook(this);
-    auto* camera = Node::Create("Eye")->Add<Camera>();
-    camera->FieldOfView = 4.5f; camera->Near = 3000; camera->Far = 30000; camera->SortsAlongView = true; camera->Mask = LayerMask::FromText("Default|Prop|Overlay Effect");
-    camera->GetNode()->SetRotation(FromEuler({35, 45, 0}));
+    Templates::Instantiate("render/world_view");
     Templates::Instantiate(scenePart);
     RunFrames();
 }
@@ -70,11 +69,10 @@ void IslandStage::Arrive(std::optional<Point2> tile) {
     MoveTo(position);
 }
 
-static float zoomNow = 1;
 void IslandStage::MoveTo(Vector2 tilePosition) {
     Terrain().PlayerPosition = Util::TilePositionToClientPosition(tilePosition);
-    Node* eye = Scene::FindNamed("Eye");
-    eye->SetPosition(Terrain().PlayerPosition + Axis::Up * 100.0f - eye->Forward() * 10000.0f / zoomNow);
+    const Vector3 body = Terrain().PlayerPosition + Axis::Up * BodyHeight;
+    CameraController::Instance()->Target(body);
 }
 
 void IslandStage::Settle() {
@@ -84,7 +82,7 @@ void IslandStage::Settle() {
 }
 
 void IslandStage::SetZoom(float zoom) {
-    zoomNow = zoom;
+    CameraController::Instance()->SetZoom(zoom);
 }
 
 void IslandStage::SetHour(float hour) {

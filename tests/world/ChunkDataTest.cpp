@@ -144,7 +144,7 @@ TEST(ChunkHash, IsTheStandardHashOfTileAndCategorySeededByTheChunk) {
     TerrainMeta::ChunkCount = 4;
     EXPECT_EQ(ChunkHash::CreateKey({3, 2}, GrassColor, 1), 804);
     // XXH32 of four zero bytes with the seed 0.
-    EXPECT_FLOAT_EQ(ChunkHash({0, 0}).Value({0, 0}, GrassBiome), 0x08D6D969 * 0x1p-32f);
+    EXPECT_FLOAT_EQ(ChunkHash({0, 0}).Value({0, 0}, GrassBiome), float(0x08D6D969) * 0x1p-32f);
     EXPECT_EQ(ChunkHash({-1, 5}).Value({1, 1}, FireFly), ChunkHash({3, 4}).Value({1, 1}, FireFly));
     EXPECT_NE(ChunkHash({4, 3}).Value({1, 1}, FireFly), ChunkHash({3, 4}).Value({1, 1}, FireFly));
     TerrainMeta::Reset();

@@ -1,6 +1,7 @@
 // How the copies of a natural object's model vary from tile to tile.
 #pragma once
 
+#include "core/colors/ThreeColor.h"
 #include "engine/scene/Component.h"
 
 namespace Tarvish {
@@ -17,6 +18,7 @@ public:
     /// Ratios run from 0 to 1.
     float GetYaw(float ratio) const;
     bool HasRandomColor() const { return !_colorTables.empty(); }
+    ThreeColor GetRandomColor(float ratio) const;
 
 private:
     std::vector<std::string> _colorTables;

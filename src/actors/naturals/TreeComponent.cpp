@@ -4,6 +4,8 @@
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
+#include "render/camera/MainCamera.h"
+#include "render/particles/ParticleManager.h"
 #include "world/sprites/Sprite.h"
 #include "world/sprites/SpriteManager.h"
 
@@ -18,6 +20,13 @@ constexpr float FadingOutTime = 6, StumpFadingTime = 2;
 
 constexpr const char* TreeFellingSound = "Prop_tree_felling_01";
 constexpr const char* TreeBouncingSound = "Prop_tree_fallground_01";
+
+constexpr float ParticleEmitHeight = 300;
+constexpr Vector3 FallenCrownOffset{150, 212.13203f, -150};
+
+void EmitInFront(const char* path, Vector3 position, Quaternion rotation = {}) {
+    ParticleManager::DoEmit({.Path = path, .Position = position, .Rotation = rotation, .ComeForwardToCamera = true});
+}
 
 } // namespace
 
@@ -44,14 +53,14 @@ void TreeComponent::OnLoot() {
     if (!GetNode()->IsActive()) return;
     // It is no longer there to be picked.
     if (auto* collider = GetNode()->Get<Collider>()) collider->SetEnabled(false);
-    // TODO(particles): crash.
+    EmitInFront("Particle/Tree_Crash_01.prefab", Position() + Axis::Up * ParticleEmitHeight);
     SoundManager::PlayEvent(TreeFellingSound, SoundPosition::Fix(Position()));
     AddStump();
     StartRoutine(Fall());
 }
 
 void TreeComponent::BeginShake(bool emitParticle) {
-    // TODO(particles): leaves.
+    if (emitParticle) EmitInFront("Particle/LeafParticle.prefab", Position() + Axis::Up * SpriteHeight);
 }
 
 void TreeComponent::AddStump() {
@@ -80,7 +89,8 @@ Routine TreeComponent::Fall() {
 
 void TreeComponent::HitGround() {
     SoundManager::PlayEvent(TreeBouncingSound, SoundPosition::Fix(Position()));
-    // TODO(particles): dust.
+    const Vector3 away = MainCamera::Instance()->GetNode()->Forward() * ParticleManager::TowardCameraDistance;
+    EmitInFront("Particle/FX_Prop_Tree_Fallground_01.prefab", Position() + FallenCrownOffset + away, FromEuler({270, 180, 0}));
 }
 
 Routine TreeComponent::RemoveStump() {

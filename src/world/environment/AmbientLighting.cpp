@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "render/particles/ParticleManager.h"
 #include "world/environment/AmbientLightingManager.h"
 #include "world/environment/NightLightGrid.h"
 
@@ -60,7 +61,9 @@ void AmbientLighting::UpdateGroundColor(Biome biome) {
 
 void AmbientLighting::UpdateWetness() {
     if (std::exchange(_prevWetness, Wetness) == Wetness) return;
-    // TODO(particles): start or stop the wet particle.
+    const bool drips = Wetness >= _wetParticleOnThreashold;
+    if (drips && _wetParticleId == 0) _wetParticleId = ParticleManager::EmitFollow(_wetParticleType, GetNode());
+    if (!drips) ParticleManager::Stop(std::exchange(_wetParticleId, 0), true);
     ApplyToMaterials();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "render/camera/MainCamera.h"
 #include "world/sprites/Sprite.h"
 
 namespace Tarvish {
@@ -41,7 +42,7 @@ void OccluderVisibleManager::OnLateUpdate() {
 
 void OccluderVisibleManager::Test(Vector3 position) {
     _isOccluded = false;
-    const Ray ray = {position}; // TODO(camera): MainCamera::WorldToScreenRay(position).
+    const Ray ray = MainCamera::WorldToScreenRay(position);
     for (const PhysicsHit& hit : Physics::CastRay(ray, glm::distance(ray.Origin, position), LayerHelper::PropMask())) {
         const Node& node = *hit.Collider->GetNode();
         if (Sprite* sprite = node.Get<Sprite>()) {

@@ -6,6 +6,10 @@
 #include "engine/math/Scalar.h"
 #include "net/Connections.h"
 #include "net/messages/Terrain.h"
+#include "render/camera/MainCamera.h"
+#include "render/camera/OverlayCamera.h"
+#include "render/particles/ParticleManager.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
 #include "world/environment/CloudUpdater.h"
 #include "world/terrain/TerrainMeta.h"
 
@@ -13,6 +17,8 @@ namespace Tarvish {
 namespace {
 
 using Weather = WeatherManager::Weather;
+
+constexpr float RainyScreenAlpha = 0.35f, HeavyRainyScreenAlpha = 0.6f;
 
 constexpr std::pair<std::string_view, Weather> WeatherTexts[] = {
     {"sunny", Weather::Sunny},
@@ -47,7 +53,7 @@ Weather WeatherManager::GetWeatherFromString(std::string_view text) {
 }
 
 void WeatherManager::OnAwake() {
-    // TODO(particles): preload the particle of every weather.
+    for (const auto& [weather, parameter] : _weatherParameters) ParticleManager::Cache(parameter.Particle);
     Connections::Frontend().On<Messages::Weather>(
         this, [this](const Messages::Weather& message) { OnWeatherAnnounced(message._Weather); });
     LayWaterFog();
@@ -60,7 +66,7 @@ void WeatherManager::OnDestroy() {
 void WeatherManager::LayWaterFog() {
     const auto fog = _waterFogs.find(TerrainMeta::TileSet);
     if (fog == _waterFogs.end()) return;
-    // TODO(particles): emit the fog.
+    ParticleManager::EmitFollow(fog->second, MainCamera::Instance()->TargetTransform);
     if (auto* clouds = GetNode()->Get<CloudUpdater>()) clouds->SetEnabled(false);
 }
 
@@ -90,8 +96,13 @@ void WeatherManager::SetWeather(Weather weather) {
 }
 
 Routine WeatherManager::BlendCloudiness(float target) {
-    // TODO(particles): blend the grading's cloudiness.
-    co_return;
+    const auto grading = CustomColorCorrectionEffect::Instance();
+    const float from = grading->Cloudiness;
+    for (float elapsed = 0; elapsed < _weatherChangeTransitionTime; elapsed += Time::Delta()) {
+        grading->Cloudiness = Lerp(from, target, elapsed / _weatherChangeTransitionTime);
+        co_await NextFrame();
+    }
+    grading->Cloudiness = target;
 }
 
 void WeatherManager::SwitchSound(const WeatherSound& sound) {
@@ -104,11 +115,24 @@ void WeatherManager::SwitchSound(const WeatherSound& sound) {
 
 void WeatherManager::SwitchParticle(const std::string& path) {
     if (std::exchange(_weatherParticlePath, path) == path) return;
-    // TODO(particles): switch.
+    if (const int previous = _weatherParticleId) {
+        // What is still falling stays behind instead of following the camera.
+        const auto leaveBehind = [previous](Node* particle) {
+            particle->SetParentKeepingWorld(ParticleManager::Instance()->GetNode());
+            ParticleManager::Stop(previous);
+        };
+        ParticleManager::Instance()->RegisterAction(previous, {this, leaveBehind});
+    }
+    _weatherParticleId = ParticleManager::EmitFollow(path, MainCamera::Instance()->TargetTransform);
 }
 
 void WeatherManager::SetLensEffect(Weather weather) {
-    // TODO(particles): overlay.
+    using enum OverlayCamera::ScreenParticleEffect;
+    if (!OverlayCamera::HasInstance()) return;
+    if (weather == Weather::Rainy || weather == Weather::HeavyRainy)
+        OverlayCamera::Instance()->SetFullscreenEffect(Rainy, weather == Weather::Rainy ? RainyScreenAlpha : HeavyRainyScreenAlpha);
+    else
+        OverlayCamera::Instance()->SetFullscreenEffect(None);
 }
 
 } // namespace Tarvish

@@ -7,6 +7,7 @@
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
+#include "render/particles/ParticleManager.h"
 #include "world/sprites/AdditiveSpriteModifier.h"
 #include "world/sprites/SpriteManager.h"
 #include "world/sprites/SpritePool.h"
@@ -148,11 +149,11 @@ void Sprite::RefreshCollider() {
 
 void Sprite::RestartParticle() {
     StopParticle();
-    // TODO(particles): emit _particleName following the node.
+    _particleId = ParticleManager::EmitFollow(_particleName, GetNode());
 }
 
 void Sprite::StopParticle() {
-    // TODO(particles): stop _particleId.
+    if (_particleId != 0) ParticleManager::Stop(std::exchange(_particleId, 0), true);
 }
 
 Vector3 Sprite::InteractionOffset() const {

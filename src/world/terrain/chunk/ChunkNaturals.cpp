@@ -3,6 +3,7 @@
 #include "actors/naturals/PrefabSettings.h"
 #include "core/text/Strings.h"
 #include "engine/math/Scalar.h"
+#include "render/shadows/PlaneShadowManager.h"
 #include "world/terrain/DataHelper.h"
 #include "world/terrain/StaticObjectPool.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
@@ -77,11 +78,11 @@ void TerrainChunkBase::SetNaturalPrefab(Node* model, int entityType, Point2 tile
                 Vector3(Lerp(settings->MinSizeRatio, settings->MaxSizeRatio, ratio(Category::NaturalScale))));
         if (settings->MinHeight > 0 && settings->MaxHeight > 0)
             height = Lerp(settings->MinHeight, settings->MaxHeight, ratio(Category::NaturalHeight));
-        // TODO(camera): if (settings->HasRandomColor())
+        if (settings->HasRandomColor())
         // natural->SetThreeColor(settings->GetRandomColor(ratio(Category::NaturalColor)));
     }
     _staticObjectChunk->AttachObject(tile, model, true, {0, height, 0}, AngleAxis(yaw, Axis::Up));
-    // TODO(shadows): PlaneShadowManager::ExpandBound(model).
+    PlaneShadowManager::ExpandBound(*model);
     RemoveGrass(tile);
     GetTileObject(tile)->NaturalObject = natural;
 }

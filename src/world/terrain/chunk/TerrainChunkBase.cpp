@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "render/shadows/PlaneShadowManager.h"
 #include "world/roads/RoadGrid.h"
 #include "world/terrain/StaticObjectPool.h"
 #include "world/terrain/TerrainMeta.h"
@@ -115,6 +116,7 @@ void TerrainChunkBase::AddLandmark(const LandmarkInfo& landmark) {
         // A tile keeps track of one landmark; a second would otherwise follow this object to its next chunk.
         object->RemoveLandmark();
         _staticObjectChunk->AttachObject(tile, model, true, landmark.Offset(), landmark.Rotation());
+        PlaneShadowManager::ExpandBound(*model);
         object->LandmarkObject = model;
         object->LandmarkPoolName = path;
     };
