@@ -1,5 +1,6 @@
 #include "support/IslandStage.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "data/util/Loader.h"
@@ -9,6 +10,7 @@
 #include "net/messages/Terrain.h"
 #include "offline/world/TerrainLoader.h"
 #include "render/camera/CameraController.h"
+#include "support/Players.h"
 #include "support/Sandbox.h"
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainMeta.h"
@@ -71,8 +73,16 @@ void IslandStage::Arrive(std::optional<Point2> tile) {
 
 void IslandStage::MoveTo(Vector2 tilePosition) {
     Terrain().PlayerPosition = Util::TilePositionToClientPosition(tilePosition);
-    const Vector3 body = Terrain().PlayerPosition + Axis::Up * BodyHeight;
-    CameraController::Instance()->Target(body);
+    if (PlayerBehavior* player = PlayerBehavior::LocalPlayer()) player->SetCurrentPosition(Terrain().PlayerPosition);
+    CameraController::Instance()->Target(Terrain().PlayerPosition + Axis::Up * BodyHeight);
+}
+
+PlayerBehavior& IslandStage::AddFigure() {
+    PlayerBehavior& player = MakePlayer(true, Terrain().PlayerPosition);
+    PlayerBehavior::SetLocalPlayer(&player);
+    Dress(player, 3);
+    player.GetNode()->SetRotation(AngleAxis(200, Axis::Up));
+    return player;
 }
 
 void IslandStage::Settle() {
@@ -87,6 +97,19 @@ void IslandStage::SetZoom(float zoom) {
 
 void IslandStage::SetHour(float hour) {
     TimeGauge::SetTimeZone(hour, hour);
+}
+
+void IslandStage::Plant(Point2 tile, uint16_t entityType) {
+    const NaturalInfo natural{{uint16_t(tile.x), uint16_t(tile.y)}, entityType};
+    Connections::Frontend().Handle(Messages::GardenDiff{Util::TilePositionToChunkCoords(tile), NaturalInfo::ToBytes({&natural, 1})});
+}
+
+void IslandStage::Remove(Point2 tile) {
+    Connections::Frontend().Handle(Messages::DisappearEntityOnTile{.Tile = tile});
+}
+
+void IslandStage::AnnounceWeather(const std::string& text) {
+    Connections::Frontend().Handle(Messages::Weather{._Weather = text});
 }
 
 std::string IslandStage::BodyOf(Point2 chunk) const {

@@ -6,6 +6,10 @@
 #include "support/WebServer.h"
 #include "world/terrain/TerrainBase.h"
 
+namespace Tarvish {
+class PlayerBehavior;
+}
+
 namespace Tarvish::Testing {
 
 class IslandStage final : public Owner, private Network::IConnectionHook {
@@ -22,6 +26,8 @@ public:
     TerrainBase& Terrain() const { return *TerrainBase::Instance(); }
     /// Places the player for the first time, by default at the entry point.
     void Arrive(std::optional<Point2> tile = {});
+    /// Gives the player a body, where they have arrived.
+    PlayerBehavior& AddFigure();
     /// Moves the player, and the camera with them.
     void MoveTo(Vector2 tilePosition);
     /// Runs frames until the chunks around the player, and their sprites and models, have loaded.
@@ -29,6 +35,11 @@ public:
     void SetZoom(float zoom);
     /// Stops the clock.
     static void SetHour(float hour);
+
+    /// As the game server would.
+    static void Plant(Point2 tile, uint16_t entityType);
+    static void Remove(Point2 tile);
+    static void AnnounceWeather(const std::string& text);
 
     /// What the gateway answers for a chunk, and where.
     std::string BodyOf(Point2 chunk) const;

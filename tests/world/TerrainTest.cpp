@@ -31,14 +31,8 @@ constexpr uint16_t Oak = 10001, Bush = 10013, Banana = 10018, Boulder = 10024, P
 /// The entry point, on which nothing stands, and its chunk.
 constexpr Point2 Entry{63, 71}, EntryChunk{3, 4};
 
-void Plant(Point2 tile, uint16_t entityType) {
-    const NaturalInfo natural{{uint16_t(tile.x), uint16_t(tile.y)}, entityType};
-    Connections::Frontend().Handle(Messages::GardenDiff{Util::TilePositionToChunkCoords(tile), NaturalInfo::ToBytes({&natural, 1})});
-}
-
-void Remove(Point2 tile) {
-    Connections::Frontend().Handle(Messages::DisappearEntityOnTile{.Tile = tile});
-}
+constexpr auto Plant = IslandStage::Plant;
+constexpr auto Remove = IslandStage::Remove;
 
 NaturalObject* NaturalAt(Point2 tile) {
     return TerrainBase::Instance()->GetTileObject(tile)->NaturalObject;

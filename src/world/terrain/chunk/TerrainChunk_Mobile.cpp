@@ -3,6 +3,7 @@
 #include "actors/naturals/NaturalSpriteObject.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
+#include "render/particles/Firefly.h"
 #include "world/sprites/SpriteManager.h"
 #include "world/sprites/SpritePool.h"
 #include "world/terrain/GrassHelper.h"
@@ -100,8 +101,8 @@ void TerrainChunk_Mobile::SetSpriteTransformParams(Sprite& sprite, Point2 tile, 
 }
 
 void TerrainChunk_Mobile::SetFirefly(Node& node, Point2 tile) const {
-    [[maybe_unused]] const bool swarms = Hash().Value(tile, Category::FireFly) < FireflyShare;
-    // TODO(particles): switch the node's Firefly on or off.
+    const bool swarms = Hash().Value(tile, Category::FireFly) < FireflyShare;
+    if (Firefly* fireflies = swarms ? node.GetOrAdd<Firefly>() : node.Get<Firefly>()) fireflies->SetEnabled(swarms);
 }
 
 void TerrainChunk_Mobile::FillShrubCollisionToGrid(Point2 tile, NaturalObject* natural) {

@@ -1,0 +1,140 @@
+// What the player sees of the island: the hours, the weather, and whatever stands in the way.
+#include "actors/naturals/NaturalSpriteObject.h"
+#include "actors/player/PlayerBehavior.h"
+#include "render/camera/MainCamera.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
+#include "support/Display.h"
+#include "support/IslandStage.h"
+#include "support/Sandbox.h"
+#include "world/environment/AmbientLighting.h"
+#include "world/environment/AmbientLightingManager.h"
+#include "world/environment/OccluderVisibleManager.h"
+#include "world/environment/WeatherManager.h"
+#include "world/sprites/Sprite.h"
+#include "world/terrain/TileObject.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using Shared::Region::Biome;
+
+constexpr uint16_t Oak = 10001, Boulder = 10024;
+constexpr Point2 Entry{63, 71};
+
+float Difference(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+Color ColorAt(const Image& picture, Vector3 position) {
+    const Vector3 pixel = MainCamera::WorldToScreenPos(position);
+    return picture.Pixel(int(pixel.x), int(pixel.y));
+}
+
+class Sights : public testing::Test {
+protected:
+    Sights() {
+        _stage.Arrive();
+        _player = &_stage.AddFigure();
+        _stage.Settle();
+    }
+
+    Display _display;
+    IslandStage _stage;
+    Ref<PlayerBehavior> _player;
+};
+
+TEST_F(Sights, TheHoursAndWeathersAllLookDifferent) {
+    const std::tuple<const char*, float, const char*> moods[] = {{"dawn", 6, "sunny"},      {"noon", 12, "sunny"},
+                                                                 {"dusk", 19.8f, "sunny"},  {"midnight", 0, "sunny"},
+                                                                 {"rain", 12, "heavy_rainy"}, {"snow", 12, "snowy"}};
+    std::map<std::string, Color> seen;
+    for (const auto& [name, hour, weather] : moods) {
+        IslandStage::SetHour(hour);
+        IslandStage::AnnounceWeather(weather);
+        _display.Skip(3);
+        const Color average = AverageColor(_display.Shoot(std::string("island_") + name));
+        for (const auto& [other, color] : seen) EXPECT_GT(Difference(average, color), 0.04f) << name << " and " << other;
+        seen[name] = average;
+    }
+}
+
+TEST_F(Sights, TheWeatherFollowsTheServersTexts) {
+    WeatherManager& manager = *WeatherManager::Instance();
+    std::vector<std::string> announced;
+    manager.WeatherChanged.Add(&_stage, [&](const std::string& text) { announced.push_back(text); });
+    for (const char* text : {"sunny", "rainy", "rainy", "pvp_rain", "RAINY"}) IslandStage::AnnounceWeather(text);
+    EXPECT_THAT(announced, testing::ElementsAre("sunny", "rainy", "pvp_rain", "RAINY"));
+    EXPECT_EQ(manager.CurrentWeather(), WeatherManager::Weather::Rainy);
+    EXPECT_EQ(TakeErrors(), "Unknown Weather: RAINY\nInvalid Weather string: RAINY\n");
+
+    for (const auto weather : EnumValues<WeatherManager::Weather>()) {
+        if (weather != WeatherManager::Weather::Invalid) manager.SetWeather(weather);
+        _display.Skip(0.1);
+    }
+    IslandStage::AnnounceWeather("sunny");
+    _display.Skip(2.1);
+    EXPECT_EQ(CustomColorCorrectionEffect::Instance()->Cloudiness, 0);
+    EXPECT_FALSE(MainCamera::Instance()->TargetTransform->ChildCount()) << "nothing falls any more";
+}
+
+TEST_F(Sights, ATreeInFrontOfThePlayerThinsOut) {
+    const Vector3 chest = _player->CurrentPosition() + Axis::Up * 110.0f;
+    const Color inTheOpen = ColorAt(_display.Shoot(), chest);
+    IslandStage::Plant(Entry - Point2::one * 2, Oak);
+    EXPECT_LT(Difference(ColorAt(_display.Shoot("island_behind_a_tree"), chest), inTheOpen), 0.25f);
+
+    // With the player in front of it, the same leaves are solid.
+    _stage.MoveTo(Entry.ToVector2() - 2.5f);
+    RunFrames();
+    const Color crown = ColorAt(_display.Shoot(), chest);
+    EXPECT_GT(crown.g, std::max(crown.r, crown.b));
+}
+
+TEST_F(Sights, ARockInFrontOfThePlayerFadesAndComesBack) {
+    IslandStage::Plant(Entry, Boulder);
+    const Sprite& rock = *_stage.Terrain().GetTileObject(Entry)->NaturalObject->GetNode()->Get<Sprite>();
+    for (int frame = 0; frame < 30; ++frame) {
+        OccluderVisibleManager::Instance()->PushRayCastPosition(rock.GetNode()->Position() + Vector3(70, 20, 70));
+        RunFrames();
+    }
+    EXPECT_FLOAT_EQ(rock.GetColor().a, 0.5f);
+    EXPECT_FALSE(OccluderVisibleManager::Instance()->IsOccluded());
+    _display.Skip(0.3);
+    EXPECT_EQ(rock.GetColor().a, 1);
+}
+
+TEST_F(Sights, TheGroundDoesNotBreakAtChunkBorders) {
+    // Four chunks meet here, on the shore.
+    _stage.MoveTo({64, 64});
+    _stage.Settle();
+    const Image picture = _display.Shoot("island_chunk_corner");
+    const auto contrastAcross = [&](float line) {
+        float sum = 0;
+        for (float along = -400; along < 400; along += 2) {
+            for (const auto& [across, lengthwise] : {std::pair(Axis::Right, Axis::Forward), {Axis::Forward, Axis::Right}}) {
+                const Vector3 point = _stage.Terrain().PlayerPosition + across * line + lengthwise * along;
+                sum += Difference(ColorAt(picture, point - across * 2.0f), ColorAt(picture, point + across * 2.0f));
+            }
+        }
+        return sum;
+    };
+    EXPECT_LT(contrastAcross(0), 1.5f * std::max(contrastAcross(-25), contrastAcross(25)));
+}
+
+TEST_F(Sights, ThePlayerTakesOnTheColourOfTheGround) {
+    const auto groundAmbient = [this] {
+        _display.Skip(1.2);
+        return _player->GetNode()->Get<AmbientLighting>()->CurAmbientColor();
+    };
+    const AmbientLightingManager& manager = *AmbientLightingManager::Instance();
+    _stage.MoveTo({64.5f, 72.5f});
+    EXPECT_TRUE(IsNear(groundAmbient(), manager.GetAmbientColor(Biome::Grassland)));
+    _stage.MoveTo({62.5f, 70.5f});
+    EXPECT_TRUE(IsNear(groundAmbient(), manager.GetAmbientColor(Biome::SandBeach)));
+}
+
+} // namespace
+} // namespace Tarvish
