@@ -23,23 +23,36 @@ Point2 DensestForest(const Offline::TerrainData& island) {
             for (int dy = -ViewReach; dy <= ViewReach; ++dy) ++treesInView[natural.Tile() + Point2(dx, dy)];
         }
     }
-    return std::ranges::max(treesInView, {}, [](const auto& place) { return std::tuple(place.second, place.first.x, place.first.y); }).first;
+    const auto density = [](const auto& place) { return std::tuple(place.second, place.first.x, place.first.y); };
+    return std::ranges::max_element(treesInView, {}, density)->first;
 }
 
-/// The milliseconds of each frame; `prepare` is told the frame's number.
-std::vector<double> TimeFrames(int count, const std::function<void(int)>& prepare = [](int) {}) {
-    std::vector<double> times;
+/// In milliseconds a frame. Processor time, of all threads, says more than the clock on a busy machine.
+struct FrameTimes {
+    double Mean = 0, Worst = 0, Processor = 0, WorstOnMainThread = 0;
+};
+
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+/// `prepare` is told the number of each frame.
+FrameTimes TimeFrames(int count, const std::function<void(int)>& prepare = [](int) {}) {
+    FrameTimes times;
+    const double processorStart = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     for (int frame = 0; frame < count; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = Milliseconds(CLOCK_MONOTONIC), threadStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
         prepare(frame);
         RunFrames();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double length = Milliseconds(CLOCK_MONOTONIC) - start;
+        times.Mean += length / count;
+        times.Worst = std::max(times.Worst, length);
+        times.WorstOnMainThread = std::max(times.WorstOnMainThread, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart);
     }
+    times.Processor = (Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / count;
     return times;
-}
-
-double Mean(const std::vector<double>& times) {
-    return std::reduce(times.begin(), times.end()) / times.size();
 }
 
 void Enter(IslandStage& stage, Point2 tile) {
@@ -56,10 +69,12 @@ void Forest(benchmark::State& state) {
     IslandStage stage;
     Enter(stage, DensestForest(stage.Island));
     for (auto _ : state) {
-        state.counters["forest_fps"] = 1000 / Mean(TimeFrames(240));
+        const FrameTimes drawn = TimeFrames(240);
+        state.counters["forest_fps"] = 1000 / drawn.Mean;
+        state.counters["forest_processor_ms"] = drawn.Processor;
         // Everything but the calls into the driver, which rasterises on this thread too.
         Graphics::SetEnabled(false);
-        state.counters["forest_main_thread_ms"] = Mean(TimeFrames(240));
+        state.counters["forest_main_thread_ms"] = TimeFrames(240).Mean;
     }
 }
 BENCHMARK(Forest)->Iterations(1);
@@ -71,11 +86,13 @@ void Crossing(benchmark::State& state) {
     const Point2 entry = stage.Island.EntryPoint();
     Enter(stage, entry);
     for (auto _ : state) {
-        state.counters["shore_fps"] = 1000 / Mean(TimeFrames(120));
+        const FrameTimes shore = TimeFrames(120);
+        state.counters["shore_fps"] = 1000 / shore.Mean;
+        state.counters["shore_processor_ms"] = shore.Processor;
         const auto times = TimeFrames(900, [&](int frame) { stage.MoveTo(entry.ToVector2() + frame * RunningTilesPerFrame); });
-        state.counters["crossing_fps"] = 1000 / Mean(times);
-        state.counters["crossing_worst_frame_ms"] = std::ranges::max(times);
-        if (getenv("WDEBUG")) for (size_t i = 0; i < times.size(); ++i) if (times[i] > 30) printf("%zu:%.0f ", i, times[i]); // DEBUG
+        state.counters["crossing_fps"] = 1000 / times.Mean;
+        state.counters["crossing_worst_frame_ms"] = times.Worst;
+        state.counters["crossing_worst_main_thread_ms"] = times.WorstOnMainThread;
     }
 }
 BENCHMARK(Crossing)->Iterations(1);

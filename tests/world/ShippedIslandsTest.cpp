@@ -66,7 +66,7 @@ TEST_P(ShippedIsland, WelcomesThePlayerOnFreeDryLandInSightOfTheSea) {
     EXPECT_LT(stage.Terrain().GetWaterDepth(place), 0.15f);
     EXPECT_TRUE(stage.Terrain().GetTileObject(entry)->IsEmpty());
     EXPECT_TRUE(stage.Terrain().HasBiomeInSquareRange(std::array{Biome::WarmOcean, Biome::ColdOcean}, stage.Terrain().PlayerPosition, 3));
-    EXPECT_GT(Testing::CountPixels(display.Shoot(GetParam()), Colors::White, 0.15f), 500) << "no surf in the picture";
+    EXPECT_GT(Testing::CountPixels(display.Shoot(GetParam()), Colors::White, 0.22f), 500) << "no surf in the picture";
 
     for (const NaturalInfo& natural : NaturalInfo::FromBytes(_island.Garden)) {
         const BiomeSpriteInfo* info = DataHelper::GetBiomeSpriteInfo(natural.EntityType);

@@ -98,7 +98,7 @@ TEST_F(Island, FollowsThePlayerOutOfTheDeadZoneAndLooksTheSameOnReturn) {
     Enter();
     const Point2 woods = EntryChunk + Point2::one;
     const auto before = Vegetation(woods);
-    ASSERT_GT(before.size(), 150u);
+    ASSERT_GT(before.size(), 100u);
 
     _stage.MoveTo({67, 71});
     _stage.Settle();

@@ -7,7 +7,7 @@ from .model import CHUNK, COLLIDABLE, NOT_PLANTABLE, Biome, at_tiles
 
 GROUNDS_PER_CHUNK = 6  # what the game can blend
 BANK_WIDTH = 0.3
-NARROWEST_BEACH = 1.5
+NARROWEST_BEACH = 1.15
 
 
 def assign(island):

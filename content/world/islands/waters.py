@@ -5,7 +5,7 @@ import numpy as np
 from world.painting import noise
 
 REACH = 14  # distances are exact up to here
-ENTRY_TO_SHORE = 1.75
+ENTRY_TO_SHORE = 1.25
 OPEN_SEA_BORDER = 10
 
 

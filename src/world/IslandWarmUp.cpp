@@ -1,0 +1,66 @@
+#include "world/IslandWarmUp.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "render/camera/MainCamera.h"
+#include "world/sprites/Sprite.h"
+#include "world/sprites/SpriteManager.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainMeta.h"
+#include "world/terrain/chunk/GroundBlend.h"
+#include "world/water/Lake.h"
+#include "world/water/Ocean.h"
+#include "world/water/River.h"
+#include "world/water/WaterChunk.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(IslandWarmUp, _ground, _lavaTileSets, _sprites);
+
+void IslandWarmUp::OnStart() {
+    if (!Graphics::IsAvailable()) return GetNode()->Destroy();
+    AddGrounds(false);
+    if (std::ranges::count(_lavaTileSets, TerrainMeta::TileSet) > 0) AddGrounds(true);
+    AddWater(Ocean::FindOcean(), WaterMask::StillQuads);
+    AddWater(Lake::FindLake(), WaterMask::StillQuads);
+    AddWater(River::FindRiver(), WaterMask::RiverQuads);
+    AddSprites();
+    TerrainBase::Instance()->OnReady({this, [this] { GetNode()->Destroy(); }});
+}
+
+void IslandWarmUp::OnUpdate() {
+    if (MainCamera::HasInstance()) GetNode()->SetPosition(MainCamera::Instance()->LastCameraTargetPos());
+}
+
+void IslandWarmUp::AddGrounds(bool withLava) {
+    const auto mesh = std::make_shared<Mesh>();
+    GroundBlend::BuildMesh(*mesh, 1, false);
+    GroundBlend(*ChunkData::GetBorderChunk()).ApplyTo(*mesh);
+    for (int count = 1; count <= GroundBlend::MaxTileTypes; ++count) {
+        auto* sample = Node::Create("Ground", GetNode())->Add<MeshRenderer>();
+        sample->SetMesh(mesh);
+        sample->SetSharedMaterial(_ground);
+        sample->OwnMaterial()->SetKeyword("TILE" + std::to_string(count), true);
+        sample->OwnMaterial()->SetKeyword("LAVA_ON", withLava);
+    }
+}
+
+void IslandWarmUp::AddWater(const WaterSurface* surface, int quads) {
+    if (!surface) return;
+    auto* sample = Node::Create("Water", GetNode())->Add<WaterChunk>();
+    sample->Init(quads, surface->SharedMaterial());
+    sample->Show(WaterMask::Create(quads, [](int, Point2) { return WaterMask::Vertex{{}, true}; }), GetNode()->Position());
+}
+
+void IslandWarmUp::AddSprites() {
+    SpriteManager& manager = *SpriteManager::Instance();
+    for (const std::string& name : _sprites) {
+        Sprite* sample = manager.CreateSprite(GetNode(), false);
+        sample->SetSpriteByName(manager.GetSpriteObjectType(name), name);
+        manager.SpriteCollectionLoaded.Add(sample, &Sprite::CheckLoaded);
+    }
+}
+
+} // namespace Tarvish
