@@ -49,7 +49,8 @@ FrameTimes TimeFrames(int count, const std::function<void(int)>& prepare = [](in
         const double length = Milliseconds(CLOCK_MONOTONIC) - start;
         times.Mean += length / count;
         times.Worst = std::max(times.Worst, length);
-        times.WorstOnMainThread = std::max(times.WorstOnMainThread, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart);
+        times.WorstOnMainThread =
+            std::max(times.WorstOnMainThread, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart);
     }
     times.Processor = (Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) / count;
     return times;
@@ -89,7 +90,8 @@ void Crossing(benchmark::State& state) {
         const FrameTimes shore = TimeFrames(120);
         state.counters["shore_fps"] = 1000 / shore.Mean;
         state.counters["shore_processor_ms"] = shore.Processor;
-        const auto times = TimeFrames(900, [&](int frame) { stage.MoveTo(entry.ToVector2() + frame * RunningTilesPerFrame); });
+        const auto times =
+            TimeFrames(900, [&](int frame) { stage.MoveTo(entry.ToVector2() + frame * RunningTilesPerFrame); });
         state.counters["crossing_fps"] = 1000 / times.Mean;
         state.counters["crossing_worst_frame_ms"] = times.Worst;
         state.counters["crossing_worst_main_thread_ms"] = times.WorstOnMainThread;

@@ -51,7 +51,8 @@ void IslandWarmUp::AddWater(const WaterSurface* surface, int quads) {
     if (!surface) return;
     auto* sample = Node::Create("Water", GetNode())->Add<WaterChunk>();
     sample->Init(quads, surface->SharedMaterial());
-    sample->Show(WaterMask::Create(quads, [](int, Point2) { return WaterMask::Vertex{{}, true}; }), GetNode()->Position());
+    sample->Show(WaterMask::Create(quads, [](int, Point2) { return WaterMask::Vertex{{}, true}; }),
+                 GetNode()->Position());
 }
 
 void IslandWarmUp::AddSprites() {

@@ -101,7 +101,8 @@ void IslandStage::SetHour(float hour) {
 
 void IslandStage::Plant(Point2 tile, uint16_t entityType) {
     const NaturalInfo natural{{uint16_t(tile.x), uint16_t(tile.y)}, entityType};
-    Connections::Frontend().Handle(Messages::GardenDiff{Util::TilePositionToChunkCoords(tile), NaturalInfo::ToBytes({&natural, 1})});
+    Connections::Frontend().Handle(
+        Messages::GardenDiff{Util::TilePositionToChunkCoords(tile), NaturalInfo::ToBytes({&natural, 1})});
 }
 
 void IslandStage::Remove(Point2 tile) {
@@ -130,10 +131,13 @@ Point2 IslandStage::FindNatural(int entityType) const {
     std::vector<NaturalInfo> naturals = NaturalInfo::FromBytes(Island.Garden);
     std::erase_if(naturals, [&](const NaturalInfo& natural) { return natural.EntityType != entityType; });
     if (naturals.empty()) throw std::runtime_error("The island has no such natural object");
-    return std::ranges::min(naturals, {}, [&](const auto& natural) { return natural.Tile().Distance(Island.EntryPoint()); }).Tile();
+    return std::ranges::min(naturals, {},
+                            [&](const auto& natural) { return natural.Tile().Distance(Island.EntryPoint()); })
+        .Tile();
 }
 
-bool IslandStage::HookSendingMessage(Network::Connection& connection, uint32_t, Messages::RecordView msg, bool, uint32_t) {
+bool IslandStage::HookSendingMessage(Network::Connection& connection, uint32_t, Messages::RecordView msg, bool,
+                                     uint32_t) {
     const auto* request = msg.As<Messages::SetChunk>();
     if (!request) return true;
     const Point2 center = request->Chunk;

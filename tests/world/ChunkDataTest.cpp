@@ -108,9 +108,13 @@ TEST(WaterMask, FlagsOnlyTheTilesThatAreWet) {
 
 TEST(TerrainWater, ClassifiesSlowsAndSinks) {
     using enum TerrainWater::WaterDepthLevel;
-    TerrainWater::Current = {.LandDepthThreshold = 0.2f, .WaterFootDepth = 0.2f, .WaterWalkingDepth = 0.5f, .DeepWaterDepth = 0.95f};
-    const std::tuple<float, TerrainWater::WaterDepthLevel, float, float> cases[] = {
-        {0.2f, Land, 1, 0}, {0.35f, Foot, 1, -35}, {0.6f, Waist, 0.68f, -97.5f}, {0.8f, Swim, 0.5f, -125}, {1, Deep, 0.5f, -125}};
+    TerrainWater::Current = {
+        .LandDepthThreshold = 0.2f, .WaterFootDepth = 0.2f, .WaterWalkingDepth = 0.5f, .DeepWaterDepth = 0.95f};
+    const std::tuple<float, TerrainWater::WaterDepthLevel, float, float> cases[] = {{0.2f, Land, 1, 0},
+                                                                                    {0.35f, Foot, 1, -35},
+                                                                                    {0.6f, Waist, 0.68f, -97.5f},
+                                                                                    {0.8f, Swim, 0.5f, -125},
+                                                                                    {1, Deep, 0.5f, -125}};
     for (const auto& [depth, level, speed, height] : cases) {
         EXPECT_EQ(TerrainWater::GetWaterDepthLevel(depth), level) << depth;
         EXPECT_NEAR(TerrainWater::GetRelativeSpeed(depth), speed, 0.001) << depth;
@@ -127,10 +131,15 @@ TEST(TerrainMeta, ChecksTheSizeAndChoosesTheWaterStyles) {
     for (const auto [tiles, isValid] : {std::pair{63, false}, {64, true}, {2048, true}, {2049, false}})
         EXPECT_EQ(TerrainMeta::Apply({.TileCount = {tiles, tiles}}), isValid) << tiles;
 
-    TerrainMeta::Apply({.TileCount = {100}, .IsColdOcean = true, .LakeType = 9, .RiverType = 6,
-                        .Landmarks = {{7, "Models/Arch.prefab"}}, .Indicators = {{{1, 2}, 5}, {{1}, 6}}});
+    TerrainMeta::Apply({.TileCount = {100},
+                        .IsColdOcean = true,
+                        .LakeType = 9,
+                        .RiverType = 6,
+                        .Landmarks = {{7, "Models/Arch.prefab"}},
+                        .Indicators = {{{1, 2}, 5}, {{1}, 6}}});
     EXPECT_EQ(TerrainMeta::ChunkCount, 6);
-    EXPECT_EQ(TerrainMeta::LakeType + TerrainMeta::OceanType + TerrainMeta::RiverType, "temperate_forestcold_oceanswamp_mud");
+    EXPECT_EQ(TerrainMeta::LakeType + TerrainMeta::OceanType + TerrainMeta::RiverType,
+              "temperate_forestcold_oceanswamp_mud");
     EXPECT_TRUE(TerrainMeta::HasGlobalIndicator(5, {1, 2}));
     EXPECT_FALSE(TerrainMeta::HasGlobalIndicator(6, {1, 0}));
     EXPECT_EQ(TerrainMeta::GetOrAddLandmarkId("models/arch.prefab"), 7);

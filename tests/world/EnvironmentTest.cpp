@@ -35,7 +35,8 @@ TEST_F(Clock, TellsDayFromNight) {
     TimeGauge::IsSunUpChanged.Add(this, [&] { ++changes; });
     HourAt(5);
     EXPECT_NEAR(TimeGauge::GetRemainTimeForDayOrNight(), 50, 0.01);
-    const std::tuple<double, bool, float> cases[] = {{6, true, 0}, {13.5, true, 0.5f}, {21, false, 0}, {24, false, 1 / 3.0f}};
+    const std::tuple<double, bool, float> cases[] = {
+        {6, true, 0}, {13.5, true, 0.5f}, {21, false, 0}, {24, false, 1 / 3.0f}};
     for (const auto& [hour, isDay, progress] : cases) {
         HourAt(hour);
         EXPECT_EQ(TimeGauge::IsSunUp(), isDay) << hour;
@@ -43,13 +44,15 @@ TEST_F(Clock, TellsDayFromNight) {
     }
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(TimeGauge::CheckTime(20, 5));
-    EXPECT_THAT((std::array{TimeGauge::DaysPassedWhile(-1), TimeGauge::DaysPassedWhile(1199), TimeGauge::DaysPassedWhile(1200)}),
+    EXPECT_THAT((std::array{TimeGauge::DaysPassedWhile(-1), TimeGauge::DaysPassedWhile(1199),
+                            TimeGauge::DaysPassedWhile(1200)}),
                 ElementsAre(0, 1, 2));
 }
 
 TEST_F(Clock, RunsTheCallbacksOfEveryHourThatItLeaves) {
     std::vector<int> hours;
-    for (const int hour : {28, -2, 23}) TimeGauge::RegisterTimeCallback(hour, {this, [&hours, hour] { hours.push_back(hour); }});
+    for (const int hour : {28, -2, 23})
+        TimeGauge::RegisterTimeCallback(hour, {this, [&hours, hour] { hours.push_back(hour); }});
     HourAt(4.9);
     EXPECT_TRUE(hours.empty());
     HourAt(5.1);

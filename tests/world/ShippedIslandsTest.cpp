@@ -49,7 +49,8 @@ TEST_P(ShippedIsland, NeedsNoMoreGroundsInAChunkThanCanBeBlended) {
     for (int i = 0; i < _island.NumChunks().x * _island.NumChunks().y; ++i) {
         std::set<Biome> grounds;
         for (const uint8_t masked : _island.GetChunkBiomes({i % _island.NumChunks().x, i / _island.NumChunks().x}))
-            grounds.insert(Util::GetUnmaskedBiome(masked) == Biome::River ? Biome::Lake : Util::GetUnmaskedBiome(masked));
+            grounds.insert(Util::GetUnmaskedBiome(masked) == Biome::River ? Biome::Lake
+                                                                          : Util::GetUnmaskedBiome(masked));
         EXPECT_LE(grounds.size(), 6u) << i;
     }
 }
@@ -65,7 +66,8 @@ TEST_P(ShippedIsland, WelcomesThePlayerOnFreeDryLandInSightOfTheSea) {
     EXPECT_FALSE(stage.Terrain().IsCollidableMasked(place));
     EXPECT_LT(stage.Terrain().GetWaterDepth(place), 0.15f);
     EXPECT_TRUE(stage.Terrain().GetTileObject(entry)->IsEmpty());
-    EXPECT_TRUE(stage.Terrain().HasBiomeInSquareRange(std::array{Biome::WarmOcean, Biome::ColdOcean}, stage.Terrain().PlayerPosition, 3));
+    EXPECT_TRUE(stage.Terrain().HasBiomeInSquareRange(std::array{Biome::WarmOcean, Biome::ColdOcean},
+                                                      stage.Terrain().PlayerPosition, 3));
     EXPECT_GT(Testing::CountPixels(display.Shoot(GetParam()), Colors::White, 0.22f), 500) << "no surf in the picture";
 
     for (const NaturalInfo& natural : NaturalInfo::FromBytes(_island.Garden)) {

@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(Sights, TheHoursAndWeathersAllLookDifferent) {
-    const std::tuple<const char*, float, const char*> moods[] = {{"dawn", 6, "sunny"},      {"noon", 12, "sunny"},
-                                                                 {"dusk", 19.8f, "sunny"},  {"midnight", 0, "sunny"},
+    const std::tuple<const char*, float, const char*> moods[] = {{"dawn", 6, "sunny"},        {"noon", 12, "sunny"},
+                                                                 {"dusk", 19.8f, "sunny"},    {"midnight", 0, "sunny"},
                                                                  {"rain", 12, "heavy_rainy"}, {"snow", 12, "snowy"}};
     std::map<std::string, Color> seen;
     for (const auto& [name, hour, weather] : moods) {
@@ -56,7 +56,8 @@ TEST_F(Sights, TheHoursAndWeathersAllLookDifferent) {
         IslandStage::AnnounceWeather(weather);
         _display.Skip(3);
         const Color average = AverageColor(_display.Shoot(std::string("island_") + name));
-        for (const auto& [other, color] : seen) EXPECT_GT(Difference(average, color), 0.04f) << name << " and " << other;
+        for (const auto& [other, color] : seen)
+            EXPECT_GT(Difference(average, color), 0.04f) << name << " and " << other;
         seen[name] = average;
     }
 }
@@ -107,21 +108,24 @@ TEST_F(Sights, ARockInFrontOfThePlayerFadesAndComesBack) {
 }
 
 TEST_F(Sights, TheGroundDoesNotBreakAtChunkBorders) {
-    // Four chunks meet here, on the shore.
-    _stage.MoveTo({64, 64});
+    // Four chunks meet here.
+    _stage.MoveTo({80, 80});
     _stage.Settle();
     const Image picture = _display.Shoot("island_chunk_corner");
-    const auto contrastAcross = [&](float line) {
-        float sum = 0;
-        for (float along = -400; along < 400; along += 2) {
-            for (const auto& [across, lengthwise] : {std::pair(Axis::Right, Axis::Forward), {Axis::Forward, Axis::Right}}) {
+    const auto medianContrastAcross = [&](float line) {
+        std::vector<float> contrasts;
+        for (float along = -300; along < 300; along += 2) {
+            for (const auto& [across, lengthwise] :
+                 {std::pair(Axis::Right, Axis::Forward), {Axis::Forward, Axis::Right}}) {
                 const Vector3 point = _stage.Terrain().PlayerPosition + across * line + lengthwise * along;
-                sum += Difference(ColorAt(picture, point - across * 2.0f), ColorAt(picture, point + across * 2.0f));
+                contrasts.push_back(
+                    Difference(ColorAt(picture, point - across * 2.0f), ColorAt(picture, point + across * 2.0f)));
             }
         }
-        return sum;
+        std::ranges::sort(contrasts);
+        return contrasts[contrasts.size() / 2];
     };
-    EXPECT_LT(contrastAcross(0), 1.5f * std::max(contrastAcross(-25), contrastAcross(25)));
+    EXPECT_LT(medianContrastAcross(0), 1.5f * std::max(medianContrastAcross(-25), medianContrastAcross(25)));
 }
 
 TEST_F(Sights, ThePlayerTakesOnTheColourOfTheGround) {

@@ -1,3 +1,4 @@
+#include "net/messages/Terrain.h"
 #include "actors/naturals/NaturalPrefabObject.h"
 #include "actors/naturals/ShrubComponent.h"
 #include "actors/naturals/TreeComponent.h"
@@ -5,7 +6,6 @@
 #include "app/platform/Platform.h"
 #include "engine/render/Mesh.h"
 #include "net/Connections.h"
-#include "net/messages/Terrain.h"
 #include "support/Display.h"
 #include "support/IslandStage.h"
 #include "support/Sandbox.h"
@@ -47,8 +47,9 @@ std::multiset<std::string> Vegetation(Point2 chunk) {
     std::multiset<std::string> sprites;
     for (const Sprite* sprite : TerrainBase::Instance()->GetLoadedChunk(chunk)->GetNode()->GetAllInChildren<Sprite>()) {
         const Node& node = *sprite->GetNode();
-        sprites.insert(testing::PrintToString(std::tuple(sprite->GetSpriteDefinition().Name, node.Position().x, node.Position().z,
-                                                         node.LocalScale().x, sprite->GetColor().r)));
+        sprites.insert(
+            testing::PrintToString(std::tuple(sprite->GetSpriteDefinition().Name, node.Position().x, node.Position().z,
+                                              node.LocalScale().x, sprite->GetColor().r)));
     }
     return sprites;
 }
@@ -107,7 +108,8 @@ TEST_F(Island, FollowsThePlayerOutOfTheDeadZoneAndLooksTheSameOnReturn) {
         _stage.MoveTo({x, 71});
         _stage.Settle();
         EXPECT_EQ(_terrain.CenterChunkCoords(), Point2(int(x) / 16, 4));
-        for (const TerrainChunkBase* chunk : _terrain.Chunks()) EXPECT_EQ(_terrain.GetLoadedChunk(chunk->Coord()), chunk);
+        for (const TerrainChunkBase* chunk : _terrain.Chunks())
+            EXPECT_EQ(_terrain.GetLoadedChunk(chunk->Coord()), chunk);
         EXPECT_TRUE(_terrain.IsEnoughChunksLoaded());
     }
     EXPECT_EQ(Vegetation(woods), before);
@@ -299,7 +301,8 @@ TEST(IslandOnThePCRenderer, ShowsModelsAndNoGrass) {
         EXPECT_TRUE(Scene::FindAll<Sprite>().empty());
 
         Plant(Entry, Bush);
-        auto* bush = dynamic_cast<NaturalPrefabObject*>(RunUntil([] { return NaturalAt(Entry); }) ? NaturalAt(Entry) : nullptr);
+        auto* bush =
+            dynamic_cast<NaturalPrefabObject*>(RunUntil([] { return NaturalAt(Entry); }) ? NaturalAt(Entry) : nullptr);
         ASSERT_TRUE(bush);
         EXPECT_THAT(bush->PoolName, testing::StartsWith("Models/Prop/hq_nature/Shrub/Common/hq_bush_0"));
         EXPECT_EQ(MoveTypeAt(Entry), MoveType::None);

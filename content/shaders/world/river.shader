@@ -28,7 +28,7 @@ void main() {
     vec4 waves = mix(first, second, smoothstep(0.0, 1.0, _FlowMapOffset.z));
     float depth = masking.z - Waterline + (waves.g - 0.5) * 0.045;
     float foam = (1.0 - depth / 0.075) * (0.42 + 0.5 * waves.g);
-    vec4 water = WithFoam(WaterBody(depth / 0.5, waves, waves), foam, waves.b);
+    vec4 water = WithFoam(WaterBody(depth / 0.5, waves, vec4(waves.rgb, 0.3)), foam, waves.b);
     vec4 shore = WetGround(0.22 * smoothstep(-0.07, -0.02, depth));
     fragColor = mix(shore, water, smoothstep(0.0, 0.006, depth)) * smoothstep(0.03, 0.6, length(masking.xy));
 }

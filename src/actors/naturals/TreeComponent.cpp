@@ -90,7 +90,8 @@ Routine TreeComponent::Fall() {
 void TreeComponent::HitGround() {
     SoundManager::PlayEvent(TreeBouncingSound, SoundPosition::Fix(Position()));
     const Vector3 away = MainCamera::Instance()->GetNode()->Forward() * ParticleManager::TowardCameraDistance;
-    EmitInFront("Particle/FX_Prop_Tree_Fallground_01.prefab", Position() + FallenCrownOffset + away, FromEuler({270, 180, 0}));
+    EmitInFront("Particle/FX_Prop_Tree_Fallground_01.prefab", Position() + FallenCrownOffset + away,
+                FromEuler({270, 180, 0}));
 }
 
 Routine TreeComponent::RemoveStump() {

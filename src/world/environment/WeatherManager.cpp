@@ -130,7 +130,8 @@ void WeatherManager::SetLensEffect(Weather weather) {
     using enum OverlayCamera::ScreenParticleEffect;
     if (!OverlayCamera::HasInstance()) return;
     if (weather == Weather::Rainy || weather == Weather::HeavyRainy)
-        OverlayCamera::Instance()->SetFullscreenEffect(Rainy, weather == Weather::Rainy ? RainyScreenAlpha : HeavyRainyScreenAlpha);
+        OverlayCamera::Instance()->SetFullscreenEffect(Rainy, weather == Weather::Rainy ? RainyScreenAlpha
+                                                                                        : HeavyRainyScreenAlpha);
     else
         OverlayCamera::Instance()->SetFullscreenEffect(None);
 }

@@ -78,8 +78,7 @@ void TerrainChunkBase::SetNaturalPrefab(Node* model, int entityType, Point2 tile
                 Vector3(Lerp(settings->MinSizeRatio, settings->MaxSizeRatio, ratio(Category::NaturalScale))));
         if (settings->MinHeight > 0 && settings->MaxHeight > 0)
             height = Lerp(settings->MinHeight, settings->MaxHeight, ratio(Category::NaturalHeight));
-        if (settings->HasRandomColor())
-            natural->SetThreeColor(settings->GetRandomColor(ratio(Category::NaturalColor)));
+        if (settings->HasRandomColor()) natural->SetThreeColor(settings->GetRandomColor(ratio(Category::NaturalColor)));
     }
     _staticObjectChunk->AttachObject(tile, model, true, {0, height, 0}, AngleAxis(yaw, Axis::Up));
     PlaneShadowManager::ExpandBound(*model);
