@@ -21,6 +21,8 @@ public:
 
     virtual bool HasPermission(std::string_view permission) const { return false; }
     virtual void RequestPermission(std::string_view permission, Callback<void(bool granted)> done) { done(false); }
+    /// How much of the screen's height the on-screen keyboard covers, from 0 to 1.
+    virtual float KeyboardShare() const { return 0; }
     /// In units of gravity.
     virtual std::optional<Vector3> Acceleration() const { return std::nullopt; }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "logic/input/InputSystem.h"
+#include "logic/input/KeyboardHeightChecker.h"
 #include "net/Connections.h"
 #include "net/messages/Replies.h"
 #include "render/camera/CameraController.h"
@@ -82,7 +83,7 @@ void UIManager::OnAwake() {
     OrientationController::LockRotation(RotationLock::Loading);
     // TODO(loading curtain): wait with this until a visible curtain has closed
     OnLoadingCurtainClosed();
-    // TODO(touch input): keep a KeyboardHeightChecker and run its Check every frame
+    GetNode()->GetOrAdd<KeyboardHeightChecker>();
 }
 
 void UIManager::SetCurrentUITouchEvent(bool takenByUI) {

@@ -48,7 +48,6 @@ public:
     // TODO(message box): GetMessageBox()
     // TODO(alarms): Alarm()
     // TODO(inventory): Inventory(), and InputInventoryReceived(), which toggles it
-    // TODO(virtual stick): VirtualStick()
     // TODO(loading curtain): ShowLoadingCurtain<T>() and OnLoadingCurtainHidden(callback, state)
 
     /// Whether the curtain of the scene's start is still up.
