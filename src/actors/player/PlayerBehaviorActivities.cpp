@@ -9,6 +9,8 @@
 #include "net/messages/Mounts.h"
 #include "net/messages/Music.h"
 #include "world/terrain/TileObject.h"
+#include "core/text/L10N.h"
+#include "ui/framework/screens/UIManager.h"
 
 namespace Tarvish {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 constexpr double MountRetrySeconds = 0.5;
 /// A performance that is stopped this close to its end counts as completed.
 constexpr double CompletedWithinSeconds = 1;
+constexpr float MessageSeconds = 3;
 
 std::string PerformanceMotionOf(const std::string& timbre) {
     static const std::map<std::string, std::string> motions{
@@ -92,9 +95,8 @@ void PlayerBehavior::StopMusic() {
     // TODO(controller): clear the motion updater's reservations and ask it for "Stand" instead.
     PlayStateForcely("Stand");
     InputSystem::Instance()->SetMoveLock(false);
-    if (Time::Now() > performance->EndsAt - CompletedWithinSeconds) {
-        // TODO(system messages): show "만족스러운 연주였다." for 3 seconds.
-    }
+    if (Time::Now() > performance->EndsAt - CompletedWithinSeconds)
+        UIManager::SystemMsg(L10N::T::_("만족스러운 연주였다."), MessageSeconds);
 }
 
 void PlayerBehavior::SetInstrument(const std::string& timbre) {
