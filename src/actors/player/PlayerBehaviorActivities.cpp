@@ -4,13 +4,13 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "core/collections/Collections.h"
+#include "core/text/L10N.h"
 #include "logic/input/InputSystem.h"
 #include "net/Connections.h"
 #include "net/messages/Mounts.h"
 #include "net/messages/Music.h"
-#include "world/terrain/TileObject.h"
-#include "core/text/L10N.h"
 #include "ui/framework/screens/UIManager.h"
+#include "world/terrain/TileObject.h"
 
 namespace Tarvish {
 namespace {

@@ -23,7 +23,7 @@ protected:
     /// Stands the player in the nearest water of that level, sunk as a path would sink it.
     bool StandIn(Level level) {
         for (float distance = 0; distance < 3000; distance += 20) {
-            for (const Vector3 direction : {Axis::Right, -Axis::Right, Axis::Forward, -Axis::Forward}) {
+            for (const Vector3& direction : {Axis::Right, -Axis::Right, Axis::Forward, -Axis::Forward}) {
                 const Vector3 place = _start + direction * distance;
                 const float height = _player->ProcessWaterDepth(place);
                 if (_player->WaterDepthLevel.Value() != level || height > -35) continue;
@@ -43,7 +43,8 @@ protected:
 
 TEST_F(PlayerOnIsland, WadesAndSwimsWithItsHeadAboveWater) {
     _stage.SetZoom(1.6f);
-    for (const auto& [level, clip] : {std::pair(Level::Foot, "Barehand_Run"), {Level::Swim, "Water_Swim"}, {Level::Swim, "Water_Idle"}}) {
+    for (const auto& [level, clip] :
+         {std::pair(Level::Foot, "Barehand_Run"), {Level::Swim, "Water_Swim"}, {Level::Swim, "Water_Idle"}}) {
         ASSERT_TRUE(StandIn(level));
         _display.Skip(0.2);
         _player->PlayMotionForcely(clip);
