@@ -1,0 +1,139 @@
+#include "ui/framework/preview/UIModelRender.h"
+
+#include "app/platform/Platform.h"
+#include "engine/math/Scalar.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RibbonRenderer.h"
+#include "ui/toolkit/widgets/UITexture.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(UIModelRender);
+
+namespace {
+
+/// How much of the view's height the model's longest side takes up.
+constexpr float ViewFill = 0.8f;
+constexpr float CameraDistance = 400;
+constexpr float ZoomStep = 5;
+constexpr float PanLimit = 5;
+constexpr float NearestPanSpeed = 0.007f;
+constexpr float FarthestPanSpeed = 0.035f;
+constexpr int FineSamples = 4;
+
+/// Switches off the effects that are meant for the world.
+std::optional<Bounds> FindLargestBounds(const Node& model) {
+    std::optional<Bounds> largest;
+    float largestSize = 0;
+    for (Renderer* renderer : model.GetAllInChildren<Renderer>()) {
+        if (dynamic_cast<ParticleSystem*>(renderer) || dynamic_cast<RibbonRenderer*>(renderer))
+            renderer->SetEnabled(false);
+        if (!renderer->IsEnabled()) continue;
+
+        const Bounds bounds = renderer->WorldBounds();
+        if (const float size = glm::length(bounds.Size()); size > largestSize) {
+            largest = bounds;
+            largestSize = size;
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+void UIModelRender::OnAwake() {
+    _camera = GetNode()->GetInChildren<Camera>();
+}
+
+void UIModelRender::OnEnable() {
+    const int side = Platform::Instance().DefaultRenderTargetSize();
+    _camera->Target = _texture = RenderTexture::Temporary(side, side, RenderTexture::Depth::DepthAndStencil);
+    _camera->OrthographicSize = DefaultZoom;
+}
+
+void UIModelRender::OnDisable() {
+    if (_camera) {
+        _camera->Target = nullptr;
+        _camera->OrthographicSize = DefaultZoom;
+    }
+    _texture = _staticTexture = nullptr;
+    SetModelObject(nullptr);
+}
+
+void UIModelRender::UseFineTexture() {
+    const int side = 2 * Platform::Instance().DefaultRenderTargetSize();
+    _camera->Target = _texture =
+        std::make_shared<RenderTexture>(side, side, RenderTexture::Depth::DepthAndStencil, FineSamples);
+}
+
+void UIModelRender::SetModelObject(Node* model) {
+    if (const Ref<Node> previous = std::exchange(_modelObject, nullptr)) {
+        // It lasts until the frame ends, and must not be in the next model's first picture.
+        previous->SetActive(false);
+        previous->Destroy();
+    }
+    if (!model) return;
+
+    _modelObject = Node::Create("TargetModel", GetNode());
+    model->SetParent(_modelObject);
+    model->SetLocalPosition({});
+    _modelObject->SetLayerRecursively(GetNode()->Layer);
+}
+
+void UIModelRender::SetModel(Node* model, float cameraAngle, float modelScale, std::optional<Bounds> bounds,
+                             float yPivot) {
+    SetModelObject(model);
+    if (!model) return;
+
+    if (!bounds) bounds = FindLargestBounds(*model);
+    const bool hasSize = bounds && bounds->Size() != Vector3(0);
+    const Vector3 size = hasSize ? bounds->Size() : Vector3(_camera->OrthographicSize);
+    const float fitted = 2 * _camera->OrthographicSize * ViewFill;
+    const float scale = fitted / std::max({size.x, size.y, size.z}) * modelScale;
+    _modelObject->SetLocalScale(Vector3(scale));
+
+    const Quaternion rotation = FromEuler({cameraAngle, CameraRotation, 0});
+    const float height = std::lerp(fitted / 2, size.y * scale - fitted / 2, std::clamp(yPivot, 0.f, 1.f));
+    _camera->GetNode()->SetLocalRotation(rotation);
+    _camera->GetNode()->SetLocalPosition(Vector3(0, height, 0) - rotation * Axis::Forward * CameraDistance);
+}
+
+void UIModelRender::FillTexture(UITexture& widget) const {
+    widget.SetMainTexture(_texture);
+}
+
+void UIModelRender::FillStaticTexture(UITexture& widget) {
+    widget.SetMainTexture(nullptr);
+    StartRoutine(CoFillStaticTexture(&widget));
+}
+
+Routine UIModelRender::CoFillStaticTexture(Ref<UITexture> widget) {
+    co_await EndOfFrame();
+    if (!_staticTexture) _staticTexture = RenderTexture::Temporary(_texture->Width(), _texture->Height());
+    Graphics::Blit(*_texture, _staticTexture.get());
+    if (widget) widget->SetMainTexture(_staticTexture);
+}
+
+void UIModelRender::Zoom(float zoomDelta) {
+    if (!_modelObject) return;
+    _camera->OrthographicSize = std::clamp(_camera->OrthographicSize - ZoomStep * zoomDelta, MinZoomSize, MaxZoomSize);
+    SetModelPosition(_modelObject->LocalPosition());
+}
+
+void UIModelRender::Panning(Vector2 gesture) {
+    if (!_modelObject) return;
+    const float distance = InverseLerp(MinZoomSize, MaxZoomSize, _camera->OrthographicSize);
+    const float speed = std::lerp(NearestPanSpeed, FarthestPanSpeed, distance);
+    const Vector3 move = FromEuler({0, CameraRotation, 0}) * Vector3(gesture.x, 0, gesture.y) * speed;
+    SetModelPosition(_modelObject->LocalPosition() + move);
+}
+
+void UIModelRender::SetModelPosition(Vector3 position) {
+    _modelObject->SetLocalPosition(
+        glm::clamp(position, Vector3(-PanLimit, 0, -PanLimit), Vector3(PanLimit, 0, PanLimit)));
+}
+
+} // namespace Tarvish
