@@ -56,8 +56,8 @@ void Clear(RenderTexture* target, const Color& color) {
 }
 
 void Blit(Texture& source, RenderTexture* target) {
-    auto* rendered = dynamic_cast<RenderTexture*>(&source);
-    if (!IsAvailable() || (rendered && Device::Copy(rendered, target))) return;
+    // Drawn rather than copied: a software rasteriser copies on this thread, after waiting for all that is queued.
+    if (!IsAvailable()) return;
     static const std::shared_ptr<Material> copy = Material::Create("Hidden/Copy");
     Blit(source, target, *copy);
 }
@@ -84,7 +84,7 @@ void DrawQuad(RenderTexture* target, const Material& material, int pass, const R
 }
 
 void CopyScreen(RenderTexture& target) {
-    Device::Copy(nullptr, &target);
+    Device::CopyScreen(target);
 }
 
 Image ReadPixels(RenderTexture& source) {

@@ -5,6 +5,7 @@
 #include "engine/app/Handset.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
+#include "ui/framework/screens/UIManager.h"
 
 #include <numeric>
 
@@ -35,7 +36,7 @@ Vector3 AccelerationChecker::Acceleration() {
 }
 
 void AccelerationChecker::OnFixedUpdate() {
-    // TODO(loading curtain): stay idle until the curtain starts to fade out
+    if (UIManager::IsLoadingCurtain()) return;
     const std::optional<Vector3> reading = Handset::Current().Acceleration();
     Record(reading.value_or(Vector3()));
     UpdateEquilibrium();

@@ -209,13 +209,12 @@ void Draw(const DrawCall& call, const ViewUniforms& view) {
     call.Geometry.Submit(call.SubMesh);
 }
 
-bool Copy(RenderTexture* source, RenderTexture* destination) {
-    const auto [width, height] = SizeOf(source);
-    if (!IsOpen() || SizeOf(source) != SizeOf(destination) || (destination && destination->Samples() > 1)) return false;
-    BindForReading(source);
-    BindForDrawing(destination);
+void CopyScreen(RenderTexture& destination) {
+    if (!IsOpen()) return;
+    const auto [width, height] = SizeOf(&destination);
+    BindForReading(nullptr);
+    destination.BindForDrawing();
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    return true;
 }
 
 Image ReadPixels(RenderTexture* source) {

@@ -42,8 +42,8 @@ void SetTarget(RenderTexture* target, const Rect& viewport);
 /// Clears the viewport.
 void Clear(const std::optional<Color>& color, bool depthAndStencil);
 void Draw(const DrawCall& call, const ViewUniforms& view);
-/// Copies between targets of one size without a shader. False when the device cannot.
-bool Copy(RenderTexture* source, RenderTexture* destination);
+/// The destination must have the screen's size and one sample.
+void CopyScreen(RenderTexture& destination);
 /// Transparent black without a context.
 Image ReadPixels(RenderTexture* source);
 
