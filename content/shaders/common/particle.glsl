@@ -6,6 +6,7 @@
 @queue 3100
 @depth [_ZTest] off
 @cull off
+@offset -1 -2 // Ripples lie exactly on their surface.
 varying vec2 uv;
 varying vec4 tint;
 @vertex

@@ -35,6 +35,7 @@ void StartVideo(bool offscreen) {
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     // Checked first because SDL's probing prints complaints of its own.
     if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw WindowError(noDisplay);
+    if (!driverChosen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("no display could be opened: ") + SDL_GetError());
     // SDL falls back to an invisible driver, where the game would seem to hang.
