@@ -1,0 +1,61 @@
+#include "actors/ObjectIdentifier.h"
+
+#include "actors/ImmovableBase.h"
+#include "actors/SelectableObject.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+
+namespace Tarvish::ObjectIdentifier {
+namespace {
+
+template <class T>
+const T* PartOf(const Node* object) {
+    return object ? object->Get<T>() : nullptr;
+}
+
+} // namespace
+
+bool IsTargetableEnemy(const Node* object, bool includePets) {
+    // TODO(pets): a pet counts only with `includePets`.
+    const auto* character = PartOf<CharacterBehavior>(object);
+    return character && object->Tag == "Enemy" && character->IsAlive();
+}
+
+bool IsTargetablePlayer(const Node* object) {
+    const auto* player = PartOf<PlayerBehavior>(object);
+    return player && object->Tag == "Player" && !player->IsLocalPlayer() && player->GetVisible();
+}
+
+bool IsDeadBody(const Node* object) {
+    const auto* character = PartOf<CharacterBehavior>(object);
+    return character && !character->IsAlive();
+}
+
+bool IsAlly(const Node* object) {
+    // TODO(combat): while players may fight each other, only one whom the other IsAlly accepts.
+    // TODO(pets): a pet counts as its master does.
+    return !GameManager::IsPrologueMode && PartOf<PlayerBehavior>(object);
+}
+
+bool IsAlly(const PlayerBehavior* player) {
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    if (!player || !local) return false;
+    // TODO(party): a member of the local player's party too.
+    // TODO(clans): and a member of an allied clan.
+    return player == local || (player->HasClan() && local->HasClan() && player->ClanId() == local->ClanId());
+}
+
+std::string GetEntityId(const Node* object) {
+    if (const auto* immovable = PartOf<ImmovableBase>(object)) return immovable->EntityId;
+    if (const auto* selectable = PartOf<SelectableObject>(object)) return selectable->EntityId;
+    const auto* character = PartOf<CharacterBehavior>(object);
+    return character ? character->EntityId : "";
+}
+
+int GetEntityType(const Node* object) {
+    if (const auto* immovable = PartOf<ImmovableBase>(object)) return immovable->EntityType;
+    const auto* character = PartOf<CharacterBehavior>(object);
+    return character ? character->EntityTypeId : 0;
+}
+
+} // namespace Tarvish::ObjectIdentifier

@@ -1,0 +1,28 @@
+// Tells what a node of the world is. Each test takes null too.
+#pragma once
+
+#include <string>
+
+namespace Tarvish {
+
+class Node;
+class PlayerBehavior;
+
+namespace ObjectIdentifier {
+
+/// A living creature that can be attacked.
+bool IsTargetableEnemy(const Node* object, bool includePets);
+/// Another player, who can be seen.
+bool IsTargetablePlayer(const Node* object);
+// TODO(pets): IsLocalPlayersPet.
+bool IsDeadBody(const Node* object);
+bool IsAlly(const Node* object);
+/// The local player, or one who sides with it.
+bool IsAlly(const PlayerBehavior* player);
+
+/// Empty, and 0, for what is no entity.
+std::string GetEntityId(const Node* object);
+int GetEntityType(const Node* object);
+
+} // namespace ObjectIdentifier
+} // namespace Tarvish

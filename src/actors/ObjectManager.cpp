@@ -1,0 +1,127 @@
+#include "actors/ObjectManager.h"
+
+#include "actors/model/BoneLookAtTarget.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "core/QUtility.h"
+#include "data/pets/Animals.h"
+#include "data/player/PlayerEntities.h"
+#include "net/Connections.h"
+#include "net/messages/Combat.h"
+#include "net/messages/Developer.h"
+#include "net/messages/Revival.h"
+#include "render/particles/ParticleManager.h"
+
+namespace Tarvish {
+namespace {
+
+using Network::PacketHeader;
+
+constexpr int FirstPlayerType = 1000, LastPlayerType = 2000, LastAnimalType = 3000;
+constexpr float DefaultBoundRadius = 1;
+
+} // namespace
+
+DEFINE_COMPONENT(ObjectManager);
+
+void ObjectManager::OnStart() {
+    Network::Connection& frontend = Connections::Frontend();
+    // TODO(animals): what no player takes goes to the animal manager, and a move after that to the pet manager.
+    frontend.On<Messages::Move>(this, [](const Messages::Move& move) { PlayerManager::Instance()->HandleMoveMsg(move); });
+    // TODO(structures): what no character takes goes to the structure manager, as does DisappearEntities.
+    frontend.On<Messages::DisappearEntity>(this, [](const Messages::DisappearEntity& record) {
+        PlayerManager::Instance()->HandleDisappearMsg(record.EntityId);
+    });
+    RegisterSurvivalHandlers();
+    frontend.On<Messages::BattleLog>(this, [] {});
+    frontend.On<Messages::LivingLog>(this, [] {});
+    frontend.On<Messages::CombatInteraction>(this, &ObjectManager::OnCombatInteraction);
+    frontend.RegisterRelayHandler<Messages::ParticleEffect>(this, &ObjectManager::OnParticleEffect);
+    frontend.On<Messages::EntityRevived>(
+        this, [this](const Messages::EntityRevived& record) { SetEntityAlive(record.At, record.EntityId, true); });
+    frontend.On<Messages::EntityDied>(
+        this, [this](const Messages::EntityDied& record) { SetEntityAlive(record.At, record.EntityId, false); });
+}
+
+void ObjectManager::RegisterSurvivalHandlers() {
+    Network::Connection& frontend = Connections::Frontend();
+    frontend.On<Messages::Survival>(this, [this](const Messages::Survival& survival, const PacketHeader& header) {
+        ApplyAt(header.Time, survival.EntityId, [survival](CharacterBehavior& character) {
+            character.SetSurvivalGauge(survival.Life.value_or(Gauge()), survival.Gauges);
+        });
+    });
+    frontend.On<Messages::SurvivalUpdated>(
+        this, [this](const Messages::SurvivalUpdated& update, const PacketHeader& header) {
+            ApplyAt(header.Time, update.EntityId,
+                    [update](CharacterBehavior& character) { character.UpdateSurvivalGauges(update); });
+        });
+}
+
+// When the buffered clock gets there, so that it goes with what the character is seen to do.
+void ObjectManager::ApplyAt(double serverTime, const std::string& entityId,
+                            std::function<void(CharacterBehavior&)> apply) {
+    const Ref<CharacterBehavior> character = FindCharacter(entityId);
+    if (!character) return;
+    const auto applyIfStillThere = [character, apply = std::move(apply)] {
+        if (character) apply(*character);
+    };
+    const double wait = std::max(serverTime - Connections::Frontend().GetBufferedServerTime(), 0.0);
+    QUtility::DelayedCall(this, applyIfStillThere, static_cast<float>(wait));
+}
+
+void ObjectManager::SetEntityAlive(double at, const std::string& entityId, bool alive) {
+    const Network::Connection& frontend = Connections::Frontend();
+    const double now =
+        entityId == GameManager::PlayerId ? frontend.GetPredictedServerTime() : frontend.GetBufferedServerTime();
+    const auto apply = [entityId, alive] {
+        // TODO(structures): the death of a structure marks it as destroyed.
+        if (CharacterBehavior* character = FindCharacter(entityId)) character->SetAlive(alive);
+    };
+    QUtility::DelayedCall(this, apply, static_cast<float>(at - now));
+}
+
+void ObjectManager::OnCombatInteraction(const Messages::CombatInteraction& interaction) {
+    if (interaction.Details.contains("look_at")) {
+        const Node* looker = FindObject(interaction.EntityId);
+        if (auto* head = looker ? looker->Get<BoneLookAtTarget>() : nullptr)
+            head->SetLookTarget(FindObject(interaction.TargetId), true);
+    }
+    // TODO(animals): "status" sets the animal's Status at the header's time, or -1 when it is aimed at another player;
+    // "notice_attack", in milliseconds, goes to its AttackNotice.
+}
+
+void ObjectManager::OnParticleEffect(const Messages::ParticleEffect& effect) {
+    Node* object = FindObject(effect.EntityId);
+    if (!object) return;
+    const auto* player = object->Get<PlayerBehavior>();
+    if (!player || player->GetVisible()) ParticleManager::Emit(object, effect.Path, effect.Bone, effect.Follow);
+}
+
+void ObjectManager::PlayParticle(std::string entityId, std::string path, std::string bone, bool follow) {
+    Connections::Frontend().Send(
+        Messages::ParticleEffect{std::move(entityId), std::move(path), std::move(bone), follow});
+}
+
+CharacterBehavior* ObjectManager::FindCharacter(const std::string& entityId) {
+    if (entityId.empty() || !PlayerManager::HasInstance()) return nullptr;
+    // TODO(animals): else the animal of that id, else the body of that pet.
+    return PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId);
+}
+
+Node* ObjectManager::FindObject(const std::string& entityId) {
+    // TODO(structures): else the structure of that id.
+    const CharacterBehavior* character = FindCharacter(entityId);
+    return character ? character->GetNode() : nullptr;
+}
+
+float ObjectManager::GetBoundRadius(int entityType) {
+    if (entityType >= FirstPlayerType && entityType <= LastPlayerType)
+        return Yaml::PlayerEntities::Instance()->player.bound_radius;
+    const bool isAnimal = entityType > LastPlayerType && entityType <= LastAnimalType;
+    if (const auto* animal = isAnimal ? Yaml::AnimalYaml::Get(entityType) : nullptr) return animal->BoundRadius;
+    // TODO(building): from 6000 to 10000, the BoundRadius of the recipe container's blueprint.
+    return DefaultBoundRadius;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,45 @@
+// Finds any entity by its id, and routes the records that may be about an entity of any kind to its own manager.
+#pragma once
+
+#include "core/Singleton.h"
+
+#include <string>
+
+namespace Tarvish {
+
+namespace Messages {
+struct CombatInteraction;
+struct ParticleEffect;
+} // namespace Messages
+
+class Artifact;
+class CharacterBehavior;
+
+class ObjectManager : public Singleton<ObjectManager> {
+    COMPONENT(ObjectManager, Singleton)
+
+public:
+    // Null for none.
+    /// A player, an animal or a pet.
+    static CharacterBehavior* FindCharacter(const std::string& entityId);
+    /// The node of a character or a structure.
+    static Node* FindObject(const std::string& entityId);
+    // TODO(structures): FindArtifact.
+    // TODO(vehicles): FindVehicle, among a structure's children or on a pet.
+
+    /// 1 for a type that the tables do not know.
+    static float GetBoundRadius(int entityType);
+    /// Asks the server to show everyone an effect on the entity. The bone may be empty.
+    static void PlayParticle(std::string entityId, std::string path, std::string bone, bool follow);
+    /// Takes effect when the entity's own clock reaches the server time `at`.
+    void SetEntityAlive(double at, const std::string& entityId, bool alive);
+
+private:
+    void OnStart() override;
+    void RegisterSurvivalHandlers();
+    void ApplyAt(double serverTime, const std::string& entityId, std::function<void(CharacterBehavior&)> apply);
+    void OnCombatInteraction(const Messages::CombatInteraction& interaction);
+    void OnParticleEffect(const Messages::ParticleEffect& effect);
+};
+
+} // namespace Tarvish

@@ -1,0 +1,37 @@
+// Where the local player wants to go, and which way it wants to face.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/scene/Node.h"
+
+namespace Tarvish {
+
+enum class MoveType { Stop, MoveInDirection, MoveToPosition, MoveToTarget };
+
+struct MoveParam {
+    Tarvish::MoveType MoveType = MoveType::Stop;
+    /// How near counts as there.
+    float DistanceThreshold = 0;
+    Vector3 TargetPos;
+    /// Its length scales the speed.
+    Vector3 MovingDir;
+    Ref<Node> TargetObj;
+    Callback<> OnComplete;
+    /// `OnComplete` is also called when the walk is given up.
+    bool CompleteIfBlocked = false;
+
+    /// Whether the walk has an end.
+    bool HasGoal() const { return MoveType == MoveType::MoveToPosition || MoveType == MoveType::MoveToTarget; }
+};
+
+enum class YawType { None, TargetYaw, TargetPosition };
+
+struct YawParam {
+    Tarvish::YawType YawType = YawType::None;
+    float TargetYaw = 0;
+    Vector3 TargetPosition;
+    /// At once, and not at the turning speed.
+    bool IsSnapYaw = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,309 @@
+#include "actors/control/PlayerController.h"
+
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/LocalMoveNavigator.h"
+#include "actors/control/LocalMoveOperator.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "audio/AmbientSoundManager.h"
+#include "audio/SoundManager.h"
+#include "core/maths/Maths.h"
+#include "engine/audio/Audio.h"
+#include "engine/window/Screen.h"
+#include "logic/input/InputSystem.h"
+#include "logic/input/TouchEvent.h"
+#include "render/camera/MainCamera.h"
+#include "render/particles/ParticleManager.h"
+#include "world/environment/OccluderVisibleManager.h"
+#include "world/terrain/TerrainBase.h"
+
+namespace Tarvish {
+namespace {
+
+using BodyPart = Shared::Battle::BodyPart;
+
+/// In degrees.
+constexpr float SimilarDirectionAngle = 10;
+constexpr float LeastDragThreshold = 32;
+constexpr float DragThresholdInches = 0.1f;
+constexpr float MoveCursorScaleOnPC = 0.5f;
+
+} // namespace
+
+DEFINE_COMPONENT(PlayerController, _bushMoveSpeedRatioTiny, _bushMoveSpeedRatioSmall, _bushMoveSpeedRatioMedium,
+                 _bushMoveSpeedRatioLarge, _roadMoveSpeedRatio, _dieParticleType, _moveCursorParticle, _dragThreshold);
+
+PlayerController::PlayerController() = default;
+PlayerController::~PlayerController() = default;
+
+PlayerBehavior& PlayerController::Player() {
+    return *Ref<PlayerBehavior>(PlayerBehavior::LocalPlayer());
+}
+
+LocalMoveOperator& PlayerController::MoveOperator() {
+    return *Instance()->_localMoveOperator;
+}
+
+LocalMotionUpdater& PlayerController::MotionUpdater() {
+    return *Instance()->_localMotionUpdater;
+}
+
+// Life cycle
+
+void PlayerController::OnAwake() {
+    if (!Used) return;
+    ParticleManager::Cache(_dieParticleType);
+    CreateProvisionalPlayer();
+    CreateMovement();
+    if (!GameManager::IsPrologueMode) TerrainBase::Instance()->OnReady({this, [] { Player().CheckCurrentTile(true); }});
+
+    const auto walkOn = [this](InputCommand command, bool showMoveCursor) {
+        InputSystem::Instance()->On(command, this, [this, showMoveCursor](const InputCommandMessage& message) {
+            ProcessInputPickingMove(message, showMoveCursor);
+        });
+    };
+    walkOn(InputCommand::MoveToPositionByDragging, false);
+    if (Platform::Instance().UsePCUI()) walkOn(InputCommand::MoveToPosition, true);
+
+    if (const auto* listener = Scene::Find<SoundListener>()) SoundManager::SetListenerObject(listener->GetNode());
+}
+
+// It stands in until the server announces the real one, which takes over its subscribers.
+void PlayerController::CreateProvisionalPlayer() {
+    PlayerBehavior& player =
+        *PlayerManager::MakePlayerObject(false, {}, GameManager::PlayerId, PlayerBehavior::DefaultMotion, false);
+    player.GetNode()->Name = "Player";
+    PlayerBehavior::SetLocalPlayer(&player);
+
+    const auto refreshMotion = [this] { _localMotionUpdater->ConditionChanged(); };
+    player.Revived.Add(this, &PlayerController::Player_Revived);
+    player.Died.Add(this, &PlayerController::Player_Died);
+    player.TileChanged.Add(this, &PlayerController::Player_TileChanged);
+    player.MotionConditionChanged.Add(this, refreshMotion);
+    // Without a life gauge it has no clips of its own, and the gauge comes a moment after the character.
+    player.SurvivalGaugeInitialized.Add(this, refreshMotion);
+}
+
+void PlayerController::CreateMovement() {
+    _localMoveNavigator = std::make_unique<LocalMoveNavigator>();
+    _localMoveOperator = std::make_unique<LocalMoveOperator>();
+    ReplaceMotionUpdater();
+
+    LocalMoveNavigator* navigator = _localMoveNavigator.get();
+    _localMoveOperator->MovingBlocked.Add(navigator, &LocalMoveNavigator::MoveOperator_MovingBlocked);
+    _localMoveOperator->TargetYawReached.Add(navigator, &LocalMoveNavigator::MoveOperator_TargetYawReached);
+    _localMoveOperator->CollisionSlideOccurred.Add(navigator, &LocalMoveNavigator::MoveOperator_CollisionSlideOccurred);
+}
+
+void PlayerController::ReplaceMotionUpdater() {
+    _localMotionUpdater = std::make_unique<LocalMotionUpdater>();
+    _localMotionUpdater->IsBattleStand.Changed.Add(this, &PlayerController::RefreshPlayerOutline);
+    _localMoveOperator->SetMotionUpdater(*_localMotionUpdater);
+}
+
+void PlayerController::OnStart() {
+    ParticleManager::Cache(_moveCursorParticle);
+    InputSystem::Instance()->On(InputCommand::Move, this, &PlayerController::InputMoved);
+    InputSystem::Instance()->MoveLocked.Add(this, &PlayerController::StopMove);
+    SubscribeActions();
+    GameManager::Instance()->PreReconnect.Add(this, &PlayerController::ReplaceMotionUpdater);
+    GameManager::Leaving.Add(this, [this] { _localMoveOperator->SendPendingMovement(); });
+    // TODO(inventory): StopMove on the inventory system's UseItemStarted.
+    _occluded.Changed.Add(this, &PlayerController::RefreshPlayerOutline);
+}
+
+void PlayerController::OnUpdate() {
+    if (!GameManager::IsPrologueMode && !TerrainBase::IsPlayerInitialized()) return;
+
+    if (std::exchange(_stopMoveReserved, false)) {
+        _localMoveNavigator->Stop();
+        _manualMoveAllowed = false;
+    } else {
+        ProcessInputDirectionalMove();
+    }
+    _localMoveNavigator->UpdateTargetPosition(_localMoveOperator->LastSentPosition());
+    _localMoveOperator->ProcessLocalPlayerMovements(_localMoveNavigator->GetMoveParam(),
+                                                    _localMoveNavigator->GetYawParam());
+    CheckPickingMoveEnded();
+
+    CheckOcclusion();
+    // What follows the player, such as fog and the listener, hangs on this node.
+    GetNode()->SetPosition(Player().GetBodyPartTransform(BodyPart::Body)->Position());
+}
+
+// Input
+
+void PlayerController::InputMoved(const InputCommandMessage& message) {
+    if (Player().IsAlive()) _manualMoveDir = message.MoveDirection;
+}
+
+void PlayerController::ProcessInputDirectionalMove() {
+    const InputSystem& input = *InputSystem::Instance();
+    const Vector3 asked = std::exchange(_manualMoveDir, {});
+    const Vector3 direction = input.MovedByManual() ? asked : Vector3();
+    if (direction == Vector3() || input.MoveLock()) {
+        _lastMoveDir.reset();
+        if (direction != Vector3()) TryMoveWhenLocked.Raise();
+        return EndDirectionalMove();
+    }
+
+    if (_ignoreSimilarMoveDir) {
+        if (_lastMoveDir && Maths::CheckWithinAngle({}, *_lastMoveDir, direction, SimilarDirectionAngle))
+            return EndDirectionalMove();
+        _ignoreSimilarMoveDir = false;
+        _manualMoveAllowed = true;
+    }
+    if (!std::exchange(_manualDirectionalMove, true)) {
+        MoveStarted.Raise();
+        _manualMoveAllowed = true;
+        _manualPickingMove = false;
+    }
+    if (!_manualMoveAllowed) return;
+    _localMoveNavigator->MoveInDirection(direction);
+    _lastMoveDir = direction;
+}
+
+void PlayerController::EndDirectionalMove() {
+    if (!std::exchange(_manualDirectionalMove, false)) return;
+    MoveEnded.Raise();
+    _localMoveNavigator->Stop();
+}
+
+void PlayerController::ProcessInputPickingMove(const InputCommandMessage& message, bool showMoveCursor) {
+    const InputSystem& input = *InputSystem::Instance();
+    const TouchEvent* touch = message.PickingTouchEvent;
+    if (touch && (touch->IsTesselTouched || touch->IsTesselPressed || touch->IsObjectPressed)) return;
+    if (input.DrawMode() && message.MouseButton == KeyCode::Mouse0) return;
+    if (!Player().IsAlive() || (_manualDirectionalMove && !input.MovedByManual())) return;
+    if (input.MoveLock()) return TryMoveWhenLocked.Raise();
+
+    if (!std::exchange(_manualPickingMove, true)) {
+        MoveStarted.Raise();
+        _manualMoveAllowed = true;
+    }
+    MoveToPosition(message.PickingRay, {}, DefaultArrivalDistance, false, showMoveCursor);
+}
+
+// It may have arrived, been blocked or been stopped; the stick taking over is no end of walking.
+void PlayerController::CheckPickingMoveEnded() {
+    if (!_manualPickingMove || _localMoveNavigator->GetMoveParam().HasGoal()) return;
+    _manualPickingMove = false;
+    if (!_manualDirectionalMove) MoveEnded.Raise();
+}
+
+float PlayerController::DragThreshold() {
+    if (_dragThreshold <= 0) _dragThreshold = std::max(LeastDragThreshold, Screen::Dpi() * DragThresholdInches);
+    return _dragThreshold;
+}
+
+// Steering
+
+// A new goal overrules a stop that was asked for before it.
+LocalMoveNavigator& PlayerController::Steer() {
+    _stopMoveReserved = false;
+    return *_localMoveNavigator;
+}
+
+void PlayerController::MoveToPosition(Vector3 position, Callback<> onComplete, float distance, bool completeIfBlocked,
+                                      bool showMoveCursor) {
+    Steer().MoveToPosition(position, std::move(onComplete), distance, completeIfBlocked);
+    if (showMoveCursor) ShowMoveCursor(position);
+}
+
+void PlayerController::MoveToPosition(const Ray& ray, Callback<> onComplete, float distance, bool completeIfBlocked,
+                                      bool showMoveCursor) {
+    MoveToPosition(MainCamera::RayToWorldPos(ray), std::move(onComplete), distance, completeIfBlocked, showMoveCursor);
+}
+
+void PlayerController::MoveToTarget(Node* target, Callback<> onComplete, float distance, bool completeIfBlocked) {
+    Steer().MoveToTarget(target, std::move(onComplete), distance, completeIfBlocked);
+}
+
+void PlayerController::RotateToObject(const Node* target, bool snap) {
+    Steer().RotateToObject(target, snap);
+}
+
+void PlayerController::RotateToPosition(Vector3 position, bool snap) {
+    Steer().RotateToPosition(position, snap);
+}
+
+void PlayerController::TurnToYaw(float yaw, bool snap) {
+    Steer().SetTargetYaw(yaw, snap);
+}
+
+void PlayerController::IgnoreSimilarMoveDirection() {
+    StopMove();
+    _ignoreSimilarMoveDir = true;
+}
+
+void PlayerController::ShowMoveCursor(Vector3 position) const {
+    const float scale = Platform::Instance().UsePCUI() ? MoveCursorScaleOnPC : 1;
+    ParticleManager::Emit(_moveCursorParticle, position, {}, Vector3(scale));
+}
+
+void PlayerController::UpdateLastSentTransform(Vector3 position, float height, float yaw, std::uint8_t floor) {
+    _localMoveOperator->UpdateLastSent(position, height, yaw, floor);
+}
+
+void PlayerController::SetCutScenePlayMode(bool on) {
+    _isCutScenPlayMode = on;
+    InputSystem::Instance()->SetMoveLock(on);
+}
+
+// Pace
+
+float PlayerController::MoveSpeed() const {
+    // TODO(combat): in combat mode, the record's BattleSpeed.
+    float speed = _baseMoveSpeed ? static_cast<float>(_baseMoveSpeed->NormalSpeed) : DefaultMoveSpeed;
+    // TODO(vehicles): while riding outside the prologue, the driver's move speed.
+    if (!GameManager::IsPrologueMode && !Player().IsRiding() && Player().IsTired()) speed = MoveSpeedTired;
+    return speed * CheatMoveSpeedMultiply;
+}
+
+float PlayerController::GetCurrentMoveSpeed() const {
+    const Vector3 worldPos = Terrain::Util::ClientPositionToWorldPosition(Player().CurrentPosition());
+    return MoveSpeed() * WaterRetardingSpeedRatio * GetTileMoveSpeedRatio(worldPos);
+}
+
+float PlayerController::GetTileMoveSpeedRatio(Vector3 worldPos) const {
+    if (Player().IsRiding() || !TerrainBase::HasInstance()) return 1;
+    using enum TerrainBase::TileMoveType;
+    const TerrainBase::TileMoveType type = TerrainBase::Instance()->GetTileMoveType(worldPos);
+    if (type != Road && Player().HasAnimTag(PlayerAnimationClipTag::BushResist)) return 1;
+    switch (type) {
+    case Road: return _roadMoveSpeedRatio;
+    case Tiny: return _bushMoveSpeedRatioTiny;
+    case Small: return _bushMoveSpeedRatioSmall;
+    case Medium: return _bushMoveSpeedRatioMedium;
+    case Large: return _bushMoveSpeedRatioLarge;
+    default: return 1;
+    }
+}
+
+float PlayerController::RotateSpeed() const {
+    // TODO(vehicles): while riding, the driver's rotate speed.
+    return _rotateSpeed;
+}
+
+// Surroundings
+
+void PlayerController::CheckOcclusion() {
+    if (IgnoreOcclusionCheck || !OccluderVisibleManager::HasInstance()) return;
+    OccluderVisibleManager& occluders = *OccluderVisibleManager::Instance();
+    occluders.PushRayCastPosition(Player().GetBodyPartTransform(BodyPart::Head)->Position());
+    _occluded = occluders.IsOccluded();
+}
+
+void PlayerController::RefreshPlayerOutline() {
+    Player().Select(_localMotionUpdater->IsBattleStand.Value() || _occluded.Value(), Colors::White, 1);
+}
+
+void PlayerController::Player_TileChanged() {
+    if (!AmbientSoundManager::HasInstance()) return;
+    AmbientSoundManager::Instance()->SetBiome(Player().GetBiome());
+    AmbientSoundManager::Instance()->SetFlowAudio(Player().CurrentPosition());
+}
+
+} // namespace Tarvish

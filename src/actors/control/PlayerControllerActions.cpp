@@ -1,0 +1,137 @@
+// What the local player does by itself, other than walking and the use of items and objects.
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/LocalMoveOperator.h"
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/WorldLineRenderer.h"
+#include "app/GameManager.h"
+#include "core/maths/Maths.h"
+#include "core/text/L10N.h"
+#include "data/constants/Constants.h"
+#include "logic/input/InputSystem.h"
+#include "net/Connections.h"
+#include "net/messages/Emotions.h"
+#include "net/messages/Revival.h"
+#include "render/particles/ParticleManager.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
+#include "ui/framework/screens/UIManager.h"
+#include "world/terrain/TerrainBase.h"
+
+namespace Tarvish {
+namespace {
+
+using TeleportType = PlayerController::TeleportType;
+
+void PlayInsteadOfAll(std::string motion) {
+    PlayerController::MotionUpdater().ClearReservedMotions();
+    PlayerController::MotionUpdater().Motion(std::move(motion), {.ForceTransition = true});
+}
+
+void PlayArrival(TeleportType type) {
+    using enum TeleportType;
+    if (type == Returning || type == Warp || type == WarpBack || type == Visit) PlayInsteadOfAll("Warp_End");
+}
+
+/// The dead see the world as by night.
+void SetNightEffectMin(float strength) {
+    if (CustomColorCorrectionEffect::HasInstance()) CustomColorCorrectionEffect::Instance()->NightEffectMin = strength;
+}
+
+void InputDrawed(const InputCommandMessage& message) {
+    Connections::Frontend().Send(
+        Messages::PlayerDrawLine{.PlayerId = GameManager::PlayerId, .DrawCommands = *message.DrawLineBuffer});
+}
+
+} // namespace
+
+void PlayerController::SubscribeActions() {
+    InputSystem& input = *InputSystem::Instance();
+    input.On(InputCommand::PlayerJump, this, [this] {
+        if (CanTryJump()) TryJump();
+    });
+    // TODO(vehicles): on Mount, if the driver has a vehicle, the interaction Dismount while riding and else Mount.
+    input.On(InputCommand::Draw, this, InputDrawed);
+    input.Draw.DrawLineSegmentAdded.Add(this, [] { Player().GetWorldLineRenderer().AddLineSegment(); });
+    input.Draw.DrawLinePointAdded.Add(this, [](Vector3 point) { Player().GetWorldLineRenderer().AddLinePoint(point); });
+}
+
+// Teleports
+
+void PlayerController::Teleport(Vector3 position, std::uint8_t floor, TeleportType type, bool instance) {
+    const Callback<> move{this, [this, position, floor] { _localMoveOperator->Teleport(position, floor); }};
+    // TODO(loading curtain): unless `instance` or a curtain is up, move behind the teleport curtain, and PlayArrival
+    move();
+    if (!instance) PlayArrival(type);
+    MoveEnded.Raise();
+}
+
+void PlayerController::SnapToTarget(const Node& target) {
+    TurnToYaw(std::trunc(Maths::CalcYaw(target)), true);
+    Teleport(target.Position(), Player().Floor, TeleportType::Unknown, true);
+}
+
+bool PlayerController::IsMovablePosition(Vector3 clientPos) const {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const float depth = terrain.GetTileDepth(Terrain::Util::ClientPositionToTilePosition(clientPos));
+    return !terrain.IsCollidableMasked(Terrain::Util::ClientPositionToWorldPosition(clientPos)) &&
+           !TerrainWater::IsTooDeepToSwim(depth, Player().SwimmableDepthRatio());
+}
+
+// The dash
+
+bool PlayerController::CanTryJump() const {
+    // TODO(combat): not in combat mode.
+    const PlayerBehavior& player = Player();
+    return !GameManager::IsPrologueMode && _manualDirectionalMove && player.IsMoving.Value() && player.IsAlive() &&
+           !LocalMotionUpdater::IsInWater() && !player.IsRiding() && !player.IsTired();
+}
+
+void PlayerController::TryJump() {
+    const PlayerAnimationClipInfo* clip = _localMotionUpdater->CurrentClipInfo();
+    if (clip && clip->HasAnimTag(PlayerAnimationClipTag::Irrevocable)) return;
+    const Gauge& stamina = Player().Stamina();
+    if (stamina.IsNone() || stamina.Get() < static_cast<float>(Yaml::Constants::Instance()->Dash.Stamina))
+        return UIManager::SystemMsg(L10N::T::_("스태미나가 부족합니다."));
+    _localMotionUpdater->Motion("Jump");
+    Connections::Frontend().Send(Messages::Dashed{});
+}
+
+// Life and death
+
+void PlayerController::PrepareCPR(const CharacterBehavior& target) {
+    if (const Vector3 side = target.GetSidePos(true); IsMovablePosition(side))
+        Teleport(side, TeleportType::Unknown, true);
+    TurnToYaw(Maths::CalcYawWithTarget(target.InteractionPosition(), Player().CurrentPosition()), true);
+    _localMotionUpdater->Motion("Barehand_CPR");
+}
+
+void PlayerController::ResurrectionRequest(std::optional<Point2> warpholeTile) {
+    Connections::Frontend().Send(Messages::Revive{warpholeTile});
+}
+
+void PlayerController::RequestReviveImmediately(std::optional<std::string> voucherId) {
+    Connections::Frontend().Send(Messages::ReviveImmediately{std::move(voucherId)});
+}
+
+void PlayerController::Player_Died() {
+    ParticleManager::Stop(_dieParticleId);
+    SetNightEffectMin(1);
+    _dieParticleId = ParticleManager::Emit(_dieParticleType, Player().CurrentPosition());
+    StopMove();
+    // TODO(vehicles): a rider dismounts first, and falls when that has finished.
+    PlayInsteadOfAll("Die");
+}
+
+void PlayerController::Player_Revived() {
+    // TODO(message box): hide it
+    SetNightEffectMin(0);
+    _localMotionUpdater->RefreshMotion({}, true, true);
+    ParticleManager::Stop(std::exchange(_dieParticleId, ParticleManager::InvalidId));
+}
+
+void PlayerController::Sleep(bool sleep) {
+    Player().SetOutlineEnabled(!sleep);
+    _localMotionUpdater->SetIsSleep(sleep);
+}
+
+} // namespace Tarvish
