@@ -103,7 +103,15 @@ void GameManager::OnDisable() {
     Offline::Server::EndServer();
 }
 
+void GameManager::SendLastWords() {
+    if (!Connections::Frontend().Connected()) return;
+    Leaving.Raise();
+    Connections::Frontend().Flush();
+    Offline::Server::Process();
+}
+
 void GameManager::OnQuit() {
+    SendLastWords();
     IsSceneClosing = true;
     Quitted.Raise();
 }

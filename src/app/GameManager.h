@@ -72,6 +72,8 @@ public:
     /// A new session's systems exist.
     static inline Event<> Started;
     static inline Event<> Quitted;
+    /// The client is about to hang up on the game server: what is sent now still gets there.
+    static inline Event<> Leaving;
 
     // These lose their subscribers at the start of every session.
     Event<> MainSceneLoaded;
@@ -128,6 +130,7 @@ private:
 
     void OnSceneLoaded();
     void OnQuit();
+    static void SendLastWords();
     void RegisterDefaultHandlers();
 
     void OnError(const Messages::Error& error);

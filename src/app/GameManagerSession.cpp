@@ -185,6 +185,7 @@ void GameManager::GiveUpReconnecting(const std::string& reason) {
 }
 
 void GameManager::MoveToTitle() {
+    SendLastWords();
     // On the title, a closed connection is no reason to leave; so there the way is taken here.
     const bool closingLeads = Connections::Frontend().Connected() && !IsTitleScene();
     _forceMoveToTitle = closingLeads;

@@ -82,8 +82,12 @@ void Connection::Process() {
     ReceiveFrames();
     ProcessPacketQueue();
     ProcessRelayedQueue();
-    if (Connected() && !_willBeClosed) _stream->Flush();
+    Flush();
     if (_established && (_willBeClosed || !Connected())) Close();
+}
+
+void Connection::Flush() {
+    if (Connected() && !_willBeClosed) _stream->Flush();
 }
 
 void Connection::CheckConnectionSucceed() {

@@ -55,6 +55,8 @@ public:
 
     /// Once a frame: receives, dispatches, delivers what is due and sends.
     void Process();
+    /// Sends what is waiting now, and not with the next Process.
+    void Flush();
     void MaybeSendKeepalive();
 
     /// The registrar is empty when no reply can come: `noReply`, no connection, or a record that could not be written.

@@ -28,4 +28,14 @@ const PlayerRootMotionPath* PlayerAnimationClipInfo::GetPath(bool isMale) const 
     return Collections::TryGet(Path, isMale ? 0 : 1);
 }
 
+Vector3 PlayerAnimationClipInfo::GetRootMotion(bool isMale, float beginTime, float endTime) const {
+    const PlayerRootMotionPath* path = GetPath(isMale);
+    if (!path || Length <= 0) return {};
+    const auto travelledBy = [&](float time) {
+        const float laps = IsLoop ? std::floor(time / Length) : 0;
+        return path->GetDelta(0, Length) * laps + path->GetDelta(0, std::clamp(time - laps * Length, 0.0f, Length));
+    };
+    return travelledBy(endTime) - travelledBy(beginTime);
+}
+
 } // namespace Tarvish

@@ -48,6 +48,8 @@ struct PlayerAnimationClipInfo {
     /// Whether it has any of the given tags.
     bool HasAnimTag(PlayerAnimationClipTag tag) const { return (Tag & tag) != PlayerAnimationClipTag::Default; }
     const PlayerRootMotionPath* GetPath(bool isMale) const;
+    /// How far the clip carries a character between two playing times, which in a loop go on growing.
+    Vector3 GetRootMotion(bool isMale, float beginTime, float endTime) const;
 };
 
 } // namespace Tarvish

@@ -30,10 +30,9 @@ std::optional<Vector3> TryParseRootMotionDelta(const PlayerAnimationClipInfo* cl
     if (!clip || !clip->HasAnimTag(PlayerAnimationClipTag::RootMotion)) return std::nullopt;
     const AnimationState* state = Player().Anim()->State(Player().MotionPrefix() + clip->Clip);
     if (!state) return std::nullopt;
-    const PlayerRootMotionPath* path = clip->GetPath(Player().IsMale());
-    if (!path || !state->Enabled) return Vector3();
+    if (!state->Enabled) return Vector3();
     // The animation advances after the updates, so this is the stretch that the frame is about to show.
-    return clip->GetRootMotion(*path, state->Time, state->Time + Time::Delta() * state->Speed);
+    return clip->GetRootMotion(Player().IsMale(), state->Time, state->Time + Time::Delta() * state->Speed);
 }
 
 bool IsOnLoadedGround(Vector3 position) {

@@ -1,5 +1,6 @@
 #include "actors/player/PlayerBehavior.h"
 
+#include "actors/control/PlayerController.h"
 #include "actors/animation/events/AnimationEventController.h"
 #include "actors/character/Rider.h"
 #include "actors/character/RootMotionMovable.h"
@@ -90,6 +91,7 @@ void PlayerBehavior::OnAwake() {
     _ripples.push_back(std::make_unique<WaterRipple>("Particle/FX_WaterRipple_standing_01.prefab", false));
 
     WaterDepthLevel.Changed.Add(this, &PlayerBehavior::OnMotionConditionChanged);
+    _pathMovable.MovementProcessed.Add(this, &PlayerBehavior::MovementProcessed);
     _heldEquipment.Changed.Add(this, &PlayerBehavior::OnEquipmentModelChanged);
     if (auto* events = node.Get<AnimationEventController>())
         events->AnimEventMotionChanged.Add(this, &PlayerBehavior::RefreshEquipmentModel);
@@ -134,7 +136,7 @@ void PlayerBehavior::OnStart() {
 void PlayerBehavior::OnUpdate() {
     if (IsPreview) return;
     if (!IsLocalPlayer()) ProcessDrawLines();
-    // TODO(movement): process the path playback, unless the controller is in cut-scene play mode.
+    if (!IsCutScenePlaying()) ProcessPath();
     UpdateVelocity();
     if (WillBeRendered()) ProcessWaterRipple();
     // TODO(projectiles): advance the projectiles.
@@ -157,6 +159,10 @@ void PlayerBehavior::OnLateUpdate() {
 
 void PlayerBehavior::OnDisable() {
     for (const auto& ripple : _ripples) ripple->Stop();
+}
+
+bool PlayerBehavior::IsCutScenePlaying() {
+    return PlayerController::HasInstance() && PlayerController::Instance()->CutScenePlayMode();
 }
 
 void PlayerBehavior::UpdateVelocity() {
@@ -270,9 +276,20 @@ void PlayerBehavior::TurnToYaw(float yaw, bool snap) {
 }
 
 double PlayerBehavior::GetMoveServerTime() const {
-    if (!GameManager::IsPrologueMode && IsLocalPlayer()) return Connections::Frontend().GetPredictedServerTime();
-    // TODO(movement): outside the prologue, less this player's own buffer time.
-    return CharacterBehavior::GetMoveServerTime();
+    if (GameManager::IsPrologueMode) return CharacterBehavior::GetMoveServerTime();
+    if (IsLocalPlayer()) return Connections::Frontend().GetPredictedServerTime();
+    return CharacterBehavior::GetMoveServerTime() - _playerBufferTime.BufferTime();
+}
+
+void PlayerBehavior::HandleMoveMsg(const Messages::Move& move) {
+    _playerBufferTime.MoveReceived(move, Connections::Frontend().GetBufferedServerTime());
+    _pathMovable.HandleMoveMsg(move);
+}
+
+void PlayerBehavior::ProcessPath() {
+    if (!_pathMovable.HasMovingPath()) return;
+    // The clock stands still within a frame, and a step that was recorded in this one is to be shown in it.
+    _pathMovable.Process(std::nextafter(GetMoveServerTime(), std::numeric_limits<double>::infinity()));
 }
 
 void PlayerBehavior::OnTileChanged(Point2, Point2 current) {

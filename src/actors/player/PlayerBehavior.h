@@ -4,6 +4,8 @@
 // instruments and props in PlayerBehaviorActivities.cpp.
 #pragma once
 
+#include "actors/movement/PlayerBufferTime.h"
+#include "actors/movement/PathMovable.h"
 #include "actors/animation/IMotionPlayable.h"
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/animation/PlayerAnimationCondition.h"
@@ -30,7 +32,6 @@ namespace Tarvish {
 
 namespace Messages {
 struct DrawLineBase;
-struct Movement;
 struct Musician;
 } // namespace Messages
 
@@ -121,6 +122,11 @@ public:
     void TurnToYaw(float yaw, bool snap) override;
     float ProcessWaterDepth(Vector3 position) override;
     double GetMoveServerTime() const override;
+    /// For another player's walk, which also sets the delay of its clock.
+    void HandleMoveMsg(const Messages::Move& move);
+    PathMovable& GetPathMovable() { return _pathMovable; }
+    /// Takes the place that its path gives it by now; it does so itself once a frame.
+    void ProcessPath();
     /// Null while its chunk is not loaded.
     TileObject* GetTileObject() const;
 
@@ -266,6 +272,7 @@ private:
 
     void TransferEvent(PlayerBehavior& old);
     void OnMotionConditionChanged() { MotionConditionChanged.Raise(); }
+    static bool IsCutScenePlaying();
     void UpdateVelocity();
     void ProcessWaterRipple();
     void ProcessDrawLines();
@@ -311,6 +318,8 @@ private:
     Ref<RidingStabilizer> _ridingStabilizer;
     BoneMergeable _boneMergeable{nullptr, nullptr, nullptr};
 
+    PathMovable _pathMovable{*this};
+    PlayerBufferTime _playerBufferTime;
     bool _isIndoor = false;
     std::optional<double> _prevMoveTime;
     Vector3 _prevPosition;

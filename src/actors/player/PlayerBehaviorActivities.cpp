@@ -1,5 +1,9 @@
 // What a player's character does with vehicles, instruments and the props of structures.
 #include "actors/model/AnimatingModel.h"
+#include "ui/framework/screens/UIManager.h"
+#include "core/text/L10N.h"
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
 #include "actors/model/props/PlayerAttachedProp.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -79,8 +83,7 @@ void PlayerBehavior::BeginPerformanceMotion(const std::string& timbre, float sec
     // TODO(vehicles): dismount at once, when riding.
     if (IsRiding()) Connections::Frontend().Send(Messages::Unmount{});
     InputSystem::Instance()->MoveLockTimer(seconds);
-    // TODO(controller): ask the motion updater for the motion instead, for `seconds` and with a forced transition.
-    PlayMotionForcely(PerformanceMotionOf(timbre));
+    PlayerController::MotionUpdater().Motion(PerformanceMotionOf(timbre), {.Time = seconds, .ForceTransition = true});
 }
 
 bool PlayerBehavior::IsPlayingMusic() const {
@@ -92,8 +95,8 @@ void PlayerBehavior::StopMusic() {
     const auto performance = std::exchange(_performance, std::nullopt);
     // TODO(music): stop its playback.
     if (!performance || !IsLocalPlayer()) return;
-    // TODO(controller): clear the motion updater's reservations and ask it for "Stand" instead.
-    PlayStateForcely("Stand");
+    PlayerController::MotionUpdater().ClearReservedMotions();
+    PlayerController::MotionUpdater().Motion("Stand");
     InputSystem::Instance()->SetMoveLock(false);
     if (Time::Now() > performance->EndsAt - CompletedWithinSeconds)
         UIManager::SystemMsg(L10N::T::_("만족스러운 연주였다."), MessageSeconds);

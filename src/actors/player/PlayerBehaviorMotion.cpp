@@ -86,7 +86,7 @@ void PlayerBehavior::LateMotionUpdate() {
     const auto request = std::exchange(_playClipArgument, std::nullopt);
     if (!request) return;
     _motionStarted = true;
-    // TODO(controller): drop the request in cut-scene play mode.
+    if (IsCutScenePlaying()) return;
     PlayAnim(request->Name, request->IsLoop, 0, request->PlaybackRate, request->TransitionTime);
     if (_ridingStabilizer) _ridingStabilizer->SetActive(request->StabilizesSpine);
 }

@@ -1,5 +1,6 @@
 #include "app/settings/SettingEffects.h"
 
+#include "actors/player/PlayerManager.h"
 #include "app/platform/DeviceInfo.h"
 #include "app/settings/LocaleChange.h"
 #include "audio/SoundManager.h"
@@ -89,7 +90,7 @@ const Effects<bool> BoolEffects = {
     {"vignette", [](bool value) { ScreenEffect::UseVignettingEffect = value; }},
     {"chromatic_aberration", ChangeChromaticAberration},
     {"visual_effect", Firefly::ChangeFireflyOption},
-    // TODO(players): "show_draw_line" sets PlayerManager::ShowDrawLine.
+    {"show_draw_line", [](bool value) { PlayerManager::ShowDrawLine = value; }},
     {"mouse_reversed", [](bool value) { InputSystem::IsMouseButtonReversed = value; }},
     // TODO(chat): "auto_translation" sets SocialSystem::AutoTranslation, "show_chat_bubble" ChatBubbleGroup::On,
     // "show_line_chat" LineChatWidget::On; "permit_conversation" sets the social option AllowOutlanderConversation.

@@ -1,5 +1,7 @@
 #include "render/camera/AccelerationChecker.h"
 
+#include "actors/control/LocalMoveOperator.h"
+#include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/Debug.h"
 #include "engine/app/Handset.h"
@@ -22,8 +24,7 @@ constexpr int FullShakeLevel = 10;
 std::optional<float> WalkingYaw() {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!player || !player->IsMoving) return std::nullopt;
-    // TODO(controller): the yaw that the move operator sent last, once it has sent one
-    return player->CurrentYaw();
+    return PlayerController::HasInstance() ? PlayerController::MoveOperator().LastSentYaw() : player->CurrentYaw();
 }
 
 } // namespace

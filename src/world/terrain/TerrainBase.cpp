@@ -1,5 +1,6 @@
 #include "world/terrain/TerrainBase.h"
 
+#include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
@@ -129,7 +130,11 @@ TerrainChunkBase* TerrainBase::LoadChunk(Point2 coord, std::shared_ptr<const Chu
 
 void TerrainBase::LoadAllChunks() {
     constexpr int MostChunks = 32;
-    // TODO(controller): teleport the local player to the corner of the island's middle tile first.
+    if (PlayerController::HasInstance()) {
+        const Vector3 middle = Util::TilePositionToClientPosition(Point2(TerrainMeta::TileCount / 2, TerrainMeta::TileCount / 2));
+        PlayerController::Instance()->Teleport(middle, PlayerController::TeleportType::Unknown, true);
+        PlayerPosition = middle;
+    }
     const int count = std::min(MostChunks, TerrainMeta::ChunkCount);
     for (int x = 1; x <= count; x += 3) {
         for (int y = 1; y <= count; y += 3)

@@ -1,5 +1,6 @@
 #include "actors/model/props/PlayerAttachedProp.h"
 
+#include "actors/control/PlayerController.h"
 #include "actors/model/AnimatingModel.h"
 #include "actors/model/Hierarchy.h"
 #include "actors/player/PlayerBehavior.h"
@@ -55,7 +56,8 @@ void PlayerAttachedProp::Detach(PlayerBehavior& player, bool snapToExit) {
     if (index < 0) return;
     Release(index);
     if (!snapToExit || !player.IsLocalPlayer()) return;
-    // TODO(controller): snap the local player onto QUtility::FindObjectByName(GetNode(), "Attachment_Exit"), if any.
+    if (const Node* exit = QUtility::FindObjectByName(GetNode(), "Attachment_Exit"))
+        PlayerController::Instance()->SnapToTarget(*exit);
 }
 
 void PlayerAttachedProp::OnLateUpdate() {

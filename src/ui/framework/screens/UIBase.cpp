@@ -1,5 +1,7 @@
 #include "ui/framework/screens/UIBase.h"
 
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
@@ -183,7 +185,8 @@ bool UIBase::Open() {
     if (_closeWhenPlayerMoveStart) Screens().CloseWhenPlayerMoves.emplace_back(this);
     UISound::PlayOpenGroup(_openCloseSound);
     PlayCloseSound = true;
-    // TODO(player motion): while the player stands, play _avatarMotion if there is one
+    if (PlayerController::HasInstance() && PlayerController::MotionUpdater().IsState("Stand"))
+        PlayerController::MotionUpdater().Motion(_avatarMotion);
     FadeIn(soft);
     LockOrientation(_isOpened);
     return true;
@@ -198,7 +201,7 @@ bool UIBase::Close() {
         SetVisible(true, StackKey);
 
     if (PlayCloseSound) UISound::PlayCloseGroup(_openCloseSound);
-    // TODO(player motion): RefreshMotion(_avatarMotion), not forced, keeping reservations
+    if (PlayerController::HasInstance()) PlayerController::MotionUpdater().RefreshMotion(_avatarMotion);
     LockOrientation(false);
     OnCloseSucceed.Raise();
     return true;

@@ -1,5 +1,6 @@
 #include "ui/framework/screens/UIManager.h"
 
+#include "actors/control/PlayerController.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/Debug.h"
@@ -78,7 +79,7 @@ void UIManager::OnAwake() {
     if (UIRoot* root = GetUIRoot()) root->GetNode()->GetOrAdd<UIRootAnchor>();
     CreateScreens();
     OnScreenResize();
-    // TODO(player controller): subscribe UIBase::OnPlayerMoveStart to MoveStarted
+    if (auto* controller = Scene::Find<PlayerController>()) controller->MoveStarted.Add(this, UIBase::OnPlayerMoveStart);
     ListenToServer();
     OrientationController::LockRotation(RotationLock::Loading);
     // TODO(loading curtain): wait with this until a visible curtain has closed
