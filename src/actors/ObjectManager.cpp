@@ -28,7 +28,8 @@ DEFINE_COMPONENT(ObjectManager);
 void ObjectManager::OnStart() {
     Network::Connection& frontend = Connections::Frontend();
     // TODO(animals): what no player takes goes to the animal manager, and a move after that to the pet manager.
-    frontend.On<Messages::Move>(this, [](const Messages::Move& move) { PlayerManager::Instance()->HandleMoveMsg(move); });
+    frontend.On<Messages::Move>(this,
+                                [](const Messages::Move& move) { PlayerManager::Instance()->HandleMoveMsg(move); });
     // TODO(structures): what no character takes goes to the structure manager, as does DisappearEntities.
     frontend.On<Messages::DisappearEntity>(this, [](const Messages::DisappearEntity& record) {
         PlayerManager::Instance()->HandleDisappearMsg(record.EntityId);

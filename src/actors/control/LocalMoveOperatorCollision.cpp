@@ -172,7 +172,8 @@ bool LocalMoveOperator::ProcessHeight(Step& step) {
     if (rise > FloorChangeHeight && floor + 1 < stories.value_or(0)) ++step.Floor;
     if (rise < -FloorChangeHeight && floor > 0) --step.Floor;
     step.Height = footing - Storey::BaseOf(step.Floor);
-    PlayerController::Instance()->WaterRetardingSpeedRatio = TerrainWater::GetRelativeSpeed(step.Floor == 0 ? depth : 0);
+    PlayerController::Instance()->WaterRetardingSpeedRatio =
+        TerrainWater::GetRelativeSpeed(step.Floor == 0 ? depth : 0);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "actors/player/PlayerBehavior.h"
 
-#include "actors/control/PlayerController.h"
 #include "actors/animation/events/AnimationEventController.h"
 #include "actors/character/Rider.h"
 #include "actors/character/RootMotionMovable.h"
+#include "actors/control/PlayerController.h"
 #include "actors/model/BoneFlinchingController.h"
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/model/JiggleBonesController.h"

@@ -4,8 +4,6 @@
 // instruments and props in PlayerBehaviorActivities.cpp.
 #pragma once
 
-#include "actors/movement/PlayerBufferTime.h"
-#include "actors/movement/PathMovable.h"
 #include "actors/animation/IMotionPlayable.h"
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/animation/PlayerAnimationCondition.h"
@@ -17,6 +15,8 @@
 #include "actors/model/costume/CharacterCostume.h"
 #include "actors/model/costume/HeldEquipment.h"
 #include "actors/model/costume/ICostumable.h"
+#include "actors/movement/PathMovable.h"
+#include "actors/movement/PlayerBufferTime.h"
 #include "actors/player/PlayerEquipment.h"
 #include "actors/portraits/PortraitArgument.h"
 #include "audio/SoundTypes.h"

@@ -1,9 +1,7 @@
 // What a player's character does with vehicles, instruments and the props of structures.
-#include "actors/model/AnimatingModel.h"
-#include "ui/framework/screens/UIManager.h"
-#include "core/text/L10N.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
+#include "actors/model/AnimatingModel.h"
 #include "actors/model/props/PlayerAttachedProp.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"

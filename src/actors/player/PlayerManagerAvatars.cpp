@@ -10,6 +10,7 @@
 #include "core/formatting/Format.h"
 #include "core/maths/Maths.h"
 #include "core/shared/Player.h"
+#include "core/text/Strings.h"
 #include "data/player/Accessories.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Log.h"
@@ -38,7 +39,8 @@ PlayerBehavior* PlayerManager::MakePlayerObject(bool isMale, std::optional<Vecto
                                                 std::string_view motionName, bool loadClips) {
     const PlatformResources& resources = *PlatformResources::Instance();
     auto* player = (isMale ? resources.MaleReference : resources.FemaleReference).Instantiate()->Get<PlayerBehavior>();
-    player->SetCurrentPosition(worldPosition ? Terrain::Util::WorldPositionToClientPosition(*worldPosition) : Vector3());
+    player->SetCurrentPosition(worldPosition ? Terrain::Util::WorldPositionToClientPosition(*worldPosition)
+                                             : Vector3());
     player->EntityId = std::move(entityId);
     if (loadClips) {
         LoadPlayerClips(isMale, *player->GetNode());
@@ -124,7 +126,8 @@ PlayerManager::NamedClips PlayerManager::GetPlayerClips(std::span<const std::sha
 
 // TODO(developer console): give MakePlayers a command.
 void PlayerManager::MakePlayers(int count, float radius) {
-    const Vector3 center = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    const Vector3 center =
+        Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
     for (int index = 0; index < count; ++index) {
         const Vector3 position = center + Maths::To3DMoveDir(Random::InsideUnitCircle()) * radius;
         const std::string id = Strings::Format("{0}", Random::Range(0.0f, MostMadeUpId));

@@ -131,7 +131,8 @@ TerrainChunkBase* TerrainBase::LoadChunk(Point2 coord, std::shared_ptr<const Chu
 void TerrainBase::LoadAllChunks() {
     constexpr int MostChunks = 32;
     if (PlayerController::HasInstance()) {
-        const Vector3 middle = Util::TilePositionToClientPosition(Point2(TerrainMeta::TileCount / 2, TerrainMeta::TileCount / 2));
+        const Vector3 middle =
+            Util::TilePositionToClientPosition(Point2(TerrainMeta::TileCount / 2, TerrainMeta::TileCount / 2));
         PlayerController::Instance()->Teleport(middle, PlayerController::TeleportType::Unknown, true);
         PlayerPosition = middle;
     }

@@ -79,7 +79,8 @@ void UIManager::OnAwake() {
     if (UIRoot* root = GetUIRoot()) root->GetNode()->GetOrAdd<UIRootAnchor>();
     CreateScreens();
     OnScreenResize();
-    if (auto* controller = Scene::Find<PlayerController>()) controller->MoveStarted.Add(this, UIBase::OnPlayerMoveStart);
+    if (auto* controller = Scene::Find<PlayerController>())
+        controller->MoveStarted.Add(this, UIBase::OnPlayerMoveStart);
     ListenToServer();
     OrientationController::LockRotation(RotationLock::Loading);
     // TODO(loading curtain): wait with this until a visible curtain has closed
