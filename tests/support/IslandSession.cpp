@@ -1,0 +1,113 @@
+#include "support/IslandSession.h"
+
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
+#include "audio/SoundManager.h"
+#include "data/util/Loader.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Frame.h"
+#include "net/Connections.h"
+#include "support/Sandbox.h"
+#include "world/environment/TimeGauge.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainMeta.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+/// For a chunk's sprites and models, which follow it over several frames.
+constexpr double SettleSeconds = 0.5;
+
+void WaitFor(std::string_view what, const std::function<bool()>& condition) {
+    if (!RunUntil(condition)) throw std::runtime_error(Concat("Gave up waiting for ", what, "\n", TakeErrors()));
+}
+
+} // namespace
+
+void IslandSession::SetUp() {
+    _display.emplace();
+    Graphics::SetEnabled(false);
+    const std::string mainScene = Content::Read("scenes/Main.xml").value();
+    GameSession::SetUp();
+    WriteContent("scenes/Main.xml", mainScene);
+
+    Yaml::Util::Loader::Load();
+    Island.emplace();
+    Frame::On(Frame::Phase::Input).Add(this, [this] { Island->Process(); });
+
+    AssetBundleManager::Instance()->Initialize();
+    AssetBundleManager::Instance()->PrecacheAssets();
+    SoundManager::Instance()->Initialize();
+    WaitFor("the assets", [] {
+        return AssetBundleManager::Instance()->IsPrecachedAssetsReady() &&
+               SoundManager::Instance()->BankLoadState() == SoundBanksLoader::State::Loaded;
+    });
+}
+
+void IslandSession::TearDown() {
+    GameSession::TearDown();
+    LapseCallbacks();
+    Island.reset();
+    TerrainMeta::Reset();
+    _display.reset();
+}
+
+void IslandSession::Land() {
+    Island->Post("/players", "name=Robin&gender=female&job=3&region=pe10gr_1");
+    const Credentials session = Island->OpenSession();
+    GameManager::SetCluster("test", Concat("http://127.0.0.1:", Island->Web.Port()), ClusterMode::Editable);
+    GameManager::PlayerId = session.EntityId;
+    GameManager::SessionToken = session.Token;
+
+    GameManager& manager = *GameManager::Instance();
+    manager.SetEndpoints({{"127.0.0.1", Island->Game.Port()}});
+    manager.TryConnect();
+    WaitFor("the connection", [] { return Connections::Frontend().Connected(); });
+    manager.SendAuthMessage({this, [] { Scene::Load("Main"); }},
+                            {this, [](const std::string& text) { ADD_FAILURE() << text; }});
+    WaitFor("the island", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); });
+    Settle();
+}
+
+void IslandSession::GoTo(Point2 tile) {
+    PlayerController::Instance()->Teleport(Terrain::Util::TilePositionToClientPosition(tile, true),
+                                           PlayerController::TeleportType::Unknown, true);
+    Settle();
+}
+
+void IslandSession::Settle() {
+    RunFrames(2);
+    WaitFor("the chunks", [] { return !TerrainBase::Instance()->IsChunkLoading(); });
+    Look();
+    RunFor(SettleSeconds);
+}
+
+Image IslandSession::Look(std::string_view name) {
+    Graphics::SetEnabled(true);
+    Image picture = _display->Shoot(name);
+    Graphics::SetEnabled(false);
+    return picture;
+}
+
+PlayerBehavior& IslandSession::Me() {
+    return PlayerController::Player();
+}
+
+Point2 IslandSession::FindTile(const std::function<bool(Point2)>& suits) {
+    const Point2 center = Me().CurrentTile();
+    for (int reach = 0; reach <= Terrain::Util::NumTilesInChunkX; ++reach) {
+        for (int x = -reach; x <= reach; ++x) {
+            for (int y = -reach; y <= reach; ++y) {
+                const Point2 tile(center.x + x, center.y + y);
+                if (std::max(std::abs(x), std::abs(y)) == reach && suits(tile)) return tile;
+            }
+        }
+    }
+    throw std::runtime_error("No tile near the player suits");
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,39 @@
+// A fixture with the real main scene, logged in to the real local server over its sockets, without the title.
+#pragma once
+
+#include "support/Display.h"
+#include "support/GameSession.h"
+#include "support/LocalIsland.h"
+
+namespace Tarvish {
+class PlayerBehavior;
+}
+
+namespace Tarvish::Testing {
+
+/// Only the frames of `Look` are drawn. Characters animate once they have been seen.
+class IslandSession : public GameSession {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Logs the host in, making the character the first time, and waits for the land around it.
+    void Land();
+    /// Teleports the local player to the middle of a tile, and waits likewise.
+    void GoTo(Point2 tile);
+    /// Runs frames until the chunks around the player are in.
+    void Settle();
+    /// With a name, the picture is also saved as build/shots/NAME.png.
+    Image Look(std::string_view name = {});
+
+    static PlayerBehavior& Me();
+    /// The nearest tile that suits, within the loaded chunks; throws when there is none.
+    static Point2 FindTile(const std::function<bool(Point2)>& suits);
+
+    std::optional<LocalIsland> Island;
+
+private:
+    std::optional<Display> _display;
+};
+
+} // namespace Tarvish::Testing
