@@ -20,6 +20,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/curtains/ReconnectLoadingCurtain.h"
 
 namespace Tarvish {
 namespace {
@@ -144,7 +147,7 @@ void GameManager::OnConnectionClosed() {
     if (IsTitleScene()) return;
 
     if (!isForced && Emigrated == EmigratedType::None && !_isReconnecting && HasTerrainLoaded()) {
-        // TODO(title): show the ReconnectLoadingCurtain, and tell it Connected() in OnReauthenticated.
+        UIManager::ShowLoadingCurtain<ReconnectLoadingCurtain>();
         StartRoutine(Reconnect());
     } else {
         MoveToTitleLevel();
@@ -174,6 +177,7 @@ Routine GameManager::Reconnect() {
 void GameManager::OnReauthenticated() {
     // The island's description may arrive after the connection has been lost once more.
     if (!std::exchange(_isReconnecting, false)) return;
+    if (auto* curtain = Scene::Find<ReconnectLoadingCurtain>()) curtain->Connected();
     PostReconnect.Raise();
     SendReady();
 }

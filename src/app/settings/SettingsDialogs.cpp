@@ -1,5 +1,7 @@
 #include "app/settings/SettingsDialogs.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/framework/screens/UIManager.h"
 
 namespace Tarvish {
 namespace {
@@ -18,16 +20,16 @@ void SettingsDialogs::Install(SettingsDialogs* dialogs) {
 }
 
 bool SettingsDialogs::IsAsking() const {
-    // TODO(message-box): whether the message box exists and IsShow.
-    return false;
+    const MessageBox* box = UIManager::GetMessageBox();
+    return box && box->IsShow();
 }
 
 void SettingsDialogs::Ask(const std::string& question, Callback<void(bool)> answer) {
-    // TODO(message-box): show the question with OK (Solid) and Cancel (Border).
+    if (MessageBox* box = UIManager::GetMessageBox()) box->Show(question, std::move(answer));
 }
 
 void SettingsDialogs::Tell(const std::string& text) {
-    // TODO(message-box): show the text, if there is a message box.
+    if (MessageBox* box = UIManager::GetMessageBox()) box->Show(text);
 }
 
 void SettingsDialogs::Announce(const std::string& text) {

@@ -38,8 +38,11 @@ std::size_t TakeBody(char* bytes, std::size_t, std::size_t count, Job* job) {
 std::size_t TakeHeader(char* bytes, std::size_t, std::size_t count, Job* job) {
     const std::string_view line(bytes, count);
     auto& headers = job->Result->Response.Headers;
-    if (line.starts_with("HTTP/")) headers.clear(); // The answer after a redirect starts afresh.
-    if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+    if (line.starts_with("HTTP/")) {
+        headers.clear(); // The answer after a redirect starts afresh.
+        const auto codeEnd = line.find(' ', line.find(' ') + 1);
+        job->Result->Response.Reason = Trimmed(line.substr(std::min(codeEnd, line.size())));
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
         std::string name(line.substr(0, colon));
         for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
         headers[name] = Trimmed(line.substr(colon + 1));

@@ -31,6 +31,8 @@ struct Request {
 struct Response {
     /// 0 when no answer came.
     int Status = 0;
+    /// The words after the status code, if the server sent any.
+    std::string Reason;
     /// Names are in lower case.
     OrderedMap<std::string, std::string> Headers;
     /// Already decompressed.

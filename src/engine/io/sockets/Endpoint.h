@@ -17,5 +17,7 @@ struct Endpoint {
 
 /// The addresses of a host name or address literal; empty when it has none. Waits for the name service.
 std::vector<std::string> ResolveHost(const std::string& host);
+/// Those of this device's own name.
+std::vector<std::string> OwnAddresses();
 
 } // namespace Tarvish

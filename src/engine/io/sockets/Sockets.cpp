@@ -4,6 +4,7 @@
 
 #include <array>
 #include <asio/io_context.hpp>
+#include <asio/ip/host_name.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
 
@@ -49,6 +50,11 @@ std::vector<std::string> ResolveHost(const std::string& host) {
     for (const auto& entry : resolver.resolve(host, "", asio::ip::resolver_base::flags(), error))
         addresses.push_back(entry.endpoint().address().to_string());
     return addresses;
+}
+
+std::vector<std::string> OwnAddresses() {
+    std::error_code error;
+    return ResolveHost(asio::ip::host_name(error));
 }
 
 struct TcpSocket::Impl {

@@ -2,6 +2,8 @@
 
 #include "core/text/Strings.h"
 #include "ui/framework/links/IUriInvokable.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/framework/screens/UIManager.h"
 
 #include <map>
 #include <utility>
@@ -39,7 +41,7 @@ void OpenUri(IUriInvokable* target, std::string_view link) {
     // The link may be the text of a popup that is about to close.
     const std::string text(WithoutLeading(link, SplitSeparator));
     // TODO(popups): TooltipBase::CloseAll()
-    // TODO(message box): hide it without running its callbacks
+    if (MessageBox* box = UIManager::GetMessageBox()) box->Hide();
 
     const auto queryStart = std::min(text.find(SplitSeparator), text.size());
     ReadArguments(WithoutLeading(std::string_view(text).substr(queryStart), SplitSeparator));

@@ -31,6 +31,9 @@
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
+#include "core/text/L10N.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
 
 #include <algorithm>
 
@@ -83,9 +86,8 @@ void UIManager::OnAwake() {
         controller->MoveStarted.Add(this, UIBase::OnPlayerMoveStart);
     ListenToServer();
     OrientationController::LockRotation(RotationLock::Loading);
-    // TODO(loading curtain): wait with this until a visible curtain has closed
-    OnLoadingCurtainClosed();
     GetNode()->GetOrAdd<KeyboardHeightChecker>();
+    OnLoadingCurtainHidden({this, &UIManager::OnLoadingCurtainClosed});
 }
 
 void UIManager::SetCurrentUITouchEvent(bool takenByUI) {
@@ -152,6 +154,16 @@ void UIManager::ListenToServer() {
     });
     // TODO(chat): ChatterWithTweener, which writes its labels' texts as a system line when its TweenerPlayer plays
     // TODO(timeline): show each TimelineLog as a major notification ("alarm_memo", 1.8 s) and as a system chat line
+}
+
+MessageBox* UIManager::GetMessageBox() {
+    return FindScript<MessageBox>();
+}
+
+void UIManager::OnLoadingCurtainHidden(Callback<> callback, LoadingState state) {
+    auto* curtains = FindScript<LoadingCurtainGroup>();
+    if (!curtains || !curtains->IsVisible()) return callback();
+    curtains->CallbacksOf(state).push_back(std::move(callback));
 }
 
 bool UIManager::IsLoadingCurtain() {
@@ -280,14 +292,20 @@ void UIManager::OnCurrentScreenChanged() {
 
 void UIManager::OnBack() {
     if (UIBase::CloseUI()) return InputSystem::Instance()->StopPropagation();
-    // TODO(message box): when the scene has one, ask "종료하시겠습니까?" and quit only on confirm
-    Platform::Instance().Quit();
+    const auto quitIf = [](bool confirmed) {
+        if (confirmed) Platform::Instance().Quit();
+    };
+    MessageBox* box = GetMessageBox();
+    box ? box->Show(L10N::T::_("종료하시겠습니까?"), {this, quitIf}) : quitIf(true);
 }
 
 void UIManager::OnPreCloseUI(bool& handled) {
     if (handled) return;
     // The first of these that applies takes the request:
-    // TODO(message box): hide a shown one as by Back
+    if (MessageBox* box = GetMessageBox(); box && box->IsShow()) {
+        handled = true;
+        return box->Hide(true);
+    }
     // TODO(popups): TooltipBase::Close(); on the PC interface the request then stays unhandled
     // TODO(interaction): close the open interaction menus
     // TODO(prologue): close its open left menu

@@ -8,12 +8,15 @@
 #include "engine/math/Rect.h"
 #include "ui/framework/links/IUriInvokable.h"
 #include "ui/framework/screens/LinkedPrefabs.h"
+#include "ui/screens/curtains/LoadingState.h"
 
 #include <optional>
 #include <string>
 
 namespace Tarvish {
 
+class LoadingCurtainGroup;
+class MessageBox;
 class UIRoot;
 
 class UIManager : public Singleton<UIManager>, public IUriInvokable {
@@ -45,10 +48,19 @@ public:
     }
 
     // TODO(popups): Popup(), and ShowLoadingIcon(bool), which sets its IsLoading
-    // TODO(message box): GetMessageBox()
+    /// Null in a scene without one.
+    static MessageBox* GetMessageBox();
     // TODO(alarms): Alarm()
     // TODO(inventory): Inventory(), and InputInventoryReceived(), which toggles it
-    // TODO(loading curtain): ShowLoadingCurtain<T>() and OnLoadingCurtainHidden(callback, state)
+
+    /// Null if the scene has no such curtain. Include the curtain's header and that of LoadingCurtainGroup.
+    template <class T, class Holder = LoadingCurtainGroup>
+    static T* ShowLoadingCurtain() {
+        Holder* holder = FindScript<Holder>();
+        return holder ? holder->template Show<T>() : nullptr;
+    }
+    /// Calls back once, when the curtain that is up reaches that state; at once when none is up.
+    static void OnLoadingCurtainHidden(Callback<> callback, LoadingState state = LoadingState::Closed);
 
     /// Whether the curtain of the scene's start is still up.
     static bool IsLoadingCurtain();

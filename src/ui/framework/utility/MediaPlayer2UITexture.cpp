@@ -1,12 +1,15 @@
 #include "ui/framework/utility/MediaPlayer2UITexture.h"
 
 #include "ui/toolkit/widgets/UITexture.h"
+#include "ui/screens/movie/MoviePlayer.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MediaPlayer2UITexture, _texture);
+DEFINE_COMPONENT(MediaPlayer2UITexture, _player, _texture);
 
-// TODO(movies): on start, become the movie player's texture callback
+void MediaPlayer2UITexture::OnAwake() {
+    _player->OnTextureUpdated = {this, &MediaPlayer2UITexture::OnTextureUpdated};
+}
 
 void MediaPlayer2UITexture::OnEnable() {
     _texture->SetMainTexture(nullptr);

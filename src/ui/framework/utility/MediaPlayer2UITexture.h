@@ -7,6 +7,7 @@
 
 namespace Tarvish {
 
+class MoviePlayer;
 class Texture;
 class UITexture;
 
@@ -18,8 +19,10 @@ public:
     void OnTextureUpdated(std::shared_ptr<Texture> frame);
 
 private:
+    void OnAwake() override;
     void OnEnable() override;
 
+    Link<MoviePlayer> _player;
     Link<UITexture> _texture;
 };
 

@@ -1,0 +1,1 @@
+"""The pictures of the title: an island at sunset, seen from a castaway's beach."""

@@ -1,0 +1,21 @@
+// One item that somebody holds.
+#pragma once
+
+#include "engine/reflect/Enum.h"
+
+#include <string>
+
+namespace Tarvish {
+
+/// A mission needs a protected item; the player has locked a locked one.
+ENUM(SafeLevel, None, Protected, Locked);
+
+class ItemData {
+public:
+    std::string Id;
+    std::string Name;
+    Tarvish::SafeLevel SafeLevel = Tarvish::SafeLevel::None;
+    // TODO(inventory): the rest of an item, and filling it from the server's record
+};
+
+} // namespace Tarvish

@@ -1,0 +1,21 @@
+// The base of the curtains that freeze the picture while the world behind it is rebuilt.
+#pragma once
+
+#include "ui/screens/curtains/LoadingCurtainBase.h"
+
+namespace Tarvish {
+
+class UITexture;
+
+class CaptureCurtain : public LoadingCurtainBase {
+    COMPONENT(CaptureCurtain, LoadingCurtainBase)
+
+protected:
+    void OnDisable() override;
+    /// Turns the curtain clear until the picture of this frame has been taken, and then shows that.
+    void FreezePicture();
+
+    Link<UITexture> _captureTexture;
+};
+
+} // namespace Tarvish

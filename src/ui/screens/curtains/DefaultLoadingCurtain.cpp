@@ -1,0 +1,116 @@
+#include "ui/screens/curtains/DefaultLoadingCurtain.h"
+
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/constants/Constants.h"
+#include "data/islands/Archipelagos.h"
+#include "engine/base/Time.h"
+#include "logic/explore/Region.h"
+#include "logic/memos/MemoSystem.h"
+#include "net/messages/Archipelago.h"
+#include "ui/framework/utility/WidgetLayout.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
+#include "ui/toolkit/tweens/TweenColor.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(DefaultLoadingCurtain, _regionInfo, _gameTipInfo, _bg, _continueLabel, _loadingIcon);
+
+namespace {
+
+constexpr float BackgroundSeconds = 1;
+constexpr float RevealSeconds = 0.5f;
+constexpr float TipDelay = 1;
+constexpr float RegionDelay = 2;
+constexpr float SubtitleGap = 18;
+
+void Reveal(UIWidget& widget, float delay) {
+    widget.SetAlpha(0);
+    TweenAlpha::Begin(widget.GetNode(), RevealSeconds, 1)->Delay = delay;
+}
+
+std::vector<std::string> Subtitles(Shared::Region::Biome biome) {
+    const int factor = GameManager::Archipelago ? GameManager::Archipelago->UnstableFactor : 0;
+    if (factor < DefaultLoadingCurtain::MinimumUnstableFactor) return {L10N::T::GetName(biome)};
+
+    std::vector subtitles{L10N::T::Format("<em>[icon=icon_unstable_factor] {0}</em>", factor), L10N::T::GetName(biome)};
+    const auto* recommends = Yaml::UnstableFactorDict::Get(factor);
+    const auto* resistance = Collections::TryGet(Yaml::Constants::Instance()->Resistance.TypeByBiome, biome);
+    if (recommends && resistance)
+        subtitles.push_back(L10N::T::Format("{0} {1:lv:}", L10N::T::GetName(*resistance), recommends->ResistanceLevel));
+    return subtitles;
+}
+
+} // namespace
+
+void DefaultLoadingCurtain::OnEnable() {
+    EventCamera::Pressed.Add(this, [this] { _isTap = true; });
+    EventCamera::KeyPressed.Add(this, [this] { _isTap = true; });
+    SetState(LoadingState::Open);
+    StartRoutine(CoShowRoutine());
+}
+
+void DefaultLoadingCurtain::OnDisable() {
+    EventCamera::Pressed.RemoveAll(this);
+    EventCamera::KeyPressed.RemoveAll(this);
+}
+
+void DefaultLoadingCurtain::OnUpdate() {
+    if (!_isRegionLoaded) _isRegionLoaded = TryUpdateRegionInfo();
+}
+
+Routine DefaultLoadingCurtain::CoShowRoutine() {
+    _isRegionLoaded = false;
+    Widget()->SetAlpha(1);
+    _regionInfo.Parent->SetAlpha(0);
+    ShowWaiting(true);
+    _bg->SetColor(Colors::Black);
+    UpdateMemoText();
+    co_await NextFrame();
+
+    TweenColor::Begin(_bg->GetNode(), BackgroundSeconds, PresetColor::LoadingColor);
+    Reveal(*_gameTipInfo.Parent, TipDelay);
+    co_await WaitForChunkLoading();
+    if (IsChunkLoadFailed) co_return;
+
+    ShowWaiting(false);
+    _isTap = false;
+    const double readyAt = Time::Real();
+    while (!_isTap && Time::Real() - readyAt <= CurtainWaitingTime) co_await NextFrame();
+    co_await FadeOutAndClose();
+}
+
+void DefaultLoadingCurtain::ShowWaiting(bool isLoading) {
+    _loadingIcon->SetActive(isLoading);
+    _continueLabel->GetNode()->SetActive(!isLoading);
+}
+
+bool DefaultLoadingCurtain::TryUpdateRegionInfo() {
+    const Region& region = *GameManager::Region;
+    _regionInfo.Parent->GetNode()->SetActive(region.Template() != nullptr);
+    if (!region.Template()) return false;
+
+    Reveal(*_regionInfo.Parent, RegionDelay);
+    Region::InstantiateIcon(_regionInfo.Icon, region.GetEmblem());
+    _regionInfo.Lv->SetText(L10N::T::_("{0:lv:} {1}", region.Level(), L10N::T::GetName(region.Role())));
+    _regionInfo.Region->SetText(region.Name);
+
+    auto& labels = _regionInfo.Nodes;
+    labels.Clear();
+    for (const std::string& subtitle : Subtitles(region.MajorBiome())) labels.Add()->SetText(subtitle);
+    UIUtility::WidgetsReposition(labels, *_regionInfo.SubtitlesWidget, {1, 0}, SubtitleGap);
+    return true;
+}
+
+void DefaultLoadingCurtain::UpdateMemoText() {
+    _gameTipInfo.Parent->SetAlpha(0);
+    _gameTipInfo.Parent->GetNode()->SetActive(true);
+    const auto type = LoadingCurtainGroup::LoadingCount() == 0 ? Yaml::MemoType::Fiction : Yaml::MemoType::Tooltip;
+    const auto memo = MemoSystem::GetRandomMemo(type, true);
+    _gameTipInfo.Contents->SetText(memo ? MemoSystem::GetMemoFullText(type, *memo) : std::string());
+}
+
+} // namespace Tarvish

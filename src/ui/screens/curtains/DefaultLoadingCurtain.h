@@ -1,0 +1,56 @@
+// The curtain of arriving on an island: names it, offers something to read, and lifts at a touch once the land is in.
+#pragma once
+
+#include "ui/screens/curtains/LoadingCurtainBase.h"
+#include "ui/toolkit/ListObjectPool.h"
+#include "ui/toolkit/text/UILabel.h"
+
+namespace Tarvish {
+
+class DefaultLoadingCurtain : public LoadingCurtainBase {
+    COMPONENT(DefaultLoadingCurtain, LoadingCurtainBase)
+
+public:
+    /// A steadier archipelago is not remarked on.
+    static constexpr int MinimumUnstableFactor = 2;
+    /// How long the finished curtain waits for a touch, in seconds.
+    static constexpr double CurtainWaitingTime = 10;
+
+    struct RegionInfo {
+        Link<UIWidget> Parent;
+        Link<Node> Icon;
+        Link<UILabel> Lv;
+        Link<UILabel> Region;
+        Link<UIWidget> SubtitlesWidget;
+        ListObjectPool<UILabel> Nodes;
+        FIELDS(Parent, Icon, Lv, Region, SubtitlesWidget, Nodes)
+    };
+
+    struct GameTipInfo {
+        Link<UIWidget> Parent;
+        Link<UILabel> Contents;
+        FIELDS(Parent, Contents)
+    };
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    Routine CoShowRoutine();
+    /// False while the island's template is not known.
+    bool TryUpdateRegionInfo();
+    void UpdateMemoText();
+    void ShowWaiting(bool isLoading);
+
+    RegionInfo _regionInfo;
+    GameTipInfo _gameTipInfo;
+    Link<UIWidget> _bg;
+    Link<UILabel> _continueLabel;
+    Link<Node> _loadingIcon;
+
+    bool _isRegionLoaded = false;
+    bool _isTap = false;
+};
+
+} // namespace Tarvish

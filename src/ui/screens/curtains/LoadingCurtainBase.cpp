@@ -1,0 +1,65 @@
+#include "ui/screens/curtains/LoadingCurtainBase.h"
+
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "core/text/L10N.h"
+#include "engine/base/Time.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+#include "world/terrain/TerrainBase.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(LoadingCurtainBase, Duration);
+
+namespace {
+
+constexpr double TerrainTimeOut = 60;
+
+bool IsTerrainReady() {
+    return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady();
+}
+
+std::string TimeOutMessage() {
+    const std::string reason = TerrainBase::IsPlayerInitialized()
+                                   ? L10N::T::_("지형 정보를 불러오는데 실패하였습니다.")
+                                   : L10N::T::_("플레이어 정보를 불러오는데 실패하였습니다.");
+    return Platform::Instance().UsePCUI() ? reason : reason + "\n" + L10N::T::_("화면을 터치 후 다시 시도해 주세요.");
+}
+
+} // namespace
+
+UIWidget* LoadingCurtainBase::Widget() const {
+    return GetNode()->Get<UIWidget>();
+}
+
+void LoadingCurtainBase::SetState(LoadingState state) {
+    _state = state;
+    StateChanged(state);
+}
+
+Routine LoadingCurtainBase::Fade(float from, float to) {
+    for (float remainTime = Duration; remainTime > 0;) {
+        remainTime -= Time::Delta();
+        Widget()->SetAlpha(std::lerp(to, from, std::max(remainTime / Duration, 0.f)));
+        co_await NextFrame();
+    }
+}
+
+Routine LoadingCurtainBase::FadeOutAndClose() {
+    SetState(LoadingState::Closing);
+    co_await Fadeout();
+    SetState(LoadingState::Closed);
+}
+
+Routine LoadingCurtainBase::WaitForChunkLoading() {
+    IsChunkLoadFailed = false;
+    for (const double beginTime = Time::Real(); Time::Real() - beginTime <= TerrainTimeOut;) {
+        if (IsTerrainReady()) co_return;
+        co_await NextFrame();
+    }
+    IsChunkLoadFailed = true;
+    GameManager::LastEvictedMsg = TimeOutMessage();
+    GameManager::Instance()->MoveToTitle();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,47 @@
+// The base of the covers that hide the world while something slow happens.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
+#include "ui/screens/curtains/LoadingState.h"
+
+namespace Tarvish {
+
+class UIWidget;
+
+/// A curtain is a child of the LoadingCurtainGroup, which activates it. It reports Open as it comes up, and ends with
+/// FadeOutAndClose.
+class LoadingCurtainBase : public Component {
+    COMPONENT(LoadingCurtainBase, Component)
+
+public:
+    using LoadingState = Tarvish::LoadingState;
+
+    /// The last WaitForChunkLoading gave up. The game is on its way to the title, and the curtain must stay as it is.
+    static inline bool IsChunkLoadFailed = false;
+
+    Callback<void(LoadingState)> StateChanged;
+    /// Of one fade, in seconds.
+    float Duration = 0.5f;
+
+    /// It carries the curtain's alpha.
+    UIWidget* Widget() const;
+    LoadingState State() const { return _state; }
+
+protected:
+    void SetState(LoadingState state);
+
+    Routine Fadein() { return Fade(0, 1); }
+    Routine Fadeout() { return Fade(1, 0); }
+    /// Reports Closing, fades out, and reports Closed, which deactivates the curtain.
+    Routine FadeOutAndClose();
+    /// Waits for the land around the player, for at most a minute of real time.
+    static Routine WaitForChunkLoading();
+
+private:
+    Routine Fade(float from, float to);
+
+    LoadingState _state = LoadingState::Open;
+};
+
+} // namespace Tarvish

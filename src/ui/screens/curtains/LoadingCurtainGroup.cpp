@@ -1,0 +1,60 @@
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+
+#include "ui/screens/curtains/DefaultLoadingCurtain.h"
+
+#include <utility>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(LoadingCurtainGroup, _bg);
+
+namespace {
+
+int loadingCount = 0;
+
+} // namespace
+
+int LoadingCurtainGroup::LoadingCount() {
+    return loadingCount;
+}
+
+void LoadingCurtainGroup::OnAwake() {
+    _bg->SetActive(true);
+}
+
+void LoadingCurtainGroup::OnStart() {
+    if (_hasShownCurtain) return;
+    // TODO(creator): if (std::exchange(IsFirstPlayAfterCreatePlayer, false)) Show<PrologueLoadingCurtain>(); else
+    Show<DefaultLoadingCurtain>();
+}
+
+void LoadingCurtainGroup::ShowCurtain(LoadingCurtainBase* curtain) {
+    // Before the holder is activated, or the curtain that closed last would come up again with it.
+    for (Node* child : GetNode()->Children()) {
+        if (child->Get<LoadingCurtainBase>()) child->SetActive(false);
+    }
+    SetVisible(true);
+    _bg->SetActive(false);
+    _hasShownCurtain = true;
+    _isFadeoutStarted = false;
+
+    if (!curtain) return OnLoadingStateChanged(LoadingState::Closed);
+    curtain->StateChanged = {this, &LoadingCurtainGroup::OnLoadingStateChanged};
+    curtain->GetNode()->SetActive(true);
+}
+
+std::vector<Callback<>>& LoadingCurtainGroup::CallbacksOf(LoadingState state) {
+    if (state == LoadingState::Open) return LoadingStarted;
+    return state == LoadingState::Closing ? FadeOutStarted : FadeOutFinished;
+}
+
+void LoadingCurtainGroup::OnLoadingStateChanged(LoadingState state) {
+    if (state == LoadingState::Closing) _isFadeoutStarted = true;
+    if (state == LoadingState::Closed) {
+        SetVisible(false);
+        ++loadingCount;
+    }
+    for (const Callback<>& callback : std::exchange(CallbacksOf(state), {})) callback();
+}
+
+} // namespace Tarvish

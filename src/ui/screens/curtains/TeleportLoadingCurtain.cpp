@@ -1,0 +1,41 @@
+#include "ui/screens/curtains/TeleportLoadingCurtain.h"
+
+#include "engine/base/Time.h"
+#include "world/terrain/TerrainBase.h"
+
+#include <utility>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(TeleportLoadingCurtain);
+
+namespace {
+
+/// A move that has not made any chunk load after this long needs none.
+constexpr double SecondsToStartLoading = 1;
+
+bool IsChunkLoading() {
+    return TerrainBase::HasInstance() && TerrainBase::Instance()->IsChunkLoading();
+}
+
+} // namespace
+
+void TeleportLoadingCurtain::OnEnable() {
+    FreezePicture();
+    SetState(LoadingState::Open);
+    StartRoutine(CoShowRoutine());
+}
+
+Routine TeleportLoadingCurtain::CoShowRoutine() {
+    // The picture must be taken before the move, in whichever part of the frame the curtain was shown.
+    co_await EndOfFrame();
+    co_await NextFrame();
+    std::exchange(_onTeleport, {})();
+
+    const double giveUpAt = Time::Now() + SecondsToStartLoading;
+    while (!IsChunkLoading() && Time::Now() < giveUpAt) co_await NextFrame();
+    while (IsChunkLoading()) co_await NextFrame();
+    co_await FadeOutAndClose();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,274 @@
+// Showing, laying out and answering. The ready-made questions about items and prices are in MessageBoxQuestions.cpp.
+#include "ui/screens/messagebox/MessageBox.h"
+
+#include "core/scene/LayerHelper.h"
+#include "core/text/L10N.h"
+#include "engine/base/Time.h"
+#include "logic/input/InputSystem.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/messagebox/MessageBoxInfoWidget.h"
+#include "ui/screens/messagebox/MessageBoxSlideSelector.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
+
+#include <utility>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(MessageBox, _messageBox, _fade, _buttons, _mainTextLabel, _subTextLabel, _lowerTextLabel, _infoWidget,
+                 _mainContainer, _currencyContainer, _slideSelector, _modelViewer, _minButtonWidth);
+DEFINE_COMPONENT(MessageBox_PC);
+
+namespace {
+
+constexpr const char* HideKey = "MessageBox";
+constexpr float HudFadeSeconds = 0.1f;
+constexpr int ConfirmSlot = 0;
+
+// The room above each part.
+constexpr float MainTextGap = 20;
+constexpr float SubTextGap = 35;
+constexpr float InfoGap = 30;
+constexpr float CenterWidgetsGap = 30;
+constexpr float FirstButtonGap = 50;
+constexpr float ButtonGap = 30;
+
+MessageBox::Button ConfirmButton(const std::string& caption) {
+    return {caption.empty() ? L10N::T::_("확인") : caption, PresetButton::Style::Solid};
+}
+
+void ShowText(UILabel& label, const std::string& text) {
+    label.SetText(text);
+    label.GetNode()->SetActive(!text.empty());
+}
+
+bool IsCurtainUp() {
+    const auto* curtains = UIManager::FindScript<LoadingCurtainGroup>();
+    return curtains && curtains->IsVisible();
+}
+
+} // namespace
+
+void MessageBox::Prepare() {
+    if (std::exchange(_isPrepared, true)) return;
+    _fade->SetValue(0);
+    _fade->Finished.Add(this, [this] { _messageBox->SetActive(_isShow); });
+    GetNode()->SetLayerRecursively(LayerHelper::UIOverLayer());
+    _buttons.Init({this, [this](SelectableButton* button) { button->Clicked.Add(this, &MessageBox::OnButtonClick); }});
+    SetChildrenActive(false);
+    InputSystem::Instance()->Keyboard.ClaimLayer(InputLayer::ModalPopupUI, {this, &MessageBox::IsShow});
+}
+
+void MessageBox::OnUpdate() {
+    if (_isShow && _hideAt > 0 && Time::Now() > _hideAt) Hide();
+}
+
+void MessageBox::OnScreenResized() {
+    Base::OnScreenResized();
+    UpdateLayout();
+}
+
+MessageBoxSlideSelector* MessageBox::SlideSelector() const {
+    return _slideSelector;
+}
+
+UIWidget* MessageBox::ModelViewer() const {
+    return _modelViewer;
+}
+
+void MessageBox::SetCustomWidget(UIWidget* widget, Position position) {
+    _next.Widgets.push_back({.Widget = widget, .Place = position});
+}
+
+void MessageBox::AddKeyValueInfo(SyncString key, SyncString value) {
+    _infoWidget->Add(std::move(key), std::move(value));
+}
+
+void MessageBox::Show(const std::string& mainText, OnOk onOk, const std::string& confirm) {
+    Show(mainText, std::string(), std::move(onOk), confirm);
+}
+
+void MessageBox::Show(const std::string& mainText, const std::string& subText, OnOk onOk, const std::string& confirm) {
+    ShowImplement(mainText, subText, std::move(onOk), {ConfirmButton(confirm)});
+}
+
+void MessageBox::Show(const std::string& mainText, OnOkCancel onOkCancel, const std::string& confirm,
+                      const std::string& cancel) {
+    Show(mainText, std::string(), std::move(onOkCancel), confirm, cancel);
+}
+
+void MessageBox::Show(const std::string& mainText, const std::string& subText, OnOkCancel onOkCancel,
+                      const std::string& confirm, const std::string& cancel) {
+    ShowImplement(mainText, subText, std::move(onOkCancel),
+                  {ConfirmButton(confirm), cancel.empty() ? L10N::T::_("취소") : cancel});
+}
+
+void MessageBox::Show(const std::string& mainText, OnSelect onSelect, const std::vector<Button>& items) {
+    ShowImplement(mainText, {}, std::move(onSelect), items);
+}
+
+void MessageBox::Show(const std::string& mainText, const std::string& subText, OnSelect onSelect,
+                      const std::vector<Button>& items) {
+    ShowImplement(mainText, subText, std::move(onSelect), items);
+}
+
+void MessageBox::ShowImplement(const std::string& mainText, const std::string& subText, Answer answer,
+                               const std::vector<Button>& buttons) {
+    Prepare();
+    const Preparation preparation = std::exchange(_next, {});
+    _answer = std::move(answer);
+    _hideAt = 0;
+    ShowText(*_mainTextLabel, mainText);
+    ShowText(*_subTextLabel, subText);
+    PlaceCustomWidgets(preparation.Widgets);
+    _infoWidget->Refresh();
+    SetCurrencyInfos(preparation);
+    SetButtons(buttons);
+    ShowText(*_lowerTextLabel, preparation.LowerText);
+
+    if (!IsCurtainUp()) return LateShow();
+    if (!_wait.IsRunning()) _wait = StartRoutine(CoLateShow());
+}
+
+Routine MessageBox::CoLateShow() {
+    co_await Until([] { return !IsCurtainUp(); });
+    LateShow();
+}
+
+void MessageBox::LateShow() {
+    _wait.Stop();
+    UpdateLayout();
+    SetShown(_buttons.Count() > 0);
+}
+
+void MessageBox::SetShown(bool isShow) {
+    if (std::exchange(_isShow, isShow) == isShow) return;
+    VisibleController::Hide(VisibleType::Base, isShow, HideKey, isShow ? 0 : HudFadeSeconds);
+    // TODO(blur): the same key blurs everything behind the box, with the mask UI
+    // TODO(dialogue): hide the dialogue screen under the same key while the box shows
+
+    InputSystem& input = *InputSystem::Instance();
+    if (isShow) {
+        _messageBox->SetActive(true);
+        input.On(InputCommand::ConfirmModalPopup, this, &MessageBox::ClickOkButton);
+        input.On(InputCommand::CancelModalPopup, this, &MessageBox::ClickCancelButton);
+    } else {
+        ReturnCustomWidgets();
+        input.Off(InputCommand::ConfirmModalPopup, this, &MessageBox::ClickOkButton);
+        input.Off(InputCommand::CancelModalPopup, this, &MessageBox::ClickCancelButton);
+    }
+    _fade->Play(isShow);
+}
+
+void MessageBox::PlaceCustomWidgets(std::vector<CustomWidget> widgets) {
+    ReturnCustomWidgets();
+    std::erase_if(widgets, [](const CustomWidget& custom) { return !custom.Widget; });
+    for (CustomWidget& custom : widgets) {
+        Node* node = custom.Widget->GetNode();
+        custom.OriginParent = node->Parent();
+        node->SetParent(_mainContainer);
+        node->SetLocalScale(Vector3(1));
+        node->SetLayerRecursively(LayerHelper::UIOverLayer());
+        node->SetActive(true);
+    }
+    _customWidgets = std::move(widgets);
+}
+
+void MessageBox::ReturnCustomWidgets() {
+    for (const CustomWidget& custom : std::exchange(_customWidgets, {})) {
+        if (!custom.Widget) continue;
+        custom.Widget->GetNode()->SetActive(false);
+        custom.Widget->GetNode()->SetParent(custom.OriginParent);
+    }
+}
+
+void MessageBox::SetCurrencyInfos([[maybe_unused]] const Preparation& preparation) {
+    // TODO(currency widgets): show the preparation's currencies, vouchers and clan fund in the container, in that
+    // order, from its right edge leftwards and 20 apart
+    _currencyContainer->GetNode()->SetActive(false);
+}
+
+void MessageBox::SetButtons(const std::vector<Button>& values) {
+    const int count = static_cast<int>(values.size());
+    const bool hasConfirm = !std::holds_alternative<OnSelect>(_answer);
+    const bool hasCancel = !std::holds_alternative<OnOk>(_answer);
+    _buttons.Set(count);
+    for (int index = 0; index < count; ++index) {
+        const Button& value = values[index];
+        SelectableButton& button = *_buttons[index];
+        button.SetStyle(value.Style);
+        button.SetText(value.Text);
+        button.SetClickSound(value.Sound);
+        button.SetDisabled(value.Disabled);
+        button.SetEffect(value.Effect);
+        button.SetShortcutCommand(hasConfirm && index == ConfirmSlot ? InputCommand::ConfirmModalPopup
+                                  : hasCancel && index == count - 1  ? InputCommand::CancelModalPopup
+                                                                     : InputCommand::None);
+    }
+}
+
+void MessageBox::UpdateLayout() {
+    float y = 0;
+    const auto stack = [&y](UIWidget& widget, float gap) {
+        y += gap;
+        UIUtility::SetPosition(widget, {0, -y}, {0.5f, 1});
+        y += widget.Height();
+    };
+    const auto stackIfShown = [&](UIWidget& widget, float gap) {
+        if (widget.GetNode()->IsActiveSelf()) stack(widget, y > 0 ? gap : 0);
+    };
+    const auto stackCustomWidgets = [&](Position place, float gap) {
+        for (const CustomWidget& custom : _customWidgets) {
+            if (custom.Widget && custom.Place == place) stack(*custom.Widget, std::exchange(gap, 0));
+        }
+    };
+
+    stackCustomWidgets(Position::Top, 0);
+    stackIfShown(*_mainTextLabel, MainTextGap);
+    stackIfShown(*_subTextLabel, SubTextGap);
+    stackIfShown(*_infoWidget, InfoGap);
+    stackCustomWidgets(Position::Center, CenterWidgetsGap);
+
+    int width = _minButtonWidth;
+    for (SelectableButton* button : _buttons) width = std::max(width, button->GetPreferredSize().x);
+    float gap = FirstButtonGap;
+    for (SelectableButton* button : _buttons) {
+        button->SetDimensions(width, button->Widget()->Height());
+        stack(*button->Widget(), std::exchange(gap, ButtonGap));
+    }
+    _mainContainer->SetLocalPosition({0, std::round(y / 2), 0});
+}
+
+void MessageBox::OnButtonClick() {
+    // The buttons can still be hit while the box fades out.
+    if (_isShow) AnswerWith(_buttons.IndexOf(dynamic_cast<SelectableButton*>(Selectable::Current.Get())));
+}
+
+void MessageBox::ClickOkButton() {
+    if (TakesKeys() && !std::holds_alternative<OnSelect>(_answer)) AnswerWith(ConfirmSlot);
+}
+
+void MessageBox::ClickCancelButton() {
+    if (TakesKeys()) Hide(true);
+}
+
+void MessageBox::Hide(bool byBackButton) {
+    if (!byBackButton || std::holds_alternative<OnOk>(_answer)) Clear();
+    AnswerWith(_buttons.Count() - 1);
+}
+
+void MessageBox::AnswerWith(int buttonIndex) {
+    const Answer answer = std::exchange(_answer, {});
+    _wait.Stop();
+    SetShown(false);
+    if (buttonIndex < 0) return;
+    if (const auto* onOk = std::get_if<OnOk>(&answer); onOk && buttonIndex == ConfirmSlot) (*onOk)();
+    if (const auto* onOkCancel = std::get_if<OnOkCancel>(&answer)) (*onOkCancel)(buttonIndex == ConfirmSlot);
+    if (const auto* onSelect = std::get_if<OnSelect>(&answer)) (*onSelect)(buttonIndex);
+}
+
+} // namespace Tarvish

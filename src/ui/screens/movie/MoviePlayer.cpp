@@ -1,0 +1,81 @@
+#include "ui/screens/movie/MoviePlayer.h"
+
+#include "core/json/Json.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/io/Content.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+
+#include <utility>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(MoviePlayer);
+
+namespace {
+
+struct MovieFile {
+    std::string Material;
+    int Width = 0;
+    int Height = 0;
+    float Seconds = 0;
+    SNAKE_FIELDS(Material, Width, Height, Seconds)
+};
+
+} // namespace
+
+void MoviePlayer::Load(std::string address) {
+    UnLoad();
+    _pendingAddress = std::move(address);
+}
+
+void MoviePlayer::Stop() {
+    _pendingAddress.reset();
+    if (_state == State::Playing) _state = State::Ended;
+}
+
+void MoviePlayer::UnLoad() {
+    _pendingAddress.reset();
+    _material.reset();
+    _state = State::NotReady;
+    OnTextureUpdated(nullptr);
+}
+
+void MoviePlayer::DestroyNativePlayer() {
+    UnLoad();
+    _frame.reset();
+}
+
+bool MoviePlayer::Prepare(const std::string& address) {
+    const auto movie = Json::Read<MovieFile>(Content::Read(Concat("movies/", address, ".json")).value_or(""), true);
+    if (!movie || movie->Width <= 0 || movie->Height <= 0) return false;
+    const auto material = Material::Load(movie->Material);
+    if (!material) return false;
+
+    _material = material->Clone();
+    _seconds = movie->Seconds;
+    _time = 0;
+    if (!_frame || _frame->Width() != movie->Width || _frame->Height() != movie->Height)
+        _frame = std::make_shared<RenderTexture>(movie->Width, movie->Height);
+    OnTextureUpdated(_frame);
+    return true;
+}
+
+void MoviePlayer::OnUpdate() {
+    if (const auto address = std::exchange(_pendingAddress, std::nullopt)) {
+        _state = Prepare(*address) ? State::Playing : State::Error;
+        if (_state == State::Error) return OnError();
+    }
+    if (_state != State::Playing) return;
+
+    _material->SetFloat("_MovieTime", _time);
+    Graphics::DrawQuad(_frame.get(), *_material);
+    _time += Time::RealDelta();
+    if (_seconds <= 0 || _time < _seconds) return;
+    _state = State::Ended;
+    OnEnd();
+}
+
+} // namespace Tarvish

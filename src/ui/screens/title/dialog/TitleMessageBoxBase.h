@@ -1,0 +1,40 @@
+// The modal box of the title scene, which has none of the game's screens.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/screens/title/dialog/TitleMessage.h"
+
+namespace Tarvish {
+
+class SelectableButton;
+class UILabel;
+
+class TitleMessageBoxBase : public Component {
+    COMPONENT(TitleMessageBoxBase, Component)
+
+public:
+    virtual void Show(TitleMessage message);
+    virtual void Close();
+    bool IsOpen() const { return GetNode()->IsActive(); }
+
+protected:
+    void OnAwake() override;
+    void ForgetActions() { _onOk = _onCancel = {}; }
+
+    Link<SelectableButton> _okButton;
+    Link<SelectableButton> _cancelButton;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnOk() { RunOrClose(_onOk); }
+    void OnCancel() { RunOrClose(_onCancel); }
+    void RunOrClose(const Callback<>& action) { action ? action() : Close(); }
+
+    Link<UILabel> _title;
+    Link<UILabel> _message;
+    Callback<> _onOk;
+    Callback<> _onCancel;
+};
+
+} // namespace Tarvish

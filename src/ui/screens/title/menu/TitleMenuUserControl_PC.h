@@ -1,0 +1,36 @@
+// The title's menu on the PC interface: a start button, which also retries, and a way out of the game.
+#pragma once
+
+#include "ui/screens/title/menu/TitleMenuUserControlBase.h"
+
+namespace Tarvish {
+
+class SelectableButton;
+
+class TitleMenuUserControl_PC : public TitleMenuUserControlBase {
+    COMPONENT(TitleMenuUserControl_PC, TitleMenuUserControlBase)
+
+public:
+    void OnConfirm() override;
+    void OnStateChanged(LoginState state) override;
+    bool ShowMaintenance() override;
+
+protected:
+    void OnStart() override;
+    void OnClusterAccountUpdated(std::shared_ptr<Account> account) override;
+    void UpdateButtonLayout(bool showPlayerButton) override;
+    void HideOutlinks() override;
+    void OnReceiveBackMessage() override;
+
+private:
+    void UpdateStartButton();
+    void AskToExit();
+
+    Link<SelectableButton> _startButton;
+    // Captions, which lie on their buttons and show with them.
+    Link<UILabel> _serverSelectionLabel;
+    Link<UILabel> _playerSelectionLabel;
+    Link<UILabel> _exitGameLabel;
+};
+
+} // namespace Tarvish

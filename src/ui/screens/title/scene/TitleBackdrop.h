@@ -1,0 +1,45 @@
+// The film and the music behind the title, of which each way of coming to the title has its own.
+#pragma once
+
+#include "audio/SoundTypes.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class MoviePlayer;
+class UIWidget;
+
+class TitleBackdrop : public Component {
+    COMPONENT(TitleBackdrop, Component)
+
+public:
+    struct TitleOptions {
+        std::string VideoName;
+        SoundEventType SoundEvent;
+        /// Shown only with this variant.
+        std::vector<Ref<Node>> Objects;
+        FIELDS(VideoName, SoundEvent, Objects)
+    };
+
+    /// Shows the variant for the way in which the player has left the last island, if any.
+    void ApplyEmigrationMode();
+    void StopMusic(float fadeSeconds);
+    /// Ends after this frame has been drawn.
+    Routine StopVideo();
+
+private:
+    void OnStart() override;
+    void UpdateVideoLayout();
+
+    Link<MoviePlayer> _videoPlayer;
+    Link<UIWidget> _videoWidget;
+    /// By GameManager::EmigratedType.
+    std::vector<TitleOptions> _titleList;
+    std::uint32_t _soundInstanceId = 0;
+};
+
+} // namespace Tarvish
