@@ -18,11 +18,10 @@
 #include "net/messages/Session.h"
 #include "offline/server/Server.h"
 #include "ui/framework/screens/UIManager.h"
-#include "world/terrain/TerrainBase.h"
-#include "world/terrain/TerrainMeta.h"
-#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/curtains/ReconnectLoadingCurtain.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainMeta.h"
 
 namespace Tarvish {
 namespace {

@@ -1,7 +1,6 @@
 #include "app/settings/SettingsDialogs.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
-#include "ui/framework/screens/UIManager.h"
 
 namespace Tarvish {
 namespace {

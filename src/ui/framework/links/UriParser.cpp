@@ -2,8 +2,8 @@
 
 #include "core/text/Strings.h"
 #include "ui/framework/links/IUriInvokable.h"
-#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
 
 #include <map>
 #include <utility>

@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/Debug.h"
+#include "core/text/L10N.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Strings.h"
 #include "engine/math/Scalar.h"
@@ -22,6 +23,8 @@
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIPrefabMap.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/layout/PortraitLayout.h"
@@ -31,9 +34,6 @@
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
-#include "core/text/L10N.h"
-#include "ui/screens/curtains/LoadingCurtainGroup.h"
-#include "ui/screens/messagebox/MessageBox.h"
 
 #include <algorithm>
 

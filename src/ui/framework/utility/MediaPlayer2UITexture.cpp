@@ -1,7 +1,7 @@
 #include "ui/framework/utility/MediaPlayer2UITexture.h"
 
-#include "ui/toolkit/widgets/UITexture.h"
 #include "ui/screens/movie/MoviePlayer.h"
+#include "ui/toolkit/widgets/UITexture.h"
 
 namespace Tarvish {
 

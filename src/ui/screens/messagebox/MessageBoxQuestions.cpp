@@ -5,9 +5,9 @@
 #include "data/economy/Vouchers.h"
 #include "data/economy/WalletExtension.h"
 #include "logic/items/ItemData.h"
+#include "net/messages/Wallet.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
-#include "net/messages/Wallet.h"
 
 #include <algorithm>
 
@@ -18,8 +18,9 @@ using L10N::T::_;
 
 std::string LockQuestion(const std::string& name, int others, SafeLevel safeLevel) {
     if (safeLevel == SafeLevel::Protected) {
-        return others > 0 ? _("<em>임무</em> 수행에 필요한 <em>{0}</em> 외 {1}개 물품을 사용하시겠습니까?", name, others)
-                          : _("<em>임무</em> 수행에 필요한 <em>{0}</em>{0:-을} 사용하시겠습니까?", name);
+        return others > 0
+                   ? _("<em>임무</em> 수행에 필요한 <em>{0}</em> 외 {1}개 물품을 사용하시겠습니까?", name, others)
+                   : _("<em>임무</em> 수행에 필요한 <em>{0}</em>{0:-을} 사용하시겠습니까?", name);
     }
     if (safeLevel == SafeLevel::Locked) {
         return others > 0 ? _("<em>잠금</em> 설정된 <em>{0}</em> 외 {1}개 물품을 사용하시겠습니까?", name, others)
@@ -85,7 +86,8 @@ void MessageBox::ShowPayConfirm(std::int64_t cost, Currency currency, const std:
                                 const std::string& subText, OnOkCancel onOkCancel, const std::string& confirm,
                                 const std::string& cancel) {
     std::string caption = OrConfirm(confirm);
-    if (cost > 0 && currency != Currency::Invalid) caption = CurrencyText::ToCurrencyButtonText(caption, cost, currency);
+    if (cost > 0 && currency != Currency::Invalid)
+        caption = CurrencyText::ToCurrencyButtonText(caption, cost, currency);
     SetCurrencyInfo(currency);
     Show(comment, subText, std::move(onOkCancel), caption, cancel);
 }

@@ -20,7 +20,8 @@ void TitleMessageBoxBase::OnEnable() {
 }
 
 void TitleMessageBoxBase::OnDisable() {
-    if (InputSystem::HasInstance()) InputSystem::Instance()->Off(InputCommand::Back, this, &TitleMessageBoxBase::OnCancel);
+    if (InputSystem::HasInstance())
+        InputSystem::Instance()->Off(InputCommand::Back, this, &TitleMessageBoxBase::OnCancel);
 }
 
 void TitleMessageBoxBase::Show(TitleMessage message) {

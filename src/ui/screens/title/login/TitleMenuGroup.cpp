@@ -137,9 +137,7 @@ void TitleMenuGroup::EnterState(State previous) {
     case State::CheckDataLoaded:
         if (Loader::LoadState() != Loader::State::Succees) Loader::Load();
         return;
-    case State::CheckSoundManager:
-        SoundManager::Instance()->Initialize();
-        return UISpriteManager::Instance()->Load();
+    case State::CheckSoundManager: SoundManager::Instance()->Initialize(); return UISpriteManager::Instance()->Load();
     case State::VexaGetUser: return RequestSession();
     case State::CheckPrerequsite: return DownloadPrerequisites();
     case State::PostPrerequsite:
@@ -287,11 +285,13 @@ void TitleMenuGroup::AskToDelete(const Logic::Clusters::PlayerInfo& player) {
         UserControl->CloseMessageBox();
         UserControl->UpdateServerAndPlayerInfo(true);
         SetCurState(State::SelectPlayer);
-        if (!deleted) UserControl->ShowMessageBox({.Title = _("삭제 실패"), .Text = _("캐릭터를 삭제하지 못했습니다.")});
+        if (!deleted)
+            UserControl->ShowMessageBox({.Title = _("삭제 실패"), .Text = _("캐릭터를 삭제하지 못했습니다.")});
     };
     UserControl->ShowMessageBox({
         .Title = Concat("<em>", EscapeMarkup(player.PlayerName), "</em> ", _("캐릭터를 삭제하시겠습니까?")),
-        .Text = _("해당 캐릭터에 속한 창작섬과 건축물, 아이템이 모두 삭제되며, 복구할 수 없습니다.\n\n정말 삭제하시겠습니까?"),
+        .Text = _("해당 캐릭터에 속한 창작섬과 건축물, 아이템이 모두 삭제되며, 복구할 수 없습니다.\n\n정말 "
+                  "삭제하시겠습니까?"),
         .OnOk = {this, remove},
         .OnCancel = {this, [this] { UserControl->CloseMessageBox(); }},
     });

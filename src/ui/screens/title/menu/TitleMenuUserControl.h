@@ -9,7 +9,8 @@ class TitleMenuUserControl : public TitleMenuUserControlBase {
     COMPONENT(TitleMenuUserControl, TitleMenuUserControlBase)
 
 public:
-    void ShowCluster(Callback<> onConfirm, Callback<> onPlayerSelection, Callback<> onLogout, bool autoConfirm) override;
+    void ShowCluster(Callback<> onConfirm, Callback<> onPlayerSelection, Callback<> onLogout,
+                     bool autoConfirm) override;
 };
 
 } // namespace Tarvish

@@ -57,7 +57,8 @@ void TitleMenuUserControlBase::OnStart() {
 }
 
 void TitleMenuUserControlBase::OnUpdate() {
-    if (_lastState == LoginState::SelectCluster && _nextMaintenanceCheckTime && Time::Real() > *_nextMaintenanceCheckTime)
+    if (_lastState == LoginState::SelectCluster && _nextMaintenanceCheckTime &&
+        Time::Real() > *_nextMaintenanceCheckTime)
         UpdateServerAndPlayerInfo(false);
 }
 

@@ -1,0 +1,20 @@
+#include "support/GameScreens.h"
+
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
+#include "engine/templates/Templates.h"
+#include "support/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+
+namespace Tarvish::Testing {
+
+void StartScreens(std::initializer_list<std::string_view> wanted) {
+    for (const std::string& file : Content::List("ui/screens", ".xml")) {
+        const auto covers = [&](std::string_view path) { return file.starts_with(Concat("ui/screens/", path)); };
+        if (std::ranges::none_of(wanted, covers)) WriteContent(file, "<Node/>");
+    }
+    Templates::Instantiate("ui/root")->Add<UIManager>();
+    RunFrames(3);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,95 @@
+#include "app/GameManager.h"
+#include "engine/scene/Scene.h"
+#include "support/GameScreens.h"
+#include "support/GameSession.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/DefaultLoadingCurtain.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/curtains/ReconnectLoadingCurtain.h"
+#include "ui/screens/curtains/TeleportLoadingCurtain.h"
+#include "ui/screens/curtains/TransitionCurtain.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+class LoadingCurtainTest : public GameSession {
+protected:
+    void Arrive() {
+        LogIn();
+        StartScreens({"curtains/"});
+    }
+
+    static bool IsUp() { return UIManager::FindScript<LoadingCurtainGroup>()->IsVisible(); }
+    Callback<> Note(const char* text) {
+        return {this, [this, text] { Heard += text; }};
+    }
+
+    std::string Heard;
+};
+
+TEST_F(LoadingCurtainTest, TheArrivalCurtainLiftsAtAKeyOrAfterTenSeconds) {
+    Arrive();
+    UIManager::OnLoadingCurtainHidden(Note("closed "));
+    UIManager::OnLoadingCurtainHidden(Note("closing "), LoadingState::Closing);
+    RunFor(9);
+    EXPECT_TRUE(UIManager::IsLoadingCurtain());
+    RunFor(2);
+    EXPECT_FALSE(UIManager::IsLoadingCurtain());
+
+    UIManager::ShowLoadingCurtain<DefaultLoadingCurtain>();
+    RunFor(1);
+    Strike(KeyCode::A);
+    RunFor(1);
+    EXPECT_FALSE(IsUp());
+    EXPECT_EQ(Heard, "closing closed ");
+}
+
+TEST_F(LoadingCurtainTest, AMinuteWithoutThePlayerEndsAtTheTitle) {
+    StartScreens({"curtains/"});
+    Strike(KeyCode::A);
+    RunFor(59);
+    EXPECT_TRUE(IsUp());
+    EXPECT_EQ(GameManager::LastEvictedMsg, "");
+    RunFor(2);
+    EXPECT_EQ(GameManager::LastEvictedMsg, "Your character could not be loaded.");
+}
+
+TEST_F(LoadingCurtainTest, TheTeleportRunsOnceUnderTheCurtain) {
+    Arrive();
+    UIManager::ShowLoadingCurtain<TeleportLoadingCurtain>()->SetReadyToTeleport(Note("moved "));
+    EXPECT_EQ(Heard, "");
+    RunFor(0.9);
+    EXPECT_TRUE(IsUp());
+    RunFor(1);
+    EXPECT_FALSE(IsUp());
+
+    UIManager::ShowLoadingCurtain<TeleportLoadingCurtain>();
+    RunFor(2);
+    EXPECT_EQ(Heard, "moved ");
+}
+
+TEST_F(LoadingCurtainTest, ASecondTransitionTakesThePlaceOfTheFirst) {
+    Arrive();
+    auto* curtain = UIManager::ShowLoadingCurtain<TransitionCurtain>();
+    curtain->PlayColorRoutine(1, 1, Colors::Black, Note("first "));
+    RunFor(0.5);
+    curtain->PlayColorRoutine(1, 0, Colors::White, Note("second "));
+    RunFor(1.2);
+    EXPECT_EQ(Heard, "second ");
+    EXPECT_FALSE(IsUp());
+}
+
+TEST_F(LoadingCurtainTest, ALostConnectionIsMadeAgainBehindACurtain) {
+    Arrive();
+    RunFor(11);
+    Server->Disconnect();
+    ASSERT_TRUE(RunUntil([] { return Scene::Find<ReconnectLoadingCurtain>() != nullptr; }));
+    EXPECT_TRUE(RunUntil([] { return GameManager::IsReady && !IsUp(); }, FrameSeconds));
+}
+
+} // namespace
+} // namespace Tarvish::Testing

@@ -1,0 +1,143 @@
+#include "ui/screens/messagebox/MessageBox.h"
+
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "logic/items/ItemData.h"
+#include "support/GameScreens.h"
+#include "support/GameSession.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/BlankLoadingCurtain.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/messagebox/MessageBoxInfoItem.h"
+#include "ui/screens/messagebox/MessageBoxSlideSelector.h"
+#include "ui/toolkit/scrolling/Slider.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using testing::HasSubstr;
+
+class MessageBoxTest : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        StartScreens({"messagebox/", "curtains/"});
+        UIManager::FindScript<LoadingCurtainGroup>()->SetVisible(false);
+        Box = UIManager::GetMessageBox();
+    }
+
+    void ClickButton(int index) {
+        RunFor(0.5);
+        Click(*Box->GetNode()->GetAllInChildren<SelectableButton>().at(index)->GetNode());
+    }
+
+    static std::string MainText() { return Named<UILabel>("MainText").GetText(); }
+
+    Ref<MessageBox> Box;
+    std::string Heard;
+};
+
+TEST_F(MessageBoxTest, EachKindOfBoxAnswersEachWayOfClosingIt) {
+    const std::function<void()> kinds[] = {
+        [&] { Box->Show("notice", {this, [&] { Heard += "ok"; }}); },
+        [&] { Box->Show("question", {this, [&](bool yes) { Heard += yes ? "yes" : "no"; }}); },
+        [&] { Box->Show("list", {this, [&](int index) { Heard += Concat(index); }}, {{"a"}, {"b"}, {"c"}}); },
+        [&] { Box->ShowLockItemConfirm({this, [&] { Heard += "use"; }}, "Axe", 1, SafeLevel::Locked); },
+    };
+    const std::pair<std::function<void()>, const char*> ways[] = {
+        {[&] { ClickButton(0); }, "ok,yes,0,use,"},
+        {[&] { Strike(KeyCode::Space); }, "ok,yes,(open),use,"},
+        {[&] { Strike(KeyCode::Escape); }, ",no,2,,"},
+        {[&] { UIBase::CloseUI(); }, ",no,2,,"},
+        {[&] { Box->SetHideTimer(Time::Now() + 1), RunFor(1.1); }, ",,,,"},
+    };
+    for (const auto& [close, expected] : ways) {
+        for (const auto& show : kinds) {
+            show();
+            close();
+            Heard += Box->IsShow() ? "(open)," : ",";
+        }
+        EXPECT_EQ(std::exchange(Heard, {}), expected);
+    }
+}
+
+TEST_F(MessageBoxTest, ABoxThatAnAnswerOpensKeepsItsOwnCallback) {
+    for (const KeyCode key : {KeyCode::Space, KeyCode::Escape}) {
+        Box->Show("first", {this, [&](bool) { Box->Show("second", {this, [&] { Heard += "second,"; }}); }});
+        Strike(key);
+        ASSERT_TRUE(Box->IsShow());
+        ClickButton(0);
+    }
+    EXPECT_EQ(Heard, "second,second,");
+}
+
+TEST_F(MessageBoxTest, WaitsForTheCurtainAndThenAsksTheLatestQuestion) {
+    auto* curtain = UIManager::ShowLoadingCurtain<BlankLoadingCurtain>();
+    Box->Show("stale", {this, [&] { Heard += "stale"; }});
+    Box->Show("latest", {this, [&] { Heard += "latest"; }});
+    RunFor(1);
+    EXPECT_FALSE(Box->IsShow());
+
+    curtain->Close();
+    RunFor(1);
+    EXPECT_EQ(MainText(), "latest");
+    ClickButton(0);
+    EXPECT_EQ(Heard, "latest");
+}
+
+TEST_F(MessageBoxTest, NamesTheFirstKeptItemAndHandsOverAllIds) {
+    const ItemData rope{.Id = "1", .Name = "Rope"};
+    const ItemData axe{.Id = "2", .Name = "Axe", .SafeLevel = SafeLevel::Locked};
+    std::vector<std::string> used;
+    const auto use = [&](const std::vector<std::string>& ids) { used = ids; };
+
+    Box->ShowLockConfirm(std::vector{&rope}, {this, use});
+    EXPECT_FALSE(Box->IsShow());
+    EXPECT_EQ(used.size(), 1u);
+
+    Box->ShowLockConfirm(std::vector{&rope, &axe, &rope}, {this, use});
+    EXPECT_THAT(MainText(), testing::AllOf(HasSubstr("Axe"), HasSubstr("2 other items")));
+    ClickButton(0);
+    EXPECT_THAT(used, testing::ElementsAre("1", "2", "1"));
+}
+
+TEST_F(MessageBoxTest, WhatWasPreparedLastsForOneShow) {
+    Node* home = Box->ModelViewer()->GetNode()->Parent();
+    Box->SetCustomWidget(Box->ModelViewer(), MessageBox::Position::Top);
+    Box->AddKeyValueInfo("A", "1");
+    Box->AddKeyValueInfo("A longer key", "2");
+    Box->SetLowerText("small print");
+    Box->Show("full");
+    RunFrames();
+    const auto rows = Box->GetNode()->GetAllInChildren<MessageBoxInfoItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NEAR(rows[0]->GetNode()->Find("Bar")->Position().x, rows[1]->GetNode()->Find("Bar")->Position().x, 1);
+    EXPECT_GT(Box->ModelViewer()->WorldCenter().y, Named("MainText").Position().y);
+
+    Box->Show("plain");
+    EXPECT_EQ(Box->ModelViewer()->GetNode()->Parent(), home);
+    EXPECT_FALSE(Named("Info").IsActive());
+    EXPECT_FALSE(Named("LowerText").IsActive());
+}
+
+TEST_F(MessageBoxTest, TheSliderSnapsToTheStepsThatFit) {
+    MessageBoxSlideSelector& selector = *Box->SlideSelector();
+    const auto toText = [](float value) { return Concat(value); };
+    selector.Set(0, 10, 0, 3, toText);
+    selector.GetNode()->Get<Slider>()->SetValue(0.5f);
+    EXPECT_EQ(selector.Max(), 9);
+    EXPECT_EQ(selector.Value(), 6);
+    EXPECT_EQ(Named<UILabel>("Current").GetText(), "6");
+
+    selector.Set(5, 2, 3, toText);
+    EXPECT_EQ(selector.Value(), 5);
+}
+
+} // namespace
+} // namespace Tarvish::Testing

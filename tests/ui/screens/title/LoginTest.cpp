@@ -1,0 +1,201 @@
+// The title against an online gateway with canned answers. The local server's side is covered by the journeys.
+#include "app/GameManager.h"
+#include "app/Preferences.h"
+#include "app/platform/CurrentBundleVersion.h"
+#include "app/platform/Platform.h"
+#include "data/util/Loader.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/Templates.h"
+#include "support/GameSession.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/screens/title/login/TitleMenuGroup.h"
+#include "ui/screens/title/menu/TitleMenuUserControlBase.h"
+#include "ui/screens/title/scene/TitleUIManager.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using testing::HasSubstr;
+
+class LoginTest : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        Yaml::Util::Loader::Load();
+        Gateway.Answer("/accounts", R"({"players": [{"player_entity_id": "p 1", "player_name": "Robin"}],
+                                        "player_slot_count": 2, "max_player_slot_count": 3})");
+        AnswerWell();
+    }
+
+    void AnswerWell() {
+        Gateway.Answer("/knock", R"({"compatible": true})");
+        Gateway.Answer("/sessions", R"({"session_token": "token"})");
+        Gateway.Answer("/admission", R"({"admitted": true})");
+        Gateway.Answer("/entry", Concat(R"({"frontend_addresses": ["nonsense", "127.0.0.1:)", Server->Port(), "\"]}"));
+        Gateway.Answer("/terrains/" + Server->Welcome.Region.TerrainId, R"({"tile_count": [64, 64]})");
+    }
+
+    /// Only a build under review is offered a cluster of the document as it stands.
+    void OpenTitle() {
+        WriteContent("offline/clusters.json",
+                     Concat(R"({"clusters": {"pc_review_)", CurrentBundleVersion::GetClientVersion(),
+                            R"(": {"gateway_url_root": ")", Gateway.Url(), "\"}}}"));
+        Templates::Instantiate("ui/root")->Add<TitleUIManager>();
+        RunFor(2);
+        Title = TitleUIManager::Find<TitleMenuGroup>();
+    }
+
+    void Start() {
+        ASSERT_TRUE(RunUntil([&] { return Title->UserControl->GetSelectedAccount() != nullptr; }));
+        Click(Named("Start"));
+    }
+
+    void Await(LoginState state) {
+        ASSERT_TRUE(RunUntil([&] { return Title->CurState() == state; }, FrameSeconds)) << Status();
+    }
+
+    void Retry() {
+        Title->UserControl->CloseMessageBox();
+        RunFor(1);
+        Click(Named("Start"));
+        Await(LoginState::SelectCluster);
+    }
+
+    void PlayOn() {
+        ASSERT_TRUE(RunUntil([] { return Scene::Name() != "Title"; }, FrameSeconds));
+    }
+
+    static std::string Status() { return Named("Bottom").Find("Status")->Get<UILabel>()->GetText(); }
+    std::string Detail() const {
+        return Title->UserControl->IsMessageBoxOpen() ? Named("Card").Find("Content/Text")->Get<UILabel>()->GetText()
+                                                      : "";
+    }
+    long CountRequests(const std::string& path) const {
+        return std::ranges::count(Gateway.Requests(), path, &WebServer::Request::Path);
+    }
+
+    Ref<TitleMenuGroup> Title;
+};
+
+TEST_F(LoginTest, TakesAKnownCharacterToTheMainSceneByWayOfADispatch) {
+    WebServer other;
+    other.Answer("/entry", Concat(R"({"frontend_addresses": ["127.0.0.1:)", Server->Port(), "\"]}"));
+    Gateway.Answer("/entry", Concat(R"({"dispatch_to": ")", other.Url("/dropped?too"), "\"}"));
+    Preferences::SetString(TitleMenuUserControlBase::ClusterPrefKey, "a cluster that is gone");
+    OpenTitle();
+    Start();
+    PlayOn();
+
+    EXPECT_EQ(Scene::Name(), "Main");
+    auto entry = other.Requests().at(0);
+    EXPECT_EQ(entry.Fields["entity_id"], "p 1");
+    EXPECT_EQ(entry.Headers["Authorization"], "token");
+}
+
+TEST_F(LoginTest, AFreeSlotLeadsToThePrologue) {
+    WriteContent("scenes/Prologue.xml", "<Node/>");
+    OpenTitle();
+    ASSERT_TRUE(RunUntil([] { return Named("Character").IsActive(); }));
+    Click(Named("Character"));
+    RunFrames(2);
+    Click(Named("Slot_1"));
+    Strike(KeyCode::Return);
+    PlayOn();
+    EXPECT_EQ(Scene::Name(), "Prologue");
+    EXPECT_EQ(GameManager::PlayerSlotIndex, 1);
+}
+
+TEST_F(LoginTest, EveryBadAnswerEndsInAnErrorFromWhichTheLoginStartsOver) {
+    const struct {
+        const char* Path;
+        std::string Body;
+        int Status;
+        const char* State;
+        const char* Detail;
+    } cases[] = {
+        {"/knock", R"({"error": {"message": "Closed for the night"}})", 503, "(Knock)", "Closed for the night"},
+        {"/knock", "oops", 503, "(Knock)", "[503] Service Unavailable\noops"},
+        {"/knock", "[]", 200, "(Knock)", ""},
+        {"/sessions", "{}", 200, "(VexaGetUser)", ""},
+        {"/sessions", R"({"session_token": "a\r\nb"})", 200, "(GetAdmission)", ""},
+        {"/admission", R"({"position": {}})", 200, "(GetAdmission)", ""},
+        {"/entry", R"({"frontend_addresses": ["no port"]})", 200, "(GetFrontend)", ""},
+        {"/entry", R"({"dispatch_to": "file:///etc/passwd"})", 200, "(GetFrontend)", ""},
+        {"/entry", Concat(R"({"dispatch_to": ")", Gateway.Url(), "\"}"), 200, "(GetFrontend)", ""},
+        {"/entry", R"({"frontend_addresses": ["127.0.0.1:1"]})", 200, "(TryConnect)", ""},
+    };
+    OpenTitle();
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.Body);
+        AnswerWell();
+        Gateway.Answer(bad.Path, bad.Body, bad.Status);
+        Start();
+        Await(LoginState::Error);
+        EXPECT_THAT(Status(), testing::EndsWith(bad.State));
+        EXPECT_EQ(Detail(), bad.Detail);
+        Retry();
+    }
+    TakeErrors();
+}
+
+TEST_F(LoginTest, WaitsInTheQueueAndAsksAgainEveryFifteenSeconds) {
+    Gateway.Answer("/admission", R"({"position": 100})");
+    OpenTitle();
+    Start();
+    Await(LoginState::IdleInHardcapPosition);
+    EXPECT_EQ(Status(), "100 players are waiting to get in.");
+
+    Gateway.Answer("/admission", R"({"position": 90})");
+    RunFor(14.5);
+    EXPECT_EQ(CountRequests("/admission"), 1);
+    Await(LoginState::GetAdmission);
+    EXPECT_THAT(Status(), HasSubstr("100"));
+    Await(LoginState::IdleInHardcapPosition);
+    EXPECT_THAT(Status(), HasSubstr("Estimated wait"));
+
+    Gateway.Answer("/admission", "{}");
+    Await(LoginState::Error);
+    EXPECT_THAT(Status(), testing::EndsWith("(GetAdmission)"));
+    EXPECT_THAT(Detail(), HasSubstr("too busy"));
+    EXPECT_TRUE(Title->UserControl->QuitWhenErrorOccurred);
+}
+
+TEST_F(LoginTest, ShowsWhyTheLastSessionEndedOnce) {
+    GameManager::LastEvictedMsg = "Thrown out";
+    OpenTitle();
+    EXPECT_EQ(Status(), "Thrown out");
+    Retry();
+}
+
+TEST_F(LoginTest, AVisitorConnectsToTheHostsAddressAndOpensOnlyWebPagesForIt) {
+    Platform::Install(std::make_unique<Platform_Android>());
+    const auto visit = [&] {
+        GameManager::ConnectCluster = std::make_shared<Logic::Clusters::Cluster>(
+            Logic::Clusters::Cluster{.GatewayUrlRoot = Gateway.Url(), .LocalPlayer = "{}"});
+        GameManager::Emigrated = GameManager::EmigratedType::Explore;
+        GameManager::ClusterKey = "home";
+        GameManager::PlayerId = "visitor";
+    };
+    Gateway.Answer("/knock", R"({"download_url": "file:///bin/sh"})");
+    visit();
+    OpenTitle();
+    Await(LoginState::Error);
+    EXPECT_THAT(TakeErrors(), HasSubstr("No download url"));
+
+    AnswerWell();
+    Gateway.Answer(
+        "/entry", Concat(R"({"cluster_mode": "editable", "frontend_addresses": ["192.0.2.1:)", Server->Port(), "\"]}"));
+    visit();
+    Title->SetCurState(LoginState::Initial);
+    PlayOn();
+    EXPECT_EQ(GameManager::ClusterMode, ClusterMode::Editable);
+    EXPECT_EQ(GameManager::ConnectCluster, nullptr);
+}
+
+} // namespace
+} // namespace Tarvish::Testing
