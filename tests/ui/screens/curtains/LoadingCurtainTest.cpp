@@ -10,6 +10,7 @@
 #include "ui/screens/curtains/ReconnectLoadingCurtain.h"
 #include "ui/screens/curtains/TeleportLoadingCurtain.h"
 #include "ui/screens/curtains/TransitionCurtain.h"
+#include "world/terrain/TerrainBase.h"
 
 #include <gmock/gmock.h>
 
@@ -88,7 +89,12 @@ TEST_F(LoadingCurtainTest, ALostConnectionIsMadeAgainBehindACurtain) {
     RunFor(11);
     Server->Disconnect();
     ASSERT_TRUE(RunUntil([] { return Scene::Find<ReconnectLoadingCurtain>() != nullptr; }));
-    EXPECT_TRUE(RunUntil([] { return GameManager::IsReady && !IsUp(); }, FrameSeconds));
+    ASSERT_TRUE(RunUntil([] { return GameManager::IsReady; }));
+    RunFor(1);
+    EXPECT_TRUE(IsUp());
+    TerrainBase::Instance()->FinishChunksLoading();
+    RunFor(1);
+    EXPECT_FALSE(IsUp());
 }
 
 } // namespace

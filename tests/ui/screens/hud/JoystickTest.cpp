@@ -1,9 +1,8 @@
 #include "engine/input/Input.h"
-#include "engine/templates/Templates.h"
 #include "logic/input/InputSystem.h"
 #include "support/Display.h"
+#include "support/GameScreens.h"
 #include "support/Sandbox.h"
-#include "ui/framework/screens/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +13,7 @@ using namespace Testing;
 
 TEST(Joystick, AHeldFingerMovesThePlayerUntilItLiftsAndATapDoesNot) {
     Display display;
-    Templates::Instantiate("ui/root")->Add<UIManager>();
+    StartScreens({"hud/"});
     std::vector<Vector3> moves;
     InputSystem::Instance()->On(InputCommand::Move, &Sandbox::Current(),
                                 [&](const InputCommandMessage& message) { moves.push_back(message.MoveDirection); });
