@@ -16,7 +16,7 @@ namespace Tarvish::Testing {
 Display::Display(int width, int height) {
     // Opened once and never closed: unloading the driver would make its own allocations look like leaks.
     [[maybe_unused]] static const Window* window =
-        Window::Current() ? nullptr : Window::Open({.Offscreen = true}).release();
+        Window::Current() ? nullptr : Window::Open({.Offscreen = !std::getenv("TARVISH_SHOW_TESTS")}).release();
     Graphics::SetEnabled(true);
     Screen::SetResolution(width, height);
 }
@@ -29,6 +29,7 @@ Display::~Display() {
 Image Display::Shoot(std::string_view name) {
     RunFrames();
     Image picture = Graphics::ReadScreen();
+    Window::Current()->Present();
     if (!name.empty() && !picture.SavePng(ProjectRoot() / "build" / "shots" / Concat(name, ".png")))
         Log::Error(Concat("Cannot save the screenshot ", name));
     return picture;

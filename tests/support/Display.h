@@ -1,4 +1,5 @@
 // A real GL context with no display, for tests that look at what is drawn.
+// With TARVISH_SHOW_TESTS set in the environment, it is a window that one can watch.
 #pragma once
 
 #include "engine/render/Image.h"

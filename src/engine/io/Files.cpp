@@ -10,6 +10,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view TemporaryPrefix = ".writing-";
+/// No write takes this long, so an older temporary file is not another process's work in progress.
+constexpr std::chrono::minutes AbandonedAfter{10};
+
 fs::path dataFolder;
 
 std::error_code LastError() {
@@ -33,6 +37,16 @@ void SyncFolder(const fs::path& folder) {
     close(descriptor);
 }
 
+/// Clears away what a process that was killed in the middle of a write has left.
+void RemoveAbandonedWrites(const fs::path& folder) {
+    const auto limit = fs::file_time_type::clock::now() - AbandonedAfter;
+    std::error_code error, ignored;
+    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (entry->path().filename().native().starts_with(TemporaryPrefix) && entry->last_write_time(ignored) < limit)
+            fs::remove(*entry, ignored);
+    }
+}
+
 } // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
@@ -51,7 +65,7 @@ std::error_code Write(const fs::path& path, std::string_view bytes) {
     fs::create_directories(folder, error);
     if (error) return error;
 
-    std::string temporary = folder / ".writing-XXXXXX";
+    std::string temporary = (folder / TemporaryPrefix).concat("XXXXXX");
     const int file = mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) return LastError();
     error = WriteAndSync(file, bytes);
@@ -77,6 +91,7 @@ const fs::path& DataFolder() {
 
 void SetDataFolder(fs::path folder) {
     dataFolder = std::move(folder);
+    RemoveAbandonedWrites(dataFolder);
 }
 
 } // namespace Tarvish::Files

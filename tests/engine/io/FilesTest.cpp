@@ -27,6 +27,16 @@ TEST(Files, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
 }
 
+TEST(Files, WhatAKilledWriterLeftIsClearedAwayAtALaterStart) {
+    const auto folder = Files::DataFolder() / "saves";
+    for (const auto* name : {".writing-old", ".writing-new", "old"}) ASSERT_FALSE(Files::Write(folder / name, "x"));
+    for (const auto* name : {".writing-old", "old"})
+        last_write_time(folder / name, last_write_time(folder / name) - std::chrono::hours(1));
+    Files::SetDataFolder(Files::DataFolder());
+    EXPECT_FALSE(exists(folder / ".writing-old"));
+    EXPECT_TRUE(exists(folder / ".writing-new") && exists(folder / "old"));
+}
+
 TEST(Files, NamesStayBelowTheirRoot) {
     for (const std::string_view name : {"../x", "a/../../x", "/etc/passwd", ".."})
         EXPECT_FALSE(Files::Confine("/root", name)) << name;
