@@ -15,7 +15,7 @@ constexpr std::string_view SampleScene = R"(<Node>
     <AnimationPlayer clips="Models/PC/Male/_anim/m_reference_clips" auto-play="M_Barehand_Run"/>
   </Node>
   <Node position="-130 60 0">
-    <ParticleSystem material="shader: Tarvish/Particle/Additive; _MainTex: Particle/textures/glow" color="#ff6010"
+    <ParticleSystem material="shader: Tarvish/Particle/Additive; _MainTex: Particle/textures/glow" start-color="#ff6010"
                     rate="60" shape="sphere" speed="30 60" life="0.6 1" size="20 30"/>
   </Node>
   <Node extends="ui/root">
