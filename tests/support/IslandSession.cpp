@@ -15,6 +15,9 @@
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/curtains/TransitionCurtain.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -70,6 +73,7 @@ void IslandSession::Land() {
     manager.SendAuthMessage({this, [] { Scene::Load("Main"); }},
                             {this, [](const std::string& text) { ADD_FAILURE() << text; }});
     WaitFor("the island", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); });
+    UIManager::ShowLoadingCurtain<TransitionCurtain>()->PlayColorRoutine(0, 0, Colors::Clear); // Lifts it at once.
     Settle();
 }
 

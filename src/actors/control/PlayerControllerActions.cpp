@@ -16,6 +16,10 @@
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "ui/framework/screens/UIManager.h"
 #include "world/terrain/TerrainBase.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/curtains/TeleportLoadingCurtain.h"
+#include "ui/screens/messagebox/MessageBox.h"
 
 namespace Tarvish {
 namespace {
@@ -59,9 +63,13 @@ void PlayerController::SubscribeActions() {
 
 void PlayerController::Teleport(Vector3 position, std::uint8_t floor, TeleportType type, bool instance) {
     const Callback<> move{this, [this, position, floor] { _localMoveOperator->Teleport(position, floor); }};
-    // TODO(loading curtain): unless `instance` or a curtain is up, move behind the teleport curtain, and PlayArrival
-    move();
-    if (!instance) PlayArrival(type);
+    const bool isAtOnce = instance || UIManager::IsLoadingCurtain();
+    if (auto* curtain = isAtOnce ? nullptr : UIManager::ShowLoadingCurtain<TeleportLoadingCurtain>()) {
+        UIManager::OnLoadingCurtainHidden({this, [this, type] { PlayArrival(type); }}, LoadingState::Closing);
+        curtain->SetReadyToTeleport(move);
+    } else {
+        move();
+    }
     MoveEnded.Raise();
 }
 
@@ -123,7 +131,7 @@ void PlayerController::Player_Died() {
 }
 
 void PlayerController::Player_Revived() {
-    // TODO(message box): hide it
+    if (MessageBox* box = UIManager::GetMessageBox()) box->Hide();
     SetNightEffectMin(0);
     _localMotionUpdater->RefreshMotion({}, true, true);
     ParticleManager::Stop(std::exchange(_dieParticleId, ParticleManager::InvalidId));

@@ -13,13 +13,13 @@
 #include "ui/screens/messagebox/MessageBoxInfoWidget.h"
 #include "ui/screens/messagebox/MessageBoxSlideSelector.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/toolkit/tweens/TweenAlpha.h"
+#include "ui/framework/effects/AnimationWidget.h"
 
 #include <utility>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MessageBox, _messageBox, _fade, _buttons, _mainTextLabel, _subTextLabel, _lowerTextLabel, _infoWidget,
+DEFINE_COMPONENT(MessageBox, _messageBox, _buttons, _mainTextLabel, _subTextLabel, _lowerTextLabel, _infoWidget,
                  _mainContainer, _currencyContainer, _slideSelector, _modelViewer, _minButtonWidth);
 DEFINE_COMPONENT(MessageBox_PC);
 
@@ -54,9 +54,9 @@ bool IsCurtainUp() {
 } // namespace
 
 void MessageBox::Prepare() {
-    if (std::exchange(_isPrepared, true)) return;
-    _fade->SetValue(0);
-    _fade->Finished.Add(this, [this] { _messageBox->SetActive(_isShow); });
+    if (_animWidget) return;
+    _animWidget = _messageBox->Get<AnimationWidget>();
+    _animWidget->SetAlpha(0, false);
     GetNode()->SetLayerRecursively(LayerHelper::UIOverLayer());
     _buttons.Init({this, [this](SelectableButton* button) { button->Clicked.Add(this, &MessageBox::OnButtonClick); }});
     SetChildrenActive(false);
@@ -161,7 +161,7 @@ void MessageBox::SetShown(bool isShow) {
         input.Off(InputCommand::ConfirmModalPopup, this, &MessageBox::ClickOkButton);
         input.Off(InputCommand::CancelModalPopup, this, &MessageBox::ClickCancelButton);
     }
-    _fade->Play(isShow);
+    _animWidget->SetAlpha(isShow ? 1 : 0);
 }
 
 void MessageBox::PlaceCustomWidgets(std::vector<CustomWidget> widgets) {

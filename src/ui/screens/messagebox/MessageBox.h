@@ -18,6 +18,7 @@
 
 namespace Tarvish {
 
+class AnimationWidget;
 class ItemData;
 class MessageBoxInfoWidget;
 class MessageBoxSlideSelector;
@@ -151,7 +152,6 @@ private:
     bool TakesKeys() const { return _isShow && !_wait.IsRunning(); }
 
     Link<Node> _messageBox;
-    Link<TweenAlpha> _fade;
     ListObjectPool<SelectableButton> _buttons;
     Link<UILabel> _mainTextLabel;
     Link<UILabel> _subTextLabel;
@@ -163,13 +163,13 @@ private:
     Link<UIWidget> _modelViewer;
     int _minButtonWidth = 0;
 
+    Ref<AnimationWidget> _animWidget;
     Answer _answer;
     Preparation _next;
     std::vector<CustomWidget> _customWidgets;
     RoutineHandle _wait;
     /// 0 is never.
     double _hideAt = 0;
-    bool _isPrepared = false;
     bool _isShow = false;
 };
 

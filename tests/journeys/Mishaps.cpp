@@ -1,0 +1,101 @@
+// What can go wrong on the way to the island. Each must end at the title with a reason, and trying again must work.
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "core/text/ManualTranslator.h"
+#include "data/util/Loader.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
+#include "engine/io/Files.h"
+#include "engine/io/sockets/Tcp.h"
+#include "engine/scene/Scene.h"
+#include "journeys/Journey.h"
+#include "offline/server/Gateway.h"
+#include "support/LocalIsland.h"
+#include "support/WebServer.h"
+#include "support/journey/Road.h"
+
+#include <fstream>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr double CurtainPatience = 70;
+
+void ExpectTitleToSay(Player& player, const std::string& reason) {
+    player.Step("reading the reason");
+    player.WaitFor(Concat("Status/'", reason, "'"), CurtainPatience);
+    Road::AwaitTitle(player);
+    player.Look("mishap");
+    player.Errors.clear();
+    player.ExpectsErrors = false;
+}
+
+void TryAgain(Player& player) {
+    player.Step("trying again");
+    if (player.IsMobile()) {
+        // The press leaves the error, and its release is the tap that starts.
+        player.Click("Logo");
+        if (GameManager::PlayerId.empty()) Road::CreateCharacter(player, {});
+        return Road::StepAshore(player);
+    }
+    player.Click("Start");
+    Road::ReachIsland(player);
+}
+
+} // namespace
+
+JOURNEY(taken_port) {
+    for (const uint16_t offset : {0, 1}) {
+        {
+            const TcpListener squatter({"0.0.0.0", static_cast<uint16_t>(Offline::Gateway::DefaultPort + offset)}, 1);
+            player.ExpectsErrors = true;
+            Road::PressStart(player);
+            ExpectTitleToSay(player, L10N::T::_("섬을 열 수 없습니다.\n게임이 이미 실행 중이라면 종료한 뒤 다시 시도해 주세요."));
+        }
+        TryAgain(player);
+        player.Restart();
+    }
+}
+
+JOURNEY(missing_table) {
+    const auto overlay = Files::DataFolder() / "overlay";
+    std::filesystem::create_directories(overlay / "offline/assets");
+    std::ofstream(overlay / "offline/assets/constants.json").flush();
+    Content::SetOverlay(overlay);
+    player.ExpectsErrors = true;
+    Road::PressStart(player);
+    ExpectTitleToSay(player, L10N::ManualTranslator::DataLoadError());
+
+    Content::SetOverlay({});
+    TryAgain(player);
+}
+
+JOURNEY(withheld_chunk) {
+    // A stand-in for the gateway has the chunks around the landing place, but for the one under the player's feet.
+    constexpr Point2 LandingChunk{3, 4};
+    WebServer withholder;
+    {
+        Yaml::Util::Loader::Load();
+        LocalIsland island;
+        island.Post("/players", "name=Robin&gender=female&region=pe10gr_1");
+        LocalIsland reopened;
+        for (int x = -1; x <= 1; ++x) {
+            for (int y = -1; y <= 1; ++y) {
+                const std::string path = Concat("/terrains/1/", LandingChunk.x + x, ",", LandingChunk.y + y);
+                if (x != 0 || y != 0) withholder.Answer(path, reopened.Get(path).Body);
+            }
+        }
+    }
+    player.Restart();
+    Scene::Loaded().Add(&player, [url = withholder.Url()] {
+        if (GameManager::IsMainScene()) GameManager::GatewayUrl = url;
+    });
+    player.ExpectsErrors = true;
+    Road::PressStart(player);
+    ExpectTitleToSay(player, L10N::T::_("지형 정보를 불러오는데 실패하였습니다."));
+
+    Scene::Loaded().RemoveAll(&player);
+    TryAgain(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,78 @@
+#include "support/journey/Road.h"
+
+#include "app/GameManager.h"
+#include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
+#include "engine/window/Screen.h"
+#include "ui/screens/title/login/TitleMenuGroup.h"
+
+namespace Tarvish::Testing::Road {
+namespace {
+
+Vector2 OnScreen(float x, float y) {
+    return {Screen::Width() * x, Screen::Height() * y};
+}
+
+} // namespace
+
+void ReachIsland(Player& player, const Castaway& castaway) {
+    PressStart(player);
+    if (GameManager::PlayerId.empty()) CreateCharacter(player, castaway);
+    StepAshore(player);
+}
+
+void AwaitTitle(Player& player) {
+    player.WaitUntil("the title", [] {
+        const auto* title = Scene::Find<TitleMenuGroup>();
+        return title && (title->CurState() == LoginState::SelectCluster || title->CurState() == LoginState::Error);
+    });
+    player.WaitFor("Bottom");
+    player.Wait(0.5);
+}
+
+void PressStart(Player& player) {
+    player.Step("starting from the title");
+    AwaitTitle(player);
+    player.Look("title");
+    player.Click(player.IsMobile() ? "Logo" : "Start");
+}
+
+void CreateCharacter(Player& player, const Castaway& castaway) {
+    player.Step("making a character");
+
+}
+
+void StepAshore(Player& player) {
+    player.Step("arriving on the island");
+    player.WaitUntil("the island", [] { return GameManager::IsMainScene(); });
+    player.WaitFor("LoadingCurtainGroup/Continue");
+    player.Wait(3);
+    player.Look("curtain");
+    player.ClickAt(OnScreen(0.5f, 0.5f));
+    player.WaitUntilGone("LoadingCurtainGroup", 5);
+    player.Wait(0.5);
+    player.Look("island");
+}
+
+void Walk(Player& player, double seconds) {
+    player.Step("walking");
+    if (player.IsMobile()) {
+        player.Drag(OnScreen(0.2f, 0.25f), OnScreen(0.2f, 0.4f), seconds);
+    } else {
+        player.Hold(KeyCode::W, seconds);
+    }
+    // Lets the stop reach the server.
+    player.Wait(2);
+}
+
+void QuitFromMenu(Player& player) {
+    player.Step("quitting");
+    player.Press(KeyCode::Escape);
+    player.Wait(0.3);
+    player.Look("quit");
+    player.Click("MessageBox/Button");
+    player.Expect(Application::IsQuitRequested(), "the game to end");
+}
+
+} // namespace Tarvish::Testing::Road

@@ -1,0 +1,36 @@
+// The steps from the title to the island, for every journey and benchmark that plays there:
+//
+//     Road::ReachIsland(player);
+#pragma once
+
+#include "support/journey/Player.h"
+
+#include <string>
+
+namespace Tarvish::Testing::Road {
+
+struct Castaway {
+    std::string Name = "Robin";
+    /// Among those that character creation offers.
+    int Island = 0;
+};
+
+/// From the title to standing on the island with the curtain gone. Without a saved character, it makes this one.
+void ReachIsland(Player& player, const Castaway& castaway = {});
+
+// Its parts.
+/// Waits until the title offers its choices, or shows an error.
+void AwaitTitle(Player& player);
+/// Starts with the character that the title shows.
+void PressStart(Player& player);
+/// Goes through the pages of character creation.
+void CreateCharacter(Player& player, const Castaway& castaway);
+/// Waits for the land, and lifts the curtain.
+void StepAshore(Player& player);
+
+/// Up the screen, by the keys or by the stick.
+void Walk(Player& player, double seconds);
+/// Asks the game to end, as far as confirming that.
+void QuitFromMenu(Player& player);
+
+} // namespace Tarvish::Testing::Road
