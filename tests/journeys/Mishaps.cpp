@@ -23,7 +23,7 @@ constexpr double CurtainPatience = 70;
 
 void ExpectTitleToSay(Player& player, const std::string& reason) {
     player.Step("reading the reason");
-    player.WaitFor(Concat("Status/'", reason, "'"), CurtainPatience);
+    player.WaitFor(Concat("Bottom/'", reason, "'"), CurtainPatience);
     Road::AwaitTitle(player);
     player.Look("mishap");
     player.Errors.clear();
@@ -50,7 +50,8 @@ JOURNEY(taken_port) {
             const TcpListener squatter({"0.0.0.0", static_cast<uint16_t>(Offline::Gateway::DefaultPort + offset)}, 1);
             player.ExpectsErrors = true;
             Road::PressStart(player);
-            ExpectTitleToSay(player, L10N::T::_("섬을 열 수 없습니다.\n게임이 이미 실행 중이라면 종료한 뒤 다시 시도해 주세요."));
+            ExpectTitleToSay(
+                player, L10N::T::_("섬을 열 수 없습니다.\n게임이 이미 실행 중이라면 종료한 뒤 다시 시도해 주세요."));
         }
         TryAgain(player);
         player.Restart();

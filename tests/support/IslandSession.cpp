@@ -12,12 +12,12 @@
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
 #include "support/Sandbox.h"
-#include "world/environment/TimeGauge.h"
-#include "world/terrain/TerrainBase.h"
-#include "world/terrain/TerrainMeta.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/curtains/TransitionCurtain.h"
+#include "world/environment/TimeGauge.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainMeta.h"
 
 namespace Tarvish::Testing {
 namespace {

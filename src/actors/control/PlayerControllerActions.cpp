@@ -15,11 +15,10 @@
 #include "render/particles/ParticleManager.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "ui/framework/screens/UIManager.h"
-#include "world/terrain/TerrainBase.h"
-#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/curtains/TeleportLoadingCurtain.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "world/terrain/TerrainBase.h"
 
 namespace Tarvish {
 namespace {
@@ -65,7 +64,7 @@ void PlayerController::Teleport(Vector3 position, std::uint8_t floor, TeleportTy
     const Callback<> move{this, [this, position, floor] { _localMoveOperator->Teleport(position, floor); }};
     const bool isAtOnce = instance || UIManager::IsLoadingCurtain();
     if (auto* curtain = isAtOnce ? nullptr : UIManager::ShowLoadingCurtain<TeleportLoadingCurtain>()) {
-        UIManager::OnLoadingCurtainHidden({this, [this, type] { PlayArrival(type); }}, LoadingState::Closing);
+        UIManager::OnLoadingCurtainHidden({this, [type] { PlayArrival(type); }}, LoadingState::Closing);
         curtain->SetReadyToTeleport(move);
     } else {
         move();

@@ -40,7 +40,6 @@ void PressStart(Player& player) {
 
 void CreateCharacter(Player& player, const Castaway& castaway) {
     player.Step("making a character");
-
 }
 
 void StepAshore(Player& player) {

@@ -6,6 +6,7 @@
 #include "engine/base/Time.h"
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -13,7 +14,6 @@
 #include "ui/screens/messagebox/MessageBoxInfoWidget.h"
 #include "ui/screens/messagebox/MessageBoxSlideSelector.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/framework/effects/AnimationWidget.h"
 
 #include <utility>
 
