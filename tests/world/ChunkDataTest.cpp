@@ -100,10 +100,10 @@ TEST(WaterMask, FlagsOnlyTheTilesThatAreWet) {
     data.RiverData->Bytes[3 * CornerGrid::Index({1, 5}) + 2] = 5;
     const WaterMask lake = data.WaterData.CreateWaterMask(WaterBody::Lake, nullptr, {}).value();
     EXPECT_EQ(std::ranges::count(lake.Tiles, true, &WaterMask::Tile::HasWater), 1);
-    EXPECT_EQ(lake.Tiles[1].Colors[4], (Color32{255, 255, 255, 0}));
+    EXPECT_EQ(lake.Tiles[1].Vertices[4].Color, (Color32{255, 255, 255, 0}));
     const WaterMask river = data.RiverData->CreateRiverMask().value();
-    EXPECT_EQ(river.Tiles[4].Colors[6], (Color32{0, 0, 5, 5}));
-    EXPECT_EQ(river.Tiles[4].Colors[0], (Color32{127, 127, 0, 0}));
+    EXPECT_EQ(river.Tiles[4].Vertices[6].Color, (Color32{0, 0, 5, 5}));
+    EXPECT_EQ(river.Tiles[4].Vertices[0].Color, (Color32{127, 127, 0, 0}));
 }
 
 TEST(TerrainWater, ClassifiesSlowsAndSinks) {

@@ -26,8 +26,8 @@ void main() {
     vec4 second = texture(_WaveTex, waveUvs.zw);
     vec4 first = texture(_WaveTex, waveUvs.xy + second.g * 0.04);
     float depth = masking.r - Waterline + (second.g - 0.5) * 0.03;
-    float open = 1.0 - smoothstep(0.12, 0.3, masking.a);
+    float open = 1.0 - Ramp(0.12, 0.3, masking.a);
     vec4 water = WithFoam(WaterBody(depth / 0.6, first, second), (1.0 - depth / 0.03) * 0.85 * open, first.b);
-    vec4 shore = WetGround(0.22 * smoothstep(-0.04, -0.01, depth) * open);
-    fragColor = mix(shore, water, smoothstep(0.0, mix(0.2, 0.004, open), depth));
+    vec4 shore = WetGround(0.22 * Ramp(-0.04, -0.01, depth) * open);
+    fragColor = mix(shore, water, Ramp(0.0, mix(0.2, 0.004, open), depth));
 }

@@ -29,15 +29,15 @@ void main() {
     vec4 first = texture(_WaveTex, waveUvs.xy + second.g * _DistortParams.x);
     float still = masking.r - Waterline + (second.g - 0.5) * 0.022;
     float depth = still + _FoamTime;
-    float open = 1.0 - smoothstep(0.12, 0.3, masking.a);
+    float open = 1.0 - Ramp(0.12, 0.3, masking.a);
 
     // Breakers are lines of equal depth that travel up the shore, each trailing its foam.
     float breaker = fract(still * 7.0 + uTime * 0.17 + first.g * 0.1);
-    float surf = smoothstep(0.0, 0.03, breaker) * (1.0 - smoothstep(0.0, 0.42, breaker));
-    surf *= (1.0 - smoothstep(0.04, 0.36, still)) * (0.45 + 0.6 * second.g);
-    float edge = pow(clamp(1.0 - depth / _FoamDepth, 0.0, 1.0), _BoundaryPow) * _FoamIntensity;
+    float surf = Ramp(0.0, 0.03, breaker) * (1.0 - Ramp(0.0, 0.42, breaker));
+    surf *= (1.0 - Ramp(0.04, 0.36, still)) * (0.45 + 0.6 * second.g);
+    float edge = (1.0 - depth * (_BoundaryPow / _FoamDepth)) * _FoamIntensity;
     vec4 water = WithFoam(WaterBody(depth / 0.62, first, second), max(edge, surf) * open, first.b);
 
-    vec4 shore = WetGround(_WetDarkness * smoothstep(-0.058, -0.03, still) * open);
-    fragColor = mix(shore, water, smoothstep(0.0, mix(0.14, 0.002, open), depth));
+    vec4 shore = WetGround(_WetDarkness * Ramp(-0.058, -0.03, still) * open);
+    fragColor = mix(shore, water, Ramp(0.0, mix(0.14, 0.002, open), depth));
 }

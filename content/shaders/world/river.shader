@@ -25,10 +25,10 @@ void main() {
 void main() {
     vec4 first = texture(_WaveTex, waveUvs.xy);
     vec4 second = texture(_WaveTex, waveUvs.zw);
-    vec4 waves = mix(first, second, smoothstep(0.0, 1.0, _FlowMapOffset.z));
+    vec4 waves = mix(first, second, Ramp(0.0, 1.0, _FlowMapOffset.z));
     float depth = masking.z - Waterline + (waves.g - 0.5) * 0.045;
     float foam = (1.0 - depth / 0.075) * (0.42 + 0.5 * waves.g);
     vec4 water = WithFoam(WaterBody(depth / 0.5, waves, vec4(waves.rgb, 0.3)), foam, waves.b);
-    vec4 shore = WetGround(0.22 * smoothstep(-0.07, -0.02, depth));
-    fragColor = mix(shore, water, smoothstep(0.0, 0.006, depth)) * smoothstep(0.03, 0.6, length(masking.xy));
+    vec4 shore = WetGround(0.22 * Ramp(-0.07, -0.02, depth));
+    fragColor = mix(shore, water, Ramp(0.0, 0.006, depth)) * Ramp(0.03, 0.6, length(masking.xy));
 }

@@ -4,6 +4,9 @@ varying vec4 masking;
 varying vec4 waveUvs;
 
 #ifdef FRAGMENT_STAGE
+// A cheaper smoothstep.
+float Ramp(float from, float to, float value) { return clamp((value - from) * (1.0 / (to - from)), 0.0, 1.0); }
+
 // `beyond` is the depth past the waterline as a share of the depth at which the bed is lost from sight.
 vec4 WaterBody(float beyond, vec4 first, vec4 second) {
     float deep = clamp(beyond, 0.0, 1.0);
@@ -11,14 +14,14 @@ vec4 WaterBody(float beyond, vec4 first, vec4 second) {
     vec4 body = mix(_ShallowColor, _DeepColor, deep);
     body.rgb *= 0.9 + 0.1 * (first.g + second.g);
     float net = first.r * (0.35 + second.g) * mix(0.3, 0.13, deep);
-    float glint = smoothstep(0.52, 0.7, first.a * second.g * (0.6 + second.a));
+    float glint = Ramp(0.52, 0.7, first.a * second.g * (0.6 + second.a));
     float light = clamp(net + glint * 0.75, 0.0, 1.0);
     return mix(vec4(body.rgb * body.a, body.a), vec4(_FoamColor.rgb, 1.0), light);
 }
 
 // Solid where `amount` is 1, breaking up into lace as it falls.
 vec4 WithFoam(vec4 water, float amount, float lace) {
-    float foam = smoothstep(0.0, 0.12, amount - (1.0 - lace) * 0.88) * min(amount * 5.0, 1.0);
+    float foam = Ramp(0.0, 0.12, amount - (1.0 - lace) * 0.88) * min(amount * 5.0, 1.0);
     return mix(water, vec4(_FoamColor.rgb, 1.0), foam * _FoamColor.a);
 }
 

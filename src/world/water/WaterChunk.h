@@ -7,15 +7,12 @@
 namespace Tarvish {
 
 class Material;
-class Mesh;
 class MeshRenderer;
 
 class WaterChunk : public Component {
     COMPONENT(WaterChunk, Component)
 public:
-    /// A unit square of `quads` by `quads`, with UVs that run from 0 to 1 across the whole chunk.
-    static std::shared_ptr<Mesh> CreateMesh(Point2 waterTile, int quads);
-
+    /// With that many quads along each water tile.
     void Init(int quads, const std::shared_ptr<Material>& material);
     void SetMaterial(const std::shared_ptr<Material>& material);
     /// Moves it to a chunk's centre. Without a mask it hides.

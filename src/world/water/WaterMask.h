@@ -22,7 +22,7 @@ struct WaterMask {
     struct Tile {
         bool HasWater = false;
         /// Row by row.
-        std::vector<Color32> Colors;
+        std::vector<Vertex> Vertices;
     };
     std::array<Tile, TileCount> Tiles;
 
@@ -36,7 +36,7 @@ struct WaterMask {
             for (int v = 0; v < (quads + 1) * (quads + 1); ++v) {
                 const Point2 inTile(v % (quads + 1), v / (quads + 1));
                 const Vertex vertex = describe(CornerGrid::Index((first + inTile) * cornersPerQuad), inTile);
-                mask.Tiles[i].Colors.push_back(vertex.Color);
+                mask.Tiles[i].Vertices.push_back(vertex);
                 mask.Tiles[i].HasWater |= vertex.IsWet;
             }
         }
