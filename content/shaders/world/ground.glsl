@@ -46,7 +46,8 @@ void AddGround(inout Blend blend, sampler2D picture, float weight, float slot, v
     vec2 uv = chunkUv * RepeatsPerChunk;
 #ifdef LAVA_ON
     float molten = step(abs(slot - _LavaSlot), 0.5);
-    uv = mix(uv, chunkUv * 4.0 + warp * 0.5 + uTime * vec2(0.008, 0.005) + sin(uTime * 0.6 + warp * 14.0) * 0.015, molten);
+    vec2 creep = uTime * vec2(0.008, 0.005) + sin(uTime * 0.6 + warp * 14.0) * 0.015;
+    uv = mix(uv, chunkUv * 4.0 + warp * 0.5 + creep, molten);
 #endif
     vec4 texel = textureLod(picture, uv, 0.0);
 #ifdef LAVA_ON

@@ -1,4 +1,4 @@
-// Landmarks and the models of natural objects: flat-shaded vertex colours in the light that the sprites were painted in.
+// Landmarks and the models of natural objects: flat-shaded vertex colours in the sprites' light.
 @shader Tarvish/World/Prop
 @property color _Color = 1 1 1 1
 @property texture _GrainTex = gray

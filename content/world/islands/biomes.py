@@ -17,7 +17,8 @@ def assign(island):
 
     sea = at_tiles(island.sea)
     # The beach narrows towards the entry point, so that the first view holds sea, sand and green together.
-    broadening = (1.3 + noise.band(rng, recipe.size, 30) * 0.9) * noise.smoothstep(3, 14, island.distance_from(recipe.entry))
+    away = noise.smoothstep(3, 14, island.distance_from(recipe.entry))
+    broadening = (1.3 + noise.band(rng, recipe.size, 30) * 0.9) * away
     biomes[sea > -NARROWEST_BEACH - np.maximum(broadening, 0)] = recipe.beach
     inland = sea < -1.2
     biomes[(at_tiles(island.river) > -BANK_WIDTH) & inland] = Biome.RIVER

@@ -39,7 +39,8 @@ def _jungle_biomes(island, glades, damp):
 
 def _polar_biomes(island, drifts, woods):
     warmth = drifts - 2.5 * np.exp(-(island.distance_from(island.recipe.entry) / 8)**2)
-    return np.select([(warmth > 0.9) & (woods > 0), warmth > 0.3], [Biome.TEMPERATE_FOREST, Biome.TUNDRA], Biome.SNOW_FIELD)
+    sheltered = (warmth > 0.9) & (woods > 0)
+    return np.select([sheltered, warmth > 0.3], [Biome.TEMPERATE_FOREST, Biome.TUNDRA], Biome.SNOW_FIELD)
 
 
 def _volcano_biomes(island, ash, veins):

@@ -62,7 +62,8 @@ def _meander(rng, waypoints):
     for start, end in zip(np.array(waypoints, dtype=float), np.array(waypoints[1:], dtype=float)):
         length = np.linalg.norm(end - start)
         ratio = np.linspace(0, 1, int(length * 4), endpoint=False)[:, None]
-        swing = sum(np.sin(ratio * length / period * 2 * np.pi + rng.uniform(0, 6.28)) * period / 11 for period in (37, 17))
+        swing = sum(np.sin(ratio * length / period * 2 * np.pi + rng.uniform(0, 6.28)) * period / 11
+                    for period in (37, 17))
         side = np.array([start[1] - end[1], end[0] - start[0]]) / length
         course.append(start + (end - start) * ratio + side * swing * np.sin(ratio * np.pi) * min(1, length / 30))
     course = np.pad(np.vstack(course), ((8, 8), (0, 0)), mode="edge")

@@ -97,14 +97,16 @@ def lighthouse(rng):
         shape += box(post, (5, 68, 5), IRON)
     for quarter in range(4):
         openings = box((0, 250, 80), (20, 34, 10), IRON) + box((0, 402, 64), (18, 28, 10), IRON)
-        shape += moved(openings + box((0, 84, 95), (44, 76, 14), DARK_WOOD) * (quarter % 2), rotation=_turn(quarter * math.pi / 2))
+        openings += box((0, 84, 95), (44, 76, 14), DARK_WOOD) * (quarter % 2)
+        shape += moved(openings, rotation=_turn(quarter * math.pi / 2))
     return shape
 
 
 def shipwreck(rng):
     def hull_point(along, around):
         beam = 112 * math.sin(math.pi * (0.04 + 0.72 * along))**0.7
-        return np.array([math.sin(around) * beam, 104 - math.cos(around) * 100 + 55 * (1 - along)**3, 270 - along * 520])
+        height = 104 - math.cos(around) * 100 + 55 * (1 - along)**3
+        return np.array([math.sin(around) * beam, height, 270 - along * 520])
 
     ship = tube(((*hull_point(0, 0), 11), (0, 190, 300, 9), (0, 225, 390, 4)), DARK_WOOD)
     for strake, around in enumerate(np.linspace(-1.62, 1.35, 12)):
@@ -113,13 +115,16 @@ def shipwreck(rng):
         plank = WOOD.shaded(rng.uniform(0.75, 1.1))
         ship += loft(edges, plank, closed=False) + loft(edges[::-1], plank, closed=False)
     for along in np.linspace(0.15, 1, 8):
-        ship += tube([(*hull_point(along, around) * (0.96, 1, 1), 7) for around in np.linspace(-1.8, 1.7, 9)], DARK_WOOD, 4)
-    ship += tube(((0, 10, 60, 13), (8, 380, 70, 8)), DARK_WOOD) + tube(((-110, 300, 80, 5), (120, 330, 80, 5)), DARK_WOOD)
+        rib = [(*hull_point(along, around) * (0.96, 1, 1), 7) for around in np.linspace(-1.8, 1.7, 9)]
+        ship += tube(rib, DARK_WOOD, 4)
+    ship += tube(((0, 10, 60, 13), (8, 380, 70, 8)), DARK_WOOD)
+    ship += tube(((-110, 300, 80, 5), (120, 330, 80, 5)), DARK_WOOD)
     sail = [[np.array([x, 312 + x * 0.13 - drop * length, 86 + 22 * math.sin(drop * 2.5)]) for drop in (0, 0.5, 1)]
             for x, length in ((-96, 70), (-55, 140), (-20, 95), (20, 150), (60, 60), (104, 95))]
     ship += loft(sail, CANVAS, closed=False) + loft(sail[::-1], CANVAS, closed=False)
     cargo = moved(box((0, 28, 0), (58, 56, 58), WOOD), (185, 0, -60), _turn(0.5))
-    cargo += moved(_tower(((0, 24), (20, 30), (44, 30), (64, 24)), lambda band, column: (WOOD, DARK_WOOD)[band % 2]), (170, 0, 30))
+    barrel = _tower(((0, 24), (20, 30), (44, 30), (64, 24)), lambda band, column: (WOOD, DARK_WOOD)[band % 2])
+    cargo += moved(barrel, (170, 0, 30))
     return moved(ship, (0, 4, 0), _turn(roll=0.26)) + cargo
 
 

@@ -67,8 +67,10 @@ def _paving(name, ramp, to_joint, tone, joint):
 
 def roads():
     """Dirt and stone in the lower half, planks and bricks in the upper. Alpha frays a road's edge."""
-    dirt = Ground("road dirt", "7d5d3c 9c7a4e b6945f c9aa74 ddc38f").daubs(1400, 12, 0.06).pebbles(70, 9, "8c8068 d8ceb4")
-    stone = _paving("road stone", "5c5a48 85837a a7a498 c4c0b0 e0dbc8", *noise.cells(noise.seeded("flags"), SIZE, 7, 2), 5)
+    dirt = Ground("road dirt", "7d5d3c 9c7a4e b6945f c9aa74 ddc38f").daubs(1400, 12, 0.06)
+    dirt.pebbles(70, 9, "8c8068 d8ceb4")
+    flags = noise.cells(noise.seeded("flags"), SIZE, 7, 2)
+    stone = _paving("road stone", "5c5a48 85837a a7a498 c4c0b0 e0dbc8", *flags, 5)
     plank = _courses("road plank", "3f2a1e 77502f a0723f bd9055 d8b074", 10, 2, 3.5)
     brick = _courses("road brick", "6d5c50 8f4f3a ad5f42 c67c54 dba070", 14, 7, 3)
     sheet = Image.new("RGBA", (SIZE * 2, SIZE * 2))

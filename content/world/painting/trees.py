@@ -64,7 +64,8 @@ def acacia(canvas, variant):
 
 def willow(canvas, variant):
     rng = canvas.rng
-    _, lit = _broadleaf(canvas, colors.WILLOW, colors.BARK, 315 + 15 * variant, (125, 70), 40, 13, 56, leaf=13, droop=1.6)
+    _, lit = _broadleaf(canvas, colors.WILLOW, colors.BARK, 315 + 15 * variant, (125, 70), 40, 13, 56,
+                        leaf=13, droop=1.6)
     for x, y, z in lit[rng.choice(len(lit), 150)]:
         length = rng.uniform(70, 150) + abs(x) * 0.45
         strand = curve((x, y), (x * 1.2, y - 15), (x * 1.24, y - length), steps=int(length / 7))
