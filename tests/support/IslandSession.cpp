@@ -24,9 +24,20 @@ namespace {
 
 /// For a chunk's sprites and models, which follow it over several frames.
 constexpr double SettleSeconds = 0.5;
+constexpr float Noon = 12;
 
 void WaitFor(std::string_view what, const std::function<bool()>& condition) {
     if (!RunUntil(condition)) throw std::runtime_error(Concat("Gave up waiting for ", what, "\n", TakeErrors()));
+}
+
+void LoadWhatTheTitleWould() {
+    AssetBundleManager::Instance()->Initialize();
+    AssetBundleManager::Instance()->PrecacheAssets();
+    SoundManager::Instance()->Initialize();
+    WaitFor("the assets", [] {
+        return AssetBundleManager::Instance()->IsPrecachedAssetsReady() &&
+               SoundManager::Instance()->BankLoadState() == SoundBanksLoader::State::Loaded;
+    });
 }
 
 } // namespace
@@ -41,14 +52,6 @@ void IslandSession::SetUp() {
     Yaml::Util::Loader::Load();
     Island.emplace();
     Frame::On(Frame::Phase::Input).Add(this, [this] { Island->Process(); });
-
-    AssetBundleManager::Instance()->Initialize();
-    AssetBundleManager::Instance()->PrecacheAssets();
-    SoundManager::Instance()->Initialize();
-    WaitFor("the assets", [] {
-        return AssetBundleManager::Instance()->IsPrecachedAssetsReady() &&
-               SoundManager::Instance()->BankLoadState() == SoundBanksLoader::State::Loaded;
-    });
 }
 
 void IslandSession::TearDown() {
@@ -60,6 +63,7 @@ void IslandSession::TearDown() {
 }
 
 void IslandSession::Land() {
+    LoadWhatTheTitleWould();
     Island->Post("/players", "name=Robin&gender=female&job=3&region=pe10gr_1");
     const Credentials session = Island->OpenSession();
     GameManager::SetCluster("test", Concat("http://127.0.0.1:", Island->Web.Port()), ClusterMode::Editable);
@@ -74,6 +78,7 @@ void IslandSession::Land() {
                             {this, [](const std::string& text) { ADD_FAILURE() << text; }});
     WaitFor("the island", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); });
     UIManager::ShowLoadingCurtain<TransitionCurtain>()->PlayColorRoutine(0, 0, Colors::Clear); // Lifts it at once.
+    TimeGauge::SetTimeZone(Noon, Noon);
     Settle();
 }
 

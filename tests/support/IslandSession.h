@@ -17,7 +17,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Logs the host in, making the character the first time, and waits for the land around it.
+    /// Logs the host in, making the character the first time, and waits for the land around it. It stays noon.
     void Land();
     /// Teleports the local player to the middle of a tile, and waits likewise.
     void GoTo(Point2 tile);

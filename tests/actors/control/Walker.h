@@ -1,6 +1,8 @@
-// The fixture of the movement tests: the local player on the meadow island, and a record of what it sends.
+// The fixture of the movement tests: the local player on the meadow island.
 #pragma once
 
+#include "render/camera/MainCamera.h"
+#include "engine/physics/Physics.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/control/PlayerController.h"
@@ -46,7 +48,8 @@ protected:
                     if (!object || !object->IsEmpty() || Ground().GetTileMaxDepth(tile) > 0) return false;
                 }
             }
-            return true;
+            const Vector3 center = Terrain::Util::TilePositionToClientPosition(middle, true);
+            return Physics::OverlapSphere(center, 600, LayerHelper::PropMask()).empty();
         }));
         Home = Place();
         Walks.clear();
@@ -62,6 +65,13 @@ protected:
         Input::Inject::Key(key, true);
         RunFor(seconds);
         Input::Inject::Key(key, false);
+    }
+
+    /// A right click, on the PC interface.
+    static void ClickOn(Vector3 place) {
+        Input::Inject::Mouse(MainCamera::WorldToScreenPos(place));
+        Hold(KeyCode::Mouse1, 2 * FrameSeconds);
+        RunFrames();
     }
 
     /// Its place is that of the middle of its underside, from `Home`.

@@ -1,0 +1,103 @@
+#include "Walker.h"
+#include "actors/character/Rider.h"
+#include "net/messages/Revival.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+class MotionChoice : public Walker {
+protected:
+    static std::string ClipAfter(double seconds) {
+        RunFor(seconds);
+        return Clip();
+    }
+};
+
+TEST_F(MotionChoice, RequestsLastAsLongAsTheyWereAskedFor) {
+    GoToClearing();
+    Motions().Motion("Emotion_Clap");
+    EXPECT_EQ(ClipAfter(1), "Emotion_Clap");
+    EXPECT_EQ(ClipAfter(1), "Barehand_Stand") << "once";
+
+    Motions().Motion("Craft_Sit", {.Time = 4});
+    EXPECT_EQ(ClipAfter(0.5), "Craft_Sit");
+    Motions().Motion("Craft_Stand", {.Time = 1});
+    EXPECT_EQ(ClipAfter(0.5), "Craft_Stand");
+    EXPECT_EQ(ClipAfter(1), "Craft_Sit") << "the older one goes on";
+    EXPECT_EQ(ClipAfter(2.2), "Barehand_Stand");
+
+    Motions().Motion("Craft_Sit", {.Time = 60});
+    RunFor(0.2);
+    Hold(KeyCode::W, 0.1);
+    EXPECT_EQ(ClipAfter(0.1), "Barehand_Stand") << "walking off drops it";
+
+    Motions().Motion("Barehand_Run");
+    EXPECT_EQ(ClipAfter(0.1), "Barehand_Stand") << "no running on the spot";
+
+    Controller().IsProhibitAnimRefresh = true;
+    Motions().Motion("Emotion_Bow");
+    EXPECT_EQ(ClipAfter(0.1), "Barehand_Stand");
+    Motions().Motion("Emotion_Bow", {.ForceTransition = true});
+    EXPECT_EQ(ClipAfter(0.1), "Emotion_Bow");
+}
+
+TEST_F(MotionChoice, ConditionsPickTheClipOfAState) {
+    Motions().SetFatigueEffect("cold");
+    EXPECT_EQ(ClipAfter(0.1), "Barehand_Stand_Cold");
+    Motions().IsBattleStand = true;
+    EXPECT_EQ(ClipAfter(0.1), "Barehand_Stand_Battle");
+    Motions().SetFatigueEffect("");
+    Motions().IsBattleStand = false;
+    EXPECT_EQ(ClipAfter(0.1), "Barehand_Stand");
+
+    Controller().Sleep(true);
+    EXPECT_EQ(ClipAfter(0.1), "Barehand_Rest_Begin");
+    EXPECT_EQ(ClipAfter(1.5), "Barehand_Sleep");
+    Controller().Sleep(false);
+    EXPECT_EQ(ClipAfter(0.1), "Barehand_Stand");
+
+    Me().Driver = Me().GetNode()->GetOrAdd<Rider>();
+    Me().Driver->SetIsRiding(true);
+    Motions().Mount();
+    EXPECT_EQ(ClipAfter(0.1), "Ride_Mount");
+    EXPECT_EQ(ClipAfter(1), "Ride_Stand_Mount");
+    Motions().DisMount(false);
+    EXPECT_EQ(ClipAfter(0.1), "Ride_DisMount");
+    EXPECT_EQ(ClipAfter(1), "Barehand_Stand");
+}
+
+TEST_F(MotionChoice, TheDeadLieStillUntilTheyAreRevived) {
+    GoToClearing();
+    auto& frontend = Connections::Frontend();
+    frontend.PushPacket(Messages::EntityDied{Me().EntityId, frontend.GetPredictedServerTime() + 0.3});
+    Input::Inject::Key(KeyCode::W, true);
+    EXPECT_EQ(ClipAfter(0.2), "Barehand_Run");
+    EXPECT_EQ(ClipAfter(0.3), "Barehand_Die");
+    EXPECT_EQ(CustomColorCorrectionEffect::Instance()->NightEffectMin, 1);
+
+    const Vector3 grave = Place();
+    Input::Inject::ReleaseAll();
+    ClickOn(Home);
+    Hold(KeyCode::A, 0.3);
+    Motions().Motion("Emotion_Wave", {.ForceTransition = true});
+    EXPECT_EQ(ClipAfter(2), "Barehand_Die");
+    EXPECT_EQ(Place(), grave);
+
+    frontend.PushPacket(Messages::EntityRevived{Me().EntityId, 0});
+    EXPECT_EQ(ClipAfter(0.1), "Barehand_Stand");
+    EXPECT_EQ(CustomColorCorrectionEffect::Instance()->NightEffectMin, 0);
+    Hold(KeyCode::A, 0.1);
+    EXPECT_NE(Place(), grave);
+}
+
+TEST(RootMotion, ALoopCarriesOnAcrossItsWrapAndOtherClipsStopAtTheirEnd) {
+    PlayerAnimationClipInfo clip{.IsLoop = true, .Length = 1, .Path = {{0.5f, {0, 0, 0}, {0, 20, 100}}}};
+    EXPECT_NEAR(clip.GetRootMotion(true, 2.9f, 3.1f).z, 16 + 4, 0.01);
+    clip.IsLoop = false;
+    EXPECT_NEAR(clip.GetRootMotion(true, 0.9f, 1.6f).z, 16, 0.01);
+    EXPECT_EQ(clip.GetRootMotion(false, 0, 1), Vector3());
+}
+
+} // namespace
+} // namespace Tarvish::Testing

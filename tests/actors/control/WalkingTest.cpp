@@ -1,0 +1,289 @@
+#include "Walker.h"
+#include "actors/structures/Artifact.h"
+#include "app/platform/Platform.h"
+#include "data/pets/Animals.h"
+#include "support/Players.h"
+#include "logic/input/InputSystem.h"
+#include "render/camera/CameraController.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Level = TerrainWater::WaterDepthLevel;
+
+class Walking : public Walker {
+protected:
+    /// The speed of each frame of the next 0.4 seconds must be the walking speed.
+    static void ExpectSteadyPace(double frameSeconds) {
+        for (double time = 0; time < 0.39; time += frameSeconds) {
+            const Vector3 before = Place();
+            Frame::Step(frameSeconds);
+            EXPECT_NEAR(glm::distance(before, Place()) / frameSeconds, PlayerController::DefaultMoveSpeed, 1) << time;
+            EXPECT_EQ(Clip(), "Barehand_Run");
+        }
+    }
+
+    void ExpectToStand() {
+        RunFor(0.2);
+        EXPECT_FALSE(Me().IsMoving);
+        EXPECT_EQ(Clip(), "Barehand_Stand");
+        EXPECT_EQ(Walks, "()");
+    }
+};
+
+class WalkingOnAPhone : public Walking {
+    void SetUp() override {
+        Platform::Install(std::make_unique<Platform_Android>());
+        Walking::SetUp();
+    }
+};
+
+TEST_F(Walking, KeysPadAndClickHaveOneSpeedAtAnyFrameRate) {
+    GoToClearing();
+    const std::pair<std::string, std::function<void()>> devices[] = {
+        {"key", [] { Input::Inject::Key(KeyCode::W, true); }},
+        {"two keys", [] { Input::Inject::Key(KeyCode::S, true), Input::Inject::Key(KeyCode::A, true); }},
+        {"pad", [] { Input::Inject::Pad(PadAxis::LeftX, 0.6f); }},
+        {"click", [this] { ClickOn(Home + Ahead * 300.0f); }},
+    };
+    for (const auto& [device, setOff] : devices) {
+        for (const double frameSeconds : {0.1, 1.0 / 60}) {
+            SCOPED_TRACE(testing::Message() << device << " at " << frameSeconds);
+            GoHome();
+            setOff();
+            ExpectSteadyPace(frameSeconds);
+            Input::Inject::ReleaseAll();
+            RunFor(0.2);
+            ExpectToStand();
+        }
+    }
+    EXPECT_LT(glm::distance(Place(), Home + Ahead * 300.0f), 11) << "a click leads to where it points";
+    EXPECT_NEAR(Me().CurrentYaw(), 45, 1);
+
+    const float zoom = CameraController::Instance()->CurrentZoom();
+    Input::Inject::Wheel({0, 1});
+    RunFor(0.5);
+    EXPECT_GT(CameraController::Instance()->CurrentZoom(), zoom);
+}
+
+TEST_F(WalkingOnAPhone, TheStickHasThatSpeedTooAndAPinchZoomsWithoutWalking) {
+    GoToClearing();
+    for (const double frameSeconds : {0.1, 1.0 / 60}) {
+        GoHome();
+        RunFor(1);
+        Input::Inject::Finger(0, {300, 200}, true);
+        RunFor(0.2);
+        Input::Inject::Finger(0, {300, 260}, true);
+        ExpectSteadyPace(frameSeconds);
+        Look("walking_stick");
+        EXPECT_GT(glm::dot(Normalized(Place() - Home), Ahead), 0.99f);
+        Input::Inject::Finger(0, {300, 260}, false);
+        ExpectToStand();
+    }
+
+    GoHome();
+    const float zoom = CameraController::Instance()->CurrentZoom();
+    for (float spread = 50; spread < 200; spread += 10) {
+        Input::Inject::Finger(0, {640 - spread, 360}, true);
+        Input::Inject::Finger(1, {640 + spread, 360}, true);
+        RunFrames();
+    }
+    EXPECT_GT(CameraController::Instance()->CurrentZoom(), zoom);
+    EXPECT_EQ(Walks, "");
+}
+
+TEST_F(Walking, ItSlidesAlongWhatIsInTheWay) {
+    GoToClearing();
+    const Ref<Node> wall = &PutBox({0, 0, 110}, {1600, 200, 20});
+    for (const double frameSeconds : {0.1, 1.0 / 60}) {
+        GoHome();
+        Input::Inject::Key(KeyCode::W, true);
+        for (double time = 0; time < 0.99; time += frameSeconds) Frame::Step(frameSeconds);
+        Input::Inject::Key(KeyCode::W, false);
+        EXPECT_LE(Place().z - Home.z, 80);
+        EXPECT_GT(Place().x - Home.x, 330);
+        RunFrames();
+    }
+    wall->DestroyNow();
+
+    GoHome();
+    PutBox({0, 0, 150}, {120, 200, 60});
+    ClickOn(Home + Vector3(5, 0, 330));
+    RunFor(2);
+    EXPECT_LT(glm::distance(Place(), Home + Vector3(5, 0, 330)), 11) << "a click leads round it";
+    ExpectToStand();
+}
+
+TEST_F(Walking, AClickThatCannotBeReachedEndsAllTheSame) {
+    GoToClearing();
+    PutBox({0, 0, 150}, {120, 200, 120});
+    ClickOn(Home + Vector3(0, 0, 150));
+    RunFor(1);
+    ExpectToStand();
+
+    GoHome();
+    PutBox({-150, 0, 0}, {20, 200, 300});
+    for (const float side : {-1.0f, 1.0f}) PutBox({-120, 0, 50 * side}, {60, 200, 20});
+    ClickOn(Home + Vector3(-300, 0, 0));
+    RunFor(1);
+    ExpectToStand();
+
+    for (const bool completeIfBlocked : {false, true}) {
+        GoHome();
+        bool isComplete = false;
+        Controller().MoveToPosition(Home + Vector3(-300, 0, 0), {this, [&] { isComplete = true; }}, 10,
+                                    completeIfBlocked);
+        RunFor(1);
+        EXPECT_EQ(isComplete, completeIfBlocked);
+    }
+
+    GoHome();
+    ClickOn(Home + Vector3(300, 0, 0));
+    Controller().StopMove();
+    ExpectToStand();
+}
+
+TEST_F(Walking, ItWadesThenSwimsAndStopsAtDeepWater) {
+    GoTo(FindTile([](Point2 tile) { return Ground().TilePositionToBiome(tile) == Shared::Region::Biome::WarmOcean; }));
+    const Vector3 outToSea = Place() + Vector3(-6000, 0, -6000);
+    Controller().MoveToPosition(outToSea);
+
+    std::vector<std::string> clips;
+    for (int frame = 0; frame < 600 && (frame < 2 || Me().IsMoving); ++frame) {
+        Frame::Step(0.05);
+        if (Ground().IsChunkLoading()) Settle();
+        if (!clips.empty() && clips.back() == Clip()) continue;
+        clips.push_back(Clip());
+        RunFor(0.3);
+        Look("walking_" + Clip());
+    }
+    EXPECT_EQ(clips, (std::vector<std::string>{"Barehand_Run", "Water_Wade", "Water_Swim", "Water_Idle"}));
+    EXPECT_EQ(Me().WaterDepthLevel.Value(), Level::Swim);
+    EXPECT_LT(Me().CurrentPosition().y, -100);
+    EXPECT_EQ(Controller().GetCurrentMoveSpeed(), PlayerController::DefaultMoveSpeed / 2);
+
+    const Vector3 edge = Place();
+    Hold(KeyCode::S, 1);
+    EXPECT_LT(glm::distance(Place(), edge), 15);
+    Hold(KeyCode::W, 1);
+    EXPECT_GT(glm::distance(Place(), edge), 200) << "the way back is open";
+}
+
+TEST_F(Walking, AStopOrALockHoldsAgainstAKeyThatIsKeptDown) {
+    GoToClearing();
+    const auto movesAfter = [](const std::function<void()>& change) {
+        change();
+        RunFrames(3);
+        return Me().IsMoving.Value();
+    };
+    const auto press = [](KeyCode key, bool held = true) { return [=] { Input::Inject::Key(key, held); }; };
+
+    EXPECT_TRUE(movesAfter(press(KeyCode::W)));
+    EXPECT_FALSE(movesAfter([] { Controller().StopMove(); }));
+    EXPECT_FALSE(movesAfter(press(KeyCode::D))) << "turning is not enough";
+    EXPECT_FALSE(movesAfter(Input::Inject::ReleaseAll));
+    EXPECT_TRUE(movesAfter(press(KeyCode::W)));
+
+    EXPECT_FALSE(movesAfter([] { Controller().IgnoreSimilarMoveDirection(); }));
+    EXPECT_TRUE(movesAfter(press(KeyCode::D))) << "here it is";
+    EXPECT_FALSE(movesAfter([] { Controller().IgnoreSimilarMoveDirection(); }));
+    EXPECT_FALSE(movesAfter(Input::Inject::ReleaseAll));
+    EXPECT_TRUE(movesAfter([&] { press(KeyCode::W)(), press(KeyCode::D)(); })) << "and so is letting go";
+
+    int attempts = 0;
+    Controller().TryMoveWhenLocked.Add(this, [&] { ++attempts; });
+    EXPECT_FALSE(movesAfter([] { InputSystem::Instance()->SetMoveLock(true); }));
+    EXPECT_GT(attempts, 0);
+    EXPECT_FALSE(movesAfter([this] { Controller().MoveToPosition(Home); }));
+    EXPECT_TRUE(movesAfter([] { InputSystem::Instance()->SetMoveLock(false); }));
+}
+
+TEST_F(Walking, ADashIsOneSmoothBurstThatNeedsStamina) {
+    GoToClearing();
+    Controller().Teleport(Home - Ahead * 400.0f, PlayerController::TeleportType::Unknown, true);
+    Input::Inject::Key(KeyCode::W, true);
+    RunFor(0.2);
+    Input::Inject::Key(KeyCode::Space, true);
+    float fastest = 0;
+    for (int frame = 0; frame < 45; ++frame) {
+        RunFrames();
+        EXPECT_GT(glm::dot(Me().CurrentVelocity, Ahead), 450) << frame;
+        fastest = std::max(fastest, glm::length(Me().CurrentVelocity));
+    }
+    EXPECT_GT(fastest, 900);
+    EXPECT_EQ(Clip(), "Barehand_Run");
+
+    Me().SetSurvivalGauge(Me().Life, {{{"stamina", Gauge::Constant(100, 0, 1)}}});
+    Controller().TryJump();
+    RunFrames(3);
+    EXPECT_EQ(Clip(), "Barehand_Run");
+}
+
+TEST_F(Walking, ItFollowsATargetAndArrivesByTouchingAStructure) {
+    GoToClearing();
+    int arrivals = 0;
+    const Callback<> arrive{this, [&] { ++arrivals; }};
+
+    Node& runaway = *Node::Create("Runaway");
+    runaway.SetPosition(Home + Vector3(0, 0, 300));
+    Controller().MoveToTarget(&runaway, arrive, 50);
+    RunFor(0.3);
+    runaway.SetPosition(Home + Vector3(300, 0, 0));
+    RunFor(1.5);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_NEAR(glm::distance(Place(), runaway.Position()), 46, 5);
+
+    GoHome();
+    Node& hut = PutBox({0, 0, 300}, {300, 200, 300}, "Interactable");
+    hut.Add<ImmovableBase>()->WorldTile = Point2(Terrain::Util::ClientPositionToTilePosition(hut.Position()));
+    Controller().MoveToTarget(&hut, arrive);
+    RunFor(1);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_NEAR(Place().z - Home.z, 125, 10);
+}
+
+TEST_F(Walking, StairsLeadToTheNextFloorButALedgeStopsIt) {
+    GoToClearing();
+    auto* house = Node::Create("House")->Add<Artifact>();
+    house->SetBuildCompleted(true);
+    house->Stories = 2;
+    for (int tile = 0; tile <= 2; ++tile)
+        Ground().GetTileObject({Me().CurrentTile().x + tile, Me().CurrentTile().y})->SetArtifact(house);
+    for (int stair = 1; stair <= 8; ++stair)
+        PutBox({40.0f * stair, 0, 0}, {40, 25.0f * stair, 100}, "Steppable").Get<Collider>()->IsTrigger = true;
+
+    Controller().MoveToPosition(Home + Vector3(500, 0, 0));
+    RunFor(1.5);
+    EXPECT_EQ(Me().Floor.Value(), 1);
+    EXPECT_NEAR(Me().CurrentPosition().y, 200, 0.5);
+    EXPECT_NEAR(Place().x - Home.x, 495, 10);
+
+    Controller().MoveToPosition(Home + Vector3(500, 0, 300));
+    RunFor(1);
+    EXPECT_LE(Place().z - Home.z, 100) << "there is no floor beyond the house";
+    EXPECT_FALSE(Me().IsMoving);
+
+    Controller().MoveToPosition(Home + Vector3(400, 0, 0), {this, [this] { Controller().MoveToPosition(Home); }});
+    RunFor(2);
+    EXPECT_EQ(Me().Floor.Value(), 0);
+    EXPECT_NEAR(Me().CurrentPosition().y, 0, 0.5);
+}
+
+TEST_F(Walking, ALivingAnimalPushesItAside) {
+    GoToClearing();
+    const auto& [type, row] = *Yaml::AnimalYaml::All().begin();
+    PlayerBehavior& animal = MakePlayer(true, Home + Vector3(10, 0, 0));
+    animal.EntityTypeId = type;
+    animal.SetAlive(false, true);
+    PlayerController::MoveOperator().UnitPushArea().OnAppearAnimal(&animal);
+    RunFor(0.5);
+    EXPECT_EQ(Place(), Home);
+
+    animal.SetAlive(true);
+    RunFor(3);
+    EXPECT_NEAR(Place().x, animal.CurrentPosition().x - row.BoundRadius, 5);
+    EXPECT_EQ(Clip(), "Barehand_Stand");
+}
+
+} // namespace
+} // namespace Tarvish::Testing
