@@ -49,6 +49,7 @@ TEST_F(OtherPlayers, AVisitorWhoRepeatsOurRecordsIsSeenToWalkTheSameWaySmoothly)
             speeds.push_back(glm::length(twin->CurrentVelocity));
         }
     };
+    Hold(KeyCode::W, 0.1);
     relayFor(2);
     records = 0;
     relayFor(2);
@@ -83,6 +84,7 @@ TEST_F(OtherPlayers, TheLastStepsReachTheServerBeforeLeavingAndTheNextLandingIsT
     EXPECT_LT(glm::distance(SavedPosition().ToVector3(), left), 2);
 
     AwaitScene("Title");
+    RunFor(1);
     Land();
     EXPECT_LT(glm::distance(Terrain::Util::ClientPositionToWorldPosition(Place()), left), 2);
     EXPECT_EQ(Clip(), "Barehand_Stand");

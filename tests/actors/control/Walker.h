@@ -2,7 +2,6 @@
 #pragma once
 
 #include "render/camera/MainCamera.h"
-#include "engine/physics/Physics.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/control/PlayerController.h"
@@ -38,19 +37,22 @@ protected:
     static Vector3 Place() { return Maths::Make2D(Me().CurrentPosition()); }
     static std::string Clip() { return Me().CurrentAnimKeyName(); }
 
-    /// Goes to dry ground on which nothing stands for two tiles around.
+    /// Goes to dry ground, and takes away what stands there.
     void GoToClearing() {
-        GoTo(FindTile([](Point2 middle) {
-            for (int x = -2; x <= 2; ++x) {
-                for (int y = -2; y <= 2; ++y) {
-                    const Point2 tile(middle.x + x, middle.y + y);
-                    const TileObject* object = Ground().GetTileObject(tile);
-                    if (!object || !object->IsEmpty() || Ground().GetTileMaxDepth(tile) > 0) return false;
-                }
+        constexpr int Reach = 3;
+        const auto around = [](Point2 middle) {
+            std::vector<Point2> tiles;
+            for (int x = -Reach; x <= Reach; ++x) {
+                for (int y = -Reach; y <= Reach; ++y) tiles.emplace_back(middle.x + x, middle.y + y);
             }
-            const Vector3 center = Terrain::Util::TilePositionToClientPosition(middle, true);
-            return Physics::OverlapSphere(center, 600, LayerHelper::PropMask()).empty();
-        }));
+            return tiles;
+        };
+        const auto isDry = [](Point2 tile) { return Ground().GetTileMaxDepth(tile) == 0; };
+        GoTo(FindTile([&](Point2 middle) { return std::ranges::all_of(around(middle), isDry); }));
+        for (const Point2 tile : around(Me().CurrentTile())) {
+            Ground().GetTileObject(tile)->RemoveImmovable(true);
+            Ground().GetTileObject(tile)->RemoveLandmark();
+        }
         Home = Place();
         Walks.clear();
     }

@@ -6,6 +6,8 @@
 #include "logic/input/InputSystem.h"
 #include "render/camera/CameraController.h"
 
+#include <source_location>
+
 namespace Tarvish::Testing {
 namespace {
 
@@ -23,7 +25,8 @@ protected:
         }
     }
 
-    void ExpectToStand() {
+    void ExpectToStand(std::source_location from = std::source_location::current()) {
+        const testing::ScopedTrace trace(from.file_name(), from.line(), "");
         RunFor(0.2);
         EXPECT_FALSE(Me().IsMoving);
         EXPECT_EQ(Clip(), "Barehand_Stand");
@@ -149,7 +152,7 @@ TEST_F(Walking, ItWadesThenSwimsAndStopsAtDeepWater) {
     Controller().MoveToPosition(outToSea);
 
     std::vector<std::string> clips;
-    for (int frame = 0; frame < 600 && (frame < 2 || Me().IsMoving); ++frame) {
+    for (int frame = 0; frame < 600 && Clip() != "Water_Idle"; ++frame) {
         Frame::Step(0.05);
         if (Ground().IsChunkLoading()) Settle();
         if (!clips.empty() && clips.back() == Clip()) continue;
