@@ -1,7 +1,6 @@
 // The fixture of the movement tests: the local player on the meadow island.
 #pragma once
 
-#include "render/camera/MainCamera.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/control/PlayerController.h"
@@ -12,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
+#include "render/camera/MainCamera.h"
 #include "support/IslandSession.h"
 #include "support/Sandbox.h"
 #include "world/terrain/TerrainBase.h"

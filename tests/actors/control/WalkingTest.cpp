@@ -1,10 +1,11 @@
 #include "Walker.h"
 #include "actors/structures/Artifact.h"
 #include "app/platform/Platform.h"
+#include "core/scene/Collisions.h"
 #include "data/pets/Animals.h"
-#include "support/Players.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/CameraController.h"
+#include "support/Players.h"
 
 #include <source_location>
 
@@ -144,6 +145,47 @@ TEST_F(Walking, AClickThatCannotBeReachedEndsAllTheSame) {
     ClickOn(Home + Vector3(300, 0, 0));
     Controller().StopMove();
     ExpectToStand();
+}
+
+TEST_F(Walking, AmongRealTreesAndRocksEveryClickEndsAndNoneTrapsIt) {
+    GoTo({Me().CurrentTile().x + 8, Me().CurrentTile().y + 12});
+    Home = Place();
+    int slides = 0;
+    PlayerController::MoveOperator().CollisionSlideOccurred.Add(this, [&] { ++slides; });
+    for (Collider* obstacle : Physics::OverlapSphere(Home, 900, LayerHelper::PropMask())) {
+        const Vector3 middle = Maths::Make2D(obstacle->WorldBounds().Center());
+        for (const float beyond : {0.0f, 250.0f}) {
+            const Vector3 goal = middle + Normalized(middle - Place()) * beyond;
+            const float allowance = 3 + glm::distance(goal, Place()) / 250;
+            Controller().MoveToPosition(goal);
+            RunFrames(2);
+            for (double time = 0; time < allowance && Me().IsMoving; time += 0.05) Frame::Step(0.05);
+            EXPECT_FALSE(Me().IsMoving) << obstacle->GetNode()->Path() << " and " << beyond << " beyond";
+            PhysicsHit hit;
+            EXPECT_EQ(Collisions::TryCapsuleCast(Collisions::CreateCollisionParam(Place(), {}), hit),
+                      RayCastResult::Pass);
+        }
+    }
+    EXPECT_GT(slides, 5);
+}
+
+TEST_F(Walking, ARiverCarriesItOffUnlessAScreenHoldsIt) {
+    const auto flowAt = [](Point2 tile) {
+        return Ground().GetWaterFlow(Terrain::Util::TilePositionToWorldPosition(tile, true));
+    };
+    // The meadow's brook is only knee-deep.
+    TerrainWater::Current.WaterWalkingDepth = TerrainWater::Current.WaterFootDepth;
+    Controller().WaterFlowRegisterSet.insert("Build");
+    const Point2 midstream = FindTile([&](Point2 tile) {
+        return flowAt(tile) != Vector2() && Ground().GetTileDepth(tile.ToVector2() + 0.5f) > 0.3f;
+    });
+    GoTo(midstream);
+    EXPECT_FALSE(Me().IsMoving);
+
+    Controller().WaterFlowRegisterSet.clear();
+    RunFor(0.2);
+    EXPECT_GT(glm::dot(Normalized(Maths::To2DMoveDir(Me().CurrentVelocity)), Normalized(flowAt(midstream))), 0.9f);
+    EXPECT_EQ(Clip(), "Water_Idle");
 }
 
 TEST_F(Walking, ItWadesThenSwimsAndStopsAtDeepWater) {
