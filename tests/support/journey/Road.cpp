@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
+#include "world/terrain/TerrainBase.h"
 
 namespace Tarvish::Testing::Road {
 namespace {
@@ -40,16 +41,30 @@ void PressStart(Player& player) {
 
 void CreateCharacter(Player& player, const Castaway& castaway) {
     player.Step("making a character");
+    const auto turnPage = [&](std::string_view page) {
+        player.Look(page);
+        player.Click(Concat(page, "/Next"));
+    };
+    player.Click(Concat("RegionPage/Island_", castaway.Island));
+    turnPage("RegionPage");
+    player.Click("PresetPage/Job_3");
+    turnPage("PresetPage");
+    player.Click("CostumePage/Random");
+    turnPage("CostumePage");
+    player.Click("NamePage/NameField");
+    player.Type(castaway.Name);
+    turnPage("NamePage");
+    player.Look("creation_question");
+    player.Click("MessageBox/Button");
 }
 
 void StepAshore(Player& player) {
     player.Step("arriving on the island");
-    player.WaitUntil("the island", [] { return GameManager::IsMainScene(); });
-    player.WaitFor("LoadingCurtainGroup/Continue");
+    player.WaitUntil("the land", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); });
     player.Wait(3);
     player.Look("curtain");
-    player.ClickAt(OnScreen(0.5f, 0.5f));
-    player.WaitUntilGone("LoadingCurtainGroup", 5);
+    if (player.Find("LoadingCurtainGroup")) player.ClickAt(OnScreen(0.5f, 0.5f));
+    player.WaitUntilGone("LoadingCurtainGroup");
     player.Wait(0.5);
     player.Look("island");
 }

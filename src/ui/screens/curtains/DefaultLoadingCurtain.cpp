@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
 #include "data/islands/Archipelagos.h"
+#include "data/islands/RegionTemplates.h"
 #include "engine/base/Time.h"
 #include "logic/explore/Region.h"
 #include "logic/memos/MemoSystem.h"
@@ -96,7 +97,8 @@ bool DefaultLoadingCurtain::TryUpdateRegionInfo() {
     Reveal(*_regionInfo.Parent, RegionDelay);
     Region::InstantiateIcon(_regionInfo.Icon, region.GetEmblem());
     _regionInfo.Lv->SetText(L10N::T::_("{0:lv:} {1}", region.Level(), L10N::T::GetName(region.Role())));
-    _regionInfo.Region->SetText(region.Name);
+    // The local server gives its island no name.
+    _regionInfo.Region->SetText(region.Name.empty() ? std::string(region.Template()->ApparentClimate) : region.Name);
 
     auto& labels = _regionInfo.Nodes;
     labels.Clear();

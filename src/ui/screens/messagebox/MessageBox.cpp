@@ -29,6 +29,9 @@ constexpr const char* HideKey = "MessageBox";
 constexpr float HudFadeSeconds = 0.1f;
 constexpr int ConfirmSlot = 0;
 
+constexpr int MaxTextWidth = 900;
+constexpr int TextMargins = 80;
+
 // The room above each part.
 constexpr float MainTextGap = 20;
 constexpr float SubTextGap = 35;
@@ -226,6 +229,10 @@ void MessageBox::UpdateLayout() {
             if (custom.Widget && custom.Place == place) stack(*custom.Widget, std::exchange(gap, 0));
         }
     };
+
+    const int textWidth = std::min(MaxTextWidth, UIManager::SafeWidth() - TextMargins);
+    _mainTextLabel->SetWidth(textWidth);
+    _subTextLabel->SetWidth(textWidth);
 
     stackCustomWidgets(Position::Top, 0);
     stackIfShown(*_mainTextLabel, MainTextGap);
