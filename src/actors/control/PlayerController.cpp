@@ -77,13 +77,12 @@ void PlayerController::CreateProvisionalPlayer() {
     player.GetNode()->Name = "Player";
     PlayerBehavior::SetLocalPlayer(&player);
 
-    const auto refreshMotion = [this] { _localMotionUpdater->ConditionChanged(); };
     player.Revived.Add(this, &PlayerController::Player_Revived);
     player.Died.Add(this, &PlayerController::Player_Died);
     player.TileChanged.Add(this, &PlayerController::Player_TileChanged);
-    player.MotionConditionChanged.Add(this, refreshMotion);
+    player.MotionConditionChanged.Add(this, &PlayerController::Player_MotionConditionChanged);
     // Without a life gauge it has no clips of its own, and the gauge comes a moment after the character.
-    player.SurvivalGaugeInitialized.Add(this, refreshMotion);
+    player.SurvivalGaugeInitialized.Add(this, &PlayerController::Player_MotionConditionChanged);
 }
 
 void PlayerController::CreateMovement() {
@@ -298,6 +297,10 @@ void PlayerController::CheckOcclusion() {
 
 void PlayerController::RefreshPlayerOutline() {
     Player().Select(_localMotionUpdater->IsBattleStand.Value() || _occluded.Value(), Colors::White, 1);
+}
+
+void PlayerController::Player_MotionConditionChanged() {
+    _localMotionUpdater->ConditionChanged();
 }
 
 void PlayerController::Player_TileChanged() {

@@ -133,8 +133,10 @@ private:
     void CheckOcclusion();
     void RefreshPlayerOutline();
     void Player_TileChanged();
+    void Player_MotionConditionChanged();
 
     void SubscribeActions();
+    void InputPlayerJumped();
     void Player_Died();
     void Player_Revived();
 

@@ -40,6 +40,14 @@ void SetNightEffectMin(float strength) {
     if (CustomColorCorrectionEffect::HasInstance()) CustomColorCorrectionEffect::Instance()->NightEffectMin = strength;
 }
 
+void InputDrawLineSegmentAdded() {
+    PlayerController::Player().GetWorldLineRenderer().AddLineSegment();
+}
+
+void InputDrawLinePointAdded(Vector3 point) {
+    PlayerController::Player().GetWorldLineRenderer().AddLinePoint(point);
+}
+
 void InputDrawed(const InputCommandMessage& message) {
     Connections::Frontend().Send(
         Messages::PlayerDrawLine{.PlayerId = GameManager::PlayerId, .DrawCommands = *message.DrawLineBuffer});
@@ -49,13 +57,11 @@ void InputDrawed(const InputCommandMessage& message) {
 
 void PlayerController::SubscribeActions() {
     InputSystem& input = *InputSystem::Instance();
-    input.On(InputCommand::PlayerJump, this, [this] {
-        if (CanTryJump()) TryJump();
-    });
+    input.On(InputCommand::PlayerJump, this, &PlayerController::InputPlayerJumped);
     // TODO(vehicles): on Mount, if the driver has a vehicle, the interaction Dismount while riding and else Mount.
     input.On(InputCommand::Draw, this, InputDrawed);
-    input.Draw.DrawLineSegmentAdded.Add(this, [] { Player().GetWorldLineRenderer().AddLineSegment(); });
-    input.Draw.DrawLinePointAdded.Add(this, [](Vector3 point) { Player().GetWorldLineRenderer().AddLinePoint(point); });
+    input.Draw.DrawLineSegmentAdded.Add(this, InputDrawLineSegmentAdded);
+    input.Draw.DrawLinePointAdded.Add(this, InputDrawLinePointAdded);
 }
 
 // Teleports
@@ -85,6 +91,10 @@ bool PlayerController::IsMovablePosition(Vector3 clientPos) const {
 }
 
 // The dash
+
+void PlayerController::InputPlayerJumped() {
+    if (CanTryJump()) TryJump();
+}
 
 bool PlayerController::CanTryJump() const {
     // TODO(combat): not in combat mode.
