@@ -3,7 +3,9 @@
 #include "app/Preferences.h"
 #include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/Platform.h"
+#include "audio/SoundManager.h"
 #include "data/util/Loader.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
@@ -95,6 +97,14 @@ TEST_F(LoginTest, TakesAKnownCharacterToTheMainSceneByWayOfADispatch) {
     auto entry = other.Requests().at(0);
     EXPECT_EQ(entry.Fields["entity_id"], "p 1");
     EXPECT_EQ(entry.Headers["Authorization"], "token");
+}
+
+TEST_F(LoginTest, TheThemePlaysBeforeAnyLogin) {
+    std::string posted;
+    Audio::Posted().Add(this, [&](std::string_view event) { posted += event; });
+    SoundManager::Instance();
+    OpenTitle();
+    EXPECT_EQ(posted, "title_theme");
 }
 
 TEST_F(LoginTest, AFreeSlotLeadsToThePrologue) {

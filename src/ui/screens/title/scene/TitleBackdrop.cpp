@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/io/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "ui/screens/movie/MoviePlayer.h"
@@ -15,7 +16,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(TitleBackdrop, _videoPlayer, _videoWidget, _titleList);
+DEFINE_COMPONENT(TitleBackdrop, _videoPlayer, _videoWidget, _titleList, _soundBank);
 
 namespace {
 
@@ -25,6 +26,10 @@ constexpr Vector2 FilmShape{16, 9};
 
 void TitleBackdrop::OnStart() {
     TitleUIRootResizer::AddOnScreenResized(this, [this] { UpdateVideoLayout(); });
+}
+
+void TitleBackdrop::OnDestroy() {
+    if (_soundBankId) Audio::UnloadBank(_soundBankId);
 }
 
 void TitleBackdrop::ApplyEmigrationMode() {
@@ -42,7 +47,7 @@ void TitleBackdrop::ApplyEmigrationMode() {
     if (const auto* listener = Scene::Find<SoundListener>()) SoundManager::SetListenerObject(listener->GetNode());
     StopMusic(0);
     if (options.SoundEvent.Path.empty()) return;
-    // The banks are not checked until the login is under way.
+    if (!_soundBankId) _soundBankId = Audio::LoadBank(Content::Read(_soundBank).value_or(""), _soundBank);
     SoundManager::IgnorePreparedCheck = true;
     _soundInstanceId = SoundManager::PlayEvent(options.SoundEvent, SoundPosition());
     SoundManager::IgnorePreparedCheck = false;

@@ -33,12 +33,17 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
     void UpdateVideoLayout();
 
     Link<MoviePlayer> _videoPlayer;
     Link<UIWidget> _videoWidget;
     /// By GameManager::EmigratedType.
     std::vector<TitleOptions> _titleList;
+    /// The game's banks are not loaded until the login is under way, so the title brings its own.
+    std::string _soundBank;
+
+    std::uint32_t _soundBankId = 0;
     std::uint32_t _soundInstanceId = 0;
 };
 
