@@ -111,7 +111,7 @@ void CameraPass::AddItems(Renderer& renderer) {
     if (!geometry.Shape || geometry.Shape->VertexCount() == 0) return;
     const float distance = SortingDistance(renderer);
     for (int slot = 0; slot < std::ssize(renderer._materials); ++slot) {
-        const Material* material = renderer._materials[slot].get();
+        Material* material = renderer._materials[slot].get();
         if (!material || !material->GetShader()) continue;
         const int queue = material->Queue();
         const bool transparent = queue > RenderQueue::LastOpaque;
@@ -163,6 +163,10 @@ void CameraPass::DrawBatch(std::span<const Item* const> items) const {
 }
 
 void CameraPass::Draw(const Item& item, bool batched) const {
+    if (item.Values->BeforeDraw && !_replacement) {
+        item.Values->BeforeDraw(*item.Values, _camera.Target.get());
+        Device::SetTarget(_camera.Target.get(), _camera.PixelRect());
+    }
     Mesh& mesh = *item.Geometry.Shape;
     const ObjectUniforms object{item.Geometry.ToWorld, item.Geometry.BoneRows, item.Geometry.MainTexture};
     for (int pass = 0; pass < item.Code->PassCount(); ++pass) {

@@ -26,7 +26,7 @@ private:
 
     struct Item {
         Renderer::Geometry Geometry;
-        const Material* Values = nullptr;
+        Material* Values = nullptr;
         Shader* Code = nullptr;
         int SubMesh = 0;
         /// Transparency, sorting order, queue, distance, age and material slot: items draw in ascending order.

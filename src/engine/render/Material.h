@@ -1,6 +1,7 @@
 // A shader with the values it draws with.
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/render/shading/PropertyValues.h"
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 namespace Tarvish {
 
+class RenderTexture;
 class Shader;
 
 namespace RenderQueue {
@@ -54,6 +56,9 @@ public:
     void SetTextureOffset(PropertyId texture, const Vector2& offset);
 
     std::string Name;
+    /// Called amid a camera's drawing, right before this material draws, with the camera's target (null for the
+    /// screen): for a shader that needs what lies under it.
+    Callback<void(Material&, RenderTexture* target)> BeforeDraw;
 
 private:
     std::shared_ptr<Shader> _shader;

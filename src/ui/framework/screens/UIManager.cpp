@@ -1,4 +1,5 @@
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/effects/blur/BlurController.h"
 
 #include "actors/control/PlayerController.h"
 #include "app/GameManager.h"
@@ -43,6 +44,7 @@ DEFINE_COMPONENT(UIManager);
 
 namespace {
 
+constexpr const char* BlurKey = "Fullscreen";
 using RotationLock = OrientationController::RotationLock;
 
 constexpr float ServerMessageSeconds = 4;
@@ -285,8 +287,13 @@ void UIManager::FullscreenAnchorTypeChanged(bool rightSideToFullscreen) {
 }
 
 void UIManager::OnCurrentScreenChanged() {
-    // TODO(blur): key "Fullscreen" is on while the current screen has GameBlur: behind a right-side screen only that
-    // anchor's area, else the whole game view
+    const UIBase* screen = UIBase::CurrentUI();
+    if (!screen || !screen->GameBlur)
+        BlurController::BlurOff(BlurKey);
+    else if (Platform::Instance().UsePCUI() && screen->Anchor() == AnchorType::FullscreenMobileOnly)
+        BlurController::BlurOn(BlurKey, AnchorType::FullscreenMobileOnly);
+    else
+        BlurController::BlurOn(BlurKey, BlurController::Mask::Game);
     ClosableUIChanged.Raise();
 }
 

@@ -1,7 +1,6 @@
 #include "ui/framework/utility/OnBlurMasking.h"
 
-#include "ui/framework/utility/UIExtension.h"
-#include "ui/framework/utility/UIUtility.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 
 namespace Tarvish {
 
@@ -13,7 +12,9 @@ void OnBlurMasking::OnStart() {
 
 void OnBlurMasking::OnBlur(bool enable) {
     _isInit = true;
-    if (_blurTweener && UIExtension::SetActiveAnd(*_blurTweener, enable)) UIUtility::ReplayTweens(*_blurTweener);
+    if (!_blurTweener) return;
+    _blurTweener->GetNode()->SetActive(enable);
+    if (enable) _blurTweener->Play();
 }
 
 } // namespace Tarvish

@@ -5,6 +5,8 @@
 
 namespace Tarvish {
 
+class TweenerPlayer;
+
 class OnBlurMasking : public Component {
     COMPONENT(OnBlurMasking, Component)
 
@@ -14,7 +16,7 @@ public:
 private:
     void OnStart() override;
 
-    Ref<Node> _blurTweener;
+    Ref<TweenerPlayer> _blurTweener;
     bool _isInit = false;
 };
 

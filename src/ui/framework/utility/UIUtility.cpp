@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Scalar.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/links/UriParser.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/NodeSpace.h"
@@ -82,7 +83,7 @@ float GetBreadth(Vector2 size, Vector2 direction) {
 bool IsVisibleWidget(const UIWidget* widget) {
     if (!widget || !widget->GetNode()->IsActiveSelf()) return false;
     if (widget->GetAlpha() > 0) return true;
-    // TODO(tweener player): an enabled TweenerPlayer on the node counts too
+    if (const auto* player = widget->GetNode()->Get<TweenerPlayer>(); player && player->IsEnabled()) return true;
     const auto* fade = widget->GetNode()->Get<TweenAlpha>();
     return fade && fade->IsEnabled();
 }

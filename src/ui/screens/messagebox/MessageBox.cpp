@@ -7,6 +7,7 @@
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/effects/blur/BlurController.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -151,7 +152,7 @@ void MessageBox::LateShow() {
 void MessageBox::SetShown(bool isShow) {
     if (std::exchange(_isShow, isShow) == isShow) return;
     VisibleController::Hide(VisibleType::Base, isShow, HideKey, isShow ? 0 : HudFadeSeconds);
-    // TODO(blur): the same key blurs everything behind the box, with the mask UI
+    BlurController::BlurOn(HideKey, isShow ? BlurController::Mask::UI : BlurController::Mask::None);
     // TODO(dialogue): hide the dialogue screen under the same key while the box shows
 
     InputSystem& input = *InputSystem::Instance();

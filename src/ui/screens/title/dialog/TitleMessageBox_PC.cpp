@@ -1,20 +1,34 @@
 #include "ui/screens/title/dialog/TitleMessageBox_PC.h"
 
+#include "ui/framework/effects/blur/BlurTexture.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(TitleMessageBox_PC, _tween, _buttonLayout);
+namespace {
+
+constexpr float FullSpacing = 3;
+constexpr float FullVibrancy = 0.3f;
+
+} // namespace
+
+DEFINE_COMPONENT(TitleMessageBox_PC, _tween, _blur, _buttonLayout);
 
 void TitleMessageBox_PC::OnAwake() {
     Base::OnAwake();
     _tween->Finished.Add(this, &TitleMessageBox_PC::OnFaded);
+    _blur->Init();
+}
+
+void TitleMessageBox_PC::OnUpdate() {
+    const float shown = _tween->GetValue();
+    _blur->SetParameters(FullSpacing * shown, FullVibrancy * shown, _blur->TintColor());
 }
 
 void TitleMessageBox_PC::Show(TitleMessage message) {
     Base::Show(std::move(message));
     _buttonLayout.UpdateLayout();
-    // TODO(blur): show a BlurTexture behind the box, its spacing 0 to 3 and its vibrancy 0 to 0.3 with the fade
+    _blur->Show(true, AnchorType::Base);
     _tween->PlayForward();
     _tween->Sample(_tween->GetFactor(), false);
 }
@@ -27,7 +41,9 @@ void TitleMessageBox_PC::Close() {
 }
 
 void TitleMessageBox_PC::OnFaded() {
-    if (!_tween->IsForward()) Base::Close();
+    if (_tween->IsForward()) return;
+    Base::Close();
+    _blur->Show(false, AnchorType::Base);
 }
 
 } // namespace Tarvish

@@ -6,6 +6,7 @@
 
 namespace Tarvish {
 
+class BlurTexture;
 class TweenAlpha;
 
 class TitleMessageBox_PC : public TitleMessageBoxBase {
@@ -17,9 +18,11 @@ public:
 
 private:
     void OnAwake() override;
+    void OnUpdate() override;
     void OnFaded();
 
     Link<TweenAlpha> _tween;
+    Link<BlurTexture> _blur;
     RectLayout _buttonLayout;
 };
 

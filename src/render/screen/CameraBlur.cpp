@@ -1,0 +1,56 @@
+#include "render/screen/CameraBlur.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+namespace {
+
+/// The picture is halved until its short side is no longer than this.
+constexpr int LargestWorkingSize = 280;
+/// At this short side, a spread of 1 is a third of a texel between two reads.
+constexpr float ReferenceSize = 540;
+constexpr int VerticalPass = 1;
+constexpr int HorizontalPass = 2;
+
+std::shared_ptr<RenderTexture> Halved(Texture& picture) {
+    auto half = RenderTexture::Temporary(std::max(1, picture.Width() / 2), std::max(1, picture.Height() / 2));
+    Graphics::Blit(picture, half.get());
+    return half;
+}
+
+int ShortSide(const Texture& picture) {
+    return std::min(picture.Width(), picture.Height());
+}
+
+} // namespace
+
+DEFINE_COMPONENT(CameraBlur, _spread);
+
+std::shared_ptr<RenderTexture> CameraBlur::Blurred(Texture& picture, float spread) {
+    static const std::shared_ptr<Material> blur = Material::Create("Hidden/FastBlur");
+    std::shared_ptr<RenderTexture> small = Halved(picture);
+    while (ShortSide(*small) > LargestWorkingSize) small = Halved(*small);
+    blur->SetFloat("_Parameter", spread * static_cast<float>(ShortSide(*small)) / ReferenceSize);
+    Graphics::Filter(*small, *blur, VerticalPass);
+    Graphics::Filter(*small, *blur, HorizontalPass);
+    return small;
+}
+
+void CameraBlur::OnEnable() {
+    GetNode()->GetOrAdd<Camera>()->ImageFilter = {this, &CameraBlur::Filter};
+}
+
+void CameraBlur::OnDisable() {
+    if (Camera* camera = GetNode()->Get<Camera>()) camera->ImageFilter = {};
+}
+
+void CameraBlur::Filter(RenderTexture& picture, RenderTexture* target) {
+    if (Graphics::IsAvailable()) Graphics::Blit(*Blurred(picture, _spread), target);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,29 @@
+// While enabled, blurs all that its camera's target shows once the camera has drawn.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace Tarvish {
+
+class RenderTexture;
+class Texture;
+
+class CameraBlur : public Component {
+    COMPONENT(CameraBlur, Component)
+
+public:
+    /// A blurred copy, much smaller than the picture, to be stretched back. The spread is a share of the picture's
+    /// size, so that it looks alike at any resolution: 3 makes text unreadable.
+    static std::shared_ptr<RenderTexture> Blurred(Texture& picture, float spread);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Filter(RenderTexture& picture, RenderTexture* target);
+
+    float _spread = 3;
+};
+
+} // namespace Tarvish

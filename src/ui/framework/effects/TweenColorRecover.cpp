@@ -1,0 +1,12 @@
+#include "ui/framework/effects/TweenColorRecover.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(TweenColorRecover, _recoverColor);
+
+void TweenColorRecover::OnDisable() {
+    TweenColor::OnDisable();
+    SetValue(_recoverColor);
+}
+
+} // namespace Tarvish

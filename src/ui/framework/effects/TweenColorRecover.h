@@ -1,0 +1,16 @@
+// A colour tween that gives its widget a fixed colour whenever it stops.
+#pragma once
+
+#include "ui/toolkit/tweens/TweenColor.h"
+
+namespace Tarvish {
+
+class TweenColorRecover : public TweenColor {
+    COMPONENT(TweenColorRecover, TweenColor)
+
+    void OnDisable() override;
+
+    Color _recoverColor = Colors::White;
+};
+
+} // namespace Tarvish
