@@ -8,6 +8,7 @@ import ambience
 import effects
 import interface
 import theme
+import voices
 from synth import save
 
 INPUTS = ["content/sounds/banks/*.xml"]
@@ -21,7 +22,7 @@ def listing(bank):
 
 
 def bake(out):
-    for module in (ambience, effects, interface, theme):
+    for module in (ambience, effects, interface, theme, voices):
         for name, samples in module.sounds().items():
             save(out / "sounds" / module.__name__ / f"{name}.wav", samples)
     banks = sorted(Path(__file__).with_name("banks").glob("*.xml"))

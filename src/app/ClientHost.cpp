@@ -8,6 +8,7 @@
 #include "data/util/TableHost.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
+#include "ui/screens/creator/EditPlayerDisplayProxy.h"
 #include "ui/toolkit/TesselTools.h"
 
 namespace Tarvish {
@@ -56,7 +57,7 @@ public:
 
     std::string ClientVersion() const override { return CurrentBundleVersion::GetClientVersion(); }
     void FillRandomPlayerDisplayData(bool isMale, Shared::Player::Job job, Messages::PlayerDisplay& display) override {
-        // TODO(creator): EditPlayerDisplayProxy::FillRandomPlayerDisplayData(isMale, job, display);
+        EditPlayerDisplayProxy::FillRandomPlayerDisplayData(isMale, job, display);
     }
 
     void JoinCluster(std::shared_ptr<Cluster> cluster) override {

@@ -17,7 +17,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/model/Model.h"
 #include "net/Connections.h"
-#include "offline/ClientHost.h"
+#include "ui/screens/creator/EditPlayerDisplayProxy.h"
 #include "world/terrain/Util.h"
 
 namespace Tarvish {
@@ -141,7 +141,7 @@ Messages::AppearPlayer PlayerManager::CreateAppearPlayer(const std::string& enti
     const auto jobs = Enums<Job>::Greater(Job::Invalid);
     const Job job = jobs[Random::Range(0, static_cast<int>(jobs.size()))];
     Messages::PlayerDisplay display{.EntityId = entityId};
-    Offline::ClientHost::Current().FillRandomPlayerDisplayData(isMale, job, display);
+    EditPlayerDisplayProxy::FillRandomPlayerDisplayData(isMale, job, display);
     display.Body = display.DefaultBody = PlayerCostumeTable::Instance()->GetPlayerDefaultBodyModelAssetBundlePath(
         isMale, static_cast<int>(job), PlayerCostumeTable::ClothState::Normal);
 

@@ -77,6 +77,13 @@ std::string GetRepresentModelName(std::string_view modelPath) {
     return name;
 }
 
+const std::vector<std::string>* FindClothTableNames(std::string_view partOfName) {
+    for (const ClothesColorTableInfo& entry : ColorTableClothesMap()) {
+        if (Strings::Contains(entry.Keyword, partOfName)) return &entry.ColorTableNames;
+    }
+    return nullptr;
+}
+
 Color GetRandomClothColor(std::string_view modelPath, int channel) {
     const ColorTable* table = GetColorTablesByPath(modelPath, channel);
     return table ? table->GetRandom() : ColorTable::Missing;

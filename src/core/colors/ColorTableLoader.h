@@ -37,6 +37,9 @@ std::optional<Color> TryGetDefaultColor(std::string_view key, std::optional<int>
 /// The name that a model's variants share: "Body/m_shirt_07.fbx" gives "shirt_07", "hq_f_head_hair_03" "head_hair".
 std::string GetRepresentModelName(std::string_view modelPath);
 
+/// The palettes, by colour channel, of the first model whose name contains that; null when there is none.
+const std::vector<std::string>* FindClothTableNames(std::string_view partOfName);
+
 // From the palette of one colour channel of a model; magenta when it has none.
 Color GetRandomClothColor(std::string_view modelPath, int channel);
 std::vector<Color> GetAllClothColor(std::string_view modelPath, int channel);

@@ -23,6 +23,8 @@ public:
     virtual void RequestPermission(std::string_view permission, Callback<void(bool granted)> done) { done(false); }
     /// How much of the screen's height the on-screen keyboard covers, from 0 to 1.
     virtual float KeyboardShare() const { return 0; }
+    /// Whether it reaches the internet through its carrier, and not through a local network.
+    virtual bool IsOnMobileData() const { return false; }
     /// In units of gravity.
     virtual std::optional<Vector3> Acceleration() const { return std::nullopt; }
 

@@ -3,7 +3,9 @@
 
 #include "engine/reflect/Enum.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Tarvish {
 
@@ -15,6 +17,11 @@ public:
     std::string Id;
     std::string Name;
     Tarvish::SafeLevel SafeLevel = Tarvish::SafeLevel::None;
+    /// The ids of its tags.
+    std::vector<std::string> Tags;
+
+    bool HasTag(std::string_view id) const { return std::ranges::find(Tags, id) != Tags.end(); }
+
     // TODO(inventory): the rest of an item, and filling it from the server's record
 };
 

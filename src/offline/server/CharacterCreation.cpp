@@ -4,6 +4,7 @@
 #include "core/text/Strings.h"
 #include "data/constants/Constants.h"
 #include "engine/base/Random.h"
+#include "net/ModelInfo.h"
 #include "offline/Limits.h"
 #include "offline/net/MeasureRecord.h"
 #include "offline/saves/PlayerContext.h"
@@ -17,27 +18,6 @@ namespace {
 /// In the order of Shared::Player::Job.
 constexpr std::array JobClothes{"clothes_engineer", "clothes_officeworker", "clothes_student",    "clothes_farmer",
                                 "clothes_waiter",   "clothes_soldier",      "clothes_homeworker", "clothes_jobless"};
-
-struct ModelInfo {
-    std::string Hair;
-    std::optional<std::vector<std::string>> BodyColor, HeadColor;
-    std::optional<std::string> SkinColor, HairColor, LipColor, EyeColor;
-    int Portrait = 0;
-    int PortraitBg = 0;
-    std::optional<std::string> PortraitBgColor, Beard;
-    int VoiceType = 0;
-    float BodySize = 0;
-    SNAKE_FIELDS(Hair, BodyColor, HeadColor, SkinColor, HairColor, LipColor, EyeColor, Portrait, PortraitBg,
-                 PortraitBgColor, Beard, VoiceType, BodySize)
-
-    void ApplyTo(Messages::PlayerDisplay& display) const {
-        const auto members = [](auto& of) {
-            return std::tie(of.Hair, of.BodyColor, of.HeadColor, of.SkinColor, of.HairColor, of.LipColor, of.EyeColor,
-                            of.Portrait, of.PortraitBg, of.PortraitBgColor, of.Beard, of.VoiceType, of.BodySize);
-        };
-        members(display) = members(*this);
-    }
-};
 
 std::optional<std::string> ChooseIsland(std::string_view wanted) {
     const auto* constants = Yaml::Constants::Instance();

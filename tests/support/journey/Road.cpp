@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
+#include "support/journey/Creator.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -40,22 +41,7 @@ void PressStart(Player& player) {
 }
 
 void CreateCharacter(Player& player, const Castaway& castaway) {
-    player.Step("making a character");
-    const auto turnPage = [&](std::string_view page) {
-        player.Look(page);
-        player.Click(Concat(page, "/Next"));
-    };
-    player.Click(Concat("RegionPage/Island_", castaway.Island));
-    turnPage("RegionPage");
-    player.Click("PresetPage/Job_3");
-    turnPage("PresetPage");
-    player.Click("CostumePage/Random");
-    turnPage("CostumePage");
-    player.Click("NamePage/NameField");
-    player.Type(castaway.Name);
-    turnPage("NamePage");
-    player.Look("creation_question");
-    player.Click("MessageBox/Button");
+    Creator::MakeCharacter(player, castaway.Name, castaway.Island);
 }
 
 void StepAshore(Player& player) {

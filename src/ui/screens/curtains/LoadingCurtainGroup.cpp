@@ -1,6 +1,7 @@
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 
 #include "ui/screens/curtains/DefaultLoadingCurtain.h"
+#include "ui/screens/prologue/PrologueLoadingCurtain.h"
 
 #include <utility>
 
@@ -24,8 +25,10 @@ void LoadingCurtainGroup::OnAwake() {
 
 void LoadingCurtainGroup::OnStart() {
     if (_hasShownCurtain) return;
-    // TODO(creator): if (std::exchange(IsFirstPlayAfterCreatePlayer, false)) Show<PrologueLoadingCurtain>(); else
-    Show<DefaultLoadingCurtain>();
+    if (std::exchange(IsFirstPlayAfterCreatePlayer, false))
+        Show<PrologueLoadingCurtain>();
+    else
+        Show<DefaultLoadingCurtain>();
 }
 
 void LoadingCurtainGroup::ShowCurtain(LoadingCurtainBase* curtain) {

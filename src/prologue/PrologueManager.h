@@ -1,0 +1,85 @@
+// Runs the scene "Prologue", which a login without a character enters: the story, the creation screen, the gateway's
+// two requests that make the character, and the way back to the title.
+#pragma once
+
+#include "audio/SoundTypes.h"
+#include "core/Singleton.h"
+#include "core/web/Http.h"
+#include "prologue/CreateCharacterInfo.h"
+
+#include <memory>
+#include <optional>
+
+namespace Tarvish {
+
+class EditPlayerDisplayProxy;
+class Model;
+class PlayerBehavior;
+class PrerequisiteLoader;
+
+class PrologueManager : public Singleton<PrologueManager> {
+    COMPONENT(PrologueManager, Singleton)
+
+public:
+    /// In the order in which they come. An attempt that fails goes back to CreatePlayer.
+    NESTED_ENUM(State, None, CharacterSelect, TrainPlayBegin, PlayMovie, CreatePlayer, RefreshSessionToken,
+                RequestCreatePlayer, PrerequsiteLoading, Loading);
+
+    /// Makes the next prologue start at the creation screen.
+    static inline bool ToBeSkipped = false;
+
+    State CurrentState() const { return _curState; }
+    /// It is entered in the next update. Going to CreatePlayer also ends the creation screen's wait.
+    void SetNextState(State next);
+    void SkipPrologue();
+    /// The played part is over.
+    void PrologueFinished();
+
+    /// Gives a figure the prologue's clips of that gender in place of the other's.
+    void SetPrologueModelAnimation(PlayerBehavior& player, bool isMale) const;
+    std::shared_ptr<Model> GetPlayerClips(bool male) const;
+
+private:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    void UpdateState();
+    void OpenCreation();
+    void StopCreationMusic();
+    void LoadPrerequisites();
+    void OnPrerequisitesLoaded(bool succeeded);
+    void ReturnToTitle();
+
+    void AskToCreate(const std::string& name, const std::string& regionId, const EditPlayerDisplayProxy& display,
+                     Callback<> done);
+    void NotifyRequestCreatePlayerFinished();
+    void FinishCreateCharacter(CreateCharacterInfo info);
+    void RequestUrl(State state, const std::string& suffix, HttpClient::Fields fields, bool withSession);
+    void PollRequest();
+    void OnRequestSucceeded(const std::string& text);
+    void OnRequestFailed(const std::string& text);
+    void GiveUpAttempt(const std::string& message);
+
+    /// Covers the screen while the title loads.
+    Link<Node> _fadeTexture;
+    /// The models that hold the clips.
+    std::string _playerClipsMale;
+    std::string _playerClipsFemale;
+    SoundEventType _sceneStartSound;
+    SoundEventType _createCharBgm;
+    float _createCharBgmFadeOutDuration = 1;
+
+    State _curState = State::None;
+    State _nextState = State::None;
+    std::uint32_t _createCharBgmId = 0;
+    Ref<PrerequisiteLoader> _prerequsiteLoader;
+    CreateCharacterInfo _createCharacterInfo;
+    /// The one that is under way.
+    Http::Handle _request;
+    /// Ends the creation screen's wait; it is held while an attempt runs.
+    Callback<> _requestCreatePlayerFinished;
+};
+
+} // namespace Tarvish

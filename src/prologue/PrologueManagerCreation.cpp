@@ -1,0 +1,107 @@
+// How the PrologueManager has the gateway make the character: a session first, then the player.
+#include "app/GameManager.h"
+#include "app/Preferences.h"
+#include "app/platform/Platform.h"
+#include "audio/SoundManager.h"
+#include "core/Debug.h"
+#include "core/text/L10N.h"
+#include "prologue/PrologueManager.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/creator/EditPlayerDisplayProxy.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+
+namespace Tarvish {
+namespace {
+
+std::string FailureText(const std::string& reason) {
+    return L10N::T::_("캐릭터를 생성하지 못 했습니다. 잠시 후 다시 시도해주세요.") + "\n(" + reason + ")";
+}
+
+/// Empty unless the member is a text.
+std::string TextOf(const JsonValue& member) {
+    return member.IsString() ? member.AsString() : "";
+}
+
+} // namespace
+
+void PrologueManager::AskToCreate(const std::string& name, const std::string& regionId,
+                                  const EditPlayerDisplayProxy& display, Callback<> done) {
+    _requestCreatePlayerFinished = std::move(done);
+    const CreateCharacterInfo info{.IsMale = display.Gender,
+                                   .Job = display.Job.Value().value_or(Shared::Player::Job::Engineer),
+                                   .Name = name,
+                                   .Region = regionId,
+                                   .Display = display.MakeDisplay()};
+    const auto answered = [this, info](bool confirmed) {
+        if (!confirmed) return NotifyRequestCreatePlayerFinished();
+        SoundManager::PlayEvent("ui_new_character_created");
+        FinishCreateCharacter(info);
+    };
+    UIManager::GetMessageBox()->Show(
+        L10N::T::_("[b][fad257]{0}[-][/b]{0:-으로} 캐릭터를 만드시겠습니까?", EscapeMarkup(name)),
+        MessageBox::OnOkCancel{this, answered});
+}
+
+void PrologueManager::NotifyRequestCreatePlayerFinished() {
+    std::exchange(_requestCreatePlayerFinished, {})();
+}
+
+void PrologueManager::FinishCreateCharacter(CreateCharacterInfo info) {
+    StopCreationMusic();
+    _createCharacterInfo = std::move(info);
+    RequestUrl(State::RefreshSessionToken, "/sessions", Platform::Instance().BuildSessionForm(), false);
+}
+
+void PrologueManager::RequestUrl(State state, const std::string& suffix, HttpClient::Fields fields, bool withSession) {
+    SetNextState(state);
+    const std::string url = GameManager::GatewayUrl + suffix;
+    if (!HttpClient::IsWebAddress(url)) return OnRequestFailed({});
+    _request = Http::Request(
+        url, {}, {.DisableCache = true, .AddSession = withSession, .Fields = std::move(fields), .Method = "POST"});
+}
+
+void PrologueManager::PollRequest() {
+    if (!_request || !_request->IsDone()) return;
+    const Http::Handle finished = std::exchange(_request, nullptr);
+    if (const std::string* body = Http::ProcessResult(*finished)) return OnRequestSucceeded(*body);
+    OnRequestFailed(finished->Response.Body.empty() ? finished->Error : finished->Response.Body);
+}
+
+void PrologueManager::OnRequestSucceeded(const std::string& text) {
+    const JsonValue reply = Json::Read<JsonValue>(text).value_or(JsonValue());
+    if (!reply.IsObject()) return GiveUpAttempt(FailureText("Unknown"));
+
+    if (_curState == State::RefreshSessionToken) {
+        const std::string token = TextOf(reply["session_token"]);
+        if (token.empty()) return GiveUpAttempt(FailureText("Session Failed"));
+        GameManager::SessionToken = token;
+        RequestUrl(State::RequestCreatePlayer, "/players", _createCharacterInfo.ToForm(GameManager::PlayerSlotIndex),
+                   true);
+    } else if (_curState == State::RequestCreatePlayer) {
+        const std::string playerId = TextOf(reply["entity_id"]);
+        if (playerId.empty()) return GiveUpAttempt(FailureText("Empty entity_id"));
+        NotifyRequestCreatePlayerFinished();
+        GameManager::PlayerId = playerId;
+        // To a new character everything is new again.
+        Preferences::SetString("new_object", "");
+        LoadingCurtainGroup::IsFirstPlayAfterCreatePlayer = true;
+        SetNextState(State::PrerequsiteLoading);
+    }
+}
+
+void PrologueManager::OnRequestFailed(const std::string& text) {
+    const JsonValue reply = Json::Read<JsonValue>(text).value_or(JsonValue());
+    const std::string message = TextOf(reply["error"]["message"]);
+    if (!message.empty()) return GiveUpAttempt(GameManager::LimitText(message));
+    const std::string details = Debug::IsDebugBuild() ? "\n" + EscapeMarkup(GameManager::LimitText(text)) : "";
+    GiveUpAttempt(FailureText("Request Failed") + details);
+}
+
+void PrologueManager::GiveUpAttempt(const std::string& message) {
+    SetNextState(State::CreatePlayer);
+    UIManager::GetMessageBox()->Show(message);
+}
+
+} // namespace Tarvish

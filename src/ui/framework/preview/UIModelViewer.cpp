@@ -1,0 +1,98 @@
+#include "ui/framework/preview/UIModelViewer.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/assets/AssetBundleManager.h"
+#include "engine/base/Time.h"
+#include "ui/framework/preview/UIModelRenderBuilder.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(UIModelViewer);
+
+namespace {
+
+constexpr float FadeInPerSecond = 3;
+constexpr float PreviewYaw = 180;
+
+} // namespace
+
+void TurnByDrag(Node& model, Vector2 delta) {
+    model.SetLocalRotation(model.LocalRotation() * FromEuler({0, -delta.x, 0}));
+}
+
+UIModelRender* UIModelViewer::ModelRender() const {
+    return _modelRender;
+}
+
+void UIModelViewer::OnAwake() {
+    Base::OnAwake();
+    if (!_isInit) GetNode()->SetActive(false);
+}
+
+void UIModelViewer::OnUpdate() {
+    if (Time::FrameCount() > _loadedFrame && GetVisibleRatio() < 1)
+        SetVisibleRatio(std::min(GetVisibleRatio() + FadeInPerSecond * Time::Delta(), 1.f));
+}
+
+void UIModelViewer::OnDisable() {
+    Base::OnDisable();
+    Clear();
+}
+
+void UIModelViewer::OnDrag(Vector2 delta) {
+    if (_modelObject) TurnByDrag(*_modelObject, delta);
+}
+
+void UIModelViewer::Clear() {
+    ++_version;
+    SetModelObject(nullptr, {});
+}
+
+void UIModelViewer::BeginRequest() {
+    Init();
+    GetNode()->SetActive(true);
+    Clear();
+}
+
+void UIModelViewer::SetPlainModel(std::string_view assetPath, Arguments arguments) {
+    BeginRequest();
+    const auto show = [this, arguments, version = _version](std::shared_ptr<Prefab> asset) {
+        if (version != _version) return;
+        // TODO(animals): scale an animal by its UIViewScale, and switch off its shadow, its look-at and its behaviour
+        SetModelObject(asset ? asset->Instantiate() : nullptr, arguments);
+    };
+    AssetBundleManager::Instance()->RequestAsset<Prefab>(assetPath, {this, show});
+}
+
+void UIModelViewer::SetPlayerModel(bool isMale, const Messages::PlayerDisplay& display, const Arguments& arguments) {
+    BeginRequest();
+    const Ref<PlayerBehavior> player = PlayerManager::MakePreview(isMale, &display, PreviewYaw);
+    SetModelObject(player->GetNode(), arguments);
+    if (player) player->UpdateBodyScale();
+}
+
+void UIModelViewer::SetModelObject(Node* model, const Arguments& arguments) {
+    if (const Ref<Node> previous = std::exchange(_modelObject, nullptr)) previous->Destroy();
+    if (!model || !GetNode()->IsActive()) {
+        UIModelRenderBuilder::Release(std::exchange(_modelRender, nullptr));
+        SetMainTexture(nullptr);
+        if (model) model->Destroy();
+        return;
+    }
+
+    _modelObject = model;
+    arguments.Loaded(model);
+    if (!_modelRender) _modelRender = UIModelRenderBuilder::Make();
+    if (!_modelRender) return;
+
+    _modelRender->SetModel(_modelObject, arguments.CameraAngle, arguments.Scale.value_or(1), arguments.Bounds,
+                           arguments.YPivot.value_or(0));
+    if (_modelObject)
+        _modelObject->SetLocalRotation(FromEuler({0, arguments.Rotation + UIModelRender::CameraRotation, 0}));
+    _modelRender->FillTexture(*this);
+    SetVisibleRatio(0);
+    _loadedFrame = Time::FrameCount();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,77 @@
+// A widget that shows a model, given by description. It fades in, and with a collider it turns when dragged.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/math/Bounds.h"
+#include "ui/toolkit/events/PointerHandler.h"
+#include "ui/toolkit/widgets/UITexture.h"
+
+#include <optional>
+#include <string_view>
+
+namespace Tarvish {
+
+namespace Messages {
+struct PlayerDisplay;
+}
+
+class UIModelRender;
+
+/// It hides itself until it is first given a model, and drops the model whenever it is switched off. Of several
+/// requests only the last one is ever shown.
+class UIModelViewer : public UITexture, public virtual PointerHandler {
+    COMPONENT(UIModelViewer, UITexture)
+
+public:
+    struct Arguments {
+        /// The camera's pitch.
+        float CameraAngle = 0;
+        /// The model's yaw from the camera's: at 180 they face each other.
+        float Rotation = 0;
+        /// On the size that fits the view.
+        std::optional<float> Scale;
+        /// What is to fit, if not the model's largest part.
+        std::optional<Tarvish::Bounds> Bounds;
+        /// Where the view rests, from the model's feet (0) to its top (1).
+        std::optional<float> YPivot;
+        /// Called before the model is framed.
+        Callback<void(Node* model)> Loaded;
+    };
+
+    /// Any template or model among the assets. One that is missing leaves the viewer empty.
+    void SetPlainModel(std::string_view assetPath, Arguments arguments);
+    void SetPlayerModel(bool isMale, const Messages::PlayerDisplay& display, const Arguments& arguments);
+    // TODO(structures): SetArtifactModel, which builds one from its ArtifactDisplay, frames it by its footprint and
+    // floors, strips its particles and light masks, and locks the drag
+    // TODO(animals): DefaultAnimalPlay, DefaultDeadAnimalPlay, SetAnimalAnimation and SetupSaddle, over an
+    // AnimationSequence of the viewer's
+    void Clear();
+    /// Keeps a viewer that has no model yet from hiding itself.
+    void Init() { _isInit = true; }
+
+    Node* ModelObject() const { return _modelObject; }
+    UIModelRender* ModelRender() const;
+
+    void OnDrag(Vector2 delta) override;
+    bool KeepsDrags() const override { return ModelObject() != nullptr; }
+
+private:
+    void OnAwake() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    void BeginRequest();
+    void SetModelObject(Node* model, const Arguments& arguments);
+
+    Ref<Node> _modelObject;
+    Ref<UIModelRender> _modelRender;
+    bool _isInit = false;
+    int _loadedFrame = 0;
+    /// Counts the requests.
+    int _version = 0;
+};
+
+/// Turns a model about its own upright axis, so that its near side follows a drag.
+void TurnByDrag(Node& model, Vector2 delta);
+
+} // namespace Tarvish

@@ -1,0 +1,77 @@
+#include "ui/screens/creator/EditPlayerNamePage.h"
+
+#include "app/platform/Platform.h"
+#include "core/Debug.h"
+#include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
+#include "core/text/Utf8.h"
+#include "engine/base/Random.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/UIInput.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <re2/re2.h>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(EditPlayerNamePage, _textInput, _nameRoleHelpLabel);
+
+namespace {
+
+constexpr std::size_t MaxSyllables = 10;
+
+/// Spares developers the typing.
+std::string MakeRandomName() {
+    constexpr int Shortest = 10, Longest = 14, Letters = 25;
+    std::string name(Random::Range(Shortest, Longest + 1), ' ');
+    for (char& letter : name)
+        letter = static_cast<char>((Random::Value() < 0.5f ? 'A' : 'a') + Random::Range(0, Letters));
+    return name;
+}
+
+} // namespace
+
+std::string EditPlayerNamePage::TidyName(std::string name) {
+    static const RE2 markup(R"([\[|\]])");
+    static const RE2 blanks(R"([\s\p{Z}]{2,})");
+    RE2::GlobalReplace(&name, markup, "");
+    RE2::GlobalReplace(&name, blanks, " ");
+    return IsNotAlphabet(name) ? Utf8::Substring(name, 0, MaxSyllables) : name;
+}
+
+bool EditPlayerNamePage::IsNotAlphabet(std::string_view text) {
+    static const RE2 otherLetter(R"(\p{Lo})");
+    return RE2::PartialMatch(text, otherLetter);
+}
+
+void EditPlayerNamePage::OnInitialize() {
+    _nameRoleHelpLabel->SetText("[icon=icon_question_big] " + LocalizeUtil::GetNameRoleHelpText());
+    PointerEvents::Get(_nameRoleHelpLabel->GetNode())->Clicked.Add(this, [this](Node*) { OnClickExplainDetail(); });
+    SetConfirmText(L10N::T::_("완료"));
+    _textInput->OnChange.Add(this, &EditPlayerNamePage::NameChanged);
+    _textInput->OnSubmit.Add(this, [this] { Confirm(); });
+}
+
+void EditPlayerNamePage::OnShow() {
+    // On a phone this would bring the keyboard up over the character.
+    if (Platform::Instance().UsePCUI()) _textInput->SetSelected(true);
+}
+
+void EditPlayerNamePage::NameChanged() {
+    if (const std::string tidy = TidyName(_textInput->GetValue()); tidy != _textInput->GetValue())
+        _textInput->SetValue(tidy);
+}
+
+void EditPlayerNamePage::OnConfirm() {
+    if (_textInput->GetValue().empty() && Debug::IsDebugBuild()) _textInput->SetValue(MakeRandomName());
+    _name = _textInput->GetValue();
+    // Left without a name, the field takes the focus to show what is missing.
+    _textInput->SetSelected(_name.empty());
+    if (!_name.empty()) Confirmed.Raise();
+}
+
+void EditPlayerNamePage::OnClickExplainDetail() {
+    // TODO(popups): WidgetTooltipControl
+}
+
+} // namespace Tarvish

@@ -1,0 +1,148 @@
+// Making a character: every choice shows at once, and arrives on the island and in the save.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerCostumeTable.h"
+#include "app/GameManager.h"
+#include "core/colors/ColorExtensions.h"
+#include "core/colors/ColorTableLoader.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
+#include "journeys/Journey.h"
+#include "logic/explore/Region.h"
+#include "support/journey/Creator.h"
+#include "support/journey/Road.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Shared::Player::Job;
+
+constexpr auto Figure = "Preview/Figure";
+constexpr auto Portrait = "Portrait/Picture";
+/// Even the lips of a portrait are larger.
+constexpr int LeastChangedPixels = 20;
+
+/// Of the appearance page. Each is set to its first item before the one that stays, so that it must change.
+struct Choice {
+    const char* Tab;
+    int SubTab;
+    int Item;
+    std::vector<const char*> ShowsOn;
+};
+
+const Choice Choices[] = {
+    {"PortraitTab", 0, 2, {Portrait}},       {"PortraitTab", 1, 3, {Portrait}},
+    {"PortraitTab", 2, 6, {Portrait}},       {"DisplayTab", 0, 2, {Figure}},
+    {"DisplayTab", 1, 3, {Figure}},          {"DisplayTab", 2, 4, {}},
+    {"ColorTab", 0, 12, {Figure, Portrait}}, {"ColorTab", 1, 7, {Figure, Portrait}},
+    {"ColorTab", 2, 15, {Figure}},           {"ColorTab", 3, 9, {Figure}},
+    {"ColorTab", 4, 12, {Figure}},           {"ColorTab", 5, 7, {Portrait}},
+    {"ColorTab", 6, 5, {Portrait}},
+};
+
+int CountChangedPixels(const Image& before, const Image& after, const Node& widget) {
+    const auto corners = widget.Get<UIWidget>()->WorldCorners();
+    const Camera& camera = *Camera::ForLayer(widget.Layer);
+    const glm::ivec2 low(camera.WorldToScreen(corners[0]));
+    const glm::ivec2 high = glm::min(glm::ivec2(camera.WorldToScreen(corners[2])), {after.Width(), after.Height()});
+    int changed = 0;
+    for (int y = std::max(low.y, 0); y < high.y; ++y) {
+        for (int x = std::max(low.x, 0); x < high.x; ++x) changed += before.Pixel(x, y) != after.Pixel(x, y);
+    }
+    return changed;
+}
+
+/// With game time stopped, so that the figure's breathing is no change.
+void ExpectToShow(Player& player, const std::vector<const char*>& widgets, const std::function<void()>& act) {
+    Time::SetScale(0);
+    player.Wait(0.2);
+    const Image before = player.Look();
+    player.Expect(CountChangedPixels(before, player.Look(), player.WaitFor(Figure)) == 0, "the figure to hold still");
+    act();
+    player.Wait(0.2);
+    const Image after = player.Look();
+    Time::SetScale(1);
+    for (const char* widget : widgets)
+        player.Expect(CountChangedPixels(before, after, player.WaitFor(widget)) >= LeastChangedPixels,
+                      Concat(widget, " to change"));
+}
+
+void ChooseEveryLook(Player& player) {
+    for (const Choice& choice : Choices) {
+        player.Step(Concat("choosing under ", choice.Tab, " ", choice.SubTab));
+        Creator::ChooseLook(player, choice.Tab, choice.SubTab, 0);
+        ExpectToShow(player, choice.ShowsOn,
+                     [&] { Creator::ChooseLook(player, choice.Tab, choice.SubTab, choice.Item); });
+        player.Look(Concat("creator_", choice.Tab, choice.SubTab));
+    }
+    player.Step("growing, turning and trying the torn clothes on");
+    Creator::ChooseBodySize(player, 0);
+    ExpectToShow(player, {Figure}, [&] { Creator::ChooseBodySize(player, 1.2f); });
+    const Vector2 middle = Player::CenterOf(player.WaitFor(Figure));
+    ExpectToShow(player, {Figure}, [&] { player.Drag(middle, middle - Vector2(50, 0)); });
+    ExpectToShow(player, {Figure}, [&] { player.Click("CostumePage/Torn"); });
+}
+
+void ExpectTheChosenCharacter(Player& player) {
+    using namespace ColorTableLoader;
+    const auto hex = [](std::string_view palette, int index) { return ToHex(GetAll(palette).at(index)); };
+    const PlayerCostumeTable& table = *PlayerCostumeTable::Instance();
+    const PlayerBehavior& me = *PlayerBehavior::LocalPlayer();
+    const Messages::PlayerDisplay& look = me.Display;
+    const std::pair<const char*, bool> facts[] = {
+        {"island", GameManager::Region->TemplateId == "pe10sn_3"},
+        {"name", me.PlayerName == "Ben Gunn"},
+        {"gender", me.IsMale()},
+        {"job's clothes, whole", look.Body.ends_with("m_body_soldier.fbx")},
+        {"portrait", look.Portrait == 2 && look.PortraitBg == 3 && look.PortraitBgColor == hex(PortraitBg, 6)},
+        {"hair", look.Hair == table.MaleHairs[2].AssetBundlePathBase && look.HairColor == hex(HairFile, 12)},
+        {"beard", look.Beard == table.MaleBeards[3].AssetBundlePathBase},
+        {"voice", look.VoiceType == 5},
+        {"skin", look.SkinColor == hex(SkinFile, 7)},
+        {"dyes", look.BodyColor == std::vector{hex(ClothFile, 15), hex(ClothFile, 9), hex(ClothFile, 12)}},
+        {"eyes and lips", look.EyeColor == hex(EyeFile, 7) && look.LipColor == hex(LipMaleFile, 5)},
+        {"body size", look.BodySize == PlayerBehavior::MaxBodySizeRatio},
+    };
+    for (const auto& [what, holds] : facts) player.Expect(holds, Concat("the chosen ", what));
+}
+
+} // namespace
+
+JOURNEY(creation) {
+    Road::PressStart(player);
+    Creator::AwaitFirstPage(player);
+    Creator::ChooseIsland(player, 2);
+    player.Look("creator_region");
+    Creator::Next(player);
+
+    player.Step("choosing a gender and a job");
+    Creator::ChooseGender(player, false);
+    Creator::ChooseJob(player, Job::Student);
+    player.Look("creator_woman");
+    ExpectToShow(player, {Figure}, [&] { Creator::ChooseGender(player, true); });
+    ExpectToShow(player, {Figure}, [&] { Creator::ChooseJob(player, Job::Soldier); });
+    player.Look("creator_man");
+
+    player.Step("going back, which ends at the first page");
+    for (int presses = 0; presses < 2; ++presses) player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PresetPage");
+    Creator::Next(player);
+    Creator::Next(player);
+
+    ChooseEveryLook(player);
+    Creator::Next(player);
+    Creator::GiveName(player, "Ben Gunn");
+    player.WaitUntil("the island", GameManager::IsMainScene);
+    player.WaitFor("PrologueCurtain/" + Player::Label("미지의 땅"));
+    player.WaitUntilGone("PrologueCurtain");
+    player.Look("creator_landed");
+    ExpectTheChosenCharacter(player);
+
+    player.Step("finding it all in the save");
+    player.Restart();
+    Road::ReachIsland(player);
+    ExpectTheChosenCharacter(player);
+}
+
+} // namespace Tarvish::Testing

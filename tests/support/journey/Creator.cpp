@@ -1,0 +1,90 @@
+#include "support/journey/Creator.h"
+
+#include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
+#include "ui/framework/controls/inputs/BinaryToggleSlider.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish::Testing::Creator {
+namespace {
+
+/// Longer than a page takes to fade, and the figure to walk over.
+constexpr double SettleSeconds = 0.5;
+
+} // namespace
+
+void MakeCharacter(Player& player, std::string_view name, int island) {
+    AwaitFirstPage(player);
+    ChooseIsland(player, island);
+    player.Look("creator_region");
+    Next(player);
+
+    ChooseGender(player, false);
+    ChooseJob(player, Shared::Player::Job::Farmer);
+    player.Look("creator_job");
+    Next(player);
+
+    ChooseLook(player, "ColorTab", 1, 4);
+    ChooseLook(player, "DisplayTab", 0, 1);
+    player.Look("creator_looks");
+    Next(player);
+    GiveName(player, name);
+}
+
+void AwaitFirstPage(Player& player) {
+    player.Step("making a character");
+    player.WaitFor("PrologueCurtain/Year");
+    player.Wait(1);
+    player.Look("creator_curtain");
+    player.WaitUntilGone("PrologueCurtain");
+    player.WaitFor("RegionPage");
+}
+
+void ChooseIsland(Player& player, int island) {
+    player.Click(Concat("RegionPage/Island_", island));
+}
+
+void ChooseGender(Player& player, bool isMale) {
+    const bool showsFemale = player.WaitFor("PresetPage/Gender").Get<BinaryToggleSlider>()->Value();
+    if (showsFemale == isMale) player.Click(isMale ? "Gender/Male" : "Gender/Female");
+}
+
+void ChooseJob(Player& player, Shared::Player::Job job) {
+    player.Click(Concat("Jobs/Job_", static_cast<int>(job)));
+}
+
+void ChooseLook(Player& player, std::string_view tab, int subTab, int item) {
+    player.Click(Concat("CostumePage/", tab));
+    player.Click(Concat("SubTab_", subTab));
+    const char* kind = player.Find("CostumePage/Colors") ? "Color" : player.Find("Voices") ? "Voice" : "Picture";
+    player.Click(Concat("CostumePage/", kind, "_", item));
+}
+
+void ChooseBodySize(Player& player, float ratio) {
+    const Node& gauge = player.WaitFor("BodySize/Gauge");
+    const auto corners = gauge.Get<UIWidget>()->WorldCorners();
+    const float x = Camera::ForLayer(gauge.Layer)->WorldToScreen(glm::mix(corners[0], corners[2], ratio)).x;
+    player.Drag(Player::CenterOf(gauge), {x, Player::CenterOf(gauge).y});
+}
+
+void Next(Player& player) {
+    player.Click("EditPlayerDisplayGroup/Next");
+    player.Wait(SettleSeconds);
+}
+
+void GiveName(Player& player, std::string_view name) {
+    player.Click("NameField");
+    player.Type(name);
+    player.Look("creator_name");
+    if (player.IsMobile())
+        player.Click("NamePage/Next");
+    else
+        player.Press(KeyCode::Return);
+
+    player.WaitFor(Concat("MessageBox/'", name, "'"));
+    player.Wait(SettleSeconds);
+    player.Look("creator_question");
+    player.Click("MessageBox/" + Player::Label("확인"));
+}
+
+} // namespace Tarvish::Testing::Creator

@@ -1,0 +1,26 @@
+// The steps through the four pages of character creation, by pointer and keys.
+#pragma once
+
+#include "core/shared/Player.h"
+#include "support/journey/Player.h"
+
+namespace Tarvish::Testing::Creator {
+
+/// From the prologue's curtain to confirming the character: a farmer with a hair style and a skin colour of her choice.
+/// `island` counts from 0 among those on offer.
+void MakeCharacter(Player& player, std::string_view name, int island);
+
+// Its parts. Each acts on the page that is showing, and only Next and GiveName leave it.
+void AwaitFirstPage(Player& player);
+void ChooseIsland(Player& player, int island);
+void ChooseGender(Player& player, bool isMale);
+void ChooseJob(Player& player, Shared::Player::Job job);
+/// `tab` is "PortraitTab", "DisplayTab" or "ColorTab".
+void ChooseLook(Player& player, std::string_view tab, int subTab, int item);
+/// From 0, the smallest, to 1.
+void ChooseBodySize(Player& player, float ratio);
+void Next(Player& player);
+/// Types it, and answers the question that follows with yes.
+void GiveName(Player& player, std::string_view name);
+
+} // namespace Tarvish::Testing::Creator

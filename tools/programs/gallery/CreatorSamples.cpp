@@ -1,0 +1,45 @@
+// The character creator, a picture for each page and for each kind of list.
+#include "Samples.h"
+
+#include "app/assets/AssetBundleManager.h"
+#include "data/util/Loader.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Frame.h"
+#include "engine/templates/Templates.h"
+#include "net/messages/Appearance.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/preview/UIModelRenderBuilder.h"
+#include "ui/screens/creator/EditPlayerDisplayGroup.h"
+
+namespace Tarvish::Gallery {
+namespace {
+
+void LoadFigures() {
+    Yaml::Util::Loader::Load();
+    if (!UIModelRenderBuilder::HasInstance()) Templates::Instantiate("ui/model_stages");
+    const auto assets = AssetBundleManager::Instance();
+    assets->Initialize();
+    assets->PrecacheAssets();
+    while (!assets->IsPrecachedAssetsReady() && assets->CurrentStatus() != AssetBundleManager::Status::Failed)
+        Frame::Step(0);
+}
+
+/// `clicks` are the nodes of the last page to click.
+bool AddPage(std::string variant, std::size_t page, std::vector<std::string> clicks = {}) {
+    const auto fill = [page, clicks](Node& screen) {
+        LoadFigures();
+        Random::Seed(static_cast<std::uint32_t>(page + clicks.size()));
+        screen.Get<EditPlayerDisplayGroup>()->OpenCreateCharacter({}, {}, {}, {});
+        constexpr std::array Buttons{"RegionPage/Next", "PresetPage/Next", "CostumePage/Next"};
+        for (const char* button : std::span(Buttons).first(page)) screen.Find(button)->Get<Selectable>()->OnClick();
+        for (const std::string& name : clicks) screen.FindDescendant(name)->Get<Selectable>()->OnClick();
+    };
+    return AddSample("ui/screens/creator/EditPlayerDisplayGroup", fill, std::move(variant));
+}
+
+const bool registered = AddPage("region", 0) && AddPage("job", 1) && AddPage("portrait", 2) &&
+                        AddPage("hair", 2, {"DisplayTab"}) && AddPage("colors", 2, {"ColorTab", "SubTab_2"}) &&
+                        AddPage("name", 3);
+
+} // namespace
+} // namespace Tarvish::Gallery
