@@ -1,4 +1,6 @@
 #include "app/settings/SettingsDialogs.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
@@ -36,7 +38,7 @@ void SettingsDialogs::Announce(const std::string& text) {
 }
 
 void SettingsDialogs::AskText(const std::string& comment, int limit, Callback<void(const std::string&)> submit) {
-    // TODO(popups): show the TextInputPopup.
+    if (auto* popup = PopupGroup::Take<TextInputPopup>()) popup->Show(std::move(submit), comment, {}, false, {}, limit);
 }
 
 } // namespace Tarvish

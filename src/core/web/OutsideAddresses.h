@@ -23,9 +23,11 @@ struct OutsideAddresses {
     std::string CrashReportDsn;
     std::string ServerStatusWebhook;
     std::string StoreReviewUrl;
+    /// Serves the web map of a region under "/" and its id.
+    std::string MapsSite;
 
     FIELDS(PublisherSite, ContentHost, AssetBundleIndexHost, AssetBundleContentHost, NoticeHost, NoticeClientId,
-           ClusterListUrlFormat, CrashReportDsn, ServerStatusWebhook, StoreReviewUrl)
+           ClusterListUrlFormat, CrashReportDsn, ServerStatusWebhook, StoreReviewUrl, MapsSite)
 
     /// Read afresh on every call; none of them is needed often.
     static OutsideAddresses Current();

@@ -18,7 +18,7 @@ struct Sample {
     std::string Template;
     /// Tells several pictures of one template apart.
     std::string Variant;
-    /// Runs after a screen has been opened, or any other template instantiated.
+    /// Runs after a screen has been opened, or any other template instantiated. That of a popup shows it.
     std::function<void(Node&)> Fill;
 };
 

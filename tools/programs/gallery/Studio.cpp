@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
 #include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
@@ -96,7 +97,8 @@ std::string Studio::VariantOf(const std::string& name) const {
 std::vector<std::string> Studio::Photograph(const Sample& sample, const std::filesystem::path& file) {
     const std::string prefab = VariantOf(sample.Template);
     if (prefab.empty()) return {};
-    Ref<Node> node = _root->Find(LinkedPrefabs::GetUIPrefabName(prefab));
+    const std::string name = LinkedPrefabs::GetUIPrefabName(prefab);
+    Ref<Node> node = prefab.starts_with("Popup/") ? UIManager::Popup()->GetNode()->FindDescendant(name) : _root->Find(name);
     const bool isGuest = !node;
     if (isGuest) node = LinkedPrefabs::AddChild(prefab, _root);
     if (!node) return {};
@@ -108,12 +110,16 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
         UIManager::ScreenResized.Raise();
         if (screen) screen->SetVisible(true, HideKey);
         if (screen && screen->IsOpenable()) screen->Open();
-        if (sample.Fill) sample.Fill(*node);
+        if (sample.Fill)
+            sample.Fill(*node);
+        else if (auto* popup = node->Get<TooltipBase>())
+            popup->Show();
     });
     Settle();
     Graphics::ReadScreen().SavePng(file);
     const std::vector<std::string> problems = OverflowingTexts(*_root);
 
+    TooltipBase::CloseAll();
     UIBase::CloseAllUI();
     if (isGuest && node)
         node->DestroyNow();

@@ -2,6 +2,7 @@
 
 #include "core/text/Strings.h"
 #include "ui/framework/links/IUriInvokable.h"
+#include "ui/framework/popups/TooltipBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
@@ -40,7 +41,7 @@ void OpenUri(IUriInvokable* target, std::string_view link) {
     if (!target || link.empty()) return;
     // The link may be the text of a popup that is about to close.
     const std::string text(WithoutLeading(link, SplitSeparator));
-    // TODO(popups): TooltipBase::CloseAll()
+    TooltipBase::CloseAll();
     if (MessageBox* box = UIManager::GetMessageBox()) box->Hide();
 
     const auto queryStart = std::min(text.find(SplitSeparator), text.size());

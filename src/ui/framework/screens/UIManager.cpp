@@ -20,6 +20,7 @@
 #include "ui/framework/display/OrientationController.h"
 #include "ui/framework/display/UIAnchorPolicy.h"
 #include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/IScreenResizeReceiver.h"
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/framework/screens/UIBase.h"
@@ -112,7 +113,23 @@ void UIManager::OnStart() {
     InputSystem::Instance()->Keyboard.ClaimLayer(InputLayer::FullscreenUI, {this, UIBase::HasOpenedFullscreenUI});
     InputSystem::Instance()->On(InputCommand::InputUIFocusOut, this, &UIManager::OnFocusOut);
     InputSystem::Instance()->On(InputCommand::Back, this, &UIManager::OnBack);
-    // TODO(popups): pass ConfirmModalPopup and CancelModalPopup to the top modal popup, unless the message box is shown
+    ListenToModalKeys();
+}
+
+void UIManager::ListenToModalKeys() {
+    InputSystem& input = *InputSystem::Instance();
+    input.Keyboard.ClaimLayer(InputLayer::ModalPopupUI, {this, TooltipBase::HasModal});
+    // TODO(message box): while it is shown, these two do nothing
+    input.On(InputCommand::ConfirmModalPopup, this, TooltipBase::TryConfirmOnModal);
+    input.On(InputCommand::CancelModalPopup, this, TooltipBase::TryCancelOnModal);
+}
+
+PopupGroup* UIManager::Popup() {
+    return FindScript<PopupGroup>();
+}
+
+void UIManager::ShowLoadingIcon(bool show) {
+    if (PopupGroup* popups = Popup()) popups->SetLoading(show);
 }
 
 void UIManager::OnDestroy() {
@@ -313,7 +330,11 @@ void UIManager::OnPreCloseUI(bool& handled) {
         handled = true;
         return box->Hide(true);
     }
-    // TODO(popups): TooltipBase::Close(); on the PC interface the request then stays unhandled
+    if (TooltipBase::Close()) {
+        // With a mouse, what shows is mostly a hint, which should not cost the player a press of Back.
+        handled = !Platform::Instance().UsePCUI();
+        return;
+    }
     // TODO(interaction): close the open interaction menus
     // TODO(prologue): close its open left menu
     // TODO(main menu): close it when it is open

@@ -17,6 +17,7 @@ namespace Tarvish {
 
 class LoadingCurtainGroup;
 class MessageBox;
+class PopupGroup;
 class UIRoot;
 
 class UIManager : public Singleton<UIManager>, public IUriInvokable {
@@ -47,7 +48,9 @@ public:
         return screen;
     }
 
-    // TODO(popups): Popup(), and ShowLoadingIcon(bool), which sets its IsLoading
+    /// The holder of the popups; null in a scene without one.
+    static PopupGroup* Popup();
+    static void ShowLoadingIcon(bool show);
     /// Null in a scene without one.
     static MessageBox* GetMessageBox();
     // TODO(alarms): Alarm()
@@ -131,6 +134,7 @@ private:
     void OnBack();
     void OnPreCloseUI(bool& handled);
     void OnFocusOut();
+    void ListenToModalKeys();
 
     std::optional<LinkedPrefabs> _linkedPrefabs;
     RoutineHandle _fitting;

@@ -1,7 +1,11 @@
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 
 #include "core/IconMap.h"
+#include "core/text/L10N.h"
+#include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -13,6 +17,8 @@ DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _levelLabel, _countLabel);
 namespace {
 
 using Shared::Economy::Currency;
+
+constexpr float TooltipSeconds = 60;
 
 const bool hasIcons = IconMap::Register({{Currency::TStone, "tstone_icon"},
                                          {Currency::Gem, "warpgem_icon"},
@@ -48,8 +54,19 @@ void ItemIconWidget::Show(std::string_view icon, int count, Callback<> clicked) 
 
 void ItemIconWidget::OnClick() {
     if (_clicked) return _clicked();
-    // TODO(popups): for 60 seconds, a vertical WidgetTooltipControl titled with the amount and its currency's icon, or
-    // with "[icon=faction_amity] 우호도 포인트 {0}" at size 24; nothing for an amount below 1
+    const std::string title = TooltipTitle();
+    auto* tooltip = title.empty() ? nullptr : PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    tooltip->Set(title, {});
+    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
+    tooltip->Show(this, {}, TooltipSeconds);
+}
+
+std::string ItemIconWidget::TooltipTitle() const {
+    if (_money.Currency != Currency::Invalid && _money.Amount >= 1)
+        return CurrencyText::CurrencyFormat(_money.Amount, _money.Currency);
+    if (_friendshipPoint < 1) return {};
+    return Concat("[size=24]", L10N::T::_("[icon=faction_amity] 우호도 포인트 {0}", _friendshipPoint), "[/size]");
 }
 
 } // namespace Tarvish

@@ -27,6 +27,8 @@ public:
 private:
     static constexpr Money NoMoney{0, Shared::Economy::Currency::Invalid};
 
+    /// Empty when there is nothing to tell.
+    std::string TooltipTitle() const;
     void Show(std::string_view icon, int count, Callback<> clicked);
 
     Link<UISprite> _iconSprite;

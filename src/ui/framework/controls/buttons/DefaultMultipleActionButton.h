@@ -5,6 +5,8 @@
 
 namespace Tarvish {
 
+class StringSelector;
+
 class DefaultMultipleActionButton : public SelectableButton {
     COMPONENT(DefaultMultipleActionButton, SelectableButton)
 
@@ -20,11 +22,14 @@ public:
 private:
     void OnInit() override;
     void SetIndex(int index);
+    void ToggleList();
 
     PresetButton::Style _multipleActionStyle = PresetButton::Style::SolidPopup;
     std::optional<PresetButton::Style> _defaultStyle;
     std::vector<std::string> _actionList;
     int _index = 0;
+    /// While it is open for this button.
+    Ref<StringSelector> _list;
 };
 
 } // namespace Tarvish

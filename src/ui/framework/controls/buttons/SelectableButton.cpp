@@ -6,6 +6,8 @@
 #include "engine/templates/Templates.h"
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/SelectableButtonStyle.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -113,6 +115,15 @@ void SelectableButton::SetEffect(PresetButton::Effect effect) {
     if (std::exchange(_effect, effect) == effect) return;
     if (_effectObject) TesselTools::Destroy(_effectObject->GetNode());
     _effectObject = AddLayer(SelectableButtonStyle::GetEffect(effect));
+}
+
+void SelectableButton::ShowLoadingRing(bool show, Vector3 offset) {
+    const PopupGroup* popups = UIManager::Popup();
+    if (!popups) return;
+    if (show)
+        popups->LoadingRing()->AttachToWidget(GetNode(), offset);
+    else
+        popups->LoadingRing()->DetachFromWidget(GetNode());
 }
 
 void SelectableButton::OnSubButtonClick() {

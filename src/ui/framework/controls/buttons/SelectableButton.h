@@ -47,7 +47,8 @@ public:
     void SetStyle(PresetButton::Style style);
     void SetEffect(PresetButton::Effect effect);
     void ClearEffect() { SetEffect(PresetButton::Effect::None); }
-    // TODO(popups): ShowLoadingRing(show, offset), which attaches the popup screen's ring to this node or detaches it
+    /// Takes the shared waiting ring, or lets it go if it is still here.
+    void ShowLoadingRing(bool show, Vector3 offset = {});
     Selectable* SubButton() const { return _subButton; }
 
     glm::ivec2 GetPreferredSize();

@@ -2,9 +2,14 @@
 
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "logic/input/InputKeyboard.h"
 #include "logic/menu/MenuType.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/toolkit/NodeSpace.h"
 
 namespace Tarvish {
 
@@ -38,19 +43,33 @@ void HoverShortcutViewer::OnLateUpdate() {
 
 void HoverShortcutViewer::Show() {
     _active = true;
-    // TODO(popups): fill ButtonInfoTooltip with *_hint (the description alone without a command), show it silently for
-    // _tooltipDuration, and stamp it as this viewer's
+    _tooltip = PopupGroup::Take<ButtonInfoTooltip>();
+    if (!_tooltip) return;
+    if (_hint->Command == InputCommand::None)
+        _tooltip->Set(_hint->Description);
+    else
+        _tooltip->Set(_hint->Command, _hint->Description);
+    _tooltip->MuteOpenCloseSound = true;
+    _tooltip->Show(_tooltipDuration);
+    _tooltip->MuteOpenCloseSound = false;
+    _tooltip->CreateCode = this;
     Reposition();
 }
 
 void HoverShortcutViewer::Reposition() {
-    // TODO(popups): put the visible ButtonInfoTooltip at _tooltipPos from the mouse, or from ToRootPosition of this
-    // node
+    if (!OwnsTooltip() || !_tooltip->IsVisible()) return;
+    const Vector2 position = _isFollowMouse
+                                 ? NodeSpace::FromScreen(*_tooltip->GetNode()->Parent(), Input::MousePosition() + _tooltipPos)
+                                 : Vector2(UIUtility::ToRootPosition(*GetNode())) + _tooltipPos;
+    _tooltip->SetPosition(position);
 }
 
 void HoverShortcutViewer::Hide() {
-    if (!std::exchange(_active, false)) return;
-    // TODO(popups): hide ButtonInfoTooltip if it still carries this viewer's stamp
+    if (std::exchange(_active, false) && OwnsTooltip()) _tooltip->Hide();
+}
+
+bool HoverShortcutViewer::OwnsTooltip() const {
+    return _tooltip && _tooltip->CreateCode == this;
 }
 
 } // namespace Tarvish

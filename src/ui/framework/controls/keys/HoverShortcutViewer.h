@@ -9,6 +9,7 @@
 
 namespace Tarvish {
 
+class ButtonInfoTooltip;
 enum class MenuType : int;
 
 class HoverShortcutViewer : public Component {
@@ -34,6 +35,8 @@ private:
     void Show();
     void Reposition();
     void Hide();
+    /// Another control may have taken the shared hint over.
+    bool OwnsTooltip() const;
 
     /// Seconds of hovering before it shows, and how long it stays; 0 is until the pointer leaves.
     float _threshold = 0.01f;
@@ -44,6 +47,7 @@ private:
 
     std::optional<Hint> _hint;
     std::optional<double> _hoveredSince;
+    Ref<ButtonInfoTooltip> _tooltip;
     bool _active = false;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/framework/controls/text/HelpTooltip.h"
 
 #include "ui/framework/controls/text/ParamsDictionary.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -8,6 +10,13 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(HelpTooltip, Keyed("text", _text), _clickArea);
+
+namespace {
+
+constexpr int DefaultWidth = 400;
+constexpr float DefaultSeconds = 10;
+
+} // namespace
 
 void HelpTooltip::OnAwake() {
     UISprite::OnAwake();
@@ -38,8 +47,15 @@ void HelpTooltip::OnClick() {
     if (_text.empty()) return;
     const auto parameters = ParamsDictionary::MakeParams(_text);
     if (parameters && !parameters->Get("uri").empty()) return UIUtility::OpenUri({}, parameters->Get("uri"));
-    // TODO(popups): show WidgetTooltipControl beside this widget, with the parameters "title" and "comment" (without
-    // parameters, _text as the comment), "width" (400), "direction" (Vertical), "sign" (0) and "duration" (10 seconds)
+
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    const ParamsDictionary options = parameters.value_or(ParamsDictionary());
+    tooltip->Direction = options.GetEnum("direction", TooltipBase::TooltipDirection::Vertical);
+    tooltip->Sign = options.GetInt("sign", 0);
+    tooltip->Set(options.Get("title"), parameters ? options.Get("comment") : _text,
+                 options.GetInt("width", DefaultWidth));
+    tooltip->Show(this, {}, options.GetFloat("duration", DefaultSeconds));
 }
 
 } // namespace Tarvish

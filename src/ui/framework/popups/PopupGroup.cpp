@@ -1,0 +1,138 @@
+#include "ui/framework/popups/PopupGroup.h"
+
+#include "core/scene/LayerHelper.h"
+#include "core/text/Strings.h"
+#include "engine/base/Guarded.h"
+#include "engine/base/Time.h"
+#include "engine/io/Content.h"
+#include "engine/templates/Templates.h"
+#include "ui/framework/controls/gauges/LoadingIconControl.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+
+#include <set>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PopupGroup, _loadingIcon, _loadingRing);
+DEFINE_COMPONENT(PopupGroup_PC);
+
+namespace {
+
+using DepthEnum = TooltipBase::DepthEnum;
+
+constexpr std::string_view Folder = "Popup";
+constexpr std::string_view Extension = ".xml";
+constexpr const char* PcSuffix = "_PC";
+constexpr const char* LoadingKey = "Loading";
+constexpr float ShortestLoadingSeconds = 0.5f;
+constexpr float LongestLoadingSeconds = 5;
+
+int PanelDepthOf(DepthEnum depth) {
+    switch (depth) {
+    case DepthEnum::Over1: return 7010;
+    case DepthEnum::Over2: return 7020;
+    case DepthEnum::Over3: return 7030;
+    case DepthEnum::Floor: return -100;
+    case DepthEnum::OverUI: return 10100;
+    case DepthEnum::Default: break;
+    }
+    return 7000;
+}
+
+} // namespace
+
+std::vector<std::string> PopupGroup::AllTemplates() {
+    std::vector<std::string> names = Content::List(Folder, Extension);
+    for (std::string& name : names) name = Strings::RemoveFromEnd(name, Extension);
+    return names;
+}
+
+std::vector<std::string> PopupGroup::GetPopupList() const {
+    std::vector<std::string> names = AllTemplates();
+    std::erase_if(names, [](const std::string& name) { return Strings::ContainsIgnoreCase(name, PcSuffix); });
+    return names;
+}
+
+std::vector<std::string> PopupGroup_PC::GetPopupList() const {
+    std::vector<std::string> names = AllTemplates();
+    std::set<std::string> known;
+    for (const std::string& name : names) known.insert(Strings::ToUpper(name));
+    std::erase_if(names, [&](const std::string& name) { return known.contains(Strings::ToUpper(name) + PcSuffix); });
+    return names;
+}
+
+void PopupGroup::OnAwake() {
+    LoadingIconFade().SetOnFinished({this, &PopupGroup::OnLoadingIconTweenFinished});
+    _loadingIcon->GetNode()->SetActive(false);
+    // A broken template is logged, and must not keep the others away.
+    for (const std::string& name : GetPopupList()) Guarded([&] { AddPopup(name); });
+    _loadingRing->Init();
+}
+
+void PopupGroup::OnStart() {
+    SetVisible(false, LoadingKey);
+    // TODO(loading curtain): wait with this until the curtain that is up has closed
+    SetVisible(true, LoadingKey);
+}
+
+void PopupGroup::AddPopup(const std::string& name) {
+    const Node* original = Templates::Original(name);
+    const auto* popup = original ? original->Get<TooltipBase>() : nullptr;
+    if (!popup) return;
+
+    Node& panel = DepthPanel(popup->Depth);
+    Node* copy = LinkedPrefabs::AddChild(name, &panel);
+    copy->SetLayerRecursively(panel.Layer);
+    copy->Get<TooltipBase>()->InitializePanelDepth(PanelDepthOf(popup->Depth));
+}
+
+Node& PopupGroup::DepthPanel(DepthEnum depth) {
+    const std::string name(EnumName(depth));
+    if (Node* known = GetNode()->Find(name)) return *known;
+
+    Node* panel = Node::Create(name, GetNode());
+    panel->Layer = depth == DepthEnum::OverUI ? LayerHelper::UIOverLayer() : LayerHelper::UILayer();
+    panel->Add<UIPanel>()->SetDepth(PanelDepthOf(depth));
+    return *panel;
+}
+
+void PopupGroup::HideSilently(TooltipBase& popup) {
+    popup.MuteOpenCloseSound = true;
+    popup.Hide();
+    popup.MuteOpenCloseSound = false;
+}
+
+TweenAlpha& PopupGroup::LoadingIconFade() const {
+    return *Ref(_loadingIcon->GetNode()->Get<TweenAlpha>());
+}
+
+void PopupGroup::SetLoading(bool loading) {
+    _isLoading = loading;
+    if (loading) {
+        _loadingIcon->GetNode()->SetActive(true);
+        LoadingIconFade().Delay = 0;
+        LoadingIconFade().PlayForward();
+        _loadingIconActiveTime = Time::Now();
+    } else if (_loadingIcon->GetNode()->IsActiveSelf()) {
+        const auto shownFor = static_cast<float>(Time::Now() - _loadingIconActiveTime);
+        FadeLoadingIconOut(std::max(0.f, ShortestLoadingSeconds - shownFor));
+    }
+}
+
+void PopupGroup::FadeLoadingIconOut(float delay) {
+    TweenAlpha& fade = LoadingIconFade();
+    fade.Delay = delay;
+    fade.PlayReverse();
+    fade.ResetToBeginning();
+}
+
+void PopupGroup::OnLoadingIconTweenFinished() {
+    if (LoadingIconFade().GetFactor() >= 1)
+        FadeLoadingIconOut(LongestLoadingSeconds);
+    else
+        _loadingIcon->GetNode()->SetActive(false);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,119 @@
+#include "ui/framework/popups/inputs/ConfirmPopup.h"
+
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/WidgetLayout.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/UILabel.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ConfirmPopup, TextLabel, ButtonBase);
+DEFINE_COMPONENT(ConfirmPopup_PC, _topBottomMargin, _midMargin, _leftRightMargin, _buttonMargin, _positionRatio);
+
+namespace {
+
+constexpr Vector2 Rightwards{1, 0};
+
+} // namespace
+
+void ConfirmPopup::OnAwake() {
+    if (ModalBox()) PointerEvents::Get(ModalBox())->Dragged.Add(this, &UIManager::IgnoreUIDrag);
+    Buttons.BaseObject = ButtonBase.Get();
+    Buttons.UseBase = true;
+    Buttons.Init({this, [this](SelectableButton* button) {
+                      button->Clicked.Add(this, [this, button] { OnClickButton(button); });
+                  }});
+}
+
+ConfirmPopup& ConfirmPopup::AddButton(ButtonDescription button, Callback<> action) {
+    if (!button.Text.empty()) _choices.push_back({std::move(button), std::move(action)});
+    return *this;
+}
+
+ConfirmPopup& ConfirmPopup::OnCancel(Callback<> action) {
+    _onCancel = std::move(action);
+    return *this;
+}
+
+bool ConfirmPopup::Show(const std::string& comment, float duration) {
+    if (State() == VisibleState::FadeIn || State() == VisibleState::Show) {
+        _onCancel();
+        return false;
+    }
+    TextLabel->SetText(comment);
+    TooltipBase::Show(duration);
+    return true;
+}
+
+void ConfirmPopup::Clear() {
+    _choices.clear();
+    _onCancel = {};
+}
+
+void ConfirmPopup::FillData() {
+    Buttons.BeginLoad();
+    for (const Choice& choice : _choices) {
+        SelectableButton* button = Buttons.GetNext();
+        button->SetStyle(choice.Button.Style);
+        button->SetText(choice.Button.Text);
+    }
+    Buttons.EndLoad();
+}
+
+void ConfirmPopup::OnShow() {
+    TooltipBase::OnShow();
+    _isConfirm = false;
+}
+
+void ConfirmPopup::OnHide() {
+    TooltipBase::OnHide();
+    // Cleared first, since the cancel action may ask something else with this very popup.
+    const Callback<> onCancel = _onCancel;
+    Clear();
+    if (!_isConfirm) onCancel();
+}
+
+void ConfirmPopup::OnClickButton(const SelectableButton* button) {
+    const int index = Buttons.IndexOf(button);
+    if (index < 0 || index >= std::ssize(_choices)) return;
+    _isConfirm = true;
+    ReportAndHide(Callback(_choices[index].Action));
+}
+
+Vector2 ConfirmPopup::PointOfBaseArea(Vector2 fractions) const {
+    const UIWidget* area = UIRootAnchor::GetRootAnchor(AnchorType::Base);
+    return area ? area->BoxIn(GetNode()->Parent()).At(fractions) : Vector2();
+}
+
+void ConfirmPopup::UpdateLayout() {
+    constexpr Vector2 TextCorner{30, -32};
+    constexpr float GapUnderText = 26;
+    constexpr float ButtonGap = 5;
+    constexpr Vector2 LeftMiddle{0, 0.5f};
+
+    UIUtility::SetPosition(*TextLabel, TextCorner, {0, 1});
+    const float buttonsTop = TextCorner.y - TextLabel->GetHeight() - GapUnderText;
+    const float buttonHeight = ButtonBase->Widget()->GetHeight();
+    UIUtility::WidgetsReposition(Buttons, Rightwards, Vector2(TextCorner.x, buttonsTop - buttonHeight / 2), ButtonGap);
+    Widget().SetHeight(static_cast<int>(buttonHeight - buttonsTop));
+    UIUtility::UpdateAnchors(GetNode());
+    UIUtility::SetPosition(Widget(), PointOfBaseArea(LeftMiddle), LeftMiddle);
+}
+
+void ConfirmPopup_PC::UpdateLayout() {
+    constexpr Vector2 TopMiddle{0.5f, 1};
+
+    UIUtility::SetPosition(*TextLabel, Vector2(0, -_topBottomMargin), TopMiddle);
+    const int textDepth = _topBottomMargin + TextLabel->Height() + _midMargin;
+    const int buttonHeight = ButtonBase->Widget()->Height();
+    const float rowWidth = UIUtility::WidgetsReposition(Buttons, Rightwards, Vector2(0, -textDepth - buttonHeight / 2),
+                                                        static_cast<float>(_buttonMargin), 0.5f);
+    const int contentWidth = std::max(static_cast<int>(rowWidth), TextLabel->Width());
+    Widget().SetDimensions(contentWidth + 2 * _leftRightMargin, textDepth + buttonHeight + _topBottomMargin);
+    UIUtility::UpdateAnchors(GetNode());
+    UIUtility::SetPosition(Widget(), PointOfBaseArea(_positionRatio), TopMiddle);
+}
+
+} // namespace Tarvish
