@@ -32,7 +32,8 @@ using L10N::T::GetName;
 using L10N::T::N_;
 
 constexpr const char* Hungry = N_("<em>에너지</em>가 부족합니다. 음식을 먼저 먹을까요?");
-constexpr const char* Storage = N_("가방이 가득 차면 더 주울 수 없습니다. 쓰지 않는 물건은 <em>창고</em>에 넣어 두세요.");
+constexpr const char* Storage =
+    N_("가방이 가득 차면 더 주울 수 없습니다. 쓰지 않는 물건은 <em>창고</em>에 넣어 두세요.");
 constexpr const char* Night = N_("밤에는 기온이 떨어집니다. 모닥불 곁에서 쉬면 피로가 빨리 풀립니다.");
 
 /// A button at that place, which goes when the popup hides.
@@ -88,8 +89,8 @@ void ShowInfo(InfoTooltip& popup, bool isFull) {
 
 void ShowLines(LineTooltip& popup) {
     popup.Set(_("초원 섬"), {{GetName(MenuType::Market), "<t_stone/> 1,200"},
-                            {GetName(MenuType::Pet), "", {{"A", "1"}}},
-                            {GetName(MenuType::Inventory), _(Storage)}});
+                             {GetName(MenuType::Pet), "", {{"A", "1"}}},
+                             {GetName(MenuType::Inventory), _(Storage)}});
     popup.MaxWidth = 480;
     ShowBeside(popup);
 }

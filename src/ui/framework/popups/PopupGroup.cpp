@@ -73,8 +73,7 @@ void PopupGroup::OnAwake() {
 
 void PopupGroup::OnStart() {
     SetVisible(false, LoadingKey);
-    // TODO(loading curtain): wait with this until the curtain that is up has closed
-    SetVisible(true, LoadingKey);
+    UIManager::OnLoadingCurtainHidden({this, [this] { SetVisible(true, LoadingKey); }});
 }
 
 void PopupGroup::AddPopup(const std::string& name) {

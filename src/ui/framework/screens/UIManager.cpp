@@ -119,9 +119,14 @@ void UIManager::OnStart() {
 void UIManager::ListenToModalKeys() {
     InputSystem& input = *InputSystem::Instance();
     input.Keyboard.ClaimLayer(InputLayer::ModalPopupUI, {this, TooltipBase::HasModal});
-    // TODO(message box): while it is shown, these two do nothing
-    input.On(InputCommand::ConfirmModalPopup, this, TooltipBase::TryConfirmOnModal);
-    input.On(InputCommand::CancelModalPopup, this, TooltipBase::TryCancelOnModal);
+    const auto passToPopup = [&](InputCommand command, void (*action)()) {
+        input.On(command, this, [action] {
+            const MessageBox* box = GetMessageBox();
+            if (!box || !box->IsShow()) action();
+        });
+    };
+    passToPopup(InputCommand::ConfirmModalPopup, TooltipBase::TryConfirmOnModal);
+    passToPopup(InputCommand::CancelModalPopup, TooltipBase::TryCancelOnModal);
 }
 
 PopupGroup* UIManager::Popup() {

@@ -6,6 +6,8 @@
 #include "core/text/LocalizeUtil.h"
 #include "core/text/Utf8.h"
 #include "engine/base/Random.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -71,7 +73,12 @@ void EditPlayerNamePage::OnConfirm() {
 }
 
 void EditPlayerNamePage::OnClickExplainDetail() {
-    // TODO(popups): WidgetTooltipControl
+    constexpr float Seconds = 10;
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    tooltip->Set({}, LocalizeUtil::GetNameRoleDescription());
+    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
+    tooltip->Show(Seconds);
 }
 
 } // namespace Tarvish

@@ -46,7 +46,7 @@ void IEditPlayerDisplayPage::SetConfirmText(const std::string& text) {
 }
 
 void IEditPlayerDisplayPage::WaitForLoading(bool loading) {
-    // TODO(popups): UIManager::ShowLoadingIcon(loading);
+    UIManager::ShowLoadingIcon(loading);
     _transitionButton->SetDisabled(loading);
 }
 

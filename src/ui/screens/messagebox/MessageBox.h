@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/shared/Economy.h"
-#include "ui/framework/controls/buttons/PresetButton.h"
+#include "ui/framework/controls/buttons/ButtonDescription.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/toolkit/ListObjectPool.h"
 #include "ui/toolkit/text/SyncString.h"
@@ -44,19 +44,7 @@ public:
     /// Above the texts, or between them and the buttons.
     enum class Position { Top, Center };
 
-    struct Button {
-        /// A plain text makes a bordered button.
-        Button(std::string text, PresetButton::Style style = PresetButton::Style::Border, std::string sound = {},
-               bool disabled = false, PresetButton::Effect effect = PresetButton::Effect::None)
-            : Text(std::move(text)), Style(style), Sound(std::move(sound)), Disabled(disabled), Effect(effect) {}
-
-        std::string Text;
-        PresetButton::Style Style;
-        /// Empty keeps the button's own.
-        std::string Sound;
-        bool Disabled;
-        PresetButton::Effect Effect;
-    };
+    using Button = ButtonDescription;
 
     // The callback's type picks the form; spell it out for a method: `MessageBox::OnOk{this, &Door::Open}`.
     void Show(const std::string& mainText, OnOk onOk = {}, const std::string& confirm = {});

@@ -58,9 +58,9 @@ void HoverShortcutViewer::Show() {
 
 void HoverShortcutViewer::Reposition() {
     if (!OwnsTooltip() || !_tooltip->IsVisible()) return;
-    const Vector2 position = _isFollowMouse
-                                 ? NodeSpace::FromScreen(*_tooltip->GetNode()->Parent(), Input::MousePosition() + _tooltipPos)
-                                 : Vector2(UIUtility::ToRootPosition(*GetNode())) + _tooltipPos;
+    const Vector2 position =
+        _isFollowMouse ? NodeSpace::FromScreen(*_tooltip->GetNode()->Parent(), Input::MousePosition() + _tooltipPos)
+                       : Vector2(UIUtility::ToRootPosition(*GetNode())) + _tooltipPos;
     _tooltip->SetPosition(position);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/text/L10N.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/effects/blur/BlurController.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -16,6 +17,7 @@ DEFINE_COMPONENT(GenericSelector, _titleWidget, _titleLabel, _infoWidget, _infoL
 
 namespace {
 
+constexpr const char* BlurKey = "GenericSelector";
 constexpr int InfoPadding = 40;
 // The popup takes at most this part of the safe area's height, and leaves at least so much of it.
 constexpr float HeightShare = 0.8f;
@@ -56,7 +58,7 @@ void GenericSelector::UpdateLayout() {
 
 void GenericSelector::OnShow() {
     TooltipBase::OnShow();
-    // TODO(blur): with _arguments.IsBlur, BlurOn("GenericSelector") with the mask UI
+    if (_arguments.IsBlur) BlurController::BlurOn(BlurKey, BlurController::Mask::UI);
     _scrollView->ResetPosition();
     DropSurplus(_arguments.DefaultSelected);
     _arguments.Selected = _arguments.DefaultSelected;
@@ -66,7 +68,7 @@ void GenericSelector::OnShow() {
 
 void GenericSelector::OnHide() {
     TooltipBase::OnHide();
-    // TODO(blur): BlurOff("GenericSelector")
+    BlurController::BlurOff(BlurKey);
     ResetArguments();
 }
 

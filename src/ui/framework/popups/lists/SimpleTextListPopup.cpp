@@ -1,6 +1,7 @@
 #include "ui/framework/popups/lists/SimpleTextListPopup.h"
 
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/effects/blur/BlurController.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -8,6 +9,12 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(SimpleTextListPopup, _titleLabel, Keyed("list", _qScrollView));
+
+namespace {
+
+constexpr const char* BlurKey = "TextListPopup";
+
+} // namespace
 
 void SimpleTextListPopup::OnAwake() {
     Widget().SetAnchor(GetNode()->Parent(), 0.15f, 0.1f, 0.85f, 0.9f);
@@ -39,12 +46,12 @@ void SimpleTextListPopup::UpdateLayout() {
 
 void SimpleTextListPopup::OnShow() {
     TooltipBase::OnShow();
-    // TODO(blur): BlurOn("TextListPopup") with the mask UI
+    BlurController::BlurOn(BlurKey, BlurController::Mask::UI);
 }
 
 void SimpleTextListPopup::OnHide() {
     TooltipBase::OnHide();
-    // TODO(blur): BlurOff("TextListPopup")
+    BlurController::BlurOff(BlurKey);
 }
 
 } // namespace Tarvish
