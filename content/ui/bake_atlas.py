@@ -1,7 +1,8 @@
 """Bakes the interface atlas from every SVG under sprites/ and every icon listed under icons/.
 
 A sprite is named after its file and sized in interface units; `data-border` on its <svg> element ("l b r t", or one
-number for all four sides) makes it sliceable. An icon list has lines of `name glyph [RRGGBB]`.
+number for all four sides) makes it sliceable. An icon list has lines of `name glyph [RRGGBB]`. The pictures under
+masks/ get an atlas of their own: their red, green and blue stand for an item's three colours.
 """
 
 import json
@@ -9,8 +10,9 @@ from pathlib import Path
 
 from atlas_tools import icons, packing, pictures, svgs
 
-INPUTS = ["content/ui/sprites/**/*.svg", "content/ui/icons/*.txt"]
+INPUTS = ["content/ui/sprites/**/*.svg", "content/ui/masks/*.svg", "content/ui/icons/*.txt"]
 HERE = Path(__file__).resolve().parent
+MASK_SHADER = "Tarvish/Tessel/RGBMax"
 
 
 def describe(page, texture):
@@ -23,17 +25,23 @@ def describe(page, texture):
     return {"pixel_size": 1 / pictures.TEXELS_PER_UNIT, "texture": texture, "sprites": sprites}
 
 
+def write_atlases(out, name, contents, **settings):
+    """Returns the paths of their descriptions."""
+    (out / "ui" / "atlases").mkdir(parents=True, exist_ok=True)
+    paths = []
+    for number, page in enumerate(packing.pack(contents)):
+        stem = f"ui/atlases/{name}{number or ''}"
+        page.render().save(out / f"{stem}.png", compress_level=3)
+        (out / f"{stem}.json").write_text(json.dumps(describe(page, f"{stem}.png") | settings))
+        paths.append(f"{stem}.json")
+    return paths
+
+
 def bake(out: Path):
     drawn = svgs.load(HERE / "sprites")
+    masks = svgs.load(HERE / "masks")
     # A drawn sprite takes over from an icon of the same name, so that icons can be replaced one by one.
-    glyphs = icons.load(HERE / "icons", skip={name for picture in drawn for name in picture.names})
+    glyphs = icons.load(HERE / "icons", skip={name for picture in drawn + masks for name in picture.names})
 
-    folder = out / "ui" / "atlases"
-    folder.mkdir(parents=True, exist_ok=True)
-    atlases = []
-    for number, page in enumerate(packing.pack(drawn + glyphs)):
-        stem = f"skin{number or ''}"
-        page.render().save(folder / f"{stem}.png", compress_level=3)
-        (folder / f"{stem}.json").write_text(json.dumps(describe(page, f"ui/atlases/{stem}.png")))
-        atlases.append(f"ui/atlases/{stem}.json")
+    atlases = write_atlases(out, "skin", drawn + glyphs) + write_atlases(out, "masks", masks, shader=MASK_SHADER)
     (out / "sprite_manager.json").write_text(json.dumps({"default_atlases": atlases, "asset_atlases": []}))

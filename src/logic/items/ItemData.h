@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
+#include "logic/items/ItemIcon.h"
+#include "logic/items/TagData.h"
 
 #include <algorithm>
 #include <string>
@@ -17,10 +19,13 @@ public:
     std::string Id;
     std::string Name;
     Tarvish::SafeLevel SafeLevel = Tarvish::SafeLevel::None;
-    /// The ids of its tags.
-    std::vector<std::string> Tags;
+    ItemIcon Icon;
+    int Level = 0;
+    std::vector<TagData> Tags;
+    /// It is lost when the player leaves the island, unless it is sent away first.
+    bool Unstable = false;
 
-    bool HasTag(std::string_view id) const { return std::ranges::find(Tags, id) != Tags.end(); }
+    bool HasTag(std::string_view id) const { return std::ranges::find(Tags, id, &TagData::Id) != Tags.end(); }
 
     // TODO(inventory): the rest of an item, and filling it from the server's record
 };

@@ -5,11 +5,15 @@
 #include "engine/math/Color.h"
 
 #include <iterator>
+#include <string>
 
 namespace Tarvish {
 
 class TagData {
 public:
+    std::string Id;
+    int Level = 0;
+
     /// White for an unknown grade.
     static Color GetGradeColor(Shared::Item::TagGrade grade) {
         constexpr std::uint32_t GradeColor[] = {0x808080, 0xffffff, 0xffd85b, 0x13bc67};

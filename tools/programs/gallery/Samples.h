@@ -3,13 +3,13 @@
 //     const bool registered = Gallery::AddSample("ui/screens/mail/MailGroup", [](Node& screen) { ... });
 #pragma once
 
+#include "engine/scene/Node.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace Tarvish {
-
-class Node;
 
 namespace Gallery {
 
@@ -30,6 +30,12 @@ inline std::vector<Sample>& Samples() {
 inline bool AddSample(std::string name, std::function<void(Node&)> fill, std::string variant = {}) {
     Samples().push_back({std::move(name), std::move(variant), std::move(fill)});
     return true;
+}
+
+/// The first such component at or below the node of that name. Throws when there is none.
+template <class T>
+T& Part(Node& screen, std::string_view name) {
+    return *Ref(Ref(screen.FindDescendant(name))->GetInChildren<T>(Inactive::Include));
 }
 
 } // namespace Gallery

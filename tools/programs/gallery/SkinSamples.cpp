@@ -27,11 +27,6 @@ namespace {
 constexpr MenuType SomeMenus[] = {MenuType::Inventory, MenuType::Craft, MenuType::Pet, MenuType::Estate,
                                   MenuType::Music};
 
-template <class T>
-T& Part(Node& screen, std::string_view name) {
-    return *Ref(Ref(screen.FindDescendant(name))->GetInChildren<T>(Inactive::Include));
-}
-
 void FillButtons(Node& screen) {
     using State = Selectable::State;
     constexpr State States[] = {State::Normal, State::Hovered, State::Pressed, State::Selected, State::Disabled};

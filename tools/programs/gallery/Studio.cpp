@@ -5,6 +5,7 @@
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
@@ -80,6 +82,7 @@ Studio::Studio(const Display& display, const std::string& locale) {
     camera.Background = Backdrop;
     _root->Add<UIManager>();
     Settle();
+    if (auto* curtains = UIManager::FindScript<LoadingCurtainGroup>()) curtains->SetVisible(false);
     for (UIBase* screen : _root->GetAllInChildren<UIBase>()) {
         if (DrawsAnything(*screen->GetNode())) screen->SetVisible(false, HideKey);
     }
@@ -121,6 +124,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     const std::vector<std::string> problems = OverflowingTexts(*_root);
 
     TooltipBase::CloseAll();
+    Time::SetScale(1); // A sample may have stopped the clock.
     UIBase::CloseAllUI();
     if (isGuest && node)
         node->DestroyNow();

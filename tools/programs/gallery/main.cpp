@@ -17,6 +17,11 @@
 #include <iostream>
 #include <set>
 
+// The software driver keeps the last textures that were drawn into where the leak checker cannot see them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri\n";
+}
+
 using namespace Tarvish;
 using namespace Tarvish::Gallery;
 

@@ -3,6 +3,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/reflect/Fields.h"
+#include "ui/toolkit/widgets/Box2.h"
 
 #include <array>
 #include <memory>
@@ -31,6 +32,8 @@ struct UISpriteData {
     Vector4 PaddingVector() const { return {Padding[0], Padding[1], Padding[2], Padding[3]}; }
     /// With the padding.
     glm::ivec2 FullSize() const { return {Padding[0] + Width + Padding[2], Padding[1] + Height + Padding[3]}; }
+    /// In fractions of the full size.
+    Box2 VisiblePart() const;
 
     SNAKE_FIELDS(Name, X, Y, Width, Height, Border, Padding)
 };
@@ -40,13 +43,18 @@ struct SpriteAtlas {
     /// Interface units to a texel.
     float PixelSize = 1;
     bool Premultiplied = false;
+    /// What draws its sprites, unless it is the usual one.
+    std::string ShaderName;
     std::vector<UISpriteData> Sprites;
     std::shared_ptr<Tarvish::Texture> Texture;
 
     /// Null, after logging why, when the description or its texture is missing.
     static std::shared_ptr<SpriteAtlas> Load(std::string_view path);
 
-    SNAKE_FIELDS(Keyed("texture", TexturePath), PixelSize, Premultiplied, Sprites)
+    /// Where one of its pictures lies in the texture.
+    Box2 UvOf(const UISpriteData& sprite) const;
+
+    SNAKE_FIELDS(Keyed("texture", TexturePath), PixelSize, Premultiplied, Keyed("shader", ShaderName), Sprites)
 };
 
 } // namespace Tarvish

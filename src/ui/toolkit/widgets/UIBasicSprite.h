@@ -44,6 +44,9 @@ public:
     bool GetInvert() const { return _invert; }
     void SetInvert(bool invert) { Assign(_invert, invert); }
 
+    bool GetApplyGradient() const { return _applyGradient; }
+    const Color& GetGradientTop() const { return _gradientTop; }
+    const Color& GetGradientBottom() const { return _gradientBottom; }
     void SetApplyGradient(bool apply) { Assign(_applyGradient, apply); }
     void SetGradientTop(const Color& color) { Assign(_gradientTop, color); }
     void SetGradientBottom(const Color& color) { Assign(_gradientBottom, color); }

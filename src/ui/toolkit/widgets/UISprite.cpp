@@ -90,6 +90,7 @@ std::shared_ptr<Texture> UISprite::GetMainTexture() const {
 }
 
 std::shared_ptr<Shader> UISprite::GetShader() const {
+    if (!_shader && Atlas() && !_atlas->ShaderName.empty()) return Shader::Find(_atlas->ShaderName);
     return _shader || !PremultipliedAlpha() ? _shader : Shader::Find("Tarvish/Tessel/Premultiplied");
 }
 
@@ -110,10 +111,7 @@ LinkLayoutOption UISprite::UpdateLayout(const TextBuilder&, int size) {
 }
 
 Box2 UISprite::UvOf(const UISpriteData& sprite) const {
-    if (!Atlas()) return {};
-    const Vector2 size(_atlas->Texture->Width(), _atlas->Texture->Height());
-    const Vector2 min(sprite.X, size.y - static_cast<float>(sprite.Y + sprite.Height));
-    return {min / size, (min + Vector2(sprite.Width, sprite.Height)) / size};
+    return Atlas() ? _atlas->UvOf(sprite) : Box2();
 }
 
 void UISprite::OnFill(UIGeometry::Arguments& arguments) {

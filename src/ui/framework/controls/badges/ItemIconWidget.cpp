@@ -6,13 +6,17 @@
 #include "engine/base/Strings.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "core/text/LocalizeUtil.h"
+#include "logic/items/ItemData.h"
+#include "ui/framework/effects/items/ItemGradeViewer.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _levelLabel, _countLabel);
+DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _itemIconTexture, _itemGradeViewer, _levelLabel, _countLabel);
 
 namespace {
 
@@ -43,9 +47,28 @@ void ItemIconWidget::Set(int friendshipPoint, Callback<> clicked) {
     Show("faction_amity", friendshipPoint, std::move(clicked));
 }
 
+void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool alwaysShowCount, Callback<> clicked) {
+    _money = NoMoney;
+    _friendshipPoint = 0;
+    Show({}, count, std::move(clicked));
+    _item = std::move(item);
+    if (!_item) return;
+    UIExtension::Show(_iconSprite, false);
+    UIExtension::Show(_itemIconTexture, true);
+    UIExtension::Show(_itemGradeViewer, true);
+    UIExtension::Show(_countLabel, count > 0 || alwaysShowCount);
+    _itemIconTexture->SetIcon(*_item);
+    _itemGradeViewer->Set(_item.get());
+    _levelLabel->SetText(LocalizeUtil::FormatLevel(_item->Level));
+    // TODO(items): a click without a callback shows the item's ItemInfoTooltip beside it for 60 seconds
+}
+
 void ItemIconWidget::Show(std::string_view icon, int count, Callback<> clicked) {
     _clicked = std::move(clicked);
+    _item = nullptr;
     UIExtension::Show(_iconSprite, true);
+    UIExtension::Show(_itemIconTexture, false);
+    UIExtension::Show(_itemGradeViewer, false);
     _iconSprite->SetSpriteName(icon);
     _levelLabel->SetText("");
     _countLabel->SetText(Concat(count));

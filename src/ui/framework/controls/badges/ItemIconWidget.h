@@ -1,4 +1,4 @@
-// The icon of a reward, with its amount: money or friendship points.
+// The icon of a reward, with its amount: an item, money or friendship points.
 #pragma once
 
 #include "core/Money.h"
@@ -7,6 +7,9 @@
 
 namespace Tarvish {
 
+class ItemData;
+class ItemGradeViewer;
+class ItemIconTex;
 class UILabel;
 class UISprite;
 
@@ -17,8 +20,9 @@ public:
     // A click runs the callback; without one it explains the reward.
     void Set(Money reward, Callback<> clicked = {});
     void Set(int friendshipPoint, Callback<> clicked = {});
-    // TODO(items): Set(item, count, alwaysShowCount, clicked), with the item's icon texture, grade marks and level
+    void Set(std::shared_ptr<const ItemData> item, int count, bool alwaysShowCount = false, Callback<> clicked = {});
 
+    const std::shared_ptr<const ItemData>& Item() const { return _item; }
     Money GetMoney() const { return _money; }
     int FriendshipPoint() const { return _friendshipPoint; }
 
@@ -32,9 +36,12 @@ private:
     void Show(std::string_view icon, int count, Callback<> clicked);
 
     Link<UISprite> _iconSprite;
+    Link<ItemIconTex> _itemIconTexture;
+    Link<ItemGradeViewer> _itemGradeViewer;
     Link<UILabel> _levelLabel;
     Link<UILabel> _countLabel;
     Callback<> _clicked;
+    std::shared_ptr<const ItemData> _item;
     Money _money = NoMoney;
     int _friendshipPoint = 0;
 };

@@ -22,7 +22,7 @@ class BlurTexture : public Component, public IUIInitializable {
 public:
     /// Leaves it hidden.
     void Init() override;
-    /// Its panel goes just under the current screen. Without one, the texture stays as its template has placed it.
+    /// Its panel goes just under the current screen. Without a panel, the texture stays as its template has placed it.
     void Show(bool show, AnchorType anchorType);
     /// The spacing is the blur's spread, the vibrancy what is added to the saturation.
     void SetParameters(float spacing, float vibrancy, Color tintColor);

@@ -5,6 +5,7 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
+#include "logic/social/PlayerInfoManager.h"
 #include "net/messages/Entities.h"
 #include "offline/clusters/Account.h"
 #include "offline/saves/PlayerContext.h"
@@ -49,6 +50,7 @@ void TitlePlayerSelectionNode::OnAwake() {
 
 void TitlePlayerSelectionNode::Set(const Character* character, Callback<> onClick, Callback<> onDoubleClick,
                                    const Callback<void(const Character&)>& onDelete) {
+    _infoRequest.LapseCallbacks();
     _onClick = std::move(onClick);
     _onDoubleClick = std::move(onDoubleClick);
     _button->SetDisabled(false);
@@ -59,7 +61,8 @@ void TitlePlayerSelectionNode::Set(const Character* character, Callback<> onClic
     MarkAsSoftDeleted(character->IsSoftDeleted());
     if (character->OfflineAppearance) return ShowLocalCharacter(*character);
     SetLoading(true);
-    // TODO(player info): PlayerInfoManager::RequestPlayerInfo(character->PlayerEntityId), and ShowPublicInfo with it
+    const auto answered = [this](const PlayerInfoManager::Info& info) { ShowPublicInfo(*info); };
+    PlayerInfoManager::Instance()->RequestPlayerInfo(character->PlayerEntityId, {&_infoRequest, answered});
 }
 
 void TitlePlayerSelectionNode::SetLocked() {

@@ -46,6 +46,9 @@ private:
     void ShowPublicInfo(const PlayerInfo& info);
     void ShowPortrait(PortraitArgument portrait);
 
+    /// Owns the wait for the public record of the character that was set last.
+    Owner _infoRequest;
+
     Link<SelectableWidget> _button;
     Link<SelectableWidget> _deleteInEditable;
     // One of these four shows.

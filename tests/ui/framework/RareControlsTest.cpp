@@ -1,0 +1,156 @@
+#include "Screens.h"
+
+#include "engine/window/Screen.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/controls/scrolling/EmptyBoxScrollView.h"
+#include "ui/framework/controls/selectables/WidgetStates.h"
+#include "ui/framework/controls/text/FlavorTextWidget.h"
+#include "ui/framework/display/ScreenAreaManager.h"
+#include "ui/framework/layout/RectLayoutComponent.h"
+#include "ui/framework/screens/PrefabLinker.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+
+namespace Tarvish::Testing {
+
+class TenBoxes : public EmptyBoxScrollView {
+    COMPONENT(TenBoxes, EmptyBoxScrollView)
+
+    int GetNodeCount() override { return 10; }
+    float Size() override { return 50; }
+};
+DEFINE_COMPONENT(TenBoxes);
+
+class Lamp : public Component {
+    COMPONENT(Lamp, Component)
+
+public:
+    WidgetStates States;
+};
+DEFINE_COMPONENT(Lamp, States);
+
+namespace {
+
+using RareControls = ScreenTest;
+
+TEST_F(RareControls, PortraitComponentsFollowTheDisplayThereAndBack) {
+    UseMobileInterface();
+    AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")", R"(
+        <PortraitModeActiveController only-landscape="Wide" only-portrait="Tall"/>
+        <Node name="Wide"/><Node name="Tall"/>
+        <Node name="Box" size="200 100">
+          <RectLayoutComponent is-root="true" on-enable="true">
+            <landscape items="A 1* 100%; B 1* 100%"/><portrait direction="vertical" items="A 1* 100%; B 1* 100%"/>
+          </RectLayoutComponent>
+          <Node name="A" size="10"/><Node name="B" size="10"/>
+          <Node name="Free" position="5 5"><PortraitModePositionChanger offset="10 20"/></Node>
+          <Node name="Held" size="10" anchor="top-left"><PortraitModePositionChanger offset="10 20"/></Node>
+          <Node name="Side"><SideAnchor container="Box" side="Right"/><PortraitModeAnchor container="Box" side="Top"/></Node>
+        </Node>)");
+    Start();
+    const auto place = [](std::string_view name) { return Vector2(Named(name).LocalPosition()); };
+    for (const bool upright : {false, true, false}) {
+        Screen::SetResolution(upright ? 720 : 1280, upright ? 1280 : 720);
+        RunFrames(4);
+        const Vector2 shift = upright ? Vector2(10, 20) : Vector2();
+        EXPECT_EQ(Named("Tall").IsActive(), upright);
+        EXPECT_EQ(Named("Wide").IsActive(), !upright);
+        EXPECT_EQ(place("Free"), Vector2(5) + shift);
+        EXPECT_EQ(place("Held"), Vector2(-95, 45) + shift);
+        EXPECT_EQ(place("Side"), upright ? Vector2(0, 50) : Vector2(100, 0));
+        EXPECT_EQ(Named<UIWidget>("A").LocalSize(), upright ? Vector2(200, 50) : Vector2(100));
+    }
+}
+
+TEST_F(RareControls, TheFreeAreaGoesRoundVisibleMasks) {
+    AddScreen("Hud", R"(ui-type="Default" anchor-type="Base")",
+              R"(<Node name="Bar" size="100" anchor="fill-bottom"><ScreenAreaMask/></Node>)");
+    Start();
+    const auto lowest = [] {
+        RunFrames(2);
+        return std::ranges::min(ScreenAreaManager::Instance()->GetPoints(), {}, [](Vector2 point) { return point.y; }).y;
+    };
+    EXPECT_EQ(lowest(), -260);
+    Named<UIWidget>("Bar").SetHeight(200);
+    EXPECT_EQ(lowest(), -160);
+    Named<UIWidget>("Bar").SetAlpha(0);
+    EXPECT_EQ(lowest(), -360);
+}
+
+TEST_F(RareControls, WidgetsSizeThemselves) {
+    Screen::SetResolution(400, 1000);
+    MakeInterface(R"(<Node name="Holder" size="10"><ScaleConstraint ratio="0.5"/>
+        <UIAutoResizeWidget components="A B" left-margin="4" top-margin="6"/>
+        <Node name="A" size="20" position="-30 0"/><Node name="B" size="40" position="30 10"/></Node>)");
+    EXPECT_EQ(Named<UIWidget>("Holder").LocalSize(), Vector2(94, 46));
+    EXPECT_FLOAT_EQ(Named("Holder").LocalScale().x, 0.8f);
+}
+
+TEST_F(RareControls, TheFirstMovementPicksOneOfTwoCrossedViews) {
+    MakeInterface(R"(<Node size="300"><Node name="Across" scroll="horizontal" size="300"><Node size="900 300"/></Node>
+        <Node name="Down" scroll="vertical" size="300"><Node size="300 900"/></Node>
+        <Node name="Pad" position="400 0"><UIPanel/><Node name="Cross" size="200" collider="true">
+          <UICrossDragScrollView h-scroll-view="Across" v-scroll-view="Down"/></Node></Node>
+        <Node name="Grip" size="200" position="-400 0" collider="true"><DragForwarder scroll-view="Down"/></Node></Node>)");
+    Drag(ScreenCenterOf(Named("Cross")), {-80, 30});
+    EXPECT_LT(Named("Across").LocalPosition().x, -40);
+    EXPECT_EQ(Named("Down").LocalPosition().y, 0);
+    Release();
+    Drag(ScreenCenterOf(Named("Grip")), {0, 80});
+    EXPECT_GT(Named("Down").LocalPosition().y, 40);
+    Release();
+}
+
+TEST_F(RareControls, AViewOfBoxesScrollsOverThem) {
+    auto& view = *MakeInterface(R"(<Node extends="ui/controls/list"><TenBoxes/></Node>)")->Get<TenBoxes>();
+    view.ResetPosition();
+    view.MoveToNode(3);
+    RunFrames(2);
+    EXPECT_EQ(view.MaxOffset(), 200);
+    EXPECT_EQ(view.CurrentOffset(), 150);
+    EXPECT_EQ(view.GetCurrentNodeIndex(), 3);
+}
+
+TEST_F(RareControls, AHintShowsAfterARestForAWhile) {
+    Node& node = *MakeInterface(R"(<Node size="100"><Node name="Hint"/>
+        <TargetActivatorOnHover target="Hint" threshold="0.5" duration="1" is-follow-mouse="true" cursor-offset="8 0"/></Node>)");
+    MoveMouse(ScreenCenterOf(node) + Vector2(10, 20));
+    EXPECT_FALSE(Named("Hint").IsActive());
+    RunFor(0.6);
+    EXPECT_TRUE(Named("Hint").IsActive());
+    EXPECT_LT(glm::distance(Named("Hint").LocalPosition(), {18, 20, 0}), 1);
+    RunFor(1);
+    EXPECT_FALSE(Named("Hint").IsActive());
+}
+
+TEST_F(RareControls, AFlavorTextMovesOnByAClickOnceItIsTyped) {
+    Node& node = *MakeInterface(R"(<Node size="200" collider="true">
+        <FlavorTextWidget flavor-text-label="Text" flavor-texts="the first; the second" flavor-text-speed="0.1"/>
+        <Node name="Text"><UILabel/></Node></Node>)");
+    const UILabel& label = Named<UILabel>("Text");
+    const std::string first = label.GetText();
+    Click(node);
+    EXPECT_EQ(label.GetText(), first);
+    RunFor(2);
+    Click(node);
+    EXPECT_NE(label.GetText(), first);
+    EXPECT_TRUE(label.GetText().starts_with("the"));
+}
+
+TEST_F(RareControls, LinkedTemplatesAndStateTablesComeFromXml) {
+    WriteContent("ui/lamp.xml", R"(<Node name="lamp" size="10"><Lamp><states><items><Item widget="."><states>
+        <Item color="#ff0000"/><Item alpha="0.5" scale="2"/></states></Item></items></states></Lamp></Node>)");
+    auto& linker = *MakeInterface(R"(<Node><PrefabLinker prefabs="ui/lamp"/></Node>)")->Get<PrefabLinker>();
+    EXPECT_FALSE(linker.FindScript<Lamp>());
+    linker.Load();
+    linker.Load();
+    EXPECT_EQ(linker.GetNode()->ChildCount(), 1);
+    for (const int state : {0, 1, 7}) linker.FindScript<Lamp>()->States.Apply(state);
+    EXPECT_EQ(Named<UIWidget>("lamp").GetColor(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(Named("lamp").LocalScale().x, 2);
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,84 @@
+#include "ui/framework/Screens.h"
+
+#include "engine/io/Content.h"
+#include "engine/render/Graphics.h"
+#include "engine/templates/Templates.h"
+#include "render/camera/OverlayCamera.h"
+#include "render/screen/CameraBlur.h"
+#include "support/Display.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/effects/blur/BlurController.h"
+#include "ui/framework/effects/blur/BlurTexture.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+
+namespace Tarvish::Testing {
+
+namespace {
+
+using Blur = ScreenTest;
+using Mask = BlurController::Mask;
+
+TEST_F(Blur, TheStrongestAndThenTheEarliestRequestHolds) {
+    std::vector<Mask> states;
+    BlurController::Instance()->BlurStateChanged.Add(&Sandbox::Current(), [&](Mask mask) { states.push_back(mask); });
+    BlurController::BlurOn("first", AnchorType::Base);
+    BlurController::BlurOn("second", AnchorType::Fullscreen);
+    BlurController::BlurOff("unknown");
+    BlurController::BlurOn("box", Mask::UI);
+    BlurController::BlurOn("box", Mask::Game);
+    BlurController::BlurOn("box", Mask::None);
+    BlurController::BlurOff("first"); // Another anchor is a change.
+    BlurController::BlurOff("second");
+    EXPECT_EQ(states, (std::vector{Mask::BasedOnAnchor, Mask::UI, Mask::Game, Mask::BasedOnAnchor, Mask::BasedOnAnchor,
+                                   Mask::None}));
+}
+
+TEST_F(Blur, OnThePcAPaneLiesUnderTheScreenAndAClickOnItClosesThat) {
+    WriteContent("ui/screens/probe/BlurTexture_PC.xml", *Content::Read("ui/screens/blur/BlurTexture_PC.xml"));
+    AddScreen("Shop", R"(anchor-type="FullscreenMobileOnly")");
+    AddScreen("Map", "", R"(<Node name="Background" active="false"/><Node name="Veil" active="false"/>)");
+    Start();
+    const UIPanel& pane = *UIManager::FindScript<BlurTexture>()->GetNode()->Get<UIPanel>();
+    EXPECT_FALSE(pane.IsEnabled());
+
+    Probe("Shop").Open();
+    EXPECT_EQ(pane.GetDepth(), 90);
+    EXPECT_EQ(pane.BoxIn(nullptr).Min.x, Probe("Shop").GetRect()->BoxIn(nullptr).Min.x);
+    Probe("Map").Open();
+    RunFor(0.5);
+    EXPECT_EQ(pane.GetSize(), Vector2(1300, 740));
+    ClickAt({5, 5});
+    EXPECT_FALSE(UIBase::HasOpenedUI());
+    EXPECT_FALSE(pane.IsEnabled());
+}
+
+TEST_F(Blur, OnMobileTheOverlayCameraBlursTheGame) {
+    UseMobileInterface();
+    Templates::Instantiate("render/world_view");
+    const CameraBlur& blur = *OverlayCamera::Instance()->GetNode()->Get<CameraBlur>();
+    BlurController::BlurOn("screen", Mask::Game);
+    EXPECT_TRUE(blur.IsEnabled());
+    BlurController::BlurOn("box", Mask::UI);
+    EXPECT_FALSE(blur.IsEnabled());
+}
+
+TEST_F(Blur, TheInterfaceBlursButForItsOverLayer) {
+    Testing::Display display;
+    Templates::Instantiate("ui/root");
+    MakeInterface(R"(<Node size="4 200" position="-100 0"><UISprite sprite="white" color="#ff0000"/></Node>)");
+    MakeInterface(R"(<Node name="Over"><UIPanel/><Node size="4 200"><UISprite sprite="white" color="#00ff00"/></Node></Node>)")
+        ->SetLayerRecursively(LayerNamed("UI Over"));
+    const auto count = [&](Color color) { return CountPixels(display.Shoot(), color); };
+    EXPECT_EQ(count({1, 0, 0}), 800);
+    BlurController::BlurOn("box", Mask::UI);
+    EXPECT_EQ(count({1, 0, 0}), 0);
+    EXPECT_EQ(count({0, 1, 0}), 800);
+    BlurController::BlurOff("box");
+    EXPECT_EQ(count({1, 0, 0}), 800);
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing
