@@ -69,7 +69,8 @@ TEST_F(RareControls, TheFreeAreaGoesRoundVisibleMasks) {
     Start();
     const auto lowest = [] {
         RunFrames(2);
-        return std::ranges::min(ScreenAreaManager::Instance()->GetPoints(), {}, [](Vector2 point) { return point.y; }).y;
+        return std::ranges::min(ScreenAreaManager::Instance()->GetPoints(), {}, [](Vector2 point) { return point.y; })
+            .y;
     };
     EXPECT_EQ(lowest(), -260);
     Named<UIWidget>("Bar").SetHeight(200);
@@ -107,7 +108,7 @@ TEST_F(RareControls, AViewOfBoxesScrollsOverThem) {
     view.ResetPosition();
     view.MoveToNode(3);
     RunFrames(2);
-    EXPECT_EQ(view.MaxOffset(), 200);
+    EXPECT_EQ(view.MaxOffset(), 500 - view.ViewLength());
     EXPECT_EQ(view.CurrentOffset(), 150);
     EXPECT_EQ(view.GetCurrentNodeIndex(), 3);
 }

@@ -21,6 +21,7 @@
 #include "ui/framework/effects/BuildPostprocessPortrait.h"
 #include "ui/framework/effects/PageEffect.h"
 #include "ui/framework/effects/blur/BlurTexture.h"
+#include "ui/framework/effects/highlights/Emphasis.h"
 #include "ui/framework/effects/highlights/Glitter.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/effects/items/ItemModifiedCountViewer.h"
@@ -85,6 +86,7 @@ void FillEffects(Node& screen, bool leftToRight) {
     auto& unstable = Part<ItemIconTex>(screen, "Unstable");
     unstable.SetIcon({"icon_item_instrument_drum", "", ItemColor("B9834F", "5C4030", "E8DCC0")}, true);
     FreezeInMidRun(unstable);
+    Part<Emphasis>(screen, "Claim").Play(0.25f);
 }
 
 void FillMoreControls(Node& screen) {
@@ -99,7 +101,7 @@ void FillMoreControls(Node& screen) {
     Part<SelectionMarker>(screen, "Marker").Set(Part<UIWidget>(screen, "Last"));
 
     auto& pages = Part<QScrollView>(screen, "Pages");
-    auto& bar = Part<CenterFixedScrollBar>(screen, "Strip");
+    auto& bar = Part<CenterFixedScrollBar>(screen, "Markers");
     pages.Nodes.Set(4);
     pages.MoveToNode(1);
     bar.Nodes.Set(4);
@@ -113,11 +115,11 @@ void FillBlur(Node& screen) {
     Part<BlurTexture>(screen, "Glass").Show(true, AnchorType::Base);
 }
 
-const bool registered =
-    AddSample("ui/samples/effects", [](Node& screen) { FillEffects(screen, false); }) &&
-    AddSample(
-        "ui/samples/effects", [](Node& screen) { FillEffects(screen, true); }, "back") &&
-    AddSample("ui/samples/blur", FillBlur) && AddSample("ui/samples/more_controls", FillMoreControls);
+const bool registered = AddSample("ui/samples/effects", [](Node& screen) { FillEffects(screen, false); }) &&
+                        AddSample(
+                            "ui/samples/effects", [](Node& screen) { FillEffects(screen, true); }, "back") &&
+                        AddSample("ui/samples/blur", FillBlur) &&
+                        AddSample("ui/samples/more_controls", FillMoreControls);
 
 } // namespace
 

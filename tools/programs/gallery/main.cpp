@@ -22,6 +22,10 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri\n";
 }
 
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 using namespace Tarvish;
 using namespace Tarvish::Gallery;
 

@@ -122,7 +122,8 @@ void PageEffect::Drag(Vector2 pointer) {
     const float depth = std::min(glm::length(lift) / 2, _moved[0].Page->GetWidth() * std::abs(sine));
     lift = Normalized(lift) * depth * 2.f;
     // From where the fold meets the page's top or bottom edge to the middle of the lift.
-    const Vector2 alongFold = std::abs(sine) < Flat ? Vector2() : Perpendicular(lift) * std::cos(foldAngle) / (2 * sine);
+    const Vector2 alongFold =
+        std::abs(sine) < Flat ? Vector2() : Perpendicular(lift) * std::cos(foldAngle) / (2 * sine);
     const Vector2 foldStart = corner.Resting - lift / 2.f - alongFold;
     const float panelAngle = foldAngle + (_leftToRight ? Pi : -Pi) / 2;
     const Vector2 outwards(_leftToRight ? -1 : 1, corner.IsTop ? -1 : 1);

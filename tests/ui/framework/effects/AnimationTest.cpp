@@ -18,7 +18,8 @@ namespace Tarvish::Testing {
 namespace {
 
 TweenerPlayer& MakePlayer(std::string_view fields = {}) {
-    return *MakeInterface(Concat(R"(<Node size="100" collider="true"><TweenerPlayer tweeners="Fade Grow" )", fields, R"(/>
+    return *MakeInterface(
+                Concat(R"(<Node size="100" collider="true"><TweenerPlayer tweeners="Fade Grow" )", fields, R"(/>
         <Node name="Fade" size="10" tween="alpha 1 0.5 0.2 delay=0.2; alpha 0 1 0.2"/>
         <Node name="Grow" size="10" tween="scale 1 2 0.2 group=1"/></Node>)"))
                 ->Get<TweenerPlayer>();

@@ -1,7 +1,7 @@
 #include "ui/framework/Screens.h"
 
 #include "engine/io/Content.h"
-#include "engine/render/Graphics.h"
+#include "engine/scene/Layers.h"
 #include "engine/templates/Templates.h"
 #include "render/camera/OverlayCamera.h"
 #include "render/screen/CameraBlur.h"
@@ -38,7 +38,7 @@ TEST_F(Blur, TheStrongestAndThenTheEarliestRequestHolds) {
 TEST_F(Blur, OnThePcAPaneLiesUnderTheScreenAndAClickOnItClosesThat) {
     WriteContent("ui/screens/probe/BlurTexture_PC.xml", *Content::Read("ui/screens/blur/BlurTexture_PC.xml"));
     AddScreen("Shop", R"(anchor-type="FullscreenMobileOnly")");
-    AddScreen("Map", "", R"(<Node name="Background" active="false"/><Node name="Veil" active="false"/>)");
+    AddScreen("Map", "", R"(<Node name="Background"><UISprite enabled="false"/></Node>)");
     Start();
     const UIPanel& pane = *UIManager::FindScript<BlurTexture>()->GetNode()->Get<UIPanel>();
     EXPECT_FALSE(pane.IsEnabled());
@@ -68,7 +68,8 @@ TEST_F(Blur, TheInterfaceBlursButForItsOverLayer) {
     Testing::Display display;
     Templates::Instantiate("ui/root");
     MakeInterface(R"(<Node size="4 200" position="-100 0"><UISprite sprite="white" color="#ff0000"/></Node>)");
-    MakeInterface(R"(<Node name="Over"><UIPanel/><Node size="4 200"><UISprite sprite="white" color="#00ff00"/></Node></Node>)")
+    MakeInterface(
+        R"(<Node name="Over"><UIPanel/><Node size="4 200"><UISprite sprite="white" color="#00ff00"/></Node></Node>)")
         ->SetLayerRecursively(LayerNamed("UI Over"));
     const auto count = [&](Color color) { return CountPixels(display.Shoot(), color); };
     EXPECT_EQ(count({1, 0, 0}), 800);

@@ -64,7 +64,7 @@ TEST(Glitter, KeepsTheShapeOfItsTarget) {
 }
 
 TEST(GlitteringDots, FadeInRunRoundTheirTrackAndEnd) {
-    auto& dots = Make<GlitteringDots>("60 10", R"(<GlitteringDots sprite="comet" init-pos="3 0.9"
+    auto& dots = Make<GlitteringDots>("60 10", R"(<GlitteringDots sprite="comet" init-pos="3 0.9;"
         points="-50 50; 0 50; 50 50; 50 50; 50 -50; -50 -50"/>)");
     dots.Hide();
     dots.Show(4);
@@ -115,7 +115,8 @@ TEST(SliceSprite, CutsItsTargetIntoAFan) {
     const auto outline = [&] {
         slicer.Refresh(false);
         std::string corners;
-        for (const Vector2& corner : slicer.Outline()) corners += Concat(std::lround(corner.x), ",", std::lround(corner.y), " ");
+        for (const Vector2& corner : slicer.Outline())
+            corners += Concat(std::lround(corner.x), ",", std::lround(corner.y), " ");
         return corners;
     };
     ASSERT_TRUE(slicer.AddSlice({30, 30}));

@@ -38,7 +38,8 @@ std::shared_ptr<Texture> Emphasis::GetMainTexture() const {
 
 Box2 Emphasis::AreaOf(const Layer& layer) const {
     const Box2 box = LocalBox();
-    return {box.Min - Vector2(layer.Overhang.x, layer.Overhang.y), box.Max + Vector2(layer.Overhang.z, layer.Overhang.w)};
+    return {box.Min - Vector2(layer.Overhang.x, layer.Overhang.y),
+            box.Max + Vector2(layer.Overhang.z, layer.Overhang.w)};
 }
 
 Color Emphasis::ColorOf(const Layer& layer, float alpha) const {
