@@ -38,7 +38,8 @@ void PlayerInfoManager::Fetch(const std::string& entityId, const Info&, Cache::R
         info->Set(*json);
         reply(entityId, info);
     };
-    Http::RequestYml<PlayerInfoJson>(Concat(GameManager::GatewayUrl, "/players/", entityId), {Forever(), answered});
+    Http::RequestYml<PlayerInfoJson>(Concat(GameManager::GatewayUrl, "/players/", HttpClient::Escape(entityId)),
+                                     {Forever(), answered});
 }
 
 } // namespace Tarvish
