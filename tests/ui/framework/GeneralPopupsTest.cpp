@@ -1,0 +1,326 @@
+#include "PopupFixture.h"
+
+#include "app/assets/AssetBundleManager.h"
+#include "engine/base/Strings.h"
+#include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
+#include "ui/framework/controls/keys/HoverShortcutViewer.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
+#include "ui/framework/popups/guides/GuideTooltip.h"
+#include "ui/framework/popups/inputs/ConfirmPopup.h"
+#include "ui/framework/popups/inputs/NumberInputPopup.h"
+#include "ui/framework/popups/inputs/TextInputPopup.h"
+#include "ui/framework/popups/lists/GenericSelector.h"
+#include "ui/framework/popups/lists/MenuTooltip.h"
+#include "ui/framework/popups/lists/StringSelector.h"
+#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
+#include "ui/framework/popups/tooltips/InfoTooltip.h"
+#include "ui/framework/popups/tooltips/LineTooltip.h"
+#include "ui/framework/popups/tooltips/LineTooltipItem.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class GeneralPopups : public PopupTest {
+protected:
+    void SetUp() override { StartPopups(); }
+
+    Callback<> Note(std::string what) {
+        return {this, [this, what] { _heard.push_back(what); }};
+    }
+
+    /// The shown label that holds the text.
+    static UILabel* FindText(const TooltipBase& popup, std::string_view text) {
+        const auto labels = popup.GetNode()->GetAllInChildren<UILabel>();
+        const auto found = std::ranges::find_if(labels, [&](const UILabel* label) {
+            return label->CalculateFinalAlpha() > 0 && label->GetText().find(text) != std::string::npos;
+        });
+        return found == labels.end() ? nullptr : *found;
+    }
+    static void ClickText(const TooltipBase& popup, std::string_view text) {
+        Click(*Ref(FindText(popup, text))->GetNode());
+    }
+
+    std::vector<std::string> _heard;
+};
+
+TEST_F(GeneralPopups, AConfirmRunsItsButtonOrElseCancels) {
+    auto& popup = Take<ConfirmPopup>();
+    popup.AddButton({"Eat"}, Note("eat")).OnCancel(Note("timed out")).Show("Hungry", 1);
+    Settle();
+    EXPECT_FALSE(popup.OnCancel(Note("refused")).Show("Another", 1));
+    RunFor(1);
+    EXPECT_THAT(std::exchange(_heard, {}), ElementsAre("refused", "refused"));
+
+    // The action asks a second question with the same popup.
+    const Callback<> askAgain{this, [this] { Take<ConfirmPopup>().AddButton({"Yes"}, Note("yes")).Show("Sure?", 0); }};
+    popup.AddButton({"Eat"}, Note("eat")).AddButton({""}, Note("none")).AddButton({"Work"}, askAgain);
+    popup.OnCancel(Note("cancel")).Show("Hungry", 0);
+    Settle();
+    ClickText(popup, "Work");
+    Settle();
+    ClickText(popup, "Yes");
+    EXPECT_THAT(_heard, ElementsAre("yes"));
+    EXPECT_FALSE(popup.IsVisible());
+}
+
+TEST_F(GeneralPopups, TextInputTakesTheKeyboardAndReportsOnlyWhatIsSubmitted) {
+    const TextInputPopup::Submit submit{this, [this](const std::string& text) { _heard.push_back(text); }};
+    auto& popup = Take<TextInputPopup>();
+    popup.Show(submit, {}, "old", false, {}, 5);
+    Settle();
+    const int bare = popup.Widget().Height();
+    Type("a b cdef");
+    Strike(KeyCode::Return);
+    EXPECT_FALSE(popup.IsVisible());
+
+    popup.Show(submit, "Name it");
+    Settle();
+    EXPECT_GT(popup.Widget().Height(), bare + 30) << "the band makes room for the comment";
+    ClickAt(Outside);
+
+    popup.Show(submit, {}, {}, true);
+    Settle();
+    Type("one");
+    Strike(KeyCode::Return);
+    Type("two");
+    EXPECT_GT(popup.Widget().Height(), bare + 20);
+    Click(PartOf(popup, "Confirm"));
+    EXPECT_THAT(_heard, ElementsAre("a b c", "one\ntwo"));
+}
+
+TEST_F(GeneralPopups, TheKeypadStopsAtItsLargestAmount) {
+    constexpr auto Largest = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::int64_t Initial, Max;
+        std::vector<const char*> Keys;
+        std::int64_t Result;
+    };
+    for (const Case& test : std::vector<Case>{{1234, 999999, {"Backspace", "Key00", "Key7"}, 123007},
+                                              {1234, 999999, {"Clear", "Key0", "Key5"}, 5},
+                                              {50, 20, {}, 20},
+                                              {0, 5, {"Key9"}, 5},
+                                              {Largest / 10, Largest, {"Key00"}, Largest}}) {
+        std::int64_t result = -1;
+        auto& popup = Take<NumberInputPopup>();
+        popup.Show(test.Initial, Shared::Economy::Currency::Gem, "Price",
+                   {this, [&](std::int64_t amount) { result = amount; }}, test.Max);
+        Settle();
+        for (const char* key : test.Keys) Click(PartOf(popup, key));
+        Click(PartOf(popup, "Confirm"));
+        EXPECT_EQ(result, test.Result);
+    }
+}
+
+TEST_F(GeneralPopups, TheSelectorReportsOnlyAChangedSelection) {
+    auto& popup = Take<GenericSelector>();
+    const auto show = [&](std::initializer_list<int> defaults, int count) {
+        for (int index = 0; index < count; ++index) popup.AddItem(Concat("row ", index, "."));
+        for (const int index : defaults) popup.DefaultSelectedIndex(index);
+        popup.SetSelectableCount(2);
+        popup.SetSelected({this, [this](int index) { _heard.push_back(Concat("first ", index)); }});
+        popup.SetSelected({this, [this](const std::vector<int>& all) { _heard.push_back(Concat("last ", all.back())); }});
+        popup.Show();
+        Settle();
+    };
+    show({3, 150, 151}, 200);
+    EXPECT_TRUE(FindText(popup, "row 150.")) << "it opens at the selection";
+    Strike(KeyCode::Space);
+    EXPECT_FALSE(popup.IsVisible());
+
+    show({}, 2);
+    Strike(KeyCode::Space);
+    ASSERT_TRUE(popup.IsVisible()) << "nothing is selected";
+    ClickText(popup, "row 1.");
+    popup.AddItem("late");
+    popup.MarkAsChanged();
+    RunFrames(2);
+    ClickText(popup, "late");
+    ClickText(popup, "row 0.");
+    Click(PartOf(popup, "Confirm"));
+    EXPECT_THAT(_heard, ElementsAre("first 2", "last 0"));
+}
+
+TEST_F(GeneralPopups, AButtonWithSeveralActionsListsThemAboveItself) {
+    MakeInterface(R"(<Node name="Use" extends="ui/button" size="240 48"><DefaultMultipleActionButton/></Node>)");
+    auto& button = Named<DefaultMultipleActionButton>("Use");
+    button.Clicked.Add(this, [&] { _heard.push_back(button.GetText()); });
+    for (const char* action : {"Eat", "Cook", "Drop"}) button.AddAction(action);
+    button.EndLoadAction(0);
+    auto& list = Take<StringSelector>();
+    for (const bool opens : {true, false, true}) {
+        Settle();
+        Click(*button.SubButton()->GetNode());
+        EXPECT_EQ(list.IsVisible(), opens);
+    }
+    EXPECT_EQ(list.Widget().BoxIn(nullptr).Min, Vector2(-120, 24));
+    EXPECT_EQ(list.Widget().Width(), 240);
+    Settle();
+    ClickText(list, "Drop");
+    EXPECT_THAT(_heard, ElementsAre("Drop"));
+    EXPECT_FALSE(list.IsVisible());
+}
+
+TEST_F(GeneralPopups, AMenuReportsTheEntry) {
+    auto& menu = Take<MenuTooltip>();
+    menu.Set("Mira", {"Whisper", "Invite", "Block"}, {this, [this](int index) { _heard.push_back(Concat(index)); }});
+    menu.Show(Vector2());
+    Settle();
+    ClickText(menu, "Block");
+    EXPECT_THAT(_heard, ElementsAre("2"));
+    EXPECT_FALSE(menu.IsVisible());
+}
+
+TEST_F(GeneralPopups, TheTextTooltipKeepsWithinItsWidthsAndATapClosesIt) {
+    const std::string prose = "a long run of short words that cannot stay on one line of a narrow box";
+    auto& tooltip = Take<WidgetTooltipControl>();
+    tooltip.Set(prose, prose, 300);
+    tooltip.Show(Vector2());
+    EXPECT_THAT(tooltip.Widget().Width(), testing::AllOf(testing::Gt(240), testing::Le(300)));
+    tooltip.Set({}, "Hi", 0, 200);
+    tooltip.Show(Vector2());
+    EXPECT_EQ(tooltip.Widget().Width(), 200);
+    Settle();
+    Click(*tooltip.GetNode());
+    EXPECT_FALSE(tooltip.IsVisible());
+}
+
+TEST_F(GeneralPopups, TheHoverHintIsHiddenOnlyByItsLastOwner) {
+    MakeInterface(R"(<Node name="Map" extends="ui/button"><HoverShortcutViewer/></Node>)");
+    Named<HoverShortcutViewer>("Map").Set(InputCommand::Inventory, "Bag");
+    auto& hint = Take<ButtonInfoTooltip>();
+    for (const bool takenOver : {false, true}) {
+        MoveMouse(ScreenCenterOf(Named("Map")));
+        Settle();
+        EXPECT_TRUE(FindText(hint, "<shortcut_label>Inventory,Bag</shortcut_label>"));
+        if (takenOver) hint.CreateCode = this;
+        MoveMouse(Outside);
+        EXPECT_EQ(hint.IsVisible(), takenOver);
+    }
+}
+
+TEST_F(GeneralPopups, TheInfoTooltipReusesItsRowsAndChangesWhileShown) {
+    auto& tooltip = Take<InfoTooltip>();
+    const auto rowCount = [&](Inactive inactive) {
+        return PartOf(tooltip, "Rows").GetAllInChildren<KeyLabelBase>(inactive).size();
+    };
+    tooltip.SetInfo(0, "Level", "12");
+    tooltip.SetInfo(1, "Load", KeyGaugeLabel::Gauge{1, 2});
+    tooltip.SetInfo(3, "Ignored", "");
+    tooltip.Show(Vector2());
+    Settle();
+    const int height = tooltip.Widget().Height();
+    EXPECT_EQ(rowCount(Inactive::Skip), 2);
+
+    tooltip.SetButton("Sail", {}, Note("sail"));
+    RunFrames(2);
+    EXPECT_GT(tooltip.Widget().Height(), height);
+    Click(*tooltip.Button()->GetNode());
+    EXPECT_THAT(_heard, ElementsAre("sail"));
+
+    Take<InfoTooltip>().SetInfo(0, "Load", KeyGaugeLabel::Gauge{1, 2});
+    tooltip.Show(Vector2());
+    EXPECT_EQ(rowCount(Inactive::Skip), 1);
+    EXPECT_EQ(rowCount(Inactive::Include), 2);
+}
+
+TEST_F(GeneralPopups, LinesFoldOutOneLevelAtATime) {
+    auto& tooltip = Take<LineTooltip>();
+    const auto shownLines = [&] {
+        std::vector<int> indices;
+        for (const auto* item : tooltip.GetNode()->GetAllInChildren<LineTooltipItem>()) indices.push_back(item->Index);
+        return indices;
+    };
+    tooltip.Set("Tree", {{"root", "", {{"first", "", {{"grandchild", "1"}}}, {"second", "2"}}}, {"last", "3"}});
+    tooltip.Show(Vector2());
+    Settle();
+    EXPECT_THAT(shownLines(), ElementsAre(0, 4));
+    ClickText(tooltip, "root");
+    EXPECT_THAT(shownLines(), ElementsAre(0, 1, 3, 4));
+    ClickText(tooltip, "first");
+    EXPECT_THAT(shownLines(), ElementsAre(0, 1, 2, 3, 4));
+}
+
+struct Inspected {
+    std::vector<int> Numbers{5, 7};
+    std::shared_ptr<Inspected> Next;
+    int _hidden = 1;
+    FIELDS(Numbers, Next, _hidden)
+};
+
+TEST(ObjectInspector, EndsCyclesAndSurvivesAFailingProperty) {
+    static const bool registered = ObjectInspector::AddProperty<Inspected>(
+        "Broken", [](const Inspected&) -> int { throw std::runtime_error("no table"); });
+    ASSERT_TRUE(registered);
+    const auto object = std::make_shared<Inspected>();
+    object->Next = object;
+    const Reflect::Type& type = Reflect::TypeOf<Inspected>();
+    EXPECT_THAT(ObjectInspector::Inspect(type, object.get(), {.IncludeProperty = true}),
+                ElementsAre(LineData{"Numbers", "", {{"0", "5"}, {"1", "7"}}},
+                            LineData{"Next", "", {{"", std::string(type.Name)}}}, LineData{"Broken", "no table"}));
+    object->Next = nullptr;
+    EXPECT_THAT(ObjectInspector::Inspect(type, object.get(), {.IncludePrimitive = true}),
+                ElementsAre(testing::_, LineData{"Next", "null"}, LineData{"_hidden", "1"}));
+}
+
+class Guide : public PopupTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(Guide, CannotBeDismissedWhileLockedAndGivesItsTargetBack) {
+    const bool isMobile = GetParam();
+    if (isMobile) UseMobileInterface();
+    StartPopups();
+    auto& target = Named<UIWidget>("Under");
+    auto& guide = Take<GuideTooltip>();
+    guide.Set("Bag", "Open it");
+    guide.Show(&target, {});
+    guide.ModifyDrawPanel(target.GetNode());
+    guide.LockSkip(2);
+    Settle();
+    EXPECT_EQ(target.Panel()->GetDepth(), 7021);
+    ClickAt({1200, 700});
+    Strike(KeyCode::Space);
+    Strike(KeyCode::Escape);
+    ASSERT_TRUE(guide.IsVisible());
+
+    RunFor(2);
+    ClickAt({1200, 700});
+    EXPECT_EQ(guide.IsVisible(), !isMobile);
+    Strike(KeyCode::Space);
+    EXPECT_FALSE(guide.IsVisible());
+    EXPECT_EQ(target.Panel()->GetDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Interfaces, Guide, testing::Bool());
+
+TEST_F(GeneralPopups, CardNewsArrivesLateAndPagesWithinItsCards) {
+    WriteContent("UI/CardNews/camp.json", R"({"Cards": [
+        {"Texture": "ui/atlases/skin.png", "Subject": "Fire", "Explain": "Warm"},
+        {"Texture": "ui/atlases/skin.png", "Subject": "Tent", "Explain": "Dry"}]})");
+    AssetBundleManager::Instance()->Initialize();
+    auto& popup = Take<CardNewsPopup>();
+    EXPECT_FALSE(popup.Load("nothing"));
+    ASSERT_TRUE(popup.Load("camp"));
+    popup.Show();
+    Settle();
+    auto& cards = *popup.GetNode()->GetInChildren<QScrollView>();
+    EXPECT_FALSE(PartOf(popup, "Previous").IsActive());
+    Strike(KeyCode::RightArrow);
+    Strike(KeyCode::Space);
+    RunFor(1.5);
+    EXPECT_EQ(cards.GetGoalNodeIndex(), 1);
+    EXPECT_FALSE(PartOf(popup, "Next").IsActive());
+    Click(PartOf(popup, "Previous"));
+    EXPECT_EQ(cards.GetGoalNodeIndex(), 0);
+    Strike(KeyCode::Escape);
+    EXPECT_FALSE(popup.IsVisible());
+}
+
+} // namespace
+} // namespace Tarvish::Testing

@@ -1,0 +1,235 @@
+#include "PopupFixture.h"
+
+#include "engine/base/Time.h"
+#include "logic/input/InputSystem.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
+#include "ui/framework/popups/inputs/ConfirmPopup.h"
+#include "ui/framework/popups/inputs/NumberInputPopup.h"
+#include "ui/framework/popups/lists/GenericSelector.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Direction = TooltipBase::TooltipDirection;
+
+class Popups : public PopupTest {
+protected:
+    /// Starts with one more popup, of the base class, 200 by 100 and with an arrow 20 by 16.
+    TooltipBase& StartWithPlain(const std::string& fields = {}) {
+        WriteContent("Popup/Plain.xml", R"(<Node size="200 100" collider="true"><TooltipBase arrow="Tip" )" + fields +
+                                            R"(/><Node name="Tip" size="20 16"><UISprite sprite="white"/></Node></Node>)");
+        StartPopups();
+        return Named<TooltipBase>("Plain");
+    }
+
+    NumberInputPopup& ShowKeypad(NumberInputPopup::Confirmed confirmed = {}) {
+        auto& keypad = Take<NumberInputPopup>();
+        keypad.Show(7, Shared::Economy::Currency::TStone, "Price", std::move(confirmed), 100);
+        return keypad;
+    }
+
+    static void PressBack() { InputSystem::Instance()->Keyboard.DispatchCommand(InputCommand::Back, InputTrigger::Down); }
+};
+
+TEST_F(Popups, ABrokenTemplateStopsNoOtherAndVariantsFollowTheInterface) {
+    WriteContent("Popup/Aaa.xml", "<Node");
+    WriteContent("Popup/Aab.xml", R"(<Node size="10"><TooltipBase no-such-field="1"/></Node>)");
+    WriteContent("Popup/Aac.xml", "<Node/>");
+    StartPopups();
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::HasSubstr("Aaa"), testing::HasSubstr("Aab")));
+
+    const Node& holder = *UIManager::Popup()->GetNode();
+    EXPECT_EQ(holder.GetAllInChildren<ConfirmPopup>(Inactive::Include).size(), 1);
+    EXPECT_EQ(Take<ConfirmPopup>().GetType().Name(), "ConfirmPopup_PC");
+    EXPECT_EQ(Take<WidgetTooltipControl>().GetNode()->GetInParents<UIPanel>()->GetDepth(), 7030);
+    EXPECT_THAT(holder.GetAllInChildren<TooltipBase>(), testing::IsEmpty()) << "all start hidden";
+}
+
+TEST_F(Popups, FadesAndHidesItselfInRealTime) {
+    TooltipBase& popup = StartWithPlain(R"(is-modal="false")");
+    int finished = 0;
+    popup.AddOnFinished({this, [&] { ++finished; }});
+    Time::SetScale(0);
+    popup.Show(Vector2(), 3);
+    RunFrames(5);
+    EXPECT_EQ(popup.Widget().GetAlpha(), 0);
+    RunFrames(10);
+    EXPECT_NEAR(popup.Widget().GetAlpha(), 0.5, 0.01);
+    RunFrames(160);
+    EXPECT_EQ(popup.State(), TooltipBase::VisibleState::Show);
+    RunFrames(10);
+    Time::SetScale(1);
+    EXPECT_FALSE(popup.IsVisible());
+    popup.Show();
+    popup.Hide();
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(Popups, AModalPopupBlocksWhatIsUnderItFromItsFirstFrame) {
+    TooltipBase& popup = StartWithPlain(R"(hide-when-touch-modal-bg="false")");
+    popup.Show(Vector2());
+    ClickAt(Outside);
+    EXPECT_EQ(popup.State(), TooltipBase::VisibleState::Wait);
+    Settle();
+    ClickAt(Outside);
+    EXPECT_TRUE(popup.IsVisible());
+
+    // Each press closes only the topmost.
+    popup.HideWhenTouchModalBg = true;
+    NumberInputPopup& keypad = ShowKeypad();
+    Settle();
+    ClickAt(Outside);
+    EXPECT_FALSE(keypad.IsVisible());
+    EXPECT_TRUE(popup.IsVisible());
+    ClickAt(Outside);
+    EXPECT_FALSE(popup.IsVisible());
+    EXPECT_EQ(_clicksUnder, 0);
+    ClickAt(Outside);
+    EXPECT_EQ(_clicksUnder, 1);
+}
+
+TEST_F(Popups, ATooltipLetsPressesThroughAndCanBeDragged) {
+    TooltipBase& popup = StartWithPlain(R"(is-modal="false")");
+    popup.HideIgnoreParent = &Named("Under");
+    popup.Show(Vector2());
+    Settle();
+    const Vector3 before = popup.GetNode()->LocalPosition();
+    Drag(ScreenCenterOf(*popup.GetNode()), {50, 20});
+    Release();
+    EXPECT_EQ(popup.GetNode()->LocalPosition() - before, Vector3(50, 20, 0));
+    EXPECT_FALSE(Named("Tip").IsActive());
+
+    ClickAt(Outside);
+    EXPECT_EQ(_clicksUnder, 1);
+    EXPECT_TRUE(popup.IsVisible());
+    ClickAt({1200, 700});
+    EXPECT_FALSE(popup.IsVisible());
+}
+
+TEST_F(Popups, TheKeysGoToTheMessageBoxThenToTheLastModalPopup) {
+    StartPopups();
+    const InputKeyboard& keyboard = InputSystem::Instance()->Keyboard;
+    Probe("Bag").Open();
+    auto& selector = Take<GenericSelector>();
+    selector.Show();
+    std::int64_t amount = 0;
+    ShowKeypad({this, [&](std::int64_t value) { amount = value; }});
+    auto& hint = Take<WidgetTooltipControl>();
+    hint.Set("Hint", {});
+    hint.Show();
+    UIManager::GetMessageBox()->Show("Sure?");
+    Settle();
+
+    Strike(KeyCode::Space);
+    EXPECT_FALSE(UIManager::GetMessageBox()->IsShow());
+    EXPECT_EQ(amount, 0);
+    EXPECT_EQ(keyboard.GetCurrentLayer(), InputLayer::ModalPopupUI);
+    Strike(KeyCode::Space);
+    EXPECT_EQ(amount, 7);
+    Strike(KeyCode::Escape);
+    EXPECT_FALSE(selector.IsVisible());
+    EXPECT_TRUE(hint.IsVisible());
+    EXPECT_TRUE(Probe("Bag").IsOpened()) << "the key that cancels is not Back as well";
+    EXPECT_EQ(keyboard.GetCurrentLayer(), InputLayer::FullscreenUI);
+
+    Strike(KeyCode::Escape);
+    EXPECT_FALSE(hint.IsVisible());
+    EXPECT_FALSE(Probe("Bag").IsOpened()) << "on the PC interface, Back takes the screen along with a popup";
+}
+
+TEST_F(Popups, BackClosesOneThingAtATimeOnAPhone) {
+    UseMobileInterface();
+    StartPopups();
+    EXPECT_EQ(Take<ConfirmPopup>().GetType().Name(), "ConfirmPopup");
+    Probe("Bag").Open();
+    NumberInputPopup& keypad = ShowKeypad();
+    auto& confirm = Take<ConfirmPopup>();
+    confirm.Show("Eat?", 0);
+    UIManager::GetMessageBox()->Show("Sure?");
+    Settle();
+
+    for (const std::vector<bool>& expected : std::vector<std::vector<bool>>{
+             {false, true, true, true}, {false, false, true, true}, {false, false, false, true}, {false, false, false, false}}) {
+        PressBack();
+        const std::vector<bool> open{UIManager::GetMessageBox()->IsShow(), confirm.IsVisible(), keypad.IsVisible(),
+                                     Probe("Bag").IsOpened()};
+        EXPECT_EQ(open, expected);
+    }
+
+    ShowKeypad();
+    UIUtility::OpenUri({}, "ui://Bag");
+    EXPECT_FALSE(keypad.IsVisible()) << "a link closes the popups";
+}
+
+TEST_F(Popups, OpensTowardsTheMiddleAndStaysOnTheScreen) {
+    struct Case {
+        Vector2 Target;
+        Direction Way;
+        int Sign;
+        Vector2 Center;
+        /// Zero when the arrow is hidden.
+        Vector2 Pointing;
+    };
+    TooltipBase& popup = StartWithPlain();
+    for (const Case& test : std::vector<Case>{{{0, 0}, Direction::Horizontal, 0, {120, 0}, {-1, 0}},
+                                              {{300, 50}, Direction::Horizontal, 0, {180, 50}, {1, 0}},
+                                              {{0, 200}, Direction::Vertical, 0, {0, 130}, {0, 1}},
+                                              {{600, -200}, Direction::Vertical, 0, {530, -130}, {0, -1}},
+                                              {{600, 0}, Direction::Horizontal, 1, {530, 0}, {}},
+                                              {{-300, 358}, Direction::Horizontal, 0, {-180, 300}, {}}}) {
+        SCOPED_TRACE(testing::Message() << test.Target.x << " " << test.Target.y);
+        popup.Direction = test.Way;
+        popup.Sign = test.Sign;
+        popup.Show(test.Target);
+        EXPECT_EQ(Vector2(popup.GetNode()->LocalPosition()), test.Center);
+        const Node& tip = Named("Tip");
+        EXPECT_EQ(tip.IsActive() ? glm::round(Vector2(tip.Right())) : Vector2(), test.Pointing);
+        popup.Hide();
+    }
+}
+
+TEST_F(Popups, TheBusyIconStaysHalfASecondAndAtMostFive) {
+    StartPopups();
+    const Node& icon = Named("LoadingIcon");
+    UIManager::ShowLoadingIcon(true);
+    RunFor(0.1);
+    UIManager::ShowLoadingIcon(false);
+    RunFor(0.35);
+    EXPECT_EQ(icon.Get<UIWidget>()->GetAlpha(), 1);
+    RunFor(0.4);
+    EXPECT_FALSE(icon.IsActive());
+
+    UIManager::ShowLoadingIcon(true);
+    RunFor(5);
+    EXPECT_TRUE(icon.IsActive());
+    RunFor(0.6);
+    EXPECT_FALSE(icon.IsActive());
+}
+
+TEST_F(Popups, TheRingFollowsItsButtonUntilThatGoes) {
+    StartPopups();
+    MakeInterface(R"(<Node><UIPanel depth="7"/><Node name="Buy" extends="ui/button" position="100 40 0"/></Node>)");
+    LoadingRingWidget& ring = *UIManager::Popup()->LoadingRing();
+    Named<SelectableButton>("Buy").ShowLoadingRing(true, {0, 5, 0});
+    Named("Buy").SetLocalPosition({-30, 0, 0});
+    ring.DetachFromWidget(&Named("Under"));
+    RunFrames();
+    EXPECT_EQ(ring.GetNode()->LocalPosition(), Vector3(-30, 5, 0));
+    EXPECT_EQ(ring.GetNode()->GetInParents<UIPanel>()->GetDepth(), 8);
+
+    Named("Buy").DestroyNow();
+    RunFrames();
+    EXPECT_EQ(ring.AttachMode(), LoadingRingWidget::Mode::Hide);
+    EXPECT_FALSE(ring.GetNode()->IsActive());
+}
+
+} // namespace
+} // namespace Tarvish::Testing
