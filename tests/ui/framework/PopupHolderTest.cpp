@@ -1,5 +1,6 @@
 #include "PopupFixture.h"
 
+#include "core/scene/LayerHelper.h"
 #include "engine/base/Time.h"
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -50,6 +51,7 @@ TEST_F(Popups, ABrokenTemplateStopsNoOtherAndVariantsFollowTheInterface) {
     EXPECT_EQ(holder.GetAllInChildren<ConfirmPopup>(Inactive::Include).size(), 1);
     EXPECT_EQ(Take<ConfirmPopup>().GetType().Name(), "ConfirmPopup_PC");
     EXPECT_EQ(Take<WidgetTooltipControl>().GetNode()->GetInParents<UIPanel>()->GetDepth(), 7030);
+    EXPECT_EQ(Take<GenericSelector>().GetNode()->Layer, LayerHelper::UIOverLayer()) << "or it would blur itself";
     EXPECT_THAT(holder.GetAllInChildren<TooltipBase>(), testing::IsEmpty()) << "all start hidden";
 }
 
@@ -221,7 +223,9 @@ TEST_F(Popups, TheRingFollowsItsButtonUntilThatGoes) {
     Named<SelectableButton>("Buy").ShowLoadingRing(true, {0, 5, 0});
     Named("Buy").SetLocalPosition({-30, 0, 0});
     ring.DetachFromWidget(&Named("Under"));
-    RunFrames();
+    Settle();
+    EXPECT_EQ(Named<UIWidget>("Arc").CalculateFinalAlpha(), 1);
+    EXPECT_TRUE(Named<UIWidget>("Arc").IsVisible());
     EXPECT_EQ(ring.GetNode()->LocalPosition(), Vector3(-30, 5, 0));
     EXPECT_EQ(ring.GetNode()->GetInParents<UIPanel>()->GetDepth(), 8);
 

@@ -105,7 +105,7 @@ void ShowGuide(GuideTooltip& popup, Vector2 position) {
 }
 
 void ShowCards(CardNewsPopup& popup) {
-    constexpr const char* Picture = "world/surfaces/grassland.png";
+    constexpr const char* Picture = "movies/pictures/sky.png";
     popup.SetSource(std::make_shared<CardNewsAsset>(
         CardNewsAsset{{{Picture, "초원 섬", Night}, {Picture, "초원 섬", Storage}, {Picture, "초원 섬", Hungry}}}));
     popup.Show();
@@ -115,6 +115,7 @@ void ShowWaiting(PopupGroup& popups) {
     auto& hint = *popups.Tooltip<ButtonInfoTooltip>();
     TargetOf(hint, {0, -120}).ShowLoadingRing(true);
     hint.Set(GetName(MenuType::Inventory));
+    hint.Sign = 1;
     hint.Show(Vector2(90, -120));
     hint.AddOnFinished({&popups, [&] { popups.GetNode()->Find("LoadingIcon")->SetActive(false); }});
     popups.SetLoading(true);

@@ -35,6 +35,14 @@ void Settle() {
     for (const double seconds : {0.02, 0.02, 0.02, 0.3, 0.3, 0.3, 0.06, 0.06}) Frame::Step(seconds);
 }
 
+/// It would wait for an island for ever, and the popups and the message box for it.
+void LiftStartCurtain() {
+    auto* curtains = UIManager::FindScript<LoadingCurtainGroup>();
+    if (!curtains) return;
+    curtains->SetVisible(false);
+    for (const Callback<>& waiting : std::exchange(curtains->FadeOutFinished, {})) waiting();
+}
+
 bool DrawsAnything(const Node& screen) {
     return std::ranges::any_of(screen.GetAllInChildren<UIWidget>(),
                                [](const UIWidget* widget) { return widget->IsVisible() && widget->HasVertices(); });
@@ -82,7 +90,7 @@ Studio::Studio(const Display& display, const std::string& locale) {
     camera.Background = Backdrop;
     _root->Add<UIManager>();
     Settle();
-    if (auto* curtains = UIManager::FindScript<LoadingCurtainGroup>()) curtains->SetVisible(false);
+    LiftStartCurtain();
     for (UIBase* screen : _root->GetAllInChildren<UIBase>()) {
         if (DrawsAnything(*screen->GetNode())) screen->SetVisible(false, HideKey);
     }

@@ -10,16 +10,6 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(LoadingRingWidget, _widget, _tweenAlpha, _panel);
 
-namespace {
-
-/// Just above the panel that draws the node.
-int GetPanelDepth(const Node& node) {
-    const auto* panel = LayerHelper::IsUILayer(node.Layer) ? node.GetInParents<UIPanel>() : nullptr;
-    return panel ? panel->GetDepth() + 1 : LoadingRingWidget::MinDepth;
-}
-
-} // namespace
-
 void LoadingRingWidget::Init() {
     if (!std::exchange(_initialized, true)) Hide();
 }
@@ -27,7 +17,10 @@ void LoadingRingWidget::Init() {
 void LoadingRingWidget::AttachToWidget(Node* parent, Vector3 offset) {
     if (!parent) return Hide();
     _parentWidget = parent;
-    Show(Mode::UIWidget, offset, parent->Layer, GetPanelDepth(*parent));
+    // A widget that was only just made has yet to take on the layer of its panel.
+    const auto* panel = parent->GetInParents<UIPanel>();
+    const int layer = (panel ? panel->GetNode() : parent)->Layer;
+    Show(Mode::UIWidget, offset, layer, panel && LayerHelper::IsUILayer(layer) ? panel->GetDepth() + 1 : MinDepth);
 }
 
 void LoadingRingWidget::AttachToWidget(const Node* target, Node* parent, Vector3 offset) {

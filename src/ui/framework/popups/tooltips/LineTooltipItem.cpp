@@ -2,9 +2,18 @@
 
 #include "ui/toolkit/text/UILabel.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(LineTooltipItem, KeyLabel, ValueLabel, SplitLine);
+
+namespace {
+
+/// A text that needs no more of the line than this is not wrapped.
+constexpr float ShortTextShare = 0.3f;
+
+} // namespace
 
 UIWidget& LineTooltipItem::Widget() const {
     return *Ref(GetNode()->Get<UIWidget>());
@@ -17,12 +26,17 @@ float LineTooltipItem::FitTexts(int maxWidth, float margin) {
     const auto limit = static_cast<float>(maxWidth);
     if (maxWidth <= 0 || key + value + gap <= limit) return key + value + gap;
 
-    const auto wrap = [&](UILabel& label, float width) {
+    // In strict proportion, a word beside a paragraph would get too little room for a single letter.
+    const float room = std::max(limit - gap, 0.f);
+    const float keyWidth = std::clamp(key * room / (key + value), std::min(key, room * ShortTextShare),
+                                      room - std::min(value, room * ShortTextShare));
+    const auto wrap = [](UILabel& label, float printed, float width) {
+        if (std::ceil(width) >= printed) return;
         label.SetOverflowMethod(UILabel::Overflow::ResizeHeight);
-        label.SetWidth(static_cast<int>(width * (limit - gap) / (key + value)));
+        label.SetWidth(static_cast<int>(width));
     };
-    wrap(*KeyLabel, key);
-    wrap(*ValueLabel, value);
+    wrap(*KeyLabel, key, keyWidth);
+    wrap(*ValueLabel, value, room - keyWidth);
     return limit;
 }
 
