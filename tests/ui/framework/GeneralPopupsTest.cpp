@@ -126,7 +126,8 @@ TEST_F(GeneralPopups, TheSelectorReportsOnlyAChangedSelection) {
         for (const int index : defaults) popup.DefaultSelectedIndex(index);
         popup.SetSelectableCount(2);
         popup.SetSelected({this, [this](int index) { _heard.push_back(Concat("first ", index)); }});
-        popup.SetSelected({this, [this](const std::vector<int>& all) { _heard.push_back(Concat("last ", all.back())); }});
+        popup.SetSelected(
+            {this, [this](const std::vector<int>& all) { _heard.push_back(Concat("last ", all.back())); }});
         popup.Show();
         Settle();
     };

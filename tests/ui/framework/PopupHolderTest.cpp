@@ -25,8 +25,9 @@ class Popups : public PopupTest {
 protected:
     /// Starts with one more popup, of the base class, 200 by 100 and with an arrow 20 by 16.
     TooltipBase& StartWithPlain(const std::string& fields = {}) {
-        WriteContent("Popup/Plain.xml", R"(<Node size="200 100" collider="true"><TooltipBase arrow="Tip" )" + fields +
-                                            R"(/><Node name="Tip" size="20 16"><UISprite sprite="white"/></Node></Node>)");
+        WriteContent("Popup/Plain.xml",
+                     R"(<Node size="200 100" collider="true"><TooltipBase arrow="Tip" )" + fields +
+                         R"(/><Node name="Tip" size="20 16"><UISprite sprite="white"/></Node></Node>)");
         StartPopups();
         return Named<TooltipBase>("Plain");
     }
@@ -37,7 +38,9 @@ protected:
         return keypad;
     }
 
-    static void PressBack() { InputSystem::Instance()->Keyboard.DispatchCommand(InputCommand::Back, InputTrigger::Down); }
+    static void PressBack() {
+        InputSystem::Instance()->Keyboard.DispatchCommand(InputCommand::Back, InputTrigger::Down);
+    }
 };
 
 TEST_F(Popups, ABrokenTemplateStopsNoOtherAndVariantsFollowTheInterface) {
@@ -158,8 +161,10 @@ TEST_F(Popups, BackClosesOneThingAtATimeOnAPhone) {
     UIManager::GetMessageBox()->Show("Sure?");
     Settle();
 
-    for (const std::vector<bool>& expected : std::vector<std::vector<bool>>{
-             {false, true, true, true}, {false, false, true, true}, {false, false, false, true}, {false, false, false, false}}) {
+    for (const std::vector<bool>& expected : std::vector<std::vector<bool>>{{false, true, true, true},
+                                                                            {false, false, true, true},
+                                                                            {false, false, false, true},
+                                                                            {false, false, false, false}}) {
         PressBack();
         const std::vector<bool> open{UIManager::GetMessageBox()->IsShow(), confirm.IsVisible(), keypad.IsVisible(),
                                      Probe("Bag").IsOpened()};
