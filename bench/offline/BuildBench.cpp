@@ -27,8 +27,7 @@ void PlaceStructure(benchmark::State& state) {
     double mostWork = 0; // unlike the time that passed, it does not grow with other load on the machine
     for (auto _ : state) {
         // Otherwise this house would be left to a later save.
-        for (island.Process(); island.Game.IsSaving(); island.Process())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        island.AwaitSaves();
         const auto start = std::chrono::steady_clock::now();
         const double workBefore = ThreadMilliseconds();
         place();

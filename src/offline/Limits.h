@@ -13,6 +13,11 @@ inline constexpr size_t Request = 16 * KiB;
 inline constexpr size_t LargeRequest = 256 * KiB;
 
 inline constexpr size_t IdLength = 64;
+inline constexpr size_t Visitors = 40;
+/// JSON values in the character that a visitor posts; a full bag has half as many.
+inline constexpr size_t CharacterValues = 64 * 1024;
+
+inline constexpr size_t ItemSize = 16 * KiB;
 inline constexpr size_t BagItems = 500;
 inline constexpr size_t BagSize = 1024 * KiB;
 inline constexpr size_t EquipmentSlots = 32;

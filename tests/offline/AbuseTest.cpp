@@ -8,6 +8,7 @@
 #include "net/messages/Session.h"
 #include "net/messages/Storage.h"
 #include "offline/saves/PlayerContext.h"
+#include "offline/world/Cheats.h"
 #include "support/LocalIsland.h"
 #include "support/Sandbox.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using namespace Messages;
 using namespace testing;
+using Testing::AddOwnAddress;
 using Testing::IslandClient;
 
 /// A peer of the gateway that sends whatever it likes.
@@ -48,16 +50,6 @@ private:
     TcpSocket _socket;
     std::string _answer;
 };
-
-/// Only in a network namespace that has nothing but its loopback device, as under tools/isolated.
-bool AddOwnAddress(const std::string& address) {
-    std::ifstream devices("/proc/self/net/dev"), users("/proc/self/uid_map");
-    const auto headingsAndDevices = std::count(std::istreambuf_iterator(devices), {}, '\n');
-    uint64_t inside = 0, outside = 0, mappedUsers = 0;
-    users >> inside >> outside >> mappedUsers;
-    if (headingsAndDevices != 3 || mappedUsers != 1) return false;
-    return std::system(Concat("PATH=$PATH:/usr/sbin ip address replace ", address, "/32 dev lo").c_str()) == 0;
-}
 
 class Abuse : public Test {
 protected:
@@ -130,6 +122,75 @@ TEST_F(Abuse, AnotherDeviceGetsNeitherTheHostsRoutesNorAllConnections) {
     RawPeer own(island);
     own.Send("GET /entry HTTP/1.1\r\n\r\n");
     EXPECT_THAT(own.Answer(), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Abuse, OtherDevicesPostInTurnAndHoldUpNobodyElse) {
+    if (!AddOwnAddress("10.9.0.2")) GTEST_SKIP() << "Needs tools/isolated";
+    const std::string post = "POST /sessions HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+    const auto waits = [](RawPeer& peer) {
+        for (int frame = 0; frame < 20; ++frame) peer.IsOpen();
+        return peer.IsOpen();
+    };
+    RawPeer first(island, "10.9.0.2"), second(island, "10.9.0.2"), fetching(island, "10.9.0.2"), own(island);
+    first.Send("POST /sessions HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n" + std::string(1'000'000, 'a'));
+    for (int frame = 0; frame < 1000 && first.IsOpen();) ++frame;
+    second.Send(post);
+    fetching.Send("GET /entry HTTP/1.1\r\n\r\n");
+    own.Send(post);
+    EXPECT_FALSE(waits(first) || waits(fetching) || waits(own));
+
+    Time::Advance(0.5);
+    EXPECT_TRUE(waits(second)) << "A large body costs more than the least pause";
+    Time::Advance(1);
+    EXPECT_FALSE(waits(second));
+    EXPECT_THAT(second.Answer(), StartsWith("HTTP/1.1 403"));
+}
+
+TEST_F(Abuse, ACharacterThatWouldSwampTheHostIsRefused) {
+    std::string emptyItems;
+    for (int i = 0; i < 100'000; ++i) emptyItems += "{},";
+    EXPECT_EQ(island.Post("/sessions", "player={\"inventory_items\":[" + emptyItems + "{}]}", "192.168.0.7").StatusCode,
+              413);
+
+    host.Command("prop 6011 position:1,1");
+    const Item hat = Cheats::MakeItem("hat_straw", 1).value();
+    const std::function<void(PlayerContext&)> excesses[] = {
+        [](PlayerContext& it) { it.InventoryItems[0].ColorR = std::string(1000, 'F'); },
+        [](PlayerContext& it) { it.InventoryItems[0].Name = std::string(Limits::ItemSize, 'a'); },
+        [](PlayerContext& it) { it.InventoryItems.resize(Limits::BagItems + 1); },
+        [](PlayerContext& it) {
+            for (size_t i = 0; i < Limits::StorageKeys; ++i) it.Storage[std::to_string(i)];
+        },
+        [&](PlayerContext& it) { it.PlayerInfo->PlayerEntityId = island.Island().Artifacts.front().first; },
+    };
+    for (const auto& exceed : excesses) {
+        auto visitor = Testing::MakeVisitor();
+        visitor.InventoryItems = {hat};
+        exceed(visitor);
+        EXPECT_EQ(island.OpenSession(&visitor, "192.168.0.7").Token, "") << &exceed - excesses;
+    }
+
+    auto honest = Testing::MakeVisitor();
+    honest.InventoryItems.assign(Limits::BagItems, hat);
+    EXPECT_NE(island.OpenSession(&honest, "192.168.0.7").Token, "");
+}
+
+TEST(NewSlot, AVisitorCannotTakeItBeforeTheCharacterIsMade) {
+    Testing::LocalIsland island;
+    island.EnterAsVisitor().Command("prop 6011 position:1,1");
+    EXPECT_EQ(island.Post("/players", "name=Robin").StatusCode, 200);
+    EXPECT_TRUE(island.EnterAsVisitor().IsConnected());
+}
+
+TEST(FullIsland, RemovedMannequinsGiveTheirRoomBack) {
+    WorldContext world;
+    const Item bulky{.Name = std::string(Limits::ItemSize, 'a')};
+    for (size_t i = 0; i < Limits::AllStructuresSize / Limits::ItemSize; ++i)
+        world.ArtifactMannequins[std::to_string(i)].Head = bulky;
+    world.Artifacts["0"] = {};
+
+    EXPECT_TRUE(ArtifactManager(world).AddArtifact({.EntityId = "house"}));
+    EXPECT_THAT(world.ArtifactMannequins, ElementsAre(Key("0")));
 }
 
 TEST_F(Abuse, HugeAndMalformedWebRequestsAreRefused) {

@@ -1,5 +1,7 @@
 // What each of a player's requests does, seen by the asker and by a second player.
+#include "core/json/Json.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Files.h"
 #include "net/messages/ArtifactActions.h"
 #include "net/messages/Building.h"
 #include "net/messages/Chat.h"
@@ -19,6 +21,8 @@
 #include "offline/saves/PlayerContext.h"
 #include "support/LocalIsland.h"
 #include "support/Sandbox.h"
+
+#include <unistd.h>
 
 namespace Tarvish::Offline {
 namespace {
@@ -59,6 +63,17 @@ protected:
     Requests() {
         host.Ask(AtHome);
         visitor.Ask(AtHome);
+    }
+
+    /// Whatever a request changed must also have reached the files, while the server still runs.
+    void TearDown() override {
+        island.AwaitSaves();
+        EXPECT_EQ(Json::Write(WorldContext::Load(island.Island().Path).value()), Json::Write(island.Island()));
+        const auto saved = PlayerContext::Load(island.Host().Path).value();
+        const auto belongings = [](const PlayerContext& of) {
+            return Json::Write(of.InventoryItems) + Json::Write(of.EquippedItems) + Json::Write(of.Musics);
+        };
+        EXPECT_EQ(belongings(saved), belongings(island.Host()));
     }
 
     Testing::LocalIsland island;
@@ -210,6 +225,7 @@ TEST(SavedWorld, OffersNothingThatEditsIt) {
 struct Homestead {
     std::string House, Field, Clothes;
     NaturalInfo Tree;
+    FIELDS(House, Field, Clothes, Tree)
 };
 
 Homestead Settle() {
@@ -235,9 +251,7 @@ Homestead Settle() {
     return made;
 }
 
-TEST(SavedWorld, HoldsEverythingThatThePlayerDid) {
-    const Homestead made = Settle();
-
+void Revisit(const Homestead& made) {
     Testing::LocalIsland island;
     IslandClient host(island);
     const auto entering = host.LogIn(island.OpenSession());
@@ -255,6 +269,23 @@ TEST(SavedWorld, HoldsEverythingThatThePlayerDid) {
     EXPECT_EQ(structures[0].Display.AddOns.at(1).second, "door");
     EXPECT_EQ(host.Ask(GetAddOns{made.House}).One<AddOns>()._AddOns.at(1).Prototype, "door_02_plank");
     EXPECT_THAT(structures[1].Display.Crop, Optional(HasSubstr("corn")));
+}
+
+// Runs twice: the first time it settles the island, and starts this program anew to look at it.
+TEST(SavedWorld, ANewProcessFindsEverythingThatThePlayerDid) {
+    if (const char* folder = std::getenv("SETTLED_FOLDER")) {
+        Files::SetDataFolder(folder);
+        const auto notes = Files::DataFolder() / "homestead.json";
+        Revisit(Json::Read<Homestead>(Files::Read(notes).value()).value());
+        std::filesystem::remove(notes);
+        return;
+    }
+    const auto notes = Files::DataFolder() / "homestead.json";
+    ASSERT_FALSE(Files::Write(notes, Json::Write(Settle())));
+    const auto command = Concat("SETTLED_FOLDER='", Files::DataFolder().string(), "' /proc/", getpid(),
+                                "/exe --gtest_brief=1 --gtest_filter=SavedWorld.ANewProcess*");
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(notes)) << "The second process did not look";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The slots on disk, and what becomes of them when files, disks or ports fail.
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/io/Files.h"
+#include "net/messages/Developer.h"
 #include "offline/saves/PlayerContext.h"
 #include "support/LocalIsland.h"
 #include "support/Sandbox.h"
@@ -94,21 +96,63 @@ TEST(Saves, ARecordedWorldStaysAsItWasRecorded) {
     EXPECT_EQ(Files::Read(SlotFile("0.world")), recorded);
 }
 
-TEST(Saves, AFullDiskLeavesTheLastSave) {
-    Testing::LocalIsland().EnterAsHost().Command("prop 6011 position:1,1");
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit full{200, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _handler);
+    }
 
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{200, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    Testing::LocalIsland().EnterAsHost().Command("prop 6011 position:2,2");
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+private:
+    rlimit _usual;
+    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
+};
 
-    Testing::RunFrames();
+TEST(Saves, AFullDiskLeavesTheLastSaveUntilThereIsRoomAgain) {
+    Testing::LocalIsland island;
+    auto host = island.EnterAsHost();
+    host.Command("prop 6011 position:1,1");
+    island.AwaitSaves();
+    {
+        const FullDisk full;
+        host.Command("prop 6011 position:2,2");
+        island.AwaitSaves();
+    }
     EXPECT_THAT(Testing::TakeErrors(), HasSubstr("Cannot save"));
     EXPECT_THAT(Creative().Contexts().at(0).World->Artifacts, SizeIs(1));
+
+    Time::Advance(GameServer::SaveRetryDelay + 1);
+    island.AwaitSaves();
+    EXPECT_THAT(Creative().Contexts().at(0).World->Artifacts, SizeIs(2));
+}
+
+TEST(Saves, WhatTheHostSentJustBeforeQuittingIsKept) {
+    {
+        Testing::LocalIsland island;
+        auto host = island.EnterAsHost();
+        host.Send(Messages::Cheat{"prop 6011 position:1,1"});
+        host.Send(Messages::Cheat{"it hat_straw 1"});
+    }
+    const Context slot = Creative().Contexts().at(0);
+    EXPECT_THAT(slot.World->Artifacts, SizeIs(1));
+    EXPECT_THAT(slot.Player->InventoryItems, SizeIs(2));
+}
+
+TEST(Saves, AnOldListDoesNotUndoWhatAnotherGameSaved) {
+    const auto id = MakeSlot(0);
+    for (const auto* name : {"0.player", "0.world"})
+        fs::last_write_time(SlotFile(name), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    auto listedEarlier = Creative();
+    Testing::LocalIsland().EnterAsHost().Command("prop 6011 position:1,1");
+
+    ASSERT_TRUE(listedEarlier.Confirm(id));
+    Server::EndServer();
+    EXPECT_THAT(listedEarlier.Contexts().at(0).World->Artifacts, SizeIs(1));
 }
 
 TEST(Saves, AKilledProcessLeavesASlotThatLoads) {

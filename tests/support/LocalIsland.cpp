@@ -10,6 +10,8 @@
 #include "offline/saves/PlayerContext.h"
 
 #include <chrono>
+#include <fstream>
+#include <thread>
 
 namespace Tarvish::Testing {
 namespace {
@@ -70,6 +72,13 @@ Received IslandClient::Command(std::string line) {
     return Ask(Messages::Cheat{std::move(line)});
 }
 
+Received IslandClient::Read() {
+    Received received;
+    _stream->Receive();
+    while (auto packet = _stream->Next()) received.push_back(std::move(*packet));
+    return received;
+}
+
 // Requests are handled in their order, so the answer to one more marks the end.
 Received IslandClient::Take() {
     const uint32_t last = _sequenceNumber;
@@ -91,6 +100,9 @@ Received IslandClient::Take() {
 
 LocalIsland::LocalIsland(ClusterMode mode, const std::string& address)
     : Game(FirstSlot(), mode, {address, 0}), Web(Game, {address, 0}) {}
+
+LocalIsland::LocalIsland(const Context& slot)
+    : Game(slot, ClusterMode::Editable, {"127.0.0.1", 0}), Web(Game, {"127.0.0.1", 0}) {}
 
 void LocalIsland::Process() {
     Web.Process();
@@ -124,6 +136,23 @@ IslandClient LocalIsland::EnterAsVisitor(const std::string& name) {
     IslandClient client(*this);
     client.LogIn(OpenSession(&visitor, "192.168.0.7"));
     return client;
+}
+
+void LocalIsland::AwaitSaves() {
+    // The second round writes what changed during a save that was under way.
+    for (int round = 0; round < 2; ++round) {
+        Process();
+        while (Game.IsSaving()) std::this_thread::sleep_for(1ms);
+    }
+}
+
+bool AddOwnAddress(const std::string& address) {
+    std::ifstream devices("/proc/self/net/dev"), users("/proc/self/uid_map");
+    const auto headingsAndDevices = std::count(std::istreambuf_iterator(devices), {}, '\n');
+    uint64_t inside = 0, outside = 0, mappedUsers = 0;
+    users >> inside >> outside >> mappedUsers;
+    if (headingsAndDevices != 3 || mappedUsers != 1) return false;
+    return std::system(Concat("PATH=$PATH:/usr/sbin ip address replace ", address, "/32 dev lo").c_str()) == 0;
 }
 
 PlayerContext MakeVisitor(const std::string& name) {

@@ -57,6 +57,8 @@ public:
     /// Runs a developer command, such as "it hat_straw 1".
     Received Command(std::string line);
 
+    /// What has arrived so far, without running the server.
+    Received Read();
     void Send(Messages::RecordView request);
     void SendRaw(std::span<const uint8_t> bytes);
     bool IsConnected() const { return _stream->IsOpen(); }
@@ -71,6 +73,8 @@ class LocalIsland {
 public:
     /// Runs slot 0 of the creative island's folder: as it was saved, or else a new one whose character is not made yet.
     explicit LocalIsland(ClusterMode mode = ClusterMode::Editable, const std::string& address = "127.0.0.1");
+
+    explicit LocalIsland(const Offline::Context& slot);
 
     Offline::GameServer Game;
     Offline::Gateway Web;
@@ -88,7 +92,13 @@ public:
     /// Creates the character first if need be.
     IslandClient EnterAsHost();
     IslandClient EnterAsVisitor(const std::string& name = "Friday");
+    /// Waits until the files hold every change so far.
+    void AwaitSaves();
 };
+
+/// Gives this device one more address, and says whether it could: only in a network namespace that has nothing but its
+/// loopback device, as under tools/isolated.
+bool AddOwnAddress(const std::string& address);
 
 /// A character as another device would bring it.
 Offline::PlayerContext MakeVisitor(const std::string& name = "Friday");

@@ -6,6 +6,7 @@
 #include "net/Connections.h"
 #include "net/messages/Developer.h"
 #include "offline/saves/PlayerContext.h"
+#include "offline/saves/SaveFile.h"
 #include "offline/saves/WorldContext.h"
 
 namespace Tarvish::PersonalIslandDump {
@@ -51,6 +52,9 @@ void Request() {
 
 bool Save(const Messages::DumpedPersonalIsland& island) {
     const std::string& key = GameManager::ClusterKey;
+    // Neither could be loaded again.
+    const bool isSlotValid = island.PlayerSlot >= 0 && island.PlayerSlot <= Offline::SaveFile::MaxSlot;
+    if (!isSlotValid || WorldContext::MakePath(island.PlayerSlot, key).empty()) return false;
     return ToWorld(island, key).Save(true) && ToPlayer(island, key).Save();
 }
 

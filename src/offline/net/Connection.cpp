@@ -26,15 +26,16 @@ bool Connection::Send(Messages::RecordView record, uint32_t replyOf) {
     return result == FrameStream::WriteResult::Written;
 }
 
-void Connection::Process() {
+bool Connection::Process() {
     const auto packet = NextPacket();
-    if (!packet) return;
+    if (!packet) return false;
 
     // Checked ahead of decoding, since a small frame can unfold into megabytes.
     if (packet->RecordSize() > Limits::LargeRequest)
         Log::Warning(Concat("Dropped a request from ", _peer.Address, ": it is larger than a client can send"));
     else
         Guarded([&] { _handlers.Deliver(*packet); });
+    return true;
 }
 
 std::optional<Packet> Connection::NextPacket() {

@@ -36,8 +36,8 @@ public:
     /// `replyOf` is the Seq of the request that this answers. A full send buffer closes the connection.
     bool Send(Messages::RecordView record, uint32_t replyOf = 0);
 
-    /// Handles the next request, if one has come.
-    void Process();
+    /// Handles the next request, if one has come; false if none has.
+    bool Process();
     void Flush();
 
 private:

@@ -14,7 +14,7 @@ namespace {
 using Network::PacketHeader;
 
 constexpr int Backlog = 10;
-constexpr PeerLimit Limit{.ForHost = 16, .ForEachVisitor = 4, .ForAllVisitors = 24};
+constexpr PeerLimit Limit{.ForHost = 16, .ForEachVisitor = 4, .ForAllVisitors = Limits::Visitors};
 
 } // namespace
 
@@ -34,15 +34,14 @@ GameServer::GameServer(Context slot, ClusterMode mode, const Endpoint& local)
 
 GameServer::~GameServer() {
     _world.Stop();
-    // Once more, in case an earlier save found the disk full.
-    _hostChanged |= _hostEverEntered;
-    _worldChanged |= _worldEverChanged;
-    if (_saving.valid()) _saving.wait();
+    EndSave();
     BeginSave();
-    if (_saving.valid()) _saving.wait();
+    EndSave();
 }
 
 const Session* GameServer::Register(PlayerContext visitor, const Endpoint& peer) {
+    // Leaving, it would take that structure off everybody's screen.
+    if (_world.Artifacts().Get(visitor.EntityId())) return nullptr;
     return _sessions.Register(std::move(visitor), peer);
 }
 
@@ -57,7 +56,9 @@ void GameServer::Process() {
         return !login.Link || !login.Link->Connected() || now > login.Deadline;
     });
     _world.Process();
-    if (!IsSaving()) BeginSave();
+    if (IsSaving()) return;
+    EndSave();
+    if (Time::Real() >= _nextSave) BeginSave();
 }
 
 void GameServer::AcceptWaiting() {
@@ -94,6 +95,9 @@ void GameServer::Authenticate(Connection& connection, const Messages::Auth& auth
     Login* login = FindLogin(connection);
     const Session* session = _sessions.Authenticate(auth.EntityId, auth.SessionToken);
     if (!login || !session) return connection.Close();
+    // Until the host's character is made the island is a stand-in, and a change to it would take the slot.
+    const bool isSettled = _hostEverEntered || SaveFile::Exists(_slot.Player->Path);
+    if (session->Character != _slot.Player && !isSettled) return connection.Close();
 
     if (!login->Character) login->Deadline = Time::Real() + ReadyTimeLimit;
     login->Character = session->Character;
@@ -140,19 +144,25 @@ bool GameServer::IsSaving() const {
     return _saving.valid() && _saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-// The main thread pays only for the copies, which reuse the memory of the last ones. Another turns them into JSON and
-// waits for the disk.
+// The main thread pays only for bringing the copies up to date. Another turns them into JSON and waits for the disk.
 void GameServer::BeginSave() {
     const bool savesWorld = std::exchange(_worldChanged, false) && !_slot.World->Persistent;
     const bool savesHost = std::exchange(_hostChanged, false);
     if (!savesWorld && !savesHost) return;
 
     if (savesHost) _hostCopy = *_slot.Player;
-    if (savesWorld) _worldCopy = *_slot.World;
+    if (savesWorld) _worldCopy.CatchUpWith(*_slot.World, _world.Artifacts().TakeChangedIds());
     _saving = std::async(std::launch::async, [=, this] {
-        if (savesWorld) _worldCopy.Save();
-        if (savesHost) _hostCopy.Save();
+        return Unsaved{.World = savesWorld && !_worldCopy.Save(), .Host = savesHost && !_hostCopy.Save()};
     });
+}
+
+void GameServer::EndSave() {
+    if (!_saving.valid()) return;
+    const Unsaved failed = _saving.get();
+    _worldChanged |= failed.World;
+    _hostChanged |= failed.Host;
+    if (failed.World || failed.Host) _nextSave = Time::Real() + SaveRetryDelay;
 }
 
 } // namespace Tarvish::Offline

@@ -23,6 +23,8 @@ public:
     /// Seconds from connecting to Auth, and from there to Ready, during which the client loads its main scene.
     static constexpr double AuthTimeLimit = 30;
     static constexpr double ReadyTimeLimit = 180;
+    /// Seconds from a failed save to the next try.
+    static constexpr double SaveRetryDelay = 10;
 
     /// Throws std::system_error when the port is taken.
     GameServer(Context slot, ClusterMode mode, const Endpoint& local = {"0.0.0.0", DefaultPort});
@@ -50,6 +52,11 @@ private:
         std::shared_ptr<PlayerContext> Character; ///< Null until its Auth has been accepted.
     };
 
+    struct Unsaved {
+        bool World;
+        bool Host;
+    };
+
     void AcceptWaiting();
     void BeginLogin(TcpSocket socket);
     Login* FindLogin(const Connection& connection);
@@ -58,6 +65,8 @@ private:
     void Enter(Connection& connection, uint32_t seq);
     bool IsConnected(const std::string& entityId) const;
     void BeginSave();
+    /// Waits for the save that is being written, and marks what it failed to write as changed again.
+    void EndSave();
 
     Context _slot;
     TcpListener _listener;
@@ -68,10 +77,11 @@ private:
     bool _hostChanged = false;
     bool _worldChanged = false;
     bool _worldEverChanged = false;
+    double _nextSave = 0;
     // While a save is being written, these copies belong to its thread.
     WorldContext _worldCopy;
     PlayerContext _hostCopy;
-    std::future<void> _saving;
+    std::future<Unsaved> _saving;
 };
 
 } // namespace Tarvish::Offline

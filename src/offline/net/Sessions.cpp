@@ -4,21 +4,33 @@
 #include "net/messages/Storage.h"
 #include "offline/Limits.h"
 #include "offline/net/MeasureRecord.h"
+#include "offline/world/ItemFacts.h"
 
 namespace Tarvish::Offline {
 namespace {
 
-constexpr size_t MaxIdleSessions = 32;
+constexpr size_t MaxIdleSessions = Limits::Visitors;
 constexpr size_t MaxIdleSessionsOfOneDevice = 4;
 
-bool IsWithinLimits(const PlayerContext& visitor) {
-    size_t bagSize = 0;
-    for (const auto& item : visitor.InventoryItems) bagSize += MeasureRecord(item);
-    const Messages::Musics musics{visitor.Musics.value_or(OrderedMap<int, Messages::Music>())};
+/// An item's colours become part of its wearer's look, which everybody is sent.
+bool IsSoundItem(const Messages::Item& item) {
+    const auto isShort = [](const std::string& color) { return color.size() <= Limits::IdLength; };
+    return MeasureRecord(item) <= Limits::ItemSize && std::ranges::all_of(ColorsOf(item), isShort);
+}
 
+bool IsSoundBag(const std::vector<Messages::Item>& bag) {
+    if (bag.size() > Limits::BagItems || !std::ranges::all_of(bag, IsSoundItem)) return false;
+    size_t size = 0;
+    for (const auto& item : bag) size += MeasureRecord(item);
+    return size <= Limits::BagSize;
+}
+
+bool IsWithinLimits(const PlayerContext& visitor) {
+    const Messages::Musics musics{visitor.Musics.value_or(OrderedMap<int, Messages::Music>())};
     return visitor.EntityId().size() <= Limits::IdLength && visitor.PlayerInfo->PlayerName.size() <= Limits::Request &&
-           MeasureRecord(visitor.AppearPlayer) <= Limits::Request && bagSize <= Limits::BagSize &&
-           visitor.EquippedItems.size() <= Limits::EquipmentSlots && MeasureRecord(musics) <= Limits::MusicSize &&
+           MeasureRecord(visitor.AppearPlayer) <= Limits::Request && IsSoundBag(visitor.InventoryItems) &&
+           visitor.EquippedItems.size() <= Limits::EquipmentSlots && musics._Musics.size() <= Limits::MusicSlots &&
+           MeasureRecord(musics) <= Limits::MusicSize && visitor.Storage.size() <= Limits::StorageKeys &&
            MeasureRecord(Messages::Storage{visitor.Storage}) <= Limits::StorageSize;
 }
 

@@ -18,6 +18,7 @@ namespace {
 constexpr float TileSize = 200;
 constexpr int Experience = 3532536;
 constexpr float SwimmingAbility = 100;
+constexpr int MaxBacklog = 10000;
 
 Messages::DefoggedChunks CreateDefoggedChunks(Point2 numChunks) {
     Messages::DefoggedChunks all;
@@ -88,6 +89,10 @@ void Player::Process() {
     if (_connection->IsCongested() && _connection->IsOpen()) return;
     _connection->Process();
     _view.SendWaitingStructures();
+}
+
+void Player::ProcessBacklog() {
+    for (int handled = 0; handled < MaxBacklog && _connection->Process();) ++handled;
 }
 
 void Player::HandleMoveMsg(Messages::Move move) {

@@ -47,6 +47,8 @@ public:
     void SendAppear(const Player& other);
 
     void Process();
+    /// Handles every request that has come, not just the next.
+    void ProcessBacklog();
     void Flush() { _connection->Flush(); }
     void Stop() { _connection->Close(); }
 

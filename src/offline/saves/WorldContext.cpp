@@ -5,6 +5,17 @@
 #include "offline/saves/SaveFile.h"
 
 namespace Tarvish::Offline {
+namespace {
+
+template <class Table>
+void CopyEntry(Table& copy, const Table& source, const std::string& key) {
+    if (const auto found = source.find(key); found != source.end())
+        copy.insert_or_assign(key, found->second);
+    else
+        copy.erase(key);
+}
+
+} // namespace
 
 std::string WorldContext::GetBasePath(const std::string& key) {
     return Concat(SaveFile::RootFolder, "/", key);
@@ -19,6 +30,19 @@ std::optional<WorldContext> WorldContext::Load(const std::filesystem::path& path
     if (!SaveFile::Read(path, Reflect::TypeOf<WorldContext>(), &context)) return std::nullopt;
     context.Initialize(path);
     return context;
+}
+
+void WorldContext::CatchUpWith(const WorldContext& source, const std::vector<std::string>& changedStructures) {
+    for (const auto& id : changedStructures) {
+        CopyEntry(Artifacts, source.Artifacts, id);
+        CopyEntry(ArtifactAddOns, source.ArtifactAddOns, id);
+        CopyEntry(ArtifactMannequins, source.ArtifactMannequins, id);
+    }
+    const auto rest = [](auto& of) {
+        return std::tie(of.PlayerSlot, of.TerrainId, of.AddedNatural, of.RemovedNatural, of.GrazedPetList, of.Garden,
+                        of.Persistent, of.Path);
+    };
+    rest(*this) = rest(source);
 }
 
 bool WorldContext::Save(bool persistent) {

@@ -37,6 +37,8 @@ struct WorldContext {
     static std::optional<WorldContext> Load(const std::filesystem::path& path);
 
     void Initialize(std::filesystem::path path) { Path = std::move(path); }
+    /// Makes this earlier copy of `source` equal to it again. Of the structures, only those named have changed.
+    void CatchUpWith(const WorldContext& source, const std::vector<std::string>& changedStructures);
     /// False after logging.
     bool Save(bool persistent = false);
 };

@@ -24,6 +24,11 @@ std::string_view BundlePlatform(std::string_view platform) {
     return Strings::EqualsIgnoreCase(platform, "Android") ? "android" : "windows";
 }
 
+/// At least as many as the text holds. Three bytes of it can unfold into a whole record.
+size_t CountJsonValues(std::string_view json) {
+    return std::ranges::count_if(json, [](char letter) { return letter == ',' || letter == '[' || letter == '{'; });
+}
+
 /// The "x,y" after the last slash.
 std::optional<Point2> GetPoint2FromUrl(std::string_view path) {
     const auto parts = Strings::Split(path.substr(path.rfind('/') + 1), ',');
@@ -71,7 +76,9 @@ HttpResponse Gateway::Knock(const HttpRequest& request) {
 }
 
 HttpResponse Gateway::OpenSession(const HttpRequest& request, const FormFields& form) {
-    auto visitor = PlayerContext::FromJson(FieldOf(form, "player"));
+    const auto character = FieldOf(form, "player");
+    if (CountJsonValues(character) > Limits::CharacterValues) return HttpResponse::Failure(413, "Content Too Large");
+    auto visitor = PlayerContext::FromJson(character);
     const bool bringsCharacter = visitor && !visitor->EntityId().empty();
     const Session* session = bringsCharacter ? _gameServer.Register(std::move(*visitor), request.Peer)
                                              : _gameServer.HostSessionFor(request.Peer);

@@ -45,6 +45,12 @@ std::shared_ptr<PlayerContext> MakeCharacter(int slot, const std::string& key) {
     return player;
 }
 
+/// The earliest time there is for a missing file.
+std::filesystem::file_time_type WriteTime(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::last_write_time(path, ignored);
+}
+
 bool Remove(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
@@ -71,11 +77,13 @@ void Server::LoadSlots() {
     const auto folder = WorldContext::GetBasePath(_key);
     std::map<int, std::shared_ptr<PlayerContext>> players;
     for (const auto& path : AppData::GetFiles(folder, Concat("*", PlayerContext::Extension))) {
+        _versions[path] = WriteTime(path);
         if (auto player = PlayerContext::Load(path))
             players[player->PlayerSlot] = std::make_shared<PlayerContext>(*player);
     }
 
     for (const auto& path : AppData::GetFiles(folder, Concat("*", WorldContext::Extension))) {
+        _versions[path] = WriteTime(path);
         auto world = WorldContext::Load(path);
         if (!world) continue;
 
@@ -136,9 +144,23 @@ Context Server::MakeSlot() const {
     return {world, MakeCharacter(slot, _key)};
 }
 
+// The list may have stood on the title screen while a second copy of the game played on and saved.
+template <class Record>
+bool Server::Refresh(Record& record) {
+    const auto written = WriteTime(record.Path);
+    if (!SaveFile::Exists(record.Path) || written == _versions[record.Path]) return true;
+    auto newer = Record::Load(record.Path);
+    if (!newer) return false;
+    record = std::move(*newer);
+    _versions[record.Path] = written;
+    return true;
+}
+
 bool Server::Confirm(const std::string& entityId) {
+    EndServer();
     const auto existing = std::ranges::find(_contexts, entityId, &Context::EntityId);
-    if (existing != _contexts.end()) return BeginServer(*existing, Mode());
+    if (existing != _contexts.end())
+        return Refresh(*existing->World) && Refresh(*existing->Player) && BeginServer(*existing, Mode());
 
     const Context slot = MakeSlot();
     if (!BeginServer(slot, Mode())) return false;

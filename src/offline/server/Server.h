@@ -5,6 +5,7 @@
 #include "offline/clusters/Cluster.h"
 
 #include <filesystem>
+#include <map>
 
 namespace Tarvish::Offline {
 
@@ -54,10 +55,15 @@ public:
 private:
     void LoadSlots();
     Context MakeSlot() const;
+    /// Reads the record again if its file has been written since. False when that is damaged now.
+    template <class Record>
+    bool Refresh(Record& record);
 
     std::string _key;
     Logic::Clusters::LocalizedNames _names;
     std::vector<Context> _contexts;
+    /// When each file had last been written as it was read.
+    std::map<std::filesystem::path, std::filesystem::file_time_type> _versions;
 };
 
 } // namespace Tarvish::Offline

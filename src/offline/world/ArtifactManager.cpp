@@ -85,10 +85,14 @@ template <class Record>
 bool ArtifactManager::Store(OrderedMap<std::string, Record>& table, const std::string& entityId, Record record) {
     const Record* stored = Find(table, entityId);
     const size_t before = stored ? Weigh(*stored) : 0, after = Weigh(record);
-    const size_t total = _size - before + after;
-    if (after > before && (after > Limits::StructureRecordSize || total > Limits::AllStructuresSize)) return false;
+    if (after > before) {
+        const auto fits = [&] { return _size - before + after <= Limits::AllStructuresSize; };
+        if (!fits()) ForgetRemovedMannequins();
+        if (after > Limits::StructureRecordSize || !fits()) return false;
+    }
 
-    _size = total;
+    _size = _size - before + after;
+    NoteChange(entityId);
     table.insert_or_assign(entityId, std::move(record));
     return true;
 }
@@ -97,10 +101,25 @@ template <class Record>
 std::optional<Record> ArtifactManager::Erase(OrderedMap<std::string, Record>& table, const std::string& entityId) {
     const auto found = table.find(entityId);
     if (found == table.end()) return std::nullopt;
+    NoteChange(entityId);
     Record erased = std::move(found->second);
     table.erase(found);
     _size -= Weigh(erased);
     return erased;
+}
+
+void ArtifactManager::NoteChange(const std::string& entityId) {
+    // A recorded world is never saved, so nobody would take them.
+    if (!_context.Persistent && (_changedIds.empty() || _changedIds.back() != entityId)) _changedIds.push_back(entityId);
+}
+
+// Their entries outlive them and no player can remove those, so they must not use up the island's room for good.
+void ArtifactManager::ForgetRemovedMannequins() {
+    std::vector<std::string> removed;
+    for (const auto& [id, mannequin] : _context.ArtifactMannequins) {
+        if (!Get(id)) removed.push_back(id);
+    }
+    for (const auto& id : removed) Erase(_context.ArtifactMannequins, id);
 }
 
 bool ArtifactManager::Modify(const std::string& entityId, const Change& change) {

@@ -25,6 +25,9 @@ public:
     std::optional<Messages::Mannequin> GetMannequin(const std::string& entityId) const;
     Messages::AddOns GetAddons(const std::string& entityId) const;
 
+    /// The structures that have been added, changed or removed since the last call, the earliest first.
+    std::vector<std::string> TakeChangedIds() { return std::exchange(_changedIds, {}); }
+
     /// The world announces these three.
     bool AddArtifact(Messages::AppearArtifact artifact);
     std::optional<Messages::AppearArtifact> RemoveArtifact(const std::string& entityId);
@@ -62,7 +65,11 @@ private:
     template <class Record>
     std::optional<Record> Erase(OrderedMap<std::string, Record>& table, const std::string& entityId);
 
+    void NoteChange(const std::string& entityId);
+    void ForgetRemovedMannequins();
+
     WorldContext& _context;
+    std::vector<std::string> _changedIds;
     /// Of all records in the three tables.
     size_t _size = 0;
 };

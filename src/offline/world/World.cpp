@@ -7,7 +7,14 @@
 #include "offline/player/Player.h"
 #include "offline/world/TerrainLoader.h"
 
+#include <chrono>
+
 namespace Tarvish::Offline {
+namespace {
+
+constexpr std::chrono::milliseconds VisitorsTimePerFrame{4};
+
+} // namespace
 
 World::World(WorldContext& context, ClusterMode mode)
     : _context(context), _mode(mode),
@@ -60,17 +67,33 @@ void World::BroadCast(Messages::RecordView record) {
 }
 
 void World::Process() {
-    // What visitors do is passed on to the host, so they wait while it lags rather than flood it off its own island.
-    const auto isLaggingHost = [](const auto& player) { return player->IsLocalPlayer() && player->IsCongested(); };
-    for (const auto& player : _players) {
-        if (player->IsLocalPlayer() || std::ranges::none_of(_players, isLaggingHost)) player->Process();
-    }
+    const auto found = std::ranges::find_if(_players, &Player::IsLocalPlayer);
+    Player* host = found != _players.end() ? found->get() : nullptr;
+    if (host) host->Process();
+    ProcessVisitors(host);
     RemoveClosedPlayers();
     for (const auto& player : _players) player->Flush();
 }
 
+// Each frame goes on where the last one stopped, so that costly requests hold up neither the host nor one another.
+void World::ProcessVisitors(const Player* host) {
+    const auto deadline = std::chrono::steady_clock::now() + VisitorsTimePerFrame;
+    for (size_t left = _players.size(); left > 0; --left) {
+        // What visitors do is passed on to the host, so they wait while it lags rather than flood it off its own island.
+        if (host && host->IsCongested()) return;
+        Player& player = *_players[_turn++ % _players.size()];
+        if (&player == host) continue;
+        player.Process();
+        if (std::chrono::steady_clock::now() > deadline) return;
+    }
+}
+
 void World::Stop() {
-    for (const auto& player : _players) player->Stop();
+    for (const auto& player : _players) {
+        // What the host did just before leaving belongs in the last save.
+        if (player->IsLocalPlayer()) player->ProcessBacklog();
+        player->Stop();
+    }
     RemoveClosedPlayers();
 }
 

@@ -50,7 +50,7 @@ public:
 
     /// Handles one request of each player and sends what that gave.
     void Process();
-    /// Disconnects everybody.
+    /// Handles the host's last requests and disconnects everybody.
     void Stop();
 
     /// False when the island has no room for it.
@@ -72,6 +72,7 @@ public:
 
 private:
     void AssignLandmarks();
+    void ProcessVisitors(const Player* host);
     void RemoveClosedPlayers();
     void AnnounceGrazedPets();
 
@@ -84,6 +85,7 @@ private:
     MarketManager _market;
     std::string _weather;
     std::vector<std::unique_ptr<Player>> _players;
+    size_t _turn = 0;
 };
 
 } // namespace Tarvish::Offline

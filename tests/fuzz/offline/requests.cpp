@@ -1,55 +1,83 @@
-// A player's requests. The input is a run of them, each a type code of four bytes, a length of two and the packed
-// record. Whatever they did, the host must still be on the island and the slot must load again.
-#include "engine/io/Files.h"
+// The players' requests. The input is a run of them, each a byte that picks the request and its sender, and then its
+// fields. Whatever they did, the host must still be on the island and the slot must read back as it was written.
+#include "core/json/Json.h"
 #include "fuzz/Fuzzer.h"
-#include "net/wire/MessagePacking.h"
+#include "net/messages/Market.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/world/Cheats.h"
 #include "support/LocalIsland.h"
+#include "support/RecordDrawer.h"
 
 namespace Tarvish::Testing {
 namespace {
 
 using namespace Offline;
 
-/// Gives the requests things to name: the structures "s0" to "s5" and the items "i0" to "i4".
-void Furnish(LocalIsland& island, IslandClient& host) {
+// clang-format off
+constexpr std::string_view Requests[] = {
+    "ArtifactDisplay", "BuyProduct", "ChangeMannequinDisplay", "ChargeEffect", "Cheat", "CloseGate", "DestructArtifact",
+    "DisappearEntityOnTile", "Display", "DumpItems", "Equip", "ExtendFloor", "GetAddOns", "GetArtifactBlueprints",
+    "GetAvailableEmotions", "GetEstateLicenses", "GetFavoriteProducts", "GetGrazedPets", "GetMusics", "GetQuests",
+    "GetRecipes", "Move", "OpenGate", "PlaceAddOns", "PlantSeed", "PlayMusic", "RemoveMusicFromSlot", "RestOn",
+    "SaveMusicToSlot", "SayInExclusiveChannel", "Scribble", "SearchProducts", "SetChunk", "SetStorageItem", "StopMusic",
+    "TakeOutItem", "Touch", "TurnOffMusic", "TurnOnMusic", "Wash"};
+
+const std::vector<std::string> Words = {
+    "", "s0", "s1", "s2", "s3", "s4", "s5", "i0", "i1", "i2", "i3", "i4", "i5",
+    "equip", "head", "body", "door", "add_on", "add_on_model_key", "instrument", "timbre", "male_model", "female_model",
+    "m", "it", "prop", "immortal", "it_color", "natural", "weather", "pet_grazing", "remove_grazing",
+    "hat_straw", "seed_corn", "1", "60", "-1", "2147483647", "6001", "6011", "6052", "10001",
+    "position:120,130", "size:3,2", "rotation:1", "stories:2", "floor:1", "wall:wood", "roof:leaf"};
+// clang-format on
+
+/// Keeps a run short.
+constexpr int MostRequests = 24;
+
+struct Slot {
+    WorldContext World;
+    PlayerContext Player;
+};
+
+/// A flat island with the structures "s0" to "s5", and a character with the items "i0" to "i4". Neither has a file.
+Slot Furnish() {
+    LocalIsland island;
+    auto host = island.EnterAsHost();
+    Slot slot{{.TerrainId = "flat", .Garden = NaturalInfo::ToBytes(std::vector{NaturalInfo{{5, 5}, 10001}})},
+              island.Host()};
     for (const auto* what : {"6001 size:2,2 wall:wood", "6011", "6020", "6041", "6043", "6052"})
         host.Command(std::string("prop ") + what);
-    auto& structures = island.Island().Artifacts;
-    for (auto [id, structure] : std::exchange(structures, {})) {
-        structure.EntityId = structure.Display.EntityId = "s" + std::to_string(structures.size());
-        structures[structure.EntityId] = structure;
+    for (auto [id, structure] : island.Island().Artifacts) {
+        structure.EntityId = structure.Display.EntityId = "s" + std::to_string(slot.World.Artifacts.size());
+        slot.World.Artifacts[structure.EntityId] = structure;
     }
 
-    auto& bag = island.Host().InventoryItems;
+    slot.Player.Path.clear();
+    auto& bag = slot.Player.InventoryItems;
     bag.clear();
     for (const auto* prototype : {"door_02_plank", "seed_corn", "hat_straw", "instrument_guitar", "reins_mossback"}) {
         bag.push_back(Cheats::MakeItem(prototype, 1).value());
         bag.back().Id = "i" + std::to_string(bag.size() - 1);
     }
+    return slot;
 }
 
-void AskAll(IslandClient& host, std::span<const uint8_t> input) {
-    struct [[gnu::packed]] {
-        uint32_t TypeCode;
-        uint16_t Size;
-    } head;
-    while (input.size() >= sizeof head) {
-        std::memcpy(&head, input.data(), sizeof head);
-        const auto packed = input.subspan(sizeof head, std::min<size_t>(head.Size, input.size() - sizeof head));
-        input = input.subspan(sizeof head + packed.size());
+/// A visitor brings the same items, and as "i5" one of its own invention, which may end up in the host's save.
+IslandClient LetVisitorIn(LocalIsland& island, RecordDrawer& drawer) {
+    PlayerContext visitor = island.Host();
+    visitor.PlayerInfo->PlayerEntityId = "visitor";
+    visitor.InventoryItems.push_back(*drawer.Draw(Messages::Item::CompiledType()).As<Messages::Item>());
+    visitor.InventoryItems.back().Id = "i5";
 
-        const auto* type = Messages::FindRecord(head.TypeCode);
-        if (!type || type->RecordName == "Auth" || type->RecordName == "Ready") continue;
-        try {
-            const auto request = type->Create();
-            Network::Unpacker unpacker(packed);
-            Network::MessagePacking::Unpack(unpacker, *type, request.get());
-            host.Ask({*type, request.get()});
-        } catch (const Network::WireError&) {
-        }
-    }
+    IslandClient client(island);
+    client.LogIn(island.OpenSession(&visitor, "192.168.0.7"));
+    return client;
+}
+
+template <class Record>
+void CheckReadsBack(const Record& record) {
+    const auto saved = Json::Write(record);
+    const auto loaded = Json::Read<Record>(saved);
+    if (!loaded || Json::Write(*loaded) != saved) throw std::logic_error("A save does not read back: " + saved);
 }
 
 } // namespace
@@ -57,15 +85,26 @@ void AskAll(IslandClient& host, std::span<const uint8_t> input) {
 const std::string_view FuzzerName = "requests";
 
 void Fuzz(std::span<const uint8_t> input) {
-    std::filesystem::remove_all(Files::DataFolder() / "offline");
-    {
-        LocalIsland island;
-        auto host = island.EnterAsHost();
-        Furnish(island, host);
-        AskAll(host, input);
-        if (!host.IsConnected()) throw std::logic_error("The host was dropped");
+    static const Slot furnished = Furnish();
+    LocalIsland island(
+        Context{std::make_shared<WorldContext>(furnished.World), std::make_shared<PlayerContext>(furnished.Player)});
+    auto host = island.EnterAsHost();
+    std::optional<IslandClient> visitor;
+
+    RecordDrawer drawer(input, Words);
+    for (int asked = 0; asked < MostRequests && !drawer.IsSpent(); ++asked) {
+        const uint8_t choice = drawer.DrawByte();
+        const bool isVisitors = choice >= 4 * std::size(Requests);
+        if (isVisitors && !visitor) visitor.emplace(LetVisitorIn(island, drawer));
+        const auto request = drawer.Draw(*Messages::FindRecord(Requests[choice % std::size(Requests)]));
+        for (const auto& page : (isVisitors ? *visitor : host).Ask(request.View()).All<Messages::Products>()) {
+            if (!page._Products.empty()) drawer.Words.push_back(page._Products[0].Id);
+        }
     }
-    if (Server(Server::CreativeKey, {}).Contexts().size() != 1) throw std::logic_error("The slot cannot be read");
+    host.Take();
+    if (!host.IsConnected()) throw std::logic_error("The host was dropped");
+    CheckReadsBack(island.Island());
+    CheckReadsBack(island.Host());
 }
 
 } // namespace Tarvish::Testing

@@ -67,6 +67,15 @@ struct TcpSocket::Impl {
         Socket.non_blocking(true);
     }
 
+    /// Has the system end the connection after half a minute without a sign of the peer, which sends none when its
+    /// cable is pulled or its device sleeps.
+    void WatchPeer() {
+        constexpr std::pair<int, int> Options[] = {{TCP_KEEPIDLE, 15}, {TCP_KEEPINTVL, 5}, {TCP_USER_TIMEOUT, 30'000}};
+        Socket.set_option(tcp::socket::keep_alive(true));
+        for (const auto& [option, value] : Options)
+            setsockopt(Socket.native_handle(), IPPROTO_TCP, option, &value, sizeof value);
+    }
+
     size_t Judge(size_t transferred, const std::error_code& error) {
         if (error && !WouldBlock(error)) Current = State::Closed;
         return transferred;
@@ -151,6 +160,7 @@ std::optional<TcpSocket> TcpListener::Accept() {
 
     try {
         accepted->Configure();
+        if (!remote.address().is_loopback()) accepted->WatchPeer();
     } catch (const std::system_error&) {
         return std::nullopt; // the peer has gone again
     }
