@@ -1,7 +1,9 @@
 // The slots on disk, and what becomes of them when files, disks or ports fail.
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/io/Files.h"
+#include "net/messages/Building.h"
 #include "net/messages/Developer.h"
 #include "offline/saves/PlayerContext.h"
 #include "support/LocalIsland.h"
@@ -129,6 +131,28 @@ TEST(Saves, AFullDiskLeavesTheLastSaveUntilThereIsRoomAgain) {
     Time::Advance(GameServer::SaveRetryDelay + 1);
     island.AwaitSaves();
     EXPECT_THAT(Creative().Contexts().at(0).World->Artifacts, SizeIs(2));
+}
+
+// Its main use is under ThreadSanitizer: the save thread runs beside frames that change all that it writes.
+TEST(Saves, PlayGoesOnWhileTheyAreWritten) {
+    constexpr int Rounds = 40;
+    {
+        Testing::LocalIsland island;
+        auto host = island.EnterAsHost();
+        auto visitor = island.EnterAsVisitor();
+        for (int round = 0; round < Rounds; ++round) {
+            host.Send(Messages::Cheat{"it hat_straw 1"});
+            visitor.Command(Concat("natural ", round, " 1 10001"));
+            visitor.Command("prop 6001 size:2,2 wall:wood");
+            if (round % 2 == 1) host.Ask(Messages::DestructArtifact{island.Island().Artifacts.front().first});
+            Testing::RunFrames();
+        }
+    }
+    const Context slot = Creative().Contexts().at(0);
+    EXPECT_THAT(slot.World->Artifacts, SizeIs(Rounds / 2));
+    EXPECT_THAT(slot.World->ArtifactAddOns, SizeIs(Rounds / 2));
+    EXPECT_THAT(slot.World->AddedNatural, SizeIs(Rounds));
+    EXPECT_THAT(slot.Player->InventoryItems, SizeIs(1 + Rounds));
 }
 
 TEST(Saves, WhatTheHostSentJustBeforeQuittingIsKept) {
