@@ -63,8 +63,7 @@ void HostGuests(benchmark::State& state) {
         island.Process();
         spent += std::chrono::steady_clock::now() - start;
         ++frames;
-        for (auto& player : players)
-            seen += std::ranges::count_if(player.Read(), &Network::Packet::Is<Messages::Move>);
+        for (auto& player : players) seen += std::ranges::count_if(player.Read(), &Network::Packet::Is<Messages::Move>);
     }
     if (seen != sent * players.size()) return state.SkipWithError("A guest has fallen behind");
     state.counters["host_32_guests_ms"] = spent.count() / frames;

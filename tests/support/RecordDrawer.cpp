@@ -4,7 +4,6 @@
 #include "net/messages/Items.h"
 #include "net/messages/Movement.h"
 
-
 namespace Tarvish::Testing {
 namespace {
 

@@ -146,8 +146,9 @@ bool GameServer::IsSaving() const {
 
 // The main thread pays only for bringing the copies up to date. Another turns them into JSON and waits for the disk.
 void GameServer::BeginSave() {
-    const bool savesWorld = std::exchange(_worldChanged, false) && !_slot.World->Persistent;
-    const bool savesHost = std::exchange(_hostChanged, false);
+    const bool savesWorld =
+        std::exchange(_worldChanged, false) && !_slot.World->Persistent && !_slot.World->Path.empty();
+    const bool savesHost = std::exchange(_hostChanged, false) && !_slot.Player->Path.empty();
     if (!savesWorld && !savesHost) return;
 
     if (savesHost) _hostCopy = *_slot.Player;

@@ -110,7 +110,8 @@ std::optional<Record> ArtifactManager::Erase(OrderedMap<std::string, Record>& ta
 
 void ArtifactManager::NoteChange(const std::string& entityId) {
     // A recorded world is never saved, so nobody would take them.
-    if (!_context.Persistent && (_changedIds.empty() || _changedIds.back() != entityId)) _changedIds.push_back(entityId);
+    if (!_context.Persistent && (_changedIds.empty() || _changedIds.back() != entityId))
+        _changedIds.push_back(entityId);
 }
 
 // Their entries outlive them and no player can remove those, so they must not use up the island's room for good.

@@ -79,7 +79,8 @@ void World::Process() {
 void World::ProcessVisitors(const Player* host) {
     const auto deadline = std::chrono::steady_clock::now() + VisitorsTimePerFrame;
     for (size_t left = _players.size(); left > 0; --left) {
-        // What visitors do is passed on to the host, so they wait while it lags rather than flood it off its own island.
+        // What visitors do is passed on to the host, so they wait while it lags rather than flood it off its own
+        // island.
         if (host && host->IsCongested()) return;
         Player& player = *_players[_turn++ % _players.size()];
         if (&player == host) continue;
