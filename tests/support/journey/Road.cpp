@@ -68,6 +68,7 @@ void Walk(Player& player, double seconds) {
 
 void QuitFromMenu(Player& player) {
     player.Step("quitting");
+    // TODO(main menu): on the PC interface go by MenuButton and ExitGame instead of the back key
     player.Press(KeyCode::Escape);
     player.Wait(0.3);
     player.Look("quit");

@@ -5,9 +5,9 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "offline/server/Server.h"
-#include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
+#include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -77,7 +77,8 @@ void TryKnockLoaclNetwork::ShowConnectIpInput() {
         Preferences::SetString(LastAddressKey, ip);
         ConfirmConnectTo(ip);
     };
-    UIManager::Popup()->Tooltip<TextInputPopup>()->Show({Forever(), onSubmit}, _("접속할 섬의 ip를 입력하세요."), Preferences::GetString(LastAddressKey));
+    UIManager::Popup()->Tooltip<TextInputPopup>()->Show({Forever(), onSubmit}, _("접속할 섬의 ip를 입력하세요."),
+                                                        Preferences::GetString(LastAddressKey));
 }
 
 void TryKnockLoaclNetwork::ConfirmConnectTo(const std::string& ip) {

@@ -1,4 +1,5 @@
 #include "app/Preferences.h"
+#include "engine/scene/Scene.h"
 #include "support/GameScreens.h"
 #include "support/GameSession.h"
 #include "support/Interface.h"
@@ -6,10 +7,10 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/popups/lists/GenericSelector.h"
+#include "ui/framework/popups/lists/GenericSelectorItem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/finder/TryKnockLoaclNetwork.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
 
@@ -34,13 +35,19 @@ protected:
         return *Ref(Ref(Scene::Find<Popup>())->GetNode()->FindDescendant(name));
     }
 
+    static Node& Row(int index) {
+        auto rows = PartOf<GenericSelector>("View").GetAllInChildren<GenericSelectorItem>();
+        std::ranges::sort(rows, {}, [](const auto* row) { return -row->GetNode()->Position().y; });
+        return *rows.at(index)->GetNode();
+    }
+
     UdpSocket Host{{"127.0.0.2", 0}};
     std::optional<UdpSocket::Datagram> Knock;
 };
 
 TEST_F(IslandFinderTest, ListsAHostWithoutItsMarkupAndAsksBeforeLeaving) {
     Host.SendTo(Knock->Sender, "[size=200]<alert>Big");
-    Node& row = PartOf<GenericSelector>("Row_1");
+    Node& row = Row(1);
     EXPECT_THAT(row.GetInChildren<UILabel>()->GetText(), HasSubstr("\uFF3Bsize=200]\uFF1Calert>Big"));
 
     Click(row);
@@ -51,7 +58,7 @@ TEST_F(IslandFinderTest, ListsAHostWithoutItsMarkupAndAsksBeforeLeaving) {
 }
 
 TEST_F(IslandFinderTest, RemembersAnAddressThatWasTyped) {
-    Click(PartOf<GenericSelector>("Row_0"));
+    Click(Row(0));
     Click(PartOf<GenericSelector>("Confirm"));
     Node& confirm = PartOf<TextInputPopup>("Confirm");
     Type("10.0.0.7");
