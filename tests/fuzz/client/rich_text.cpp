@@ -56,7 +56,8 @@ void Fuzz(std::span<const uint8_t> input) {
         RunFrames();
         CheckGeometry(node);
     }
-    node.DestroyNow();
+    // With its interface root, which must not outlive the events that it listens to.
+    node.Root()->DestroyNow();
 }
 
 } // namespace Tarvish::Testing
