@@ -7,8 +7,12 @@
 #include "core/text/LocalizeSystem.h"
 #include "data/util/Loader.h"
 
+#include <algorithm>
+
 namespace Tarvish::LocaleChange {
 namespace {
+
+constexpr const char* FallbackLocale = "en_US";
 
 /// Chosen while the question about the text locale was open, whose answer then goes for both.
 std::string pendingVoiceLocale;
@@ -16,7 +20,10 @@ std::string pendingVoiceLocale;
 std::string SetLocale(const std::string& locale) {
     // The tables' texts are translated as they are read.
     Yaml::Util::Loader::Cached = false;
-    return LocalizeSystem::SetLocale(locale);
+    // A language without a catalogue, such as the device's may be, would show the Korean source texts.
+    const std::string wanted = LocalizeSystem::NormalizeLocale(locale);
+    const bool isTranslated = std::ranges::count(LocalizeSystem::TranslatedLocales(), wanted) > 0;
+    return LocalizeSystem::SetLocale(isTranslated ? wanted : FallbackLocale);
 }
 
 void KeepVoiceLocale(const std::string& locale) {

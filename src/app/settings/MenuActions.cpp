@@ -92,9 +92,9 @@ const std::map<std::string_view, void (*)()> Actions = {
     {"coupon", AskForCoupon},
     {"change_account", ConnectSnsAccount},
     {"leave", DeleteAccount},
-    // TODO(credits): "credit" opens the CreditGroup screen.
-    // TODO(engagement): "engagement" shows the EngagementConfigPopup.
-    // TODO(shop): "balance_info" shows the PaidCurrencyInfoPopup in its DefaultSetting.
+    // TODO(credits): "credit" opens the CreditGroup screen; drop its "HideOnRelease" in both menus.
+    // TODO(engagement): "engagement" shows the EngagementConfigPopup; likewise.
+    // TODO(shop): "balance_info" shows the PaidCurrencyInfoPopup in its DefaultSetting; likewise.
 };
 
 } // namespace

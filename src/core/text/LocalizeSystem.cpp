@@ -32,6 +32,7 @@ constexpr LocaleItem Locales[] = {
     {"fr", "fr_FR", "Français", true, true},         {"zh_Hant", "zh_TW", "中文(繁體)", false, false},
 };
 constexpr std::span<const LocaleItem> VoiceLocales(Locales, 2);
+constexpr std::string_view SourceLocale = "ko_KR";
 
 /// Device languages that the servers know by the code that the device gives.
 constexpr std::string_view SystemLanguages[] = {
@@ -86,6 +87,10 @@ std::string_view DeviceLocale() {
     return {};
 }
 
+std::string CatalogPath(const std::string& locale) {
+    return "offline/i18n/" + locale + ".mo";
+}
+
 const std::string* FindKeyText(std::string_view key) {
     const auto& texts = Current().KeyTexts;
     return texts && key.starts_with('#') ? Collections::TryGet(*texts, std::string(key)) : nullptr;
@@ -100,6 +105,14 @@ const std::vector<std::string>& AvailableLocales() {
 
 const std::vector<std::string>& AvailableVoiceLocales() {
     static const std::vector<std::string> codes = CodesOf(VoiceLocales);
+    return codes;
+}
+
+std::vector<std::string> TranslatedLocales() {
+    std::vector<std::string> codes = AvailableLocales();
+    std::erase_if(codes, [](const std::string& code) {
+        return code != SourceLocale && !Content::Exists(CatalogPath(code));
+    });
     return codes;
 }
 
@@ -161,7 +174,7 @@ std::string SetLocale(std::string_view locale) {
     Current().Locale = code;
     Current().LocaleLanguage = GetLocaleLanguage(code);
 
-    const auto shipped = Content::Read("offline/i18n/" + code + ".mo");
+    const auto shipped = Content::Read(CatalogPath(code));
     if (!shipped || !L10N::T::InstallCatalog(*shipped, code)) L10N::T::InstallCatalog(code);
     Host::Current().OnLocaleChanged(code);
     return code;

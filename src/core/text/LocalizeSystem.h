@@ -9,6 +9,8 @@ namespace Tarvish::LocalizeSystem {
 
 const std::vector<std::string>& AvailableLocales();
 const std::vector<std::string>& AvailableVoiceLocales();
+/// The available locales that this build has the texts of: Korean, and those that ship with a catalogue.
+std::vector<std::string> TranslatedLocales();
 
 // Empty until a locale has been set.
 const std::string& Locale();

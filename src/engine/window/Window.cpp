@@ -14,6 +14,11 @@ namespace Tarvish {
 namespace {
 
 constexpr Screen::Resolution MinimumSize{320, 240};
+/// The desktop that an offscreen window pretends to be on.
+constexpr Screen::Resolution OffscreenDesktop{1920, 1080};
+/// A window can have any size, while many displays list only their own.
+constexpr Screen::Resolution CommonSizes[] = {{1024, 768}, {1280, 800},  {1366, 768},
+                                              {1600, 900}, {1920, 1080}, {2560, 1440}};
 
 Window* current = nullptr;
 
@@ -113,7 +118,11 @@ void Window::RefreshSize() {
 
 void Window::SetSize(int width, int height, bool fullScreen) {
     if (!_offscreen) SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!IsFullScreen()) SDL_SetWindowSize(_window, width, height);
+    _pretendsFullScreen = _offscreen && fullScreen;
+    if (_pretendsFullScreen)
+        SDL_SetWindowSize(_window, OffscreenDesktop.Width, OffscreenDesktop.Height);
+    else if (!IsFullScreen())
+        SDL_SetWindowSize(_window, width, height);
     RefreshSize();
 }
 
@@ -149,7 +158,7 @@ void Window::SetCursorVisible(bool visible) {
 }
 
 bool Window::IsFullScreen() const {
-    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return _pretendsFullScreen || (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 float Window::Dpi() const {
@@ -159,14 +168,19 @@ float Window::Dpi() const {
 }
 
 Screen::Resolution Window::DesktopResolution() const {
+    if (_offscreen) return OffscreenDesktop;
     SDL_DisplayMode mode{};
-    if (_offscreen || SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) != 0)
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) != 0)
         return Screen::DefaultResolution;
     return {mode.w, mode.h};
 }
 
 std::vector<Screen::Resolution> Window::Resolutions() const {
-    std::set sizes{DesktopResolution()};
+    const Screen::Resolution desktop = DesktopResolution();
+    std::set sizes{desktop};
+    for (const Screen::Resolution& size : CommonSizes) {
+        if (size.Width <= desktop.Width && size.Height <= desktop.Height) sizes.insert(size);
+    }
     const int display = SDL_GetWindowDisplayIndex(_window);
     for (int i = 0; !_offscreen && i < SDL_GetNumDisplayModes(display); ++i) {
         if (SDL_DisplayMode mode; SDL_GetDisplayMode(display, i, &mode) == 0) sizes.insert({mode.w, mode.h});

@@ -73,6 +73,7 @@ private:
     SDL_Cursor* _cursor = nullptr;
     Screen::Resolution _size;
     bool _offscreen = false;
+    bool _pretendsFullScreen = false;
 };
 
 } // namespace Tarvish

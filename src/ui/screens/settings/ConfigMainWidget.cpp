@@ -4,6 +4,9 @@
 #include "app/settings/ConfigInstance.h"
 #include "core/text/LocalizeSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/settings/SettingItem.h"
 #include "ui/screens/settings/SettingTexts.h"
@@ -55,7 +58,7 @@ void ConfigMainWidget::OnAwake() {
 
 void ConfigMainWidget::SetConfigLayout(const std::string& category) {
     _currentCategory = category;
-    // TODO(popups): detach the loading ring from _widget
+    if (const PopupGroup* popups = UIManager::Popup()) popups->LoadingRing()->DetachFromWidget(_widget->GetNode());
     if (!ConfigInstance::Settings().contains(category)) return;
     ClearAllObjects();
     SetCategoryWidgets();
