@@ -8,6 +8,7 @@ import catalogs
 
 INPUTS = ["content/translations/*/*.po"]
 
+SOURCE_LOCALE = "ko_KR"
 LOCALES = ["en_US", "es_MX", "pt_BR", "id_ID", "ru_RU", "th_TH", "de_DE", "fr_FR", "zh_TW"]
 
 
@@ -21,3 +22,5 @@ def bake(out: Path):
         for msgid, text in (fallback | catalogs.merged(locale)).items():
             catalog.append(polib.MOEntry(msgid=msgid, msgstr=text))
         catalog.save(str(folder / f"{locale}.mo"))
+    translated = [SOURCE_LOCALE] + [locale for locale in LOCALES if catalogs.merged(locale)]
+    (folder / "translated.txt").write_text("\n".join(translated) + "\n")

@@ -82,7 +82,7 @@ void ExpectOnScreen(Player& player, std::string_view widget) {
 constexpr Screen::Resolution OddSizes[] = {{1023, 767}, {640, 900}, {1900, 500}, {320, 240}, {801, 801}, {1280, 720}};
 
 /// Goes through the odd sizes, one every few frames, for as long as it lives.
-class RestlessWindow : Owner {
+class RestlessWindow : public Owner {
 public:
     RestlessWindow() {
         Frame::On(Frame::Phase::Present).Add(this, [this] {

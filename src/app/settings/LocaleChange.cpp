@@ -7,12 +7,8 @@
 #include "core/text/LocalizeSystem.h"
 #include "data/util/Loader.h"
 
-#include <algorithm>
-
 namespace Tarvish::LocaleChange {
 namespace {
-
-constexpr const char* FallbackLocale = "en_US";
 
 /// Chosen while the question about the text locale was open, whose answer then goes for both.
 std::string pendingVoiceLocale;
@@ -20,10 +16,7 @@ std::string pendingVoiceLocale;
 std::string SetLocale(const std::string& locale) {
     // The tables' texts are translated as they are read.
     Yaml::Util::Loader::Cached = false;
-    // A language without a catalogue, such as the device's may be, would show the Korean source texts.
-    const std::string wanted = LocalizeSystem::NormalizeLocale(locale);
-    const bool isTranslated = std::ranges::count(LocalizeSystem::TranslatedLocales(), wanted) > 0;
-    return LocalizeSystem::SetLocale(isTranslated ? wanted : FallbackLocale);
+    return LocalizeSystem::SetLocale(locale);
 }
 
 void KeepVoiceLocale(const std::string& locale) {

@@ -32,7 +32,6 @@ constexpr LocaleItem Locales[] = {
     {"fr", "fr_FR", "Français", true, true},         {"zh_Hant", "zh_TW", "中文(繁體)", false, false},
 };
 constexpr std::span<const LocaleItem> VoiceLocales(Locales, 2);
-constexpr std::string_view SourceLocale = "ko_KR";
 
 /// Device languages that the servers know by the code that the device gives.
 constexpr std::string_view SystemLanguages[] = {
@@ -87,10 +86,6 @@ std::string_view DeviceLocale() {
     return {};
 }
 
-std::string CatalogPath(const std::string& locale) {
-    return "offline/i18n/" + locale + ".mo";
-}
-
 const std::string* FindKeyText(std::string_view key) {
     const auto& texts = Current().KeyTexts;
     return texts && key.starts_with('#') ? Collections::TryGet(*texts, std::string(key)) : nullptr;
@@ -109,10 +104,9 @@ const std::vector<std::string>& AvailableVoiceLocales() {
 }
 
 std::vector<std::string> TranslatedLocales() {
+    const std::string listed = Content::Read("offline/i18n/translated.txt").value_or("");
     std::vector<std::string> codes = AvailableLocales();
-    std::erase_if(codes, [](const std::string& code) {
-        return code != SourceLocale && !Content::Exists(CatalogPath(code));
-    });
+    std::erase_if(codes, [&](const std::string& code) { return listed.find(code) == std::string::npos; });
     return codes;
 }
 
@@ -174,7 +168,7 @@ std::string SetLocale(std::string_view locale) {
     Current().Locale = code;
     Current().LocaleLanguage = GetLocaleLanguage(code);
 
-    const auto shipped = Content::Read(CatalogPath(code));
+    const auto shipped = Content::Read("offline/i18n/" + code + ".mo");
     if (!shipped || !L10N::T::InstallCatalog(*shipped, code)) L10N::T::InstallCatalog(code);
     Host::Current().OnLocaleChanged(code);
     return code;

@@ -9,7 +9,7 @@ namespace Tarvish::LocalizeSystem {
 
 const std::vector<std::string>& AvailableLocales();
 const std::vector<std::string>& AvailableVoiceLocales();
-/// The available locales that this build has the texts of: Korean, and those that ship with a catalogue.
+/// The available locales that have texts of their own. The others show the English ones.
 std::vector<std::string> TranslatedLocales();
 
 // Empty until a locale has been set.

@@ -170,8 +170,7 @@ float Window::Dpi() const {
 Screen::Resolution Window::DesktopResolution() const {
     if (_offscreen) return OffscreenDesktop;
     SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) != 0)
-        return Screen::DefaultResolution;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) != 0) return Screen::DefaultResolution;
     return {mode.w, mode.h};
 }
 

@@ -8,7 +8,6 @@
 #include "ui/screens/settings/ConfigMainWidget.h"
 #include "ui/screens/settings/SettingItem.h"
 #include "ui/screens/settings/controls/DropdownWidget.h"
-#include "ui/toolkit/scrolling/UIScrollView.h"
 
 namespace Tarvish::Gallery {
 
@@ -33,15 +32,14 @@ void ShowSizes(Node& screen) {
         row->ContentsAs<DropdownWidget>()->Open(true);
 }
 
-void ShowEnd(Node& screen) {
-    ShowPage(screen, "screen").GetNode()->GetInChildren<UIScrollView>()->SetDragAmount(0, 1, false);
-}
-
 const bool registered =
-    AddSample(Screen, [](Node& screen) { ShowPage(screen, "default"); }, "general") &&
-    AddSample(Screen, ShowSizes, "display") && AddSample(Screen, ShowEnd, "display-end") &&
-    AddSample(Screen, [](Node& screen) { ShowPage(screen, "chat", ClusterMode::Online); }, "chat") &&
-    AddSample(Screen, [](Node& screen) { ShowPage(screen, "account", ClusterMode::Online); }, "account") &&
+    AddSample(
+        Screen, [](Node& screen) { ShowPage(screen, "default"); }, "general") &&
+    AddSample(Screen, ShowSizes, "display") &&
+    AddSample(
+        Screen, [](Node& screen) { ShowPage(screen, "chat", ClusterMode::Online); }, "chat") &&
+    AddSample(
+        Screen, [](Node& screen) { ShowPage(screen, "account", ClusterMode::Online); }, "account") &&
     AddSample("ui/screens/dialogue/choice", [](Node& choice) { choice.Get<ChoiceButton>()->Set("확인", 0); });
 
 } // namespace

@@ -136,9 +136,12 @@ Row ConfigMainWidget::AddToggle(const Entry<Setting>& entry, std::vector<std::st
 
 Row ConfigMainWidget::AddLocale(const Entry<Setting>& entry) {
     const bool isText = entry->Key == TextLocaleKey;
-    const Row item =
-        AddToggle(entry, isText ? LocalizeSystem::TranslatedLocales() : LocalizeSystem::AvailableVoiceLocales());
-    if (item) item->Value = isText ? LocalizeSystem::Locale() : LocalizeSystem::VoiceLocale();
+    const std::string& active = isText ? LocalizeSystem::Locale() : LocalizeSystem::VoiceLocale();
+    std::vector locales = isText ? LocalizeSystem::TranslatedLocales() : LocalizeSystem::AvailableVoiceLocales();
+    // The device's language may be active without having been translated.
+    if (std::ranges::count(locales, active) == 0) locales.push_back(active);
+    const Row item = AddToggle(entry, std::move(locales));
+    item->Value = active;
     return item;
 }
 

@@ -3,7 +3,6 @@
 #include "app/settings/ConfigInstance.h"
 #include "core/QUtility.h"
 #include "core/text/Strings.h"
-#include "engine/base/Strings.h"
 #include "ui/framework/controls/selectables/SelectableStateSync.h"
 #include "ui/screens/settings/SettingItem.h"
 #include "ui/screens/settings/controls/DropdownResolutionWidget.h"
@@ -94,7 +93,7 @@ std::string ConfigMainWidget_PC::GetLocalizedText(std::string_view key) const {
     const std::size_t icon = text.find("[icon=");
     if (icon == std::string::npos) return text;
     const std::size_t end = text.find(']', icon);
-    return std::string(Trim(std::string_view(text).substr(end == std::string::npos ? 0 : end + 1)));
+    return std::string(Strings::Trim(std::string_view(text).substr(end == std::string::npos ? 0 : end + 1)));
 }
 
 void ConfigMainWidget_PC::OnSettingChanged(const std::string& key) {

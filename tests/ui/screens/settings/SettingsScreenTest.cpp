@@ -28,7 +28,7 @@ using testing::ElementsAre;
 
 struct LinkOpener final : Platform_Android {
     std::vector<std::string> Opened;
-    void ShowWeb(const std::string&, const std::string& url) override { Opened.push_back(url); }
+    void ShowWeb(std::string_view, std::string_view url) override { Opened.emplace_back(url); }
 };
 
 class SettingsScreen : public GameSession {
@@ -43,7 +43,8 @@ protected:
     void Open(const std::string& entries = {}) {
         Debug::SetDebugBuild(false);
         const std::string menu = R"({"default": {)" + entries + "}}";
-        if (!entries.empty()) WriteContent(Platform::Instance().UsePCUI() ? "config_menu_pc.json" : "config_menu.json", menu);
+        if (!entries.empty())
+            WriteContent(Platform::Instance().UsePCUI() ? "config_menu_pc.json" : "config_menu.json", menu);
         ConfigInstance::Initialize();
         for (const std::string& file : Content::List("ui/screens", ".xml")) {
             if (!file.starts_with("ui/screens/settings/")) WriteContent(file, "<Node/>");
@@ -58,7 +59,9 @@ protected:
     SettingItem& Row(std::string_view key) const { return *Body().FindItem(key); }
     Node& Control(std::string_view key) const { return *Row(key).Contents->GetNode(); }
     Node& Part(std::string_view key, std::string_view name) const { return *Ref(Control(key).FindDescendant(name)); }
-    std::string Text(std::string_view key, std::string_view name) const { return Part(key, name).Get<UILabel>()->GetText(); }
+    std::string Text(std::string_view key, std::string_view name) const {
+        return Part(key, name).Get<UILabel>()->GetText();
+    }
     Vector2 Place(std::string_view key) const { return Row(key).GameObj()->LocalPosition(); }
 
     Ref<ConfigGroup> Group;
@@ -71,7 +74,8 @@ TEST_F(SettingsScreen, OffersAPlayerOnlyWhatWorks) {
     GameManager::ClusterMode = ClusterMode::Offline;
     Open();
     EXPECT_THAT(ConfigTabWidget::EnumerateSettings(), ElementsAre("default", "screen"));
-    for (const char* key : {"voice_locale", "midi_volume", "credit", "hide_debug_ui"}) EXPECT_FALSE(Body().FindItem(key));
+    for (const char* key : {"voice_locale", "midi_volume", "credit", "hide_debug_ui"})
+        EXPECT_FALSE(Body().FindItem(key));
     EXPECT_THAT(LocalizeSystem::TranslatedLocales(), ElementsAre("en_US", "ko_KR"));
 
     const auto row = Body().FindItem("locale");
@@ -122,7 +126,8 @@ TEST_F(SettingsScreen, ButtonBoxesAndBannersOpenLinksButButtonsDoNot) {
     Click(*Body().GetNode()->Find("Banner"));
     Click(Control("help"));
     Click(Control("plain"));
-    EXPECT_THAT(dynamic_cast<LinkOpener&>(Platform::Instance()).Opened, ElementsAre("https://a.test", "https://b.test"));
+    EXPECT_THAT(dynamic_cast<LinkOpener&>(Platform::Instance()).Opened,
+                ElementsAre("https://a.test", "https://b.test"));
 }
 
 TEST_F(SettingsScreen, ShortButtonsPairUpAndGridsFollowTheOrientation) {
