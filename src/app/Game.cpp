@@ -16,6 +16,7 @@
 #include "net/Connections.h"
 #include "ui/framework/controls/web/WebBrowserControl.h"
 #include "ui/framework/display/OrientationController.h"
+#include "ui/framework/display/ScreenInfo.h"
 
 namespace Tarvish {
 namespace {
@@ -52,6 +53,7 @@ Game::Game(const LaunchOptions& options) {
 
 Game::~Game() {
     Application::Stop();
+    ScreenInfo::Shutdown();
     Http::Shutdown();
     Connections::Reset();
     // The templates' textures and meshes must go before their context does.

@@ -16,6 +16,10 @@ namespace {
 
 constexpr float VolumeTolerance = 0.03f;
 
+std::string Answer(bool confirms) {
+    return "MessageBox/" + Player::Label(confirms ? "확인" : "취소");
+}
+
 void OpenSettings(Player& player) {
     player.Click("MenuButton");
     player.Click("Config");
@@ -124,7 +128,7 @@ JOURNEY(settings) {
     player.Step("changing the language, after thinking better of it once");
     const std::string before = LocalizeSystem::Locale();
     const std::string after = before == "ko_KR" ? "en_US" : "ko_KR";
-    for (const std::string_view answer : {"MessageBox/Cancel", "MessageBox/Ok"}) {
+    for (const std::string& answer : {Answer(false), Answer(true)}) {
         if (!player.Find("ConfigGroup/Tabs")) OpenSettings(player);
         player.Click("Tabs/default");
         player.WaitFor(Concat("locale/'", LocalizeSystem::GetLocaleName(before), "'"));
@@ -187,12 +191,12 @@ JOURNEY(resizing) {
 
     player.Step("resizing under the question");
     player.Click("ConfigGroup/Close");
-    player.WaitFor("MessageBox/Cancel");
+    player.WaitFor(Answer(false));
     for (const Screen::Resolution size : OddSizes) {
         Resize(player, size);
-        ExpectOnScreen(player, "MessageBox/Cancel");
+        ExpectOnScreen(player, Answer(false));
     }
-    player.Click("MessageBox/Cancel");
+    player.Click(Answer(false));
 
     player.Step("resizing in the middle of a drag and of a walk");
     OpenSettings(player);

@@ -28,6 +28,7 @@ void SetLocks(RotationLock locks) {
 
 void InstallEvent() {
     listener.LapseCallbacks();
+    applied = allowed = Orientation::Landscape;
     GameManager::Started.Add(&listener, [] {
         rotationLock = RotationLock::None;
         SetOrientation(target);

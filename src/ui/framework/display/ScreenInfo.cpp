@@ -52,6 +52,10 @@ void Init() {
     });
 }
 
+void Shutdown() {
+    listener.LapseCallbacks();
+}
+
 void SetScreenMode(bool fullScreen) {
     if (Screen::IsFullScreen() != fullScreen) Apply(LastSize(fullScreen), fullScreen);
 }

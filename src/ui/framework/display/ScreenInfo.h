@@ -12,6 +12,8 @@ inline constexpr const char* FullSaveKey = "LastFullScreenSize";
 
 /// Reads the remembered sizes, and starts to follow the window.
 void Init();
+/// Stops following it.
+void Shutdown();
 
 /// Changes to the other mode, at the size that it had last.
 void SetScreenMode(bool fullScreen);
