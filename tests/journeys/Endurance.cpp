@@ -1,0 +1,145 @@
+// Playing for long, playing at random, and being killed: nothing may fail, grow or get lost.
+#include "app/GameManager.h"
+#include "core/json/Json.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "journeys/Journey.h"
+#include "net/Connections.h"
+#include "net/messages/Developer.h"
+#include "net/messages/Storage.h"
+#include "offline/saves/PlayerContext.h"
+#include "offline/saves/WorldContext.h"
+#include "offline/server/Server.h"
+#include "support/journey/Creator.h"
+#include "support/journey/Fidgeter.h"
+#include "support/journey/Footprint.h"
+#include "support/journey/LocalNetwork.h"
+#include "support/journey/OtherGame.h"
+#include "support/journey/Road.h"
+
+#include <iostream>
+#include <thread>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+/// Plays the rounds, each of which must end in the same state. The first ones fill the caches; from then on the
+/// game may grow by no more than the allowance, however many follow.
+void ExpectNoGrowth(Player& player, int rounds, const Footprint& allowance, const std::function<void()>& playRound) {
+    const int warmingRounds = std::max(2, rounds / 4);
+    Footprint warm;
+    for (int round = 1; round <= rounds; ++round) {
+        playRound();
+        player.Look();
+        const Footprint now = Footprint::Now();
+        std::cout << "after round " << round << ": " << Json::Write(now) << std::endl;
+        if (round <= warmingRounds) warm = now;
+        player.Expect(now.IsWithin(warm, allowance), Concat("no growth from ", Json::Write(warm)));
+    }
+}
+
+void StartAfresh(Player& player) {
+    player.Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder()))
+        std::filesystem::remove_all(entry);
+    player.Restart();
+}
+
+/// The first slot as it lies on the disk. Loading logs an error for a damaged file.
+struct SavedSlot {
+    std::string Key{Offline::Server::CreativeKey};
+    std::optional<Offline::PlayerContext> Character =
+        Offline::PlayerContext::Load(Offline::PlayerContext::MakePath(0, Key));
+    std::optional<Offline::WorldContext> Island = Offline::WorldContext::Load(Offline::WorldContext::MakePath(0, Key));
+};
+
+} // namespace
+
+JOURNEY(soak) {
+    LocalNetwork::Isolate(); // The island finder broadcasts.
+    Random::Seed(Seed());
+    Fidgeter fidgeter(player, Seed());
+    const auto fidget = [&](const char* where, int actions) {
+        player.Step(Concat("fidgeting ", where));
+        fidgeter.Fidget(actions);
+    };
+    // Random play meets new glyphs, pictures and shaders for a long time, which are kept.
+    ExpectNoGrowth(player, Rounds(12), {.GpuObjects = 40, .HeapKiB = 16 * 1024}, [&] {
+        fidget("on an empty title", 30);
+
+        StartAfresh(player);
+        Road::PressStart(player);
+        Creator::AwaitFirstPage(player);
+        fidget("in character creation", 120);
+
+        StartAfresh(player);
+        Road::ReachIsland(player);
+        fidget("on the island", 200);
+
+        player.Restart();
+        fidget("on the title", 60);
+
+        StartAfresh(player);
+        Road::AwaitTitle(player);
+    });
+}
+
+JOURNEY(returns) {
+    ExpectNoGrowth(player, Rounds(50), {.HeapKiB = 1024}, [&] {
+        Road::ReachIsland(player);
+        Road::ReturnToTitle(player);
+    });
+}
+
+/// What `kills` interrupts: both files of the slot are being written nearly all the time.
+JOURNEY(busy) {
+    Road::ReachIsland(player);
+    player.Step("keeping busy");
+    Random::Seed(Seed());
+    for (;;) {
+        const Vector2 tile = Random::InsideUnitCircle() * 100.f + 128.f;
+        Connections::Frontend().Send(Messages::Cheat{Concat("prop 6051 position:", int(tile.x), ",", int(tile.y))});
+        Connections::Frontend().Send(Messages::SetStorageItem{"busy", Bytes(Random::Range(1, 100'000), 1)});
+        player.Hold(Random::Value() < 0.5f ? KeyCode::W : KeyCode::S, 0.1);
+    }
+}
+
+JOURNEY(kills) {
+    Road::ReachIsland(player);
+    const std::string id = GameManager::PlayerId;
+    player.Quit();
+
+    Random::Seed(Seed());
+    size_t structures = 0;
+    Duration startUp{0};
+    for (int round = 1; round <= Rounds(200); ++round) {
+        player.Step(Concat("kill ", round, ", with ", structures, " structures saved"));
+        const auto start = Clock::now();
+        OtherGame game({"busy", "--seed", Concat(Seed() + round)}, Files::DataFolder());
+        // Every fourth kill comes on the way to the island.
+        if (round % 4 == 0) {
+            std::this_thread::sleep_for(startUp * Random::Value());
+        } else {
+            while (!game.HasSaid("keeping busy")) std::this_thread::sleep_for(Duration(0.01));
+            startUp = Clock::now() - start;
+            std::this_thread::sleep_for(Duration(Random::Range(0.1f, 1.0f)));
+        }
+        game.Kill();
+
+        const SavedSlot slot;
+        player.Expect(slot.Character && slot.Island && slot.Character->EntityId() == id, "the slot to load");
+        player.Expect(slot.Island->Artifacts.size() >= structures, "no saved structure to be lost");
+        structures = slot.Island->Artifacts.size();
+    }
+    player.Expect(structures > 0, "the killed games to have saved something");
+
+    player.Restart();
+    Road::ReachIsland(player);
+    player.Expect(GameManager::PlayerId == id, "to be the same character");
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,324 @@
+// Two games on two devices. `visit` starts its host, `welcome`, and the two take their cues from each other.
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "core/json/Json.h"
+#include "core/text/L10N.h"
+#include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/io/Files.h"
+#include "journeys/Journey.h"
+#include "logic/explore/Region.h"
+#include "support/journey/LocalNetwork.h"
+#include "support/journey/OtherGame.h"
+#include "support/journey/Road.h"
+#include "world/terrain/Util.h"
+
+#include <iostream>
+
+namespace Tarvish::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Road::Castaway Host{.Name = "Robin", .Island = 1};
+const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
+
+/// For whatever depends on the other process, or on a dead link being noticed.
+constexpr double LongPatience = 240;
+/// Positions travel rounded.
+constexpr float SamePlace = 5;
+
+Vector2 PlaceOf(const PlayerBehavior& character) {
+    const Vector3 place = Terrain::Util::ClientPositionToWorldPosition(character.CurrentPosition());
+    return {place.x, place.z};
+}
+
+/// A character as one of the two games shows it.
+struct Sighting {
+    std::string Name;
+    std::string Look;
+    std::string Island;
+    Vector2 Place;
+    FIELDS(Name, Look, Island, Place)
+
+    static Sighting Of(const PlayerBehavior& character) {
+        return {character.GetName(), Json::Write(character.Display), GameManager::Region->TemplateId,
+                PlaceOf(character)};
+    }
+    static Sighting OfSelf() { return Of(PlayerController::Player()); }
+
+    bool Matches(const Sighting& other) const {
+        return Name == other.Name && Look == other.Look && Island == other.Island &&
+               glm::distance(Place, other.Place) < SamePlace;
+    }
+};
+
+/// What the two players would call to each other across the room: files in a folder beside the host's data.
+class Cues {
+public:
+    Cues(Player& player, fs::path folder, OtherGame* other = nullptr)
+        : _player(player), _folder(std::move(folder)), _other(other) {}
+
+    /// Tells the other where and how the own character stands.
+    void Give(std::string_view cue) const {
+        _player.Expect(!Files::Write(_folder / cue, Json::Write(Sighting::OfSelf())), "to be able to give a cue");
+    }
+
+    bool IsGiven(std::string_view cue) const {
+        _player.Expect(!_other || !_other->HasEnded(), "the other game to go on");
+        return fs::exists(_folder / cue);
+    }
+
+    Sighting Await(std::string_view cue) const {
+        _player.WaitUntil(Concat("the cue ", cue), [&] { return IsGiven(cue); }, LongPatience);
+        return Json::Parse<Sighting>(Files::Read(_folder / cue).value());
+    }
+
+private:
+    Player& _player;
+    fs::path _folder;
+    OtherGame* _other;
+};
+
+/// Null unless exactly one other player is there.
+const PlayerBehavior* Companion() {
+    if (!PlayerManager::HasInstance()) return nullptr;
+    const auto others = PlayerManager::Instance()->GetPlayers();
+    return others.size() == 1 ? others.front() : nullptr;
+}
+
+void ExpectToSee(Player& player, const Sighting& expected) {
+    player.WaitUntil("one other player", Companion);
+    try {
+        player.WaitUntil("", [&] { return Companion() && Sighting::Of(*Companion()).Matches(expected); });
+    } catch (const std::runtime_error&) {
+        if (Companion()) std::cout << "Seen: " << Json::Write(Sighting::Of(*Companion())) << '\n';
+        player.Expect(false, "to see " + Json::Write(expected));
+    }
+}
+
+void ExpectNotice(Player& player, const std::string& name, bool isPresent, std::string_view picture) {
+    player.WaitUntil(
+        Concat(name, isPresent ? " to come" : " to go"), [&] { return (Companion() != nullptr) == isPresent; },
+        LongPatience);
+    player.WaitFor(Concat("AlarmGroup/'", name, "'"));
+    player.Wait(0.5);
+    player.Look(picture);
+}
+
+/// Waits for a stretch, longer than two movement records, in which the other moves in every frame and never leaps.
+/// A busy machine may spoil some stretches; playback that stutters spoils them all.
+void ExpectSmoothWalk(Player& player) {
+    constexpr double StretchSeconds = 1.2;
+    constexpr float SlowestWalk = 100, FastestWalk = 1000;
+    Vector2 before = PlaceOf(*Companion());
+    double stretch = 0;
+    const auto hasGlided = [&] {
+        player.Expect(Companion(), "the other to stay");
+        const Vector2 now = PlaceOf(*Companion());
+        const float speed = glm::distance(std::exchange(before, now), now) / Time::RealDelta();
+        if (std::getenv("TRACE")) std::cout << int(speed) << "/" << int(Time::RealDelta() * 1000) << " ";
+        stretch = speed > SlowestWalk && speed < FastestWalk ? stretch + Time::RealDelta() : 0;
+        return stretch > StretchSeconds;
+    };
+    player.WaitUntil("the other to walk smoothly", hasGlided, LongPatience / 2);
+}
+
+void WalkUntilSeen(Player& player, const Cues& cues, const std::string& who) {
+    constexpr double LegSeconds = 2;
+    player.Step("walking to and fro");
+    cues.Give(who + "_walks");
+    do {
+        for (const KeyCode key : {KeyCode::W, KeyCode::S}) player.Hold(key, LegSeconds);
+    } while (!cues.IsGiven(who + "_was_seen"));
+    player.Hold(who == "host" ? KeyCode::A : KeyCode::D, 0.4);
+    player.Wait(1);
+    cues.Give(who + "_stands");
+}
+
+void WatchWalk(Player& player, const Cues& cues, const std::string& who) {
+    player.Step("watching the " + who + " walk");
+    cues.Await(who + "_walks");
+    ExpectSmoothWalk(player);
+    player.Look(who + "_walking");
+    cues.Give(who + "_was_seen");
+    ExpectToSee(player, cues.Await(who + "_stands"));
+    player.Look(who + "_standing");
+}
+
+void ConfirmVoyage(Player& player) {
+    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
+    player.Wait(0.5);
+    player.Look("voyage_question");
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
+    Road::StepAshore(player);
+}
+
+void VisitByFinder(Player& player) {
+    player.Step("finding the host");
+    Road::ChooseFromMenu(player, "Connect");
+    player.Click(Concat("GenericSelector/'", Host.Name, " ", LocalNetwork::HostAddress, "'"));
+    player.Look("finder");
+    player.Click("GenericSelector/Confirm");
+    ConfirmVoyage(player);
+}
+
+void VisitByAddress(Player& player) {
+    player.Step("typing the host's address");
+    Road::ChooseFromMenu(player, "Connect");
+    player.Click("GenericSelector/" + Player::Label("직접 입력"));
+    player.Click("GenericSelector/Confirm");
+    player.WaitFor("TextInputPopup/Input");
+    player.Wait(0.5);
+    player.Type(LocalNetwork::HostAddress);
+    player.Look("address");
+    player.Click("TextInputPopup/Confirm");
+    ConfirmVoyage(player);
+}
+
+void SurviveCutLink(Player& player) {
+    player.Step("losing the link");
+    const Sighting before = Sighting::OfSelf();
+    LocalNetwork::SetPlugged(false);
+    player.WaitFor("ReconnectCurtain/" + Player::Label("게임 서버와 연결 중 입니다"), LongPatience);
+    LocalNetwork::SetPlugged(true);
+    player.Wait(0.5);
+    player.Look("reconnecting");
+    player.WaitUntilGone("ReconnectCurtain");
+    player.Expect(GameManager::IsReady && Sighting::OfSelf().Matches(before), "to stand where the link was lost");
+}
+
+void ExpectHostToQuit(Player& player, OtherGame& host) {
+    player.Step("losing the host");
+    host.AskToQuit();
+    player.WaitFor("Bottom/" + Player::Label("서버와의 연결이 끊어졌습니다."), LongPatience);
+    Road::AwaitTitle(player);
+    player.Look("host_gone");
+    player.WaitUntil("the host to end", [&] { return host.HasEnded(); }, LongPatience);
+}
+
+void ExpectNoTraceIn(Player& player, const fs::path& folder, const std::string& entityId) {
+    bool hasSave = false;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string text = Files::Read(entry.path()).value_or("");
+        hasSave |= text.find(Host.Name) != text.npos;
+        player.Expect(text.find(entityId) == text.npos && text.find(Visitor.Name) == text.npos,
+                      Concat("nothing of the visitor in ", entry.path().native()));
+    }
+    player.Expect(hasSave, "the host to have saved its own character");
+}
+
+/// Starts the journey on a device of its own, with an empty data folder, at the far end of a cable.
+class HostDevice {
+public:
+    HostDevice(const Player& visitor, std::vector<std::string> journey)
+        : Game(Prepare(visitor, std::move(journey)), Data()) {
+        LocalNetwork::JoinAsVisitor(Game.Id());
+    }
+
+    static fs::path Folder() { return Files::DataFolder() / "other_device"; }
+    static fs::path Data() { return Folder() / "data"; }
+
+    OtherGame Game;
+
+private:
+    static std::vector<std::string> Prepare(const Player& visitor, std::vector<std::string> journey) {
+        LocalNetwork::Isolate();
+        fs::remove_all(Folder());
+        if (!visitor.Shots().empty()) journey.insert(journey.end(), {"--shots", visitor.Shots() / "host"});
+        return journey;
+    }
+};
+
+} // namespace
+
+JOURNEY(welcome) {
+    const Cues cues(player, Files::DataFolder().parent_path());
+    Road::ReachIsland(player, Host);
+    player.KeepsRealTime = true;
+    cues.Give("host_landed");
+    Road::Walk(player, 0.4);
+    cues.Give("host_waits");
+
+    player.Step("receiving the visitor");
+    ExpectNotice(player, Visitor.Name, true, "arrival");
+    ExpectToSee(player, cues.Await("visitor_landed"));
+    WalkUntilSeen(player, cues, "host");
+    WatchWalk(player, cues, "visitor");
+    cues.Give("host_is_done");
+
+    player.Step("seeing the visitor off");
+    ExpectNotice(player, Visitor.Name, false, "leaving");
+    player.Step("receiving the visitor again");
+    ExpectNotice(player, Visitor.Name, true, "second_arrival");
+    cues.Await("link_is_back");
+    WatchWalk(player, cues, "reconnected");
+    cues.Give("host_may_quit");
+    player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
+}
+
+JOURNEY(visit) {
+    HostDevice host(player, {"welcome"});
+    const Cues cues(player, host.Folder(), &host.Game);
+    Road::ReachIsland(player, Visitor);
+    Road::Walk(player, 1);
+    const Sighting atHome = Sighting::OfSelf();
+    const std::string id = GameManager::PlayerId;
+    player.KeepsRealTime = true;
+
+    // A new character stands at the island's entry point.
+    const Sighting entry = cues.Await("host_landed");
+    const auto expectToLand = [&](const Sighting& other) {
+        player.Expect(Sighting::OfSelf().Matches({atHome.Name, atHome.Look, entry.Island, entry.Place}),
+                      "to land, unchanged, at the entry point of the host's island");
+        ExpectToSee(player, other);
+    };
+    const auto expectToBeHome = [&] {
+        Road::ReachIsland(player);
+        player.Expect(Sighting::OfSelf().Matches(atHome) && !Companion(), "to find the own island as it was left");
+    };
+
+    const Sighting waiting = cues.Await("host_waits");
+    VisitByFinder(player);
+    expectToLand(waiting);
+    player.Look("landed");
+    cues.Give("visitor_landed");
+    WatchWalk(player, cues, "host");
+    WalkUntilSeen(player, cues, "visitor");
+    const Sighting resting = cues.Await("host_is_done");
+    Road::ReturnToTitle(player);
+    expectToBeHome();
+
+    VisitByAddress(player);
+    expectToLand(resting);
+    Road::Walk(player, 0.5);
+    SurviveCutLink(player);
+    ExpectToSee(player, resting);
+    cues.Give("link_is_back");
+    WalkUntilSeen(player, cues, "reconnected");
+
+    cues.Await("host_may_quit");
+    ExpectHostToQuit(player, host.Game);
+    ExpectNoTraceIn(player, host.Data(), id);
+    player.KeepsRealTime = false;
+    player.Click("Start");
+    expectToBeHome();
+}
+
+/// The host needs no part of its own: any journey that stays on its island can be visited.
+JOURNEY(visit_staying) {
+    HostDevice host(player, {"first_landing", "--stay", "600"});
+    Road::ReachIsland(player, Visitor);
+    player.KeepsRealTime = true;
+    player.WaitUntil("the host to stay", [&] { return host.Game.HasSaid("\nstaying\n"); }, LongPatience);
+    VisitByFinder(player);
+    player.WaitUntil("to see the host", [] { return Companion() && Companion()->GetName() == Host.Name; });
+    ExpectHostToQuit(player, host.Game);
+
+}
+
+} // namespace Tarvish::Testing
