@@ -27,19 +27,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-/// Plays the rounds, each of which must end in the same state. The first ones fill the caches; from then on the
-/// game may grow by no more than the allowance, however many follow.
+/// Plays the rounds, each of which must end in the same state.
 void ExpectNoGrowth(Player& player, int rounds, const Footprint& allowance, const std::function<void()>& playRound) {
-    const int warmingRounds = std::max(2, rounds / 4);
-    Footprint warm;
+    std::vector<Footprint> history;
     for (int round = 1; round <= rounds; ++round) {
         playRound();
         player.Look();
-        const Footprint now = Footprint::Now();
-        std::cout << "after round " << round << ": " << Json::Write(now) << std::endl;
-        if (round <= warmingRounds) warm = now;
-        player.Expect(now.IsWithin(warm, allowance), Concat("no growth from ", Json::Write(warm)));
+        std::cout << "after round " << round << ": " << Json::Write(history.emplace_back(Footprint::Now())) << std::endl;
     }
+    const Footprint growth = Footprint::UsualGrowth(history);
+    player.Expect(growth.IsWithin(allowance), Concat("no growth, but a round adds ", Json::Write(growth)));
 }
 
 void StartAfresh(Player& player) {
@@ -67,8 +64,7 @@ JOURNEY(soak) {
         player.Step(Concat("fidgeting ", where));
         fidgeter.Fidget(actions);
     };
-    // Random play meets new glyphs, pictures and shaders for a long time, which are kept.
-    ExpectNoGrowth(player, Rounds(12), {.GpuObjects = 40, .HeapKiB = 16 * 1024}, [&] {
+    ExpectNoGrowth(player, Rounds(12), {.HeapKiB = 512}, [&] {
         fidget("on an empty title", 30);
 
         StartAfresh(player);
@@ -89,7 +85,7 @@ JOURNEY(soak) {
 }
 
 JOURNEY(returns) {
-    ExpectNoGrowth(player, Rounds(50), {.HeapKiB = 1024}, [&] {
+    ExpectNoGrowth(player, Rounds(50), {.HeapKiB = 32}, [&] {
         Road::ReachIsland(player);
         Road::ReturnToTitle(player);
     });

@@ -17,5 +17,9 @@ std::map<std::string_view, void (*)(Player&)>& Journeys();
 
 /// Whether the game keeps running after the last step, so that the journey should not end by quitting.
 bool WillStay();
+/// What --rounds asks of a journey that repeats itself, or else its usual number.
+int Rounds(int usual);
+/// What --seed asks of a journey that plays at random.
+unsigned Seed();
 
 } // namespace Tarvish::Testing

@@ -13,6 +13,8 @@ namespace {
 using Arguments = std::vector<std::string_view>;
 
 double staySeconds = 0;
+std::optional<int> rounds;
+unsigned seed = 0;
 
 /// Removes an option with its value, which it returns.
 std::string_view TakeOption(Arguments& arguments, std::string_view name) {
@@ -22,6 +24,14 @@ std::string_view TakeOption(Arguments& arguments, std::string_view name) {
     const std::string_view value = option[1];
     arguments.erase(option, option + 2);
     return value;
+}
+
+template <class T>
+std::optional<T> TakeNumber(Arguments& arguments, std::string_view name) {
+    const std::string_view text = TakeOption(arguments, name);
+    const auto number = ParseNumber<T>(text);
+    if (!text.empty() && !number) throw std::invalid_argument(Concat(name, " takes a number"));
+    return number;
 }
 
 void Stay(Player& player) {
@@ -48,9 +58,9 @@ int Play(Arguments arguments) {
     }
     arguments.erase(arguments.begin());
     const std::filesystem::path shots = TakeOption(arguments, "--shots");
-    const std::string_view stay = TakeOption(arguments, "--stay");
-    if (!stay.empty() && !ParseNumber<double>(stay)) throw std::invalid_argument("--stay takes a number of seconds");
-    staySeconds = ParseNumber<double>(stay).value_or(0);
+    staySeconds = TakeNumber<double>(arguments, "--stay").value_or(0);
+    rounds = TakeNumber<int>(arguments, "--rounds");
+    seed = TakeNumber<unsigned>(arguments, "--seed").value_or(1);
     if (std::ranges::count(arguments, "--data-dir") == 0) throw std::invalid_argument("--data-dir is needed");
 
     Player player(LaunchOptions::Parse(arguments), shots);
@@ -75,6 +85,14 @@ std::map<std::string_view, void (*)(Player&)>& Journeys() {
 
 bool WillStay() {
     return staySeconds > 0;
+}
+
+int Rounds(int usual) {
+    return rounds.value_or(usual);
+}
+
+unsigned Seed() {
+    return seed;
 }
 
 } // namespace Tarvish::Testing

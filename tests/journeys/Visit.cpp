@@ -161,7 +161,8 @@ void ConfirmVoyage(Player& player) {
 void VisitByFinder(Player& player) {
     player.Step("finding the host");
     Road::ChooseFromMenu(player, "Connect");
-    player.Click(Concat("GenericSelector/'", Host.Name, " ", LocalNetwork::HostAddress, "'"));
+    player.WaitFor(Concat("GenericSelector/'", Host.Name, "'"));
+    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
     player.Look("finder");
     player.Click("GenericSelector/Confirm");
     ConfirmVoyage(player);

@@ -13,6 +13,9 @@
 namespace Tarvish::Testing {
 namespace {
 
+constexpr size_t FewestSteps = 4;
+constexpr std::array Figures{&Footprint::Nodes, &Footprint::GpuObjects, &Footprint::OpenFiles, &Footprint::HeapKiB};
+
 int CountNodes(const Node& node) {
     int count = 1;
     for (const Node* child : node.Children()) count += CountNodes(*child);
@@ -37,10 +40,20 @@ Footprint Footprint::Now() {
             .HeapKiB = static_cast<int>(HeapBytes() / 1024)};
 }
 
-bool Footprint::IsWithin(const Footprint& earlier, const Footprint& allowance) const {
-    return std::ranges::all_of(
-        std::array{&Footprint::Nodes, &Footprint::GpuObjects, &Footprint::OpenFiles, &Footprint::HeapKiB},
-        [&](auto figure) { return this->*figure <= earlier.*figure + allowance.*figure; });
+Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {
+    Footprint growth;
+    if (history.size() <= FewestSteps) return growth;
+    for (const auto figure : Figures) {
+        std::vector<int> steps;
+        for (size_t i = 1; i < history.size(); ++i) steps.push_back(history[i].*figure - history[i - 1].*figure);
+        std::ranges::sort(steps);
+        growth.*figure = steps[(steps.size() - 1) / 2];
+    }
+    return growth;
+}
+
+bool Footprint::IsWithin(const Footprint& allowance) const {
+    return std::ranges::all_of(Figures, [&](auto figure) { return this->*figure <= allowance.*figure; });
 }
 
 } // namespace Tarvish::Testing

@@ -3,6 +3,8 @@
 
 #include "engine/reflect/Fields.h"
 
+#include <vector>
+
 namespace Tarvish::Testing {
 
 struct Footprint {
@@ -13,8 +15,10 @@ struct Footprint {
     FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB)
 
     static Footprint Now();
-    /// Whether nothing has grown since then by more than the allowance says.
-    bool IsWithin(const Footprint& earlier, const Footprint& allowance) const;
+    /// The median step of each figure; none for fewer than four steps, which are too few to tell. A leak shows at every
+    /// step, while a shader or a picture that is met for the first time, and kept, shows at one.
+    static Footprint UsualGrowth(const std::vector<Footprint>& history);
+    bool IsWithin(const Footprint& allowance) const;
 };
 
 } // namespace Tarvish::Testing

@@ -63,6 +63,7 @@ public:
     void Expect(bool holds, std::string_view what) const;
     /// Draws a frame, and saves it under that name if screenshots are wanted.
     Image Look(std::string_view name = {});
+    const std::filesystem::path& Shots() const { return _shots; }
     /// While set, errors are collected here and do not end the journey.
     bool ExpectsErrors = false;
     std::vector<std::string> Errors;
@@ -72,6 +73,8 @@ public:
     /// Waits until the widget stands still and nothing covers it.
     void Click(std::string_view widget);
     void ClickAt(Vector2 screenPosition, KeyCode button = KeyCode::Mouse0);
+    /// One frame with the pointer there.
+    void Point(Vector2 position, bool down, KeyCode button = KeyCode::Mouse0);
     /// Stays at the end for `holdSeconds` before letting go.
     void Drag(Vector2 from, Vector2 to, double holdSeconds = 0);
     void Press(KeyCode key);
@@ -82,7 +85,6 @@ public:
 
 private:
     void RunFrame(bool draw = false);
-    void Point(Vector2 position, bool down, KeyCode button = KeyCode::Mouse0);
 
     LaunchOptions _options;
     std::filesystem::path _shots;

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "support/journey/Creator.h"
+#include "ui/screens/finder/TryKnockLoaclNetwork.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -64,6 +65,18 @@ void Walk(Player& player, double seconds) {
     }
     // Lets the stop reach the server.
     player.Wait(2);
+}
+
+void ChooseFromMenu(Player&, std::string_view entry) {
+    // TODO(main menu): click MenuButton, then the entry
+    if (entry == "Connect") TryKnockLoaclNetwork::Start();
+    if (entry == "MoveToTitle") GameManager::Instance()->MoveToTitle();
+}
+
+void ReturnToTitle(Player& player) {
+    player.Step("returning to the title");
+    ChooseFromMenu(player, "MoveToTitle");
+    AwaitTitle(player);
 }
 
 void QuitFromMenu(Player& player) {

@@ -30,6 +30,9 @@ void StepAshore(Player& player);
 
 /// Up the screen, by the keys or by the stick.
 void Walk(Player& player, double seconds);
+/// Opens the main menu and picks the entry of that MenuType.
+void ChooseFromMenu(Player& player, std::string_view entry);
+void ReturnToTitle(Player& player);
 /// Asks the game to end, as far as confirming that.
 void QuitFromMenu(Player& player);
 

@@ -14,6 +14,10 @@ namespace {
 using asio::ip::tcp;
 using asio::ip::udp;
 
+/// A player is waiting for the one; the other only keeps a place.
+constexpr int SecondsToMissServer = 12;
+constexpr int SecondsToMissClient = 30;
+
 /// Never destroyed, because sockets held by statics are closed during exit.
 asio::io_context& Context() {
     static auto* context = new asio::io_context(1);
@@ -67,12 +71,13 @@ struct TcpSocket::Impl {
         Socket.non_blocking(true);
     }
 
-    /// Has the system end the connection after half a minute without a sign of the peer, which sends none when its
-    /// cable is pulled or its device sleeps.
-    void WatchPeer() {
-        constexpr std::pair<int, int> Options[] = {{TCP_KEEPIDLE, 15}, {TCP_KEEPINTVL, 5}, {TCP_USER_TIMEOUT, 30'000}};
+    /// Has the system end the connection, or the attempt at one, after that long without a sign of the peer, which
+    /// sends none when its cable is pulled or its device sleeps.
+    void WatchPeer(int seconds) {
+        const std::pair<int, int> options[] = {
+            {TCP_KEEPIDLE, seconds / 2}, {TCP_KEEPINTVL, seconds / 6}, {TCP_USER_TIMEOUT, seconds * 1000}};
         Socket.set_option(tcp::socket::keep_alive(true));
-        for (const auto& [option, value] : Options)
+        for (const auto& [option, value] : options)
             setsockopt(Socket.native_handle(), IPPROTO_TCP, option, &value, sizeof value);
     }
 
@@ -89,6 +94,7 @@ TcpSocket::TcpSocket(const Endpoint& remote) : _impl(std::make_shared<Impl>()) {
     _impl->Remote = remote;
     _impl->Socket.open(target.protocol());
     _impl->Configure();
+    if (!target.address().is_loopback()) _impl->WatchPeer(SecondsToMissServer);
     _impl->Socket.async_connect(
         target, [impl = _impl](const std::error_code& error) { impl->Current = error ? State::Closed : State::Open; });
 }
@@ -160,7 +166,7 @@ std::optional<TcpSocket> TcpListener::Accept() {
 
     try {
         accepted->Configure();
-        if (!remote.address().is_loopback()) accepted->WatchPeer();
+        if (!remote.address().is_loopback()) accepted->WatchPeer(SecondsToMissClient);
     } catch (const std::system_error&) {
         return std::nullopt; // the peer has gone again
     }

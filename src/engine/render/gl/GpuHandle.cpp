@@ -9,6 +9,7 @@ namespace {
 
 int contextsOpened = 0;
 int currentContext = 0;
+int liveCount = 0;
 
 } // namespace
 
@@ -20,6 +21,7 @@ GpuHandle& GpuHandle::operator=(const GpuHandle& other) {
 bool GpuHandle::Ensure() {
     if (_name != 0 && _context == currentContext) return false;
     _context = currentContext;
+    ++liveCount;
     switch (_kind) {
     case Kind::Buffer: glGenBuffers(1, &_name); break;
     case Kind::VertexArray: glGenVertexArrays(1, &_name); break;
@@ -33,6 +35,7 @@ bool GpuHandle::Ensure() {
 
 void GpuHandle::Release() {
     if (_name != 0 && _context == currentContext) {
+        --liveCount;
         switch (_kind) {
         case Kind::Buffer: glDeleteBuffers(1, &_name); break;
         case Kind::VertexArray: glDeleteVertexArrays(1, &_name); break;
@@ -50,6 +53,10 @@ void GpuHandle::Swap(GpuHandle& other) {
     std::swap(_context, other._context);
 }
 
+int GpuHandle::LiveCount() {
+    return liveCount;
+}
+
 bool GpuHandle::HasContext() {
     return currentContext != 0;
 }
@@ -60,6 +67,7 @@ void GpuHandle::ContextOpened() {
 
 void GpuHandle::ContextClosed() {
     currentContext = 0;
+    liveCount = 0;
 }
 
 } // namespace Tarvish

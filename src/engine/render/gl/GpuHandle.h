@@ -19,6 +19,8 @@ public:
     void Swap(GpuHandle& other);
     unsigned Name() const { return _name; }
 
+    /// How many objects the current context holds, for finding leaks.
+    static int LiveCount();
     static bool HasContext();
     static void ContextOpened();
     static void ContextClosed();
