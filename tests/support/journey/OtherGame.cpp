@@ -1,5 +1,7 @@
 #include "support/journey/OtherGame.h"
 
+#include "engine/base/Strings.h"
+
 #include <array>
 #include <csignal>
 #include <fcntl.h>
@@ -12,7 +14,7 @@ namespace Tarvish::Testing {
 OtherGame::OtherGame(std::vector<std::string> arguments, const std::filesystem::path& dataFolder) {
     // Even a crash of this process takes the other along.
     arguments.insert(arguments.begin(),
-                     {"setpriv", "--pdeathsig", "KILL", std::filesystem::read_symlink("/proc/self/exe")});
+                     {"setpriv", "--pdeathsig", "KILL", Concat("/proc/", getpid(), "/exe")});
     arguments.insert(arguments.end(), {"--data-dir", dataFolder});
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
