@@ -46,6 +46,32 @@ void StartAfresh(Player& player) {
     player.Restart();
 }
 
+/// From an empty title to an empty title.
+void FidgetEverywhere(Player& player, unsigned seed) {
+    Random::Seed(seed);
+    Fidgeter fidgeter(player, seed);
+    const auto fidget = [&](const char* where, int actions) {
+        player.Step(Concat("fidgeting ", where, " with seed ", seed));
+        fidgeter.Fidget(actions);
+    };
+    fidget("on an empty title", 30);
+
+    StartAfresh(player);
+    Road::PressStart(player);
+    Creator::AwaitFirstPage(player);
+    fidget("in character creation", 120);
+
+    StartAfresh(player);
+    Road::ReachIsland(player);
+    fidget("on the island", 200);
+
+    player.Restart();
+    fidget("on the title", 60);
+
+    StartAfresh(player);
+    Road::AwaitTitle(player);
+}
+
 /// The first slot as it lies on the disk. Loading logs an error for a damaged file.
 struct SavedSlot {
     std::string Key{Offline::Server::CreativeKey};
@@ -58,30 +84,10 @@ struct SavedSlot {
 
 JOURNEY(soak) {
     LocalNetwork::Isolate(); // The island finder broadcasts.
-    Random::Seed(Seed());
-    Fidgeter fidgeter(player, Seed());
-    const auto fidget = [&](const char* where, int actions) {
-        player.Step(Concat("fidgeting ", where));
-        fidgeter.Fidget(actions);
-    };
-    ExpectNoGrowth(player, Rounds(12), {.HeapKiB = 512}, [&] {
-        fidget("on an empty title", 30);
-
-        StartAfresh(player);
-        Road::PressStart(player);
-        Creator::AwaitFirstPage(player);
-        fidget("in character creation", 120);
-
-        StartAfresh(player);
-        Road::ReachIsland(player);
-        fidget("on the island", 200);
-
-        player.Restart();
-        fidget("on the title", 60);
-
-        StartAfresh(player);
-        Road::AwaitTitle(player);
-    });
+    for (int round = 1; round < Rounds(12); ++round) FidgetEverywhere(player, Seed() + round);
+    // New play keeps meeting clothes and pictures that are then kept, so growth is measured on the same play again.
+    constexpr int Replays = 5;
+    ExpectNoGrowth(player, Replays, {.GpuObjects = 2, .HeapKiB = 512}, [&] { FidgetEverywhere(player, Seed()); });
 }
 
 JOURNEY(returns) {

@@ -120,7 +120,6 @@ void ExpectSmoothWalk(Player& player) {
         player.Expect(Companion(), "the other to stay");
         const Vector2 now = PlaceOf(*Companion());
         const float speed = glm::distance(std::exchange(before, now), now) / Time::RealDelta();
-        if (std::getenv("TRACE")) std::cout << int(speed) << "/" << int(Time::RealDelta() * 1000) << " ";
         stretch = speed > SlowestWalk && speed < FastestWalk ? stretch + Time::RealDelta() : 0;
         return stretch > StretchSeconds;
     };
