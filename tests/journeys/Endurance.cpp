@@ -33,7 +33,8 @@ void ExpectNoGrowth(Player& player, int rounds, const Footprint& allowance, cons
     for (int round = 1; round <= rounds; ++round) {
         playRound();
         player.Look();
-        std::cout << "after round " << round << ": " << Json::Write(history.emplace_back(Footprint::Now())) << std::endl;
+        std::cout << "after round " << round << ": " << Json::Write(history.emplace_back(Footprint::Now()))
+                  << std::endl;
     }
     const Footprint growth = Footprint::UsualGrowth(history);
     player.Expect(growth.IsWithin(allowance), Concat("no growth, but a round adds ", Json::Write(growth)));

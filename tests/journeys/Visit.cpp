@@ -30,6 +30,7 @@ const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
 constexpr double LongPatience = 240;
 /// Positions travel rounded.
 constexpr float SamePlace = 5;
+constexpr float InView = 600;
 
 Vector2 PlaceOf(const PlayerBehavior& character) {
     const Vector3 place = Terrain::Util::ClientPositionToWorldPosition(character.CurrentPosition());
@@ -142,6 +143,9 @@ void WatchWalk(Player& player, const Cues& cues, const std::string& who) {
     player.Step("watching the " + who + " walk");
     cues.Await(who + "_walks");
     ExpectSmoothWalk(player);
+    player.WaitUntil("the other to pass by", [] {
+        return Companion() && glm::distance(PlaceOf(*Companion()), PlaceOf(PlayerController::Player())) < InView;
+    });
     player.Look(who + "_walking");
     cues.Give(who + "_was_seen");
     ExpectToSee(player, cues.Await(who + "_stands"));
@@ -185,9 +189,9 @@ void SurviveCutLink(Player& player) {
     const Sighting before = Sighting::OfSelf();
     LocalNetwork::SetPlugged(false);
     player.WaitFor("ReconnectCurtain/" + Player::Label("게임 서버와 연결 중 입니다"), LongPatience);
-    LocalNetwork::SetPlugged(true);
-    player.Wait(0.5);
+    player.Wait(0.5); // The first attempt fails.
     player.Look("reconnecting");
+    LocalNetwork::SetPlugged(true);
     player.WaitUntilGone("ReconnectCurtain");
     player.Expect(GameManager::IsReady && Sighting::OfSelf().Matches(before), "to stand where the link was lost");
 }
@@ -318,7 +322,6 @@ JOURNEY(visit_staying) {
     VisitByFinder(player);
     player.WaitUntil("to see the host", [] { return Companion() && Companion()->GetName() == Host.Name; });
     ExpectHostToQuit(player, host.Game);
-
 }
 
 } // namespace Tarvish::Testing

@@ -70,8 +70,8 @@ void Fidgeter::Run() {
 }
 
 void Fidgeter::Type() {
-    static const std::string Texts[] = {"Robin", " ", "10.0.0.9", "{0}", "<em>[ff0000]", "[icon=", "\\n%s\"",
-                                        "\uB85C\uBE48", "\U0001F334", std::string(300, 'w')};
+    static const std::string Texts[] = {"Robin",  " ",       "10.0.0.9",     "{0}",        "<em>[ff0000]",
+                                        "[icon=", "\\n%s\"", "\uB85C\uBE48", "\U0001F334", std::string(300, 'w')};
     _player.Type(OneOf(Texts));
 }
 

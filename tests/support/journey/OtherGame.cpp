@@ -13,8 +13,7 @@ namespace Tarvish::Testing {
 
 OtherGame::OtherGame(std::vector<std::string> arguments, const std::filesystem::path& dataFolder) {
     // Even a crash of this process takes the other along.
-    arguments.insert(arguments.begin(),
-                     {"setpriv", "--pdeathsig", "KILL", Concat("/proc/", getpid(), "/exe")});
+    arguments.insert(arguments.begin(), {"setpriv", "--pdeathsig", "KILL", Concat("/proc/", getpid(), "/exe")});
     arguments.insert(arguments.end(), {"--data-dir", dataFolder});
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
