@@ -1,0 +1,116 @@
+#include "ui/screens/alarms/AlarmGroup.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "core/formatting/Format.h"
+#include "core/scene/LayerHelper.h"
+#include "core/time/Times.h"
+#include "engine/base/Time.h"
+#include "net/Connections.h"
+#include "net/messages/Notifications.h"
+#include "ui/framework/utility/UIExtension.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/alarms/AlarmMessageQueue.h"
+#include "ui/screens/alarms/AlarmNewsWidget.h"
+#include "ui/screens/alarms/AlarmNotifyQueue.h"
+#include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _upperPanel);
+
+namespace {
+
+constexpr float VisitorSeconds = 5;
+constexpr double DefaultNewsSeconds = 86400;
+
+} // namespace
+
+void AlarmGroup::OnAwake() {
+    for (const Component* part : std::initializer_list<Component*>{_message, _notifyMajor, _notifyMinor, _news})
+        UIExtension::Show(part, true);
+}
+
+void AlarmGroup::OnStart() {
+    // TODO(reward alarms): make _message a message group of reward group 0, and handle StatisticsSystem::Rewarded
+    // TODO(pvp island): on PvpIslandSystem::Kill, a minor notification in UIPaleRed with the victim's escaped name
+    // TODO(players): PlayerManager
+    auto& server = Connections::Frontend();
+    server.On<Messages::AlarmNotify>(this, [this](const auto& alarm, const auto&) { OnAlarmNotify(alarm); });
+    server.On<Messages::NotificationAdded>(this, [this](const auto& news, const auto&) { OnNotificationAdded(news); });
+    server.On<Messages::NotificationCanceled>(this, [this](const auto& news, const auto&) { _news->Remove(news.Id); });
+    LayerHelper::SetLayer(_upperPanel->GetNode(), LayerHelper::UIOverLayer());
+}
+
+void AlarmGroup::OnScreenResized() {
+    UIBase::OnScreenResized();
+    _notifyMinor->RefreshVisibleHeight();
+}
+
+void AlarmGroup::PushMessage(const std::string& key, const std::string& message, float duration) {
+    _message->PushMessage(key, message, duration);
+}
+
+AlarmNotifyQueueBase& AlarmGroup::GetAlarmNotifyQueue(bool major) const {
+    if (major) return *_notifyMajor;
+    return *_notifyMinor;
+}
+
+void AlarmGroup::ShowNotify(std::string text, std::string icon, bool major, float duration, Callback<> viewMore,
+                            std::string key, std::optional<Color> iconColor) {
+    GetAlarmNotifyQueue(major).ShowAlarm({.Key = std::move(key),
+                                          .Text = std::move(text),
+                                          .Icon = std::move(icon),
+                                          .IconColor = iconColor.value_or(major ? Colors::White : PresetColor::UIBeige),
+                                          .Duration = duration,
+                                          .ViewmoreAction = std::move(viewMore)});
+}
+
+void AlarmGroup::ShowNotify(std::string text, const PortraitArgument& portrait, bool major, float duration,
+                            Callback<> viewMore, std::string key) {
+    GetAlarmNotifyQueue(major).ShowAlarm({.Key = std::move(key),
+                                          .Text = std::move(text),
+                                          .Portrait = portrait,
+                                          .Duration = duration,
+                                          .ViewmoreAction = std::move(viewMore)});
+}
+
+bool AlarmGroup::HasNotify(const std::string& key, bool major) const {
+    return GetAlarmNotifyQueue(major).HasAlarm(key);
+}
+
+void AlarmGroup::HideNotify(const std::string& key, bool major) {
+    GetAlarmNotifyQueue(major).HideAlarm(key);
+}
+
+void AlarmGroup::OnPlayerAppeared(PlayerBehavior* player) {
+    ShowVisitor(*player, "<em>{0} [icon=friends_add]</em>", "OfflinePlayerConnect");
+}
+
+void AlarmGroup::OnPlayerDisappeared(PlayerBehavior* player) {
+    ShowVisitor(*player, "<weak>{0} [icon=icon_offline]</weak>", "OfflinePlayerDisconnect");
+}
+
+void AlarmGroup::ShowVisitor(const PlayerBehavior& player, std::string_view format, std::string key) {
+    if (GameManager::ClusterMode == ClusterMode::Online || player.IsLocalPlayer()) return;
+    ShowNotify(Strings::Format(format, EscapeMarkup(player.PlayerName)), player.GetPortraitArgument(), false,
+               VisitorSeconds, {}, std::move(key));
+}
+
+void AlarmGroup::OnAlarmNotify(const Messages::AlarmNotify& alarm) {
+    const auto openLink = [link = alarm.Uri.value_or("")] { UIUtility::OpenUri({}, link); };
+    ShowNotify(alarm.Text, alarm.Icon, false, alarm.Duration.value_or(NotifyDuration), {this, openLink},
+               std::string(EnumName(alarm.Key)));
+}
+
+void AlarmGroup::OnNotificationAdded(const Messages::NotificationAdded& news) {
+    const double now = Times::ServerNow();
+    const auto toLocal = [now](double serverTime) { return Time::Now() + (serverTime - now); };
+    _news->Register(news.Id, news.Text, toLocal(news.Since.value_or(now)),
+                    toLocal(news.Until.value_or(now + DefaultNewsSeconds)), news.Period);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,85 @@
+#include "ui/screens/alarms/AlarmMessageQueue.h"
+
+#include "engine/base/Time.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmMessageWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(AlarmMessageQueue, _maxMessageCount, _margin, _animSpeed, _msgLabels);
+
+namespace {
+
+/// A box that joins others slides up from so far below its place.
+constexpr Vector3 EntranceOffset{0, -10, 0};
+
+} // namespace
+
+void AlarmMessageQueue::OnAwake() {
+    _msgLabels.Init();
+}
+
+void AlarmMessageQueue::PushMessage(const std::string& key, const std::string& message, float duration) {
+    if (message.empty()) return;
+    if (AlarmMessageWidget* box = FindBoxFor(key, message)) {
+        box->Set(key, message, duration);
+        return RefreshPosition();
+    }
+    _messageQueue.push_back({key, message, duration});
+    SetEnabled(true);
+}
+
+AlarmMessageWidget* AlarmMessageQueue::FindBoxFor(const std::string& key, const std::string& message) const {
+    AlarmMessageWidget* newest = nullptr;
+    for (AlarmMessageWidget* box : _msgLabels) {
+        if (!key.empty() && box->Key == key) return box;
+        newest = box;
+    }
+    return newest && newest->Text == message ? newest : nullptr;
+}
+
+void AlarmMessageQueue::OnUpdate() {
+    RemoveExpired();
+    StartNext();
+    for (AlarmMessageWidget* box : _msgLabels) {
+        box->UpdateAlpha();
+        box->UpdatePosition(_animSpeed * Time::Delta());
+    }
+}
+
+void AlarmMessageQueue::RemoveExpired() {
+    for (int index = _msgLabels.Count() - 1; index >= 0; --index) {
+        if (!_msgLabels[index]->IsExpired()) continue;
+        _msgLabels.Remove(index);
+        RefreshPosition();
+    }
+}
+
+void AlarmMessageQueue::StartNext() {
+    if (_messageQueue.empty() || _isPause || _msgLabels.Count() >= _maxMessageCount || UIManager::IsLoadingCurtain())
+        return;
+    MessageSet message = std::move(_messageQueue.front());
+    _messageQueue.pop_front();
+    _msgLabels.Add()->Set(std::move(message.Key), std::move(message.Text), message.Duration);
+    RefreshPosition();
+}
+
+void AlarmMessageQueue::OnLateUpdate() {
+    if (std::exchange(_needRefreshPosition, false)) LayOut();
+    if (!IsPlaying() && _messageQueue.empty()) SetEnabled(false);
+}
+
+void AlarmMessageQueue::LayOut() {
+    int offset = 0;
+    for (int index = 0; index < _msgLabels.Count(); ++index) {
+        AlarmMessageWidget& box = *_msgLabels[index];
+        box.TargetPosition = Vector3(0, -offset, 0);
+        if (std::exchange(box.Index, index) == AlarmMessageWidget::Unplaced) {
+            const bool joinsOthers = index > 0 && index == _msgLabels.Count() - 1;
+            box.GetNode()->SetLocalPosition(box.TargetPosition + (joinsOthers ? EntranceOffset : Vector3(0)));
+        }
+        offset += box.Height() + _margin;
+    }
+}
+
+} // namespace Tarvish

@@ -1,0 +1,55 @@
+// Shows the system messages as a column of boxes that fade in, stay a while and close ranks as they go.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/screens/alarms/IMessageGroup.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+#include <deque>
+#include <string>
+
+namespace Tarvish {
+
+class AlarmMessageWidget;
+
+class AlarmMessageQueue : public Component, public IMessageGroup {
+    COMPONENT(AlarmMessageQueue, Component)
+
+public:
+    /// Takes over the shown box with the same key, or else the newest one if that has the same text.
+    void PushMessage(const std::string& key, const std::string& message, float duration);
+    void RefreshPosition() { _needRefreshPosition = true; }
+
+    bool IsPlaying() const override { return _msgLabels.Count() > 0; }
+    void PauseToNext() override { _isPause = true; }
+    void Resume() override { _isPause = false; }
+
+private:
+    struct MessageSet {
+        std::string Key;
+        std::string Text;
+        float Duration = 0;
+    };
+
+    void OnAwake() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    AlarmMessageWidget* FindBoxFor(const std::string& key, const std::string& message) const;
+    void RemoveExpired();
+    void StartNext();
+    void LayOut();
+
+    int _maxMessageCount = 3;
+    int _margin = 0;
+    /// In units a second.
+    float _animSpeed = 400;
+    /// Top first.
+    ListObjectPool<AlarmMessageWidget> _msgLabels;
+
+    std::deque<MessageSet> _messageQueue;
+    bool _isPause = false;
+    bool _needRefreshPosition = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,58 @@
+#include "ui/screens/alarms/AlarmNotifyQueue.h"
+
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmNotifyWidget.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(AlarmNotifyQueue);
+
+namespace {
+
+constexpr Vector3 SlideFrom{-30, 0, 0};
+
+} // namespace
+
+bool AlarmNotifyQueue::IsCurrent(const std::string& key) const {
+    return _baseAlarmWidget->IsShown() && _baseAlarmWidget->Key() == key;
+}
+
+void AlarmNotifyQueue::RemoveWaiting(const std::string& key) {
+    std::erase_if(_alarmWaiting, [&](const AlarmStruct& alarm) { return alarm.Key == key; });
+}
+
+void AlarmNotifyQueue::Add(AlarmStruct alarm) {
+    if (IsCurrent(alarm.Key)) return _baseAlarmWidget->Set(alarm);
+    RemoveWaiting(alarm.Key);
+    _alarmWaiting.push_back(std::move(alarm));
+    SetEnabled(true);
+}
+
+void AlarmNotifyQueue::OnUpdate() {
+    if (_baseAlarmWidget->GetNode()->IsActiveSelf() || UIManager::IsLoadingCurtain()) return;
+    if (_alarmWaiting.empty()) return SetEnabled(false);
+    _baseAlarmWidget->Set(_alarmWaiting.front());
+    _alarmWaiting.pop_front();
+    _baseAlarmWidget->Show(_pos, SlideFrom);
+}
+
+bool AlarmNotifyQueue::HasAlarm(const std::string& key) const {
+    if (key.empty()) return false;
+    return IsCurrent(key) || std::ranges::find(_alarmWaiting, key, &AlarmStruct::Key) != _alarmWaiting.end();
+}
+
+void AlarmNotifyQueue::HideAlarm(const std::string& key) {
+    if (IsCurrent(key))
+        _baseAlarmWidget->Hide();
+    else
+        RemoveWaiting(key);
+}
+
+void AlarmNotifyQueue::ClearAlarms() {
+    _baseAlarmWidget->Hide();
+    _alarmWaiting.clear();
+}
+
+} // namespace Tarvish

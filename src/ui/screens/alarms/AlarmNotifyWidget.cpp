@@ -1,0 +1,88 @@
+#include "ui/screens/alarms/AlarmNotifyWidget.h"
+
+#include "actors/portraits/PortraitBuilder.h"
+#include "engine/base/Time.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
+#include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/skin/UISound.h"
+#include "ui/framework/utility/UIExtension.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/alarms/AlarmStruct.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UITexture.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(AlarmNotifyWidget, _typeIcon, _portraitTexture, _textLable, _expandArrow, _animWidget, _sound,
+                 _heightByLineCount);
+
+void AlarmNotifyWidget::Set(const AlarmStruct& alarm) {
+    UIExtension::Show(_typeIcon, !alarm.Portrait);
+    UIExtension::Show(_portraitTexture, alarm.Portrait.has_value());
+    if (alarm.Portrait) {
+        PortraitBuilder::Set(*alarm.Portrait, *_portraitTexture);
+    } else {
+        _typeIcon->SetSpriteName(alarm.Icon);
+        _typeIcon->SetColor(alarm.IconColor);
+    }
+    _key = alarm.Key;
+    _duration = alarm.Duration;
+    _viewMoreAction = alarm.ViewmoreAction;
+    UIExtension::Show(_expandArrow, static_cast<bool>(_viewMoreAction));
+    _textLable->SetText(alarm.Text);
+
+    const std::size_t lines = std::max(1, _textLable->Height() / _textLable->GetFontSize());
+    _animWidget->Widget()->SetHeight(_heightByLineCount.at(std::min(lines, _heightByLineCount.size() - 1)));
+    UIUtility::UpdateAnchors(GetNode());
+}
+
+void AlarmNotifyWidget::Show(Vector3 position, Vector3 offset) {
+    _animWidget->SetAlpha(0, false);
+    _animWidget->SetPosition(position + offset, false);
+    GetNode()->SetActive(true);
+    UISound::Play(_sound);
+    _animWidget->SetAlpha(1);
+    MoveTo(position);
+    _isActive = true;
+}
+
+void AlarmNotifyWidget::MoveTo(Vector3 position) {
+    _animWidget->SetPosition(position);
+}
+
+void AlarmNotifyWidget::Hide() {
+    if (!std::exchange(_isActive, false)) return;
+    _key.clear();
+    _isHiding = true;
+    _animWidget->SetAlpha(0);
+}
+
+void AlarmNotifyWidget::OnDisable() {
+    if (std::exchange(_isHiding, false)) HideFinished(this);
+}
+
+int AlarmNotifyWidget::GetHeight() const {
+    return _animWidget->Widget()->Height();
+}
+
+void AlarmNotifyWidget::OnUpdate() {
+    if (_duration > 0)
+        _duration -= Time::Delta();
+    else
+        Hide();
+}
+
+void AlarmNotifyWidget::OnClick() {
+    _viewMoreAction();
+    Hide();
+}
+
+void AlarmNotifyWidget::OnDrag(Vector2 /*delta*/) {
+    Hide();
+    UIManager::SetCurrentUITouchEvent(false);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,88 @@
+#include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
+
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmNotifyWidget.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <ranges>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(AlarmScrollNotifyQueue, _margin);
+
+namespace {
+
+constexpr Vector3 SlideFrom{-40, 0, 0};
+
+} // namespace
+
+void AlarmScrollNotifyQueue::OnAwake() {
+    AlarmNotifyQueueBase::OnAwake();
+    _alarmWidgets.BaseObject = _baseAlarmWidget;
+    _alarmWidgets.Init(
+        {this, [this](AlarmNotifyWidget* box) { box->HideFinished = {this, &AlarmScrollNotifyQueue::OnHideFinished}; }});
+}
+
+void AlarmScrollNotifyQueue::RefreshVisibleHeight() {
+    if (const auto* area = GetNode()->Get<UIWidget>()) _visibleHeight = area->Height();
+}
+
+AlarmNotifyWidget* AlarmScrollNotifyQueue::FindShown(const std::string& key) const {
+    for (AlarmNotifyWidget* box : _alarmWidgets) {
+        if (!key.empty() && box->Key() == key) return box;
+    }
+    return nullptr;
+}
+
+void AlarmScrollNotifyQueue::Add(AlarmStruct alarm) {
+    if (AlarmNotifyWidget* box = FindShown(alarm.Key)) {
+        box->Set(alarm);
+        return LayOut();
+    }
+    _alarmQueue.push_back(std::move(alarm));
+    SetEnabled(true);
+}
+
+void AlarmScrollNotifyQueue::OnUpdate() {
+    if (UIManager::IsLoadingCurtain()) return;
+    if (!_alarmQueue.empty()) ShowNext();
+    if (_alarmQueue.empty() && _alarmWidgets.Count() == 0) SetEnabled(false);
+}
+
+void AlarmScrollNotifyQueue::ShowNext() {
+    const AlarmStruct alarm = std::move(_alarmQueue.front());
+    _alarmQueue.pop_front();
+    AlarmNotifyWidget* box = FindShown(alarm.Key);
+    if (!box) box = _alarmWidgets.Add();
+    box->Set(alarm);
+    box->Show(_pos, SlideFrom);
+    LayOut();
+}
+
+void AlarmScrollNotifyQueue::LayOut() {
+    Vector3 place = _pos;
+    for (AlarmNotifyWidget* box : _alarmWidgets | std::views::reverse) {
+        if (place.y + box->GetHeight() < _visibleHeight)
+            box->MoveTo(place);
+        else
+            box->SetVisibleDuration(0);
+        place.y += box->GetHeight() + _margin;
+    }
+}
+
+void AlarmScrollNotifyQueue::OnHideFinished(AlarmNotifyWidget* box) {
+    if (!GetNode()->IsActive()) return;
+    _alarmWidgets.Remove(_alarmWidgets.IndexOf(box));
+    LayOut();
+}
+
+void AlarmScrollNotifyQueue::HideAlarm(const std::string& key) {
+    if (AlarmNotifyWidget* box = FindShown(key)) box->Hide();
+}
+
+void AlarmScrollNotifyQueue::ClearAlarms() {
+    // A box that is still invisible leaves the list as it hides.
+    for (AlarmNotifyWidget* box : std::vector(_alarmWidgets.begin(), _alarmWidgets.end())) box->Hide();
+}
+
+} // namespace Tarvish
