@@ -10,6 +10,8 @@
 #include "net/messages/Replies.h"
 #include "net/messages/Session.h"
 #include "net/messages/Shop.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 
 #include <map>
 
@@ -62,8 +64,8 @@ void DeleteAccount() {
 }
 
 void OnCouponAccepted() {
-    // TODO(alarms): a minor notification for 1.8 s with "icon_mainhud_shop" and
-    // _("선물이 지급되었습니다. 우편함을 확인해주세요."), whose translation exists.
+    if (AlarmGroup* alarms = UIManager::Alarm())
+        alarms->ShowNotify(_("선물이 지급되었습니다. 우편함을 확인해주세요."), "icon_mainhud_shop", false);
 }
 
 void SendCoupon(const std::string& coupon) {

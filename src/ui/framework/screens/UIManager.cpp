@@ -25,6 +25,7 @@
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIPrefabMap.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -204,9 +205,12 @@ void UIManager::SystemMsg(const std::string& comment, float duration) {
     SystemMsg({}, comment, duration);
 }
 
-void UIManager::SystemMsg([[maybe_unused]] const std::string& key, [[maybe_unused]] const std::string& comment,
-                          [[maybe_unused]] float duration) {
-    // TODO(alarms): AlarmGroup::PushMessage(key, comment, duration), when the scene has that screen
+void UIManager::SystemMsg(const std::string& key, const std::string& comment, float duration) {
+    if (AlarmGroup* alarms = Alarm()) alarms->PushMessage(key, comment, duration);
+}
+
+AlarmGroup* UIManager::Alarm() {
+    return FindScript<AlarmGroup>();
 }
 
 int UIManager::UISize() {

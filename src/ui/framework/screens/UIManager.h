@@ -15,6 +15,7 @@
 
 namespace Tarvish {
 
+class AlarmGroup;
 class LoadingCurtainGroup;
 class MessageBox;
 class PopupGroup;
@@ -53,7 +54,8 @@ public:
     static void ShowLoadingIcon(bool show);
     /// Null in a scene without one.
     static MessageBox* GetMessageBox();
-    // TODO(alarms): Alarm()
+    /// Null in a scene without the screen.
+    static AlarmGroup* Alarm();
     // TODO(inventory): Inventory(), and InputInventoryReceived(), which toggles it
 
     /// Null if the scene has no such curtain. Include the curtain's header and that of LoadingCurtainGroup.

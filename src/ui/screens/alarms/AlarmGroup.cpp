@@ -1,6 +1,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "core/formatting/Format.h"
 #include "core/scene/LayerHelper.h"
@@ -37,7 +38,10 @@ void AlarmGroup::OnAwake() {
 void AlarmGroup::OnStart() {
     // TODO(reward alarms): make _message a message group of reward group 0, and handle StatisticsSystem::Rewarded
     // TODO(pvp island): on PvpIslandSystem::Kill, a minor notification in UIPaleRed with the victim's escaped name
-    // TODO(players): PlayerManager
+    if (PlayerManager::HasInstance()) {
+        PlayerManager::Instance()->PlayerAppeared.Add(this, &AlarmGroup::OnPlayerAppeared);
+        PlayerManager::Instance()->PlayerDisappeared.Add(this, &AlarmGroup::OnPlayerDisappeared);
+    }
     auto& server = Connections::Frontend();
     server.On<Messages::AlarmNotify>(this, [this](const auto& alarm, const auto&) { OnAlarmNotify(alarm); });
     server.On<Messages::NotificationAdded>(this, [this](const auto& news, const auto&) { OnNotificationAdded(news); });

@@ -56,12 +56,7 @@ void AlarmNotifyWidget::MoveTo(Vector3 position) {
 void AlarmNotifyWidget::Hide() {
     if (!std::exchange(_isActive, false)) return;
     _key.clear();
-    _isHiding = true;
     _animWidget->SetAlpha(0);
-}
-
-void AlarmNotifyWidget::OnDisable() {
-    if (std::exchange(_isHiding, false)) HideFinished(this);
 }
 
 int AlarmNotifyWidget::GetHeight() const {

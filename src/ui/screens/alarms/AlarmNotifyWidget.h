@@ -22,13 +22,11 @@ class AlarmNotifyWidget : public Component, public virtual PointerHandler {
     COMPONENT(AlarmNotifyWidget, Component)
 
 public:
-    /// It has faded out and switched its node off.
-    Callback<void(AlarmNotifyWidget*)> HideFinished;
-
     /// Takes the content, and starts its time anew.
     void Set(const AlarmStruct& alarm);
     /// Fades in, sliding from the offset to that position.
     void Show(Vector3 position, Vector3 offset);
+    /// Fades out, and then switches its node off.
     void Hide();
     void MoveTo(Vector3 position);
     void SetVisibleDuration(float duration) { _duration = duration; }
@@ -44,13 +42,11 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnDisable() override;
 
     Link<UISprite> _typeIcon;
     Link<UITexture> _portraitTexture;
     Link<UISpriteLabel> _textLable;
     Link<UIWidget> _expandArrow;
-    /// It switches the node off after a fade-out.
     Link<AnimationWidget> _animWidget;
     SoundEventType _sound;
     /// The last one serves for any more lines.
@@ -60,7 +56,6 @@ private:
     Callback<> _viewMoreAction;
     float _duration = 0;
     bool _isActive = false;
-    bool _isHiding = false;
 };
 
 } // namespace Tarvish

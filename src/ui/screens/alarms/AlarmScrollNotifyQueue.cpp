@@ -19,8 +19,6 @@ constexpr Vector3 SlideFrom{-40, 0, 0};
 void AlarmScrollNotifyQueue::OnAwake() {
     AlarmNotifyQueueBase::OnAwake();
     _alarmWidgets.BaseObject = _baseAlarmWidget;
-    _alarmWidgets.Init(
-        {this, [this](AlarmNotifyWidget* box) { box->HideFinished = {this, &AlarmScrollNotifyQueue::OnHideFinished}; }});
 }
 
 void AlarmScrollNotifyQueue::RefreshVisibleHeight() {
@@ -44,6 +42,7 @@ void AlarmScrollNotifyQueue::Add(AlarmStruct alarm) {
 }
 
 void AlarmScrollNotifyQueue::OnUpdate() {
+    RecycleHidden();
     if (UIManager::IsLoadingCurtain()) return;
     if (!_alarmQueue.empty()) ShowNext();
     if (_alarmQueue.empty() && _alarmWidgets.Count() == 0) SetEnabled(false);
@@ -70,10 +69,12 @@ void AlarmScrollNotifyQueue::LayOut() {
     }
 }
 
-void AlarmScrollNotifyQueue::OnHideFinished(AlarmNotifyWidget* box) {
-    if (!GetNode()->IsActive()) return;
-    _alarmWidgets.Remove(_alarmWidgets.IndexOf(box));
-    LayOut();
+void AlarmScrollNotifyQueue::RecycleHidden() {
+    const int shown = _alarmWidgets.Count();
+    for (int index = shown - 1; index >= 0; --index) {
+        if (!_alarmWidgets[index]->GetNode()->IsActiveSelf()) _alarmWidgets.Remove(index);
+    }
+    if (_alarmWidgets.Count() != shown) LayOut();
 }
 
 void AlarmScrollNotifyQueue::HideAlarm(const std::string& key) {
@@ -81,8 +82,7 @@ void AlarmScrollNotifyQueue::HideAlarm(const std::string& key) {
 }
 
 void AlarmScrollNotifyQueue::ClearAlarms() {
-    // A box that is still invisible leaves the list as it hides.
-    for (AlarmNotifyWidget* box : std::vector(_alarmWidgets.begin(), _alarmWidgets.end())) box->Hide();
+    for (AlarmNotifyWidget* box : _alarmWidgets) box->Hide();
 }
 
 } // namespace Tarvish

@@ -28,7 +28,7 @@ private:
 
     AlarmNotifyWidget* FindShown(const std::string& key) const;
     void ShowNext();
-    void OnHideFinished(AlarmNotifyWidget* box);
+    void RecycleHidden();
     void LayOut();
 
     int _margin = 10;
