@@ -4,6 +4,7 @@
 #include "logic/input/InputSystem.h"
 #include "logic/menu/MenuType.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/screens/menu/MenuHelper.h"
 
 #include <algorithm>
 
@@ -102,6 +103,13 @@ InputCommand InputKeyboard::GetMenuCommand(MenuType menu) {
     case MenuType::Quest: return InputCommand::Quest;
     case MenuType::Inventory: return InputCommand::Inventory;
     default: return InputCommand::None;
+    }
+}
+
+void InputKeyboard::InitShortcut() {
+    for (const MenuType menu : EnumValues<MenuType>()) {
+        if (const InputCommand command = GetMenuCommand(menu); command != InputCommand::None)
+            _system.On(command, &_system, [menu] { MenuHelper::OnShortcut(menu); });
     }
 }
 

@@ -41,6 +41,8 @@ public:
     static std::string KeyToCaption(KeyCode key);
     /// The command that opens a menu; None for most.
     static InputCommand GetMenuCommand(MenuType menu);
+    /// Has those commands open and close their menus.
+    void InitShortcut();
 
     /// As if the command's key had fired; nothing if it has none with that trigger.
     void DispatchCommand(InputCommand command, InputTrigger trigger);

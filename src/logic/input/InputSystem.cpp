@@ -14,6 +14,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(InputSystem);
 
 void InputSystem::OnAwake() {
+    Keyboard.InitShortcut();
     Keyboard.ClaimLayer(InputLayer::TitleUI, {this, &GameManager::IsTitleScene});
     Keyboard.ClaimLayer(InputLayer::InputText, {this, [] {
                                                     const UIInput* field = UIInput::Selection();

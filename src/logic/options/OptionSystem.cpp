@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "net/Connections.h"
 #include "net/messages/Session.h"
+#include "logic/menu/MenuSystem.h"
 
 namespace Tarvish {
 
@@ -38,7 +39,7 @@ void OptionSystem::OnWelcome(const Messages::Welcome& welcome) {
 }
 
 void OptionSystem::RefreshMenus() {
-    // TODO(menu): MenuSystem::Instance()->EnableMenu(MenuType::Party, GetBool(PartyEnabledKey), true);
+    MenuSystem::Instance()->EnableMenu(MenuType::Party, GetBool(PartyEnabledKey), true);
 }
 
 } // namespace Tarvish

@@ -81,8 +81,14 @@ void ReturnToTitle(Player& player) {
 
 void QuitFromMenu(Player& player) {
     player.Step("quitting");
-    // TODO(main menu): on the PC interface go by MenuButton and ExitGame instead of the back key
-    player.Press(KeyCode::Escape);
+    if (player.IsMobile()) {
+        player.Press(KeyCode::Escape);
+    } else {
+        player.Click("MenuButton");
+        player.Wait(0.3);
+        player.Look("menu");
+        player.Click("ExitGame");
+    }
     player.Wait(0.3);
     player.Look("quit");
     player.Click("MessageBox/Button");

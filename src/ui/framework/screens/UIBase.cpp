@@ -14,6 +14,7 @@
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/TimeGauge.h"
+#include "ui/screens/menu/MenuHelper.h"
 
 namespace Tarvish {
 
@@ -212,7 +213,7 @@ void UIBase::ForceClose() {
 }
 
 bool UIBase::TryOpen() {
-    // TODO(main menu): refuse an Openable screen for which MenuHelper::IsEnabledMenu is false
+    if (IsOpenable() && !MenuHelper::IsEnabledMenu(*this)) return false;
     SetChildrenActive(true);
     return true;
 }

@@ -37,6 +37,7 @@
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
 
 #include <algorithm>
 
@@ -346,7 +347,7 @@ void UIManager::OnPreCloseUI(bool& handled) {
     }
     // TODO(interaction): close the open interaction menus
     // TODO(prologue): close its open left menu
-    // TODO(main menu): close it when it is open
+    if (auto* menu = FindScript<MenuListGroupBase>()) handled = menu->Close();
 }
 
 void UIManager::OnFocusOut() {

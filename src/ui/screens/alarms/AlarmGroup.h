@@ -2,6 +2,8 @@
 // UIManager::Alarm().
 #pragma once
 
+#include "engine/base/Callback.h"
+#include "engine/math/Color.h"
 #include "ui/framework/screens/UIBase.h"
 
 namespace Tarvish {

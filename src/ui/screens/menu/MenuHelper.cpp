@@ -1,0 +1,141 @@
+#include "ui/screens/menu/MenuHelper.h"
+
+#include "app/GameManager.h"
+#include "core/IconMap.h"
+#include "logic/menu/MenuContainer.h"
+#include "logic/menu/MenuSystem.h"
+#include "logic/notification/NotificationContainer.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Tarvish {
+
+namespace {
+
+/// The names of the screens' templates.
+const std::map<MenuType, std::string_view> Screens{
+    {MenuType::Character, "CharacterInfoGroup"},
+    {MenuType::CharacterOnMenu, "CharacterInfoGroup"},
+    {MenuType::Skill, "SkillGroup"},
+    {MenuType::Inventory, "InventoryGroup"},
+    {MenuType::Craft, "RecipeSelectorGroup"},
+    {MenuType::Market, "MarketGroup"},
+    {MenuType::WarpShop, "MarketGroup"},
+    {MenuType::Social, "SocialGroup"},
+    {MenuType::Mail, "MailGroup"},
+    {MenuType::Screenshot, "ScreenCaptureGroup"},
+    {MenuType::Config, "ConfigGroup"},
+    {MenuType::Encyclopedia, "EncyclopediaGroup"},
+    {MenuType::Clan, "ClanGroup"},
+    {MenuType::Faction, "FactionGroup"},
+    {MenuType::Timeline, "TimelineLogGroup"},
+    {MenuType::Pet, "PetGroup"},
+    {MenuType::Estate, "EstateGroup"},
+    {MenuType::Shop, "ShopGroup"},
+    {MenuType::Event, "EventGroup"},
+    {MenuType::Quest, "QuestGroup"},
+    {MenuType::LearningGuide, "LearningGuideGroup"},
+    {MenuType::Party, "PartyGroup"},
+    {MenuType::PlayerSelection, "PlayerSelectionGroup"},
+    {MenuType::PvpIsland, "PvpIslandGroup"},
+    {MenuType::Story, "StoryGroup"},
+    {MenuType::StoryOnMenu, "StoryGroup"},
+    {MenuType::WorldMap, "WorldMapGroup"},
+    {MenuType::Music, "MusicEditorGroup"},
+    {MenuType::MusicOnMenu, "MusicEditorGroup"},
+};
+
+constexpr MenuType DirectActions[] = {MenuType::Notice, MenuType::OfficialCommunity, MenuType::Offerwall, MenuType::Connect, MenuType::MoveToTitle};
+
+std::map<MenuType, Notification::Container>& CategoryBadges() {
+    static std::map<MenuType, Notification::Container> badges;
+    [[maybe_unused]] static const bool clearsOnReset = (GameManager::Reset.Add(Forever(), [] { badges.clear(); }), true);
+    return badges;
+}
+
+void RefillBadge(MenuType category) {
+    Notification::Container& badge = CategoryBadges()[category];
+    badge.BeginSetting();
+    badge.ClearChild();
+    for (const MenuType child : MenuHelper::Offered(MenuContainer::GetChildren(category)))
+        badge.AddChild(MenuHelper::GetNotification(child));
+    badge.EndSetting();
+}
+
+} // namespace
+
+UIBase* MenuHelper::GetScript(MenuType type) {
+    const auto screen = Screens.find(type);
+    const Node* node = screen == Screens.end() ? nullptr : UIManager::FindTransform(screen->second);
+    return node ? node->Get<UIBase>() : nullptr;
+}
+
+Notification* MenuHelper::GetNotification(MenuType type) {
+    // TODO(notices): the badge of Notice is the notice system's
+    if (MenuContainer::HasChildren(type)) {
+        if (!CategoryBadges().contains(type)) RefillBadge(type);
+        return &CategoryBadges()[type];
+    }
+    auto* holder = dynamic_cast<INotificationable*>(GetScript(type));
+    return holder ? holder->GetNotification() : nullptr;
+}
+
+void MenuHelper::RefreshCategoryMenuNotification() {
+    for (const MenuType type : MenuContainer::FirstDepthMenus()) {
+        if (MenuContainer::HasChildren(type)) RefillBadge(type);
+    }
+}
+
+bool MenuHelper::IsOffered(MenuType type) {
+    if (MenuContainer::HasChildren(type)) return std::ranges::any_of(MenuContainer::GetChildren(type), IsOffered);
+    return MenuSystem::Instance()->IsEnabled(type) && (std::ranges::count(DirectActions, type) > 0 || GetScript(type));
+}
+
+std::vector<MenuType> MenuHelper::Offered(std::span<const MenuType> types) {
+    std::vector<MenuType> offered;
+    std::ranges::copy_if(types, std::back_inserter(offered), IsOffered);
+    return offered;
+}
+
+bool MenuHelper::IsEnabledMenu(const UIBase& screen) {
+    bool hasEntry = false;
+    for (const auto& [type, name] : Screens) {
+        if (name != screen.GetNode()->Name) continue;
+        if (MenuSystem::Instance()->IsEnabled(type)) return true;
+        hasEntry = true;
+    }
+    return !hasEntry;
+}
+
+void MenuHelper::Open(MenuType type, bool immediately) {
+    UIBase* screen = GetScript(type);
+    if (!screen) return;
+    const bool softOpen = std::exchange(screen->SoftOpen, screen->SoftOpen && !immediately);
+    screen->Open();
+    screen->SoftOpen = softOpen;
+    if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) menu->MenuOpened.Raise(type);
+}
+
+void MenuHelper::Toggle(MenuType type, bool immediately) {
+    if (UIBase* screen = GetScript(type); screen && screen->IsOpened())
+        screen->Close();
+    else
+        Open(type, immediately);
+}
+
+void MenuHelper::SetLastOpendUI(MenuType type) {
+    if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) menu->SetLastOpenUI(IconMap::Get(type), GetScript(type));
+}
+
+void MenuHelper::OnShortcut(MenuType type) {
+    const UIBase* screen = GetScript(type);
+    if (!screen || !IsEnabledMenu(*screen)) return;
+    if (UIBase::HasOpenedUI() && UIBase::CurrentUI() != screen) UIBase::CloseUI();
+    Toggle(type);
+    SetLastOpendUI(type);
+}
+
+} // namespace Tarvish

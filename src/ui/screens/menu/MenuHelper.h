@@ -1,0 +1,38 @@
+// Knows which screen and which badge belong to each entry of the main menu, and which entries can be offered.
+#pragma once
+
+#include "logic/menu/MenuType.h"
+
+#include <span>
+#include <vector>
+
+namespace Tarvish {
+
+class Notification;
+class UIBase;
+
+namespace MenuHelper {
+
+/// Null for categories, for direct actions, and when the scene has no such screen.
+UIBase* GetScript(MenuType type);
+/// That of the entry's screen; for a category, the sum of its enabled children's. Null if there is none.
+Notification* GetNotification(MenuType type);
+void RefreshCategoryMenuNotification();
+
+/// Enabled, and leading somewhere: to a screen, to an action, or to a child that does.
+bool IsOffered(MenuType type);
+std::vector<MenuType> Offered(std::span<const MenuType> types);
+/// False only if the screen has entries and all are disabled.
+bool IsEnabledMenu(const UIBase& screen);
+
+/// `immediately` skips the screen's fade.
+void Open(MenuType type, bool immediately = false);
+void Toggle(MenuType type, bool immediately = false);
+/// Makes the entry's screen the one that the repeat button opens.
+void SetLastOpendUI(MenuType type);
+/// What the entry's key does.
+void OnShortcut(MenuType type);
+
+} // namespace MenuHelper
+
+} // namespace Tarvish

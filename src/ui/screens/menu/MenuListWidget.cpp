@@ -1,0 +1,65 @@
+#include "ui/screens/menu/MenuListWidget.h"
+
+#include "ui/framework/controls/scrolling/QGridScrollView.h"
+#include "ui/framework/utility/WidgetLayout.h"
+#include "ui/screens/menu/MenuHelper.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(MenuListWidget, _menuMinimumWidth, _tweenerDelay);
+DEFINE_COMPONENT(SubMenuListWidget);
+DEFINE_COMPONENT(MenuListWidget_PC, _gridScroll);
+
+void MenuListWidget::Set(std::span<const MenuType> types) {
+    Load(types);
+    GetNode()->SetActive(_menuList.Count() > 0);
+    if (_menuList.Count() == 0) return;
+
+    const int entryHeight = _menuList[0]->Widget()->Height();
+    SetDimensions(FitEntries(_menuMinimumWidth), entryHeight * _menuList.Count());
+    ResetAndUpdateAnchors();
+    const Vector2 top = UIUtility::GetLocalPosition(*this, {0.5f, 1});
+    for (int index = 0; index < _menuList.Count(); ++index) {
+        UIUtility::SetPosition(*_menuList[index]->Widget(), top - Vector2(0, index * entryHeight), {0.5f, 1});
+        _menuList[index]->PlayTweener(index * _tweenerDelay);
+    }
+}
+
+void SubMenuListWidget::Set(std::span<const MenuType> types) {
+    Load(types);
+    int length = 0;
+    for (int index = 0; index < _menuList.Count(); ++index) {
+        length += _menuList[index]->Widget()->Width();
+        if (Node* separator = _menuList[index]->GetNode()->Find("separator")) separator->SetActive(index + 1 < _menuList.Count());
+    }
+    SetDimensions(length, _menuList.BaseObject->Widget()->Height());
+    ResetAndUpdateAnchors();
+    UIUtility::WidgetsReposition(_menuList, *this, {1, 0});
+}
+
+void MenuListWidget_PC::OnInitialized() {
+    const auto listen = [this](Node* node) {
+        auto* entry = node->Get<MenuWidget>();
+        entry->Clicked.Add(this, [this, entry] { OnMenuClick(entry->Menu()); });
+    };
+    _gridScroll->Nodes.Init({this, listen});
+}
+
+void MenuListWidget_PC::Set(std::span<const MenuType> types) {
+    Init();
+    ListObjectPool<>& nodes = _gridScroll->Nodes;
+    nodes.BeginLoad();
+    for (const MenuType type : MenuHelper::Offered(types)) nodes.GetNext()->Get<MenuWidget>()->Set(type);
+    nodes.EndLoad();
+    GetNode()->SetActive(nodes.Count() > 0);
+    _gridScroll->Reposition();
+}
+
+MenuWidget* MenuListWidget_PC::TryGetMenuItem(MenuType type) const {
+    for (const Node* node : _gridScroll->Nodes) {
+        if (auto* entry = node->Get<MenuWidget>(); entry->Menu() == type) return entry;
+    }
+    return nullptr;
+}
+
+} // namespace Tarvish

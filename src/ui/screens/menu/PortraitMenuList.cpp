@@ -1,0 +1,56 @@
+#include "ui/screens/menu/PortraitMenuList.h"
+
+#include "logic/menu/MenuContainer.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PortraitMenuList, _scrollContainer, _scrollView, _childMenuList, _subMenuList, _menuMinimumWidth);
+
+void PortraitMenuList::OnInitialized() {
+    Forward(*_childMenuList);
+    Forward(*_subMenuList);
+}
+
+void PortraitMenuList::Refresh() {
+    Load(MenuContainer::FirstDepthMenus());
+    _subMenuList->Set(MenuContainer::FixedMenus());
+    _scrollContainer->SetWidth(FitEntries(_menuMinimumWidth));
+    _scrollContainer->ResetAndUpdateAnchors();
+    _scrollView->Widgets = EntryWidgets();
+    _scrollView->ResetPosition();
+    OpenCategory(_currentCategory);
+}
+
+MenuWidget* PortraitMenuList::TryGetMenuItem(MenuType type) const {
+    MenuWidget* entry = MenuListWidgetBase::TryGetMenuItem(type);
+    if (!entry) entry = _subMenuList->TryGetMenuItem(type);
+    return entry ? entry : _childMenuList->TryGetMenuItem(type);
+}
+
+void PortraitMenuList::OnMenuClick(MenuType type) {
+    const bool isCategory = MenuContainer::HasChildren(type);
+    OpenCategory(isCategory && _currentCategory != type ? std::optional(type) : std::nullopt);
+    if (!isCategory) MenuClicked.Raise(type);
+}
+
+void PortraitMenuList::OpenCategory(std::optional<MenuType> category) {
+    _currentCategory = category;
+    SetSelection(category);
+    if (category)
+        _childMenuList->Set(MenuContainer::GetChildren(*category));
+    else
+        _childMenuList->Clear();
+}
+
+void PortraitMenuList::Show(bool instant) {
+    IMenuList::Show(instant);
+    Refresh();
+}
+
+void PortraitMenuList::Hide() {
+    ClearChildMenuList();
+    IMenuList::Hide();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,38 @@
+// The alarms and the main menu, as on a creative island.
+#include "Samples.h"
+#include "actors/portraits/PortraitBuilder.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "logic/menu/MenuSystem.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmNewsWidget.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+void FillAlarms(Node& screen) {
+    constexpr float Seconds = 10;
+    const std::string gift = L10N::T::_("선물이 지급되었습니다. 우편함을 확인해주세요.");
+    AlarmGroup& alarms = *screen.Get<AlarmGroup>();
+    alarms.PushMessage({}, L10N::T::_("요청을 처리하지 못했습니다."), Seconds);
+    alarms.PushMessage({}, gift, Seconds);
+    alarms.ShowNotify(gift, "icon_mainhud_mail", true, Seconds, {&alarms, [] {}});
+    alarms.ShowNotify(gift, "icon_mainhud_shop", false, Seconds);
+    alarms.ShowNotify("<em>Mina [icon=friends_add]</em>", PortraitBuilder::MakeRandomArgument(false, 3), false, Seconds);
+    screen.GetInChildren<AlarmNewsWidget>()->Register("news", gift, -1, 1e9, Seconds);
+}
+
+void OpenMenu(Node& screen) {
+    GameManager::ClusterMode = ClusterMode::Editable;
+    for (const MenuType type : EnumValues<MenuType>()) MenuSystem::Instance()->EnableMenu(type, true);
+    GameManager::ClusterMode = ClusterMode::Online;
+    screen.Get<MenuListGroupBase>()->Open();
+}
+
+const bool registered = AddSample("ui/screens/alarms/AlarmGroup", FillAlarms) && AddSample("ui/screens/menu/MenuListGroup", OpenMenu);
+
+} // namespace
+
+} // namespace Tarvish::Gallery
