@@ -3,8 +3,8 @@
 #include "engine/input/Input.h"
 #include "logic/input/InputSystem.h"
 #include "logic/menu/MenuType.h"
-#include "ui/toolkit/TesselTools.h"
 #include "ui/screens/menu/MenuHelper.h"
+#include "ui/toolkit/TesselTools.h"
 
 #include <algorithm>
 

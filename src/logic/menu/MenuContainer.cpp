@@ -8,8 +8,23 @@ namespace Tarvish {
 using enum MenuType;
 
 const MenuContainer::List& MenuContainer::FirstDepthMenus() {
-    static const List menus{CharacterOnMenu, CategoryCharacter, Skill, Craft, Inventory, Connect, Pet, Market, Estate, Shop,
-        CategoryToDo, Clan, CategorySocial, Encyclopedia, MusicOnMenu, StoryOnMenu, WarpShop};
+    static const List menus{CharacterOnMenu,
+                            CategoryCharacter,
+                            Skill,
+                            Craft,
+                            Inventory,
+                            Connect,
+                            Pet,
+                            Market,
+                            Estate,
+                            Shop,
+                            CategoryToDo,
+                            Clan,
+                            CategorySocial,
+                            Encyclopedia,
+                            MusicOnMenu,
+                            StoryOnMenu,
+                            WarpShop};
     return menus;
 }
 

@@ -21,14 +21,24 @@ namespace {
 using Menu = MenuType;
 using Marks = OrderedMap<std::string, bool>;
 
-constexpr Menu HideInTutorial[] = {Menu::Mail, Menu::Faction, Menu::Pet, Menu::Notice, Menu::Market, Menu::Clan, Menu::Estate, Menu::Shop, Menu::Event, Menu::LearningGuide, Menu::Party, Menu::PvpIsland, Menu::Story, Menu::Music};
+constexpr Menu HideInTutorial[] = {Menu::Mail,  Menu::Faction,   Menu::Pet,   Menu::Notice, Menu::Market,
+                                   Menu::Clan,  Menu::Estate,    Menu::Shop,  Menu::Event,  Menu::LearningGuide,
+                                   Menu::Party, Menu::PvpIsland, Menu::Story, Menu::Music};
 /// These are also the menus whose marks are stored.
-constexpr Menu HideInSafeHouse[] = {Menu::Market, Menu::Clan, Menu::Estate, Menu::Shop, Menu::Event, Menu::LearningGuide, Menu::Party, Menu::PvpIsland, Menu::Story, Menu::Music};
-constexpr Menu HideInWarpRush[] = {Menu::Estate, Menu::Quest, Menu::Faction, Menu::LearningGuide, Menu::Clan, Menu::Pet, Menu::Event, Menu::Shop, Menu::Market, Menu::Encyclopedia, Menu::Party, Menu::PvpIsland, Menu::Mail, Menu::Social, Menu::Notice, Menu::PlayerSelection, Menu::Story};
-constexpr Menu HiddenInOnline[] = {Menu::Connect, Menu::CharacterOnMenu, Menu::MusicOnMenu, Menu::StoryOnMenu, Menu::MoveToTitle, Menu::WarpShop};
-constexpr Menu ShowInOffline[] = {Menu::CharacterOnMenu, Menu::Inventory, Menu::Connect, Menu::Encyclopedia, Menu::MusicOnMenu, Menu::StoryOnMenu, Menu::Screenshot, Menu::Config, Menu::MoveToTitle, Menu::WorldMap};
+constexpr Menu HideInSafeHouse[] = {Menu::Market,        Menu::Clan,  Menu::Estate,    Menu::Shop,  Menu::Event,
+                                    Menu::LearningGuide, Menu::Party, Menu::PvpIsland, Menu::Story, Menu::Music};
+constexpr Menu HideInWarpRush[] = {
+    Menu::Estate, Menu::Quest,  Menu::Faction, Menu::LearningGuide,   Menu::Clan,  Menu::Pet,
+    Menu::Event,  Menu::Shop,   Menu::Market,  Menu::Encyclopedia,    Menu::Party, Menu::PvpIsland,
+    Menu::Mail,   Menu::Social, Menu::Notice,  Menu::PlayerSelection, Menu::Story};
+constexpr Menu HiddenInOnline[] = {Menu::Connect,     Menu::CharacterOnMenu, Menu::MusicOnMenu,
+                                   Menu::StoryOnMenu, Menu::MoveToTitle,     Menu::WarpShop};
+constexpr Menu ShowInOffline[] = {Menu::CharacterOnMenu, Menu::Inventory,   Menu::Connect,    Menu::Encyclopedia,
+                                  Menu::MusicOnMenu,     Menu::StoryOnMenu, Menu::Screenshot, Menu::Config,
+                                  Menu::MoveToTitle,     Menu::WorldMap};
 constexpr Menu AlsoShowInEditable[] = {Menu::Craft, Menu::WarpShop};
-constexpr Menu ShowInPvpIsland[] = {Menu::Character, Menu::CategoryCharacter, Menu::Inventory, Menu::WorldMap, Menu::Screenshot, Menu::Config};
+constexpr Menu ShowInPvpIsland[] = {Menu::Character, Menu::CategoryCharacter, Menu::Inventory,
+                                    Menu::WorldMap,  Menu::Screenshot,        Menu::Config};
 
 /// Whether that changed the set.
 bool SetMember(std::set<Menu>& set, Menu type, bool isMember) {

@@ -33,7 +33,8 @@ void Notification::Container::AddChild(Notification* child) {
 
 void Notification::Container::ClearChild() {
     for (const auto& child : std::exchange(_children, {})) {
-        if (child) std::erase_if(child->_parents, [this](const auto& parent) { return !parent || parent.Get() == this; });
+        if (child)
+            std::erase_if(child->_parents, [this](const auto& parent) { return !parent || parent.Get() == this; });
     }
     OnChanged();
 }

@@ -1,9 +1,9 @@
 #include "logic/options/OptionSystem.h"
 
 #include "app/GameManager.h"
+#include "logic/menu/MenuSystem.h"
 #include "net/Connections.h"
 #include "net/messages/Session.h"
-#include "logic/menu/MenuSystem.h"
 
 namespace Tarvish {
 

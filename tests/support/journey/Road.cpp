@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "support/journey/Creator.h"
-#include "ui/screens/finder/TryKnockLoaclNetwork.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -67,10 +66,10 @@ void Walk(Player& player, double seconds) {
     player.Wait(2);
 }
 
-void ChooseFromMenu(Player&, std::string_view entry) {
-    // TODO(main menu): click MenuButton, then the entry
-    if (entry == "Connect") TryKnockLoaclNetwork::Start();
-    if (entry == "MoveToTitle") GameManager::Instance()->MoveToTitle();
+void ChooseFromMenu(Player& player, std::string_view entry) {
+    // On the mobile interface the list stays open behind what it has opened.
+    if (!player.Find(entry)) player.Click("MenuButton");
+    player.Click(entry);
 }
 
 void ReturnToTitle(Player& player) {

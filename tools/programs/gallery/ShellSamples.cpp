@@ -20,7 +20,8 @@ void FillAlarms(Node& screen) {
     alarms.PushMessage({}, gift, Seconds);
     alarms.ShowNotify(gift, "icon_mainhud_mail", true, Seconds, {&alarms, [] {}});
     alarms.ShowNotify(gift, "icon_mainhud_shop", false, Seconds);
-    alarms.ShowNotify("<em>Mina [icon=friends_add]</em>", PortraitBuilder::MakeRandomArgument(false, 3), false, Seconds);
+    alarms.ShowNotify("<em>Mina [icon=friends_add]</em>", PortraitBuilder::MakeRandomArgument(false, 3), false,
+                      Seconds);
     screen.GetInChildren<AlarmNewsWidget>()->Register("news", gift, -1, 1e9, Seconds);
 }
 
@@ -31,7 +32,8 @@ void OpenMenu(Node& screen) {
     screen.Get<MenuListGroupBase>()->Open();
 }
 
-const bool registered = AddSample("ui/screens/alarms/AlarmGroup", FillAlarms) && AddSample("ui/screens/menu/MenuListGroup", OpenMenu);
+const bool registered =
+    AddSample("ui/screens/alarms/AlarmGroup", FillAlarms) && AddSample("ui/screens/menu/MenuListGroup", OpenMenu);
 
 } // namespace
 

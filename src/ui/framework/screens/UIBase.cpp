@@ -10,11 +10,11 @@
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/menu/MenuHelper.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/TimeGauge.h"
-#include "ui/screens/menu/MenuHelper.h"
 
 namespace Tarvish {
 

@@ -27,6 +27,7 @@
 #include "ui/framework/screens/UIPrefabMap.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -37,7 +38,6 @@
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIRoot.h"
-#include "ui/screens/menu/MenuListGroupBase.h"
 
 #include <algorithm>
 

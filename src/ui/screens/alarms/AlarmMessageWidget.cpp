@@ -52,7 +52,8 @@ void AlarmMessageWidget::UpdatePosition(float step) {
     const Vector3 position = GetNode()->LocalPosition();
     const Vector3 way = TargetPosition - position;
     const float distance = glm::length(way);
-    if (distance > 0) GetNode()->SetLocalPosition(distance < step ? TargetPosition : position + way * (step / distance));
+    if (distance > 0)
+        GetNode()->SetLocalPosition(distance < step ? TargetPosition : position + way * (step / distance));
 }
 
 } // namespace Tarvish

@@ -14,7 +14,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(LandscapeMenuListBase, _subMenuList);
-DEFINE_COMPONENT(LandscapeMenuList, _leftMenuList, _leftChildMenuList, _rightMenuList, _rightChildMenuList, _lockButton);
+DEFINE_COMPONENT(LandscapeMenuList, _leftMenuList, _leftChildMenuList, _rightMenuList, _rightChildMenuList,
+                 _lockButton);
 DEFINE_COMPONENT(LandscapeMenuList_PC, _menuList, _exitGameButton);
 
 namespace {
@@ -72,7 +73,9 @@ void LandscapeMenuList::OpenCategory(std::optional<MenuType> category) {
 }
 
 MenuWidget* LandscapeMenuList::TryGetMenuItem(MenuType type) const {
-    return FindEntry({_leftMenuList.Get(), _rightMenuList.Get(), _subMenuList.Get(), _leftChildMenuList.Get(), _rightChildMenuList.Get()}, type);
+    return FindEntry({_leftMenuList.Get(), _rightMenuList.Get(), _subMenuList.Get(), _leftChildMenuList.Get(),
+                      _rightChildMenuList.Get()},
+                     type);
 }
 
 void LandscapeMenuList::Hide() {

@@ -14,7 +14,8 @@ void LockedMenuScrollNotification::Set(std::optional<NotificationType> badge) {
     const float seconds = std::exchange(_wasSet, true) ? BlendSeconds : 0;
     _badge = badge;
     TweenAlpha::Begin(GetNode(), seconds, badge ? 1 : 0);
-    TweenColor::Begin(_background->GetNode(), seconds, Notification::GetTypeColor(badge.value_or(NotificationType::Normal)));
+    TweenColor::Begin(_background->GetNode(), seconds,
+                      Notification::GetTypeColor(badge.value_or(NotificationType::Normal)));
 }
 
 void LockedMenuScrollNotification::OnDisable() {

@@ -48,11 +48,13 @@ const std::map<MenuType, std::string_view> Screens{
     {MenuType::MusicOnMenu, "MusicEditorGroup"},
 };
 
-constexpr MenuType DirectActions[] = {MenuType::Notice, MenuType::OfficialCommunity, MenuType::Offerwall, MenuType::Connect, MenuType::MoveToTitle};
+constexpr MenuType DirectActions[] = {MenuType::Notice, MenuType::OfficialCommunity, MenuType::Offerwall,
+                                      MenuType::Connect, MenuType::MoveToTitle};
 
 std::map<MenuType, Notification::Container>& CategoryBadges() {
     static std::map<MenuType, Notification::Container> badges;
-    [[maybe_unused]] static const bool clearsOnReset = (GameManager::Reset.Add(Forever(), [] { badges.clear(); }), true);
+    [[maybe_unused]] static const bool clearsOnReset =
+        (GameManager::Reset.Add(Forever(), [] { badges.clear(); }), true);
     return badges;
 }
 
@@ -127,7 +129,8 @@ void MenuHelper::Toggle(MenuType type, bool immediately) {
 }
 
 void MenuHelper::SetLastOpendUI(MenuType type) {
-    if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) menu->SetLastOpenUI(IconMap::Get(type), GetScript(type));
+    if (auto* menu = UIManager::FindScript<MenuListGroupBase>())
+        menu->SetLastOpenUI(IconMap::Get(type), GetScript(type));
 }
 
 void MenuHelper::OnShortcut(MenuType type) {

@@ -32,7 +32,8 @@ void MenuListGroup_PC::OnStart() {
     // TODO(chat): PopChatImmediately closes the list; the quick buttons make room for the chat and the emotions
     // TODO(interaction): close the list when an interaction menu shows
     MenuButton().GetNode()->GetOrAdd<HoverShortcutViewer>()->Set(InputCommand::ShowMenuList, L10N::T::_("게임 메뉴"));
-    InputSystem::Instance()->On(InputCommand::ShowMenuList, this, &MenuListGroup_PC::OnShowMenuList, InputSystem::Priority::Lower);
+    InputSystem::Instance()->On(InputCommand::ShowMenuList, this, &MenuListGroup_PC::OnShowMenuList,
+                                InputSystem::Priority::Lower);
     EventCamera::Clicked.Add(this, &MenuListGroup_PC::OnAnyClick);
     _menuShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::ShowMenuList));
     _lastMenuShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::RepeatLastMenu));

@@ -24,7 +24,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MenuListGroupBase, TouchBlockBox, _landscapeMenuList, _portraitMenuList, _lockedMenuList, _menuBtn, _newIcon, _lastActionButtons, _lastOpenUI, _lastOpenUISprite);
+DEFINE_COMPONENT(MenuListGroupBase, TouchBlockBox, _landscapeMenuList, _portraitMenuList, _lockedMenuList, _menuBtn,
+                 _newIcon, _lastActionButtons, _lastOpenUI, _lastOpenUISprite);
 
 namespace {
 
@@ -111,7 +112,8 @@ void MenuListGroupBase::ToggleLockMode() {
 }
 
 void MenuListGroupBase::PushHudAside(bool aside) {
-    UIRootAnchor::Set(MenuAnchorKey, AnchorType::Base, aside ? std::optional(_lockedMenuList->Width()) : std::nullopt, {}, {}, {});
+    UIRootAnchor::Set(MenuAnchorKey, AnchorType::Base, aside ? std::optional(_lockedMenuList->Width()) : std::nullopt,
+                      {}, {}, {});
 }
 
 void MenuListGroupBase::SetAirballoonMode(bool on) {
@@ -134,7 +136,8 @@ bool MenuListGroupBase::TryClose() {
 }
 
 void MenuListGroupBase::HideHud(bool hide, float seconds) {
-    VisibleController::Hide([this](const VisibleController& controller) { return HideUIFunc(controller); }, hide, HideKey, seconds);
+    VisibleController::Hide([this](const VisibleController& controller) { return HideUIFunc(controller); }, hide,
+                            HideKey, seconds);
 }
 
 bool MenuListGroupBase::HideUIFunc(const VisibleController& controller) const {
@@ -160,7 +163,8 @@ bool MenuListGroupBase::IsButtonVisible() const {
 void MenuListGroupBase::UpdateMenuBtnVisibleState() {
     UIExtension::Show(_menuBtn, IsButtonVisible());
     _lastActionButtons->SetActive(!IsOpened() && !HasOpenedUI());
-    _lastActionButtons->SetLocalPosition(_lastActionButtonsPos + Vector3(IsMenuLocked() ? _lockedMenuList->Width() : 0, 0, 0));
+    _lastActionButtons->SetLocalPosition(_lastActionButtonsPos +
+                                         Vector3(IsMenuLocked() ? _lockedMenuList->Width() : 0, 0, 0));
 }
 
 void MenuListGroupBase::OnMenuClick(MenuType type) {
@@ -218,7 +222,8 @@ void MenuListGroupBase::RefreshMenuList() {
 }
 
 void MenuListGroupBase::OnUpdateNotification() {
-    const bool hasNewMenu = std::ranges::any_of(MenuSystem::Instance()->GetRecentlyUnlockedMenus(), [this](MenuType type) { return IsMenuVisible(type); });
+    const bool hasNewMenu = std::ranges::any_of(MenuSystem::Instance()->GetRecentlyUnlockedMenus(),
+                                                [this](MenuType type) { return IsMenuVisible(type); });
     UIExtension::Show(_newIcon, hasNewMenu || _notification.On());
     _newIcon->SetColor(Notification::GetTypeColor(hasNewMenu ? NotificationType::Important : _notification.GetType()));
 }

@@ -30,7 +30,8 @@ void SubMenuListWidget::Set(std::span<const MenuType> types) {
     int length = 0;
     for (int index = 0; index < _menuList.Count(); ++index) {
         length += _menuList[index]->Widget()->Width();
-        if (Node* separator = _menuList[index]->GetNode()->Find("separator")) separator->SetActive(index + 1 < _menuList.Count());
+        if (Node* separator = _menuList[index]->GetNode()->Find("separator"))
+            separator->SetActive(index + 1 < _menuList.Count());
     }
     SetDimensions(length, _menuList.BaseObject->Widget()->Height());
     ResetAndUpdateAnchors();

@@ -8,7 +8,9 @@ DEFINE_COMPONENT(MenuListWidgetBase, _menuList);
 
 void MenuListWidgetBase::Init() {
     if (std::exchange(_isInit, true)) return;
-    const auto listen = [this](MenuWidget* entry) { entry->Clicked.Add(this, [this, entry] { OnMenuClick(entry->Menu()); }); };
+    const auto listen = [this](MenuWidget* entry) {
+        entry->Clicked.Add(this, [this, entry] { OnMenuClick(entry->Menu()); });
+    };
     _menuList.Init({this, listen});
     OnInitialized();
 }

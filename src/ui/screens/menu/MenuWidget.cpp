@@ -16,11 +16,13 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MenuWidget, _menuIcon, _menuLabel, _parentIcon, _selection, _toggleNotification, _countableNotification, _tweenerPlayer);
+DEFINE_COMPONENT(MenuWidget, _menuIcon, _menuLabel, _parentIcon, _selection, _toggleNotification,
+                 _countableNotification, _tweenerPlayer);
 DEFINE_COMPONENT(MenuWidget_PC, _shortcutLabel, _shortcutBg, _shortcutBgVPadding, _minWidth);
 
 bool MenuWidget::IsRecentlyUnlocked(MenuType type) {
-    if (MenuContainer::HasChildren(type)) return std::ranges::any_of(MenuContainer::GetChildren(type), IsRecentlyUnlocked);
+    if (MenuContainer::HasChildren(type))
+        return std::ranges::any_of(MenuContainer::GetChildren(type), IsRecentlyUnlocked);
     return MenuSystem::Instance()->IsRecentlyUnlocked(type) && MenuHelper::IsOffered(type);
 }
 

@@ -1,4 +1,5 @@
-// The open menu of an upright screen: one scrolling column, the children of a category beside it, the fixed entries above.
+// The open menu of an upright screen: one scrolling column, the children of a category beside it, the fixed entries
+// above.
 #pragma once
 
 #include "ui/screens/menu/MenuListWidget.h"
