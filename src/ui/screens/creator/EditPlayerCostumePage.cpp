@@ -49,8 +49,8 @@ void EditPlayerCostumePage::FollowDisplay() {
             if (!_selectedMainTab) return;
             UpdatePortrait();
             RefreshSubTabs();
-            // The faces on offer wear the chosen colours too.
-            if (_selectedSubTab == SubTab::Portarit) FillList();
+            // The faces and patterns on offer wear the chosen colours too.
+            if (_selectedSubTab == SubTab::Portarit || _selectedSubTab == SubTab::Pattern) FillList();
             UpdateCurrentListSelection();
         };
         (values.Changed.Add(this, refresh), ...);
@@ -165,6 +165,7 @@ void EditPlayerCostumePage::FillItem(Node& item, int index) const {
         return PartOf<UILabel>(item, "Text").SetText(L10N::T::_("목소리 {0}", index + 1));
 
     UITexture& picture = PartOf<UITexture>(item, "Texture");
+    picture.SetColor(_selectedSubTab == SubTab::Pattern ? Display().PortraitBgColor.Value() : Colors::White);
     if (_selectedSubTab == SubTab::Portarit) {
         PortraitArgument face = Display().GetPortraitArgument();
         face.Type = index;

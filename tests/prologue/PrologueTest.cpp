@@ -1,0 +1,194 @@
+#include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
+#include "core/Debug.h"
+#include "core/text/L10N.h"
+#include "data/util/Loader.h"
+#include "engine/app/Handset.h"
+#include "engine/base/Time.h"
+#include "net/Connections.h"
+#include "net/messages/Combat.h"
+#include "prologue/ConditionalText.h"
+#include "prologue/PrologueConnectionHook.h"
+#include "prologue/PrologueManager.h"
+#include "prologue/ScalableGaugeAddon.h"
+#include "support/GameSession.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UIInput.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using State = PrologueManager::State;
+using testing::HasSubstr;
+
+class PrologueTest : public GameSession {
+protected:
+    void TearDown() override {
+        GameSession::TearDown();
+        Handset::Install(nullptr);
+        Debug::SetDebugBuild(true);
+        GameManager::IsPrologueMode = GameManager::IsPlayerIdSelected = false;
+        LoadingCurtainGroup::IsFirstPlayAfterCreatePlayer = false;
+    }
+
+    void Enter() {
+        Yaml::Util::Loader::Load();
+        AssetBundleManager::Instance()->Initialize();
+        GameManager::SetCluster("test", Gateway.Url(), ClusterMode::Offline);
+        Scene::Load("Prologue");
+        AwaitScene("Prologue");
+    }
+
+    void ReachNamePage() {
+        Enter();
+        RunFor(6);
+        for (const char* page : {"RegionPage", "PresetPage", "CostumePage"}) Press(page);
+    }
+
+    static void Press(std::string_view page) {
+        Click(*Named(page).Find("Next"));
+        RunFor(0.5);
+    }
+
+    static bool IsBusy() { return Named("NamePage").Find("Next")->Get<Selectable>()->IsDisabled(); }
+    static MessageBox& Box() { return *UIManager::GetMessageBox(); }
+    static std::string BoxText() {
+        std::string text;
+        for (const UILabel* label : Box().GetNode()->GetAllInChildren<UILabel>()) text += label->GetText();
+        return text;
+    }
+};
+
+TEST_F(PrologueTest, EveryFailureIsExplainedAndTheNextTryCanWork) {
+    ReachNamePage();
+    Type("Robin");
+    const std::string session = R"({"session_token": "secret"})";
+    const struct {
+        std::string Session, Players;
+        int Status;
+        const char* Says;
+    } attempts[] = {
+        {"{}", "", 200, "(Session Failed)"},
+        {"", "", 200, "(Unknown)"},
+        {session, R"({"entity_id": 7})", 200, "(Empty entity_id)"},
+        {session, "<html>", 500, "(Request Failed)"},
+        {session, R"({"error": {"message": "That name is taken"}})", 409, "That name is taken"},
+    };
+    for (const auto& attempt : attempts) {
+        Gateway.Answer("/sessions", attempt.Session);
+        Gateway.Answer("/players", attempt.Players, attempt.Status);
+        Press("NamePage");
+        Box().ClickOkButton();
+        ASSERT_TRUE(RunUntil([] { return Box().IsShow(); })) << attempt.Says;
+        RunFor(0.5);
+        EXPECT_THAT(BoxText(), HasSubstr(attempt.Says));
+        EXPECT_EQ(PrologueManager::Instance()->CurrentState(), State::CreatePlayer);
+        EXPECT_FALSE(IsBusy());
+        Box().ClickOkButton();
+        RunFor(0.5);
+    }
+
+    Gateway.Answer("/players", R"({"entity_id": "robin"})");
+    Press("NamePage");
+    Box().ClickOkButton();
+    AwaitScene("Title");
+    EXPECT_EQ(GameManager::PlayerId, "robin");
+    EXPECT_TRUE(GameManager::IsPlayerIdSelected && LoadingCurtainGroup::IsFirstPlayAfterCreatePlayer);
+    const WebServer::Request created = Gateway.Requests().back();
+    EXPECT_EQ(created.Fields.at("name"), "Robin");
+    EXPECT_THAT(created.Fields.at("model_info"), testing::StartsWith(R"({"hair":"Models/)"));
+}
+
+TEST_F(PrologueTest, NothingIsSentWithoutANameOrAYes) {
+    Debug::SetDebugBuild(false);
+    ReachNamePage();
+    Press("NamePage");
+    EXPECT_FALSE(Box().IsShow());
+
+    Type("<alert>[Robin]");
+    Strike(KeyCode::Return);
+    RunFor(0.5);
+    EXPECT_TRUE(Box().IsShow() && IsBusy());
+    EXPECT_THAT(BoxText(), testing::Not(HasSubstr("<alert>")));
+    Strike(KeyCode::Escape);
+    RunFor(0.5);
+    EXPECT_FALSE(Box().IsShow() || IsBusy());
+    EXPECT_EQ(Named<UIInput>("NameField").GetValue(), "<alert>Robin");
+    EXPECT_TRUE(Gateway.Requests().empty());
+}
+
+TEST_F(PrologueTest, WhatIsSentIsSwallowedWhileTheSceneLasts) {
+    struct Listener : Network::IConnectionHook {
+        int Heard = 0;
+        bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView, bool, uint32_t) override {
+            return ++Heard > 0;
+        }
+    } next;
+    Enter();
+    RunFrames(2);
+    Connections::Frontend().AddHook(&next);
+    Connections::Frontend().Send(Messages::UseBattleAction{});
+    EXPECT_EQ(next.Heard, 0);
+
+    Named<PrologueConnectionHook>("Prologue").DestroyNow();
+    Connections::Frontend().Send(Messages::UseBattleAction{});
+    EXPECT_EQ(next.Heard, 1);
+    Connections::Frontend().RemoveHook(&next);
+}
+
+TEST_F(PrologueTest, TheCurtainWarnsOfMobileDataAndYieldsToATapOnceItHasBeenRead) {
+    struct OnCarrier : Handset {
+        bool IsOnMobileData() const override { return true; }
+    };
+    Handset::Install(std::make_unique<OnCarrier>());
+    Enter();
+    RunFor(5.5);
+    EXPECT_TRUE(Named("DataWarning").IsActive());
+    RunFor(1);
+    ClickAt({100, 100});
+    RunFor(2);
+    EXPECT_TRUE(Named("YearInfo").IsActive());
+    ClickAt({100, 100});
+    RunFor(0.7);
+    EXPECT_FALSE(UIManager::IsLoadingCurtain());
+}
+
+TEST(ConditionalTextTest, FillsTheFirstPlaceholder) {
+    constexpr double MidJune2031 = 1939300000;
+    Time::SetUnix(MidJune2031);
+    const std::pair<const char*, const char*> cases[] = {
+        {"AD {YEAR}.", "AD 2031."}, {"{month}/{day}", "06/{day}"}, {"{ male ? sir : madam }!", "madam!"},
+        {"a{tall?b:c}d", "ad"},     {"{male?sir}", ""},            {"{other}", ""},
+        {"} {", "} {"},             {"plain", "plain"},
+    };
+    for (const auto& [text, filled] : cases) EXPECT_EQ(ConditionalText::Format(text), filled);
+}
+
+TEST(ScalableGaugeTest, FollowsThePointerAndAPressEndsAnAnimation) {
+    Node* bar = MakeInterface(R"(<Node size="200 20" collider="true">
+        <ScalableGaugeAddon gauge-content="Fill"/> <Node name="Fill" size="10"/> </Node>)");
+    auto& gauge = *bar->Get<ScalableGaugeAddon>();
+    std::vector<float> heard;
+    gauge.ValueChanged.Add(&gauge, [&](float value) { heard.push_back(value); });
+    gauge.Init(0.85f, 1.1f, 0);
+    EXPECT_EQ(gauge.Value(), 0.85f);
+
+    EXPECT_EQ(gauge.Set(2, false, true), 1.1f);
+    RunFrames(3);
+    EXPECT_TRUE(heard.empty());
+    Click(*bar);
+    RunFor(1);
+    EXPECT_NEAR(heard.back(), 0.975f, 0.002f);
+    EXPECT_NEAR(Named<UIWidget>("Fill").Width(), 100, 1);
+}
+
+} // namespace
+} // namespace Tarvish::Testing

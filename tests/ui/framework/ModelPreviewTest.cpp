@@ -1,0 +1,130 @@
+#include "actors/player/PlayerBehavior.h"
+#include "app/assets/AssetBundleManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/templates/Templates.h"
+#include "support/Display.h"
+#include "support/Interface.h"
+#include "support/Sandbox.h"
+#include "ui/framework/effects/AnimationWidget.h"
+#include "ui/framework/preview/UIModelRenderBuilder.h"
+#include "ui/framework/preview/UIModelViewer.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr auto Axe = "Models/Equipment/Melee/axe_onehand_stone.fbx";
+constexpr auto Hammer = "Models/Equipment/Melee/hammer_onehand_stone.fbx";
+
+class ModelPreviewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Templates::Instantiate("ui/model_stages");
+        AssetBundleManager::Instance()->Initialize();
+    }
+
+    static UIModelViewer& MakeViewer() {
+        MakeInterface(R"(<Node name="Viewer" size="400" collider="true"><UIModelViewer/></Node>)");
+        return Named<UIModelViewer>("Viewer");
+    }
+
+    static bool ShowsSomething(const UITexture& widget) {
+        const Image picture = Graphics::ReadPixels(dynamic_cast<RenderTexture&>(*widget.GetMainTexture()));
+        for (int y = 0; y < picture.Height(); ++y) {
+            if (picture.Pixel(picture.Width() / 2, y).a > 0) return true;
+        }
+        return false;
+    }
+
+    Display Window;
+};
+
+TEST_F(ModelPreviewTest, StagesStandApartAndAreUsedAgain) {
+    UIModelRender* first = UIModelRenderBuilder::Make();
+    EXPECT_EQ(UIModelRenderBuilder::Make()->GetNode()->LocalPosition().x, 2000);
+
+    const Ref<Node> model = Node::Create("Model");
+    first->SetModel(model, 0);
+    UIModelRenderBuilder::Release(first);
+    EXPECT_EQ(UIModelRenderBuilder::Make(), first);
+    EXPECT_EQ(first->GetNode()->LocalPosition().x, 1000);
+    RunFrames();
+    EXPECT_FALSE(model);
+}
+
+TEST_F(ModelPreviewTest, AModelIsFittedToTheViewAndZoomAndPanHaveLimits) {
+    UIModelRender& render = *UIModelRenderBuilder::Make();
+    const Camera& camera = *render.GetNode()->GetInChildren<Camera>();
+    render.SetModel(Node::Create("Model"), 0, 1, Bounds::Around({}, {100, 50, 20}), 1);
+    EXPECT_FLOAT_EQ(render.ModelTransform()->LocalScale().x, 3.2f);
+    EXPECT_NEAR(camera.GetNode()->LocalPosition().y, 50 * 3.2f - 160, 0.01f);
+
+    for (const auto [delta, size] : {std::pair{10.f, 150.f}, {100.f, 80.f}, {-100.f, 400.f}}) {
+        render.Zoom(delta);
+        EXPECT_EQ(camera.OrthographicSize, size);
+    }
+    render.Panning({10000, 0});
+    EXPECT_EQ(render.ModelTransform()->LocalPosition(), Vector3(5, 0, -5));
+}
+
+TEST_F(ModelPreviewTest, OnlyTheLastRequestShowsAndItTurnsWhenDragged) {
+    UIModelViewer& viewer = MakeViewer();
+    EXPECT_FALSE(viewer.GetNode()->IsActive());
+
+    int loads = 0;
+    const UIModelViewer::Arguments counted{.Rotation = 10, .Loaded = {&viewer, [&](Node*) { ++loads; }}};
+    viewer.SetPlainModel(Axe, counted);
+    viewer.SetPlainModel(Hammer, counted);
+    ASSERT_TRUE(RunUntil([&] { return viewer.ModelObject(); }));
+    EXPECT_LT(viewer.GetVisibleRatio(), 0.1f);
+    RunFor(0.4);
+    EXPECT_EQ(viewer.GetVisibleRatio(), 1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_NE(viewer.ModelObject()->Name.find("hammer"), std::string::npos);
+
+    Drag(ScreenCenterOf(*viewer.GetNode()), {30, 20}, 1);
+    Release();
+    EXPECT_NEAR(glm::distance(viewer.ModelObject()->Forward(), FromEuler({0, 30, 0}) * Axis::Forward), 0, 0.01f);
+
+    const Ref<Node> model = viewer.ModelObject();
+    viewer.GetNode()->SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(model || viewer.ModelRender() || viewer.GetMainTexture());
+}
+
+TEST_F(ModelPreviewTest, ASnapshotOfAPlayerOutlastsTheModel) {
+    AssetBundleManager::Instance()->PrecacheAssets();
+    ASSERT_TRUE(RunUntil([] { return AssetBundleManager::Instance()->IsPrecachedAssetsReady(); }));
+    UIModelViewer& viewer = MakeViewer();
+    viewer.SetPlayerModel(true, {.Body = "Models/PC/Male/Body/m_body_farmer.fbx", .BodySize = 1}, {});
+    ASSERT_TRUE(RunUntil([&] { return ShowsSomething(viewer); }));
+
+    UITexture& snapshot = *MakeInterface("<Node><UITexture/></Node>")->Get<UITexture>();
+    viewer.ModelRender()->FillStaticTexture(snapshot);
+    RunFrames();
+    viewer.ModelRender()->SetModel(nullptr, 0);
+    RunFrames();
+    EXPECT_FALSE(ShowsSomething(viewer));
+    EXPECT_TRUE(ShowsSomething(snapshot));
+}
+
+TEST(AnimationWidgetTest, OnlyAFadeThatReachesNothingSwitchesTheNodeOff) {
+    Node* node = MakeInterface(R"(<Node size="100"/>)");
+    AnimationWidget& animation = *AnimationWidget::Get(node, 0.3f, 0, true);
+    animation.SetAlpha(0);
+    RunFor(0.15);
+    EXPECT_NEAR(animation.GetAlpha(), 0.5f, 0.1f);
+    animation.SetAlpha(1);
+    RunFor(0.5);
+    EXPECT_TRUE(node->IsActive());
+
+    animation.SetAlpha(0);
+    RunFor(0.5);
+    EXPECT_FALSE(node->IsActive());
+}
+
+} // namespace
+} // namespace Tarvish::Testing

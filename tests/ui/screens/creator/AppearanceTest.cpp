@@ -1,0 +1,164 @@
+#include "actors/player/PlayerBehavior.h"
+#include "actors/portraits/PortraitBuilder.h"
+#include "core/collections/Collections.h"
+#include "core/colors/ColorExtensions.h"
+#include "core/colors/ColorTableLoader.h"
+#include "logic/items/ItemData.h"
+#include "support/GameScreens.h"
+#include "support/GameSession.h"
+#include "support/Interface.h"
+#include "support/Players.h"
+#include "support/Sandbox.h"
+#include "app/assets/AssetBundleManager.h"
+#include "net/messages/Replies.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/creator/EditPlayerDisplayGroup.h"
+#include "ui/screens/creator/EditPlayerDisplayProxy.h"
+#include "ui/screens/creator/EditPlayerNamePage.h"
+#include "ui/screens/messagebox/MessageBox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Proxy = EditPlayerDisplayProxy;
+using Shared::Player::Job;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AppearanceTest : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        AssetBundleManager::Instance()->Initialize();
+        AssetBundleManager::Instance()->PrecacheAssets();
+        ASSERT_TRUE(RunUntil([] { return AssetBundleManager::Instance()->IsPrecachedAssetsReady(); }));
+    }
+
+    EditPlayerDisplayGroup& StartAsWoman() {
+        LogIn();
+        PlayerBehavior& me = MakePlayer(false);
+        me.Display = {.DefaultInner = PlayerCostumeTable::DeaultInnerFemaleBody,
+                      .Hair = "Models/PC/Female/Hair/f_hair_bun",
+                      .Body = "Models/PC/Female/Body/f_body_farmer.fbx",
+                      .SkinColor = "FBD8BB",
+                      .BodySize = 1};
+        PlayerBehavior::SetLocalPlayer(&me);
+        Templates::Instantiate("ui/model_stages");
+        StartScreens({"creator/", "messagebox/"});
+        return *UIManager::FindScript<EditPlayerDisplayGroup>();
+    }
+
+    static void Press(std::string_view name) {
+        Click(*Named("CostumePage").FindDescendant(name));
+        RunFor(0.5);
+    }
+};
+
+TEST_F(AppearanceTest, EachGenderKeepsItsHairAndGetsItsOwnFigureAndClothes) {
+    Proxy display;
+    display.Set(true, {.Hair = "his hair", .Beard = "his beard"});
+    display.Job = Job::Farmer;
+    display.SetClothState(Proxy::ClothState::Torn);
+    const Ref<PlayerBehavior> man = display.Preview.Value();
+
+    display.Gender = false;
+    RunFrames();
+    EXPECT_FALSE(man || display.Preview.Value()->IsMale());
+    EXPECT_THAT(display.Hair.Value(), HasSubstr("f_hair_"));
+    EXPECT_EQ(display.Beard.Value(), "");
+    EXPECT_THAT(display.Body.Value(), HasSubstr("f_body_farmer."));
+
+    display.Gender = true;
+    EXPECT_EQ(display.Hair.Value() + ", " + display.Beard.Value(), "his hair, his beard");
+
+    display.Set(true, {});
+    display.Job = Job::Farmer;
+    EXPECT_THAT(display.Body.Value(), HasSubstr("m_body_farmer."));
+}
+
+TEST_F(AppearanceTest, ColoursThatAreMissingOrTooShortFallBack) {
+    Proxy display;
+    display.SetDisplay({.BodyColor = Proxy::ColorTexts{"FF0000"}, .HeadColor = Proxy::ColorTexts{"F00", "00FF00AA"}});
+    const auto change = display.MakeChangePlayerDisplay();
+    EXPECT_THAT(change.BodyColor, ElementsAre("FF0000", "FF0000", "FF0000"));
+    EXPECT_THAT(change.HeadColor, ElementsAre("808080", "00FF00", "808080"));
+    EXPECT_EQ(change.Gender, "female");
+
+    const auto actor = Proxy::ParseCostume({{"voice_type", "3"}, {"body_color_1", "FF8000"}, {"invisible", "TRUE"}});
+    EXPECT_THAT(*actor.BodyColor, ElementsAre("000000", "FF8000", "000000"));
+    EXPECT_TRUE(actor.VoiceType == 3 && actor.Invisible && actor.BodySize == 0);
+}
+
+TEST_F(AppearanceTest, ARandomLookIsOneThatTheCreatorOffers) {
+    Proxy display;
+    std::set<int> voices;
+    for (int round = 0; round < 160; ++round) {
+        display.Job = static_cast<Job>(round % 8);
+        display.RandomCostume();
+        voices.insert(display.VoiceType);
+        for (const Color dye : {display.BodyColor1.Value(), display.BodyColor2.Value(), display.BodyColor3.Value()})
+            ASSERT_TRUE(Collections::Contains(ColorTableLoader::GetAll(ColorTableLoader::ClothFile), dye));
+        ASSERT_NEAR(display.BodySize, 0.975f, 0.1251f);
+    }
+    EXPECT_THAT(voices, ElementsAre(1, 2, 3, 4, 5, 6, 7));
+    EXPECT_FALSE(Proxy::GetSuitableClothColor(8));
+}
+
+TEST_F(AppearanceTest, ATableWithoutFacesOrBackgroundsGivesTheFirst) {
+    PortraitBuilder& builder = const_cast<PortraitBuilder&>(*PortraitBuilder::Instance());
+    const PortraitBuilder shipped = std::exchange(builder, {});
+    Messages::PlayerDisplay look{.Portrait = 5, .PortraitBg = 5};
+    Proxy::FillRandomPortrait(true, look);
+    builder = shipped;
+    EXPECT_EQ(look.Portrait + look.PortraitBg, 0);
+}
+
+TEST_F(AppearanceTest, ATicketChangesTheLookOnceTheServerAgrees) {
+    EditPlayerDisplayGroup& screen = StartAsWoman();
+    const ItemData stone{.Id = "1", .Name = "Stone"};
+    screen.OpenEditPlayerCostume(&stone);
+    EXPECT_FALSE(screen.IsOpened() || screen.Open());
+
+    const ItemData ticket{.Id = "2", .Name = "Ticket", .Tags = {"gender_changes"}};
+    screen.OpenEditPlayerCostume(&ticket);
+    RunFor(0.5);
+    EXPECT_FALSE(Named("Torn").IsActive());
+    Press("ColorTab");
+    EXPECT_FALSE(Named("CostumePage").FindDescendant("SubTab_4"));
+    Press("Male");
+
+    for (const bool agrees : {false, true}) {
+        Press("Next");
+        UIManager::GetMessageBox()->ClickOkButton();
+        const auto request = Server->Expect<Messages::ChangePlayerDisplay>();
+        EXPECT_EQ(request.ItemId + " " + request.Gender + " " + request.SkinColor, "2 male FBD8BB");
+        EXPECT_THAT(request.Hair, HasSubstr("m_hair_"));
+        EXPECT_TRUE(Named("CostumePage").Find("Next")->Get<Selectable>()->IsDisabled());
+        if (agrees)
+            Server->Reply(request, Messages::OK{});
+        else
+            Server->Reply(request, Messages::Abort{});
+        RunFor(0.5);
+        EXPECT_EQ(screen.IsOpened(), !agrees);
+    }
+}
+
+TEST(CharacterNameTest, IsTidiedAsItIsTyped) {
+    // check-texts: off
+    const std::pair<const char*, const char*> cases[] = {
+        {"가나다라마바사아자차카", "가나다라마바사아자차"},
+        {"Fifteen letters", "Fifteen letters"},
+        {"가   나", "가 나"},
+        {"a [b]| c", "a b c"},
+        {"a [ b", "a b"},
+        {"가abcdefghijk", "가abcdefghi"},
+        {"Éléonore d'Aquitaine", "Éléonore d'Aquitaine"},
+    };
+    for (const auto& [typed, kept] : cases) EXPECT_EQ(EditPlayerNamePage::TidyName(typed), kept);
+}
+
+} // namespace
+} // namespace Tarvish::Testing
