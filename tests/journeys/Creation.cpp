@@ -122,6 +122,7 @@ JOURNEY(creation) {
     player.Look("creator_woman");
     ExpectToShow(player, {Figure}, [&] { Creator::ChooseGender(player, true); });
     ExpectToShow(player, {Figure}, [&] { Creator::ChooseJob(player, Job::Soldier); });
+    player.Wait(0.5);
     player.Look("creator_man");
 
     player.Step("going back, which ends at the first page");

@@ -1,3 +1,4 @@
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "core/Debug.h"
@@ -126,22 +127,28 @@ TEST_F(PrologueTest, NothingIsSentWithoutANameOrAYes) {
 }
 
 TEST_F(PrologueTest, WhatIsSentIsSwallowedWhileTheSceneLasts) {
-    struct Listener : Network::IConnectionHook {
-        int Heard = 0;
-        bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView, bool, uint32_t) override {
-            return ++Heard > 0;
-        }
-    } next;
     Enter();
     RunFrames(2);
-    Connections::Frontend().AddHook(&next);
-    Connections::Frontend().Send(Messages::UseBattleAction{});
-    EXPECT_EQ(next.Heard, 0);
-
+    Server->Connect(Connections::Frontend());
+    Connections::Frontend().Send(Messages::UseBattleAction{.ActionId = "during"});
     Named<PrologueConnectionHook>("Prologue").DestroyNow();
-    Connections::Frontend().Send(Messages::UseBattleAction{});
-    EXPECT_EQ(next.Heard, 1);
-    Connections::Frontend().RemoveHook(&next);
+    Connections::Frontend().Send(Messages::UseBattleAction{.ActionId = "after"});
+    EXPECT_EQ(Server->Expect<Messages::UseBattleAction>().ActionId, "after");
+}
+
+TEST_F(PrologueTest, TheGaugeShowsEveryRandomBodySize) {
+    Enter();
+    RunFor(6);
+    for (const char* page : {"RegionPage", "PresetPage"}) Press(page);
+    const UIWidget& fill = *Named("BodySize").Find("Gauge/Fill")->Get<UIWidget>();
+    const UIWidget& bar = *Named("BodySize").Find("Gauge")->Get<UIWidget>();
+    for (int round = 0; round < 8; ++round) {
+        const float size = Named("TargetModel").GetInChildren<PlayerBehavior>()->Display.BodySize;
+        EXPECT_NEAR(fill.Width(), (size - 0.85f) / 0.25f * bar.Width(), 3) << round;
+        EXPECT_NEAR(fill.GetNode()->Find("Knob")->Position().x, fill.WorldCorners()[2].x, 2) << round;
+        Click(Named("Random"));
+        RunFor(1);
+    }
 }
 
 TEST_F(PrologueTest, TheCurtainWarnsOfMobileDataAndYieldsToATapOnceItHasBeenRead) {
@@ -165,9 +172,14 @@ TEST(ConditionalTextTest, FillsTheFirstPlaceholder) {
     constexpr double MidJune2031 = 1939300000;
     Time::SetUnix(MidJune2031);
     const std::pair<const char*, const char*> cases[] = {
-        {"AD {YEAR}.", "AD 2031."}, {"{month}/{day}", "06/{day}"}, {"{ male ? sir : madam }!", "madam!"},
-        {"a{tall?b:c}d", "ad"},     {"{male?sir}", ""},            {"{other}", ""},
-        {"} {", "} {"},             {"plain", "plain"},
+        {"AD {YEAR}.", "AD 2031."},
+        {"{month}/{day}", "06/{day}"},
+        {"{ male ? sir : madam }!", "madam!"},
+        {"a{tall?b:c}d", "ad"},
+        {"{male?sir}", ""},
+        {"{other}", ""},
+        {"} {", "} {"},
+        {"plain", "plain"},
     };
     for (const auto& [text, filled] : cases) EXPECT_EQ(ConditionalText::Format(text), filled);
 }

@@ -1,16 +1,16 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/portraits/PortraitBuilder.h"
+#include "app/assets/AssetBundleManager.h"
 #include "core/collections/Collections.h"
 #include "core/colors/ColorExtensions.h"
 #include "core/colors/ColorTableLoader.h"
 #include "logic/items/ItemData.h"
+#include "net/messages/Replies.h"
 #include "support/GameScreens.h"
 #include "support/GameSession.h"
 #include "support/Interface.h"
 #include "support/Players.h"
 #include "support/Sandbox.h"
-#include "app/assets/AssetBundleManager.h"
-#include "net/messages/Replies.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/creator/EditPlayerDisplayGroup.h"
@@ -122,7 +122,7 @@ TEST_F(AppearanceTest, ATicketChangesTheLookOnceTheServerAgrees) {
     screen.OpenEditPlayerCostume(&stone);
     EXPECT_FALSE(screen.IsOpened() || screen.Open());
 
-    const ItemData ticket{.Id = "2", .Name = "Ticket", .Tags = {"gender_changes"}};
+    const ItemData ticket{.Id = "2", .Name = "Ticket", .Tags = {{"gender_changes"}}};
     screen.OpenEditPlayerCostume(&ticket);
     RunFor(0.5);
     EXPECT_FALSE(Named("Torn").IsActive());
