@@ -152,13 +152,12 @@ void WatchWalk(Player& player, const Cues& cues, const std::string& who) {
     player.Look(who + "_standing");
 }
 
-void ConfirmVoyage(Player& player) {
-    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
+void ConfirmVoyage(Player& player, std::string_view address) {
+    player.WaitFor(Concat("MessageBox/'", address, "'"));
     player.Wait(0.5);
     player.Look("voyage_question");
     player.Click("MessageBox/" + Player::Label("확인"));
     player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
-    Road::StepAshore(player);
 }
 
 void VisitByFinder(Player& player) {
@@ -168,20 +167,21 @@ void VisitByFinder(Player& player) {
     player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
     player.Look("finder");
     player.Click("GenericSelector/Confirm");
-    ConfirmVoyage(player);
+    ConfirmVoyage(player, LocalNetwork::HostAddress);
+    Road::StepAshore(player);
 }
 
-void VisitByAddress(Player& player) {
-    player.Step("typing the host's address");
+void SetOutFor(Player& player, std::string_view address) {
+    player.Step(Concat("typing ", address));
     Road::ChooseFromMenu(player, "Connect");
     player.Click("GenericSelector/" + Player::Label("직접 입력"));
     player.Click("GenericSelector/Confirm");
     player.WaitFor("TextInputPopup/Input");
     player.Wait(0.5);
-    player.Type(LocalNetwork::HostAddress);
+    player.Type(address);
     player.Look("address");
     player.Click("TextInputPopup/Confirm");
-    ConfirmVoyage(player);
+    ConfirmVoyage(player, address);
 }
 
 void SurviveCutLink(Player& player) {
@@ -297,7 +297,8 @@ JOURNEY(visit) {
     Road::ReturnToTitle(player);
     expectToBeHome();
 
-    VisitByAddress(player);
+    SetOutFor(player, LocalNetwork::HostAddress);
+    Road::StepAshore(player);
     expectToLand(resting);
     Road::Walk(player, 0.5);
     SurviveCutLink(player);
@@ -318,6 +319,16 @@ JOURNEY(visit_staying) {
     HostDevice host(player, {"first_landing", "--stay", "600"});
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;
+
+    // A mistyped address costs no more than the way back from the title.
+    const Sighting atHome = Sighting::OfSelf();
+    SetOutFor(player, "10.77.0.9");
+    Road::AwaitTitle(player);
+    player.Look("nobody_there");
+    player.Click("Start");
+    Road::ReachIsland(player);
+    player.Expect(Sighting::OfSelf().Matches(atHome), "to be home again");
+
     player.WaitUntil("the host to stay", [&] { return host.Game.HasSaid("\nstaying\n"); }, LongPatience);
     VisitByFinder(player);
     player.WaitUntil("to see the host", [] { return Companion() && Companion()->GetName() == Host.Name; });
