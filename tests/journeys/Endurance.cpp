@@ -88,7 +88,8 @@ JOURNEY(soak) {
     for (int round = 1; round < Rounds(12); ++round) FidgetEverywhere(player, Seed() + round);
     // New play keeps meeting clothes and pictures that are then kept, so growth is measured on the same play again.
     constexpr int Replays = 5;
-    ExpectNoGrowth(player, Replays, {.GpuObjects = 2, .HeapKiB = 512}, [&] { FidgetEverywhere(player, Seed()); });
+    // Each restart sets the language, and the tables that this replaces are kept on purpose: about 70 KiB a time.
+    ExpectNoGrowth(player, Replays, {.GpuObjects = 2, .HeapKiB = 1536}, [&] { FidgetEverywhere(player, Seed()); });
 }
 
 JOURNEY(returns) {
