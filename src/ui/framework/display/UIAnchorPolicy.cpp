@@ -5,6 +5,7 @@
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/menu/MenuStripGroup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
@@ -50,8 +51,9 @@ void UIAnchorPolicy_Mobile::CalculateRootAnchors() const {
     safe.ApplyToAll();
     if (!UIManager::IsPortraitScreen()) return;
 
-    const int dragBar = 0;    // TODO(clone view): CloneGroup::BetweenMargin, when the scene has that screen
-    const int bottomMenu = 0; // TODO(bottom menu): PortraitBottomMenuGroup::BottomMenuHeight, likewise
+    const int dragBar = 0; // TODO(clone view): CloneGroup::BetweenMargin, when the scene has that screen
+    const auto* strip = UIManager::FindScript<PortraitBottomMenuGroup>();
+    const int bottomMenu = strip ? strip->BottomMenuHeight() : 0;
     const int floor = safe.Bottom + bottomMenu;
     const int shared = safe.InnerHeight() - dragBar - bottomMenu;
     const int lower = safe.InnerWidth() * shared / (safe.InnerWidth() + CloneFullscreenWidth);

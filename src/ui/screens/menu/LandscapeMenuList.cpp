@@ -16,7 +16,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(LandscapeMenuListBase, _subMenuList);
 DEFINE_COMPONENT(LandscapeMenuList, _leftMenuList, _leftChildMenuList, _rightMenuList, _rightChildMenuList,
                  _lockButton);
-DEFINE_COMPONENT(LandscapeMenuList_PC, _menuList, _exitGameButton);
+DEFINE_COMPONENT(LandscapeMenuList_PC, _menuList, _exitGameButton, _frame, _maxRows);
 
 namespace {
 
@@ -102,6 +102,8 @@ void LandscapeMenuList_PC::Refresh() {
     std::vector<MenuType> menus = MenuContainer::Menus();
     menus.push_back(MenuType::WorldMap);
     _menuList->Set(menus);
+    _frame->SetHeight(_frame->Height() - _menuList->Height() + _menuList->NeededHeight(_maxRows));
+    _frame->ResetAndUpdateAnchors();
 
     std::vector<MenuType> fixed = MenuContainer::FixedMenus();
     std::ranges::stable_partition(fixed, [](MenuType type) { return type != MenuType::Config; });

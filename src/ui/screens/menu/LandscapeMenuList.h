@@ -64,6 +64,9 @@ private:
 
     Link<MenuListWidget_PC> _menuList;
     Link<Selectable> _exitGameButton;
+    /// It is made as tall as the grid needs, up to so many rows.
+    Link<UIWidget> _frame;
+    int _maxRows = 4;
 };
 
 } // namespace Tarvish

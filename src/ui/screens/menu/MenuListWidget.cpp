@@ -3,6 +3,7 @@
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/menu/MenuHelper.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish {
 
@@ -54,6 +55,13 @@ void MenuListWidget_PC::Set(std::span<const MenuType> types) {
     nodes.EndLoad();
     GetNode()->SetActive(nodes.Count() > 0);
     _gridScroll->Reposition();
+}
+
+int MenuListWidget_PC::NeededHeight(int maxRows) const {
+    const glm::ivec2 cell = _gridScroll->BaseNodeSize();
+    const int columns = std::max(1, Width() / cell.x);
+    const int rows = std::clamp((_gridScroll->Nodes.Count() + columns - 1) / columns, 1, maxRows);
+    return rows * cell.y + static_cast<int>(2 * _gridScroll->Panel().SoftEdge().y);
 }
 
 MenuWidget* MenuListWidget_PC::TryGetMenuItem(MenuType type) const {

@@ -35,6 +35,7 @@ class MenuListWidget_PC : public MenuListWidgetBase {
 public:
     void Set(std::span<const MenuType> types);
     MenuWidget* TryGetMenuItem(MenuType type) const override;
+    int NeededHeight(int maxRows) const;
 
 private:
     void OnInitialized() override;

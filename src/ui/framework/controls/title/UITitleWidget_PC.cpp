@@ -1,7 +1,9 @@
 #include "ui/framework/controls/title/UITitleWidget_PC.h"
 
 #include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/screens/menu/MenuStripGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -50,8 +52,14 @@ void UITitleWidget_PC::UpdateLayout() {
         counter->RightAnchor.Absolute = -CloseButtonRoom() - reserved - Gap;
         reserved += counter->Width() + Gap;
     }
-    // TODO(title bar menu): on a Fullscreen screen, the title ends 10 before TitleBarMenuGroup's TitleBarRightAnchor
     ArrangeTitle(reserved);
+
+    constexpr int MenuGap = 10;
+    const auto* menu = UIManager::FindScript<TitleBarMenuGroup>();
+    Node* menuStart = menu ? menu->TitleBarRightAnchor() : nullptr;
+    if (!menuStart || !Parent() || Parent()->Anchor() != AnchorType::Fullscreen) return;
+    TitleLabel->RightAnchor.Set(menuStart, 0, -MenuGap);
+    TitleLabel->ResetAnchors();
 }
 
 } // namespace Tarvish

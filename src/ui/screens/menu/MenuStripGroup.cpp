@@ -1,0 +1,139 @@
+#include "ui/screens/menu/MenuStripGroup.h"
+
+#include "logic/input/InputSystem.h"
+#include "logic/menu/MenuContainer.h"
+#include "logic/menu/MenuSystem.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/menu/MenuHelper.h"
+#include "ui/screens/menu/MenuWidget.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(MenuStripGroup, _menuContainer, _menuList);
+DEFINE_COMPONENT(TitleBarMenuGroup, _prevButton);
+DEFINE_COMPONENT(PortraitBottomMenuGroup);
+
+void MenuStripGroup::OnStart() {
+    const auto listen = [this](Node* node) {
+        auto* entry = node->Get<MenuWidget>();
+        entry->Clicked.Add(this, [this, entry] { OpenMenu(entry->Menu()); });
+    };
+    _menuList->Nodes.Init({this, listen});
+    UIOpened.Add(this, &MenuStripGroup::FollowCurrentScreen);
+    UIClosed.Add(this, &MenuStripGroup::FollowCurrentScreen);
+    MenuSystem::Instance()->EnableMenuUpdated.Add(this, &MenuStripGroup::FollowCurrentScreen);
+    SetChildrenActive(false);
+}
+
+void MenuStripGroup::OnScreenResized() {
+    UIBase::OnScreenResized();
+    if (HasStarted()) FollowCurrentScreen();
+}
+
+std::vector<MenuType> MenuStripGroup::Entries() const {
+    std::vector<MenuType> entries = MenuHelper::Offered(MenuContainer::Menus());
+    std::erase_if(entries, [this](MenuType type) {
+        const UIBase* screen = MenuHelper::GetScript(type);
+        return !screen || !Lists(*screen);
+    });
+    return entries;
+}
+
+int MenuStripGroup::CurrentIndex() const {
+    const std::vector<MenuType> entries = Entries();
+    const auto found = std::ranges::find(entries, CurrentUI(), MenuHelper::GetScript);
+    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
+void MenuStripGroup::FollowCurrentScreen() {
+    if (HasOpenedUI() && IsWanted(*CurrentUI())) {
+        Open();
+        RefreshMenuList();
+    } else {
+        Close();
+    }
+}
+
+void MenuStripGroup::RefreshMenuList() {
+    _menuList->Nodes.BeginLoad();
+    for (const MenuType type : Entries()) {
+        auto* entry = _menuList->Nodes.GetNext()->Get<MenuWidget>();
+        entry->Set(type);
+        entry->SetSelected(MenuHelper::GetScript(type) == CurrentUI());
+    }
+    _menuList->Nodes.EndLoad();
+    _menuList->Reposition();
+    OnRefreshed();
+}
+
+bool MenuStripGroup::OpenMenu(MenuType type) {
+    const UIBase* screen = MenuHelper::GetScript(type);
+    if (!screen || screen->IsOpened()) return false;
+    CloseAllUI();
+    MenuHelper::Open(type, true);
+    return true;
+}
+
+void TitleBarMenuGroup::OnStart() {
+    MenuStripGroup::OnStart();
+    for (const InputCommand command : {InputCommand::PrevUIGroup, InputCommand::NextUIGroup}) {
+        InputSystem::Instance()->On(command, this, [this, command](const InputCommandMessage& message) {
+            if (message.CurrentTrigger == InputTrigger::Up)
+                OpenNeighbour(command == InputCommand::PrevUIGroup ? -1 : 1);
+        });
+    }
+}
+
+Node* TitleBarMenuGroup::TitleBarRightAnchor() const {
+    return Entries().empty() ? nullptr : _prevButton->GetNode();
+}
+
+bool TitleBarMenuGroup::IsWanted(const UIBase& current) const {
+    return current.Anchor() == AnchorType::Fullscreen && CurrentIndex() >= 0;
+}
+
+void TitleBarMenuGroup::OnRefreshed() {
+    constexpr float MinWidth = 40;
+    const float needed = std::max(MinWidth, _menuList->ContentsLength() + 2 * _menuList->Panel().SoftEdge().x);
+    const int inset = static_cast<int>(std::max(0.f, _menuContainer->GetWidth() - needed) / 2);
+    _menuList->Panel().SetAnchor(_menuContainer->GetNode(), inset, 0, -inset, 0);
+    UIUtility::UpdateAnchors(GetNode());
+    _menuList->Reposition();
+    _menuList->MoveToVisibleArea(CurrentIndex());
+}
+
+bool TitleBarMenuGroup::OpenMenu(MenuType type) {
+    if (!MenuStripGroup::OpenMenu(type)) return false;
+    MenuHelper::SetLastOpendUI(type);
+    return true;
+}
+
+void TitleBarMenuGroup::OpenNeighbour(int step) {
+    const std::vector<MenuType> entries = Entries();
+    const int count = static_cast<int>(entries.size());
+    if (const int index = CurrentIndex(); index >= 0) OpenMenu(entries[(index + count + step) % count]);
+}
+
+int PortraitBottomMenuGroup::BottomMenuHeight() const {
+    return Entries().empty() ? 0 : _menuContainer->Height();
+}
+
+bool PortraitBottomMenuGroup::IsWanted(const UIBase& current) const {
+    const bool isFull = current.Anchor() == AnchorType::Fullscreen || current.Anchor() == AnchorType::CloneFullscreen;
+    return isFull && UIManager::IsPortraitScreen() && !Entries().empty();
+}
+
+bool PortraitBottomMenuGroup::OpenMenu(MenuType type) {
+    const float offset = _menuList->CurrentOffset();
+    if (!MenuStripGroup::OpenMenu(type)) return false;
+    _menuList->MoveTo(offset);
+    return true;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,56 @@
+#include "logic/menu/MenuSystem.h"
+#include "app/GameManager.h"
+#include "core/json/Json.h"
+#include "engine/scene/Frame.h"
+#include "logic/menu/MenuContainer.h"
+#include "net/messages/Session.h"
+#include "support/GameSession.h"
+
+namespace Tarvish::Testing {
+
+namespace {
+
+using MenuUnlocks = GameSession;
+
+TEST(MenuTree, CategoriesStandForTheirChildren) {
+    EXPECT_EQ(MenuContainer::Menus().size(), 25u);
+    EXPECT_EQ(MenuContainer::Menus()[1], MenuType::Character);
+    EXPECT_EQ(MenuContainer::GetParent(MenuType::Party), MenuType::CategorySocial);
+    EXPECT_EQ(MenuContainer::GetParent(MenuType::Shop), std::nullopt);
+}
+
+TEST_F(MenuUnlocks, AHiddenMenuStaysDisabledAndChangesAreAnnouncedOnce) {
+    MenuSystem& menus = *MenuSystem::Instance();
+    int updates = 0;
+    menus.EnableMenuUpdated.Add(this, [&] { ++updates; });
+    GameManager::ClusterMode = ClusterMode::Offline;
+    for (const MenuType type : {MenuType::Craft, MenuType::Quest, MenuType::WorldMap}) menus.EnableMenu(type, true);
+    menus.EnableMenu(MenuType::Quest, true, false);
+    Frame::Step(0.1);
+    Frame::Step(0.1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(menus.IsEnabled(MenuType::Craft));
+    EXPECT_TRUE(menus.IsEnabled(MenuType::Quest) && menus.IsEnabled(MenuType::WorldMap));
+
+    GameManager::ClusterMode = ClusterMode::Editable;
+    EXPECT_FALSE(MenuSystem::IsHiddenMenu(MenuType::Craft));
+    GameManager::ClusterMode = ClusterMode::Online;
+    EXPECT_TRUE(MenuSystem::IsHiddenMenu(MenuType::MoveToTitle));
+}
+
+TEST_F(MenuUnlocks, MarksComeFromTheServersStorage) {
+    GameManager::ClusterMode = ClusterMode::Online;
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"", 10}, {R"({"market": false, "Clan": false})", 8}, {R"({"Market": false, "Nonsense": true})", 10}};
+    for (const auto& [stored, marks] : cases) {
+        Messages::Welcome welcome;
+        welcome.Storage.Data[MenuSystem::StorageKey] = Bytes(stored.begin(), stored.end());
+        GameManager::Instance()->WelcomeReceived.Raise(welcome);
+        MenuSystem::Instance()->EnableMenu(MenuType::Party, true);
+        EXPECT_EQ(MenuSystem::Instance()->GetRecentlyUnlockedMenus().size(), marks) << stored;
+    }
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,114 @@
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Frame.h"
+#include "support/GameScreens.h"
+#include "support/Interface.h"
+#include "support/IslandSession.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmMessageWidget.h"
+#include "ui/screens/alarms/AlarmNewsWidget.h"
+#include "ui/screens/alarms/AlarmNotifyWidget.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+void Pass(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 0.05) Frame::Step(0.05);
+}
+
+std::vector<std::string> TextsUnder(std::string_view name) {
+    std::vector<std::string> texts;
+    for (const UILabel* label : Named(name).GetAllInChildren<UILabel>()) texts.push_back(label->GetText());
+    return texts;
+}
+
+class Alarms : public testing::Test {
+protected:
+    void SetUp() override { StartScreens({"alarms/"}); }
+    static AlarmGroup& Hub() { return *UIManager::Alarm(); }
+};
+
+TEST_F(Alarms, MessagesMergeByKeyOrTextAndWaitForRoom) {
+    for (const char* text : {"A", "B", "C", "D"}) UIManager::SystemMsg(text, text, 2);
+    UIManager::SystemMsg("");
+    Pass(0.5);
+    UIManager::SystemMsg("A", "A again", 2);
+    UIManager::SystemMsg("C", 2);
+    EXPECT_THAT(TextsUnder("Messages"), ElementsAre("A again", "B", "C"));
+    Pass(2);
+    EXPECT_THAT(TextsUnder("Messages"), ElementsAre("D"));
+    Pass(2);
+    EXPECT_THAT(TextsUnder("Messages"), IsEmpty());
+}
+
+TEST_F(Alarms, MajorNotificationsTakeTurnsAndATapFollowsOneUp) {
+    bool followed = false;
+    Hub().ShowNotify("first", "alarm_memo", true, 60, {&Hub(), [&] { followed = true; }}, "a");
+    Hub().ShowNotify("stale", "alarm_memo", true, 60, {}, "b");
+    Hub().ShowNotify("withdrawn", "alarm_memo", true, 60, {}, "c");
+    Hub().ShowNotify("second", "alarm_memo", true, 60, {}, "b");
+    Hub().HideNotify("c", true);
+    Pass(0.5);
+    EXPECT_THAT(TextsUnder("Major"), ElementsAre("first"));
+    EXPECT_TRUE(Hub().HasNotify("b", true));
+
+    Click(*Named("Major").Find("Box"));
+    Pass(1);
+    EXPECT_TRUE(followed);
+    EXPECT_THAT(TextsUnder("Major"), ElementsAre("second"));
+}
+
+TEST_F(Alarms, TheMinorStackDropsItsOldestAndMergesByKey) {
+    for (const char* text : {"1", "2", "3", "4", "5", "6"}) Hub().ShowNotify(text, "alarm_memo", false, 3, {}, text);
+    Pass(1);
+    Hub().ShowNotify("five", "alarm_memo", false, 5, {}, "5");
+    EXPECT_THAT(TextsUnder("Minor"), UnorderedElementsAre("3", "4", "five", "6"));
+    Pass(3);
+    EXPECT_THAT(TextsUnder("Minor"), ElementsAre("five"));
+}
+
+TEST_F(Alarms, NewsWaitForTheirStartAndTakeTurns) {
+    auto& news = Named<AlarmNewsWidget>("News");
+    news.Register("a", "one\nline", Time::Now() + 1, Time::Now() + 100, 50);
+    news.Register("b", "two", Time::Now() + 1, Time::Now() + 100, 50);
+    Pass(0.8);
+    EXPECT_EQ(Named<UIWidget>("News").GetAlpha(), 0);
+    Pass(1);
+    EXPECT_THAT(TextsUnder("News"), ElementsAre("one line"));
+    Pass(6);
+    EXPECT_THAT(TextsUnder("News"), ElementsAre("two"));
+    Pass(7);
+    EXPECT_EQ(Named<UIWidget>("News").GetAlpha(), 0);
+}
+
+using AlarmsOnTheIsland = IslandSession;
+
+TEST_F(AlarmsOnTheIsland, AVisitorsNameIsNotReadAsMarkup) {
+    Land();
+    GameManager::ClusterMode = ClusterMode::Editable;
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    const Ref<PlayerBehavior> visitor = PlayerManager::MakePreview(true, nullptr, 0);
+    visitor->PlayerName = "[size=99]<alert>";
+    PlayerManager::Instance()->PlayerAppeared.Raise(&Me());
+    EXPECT_FALSE(UIManager::Alarm()->HasNotify("OfflinePlayerConnect", false));
+    PlayerManager::Instance()->PlayerAppeared.Raise(visitor);
+    Pass(0.5);
+    EXPECT_THAT(TextsUnder("Minor"), ElementsAre("<em>［size=99]＜alert> [icon=friends_add]</em>"));
+    Look("visitor_notice");
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,134 @@
+#include "app/Preferences.h"
+#include "app/platform/Platform.h"
+#include "core/scene/LayerHelper.h"
+#include "engine/scene/Frame.h"
+#include "engine/templates/Templates.h"
+#include "engine/window/Screen.h"
+#include "logic/menu/MenuSystem.h"
+#include "support/GameScreens.h"
+#include "support/Interface.h"
+#include "ui/framework/display/UIRootAnchor.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/masking/BlurMaskingGroup.h"
+#include "ui/screens/menu/MenuHelper.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/menu/MenuWidget.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+void Settle() {
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.1);
+}
+
+class MainMenu : public testing::Test {
+protected:
+    ~MainMenu() override { Platform::Install(nullptr); }
+
+    /// Only three of the menu's screens exist, and those are empty.
+    static void Start(bool mobile) {
+        if (mobile) Platform::Install(std::make_unique<Platform_Android>());
+        StartScreens({"menu/", "masking/"});
+        for (const char* name : {"SkillGroup", "InventoryGroup", "QuestGroup"}) {
+            Node* screen = Templates::Instantiate("ui/frames/fullscreen", Menu().GetNode()->Parent());
+            screen->Name = name;
+            screen->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
+        }
+        Menu().RefreshMenuList();
+        Settle();
+    }
+    static MenuListGroupBase& Menu() { return *UIManager::FindScript<MenuListGroupBase>(); }
+    static void Tap(const Node& node) {
+        Click(node);
+        Settle();
+    }
+    static void Choose(MenuType type) { Tap(*Ref(Menu().GetMenuItem(type))->GetNode()); }
+    static void Press(KeyCode key) {
+        SetKey(key, true);
+        SetKey(key, false);
+        Settle();
+    }
+    static std::string Current() { return UIBase::HasOpenedUI() ? UIBase::CurrentUI()->GetNode()->Name : ""; }
+};
+
+TEST_F(MainMenu, OffersWhatExistsAndComesBackWhenItsScreenCloses) {
+    Start(true);
+    Tap(Named("MenuButton"));
+    EXPECT_FALSE(Menu().IsMenuVisible(MenuType::Pet));
+    EXPECT_FALSE(Menu().IsMenuVisible(MenuType::CategorySocial));
+    Choose(MenuType::CategoryToDo);
+    Choose(MenuType::Quest);
+    EXPECT_EQ(Current(), "QuestGroup");
+    EXPECT_FALSE(Menu().IsOpened());
+
+    Press(KeyCode::Escape);
+    EXPECT_TRUE(Menu().IsOpened());
+    Press(KeyCode::Escape);
+    EXPECT_FALSE(Menu().IsOpened());
+    Tap(Named("Repeat"));
+    EXPECT_EQ(Current(), "QuestGroup");
+}
+
+TEST_F(MainMenu, LockingKeepsTheListAndPushesTheHudAside) {
+    Start(true);
+    const UIWidget& hud = *UIRootAnchor::GetRootAnchor(AnchorType::Base);
+    const int width = hud.Width();
+    Tap(Named("MenuButton"));
+    Tap(Named("Lock"));
+    EXPECT_TRUE(Preferences::GetBool("menu_lock"));
+    EXPECT_EQ(hud.Width(), width - Named<UIWidget>("Locked").Width());
+    Choose(MenuType::Skill);
+    EXPECT_EQ(Current(), "SkillGroup");
+
+    Press(KeyCode::Escape);
+    Tap(Named("Unlock"));
+    EXPECT_TRUE(Menu().IsOpened());
+    EXPECT_EQ(hud.Width(), width);
+}
+
+TEST_F(MainMenu, KeysOpenTheListAndGoFromScreenToScreen) {
+    Start(false);
+    Press(KeyCode::Tab);
+    EXPECT_TRUE(Menu().IsOpened());
+    Choose(MenuType::Inventory);
+    Press(KeyCode::E);
+    EXPECT_EQ(Current(), "QuestGroup");
+    Press(KeyCode::E);
+    EXPECT_EQ(Current(), "SkillGroup");
+    Press(KeyCode::I);
+    EXPECT_EQ(Current(), "InventoryGroup");
+    Press(KeyCode::I);
+    EXPECT_EQ(Current(), "");
+
+    MenuSystem::Instance()->EnableMenu(MenuType::Inventory, false);
+    EXPECT_FALSE(MenuHelper::GetScript(MenuType::Inventory)->Open());
+}
+
+TEST_F(MainMenu, TheBlurMaskKeepsAButtonSharpUntilItIsTouched) {
+    Start(false);
+    auto& mask = *UIManager::FindScript<BlurMaskingGroup>();
+    const UIWidget& button = Named<UIWidget>("MenuButton");
+    int finishes = 0;
+    mask.AddObject(button.GetNode());
+    mask.CloseMethod = BlurMaskingGroup::CloseTouchObject::Masking;
+    mask.CloseLockTimer = 0.5f;
+    mask.Open({&mask, [&] { ++finishes; }});
+    EXPECT_FALSE(mask.Close());
+    Settle();
+    EXPECT_EQ(button.Panel()->GetNode()->Layer, LayerHelper::UIOverLayer());
+
+    ClickAt({600, 400});
+    EXPECT_TRUE(mask.IsOpened());
+    Tap(*button.GetNode());
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(button.GetDrawPanel(), nullptr);
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing
