@@ -3,8 +3,11 @@
 
 #include "app/GameSystem.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Event.h"
 
 namespace Tarvish {
+
+class ItemData;
 
 namespace Messages {
 struct ChangePlayerDisplay;
@@ -14,6 +17,9 @@ class InventorySystem : public GameSystem<InventorySystem> {
     COMPONENT(InventorySystem, GameSystem)
 
 public:
+    // TODO(inventory): raise it for each item that reaches the bag
+    Event<const ItemData&> OnItemAdded;
+
     /// Spends a ticket on a new appearance.
     void ChangeDisplay(const Messages::ChangePlayerDisplay& change, Callback<void(bool succeeded)> onResult);
 

@@ -14,7 +14,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(MenuListGroup);
-DEFINE_COMPONENT(MenuListGroup_PC, _menuShortcut, _lastMenuShortcut);
+DEFINE_COMPONENT(MenuListGroup_PC, _menuShortcut, _lastMenuShortcut, _lastAddedItemShortcut);
 
 void MenuListGroup::OnStart() {
     MenuListGroupBase::OnStart();
@@ -37,6 +37,7 @@ void MenuListGroup_PC::OnStart() {
     EventCamera::Clicked.Add(this, &MenuListGroup_PC::OnAnyClick);
     _menuShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::ShowMenuList));
     _lastMenuShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::RepeatLastMenu));
+    _lastAddedItemShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::ShowLastAddedItem));
 }
 
 void MenuListGroup_PC::OnShowMenuList() {

@@ -33,6 +33,7 @@ private:
 
     Link<UILabel> _menuShortcut;
     Link<UILabel> _lastMenuShortcut;
+    Link<UILabel> _lastAddedItemShortcut;
 };
 
 } // namespace Tarvish

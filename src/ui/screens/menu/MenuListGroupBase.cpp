@@ -15,6 +15,7 @@
 #include "ui/screens/finder/TryKnockLoaclNetwork.h"
 #include "ui/screens/menu/LandscapeMenuList.h"
 #include "ui/screens/menu/LockedMenuList.h"
+#include "ui/screens/menu/MenuBannerList.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/PortraitMenuList.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -24,8 +25,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MenuListGroupBase, TouchBlockBox, _landscapeMenuList, _portraitMenuList, _lockedMenuList, _menuBtn,
-                 _newIcon, _lastActionButtons, _lastOpenUI, _lastOpenUISprite);
+DEFINE_COMPONENT(MenuListGroupBase, TouchBlockBox, _landscapeMenuList, _portraitMenuList, _lockedMenuList, _bannerList,
+                 _menuBtn, _newIcon, _lastActionButtons, _lastOpenUI, _lastOpenUISprite);
 
 namespace {
 
@@ -48,8 +49,6 @@ void MenuListGroupBase::OnStart() {
     OnOpenSucceed.Add(this, &MenuListGroupBase::UpdateMenuBtnVisibleState);
     OnCloseSucceed.Add(this, &MenuListGroupBase::UpdateMenuBtnVisibleState);
     // TODO(combat): any view but the normal one closes the list, and has the locked list stop pushing the HUD aside
-    // TODO(inventory): the second quick button, which shows each added item 1.5 s later and opens the bag at it
-    // TODO(shop): MenuBannerList, the promotion banners beside the open list
 
     _menuBtn->Clicked.Add(this, [this] { Open(); });
     _lastOpenUI->Clicked.Add(this, [this] { _repeat(); });
@@ -70,7 +69,8 @@ void MenuListGroupBase::OnStart() {
 }
 
 std::vector<IMenuList*> MenuListGroupBase::Lists() const {
-    std::vector<IMenuList*> lists{_landscapeMenuList.Get(), _portraitMenuList.Get(), _lockedMenuList.Get()};
+    std::vector<IMenuList*> lists{_landscapeMenuList.Get(), _portraitMenuList.Get(), _lockedMenuList.Get(),
+                                  _bannerList.Get()};
     std::erase(lists, nullptr);
     return lists;
 }
@@ -123,6 +123,7 @@ void MenuListGroupBase::SetAirballoonMode(bool on) {
 bool MenuListGroupBase::TryOpen() {
     if (IsMenuLocked()) return false;
     CurrentList().Show(_prevOpened);
+    if (_bannerList) _bannerList->Show(_prevOpened);
     UIExtension::Show(TouchBlockBox, true);
     HideHud(true, 0);
     return true;
@@ -131,6 +132,7 @@ bool MenuListGroupBase::TryOpen() {
 bool MenuListGroupBase::TryClose() {
     UIExtension::Show(TouchBlockBox, false);
     CurrentList().Hide();
+    if (_bannerList) _bannerList->Hide();
     HideHud(false, HudFadeSeconds);
     return true;
 }

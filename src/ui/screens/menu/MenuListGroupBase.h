@@ -11,6 +11,7 @@ namespace Tarvish {
 class IMenuList;
 class LandscapeMenuListBase;
 class LockedMenuList;
+class MenuBannerList;
 class MenuWidget;
 class PortraitMenuList;
 class Selectable;
@@ -74,9 +75,10 @@ private:
     void OnClickLastOpenUI();
 
     Link<LandscapeMenuListBase> _landscapeMenuList;
-    /// The PC interface has neither of these two.
+    /// The PC interface has none of these three.
     Ref<PortraitMenuList> _portraitMenuList;
     Ref<LockedMenuList> _lockedMenuList;
+    Ref<MenuBannerList> _bannerList;
     Link<Selectable> _menuBtn;
     Link<UISprite> _newIcon;
     Link<Node> _lastActionButtons;

@@ -4,6 +4,8 @@
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "engine/window/Screen.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "logic/menu/MenuSystem.h"
 #include "support/GameScreens.h"
 #include "support/Interface.h"
@@ -13,6 +15,7 @@
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/menu/MenuWidget.h"
+#include "ui/screens/shop/PromotionBannerWidget.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -30,11 +33,11 @@ class MainMenu : public testing::Test {
 protected:
     ~MainMenu() override { Platform::Install(nullptr); }
 
-    /// Only three of the menu's screens exist, and those are empty.
+    /// Only four of the menu's screens exist, and those are empty.
     static void Start(bool mobile) {
         if (mobile) Platform::Install(std::make_unique<Platform_Android>());
         StartScreens({"menu/", "masking/"});
-        for (const char* name : {"SkillGroup", "InventoryGroup", "QuestGroup"}) {
+        for (const char* name : {"SkillGroup", "InventoryGroup", "QuestGroup", "MusicEditorGroup"}) {
             Node* screen = Templates::Instantiate("ui/frames/fullscreen", Menu().GetNode()->Parent());
             screen->Name = name;
             screen->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
@@ -61,6 +64,7 @@ TEST_F(MainMenu, OffersWhatExistsAndComesBackWhenItsScreenCloses) {
     Tap(Named("MenuButton"));
     EXPECT_FALSE(Menu().IsMenuVisible(MenuType::Pet));
     EXPECT_FALSE(Menu().IsMenuVisible(MenuType::CategorySocial));
+    EXPECT_EQ(Named("Banners").GetAllInChildren<PromotionBannerWidget>().size(), 1u);
     Choose(MenuType::CategoryToDo);
     Choose(MenuType::Quest);
     EXPECT_EQ(Current(), "QuestGroup");
@@ -99,7 +103,7 @@ TEST_F(MainMenu, KeysOpenTheListAndGoFromScreenToScreen) {
     Press(KeyCode::E);
     EXPECT_EQ(Current(), "QuestGroup");
     Press(KeyCode::E);
-    EXPECT_EQ(Current(), "SkillGroup");
+    EXPECT_EQ(Current(), "MusicEditorGroup");
     Press(KeyCode::I);
     EXPECT_EQ(Current(), "InventoryGroup");
     Press(KeyCode::I);
@@ -107,6 +111,16 @@ TEST_F(MainMenu, KeysOpenTheListAndGoFromScreenToScreen) {
 
     MenuSystem::Instance()->EnableMenu(MenuType::Inventory, false);
     EXPECT_FALSE(MenuHelper::GetScript(MenuType::Inventory)->Open());
+}
+
+TEST_F(MainMenu, AnAddedItemShowsLaterAndLeadsToTheBag) {
+    Start(false);
+    InventorySystem::Instance()->OnItemAdded.Raise({.Id = "stone"});
+    Settle();
+    EXPECT_FALSE(Named("LastItem").IsActive());
+    Settle();
+    Tap(Named("LastItem"));
+    EXPECT_EQ(Current(), "InventoryGroup");
 }
 
 TEST_F(MainMenu, TheBlurMaskKeepsAButtonSharpUntilItIsTouched) {

@@ -1,0 +1,59 @@
+#include "ui/screens/menu/LastAddedItemButton.h"
+
+#include "engine/base/Time.h"
+#include "logic/input/InputSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/effects/TweenerPlayer.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIExtension.h"
+#include "ui/screens/menu/MenuHelper.h"
+#include "ui/toolkit/events/PointerEvents.h"
+
+#include <optional>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(LastAddedItemButton, _button, _icon, _tweener);
+
+void LastAddedItemButton::OnStart() {
+    ClearLastCollectItem();
+    _button->Clicked.Add(this, &LastAddedItemButton::OnClickLastGatheringItem);
+    PointerEvents::Get(_button->GetNode())->Dragged.Add(this, UIManager::IgnoreUIDrag);
+    InputSystem::Instance()->On(InputCommand::ShowLastAddedItem, this, &LastAddedItemButton::OnClickLastGatheringItem);
+    InventorySystem::Instance()->OnItemAdded.Add(this, &LastAddedItemButton::OnItemAdded);
+    if (UIBase* bag = MenuHelper::GetScript(MenuType::Inventory))
+        bag->OnOpenSucceed.Add(this, &LastAddedItemButton::ClearLastCollectItem);
+}
+
+void LastAddedItemButton::OnItemAdded(const ItemData& item) {
+    constexpr double Delay = 1.5;
+    _queue.push_back({item, Time::Now() + Delay});
+}
+
+void LastAddedItemButton::OnUpdate() {
+    std::optional<ItemData> due;
+    for (; !_queue.empty() && _queue.front().DisplayAt <= Time::Now(); _queue.pop_front()) due = _queue.front().Item;
+    if (!due) return;
+    _lastAddedItemId = due->Id;
+    UIExtension::Show(_button, true);
+    _icon->SetIcon(*due);
+    _tweener->Play();
+}
+
+void LastAddedItemButton::ClearLastCollectItem() {
+    _tweener->Stop();
+    UIExtension::Show(_button, false);
+    _queue.clear();
+}
+
+void LastAddedItemButton::OnClickLastGatheringItem() {
+    if (_lastAddedItemId.empty()) return;
+    UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    // TODO(inventory): InventoryGroup::OpenAndSelectItem(_lastAddedItemId) in place of this
+    MenuHelper::Open(MenuType::Inventory);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,35 @@
+#include "ui/screens/shop/PromotionBannerWidget.h"
+
+#include "core/colors/ColorExtensions.h"
+#include "core/time/Times.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <limits>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PromotionBannerWidget, _background, _hudText);
+
+bool PromotionBannerWidget::IsShowPeriod(const Yaml::PromotionLink& link) {
+    const double now = Times::ServerNow();
+    constexpr double Never = std::numeric_limits<double>::max();
+    return Times::ParseDateTimeToUnixTime(link.StartAt, -Never) < now &&
+           now < Times::ParseDateTimeToUnixTime(link.EndAt, Never);
+}
+
+void PromotionBannerWidget::Set(const Yaml::PromotionLink& link) {
+    _data = link;
+    _hudText->SetText(std::string(link.HudText));
+    _background->SetColor(Strings::ToColor(link.BackgroundColor));
+}
+
+void PromotionBannerWidget::OnClick() {
+    if (!_data.WebLink.empty())
+        UIUtility::OpenUri(_data.MainText, _data.WebLink);
+    else if (!_data.CommodityId.empty())
+        UIUtility::OpenUri({}, "ui://Shop/Commodity/" + _data.CommodityId);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,39 @@
+// The main menu and the notices, over the island.
+#include "journeys/Journey.h"
+#include "support/journey/Road.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+
+namespace Tarvish::Testing {
+
+JOURNEY(menu) {
+    Road::ReachIsland(player);
+
+    player.Step("reading notices");
+    UIManager::SystemMsg("The water is too deep here.");
+    UIManager::Alarm()->ShowNotify("A memo has turned up.", "alarm_memo", true);
+    UIManager::Alarm()->ShowNotify("Mina has come ashore.", "friends_add", false);
+    player.Wait(0.6);
+    player.Look("notices");
+    player.WaitFor("'too deep'");
+    player.WaitUntilGone("'too deep'");
+
+    player.Step("opening the menu");
+    player.Click("MenuButton");
+    player.WaitFor("MoveToTitle");
+    player.Wait(0.5);
+    player.Look("menu");
+    player.Expect(!player.Find("Notice"), "no entry of the online service");
+
+    player.Step("going to the settings and back");
+    player.Click("Config");
+    player.Click("ConfigGroup/Title/Close");
+    if (player.Find("Lock")) player.Click("Lock");
+    player.Wait(0.5);
+    player.Look("menu_after_settings");
+
+    player.Step("going to the title");
+    Road::ReturnToTitle(player);
+}
+
+} // namespace Tarvish::Testing
