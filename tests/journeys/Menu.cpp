@@ -28,9 +28,15 @@ JOURNEY(menu) {
     player.Step("going to the settings and back");
     player.Click("Config");
     player.Click("ConfigGroup/Title/Close");
-    if (player.Find("Lock")) player.Click("Lock");
-    player.Wait(0.5);
-    player.Look("menu_after_settings");
+    player.WaitFor("Repeat");
+
+    if (player.IsMobile() && !UIManager::IsPortraitScreen()) {
+        player.Step("locking the menu");
+        player.Click("MenuButton");
+        player.Click("Lock");
+        player.WaitFor("Locked/Config");
+        player.Look("menu_locked");
+    }
 
     player.Step("going to the title");
     Road::ReturnToTitle(player);
