@@ -30,18 +30,6 @@ void ExpectTitleToSay(Player& player, const std::string& reason) {
     player.ExpectsErrors = false;
 }
 
-void TryAgain(Player& player) {
-    player.Step("trying again");
-    if (player.IsMobile()) {
-        // The press leaves the error, and its release is the tap that starts.
-        player.Click("Logo");
-        if (GameManager::PlayerId.empty()) Road::CreateCharacter(player, {});
-        return Road::StepAshore(player);
-    }
-    player.Click("Start");
-    Road::ReachIsland(player);
-}
-
 } // namespace
 
 JOURNEY(taken_port) {
@@ -53,7 +41,7 @@ JOURNEY(taken_port) {
             ExpectTitleToSay(
                 player, L10N::T::_("섬을 열 수 없습니다.\n게임이 이미 실행 중이라면 종료한 뒤 다시 시도해 주세요."));
         }
-        TryAgain(player);
+        Road::TryAgain(player);
         player.Restart();
     }
 }
@@ -68,7 +56,7 @@ JOURNEY(missing_table) {
     ExpectTitleToSay(player, L10N::ManualTranslator::DataLoadError());
 
     Content::SetOverlay({});
-    TryAgain(player);
+    Road::TryAgain(player);
 }
 
 JOURNEY(withheld_chunk) {
@@ -96,7 +84,7 @@ JOURNEY(withheld_chunk) {
     ExpectTitleToSay(player, L10N::T::_("지형 정보를 불러오는데 실패하였습니다."));
 
     Scene::Loaded().RemoveAll(&player);
-    TryAgain(player);
+    Road::TryAgain(player);
 }
 
 } // namespace Tarvish::Testing

@@ -282,7 +282,6 @@ JOURNEY(visit) {
         ExpectToSee(player, other);
     };
     const auto expectToBeHome = [&] {
-        Road::ReachIsland(player);
         player.Expect(Sighting::OfSelf().Matches(atHome) && !Companion(), "to find the own island as it was left");
     };
 
@@ -295,6 +294,7 @@ JOURNEY(visit) {
     WalkUntilSeen(player, cues, "visitor");
     const Sighting resting = cues.Await("host_is_done");
     Road::ReturnToTitle(player);
+    Road::ReachIsland(player);
     expectToBeHome();
 
     SetOutFor(player, LocalNetwork::HostAddress);
@@ -310,7 +310,7 @@ JOURNEY(visit) {
     ExpectHostToQuit(player, host.Game);
     ExpectNoTraceIn(player, host.Data(), id);
     player.KeepsRealTime = false;
-    player.Click("Start");
+    Road::TryAgain(player);
     expectToBeHome();
 }
 
@@ -325,8 +325,7 @@ JOURNEY(visit_staying) {
     SetOutFor(player, "10.77.0.9");
     Road::AwaitTitle(player);
     player.Look("nobody_there");
-    player.Click("Start");
-    Road::ReachIsland(player);
+    Road::TryAgain(player);
     player.Expect(Sighting::OfSelf().Matches(atHome), "to be home again");
 
     player.WaitUntil("the host to stay", [&] { return host.Game.HasSaid("\nstaying\n"); }, LongPatience);

@@ -55,6 +55,18 @@ void StepAshore(Player& player) {
     player.Look("island");
 }
 
+void TryAgain(Player& player) {
+    player.Step("trying again");
+    if (player.IsMobile()) {
+        // The press leaves the error, and its release is the tap that starts.
+        player.Click("Logo");
+        if (GameManager::PlayerId.empty()) CreateCharacter(player, {});
+        return StepAshore(player);
+    }
+    player.Click("Start");
+    ReachIsland(player);
+}
+
 void Walk(Player& player, double seconds) {
     player.Step("walking");
     if (player.IsMobile()) {

@@ -27,6 +27,8 @@ void PressStart(Player& player);
 void CreateCharacter(Player& player, const Castaway& castaway);
 /// Waits for the land, and lifts the curtain.
 void StepAshore(Player& player);
+/// From an error on the title to the island.
+void TryAgain(Player& player);
 
 /// Up the screen, by the keys or by the stick.
 void Walk(Player& player, double seconds);
