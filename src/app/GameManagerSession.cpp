@@ -145,10 +145,13 @@ void GameManager::OnConnectionClosed() {
     const bool isForced = std::exchange(_forceMoveToTitle, false);
     if (IsTitleScene()) return;
 
-    if (!isForced && Emigrated == EmigratedType::None && !_isReconnecting && HasTerrainLoaded()) {
+    const bool isLost = !isForced && Emigrated == EmigratedType::None;
+    if (isLost && !_isReconnecting && HasTerrainLoaded()) {
         UIManager::ShowLoadingCurtain<ReconnectLoadingCurtain>();
         StartRoutine(Reconnect());
     } else {
+        // A host that is quitting may still accept the reconnect, only to drop it.
+        if (isLost && LastEvictedMsg.empty()) LastEvictedMsg = DisconnectedText();
         MoveToTitleLevel();
     }
 }

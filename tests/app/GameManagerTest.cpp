@@ -90,6 +90,20 @@ TEST_F(GameSession, ThreeFailedAttemptsReturnToTheTitleWithTheError) {
     EXPECT_EQ(GameManager::LastEvictedMsg, "The connection to the server was lost.");
 }
 
+TEST_F(GameSession, AReconnectThatIsDroppedAgainStillGivesAReason) {
+    LogIn();
+    bool isAsked = false;
+    Server->Answer<Messages::Auth>([&](const auto&) {
+        isAsked = true;
+        return Server->Welcome;
+    });
+    Server->Disconnect();
+    ASSERT_TRUE(RunUntil([&] { return isAsked; }));
+    Server.reset();
+    AwaitScene("Title");
+    EXPECT_EQ(GameManager::LastEvictedMsg, "The connection to the server was lost.");
+}
+
 TEST_F(GameSession, AReconnectToAnotherIslandIsAMove) {
     LogIn();
     Server->Welcome.Region.Id = "elsewhere";
