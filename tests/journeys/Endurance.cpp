@@ -88,8 +88,9 @@ JOURNEY(soak) {
     for (int round = 1; round < Rounds(12); ++round) FidgetEverywhere(player, Seed() + round);
     // New play keeps meeting clothes and pictures that are then kept, so growth is measured on the same play again.
     constexpr int Replays = 5;
-    // Each restart sets the language, and the tables that this replaces are kept on purpose: about 70 KiB a time.
-    ExpectNoGrowth(player, Replays, {.GpuObjects = 2, .HeapKiB = 1536}, [&] { FidgetEverywhere(player, Seed()); });
+    // The heap is bounded only roughly here, and closely by `returns`: replays differ in their timing, the software
+    // renderer keeps megabytes for what it draws for the first time, and each restart keeps the tables it replaces.
+    ExpectNoGrowth(player, Replays, {.GpuObjects = 2, .HeapKiB = 8 * 1024}, [&] { FidgetEverywhere(player, Seed()); });
 }
 
 JOURNEY(returns) {

@@ -47,7 +47,7 @@ Footprint Footprint::UsualGrowth(const std::vector<Footprint>& history) {
         std::vector<int> steps;
         for (size_t i = 1; i < history.size(); ++i) steps.push_back(history[i].*figure - history[i - 1].*figure);
         std::ranges::sort(steps);
-        growth.*figure = steps[(steps.size() - 1) / 2];
+        growth.*figure = steps[(steps.size() - 1) / 4];
     }
     return growth;
 }

@@ -15,8 +15,8 @@ struct Footprint {
     FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB)
 
     static Footprint Now();
-    /// The median step of each figure; none for fewer than four steps, which are too few to tell. A leak shows at every
-    /// step, while a shader or a picture that is met for the first time, and kept, shows at one.
+    /// The lower quartile of each figure's steps; none for fewer than four, which are too few to tell. A leak shows at
+    /// every step, while a shader or a picture that is met for the first time, and kept, shows at one.
     static Footprint UsualGrowth(const std::vector<Footprint>& history);
     bool IsWithin(const Footprint& allowance) const;
 };
