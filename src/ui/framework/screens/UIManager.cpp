@@ -326,11 +326,15 @@ void UIManager::OnCurrentScreenChanged() {
 
 void UIManager::OnBack() {
     if (UIBase::CloseUI()) return InputSystem::Instance()->StopPropagation();
+    AskToQuit();
+}
+
+void UIManager::AskToQuit() {
     const auto quitIf = [](bool confirmed) {
         if (confirmed) Platform::Instance().Quit();
     };
     MessageBox* box = GetMessageBox();
-    box ? box->Show(L10N::T::_("종료하시겠습니까?"), {this, quitIf}) : quitIf(true);
+    box ? box->Show(L10N::T::_("종료하시겠습니까?"), {box, quitIf}) : quitIf(true);
 }
 
 void UIManager::OnPreCloseUI(bool& handled) {

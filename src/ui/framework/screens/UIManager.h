@@ -56,6 +56,8 @@ public:
     static MessageBox* GetMessageBox();
     /// Null in a scene without the screen.
     static AlarmGroup* Alarm();
+    /// Asks whether to quit the game and quits on yes; at once in a scene without a message box.
+    static void AskToQuit();
     // TODO(inventory): Inventory(), and InputInventoryReceived(), which toggles it
 
     /// Null if the scene has no such curtain. Include the curtain's header and that of LoadingCurtainGroup.

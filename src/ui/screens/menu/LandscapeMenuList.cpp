@@ -1,13 +1,10 @@
 #include "ui/screens/menu/LandscapeMenuList.h"
 
 #include "app/GameManager.h"
-#include "app/platform/Platform.h"
-#include "core/text/L10N.h"
 #include "logic/menu/MenuContainer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListWidget.h"
-#include "ui/screens/messagebox/MessageBox.h"
 
 #include <algorithm>
 
@@ -86,16 +83,7 @@ void LandscapeMenuList::Hide() {
 void LandscapeMenuList_PC::Init() {
     Forward(*_menuList);
     Forward(*_subMenuList);
-    _exitGameButton->Clicked.Add(this, &LandscapeMenuList_PC::AskToQuit);
-}
-
-void LandscapeMenuList_PC::AskToQuit() {
-    auto* box = UIManager::GetMessageBox();
-    if (!box) return Platform::Instance().Quit();
-    const auto quitIf = [](bool confirmed) {
-        if (confirmed) Platform::Instance().Quit();
-    };
-    box->Show(L10N::T::_("종료하시겠습니까?"), MessageBox::OnOkCancel{this, quitIf});
+    _exitGameButton->Clicked.Add(this, [] { UIManager::AskToQuit(); });
 }
 
 void LandscapeMenuList_PC::Refresh() {

@@ -60,8 +60,6 @@ public:
     MenuWidget* TryGetMenuItem(MenuType type) const override;
 
 private:
-    void AskToQuit();
-
     Link<MenuListWidget_PC> _menuList;
     Link<Selectable> _exitGameButton;
     /// It is made as tall as the grid needs, up to so many rows.
