@@ -81,6 +81,30 @@ TEST_F(Sights, TheWeatherFollowsTheServersTexts) {
     EXPECT_FALSE(MainCamera::Instance()->TargetTransform->ChildCount()) << "nothing falls any more";
 }
 
+TEST_F(Sights, CloudsSoftenTheShadows) {
+    // The figure's shadow falls away from the sun, onto the grass beside it.
+    const Vector3 feet = _player->CurrentPosition();
+    const auto darkness = [&](const char* weather) {
+        IslandStage::AnnounceWeather(weather);
+        _display.Skip(3);
+        const Image picture = _display.Shoot(std::string("island_shadow_") + weather);
+        const auto patch = [&](Vector3 position) {
+            const Vector3 pixel = MainCamera::WorldToScreenPos(position);
+            float sum = 0;
+            for (int i = 0; i < 49; ++i) {
+                const Color color = picture.Pixel(int(pixel.x) + i % 7 - 3, int(pixel.y) + i / 7 - 3);
+                sum += color.r + color.g + color.b;
+            }
+            return sum;
+        };
+        return 1 - patch(feet + Vector3(60, 0, -3)) / patch(feet + Vector3(-60, 0, -3));
+    };
+    const float clear = darkness("sunny");
+    EXPECT_GT(clear, 0.1f);
+    EXPECT_LT(darkness("heavy_rainy"), clear * 0.6f);
+    EXPECT_NEAR(darkness("sunny"), clear, 0.03f);
+}
+
 TEST_F(Sights, ATreeInFrontOfThePlayerThinsOut) {
     const Vector3 chest = _player->CurrentPosition() + Axis::Up * 110.0f;
     const Color inTheOpen = ColorAt(_display.Shoot(), chest);

@@ -1,0 +1,30 @@
+// Softens the shadows as clouds cover the sun, so that rain and snow do not keep the hard shadows of a clear noon.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace Tarvish {
+
+class Material;
+
+class OvercastShadows : public Component {
+    COMPONENT(OvercastShadows, Component)
+
+private:
+    void OnLateUpdate() override;
+    void FindShadowMaterials();
+
+    /// The share of a shadow that a fully clouded sky takes away.
+    float _softening = 0.65f;
+
+    float _appliedCloudiness = -1;
+    /// The figures' and the props' shadows, each with its colour under a clear sky. The sprites' are the sprite
+    /// manager's.
+    std::vector<std::pair<std::shared_ptr<Material>, Color>> _materials;
+};
+
+} // namespace Tarvish
