@@ -141,6 +141,41 @@ TEST_P(ShippedIsland, LooksDifferentAtEveryHourAndInEveryWeather) {
         EXPECT_GT(Difference(shoot(mood), seen.at("noon")), 0.02f) << mood.Name << " looks like a clear noon";
 }
 
+TEST(VolcanicIsland, LavaGlowsThroughTheNight) {
+    const Offline::TerrainData island = Offline::TerrainLoader::Load("pe10vo_4");
+    const auto isLava = [&](Point2 tile) {
+        return Util::GetUnmaskedBiome(island.Biomes[tile.x + tile.y * island.Width]) == Biome::Lava;
+    };
+    Point2 pool{-1, -1};
+    for (int i = 0; i < island.Width * island.Height && pool.x < 0; ++i) {
+        const Point2 tile(i % island.Width, i / island.Width);
+        bool surrounded = tile.x >= 3 && tile.y >= 3 && tile.x < island.Width - 3 && tile.y < island.Height - 3;
+        for (int j = 0; j < 49 && surrounded; ++j) surrounded = isLava(tile + Point2(j % 7 - 3, j / 7 - 3));
+        if (surrounded) pool = tile;
+    }
+    ASSERT_GE(pool.x, 0) << "no pool of lava";
+
+    Testing::Display display;
+    Testing::IslandStage stage("pe10vo_4");
+    stage.Arrive(pool);
+    stage.Settle();
+    // Its fire, not only its brightness: the night's blue grading turns unlit embers grey.
+    const auto fire = [&](float hour) {
+        Testing::IslandStage::SetHour(hour);
+        display.Skip(1);
+        const Image picture = display.Shoot();
+        float sum = 0;
+        for (int y = 300; y < 420; y += 4) {
+            for (int x = 560; x < 720; x += 4) {
+                const Color color = picture.Pixel(x, y);
+                sum += color.r - color.b;
+            }
+        }
+        return sum;
+    };
+    EXPECT_GT(fire(0), 0.75f * fire(12));
+}
+
 INSTANTIATE_TEST_SUITE_P(, ShippedIsland, testing::Values("pe10gr_1", "pe10tr_2", "pe10sn_3", "pe10vo_4"),
                          [](const auto& island) { return island.param; });
 
