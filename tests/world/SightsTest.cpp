@@ -1,6 +1,8 @@
 // What the player sees of the island: the hours, the weather, and whatever stands in the way.
 #include "actors/naturals/NaturalSpriteObject.h"
 #include "actors/player/PlayerBehavior.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Scene.h"
 #include "render/camera/MainCamera.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "support/Display.h"
@@ -9,6 +11,7 @@
 #include "world/environment/AmbientLighting.h"
 #include "world/environment/AmbientLightingManager.h"
 #include "world/environment/OccluderVisibleManager.h"
+#include "world/environment/OvercastShadows.h"
 #include "world/environment/WeatherManager.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/TileObject.h"
@@ -103,6 +106,14 @@ TEST_F(Sights, CloudsSoftenTheShadows) {
     EXPECT_GT(clear, 0.1f);
     EXPECT_LT(darkness("heavy_rainy"), clear * 0.6f);
     EXPECT_NEAR(darkness("sunny"), clear, 0.03f);
+
+    // The props' shadow is shared beyond the scene: what comes after must not inherit the rain.
+    const auto props = Material::Load("shader: Tarvish/World/PropShadow");
+    const float clearProps = props->GetColor("_ShadowColor").a;
+    darkness("heavy_rainy");
+    EXPECT_LT(props->GetColor("_ShadowColor").a, clearProps);
+    Scene::Find<OvercastShadows>()->DestroyNow();
+    EXPECT_EQ(props->GetColor("_ShadowColor").a, clearProps);
 }
 
 TEST_F(Sights, ATreeInFrontOfThePlayerThinsOut) {

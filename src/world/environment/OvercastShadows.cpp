@@ -22,8 +22,11 @@ void OvercastShadows::OnLateUpdate() {
         CustomColorCorrectionEffect::HasInstance() ? Clamp01(CustomColorCorrectionEffect::Instance()->Cloudiness) : 0;
     if (cloudiness == _appliedCloudiness) return;
     if (_materials.empty()) FindShadowMaterials();
-    _appliedCloudiness = cloudiness;
+    Apply(cloudiness);
+}
 
+void OvercastShadows::Apply(float cloudiness) {
+    _appliedCloudiness = cloudiness;
     const float strength = 1 - _softening * cloudiness;
     if (SpriteManager::HasInstance()) SpriteManager::Instance()->SetShadowStrength(strength);
     for (const auto& [material, clear] : _materials)

@@ -16,7 +16,10 @@ class OvercastShadows : public Component {
 
 private:
     void OnLateUpdate() override;
+    /// The materials outlive the scene: the next one finds them as a clear sky left them.
+    void OnDestroy() override { Apply(0); }
     void FindShadowMaterials();
+    void Apply(float cloudiness);
 
     /// The share of a shadow that a fully clouded sky takes away.
     float _softening = 0.65f;
