@@ -1,6 +1,8 @@
+#include "engine/base/Strings.h"
 #include "offline/world/TerrainLoader.h"
 #include "support/Display.h"
 #include "support/IslandStage.h"
+#include "support/Sandbox.h"
 #include "world/terrain/DataHelper.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
@@ -29,8 +31,35 @@ protected:
         return shores;
     }
 
+    /// The dry tile with the most kinds of land and water in sight: a lake, a river, the sea and several grounds.
+    Point2 FindView() const {
+        constexpr int Sight = 4;
+        const auto isDry = [](Biome biome) { return int(biome) <= int(Biome::SandBeach) && biome != Biome::Invalid; };
+        Point2 best = _island.EntryPoint();
+        int bestScore = -1;
+        for (int y = Sight; y < _island.Height - Sight; ++y) {
+            for (int x = Sight; x < _island.Width - Sight; ++x) {
+                if (!isDry(BiomeAt({x, y}))) continue;
+                std::map<Biome, int> seen;
+                for (int dy = -Sight; dy <= Sight; ++dy) {
+                    for (int dx = -Sight; dx <= Sight; ++dx) ++seen[BiomeAt({x + dx, y + dy})];
+                }
+                // Swamps have puddles of lake: a lake is a wide one.
+                const int score = 10 * (seen[Biome::Lake] > 12) + 10 * (seen[Biome::River] > 6) +
+                                  3 * (seen[Biome::WarmOcean] + seen[Biome::ColdOcean] > 6) +
+                                  int(std::ranges::count_if(seen, [&](const auto& kind) { return isDry(kind.first); }));
+                if (score > bestScore) bestScore = score, best = {x, y};
+            }
+        }
+        return best;
+    }
+
     const Offline::TerrainData _island = Offline::TerrainLoader::Load(GetParam());
 };
+
+float Difference(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 TEST_P(ShippedIsland, HasRiversThatRunToTheSeaFromALake) {
     std::unordered_set<Point2> seen;
@@ -74,6 +103,77 @@ TEST_P(ShippedIsland, WelcomesThePlayerOnFreeDryLandInSightOfTheSea) {
         const BiomeSpriteInfo* info = DataHelper::GetBiomeSpriteInfo(natural.EntityType);
         ASSERT_TRUE(info && info->GetSpriteObjectType() != SpriteObjectType::Unspecified) << natural.ToString();
     }
+}
+
+TEST_P(ShippedIsland, LooksDifferentAtEveryHourAndInEveryWeather) {
+    Testing::Display display;
+    Testing::IslandStage stage(GetParam());
+    stage.Arrive(FindView());
+    stage.SetZoom(0.7f);
+    stage.Settle();
+
+    struct Mood {
+        const char* Name;
+        float Hour;
+        const char* Weather;
+    };
+    const Mood hours[] = {
+        {"dawn", 6, "sunny"}, {"noon", 12, "sunny"}, {"dusk", 19.8f, "sunny"}, {"midnight", 0, "sunny"}};
+    const Mood weathers[] = {{"cloudy", 12, "cloudy"},
+                             {"rainy", 12, "rainy"},
+                             {"heavy_rainy", 12, "heavy_rainy"},
+                             {"snowy", 12, "snowy"},
+                             {"heavy_snowy", 12, "heavy_snowy"}};
+    std::map<std::string, Color> seen;
+    const auto shoot = [&](const Mood& mood) {
+        Testing::IslandStage::SetHour(mood.Hour);
+        Testing::IslandStage::AnnounceWeather(mood.Weather);
+        display.Skip(3);
+        return Testing::AverageColor(display.Shoot(Concat(GetParam(), "_", mood.Name)));
+    };
+    for (const Mood& mood : hours) {
+        const Color average = shoot(mood);
+        for (const auto& [other, color] : seen)
+            EXPECT_GT(Difference(average, color), 0.04f) << mood.Name << " and " << other;
+        seen[mood.Name] = average;
+    }
+    for (const Mood& mood : weathers)
+        EXPECT_GT(Difference(shoot(mood), seen.at("noon")), 0.02f) << mood.Name << " looks like a clear noon";
+}
+
+TEST(VolcanicIsland, LavaGlowsThroughTheNight) {
+    const Offline::TerrainData island = Offline::TerrainLoader::Load("pe10vo_4");
+    const auto isLava = [&](Point2 tile) {
+        return Util::GetUnmaskedBiome(island.Biomes[tile.x + tile.y * island.Width]) == Biome::Lava;
+    };
+    Point2 pool{-1, -1};
+    for (int i = 0; i < island.Width * island.Height && pool.x < 0; ++i) {
+        const Point2 tile(i % island.Width, i / island.Width);
+        bool surrounded = tile.x >= 3 && tile.y >= 3 && tile.x < island.Width - 3 && tile.y < island.Height - 3;
+        for (int j = 0; j < 49 && surrounded; ++j) surrounded = isLava(tile + Point2(j % 7 - 3, j / 7 - 3));
+        if (surrounded) pool = tile;
+    }
+    ASSERT_GE(pool.x, 0) << "no pool of lava";
+
+    Testing::Display display;
+    Testing::IslandStage stage("pe10vo_4");
+    stage.Arrive(pool);
+    stage.Settle();
+    // Its fire, not only its brightness: the night's blue grading turns unlit embers grey.
+    const auto fire = [&](float hour) {
+        Testing::IslandStage::SetHour(hour);
+        display.Skip(1);
+        const Image picture = display.Shoot();
+        float sum = 0;
+        for (int y = 300; y < 420; y += 4) {
+            for (int x = 560; x < 720; x += 4) {
+                const Color color = picture.Pixel(x, y);
+                sum += color.r - color.b;
+            }
+        }
+        return sum;
+    };
+    EXPECT_GT(fire(0), 0.75f * fire(12));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShippedIsland, testing::Values("pe10gr_1", "pe10tr_2", "pe10sn_3", "pe10vo_4"),

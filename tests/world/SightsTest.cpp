@@ -1,6 +1,8 @@
 // What the player sees of the island: the hours, the weather, and whatever stands in the way.
 #include "actors/naturals/NaturalSpriteObject.h"
 #include "actors/player/PlayerBehavior.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Scene.h"
 #include "render/camera/MainCamera.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "support/Display.h"
@@ -9,6 +11,7 @@
 #include "world/environment/AmbientLighting.h"
 #include "world/environment/AmbientLightingManager.h"
 #include "world/environment/OccluderVisibleManager.h"
+#include "world/environment/OvercastShadows.h"
 #include "world/environment/WeatherManager.h"
 #include "world/sprites/Sprite.h"
 #include "world/terrain/TileObject.h"
@@ -79,6 +82,38 @@ TEST_F(Sights, TheWeatherFollowsTheServersTexts) {
     _display.Skip(2.1);
     EXPECT_EQ(CustomColorCorrectionEffect::Instance()->Cloudiness, 0);
     EXPECT_FALSE(MainCamera::Instance()->TargetTransform->ChildCount()) << "nothing falls any more";
+}
+
+TEST_F(Sights, CloudsSoftenTheShadows) {
+    // The figure's shadow falls away from the sun, onto the grass beside it.
+    const Vector3 feet = _player->CurrentPosition();
+    const auto darkness = [&](const char* weather) {
+        IslandStage::AnnounceWeather(weather);
+        _display.Skip(3);
+        const Image picture = _display.Shoot(std::string("island_shadow_") + weather);
+        const auto patch = [&](Vector3 position) {
+            const Vector3 pixel = MainCamera::WorldToScreenPos(position);
+            float sum = 0;
+            for (int i = 0; i < 49; ++i) {
+                const Color color = picture.Pixel(int(pixel.x) + i % 7 - 3, int(pixel.y) + i / 7 - 3);
+                sum += color.r + color.g + color.b;
+            }
+            return sum;
+        };
+        return 1 - patch(feet + Vector3(60, 0, -3)) / patch(feet + Vector3(-60, 0, -3));
+    };
+    const float clear = darkness("sunny");
+    EXPECT_GT(clear, 0.1f);
+    EXPECT_LT(darkness("heavy_rainy"), clear * 0.6f);
+    EXPECT_NEAR(darkness("sunny"), clear, 0.03f);
+
+    // The props' shadow is shared beyond the scene: what comes after must not inherit the rain.
+    const auto props = Material::Load("shader: Tarvish/World/PropShadow");
+    const float clearProps = props->GetColor("_ShadowColor").a;
+    darkness("heavy_rainy");
+    EXPECT_LT(props->GetColor("_ShadowColor").a, clearProps);
+    Scene::Find<OvercastShadows>()->DestroyNow();
+    EXPECT_EQ(props->GetColor("_ShadowColor").a, clearProps);
 }
 
 TEST_F(Sights, ATreeInFrontOfThePlayerThinsOut) {

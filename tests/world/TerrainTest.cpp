@@ -110,6 +110,10 @@ TEST_F(Island, FollowsThePlayerOutOfTheDeadZoneAndLooksTheSameOnReturn) {
         EXPECT_EQ(_terrain.CenterChunkCoords(), Point2(int(x) / 16, 4));
         for (const TerrainChunkBase* chunk : _terrain.Chunks())
             EXPECT_EQ(_terrain.GetLoadedChunk(chunk->Coord()), chunk);
+        for (int i = 0; i < 9; ++i) {
+            const Point2 around = _terrain.CenterChunkCoords() + Point2(i % 3 - 1, i / 3 - 1);
+            EXPECT_TRUE(_terrain.GetLoadedChunk(around)) << around.ToString() << " with the player at " << x;
+        }
         EXPECT_TRUE(_terrain.IsEnoughChunksLoaded());
     }
     EXPECT_EQ(Vegetation(woods), before);

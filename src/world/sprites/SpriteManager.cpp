@@ -95,10 +95,21 @@ void SpriteManager::OnCollectionArrived(SpriteCollectionInfo& info, const Prefab
     info.SpriteCollectionData = collection;
     info.ShadowMaterial = WithShader(collection->Material, _shadowSpriteShader);
     info.AdditiveMaterial = WithShader(collection->Material, _additiveSpriteShader);
-    if (info.ShadowMaterial) info.ShadowMaterial->SetColor("_ShadowColor", ShadowColor);
+    if (info.ShadowMaterial)
+        info.ShadowMaterial->SetColor("_ShadowColor", ShadowColor.WithAlpha(ShadowColor.a * _shadowStrength));
     info.LoadStatus = SpriteCollectionInfo::Status::Loaded;
     info.Loaded.Raise(info);
     SpriteCollectionLoaded.Raise();
+}
+
+void SpriteManager::SetShadowStrength(float strength) {
+    _shadowStrength = strength;
+    for (const SpriteGroup& group : _kSpriteGroupArray) {
+        for (const SpriteCollectionInfo& info : group.SpriteCollectionInfoList) {
+            if (info.ShadowMaterial)
+                info.ShadowMaterial->SetColor("_ShadowColor", ShadowColor.WithAlpha(ShadowColor.a * strength));
+        }
+    }
 }
 
 Sprite* SpriteManager::CreateSprite(Node* parent, bool selectable) const {

@@ -42,6 +42,9 @@ public:
     SpriteCollectionInfo* GetSpriteCollectionInfo(const std::string& spriteName, bool autoLoad);
     SpriteObjectType GetSpriteObjectType(const std::string& spriteName);
 
+    /// Scales the shadows' opacity, for those loaded later too: 1 under a clear sky.
+    void SetShadowStrength(float strength);
+
     /// Hidden until it is given a name.
     Sprite* CreateSprite(Node* parent, bool selectable) const;
     Sprite* CreateSprite(SpriteObjectType kind, const std::string& spriteName) const;
@@ -63,6 +66,7 @@ private:
     std::string _shadowSpriteShader, _additiveSpriteShader;
     std::vector<NameToPath> _nameToPathList;
     std::unordered_map<std::string, SpriteCollectionInfo*> _collectionMap;
+    float _shadowStrength = 1;
 };
 
 } // namespace Tarvish

@@ -25,7 +25,7 @@ constexpr size_t NaturalsPerFrame = 10;
 
 } // namespace
 
-DEFINE_COMPONENT(TerrainChunkBase, _ground);
+DEFINE_COMPONENT(TerrainChunkBase, _ground, _lavaGlow);
 
 void TerrainChunkBase::Init(WaterChunk* ocean, WaterChunk* lake, WaterChunk* river) {
     _staticObjectChunk = CreateLayer("StaticObjects")->Add<StaticObjectChunk>();
@@ -37,6 +37,8 @@ void TerrainChunkBase::Init(WaterChunk* ocean, WaterChunk* lake, WaterChunk* riv
     InitTerrainMesh(*mesh);
     _ground->SetMesh(mesh);
     _ground->SetEnabled(false);
+    _lavaGlow->SetMesh(mesh);
+    _lavaGlow->SetEnabled(false);
 
     _oceanChunk = ocean;
     _lakeChunk = lake;
@@ -94,6 +96,8 @@ void TerrainChunkBase::GenerateTileMesh() {
     material.SetFloat("_LavaSlot", lavaSlot);
     blend.ApplyTo(*_ground->GetMesh());
     _ground->SetEnabled(true);
+    _lavaGlow->OwnMaterial()->SetFloat("_LavaSlot", lavaSlot);
+    _lavaGlow->SetEnabled(lavaSlot != 0);
 }
 
 void TerrainChunkBase::LoadWaterSurfaces() {

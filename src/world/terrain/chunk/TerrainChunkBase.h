@@ -101,6 +101,8 @@ private:
     void SetNaturalPrefab(Node* model, int entityType, Point2 tile, const std::string& poolName);
 
     Link<MeshRenderer> _ground;
+    /// Draws the light of molten ground into the night's light mask.
+    Link<MeshRenderer> _lavaGlow;
     Ref<StaticObjectChunk> _staticObjectChunk;
     Ref<RoadGrid> _roadGrid;
     Ref<WaterChunk> _oceanChunk, _lakeChunk, _riverChunk;

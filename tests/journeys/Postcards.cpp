@@ -1,0 +1,106 @@
+// The pictures of the README: the title, character creation, and the island by day, at dusk and in the rain.
+// `tools/shots` plays it and puts them in docs/shots.
+#include "engine/base/Strings.h"
+#include "engine/render/Texture.h"
+#include "journeys/Journey.h"
+#include "net/Connections.h"
+#include "net/messages/Developer.h"
+#include "render/screen/ScreenCapture.h"
+#include "support/journey/Creator.h"
+#include "support/journey/Road.h"
+#include "world/environment/TimeGauge.h"
+#include "world/environment/WeatherManager.h"
+
+#include <fstream>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr int PostcardQuality = 82;
+/// A day is 20 minutes of game time: waiting for an hour goes in longer steps than playing does.
+constexpr double HourStep = 0.25;
+
+/// Saves what the screen shows as NAME.jpg beside the other screenshots, small enough for a page.
+void Postcard(Player& player, std::string_view name) {
+    player.Wait(0.5);
+    const Image picture = player.Look();
+    if (player.Shots().empty()) return;
+    std::filesystem::create_directories(player.Shots());
+    std::ofstream file(player.Shots() / Concat(name, ".jpg"), std::ios::binary);
+    file << picture.EncodeJpeg(PostcardQuality);
+    player.Expect(file.good(), "to save a postcard");
+}
+
+void WaitForHour(Player& player, float hour) {
+    player.Step(Concat("waiting until ", hour, " o'clock"));
+    const double usual = std::exchange(player.FrameSeconds, HourStep);
+    player.WaitUntil(
+        "the hour", [&] { return TimeGauge::CheckTime(hour, hour + 0.5f); }, TimeGauge::TotalTimeInSec * 1.5);
+    player.FrameSeconds = usual;
+}
+
+/// As a developer would: the weather command draws another weather until it is one of these.
+void AskForWeather(Player& player, std::string_view name, std::initializer_list<WeatherManager::Weather> wanted) {
+    player.Step(Concat("asking for ", name));
+    const auto isWanted = [&] {
+        return std::ranges::find(wanted, WeatherManager::Instance()->CurrentWeather()) != wanted.end();
+    };
+    for (int tries = 0; tries < 40 && !isWanted(); ++tries) {
+        Connections::Frontend().Send(Messages::Cheat{._Cheat = "weather"});
+        player.Wait(0.3);
+    }
+    player.Expect(isWanted(), "the weather to have turned");
+    player.Wait(3);
+}
+
+/// The picture that a player keeps lacks the buttons over the world.
+void ExpectCaptureWithoutInterface(Player& player) {
+    player.Step("taking a picture without the interface");
+    const Node& button = player.WaitFor("MenuButton");
+    const Vector2 where = Player::CenterOf(button);
+    const Image withInterface = player.Look();
+    std::shared_ptr<Texture> capture;
+    ScreenCapture::Capture(
+        {.NoUI = true, .OnResult = {&player, [&](std::shared_ptr<Texture> result) { capture = result; }}});
+    player.WaitUntil("the capture", [&] { return capture != nullptr; });
+    const Image& world = capture->Pixels();
+    if (!player.Shots().empty()) world.SavePng(player.Shots() / "capture_without_interface.png");
+    const Color shown = withInterface.Pixel(int(where.x), int(where.y));
+    const Color kept = world.Pixel(int(where.x), int(where.y));
+    player.Expect(std::abs(shown.r - kept.r) + std::abs(shown.g - kept.g) + std::abs(shown.b - kept.b) > 0.1f,
+                  "the menu button to be missing from the capture");
+}
+
+} // namespace
+
+JOURNEY(postcards) {
+    Road::AwaitTitle(player);
+    Postcard(player, "title");
+    Road::PressStart(player);
+
+    Creator::AwaitFirstPage(player);
+    Creator::ChooseIsland(player, 0);
+    Creator::Next(player);
+    Creator::ChooseGender(player, false);
+    Creator::ChooseJob(player, Shared::Player::Job::Farmer);
+    Creator::Next(player);
+    Creator::ChooseLook(player, "ColorTab", 1, 4);
+    Creator::ChooseLook(player, "DisplayTab", 0, 1);
+    Postcard(player, "creator");
+    Creator::Next(player);
+    Creator::GiveName(player, "Robin");
+    Road::StepAshore(player);
+
+    Road::Walk(player, 0.5);
+    WaitForHour(player, 11);
+    Postcard(player, "island_day");
+    ExpectCaptureWithoutInterface(player);
+    AskForWeather(player, "rain", {WeatherManager::Weather::Rainy, WeatherManager::Weather::HeavyRainy});
+    Postcard(player, "island_rain");
+    AskForWeather(player, "sunshine", {WeatherManager::Weather::Sunny});
+    WaitForHour(player, 19.5f);
+    Postcard(player, "island_dusk");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
