@@ -40,9 +40,10 @@ def crickets(random, seconds=11):
 
 
 def rain(random, seconds=9):
-    drops = [(random.uniform(0, seconds), shaped(noise(random, 0.02, 1500, 7000), 0.0005, 0.003) * random.uniform(0, 2))
-             for _ in range(700)]
-    return 0.5 * noise(random, seconds, 700, 8000) + mixed(seconds, drops)
+    # Soft drops over a steady patter; sharp, loud ones would crackle.
+    drops = [(random.uniform(0, seconds), shaped(noise(random, 0.02, 1200, 6000), 0.001, 0.004) * random.uniform(0.1, 0.6))
+             for _ in range(900)]
+    return 0.5 * noise(random, seconds, 500, 6000) + mixed(seconds, drops)
 
 
 def stream(random, seconds=10):

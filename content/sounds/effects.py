@@ -16,7 +16,8 @@ GROUNDS = {
 def step(random, low, high, decay, grains, heel):
     parts = [(0, 0.3 * shaped(noise(random, 0.25, low, high), 0.012, decay)),
              (0, heel * shaped(glide(0.15, random.uniform(110, 140), 60), 0.004, 0.025))]
-    parts += [(random.uniform(0, 0.13), 0.2 * shaped(noise(random, 0.03, low * 1.5, high), 0.001, 0.005))
+    # The grains start softly, or they would tick like a clock.
+    parts += [(random.uniform(0, 0.13), 0.14 * shaped(noise(random, 0.03, low * 1.5, high), 0.003, 0.006))
               for _ in range(grains)]
     return sequence(parts)
 

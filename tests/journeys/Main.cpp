@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "journeys/Journey.h"
 #include "support/Sandbox.h"
+#include "support/journey/Recording.h"
 
 #include <iostream>
 
@@ -58,12 +59,18 @@ int Play(Arguments arguments) {
     }
     arguments.erase(arguments.begin());
     const std::filesystem::path shots = TakeOption(arguments, "--shots");
+    const std::filesystem::path recorded = TakeOption(arguments, "--record");
     staySeconds = TakeNumber<double>(arguments, "--stay").value_or(0);
     rounds = TakeNumber<int>(arguments, "--rounds");
     seed = TakeNumber<unsigned>(arguments, "--seed").value_or(1);
     if (std::ranges::count(arguments, "--data-dir") == 0) throw std::invalid_argument("--data-dir is needed");
 
     Player player(LaunchOptions::Parse(arguments), shots);
+    std::unique_ptr<Recording> recording;
+    if (!recorded.empty()) {
+        recording = std::make_unique<Recording>(recorded);
+        player.KeepsRealTime = true;
+    }
     try {
         journey->second(player);
         if (WillStay()) Stay(player);

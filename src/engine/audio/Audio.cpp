@@ -49,6 +49,7 @@ void AdvanceSounds() {
         return true;
     });
     for (const auto& report : reports) report();
+    Voice::Tidy();
 }
 
 const bool hooked = (Frame::On(Frame::Phase::Effects).Add(Forever(), AdvanceSounds), true);

@@ -7,13 +7,23 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <SDL.h>
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace Tarvish {
 namespace {
 
 constexpr int SilentSampleRate = 48000;
+/// The library glides to a new gain over one update of its mix; a source cut off mid-sound clicks. So a voice that
+/// ends turns itself down and leaves its source to be deleted once this has passed.
+constexpr auto FadeAtEnd = std::chrono::milliseconds(60);
+
+struct Retired {
+    ALuint Source = 0;
+    std::chrono::steady_clock::time_point Due;
+};
 
 struct Sample {
     ALuint Buffer = 0;
@@ -23,6 +33,16 @@ struct Sample {
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 std::map<std::string, Sample> samples;
+std::vector<Retired> retired;
+
+void DeleteRetired(bool all) {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(retired, [&](const Retired& voice) {
+        if (!all && voice.Due > now) return false;
+        alDeleteSources(1, &voice.Source);
+        return true;
+    });
+}
 
 const Sample& LoadSample(const std::string& file) {
     if (const auto known = samples.find(file); known != samples.end()) return known->second;
@@ -57,6 +77,7 @@ void Voice::OpenDevice() {
 
 void Voice::CloseDevice() {
     if (context) {
+        DeleteRetired(true);
         for (const auto& [file, sample] : samples) alDeleteBuffers(1, &sample.Buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(std::exchange(context, nullptr));
@@ -72,6 +93,7 @@ int Voice::SampleRate() {
 }
 
 Voice::Voice(const std::string& file, float pitch, bool loops) {
+    if (context) DeleteRetired(false);
     const Sample& sample = LoadSample(file);
     _seconds = sample.Seconds / pitch;
     if (context) alGenSources(1, &_source);
@@ -83,7 +105,13 @@ Voice::Voice(const std::string& file, float pitch, bool loops) {
 }
 
 Voice::~Voice() {
-    if (_source) alDeleteSources(1, &_source);
+    if (!_source) return;
+    alSourcef(_source, AL_GAIN, 0);
+    retired.push_back({_source, std::chrono::steady_clock::now() + FadeAtEnd});
+}
+
+void Voice::Tidy() {
+    if (context) DeleteRetired(false);
 }
 
 void Voice::Mix(float gain, float pan) {

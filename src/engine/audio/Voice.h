@@ -11,6 +11,8 @@ public:
     /// No voice may be left.
     static void CloseDevice();
     static int SampleRate();
+    /// Deletes what ended voices left behind. Once a frame.
+    static void Tidy();
 
     /// Throws if the file is not a 16-bit WAV in the content. It is heard from the first call of Mix.
     Voice(const std::string& file, float pitch, bool loops);

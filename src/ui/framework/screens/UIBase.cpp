@@ -41,6 +41,8 @@ OpenScreens& Screens() {
     static OpenScreens screens = [] {
         GameManager::Reset.Add(Forever(), [] {
             Screens() = {};
+            // No screen is left to muffle the world's sound.
+            SoundManager::SetState({SoundStates::SoundOcclusionForUI, SoundStates::Off});
             UIBase::UIOpened.Clear();
             UIBase::UIClosed.Clear();
             UIBase::OnPreCloseUI.Clear();
