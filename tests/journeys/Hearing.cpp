@@ -3,7 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "journeys/Journey.h"
-#include "support/journey/Recording.h"
+#include "support/Recording.h"
 #include "support/journey/Road.h"
 #include "world/environment/WeatherManager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "journeys/Journey.h"
 #include "support/Sandbox.h"
-#include "support/journey/Recording.h"
+#include "support/Recording.h"
 
 #include <iostream>
 

@@ -141,6 +141,11 @@ void SetState(std::string_view group, std::string_view value) {
     setting.States[std::string(group)] = value;
 }
 
+std::string_view State(std::string_view group) {
+    const auto found = setting.States.find(group);
+    return found == setting.States.end() ? std::string_view() : std::string_view(found->second);
+}
+
 void SetParameter(std::string_view name, float value) {
     setting.Parameters[std::string(name)] = value;
 }

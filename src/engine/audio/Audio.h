@@ -55,6 +55,8 @@ float Loudness(PlayingId sound);
 
 void SetSwitch(Node& emitter, std::string_view group, std::string_view value);
 void SetState(std::string_view group, std::string_view value);
+/// Empty for a group that was never set.
+std::string_view State(std::string_view group);
 void SetParameter(std::string_view name, float value);
 /// A parameter that was never set leaves volumes alone.
 std::optional<float> Parameter(std::string_view name);

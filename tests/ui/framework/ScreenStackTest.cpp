@@ -1,6 +1,8 @@
 #include "Screens.h"
 
+#include "app/GameManager.h"
 #include "core/Debug.h"
+#include "engine/audio/Audio.h"
 #include "engine/app/Application.h"
 #include "support/Interface.h"
 #include "support/Sandbox.h"
@@ -50,6 +52,18 @@ TEST_F(ScreenStack, BackClosesFromTheTopAndBringsTheHudBack) {
     EXPECT_LT(Probe("Hud").GetRect()->GetVisibleRatio(), 1);
     RunFor(0.4);
     EXPECT_EQ(Probe("Hud").GetRect()->GetVisibleRatio(), 1);
+}
+
+TEST_F(ScreenStack, AScreenMufflesTheWorldUntilItClosesOrTheGameResets) {
+    Start();
+    Probe("Shop").Open();
+    EXPECT_EQ(Audio::State("full_screen"), "on");
+    Strike(KeyCode::Escape);
+    EXPECT_EQ(Audio::State("full_screen"), "off");
+
+    Probe("Mail").Open();
+    GameManager::Reset.Raise();
+    EXPECT_EQ(Audio::State("full_screen"), "off") << "no screen is left after a reset";
 }
 
 TEST_F(ScreenStack, ClosingAStackedScreenLeavesTheCurrentOneAlone) {

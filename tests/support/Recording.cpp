@@ -1,4 +1,4 @@
-#include "support/journey/Recording.h"
+#include "support/Recording.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
