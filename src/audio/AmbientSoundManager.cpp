@@ -16,22 +16,6 @@ constexpr int FlowSearchTiles = 15;
 constexpr float TileSize = Terrain::Util::SingleTileSize;
 constexpr float FlowAudibleDistance = FlowSearchTiles * TileSize;
 
-/// Looks only in loaded chunks that have a river.
-float DistanceToFlow(Vector3 world, Biome flowBiome) {
-    const TerrainBase& terrain = *TerrainBase::Instance();
-    float nearest = std::numeric_limits<float>::max();
-    for (int z = -FlowSearchTiles; z <= FlowSearchTiles; ++z) {
-        for (int x = -FlowSearchTiles; x <= FlowSearchTiles; ++x) {
-            const Vector3 offset = Vector3(x, 0, z) * TileSize;
-            if (glm::length(offset) >= nearest) continue;
-            const TerrainChunkBase* chunk = terrain.GetChunkFromWorldPosition(world + offset);
-            if (chunk && chunk->HasRiver() && terrain.GetTileBiome(world + offset) == flowBiome)
-                nearest = glm::length(offset);
-        }
-    }
-    return nearest;
-}
-
 std::string_view EventIn(const AmbientSoundManager::AmbientSoundSet& set, Biome biome) {
     return set.contains(biome) ? set.at(biome) : std::string_view();
 }
@@ -46,11 +30,19 @@ void AmbientSoundManager::OnAwake() {
 }
 
 void AmbientSoundManager::OnUpdate() {
-    SoundManager::SetRTPC(
-        {SoundParameters::AmbienceHour, std::floor(TimeGauge::GetNormalizedTime() * TimeGauge::HoursPerDay)});
+    if (const int hour = GetCurrentHour(); hour != _currentHour) SetAmbientParameter(hour);
     if (Time::Now() < _timeToCheckBiome) return;
     RefreshAmbientSound();
     _timeToCheckBiome = Time::Now() + _checkBiomePeriod;
+}
+
+int AmbientSoundManager::GetCurrentHour() {
+    return static_cast<int>(TimeGauge::GetNormalizedTime() * TimeGauge::HoursPerDay);
+}
+
+void AmbientSoundManager::SetAmbientParameter(int hour) {
+    _currentHour = hour;
+    SoundManager::SetRTPC({SoundParameters::AmbienceHour, static_cast<float>(hour)});
 }
 
 void AmbientSoundManager::RefreshAmbientSound() {
@@ -69,10 +61,49 @@ std::string_view AmbientSoundManager::GetAmbientSoundEvent(Biome biome) const {
 }
 
 void AmbientSoundManager::SetFlowAudio(Vector3 position) {
-    const float distance = DistanceToFlow(Terrain::Util::ClientPositionToWorldPosition(position), _water.FlowBiome);
-    if (distance >= FlowAudibleDistance) return SoundManager::StopEvent(std::exchange(_flowSoundId, 0));
-    SoundManager::SetRTPC({SoundParameters::AmbienceRiverDistance, distance});
+    const Vector3 world = Terrain::Util::ClientPositionToWorldPosition(position);
+    const float distance = std::sqrt(MinSquaredDistance(FlowSearchTiles, world, _water.FlowBiome));
+    if (distance < FlowAudibleDistance)
+        PlayFlowSound(distance);
+    else
+        StopFlowSound();
+}
+
+// Samples one a tile, nearest first in effect: a sample no nearer than the best is not looked up, a chunk that is not
+// loaded or has no river is passed over to its far edge, and a match within a tile ends the search.
+float AmbientSoundManager::MinSquaredDistance(int radius, Vector3 world, Biome biome) {
+    float best = std::numeric_limits<float>::max();
+    if (radius < 0 || !TerrainBase::HasInstance()) return best;
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    for (int i = -radius; i <= radius; ++i) {
+        for (int j = -radius; j <= radius; ++j) {
+            const Vector3 offset(TileSize * static_cast<float>(j), 0, TileSize * static_cast<float>(i));
+            const Vector3 sample = world + offset;
+            const float squared = offset.x * offset.x + offset.z * offset.z;
+            if (squared >= best) continue;
+            const TerrainChunkBase* chunk = terrain.GetChunkFromWorldPosition(sample);
+            if (!chunk || !chunk->HasRiver()) {
+                const Vector3 corner =
+                    Terrain::Util::ChunkCoordsToWorldPosition(Terrain::Util::WorldPositionToChunkCoords(sample));
+                j += Terrain::Util::NumTilesInChunkX - 1 - static_cast<int>((sample.x - corner.x) / TileSize);
+                continue;
+            }
+            if (terrain.GetTileBiome(sample) != biome) continue;
+            best = squared;
+            if (squared <= TileSize * TileSize) return best;
+        }
+    }
+    return best;
+}
+
+void AmbientSoundManager::PlayFlowSound(float distance) {
     if (_flowSoundId == 0) _flowSoundId = SoundManager::PlayEvent(_water.FlowSound, SoundPosition{}, true);
+    SoundManager::SetRTPC({SoundParameters::AmbienceRiverDistance, distance});
+}
+
+void AmbientSoundManager::StopFlowSound() {
+    if (_flowSoundId == 0) return;
+    SoundManager::StopEvent(std::exchange(_flowSoundId, 0));
 }
 
 } // namespace Tarvish

@@ -24,12 +24,20 @@ public:
     void SetBiome(Biome biome) { _currentBiome = biome; }
     /// Starts, adjusts or stops the flowing water, by its distance from a client position.
     void SetFlowAudio(Vector3 position);
+    /// Of the island's day, 0 to 23.
+    static int GetCurrentHour();
+    /// The squared distance from a world position to the nearest tile of the biome in a loaded chunk with a river,
+    /// searched that many tiles around it; the largest float if there is none.
+    static float MinSquaredDistance(int radius, Vector3 world, Biome biome);
 
 private:
     void OnAwake() override;
     void OnUpdate() override;
     void RefreshAmbientSound();
     std::string_view GetAmbientSoundEvent(Biome biome) const;
+    void SetAmbientParameter(int hour);
+    void PlayFlowSound(float distance);
+    void StopFlowSound();
 
     AmbientSoundSet _ambientSoundEvents;
     /// By the island's tile set; what one lacks comes from the default set.
@@ -42,6 +50,7 @@ private:
     WaterSound _water;
     Biome _currentBiome = Biome::TemperateForest;
     std::string _currentAmbientSound;
+    int _currentHour = -1;
     double _timeToCheckBiome = 0;
     std::uint32_t _ambientSoundId = 0;
     std::uint32_t _flowSoundId = 0;
