@@ -8,6 +8,9 @@
 #include <AL/alc.h>
 #include <SDL.h>
 #include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -64,12 +67,39 @@ const Sample& LoadSample(const std::string& file) {
     return samples[file] = sample;
 }
 
+/// The library and the system's sound layers below it tell the error stream of every output that they try and do not
+/// find. Without a device that is a page of errors for what is no fault, so they are quiet while it looks for one.
+class QuietErrors {
+public:
+    QuietErrors() {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        _kept = dup(STDERR_FILENO);
+        if (_kept >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    ~QuietErrors() {
+        if (_kept < 0) return;
+        std::fflush(stderr);
+        dup2(_kept, STDERR_FILENO);
+        close(_kept);
+    }
+
+private:
+    int _kept = -1;
+};
+
 } // namespace
 
 void Voice::OpenDevice() {
     CloseDevice();
-    device = alcOpenDevice(nullptr);
-    context = device ? alcCreateContext(device, nullptr) : nullptr;
+    {
+        const QuietErrors quiet;
+        device = alcOpenDevice(nullptr);
+        context = device ? alcCreateContext(device, nullptr) : nullptr;
+    }
     if (!context) return Log::Info("There is no sound device; playing in silence.");
     alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -92,7 +93,11 @@ int RecordAHum() {
 
 int PlayWithoutADevice() {
     const Sandbox sandbox;
-    setenv("ALSOFT_DRIVERS", "no-such-output", 1);
+    // An output that the library knows, on a card that is not there.
+    const auto settings = sandbox.Folder / "alsoft.conf";
+    std::ofstream(settings) << "[alsa]\ndevice = no-such-card\n";
+    setenv("ALSOFT_CONF", settings.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
     std::vector<Log::Entry> lines;
     Log::Received().Add(Forever(), [&](const Log::Entry& entry) { lines.push_back(entry); });
     WriteContent("hum.wav", Hum());
@@ -113,7 +118,8 @@ TEST(DeviceTest, WhatIsPlayedReachesTheMixAtItsVolumeAndStopsWithoutAClick) {
 
 TEST(DeviceTest, WithoutADeviceTheGamePlaysInSilenceAndSaysSoOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(PlayWithoutADevice()), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(PlayWithoutADevice()), testing::ExitedWithCode(0),
+                testing::Not(testing::AnyOf(testing::HasSubstr("ALSA"), testing::HasSubstr("AL lib"))));
 }
 
 } // namespace
