@@ -77,8 +77,10 @@ TEST_F(IslandSounds, TheDistanceToFlowingWaterIsThatOfTheNearestRiverTile) {
             const float distance = AmbientSoundManager::MinSquaredDistance(15, world, Biome::River);
             const float expected = lookingEverywhere(world);
             // Within a tile the search may stop at the first match it meets.
-            if (expected > 40000) EXPECT_EQ(distance, expected) << x << ", " << z;
-            else EXPECT_LE(distance, 40000) << x << ", " << z;
+            if (expected > 40000)
+                EXPECT_EQ(distance, expected) << x << ", " << z;
+            else
+                EXPECT_LE(distance, 40000) << x << ", " << z;
             found += distance < std::numeric_limits<float>::max();
         }
     }

@@ -3,8 +3,8 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Graphics.h"
 #include "journeys/Journey.h"
-#include "support/Sandbox.h"
 #include "support/Recording.h"
+#include "support/Sandbox.h"
 
 #include <iostream>
 

@@ -8,11 +8,11 @@
 #include <AL/alc.h>
 #include <SDL.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
-#include <unistd.h>
-#include <cmath>
 #include <map>
+#include <unistd.h>
 #include <vector>
 
 namespace Tarvish {

@@ -2,8 +2,8 @@
 
 #include "app/GameManager.h"
 #include "core/Debug.h"
-#include "engine/audio/Audio.h"
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "support/Interface.h"
 #include "support/Sandbox.h"
 #include "ui/framework/controls/title/UITitle.h"
