@@ -64,6 +64,13 @@ JOURNEY(hearing) {
     player.Step("listening to the island");
     player.Wait(3); // The ambience fades in.
     const Span island = Listen(player, recording, "the island", 4);
+    player.Step("walking down to the shore");
+    player.Hold(KeyCode::S, 2);
+    player.Wait(4.5); // The ambience follows the ground within a moment, and fades over.
+    player.Look("shore");
+    // Its waves come and go over seven seconds.
+    const Span shore = Listen(player, recording, "the sea", 7);
+
     player.Step("listening to the rain");
     WeatherManager::Instance()->SetWeather(WeatherManager::Weather::Rainy);
     player.Wait(2.5); // The rain comes in.
@@ -85,6 +92,7 @@ JOURNEY(hearing) {
     player.Expect(mix.Peak(0, mix.Seconds()) < -1, "the mix not to clip");
     ExpectLevel(player, mix, title, -34, -16);
     ExpectLevel(player, mix, island, -45, -22);
+    ExpectLevel(player, mix, shore, -45, -22);
     ExpectLevel(player, mix, rain, mix.Level(island.From, island.To) + 2, -18);
     ExpectLevel(player, mix, still, -120, -70);
     ExpectLevel(player, mix, walking, -45, -20);
