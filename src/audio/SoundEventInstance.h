@@ -23,6 +23,8 @@ public:
     void SetPosition(const SoundPosition& position);
     void SetSwitch(const SoundSwitch& soundSwitch);
     void DestroySoundObject();
+    /// What the engine knows the sound now posted from the slot by; 0 when none.
+    std::uint32_t PlayingId() const { return _playingId; }
 
     std::uint32_t InstanceId = 0;
     /// An exclusive slot is not taken over while it is busy.

@@ -81,6 +81,44 @@ TEST(SoundManager, AFullPoolGivesUpItsOldestSlotButNeverAnExclusiveOne) {
     EXPECT_FALSE(SoundManager::IsPlaying(music));
 }
 
+// The settings' sliders call these setters; a player who turns one down must hear its sounds go, and only those.
+TEST(SoundManager, EachVolumeTurnsItsOwnSoundsDownAndZeroSilencesThem) {
+    ASSERT_EQ(LoadBanks(), State::Loaded);
+    using Setter = void (*)(float);
+    struct Case {
+        Setter Volume;
+        std::string_view Event;
+        /// Loops fade in.
+        double Settling = 0.05;
+    };
+    const Case cases[] = {{SoundManager::SetSfxVolume, "footstep"},
+                          {SoundManager::SetSfxVolume, "ui_click_confirm"},
+                          {SoundManager::SetAmbienceVolume, "ambience_sea", 2.1},
+                          {SoundManager::SetAmbienceVolume, "weather_rain", 2.1},
+                          {SoundManager::SetBgmVolume, "title_theme", 2.1}};
+    const Setter all[] = {SoundManager::SetSfxVolume, SoundManager::SetAmbienceVolume, SoundManager::SetBgmVolume};
+    for (const auto& [volume, event, settling] : cases) {
+        for (const Setter each : all) each(1);
+        const auto ground = SoundEventMaterialSwitch::Get(Biome::Grassland, 0);
+        const auto id = SoundManager::PlayEvent(event, SoundPosition{}, ground, true);
+        RunFor(settling);
+        const auto playing = SoundManager::Instance()->GetSoundInstance(id)->PlayingId();
+        const float full = Audio::Loudness(playing);
+        EXPECT_GT(full, 0.1f) << event;
+        volume(0.5f);
+        RunFor(0.05);
+        EXPECT_NEAR(Audio::Loudness(playing), full / 4, full * 0.01f) << event << " at half its volume";
+        for (const Setter each : all) each(each == volume ? 0.5f : 0);
+        RunFor(0.05);
+        EXPECT_NEAR(Audio::Loudness(playing), full / 4, full * 0.01f) << event << " alone";
+        volume(0);
+        RunFor(0.05);
+        EXPECT_EQ(Audio::Loudness(playing), 0) << event;
+        SoundManager::StopEvent(id);
+        RunFor(0.05);
+    }
+}
+
 TEST(SoundManager, ALoopEndsWithTheNodeThatItFollows) {
     ASSERT_EQ(LoadBanks(), State::Loaded);
     const Ref<Node> target = Node::Create("target");
