@@ -21,7 +21,7 @@ namespace {
 constexpr int SilentSampleRate = 48000;
 /// The library glides to a new gain over one update of its mix; a source cut off mid-sound clicks. So a voice that
 /// ends turns itself down and leaves its source to be deleted once this has passed.
-constexpr auto FadeAtEnd = std::chrono::milliseconds(60);
+constexpr auto FadeAtEnd = std::chrono::milliseconds(150);
 
 struct Retired {
     ALuint Source = 0;
