@@ -33,11 +33,6 @@ def splash(random, seconds, bubbles):
     return mixed(seconds, [(0, wash), *drops])
 
 
-def groan(seconds, start, end):
-    """A closed-mouthed voice whose pitch falls."""
-    return shaped(sum(glide(seconds, start * k, end * k) / k ** 1.5 for k in range(1, 7)), 0.02, seconds / 3)
-
-
 def sounds():
     random = seeded("effects")
     made = {}
@@ -45,8 +40,6 @@ def sounds():
         made |= {f"step_{ground}_{variant}": step(random, *recipe) for ground, recipe in GROUNDS.items()}
         made[f"wade_{variant}"] = splash(random, 0.4, 5)
         made[f"swim_{variant}"] = splash(random, 0.9, 12)
-    made["hurt"] = groan(0.25, 210, 150)
-    made["faint"] = groan(0.9, 190, 95)
     made["whoosh"] = shaped(noise(random, 0.35, 300, 1400), 0.12, 0.08)
     made["rustle"] = sequence([(index * 0.05, shaped(noise(random, 0.2, 1800, 7000), 0.03, 0.05)) for index in range(5)])
     made["crash"] = sequence([(0, 0.5 * shaped(noise(random, 1.2, 1200, 6000), 0.02, 0.25)),

@@ -18,6 +18,8 @@ VOICES = [
     (0.74, 0.08, [("u", "u", 0.16, 1.0, 0.98), ("u", "a", 0.26, 1.05, 1.22)]),
     (1.34, 0.06, [("a", "i", 0.38, 1.3, 1.05)]),
 ]
+# What every voice says when hurt and when it faints: a syllable as above, and how much more breath it takes.
+CRIES = {"hurt": (("a", "u", 0.22, 1.35, 0.95), 0.08), "faint": (("o", "u", 0.8, 1.05, 0.62), 0.1)}
 # Speaking pitch in hertz, and how much higher the formants lie.
 GENDERS = {"male": (118, 1.0), "female": (215, 1.17)}
 
@@ -45,4 +47,7 @@ def sounds():
             starts = np.cumsum([0] + [each[2] * 0.92 for each in syllables])
             greetings[name] = sequence([(start, syllable(name, pitch * height, tract, breath, *each))
                                         for start, each in zip(starts, syllables)])
+            for cry, (shape, more_breath) in CRIES.items():
+                greetings[f"{cry}_{name}"] = syllable(f"{cry}_{name}", pitch * height, tract, breath + more_breath,
+                                                      *shape)
     return greetings

@@ -4,6 +4,7 @@
 #include "audio/SoundEventMaterialSwitch.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "engine/templates/XmlBinder.h"
 #include "support/Sandbox.h"
@@ -79,6 +80,19 @@ TEST(SoundManager, AFullPoolGivesUpItsOldestSlotButNeverAnExclusiveOne) {
     EXPECT_TRUE(SoundManager::IsPlaying(music));
     RunFor(0.3);
     EXPECT_FALSE(SoundManager::IsPlaying(music));
+}
+
+TEST(SoundManager, EveryVoiceCriesOutWhenHurtAndWhenItFaints) {
+    ASSERT_EQ(LoadBanks(), State::Loaded);
+    for (const std::string_view gender : {"Male", "Female"}) {
+        for (int voice = 1; voice <= 7; ++voice) {
+            const SoundSwitch speaker{SoundSwitch::PlayerVoice, Concat(gender, "0", voice)};
+            for (const std::string_view cry : {"v_damage_exception", "v_die_exception"}) {
+                const auto id = SoundManager::PlayEvent(cry, SoundPosition::Fix({}), speaker);
+                EXPECT_GT(SoundManager::GetSoundInstance(id)->Duration, 0) << cry << " by " << speaker.State;
+            }
+        }
+    }
 }
 
 // The settings' sliders call these setters; a player who turns one down must hear its sounds go, and only those.
