@@ -120,6 +120,14 @@ JOURNEY(creation) {
     Creator::ChooseGender(player, false);
     Creator::ChooseJob(player, Job::Student);
     player.Look("creator_woman");
+    Creator::Next(player);
+    player.WaitFor(Portrait);
+    player.Wait(0.5);
+    Time::SetScale(0);
+    const Image woman = player.Look("creator_woman_portrait");
+    Time::SetScale(1);
+    player.Press(KeyCode::Escape);
+    player.WaitFor("PresetPage");
     ExpectToShow(player, {Figure}, [&] { Creator::ChooseGender(player, true); });
     ExpectToShow(player, {Figure}, [&] { Creator::ChooseJob(player, Job::Soldier); });
     player.Wait(0.5);
@@ -130,6 +138,12 @@ JOURNEY(creation) {
     player.WaitUntilGone("PresetPage");
     Creator::Next(player);
     Creator::Next(player);
+    Time::SetScale(0);
+    player.Wait(0.2);
+    player.Expect(CountChangedPixels(woman, player.Look("creator_man_portrait"), player.WaitFor(Portrait)) >=
+                      LeastChangedPixels,
+                  "the portrait to follow the gender");
+    Time::SetScale(1);
 
     ChooseEveryLook(player);
     Creator::Next(player);

@@ -5,19 +5,24 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundManager.h"
+#include "core/json/Json.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
+#include "net/ModelInfo.h"
 #include "support/Sandbox.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/creator/EditPlayerDisplayProxy.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/curtains/TransitionCurtain.h"
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
+
+#include <cctype>
 
 namespace Tarvish::Testing {
 namespace {
@@ -38,6 +43,23 @@ void LoadWhatTheTitleWould() {
         return AssetBundleManager::Instance()->IsPrecachedAssetsReady() &&
                SoundManager::Instance()->BankLoadState() == SoundBanksLoader::State::Loaded;
     });
+}
+
+constexpr std::string_view HexDigits = "0123456789ABCDEF";
+
+/// Percent-encoded for the form, as the creator would send it.
+std::string RandomFarmersLook() {
+    Messages::PlayerDisplay display;
+    EditPlayerDisplayProxy::FillRandomPlayerDisplayData(false, Shared::Player::Job::Farmer, display);
+    std::string encoded;
+    for (const char c : Json::Write(ModelInfo::Of(display))) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte))
+            encoded += c;
+        else
+            encoded += {'%', HexDigits[byte >> 4], HexDigits[byte & 15]};
+    }
+    return encoded;
 }
 
 } // namespace
@@ -64,7 +86,7 @@ void IslandSession::TearDown() {
 
 void IslandSession::Land() {
     LoadWhatTheTitleWould();
-    Island->Post("/players", "name=Robin&gender=female&job=3&region=pe10gr_1");
+    Island->Post("/players", "name=Robin&gender=female&job=3&region=pe10gr_1&model_info=" + RandomFarmersLook());
     const Credentials session = Island->OpenSession();
     GameManager::SetCluster("test", Concat("http://127.0.0.1:", Island->Web.Port()), ClusterMode::Editable);
     GameManager::PlayerId = session.EntityId;

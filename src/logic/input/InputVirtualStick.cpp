@@ -14,7 +14,7 @@ using UsedBy = TouchEvent::UsedBy;
 constexpr double HoldSeconds = 0.1;
 
 JoystickGroup* ActiveStick() {
-    JoystickGroup* stick = UIManager::FindScript<JoystickGroup>();
+    JoystickGroup* stick = UIManager::VirtualStick();
     return stick && stick->GetNode()->IsActive() ? stick : nullptr;
 }
 

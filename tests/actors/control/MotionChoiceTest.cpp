@@ -1,7 +1,11 @@
 #include "Walker.h"
 #include "actors/character/Rider.h"
+#include "engine/audio/Audio.h"
+#include "net/messages/Combat.h"
 #include "net/messages/Revival.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
+
+#include <gmock/gmock.h>
 
 namespace Tarvish::Testing {
 namespace {
@@ -67,14 +71,20 @@ TEST_F(MotionChoice, ConditionsPickTheClipOfAState) {
     EXPECT_EQ(ClipAfter(1), "Barehand_Stand");
 }
 
-TEST_F(MotionChoice, TheDeadLieStillUntilTheyAreRevived) {
+TEST_F(MotionChoice, TheDeadCryOutAndLieStillUntilTheyAreRevived) {
     GoToClearing();
+    std::vector<std::string> heard;
+    Audio::Posted().Add(this, [&](std::string_view event) { heard.emplace_back(event); });
+    Me().OnTakeDamage({.Value = 0}, {});
+    Me().OnTakeDamage({.Value = 3}, {});
     auto& frontend = Connections::Frontend();
     frontend.PushPacket(Messages::EntityDied{Me().EntityId, frontend.GetPredictedServerTime() + 0.3});
     Input::Inject::Key(KeyCode::W, true);
     EXPECT_EQ(ClipAfter(0.2), "Barehand_Run");
     EXPECT_EQ(ClipAfter(0.3), "Barehand_Die");
     EXPECT_EQ(CustomColorCorrectionEffect::Instance()->NightEffectMin, 1);
+    std::erase(heard, "footstep");
+    EXPECT_THAT(heard, testing::ElementsAre("v_damage_exception", "v_die_exception")) << "in its own voice, once each";
 
     const Vector3 grave = Place();
     Input::Inject::ReleaseAll();

@@ -2,11 +2,15 @@
 #include "actors/structures/Artifact.h"
 #include "app/platform/Platform.h"
 #include "core/scene/Collisions.h"
+#include "core/text/L10N.h"
 #include "data/pets/Animals.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/CameraController.h"
+#include "support/Interface.h"
 #include "support/Players.h"
+#include "ui/screens/alarms/AlarmMessageWidget.h"
 
+#include <gmock/gmock.h>
 #include <source_location>
 
 namespace Tarvish::Testing {
@@ -210,6 +214,15 @@ TEST_F(Walking, ItWadesThenSwimsAndStopsAtDeepWater) {
     const Vector3 edge = Place();
     Hold(KeyCode::S, 1);
     EXPECT_LT(glm::distance(Place(), edge), 15);
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const AlarmMessageWidget* box : Named("Messages").GetAllInChildren<AlarmMessageWidget>()) {
+            if (box->GetNode()->IsActive()) texts.push_back(box->Text);
+        }
+        return texts;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre(L10N::T::_("깊어서 더이상 이동할 수 없습니다.")));
+    Look("walking_deep_water");
     Hold(KeyCode::W, 1);
     EXPECT_GT(glm::distance(Place(), edge), 200) << "the way back is open";
 }

@@ -27,6 +27,7 @@
 #include "ui/framework/screens/UIPrefabMap.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/hud/JoystickGroup.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -212,6 +213,10 @@ void UIManager::SystemMsg(const std::string& key, const std::string& comment, fl
 
 AlarmGroup* UIManager::Alarm() {
     return FindScript<AlarmGroup>();
+}
+
+JoystickGroup* UIManager::VirtualStick() {
+    return FindScript<JoystickGroup>();
 }
 
 int UIManager::UISize() {

@@ -16,6 +16,7 @@
 namespace Tarvish {
 
 class AlarmGroup;
+class JoystickGroup;
 class LoadingCurtainGroup;
 class MessageBox;
 class PopupGroup;
@@ -58,6 +59,8 @@ public:
     static AlarmGroup* Alarm();
     /// Asks whether to quit the game and quits on yes; at once in a scene without a message box.
     static void AskToQuit();
+    /// The on-screen stick of the touch interface; none on the PC one.
+    static JoystickGroup* VirtualStick();
     // TODO(inventory): Inventory(), and InputInventoryReceived(), which toggles it
 
     /// Null if the scene has no such curtain. Include the curtain's header and that of LoadingCurtainGroup.

@@ -91,7 +91,7 @@ int CountItems(SubTab tab, const Proxy& display) {
     case SubTab::Pattern: return portraits ? portraits->GetPortraitBgCount() : 0;
     case SubTab::Hair:
     case SubTab::Beard: return static_cast<int>(ModelsOf(tab, display).size());
-    case SubTab::Voice: return Proxy::VoiceTypeCount;
+    case SubTab::Voice: return display.Gender ? Proxy::MaleVoiceTypeCount : Proxy::FemaleVoiceTypeCount;
     default: return static_cast<int>(PaletteOf(tab, display).size());
     }
 }

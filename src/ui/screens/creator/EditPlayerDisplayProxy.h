@@ -28,8 +28,10 @@ public:
     using ClothState = PlayerCostumeTable::ClothState;
     using ColorTexts = std::vector<std::string>;
 
-    /// Men and women have as many voices, numbered from 1.
-    static constexpr int VoiceTypeCount = 7;
+    /// Voices are numbered from 1. Men and women have as many, so a random voice suits either.
+    static constexpr int MaleVoiceTypeCount = 7;
+    static constexpr int FemaleVoiceTypeCount = 7;
+    static_assert(MaleVoiceTypeCount == FemaleVoiceTypeCount);
 
     /// True for a man.
     Observable<bool> Gender;

@@ -35,7 +35,7 @@ void EditPlayerDisplayProxy::RandomCostume() {
 }
 
 void EditPlayerDisplayProxy::RandomVoice() {
-    VoiceType = 1 + Random::Range(0, VoiceTypeCount);
+    VoiceType = 1 + Random::Range(0, MaleVoiceTypeCount);
 }
 
 void EditPlayerDisplayProxy::FillRandomPlayerDisplayData(bool isMale, Messages::PlayerDisplay& display) {
