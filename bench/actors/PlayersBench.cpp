@@ -2,7 +2,7 @@
 #include "core/maths/Maths.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "render/shadows/PlaneShadowManager.h"

@@ -3,7 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "render/camera/MainCamera.h"
 #include "world/sprites/Sprite.h"
 #include "world/sprites/SpriteManager.h"

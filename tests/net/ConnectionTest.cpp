@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/scene/Node.h"
 #include "net/Connections.h"
 #include "net/messages/Appearance.h"
 #include "net/messages/Clan.h"
@@ -154,6 +155,27 @@ TEST_F(ConnectionTest, SurvivesThrowingHandlersDamagedPayloadsAndGoneOwners) {
     Server.Push(Info{"still here"});
     EXPECT_THAT(Seen, ElementsAre("still here"));
     EXPECT_THAT(TakeErrors(), testing::AllOf(HasSubstr("Snappy"), HasSubstr("handler fault")));
+}
+
+TEST_F(ConnectionTest, AnOwnerMayDestroyItselfInTheMiddleOfItsReplies) {
+    Node* asker = Node::Create("asker");
+    int replies = 0, pushes = 0;
+    Client.Send(JoinClan{})
+        .On<OK>(asker, [asker, &replies] { ++replies, asker->DestroyNow(); })
+        .OnSequence(asker, [&replies](bool) { ++replies; });
+    Client.On<Text>(asker, [&pushes] { ++pushes; });
+    const auto request = Server.Expect<JoinClan>();
+    Server.SendMark(request.Header);
+    Server.Reply(request, OK{});
+    Server.Reply(request, OK{});
+    Server.SendMark(request.Header);
+    Server.Push(Text{});
+    EXPECT_EQ(replies, 2);
+    EXPECT_EQ(pushes, 0);
+
+    Client.Send(LeaveClan{}).On<OK>(this, Note("answered"));
+    Server.Reply(Server.Expect<LeaveClan>(), OK{});
+    EXPECT_THAT(TakeSeen(), testing::Contains("answered"));
 }
 
 TEST_F(ConnectionTest, AHandlerMayCloseItAndTheNextSessionStartsClean) {

@@ -2,7 +2,7 @@
 
 #include "WorldView.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/RibbonRenderer.h"
+#include "engine/render/renderers/RibbonRenderer.h"
 #include "render/particles/ParticleHelper.h"
 
 namespace Tarvish {

@@ -1,8 +1,8 @@
 #include "render/materials/RendererProxy.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 

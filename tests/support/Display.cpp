@@ -6,9 +6,10 @@
 #include "engine/window/Window.h"
 #include "support/Sandbox.h"
 
-// The software renderer keeps a few buffers of its own that it never frees.
+// The software renderer keeps a few buffers of its own that it never frees, and so does the desktop bus that SDL
+// opens beside a real window.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri\n";
+    return "leak:swrast_dri\nleak:libdbus-1.so\n";
 }
 
 namespace Tarvish::Testing {

@@ -10,7 +10,7 @@
 #include "core/QUtility.h"
 #include "core/collections/Collections.h"
 #include "core/maths/Maths.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "logic/combat/DamageableEntity.h"
 #include "net/Connections.h"
 #include "net/messages/Combat.h"

@@ -4,7 +4,7 @@
 #include "actors/model/IBoneMergedObserver.h"
 #include "core/collections/Collections.h"
 #include "engine/base/Log.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 
 namespace Tarvish {
 namespace {

@@ -16,7 +16,7 @@
 #include "core/collections/Collections.h"
 #include "core/text/L10N.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "logic/combat/DamageableEntity.h"
 #include "net/Connections.h"
 #include "net/messages/Combat.h"

@@ -3,8 +3,8 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "engine/scene/Layers.h"
 #include "render/camera/MainCamera.h"
 

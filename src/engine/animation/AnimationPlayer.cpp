@@ -3,8 +3,8 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/render/AssetLoading.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/model/Model.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Frame.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // One rendering by one camera: culling, sorting, batching and drawing.
 #pragma once
 
-#include "engine/render/Renderer.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/renderers/Renderer.h"
 
 #include <span>
 #include <vector>

@@ -50,7 +50,7 @@ struct AnyOf : AnyRecord {
         requires(std::same_as<T, Choices> || ...)
     AnyOf(T record) : AnyRecord(T::CompiledType(), std::make_shared<const T>(std::move(record))) {}
 
-    /// Defined in Records.cpp.
+    /// Defined in RecordDescription.h, for the sources that the build generates.
     static const AnyOfType& CompiledType();
 };
 

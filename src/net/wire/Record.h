@@ -5,8 +5,8 @@
 //         RECORD(3655, ClanId)
 //     };
 //
-// That one line gives it its MessagePack form, its log text and its JSON. The descriptions are compiled in Records.cpp
-// alone, so using a record costs a source file next to nothing.
+// That one line gives it its MessagePack form, its log text and its JSON. The build compiles the descriptions of each
+// header's records in a source of their own, so using a record costs a source file next to nothing.
 #pragma once
 
 #include "engine/base/Bytes.h"

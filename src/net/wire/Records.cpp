@@ -1,41 +1,25 @@
-// The one place where the records' descriptions are compiled. The build lists what net/messages/ declares.
-#include "engine/reflect/TypeOf.h"
-#include "net/wire/AnyOf.h"
+// Gathers the records of every header of net/messages/. The build compiles each header's descriptions in a source
+// of their own, so that editing one header rebuilds only its part.
+#include "net/wire/Record.h"
 
-#include <RecordList.h>
+#include <RecordGroups.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace Tarvish::Messages {
-namespace {
 
-template <class T>
-constexpr RecordType DescribeRecord(std::string_view name) {
-    RecordType type{Reflect::Detail::Describe<T>(), name};
-    if constexpr (TopLevelRecord<T>) type.Code = T::TypeCode;
-    return type;
-}
-
-template <class Field>
-const bool isKnownToJson = Field::CompiledType().RegisterJson();
-
-} // namespace
-
-template <class... Choices>
-const AnyOfType& AnyOf<Choices...>::CompiledType() {
-    static_cast<void>(&isKnownToJson<AnyOf>); // instantiates it, so that it registers at start-up
-    static const AnyOfType type{Reflect::Detail::Describe<AnyOf>(), {&Choices::CompiledType()...}};
-    return type;
-}
-
-#define DESCRIBE(Name)                                                                                                 \
-    const RecordType& Name::CompiledType() {                                                                           \
-        static constexpr RecordType type = DescribeRecord<Name>(#Name);                                                \
-        return type;                                                                                                   \
-    }
-FOR_EACH_RECORD(DESCRIBE)
+#define DECLARE_GROUP(Header) std::span<const RecordType* const> RecordsOf##Header();
+FOR_EACH_RECORD_GROUP(DECLARE_GROUP)
 
 std::span<const RecordType* const> AllRecords() {
-#define ADDRESS(Name) &Name::CompiledType(),
-    static const RecordType* const all[] = {FOR_EACH_RECORD(ADDRESS)};
+    static const std::vector<const RecordType*> all = [] {
+        std::vector<const RecordType*> records;
+#define GATHER(Header) std::ranges::copy(RecordsOf##Header(), std::back_inserter(records));
+        FOR_EACH_RECORD_GROUP(GATHER)
+        std::ranges::sort(records, {}, &RecordType::RecordName);
+        return records;
+    }();
     return all;
 }
 

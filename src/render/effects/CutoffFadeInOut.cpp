@@ -3,7 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Tarvish {
 namespace {

@@ -1,7 +1,7 @@
 // The ribbon that a swung weapon leaves between this node and the weapon's tip.
 #pragma once
 
-#include "engine/render/RibbonRenderer.h"
+#include "engine/render/renderers/RibbonRenderer.h"
 #include "render/effects/TrailBaker.h"
 
 namespace Tarvish {

@@ -1,6 +1,6 @@
 #include "render/materials/MeshCloner.h"
 
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "core/scene/LayerHelper.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 
 #include <algorithm>
 

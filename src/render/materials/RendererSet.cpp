@@ -1,8 +1,8 @@
 #include "render/materials/RendererSet.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/renderers/Renderer.h"
 #include "world/terrain/Terrain_Mobile.h"
 
 namespace Tarvish {

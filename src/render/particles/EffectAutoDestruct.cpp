@@ -2,7 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 namespace Tarvish {
 

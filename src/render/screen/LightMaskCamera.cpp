@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "render/camera/MainCamera.h"
 
 namespace Tarvish {

@@ -3,7 +3,7 @@
 #include "app/GameManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "render/shadows/ShadowBounds.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "app/assets/AssetBundleManager.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/math/Scalar.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "render/particles/ParticleManager.h"
 #include "world/environment/AmbientLightingManager.h"
 #include "world/environment/NightLightGrid.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "world/terrain/TerrainBase.h"
 
 namespace Tarvish {

@@ -1,7 +1,7 @@
 #include "world/environment/NightLight.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "world/environment/NightLightGrid.h"
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/Util.h"

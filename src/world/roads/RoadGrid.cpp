@@ -3,7 +3,7 @@
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "world/roads/RoadManager.h"
 #include "world/roads/RoadMeshBuilder.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"

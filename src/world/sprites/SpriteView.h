@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace Tarvish {
 

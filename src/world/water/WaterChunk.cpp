@@ -1,7 +1,7 @@
 #include "world/water/WaterChunk.h"
 
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "world/terrain/Util.h"
 
 namespace Tarvish {

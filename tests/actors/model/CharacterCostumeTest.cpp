@@ -4,9 +4,9 @@
 #include "actors/player/PlayerCostumeTable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/model/Model.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "support/Players.h"
 #include "support/Sandbox.h"
 

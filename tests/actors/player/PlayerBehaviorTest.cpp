@@ -3,7 +3,7 @@
 #include "actors/character/ChatableBase.h"
 #include "actors/player/WorldLineRenderer.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/renderers/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "net/messages/Emotions.h"
 #include "net/messages/Survival.h"

@@ -1,7 +1,7 @@
 #include "actors/animation/events/AnimationEventController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "render/effects/PlaneTrail.h"
 #include "render/particles/ParticleManager.h"

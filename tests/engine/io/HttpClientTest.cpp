@@ -54,5 +54,21 @@ TEST(HttpClient, FailsCleanlyAndLapsesWithItsOwner) {
     EXPECT_TRUE(RunUntil([&] { return transfer->IsDone(); }));
 }
 
+TEST(HttpClient, AnOwnerMayDestroyItselfInItsOwnAnswer) {
+    WebServer server;
+    server.Answer("/slot", std::string(64, 'x'));
+    Node* asker = Node::Create("asker");
+    const Ref<Node> watched = asker;
+    std::string heard;
+    const auto transfer = HttpClient::Send({.Url = server.Url("/slot")}, {asker, [asker, &heard](const auto& done) {
+                                                                              asker->DestroyNow();
+                                                                              // What the callback captured outlives its
+                                                                              // owner until it returns.
+                                                                              heard = done.Response.Body;
+                                                                          }});
+    EXPECT_TRUE(RunUntil([&] { return transfer->IsDone() && !watched; }));
+    EXPECT_EQ(heard, std::string(64, 'x'));
+}
+
 } // namespace
 } // namespace Tarvish

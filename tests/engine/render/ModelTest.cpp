@@ -2,7 +2,7 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/templates/Templates.h"
 #include "support/Display.h"
 #include "support/Sandbox.h"

@@ -8,7 +8,7 @@
 #include "core/scene/Prefabs.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "render/shadows/PlaneShadows.h"
 
 namespace Tarvish {

@@ -3,8 +3,8 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Tarvish::CostumeMaterials {
 namespace {

@@ -4,7 +4,7 @@
 #include "actors/model/costume/CostumeMaterials.h"
 #include "app/assets/AssetBundleManager.h"
 #include "core/QUtility.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 
 namespace Tarvish {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "actors/model/BoneFlinchingController.h"
 #include "engine/base/Time.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Tarvish {
 

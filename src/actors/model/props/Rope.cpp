@@ -1,7 +1,7 @@
 #include "actors/model/props/Rope.h"
 
 #include "engine/base/Time.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 
 namespace Tarvish {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/io/Content.h"
 #include "engine/render/AssetLoading.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/model/GltfReader.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/scene/Stage.h"
 #include "engine/templates/TemplateBuilder.h"
 

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/RibbonRenderer.h"
+#include "engine/render/renderers/RibbonRenderer.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
 namespace Tarvish {

@@ -1,6 +1,6 @@
 #include "ui/framework/utility/UIExtendEventListener.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Tarvish {
 

@@ -49,7 +49,9 @@ public:
         if (needed >= static_cast<float>(_builder.Width)) return;
 
         int kept = _result.Count();
-        while (needed > 0) {
+        // Characters without width free no room, and a negative spacing needs none: the dots may then take the
+        // place of the whole line, or follow it.
+        while (needed > 0 && kept > 0) {
             const TextToken& token = _result[--kept];
             if (token.Type == TokenType::Line) return;
             needed -= _spacing.x + token.Size.x * _scale;
@@ -57,7 +59,7 @@ public:
         const TextToken dotToken{.Type = TokenType::Character,
                                  .Size = {dot->Advance, size},
                                  .Character = U'.',
-                                 .Caret = _result[kept].Caret};
+                                 .Caret = _result[std::min(kept, _result.Count() - 1)].Caret};
         _result.Tokens.resize(static_cast<std::size_t>(kept));
         _result.Tokens.insert(_result.Tokens.end(), 3, dotToken);
     }

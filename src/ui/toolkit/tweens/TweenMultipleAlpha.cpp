@@ -2,7 +2,7 @@
 
 #include "engine/math/Scalar.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Tarvish {
 

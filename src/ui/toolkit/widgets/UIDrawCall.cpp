@@ -2,8 +2,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/widgets/UIPanel.h"

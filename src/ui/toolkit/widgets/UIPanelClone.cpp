@@ -1,6 +1,6 @@
 #include "ui/toolkit/widgets/UIPanelClone.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "ui/toolkit/widgets/UIDrawCall.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 

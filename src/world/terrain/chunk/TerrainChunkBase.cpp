@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "render/shadows/PlaneShadowManager.h"
 #include "world/roads/RoadGrid.h"
 #include "world/terrain/StaticObjectPool.h"

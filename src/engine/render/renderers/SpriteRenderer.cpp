@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"

@@ -1,4 +1,4 @@
-#include "engine/render/RibbonRenderer.h"
+#include "engine/render/renderers/RibbonRenderer.h"
 
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"

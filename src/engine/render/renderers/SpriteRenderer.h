@@ -4,7 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Tarvish {
 

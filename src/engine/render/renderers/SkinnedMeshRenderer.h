@@ -1,7 +1,7 @@
 // Draws a mesh deformed by the nodes of a skeleton. Any shader will do.
 #pragma once
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace Tarvish {
 

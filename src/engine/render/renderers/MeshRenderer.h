@@ -1,7 +1,7 @@
 // Draws a mesh at its node's place.
 #pragma once
 
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Tarvish {
 

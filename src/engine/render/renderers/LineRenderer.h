@@ -3,7 +3,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 
 namespace Tarvish {
 

@@ -1,4 +1,4 @@
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
 
 #include "engine/render/Mesh.h"
 

@@ -4,7 +4,7 @@
 #include "engine/math/ColorRamp.h"
 #include "engine/math/Curve.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 
 #include <deque>
 #include <optional>
