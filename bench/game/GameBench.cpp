@@ -173,8 +173,7 @@ Frames Walk(double seconds) {
     Frames frames;
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
     int64_t last = start;
-    bool up = true;
-    Input::Inject::Key(KeyCode::W, true);
+    bool up = false;
     for (int64_t legEnd = start; last - start < seconds * 1e9; ++frames.Count) {
         if (last >= legEnd) {
             Input::Inject::Key(up ? KeyCode::W : KeyCode::S, false);
