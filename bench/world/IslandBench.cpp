@@ -1,5 +1,4 @@
 // The island at 1280 x 720 with the player in it: standing in its densest forest, and running across chunk borders.
-#include "data/terrain/TileRecords.h"
 #include "engine/render/Graphics.h"
 #include "support/Display.h"
 #include "support/IslandStage.h"
@@ -12,20 +11,7 @@ namespace {
 
 using namespace Testing;
 
-constexpr int LastTreeType = 10012;
-constexpr int ViewReach = 4;
 constexpr float RunningTilesPerFrame = 0.06f;
-
-Point2 DensestForest(const Offline::TerrainData& island) {
-    std::unordered_map<Point2, int> treesInView;
-    for (const NaturalInfo& natural : NaturalInfo::FromBytes(island.Garden)) {
-        for (int dx = -ViewReach; dx <= ViewReach && natural.EntityType <= LastTreeType; ++dx) {
-            for (int dy = -ViewReach; dy <= ViewReach; ++dy) ++treesInView[natural.Tile() + Point2(dx, dy)];
-        }
-    }
-    const auto density = [](const auto& place) { return std::tuple(place.second, place.first.x, place.first.y); };
-    return std::ranges::max_element(treesInView, {}, density)->first;
-}
 
 /// In milliseconds a frame. Processor time, of all threads, says more than the clock on a busy machine.
 struct FrameTimes {

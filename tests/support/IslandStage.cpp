@@ -15,6 +15,8 @@
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainMeta.h"
 
+#include <unordered_set>
+
 namespace Tarvish::Testing {
 
 using namespace Terrain;
@@ -22,6 +24,8 @@ using namespace Terrain;
 namespace {
 
 constexpr int FramesForAssets = 4;
+constexpr int LastTreeType = 10012;
+constexpr int ViewReach = 4;
 constexpr float BodyHeight = 100;
 
 void WaitFor(const char* what, const std::function<bool()>& condition) {
@@ -134,6 +138,21 @@ Point2 IslandStage::FindNatural(int entityType) const {
     return std::ranges::min(naturals, {},
                             [&](const auto& natural) { return natural.Tile().Distance(Island.EntryPoint()); })
         .Tile();
+}
+
+Point2 DensestForest(const Offline::TerrainData& island) {
+    std::unordered_map<Point2, int> treesInView;
+    std::unordered_set<Point2> taken;
+    for (const NaturalInfo& natural : NaturalInfo::FromBytes(island.Garden)) {
+        taken.insert(natural.Tile());
+        for (int dx = -ViewReach; dx <= ViewReach && natural.EntityType <= LastTreeType; ++dx) {
+            for (int dy = -ViewReach; dy <= ViewReach; ++dy) ++treesInView[natural.Tile() + Point2(dx, dy)];
+        }
+    }
+    std::erase_if(treesInView, [&](const auto& place) { return taken.contains(place.first); });
+    if (treesInView.empty()) throw std::runtime_error("The island has no trees");
+    const auto density = [](const auto& place) { return std::tuple(place.second, place.first.x, place.first.y); };
+    return std::ranges::max_element(treesInView, {}, density)->first;
 }
 
 bool IslandStage::HookSendingMessage(Network::Connection& connection, uint32_t, Messages::RecordView msg, bool,

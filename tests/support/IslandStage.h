@@ -54,4 +54,7 @@ private:
     std::unordered_map<Point2, std::vector<NaturalInfo>> _gardens;
 };
 
+/// The free tile with the most trees within a few tiles of it.
+Point2 DensestForest(const Offline::TerrainData& island);
+
 } // namespace Tarvish::Testing

@@ -1,0 +1,239 @@
+// The whole game as a player meets it, at 1280 x 720 on the software rasteriser: how soon a saved island comes up
+// after the program starts, how much memory it then holds, and how fast it runs while walking through the forest.
+//
+// Each measurement starts this program again, so that it begins from nothing as the game does. The new process is told
+// its part in the environment, plays it through a journey's player, and writes its figures to a file.
+#include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/render/Graphics.h"
+#include "offline/saves/PlayerContext.h"
+#include "offline/saves/WorldContext.h"
+#include "offline/world/TerrainLoader.h"
+#include "support/IslandStage.h"
+#include "support/journey/Player.h"
+#include "support/journey/Road.h"
+#include "ui/screens/title/login/TitleMenuGroup.h"
+#include "world/terrain/TerrainBase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+constexpr const char* RoleVariable = "TARVISH_GAME_BENCH_ROLE";
+constexpr const char* FolderVariable = "TARVISH_GAME_BENCH_FOLDER";
+constexpr const char* ReportVariable = "TARVISH_GAME_BENCH_REPORT";
+constexpr const char* StartVariable = "TARVISH_GAME_BENCH_STARTED_NS";
+
+constexpr int StartRuns = 5;
+constexpr double SecondsOnIsland = 20;
+constexpr double MeasuredSeconds = 10;
+/// Walking up and down the screen keeps the player in the forest.
+constexpr double LegSeconds = 1;
+constexpr float TileSize = 200;
+
+int64_t Nanoseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The parent's side.
+
+/// Runs this program again in that role, and returns the figures that it reports.
+std::map<std::string, double> RunChild(const std::string& role, const std::filesystem::path& folder) {
+    const std::filesystem::path report = folder / "report.txt";
+    std::filesystem::remove(report);
+    std::vector<std::string> environment = {Concat(RoleVariable, "=", role),
+                                            Concat(FolderVariable, "=", folder.native()),
+                                            Concat(ReportVariable, "=", report.native())};
+    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+    std::vector<char*> environmentPointers;
+    for (std::string& entry : environment) environmentPointers.push_back(entry.data());
+    std::string program = std::filesystem::read_symlink("/proc/self/exe"), filter = "--benchmark_filter=^Play/";
+    std::vector<char*> arguments = {program.data(), filter.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    // Set last, so that it is as near the start as can be.
+    std::string start = Concat(StartVariable, "=", std::to_string(Nanoseconds(CLOCK_MONOTONIC)));
+    environmentPointers.push_back(start.data());
+    environmentPointers.push_back(nullptr);
+    pid_t child = 0;
+    const int failure =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environmentPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) throw std::runtime_error("could not start the game");
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(Concat("the ", role, " run failed with status ", std::to_string(status)));
+
+    std::map<std::string, double> figures;
+    std::ifstream lines(report);
+    for (std::string name; lines >> name;) lines >> figures[name];
+    return figures;
+}
+
+void Island(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) {
+        try {
+            RunChild("prepare", folder);
+            std::vector<double> starts;
+            for (int run = 0; run < StartRuns; ++run)
+                starts.push_back(RunChild("start", folder).at("start_to_island_s"));
+            std::ranges::sort(starts);
+            state.counters["start_to_island_s"] = starts[starts.size() / 2];
+            state.counters["start_to_island_best_s"] = starts.front();
+            for (const auto& [name, value] : RunChild("stay", folder)) {
+                if (!state.counters.contains(name)) state.counters[name] = value;
+            }
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(Island)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The child's side.
+
+void Report(std::string_view name, double value) {
+    std::ofstream(Variable(ReportVariable), std::ios::app) << name << ' ' << value << '\n';
+}
+
+LaunchOptions Options() {
+    const std::string folder = Variable(FolderVariable);
+    const std::vector<std::string_view> arguments = {"--offscreen", "--data-dir", folder};
+    return LaunchOptions::Parse(arguments);
+}
+
+/// Makes a character, and moves its saved place into the densest forest of its island.
+void Prepare() {
+    Player player(Options());
+    Road::ReachIsland(player);
+    Road::QuitFromMenu(player);
+    player.Quit();
+
+    std::optional<Vector2> forest;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
+        if (file.path().extension() != Offline::WorldContext::Extension) continue;
+        const auto world = Offline::WorldContext::Load(file.path());
+        if (!world || !world->TerrainId) throw std::runtime_error("the island was not saved");
+        forest = (DensestForest(Offline::TerrainLoader::Load(*world->TerrainId)).ToVector2() + 0.5f) * TileSize;
+    }
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
+        if (file.path().extension() != Offline::PlayerContext::Extension) continue;
+        auto context = Offline::PlayerContext::Load(file.path());
+        if (!context || !forest) throw std::runtime_error("the character was not saved");
+        context->AppearPlayer.Move.Movements = {{.Path = {{.Position = {forest->x, forest->y}}}}};
+        if (!context->Save()) throw std::runtime_error("the character could not be saved");
+    }
+}
+
+/// From the title, with the character that it shows, to the first frame of the island.
+void Arrive(Player& player) {
+    player.WaitUntil("the title", [] {
+        const auto* title = Scene::Find<TitleMenuGroup>();
+        return title && title->CurState() == LoginState::SelectCluster;
+    });
+    player.Click("Start");
+    player.WaitUntil("the land", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); });
+    player.Look();
+}
+
+struct Frames {
+    int Count = 0;
+    double Seconds = 0, MainThreadMilliseconds = 0;
+};
+
+/// Runs frames as fast as they come, walking up and down the screen.
+Frames Walk(double seconds) {
+    Frames frames;
+    const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
+    int64_t last = start;
+    bool up = false;
+    for (int64_t legEnd = start; last - start < seconds * 1e9; ++frames.Count) {
+        if (last >= legEnd) {
+            Input::Inject::Key(up ? KeyCode::W : KeyCode::S, false);
+            up = !up;
+            Input::Inject::Key(up ? KeyCode::W : KeyCode::S, true);
+            legEnd = last + static_cast<int64_t>(LegSeconds * 1e9);
+        }
+        const int64_t now = Nanoseconds(CLOCK_MONOTONIC);
+        Application::RunFrame(std::max((now - last) / 1e9, 0.001));
+        last = now;
+    }
+    Input::Inject::ReleaseAll();
+    frames.Seconds = (Nanoseconds(CLOCK_MONOTONIC) - start) / 1e9;
+    frames.MainThreadMilliseconds = (Nanoseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart) / 1e6 / frames.Count;
+    return frames;
+}
+
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("no peak memory size");
+}
+
+void Play(const std::string& role) {
+    if (role == "prepare") return Prepare();
+    Player player(Options());
+    Arrive(player);
+    Report("start_to_island_s", (Nanoseconds(CLOCK_MONOTONIC) - std::stoll(Variable(StartVariable))) / 1e9);
+    if (role != "stay") return;
+
+    Road::StepAshore(player);
+    Application::SetTargetFrameRate(0);
+    Graphics::SetEnabled(true);
+    Walk(SecondsOnIsland);
+    Report("peak_rss_mb", PeakResidentMegabytes());
+    const Frames drawn = Walk(MeasuredSeconds);
+    Report("island_fps", drawn.Count / drawn.Seconds);
+    Report("island_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
+    // Everything but the calls into the driver, which rasterises on this thread too.
+    Graphics::SetEnabled(false);
+    Report("main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
+    Graphics::SetEnabled(true);
+    player.Expect(player.Errors.empty(), "no error to be logged");
+    Road::QuitFromMenu(player);
+}
+
+/// Only a process that the Island benchmark started has this benchmark, which plays the part that it was given.
+[[maybe_unused]] const bool playing =
+    !Variable(RoleVariable).empty() && benchmark::RegisterBenchmark("Play", [](benchmark::State& state) {
+                                           for (auto _ : state) {
+                                               try {
+                                                   Play(Variable(RoleVariable));
+                                               } catch (const std::exception& failure) {
+                                                   std::cerr << "game_bench: " << failure.what() << std::endl;
+                                                   std::_Exit(1);
+                                               }
+                                           }
+                                       })->Iterations(1);
+
+} // namespace
+} // namespace Tarvish
