@@ -9,6 +9,7 @@
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
+#include "engine/io/HttpClient.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
@@ -21,8 +22,6 @@
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
-
-#include <cctype>
 
 namespace Tarvish::Testing {
 namespace {
@@ -45,21 +44,11 @@ void LoadWhatTheTitleWould() {
     });
 }
 
-constexpr std::string_view HexDigits = "0123456789ABCDEF";
-
-/// Percent-encoded for the form, as the creator would send it.
+/// Encoded for the form, as the creator would send it.
 std::string RandomFarmersLook() {
     Messages::PlayerDisplay display;
     EditPlayerDisplayProxy::FillRandomPlayerDisplayData(false, Shared::Player::Job::Farmer, display);
-    std::string encoded;
-    for (const char c : Json::Write(ModelInfo::Of(display))) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte))
-            encoded += c;
-        else
-            encoded += {'%', HexDigits[byte >> 4], HexDigits[byte & 15]};
-    }
-    return encoded;
+    return HttpClient::Escape(Json::Write(ModelInfo::Of(display)));
 }
 
 } // namespace
