@@ -83,8 +83,7 @@ void Start() {
 
 void RunFrame(double seconds) {
     if (Window::Current()) PumpEvents();
-    Frame::Step(seconds);
-    if (Window::Current()) Window::Current()->Present();
+    Frame::Step(seconds); // Its last phase shows the frame.
 }
 
 void Run(double maxSeconds) {
