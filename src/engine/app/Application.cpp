@@ -62,6 +62,8 @@ void PumpEvents() {
         else
             Input::ReportDeviceEvent(event);
     }
+    // A window manager that grants full screen late, or not at all, sends SDL nothing it would report.
+    if (HasDisplay()) Window::Current()->RefreshSize();
 }
 
 double CalendarNow() {
