@@ -62,6 +62,8 @@ void PumpEvents() {
         else
             Input::ReportDeviceEvent(event);
     }
+    // A window manager that grants full screen late, or not at all, sends SDL nothing it would report.
+    if (HasDisplay()) Window::Current()->RefreshSize();
 }
 
 double CalendarNow() {
@@ -83,8 +85,7 @@ void Start() {
 
 void RunFrame(double seconds) {
     if (Window::Current()) PumpEvents();
-    Frame::Step(seconds);
-    if (Window::Current()) Window::Current()->Present();
+    Frame::Step(seconds); // Its last phase shows the frame.
 }
 
 void Run(double maxSeconds) {

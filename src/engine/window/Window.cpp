@@ -82,6 +82,7 @@ void Window::Create(const WindowOptions& options) {
                                options.Height, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) throw WindowError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+    _x11 = X11Window::Of(_window);
 
     _size = {Screen::Width(), Screen::Height()};
     current = this;
@@ -111,9 +112,17 @@ void Window::Present() {
 }
 
 void Window::RefreshSize() {
+    const Screen::Resolution size = DrawableSize();
+    if (size.Width > 0 && size.Height > 0 && std::exchange(_size, size) != size) Screen::Resized().Raise();
+}
+
+Screen::Resolution Window::DrawableSize() const {
+    // SDL takes a request for full screen as done, but on X11 only the window manager does it: without one, or
+    // while it has not yet, the window keeps its size. The server knows the size the picture really has.
+    if (const Screen::Resolution size = _x11.Size(); size.Width > 0 && size.Height > 0) return size;
     Screen::Resolution size;
     SDL_GL_GetDrawableSize(_window, &size.Width, &size.Height);
-    if (size.Width > 0 && size.Height > 0 && std::exchange(_size, size) != size) Screen::Resized().Raise();
+    return size;
 }
 
 void Window::SetSize(int width, int height, bool fullScreen) {
@@ -188,9 +197,12 @@ std::vector<Screen::Resolution> Window::Resolutions() const {
 }
 
 float Window::PixelScale() const {
+    // Both in SDL's terms, which its pointer events share even where they differ from the real window.
     int width = 0;
+    int pixels = 0;
     SDL_GetWindowSize(_window, &width, nullptr);
-    return width > 0 ? static_cast<float>(_size.Width) / static_cast<float>(width) : 1;
+    SDL_GL_GetDrawableSize(_window, &pixels, nullptr);
+    return width > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(width) : 1;
 }
 
 } // namespace Tarvish

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/window/Screen.h"
+#include "engine/window/X11Window.h"
 
 #include <memory>
 #include <stdexcept>
@@ -43,7 +44,8 @@ public:
 
     /// Shows the frame just drawn; the frame does this in its Present phase.
     void Present();
-    /// Brings Screen up to date with the window; the event pump calls it when the size has changed.
+    /// Brings Screen up to date with the window; the event pump calls it every frame, since the window manager may
+    /// resize the window without SDL noticing.
     void RefreshSize();
 
     void SetSize(int width, int height, bool fullScreen);
@@ -67,6 +69,8 @@ public:
 private:
     Window() = default;
     void Create(const WindowOptions& options);
+    /// What the picture really has, even where SDL believes otherwise.
+    Screen::Resolution DrawableSize() const;
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
@@ -74,6 +78,7 @@ private:
     Screen::Resolution _size;
     bool _offscreen = false;
     bool _pretendsFullScreen = false;
+    X11Window _x11;
 };
 
 } // namespace Tarvish
