@@ -78,6 +78,24 @@ TEST_F(TableLoader, TextsAreTranslatedAsTheyAreRead) {
     EXPECT_EQ(TagYaml::Get("wood")->Name, "Wood");
 }
 
+TEST_F(TableLoader, OnlyALoadInAnotherLanguageReadsTheTablesAgain) {
+    LocalizeSystem::SetLocale("en_US");
+    Loader::Load();
+    const TagYaml* english = TagYaml::Instance();
+
+    // Setting a language and then the one before, as starting the game does, changes nothing.
+    LocalizeSystem::SetLocale("ko_KR");
+    LocalizeSystem::SetLocale("en_US");
+    Loader::Load();
+    EXPECT_EQ(TagYaml::Instance(), english);
+
+    LocalizeSystem::SetLocale("ko_KR");
+    Loader::Load();
+    EXPECT_NE(TagYaml::Instance(), english);
+    EXPECT_EQ(TagYaml::Get("wood")->Name, "나무");
+    LocalizeSystem::Unload();
+}
+
 TEST_F(TableLoader, ABadTableIsLoggedWithItsReasonAndLeavesTheRest) {
     const std::pair<const char*, const char*> faults[] = {
         {R"({"a": {"icon": "x"}})", "Required property 'name' not found in JSON."},

@@ -2,8 +2,10 @@
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "net/Connections.h"
 #include "net/messages/Developer.h"
@@ -73,6 +75,13 @@ void FidgetEverywhere(Player& player, unsigned seed) {
     Road::AwaitTitle(player);
 }
 
+std::vector<Node*> Living(const std::vector<Ref<Node>>& nodes) {
+    std::vector<Node*> living;
+    for (Node* node : nodes)
+        if (node) living.push_back(node);
+    return living;
+}
+
 /// The first slot as it lies on the disk. Loading logs an error for a damaged file.
 struct SavedSlot {
     std::string Key{Offline::Server::CreativeKey};
@@ -87,16 +96,25 @@ JOURNEY(soak) {
     LocalNetwork::Isolate(); // The island finder broadcasts.
     for (int round = 1; round < Rounds(12); ++round) FidgetEverywhere(player, Seed() + round);
     // New play keeps meeting clothes and pictures that are then kept, so growth is measured on the same play again.
+    // Replays still differ in their timing, and now and then one draws a picture for the first time: the software
+    // renderer then keeps megabytes more, at one step of the five.
     constexpr int Replays = 5;
-    // The heap is bounded only roughly here, and closely by `returns`: replays differ in their timing, the software
-    // renderer keeps megabytes for what it draws for the first time, and each restart keeps the tables it replaces.
-    ExpectNoGrowth(player, Replays, {.GpuObjects = 2, .HeapKiB = 8 * 1024}, [&] { FidgetEverywhere(player, Seed()); });
+    ExpectNoGrowth(player, Replays, {.GpuObjects = 2, .HeapKiB = 64}, [&] { FidgetEverywhere(player, Seed()); });
 }
 
 JOURNEY(returns) {
+    const Ref<GameManager> manager = GameManager::Instance();
+    // What the title keeps of the island's roots: the same few every time, so that the rest is made afresh.
+    std::optional<std::vector<Node*>> kept;
     ExpectNoGrowth(player, Rounds(50), {.HeapKiB = 32}, [&] {
         Road::ReachIsland(player);
+        const std::vector<Node*> roots = Scene::Top().Children();
+        const std::vector<Ref<Node>> island(roots.begin(), roots.end());
         Road::ReturnToTitle(player);
+        player.Expect(Scene::FindAll<GameManager>(Inactive::Include) == std::vector<GameManager*>{manager.Get()},
+                      "the one game manager to stay");
+        if (!kept) kept = Living(island);
+        player.Expect(Living(island) == *kept, "the island's systems to be gone, to be made afresh on the next visit");
     });
 }
 

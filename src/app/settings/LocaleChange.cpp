@@ -5,19 +5,12 @@
 #include "app/settings/SettingsDialogs.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
-#include "data/util/Loader.h"
 
 namespace Tarvish::LocaleChange {
 namespace {
 
 /// Chosen while the question about the text locale was open, whose answer then goes for both.
 std::string pendingVoiceLocale;
-
-std::string SetLocale(const std::string& locale) {
-    // The tables' texts are translated as they are read.
-    Yaml::Util::Loader::Cached = false;
-    return LocalizeSystem::SetLocale(locale);
-}
 
 void KeepVoiceLocale(const std::string& locale) {
     ConfigInstance::UpdateValue("voice_locale", LocalizeSystem::SetVoiceLocale(locale));
@@ -28,12 +21,12 @@ void KeepVoiceLocale(const std::string& locale) {
 std::string ChangeLocale(const std::string& locale) {
     const std::string active = LocalizeSystem::Locale();
     if (!locale.empty() && locale == active) return active;
-    if (GameManager::IsTitleScene() || active.empty()) return SetLocale(locale);
+    if (GameManager::IsTitleScene() || active.empty()) return LocalizeSystem::SetLocale(locale);
 
     const auto onAnswer = [locale](bool confirmed) {
         const std::string voice = std::exchange(pendingVoiceLocale, {});
         if (!confirmed) return;
-        ConfigInstance::UpdateValue("locale", SetLocale(locale));
+        ConfigInstance::UpdateValue("locale", LocalizeSystem::SetLocale(locale));
         if (!voice.empty()) KeepVoiceLocale(voice);
         GameManager::Instance()->MoveToTitle();
     };

@@ -1,6 +1,7 @@
 #include "data/util/Loader.h"
 
 #include "core/Debug.h"
+#include "core/text/LocalizeSystem.h"
 #include "core/web/Http.h"
 #include "data/util/TableHost.h"
 #include "data/util/TableRegistry.h"
@@ -21,6 +22,8 @@ struct Progress {
     std::string Error;
     std::size_t UnfinishedTables = 0;
     Owner Requests;
+    /// The language in which the installed tables' texts were translated.
+    std::string Locale;
 };
 
 Progress& Current() {
@@ -113,6 +116,8 @@ private:
 
 void Loader::Load() {
     Stop();
+    if (Current().Locale != LocalizeSystem::Locale()) Cached = false;
+    Current().Locale = LocalizeSystem::Locale();
     Current().State = State::Loading;
     Current().Error.clear();
     Current().UnfinishedTables = TableRegistry::All().size();

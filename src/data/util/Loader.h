@@ -22,7 +22,7 @@ public:
     static const std::string& Error();
 
     /// True after a load that succeeded: the next one does not read again what cannot have changed. Texts are
-    /// translated as they are read, so a change of language clears it.
+    /// translated as they are read, so a load in another language than the last reads everything again.
     static inline bool Cached = false;
 
 private:

@@ -52,6 +52,11 @@ bool EventBase::HasSubscribers() const {
            std::ranges::any_of(*_subscriptions, [](const auto& entry) { return entry->Life.IsAlive(); });
 }
 
+std::size_t EventBase::SubscriberCount() const {
+    if (!_subscriptions) return 0;
+    return std::ranges::count_if(*_subscriptions, [](const auto& entry) { return entry->Life.IsAlive(); });
+}
+
 void EventBase::Dispatch(void* const* arguments) const {
     const auto snapshot = _subscriptions;
     if (!snapshot) return;

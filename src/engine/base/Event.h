@@ -29,6 +29,8 @@ public:
     void RemoveAll(const Owner* owner);
     void Clear();
     bool HasSubscribers() const;
+    /// Those whose owners are alive.
+    std::size_t SubscriberCount() const;
 
 protected:
     using MethodIdentity = std::array<std::uintptr_t, 2>;

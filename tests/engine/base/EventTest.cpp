@@ -27,6 +27,20 @@ TEST(Event, RemovesAMethodByIdentity) {
     EXPECT_EQ(second.Total, 3);
 }
 
+TEST(Event, CountsOnlySubscribersThatLive) {
+    Event<> event;
+    Listener kept;
+    auto gone = std::make_unique<Listener>();
+    event.Add(&kept, &Listener::Count);
+    event.Add(gone.get(), &Listener::Count);
+    event.Add(gone.get(), [] {});
+    EXPECT_EQ(event.SubscriberCount(), 3);
+    gone.reset();
+    EXPECT_EQ(event.SubscriberCount(), 1);
+    event.Clear();
+    EXPECT_EQ(event.SubscriberCount(), 0);
+}
+
 TEST(Event, SurvivesWhatItsSubscribersDo) {
     auto event = std::make_unique<Event<const std::string&>>();
     auto doomed = std::make_unique<Listener>();

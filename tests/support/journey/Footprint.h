@@ -12,7 +12,9 @@ struct Footprint {
     int GpuObjects = 0;
     int OpenFiles = 0;
     int HeapKiB = 0;
-    FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB)
+    /// The live subscribers of the events that outlive every scene: a handler added again on each visit shows here.
+    int Handlers = 0;
+    FIELDS(Nodes, GpuObjects, OpenFiles, HeapKiB, Handlers)
 
     static Footprint Now();
     /// The lower quartile of each figure's steps; none for fewer than four, which are too few to tell. A leak shows at
