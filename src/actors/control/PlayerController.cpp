@@ -1,6 +1,7 @@
 #include "actors/control/PlayerController.h"
 
 #include "actors/control/LocalMotionUpdater.h"
+#include "logic/inventory/InventorySystem.h"
 #include "actors/control/LocalMoveNavigator.h"
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/player/PlayerBehavior.h"
@@ -109,7 +110,7 @@ void PlayerController::OnStart() {
     SubscribeActions();
     GameManager::Instance()->PreReconnect.Add(this, &PlayerController::ReplaceMotionUpdater);
     GameManager::Leaving.Add(this, [this] { _localMoveOperator->SendPendingMovement(); });
-    // TODO(inventory): StopMove on the inventory system's UseItemStarted.
+    InventorySystem::Instance()->UseItemStarted.Add(this, &PlayerController::StopMove);
     _occluded.Changed.Add(this, &PlayerController::RefreshPlayerOutline);
 }
 

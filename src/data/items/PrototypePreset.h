@@ -33,7 +33,6 @@ struct PrototypePresetRepair {
     FIELDS(Keyed("tag", TagId), Keyed("perf", RepairPerformance))
 };
 
-// TODO(items): fill an `ItemData` from a preset.
 struct PrototypePreset {
     std::string PrototypeId; ///< The id that was asked for.
     Gettext Name;

@@ -7,10 +7,24 @@
 
 namespace Tarvish {
 
+namespace Messages {
+struct Item;
+}
+
+namespace Yaml {
+struct PrototypePreset;
+}
+
 struct ItemIcon {
     std::string Main;
     std::string Sub;
     ItemColor Colors;
+
+    static constexpr const char* Unknown = "icon_question";
+
+    /// The record's own icon, else its prototype's, else the unknown one.
+    static ItemIcon From(const Messages::Item& record);
+    static ItemIcon From(const Yaml::PrototypePreset& preset);
 };
 
 } // namespace Tarvish

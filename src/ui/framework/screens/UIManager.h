@@ -61,7 +61,7 @@ public:
     static void AskToQuit();
     /// The on-screen stick of the touch interface; none on the PC one.
     static JoystickGroup* VirtualStick();
-    // TODO(inventory): Inventory(), and InputInventoryReceived(), which toggles it
+    // TODO(inventory screen): Inventory(), and InputInventoryReceived(), which toggles it
 
     /// Null if the scene has no such curtain. Include the curtain's header and that of LoadingCurtainGroup.
     template <class T, class Holder = LoadingCurtainGroup>

@@ -23,7 +23,7 @@ void LastAddedItemButton::OnStart() {
     _button->Clicked.Add(this, &LastAddedItemButton::OnClickLastGatheringItem);
     PointerEvents::Get(_button->GetNode())->Dragged.Add(this, UIManager::IgnoreUIDrag);
     InputSystem::Instance()->On(InputCommand::ShowLastAddedItem, this, &LastAddedItemButton::OnClickLastGatheringItem);
-    InventorySystem::Instance()->OnItemAdded.Add(this, &LastAddedItemButton::OnItemAdded);
+    InventorySystem::Instance()->ItemAdded.Add(this, &LastAddedItemButton::OnItemAdded);
     if (UIBase* bag = MenuHelper::GetScript(MenuType::Inventory))
         bag->OnOpenSucceed.Add(this, &LastAddedItemButton::ClearLastCollectItem);
 }
@@ -52,7 +52,7 @@ void LastAddedItemButton::ClearLastCollectItem() {
 void LastAddedItemButton::OnClickLastGatheringItem() {
     if (_lastAddedItemId.empty()) return;
     UISound::PlayClick(UISound::ClickType::ButtonDefault);
-    // TODO(inventory): InventoryGroup::OpenAndSelectItem(_lastAddedItemId) in place of this
+    // TODO(inventory screen): InventoryGroup::OpenAndSelectItem(_lastAddedItemId) in place of this
     MenuHelper::Open(MenuType::Inventory);
 }
 

@@ -4,6 +4,7 @@
 #include "data/economy/CurrencyText.h"
 #include "data/economy/Vouchers.h"
 #include "data/economy/WalletExtension.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/messages/Wallet.h"
 #include "ui/framework/screens/UIManager.h"
@@ -58,7 +59,7 @@ void MessageBox::ShowLockItemConfirm(OnOk onOk, const std::string& lockedItemNam
 void MessageBox::ShowCostConfirm(const Yaml::Cost* cost, const std::string& comment, const std::string& subText,
                                  OnOkCancel onOkCancel, const std::string& confirm, const std::string& cancel) {
     if (!cost) return Show(comment, subText, std::move(onOkCancel), confirm, cancel);
-    const Messages::Wallet wallet; // TODO(inventory): the player's own
+    const Messages::Wallet& wallet = InventorySystem::Wallet();
     if (cost->PayableByVoucher() && WalletExtension::GetVoucherCount(wallet, cost->VoucherId) > cost->VoucherAmount) {
         ShowPayConfirmWithVoucher(cost->VoucherAmount, cost->VoucherId, comment, subText, onOkCancel, confirm);
     } else {

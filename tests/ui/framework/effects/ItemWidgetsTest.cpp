@@ -72,7 +72,10 @@ TEST(ItemIconTex, TakesColoursFromThePrototypeUnlessTheRewardHasSome) {
 TEST(ItemIconTex, GlitchesInBurstsWhileItsItemIsUnstable) {
     ItemIconTex& icon = MakeIcon();
     const auto quadCounts = [&](bool unstable, int frames) {
-        icon.SetIcon(ItemData{.Icon = {"sparkle"}, .Unstable = unstable});
+        ItemData item;
+        item.Icon = {"sparkle"};
+        item.Unstable = unstable;
+        icon.SetIcon(item);
         std::set<std::size_t> counts;
         for (int frame = 0; frame < frames; ++frame) counts.insert(QuadCenters(icon).size());
         return counts;
@@ -87,7 +90,8 @@ TEST(ItemMarks, GradesAndPipsAreLaidOutInRows) {
     MakeInterface(R"(<Node><Node name="Grades" size="10"><ItemGradeViewer/></Node>
         <Node name="Pips" size="10"><ItemModifiedCountViewer sprite="dot" direction="Right" pivot-offset="0.5"/></Node></Node>)");
     auto& grades = Named<ItemGradeViewer>("Grades");
-    const ItemData item{.Tags = {{"sharp"}, {"no_such"}, {"wood"}, {"heavy"}, {"sturdy"}}};
+    ItemData item;
+    item.SetTags({{"sharp"}, {"no_such"}, {"wood"}, {"heavy"}, {"sturdy"}});
     grades.Set(&item, 0.5f, true, 2);
     EXPECT_EQ(QuadCenters(grades), (std::vector<Vector2>{{-6.5f, 0}, {6.5f, 0}, {0, 13}}));
     EXPECT_EQ(grades.Geometry.Cols.front(), Color::FromRgb(0x13bc67));

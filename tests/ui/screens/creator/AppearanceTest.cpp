@@ -118,11 +118,16 @@ TEST_F(AppearanceTest, ATableWithoutFacesOrBackgroundsGivesTheFirst) {
 
 TEST_F(AppearanceTest, ATicketChangesTheLookOnceTheServerAgrees) {
     EditPlayerDisplayGroup& screen = StartAsWoman();
-    const ItemData stone{.Id = "1", .Name = "Stone"};
+    ItemData stone;
+    stone.Id = "1";
+    stone.Name = "Stone";
     screen.OpenEditPlayerCostume(&stone);
     EXPECT_FALSE(screen.IsOpened() || screen.Open());
 
-    const ItemData ticket{.Id = "2", .Name = "Ticket", .Tags = {{"gender_changes"}}};
+    ItemData ticket;
+    ticket.Id = "2";
+    ticket.Name = "Ticket";
+    ticket.SetTags({{"gender_changes"}});
     screen.OpenEditPlayerCostume(&ticket);
     RunFor(0.5);
     EXPECT_FALSE(Named("Torn").IsActive());

@@ -115,7 +115,9 @@ TEST_F(MainMenu, KeysOpenTheListAndGoFromScreenToScreen) {
 
 TEST_F(MainMenu, AnAddedItemShowsLaterAndLeadsToTheBag) {
     Start(false);
-    InventorySystem::Instance()->OnItemAdded.Raise({.Id = "stone"});
+    ItemData stone;
+    stone.Id = "stone";
+    InventorySystem::Instance()->ItemAdded.Raise(stone);
     Settle();
     EXPECT_FALSE(Named("LastItem").IsActive());
     Settle();

@@ -92,8 +92,13 @@ TEST_F(MessageBoxTest, WaitsForTheCurtainAndThenAsksTheLatestQuestion) {
 }
 
 TEST_F(MessageBoxTest, NamesTheFirstKeptItemAndHandsOverAllIds) {
-    const ItemData rope{.Id = "1", .Name = "Rope"};
-    const ItemData axe{.Id = "2", .Name = "Axe", .SafeLevel = SafeLevel::Locked};
+    ItemData rope;
+    rope.Id = "1";
+    rope.Name = "Rope";
+    ItemData axe;
+    axe.Id = "2";
+    axe.Name = "Axe";
+    axe.SafeLevel = SafeLevel::Locked;
     std::vector<std::string> used;
     const auto use = [&](const std::vector<std::string>& ids) { used = ids; };
 

@@ -60,7 +60,7 @@ void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool a
     _itemIconTexture->SetIcon(*_item);
     _itemGradeViewer->Set(_item.get());
     _levelLabel->SetText(LocalizeUtil::FormatLevel(_item->Level));
-    // TODO(items): a click without a callback shows the item's ItemInfoTooltip beside it for 60 seconds
+    // TODO(inventory screen): a click without a callback shows the item's ItemInfoTooltip beside it for 60 seconds
 }
 
 void ItemIconWidget::Show(std::string_view icon, int count, Callback<> clicked) {

@@ -37,7 +37,7 @@ void ItemGradeViewer::Set(std::span<const TagData> tags, float alignPivot, bool 
 }
 
 void ItemGradeViewer::Set(const ItemData* item, float alignPivot, bool upward, int countPerRow) {
-    Set(item ? std::span(item->Tags) : std::span<const TagData>(), alignPivot, upward, countPerRow);
+    Set(item ? std::span(item->Tags()) : std::span<const TagData>(), alignPivot, upward, countPerRow);
 }
 
 void ItemGradeViewer::AddTagData(const std::string& id) {

@@ -1,0 +1,78 @@
+#include "logic/inventory/Inventory.h"
+
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/Inventory.h"
+#include "net/messages/Warehouse.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+void Inventory::Reset() {
+    OwnerId.clear();
+    OwnerPosition = {};
+    OnlyTakeOut = false;
+    Items.clear();
+    Categories.clear();
+    Capacity = 0;
+    StorableTags.reset();
+    UnstorableTags.reset();
+    State = InventoryState::Invalid;
+    CategoryCapacity = 0;
+    SelectedCategory.reset();
+}
+
+int Inventory::CurrentSize() const {
+    int size = 0;
+    for (const auto& item : Items) size += item->Size;
+    return size;
+}
+
+const std::shared_ptr<ItemData>* Inventory::FindShared(const std::string& id) const {
+    const auto found = std::ranges::find_if(Items, [&](const auto& item) { return item->Id == id; });
+    return found == Items.end() ? nullptr : &*found;
+}
+
+ItemData* Inventory::Find(const std::string& id) const {
+    const auto* found = FindShared(id);
+    return found ? found->get() : nullptr;
+}
+
+bool Inventory::CanPutIn(const std::vector<const ItemData*>& items) const {
+    if (items.size() < 2) return CurrentSize() < Capacity;
+    int size = CurrentSize();
+    for (const ItemData* item : items) size += item->Size;
+    return size <= Capacity;
+}
+
+void Inventory::SetOrder(const std::vector<std::string>* ids) {
+    if (!ids) return;
+    std::size_t front = 0;
+    for (const std::string& id : *ids) {
+        const auto found = std::find_if(Items.begin() + static_cast<std::ptrdiff_t>(front), Items.end(),
+                                        [&](const auto& item) { return item->Id == id; });
+        if (found == Items.end()) continue;
+        std::iter_swap(found, Items.begin() + static_cast<std::ptrdiff_t>(front));
+        ++front;
+    }
+}
+
+void Inventory::Request() {
+    if (State != InventoryState::Invalid) return;
+    auto& frontend = Connections::Frontend();
+    switch (Type) {
+    case InventoryType::Player: return;
+    case InventoryType::Artifact:
+        frontend.Send(Messages::GetInventory{.Target = Messages::PropKey{OwnerId, OwnerPosition}});
+        break;
+    case InventoryType::Pet: frontend.Send(Messages::GetPetInventory{.EntityId = OwnerId}); break;
+    case InventoryType::Warehouse:
+        frontend.Send(Messages::GetWarehouse{.EntityId = OwnerId, .Tile = OwnerPosition});
+        break;
+    default: return;
+    }
+    State = InventoryState::Loading;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,242 @@
+#include "data/items/PrototypePreset.h"
+#include "data/util/Loader.h"
+#include "logic/items/ItemData.h"
+#include "logic/items/ItemEvaluator.h"
+#include "logic/items/ItemSlot.h"
+#include "logic/items/TagFilter.h"
+#include "net/messages/Capsules.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using Messages::Item;
+using testing::ElementsAre;
+
+class Items : public testing::Test {
+protected:
+    static void SetUpTestSuite() { Yaml::Util::Loader::Load(); }
+
+    static std::vector<std::string> TagIds(const ItemData& item) {
+        std::vector<std::string> ids;
+        for (const auto& tag : item.Tags()) ids.push_back(tag.Id);
+        return ids;
+    }
+
+    static Item Holding(std::string id, std::vector<Item> contents, std::vector<Messages::Tag> tags = {}) {
+        return {.Id = std::move(id), .Tags = std::move(tags), .Ext = Messages::Container{.Contents = std::move(contents)}};
+    }
+};
+
+TEST_F(Items, AreFilledFromTheRecordWithThePrototypeAsFallback) {
+    const ItemData plain(Item{.Id = "1", .Icon = "", .Prototype = "clothes_farmer", .Level = 3});
+    EXPECT_EQ(plain.Icon.Main, "icon_item_clothes_farmer");
+    EXPECT_FALSE(plain.Description.empty());
+    EXPECT_FALSE(plain.PrototypeName.empty());
+    EXPECT_NE(plain.Prototype, nullptr);
+
+    const ItemData own(Item{.Id = "2", .Description = "", .Icon = "mine", .Prototype = "clothes_farmer", .Level = 3});
+    EXPECT_EQ(own.Icon.Main, "mine");
+    EXPECT_EQ(own.Description, "");
+
+    const ItemData unknown(Item{.Id = "3", .Prototype = "no_such", .Level = 1});
+    EXPECT_EQ(unknown.Icon.Main, "icon_question");
+    EXPECT_EQ(unknown.PrototypeName, "");
+    EXPECT_TRUE(unknown.Dumpable());
+    EXPECT_FALSE(unknown.IsDyeable());
+
+    EXPECT_EQ(ItemData(Item{.Id = "7"}), ItemData(Item{.Id = "7", .Name = "other", .Size = 3}));
+    EXPECT_EQ(std::hash<ItemData>()(ItemData(Item{.Id = "7"})), std::hash<ItemData>()(ItemData(Item{.Id = "7", .Level = 2})));
+}
+
+TEST_F(Items, DropUnknownTagsAndListTheBestFirst) {
+    ItemData item(Item{.Id = "1",
+                       .Tags = {{"heavy", 1}, {"no_such", 1}, {"wood", 2}},
+                       .Ext = Messages::ArtifactCapsule{.BlueprintId = "b", .Tags = {{"sharp", 1}}}});
+    EXPECT_THAT(TagIds(item), ElementsAre("sharp", "wood", "heavy"));
+    ASSERT_NE(item.Capsule, nullptr);
+    EXPECT_EQ(item.Capsule->BlueprintId, "b");
+
+    // A later record without an extension keeps the capsule.
+    item.Set(Item{.Id = "1", .Tags = {{"wood", 1}}});
+    EXPECT_THAT(TagIds(item), ElementsAre("wood"));
+    EXPECT_NE(item.Capsule, nullptr);
+}
+
+TEST_F(Items, TakeAFootprintFromTheirSize) {
+    const auto footprint = [](int size, std::string id) {
+        Item record{.Id = std::move(id), .Size = size};
+        const ItemData item(record);
+        return std::pair(item.Width, item.Height);
+    };
+    EXPECT_EQ(footprint(1, "a"), std::pair(1, 1));
+    EXPECT_EQ(footprint(2, "b"), std::pair(1, 2)); // 'b' is even
+    EXPECT_EQ(footprint(2, "a"), std::pair(2, 1)); // 'a' is odd
+    EXPECT_EQ(footprint(2, ""), std::pair(1, 2));
+    EXPECT_EQ(footprint(2, "가"), std::pair(1, 2)); // U+AC00 is even
+    EXPECT_EQ(footprint(4, "a"), std::pair(2, 2));
+    EXPECT_EQ(footprint(6, "a"), std::pair(3, 2));
+    EXPECT_EQ(footprint(7, "a"), std::pair(2, 4));
+    EXPECT_EQ(footprint(9, "a"), std::pair(3, 3));
+    EXPECT_EQ(footprint(12, "a"), std::pair(3, 4));
+    EXPECT_EQ(footprint(16, "a"), std::pair(3, 6));
+    EXPECT_EQ(footprint(0, "a"), std::pair(1, 1));
+}
+
+TEST_F(Items, FindTagsAndAttributesInTheirContents) {
+    Item deep{.Id = "d", .Tags = {{"stone", 1}},
+              .Performance = {{.Id = "p", .Nums = {{"weight", 2}}, .Strs = {{"slot", "head"}}}}};
+    const ItemData box(Holding("a", {Holding("b", {Holding("c", {deep})})}, {{"wood", 1}}));
+    EXPECT_TRUE(box.HasTag("stone"));
+    EXPECT_TRUE(box.HasTag("wood"));
+    EXPECT_FALSE(box.HasTag("rope"));
+    EXPECT_TRUE(box.HasAttribute("slot", "head"));
+    EXPECT_TRUE(box.HasAttribute("weight"));
+    EXPECT_FALSE(box.HasAttribute("slot", "body"));
+    EXPECT_FALSE(box.HasAttr("slot"));
+
+    const std::vector<std::pair<std::string, std::string>> none;
+    const std::vector<std::pair<std::string, std::string>> pairs{{"slot", "body"}, {"slot", "head"}};
+    EXPECT_TRUE(box.HasAttribute(nullptr));
+    EXPECT_FALSE(box.HasAttribute(&none));
+    EXPECT_TRUE(box.HasAttribute(&pairs));
+
+    // Filters look one level in; a container's own tags count only when no content passes.
+    const ItemData crate(Holding("e", {Item{.Id = "f", .Tags = {{"rope", 2}}}}, {{"wood", 1}}));
+    const OrTagFilter wood("wood", 1);
+    const OrTagFilter rope("rope", 3);
+    EXPECT_TRUE(crate.HasTag(&wood, false));
+    EXPECT_FALSE(crate.HasTagInContents(&wood, false));
+    EXPECT_FALSE(crate.HasTagInContents(&rope, false));
+    EXPECT_TRUE(crate.HasTagInContents(&rope, true));
+    EXPECT_TRUE(ItemData(Item{.Id = "g"}).HasTagsAndMaterials(nullptr, nullptr, false));
+
+    const ItemData* inner = crate.GetContent(0);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->Id, "f");
+    EXPECT_EQ(crate.GetContent(1), nullptr);
+    EXPECT_EQ(crate.GetContent(-1), nullptr);
+}
+
+TEST_F(Items, ReadAttributesByPerformance) {
+    const ItemData item(Item{.Id = "1",
+                             .Performance = {{.Id = "a", .Nums = {{"n", 1}}}, {.Id = "b", .Nums = {{"n", 2}}, .Strs = {{"s", "x"}}}}});
+    EXPECT_EQ(item.GetFloatAttribute("n"), 1);
+    EXPECT_EQ(item.GetFloatAttribute("b", "n"), 2);
+    EXPECT_EQ(item.GetFloatAttribute("c", "n"), 0);
+    ASSERT_NE(item.GetStringAttribute("s"), nullptr);
+    EXPECT_EQ(*item.GetStringAttribute("s"), "x");
+    EXPECT_EQ(item.GetStringAttribute("a", "s"), nullptr);
+}
+
+TEST_F(Items, TellTheirDurabilityState) {
+    const double now = Gauge::CurrentTime();
+    const auto state = [&](float value) {
+        const ItemData item(Item{.Id = "1", .Durability = Gauge(100, 0, {{.Time = now, .Value = value}})});
+        DurabilityState result{};
+        float period = 0;
+        EXPECT_TRUE(item.GetDurabilityState(result, period));
+        return std::pair(result, period > 0);
+    };
+    EXPECT_EQ(state(10).first, DurabilityState::Warning);
+    EXPECT_EQ(state(0).first, DurabilityState::Destroyed);
+    EXPECT_EQ(state(50).first, DurabilityState::Good);
+
+    DurabilityState result{};
+    float period = 1;
+    EXPECT_FALSE(ItemData(Item{.Id = "2"}).GetDurabilityState(result, period));
+    EXPECT_EQ(period, 0);
+}
+
+TEST_F(Items, AreMadeFromAPresetForShowing) {
+    Yaml::PrototypePreset preset{.PrototypeId = "clothes_farmer",
+                                 .Name = "Overalls",
+                                 .Icon = "icon_item_clothes_farmer",
+                                 .Level = 4,
+                                 .MaxDurability = 80,
+                                 .Size = 2,
+                                 .Tags = {{"cloth", 2}, {"sharp", 1}},
+                                 .TradeLocked = true,
+                                 .ExtClassName = "ArtifactCapsule",
+                                 .ExtClassArgs = {"bench"}};
+    const ItemData item = ItemData::ToItem(preset);
+    EXPECT_TRUE(item.Id.empty());
+    EXPECT_EQ(item.Name, "Overalls");
+    EXPECT_EQ(item.OriginalLevel, 4);
+    EXPECT_FALSE(item.Tradable);
+    ASSERT_TRUE(item.Durability);
+    EXPECT_EQ(item.Durability->Get(), 80);
+    EXPECT_THAT(TagIds(item), ElementsAre("sharp", "cloth"));
+    ASSERT_NE(item.Capsule, nullptr);
+    EXPECT_EQ(item.Capsule->ArtifactLevel, 4);
+    EXPECT_EQ(std::pair(item.Width, item.Height), std::pair(1, 2));
+}
+
+TEST_F(Items, SuitASlotUnlessWornOrBroken) {
+    ItemSlot slot;
+    slot.AllowedTags = OrTagFilter("wood", 1);
+    ItemData log(Item{.Id = "1", .Tags = {{"wood", 1}}});
+    EXPECT_TRUE(slot.IsSuitableItem(log, false));
+    log.IsEquipments = true;
+    EXPECT_FALSE(slot.IsSuitableItem(log, false));
+    const ItemData broken(Item{.Id = "2", .Durability = Gauge::Constant(10, 0, 0), .Tags = {{"wood", 1}}});
+    EXPECT_FALSE(slot.IsSuitableItem(broken, false));
+}
+
+TEST_F(Items, FiltersOrderTheirTagsAndNameThem) {
+    const OrderedMap<std::string, int> levels{{"pickaxe", 2}, {"axe", 1}};
+    const OrTagFilter filter(&levels);
+    EXPECT_EQ(filter.FirstElementId(), "axe");
+    EXPECT_EQ(filter.RequiredLevel(), 1);
+    EXPECT_EQ(filter.GetName(), TagData::GetTagName("axe") + ", " + TagData::GetTagNameWithLevel("pickaxe", 2));
+    EXPECT_NE(TagData::GetTagNameWithLevel("pickaxe", 2), TagData::GetTagName("pickaxe"));
+    EXPECT_EQ(TagData::GetNameWithLevel("x", 0), "x");
+
+    const OrderedMap<std::string, int> hands{{"bare_hands", 1}};
+    const OrTagFilter bare(&hands);
+    EXPECT_EQ(bare.Count(), 0);
+    EXPECT_TRUE(ItemData(Item{.Id = "1"}).HasTagsAndMaterials(&bare, &bare, false));
+
+    EXPECT_TRUE(TagFilterComparer::CheckEqual(&bare, nullptr));
+    const SingularTagFilter single("axe", 1);
+    EXPECT_FALSE(TagFilterComparer::CheckEqual(&filter, &single));
+    EXPECT_TRUE(TagFilterComparer::CheckEqual(&filter, &filter));
+    EXPECT_EQ(TagData::GetTagName("no_such"), "no_such");
+    EXPECT_EQ(TagData::GetTagIcon("no_such"), "icon_question");
+    EXPECT_FALSE(TagData::Create("no_such", 1));
+}
+
+TEST_F(Items, AreJudgedByExpressions) {
+    const ItemData b(Item{.Id = "1", .Tags = {{"stone", 1}}});
+    const ItemData abc(Holding("2", {Item{.Id = "3", .Tags = {{"wood", 1}}}}, {{"stone", 1}, {"rope", 1}}));
+    struct Case {
+        std::string Expression;
+        bool ForB;
+        bool ForAbc;
+    };
+    for (const auto& [expression, forB, forAbc] : std::vector<Case>{
+             {"wood|stone", true, true},
+             {"wood&stone", false, true},
+             {"!wood&stone", true, false},
+             {"wood & & stone", false, false}, // invalid: taken as one term that nobody carries
+             {"wood&&stone", false, false},
+             {"(wood|stone", false, false},
+             {"wood|stone)", false, false},
+             {"(wood|rope)&stone", false, true},
+             {"!wood", true, false},
+             {"", true, true},
+             {"wood | \tstone", true, true},
+         }) {
+        const TagEvaluator evaluator(expression);
+        EXPECT_EQ(evaluator.Evaluate(&b), forB) << expression;
+        EXPECT_EQ(evaluator.Evaluate(&abc), forAbc) << expression;
+        EXPECT_FALSE(evaluator.Evaluate(nullptr));
+    }
+    EXPECT_THAT(*TagEvaluator("a&!b|c").Postfix(), ElementsAre("a", "b", "!", "&", "c", "|"));
+    EXPECT_FALSE(TagEvaluator("a&&b").Postfix());
+    EXPECT_FALSE(TagEvaluator("a&").Evaluate(&b));
+}
+
+} // namespace
+} // namespace Tarvish
