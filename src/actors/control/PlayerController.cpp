@@ -1,7 +1,6 @@
 #include "actors/control/PlayerController.h"
 
 #include "actors/control/LocalMotionUpdater.h"
-#include "logic/inventory/InventorySystem.h"
 #include "actors/control/LocalMoveNavigator.h"
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/player/PlayerBehavior.h"
@@ -15,6 +14,7 @@
 #include "engine/window/Screen.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/TouchEvent.h"
+#include "logic/inventory/InventorySystem.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/ParticleManager.h"
 #include "world/environment/OccluderVisibleManager.h"

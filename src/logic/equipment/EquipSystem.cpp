@@ -37,11 +37,13 @@ void EquipSystem::OnAwake() {
         _attachableAccessories = record.Accessories;
         AttachableAccessoriesChanged.Raise();
     });
-    GameManager::Instance()->AddOnReady(this, [] { Connections::Frontend().Send(Messages::GetAttachableAccessories{}); });
+    GameManager::Instance()->AddOnReady(this,
+                                        [] { Connections::Frontend().Send(Messages::GetAttachableAccessories{}); });
 }
 
 std::vector<PresetType> EquipSystem::EnumerateEquipPresetTypes(bool includeAvatar) {
-    std::vector<PresetType> types{PresetType::Avatar, PresetType::Slot1, PresetType::Slot2, PresetType::Slot3, PresetType::Slot4, PresetType::Season2};
+    std::vector<PresetType> types{PresetType::Avatar, PresetType::Slot1, PresetType::Slot2,
+                                  PresetType::Slot3,  PresetType::Slot4, PresetType::Season2};
     if (!includeAvatar) types.erase(types.begin());
     return types;
 }
@@ -88,9 +90,13 @@ const std::string* EquipSystem::GetCurrentTitleId() const {
     return preset ? &preset->TitleId : nullptr;
 }
 
-ItemData* EquipSystem::GetBody(PresetType type) const { return FindEquippedItem(type, {"body", "hoody"}); }
+ItemData* EquipSystem::GetBody(PresetType type) const {
+    return FindEquippedItem(type, {"body", "hoody"});
+}
 
-ItemData* EquipSystem::GetWeapon(PresetType type) const { return FindEquippedItem(type, {"main", "both"}); }
+ItemData* EquipSystem::GetWeapon(PresetType type) const {
+    return FindEquippedItem(type, {"main", "both"});
+}
 
 ItemData* EquipSystem::FindEquippedItem(PresetType type, std::initializer_list<std::string_view> slotNames) const {
     const EquipPreset* preset = GetEquipPreset(type);

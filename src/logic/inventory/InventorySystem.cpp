@@ -58,7 +58,9 @@ void PassSuccess(const Network::ReplyMessageHandlerRegistrar& reply, Callback<vo
 
 } // namespace
 
-InventorySystem::InventorySystem() { _playerInventory.Type = Inventory::InventoryType::Player; }
+InventorySystem::InventorySystem() {
+    _playerInventory.Type = Inventory::InventoryType::Player;
+}
 InventorySystem::~InventorySystem() = default;
 
 void InventorySystem::OnAwake() {
@@ -75,8 +77,7 @@ void InventorySystem::OnAwake() {
         for (const auto& [id, name] : expired.ItemNames)
             lines += _("<em>{0}</em>{0:-이} 내구도가 다 되어 파괴되었습니다.", std::string(name)) + "\n";
         lines = std::string(Strings::Trim(lines));
-        // TODO(chat): SocialSystem::AddSystemChat(lines) with no speaker, on the system channel
-        if (!lines.empty()) UIManager::SystemMsg(lines);
+        // TODO(chat): when not empty, SocialSystem::AddSystemChat(lines) with no speaker, on the system channel
     });
     frontend.On<Messages::Warehouse>(this, [this](const Messages::Warehouse& warehouse) {
         if (!IsTracked(warehouse.EntityId)) return;
@@ -171,7 +172,9 @@ std::shared_ptr<ItemData> InventorySystem::GetOrMakeItemData(const Messages::Ite
     return std::make_shared<ItemData>(item);
 }
 
-bool InventorySystem::IsPlayer(const std::string& entityId) const { return entityId == GameManager::PlayerId; }
+bool InventorySystem::IsPlayer(const std::string& entityId) const {
+    return entityId == GameManager::PlayerId;
+}
 
 bool InventorySystem::IsTracked(const std::string& entityId) const {
     return !_trackingInventory.OwnerId.empty() && entityId == _trackingInventory.OwnerId;
@@ -398,8 +401,8 @@ void InventorySystem::DropItems(const Messages::DumpItems& request) {
     }
     const Vector3 target = Terrain::Util::TilePositionToClientPosition(*request.Tile, true);
     PlayerController& controller = *PlayerController::Instance();
-    controller.MoveToPosition(
-        target, {&controller, [request] { Connections::Frontend().Send(request); }}, DropStopDistance, false, false);
+    controller.MoveToPosition(target, {&controller, [request] { Connections::Frontend().Send(request); }},
+                              DropStopDistance, false, false);
 }
 
 void InventorySystem::LockItem(bool lock, const std::vector<std::string>& itemIds) {
@@ -435,8 +438,8 @@ void InventorySystem::TakeOutItemsFromPet(const std::string& petId, const std::v
     Connections::Frontend().Send(Messages::TakeOutItemsFromPet{.PetId = petId, .ItemIds = itemIds});
 }
 
-void InventorySystem::TakeOutItemsFromWarehouse(const std::string& warehouseId, Point2 tile,
-                                                const std::string& section, const std::vector<std::string>& itemIds) {
+void InventorySystem::TakeOutItemsFromWarehouse(const std::string& warehouseId, Point2 tile, const std::string& section,
+                                                const std::vector<std::string>& itemIds) {
     Connections::Frontend().Send(Messages::PopItemsFromWarehouse{
         .EntityId = warehouseId, .Tile = tile, .SectionName = section, .ItemIds = itemIds});
 }
@@ -496,8 +499,8 @@ void InventorySystem::GetWarehouseCategory(int index) {
     warehouse.SelectedCategory = section;
     warehouse.Items.clear();
     Connections::Frontend()
-        .Send(Messages::GetSectionItems{.EntityId = warehouse.OwnerId, .Tile = warehouse.OwnerPosition,
-                                        .SectionName = section})
+        .Send(Messages::GetSectionItems{
+            .EntityId = warehouse.OwnerId, .Tile = warehouse.OwnerPosition, .SectionName = section})
         .On<Messages::SectionItems>(this, [this, section](const Messages::SectionItems& reply) {
             auto& shown = _trackingInventory;
             if (!IsTrackingWarehouse() || shown.SelectedCategory != section) return;
@@ -523,8 +526,7 @@ void InventorySystem::RemoveWarehouseCategory(const std::string& name) {
     const auto found = std::ranges::find(categories, name, &std::pair<std::string, int>::first);
     if (found == categories.end())
         return UIManager::SystemMsg(_("{0:을} 찾을 수 없습니다.", name), SystemMessageSeconds);
-    if (found->second >= 1)
-        return UIManager::SystemMsg(_("{0:이} 비어있지 않습니다.", name), SystemMessageSeconds);
+    if (found->second >= 1) return UIManager::SystemMsg(_("{0:이} 비어있지 않습니다.", name), SystemMessageSeconds);
     Connections::Frontend().Send(Messages::RemoveSection{
         .EntityId = _trackingInventory.OwnerId, .Tile = _trackingInventory.OwnerPosition, .SectionName = name});
 }

@@ -43,12 +43,16 @@ void AppendTags(std::vector<TagData>& to, const std::vector<Messages::Tag>& tags
 } // namespace
 
 ItemData::ItemData() = default;
-ItemData::ItemData(const Messages::Item& record) { Set(record); }
+ItemData::ItemData(const Messages::Item& record) {
+    Set(record);
+}
 ItemData::ItemData(ItemData&&) noexcept = default;
 ItemData& ItemData::operator=(ItemData&&) noexcept = default;
 ItemData::~ItemData() = default;
 
-ItemData::ItemData(const ItemData& other) { *this = other; }
+ItemData::ItemData(const ItemData& other) {
+    *this = other;
+}
 
 ItemData& ItemData::operator=(const ItemData& other) {
     if (this == &other) return *this;
@@ -182,8 +186,8 @@ void ItemData::Set(const Yaml::PrototypePreset& preset) {
     }
     RepairRequirement.reset();
     if (preset.RepairRequirement)
-        RepairRequirement = Messages::RepairRequirement{preset.RepairRequirement->TagId,
-                                                        preset.RepairRequirement->RepairPerformance};
+        RepairRequirement =
+            Messages::RepairRequirement{preset.RepairRequirement->TagId, preset.RepairRequirement->RepairPerformance};
     Capsule.reset();
     Reins.reset();
     Blueprint.reset();
@@ -232,7 +236,9 @@ void ItemData::AllocatedIconSize(int size) {
     if (c != d && !Id.empty() && d <= 3 && (Utf16Hash(Id) & 1) == 1) std::swap(Width, Height);
 }
 
-bool ItemData::Dumpable() const { return !Prototype || !Prototype->DumpLocked; }
+bool ItemData::Dumpable() const {
+    return !Prototype || !Prototype->DumpLocked;
+}
 
 const ItemData* ItemData::GetContent(int index) const {
     if (index < 0 || index >= ContentCount()) return nullptr;
@@ -263,8 +269,8 @@ bool ItemData::HasTag(std::string_view tagId) const {
 }
 
 const TagData* ItemData::GetSuitableTag(std::string_view id, int level, bool ignoreLevel) const {
-    const auto found =
-        std::ranges::find_if(_tags, [&](const TagData& tag) { return tag.Id == id && (ignoreLevel || tag.Level >= level); });
+    const auto found = std::ranges::find_if(
+        _tags, [&](const TagData& tag) { return tag.Id == id && (ignoreLevel || tag.Level >= level); });
     return found == _tags.end() ? nullptr : &*found;
 }
 
@@ -275,7 +281,8 @@ bool ItemData::ExistTag(const OrTagFilter* filter, bool ignoreLevel) const {
 }
 
 bool ItemData::ExistTagInContents(const OrTagFilter* filter, bool ignoreLevel) const {
-    return _content && std::ranges::any_of(*_content, [&](const ItemData& item) { return item.ExistTag(filter, ignoreLevel); });
+    return _content &&
+           std::ranges::any_of(*_content, [&](const ItemData& item) { return item.ExistTag(filter, ignoreLevel); });
 }
 
 bool ItemData::HasTag(const OrTagFilter* filter, bool ignoreLevel) const {
@@ -359,7 +366,9 @@ bool ItemData::HasAttribute(const std::vector<std::pair<std::string, std::string
     return std::ranges::any_of(*pairs, [&](const auto& pair) { return HasAttribute(pair.first, pair.second); });
 }
 
-bool ItemData::IsDyeable() const { return _dyeables && std::ranges::find(*_dyeables, true) != _dyeables->end(); }
+bool ItemData::IsDyeable() const {
+    return _dyeables && std::ranges::find(*_dyeables, true) != _dyeables->end();
+}
 
 bool ItemData::IsDyeable(int channel) const {
     return _dyeables && channel >= 0 && channel < static_cast<int>(_dyeables->size()) && (*_dyeables)[channel];
@@ -372,8 +381,10 @@ bool ItemData::GetDurabilityState(DurabilityState& state, float& refreshPeriod) 
     const double at = Gauge::CurrentTime();
     const float max = Durability->RealMax();
     const float value = Durability->Get(at);
-    if (max > 0 && value / max < 0.2f) state = value <= 0 ? DurabilityState::Destroyed : DurabilityState::Warning;
-    else if (max <= 0) state = value <= 0 ? DurabilityState::Destroyed : DurabilityState::Warning;
+    if (max > 0 && value / max < 0.2f)
+        state = value <= 0 ? DurabilityState::Destroyed : DurabilityState::Warning;
+    else if (max <= 0)
+        state = value <= 0 ? DurabilityState::Destroyed : DurabilityState::Warning;
     refreshPeriod = static_cast<float>(Durability->When(max * 0.2f) - at);
     return true;
 }
@@ -383,7 +394,9 @@ bool ItemData::CanImprint() const {
     return false;
 }
 
-std::string ItemData::ToString() const { return L10N::T::Format("{0} ({1})", Name, Id); }
+std::string ItemData::ToString() const {
+    return L10N::T::Format("{0} ({1})", Name, Id);
+}
 
 void ItemData::SetTags(std::vector<TagData> tags) {
     _tags = std::move(tags);

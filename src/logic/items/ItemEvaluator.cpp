@@ -14,7 +14,6 @@ int Priority(const std::string& op) {
     return -1; // "("
 }
 
-
 std::optional<std::vector<std::string>> ToPostfix(std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\t'; });
     std::vector<std::string> list;
@@ -76,7 +75,9 @@ ItemEvaluator::ItemEvaluator(std::string text, Predicate predicate)
     _expressonList = ToPostfix(_value);
 }
 
-bool ItemEvaluator::Term(const ItemData& item, const std::string& term) const { return _predicate(item, term); }
+bool ItemEvaluator::Term(const ItemData& item, const std::string& term) const {
+    return _predicate(item, term);
+}
 
 bool ItemEvaluator::Evaluate(const ItemData* item) const {
     if (!item) return false;
@@ -100,9 +101,8 @@ bool ItemEvaluator::Evaluate(const ItemData* item) const {
 }
 
 TagEvaluator::TagEvaluator(std::string text)
-    : ItemEvaluator(std::move(text), [](const ItemData& item, const std::string& term) {
-          return term.empty() || item.HasTag(term);
-      }) {}
+    : ItemEvaluator(std::move(text),
+                    [](const ItemData& item, const std::string& term) { return term.empty() || item.HasTag(term); }) {}
 
 PrototypeEvaluator::PrototypeEvaluator(std::string text)
     : ItemEvaluator(std::move(text),

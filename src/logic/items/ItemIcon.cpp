@@ -8,8 +8,8 @@ namespace Tarvish {
 
 ItemIcon ItemIcon::From(const Messages::Item& record) {
     ItemIcon icon{.Sub = record.SubIcon.value_or(""),
-                  .Colors = ItemColor(record.ColorR.value_or(""), record.ColorG.value_or(""),
-                                      record.ColorB.value_or(""))};
+                  .Colors =
+                      ItemColor(record.ColorR.value_or(""), record.ColorG.value_or(""), record.ColorB.value_or(""))};
     if (!record.Icon.empty()) {
         icon.Main = record.Icon;
     } else {

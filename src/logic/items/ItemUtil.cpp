@@ -14,9 +14,13 @@
 namespace Tarvish::ItemUtil {
 namespace {
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
 
-int CompareText(const std::string& a, const std::string& b) { return Sign(a.compare(b)); }
+int CompareText(const std::string& a, const std::string& b) {
+    return Sign(a.compare(b));
+}
 
 int CategoryRank(const std::string& category) {
     static const std::map<std::string, int, std::less<>> PriorCategoryOrder{
@@ -25,13 +29,19 @@ int CategoryRank(const std::string& category) {
     return found == PriorCategoryOrder.end() ? std::numeric_limits<int>::max() : found->second;
 }
 
-float CurrentDurability(const ItemData& item) { return item.Durability ? item.Durability->Get() : 0; }
+float CurrentDurability(const ItemData& item) {
+    return item.Durability ? item.Durability->Get() : 0;
+}
 
-int Then(int first, int rest) { return first != 0 ? first : rest; }
+int Then(int first, int rest) {
+    return first != 0 ? first : rest;
+}
 
 } // namespace
 
-int ItemBaseComparison(const ItemData& a, const ItemData& b) { return CompareText(a.Id, b.Id); }
+int ItemBaseComparison(const ItemData& a, const ItemData& b) {
+    return CompareText(a.Id, b.Id);
+}
 
 int ComparePrototype(const ItemData& a, const ItemData& b) {
     if (a.Prototype == b.Prototype) return 0;
@@ -169,7 +179,9 @@ int GetPetEntityType(const ItemData* item) {
     return item ? static_cast<int>(item->GetFloatAttribute("pet_entity_type")) : 0;
 }
 
-bool IsCapturable(const ItemData* item) { return item && !item->IsDestroyed() && item->HasTag("capturable"); }
+bool IsCapturable(const ItemData* item) {
+    return item && !item->IsDestroyed() && item->HasTag("capturable");
+}
 
 std::vector<std::pair<std::string, int>> GetStatusEffects(const ItemData& item) {
     std::vector<std::pair<std::string, int>> effects;
@@ -195,7 +207,9 @@ std::string LocalizedDurability(float current, float maximum) {
     return current > 0 ? now + "/" + max : "[c][A13A2B]" + now + "[-][/c]/" + max;
 }
 
-std::string LocalizedModifiableCount(int count) { return L10N::T::_("x{0}", count); }
+std::string LocalizedModifiableCount(int count) {
+    return L10N::T::_("x{0}", count);
+}
 
 std::string ItemQualityString(const Messages::Item& record) {
     std::vector<std::string> texts;

@@ -16,7 +16,9 @@
 namespace Tarvish {
 
 class ItemData;
+class Node;
 class TagFilterBase;
+class UIModelViewer;
 
 namespace Messages {
 struct Item;
@@ -67,6 +69,11 @@ std::string LocalizedModifiableCount(int count);
 std::string ItemQualityString(const Messages::Item& record);
 
 std::string LocalizedTagRequiredMsg(const TagFilterBase* filter, bool showLevel);
+
+/// Whether the item can be shown in a model viewer.
+bool HasPreview(const ItemData* item);
+/// Shows the item in the viewer, when one is given; says whether it has a preview.
+bool SetPreview(const ItemData* item, UIModelViewer* viewer, Callback<void(Node* model)> loaded = {});
 
 } // namespace ItemUtil
 } // namespace Tarvish

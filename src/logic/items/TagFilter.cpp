@@ -8,11 +8,17 @@
 
 namespace Tarvish {
 
-std::string TagFilterBase::Tag::GetName() const { return TagData::GetTagName(Id); }
+std::string TagFilterBase::Tag::GetName() const {
+    return TagData::GetTagName(Id);
+}
 
-std::string SingularTagFilter::GetName() const { return TagData::GetTagName(Id); }
+std::string SingularTagFilter::GetName() const {
+    return TagData::GetTagName(Id);
+}
 
-OrTagFilter::OrTagFilter(std::vector<Tag> tags) : Tags(std::move(tags)) { std::stable_sort(Tags.begin(), Tags.end()); }
+OrTagFilter::OrTagFilter(std::vector<Tag> tags) : Tags(std::move(tags)) {
+    std::stable_sort(Tags.begin(), Tags.end());
+}
 
 OrTagFilter::OrTagFilter(const OrderedMap<std::string, int>* levels) {
     if (!levels || (levels->size() == 1 && levels->begin()->first == "bare_hands")) return;
@@ -24,7 +30,9 @@ OrTagFilter::OrTagFilter(const std::vector<std::string>& ids, int level) {
     for (const std::string& id : ids) Tags.push_back({id, level});
 }
 
-std::string OrTagFilter::GetName() const { return ItemUtil::LocalizedTagRequiredMsg(this, true); }
+std::string OrTagFilter::GetName() const {
+    return ItemUtil::LocalizedTagRequiredMsg(this, true);
+}
 
 std::vector<std::string> OrTagFilter::GetIdArray() const {
     std::vector<std::string> ids;
@@ -38,7 +46,9 @@ int OrTagFilter::GetLevelFromFirstTag(const OrTagFilter* tags, const OrTagFilter
     return 0;
 }
 
-bool OrTagFilter::operator==(const OrTagFilter& other) const { return TagFilterComparer::CheckEqual(this, &other); }
+bool OrTagFilter::operator==(const OrTagFilter& other) const {
+    return TagFilterComparer::CheckEqual(this, &other);
+}
 
 bool TagFilterComparer::CheckEqual(const TagFilterBase* x, const TagFilterBase* y) {
     if (x == y) return true;

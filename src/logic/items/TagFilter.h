@@ -78,5 +78,4 @@ struct TagFilterComparer {
     static bool CheckEqual(const TagFilterBase* x, const TagFilterBase* y);
 };
 
-
 } // namespace Tarvish

@@ -13,9 +13,13 @@ namespace {
 
 using Mode = Inventory::InventoryMode;
 
-bool Online() { return GameManager::ClusterMode == ClusterMode::Online; }
+bool Online() {
+    return GameManager::ClusterMode == ClusterMode::Online;
+}
 
-float DurabilityRatio(const ItemData& item) { return item.Durability ? item.Durability->Ratio() : -1; }
+float DurabilityRatio(const ItemData& item) {
+    return item.Durability ? item.Durability->Ratio() : -1;
+}
 
 } // namespace
 
@@ -25,12 +29,15 @@ void AddType(UseTypes& types, UseType type) {
 }
 
 void FillTagUsable(const std::string& tagId, UseTypes& types) {
-    static const std::map<std::string, UseType, std::less<>> TagUses{
-        {"eatable", UseType::Eat},           {"drinkable", UseType::Drink},
-        {"skill_reset", UseType::Ticket},    {"display_changes", UseType::ChangeDisplay},
-        {"gender_changes", UseType::ChangeDisplay}, {"gain_recipes", UseType::GainRecipes},
-        {"gain_blueprints", UseType::GainRecipes},  {"gain_motions", UseType::GainRecipes},
-        {"usable", UseType::Use}};
+    static const std::map<std::string, UseType, std::less<>> TagUses{{"eatable", UseType::Eat},
+                                                                     {"drinkable", UseType::Drink},
+                                                                     {"skill_reset", UseType::Ticket},
+                                                                     {"display_changes", UseType::ChangeDisplay},
+                                                                     {"gender_changes", UseType::ChangeDisplay},
+                                                                     {"gain_recipes", UseType::GainRecipes},
+                                                                     {"gain_blueprints", UseType::GainRecipes},
+                                                                     {"gain_motions", UseType::GainRecipes},
+                                                                     {"usable", UseType::Use}};
     if (tagId == "reins") {
         if (!Online()) AddType(types, UseType::Grazing);
         return;

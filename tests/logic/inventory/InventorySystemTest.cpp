@@ -1,7 +1,7 @@
+#include "logic/inventory/InventorySystem.h"
 #include "data/economy/WalletExtension.h"
 #include "data/util/Loader.h"
 #include "logic/equipment/EquipSystem.h"
-#include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemEvaluator.h"
 #include "logic/items/TagFilter.h"
@@ -121,8 +121,8 @@ TEST_F(Bag, AnnouncesEachChangedBalance) {
     bag->BalanceChanged.Add(this, [&](Currency currency, std::int64_t balance, std::int64_t change) {
         changes.emplace_back(currency, balance, change);
     });
-    Server->Push(WalletUpdated{.EntityId = "player",
-                               .Wallet = {.PaidBalances = {{coin, 100}}, .UnpaidBalances = {{coin, 50}}}});
+    Server->Push(
+        WalletUpdated{.EntityId = "player", .Wallet = {.PaidBalances = {{coin, 100}}, .UnpaidBalances = {{coin, 50}}}});
     EXPECT_THAT(changes, ElementsAre(std::tuple(Currency::Gem, 0, -7), std::tuple(Currency::Coin, 150, 100),
                                      std::tuple(coin, 150, 100)));
 }
@@ -254,9 +254,8 @@ TEST_F(Equipment, TwoHandedWeaponsAndHoodsTakeBothSlots) {
 
     Wear(EquipSlotType::Slot1, {{"both", spear}, {"hoody", hood}});
     std::vector<std::string> requested;
-    equipment.EquipRequested.Add(this, [&](const std::string& slot, bool equip) {
-        requested.push_back(slot + (equip ? " on" : " off"));
-    });
+    equipment.EquipRequested.Add(
+        this, [&](const std::string& slot, bool equip) { requested.push_back(slot + (equip ? " on" : " off")); });
     equipment.EquipItem(EquipSlotType::Slot1, "sub", bag->FindItem("shield"));
     equipment.EquipItem(EquipSlotType::Slot1, "head", bag->FindItem("hat"));
     EXPECT_THAT(Server->Unexpected(), Not(Contains("Equip")));
@@ -275,9 +274,9 @@ TEST_F(Equipment, TwoHandedWeaponsAndHoodsTakeBothSlots) {
 
 TEST_F(Equipment, PresetsTellHowLongTheyStayUnlocked) {
     const double now = Gauge::CurrentTime();
-    Server->Push(Equipments{.CurrentType = EquipSlotType::Slot1,
-                            .Presets = {{EquipSlotType::Slot3,
-                                         {.IsLocked = true, .UnlockSince = now - 7200, .UnlockUntil = now + 3600}}}});
+    Server->Push(Equipments{
+        .CurrentType = EquipSlotType::Slot1,
+        .Presets = {{EquipSlotType::Slot3, {.IsLocked = true, .UnlockSince = now - 7200, .UnlockUntil = now + 3600}}}});
     auto& equipment = *EquipSystem::Instance();
     EXPECT_NEAR(equipment.GetPresetRemainRatio(EquipSlotType::Slot3), 1.0 / 3, 0.01);
     EXPECT_NEAR(equipment.GetPresetRemainTime(EquipSlotType::Slot3), 3600, 5);
@@ -297,7 +296,8 @@ TEST_F(Bag, OffersTheActionsThatASelectionAllows) {
     Tarvish::Inventory storage;
     storage.Type = Tarvish::Inventory::InventoryType::Artifact;
     std::vector<UseType> offered;
-    const auto offer = [&](std::vector<const ItemData*> items, const Tarvish::Inventory& current, const Tarvish::Inventory* other,
+    const auto offer = [&](std::vector<const ItemData*> items, const Tarvish::Inventory& current,
+                           const Tarvish::Inventory* other,
                            Tarvish::Inventory::InventoryMode mode = Tarvish::Inventory::InventoryMode::Normal) {
         Useable::FillUsable(offered, items, current, other, mode);
         return offered;

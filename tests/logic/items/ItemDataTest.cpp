@@ -1,6 +1,6 @@
+#include "logic/items/ItemData.h"
 #include "data/items/PrototypePreset.h"
 #include "data/util/Loader.h"
-#include "logic/items/ItemData.h"
 #include "logic/items/ItemEvaluator.h"
 #include "logic/items/ItemSlot.h"
 #include "logic/items/TagFilter.h"
@@ -25,7 +25,8 @@ protected:
     }
 
     static Item Holding(std::string id, std::vector<Item> contents, std::vector<Messages::Tag> tags = {}) {
-        return {.Id = std::move(id), .Tags = std::move(tags), .Ext = Messages::Container{.Contents = std::move(contents)}};
+        return {
+            .Id = std::move(id), .Tags = std::move(tags), .Ext = Messages::Container{.Contents = std::move(contents)}};
     }
 };
 
@@ -47,7 +48,8 @@ TEST_F(Items, AreFilledFromTheRecordWithThePrototypeAsFallback) {
     EXPECT_FALSE(unknown.IsDyeable());
 
     EXPECT_EQ(ItemData(Item{.Id = "7"}), ItemData(Item{.Id = "7", .Name = "other", .Size = 3}));
-    EXPECT_EQ(std::hash<ItemData>()(ItemData(Item{.Id = "7"})), std::hash<ItemData>()(ItemData(Item{.Id = "7", .Level = 2})));
+    EXPECT_EQ(std::hash<ItemData>()(ItemData(Item{.Id = "7"})),
+              std::hash<ItemData>()(ItemData(Item{.Id = "7", .Level = 2})));
 }
 
 TEST_F(Items, DropUnknownTagsAndListTheBestFirst) {
@@ -85,7 +87,8 @@ TEST_F(Items, TakeAFootprintFromTheirSize) {
 }
 
 TEST_F(Items, FindTagsAndAttributesInTheirContents) {
-    Item deep{.Id = "d", .Tags = {{"stone", 1}},
+    Item deep{.Id = "d",
+              .Tags = {{"stone", 1}},
               .Performance = {{.Id = "p", .Nums = {{"weight", 2}}, .Strs = {{"slot", "head"}}}}};
     const ItemData box(Holding("a", {Holding("b", {Holding("c", {deep})})}, {{"wood", 1}}));
     EXPECT_TRUE(box.HasTag("stone"));
@@ -120,8 +123,9 @@ TEST_F(Items, FindTagsAndAttributesInTheirContents) {
 }
 
 TEST_F(Items, ReadAttributesByPerformance) {
-    const ItemData item(Item{.Id = "1",
-                             .Performance = {{.Id = "a", .Nums = {{"n", 1}}}, {.Id = "b", .Nums = {{"n", 2}}, .Strs = {{"s", "x"}}}}});
+    const ItemData item(
+        Item{.Id = "1",
+             .Performance = {{.Id = "a", .Nums = {{"n", 1}}}, {.Id = "b", .Nums = {{"n", 2}}, .Strs = {{"s", "x"}}}}});
     EXPECT_EQ(item.GetFloatAttribute("n"), 1);
     EXPECT_EQ(item.GetFloatAttribute("b", "n"), 2);
     EXPECT_EQ(item.GetFloatAttribute("c", "n"), 0);

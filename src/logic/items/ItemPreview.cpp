@@ -1,0 +1,84 @@
+// How an item shows in a model viewer: a pet by its animal, a dye on its workbench, a packed structure as built, and
+// clothes, hats and tools on the player's own figure.
+#include "actors/animation/PlayerAnimationCondition.h"
+#include "actors/model/costume/CharacterCostume.h"
+#include "actors/player/PlayerBehavior.h"
+#include "data/pets/Animals.h"
+#include "data/pets/Pets.h"
+#include "engine/scene/Node.h"
+#include "logic/items/ItemData.h"
+#include "logic/items/ItemUtil.h"
+#include "net/messages/Appearance.h"
+#include "net/messages/Capsules.h"
+#include "ui/framework/preview/UIModelViewer.h"
+
+namespace Tarvish::ItemUtil {
+namespace {
+
+constexpr float CameraAngle = 35;
+constexpr float FigureRotation = 140;
+
+} // namespace
+
+bool HasPreview(const ItemData* item) {
+    return SetPreview(item, nullptr);
+}
+
+bool SetPreview(const ItemData* item, UIModelViewer* viewer, Callback<void(Node*)> loaded) {
+    if (!item) return false;
+
+    if (const int petType = GetPetEntityType(item)) {
+        const Yaml::Pet* pet = Yaml::Pets::Get(petType);
+        // TODO(animals): SetupSaddle for a ridable pet, then DefaultAnimalPlay with "idle" and "stand", before `loaded`
+        if (viewer) {
+            const std::string path = pet ? Yaml::AnimalYaml::GetPrefabPath(pet->VehicleEntityType) : "";
+            viewer->SetPlainModel(path, {.CameraAngle = CameraAngle, .Rotation = FigureRotation, .Loaded = loaded});
+        }
+        return true;
+    }
+    // TODO(structures): a dye item on the "dye_02" workbench tinted with its first colour, through SetArtifactModel
+    if (item->HasTag("dye_medicine")) return true;
+    // TODO(structures): the capsule's display, or its blueprint's default one, through SetArtifactModel
+    if (item->Capsule) return true;
+
+    const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+    const bool isMale = me && me->IsMale();
+    const std::optional<std::string> model = GetModel(item, isMale);
+    if (!model || model->empty()) return false;
+    if (!viewer) return true;
+
+    Messages::PlayerDisplay display = me ? me->Display : Messages::PlayerDisplay{};
+    WeaponFramework framework = WeaponFramework::BAREHAND;
+    if (const std::string* weapon = item->GetStringAttribute("weapon_framework")) {
+        framework = EnumFromName<WeaponFramework>(*weapon).value_or(WeaponFramework::BAREHAND);
+        display.WeaponInfo.WeaponFramework = *weapon;
+        display.Equip = *model;
+        display.EquipColor = item->Colors().ToHexes();
+    } else {
+        display.WeaponInfo.WeaponFramework = EnumName(WeaponFramework::BAREHAND);
+        display.Equip.reset();
+        switch (CharacterCostume::GetCostumeType(*model)) {
+        case CostumeType::Body:
+            display.Body = *model;
+            display.BodyColor = item->Colors().ToHexes();
+            break;
+        case CostumeType::Head:
+            display.Head = *model;
+            display.HeadColor = item->Colors().ToHexes();
+            break;
+        case CostumeType::Hair: display.Hair = *model; break;
+        case CostumeType::Beard: display.Beard = *model; break;
+        default: break;
+        }
+    }
+    Callback<void(Node*)> shown{viewer, [framework, loaded](Node* figure) {
+                                    if (auto* player = figure ? figure->Get<PlayerBehavior>() : nullptr)
+                                        player->ChangeWeaponType(framework);
+                                    if (loaded) loaded(figure);
+                                }};
+    viewer->SetPlayerModel(isMale, display,
+                           {.CameraAngle = CameraAngle, .Rotation = FigureRotation, .Loaded = std::move(shown)});
+    return true;
+}
+
+} // namespace Tarvish::ItemUtil
