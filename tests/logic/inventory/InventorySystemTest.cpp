@@ -1,15 +1,19 @@
 #include "logic/inventory/InventorySystem.h"
+#include "actors/structures/Artifact.h"
 #include "data/economy/WalletExtension.h"
 #include "data/util/Loader.h"
 #include "logic/equipment/EquipSystem.h"
+#include "logic/inventory/InventoryAccessExtension.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemEvaluator.h"
+#include "logic/items/ItemUtil.h"
 #include "logic/items/TagFilter.h"
 #include "logic/items/Useable.h"
 #include "net/messages/Equipment.h"
 #include "net/messages/Inventory.h"
 #include "net/messages/Replies.h"
 #include "net/messages/Timers.h"
+#include "net/messages/Warehouse.h"
 #include "support/GameSession.h"
 
 #include <gmock/gmock.h>
@@ -315,6 +319,82 @@ TEST_F(Bag, OffersTheActionsThatASelectionAllows) {
     EXPECT_FALSE(Useable::CheckEnableUseType({meal, meal}, UseType::Place));
     // Nothing is followed yet: the server decides.
     EXPECT_TRUE(Useable::CheckEnableUseType({meal, meal}, UseType::PutIn));
+}
+
+class Warehouse : public Bag {
+protected:
+    void SetUp() override {
+        Bag::SetUp();
+        auto* artifact = Node::Create("Warehouse")->Add<Artifact>();
+        artifact->SetEntity("w", 6001, {5, 6});
+        bag->SetWarehouseInventory(*artifact);
+        const auto asked = Server->Expect<GetWarehouse>();
+        EXPECT_EQ(std::tuple(asked.EntityId, asked.Tile), std::tuple("w", Point2(5, 6)));
+        Server->Push(Messages::Warehouse{
+            .EntityId = "w", .SectionInfos = {{"tools", 0, 9}, {"food", 2, 9}, {"wood", 1, 9}, {"rope", 0, 9}}});
+    }
+
+    std::vector<std::string> Sections() const {
+        std::vector<std::string> names;
+        for (const auto& [name, used] : bag->TrackingInventory().Categories)
+            names.push_back(name + ":" + std::to_string(used));
+        return names;
+    }
+};
+
+TEST_F(Warehouse, ShowsOnlyTheSectionAskedForLast) {
+    auto& shown = bag->TrackingInventory();
+    EXPECT_EQ(shown.State, Tarvish::Inventory::InventoryState::Loaded);
+    EXPECT_EQ(shown.CategoryCapacity, 10);
+    bag->GetWarehouseCategory(2);
+    const auto wood = Server->Expect<GetSectionItems>();
+    bag->GetWarehouseCategory(1);
+    const auto food = Server->Expect<GetSectionItems>();
+    EXPECT_EQ(std::tuple(wood.SectionName, food.SectionName), std::tuple("wood", "food"));
+    Server->Reply(food, SectionItems{.Items = {Piece("apple"), Piece("pear")}, .ItemOrder = {"pear"}});
+    Server->Reply(wood, SectionItems{.Items = {Piece("log")}});
+    EXPECT_THAT(ItemUtil::ItemsToIds(shown.Items), ElementsAre("pear", "apple"));
+
+    // Changes of another section only count its items.
+    Server->Push(WarehouseUpdated{.EntityId = "w", .Items = {Piece("plank")}, .SectionName = "wood", .UsedSize = 2});
+    Server->Push(WarehouseUpdated{.EntityId = "w", .RemovedItemIds = {"apple"}, .SectionName = "food", .UsedSize = 1});
+    EXPECT_THAT(ItemUtil::ItemsToIds(shown.Items), ElementsAre("pear"));
+    EXPECT_THAT(Sections(), ElementsAre("tools:0", "food:1", "wood:2", "rope:0"));
+}
+
+TEST_F(Warehouse, SectionsAreAddedRenamedAndRemovedOnlyWhenEmpty) {
+    bag->GetWarehouseCategory(1);
+    Server->Push(SectionUpdated{.EntityId = "w", .Renamed = std::pair<std::string, std::string>("food", "meals")});
+    Server->Push(SectionUpdated{.EntityId = "w", .Added = InventorySectionInfos{"seeds", 0, 9}});
+    Server->Push(SectionUpdated{.EntityId = "w", .Removed = "rope"});
+    EXPECT_THAT(Sections(), ElementsAre("tools:0", "meals:2", "wood:1", "seeds:0"));
+    EXPECT_EQ(bag->TrackingInventory().SelectedCategory, "food");
+
+    bag->RemoveWarehouseCategory("wood");
+    bag->RemoveWarehouseCategory("nowhere");
+    bag->RemoveWarehouseCategory("tools");
+    EXPECT_EQ(Server->Expect<RemoveSection>().SectionName, "tools");
+    EXPECT_THAT(Server->Unexpected(), Not(Contains("RemoveSection")));
+
+    bool made = false;
+    bag->AddWarehouseCategory("bones", {this, [&](bool succeeded) { made = succeeded; }});
+    Server->Reply(Server->Expect<MakeSection>(), OK{});
+    EXPECT_TRUE(made);
+    bag->AddWarehouseCategory("bones", {this, [&](bool succeeded) { made = succeeded; }});
+    Server->Reply(Server->Expect<MakeSection>(), Error{});
+    EXPECT_FALSE(made);
+}
+
+TEST(InventoryAccess, TakenCountsLapse) {
+    const Messages::InventoryAccess access{.TakenCounts = OrderedMap<std::string, int>{{"me", 3}},
+                                           .TakenCountsValidUntil = 100.0};
+    EXPECT_EQ(InventoryAccessExtension::GetTakenCount(access, "me", 100), 3);
+    EXPECT_EQ(InventoryAccessExtension::GetTakenCount(access, "me", 101), 0);
+    EXPECT_EQ(InventoryAccessExtension::GetTakenCount(access, "you", 50), 0);
+    const auto changed =
+        InventoryAccessExtension::SetFriendAccessCount(access, Shared::Player::FriendType::BestFriend, 4);
+    EXPECT_EQ(changed.Friends->at(Shared::Player::FriendType::BestFriend), 4);
+    EXPECT_EQ(InventoryAccessExtension::SetClanRoleAccessCount(access, 2, 1).ClanMembers->at(2), 1);
 }
 
 } // namespace
