@@ -63,6 +63,10 @@ TEST_F(Economy, EmphasisedPricesAreBoxedOrFree) {
     EXPECT_EQ(Cost::ConvertToYamlCost(Money(0, Currency::Gem)).CostToEmphasisString(wallet), L10N::T::_("무료!"));
     EXPECT_EQ(ReadRecord<Cost>(R"({"voucher_id": "unknown", "voucher_amount": 1000})").CostToEmphasisString(wallet),
               "[preset=round_box?[FFFFFF][icon=][-]    1,000]");
+    EXPECT_EQ(CurrencyText::ToVoucherButtonText("Open", 2, "ticket"),
+              "Open  " + Yaml::Vouchers::Get("ticket")->GetEmphasisCostFormat(2));
+    EXPECT_EQ(CurrencyText::ToCurrencyButtonText("Buy", 1500, Currency::Gem),
+              "Buy  [preset=round_box?<gem/>    1,500]");
 }
 
 TEST_F(Economy, FormulaCostFollowsItsLatestParameters) {

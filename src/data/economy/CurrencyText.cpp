@@ -1,6 +1,7 @@
 #include "data/economy/CurrencyText.h"
 
 #include "core/text/L10N.h"
+#include "data/economy/Vouchers.h"
 #include "data/economy/WalletExtension.h"
 
 #include <algorithm>
@@ -56,6 +57,11 @@ std::string CurrencyEmphasisFormat(std::int64_t amount, Currency currency) {
 
 std::string ToCurrencyButtonText(std::string_view text, std::int64_t amount, Currency currency) {
     return L10N::T::Format("{0}  {1}", text, CurrencyEmphasisFormat(amount, currency));
+}
+
+std::string ToVoucherButtonText(std::string_view text, int amount, const std::string& voucherId) {
+    const Yaml::Voucher* voucher = Yaml::Vouchers::Get(voucherId);
+    return L10N::T::Format("{0}  {1}", text, voucher ? voucher->GetEmphasisCostFormat(amount) : std::string());
 }
 
 std::string GetIcon(Currency currency) {

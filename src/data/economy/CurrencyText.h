@@ -15,6 +15,8 @@ std::string CurrencyFormat(std::int64_t amount, std::string_view icon, float ico
 /// A price in a rounded box, or the word for "free".
 std::string CurrencyEmphasisFormat(std::int64_t amount, Shared::Economy::Currency currency);
 std::string ToCurrencyButtonText(std::string_view text, std::int64_t amount, Shared::Economy::Currency currency);
+/// The text beside what that many vouchers of the kind cost.
+std::string ToVoucherButtonText(std::string_view text, int amount, const std::string& voucherId);
 
 /// Empty for a value that is no currency.
 std::string GetIcon(Shared::Economy::Currency currency);

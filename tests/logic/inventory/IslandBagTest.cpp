@@ -5,6 +5,7 @@
 #include "net/Connections.h"
 #include "net/messages/Market.h"
 #include "net/messages/Replies.h"
+#include "support/Interface.h"
 #include "support/IslandSession.h"
 #include "support/Sandbox.h"
 
@@ -65,6 +66,9 @@ TEST_F(IslandBag, ClothesTakenFromTheMarketAndWornAreInTheBagAndOnThePlayerAfter
     ASSERT_NE(clothes, nullptr);
     EXPECT_TRUE(clothes->IsNew);
     EXPECT_THAT(added, testing::ElementsAre(prototype));
+    RunFor(2);
+    EXPECT_TRUE(Named("LastItem").IsActive());
+    Look("last_added_item");
     EXPECT_FALSE(clothes->IsEquipments);
     ASSERT_NE(clothes->GetStringAttribute("slot"), nullptr);
 
