@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "engine/audio/Audio.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -72,12 +73,16 @@ TEST_F(IslandBag, ClothesTakenFromTheMarketAndWornAreInTheBagAndOnThePlayerAfter
     EXPECT_FALSE(clothes->IsEquipments);
     ASSERT_NE(clothes->GetStringAttribute("slot"), nullptr);
 
+    std::vector<std::string> heard;
+    Audio::Posted().Add(&Sandbox::Current(), [&](std::string_view event) { heard.emplace_back(event); });
     int requested = 0;
     EquipSystem::Instance()->EquipRequested.Add(this, [&] { ++requested; });
     EquipSystem::Instance()->EquipItem(clothes);
     EXPECT_EQ(requested, 1);
     ASSERT_TRUE(RunUntil([&] { return Held(prototype)->IsEquipments; }));
     EXPECT_TRUE(Worn(*Held(prototype)));
+    EXPECT_THAT(heard, testing::Contains("ui_menu_equip_item_equip_on"));
+    Audio::Posted().RemoveAll(&Sandbox::Current());
     const std::string id = Held(prototype)->Id;
 
     GameManager::Instance()->MoveToTitle();
