@@ -18,6 +18,7 @@
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/movie/FullScreenMovieGroupBase.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
@@ -41,6 +42,14 @@ void LiftStartCurtain() {
     if (!curtains) return;
     curtains->SetVisible(false);
     for (const Callback<>& waiting : std::exchange(curtains->FadeOutFinished, {})) waiting();
+}
+
+/// A movie refuses to be closed until it has been stopped, and would cover every later picture.
+void StopMovie() {
+    auto* movie = UIManager::FindScript<FullScreenMovieGroupBase>();
+    if (!movie || !movie->IsOpened()) return;
+    movie->Stop();
+    Settle();
 }
 
 bool DrawsAnything(const Node& screen) {
@@ -133,6 +142,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
 
     TooltipBase::CloseAll();
     Time::SetScale(1); // A sample may have stopped the clock.
+    StopMovie();
     UIBase::CloseAllUI();
     if (isGuest && node)
         node->DestroyNow();
