@@ -17,6 +17,7 @@
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/movie/FullScreenMovieGroupBase.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -28,6 +29,8 @@ namespace Tarvish::Gallery {
 namespace {
 
 constexpr const char* HideKey = "Gallery";
+/// Hides the main scene's HUD under a screen of another scene or a sample page, neither of which has one.
+constexpr const char* GuestKey = "GalleryGuest";
 /// Stands in for the world behind translucent panels.
 constexpr Color Backdrop = Color::FromRgb(0x5b7a48);
 
@@ -125,6 +128,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     if (!node) return {};
 
     const Ref<UIBase> screen = node->Get<UIBase>();
+    if (isGuest) VisibleController::Hide(VisibleType::Base, true, GuestKey);
     Guarded([&] {
         if (isGuest && screen) screen->Init(UIRootAnchor::GetRootAnchor(screen->Anchor()));
         if (isGuest) IUIInitializable::InitAll(*node);
@@ -144,6 +148,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     Time::SetScale(1); // A sample may have stopped the clock.
     StopMovie();
     UIBase::CloseAllUI();
+    if (isGuest) VisibleController::Hide(VisibleType::Base, false, GuestKey);
     if (isGuest && node)
         node->DestroyNow();
     else if (screen && DrawsAnything(*node) && !screen->IsOpenable())
