@@ -82,6 +82,20 @@ TEST_F(ScreenStack, ClosingAStackedScreenLeavesTheCurrentOneAlone) {
     EXPECT_TRUE(Probe("Bag").IsVisible());
 }
 
+TEST_F(ScreenStack, AScreenClosedAsItOpensNeverBecomesCurrent) {
+    Start();
+    Probe("Shop").Open();
+    ProbeScreen& mail = Probe("Mail");
+    mail.OnOpenSucceed.Add(&mail, [&mail] { mail.Close(); });
+    EXPECT_FALSE(mail.Open());
+    EXPECT_FALSE(mail.IsOpened());
+    EXPECT_EQ(UIBase::CurrentUI(), &Probe("Shop"));
+    EXPECT_TRUE(Probe("Shop").IsVisible());
+
+    Strike(KeyCode::Escape);
+    EXPECT_FALSE(UIBase::HasOpenedUI()) << "Back is not jammed by the screen that closed itself";
+}
+
 TEST_F(ScreenStack, PreCloseHandlersComeFirstAndRefusalsCannotHang) {
     Start();
     Probe("Shop").Open();
