@@ -13,6 +13,7 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -118,6 +119,22 @@ TEST_F(Popups, ATooltipLetsPressesThroughAndCanBeDragged) {
     EXPECT_EQ(_clicksUnder, 1);
     EXPECT_TRUE(popup.IsVisible());
     ClickAt({1200, 700});
+    EXPECT_FALSE(popup.IsVisible());
+}
+
+TEST_F(Popups, AHoverHandlerShowsItsTooltipOnlyWhileThePointerIsOver) {
+    TooltipBase& popup = StartWithPlain(R"(is-modal="false")");
+    Node& under = Named("Under");
+    PointerEvents::Get(&under)->Hovered.Add(this, TooltipBase::ToHover([&](Node* node) {
+                                                popup.Show(node, {});
+                                                return &popup;
+                                            }));
+    MoveMouse(Outside);
+    Settle();
+    EXPECT_TRUE(popup.IsVisible());
+
+    MoveMouse({1200, 700});
+    Settle();
     EXPECT_FALSE(popup.IsVisible());
 }
 
