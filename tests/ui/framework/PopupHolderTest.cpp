@@ -138,6 +138,21 @@ TEST_F(Popups, AHoverHandlerShowsItsTooltipOnlyWhileThePointerIsOver) {
     EXPECT_FALSE(popup.IsVisible());
 }
 
+TEST_F(Popups, ShowingAgainFromTheSameWidgetHidesWhenItAsksTo) {
+    TooltipBase& popup = StartWithPlain(R"(is-modal="false" hide-when-retouch="true")");
+    Node& under = Named("Under");
+    PointerEvents::Get(&under)->Clicked.Add(this, [&](Node*) {
+        // Else the press on its opener, being outside it, would hide it first.
+        popup.HideIgnoreParent = &under;
+        popup.Show(under.Get<UIWidget>(), {0, 140});
+    });
+    for (const bool shown : {true, false, true}) {
+        ClickAt(Outside);
+        Settle();
+        EXPECT_EQ(popup.IsVisible(), shown);
+    }
+}
+
 TEST_F(Popups, TheKeysGoToTheMessageBoxThenToTheLastModalPopup) {
     StartPopups();
     const InputKeyboard& keyboard = InputSystem::Instance()->Keyboard;
