@@ -3,6 +3,7 @@
 #include "core/scene/LayerHelper.h"
 #include "engine/base/Time.h"
 #include "logic/input/InputSystem.h"
+#include "support/GameScreens.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
@@ -10,7 +11,9 @@
 #include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -119,6 +122,37 @@ TEST_F(Popups, ATooltipLetsPressesThroughAndCanBeDragged) {
     EXPECT_FALSE(popup.IsVisible());
 }
 
+TEST_F(Popups, AHoverHandlerShowsItsTooltipOnlyWhileThePointerIsOver) {
+    TooltipBase& popup = StartWithPlain(R"(is-modal="false")");
+    Node& under = Named("Under");
+    PointerEvents::Get(&under)->Hovered.Add(this, TooltipBase::ToHover([&](Node* node) {
+                                                popup.Show(node, {});
+                                                return &popup;
+                                            }));
+    MoveMouse(Outside);
+    Settle();
+    EXPECT_TRUE(popup.IsVisible());
+
+    MoveMouse({1200, 700});
+    Settle();
+    EXPECT_FALSE(popup.IsVisible());
+}
+
+TEST_F(Popups, ShowingAgainFromTheSameWidgetHidesWhenItAsksTo) {
+    TooltipBase& popup = StartWithPlain(R"(is-modal="false" hide-when-retouch="true")");
+    Node& under = Named("Under");
+    PointerEvents::Get(&under)->Clicked.Add(this, [&](Node*) {
+        // Else the press on its opener, being outside it, would hide it first.
+        popup.HideIgnoreParent = &under;
+        popup.Show(under.Get<UIWidget>(), {0, 140});
+    });
+    for (const bool shown : {true, false, true}) {
+        ClickAt(Outside);
+        Settle();
+        EXPECT_EQ(popup.IsVisible(), shown);
+    }
+}
+
 TEST_F(Popups, TheKeysGoToTheMessageBoxThenToTheLastModalPopup) {
     StartPopups();
     const InputKeyboard& keyboard = InputSystem::Instance()->Keyboard;
@@ -174,6 +208,29 @@ TEST_F(Popups, BackClosesOneThingAtATimeOnAPhone) {
     ShowKeypad();
     UIUtility::OpenUri({}, "ui://Bag");
     EXPECT_FALSE(keypad.IsVisible()) << "a link closes the popups";
+}
+
+TEST_F(Popups, BackClosesThePopupThenTheMainMenuThenTheScreenAndThenAsksToQuit) {
+    UseMobileInterface();
+    AddScreen("Bag");
+    StartScreens({"probe/", "popups/", "messagebox/", "menu/"});
+    Probe("Bag").Open();
+    auto& menu = *Ref(UIManager::FindScript<MenuListGroupBase>());
+    menu.Open();
+    NumberInputPopup& keypad = ShowKeypad();
+    Settle();
+    ASSERT_TRUE(menu.IsOpened());
+
+    for (const std::vector<bool>& expected : std::vector<std::vector<bool>>{{false, true, true, false},
+                                                                            {false, false, true, false},
+                                                                            {false, false, false, false},
+                                                                            {false, false, false, true}}) {
+        PressBack();
+        Settle();
+        const std::vector<bool> open{keypad.IsVisible(), menu.IsOpened(), Probe("Bag").IsOpened(),
+                                     UIManager::GetMessageBox()->IsShow()};
+        EXPECT_EQ(open, expected);
+    }
 }
 
 TEST_F(Popups, OpensTowardsTheMiddleAndStaysOnTheScreen) {

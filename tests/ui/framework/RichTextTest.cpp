@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Tarvish::Testing {
 
 namespace {
@@ -68,6 +70,20 @@ TEST(SpriteLabel, BoundsWhatOtherPlayersCanAskFor) {
     std::string nested = "x";
     for (int depth = 0; depth < 100; ++depth) nested = "[preset=rect_box?" + nested + "]";
     EXPECT_EQ(MakeLabel(nested).GetNode()->GetAllInChildren<LabelBoxDecoration>().size(), 4u);
+}
+
+TEST(SpriteLabel, BoxesStayInPlaceAtTheSmallestSize) {
+    for (const char* preset : {"dialog_round_box", "rect_box", "round_box", "circle_box"}) {
+        const UISpriteLabel& label =
+            MakeLabel(Concat("[size=1][preset=", preset, "?x] [size=4][preset=", preset, "?y]"));
+        for (const UIWidget* widget : label.GetNode()->GetAllInChildren<UIWidget>()) {
+            for (const Vector3& vertex : widget->Geometry.Verts) {
+                const Vector3 placed = widget->GetNode()->ToWorld(vertex);
+                EXPECT_TRUE(std::isfinite(placed.x) && std::isfinite(placed.y))
+                    << preset << " " << widget->GetNode()->Path();
+            }
+        }
+    }
 }
 
 TEST(ParamsDictionary, ValuesMayHoldCommasAndQuotes) {

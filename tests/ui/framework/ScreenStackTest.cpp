@@ -6,6 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "support/Interface.h"
 #include "support/Sandbox.h"
+#include "ui/framework/controls/text/LinkText.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/layout/SimpleContainer.h"
 #include "ui/framework/screens/UIManager.h"
@@ -80,6 +82,20 @@ TEST_F(ScreenStack, ClosingAStackedScreenLeavesTheCurrentOneAlone) {
     EXPECT_TRUE(Probe("Bag").IsVisible());
 }
 
+TEST_F(ScreenStack, AScreenClosedAsItOpensNeverBecomesCurrent) {
+    Start();
+    Probe("Shop").Open();
+    ProbeScreen& mail = Probe("Mail");
+    mail.OnOpenSucceed.Add(&mail, [&mail] { mail.Close(); });
+    EXPECT_FALSE(mail.Open());
+    EXPECT_FALSE(mail.IsOpened());
+    EXPECT_EQ(UIBase::CurrentUI(), &Probe("Shop"));
+    EXPECT_TRUE(Probe("Shop").IsVisible());
+
+    Strike(KeyCode::Escape);
+    EXPECT_FALSE(UIBase::HasOpenedUI()) << "Back is not jammed by the screen that closed itself";
+}
+
 TEST_F(ScreenStack, PreCloseHandlersComeFirstAndRefusalsCannotHang) {
     Start();
     Probe("Shop").Open();
@@ -128,10 +144,26 @@ TEST_F(ScreenStack, LinksReachTheirMethodsWithArguments) {
     EXPECT_THAT(Probe("Shop").Calls,
                 ElementsAre("category Gem 2", "category x none", "category y default", "purchases", "any Category"));
 
+    EXPECT_EQ(UIBase::CurrentUI(), &Probe("Shop"));
+
     UIUtility::OpenUri({}, "ui://Mail");
     EXPECT_EQ(UIBase::CurrentUI(), &Probe("Mail"));
     EXPECT_THAT(UIManager::Instance()->CollectUri(),
                 testing::IsSupersetOf({"Shop", "Shop/Category/{key}", "Shop/{id}"}));
+}
+
+TEST_F(ScreenStack, ALinkInATextOpensItsScreenWithItsArguments) {
+    AddScreen("Guide", {}, R"(<Node name="Link" size="600 auto" anchor="center"><UISpriteLabel/></Node>)");
+    Start();
+    Probe("Guide").Open();
+    Named<UISpriteLabel>("Link").SetText("Go to the <ref>ui://Shop/Category/Seeds?tab=3,shop</ref> now");
+    RunFrames(2);
+    const LinkText* link = Named("Link").GetInChildren<LinkText>();
+    ASSERT_NE(link, nullptr);
+
+    Click(*link->GetNode());
+    EXPECT_EQ(UIBase::CurrentUI(), &Probe("Shop"));
+    EXPECT_THAT(Probe("Shop").Calls, ElementsAre("category Seeds 3"));
 }
 
 TEST_F(ScreenStack, VariantsReplaceScreensAndABrokenOneStopsNoOther) {

@@ -133,6 +133,18 @@ TEST(Label, FitsWhatItIsNotGivenToItsText) {
     }
 }
 
+TEST(Label, ANarrowBoxEndsInDotsOnlyWhereThereIsRoom) {
+    for (const int width : {0, 1, 2, 3, 4, 8}) {
+        UILabel& label = *MakeInterface(R"(<Node size="300 auto"><UILabel/></Node>)")->Get<UILabel>();
+        label.SetWidth(width);
+        for (const char* text : {"\xff[size=0]", "[size=1]\xff", "abc", "[size=1]a b c d e"}) {
+            label.SetText(text);
+            RunFrames();
+            EXPECT_LE(label.ProcessedTokens().Count(), label.Tokens().Count() + 4) << width << " " << text;
+        }
+    }
+}
+
 TEST(Label, ChangesCaseAndStyleWithoutBreakingTags) {
     UILabel& label = MakeLabel("", R"(modifier="to-uppercase" raw-text="[b]é[/b]&lt;em>x&lt;/em>")");
     EXPECT_EQ(label.Tokens().ToRawText(), "ÉX");

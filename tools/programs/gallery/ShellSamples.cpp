@@ -7,6 +7,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/messagebox/MessageBox.h"
 
 namespace Tarvish::Gallery {
 
@@ -32,8 +33,16 @@ void OpenMenu(Node& screen) {
     screen.Get<MenuListGroupBase>()->Open();
 }
 
-const bool registered =
-    AddSample("ui/screens/alarms/AlarmGroup", FillAlarms) && AddSample("ui/screens/menu/MenuListGroup", OpenMenu);
+void AskToLogOut(Node& screen) {
+    screen.Get<MessageBox>()->Show(
+        L10N::T::_(
+            "계정 연동을 하지 않은 상태로 로그아웃하면,\n다시 로그인할 수 없습니다.\n\n정말로 로그아웃하시겠습니까?"),
+        MessageBox::OnOkCancel{Forever(), [](bool) {}});
+}
+
+const bool registered = AddSample("ui/screens/alarms/AlarmGroup", FillAlarms) &&
+                        AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
+                        AddSample("ui/screens/messagebox/MessageBox", AskToLogOut);
 
 } // namespace
 

@@ -17,7 +17,9 @@
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/movie/FullScreenMovieGroupBase.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
@@ -27,6 +29,8 @@ namespace Tarvish::Gallery {
 namespace {
 
 constexpr const char* HideKey = "Gallery";
+/// Hides the main scene's HUD under a screen of another scene or a sample page, neither of which has one.
+constexpr const char* GuestKey = "GalleryGuest";
 /// Stands in for the world behind translucent panels.
 constexpr Color Backdrop = Color::FromRgb(0x5b7a48);
 
@@ -41,6 +45,14 @@ void LiftStartCurtain() {
     if (!curtains) return;
     curtains->SetVisible(false);
     for (const Callback<>& waiting : std::exchange(curtains->FadeOutFinished, {})) waiting();
+}
+
+/// A movie refuses to be closed until it has been stopped, and would cover every later picture.
+void StopMovie() {
+    auto* movie = UIManager::FindScript<FullScreenMovieGroupBase>();
+    if (!movie || !movie->IsOpened()) return;
+    movie->Stop();
+    Settle();
 }
 
 bool DrawsAnything(const Node& screen) {
@@ -116,6 +128,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     if (!node) return {};
 
     const Ref<UIBase> screen = node->Get<UIBase>();
+    if (isGuest) VisibleController::Hide(VisibleType::Base, true, GuestKey);
     Guarded([&] {
         if (isGuest && screen) screen->Init(UIRootAnchor::GetRootAnchor(screen->Anchor()));
         if (isGuest) IUIInitializable::InitAll(*node);
@@ -133,7 +146,9 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
 
     TooltipBase::CloseAll();
     Time::SetScale(1); // A sample may have stopped the clock.
+    StopMovie();
     UIBase::CloseAllUI();
+    if (isGuest) VisibleController::Hide(VisibleType::Base, false, GuestKey);
     if (isGuest && node)
         node->DestroyNow();
     else if (screen && DrawsAnything(*node) && !screen->IsOpenable())

@@ -173,7 +173,9 @@ void UISpriteLabel::Embedded::Set(Vector2 leftBottom, Vector2 size, const Color&
     if (!Widget) return;
     Valid = true;
     Widget->GetNode()->SetLocalPosition({leftBottom + Parent->FontOffset() + size * Widget->PivotOffset(), 0});
-    Widget->GetNode()->SetLocalScale({size / Widget->LocalSize(), 1});
+    // A widget with a side of no length, such as a box at a tiny font size, has nothing to scale on it.
+    const Vector2 natural = Widget->LocalSize();
+    Widget->GetNode()->SetLocalScale({glm::mix(Vector2(1), size / natural, glm::greaterThan(natural, Vector2(0))), 1});
     Widget->SetColor(color);
 }
 
