@@ -42,7 +42,7 @@ void FillItems(QGridScrollView& grid) {
         item->Icon = {prototype.Icon, number % 6 == 5 ? "icon_alert" : "",
                       ItemIconTex::MakeFromTableKey(prototype.ColorR, prototype.ColorG, prototype.ColorB, number)};
         item->Level = number + 1;
-        item->Tags.assign(tags.begin(), tags.begin() + number % 5);
+        item->SetTags({tags.begin(), tags.begin() + number % 5});
         auto& cell = *grid.Nodes.Add<ItemIconWidget>();
         cell.Set(item, number % 6 == 1 ? number : 0);
         Part<ItemModifiedCountViewer>(*cell.GetNode(), "Pips").Set(number % 4);
