@@ -3,6 +3,8 @@
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/QUtility.h"
 #include "data/pets/Animals.h"
@@ -30,9 +32,13 @@ void ObjectManager::OnStart() {
     // TODO(animals): what no player takes goes to the animal manager, and a move after that to the pet manager.
     frontend.On<Messages::Move>(this,
                                 [](const Messages::Move& move) { PlayerManager::Instance()->HandleMoveMsg(move); });
-    // TODO(structures): what no character takes goes to the structure manager, as does DisappearEntities.
     frontend.On<Messages::DisappearEntity>(this, [](const Messages::DisappearEntity& record) {
-        PlayerManager::Instance()->HandleDisappearMsg(record.EntityId);
+        if (PlayerManager::Instance()->HandleDisappearMsg(record.EntityId)) return;
+        // TODO(animals): then the animal manager.
+        ArtifactManager::Instance()->HandleDisappearMsg(record.EntityId);
+    });
+    frontend.On<Messages::DisappearEntities>(this, [](const Messages::DisappearEntities& record) {
+        ArtifactManager::Instance()->HandleDisappearEntitiesMsg(record.EntityIds);
     });
     RegisterSurvivalHandlers();
     frontend.On<Messages::BattleLog>(this, [] {});
@@ -76,7 +82,7 @@ void ObjectManager::SetEntityAlive(double at, const std::string& entityId, bool 
     const double now =
         entityId == GameManager::PlayerId ? frontend.GetPredictedServerTime() : frontend.GetBufferedServerTime();
     const auto apply = [entityId, alive] {
-        // TODO(structures): the death of a structure marks it as destroyed.
+        // TODO(structure-damage): the death of a structure marks it as destroyed.
         if (CharacterBehavior* character = FindCharacter(entityId)) character->SetAlive(alive);
     };
     QUtility::DelayedCall(this, apply, static_cast<float>(at - now));
@@ -110,10 +116,15 @@ CharacterBehavior* ObjectManager::FindCharacter(const std::string& entityId) {
     return PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId);
 }
 
+Artifact* ObjectManager::FindArtifact(const std::string& entityId) {
+    if (entityId.empty() || !ArtifactManager::HasInstance()) return nullptr;
+    return ArtifactManager::Instance()->Find(entityId);
+}
+
 Node* ObjectManager::FindObject(const std::string& entityId) {
-    // TODO(structures): else the structure of that id.
-    const CharacterBehavior* character = FindCharacter(entityId);
-    return character ? character->GetNode() : nullptr;
+    if (const CharacterBehavior* character = FindCharacter(entityId)) return character->GetNode();
+    const Artifact* artifact = FindArtifact(entityId);
+    return artifact ? artifact->GetNode() : nullptr;
 }
 
 float ObjectManager::GetBoundRadius(int entityType) {

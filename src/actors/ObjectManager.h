@@ -24,7 +24,7 @@ public:
     static CharacterBehavior* FindCharacter(const std::string& entityId);
     /// The node of a character or a structure.
     static Node* FindObject(const std::string& entityId);
-    // TODO(structures): FindArtifact.
+    static Artifact* FindArtifact(const std::string& entityId);
     // TODO(vehicles): FindVehicle, among a structure's children or on a pet.
 
     /// 1 for a type that the tables do not know.

@@ -255,7 +255,7 @@ TEST_F(Island, JoinsRoadsAcrossChunks) {
     const auto lay = [&](Point2 tile, const char* kind) {
         auto* artifact = Node::Create("Road")->Add<Artifact>();
         artifact->SetEntity("road", 6001, tile);
-        artifact->SetBuildCompleted(true);
+        artifact->ArtifactState.BuildingState = Shared::Building::BuildingState::Completed;
         artifact->AddArtifactComponent(std::make_unique<Road>());
         auto* road = artifact->GetArtifactComponent<Road>();
         road->SetTargetSprite(kind);

@@ -1,21 +1,511 @@
 #include "actors/structures/Artifact.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "actors/structures/ArtifactComponent.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/ArtifactUtil.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "app/GameManager.h"
+#include "app/assets/Asset.h"
+#include "app/assets/AssetBundleManager.h"
+#include "core/QUtility.h"
+#include "data/structures/ArtifactModels.h"
+#include "data/structures/ArtifactPrototypes.h"
+#include "data/structures/Blueprints.h"
+#include <random>
+#include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
+#include "net/Connections.h"
+#include "render/particles/ParticleManager.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
 
 namespace Tarvish {
+namespace {
+
+using Shared::Building::BuildingState;
+
+constexpr float StoreyHeight = 200;
+constexpr float TileSize = 200;
+constexpr Tarvish::Color BrokenGrey{0.7f, 0.7f, 0.7f, 1};
+constexpr float BuildingOpacity = 0.4f;
+/// The share of durability below which a finished structure starts to look worn.
+constexpr float WornRatio = 0.5f;
+
+} // namespace
+
+// ---- Blueprint ----
+
+Point2 ArtifactBlueprint::Size() const {
+    const auto& size = Prototype->size;
+    return {size.size() > 0 ? size[0] : 1, size.size() > 1 ? size[1] : 1};
+}
+
+bool ArtifactBlueprint::Permanent() const {
+    return Prototype->permanent;
+}
+
+bool ArtifactBlueprint::TransparentSite() const {
+    return Prototype->transparent_site;
+}
+
+std::string ArtifactBlueprint::Name() const {
+    return Recipe ? Recipe->name.ToString() : std::string();
+}
+
+const std::vector<std::string>& ArtifactBlueprint::Components() const {
+    return Prototype->components;
+}
+
+std::optional<ArtifactBlueprint> ArtifactBlueprint::OfEntityType(int entityType) {
+    const auto* prototype = Yaml::ArtifactPrototypeDict::Get(entityType);
+    const auto* recipe = Yaml::ArtifactPrototypeDict::GetBlueprint(entityType);
+    if (!prototype || !recipe) return std::nullopt;
+    return ArtifactBlueprint{prototype->name, prototype, recipe};
+}
+
+// ---- Structure ----
 
 DEFINE_COMPONENT(Artifact);
 
 Artifact::Artifact() = default;
 Artifact::~Artifact() = default;
 
+void Artifact::Init(const ArtifactBlueprint& blueprint, Point2 worldTile, Shared::Etc::Rotation rotation, Point2 size,
+                    std::optional<int> floor, std::optional<int> stories, std::optional<bool> hasRoof, int height) {
+    for (auto& component : _components) component->PreInit(blueprint.Id, worldTile, rotation, size);
+    Rotation = rotation;
+    BlueprintId = blueprint.Id;
+    _tags.clear();
+    ArtifactState = Messages::ArtifactState{.BuildingState = BuildingState::Invalid};
+
+    Models = std::make_unique<ModelComponent>(GetNode(), ArtifactUtil::StableHash(EntityId));
+    Models->LoadCompleted.Add(this, &Artifact::Models_LoadCompleted);
+    Models->Unloaded.Add(this, &Artifact::Models_Unloaded);
+
+    Blueprint = blueprint;
+    Size = size.x >= 1 && size.y >= 1 ? size : blueprint.Size();
+    _height = height;
+    _floor = floor;
+    SetStories(stories, hasRoof);
+
+    const Vector3 place = Terrain::Util::TilePositionToClientPosition(WorldTile);
+    GetNode()->SetLocalRotation({});
+    GetNode()->SetLocalPosition({place.x, _floor ? *_floor * StoreyHeight : place.y, place.z});
+    UpdateCollider();
+    if (!Blueprint.Permanent() && !Blueprint.TransparentSite()) MakeGroundSite();
+    for (auto& component : _components) component->PostInit(blueprint.Id, worldTile, rotation, size);
+}
+
+Artifact::Interaction Artifact::InteractionType() const {
+    return BuildCompleted() ? _interactionType : Interaction::Normal;
+}
+
+void Artifact::RaiseInteractionType(Interaction interaction) {
+    if (interaction > _interactionType) _interactionType = interaction;
+}
+
+int Artifact::Height() const {
+    int height = _height;
+    for (const auto& component : _components) height = std::max(height, component->Height());
+    return height;
+}
+
+std::string Artifact::LocalizedName() const {
+    if (!ArtifactState.ChangedName.IsNone()) return ArtifactState.ChangedName;
+    return Blueprint.Recipe ? Blueprint.Name() : std::string();
+}
+
+Vector2 Artifact::CenterTile() const {
+    return WorldTile.ToVector2() + Size.ToVector2() * 0.5f;
+}
+
+bool Artifact::IsEnterable() const {
+    return ArtifactManager::IsEnterable(*this);
+}
+
 bool Artifact::IsIgnoreWaterDepth() const {
     return std::ranges::any_of(_components, &ArtifactComponent::IsIgnoreWaterDepth);
 }
 
+Vector3 Artifact::Center() const {
+    return Terrain::Util::TilePositionToClientPosition(CenterTile()) + Axis::Up * (_floor.value_or(0) * StoreyHeight);
+}
+
+Vector3 Artifact::InteractionPosition() const {
+    Vector3 position = ImmovableBase::InteractionPosition();
+    for (const auto& component : _components) position += component->InteractionPositionOffset();
+    return position;
+}
+
+float Artifact::InteractionDistance() const {
+    return (static_cast<float>(std::max(Size.x, Size.y)) + 0.5f) * 100;
+}
+
+std::string Artifact::GetName() const {
+    for (const auto& component : _components) {
+        if (auto name = component->GetName()) return *name;
+    }
+    return LocalizedName();
+}
+
+void Artifact::Select(bool isSelected) {
+    bool handled = false;
+    for (auto& component : _components) handled = component->OnSelectArtifact(isSelected) || handled;
+    if (!handled) ImmovableBase::Select(isSelected);
+}
+
+void Artifact::SetColor(Tarvish::Color color) {
+    if (Models) Models->SetColor(color);
+}
+
 void Artifact::AddArtifactComponent(std::unique_ptr<ArtifactComponent> component) {
-    component->Artifact = this;
-    _components.push_back(std::move(component));
+    ArtifactComponent& added = *_components.emplace_back(std::move(component));
+    added.SetParent(this);
+}
+
+void ArtifactComponent::SetParent(Tarvish::Artifact* artifact) {
+    Artifact = artifact;
+    if (auto path = ConsiteAssetPath(); !path.empty()) artifact->ConsiteAssetPath = std::move(path);
+    if (auto path = ScaffoldingAssetPath(); !path.empty()) artifact->ScaffoldingAssetPath = std::move(path);
+    artifact->RaiseInteractionType(InteractionType());
+    if (auto icon = ContextIcon(); artifact->ContextIcon.empty() && !icon.empty()) artifact->ContextIcon = icon;
+}
+
+// ---- Storeys and interior slots ----
+
+void Artifact::SetStories(std::optional<int> stories, std::optional<bool> hasRoof) {
+    HasRoof = hasRoof;
+    if (Stories.Value() == stories) return;
+    const std::optional<int> previous = Stories.Value();
+    Stories = stories;
+
+    const size_t count = static_cast<size_t>(std::max(0, stories.value_or(0) * Size.x * Size.y));
+    if (count == (_interiors ? _interiors->size() : 0)) return;
+    std::vector<Ref<Artifact>> slots(count);
+    if (_interiors) {
+        std::copy_n(_interiors->begin(), std::min(count, _interiors->size()), slots.begin());
+        std::vector<Ref<Artifact>> dropped(_interiors->begin() + std::min(count, _interiors->size()), _interiors->end());
+        _interiors = std::move(slots);
+        for (const Ref<Artifact>& structure : dropped) {
+            if (structure && ArtifactManager::HasInstance()) ArtifactManager::Instance()->Remove(structure.Get());
+        }
+    } else {
+        _interiors = std::move(slots);
+    }
+    // TODO(building): a storey added or taken away on a standing building plays BuildSystem::PlayBuildFinished at
+    // Center.
+    (void)previous;
+}
+
+void Artifact::SetInterior(Point2 pos, int floor, int height, Artifact* structure) {
+    if (!_interiors) return;
+    const int index = Size.x * (pos.y + Size.y * (floor + height)) + pos.x;
+    if (index < 0 || index >= static_cast<int>(_interiors->size())) return;
+    Artifact* displaced = (*_interiors)[index].Get();
+    (*_interiors)[index] = structure;
+    if (height == 0 && displaced != structure) {
+        if (structure) structure->OnAttached();
+        if (displaced) displaced->OnDetached();
+    }
+    OnChangeInterior();
+}
+
+Artifact* Artifact::GetInterior(Point2 pos, int floor) const {
+    if (!_interiors) return nullptr;
+    const int index = Size.x * (pos.y + Size.y * floor) + pos.x;
+    if (index < 0 || index >= static_cast<int>(_interiors->size())) return nullptr;
+    return (*_interiors)[index].Get();
+}
+
+bool Artifact::HasInterior() const {
+    return _interiors && std::ranges::any_of(*_interiors, [](const Ref<Artifact>& slot) { return bool(slot); });
+}
+
+bool Artifact::IsOccupiablePos(Point2 pos) const {
+    if (!_interiors) return false;
+    const auto& banned = Blueprint.Prototype ? Blueprint.Prototype->unoccupiable_tiles : decltype(Blueprint.Prototype->unoccupiable_tiles){};
+    if (banned.empty()) return true;
+    Point2 mapped = pos;
+    switch (Rotation) {
+    case Shared::Etc::Rotation::Quarter: mapped = {pos.y, Size.x - pos.x}; break;
+    case Shared::Etc::Rotation::Half: mapped = {Size.x - pos.x, Size.y - pos.y}; break;
+    case Shared::Etc::Rotation::ThreeQuarter: mapped = {Size.y - pos.y, pos.x}; break;
+    default: break;
+    }
+    return std::ranges::none_of(banned, [mapped](const std::vector<int>& tile) {
+        return tile.size() >= 2 && tile[0] == mapped.x && tile[1] == mapped.y;
+    });
+}
+
+// ---- Records ----
+
+void Artifact::SetArtifactState(const Messages::ArtifactState& state, double eventTime) {
+    const Gauge previousDurability = ArtifactState.Durability;
+    const BuildingState previousState = ArtifactState.BuildingState;
+    ArtifactState = state;
+    // TODO(timers): the post-processing, repair and crack timers with their progress gauges.
+    if (ArtifactState.BuildingState != previousState) OnUpdateBuildState();
+    OnUpdateState(eventTime);
+    ArtifactStateChanged.Raise(this);
+    CheckDurabilityChanged(previousDurability, eventTime);
+}
+
+void Artifact::OnUpdateBuildState() {
+    const bool keepsSite = !Blueprint.Permanent() && !Blueprint.TransparentSite();
+    switch (BuildState()) {
+    case BuildingState::Occupied:
+        MakeGroundSite();
+        // TODO(decoration): the founder sees the site marker of the decoration screen.
+        break;
+    case BuildingState::Built:
+    case BuildingState::Remodeling:
+        if (!keepsSite) RemoveGroundSite();
+        MakeScaffolding();
+        break;
+    case BuildingState::Completed:
+        if (!keepsSite) RemoveGroundSite();
+        RemoveScaffolding();
+        OnCompleted();
+        break;
+    default: return;
+    }
+    for (auto& component : _components) component->OnUpdateBuildState();
+}
+
+void Artifact::OnUpdateState(double eventTime) {
+    bool handled = false;
+    for (auto& component : _components) handled = component->OnUpdateState(eventTime) || handled;
+    if (!handled) RefreshArtifactLook();
+}
+
+void Artifact::CheckDurabilityChanged(const Gauge& previous, double eventTime) {
+    const auto& before = previous.Determination();
+    const auto& after = ArtifactState.Durability.Determination();
+    const bool same = std::ranges::equal(before, after, [](const GaugeNode& a, const GaugeNode& b) {
+        return a.Time == b.Time && a.Value == b.Value;
+    });
+    if (same) return;
+    const double wait = eventTime - Connections::Frontend().GetBufferedServerTime();
+    QUtility::DelayedCall(this, [this] { DurabilityGaugeUpdated.Raise(this); }, static_cast<float>(std::max(wait, 0.0)));
+}
+
+Tarvish::Color Artifact::GetConditionColor(Shared::Building::Condition condition) {
+    return condition == Shared::Building::Condition::Broken ? BrokenGrey : Colors::White;
+}
+
+void Artifact::RefreshArtifactLook() {
+    Tarvish::Color color = Colors::White;
+    switch (BuildState()) {
+    case BuildingState::Built:
+    case BuildingState::Remodeling:
+        // TODO(timers): 40 % opaque only while the post-processing timer runs.
+        if (ArtifactState.Postprocess) color.a = BuildingOpacity;
+        break;
+    case BuildingState::Completed:
+        color = GetConditionColor(Condition);
+        SetDamagedMaterial();
+        break;
+    default: break;
+    }
+    for (const auto& component : _components) color = color * component->GetColor();
+    SetArtifactColor(color);
+}
+
+void Artifact::SetArtifactColor(Tarvish::Color color) {
+    Color = color;
+    SetColor(color);
+}
+
+void Artifact::SetDamagedMaterial() {
+    if (ArtifactState.Durability.Determination().empty() || !Models) return;
+    // TODO(building): the worn threshold is the Build constants' ConditionoScales entry for Worn.
+    const float ratio = ArtifactState.Durability.Ratio();
+    Models->SetDamaged(std::clamp(1 - ratio / WornRatio, 0.0f, 1.0f));
+}
+
+void Artifact::SetTagList(const std::vector<Messages::Tag>& tags) {
+    // TODO(tags): keep them as TagData, dropping ids that the tag table does not know.
+    _tags = tags;
+}
+
+void Artifact::UpdateDisplay(const Messages::ArtifactDisplay& display) {
+    Display = display;
+    bool handled = false;
+    for (auto& component : _components) handled = component->OnUpdateDisplay(display) || handled;
+    if (!handled) {
+        FillModels(*Models, display, Vector3(Size.x * 100.0f, 0, Size.y * 100.0f), Rotation);
+        UpdateEffect(display.Effect);
+        // TODO(music): the display's music plays from the structure, muffled outside the building it stands in.
+    }
+    Condition = display.Condition;
+    RefreshArtifactLook();
+    ArtifactDisplayChanged.Raise(this);
+}
+
+void Artifact::FillModels(ModelComponent& models, const Messages::ArtifactDisplay& display, Vector3 offset,
+                          Shared::Etc::Rotation rotation) {
+    models.BeginLoad();
+    const Vector3 angle = ArtifactUtil::DirectionToAngle(ArtifactUtil::RotationToDirection(rotation));
+    const auto update = [&](const std::string& category, const std::string& key, const std::string& modelKey)
+        -> ModelComponent::IModel& {
+        return models.Load(key, modelKey, {}, category).SetPosition(offset).SetAngle(angle);
+    };
+    for (const auto& [key, modelKey] : display.Parts) {
+        if (!modelKey.empty()) update({}, key, modelKey);
+    }
+    for (const auto& [key, decoration] : display.Decorations) {
+        const auto& [modelKey, color] = decoration;
+        if (modelKey.empty()) continue;
+        ModelComponent::IModel& model = update("Decoration", key, modelKey);
+        if (!color.empty()) model.SetColor(ArtifactUtil::ParseHexColor(color).value_or(Colors::White));
+    }
+    for (const auto& [key, pattern] : display.Textures) models.GetModel(key).SetPatternTex(pattern);
+    models.EndLoad();
+}
+
+void Artifact::UpdateEffect(const std::optional<std::string>& key) {
+    ClearEffect();
+    const Yaml::ArtifactEffect* effect = key && !key->empty() ? Yaml::ArtifactEffectDict::Get(*key) : nullptr;
+    if (!effect) return;
+    _particleEffectId = ParticleManager::Emit(Concat(effect->path, "/", effect->file_name, ".prefab"), Center());
+}
+
+void Artifact::ClearEffect() {
+    if (_particleEffectId != 0) ParticleManager::Stop(std::exchange(_particleEffectId, 0), true);
+}
+
+// ---- Looks of a site ----
+
+void Artifact::UpdateCollider() {
+    const int height = Height();
+    if (height >= 2 && _floor && !ArtifactManager::IsStairs(*this)) {
+        if (!_heightCollider) _heightCollider = Node::Create("HeightCollider", GetNode());
+        _heightCollider->SetLocalPosition({0, StoreyHeight, 0});
+        auto* box = _heightCollider->GetOrAdd<BoxCollider>();
+        box->Size = Vector3(Size.x, height - 1, Size.y) * TileSize;
+        box->Center = box->Size * 0.5f;
+    }
+    for (auto& component : _components) component->OnUpdateCollider();
+}
+
+void Artifact::MakeGroundSite() {
+    if (std::exchange(_hasGroundSite, true)) return;
+    MakeTiles(ConsiteAssetPath, "site", false);
+}
+
+void Artifact::RemoveGroundSite() {
+    _hasGroundSite = false;
+    RemoveTiles("site");
+}
+
+void Artifact::MakeScaffolding() {
+    if (std::exchange(_hasScaffolding, true)) return;
+    MakeTiles(ScaffoldingAssetPath, "scaffolding", true);
+}
+
+void Artifact::RemoveScaffolding() {
+    _hasScaffolding = false;
+    RemoveTiles("scaffolding");
+}
+
+void Artifact::MakeTiles(std::string path, std::string group, bool turn) {
+    if (!AssetBundleManager::HasInstance()) return;
+    AssetBundleManager::Instance()->RequestAsset<Prefab>(
+        path, {this, [this, group, turn](std::shared_ptr<Prefab> prefab) {
+                   const bool wanted = group == "site" ? _hasGroundSite : _hasScaffolding;
+                   if (!prefab || !wanted || GetNode()->Find(group)) return;
+                   Node* holder = Node::Create(group, GetNode());
+                   holder->SetLocalPosition({TileSize / 2, 0, TileSize / 2});
+                   std::mt19937 yaw(static_cast<std::uint32_t>(ArtifactUtil::StableHash(EntityId)));
+                   for (int y = 0; y < Size.y; ++y) {
+                       for (int x = 0; x < Size.x; ++x) {
+                           Node* tile = prefab->Instantiate(holder);
+                           if (!tile) continue;
+                           const float angle = turn ? 90.0f * static_cast<float>(yaw() % 4) : 0.0f;
+                           tile->SetLocal({x * TileSize, 0, y * TileSize}, FromEuler({0, angle, 0}), Vector3(1));
+                       }
+                   }
+                   holder->SetLayerRecursively(GetNode()->Layer);
+               }});
+}
+
+void Artifact::RemoveTiles(const std::string& group) {
+    if (Node* holder = GetNode()->Find(group)) {
+        holder->SetParent(nullptr);
+        holder->Destroy();
+    }
+}
+
+// ---- Life ----
+
+bool Artifact::IsLocalPlayerInside() const {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return false;
+    const Point2 tile = player->CurrentTile() - WorldTile;
+    return tile.x >= 0 && tile.y >= 0 && tile.x < Size.x && tile.y < Size.y;
+}
+
+void Artifact::ArtifactPlaced() {
+    for (auto& component : _components) component->ArtifactPlaced();
+    if (IsLocalPlayerInside()) OnPlayerEnter();
+}
+
+void Artifact::OnCompleted() {
+    for (auto& component : _components) component->OnCompleted();
+}
+
+void Artifact::OnPlayerEnter() {
+    for (auto& component : _components) component->OnPlayerEnter();
+}
+
+void Artifact::OnPlayerExit() {
+    for (auto& component : _components) component->OnPlayerExit();
+}
+
+void Artifact::OnPlayerFloorChange() {
+    for (auto& component : _components) component->OnPlayerFloorChange();
+}
+
+void Artifact::OnChangeInterior() {
+    for (auto& component : _components) component->OnChangeInterior();
+}
+
+void Artifact::OnRemoved() {
+    if (IsLocalPlayerInside()) OnPlayerExit();
+    if (_interiors) {
+        auto interiors = std::move(*_interiors);
+        _interiors.reset();
+        for (const Ref<Artifact>& structure : interiors) {
+            if (structure && ArtifactManager::HasInstance()) ArtifactManager::Instance()->Remove(structure.Get());
+        }
+    }
+    for (auto& component : _components) component->OnRemoved();
+    if (!TerrainBase::HasInstance()) return;
+    const TileObject* tile = TerrainBase::Instance()->GetTileObject(WorldTile);
+    Artifact* building = tile ? tile->GetArtifact() : nullptr;
+    if (building && building != this) building->OnChangeInterior();
+}
+
+void Artifact::OnUpdate() {
+    for (auto& component : _components) component->Update();
+    // TODO(structure-animation): refresh and step the display's animation sequence.
+}
+
+void Artifact::OnDestroy() {
+    ClearEffect();
+    if (Models) Models->LapseCallbacks();
+}
+
+void Artifact::Models_LoadCompleted(bool) {
+    SetDirtyInteractionTransform();
+    for (auto& component : _components) component->ResourcesLoadCompleted();
+    ResourceLoadCompleted.Raise();
+}
+
+void Artifact::Models_Unloaded() {
+    SetDirtyInteractionTransform();
 }
 
 } // namespace Tarvish

@@ -1,28 +1,101 @@
-// A structure that stands on the island. What it does comes from the components that its blueprint names.
+// A structure that stands on the island: a house, a wall, a fence, a field, a piece of furniture. The shell keeps its
+// blueprint, footprint, storeys, last records and models; what it does comes from the parts that its blueprint names.
 #pragma once
 
 #include "actors/ImmovableBase.h"
 #include "core/Observable.h"
+#include "core/shared/Etc.h"
+#include "net/messages/ArtifactDisplay.h"
+#include "net/messages/ArtifactState.h"
+#include "net/messages/Items.h"
+
+#include <memory>
+#include <vector>
 
 namespace Tarvish {
 
-class ArtifactComponent;
+namespace Yaml {
+struct ArtifactPrototype;
+struct Blueprint;
+} // namespace Yaml
 
-// TODO(structures): state, models and the rest; this is what the terrain needs of it.
+class ArtifactComponent;
+class ModelComponent;
+
+/// What a structure is built after: its prototype (footprint, parts, placement) and its blueprint (name, looks).
+struct ArtifactBlueprint {
+    std::string Id;
+    const Yaml::ArtifactPrototype* Prototype = nullptr;
+    const Yaml::Blueprint* Recipe = nullptr;
+
+    Point2 Size() const;
+    bool Permanent() const;
+    bool TransparentSite() const;
+    std::string Name() const;
+    const std::vector<std::string>& Components() const;
+
+    /// None when the tables know no such structure.
+    static std::optional<ArtifactBlueprint> OfEntityType(int entityType);
+};
+
 class Artifact : public ImmovableBase {
     COMPONENT(Artifact, ImmovableBase)
 public:
     NESTED_ENUM(Interaction, Normal, TouchAndContext, Context, Disable);
+    using BuildingState = Shared::Building::BuildingState;
 
+    /// For any structure, right after it took a new state or display record.
+    static inline Event<Artifact*> ArtifactStateChanged;
+    static inline Event<Artifact*> ArtifactDisplayChanged;
+    /// Its models finished a load.
+    Event<> ResourceLoadCompleted;
+    /// At the time that the change takes effect.
+    Event<Artifact*> DurabilityGaugeUpdated;
+
+    /// Where the site and scaffolding tiles come from, unless a part names others.
+    std::string ConsiteAssetPath = "Models/Prop/system/site/site_01_1x1.prefab";
+    std::string ScaffoldingAssetPath = "Models/Prop/system/scaffolding/scaffolding_01_1x1.prefab";
+
+    std::unique_ptr<ModelComponent> Models;
+    std::string BlueprintId;
+    std::string FounderId;
+    Messages::ArtifactState ArtifactState;
+    Messages::ArtifactDisplay Display;
+    Shared::Building::Condition Condition{};
+    std::string ContextIcon;
+    ArtifactBlueprint Blueprint;
+    Tarvish::Color Color = Colors::White;
+    Point2 Size;
+    Shared::Etc::Rotation Rotation{};
+    /// None for a structure without storeys, which then keeps no interior slots.
     Observable<std::optional<int>> Stories;
+    Observable<std::optional<bool>> HasRoof;
 
     Artifact();
     ~Artifact() override;
 
-    bool BuildCompleted() const { return _buildCompleted; }
-    void SetBuildCompleted(bool completed) { _buildCompleted = completed; }
+    void Init(const ArtifactBlueprint& blueprint, Point2 worldTile, Shared::Etc::Rotation rotation, Point2 size,
+              std::optional<int> floor, std::optional<int> stories, std::optional<bool> hasRoof, int height);
+
+    BuildingState BuildState() const { return ArtifactState.BuildingState; }
+    bool BuildCompleted() const { return BuildState() == BuildingState::Completed; }
+    Interaction InteractionType() const;
+    /// Keeps the strongest kind that any part asked for.
+    void RaiseInteractionType(Interaction interaction);
+    int Height() const;
+    void SetHeight(int height) { _height = height; }
+    std::string LocalizedName() const;
+    Vector2 CenterTile() const;
+    bool IsEnterable() const;
     /// Whether one stands dry on it, whatever the water below.
     bool IsIgnoreWaterDepth() const;
+
+    std::optional<int> Floor() const override { return _floor; }
+    Vector3 Center() const override;
+    Vector3 InteractionPosition() const override;
+    float InteractionDistance() const override;
+    std::string GetName() const override;
+    void Select(bool isSelected) override;
 
     void AddArtifactComponent(std::unique_ptr<ArtifactComponent> component);
     template <class T>
@@ -33,15 +106,79 @@ public:
         return nullptr;
     }
 
-    /// A tile has taken it, or let go of it.
+    void SetStories(std::optional<int> stories, std::optional<bool> hasRoof);
+    void SetArtifactState(const Messages::ArtifactState& state, double eventTime);
+    void SetTagList(const std::vector<Messages::Tag>& tags);
+    void SetArtifactColor(Tarvish::Color color);
+    void RefreshArtifactLook();
+    static Tarvish::Color GetConditionColor(Shared::Building::Condition condition);
+
+    void UpdateDisplay(const Messages::ArtifactDisplay& display);
+    /// Loads the models that the display's parts and decorations name, turned by the rotation.
+    static void FillModels(ModelComponent& models, const Messages::ArtifactDisplay& display, Vector3 offset,
+                           Shared::Etc::Rotation rotation);
+
+    /// Tiles and slots that point at it.
     void OnAttached() { ++_attachedCount; }
     void OnDetached() { --_attachedCount; }
     int AttachedCount() const { return _attachedCount; }
+    bool IsFullyAttached() const { return _attachedCount >= Size.x * Size.y; }
+
+    // Interior slots: what stands on each tile of each storey of a building. Positions are relative to WorldTile.
+    void SetInterior(Point2 pos, int floor, int height, Artifact* structure);
+    Artifact* GetInterior(Point2 pos, int floor) const;
+    const std::vector<Ref<Artifact>>* GetInteriors() const { return _interiors ? &*_interiors : nullptr; }
+    bool HasInterior() const;
+    bool IsAvailableInterior() const { return _interiors.has_value(); }
+    /// Whether furniture may stand there inside the building.
+    bool IsOccupiablePos(Point2 pos) const;
+
+    bool IsLocalPlayerInside() const;
+    void ArtifactPlaced();
+    void OnCompleted();
+    void OnPlayerEnter();
+    void OnPlayerExit();
+    void OnPlayerFloorChange();
+    void OnChangeInterior();
+    /// Before the manager destroys it.
+    void OnRemoved();
+
+    Messages::PropKey GetPropKey() const { return {EntityId, WorldTile}; }
+
+protected:
+    void OnUpdate() override;
+    void OnDestroy() override;
+    Tarvish::Color GetDefaultColor() const override { return Color; }
+    void SetColor(Tarvish::Color color) override;
 
 private:
+    void OnUpdateBuildState();
+    void OnUpdateState(double eventTime);
+    void CheckDurabilityChanged(const Gauge& previous, double eventTime);
+    void SetDamagedMaterial();
+    void UpdateCollider();
+    void MakeGroundSite();
+    void RemoveGroundSite();
+    void MakeScaffolding();
+    void RemoveScaffolding();
+    void MakeTiles(std::string path, std::string group, bool turn);
+    void RemoveTiles(const std::string& group);
+    void Models_LoadCompleted(bool success);
+    void Models_Unloaded();
+    void UpdateEffect(const std::optional<std::string>& key);
+    void ClearEffect();
+
     std::vector<std::unique_ptr<ArtifactComponent>> _components;
+    Interaction _interactionType = Interaction::Normal;
+    bool _hasGroundSite = false;
+    bool _hasScaffolding = false;
+    int _height = 0;
     int _attachedCount = 0;
-    bool _buildCompleted = false;
+    std::optional<int> _floor;
+    std::optional<std::vector<Ref<Artifact>>> _interiors;
+    std::vector<Messages::Tag> _tags;
+    Ref<Node> _heightCollider;
+    int _particleEffectId = 0;
 };
 
 } // namespace Tarvish

@@ -1,4 +1,5 @@
-// One part of a structure's behaviour.
+// One part of a structure's behaviour. The structure calls every hook on every part, in the blueprint's order; where
+// a hook answers true, the structure leaves out its own default step.
 #pragma once
 
 #include "actors/structures/Artifact.h"
@@ -9,21 +10,49 @@ namespace Messages {
 struct ArtifactDisplay;
 }
 
-// TODO(structures): the other hooks; these are the ones that roads use.
 class ArtifactComponent : public Owner {
 public:
     Ref<Tarvish::Artifact> Artifact;
 
     virtual ~ArtifactComponent() = default;
 
+    /// Called once, when the structure takes the part.
+    void SetParent(Tarvish::Artifact* artifact);
+
+    const std::string& EntityId() const { return Artifact->EntityId; }
+    Point2 WorldTile() const { return Artifact->WorldTile; }
+    Point2 Size() const { return Artifact->Size; }
+    ModelComponent& Models() const { return *Artifact->Models; }
+
+    virtual std::string ConsiteAssetPath() const { return {}; }
+    virtual std::string ScaffoldingAssetPath() const { return {}; }
     virtual Tarvish::Artifact::Interaction InteractionType() const { return Tarvish::Artifact::Interaction::Normal; }
     virtual std::string ContextIcon() const { return {}; }
-    virtual bool IsIgnoreWaterDepth() const { return false; }
-
+    virtual int Height() const { return 0; }
+    virtual Vector3 InteractionPositionOffset() const { return {}; }
+    virtual void PreInit(const std::string& blueprintId, Point2 worldTile, Shared::Etc::Rotation rotation,
+                         Point2 size) {}
+    virtual void PostInit(const std::string& blueprintId, Point2 worldTile, Shared::Etc::Rotation rotation,
+                          Point2 size) {}
+    virtual void Update() {}
+    virtual bool OnSelectArtifact(bool selected) { return false; }
+    virtual void OnUpdateCollider() {}
     /// True when it has seen to the structure's look itself.
     virtual bool OnUpdateDisplay(const Messages::ArtifactDisplay& display) { return false; }
-    virtual void ArtifactPlaced() {}
+    /// True when it has seen to the structure's colour itself.
+    virtual bool OnUpdateState(double eventTime) { return false; }
+    virtual std::optional<std::string> GetName() const { return std::nullopt; }
+    virtual void OnCompleted() {}
     virtual void OnRemoved() {}
+    virtual void ArtifactPlaced() {}
+    virtual void ResourcesLoadCompleted() {}
+    virtual void OnUpdateBuildState() {}
+    virtual void OnPlayerEnter() {}
+    virtual void OnPlayerExit() {}
+    virtual void OnPlayerFloorChange() {}
+    virtual void OnChangeInterior() {}
+    virtual bool IsIgnoreWaterDepth() const { return false; }
+    virtual Color GetColor() const { return Colors::White; }
 };
 
 } // namespace Tarvish

@@ -1,5 +1,7 @@
 #include "world/terrain/TerrainBase.h"
 
+#include "actors/structures/ArtifactManager.h"
+
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -172,7 +174,7 @@ void TerrainBase::OnDisappearEntityOnTile(const Messages::DisappearEntityOnTile&
     if (tile->NaturalObject || !tile->GetArtifact()) {
         GetChunkFromTile(message.Tile)->OnReceivedNaturals({&nothing, 1});
     } else if (!message.EntityId.empty()) {
-        // TODO(structures): ArtifactManager::RemoveArtifact(message.EntityId).
+        ArtifactManager::Instance()->RemoveArtifact(message.EntityId);
     }
 }
 

@@ -303,7 +303,7 @@ TEST_F(Walking, ItFollowsATargetAndArrivesByTouchingAStructure) {
 TEST_F(Walking, StairsLeadToTheNextFloorButALedgeStopsIt) {
     GoToClearing();
     auto* house = Node::Create("House")->Add<Artifact>();
-    house->SetBuildCompleted(true);
+    house->ArtifactState.BuildingState = Shared::Building::BuildingState::Completed;
     house->Stories = 2;
     for (int tile = 0; tile <= 2; ++tile)
         Ground().GetTileObject({Me().CurrentTile().x + tile, Me().CurrentTile().y})->SetArtifact(house);

@@ -1,5 +1,7 @@
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
+#include "actors/structures/joints/WallJointGrid.h"
+
 #include "actors/naturals/NaturalObject.h"
 #include "actors/structures/Artifact.h"
 #include "engine/base/Log.h"
@@ -27,9 +29,13 @@ constexpr size_t NaturalsPerFrame = 10;
 
 DEFINE_COMPONENT(TerrainChunkBase, _ground, _lavaGlow);
 
+TerrainChunkBase::TerrainChunkBase() = default;
+TerrainChunkBase::~TerrainChunkBase() = default;
+
 void TerrainChunkBase::Init(WaterChunk* ocean, WaterChunk* lake, WaterChunk* river) {
     _staticObjectChunk = CreateLayer("StaticObjects")->Add<StaticObjectChunk>();
-    // TODO(structures): make the chunk's WallJointGrid, and clear its joints in Reset.
+    _wallJointGrid = std::make_unique<WallJointGrid>();
+    _wallJointGrid->Init(this);
     _roadGrid = GetNode()->Add<RoadGrid>();
     _roadGrid->Init(this);
 
@@ -77,6 +83,7 @@ void TerrainChunkBase::Reset() {
     _staticObjectChunk->ResetAllTiles();
     _moveAffectingCollisionGrid.fill(nullptr);
     _roadGrid->ClearRoad();
+    _wallJointGrid->ClearAllJoints();
 }
 
 void TerrainChunkBase::GenerateTileMesh() {

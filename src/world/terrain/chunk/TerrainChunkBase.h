@@ -3,6 +3,8 @@
 // Tiles are local, from 0 to 15, unless a name says otherwise.
 #pragma once
 
+#include <memory>
+
 #include "world/terrain/ChunkHash.h"
 #include "world/terrain/chunk/ChunkWater.h"
 #include "world/terrain/chunk/StaticObjectChunk.h"
@@ -14,6 +16,7 @@ class Material;
 class Mesh;
 class MeshRenderer;
 class RoadGrid;
+class WallJointGrid;
 class WaterChunk;
 
 ENUM(TerrainChunkLoadingStatus, Unloaded, Loading, Loaded);
@@ -21,6 +24,9 @@ ENUM(TerrainChunkLoadingStatus, Unloaded, Loading, Loaded);
 class TerrainChunkBase : public Component {
     COMPONENT(TerrainChunkBase, Component)
 public:
+    TerrainChunkBase();
+    ~TerrainChunkBase() override;
+
     /// The masked byte where there is no tile: it blocks, and names no biome.
     static constexpr uint8_t NoTile = 255;
 
@@ -54,6 +60,7 @@ public:
     StaticObjectChunk* GetStaticObjectChunk() const { return _staticObjectChunk; }
     TileObject* GetTileObject(Point2 tile) const { return _staticObjectChunk->GetTileObject(tile); }
     RoadGrid* GetRoadGrid() const { return _roadGrid; }
+    WallJointGrid* GetWallJointGrid() const { return _wallJointGrid.get(); }
 
     /// Applies changes of the garden; an entity type of 0 removes what stands on the tile.
     void OnReceivedNaturals(std::span<const NaturalInfo> naturals);
@@ -105,6 +112,7 @@ private:
     Link<MeshRenderer> _lavaGlow;
     Ref<StaticObjectChunk> _staticObjectChunk;
     Ref<RoadGrid> _roadGrid;
+    std::unique_ptr<WallJointGrid> _wallJointGrid;
     Ref<WaterChunk> _oceanChunk, _lakeChunk, _riverChunk;
 
     Point2 _coord;

@@ -1,0 +1,87 @@
+"""Bakes the models of the placed structures: a mesh for each, and beside it the template that the tables' model
+names find ("Models/Prop/module/wall/wall_wood" and its variants)."""
+
+from pathlib import Path
+
+from modelling.gltf import Document
+from modelling.skeleton import Skeleton
+from structures import pieces as p
+
+INPUTS = ["content/modelling/*.py"]
+
+#: The longest side a building's roof spans.
+LONGEST_ROOF = 8
+
+TEMPLATE = """<!-- Baked: a structure's model. -->
+<Node extends="world/landmarks/prop">
+  <MeshRenderer mesh="{mesh}"/>
+</Node>
+"""
+
+
+def models():
+    """Every asset path below "Models/", with its shape."""
+    made = {}
+    for look in ("wood", "stone", "clay"):
+        made[f"Prop/module/wall/wall_{look}"] = p.wall(look)
+        made[f"Prop/module/wall/wall_{look}_door"] = p.wall(look, p.DOOR_OPENING)
+        made[f"Prop/module/wall/wall_{look}_window"] = p.wall(look, p.WINDOW_OPENING)
+    for look in ("plank", "stone"):
+        made[f"Prop/module/tile/tile_{look}_1f"] = p.tile(look)
+    for look in ("wood", "stone"):
+        for variant in "abcde":
+            made[f"Prop/module/pillar/pillar_{look}_1f_{variant}"] = p.pillar(look, variant)
+    for look in ("leaf", "plank"):
+        for short in range(1, LONGEST_ROOF + 1):
+            made[f"Prop/module/roof/roof_{look}_{short}t_a"] = p.roof(look, short, "a")
+            made[f"Prop/module/roof/roof_{look}_{short}t_b"] = p.roof(look, short, "b")
+    made["Prop/module/addon/door_plank"] = p.door("plank")
+    made["Prop/module/addon/door_curtain"] = p.door("curtain")
+    made["Prop/module/addon/window_lattice"] = p.window("lattice")
+    made["Prop/module/addon/window_shutter"] = p.window("shutter")
+    made["Prop/module/addon/wall_deco_wreath"] = p.wall_deco("wreath")
+    made["Prop/module/addon/wall_deco_torch"] = p.wall_deco("torch")
+    made["Prop/module/shadow/shadow_01_inner"] = p.inner_shadow()
+    for look in ("wood", "stone"):
+        made[f"Prop/fence/fence_{look}"] = p.fence_post(look)
+        made[f"Prop/fence/fence_{look}_wall_a"] = p.fence_wall(look, "a")
+        made[f"Prop/fence/fence_{look}_wall_b"] = p.fence_wall(look, "b")
+        made[f"Prop/gate/gate_{look}"] = p.gate(look)
+    made["Prop/system/site/site_01_1x1"] = p.site_tile()
+    made["Prop/system/scaffolding/scaffolding_01_1x1"] = p.scaffolding_tile()
+    made["Prop/farming/field_small"] = p.field(1)
+    made["Prop/farming/field_large"] = p.field(2)
+    made["Prop/farming/sprinkler"] = p.sprinkler()
+    made["Prop/decoration/message_board"] = p.message_board()
+    made["Prop/decoration/signpost"] = p.signpost()
+    made["Prop/decoration/mannequin_male"] = p.mannequin(False)
+    made["Prop/decoration/mannequin_female"] = p.mannequin(True)
+    made["Prop/decoration/torch_stand"] = p.torch_stand(False)
+    made["Prop/decoration/torch_stand_burning"] = p.torch_stand(True)
+    made["Prop/decoration/thurible"] = p.thurible(False)
+    made["Prop/decoration/clan_thurible_incense"] = p.thurible(True)
+    made["Prop/decoration/deco_tablecloth"] = p.tablecloth()
+    made["Prop/decoration/deco_flower_vase"] = p.flower_vase()
+    made["Prop/decoration/deco_blanket"] = p.blanket()
+    made["Prop/housing/tent"] = p.tent()
+    made["Prop/housing/stairs_wood"] = p.stairs()
+    made["Prop/boundary/bridge_wood"] = p.bridge()
+    made["Prop/facility/campfire"] = p.campfire(False)
+    made["Prop/facility/campfire_burning"] = p.campfire(True)
+    made["Prop/facility/workbench"] = p.workbench()
+    made["Prop/facility/storage_box"] = p.storage_box()
+    made["Prop/facility/well"] = p.well()
+    made["Prop/furniture/bed_wood"] = p.bed()
+    made["Prop/furniture/table_wood"] = p.table()
+    made["Prop/furniture/chair_wood"] = p.chair()
+    made["Prop/furniture/music_box"] = p.music_box()
+    return made
+
+
+def bake(out: Path):
+    for path, shape in models().items():
+        mesh = f"structures/{path}"
+        Document(Skeleton([])).add_still_mesh(Path(path).name, shape).save(out / f"{mesh}.glb")
+        template = out / f"Models/{path}.xml"
+        template.parent.mkdir(parents=True, exist_ok=True)
+        template.write_text(TEMPLATE.format(mesh=mesh))

@@ -1,0 +1,427 @@
+"""The shapes of the placed structures, in the frame their code puts them in.
+
+A tile is 200 units and a storey 200 high. A wall, door or window stands at yaw 0 on a building's west edge: it runs
+along z from -100 to 100, its outer face looks towards -x. A floor tile and a free-standing prop are centred on their
+footprint, a roof piece runs along x with its gable at -x, and a fence wall joins the centres of two tiles along z.
+"""
+
+import math
+
+import numpy as np
+
+from modelling.shapes import Face, Paint, blob, box, loft, moved, rgb, ring, tube
+
+
+def paint(color):
+    return Paint("prop", rgb(color))
+
+
+WOOD, DARK_WOOD, PALE_WOOD = paint("a0703f"), paint("5f4030"), paint("c9a06a")
+STONE, DARK_STONE, CLAY = paint("b9b3a2"), paint("8d8a82"), paint("c98f62")
+THATCH, DARK_THATCH, PLANK_ROOF = paint("b79a4f"), paint("8c7437"), paint("9c4a35")
+CANVAS, CLOTH, RED_CLOTH = paint("e6dbc0"), paint("5b7fa6"), paint("b8483a")
+SOIL, DARK_SOIL, SPROUT = paint("7a5236"), paint("5a3c28"), paint("7fae4a")
+IRON, FLAME, EMBER, LEAF = paint("41444c"), paint("ffd77a"), paint("e0703a"), paint("6f9a42")
+SHADOW = paint("3b332c")
+
+
+def _outward(faces):
+    """Turns each face of a convex solid to look away from its middle."""
+    middle = np.mean([point for face in faces for point in face.points], axis=0)
+    turned = []
+    for face in faces:
+        centre = np.mean(face.points, axis=0)
+        if np.dot(face.flat_normal(), centre - middle) < 0:
+            face = Face(tuple(face.points[::-1]), face.paint)
+        turned.append(face)
+    return turned
+
+
+def prism(section, start, end, paint_, axis="x"):
+    """A convex polygon of (across, up) points pushed from `start` to `end` along x or z."""
+    centre = np.mean(section, axis=0)
+    ordered = sorted(section, key=lambda point: math.atan2(point[1] - centre[1], point[0] - centre[0]))
+
+    def place(along, across, up):
+        return np.array([along, up, across], dtype=float) if axis == "x" else np.array([across, up, along], dtype=float)
+
+    low = [place(start, a, u) for a, u in ordered]
+    high = [place(end, a, u) for a, u in ordered]
+    faces = [Face(tuple(low), paint_), Face(tuple(high), paint_)]
+    for index in range(len(ordered)):
+        following = (index + 1) % len(ordered)
+        faces.append(Face((low[index], low[following], high[following], high[index]), paint_))
+    return _outward(faces)
+
+
+def planks(count, low, high, depth, paint_, shades=(1.0, 0.88, 1.06), x=0.0, width=200.0):
+    shape = []
+    step = (high - low) / count
+    for index in range(count):
+        shape += box((x, low + step * (index + 0.5), 0), (depth, step - 2, width), paint_.shaded(shades[index % 3]))
+    return shape
+
+
+# ---- Modular buildings ----
+
+WALL_LOOKS = {"wood": (WOOD, DARK_WOOD), "stone": (STONE, DARK_STONE), "clay": (CLAY, DARK_WOOD)}
+
+
+def _wall_body(look, low, high, z0, z1):
+    main, trim = WALL_LOOKS[look]
+    width, middle = z1 - z0, (z0 + z1) / 2
+    if width <= 0 or high <= low:
+        return []
+    if look == "wood":
+        count = max(1, round((high - low) / 36))
+        return moved(planks(count, low, high, 14, main, width=width), (0, 0, middle))
+    if look == "stone":
+        shape, rows = [], max(1, round((high - low) / 40))
+        step = (high - low) / rows
+        for row in range(rows):
+            shift = 25 if row % 2 else 0
+            edges = [z0] + [z for z in np.arange(-100 + shift, 100, 50) if z0 < z < z1] + [z1]
+            for index, (a, b) in enumerate(zip(edges, edges[1:])):
+                shade = (1.0, 0.9, 1.08, 0.95)[(row + index) % 4]
+                shape += box((0, low + step * (row + 0.5), (a + b) / 2), (18, step - 3, b - a - 3), main.shaded(shade))
+        return shape
+    return box((0, (low + high) / 2, middle), (16, high - low, width), main)
+
+
+def wall(look, opening=None):
+    """A wall across a tile's edge; an opening is (bottom, top, half width)."""
+    main, trim = WALL_LOOKS[look]
+    shape = box((0, 6, 0), (22, 12, 200), trim)
+    if opening is None:
+        shape += _wall_body(look, 12, 200, -100, 100)
+    else:
+        bottom, top, half = opening
+        shape += _wall_body(look, 12, 200, -100, -half) + _wall_body(look, 12, 200, half, 100)
+        shape += _wall_body(look, top, 200, -half, half)
+        if bottom > 12:
+            shape += _wall_body(look, 12, bottom, -half, half)
+            shape += box((-6, bottom - 3, 0), (24, 6, half * 2 + 12), trim)
+        shape += box((-2, top + 4, 0), (22, 8, half * 2 + 14), trim)
+        for side in (-1, 1):
+            shape += box((-2, (bottom + top) / 2, side * (half + 4)), (20, top - bottom, 8), trim)
+    return shape + box((0, 196, 0), (20, 8, 200), trim.shaded(0.9))
+
+
+DOOR_OPENING, WINDOW_OPENING = (12, 156, 44), (84, 150, 38)
+
+
+def tile(look):
+    if look == "plank":
+        shape = []
+        for index in range(5):
+            shade = (1.0, 0.9, 1.05, 0.95, 1.1)[index]
+            shape += box((-80 + index * 40, 5, 0), (38, 10, 198), PALE_WOOD.shaded(shade))
+        return shape
+    shape = []
+    for x in (-50, 50):
+        for z in (-50, 50):
+            shape += box((x, 5, z), (96, 10, 96), STONE.shaded(1.0 if (x + z) % 200 else 0.9))
+    return shape
+
+
+def pillar(look, variant):
+    main, trim = (DARK_WOOD, WOOD) if look == "wood" else (DARK_STONE, STONE)
+    width = 30 if variant in "ab" else 38
+    shape = box((0, 120, 0), (width, 240, width), main)
+    shape += box((0, 8, 0), (width + 10, 16, width + 10), trim)
+    shape += box((0, 232, 0), (width + 8, 12, width + 8), trim)
+    if variant == "b":
+        shape += box((0, 120, 0), (width + 4, 10, width + 4), trim)
+    if variant == "c":
+        shape += box((0, 120, 20), (width - 8, 240, 30), main.shaded(0.9))
+    if variant == "d":
+        shape += box((0, 120, 0), (width + 4, 24, width + 4), trim.shaded(0.9))
+    if variant == "e":
+        shape += box((0, 60, 0), (width + 6, 10, width + 6), trim) + box((0, 180, 0), (width + 6, 10, width + 6), trim)
+    return shape
+
+
+ROOF_LOOKS = {"leaf": (THATCH, DARK_THATCH), "plank": (PLANK_ROOF, DARK_WOOD)}
+
+
+def _roof_section(short):
+    half = short * 100 + 28
+    rise = 70 + 45 * short
+    return half, rise
+
+
+def roof(look, short, piece):
+    """A piece of a roof over a building `short` tiles wide: the start (gable at -x) or a centre piece."""
+    main, trim = ROOF_LOOKS[look]
+    half, rise = _roof_section(short)
+    length = short * 100 if piece == "a" else 200
+    start = -length / 2 - (18 if piece == "a" else 0)
+    end = length / 2
+    shape = []
+    for side in (-1, 1):
+        section = [(side * half, 190), (0, 200 + rise), (0, 212 + rise), (side * (half + 4), 200)]
+        slope = main.shaded(1.05 if side < 0 else 0.9)
+        shape += prism(section, start, end, slope, "x")
+        for band in (0.3, 0.62):
+            z, y = side * half * (1 - band), 190 + rise * band + 12
+            shape += prism([(z - side * 10, y), (z + side * 10, y - 6), (z + side * 10, y + 2), (z - side * 10, y + 8)],
+                           start, end, main.shaded(0.8), "x")
+    shape += box(((start + end) / 2, 210 + rise, 0), (end - start, 14, 22), trim)
+    if piece == "a":
+        gable = [(-short * 100, 196), (short * 100, 196), (0, 196 + rise)]
+        shape += prism(gable, -length / 2 - 4, -length / 2 + 6, WALL_LOOKS["wood"][0].shaded(0.95), "x")
+    return shape
+
+
+def door(look):
+    if look == "curtain":
+        shape = []
+        for index, shade in enumerate((1.0, 0.85, 1.0, 0.85)):
+            shape += box((-2, 84, -33 + index * 22), (4, 140, 21), RED_CLOTH.shaded(shade))
+        return shape + tube(((-6, 156, -46, 3), (-6, 156, 46, 3)), DARK_WOOD)
+    shape = box((-2, 84, 0), (8, 140, 86), WOOD)
+    for z in (-29, 0, 29):
+        shape += box((-6, 84, z), (2, 138, 2), DARK_WOOD)
+    for y in (40, 128):
+        shape += box((-7, y, 0), (4, 10, 80), DARK_WOOD)
+    return shape + box((-9, 86, 30), (6, 8, 8), IRON)
+
+
+def window(look):
+    if look == "shutter":
+        shape = box((0, 117, 0), (4, 66, 76), paint("a8c8d6"))
+        for side in (-1, 1):
+            shape += box((-14, 117, side * 58), (4, 70, 38), CLOTH.shaded(0.95))
+            shape += box((-17, 117, side * 58), (2, 6, 34), DARK_WOOD)
+        return shape
+    shape = box((0, 117, 0), (4, 66, 76), paint("a8c8d6"))
+    shape += box((-4, 117, 0), (6, 66, 6), DARK_WOOD) + box((-4, 117, 0), (6, 6, 76), DARK_WOOD)
+    return shape + box((-4, 117, -19), (6, 66, 4), DARK_WOOD) + box((-4, 117, 19), (6, 66, 4), DARK_WOOD)
+
+
+def wall_deco(look):
+    if look == "torch":
+        return box((-14, 120, 0), (10, 40, 10), DARK_WOOD) + blob((-20, 150, 0), (10, 14, 10), FLAME, 5, 2)
+    shape = []
+    for index in range(10):
+        angle = index * math.tau / 10
+        shape += blob((-12, 130 + math.cos(angle) * 26, math.sin(angle) * 26), (8, 9, 9), LEAF.shaded(0.9 + 0.1 * (index % 2)), 5, 2)
+    return shape + blob((-16, 104, 0), (5, 8, 8), RED_CLOTH, 5, 2)
+
+
+def inner_shadow():
+    return box((40, 1, 0), (70, 1, 90), SHADOW)
+
+
+# ---- Fences and gates ----
+
+def fence_post(look):
+    if look == "stone":
+        shape = []
+        for index, size in enumerate((44, 40, 36)):
+            shape += box((0, 20 + index * 40, 0), (size, 38, size), STONE.shaded(1.0 - 0.06 * index))
+        return shape + box((0, 126, 0), (40, 12, 40), DARK_STONE)
+    return box((0, 70, 0), (18, 140, 18), DARK_WOOD) + box((0, 144, 0), (12, 8, 12), WOOD)
+
+
+def fence_wall(look, variant):
+    if look == "stone":
+        shape = []
+        for row, height in enumerate((0, 34, 68)):
+            for index in range(4 if row % 2 == 0 else 5):
+                z = -100 + (index + 0.5) * (200 / (4 if row % 2 == 0 else 5))
+                shape += box((0, height + 17, z), (30, 32, 200 / (4 if row % 2 == 0 else 5) - 3),
+                             STONE.shaded((0.9, 1.05, 0.97)[(row + index + (variant == "b")) % 3]))
+        return shape
+    shape = box((0, 50, 0), (8, 12, 200), WOOD) + box((0, 104, 0), (8, 12, 200), WOOD.shaded(0.92))
+    for index in range(5 if variant == "a" else 4):
+        z = -80 + index * (160 / (4 if variant == "a" else 3))
+        shape += box((3, 62, z), (6, 118, 14), PALE_WOOD.shaded(0.95 + 0.04 * (index % 2)))
+    return shape
+
+
+def gate(look):
+    post = fence_post(look)
+    shape = moved(post, (0, 0, -88)) + moved(post, (0, 0, 88))
+    main = DARK_STONE if look == "stone" else WOOD
+    for z in (-40, 40):
+        shape += box((0, 70, z), (8, 110, 74), main.shaded(1.0 if z < 0 else 0.92))
+        shape += box((-5, 70, z), (3, 96, 8), DARK_WOOD)
+    return shape + box((0, 150, 0), (10, 10, 190), DARK_WOOD)
+
+
+# ---- Sites ----
+
+def site_tile():
+    shape = box((0, 2, 0), (196, 4, 196), DARK_SOIL.shaded(1.1))
+    for x in (-90, 90):
+        for z in (-90, 90):
+            shape += box((x, 14, z), (6, 28, 6), PALE_WOOD)
+    return shape
+
+
+def scaffolding_tile():
+    shape = []
+    for x in (-92, 92):
+        for z in (-92, 92):
+            shape += box((x, 110, z), (8, 220, 8), PALE_WOOD)
+    for y in (70, 150):
+        shape += box((-92, y, 0), (6, 6, 190), PALE_WOOD.shaded(0.9)) + box((0, y, -92), (190, 6, 6), PALE_WOOD.shaded(0.9))
+    return shape + box((0, 150, 40), (150, 5, 40), WOOD)
+
+
+# ---- Props ----
+
+def field(tiles):
+    size = tiles * 200 - 24
+    shape = box((0, 8, 0), (size, 16, size), DARK_SOIL)
+    rows = tiles * 3
+    for index in range(rows):
+        z = -size / 2 + (index + 0.5) * size / rows
+        shape += box((0, 19, z), (size - 16, 8, size / rows * 0.55), SOIL.shaded(1.05))
+    for side in (-1, 1):
+        shape += box((side * (size / 2 + 5), 12, 0), (10, 24, size + 20), WOOD) + box((0, 12, side * (size / 2 + 5)), (size + 20, 24, 10), WOOD)
+    return shape
+
+
+def message_board():
+    shape = box((-160, 90, 0), (16, 180, 16), DARK_WOOD) + box((160, 90, 0), (16, 180, 16), DARK_WOOD)
+    shape += box((0, 120, 0), (320, 110, 10), PALE_WOOD) + box((0, 180, 0), (350, 12, 26), DARK_WOOD)
+    for x, y, colour in ((-90, 135, "f4efe2"), (-20, 110, "f2d67a"), (70, 128, "e9b8a8")):
+        shape += box((x, y, -6), (50, 44, 2), paint(colour))
+    return shape
+
+
+def signpost():
+    return box((0, 75, 0), (14, 150, 14), DARK_WOOD) + box((0, 130, -10), (90, 40, 8), PALE_WOOD)
+
+
+def mannequin(female):
+    waist = 20 if female else 24
+    shape = box((0, 6, 0), (70, 12, 70), DARK_WOOD) + tube(((0, 12, 0, 5), (0, 90, 0, 5)), DARK_WOOD)
+    torso = [ring(np.array([0.0, 90 + h, 0]), r, r * 0.65, 8) for h, r in ((0, waist), (30, waist + 2), (60, 30 if female else 34), (78, 22))]
+    shape += loft(torso, CANVAS, cap_start=True, cap_end=True)
+    shape += tube(((0, 168, 0, 6), (0, 180, 0, 6)), CANVAS) + blob((0, 196, 0), (15, 18, 16), CANVAS, 7, 3)
+    for side in (-1, 1):
+        shape += tube(((side * 30, 160, 0, 7), (side * 36, 120, 0, 6)), CANVAS)
+    return shape
+
+
+def tent():
+    shape = []
+    for side in (-1, 1):
+        section = [(side * 170, 0), (0, 210), (0, 214), (side * 176, 0)]
+        shape += prism(section, -170, 170, CANVAS.shaded(1.0 if side < 0 else 0.86), "x")
+    shape += box((-172, 70, 0), (4, 140, 120), CANVAS.shaded(0.7))
+    return shape + tube(((-180, 0, 0, 5), (-180, 225, 0, 5)), DARK_WOOD) + tube(((180, 0, 0, 5), (180, 225, 0, 5)), DARK_WOOD)
+
+
+def stairs():
+    shape = []
+    for step in range(8):
+        shape += box((0, 12.5 + step * 25, -175 + step * 50), (180, 25, 50), WOOD.shaded(1.0 if step % 2 else 0.9))
+    for side in (-1, 1):
+        shape += tube(((side * 95, 10, -200, 6), (side * 95, 210, 200, 6)), DARK_WOOD)
+    return shape
+
+
+def bridge():
+    shape = []
+    for index in range(8):
+        shape += box((-87 + index * 25, 6, 0), (23, 10, 200), PALE_WOOD.shaded((1.0, 0.9, 1.06)[index % 3]))
+    for side in (-1, 1):
+        shape += box((0, 2, side * 80), (200, 8, 12), DARK_WOOD)
+    return shape
+
+
+def campfire(burning):
+    shape = []
+    for index in range(8):
+        angle = index * math.tau / 8
+        shape += blob((math.cos(angle) * 50, 10, math.sin(angle) * 50), (18, 12, 16), DARK_STONE.shaded(0.9 + 0.05 * (index % 3)), 5, 2)
+    for angle in (0.3, 1.4, 2.5):
+        shape += tube(((math.cos(angle) * 40, 6, math.sin(angle) * 40, 6), (0, 36, 0, 5)), DARK_WOOD)
+    if burning:
+        shape += blob((0, 40, 0), (20, 34, 20), EMBER, 6, 3) + blob((0, 52, 0), (11, 24, 11), FLAME, 5, 2)
+    return shape
+
+
+def workbench():
+    shape = box((0, 82, 0), (360, 14, 150), WOOD)
+    for x in (-160, 160):
+        for z in (-60, 60):
+            shape += box((x, 38, z), (16, 76, 16), DARK_WOOD)
+    return shape + box((0, 30, 0), (330, 8, 130), WOOD.shaded(0.85)) + box((-80, 100, -20), (50, 20, 30), IRON)
+
+
+def storage_box():
+    shape = box((0, 40, 0), (130, 80, 100), WOOD) + box((0, 86, 0), (136, 12, 106), DARK_WOOD)
+    return shape + box((0, 40, -52), (136, 10, 4), DARK_WOOD) + box((0, 70, -54), (16, 16, 4), IRON)
+
+
+def well():
+    shape = loft([ring(np.array([0.0, h, 0]), 70, 70, 10) for h in (0, 70)], STONE, cap_start=True, cap_end=True)
+    shape += loft([ring(np.array([0.0, 71, 0]), 52, 52, 10) for h in (0, 1)], paint("4f7c8a"), cap_end=True)
+    for side in (-1, 1):
+        shape += box((side * 64, 120, 0), (12, 120, 12), DARK_WOOD)
+    for side in (-1, 1):
+        shape += prism([(side * 90, 170), (0, 215), (0, 220), (side * 94, 166)], -80, 80, PLANK_ROOF.shaded(1.0 if side < 0 else 0.88), "x")
+    return shape
+
+
+def bed():
+    shape = box((0, 30, 0), (150, 30, 370), DARK_WOOD) + box((0, 52, 10), (136, 16, 340), CANVAS)
+    shape += box((0, 62, 70), (138, 8, 230), CLOTH) + box((0, 64, -140), (90, 14, 50), paint("f4efe2"))
+    return shape + box((0, 70, -182), (150, 80, 10), DARK_WOOD)
+
+
+def table():
+    shape = box((0, 80, 0), (150, 10, 150), WOOD)
+    for x in (-62, 62):
+        for z in (-62, 62):
+            shape += box((x, 38, z), (12, 76, 12), DARK_WOOD)
+    return shape
+
+
+def chair():
+    shape = box((0, 46, 0), (70, 8, 70), WOOD) + box((0, 90, 32), (70, 80, 8), WOOD)
+    for x in (-30, 30):
+        for z in (-30, 30):
+            shape += box((x, 22, z), (8, 44, 8), DARK_WOOD)
+    return shape
+
+
+def music_box():
+    return box((0, 25, 0), (70, 50, 50), DARK_WOOD) + box((0, 54, 0), (74, 8, 54), WOOD) + tube(((38, 30, 0, 3), (52, 30, 0, 3)), IRON)
+
+
+def torch_stand(burning):
+    shape = box((0, 4, 0), (50, 8, 50), DARK_STONE) + tube(((0, 8, 0, 6), (0, 150, 0, 5)), DARK_WOOD)
+    shape += loft([ring(np.array([0.0, h, 0]), r, r, 6) for h, r in ((150, 10), (170, 20))], IRON, cap_start=True, cap_end=True)
+    if burning:
+        shape += blob((0, 185, 0), (14, 24, 14), FLAME, 5, 2)
+    return shape
+
+
+def thurible(incense):
+    shape = loft([ring(np.array([0.0, h, 0]), r, r, 8) for h, r in ((0, 30), (10, 22), (50, 34), (70, 30))], IRON, cap_start=True, cap_end=True)
+    if incense:
+        shape += blob((0, 90, 0), (10, 20, 10), paint("d8d2c8"), 5, 2)
+    return shape
+
+
+def sprinkler():
+    return box((0, 6, 0), (50, 12, 50), DARK_STONE) + tube(((0, 12, 0, 5), (0, 90, 0, 5)), IRON) + blob((0, 96, 0), (14, 8, 14), IRON.shaded(1.3), 6, 2)
+
+
+def tablecloth():
+    return box((0, 87, 0), (160, 3, 160), paint("f4efe2")) + box((0, 88, 0), (120, 3, 40), RED_CLOTH)
+
+
+def flower_vase():
+    shape = loft([ring(np.array([0.0, h, 0]), r, r, 8) for h, r in ((86, 10), (100, 14), (118, 7))], CLAY, cap_start=True, cap_end=True)
+    return shape + blob((0, 130, 0), (14, 10, 14), paint("e06a7a"), 6, 2) + blob((8, 126, 6), (8, 6, 8), LEAF, 5, 2)
+
+
+def blanket():
+    return box((0, 72, 40), (140, 6, 220), RED_CLOTH) + box((0, 73, 40), (140, 7, 30), paint("f2d67a"))

@@ -1,0 +1,295 @@
+#include "actors/structures/ArtifactManager.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactComponent.h"
+#include "actors/structures/modular/EnterableArtifact.h"
+#include "actors/structures/modular/ModularArtifact.h"
+#include "actors/structures/parts/FenceAndGate.h"
+#include "app/GameManager.h"
+#include "net/Connections.h"
+#include "net/messages/Artifacts.h"
+#include "net/messages/Concerts.h"
+#include "net/messages/Items.h"
+#include "world/roads/Road.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+#include "world/terrain/chunk/TerrainChunkBase.h"
+
+#include <functional>
+#include <map>
+
+namespace Tarvish {
+
+using Network::PacketHeader;
+
+DEFINE_COMPONENT(ArtifactManager, _artifactPrefab);
+
+ArtifactManager::ArtifactManager() = default;
+ArtifactManager::~ArtifactManager() = default;
+
+std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const std::string& name) {
+    using Make = std::function<std::unique_ptr<ArtifactComponent>()>;
+    // TODO(structure-parts): WarpAccelerator, Scribble, Growable, Trap, FourSideEnterable, Landmark, DomesticCage,
+    // Cage, GrowCage, Bridge, Defensive, Landowner, Catapult, Sprinklable, Mannequin and Stairs.
+    static const std::map<std::string, Make, std::less<>> factory{
+        {"Fence", [] { return std::make_unique<Fence>(); }},
+        {"Gate", [] { return std::make_unique<Gate>(); }},
+        {"Road", [] { return std::make_unique<Road>(); }},
+        {"Modular", [] { return std::make_unique<ModularArtifact>(); }},
+    };
+    const auto found = factory.find(name);
+    return found == factory.end() ? nullptr : found->second();
+}
+
+bool ArtifactManager::IsEnterable(const Artifact& artifact) {
+    return artifact.GetArtifactComponent<EnterableArtifact>() != nullptr;
+}
+
+bool ArtifactManager::IsStairs(const Artifact&) {
+    // TODO(structure-parts): true for a structure with a Stairs part.
+    return false;
+}
+
+void ArtifactManager::OnStart() {
+    GameManager::Instance()->PreReconnect.Add(this, [this] {
+        StopAllRoutines();
+        RemoveAll();
+    });
+    if (TerrainBase::HasInstance()) {
+        TerrainBase::Instance()->CenterChunkChanged.Add(this, &ArtifactManager::RemoveFarArtifacts);
+        TerrainBase::Instance()->ChunkLoaded.Add(this, &ArtifactManager::OnChunkLoaded);
+    }
+    Network::Connection& frontend = Connections::Frontend();
+    frontend.On<Messages::AppearArtifact>(this, &ArtifactManager::OnAppear);
+    frontend.On<Messages::ArtifactState>(this, &ArtifactManager::OnState);
+    frontend.On<Messages::Bandstand>(this, &ArtifactManager::OnBandstand);
+    frontend.On<Messages::Tags>(this, &ArtifactManager::OnTags);
+    frontend.On<Messages::ArtifactDisplay>(this, &ArtifactManager::OnDisplay);
+    frontend.On<Messages::InteriorSetEffectChanged>(this, &ArtifactManager::OnInteriorSetEffect);
+}
+
+void ArtifactManager::OnAppear(const Messages::AppearArtifact& record, const PacketHeader& header) {
+    Artifact* artifact = Add(record.EntityId, record.Tile, record.EntityType, record.Rotation, record.Size,
+                             record.Floor, record.Stories, record.HasRoof, record.Height);
+    if (!artifact) return;
+    artifact->FounderId = record.FounderEntityId;
+    UpdateArtifactState(artifact, record.States, header.Time);
+    UpdateTagList(artifact, record.Tags._Tags);
+    artifact->UpdateDisplay(record.Display);
+}
+
+void ArtifactManager::AddArtifact(const Messages::AppearArtifact& record) {
+    OnAppear(record, PacketHeader{});
+}
+
+Artifact* ArtifactManager::Add(const std::string& entityId, Point2 worldTile, int entityType,
+                               Shared::Etc::Rotation rotation, Point2 size, std::optional<int> floor,
+                               std::optional<int> stories, std::optional<bool> hasRoof, int height) {
+    const auto blueprint = ArtifactBlueprint::OfEntityType(entityType);
+    if (!blueprint) return nullptr;
+    Artifact* artifact = Find(entityId);
+    if (!artifact) {
+        artifact = Create(*blueprint);
+        artifact->SetEntity(entityId, static_cast<uint16_t>(entityType), worldTile);
+        artifact->Init(*blueprint, worldTile, rotation, size, floor, stories, hasRoof, height);
+        _artifacts[entityId] = artifact;
+        Added.Raise(artifact);
+    } else {
+        artifact->SetStories(stories, hasRoof);
+    }
+    ArtifactIntoTileObject(*artifact);
+    return artifact;
+}
+
+Artifact* ArtifactManager::Create(const ArtifactBlueprint& blueprint) {
+    Node* node = _artifactPrefab ? _artifactPrefab.Instantiate(GetNode()) : Node::Create(blueprint.Id, GetNode());
+    node->Name = blueprint.Id;
+    Artifact* artifact = node->GetOrAdd<Artifact>();
+    for (const auto& name : blueprint.Components()) {
+        if (auto component = MakeComponentScript(name)) artifact->AddArtifactComponent(std::move(component));
+    }
+    return artifact;
+}
+
+Artifact* ArtifactManager::Find(const std::string& entityId) const {
+    const auto found = _artifacts.find(entityId);
+    return found == _artifacts.end() ? nullptr : found->second.Get();
+}
+
+std::vector<Artifact*> ArtifactManager::GetArtifacts() const {
+    std::vector<Artifact*> all;
+    for (const auto& [id, artifact] : _artifacts) {
+        if (artifact) all.push_back(artifact.Get());
+    }
+    return all;
+}
+
+void ArtifactManager::Remove(Artifact* artifact) {
+    if (!artifact) return;
+    const auto found = _artifacts.find(artifact->EntityId);
+    if (found == _artifacts.end() || found->second.Get() != artifact) return;
+    _artifacts.erase(found);
+    Removed.Raise(artifact);
+    artifact->OnRemoved();
+    artifact->GetNode()->Destroy();
+}
+
+bool ArtifactManager::RemoveArtifact(const std::string& entityId) {
+    Artifact* artifact = Find(entityId);
+    if (!artifact) return false;
+    Remove(artifact);
+    return true;
+}
+
+void ArtifactManager::RemoveAll() {
+    std::vector<Ref<Artifact>> all;
+    for (const auto& [id, artifact] : _artifacts) all.push_back(artifact);
+    for (const Ref<Artifact>& artifact : all) {
+        if (artifact) Remove(artifact.Get());
+    }
+    _artifacts.clear();
+}
+
+void ArtifactManager::HandleDisappearEntitiesMsg(const std::vector<std::string>& entityIds) {
+    for (const auto& id : entityIds) RemoveArtifact(id);
+}
+
+void ArtifactManager::UpdateArtifactState(Artifact* artifact, const Messages::ArtifactState& state,
+                                          double eventTime) {
+    if (!artifact) return;
+    const Messages::ArtifactState previous = artifact->ArtifactState;
+    artifact->SetArtifactState(state, eventTime);
+    StateChanged.Raise(artifact);
+    StateChangedWithPrev.Raise(artifact, previous);
+}
+
+void ArtifactManager::UpdateTagList(Artifact* artifact, const std::optional<std::vector<Messages::Tag>>& tags) {
+    if (artifact && tags) artifact->SetTagList(*tags);
+}
+
+void ArtifactManager::OnState(const Messages::ArtifactState& record, const PacketHeader& header) {
+    UpdateArtifactState(Find(record.EntityId), record, header.Time);
+}
+
+void ArtifactManager::OnBandstand(const Messages::Bandstand& record, const PacketHeader& header) {
+    Artifact* artifact = Find(record.PropKey.EntityId);
+    if (!artifact) return;
+    Messages::ArtifactState state = artifact->ArtifactState;
+    state.Bandstand = record;
+    UpdateArtifactState(artifact, state, header.Time);
+}
+
+void ArtifactManager::OnTags(const Messages::Tags& record) {
+    UpdateTagList(Find(record.EntityId), record._Tags);
+}
+
+void ArtifactManager::OnDisplay(const Messages::ArtifactDisplay& record) {
+    if (Artifact* artifact = Find(record.EntityId)) artifact->UpdateDisplay(record);
+}
+
+void ArtifactManager::OnInteriorSetEffect(const Messages::InteriorSetEffectChanged& record) {
+    if (!Find(record.ModularEntityId)) return;
+    // TODO(interior-moods): the interior name notice, its sound and the mood effect of a set-effect building.
+}
+
+// ---- Tiles ----
+
+void ArtifactManager::ArtifactIntoTileObject(Artifact& artifact) {
+    if (!TerrainBase::HasInstance()) return;
+    TerrainBase& terrain = *TerrainBase::Instance();
+    const Point2 origin = artifact.WorldTile, size = artifact.Size;
+    const int height = std::max(1, artifact.Height());
+    const std::optional<int> floor = artifact.Floor();
+    if (size.y < 1) return;
+
+    bool changed = false;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Point2 tile = origin + Point2(x, y);
+            TileObject* object = terrain.GetTileObject(tile);
+            if (!object || object->GetArtifact() == &artifact) continue;
+            Artifact* other = object->GetArtifact();
+            if (floor) {
+                if (!other) continue;
+                for (int level = 0; level < height; ++level)
+                    other->SetInterior(tile - other->WorldTile, *floor, level, &artifact);
+            } else {
+                if (other && !IsEnterable(artifact)) continue;
+                object->SetArtifact(&artifact);
+            }
+            changed = true;
+        }
+    }
+    if (!changed) return;
+
+    for (int y = -1; y <= size.y; ++y) {
+        for (int x = -1; x <= size.x; ++x) {
+            const Point2 tile = origin + Point2(x, y);
+            if (TerrainChunkBase* chunk = terrain.GetChunkFromTile(tile)) chunk->RemoveGrass(chunk->FromWorldTile(tile));
+        }
+    }
+    artifact.ArtifactPlaced();
+
+    if (!artifact.Stories.Value()) return;
+    for (Artifact* inside : GetArtifacts()) {
+        if (inside == &artifact || inside->IsFullyAttached()) continue;
+        const Point2 offset = inside->WorldTile - origin;
+        if (offset.x >= 0 && offset.y >= 0 && offset.x < size.x && offset.y < size.y) ArtifactIntoTileObject(*inside);
+    }
+}
+
+void ArtifactManager::OnChunkLoaded(TerrainChunkBase*) {
+    for (Artifact* artifact : GetArtifacts()) {
+        if (!artifact->IsFullyAttached()) ArtifactIntoTileObject(*artifact);
+    }
+}
+
+void ArtifactManager::RemoveFarArtifacts() {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    for (Artifact* artifact : GetArtifacts()) {
+        bool visible = false;
+        for (int y = 0; y < artifact->Size.y && !visible; ++y) {
+            for (int x = 0; x < artifact->Size.x && !visible; ++x)
+                visible = terrain.IsVisibleChunk(Terrain::Util::TilePositionToChunkCoords(artifact->WorldTile + Point2(x, y)));
+        }
+        if (!visible) _willBeRemoved.push_back(artifact);
+    }
+    for (Artifact* artifact : _willBeRemoved) Remove(artifact);
+    _willBeRemoved.clear();
+}
+
+// ---- The local player ----
+
+void ArtifactManager::OnUpdate() {
+    CheckPlayerPresence();
+}
+
+// Watched each frame rather than by events, since the server's appear record replaces the local player.
+void ArtifactManager::CheckPlayerPresence() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !TerrainBase::HasInstance()) {
+        _hasPlayerTile = false;
+        return;
+    }
+    // TODO(vehicles): ignored while the local player rides a hovering vehicle.
+    const Point2 tile = player->CurrentTile();
+    const int floor = player->Floor.Value();
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    if (!_hasPlayerTile || tile != _playerTile) {
+        const TileObject* before = _hasPlayerTile ? terrain.GetTileObject(_playerTile) : nullptr;
+        Artifact* a = before ? before->GetArtifact() : nullptr;
+        Artifact* b = player->GetTileObject() ? player->GetTileObject()->GetArtifact() : nullptr;
+        if (a && a != b) a->OnPlayerExit();
+        if (b && b != a) b->OnPlayerEnter();
+        _playerTile = tile;
+        _hasPlayerTile = true;
+    } else if (floor != _playerFloor) {
+        if (const TileObject* object = player->GetTileObject(); object && object->GetArtifact())
+            object->GetArtifact()->OnPlayerFloorChange();
+    }
+    _playerFloor = floor;
+}
+
+} // namespace Tarvish

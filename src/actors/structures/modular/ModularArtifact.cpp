@@ -1,0 +1,355 @@
+#include "actors/structures/modular/ModularArtifact.h"
+
+#include "actors/structures/ArtifactUtil.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "engine/base/Strings.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+
+namespace Tarvish {
+namespace {
+
+using Shared::Etc::Direction;
+
+constexpr float TileSize = 200;
+constexpr float StoreyHeight = 200;
+constexpr const char* StoreyPostfix = "1f";
+
+const std::string* Entry(const OrderedMap<std::string, std::string>& map, const char* key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+std::string Text(const std::string* entry) {
+    return entry ? *entry : std::string();
+}
+
+std::string Format(std::string_view format, std::string_view value) {
+    std::string text(format);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
+int Sign(float value) {
+    return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
+/// The building standing on a tile, when it is modular and has pillars.
+ModularArtifact* PillaredNeighbour(Point2 tile) {
+    const TileObject* object = TerrainBase::HasInstance() ? TerrainBase::Instance()->GetTileObject(tile) : nullptr;
+    Artifact* artifact = object ? object->GetArtifact() : nullptr;
+    auto* modular = artifact ? artifact->GetArtifactComponent<ModularArtifact>() : nullptr;
+    const auto pillar = modular ? modular->GetModel(ModularArtifact::Pillar) : std::nullopt;
+    return pillar && !pillar->empty() ? modular : nullptr;
+}
+
+} // namespace
+
+// ---- The part ----
+
+void ModularArtifact::PostInit(const std::string& blueprintId, Point2 worldTile, Shared::Etc::Rotation rotation,
+                               Point2 size) {
+    EnterableArtifact::PostInit(blueprintId, worldTile, rotation, size);
+    // A storey built on or taken off, or a roof put on, changes every part.
+    Artifact->Stories.Changed.Add(this, [this](const std::optional<int>&) { Refill(); });
+    Artifact->HasRoof.Changed.Add(this, [this](const std::optional<bool>&) { Refill(); });
+}
+
+void ModularArtifact::Refill() {
+    if (Artifact->Display.EntityId.empty()) return;
+    FillModels(this, Models(), Artifact->Display, Size(), Stories(), HasRoof(), {0, 0});
+    CheckTilesIndoor();
+}
+
+void ModularArtifact::Update() {
+    EnterableArtifact::Update();
+    if (std::exchange(_isDirtyTile, false)) UpdateTiles();
+}
+
+bool ModularArtifact::OnUpdateDisplay(const Messages::ArtifactDisplay& display) {
+    FillModels(this, Models(), display, Size(), Stories(), HasRoof(), {0, 0});
+    CheckTilesIndoor();
+    // TODO(interior-view): the indoor mask takes the display's IndoorColor.
+    return true;
+}
+
+void ModularArtifact::ArtifactPlaced() {
+    EnterableArtifact::ArtifactPlaced();
+    UpdatePillars(true);
+}
+
+void ModularArtifact::OnChangeInterior() {
+    EnterableArtifact::OnChangeInterior();
+    _isDirtyTile = true;
+}
+
+bool ModularArtifact::HasWall() const {
+    const auto wall = GetModel(Wall);
+    return wall && !wall->empty();
+}
+
+std::optional<std::string> ModularArtifact::GetModel(const std::string& part) const {
+    const std::string* entry = Entry(Artifact->Display.Parts, part.c_str());
+    return entry ? std::optional(*entry) : std::nullopt;
+}
+
+std::optional<std::string> ModularArtifact::GetTexture(const std::string& part) const {
+    const std::string* entry = Entry(Artifact->Display.Textures, part.c_str());
+    return entry ? std::optional(*entry) : std::nullopt;
+}
+
+void ModularArtifact::UpdateWalls(const ModularAddons& addons) {
+    UpdateWalls(Models(), GetModel(Wall).value_or(""), GetTexture(Wall).value_or(""), Size(), Stories(), HasRoof(),
+                {}, addons);
+}
+
+void ModularArtifact::UpdatePillars(bool knockNeighborhood) {
+    UpdatePillars(EntityId(), Models(), GetModel(Pillar).value_or(""), Size(), Stories(), HasRoof(), {}, WorldTile(),
+                  knockNeighborhood);
+}
+
+void ModularArtifact::UpdateTiles() {
+    UpdateTiles(Models(), GetModel(Tile).value_or(""), GetTexture(Tile).value_or(""), Size(), Stories(), {},
+                Artifact->GetInteriors());
+}
+
+std::vector<IModelHandle*> ModularArtifact::GetWallModels(int floor, Point2 tile, Direction direction) {
+    std::vector<IModelHandle*> models;
+    ModelComponent& storey = *Models().GetCategory(Concat(Wall, "/", floor), true);
+    const std::string key = GetWallPosKey(tile, direction);
+    for (int index = 0; index < storey.ChildCount(); ++index) {
+        ModelComponent& category = storey.GetChild(index);
+        if (const int at = category.IndexOf(key); at >= 0) models.push_back(&category.Item(at));
+    }
+    return models;
+}
+
+// ---- Geometry ----
+
+bool ModularArtifact::FillModels(ModularArtifact* owner, ModelComponent& models,
+                                 const Messages::ArtifactDisplay& display, Point2 size, int stories, bool hasRoof,
+                                 Vector2 pivot) {
+    const std::string tile = Text(Entry(display.Parts, Tile)), roof = Text(Entry(display.Parts, Roof));
+    const std::string pillar = Text(Entry(display.Parts, Pillar)), wall = Text(Entry(display.Parts, Wall));
+    if (tile.empty() && roof.empty() && pillar.empty() && wall.empty()) return false;
+    const std::string wallTexture = Text(Entry(display.Textures, Wall));
+    const std::string tileTexture = Text(Entry(display.Textures, Tile));
+    const std::string roofTexture = Text(Entry(display.Textures, Roof));
+
+    models.BeginLoad();
+    const Vector3 offset = -Vector3(size.x * pivot.x, 0, size.y * pivot.y) * TileSize;
+    UpdateTiles(models, tile, tileTexture, size, stories, offset, owner ? owner->Artifact->GetInteriors() : nullptr);
+    if (hasRoof) UpdateRoof(models, roof, roofTexture, size, stories, offset);
+    UpdatePillars(owner ? owner->EntityId() : std::string(), models, pillar, size, stories, hasRoof, offset,
+                  owner ? std::optional(owner->WorldTile()) : std::nullopt, false);
+    ModularAddons ownless;
+    ModularAddons& addons = owner ? owner->_addons : ownless;
+    addons.Set(&display.AddOns);
+    UpdateWalls(models, wall, wallTexture, size, stories, hasRoof, offset, addons);
+    models.EndLoad();
+    return true;
+}
+
+void ModularArtifact::UpdateTiles(ModelComponent& models, const std::string& model, const std::string& texture,
+                                  Point2 size, int stories, Vector3 offset,
+                                  const std::vector<Ref<Tarvish::Artifact>>* interiors) {
+    ModelComponent& category = *models.GetCategory(Tile, true);
+    if (model.empty()) return category.Clear();
+    category.BeginLoad();
+    const int w = size.x, h = size.y, perStorey = w * h;
+    const auto skipped = [&](int index) {
+        if (!interiors || index >= static_cast<int>(interiors->size()) || index - perStorey < 0) return false;
+        const Tarvish::Artifact* inside = (*interiors)[index].Get();
+        return inside && inside->Height() > 1 && (*interiors)[index - perStorey].Get() == inside;
+    };
+    for (int floor = 0; floor < stories; ++floor) {
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y) {
+                if (skipped(x + w * y + perStorey * floor)) continue;
+                category.Load(Concat(x, ",", y), model, StoreyPostfix, Concat(floor))
+                    .SetPosition({(x + 0.5f) * TileSize + offset.x, floor * StoreyHeight, (y + 0.5f) * TileSize + offset.z});
+            }
+        }
+    }
+    category.SetPatternTex(texture);
+    category.EndLoad();
+}
+
+void ModularArtifact::UpdateRoof(ModelComponent& models, const std::string& model, const std::string& texture,
+                                 Point2 size, int stories, Vector3 offset) {
+    ModelComponent& category = *models.GetCategory(Roof, true);
+    if (model.empty()) return category.Clear();
+    category.BeginLoad();
+    const int w = size.x, h = size.y, a = std::min(w, h), b = std::max(w, h);
+    const Direction direction = h > w ? Direction::SouthEast : Direction::SouthWest;
+    const Vector2 pivot = ArtifactUtil::GetDirectionPivot(direction);
+    const float yaw = ArtifactUtil::DirectionToAngle(direction).y;
+    const float top = static_cast<float>(stories - 1);
+    const Vector3 start(a * (1 - pivot.y) * 0.5f, top, a * (1 - pivot.x) * 0.5f);
+    const Vector3 end(w - start.x, top, h - start.z);
+    const auto place = [&](Vector3 cell) { return Vector3(cell.x * TileSize, cell.y * StoreyHeight, cell.z * TileSize) + offset; };
+    const std::string ends = Concat(a, "t_a"), middle = Concat(a, "t_b");
+    category.Load("start", model, ends).SetPosition(place(start)).SetAngle({0, yaw, 0});
+    category.Load("end", model, ends).SetPosition(place(end)).SetAngle({0, yaw + 180, 0});
+    const Vector3 axis = h == a ? Vector3(1, 0, 0) : Vector3(0, 0, 1);
+    const Vector3 first = start + axis * (a * 0.25f + 0.5f);
+    for (int index = 0; index < b - a; ++index) {
+        category.Load(Concat("center_", index), model, middle)
+            .SetPosition(place(first + axis * static_cast<float>(index)))
+            .SetAngle({0, yaw, 0});
+    }
+    category.SetPatternTex(texture);
+    category.EndLoad();
+}
+
+void ModularArtifact::UpdatePillars(const std::string& entityId, ModelComponent& models, const std::string& model,
+                                    Point2 size, int stories, bool hasRoof, Vector3 offset,
+                                    std::optional<Point2> worldTile, bool knockNeighborhood) {
+    ModelComponent& category = *models.GetCategory(Pillar, true);
+    if (model.empty()) return category.Clear();
+    category.BeginLoad();
+    const float scaleY = hasRoof ? stories * 0.7f + 0.3f : std::max(0, stories - 1) * 0.7f + 0.1f;
+    constexpr std::array Corners{Direction::South, Direction::East, Direction::North, Direction::West};
+    for (size_t index = 0; index < Corners.size(); ++index) {
+        const Direction corner = Corners[index];
+        const std::string key(EnumName(corner));
+        std::string format = index % 2 == 0 ? "{0}_a" : "{0}_b";
+        float angleOffset = 0;
+        if (!UpdatePillarModel(entityId, corner, size, worldTile, knockNeighborhood, angleOffset, format)) {
+            category.Unload(key);
+            continue;
+        }
+        const Vector2 pivot = ArtifactUtil::GetDirectionPivot(corner);
+        category.Load(key, model, Format(format, StoreyPostfix))
+            .SetPosition(Vector3(size.x * pivot.x, 0, size.y * pivot.y) * TileSize + offset)
+            .SetAngle({0, ArtifactUtil::DirectionToAngle(corner).y + angleOffset, 0})
+            .SetScale({1, scaleY, 1});
+    }
+    category.EndLoad();
+}
+
+bool ModularArtifact::UpdatePillarModel(const std::string& entityId, Direction corner, Point2 size,
+                                        std::optional<Point2> worldTile, bool knockNeighborhood, float& angleOffset,
+                                        std::string& postfixFormat) {
+    if (!worldTile) return true;
+    const Vector2 pivot = ArtifactUtil::GetDirectionPivot(corner);
+    const Point2 cornerTile = *worldTile + Point2(static_cast<int>(pivot.x * (size.x - 1)), static_cast<int>(pivot.y * (size.y - 1)));
+    const Point2 out(Sign(pivot.x - 0.5f), Sign(pivot.y - 0.5f));
+    const bool southOrNorth = corner == Direction::South || corner == Direction::North;
+    const Point2 beforeTile = cornerTile + (southOrNorth ? Point2(out.x, 0) : Point2(0, out.y));
+    const Point2 afterTile = cornerTile + (southOrNorth ? Point2(0, out.y) : Point2(out.x, 0));
+    ModularArtifact* before = PillaredNeighbour(beforeTile);
+    ModularArtifact* diagonal = PillaredNeighbour(cornerTile + out);
+    ModularArtifact* after = PillaredNeighbour(afterTile);
+    // A building never joins itself.
+    for (ModularArtifact** neighbour : {&before, &diagonal, &after}) {
+        if (*neighbour && (*neighbour)->EntityId() == entityId) *neighbour = nullptr;
+    }
+
+    if (before && after && !diagonal) return false;
+    if (before && !diagonal && !after) postfixFormat = "{0}_d", angleOffset = -45;
+    else if (!before && !diagonal && after) postfixFormat = "{0}_d", angleOffset = 45;
+    else if (!before && diagonal && !after) postfixFormat = "{0}_e", angleOffset = 0;
+    else if (before && diagonal && !after) postfixFormat = "{0}_c", angleOffset = -90;
+    else if (!before && diagonal && after) postfixFormat = "{0}_c", angleOffset = 90;
+    else if (before && diagonal && after) postfixFormat = "{0}_e", angleOffset = 0;
+
+    if (knockNeighborhood) {
+        for (ModularArtifact* neighbour : {before, diagonal, after}) {
+            if (neighbour) neighbour->UpdatePillars(false);
+        }
+    }
+    return true;
+}
+
+void ModularArtifact::UpdateWalls(ModelComponent& models, const std::string& model, const std::string& texture,
+                                  Point2 size, int stories, bool hasRoof, Vector3 offset,
+                                  const ModularAddons& addons) {
+    ModelComponent& category = *models.GetCategory(Wall, true);
+    if (model.empty()) return category.Clear();
+    category.BeginLoad();
+    const int slots = 2 * (size.x + size.y);
+    const int walled = hasRoof ? stories : std::max(1, stories - 1);
+    for (int floor = 0; floor < walled; ++floor) {
+        ModelComponent& storey = *category.GetCategory(Concat(floor), true);
+        for (int slot = 0; slot < slots; ++slot) {
+            const WallPos at = WallIndexToPos(slot, size, true);
+            const std::string key = GetWallPosKey(at.Tile, at.Direction);
+            auto [position, angle] = GetWallPosition(floor, at.Tile, at.Direction);
+            position += offset;
+            const bool south = at.Direction == Direction::SouthWest || at.Direction == Direction::SouthEast;
+            const std::string side = south ? "South" : "North", addonSide = side + Addon;
+            const ModularAddon* addon = addons.Get(slot + slots * floor);
+
+            if (!addon) {
+                storey.Unload(addonSide, key);
+                storey.Load(key, model, {}, side).SetPosition(position).SetAngle(angle);
+            } else if (addon->IsEmptyDoor()) {
+                storey.Unload(addonSide, key);
+                storey.Unload(side, key);
+            } else if (addon->Type == "door" && addon->ModelKey.empty()) {
+                storey.Load(key, model, "door", addonSide).SetPosition(position).SetAngle(angle);
+                storey.Unload(side, key);
+            } else {
+                storey.Load(key, addon->ModelKey, {}, addonSide).SetPosition(position).SetAngle(addon->GetAngle(at.Direction));
+                storey.Load(key, model, addon->GetWallPostfix(), side).SetPosition(position).SetAngle(angle);
+            }
+            if (!addon) continue;
+            if (!south && addon->Type == "window") {
+                // TODO(structure-effects): the window's glow at night, from WindowBloomAssetPath.
+            }
+            if (south && addon->NeedInnerShadow()) {
+                const Vector3 shift = addon->IsEmptyDoor() ? Vector3(0)
+                                      : at.Direction == Direction::SouthEast ? Vector3(0, 0, 20)
+                                                                             : Vector3(20, 0, 0);
+                storey.PathLoad(key, ModularAddon::InnerShadowPrefab, AddonDeco)
+                    .SetPosition(position + shift)
+                    .SetAngle(-angle);
+            }
+        }
+    }
+    category.SetPatternTex(texture);
+    category.EndLoad();
+}
+
+ModularArtifact::WallPos ModularArtifact::WallIndexToPos(int slot, Point2 size, bool perStorey) {
+    const int w = size.x, h = size.y, slots = 2 * (w + h);
+    if (!perStorey) {
+        if (slots <= 1) return {0, {0, 0}, Direction::Invalid};
+        WallPos at = WallIndexToPos(slot % slots, size, true);
+        at.Floor = slot / slots;
+        return at;
+    }
+    if (slot < w) return {0, {slot, 0}, Direction::SouthEast};
+    if (slot < w + h) return {0, {w - 1, slot - w}, Direction::NorthEast};
+    if (slot < 2 * w + h) return {0, {2 * w + h - 1 - slot, h - 1}, Direction::NorthWest};
+    return {0, {0, slots - 1 - slot}, Direction::SouthWest};
+}
+
+std::pair<Vector3, Vector3> ModularArtifact::GetWallPosition(int floor, Point2 tile, Direction direction) {
+    const Vector2 pivot = ArtifactUtil::GetDirectionPivot(direction);
+    return {{(tile.x + pivot.x) * TileSize, floor * StoreyHeight, (tile.y + pivot.y) * TileSize},
+            ArtifactUtil::DirectionToAngle(direction)};
+}
+
+std::pair<Vector3, Vector3> ModularArtifact::GetWallPosition(int index, Point2 size) {
+    const WallPos at = WallIndexToPos(index, size);
+    return GetWallPosition(at.Floor, at.Tile, at.Direction);
+}
+
+std::string ModularArtifact::GetWallPosKey(Point2 tile, Direction direction) {
+    return Concat(tile.x, ",", tile.y, ":", EnumName(direction));
+}
+
+int ModularArtifact::WallPosToIndex(Point2 tile, Direction direction) const {
+    const int w = Size().x, h = Size().y;
+    switch (direction) {
+    case Direction::SouthEast: return tile.y == 0 ? tile.x : -1;
+    case Direction::NorthEast: return tile.x == w - 1 ? w + tile.y : -1;
+    case Direction::NorthWest: return tile.y == h - 1 ? 2 * w + h - 1 - tile.x : -1;
+    case Direction::SouthWest: return tile.x == 0 ? 2 * (w + h) - 1 - tile.y : -1;
+    default: return -1;
+    }
+}
+
+} // namespace Tarvish

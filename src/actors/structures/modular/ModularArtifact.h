@@ -1,0 +1,91 @@
+// A building put together at run time from the parts its display names: a floor tile per tile and storey, a wall per
+// edge slot and storey (with the add-ons on its slots), a pillar at each corner and a roof along the longer side.
+//
+// Positions are local to the building, whose origin is the corner of tile (0, 0): x runs along its tile x, z along its
+// tile y. A tile is 200 units wide and a storey 200 high. The geometry is static, so that previews of buildings that
+// do not exist yet can be made with it.
+#pragma once
+
+#include "actors/structures/modular/EnterableArtifact.h"
+#include "actors/structures/modular/ModularAddons.h"
+
+#include <vector>
+#include <optional>
+#include <string>
+
+namespace Tarvish {
+
+class IModelHandle;
+class ModelComponent;
+
+class ModularArtifact : public EnterableArtifact {
+public:
+    static constexpr const char* Wall = "wall";
+    static constexpr const char* Pillar = "pillar";
+    static constexpr const char* Roof = "roof";
+    static constexpr const char* Tile = "tile";
+    static constexpr const char* Addon = "addon";
+    static constexpr const char* AddonDeco = "addonDeco";
+    static constexpr const char* WindowBloomAssetPath =
+        "Particle/Prefabs/Tarvish_01/06_Structure/FX_Prop_Window_Bloom_01.prefab";
+
+    struct WallPos {
+        int Floor = 0;
+        Point2 Tile;
+        Shared::Etc::Direction Direction = Shared::Etc::Direction::Invalid;
+    };
+
+    std::string ContextIcon() const override { return "act_modular_info"; }
+    int Height() const override { return 2; }
+    void PostInit(const std::string& blueprintId, Point2 worldTile, Shared::Etc::Rotation rotation,
+                  Point2 size) override;
+    void Update() override;
+    bool OnUpdateDisplay(const Messages::ArtifactDisplay& display) override;
+    void ArtifactPlaced() override;
+    void OnChangeInterior() override;
+    bool HasWall() const override;
+
+    /// False, touching nothing, when the display names none of the four parts. An owner may be null.
+    static bool FillModels(ModularArtifact* owner, ModelComponent& models, const Messages::ArtifactDisplay& display,
+                           Point2 size, int stories, bool hasRoof, Vector2 pivot);
+    static void UpdateTiles(ModelComponent& models, const std::string& model, const std::string& texture, Point2 size,
+                            int stories, Vector3 offset, const std::vector<Ref<Tarvish::Artifact>>* interiors);
+    static void UpdateRoof(ModelComponent& models, const std::string& model, const std::string& texture, Point2 size,
+                           int stories, Vector3 offset);
+    static void UpdatePillars(const std::string& entityId, ModelComponent& models, const std::string& model,
+                              Point2 size, int stories, bool hasRoof, Vector3 offset, std::optional<Point2> worldTile,
+                              bool knockNeighborhood);
+    /// Whether the corner gets a pillar, and which: it joins the pillars of modular neighbours.
+    static bool UpdatePillarModel(const std::string& entityId, Shared::Etc::Direction corner, Point2 size,
+                                  std::optional<Point2> worldTile, bool knockNeighborhood, float& angleOffset,
+                                  std::string& postfixFormat);
+    static void UpdateWalls(ModelComponent& models, const std::string& model, const std::string& texture, Point2 size,
+                            int stories, bool hasRoof, Vector3 offset, const ModularAddons& addons);
+
+    /// The tile and edge of a slot of one storey.
+    static WallPos WallIndexToPos(int slot, Point2 size, bool perStorey);
+    static WallPos WallIndexToPos(int index, Point2 size) { return WallIndexToPos(index, size, false); }
+    /// Position and Euler angles of a wall on that edge.
+    static std::pair<Vector3, Vector3> GetWallPosition(int floor, Point2 tile, Shared::Etc::Direction direction);
+    static std::pair<Vector3, Vector3> GetWallPosition(int index, Point2 size);
+    static std::string GetWallPosKey(Point2 tile, Shared::Etc::Direction direction);
+    /// −1 for an edge that is not on the outline.
+    int WallPosToIndex(Point2 tile, Shared::Etc::Direction direction) const;
+
+    std::optional<std::string> GetModel(const std::string& part) const;
+    std::optional<std::string> GetTexture(const std::string& part) const;
+    const ModularAddons& GetAddons() const { return _addons; }
+    void UpdateWalls(const ModularAddons& addons);
+    void UpdatePillars(bool knockNeighborhood);
+    void UpdateTiles();
+    /// The models that stand on one wall slot: the wall, and what is on it.
+    std::vector<IModelHandle*> GetWallModels(int floor, Point2 tile, Shared::Etc::Direction direction);
+
+private:
+    void Refill();
+
+    ModularAddons _addons;
+    bool _isDirtyTile = false;
+};
+
+} // namespace Tarvish

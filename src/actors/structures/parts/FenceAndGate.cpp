@@ -1,0 +1,48 @@
+#include "actors/structures/parts/FenceAndGate.h"
+
+#include "net/messages/ArtifactDisplay.h"
+
+namespace Tarvish {
+
+bool WallJointPart::OnUpdateDisplay(const Messages::ArtifactDisplay& display) {
+    _jointMaterial = {};
+    for (const auto& [part, model] : display.Parts) {
+        if (model.empty()) continue;
+        _jointMaterial.Model = model;
+        if (const auto pattern = display.Textures.find(part); pattern != display.Textures.end())
+            _jointMaterial.Pattern = pattern->second;
+        break;
+    }
+    UpdateWallJoint();
+    return false;
+}
+
+void WallJointPart::ArtifactPlaced() {
+    _placed = true;
+    UpdateWallJoint();
+}
+
+void WallJointPart::OnRemoved() {
+    ArtifactComponent::OnRemoved();
+    _jointMaterial = {};
+    UpdateWallJoint();
+    _placed = false;
+}
+
+void Fence::UpdateWallJoint() {
+    // Joints exist only while the structure holds its tiles.
+    if (!_placed || !WallJointGridManager::HasInstance()) return;
+    WallJointGridManager::Instance()->SetWallJoint(WorldTile(), _jointMaterial, false, false);
+}
+
+void Gate::UpdateWallJoint() {
+    if (!_placed || !WallJointGridManager::HasInstance()) return;
+    WallJointGridManager& grid = *WallJointGridManager::Instance();
+    const Point2 origin = WorldTile(), size = Size();
+    grid.SetWallJoint(origin, _jointMaterial, false, false);
+    if (size.x > 1) grid.SetWallJoint(origin + Point2(size.x - 1, 0), _jointMaterial, true, false);
+    if (size.y > 1) grid.SetWallJoint(origin + Point2(0, size.y - 1), _jointMaterial, false, true);
+    if (size.x > 1 && size.y > 1) grid.SetWallJoint(origin + size - Point2(1, 1), _jointMaterial, true, true);
+}
+
+} // namespace Tarvish

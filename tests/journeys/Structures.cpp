@@ -1,0 +1,117 @@
+// Building on the island by the server's requests, and seeing what stands there.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/joints/WallJointGridManager.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
+#include "journeys/Journey.h"
+#include "net/Connections.h"
+#include "net/messages/Artifacts.h"
+#include "net/messages/Building.h"
+#include "net/messages/Developer.h"
+#include "net/messages/Inventory.h"
+#include "support/journey/Road.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/chunk/TerrainChunkBase.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+std::vector<Artifact*> Standing(std::string_view blueprint) {
+    std::vector<Artifact*> found;
+    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+        if (artifact->BlueprintId == blueprint) found.push_back(artifact);
+    }
+    return found;
+}
+
+/// Asks the server to put it up, and waits until it stands.
+Artifact& Build(Player& player, int entityType, std::string_view blueprint, Point2 tile, std::string_view options = {}) {
+    const size_t before = Standing(blueprint).size();
+    Connections::Frontend().Send(Messages::Cheat{Concat("prop ", entityType, " position:", tile.x, ",", tile.y, " ", options)});
+    player.WaitUntil(Concat("a ", blueprint, " at ", tile.ToString()), [&] { return Standing(blueprint).size() > before; });
+    return *Standing(blueprint).back();
+}
+
+std::string Obtain(Player& player, std::string_view prototype) {
+    Owner owner;
+    std::string id;
+    // Nothing else on the client hears of the bag yet, so this is the one handler of what reaches it.
+    Connections::Frontend().On<Messages::InventoryUpdated>(&owner, [&](const Messages::InventoryUpdated& update) {
+        if (!update.Items.empty()) id = update.Items.front().Id;
+    });
+    Connections::Frontend().Send(Messages::Cheat{Concat("it ", prototype, " 1")});
+    player.WaitUntil(Concat("a ", prototype), [&] { return !id.empty(); });
+    return id;
+}
+
+int LoadedModels(const Artifact& artifact, std::string_view prefix) {
+    int count = 0;
+    for (const Node* child : artifact.GetNode()->Children())
+        count += child->IsActive() && child->Name.starts_with(prefix);
+    return count;
+}
+
+} // namespace
+
+JOURNEY(structures) {
+    Road::ReachIsland(player);
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+
+    player.Step("building a house with a door, windows and a second storey");
+    Artifact& house = Build(player, 6001, "house_modular", here + Point2(1, 2),
+                            "size:3,2 tile:plank pillar:wood wall:wood roof:leaf");
+    const std::string houseId = house.EntityId;
+    const Messages::PlaceAddOns addOns{.EntityId = houseId,
+                                       .Tile = house.WorldTile,
+                                       .AddOnPlacements = {{1, Obtain(player, "door_02_plank")},
+                                                           {2, Obtain(player, "window_01_lattice")},
+                                                           {9, Obtain(player, "window_01_lattice")}}};
+    Connections::Frontend().Send(addOns);
+    Connections::Frontend().Send(Messages::ExtendFloor{.EntityId = houseId, .Tile = house.WorldTile, .WithRoof = true});
+    player.WaitUntil("the house to have two storeys", [&] {
+        const Artifact* built = ArtifactManager::Instance()->Find(houseId);
+        return built && built->Stories.Value() == 2 && built->Display.AddOns.size() >= 3;
+    });
+    player.Wait(1);
+    const Artifact& twoStoreys = *ArtifactManager::Instance()->Find(houseId);
+    player.Expect(LoadedModels(twoStoreys, "tile/1/") == 6, "six floor tiles on the upper storey");
+    player.Expect(LoadedModels(twoStoreys, "wall/1/") >= 10, "walls around the upper storey");
+    player.Expect(LoadedModels(twoStoreys, "wall/0/Southaddon/") >= 1, "a door on the south side");
+    player.Expect(LoadedModels(twoStoreys, "roof/") == 3, "a roof of two ends and a middle");
+
+    player.Step("fencing a field");
+    std::vector<std::string> fences;
+    for (int x = -3; x <= 0; ++x) fences.push_back(Build(player, 6010, "fence_wood", here + Point2(x, 4)).EntityId);
+    Build(player, 6011, "gate_wood", here + Point2(-4, 4));
+    Build(player, 6020, "field_small", here + Point2(-2, 2));
+    Build(player, 6020, "field_small", here + Point2(-3, 2));
+    Build(player, 6051, "message_board", here + Point2(-3, 0));
+    Build(player, 6052, "mannequin_male", here + Point2(-1, 0));
+    player.Wait(1);
+    // The walls between the gate and the posts are keyed by the tile on their right.
+    const auto fenceWalls = [&] {
+        int walls = 0;
+        for (int x = -3; x <= 0; ++x) {
+            const Point2 tile = here + Point2(x, 4);
+            Node* chunk = TerrainBase::Instance()->GetChunkFromTile(tile)->GetStaticObjectChunk()->GetNode();
+            const ModelComponent* tree = WallJointGridManager::Instance()->GetWallModelManager(chunk, false);
+            walls += tree && tree->IndexOf(WallJointGridManager::ToWallKey(tile, true)) >= 0;
+        }
+        return walls;
+    };
+    player.Expect(fenceWalls() == 4, Concat("four walls between five posts, not ", fenceWalls()));
+    player.Look("structures");
+
+    player.Step("taking a fence post away");
+    Connections::Frontend().Send(Messages::DestructArtifact{.EntityId = fences[1]});
+    player.WaitUntil("the post to go", [&] { return !ArtifactManager::Instance()->Find(fences[1]); });
+    player.Wait(0.2);
+    player.Expect(fenceWalls() == 2, Concat("the walls on both sides of it gone, leaving ", fenceWalls()));
+    player.Look("structures_post_removed");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
