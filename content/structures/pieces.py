@@ -210,7 +210,8 @@ def wall_deco(look):
 
 
 def inner_shadow():
-    return box((40, 1, 0), (70, 1, 90), SHADOW)
+    """A soft dark strip along an opening; the code shifts it inwards, so it lies the same either way round."""
+    return box((0, 1, 0), (40, 1, 90), SHADOW)
 
 
 # ---- Fences and gates ----
@@ -253,11 +254,8 @@ def gate(look):
 # ---- Sites ----
 
 def site_tile():
-    shape = box((0, 2, 0), (196, 4, 196), DARK_SOIL.shaded(1.1))
-    for x in (-90, 90):
-        for z in (-90, 90):
-            shape += box((x, 14, z), (6, 28, 6), PALE_WOOD)
-    return shape
+    """Trodden earth, lighter at the middle, that stays under what was built on it."""
+    return box((0, 0.8, 0), (196, 1.6, 196), paint("a48a62")) + box((0, 1.2, 0), (150, 1.6, 150), paint("b39a70"))
 
 
 def scaffolding_tile():

@@ -61,7 +61,7 @@ JOURNEY(structures) {
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
 
     player.Step("building a house with a door, windows and a second storey");
-    Artifact& house = Build(player, 6001, "house_modular", here + Point2(1, 2),
+    Artifact& house = Build(player, 6001, "house_modular", here + Point2(1, 1),
                             "size:3,2 tile:plank pillar:wood wall:wood roof:leaf");
     const std::string houseId = house.EntityId;
     const Messages::PlaceAddOns addOns{.EntityId = houseId,
@@ -84,26 +84,29 @@ JOURNEY(structures) {
 
     player.Step("fencing a field");
     std::vector<std::string> fences;
-    for (int x = -3; x <= 0; ++x) fences.push_back(Build(player, 6010, "fence_wood", here + Point2(x, 4)).EntityId);
-    Build(player, 6011, "gate_wood", here + Point2(-4, 4));
-    Build(player, 6020, "field_small", here + Point2(-2, 2));
-    Build(player, 6020, "field_small", here + Point2(-3, 2));
-    Build(player, 6051, "message_board", here + Point2(-3, 0));
-    Build(player, 6052, "mannequin_male", here + Point2(-1, 0));
+    for (int z = -3; z <= 0; ++z) fences.push_back(Build(player, 6010, "fence_wood", here + Point2(4, z)).EntityId);
+    Build(player, 6011, "gate_wood", here + Point2(4, -4));
+    Build(player, 6020, "field_small", here + Point2(-1, 1));
+    Build(player, 6020, "field_small", here + Point2(-1, 2));
+    Build(player, 6051, "message_board", here + Point2(0, -2));
+    Build(player, 6052, "mannequin_male", here + Point2(2, -2));
     player.Wait(1);
-    // The walls between the gate and the posts are keyed by the tile on their right.
+    // The walls between the gate and the posts are keyed by the upper tile of each pair.
     const auto fenceWalls = [&] {
         int walls = 0;
-        for (int x = -3; x <= 0; ++x) {
-            const Point2 tile = here + Point2(x, 4);
+        for (int z = -3; z <= 0; ++z) {
+            const Point2 tile = here + Point2(4, z);
             Node* chunk = TerrainBase::Instance()->GetChunkFromTile(tile)->GetStaticObjectChunk()->GetNode();
             const ModelComponent* tree = WallJointGridManager::Instance()->GetWallModelManager(chunk, false);
-            walls += tree && tree->IndexOf(WallJointGridManager::ToWallKey(tile, true)) >= 0;
+            walls += tree && tree->IndexOf(WallJointGridManager::ToWallKey(tile, false)) >= 0;
         }
         return walls;
     };
     player.Expect(fenceWalls() == 4, Concat("four walls between five posts, not ", fenceWalls()));
     player.Look("structures");
+    player.Step("walking over to the fence");
+    player.Hold(KeyCode::D, 1.2);
+    player.Look("structures_fence");
 
     player.Step("taking a fence post away");
     Connections::Frontend().Send(Messages::DestructArtifact{.EntityId = fences[1]});
@@ -111,6 +114,11 @@ JOURNEY(structures) {
     player.Wait(0.2);
     player.Expect(fenceWalls() == 2, Concat("the walls on both sides of it gone, leaving ", fenceWalls()));
     player.Look("structures_post_removed");
+
+    player.Step("walking round to see the house whole");
+    player.Hold(KeyCode::A, 1.2);
+    player.Hold(KeyCode::W, 1.6);
+    player.Look("structures_house");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
