@@ -111,8 +111,11 @@ void PlayerBehavior::SetInstrument(const std::string& timbre) {
 Node* PlayerBehavior::FindStructureUnderfoot() const {
     const TileObject* tile = GetTileObject();
     const Artifact* structure = tile ? tile->GetArtifact() : nullptr;
-    // TODO(structures): the structure's room at this tile and floor comes first.
-    return structure ? structure->GetNode() : nullptr;
+    if (!structure) return nullptr;
+    // What stands in the building on this tile and floor comes first.
+    if (const Artifact* inside = structure->GetInterior(CurrentTile() - structure->WorldTile, Floor.Value()))
+        return inside->GetNode();
+    return structure->GetNode();
 }
 
 void PlayerBehavior::PlayPropAnimation(const std::string& name) {

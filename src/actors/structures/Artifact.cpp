@@ -33,6 +33,15 @@ constexpr float BuildingOpacity = 0.4f;
 /// The share of durability below which a finished structure starts to look worn.
 constexpr float WornRatio = 0.5f;
 
+/// The events about every structure outlive the structures, but not a new start of the game.
+const bool clearsAtReset = [] {
+    GameManager::Reset.Add(Forever(), [] {
+        Artifact::ArtifactStateChanged.Clear();
+        Artifact::ArtifactDisplayChanged.Clear();
+    });
+    return true;
+}();
+
 } // namespace
 
 // ---- Blueprint ----

@@ -6,12 +6,12 @@
 #include "core/Point2.h"
 #include "core/Singleton.h"
 #include "core/shared/Etc.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/templates/Templates.h"
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Tarvish {
@@ -85,7 +85,8 @@ private:
     void CheckPlayerPresence();
 
     TemplateRef _artifactPrefab;
-    std::unordered_map<std::string, Ref<Artifact>> _artifacts;
+    /// In the order they came.
+    OrderedMap<std::string, Ref<Artifact>> _artifacts;
     std::vector<Artifact*> _willBeRemoved;
     Point2 _playerTile{-1, -1};
     int _playerFloor = 0;

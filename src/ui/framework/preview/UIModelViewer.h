@@ -41,7 +41,7 @@ public:
     /// Any template or model among the assets. One that is missing leaves the viewer empty.
     void SetPlainModel(std::string_view assetPath, Arguments arguments);
     void SetPlayerModel(bool isMale, const Messages::PlayerDisplay& display, const Arguments& arguments);
-    // TODO(structures): SetArtifactModel, which builds one from its ArtifactDisplay, frames it by its footprint and
+    // TODO(structure-info): SetArtifactModel, which builds one from its ArtifactDisplay, frames it by its footprint and
     // floors, strips its particles and light masks, and locks the drag
     // TODO(animals): DefaultAnimalPlay, DefaultDeadAnimalPlay, SetAnimalAnimation and SetupSaddle, over an
     // AnimationSequence of the viewer's

@@ -1,0 +1,290 @@
+#include "actors/ObjectManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/ArtifactUtil.h"
+#include "actors/structures/joints/WallJointGrid.h"
+#include "actors/structures/joints/WallJointGridManager.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/ModularArtifact.h"
+#include "app/GameManager.h"
+#include "net/Connections.h"
+#include "net/messages/Artifacts.h"
+#include "net/messages/Entities.h"
+#include "support/IslandStage.h"
+#include "support/Sandbox.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+#include "world/terrain/chunk/TerrainChunkBase.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using Shared::Etc::Direction;
+using Shared::Etc::Rotation;
+
+constexpr uint16_t House = 6001, Fence = 6010, Gate = 6011, Table = 6041;
+/// Clear ground beside the entry point.
+constexpr Point2 Ground{60, 72};
+
+Messages::AppearArtifact Appear(std::string id, uint16_t type, Point2 tile, Point2 size = {},
+                                std::optional<int> stories = {}, std::optional<int> floor = {}) {
+    Messages::AppearArtifact record{.EntityId = id, .EntityType = type, .Tile = tile, .Size = size, .Floor = floor,
+                                    .Stories = stories};
+    record.Display.EntityId = id;
+    record.States.EntityId = id;
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    if (type == House) record.Display.Parts = {{"tile", "tile_plank"}, {"pillar", "pillar_wood"},
+                                               {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
+    else if (type == Fence) record.Display.Parts = {{"common", "fence_wood"}};
+    else if (type == Gate) record.Display.Parts = {{"common", "gate_wood"}};
+    else if (type == Table) record.Display.Parts = {{"common", "table_wood"}};
+    return record;
+}
+
+Artifact* ArtifactOn(Point2 tile) {
+    const TileObject* object = TerrainBase::Instance()->GetTileObject(tile);
+    return object ? object->GetArtifact() : nullptr;
+}
+
+class Structures : public testing::Test {
+protected:
+    Structures() {
+        ObjectManager::Instance();
+        ArtifactManager::Instance();
+        WallJointGridManager::Instance();
+        _stage.Arrive();
+        _stage.Settle();
+    }
+
+    Artifact& Receive(const Messages::AppearArtifact& record) {
+        Connections::Frontend().Handle(record);
+        RunFrames(3);
+        return *Manager().Find(record.EntityId);
+    }
+
+    static ArtifactManager& Manager() { return *ArtifactManager::Instance(); }
+
+    /// The keys of the models under a category path, such as "wall/0/South".
+    static std::vector<std::string> Keys(ModelComponent& models, const std::string& category) {
+        std::vector<std::string> keys;
+        if (ModelComponent* node = models.GetCategory(category, false)) {
+            for (int index = 0; index < node->Count(); ++index)
+                keys.push_back(*static_cast<ModelComponent::Model&>(node->Item(index)).Key);
+        }
+        return keys;
+    }
+
+    IslandStage _stage;
+};
+
+TEST_F(Structures, KeepsEachStructureFromItsAppearanceToItsDisappearance) {
+    std::vector<std::string> added, removed;
+    Manager().Added.Add(&_stage, [&](Artifact* artifact) { added.push_back(artifact->EntityId); });
+    Manager().Removed.Add(&_stage, [&](Artifact* artifact) { removed.push_back(artifact->EntityId); });
+
+    Artifact& house = Receive(Appear("house", House, Ground, {0, 0}, 1));
+    EXPECT_EQ(house.Size, Point2(3, 3)) << "a size of nothing is the blueprint's";
+    EXPECT_EQ(ArtifactOn(Ground + Point2(2, 2)), &house);
+    EXPECT_TRUE(house.IsFullyAttached());
+    EXPECT_TRUE(house.BuildCompleted());
+    EXPECT_EQ(house.GetNode()->Parent(), Manager().GetNode());
+
+    // The same id again moves nothing, but builds a storey on.
+    Artifact& again = Receive(Appear("house", House, Ground + Point2(5, 5), {2, 2}, 2));
+    EXPECT_EQ(&again, &house);
+    EXPECT_EQ(house.WorldTile, Ground);
+    EXPECT_EQ(house.Size, Point2(3, 3));
+    EXPECT_EQ(house.Stories.Value(), 2);
+    EXPECT_EQ(house.GetInteriors()->size(), 18u);
+
+    Connections::Frontend().Handle(Appear("nothing", 1, Ground + Point2(-3, 0)));
+    EXPECT_EQ(Manager().Find("nothing"), nullptr) << "a type without a blueprint makes nothing";
+
+    Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "house"});
+    RunFrames();
+    EXPECT_EQ(Manager().Find("house"), nullptr);
+    EXPECT_EQ(ArtifactOn(Ground), nullptr);
+    EXPECT_THAT(added, testing::ElementsAre("house"));
+    EXPECT_THAT(removed, testing::ElementsAre("house"));
+
+    Receive(Appear("a", Fence, Ground));
+    Receive(Appear("b", Fence, Ground + Point2(1, 0)));
+    GameManager::Instance()->PreReconnect.Raise();
+    EXPECT_TRUE(Manager().GetArtifacts().empty());
+    EXPECT_THAT(removed, testing::ElementsAre("house", "a", "b"));
+}
+
+TEST_F(Structures, SettlesFurnitureIntoTheStoreysOfItsBuilding) {
+    // A table that arrives before its building waits, then takes its slot when the building stands.
+    Artifact& table = Receive(Appear("table", Table, Ground + Point2(1, 1), {}, {}, 1));
+    EXPECT_FALSE(table.IsFullyAttached());
+    Artifact& house = Receive(Appear("house", House, Ground, {2, 2}, 2));
+    EXPECT_TRUE(table.IsFullyAttached());
+    EXPECT_EQ(house.GetInterior({1, 1}, 1), &table);
+    EXPECT_EQ(ArtifactOn(Ground + Point2(1, 1)), &house) << "the building keeps the tile";
+
+    // Taking the storey away takes what stood on it.
+    Receive(Appear("house", House, Ground, {2, 2}, 1));
+    EXPECT_EQ(house.GetInteriors()->size(), 4u);
+    EXPECT_EQ(Manager().Find("table"), nullptr);
+
+    // A wall does not take a tile from the house; a house takes one from a wall.
+    Receive(Appear("fence", Fence, Ground));
+    EXPECT_EQ(ArtifactOn(Ground), &house);
+    Artifact& fence = Receive(Appear("fence2", Fence, Ground + Point2(4, 0)));
+    Artifact& over = Receive(Appear("house2", House, Ground + Point2(4, 0), {1, 1}, 1));
+    EXPECT_EQ(ArtifactOn(Ground + Point2(4, 0)), &over);
+    EXPECT_FALSE(fence.IsFullyAttached());
+
+    EXPECT_FALSE(Artifact().IsOccupiablePos({0, 0})) << "no storeys, no slots";
+}
+
+TEST_F(Structures, BuildsAModularBuildingFromItsParts) {
+    auto record = Appear("house", House, Ground, {3, 2}, 2);
+    record.Display.AddOns = {{1, {"door_plank", "door"}}, {0, {"", "empty_door"}}, {6, {"window_lattice", "window"}},
+                             {2, {"window_lattice", "window"}}};
+    Artifact& house = Receive(record);
+    RunFrames(10);
+    ModelComponent& models = *house.Models;
+
+    EXPECT_THAT(Keys(models, "tile/1"), testing::SizeIs(6));
+    EXPECT_THAT(Keys(models, "roof"), testing::ElementsAre("start", "end", "center_0"));
+    EXPECT_EQ(models.GetModel("roof", "start").GetPosition(), Vector3(100, 200, 200));
+    EXPECT_EQ(models.GetModel("roof", "center_0").GetPosition(), Vector3(300, 200, 200));
+    EXPECT_EQ(models.GetModel("roof", "end").GetPosition(), Vector3(500, 200, 200));
+    EXPECT_EQ(models.GetModel("roof", "end").GetAngle(), Vector3(0, 180, 0));
+    EXPECT_FLOAT_EQ(models.GetModel("pillar", "South").GetScale().y, 1.7f);
+
+    // The empty doorway leaves the slot open, with its shadow; the door replaces the wall with its own model.
+    const std::string doorway = "0,0:SouthEast", door = "1,0:SouthEast";
+    EXPECT_TRUE(models.GetModel("wall/0/South", doorway).IsNull());
+    EXPECT_TRUE(models.GetModel("wall/0/Southaddon", doorway).IsNull());
+    EXPECT_EQ(models.GetModel("wall/0/addonDeco", doorway).GetPosition(), Vector3(100, 0, 0));
+    EXPECT_FALSE(models.GetModel("wall/0/Southaddon", door).IsNull());
+    EXPECT_EQ(models.GetModel("wall/0/addonDeco", door).GetPosition(), Vector3(300, 0, 20));
+    // A window on the north side casts no shadow inside; one on the south does.
+    EXPECT_TRUE(models.GetModel("wall/0/addonDeco", "1,1:NorthWest").IsNull());
+    EXPECT_FALSE(models.GetModel("wall/0/addonDeco", "2,0:SouthEast").IsNull());
+    EXPECT_THAT(Keys(models, "wall/1/South"), testing::SizeIs(5));
+    EXPECT_THAT(Keys(models, "wall/1/North"), testing::SizeIs(5));
+    for (int index = 0; index < models.GetCategory("wall/0/South", false)->Count(); ++index)
+        EXPECT_NE(models.GetCategory("wall/0/South", false)->Item(index).GetObject(), nullptr) << "loaded";
+
+    // A display without a single part leaves the models as they are.
+    EXPECT_FALSE(ModularArtifact::FillModels(nullptr, models, Messages::ArtifactDisplay{}, {3, 2}, 2, true, {}));
+    EXPECT_THAT(Keys(models, "tile/1"), testing::SizeIs(6));
+
+    // Without a roof the top storey is an open terrace.
+    ModelComponent preview(house.GetNode(), 0);
+    ModularArtifact::FillModels(nullptr, preview, record.Display, {3, 2}, 3, false, {0.5f, 0.5f});
+    EXPECT_THAT(Keys(preview, "roof"), testing::IsEmpty());
+    EXPECT_EQ(preview.GetCategory("wall", false)->ChildCount(), 2);
+    EXPECT_FLOAT_EQ(preview.GetModel("pillar", "West").GetScale().y, 1.5f);
+    EXPECT_EQ(preview.GetModel("tile/0", "0,0").GetPosition(), Vector3(-200, 0, -100));
+}
+
+TEST(ModularWalls, NumberTheirSlotsRoundTheOutline) {
+    const Point2 size{2, 1};
+    const std::vector<std::pair<Point2, Direction>> expected{
+        {{0, 0}, Direction::SouthEast}, {{1, 0}, Direction::SouthEast}, {{1, 0}, Direction::NorthEast},
+        {{1, 0}, Direction::NorthWest}, {{0, 0}, Direction::NorthWest}, {{0, 0}, Direction::SouthWest}};
+    for (int slot = 0; slot < 6; ++slot) {
+        const auto at = ModularArtifact::WallIndexToPos(slot, size, true);
+        EXPECT_EQ(std::pair(at.Tile, at.Direction), expected[slot]) << slot;
+    }
+    const auto high = ModularArtifact::WallIndexToPos(13, size);
+    EXPECT_EQ(std::pair(high.Floor, high.Tile), std::pair(2, Point2(1, 0)));
+    EXPECT_EQ(ModularArtifact::WallIndexToPos(0, {0, 0}).Direction, Direction::Invalid);
+    EXPECT_EQ(ModularArtifact::GetWallPosKey({0, 0}, Direction::SouthEast), "0,0:SouthEast");
+    EXPECT_EQ(ModularArtifact::GetWallPosition(13, size).first, Vector3(300, 400, 0));
+}
+
+TEST(ArtifactUtil, RefusesRotationsAndDirectionsThatNameNoSide) {
+    EXPECT_EQ(ArtifactUtil::RotationToDirection(Rotation::Half), Direction::NorthEast);
+    EXPECT_EQ(ArtifactUtil::DirectionToForwardAngle(Direction::NorthWest), Vector3(0, -90, 0));
+    try {
+        ArtifactUtil::RotationToDirection(static_cast<Rotation>(7));
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Invalid Rotation - 7");
+    }
+    EXPECT_THROW(ArtifactUtil::GetDirectionPivot(Direction::Invalid), std::invalid_argument);
+    EXPECT_EQ(ArtifactUtil::ParseHexColor("FF000080")->a, 128 / 255.0f);
+    EXPECT_FALSE(ArtifactUtil::ParseHexColor("red"));
+}
+
+TEST_F(Structures, JoinsFencePostsWithWalls) {
+    const auto walls = [](Point2 owner) -> ModelComponent* {
+        Node* root = TerrainBase::Instance()->GetChunkFromTile(owner)->GetStaticObjectChunk()->GetNode();
+        return WallJointGridManager::Instance()->GetWallModelManager(root, false);
+    };
+    const auto wall = [&](Point2 owner, bool xAligned) -> ModelComponent::IModel& {
+        ModelComponent* tree = walls(owner);
+        return tree ? tree->GetModel(WallJointGridManager::ToWallKey(owner, xAligned)) : ModelComponent::InvalidModel();
+    };
+    const Point2 a = Ground, right = Ground + Point2(1, 0), up = Ground + Point2(0, 1);
+    Receive(Appear("a", Fence, a));
+    Receive(Appear("right", Fence, right));
+    Receive(Appear("up", Fence, up));
+    RunFrames(5);
+
+    const Vector3 between = Terrain::Util::TilePositionToClientPosition(Vector2(right.x, right.y + 0.5f));
+    ModelComponent::IModel& horizontal = wall(right, true);
+    ASSERT_FALSE(horizontal.IsNull());
+    EXPECT_EQ(horizontal.GetObject()->Position(), between);
+    EXPECT_EQ(horizontal.GetAngle(), Vector3(0, -90, 0));
+    EXPECT_THAT(static_cast<ModelComponent::Model&>(horizontal).ModelPath, testing::EndsWith("fence_wood_wall_b.prefab"))
+        << "x = 61 is odd";
+    EXPECT_FALSE(wall(up, false).IsNull());
+    EXPECT_TRUE(wall(a, true).IsNull()) << "nothing to its left";
+
+    // The same material again changes nothing; a post that goes takes its walls, and leaves the others.
+    const WallJointMaterial wood{"fence_wood", std::nullopt};
+    Node* before = horizontal.GetObject();
+    WallJointGridManager::Instance()->SetWallJoint(right, wood, false, false);
+    EXPECT_EQ(wall(right, true).GetObject(), before);
+    Connections::Frontend().Handle(Messages::DisappearEntity{.EntityId = "right"});
+    RunFrames();
+    EXPECT_TRUE(wall(right, true).IsNull());
+    EXPECT_FALSE(wall(up, false).IsNull());
+
+    // A gate's ban bits keep walls out of its opening: only the tile on the right side decides its own wall.
+    const uint8_t banned = WallJointGridManager::Instance()->ModelKeyToJointType(wood, true, false);
+    EXPECT_EQ(banned & WallJointGrid::MaterialMask, 1);
+    EXPECT_FALSE(WallJointGridManager::ToBeLinked(banned, true));
+    EXPECT_TRUE(WallJointGridManager::ToBeLinked(banned, false));
+    EXPECT_EQ(WallJointGridManager::Instance()->JointTypeToModelKey(banned), wood);
+    EXPECT_EQ(WallJointGridManager::WallAssetPath("gate_wood", {4, 4}), "Prop/fence/fence_wood_wall_a.prefab");
+}
+
+TEST_F(Structures, LinksFencesAcrossChunks) {
+    // x = 63 is the last column of chunk 3, x = 64 the first of chunk 4.
+    const Point2 last{63, 72}, first{64, 72};
+    Receive(Appear("last", Fence, last));
+    Receive(Appear("first", Fence, first));
+    Node* owner = TerrainBase::Instance()->GetChunkFromTile(first)->GetStaticObjectChunk()->GetNode();
+    Node* other = TerrainBase::Instance()->GetChunkFromTile(last)->GetStaticObjectChunk()->GetNode();
+    ModelComponent* tree = WallJointGridManager::Instance()->GetWallModelManager(owner, false);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_GE(tree->IndexOf("64_72_H"), 0);
+    EXPECT_EQ(WallJointGridManager::Instance()->GetWallModelManager(other, false), nullptr);
+}
+
+TEST(WallJointGrid, KeepsOneByteATileOfItsChunk) {
+    WallJointGrid grid;
+    grid.Init(nullptr);
+    EXPECT_TRUE(grid.AddWallJoint({15, 15}, 3));
+    EXPECT_FALSE(grid.AddWallJoint({15, 15}, 3)) << "unchanged";
+    EXPECT_FALSE(grid.AddWallJoint({16, 0}, 3)) << "out of range";
+    EXPECT_EQ(grid.GetJointType({15, 15}), 3);
+    EXPECT_EQ(WallJointGrid::GetGridIndex({15, 15}), 255);
+    EXPECT_TRUE(grid.RemoveWallJoint({15, 15}));
+    EXPECT_FALSE(grid.RemoveWallJoint({15, 15}));
+    EXPECT_FALSE(grid.IsJoint({15, 15}));
+}
+
+} // namespace
+} // namespace Tarvish
