@@ -28,10 +28,13 @@ std::vector<Artifact*> Standing(std::string_view blueprint) {
 }
 
 /// Asks the server to put it up, and waits until it stands.
-Artifact& Build(Player& player, int entityType, std::string_view blueprint, Point2 tile, std::string_view options = {}) {
+Artifact& Build(Player& player, int entityType, std::string_view blueprint, Point2 tile,
+                std::string_view options = {}) {
     const size_t before = Standing(blueprint).size();
-    Connections::Frontend().Send(Messages::Cheat{Concat("prop ", entityType, " position:", tile.x, ",", tile.y, " ", options)});
-    player.WaitUntil(Concat("a ", blueprint, " at ", tile.ToString()), [&] { return Standing(blueprint).size() > before; });
+    Connections::Frontend().Send(
+        Messages::Cheat{Concat("prop ", entityType, " position:", tile.x, ",", tile.y, " ", options)});
+    player.WaitUntil(Concat("a ", blueprint, " at ", tile.ToString()),
+                     [&] { return Standing(blueprint).size() > before; });
     return *Standing(blueprint).back();
 }
 

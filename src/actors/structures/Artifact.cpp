@@ -12,7 +12,6 @@
 #include "data/structures/ArtifactModels.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
-#include <random>
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
 #include "net/Connections.h"
@@ -20,6 +19,7 @@
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
+#include <random>
 
 namespace Tarvish {
 namespace {
@@ -195,7 +195,8 @@ void Artifact::SetStories(std::optional<int> stories, std::optional<bool> hasRoo
     std::vector<Ref<Artifact>> slots(count);
     if (_interiors) {
         std::copy_n(_interiors->begin(), std::min(count, _interiors->size()), slots.begin());
-        std::vector<Ref<Artifact>> dropped(_interiors->begin() + std::min(count, _interiors->size()), _interiors->end());
+        std::vector<Ref<Artifact>> dropped(_interiors->begin() + std::min(count, _interiors->size()),
+                                           _interiors->end());
         _interiors = std::move(slots);
         for (const Ref<Artifact>& structure : dropped) {
             if (structure && ArtifactManager::HasInstance()) ArtifactManager::Instance()->Remove(structure.Get());
@@ -234,7 +235,8 @@ bool Artifact::HasInterior() const {
 
 bool Artifact::IsOccupiablePos(Point2 pos) const {
     if (!_interiors) return false;
-    const auto& banned = Blueprint.Prototype ? Blueprint.Prototype->unoccupiable_tiles : decltype(Blueprint.Prototype->unoccupiable_tiles){};
+    const auto& banned = Blueprint.Prototype ? Blueprint.Prototype->unoccupiable_tiles
+                                             : decltype(Blueprint.Prototype->unoccupiable_tiles){};
     if (banned.empty()) return true;
     Point2 mapped = pos;
     switch (Rotation) {
@@ -292,12 +294,12 @@ void Artifact::OnUpdateState(double eventTime) {
 void Artifact::CheckDurabilityChanged(const Gauge& previous, double eventTime) {
     const auto& before = previous.Determination();
     const auto& after = ArtifactState.Durability.Determination();
-    const bool same = std::ranges::equal(before, after, [](const GaugeNode& a, const GaugeNode& b) {
-        return a.Time == b.Time && a.Value == b.Value;
-    });
+    const bool same = std::ranges::equal(
+        before, after, [](const GaugeNode& a, const GaugeNode& b) { return a.Time == b.Time && a.Value == b.Value; });
     if (same) return;
     const double wait = eventTime - Connections::Frontend().GetBufferedServerTime();
-    QUtility::DelayedCall(this, [this] { DurabilityGaugeUpdated.Raise(this); }, static_cast<float>(std::max(wait, 0.0)));
+    QUtility::DelayedCall(
+        this, [this] { DurabilityGaugeUpdated.Raise(this); }, static_cast<float>(std::max(wait, 0.0)));
 }
 
 Tarvish::Color Artifact::GetConditionColor(Shared::Building::Condition condition) {
@@ -357,8 +359,8 @@ void Artifact::FillModels(ModelComponent& models, const Messages::ArtifactDispla
                           Shared::Etc::Rotation rotation) {
     models.BeginLoad();
     const Vector3 angle = ArtifactUtil::DirectionToAngle(ArtifactUtil::RotationToDirection(rotation));
-    const auto update = [&](const std::string& category, const std::string& key, const std::string& modelKey)
-        -> ModelComponent::IModel& {
+    const auto update = [&](const std::string& category, const std::string& key,
+                            const std::string& modelKey) -> ModelComponent::IModel& {
         return models.Load(key, modelKey, {}, category).SetPosition(offset).SetAngle(angle);
     };
     for (const auto& [key, modelKey] : display.Parts) {

@@ -156,8 +156,7 @@ void ArtifactManager::HandleDisappearEntitiesMsg(const std::vector<std::string>&
     for (const auto& id : entityIds) RemoveArtifact(id);
 }
 
-void ArtifactManager::UpdateArtifactState(Artifact* artifact, const Messages::ArtifactState& state,
-                                          double eventTime) {
+void ArtifactManager::UpdateArtifactState(Artifact* artifact, const Messages::ArtifactState& state, double eventTime) {
     if (!artifact) return;
     const Messages::ArtifactState previous = artifact->ArtifactState;
     artifact->SetArtifactState(state, eventTime);
@@ -227,7 +226,8 @@ void ArtifactManager::ArtifactIntoTileObject(Artifact& artifact) {
     for (int y = -1; y <= size.y; ++y) {
         for (int x = -1; x <= size.x; ++x) {
             const Point2 tile = origin + Point2(x, y);
-            if (TerrainChunkBase* chunk = terrain.GetChunkFromTile(tile)) chunk->RemoveGrass(chunk->FromWorldTile(tile));
+            if (TerrainChunkBase* chunk = terrain.GetChunkFromTile(tile))
+                chunk->RemoveGrass(chunk->FromWorldTile(tile));
         }
     }
     artifact.ArtifactPlaced();
@@ -252,7 +252,8 @@ void ArtifactManager::RemoveFarArtifacts() {
         bool visible = false;
         for (int y = 0; y < artifact->Size.y && !visible; ++y) {
             for (int x = 0; x < artifact->Size.x && !visible; ++x)
-                visible = terrain.IsVisibleChunk(Terrain::Util::TilePositionToChunkCoords(artifact->WorldTile + Point2(x, y)));
+                visible = terrain.IsVisibleChunk(
+                    Terrain::Util::TilePositionToChunkCoords(artifact->WorldTile + Point2(x, y)));
         }
         if (!visible) _willBeRemoved.push_back(artifact);
     }

@@ -74,7 +74,9 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     if (text.size() != 6 && text.size() != 8) return std::nullopt;
     std::uint32_t value = 0;
     for (const char letter : text) {
-        const int digit = std::isdigit(letter) ? letter - '0' : std::isxdigit(letter) ? std::tolower(letter) - 'a' + 10 : -1;
+        const int digit = std::isdigit(letter)    ? letter - '0'
+                          : std::isxdigit(letter) ? std::tolower(letter) - 'a' + 10
+                                                  : -1;
         if (digit < 0) return std::nullopt;
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }

@@ -31,16 +31,20 @@ constexpr Point2 Ground{60, 72};
 
 Messages::AppearArtifact Appear(std::string id, uint16_t type, Point2 tile, Point2 size = {},
                                 std::optional<int> stories = {}, std::optional<int> floor = {}) {
-    Messages::AppearArtifact record{.EntityId = id, .EntityType = type, .Tile = tile, .Size = size, .Floor = floor,
-                                    .Stories = stories};
+    Messages::AppearArtifact record{
+        .EntityId = id, .EntityType = type, .Tile = tile, .Size = size, .Floor = floor, .Stories = stories};
     record.Display.EntityId = id;
     record.States.EntityId = id;
     record.States.BuildingState = Shared::Building::BuildingState::Completed;
-    if (type == House) record.Display.Parts = {{"tile", "tile_plank"}, {"pillar", "pillar_wood"},
-                                               {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
-    else if (type == Fence) record.Display.Parts = {{"common", "fence_wood"}};
-    else if (type == Gate) record.Display.Parts = {{"common", "gate_wood"}};
-    else if (type == Table) record.Display.Parts = {{"common", "table_wood"}};
+    if (type == House)
+        record.Display.Parts = {
+            {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
+    else if (type == Fence)
+        record.Display.Parts = {{"common", "fence_wood"}};
+    else if (type == Gate)
+        record.Display.Parts = {{"common", "gate_wood"}};
+    else if (type == Table)
+        record.Display.Parts = {{"common", "table_wood"}};
     return record;
 }
 
@@ -144,7 +148,9 @@ TEST_F(Structures, SettlesFurnitureIntoTheStoreysOfItsBuilding) {
 
 TEST_F(Structures, BuildsAModularBuildingFromItsParts) {
     auto record = Appear("house", House, Ground, {3, 2}, 2);
-    record.Display.AddOns = {{1, {"door_plank", "door"}}, {0, {"", "empty_door"}}, {6, {"window_lattice", "window"}},
+    record.Display.AddOns = {{1, {"door_plank", "door"}},
+                             {0, {"", "empty_door"}},
+                             {6, {"window_lattice", "window"}},
                              {2, {"window_lattice", "window"}}};
     Artifact& house = Receive(record);
     RunFrames(10);
@@ -236,7 +242,8 @@ TEST_F(Structures, JoinsFencePostsWithWalls) {
     ASSERT_FALSE(horizontal.IsNull());
     EXPECT_EQ(horizontal.GetObject()->Position(), between);
     EXPECT_EQ(horizontal.GetAngle(), Vector3(0, -90, 0));
-    EXPECT_THAT(static_cast<ModelComponent::Model&>(horizontal).ModelPath, testing::EndsWith("fence_wood_wall_b.prefab"))
+    EXPECT_THAT(static_cast<ModelComponent::Model&>(horizontal).ModelPath,
+                testing::EndsWith("fence_wood_wall_b.prefab"))
         << "x = 61 is odd";
     EXPECT_FALSE(wall(up, false).IsNull());
     EXPECT_TRUE(wall(a, true).IsNull()) << "nothing to its left";

@@ -3,9 +3,9 @@
 #include "actors/structures/ArtifactUtil.h"
 #include "app/assets/Asset.h"
 #include "app/assets/AssetBundleManager.h"
-#include "engine/base/Strings.h"
 #include "data/structures/ArtifactModels.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/math/Scalar.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -87,12 +87,12 @@ ModelComponent::IModel& ModelComponent::Model::SetPatternTex(const std::string& 
         return *this;
     }
     if (!HasAsset()) return *this;
-    AssetBundleManager::Instance()->RequestAsset<Texture>(
-        GetPatternTexturePath(name), {this, [this, name](std::shared_ptr<Texture> texture) {
-                                          if (_patternTexPath != name) return;
-                                          _patternTex = std::move(texture);
-                                          ApplyLook();
-                                      }});
+    AssetBundleManager::Instance()->RequestAsset<Texture>(GetPatternTexturePath(name),
+                                                          {this, [this, name](std::shared_ptr<Texture> texture) {
+                                                               if (_patternTexPath != name) return;
+                                                               _patternTex = std::move(texture);
+                                                               ApplyLook();
+                                                           }});
     return *this;
 }
 

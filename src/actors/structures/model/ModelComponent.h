@@ -46,7 +46,6 @@ public:
     virtual bool IsNull() const = 0;
 };
 
-
 class ModelComponent : public IModelHandle, public Owner {
 public:
     using IModel = IModelHandle;

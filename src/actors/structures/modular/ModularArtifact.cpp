@@ -99,8 +99,8 @@ std::optional<std::string> ModularArtifact::GetTexture(const std::string& part) 
 }
 
 void ModularArtifact::UpdateWalls(const ModularAddons& addons) {
-    UpdateWalls(Models(), GetModel(Wall).value_or(""), GetTexture(Wall).value_or(""), Size(), Stories(), HasRoof(),
-                {}, addons);
+    UpdateWalls(Models(), GetModel(Wall).value_or(""), GetTexture(Wall).value_or(""), Size(), Stories(), HasRoof(), {},
+                addons);
 }
 
 void ModularArtifact::UpdatePillars(bool knockNeighborhood) {
@@ -167,7 +167,8 @@ void ModularArtifact::UpdateTiles(ModelComponent& models, const std::string& mod
             for (int y = 0; y < h; ++y) {
                 if (skipped(x + w * y + perStorey * floor)) continue;
                 category.Load(Concat(x, ",", y), model, StoreyPostfix, Concat(floor))
-                    .SetPosition({(x + 0.5f) * TileSize + offset.x, floor * StoreyHeight, (y + 0.5f) * TileSize + offset.z});
+                    .SetPosition(
+                        {(x + 0.5f) * TileSize + offset.x, floor * StoreyHeight, (y + 0.5f) * TileSize + offset.z});
             }
         }
     }
@@ -187,7 +188,9 @@ void ModularArtifact::UpdateRoof(ModelComponent& models, const std::string& mode
     const float top = static_cast<float>(stories - 1);
     const Vector3 start(a * (1 - pivot.y) * 0.5f, top, a * (1 - pivot.x) * 0.5f);
     const Vector3 end(w - start.x, top, h - start.z);
-    const auto place = [&](Vector3 cell) { return Vector3(cell.x * TileSize, cell.y * StoreyHeight, cell.z * TileSize) + offset; };
+    const auto place = [&](Vector3 cell) {
+        return Vector3(cell.x * TileSize, cell.y * StoreyHeight, cell.z * TileSize) + offset;
+    };
     const std::string ends = Concat(a, "t_a"), middle = Concat(a, "t_b");
     category.Load("start", model, ends).SetPosition(place(start)).SetAngle({0, yaw, 0});
     category.Load("end", model, ends).SetPosition(place(end)).SetAngle({0, yaw + 180, 0});
@@ -233,7 +236,8 @@ bool ModularArtifact::UpdatePillarModel(const std::string& entityId, Direction c
                                         std::string& postfixFormat) {
     if (!worldTile) return true;
     const Vector2 pivot = ArtifactUtil::GetDirectionPivot(corner);
-    const Point2 cornerTile = *worldTile + Point2(static_cast<int>(pivot.x * (size.x - 1)), static_cast<int>(pivot.y * (size.y - 1)));
+    const Point2 cornerTile =
+        *worldTile + Point2(static_cast<int>(pivot.x * (size.x - 1)), static_cast<int>(pivot.y * (size.y - 1)));
     const Point2 out(Sign(pivot.x - 0.5f), Sign(pivot.y - 0.5f));
     const bool southOrNorth = corner == Direction::South || corner == Direction::North;
     const Point2 beforeTile = cornerTile + (southOrNorth ? Point2(out.x, 0) : Point2(0, out.y));
@@ -247,12 +251,18 @@ bool ModularArtifact::UpdatePillarModel(const std::string& entityId, Direction c
     }
 
     if (before && after && !diagonal) return false;
-    if (before && !diagonal && !after) postfixFormat = "{0}_d", angleOffset = -45;
-    else if (!before && !diagonal && after) postfixFormat = "{0}_d", angleOffset = 45;
-    else if (!before && diagonal && !after) postfixFormat = "{0}_e", angleOffset = 0;
-    else if (before && diagonal && !after) postfixFormat = "{0}_c", angleOffset = -90;
-    else if (!before && diagonal && after) postfixFormat = "{0}_c", angleOffset = 90;
-    else if (before && diagonal && after) postfixFormat = "{0}_e", angleOffset = 0;
+    if (before && !diagonal && !after)
+        postfixFormat = "{0}_d", angleOffset = -45;
+    else if (!before && !diagonal && after)
+        postfixFormat = "{0}_d", angleOffset = 45;
+    else if (!before && diagonal && !after)
+        postfixFormat = "{0}_e", angleOffset = 0;
+    else if (before && diagonal && !after)
+        postfixFormat = "{0}_c", angleOffset = -90;
+    else if (!before && diagonal && after)
+        postfixFormat = "{0}_c", angleOffset = 90;
+    else if (before && diagonal && after)
+        postfixFormat = "{0}_e", angleOffset = 0;
 
     if (knockNeighborhood) {
         for (ModularArtifact* neighbour : {before, diagonal, after}) {
@@ -263,8 +273,7 @@ bool ModularArtifact::UpdatePillarModel(const std::string& entityId, Direction c
 }
 
 void ModularArtifact::UpdateWalls(ModelComponent& models, const std::string& model, const std::string& texture,
-                                  Point2 size, int stories, bool hasRoof, Vector3 offset,
-                                  const ModularAddons& addons) {
+                                  Point2 size, int stories, bool hasRoof, Vector3 offset, const ModularAddons& addons) {
     ModelComponent& category = *models.GetCategory(Wall, true);
     if (model.empty()) return category.Clear();
     category.BeginLoad();
@@ -291,7 +300,9 @@ void ModularArtifact::UpdateWalls(ModelComponent& models, const std::string& mod
                 storey.Load(key, model, "door", addonSide).SetPosition(position).SetAngle(angle);
                 storey.Unload(side, key);
             } else {
-                storey.Load(key, addon->ModelKey, {}, addonSide).SetPosition(position).SetAngle(addon->GetAngle(at.Direction));
+                storey.Load(key, addon->ModelKey, {}, addonSide)
+                    .SetPosition(position)
+                    .SetAngle(addon->GetAngle(at.Direction));
                 storey.Load(key, model, addon->GetWallPostfix(), side).SetPosition(position).SetAngle(angle);
             }
             if (!addon) continue;
@@ -299,7 +310,7 @@ void ModularArtifact::UpdateWalls(ModelComponent& models, const std::string& mod
                 // TODO(structure-effects): the window's glow at night, from WindowBloomAssetPath.
             }
             if (south && addon->NeedInnerShadow()) {
-                const Vector3 shift = addon->IsEmptyDoor() ? Vector3(0)
+                const Vector3 shift = addon->IsEmptyDoor()                   ? Vector3(0)
                                       : at.Direction == Direction::SouthEast ? Vector3(0, 0, 20)
                                                                              : Vector3(20, 0, 0);
                 storey.PathLoad(key, ModularAddon::InnerShadowPrefab, AddonDeco)

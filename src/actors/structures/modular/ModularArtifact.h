@@ -9,9 +9,9 @@
 #include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularAddons.h"
 
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tarvish {
 
