@@ -1,9 +1,8 @@
 #include "world/terrain/TerrainBase.h"
 
-#include "actors/structures/ArtifactManager.h"
-
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "app/assets/AssetBundleManager.h"
 #include "app/platform/Platform.h"
