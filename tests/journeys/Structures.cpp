@@ -69,7 +69,7 @@ JOURNEY(structures) {
     const std::string houseId = house.EntityId;
     const Messages::PlaceAddOns addOns{.EntityId = houseId,
                                        .Tile = house.WorldTile,
-                                       .AddOnPlacements = {{1, Obtain(player, "door_02_plank")},
+                                       .AddOnPlacements = {{8, Obtain(player, "door_02_plank")},
                                                            {2, Obtain(player, "window_01_lattice")},
                                                            {9, Obtain(player, "window_01_lattice")}}};
     Connections::Frontend().Send(addOns);

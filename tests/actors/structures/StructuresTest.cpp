@@ -295,3 +295,70 @@ TEST(WallJointGrid, KeepsOneByteATileOfItsChunk) {
 
 } // namespace
 } // namespace Tarvish
+
+namespace Tarvish {
+namespace {
+
+class ModelTree : public Structures {
+protected:
+    ModelTree() : _root(Node::Create("Models")), _tree(_root, 0) {
+        _tree.LoadCompleted.Add(&_stage, [this](bool success) { _completions.push_back(success); });
+    }
+
+    /// One load pass that asks for these keys, each with its model key.
+    void Pass(const std::vector<std::pair<std::string, std::string>>& wanted) {
+        _tree.BeginLoad();
+        for (const auto& [key, model] : wanted) _tree.Load(key, model, {}, "props");
+        _tree.EndLoad();
+        RunFrames(5);
+    }
+
+    Node* ObjectOf(const std::string& key) { return _tree.GetModel("props", key).GetObject(); }
+
+    Node* _root;
+    ModelComponent _tree;
+    std::vector<bool> _completions;
+};
+
+TEST_F(ModelTree, KeepsWhatIsAskedForAgainAndDropsTheRest) {
+    Pass({{"a", "table_wood"}, {"b", "chair_wood"}});
+    const Ref<Node> table = ObjectOf("a"), chair = ObjectOf("b");
+    ASSERT_TRUE(table && chair);
+    EXPECT_EQ(table->Name, "props/a");
+    EXPECT_THAT(_completions, testing::ElementsAre(true));
+
+    Pass({{"a", "table_wood"}, {"b", "chair_wood"}});
+    EXPECT_EQ(ObjectOf("a"), table.Get()) << "nothing loads again";
+    EXPECT_EQ(_completions.size(), 2u) << "and the pass still completes";
+
+    Pass({{"a", "table_wood"}});
+    EXPECT_EQ(ObjectOf("a"), table.Get());
+    EXPECT_TRUE(_tree.GetModel("props", "b").IsNull());
+    RunFrames();
+    EXPECT_FALSE(chair) << "the one left out is gone";
+
+    Pass({{"a", "chair_wood"}});
+    EXPECT_NE(ObjectOf("a"), nullptr);
+    RunFrames();
+    EXPECT_FALSE(table) << "another path replaces the object";
+
+    Pass({{"a", "no such model"}});
+    EXPECT_TRUE(_tree.GetModel("props", "a").IsNull()) << "a key the table does not know has no model";
+}
+
+TEST_F(ModelTree, PassesItsLookDownToEveryModel) {
+    _tree.GetCategory("props", true)->SetActive(false);
+    Pass({{"a", "table_wood"}});
+    ModelComponent::Model& table = static_cast<ModelComponent::Model&>(_tree.GetModel("props", "a"));
+    EXPECT_EQ(table.State, ModelComponent::LoadState::Success);
+    EXPECT_FALSE(table.GetObject()->IsActiveSelf()) << "a model loaded into a hidden category stays hidden";
+    _tree.GetCategory("props", true)->SetActive(true);
+    EXPECT_TRUE(table.GetObject()->IsActiveSelf());
+
+    EXPECT_EQ(ModelComponent::GetAssetPath("table_wood", "door", -7), "Prop/furniture/table_wood_door.prefab");
+    EXPECT_EQ(ModelComponent::GetAssetPath("", "", 0), std::nullopt);
+    EXPECT_THROW(_tree.SetPosition({}), std::logic_error);
+}
+
+} // namespace
+} // namespace Tarvish
