@@ -82,8 +82,8 @@ void ObjectManager::SetEntityAlive(double at, const std::string& entityId, bool 
     const double now =
         entityId == GameManager::PlayerId ? frontend.GetPredictedServerTime() : frontend.GetBufferedServerTime();
     const auto apply = [entityId, alive] {
-        // TODO(structure-damage): the death of a structure marks it as destroyed.
-        if (CharacterBehavior* character = FindCharacter(entityId)) character->SetAlive(alive);
+        if (CharacterBehavior* character = FindCharacter(entityId)) return character->SetAlive(alive);
+        if (Artifact* artifact = FindArtifact(entityId); artifact && !alive) artifact->SetDestroyed();
     };
     QUtility::DelayedCall(this, apply, static_cast<float>(at - now));
 }

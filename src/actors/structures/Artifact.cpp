@@ -5,9 +5,11 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/ArtifactUtil.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/EnterableArtifact.h"
 #include "app/GameManager.h"
 #include "app/assets/Asset.h"
 #include "app/assets/AssetBundleManager.h"
+#include "audio/SoundManager.h"
 #include "core/QUtility.h"
 #include "data/structures/ArtifactModels.h"
 #include "data/structures/ArtifactPrototypes.h"
@@ -30,6 +32,13 @@ constexpr float StoreyHeight = 200;
 constexpr float TileSize = 200;
 constexpr Tarvish::Color BrokenGrey{0.7f, 0.7f, 0.7f, 1};
 constexpr float BuildingOpacity = 0.4f;
+constexpr const char* MusicParticle = "Particle/Prefabs/Tarvish_01/02_Common/FX_Music_01.prefab";
+constexpr float MusicFade = 1;
+
+SoundSwitch MusicSwitch(bool occluded) {
+    return {.Group = "house", .State = occluded ? "outside" : "inside"};
+}
+
 /// The share of durability below which a finished structure starts to look worn.
 constexpr float WornRatio = 0.5f;
 
@@ -348,7 +357,7 @@ void Artifact::UpdateDisplay(const Messages::ArtifactDisplay& display) {
     if (!handled) {
         FillModels(*Models, display, Vector3(Size.x * 100.0f, 0, Size.y * 100.0f), Rotation);
         UpdateEffect(display.Effect);
-        // TODO(music): the display's music plays from the structure, muffled outside the building it stands in.
+        UpdateMusic(display.Music);
     }
     Condition = display.Condition;
     RefreshArtifactLook();
@@ -381,6 +390,52 @@ void Artifact::UpdateEffect(const std::optional<std::string>& key) {
     const Yaml::ArtifactEffect* effect = key && !key->empty() ? Yaml::ArtifactEffectDict::Get(*key) : nullptr;
     if (!effect) return;
     _particleEffectId = ParticleManager::Emit(Concat(effect->path, "/", effect->file_name, ".prefab"), Center());
+}
+
+void Artifact::UpdateMusic(const std::optional<std::pair<std::string, double>>& music) {
+    const std::string name = music ? music->first : std::string();
+    if (name.empty())
+        StopMusic();
+    else
+        PlayMusic(name);
+}
+
+void Artifact::PlayMusic(const std::string& name) {
+    if (name == _musicName) return;
+    StopMusic();
+    _musicName = name;
+    _musicOcclusion = GetMusicOcclusionState();
+    const SoundPosition position{.PositionType = SoundPosition::Type::ChaseObject, .Target = GetNode()};
+    _musicInstanceId = SoundManager::PlayEvent(name, position, MusicSwitch(_musicOcclusion), true);
+    _musicParticleEffectId = ParticleManager::Emit(MusicParticle, Center());
+}
+
+void Artifact::StopMusic() {
+    _musicName.clear();
+    if (_musicInstanceId != 0) SoundManager::StopEvent(std::exchange(_musicInstanceId, 0), MusicFade);
+    if (_musicParticleEffectId != 0) ParticleManager::Stop(std::exchange(_musicParticleEffectId, 0), true);
+}
+
+bool Artifact::GetMusicOcclusionState() const {
+    if (!TerrainBase::HasInstance()) return false;
+    const TileObject* tile = TerrainBase::Instance()->GetTileObject(WorldTile);
+    const Artifact* building = tile ? tile->GetArtifact() : nullptr;
+    if (!building || building->EntityId == EntityId) return false;
+    const auto* enterable = building->GetArtifactComponent<EnterableArtifact>();
+    return enterable && !enterable->LocalPlayerIsInHere();
+}
+
+void Artifact::RefreshMusicOcclusion() {
+    if (_musicName.empty()) return;
+    const bool occluded = GetMusicOcclusionState();
+    if (occluded == _musicOcclusion) return;
+    _musicOcclusion = occluded;
+    SoundManager::SetSwitch(_musicInstanceId, MusicSwitch(occluded));
+}
+
+void Artifact::SetDestroyed() {
+    ParticleManager::Emit(BuildingCrashEffect, Center());
+    // TODO(structure-damage): every DamagedEffect among the models plays its destroyed stage.
 }
 
 void Artifact::ClearEffect() {
@@ -506,6 +561,7 @@ void Artifact::OnUpdate() {
 
 void Artifact::OnDestroy() {
     ClearEffect();
+    StopMusic();
     if (Models) Models->LapseCallbacks();
 }
 

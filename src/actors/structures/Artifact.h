@@ -113,13 +113,26 @@ public:
     void RefreshArtifactLook();
     static Tarvish::Color GetConditionColor(Shared::Building::Condition condition);
 
+    static constexpr const char* BuildingCrashEffect = "IntegratedEffects/FX_Int_Building_Crash.prefab";
+
     void UpdateDisplay(const Messages::ArtifactDisplay& display);
+    void UpdateMusic(const std::optional<std::pair<std::string, double>>& music);
+    void PlayMusic(const std::string& name);
+    void StopMusic();
+    /// Muffled while the local player is outside the building it stands in.
+    bool GetMusicOcclusionState() const;
+    void RefreshMusicOcclusion();
+    /// The server's survival record says it has fallen: it crumbles, but stays until it disappears.
+    void SetDestroyed();
     /// Loads the models that the display's parts and decorations name, turned by the rotation.
     static void FillModels(ModelComponent& models, const Messages::ArtifactDisplay& display, Vector3 offset,
                            Shared::Etc::Rotation rotation);
 
     /// Tiles and slots that point at it.
-    void OnAttached() { ++_attachedCount; }
+    void OnAttached() {
+        ++_attachedCount;
+        RefreshMusicOcclusion();
+    }
     void OnDetached() { --_attachedCount; }
     int AttachedCount() const { return _attachedCount; }
     bool IsFullyAttached() const { return _attachedCount >= Size.x * Size.y; }
@@ -179,6 +192,10 @@ private:
     std::vector<Messages::Tag> _tags;
     Ref<Node> _heightCollider;
     int _particleEffectId = 0;
+    std::string _musicName;
+    bool _musicOcclusion = false;
+    std::uint32_t _musicInstanceId = 0;
+    int _musicParticleEffectId = 0;
 };
 
 } // namespace Tarvish

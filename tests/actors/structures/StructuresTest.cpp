@@ -129,6 +129,8 @@ TEST_F(Structures, SettlesFurnitureIntoTheStoreysOfItsBuilding) {
     EXPECT_TRUE(table.IsFullyAttached());
     EXPECT_EQ(house.GetInterior({1, 1}, 1), &table);
     EXPECT_EQ(ArtifactOn(Ground + Point2(1, 1)), &house) << "the building keeps the tile";
+    EXPECT_TRUE(table.GetMusicOcclusionState()) << "heard muffled from outside the house";
+    EXPECT_FALSE(house.GetMusicOcclusionState());
 
     // Taking the storey away takes what stood on it.
     Receive(Appear("house", House, Ground, {2, 2}, 1));
