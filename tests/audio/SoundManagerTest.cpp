@@ -133,6 +133,15 @@ TEST(SoundManager, EachVolumeTurnsItsOwnSoundsDownAndZeroSilencesThem) {
     }
 }
 
+TEST(SoundManager, AnEventThatNoBankHasIsReportedOnceAndWaitsForever) {
+    ASSERT_EQ(LoadBanks(), State::Loaded);
+    const auto first = SoundManager::PlayEvent("ui_nonexistent", SoundPosition{});
+    const auto second = SoundManager::PlayEvent("UI_Nonexistent", SoundPosition{});
+    RunFor(0.5);
+    EXPECT_TRUE(SoundManager::IsPlaying(first) && SoundManager::IsPlaying(second)) << "It stays loading";
+    EXPECT_EQ(TakeErrors(), "No sound bank has the event \"ui_nonexistent\"\n");
+}
+
 TEST(SoundManager, ALoopEndsWithTheNodeThatItFollows) {
     ASSERT_EQ(LoadBanks(), State::Loaded);
     const Ref<Node> target = Node::Create("target");

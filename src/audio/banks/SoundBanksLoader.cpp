@@ -4,6 +4,8 @@
 #include "app/platform/Platform.h"
 #include "audio/banks/AssetBundleBankLoader.h"
 #include "core/text/LocalizeSystem.h"
+#include "core/text/Strings.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace Tarvish {
@@ -46,6 +48,7 @@ void SoundBanksLoader::ClearAll() {
     _loadState = State::Clear;
     _bankLoaders.clear();
     _soundBanksInfo = {};
+    _missingEvents.clear();
 }
 
 void SoundBanksLoader::OnBankListArrived(std::string_view json) {
@@ -99,7 +102,12 @@ bool SoundBanksLoader::IsPreparedEvent(std::string_view eventName) const {
 
 void SoundBanksLoader::LoadBankByEventName(std::string_view eventName, Callback<> loaded) {
     const std::string* path = _soundBanksInfo.GetMediaBankPathByEventName(eventName);
-    if (_loadState != State::Loaded || !path) return;
+    if (_loadState != State::Loaded) return;
+    if (!path) {
+        if (_missingEvents.insert(Strings::ToLower(eventName)).second)
+            Log::Error(Concat("No sound bank has the event \"", eventName, "\""));
+        return;
+    }
     if (!_bankLoaders.contains(*path)) LoadBank(*path);
     if (const auto loader = _bankLoaders.find(*path); loader != _bankLoaders.end())
         loader->second->AddCallback(std::move(loaded));

@@ -5,6 +5,7 @@
 #include "engine/base/Callback.h"
 
 #include <memory>
+#include <set>
 
 namespace Tarvish {
 
@@ -21,7 +22,8 @@ public:
 
     bool ContainsEvent(std::string_view eventName) const;
     bool IsPreparedEvent(std::string_view eventName) const;
-    /// Never calls back for an unknown event, a bank that fails, or before the state is `Loaded`.
+    /// Never calls back for an unknown event, a bank that fails, or before the state is `Loaded`. An event that the
+    /// loaded list does not know is a missing asset: the first request for it logs an error.
     void LoadBankByEventName(std::string_view eventName, Callback<> loaded = {});
 
 private:
@@ -32,6 +34,8 @@ private:
     State _loadState = State::Clear;
     SoundBanksInfo _soundBanksInfo;
     std::map<std::string, std::shared_ptr<BankLoader>> _bankLoaders;
+    /// Unknown events already reported, in lower case.
+    std::set<std::string, std::less<>> _missingEvents;
 };
 
 } // namespace Tarvish

@@ -1,10 +1,15 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/PlayingSound.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/XmlBinder.h"
 
+#include <algorithm>
+#include <cctype>
+#include <set>
 #include <strings.h>
 
 namespace Tarvish {
@@ -24,6 +29,8 @@ SoundSetting setting;
 std::map<Audio::BankId, std::shared_ptr<const SoundBank>> banks;
 std::map<Audio::PlayingId, Playing> playing;
 std::uint32_t lastId = 0;
+/// Events already reported missing from the banks loaded now, in lower case.
+std::set<std::string, std::less<>> missing;
 
 FoundEvent FindEvent(std::string_view name) {
     for (const auto& [id, bank] : banks) {
@@ -84,11 +91,13 @@ BankId LoadBank(std::string_view xml, std::string_view name) {
     if (!Guarded([&] { XmlBinder().Bind(XmlElement::Parse(xml, name), Reflect::TypeOf<SoundBank>(), bank.get()); }))
         return 0;
     banks[++lastId] = bank;
+    missing.clear();
     return lastId;
 }
 
 void UnloadBank(BankId bank) {
     banks.erase(bank);
+    missing.clear();
 }
 
 bool HasEvent(std::string_view name) {
@@ -97,7 +106,12 @@ bool HasEvent(std::string_view name) {
 
 PlayingId Post(std::string_view name, Node* emitterNode, Callback<> ended) {
     const auto [bank, event] = FindEvent(name);
-    if (!event) return 0;
+    if (!event) {
+        std::string key(name);
+        std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (missing.insert(std::move(key)).second) Log::Error(Concat("No sound bank has the event \"", name, "\""));
+        return 0;
+    }
     SoundEmitter* emitter = emitterNode ? emitterNode->GetOrAdd<SoundEmitter>() : nullptr;
     for (const auto& stoppedName : event->Stops) {
         const SoundEvent* stopped = FindEvent(stoppedName).Event;

@@ -42,8 +42,9 @@ void UnloadBank(BankId bank);
 /// Event names ignore case.
 bool HasEvent(std::string_view name);
 
-/// Zero if no loaded bank has the event. `ended` is called in a later frame, however it ends. A sound outlives its
-/// emitter, staying where that was, except that its loops fade out. Without an emitter it sits on the listener.
+/// Zero if no loaded bank has the event, a missing asset that is logged once. `ended` is called in a later frame,
+/// however it ends. A sound outlives its emitter, staying where that was, except that its loops fade out. Without an
+/// emitter it sits on the listener.
 PlayingId Post(std::string_view event, Node* emitter = nullptr, Callback<> ended = {});
 void Stop(PlayingId sound, float fadeSeconds = 0);
 void StopAll();

@@ -66,9 +66,11 @@ TEST_P(AudioTest, SwitchesChooseTheSoundAndItsEndIsReported) {
     RunFor(0.2);
     EXPECT_EQ(ends, 1);
 
-    EXPECT_EQ(Audio::Post("unknown"), 0u);
     EXPECT_EQ(Audio::Post("broken"), 0u);
     EXPECT_THAT(TakeErrors(), testing::HasSubstr("absent.wav"));
+    EXPECT_EQ(Audio::Post("unknown"), 0u);
+    EXPECT_EQ(Audio::Post("UNKNOWN"), 0u);
+    EXPECT_EQ(TakeErrors(), "No sound bank has the event \"unknown\"\n") << "A missing sound is reported once";
 }
 
 TEST_P(AudioTest, ALoopFollowsTheStateUntilAnotherEventStopsIt) {
