@@ -11,6 +11,8 @@ namespace {
 using SlotState = SoundEventInstance::State;
 
 constexpr float FullVolume = 100;
+/// A reset lets whatever plays die away over this long rather than cutting it off.
+constexpr float ClearFadeSeconds = 1;
 
 Ref<Node> listenerObject;
 
@@ -40,7 +42,7 @@ void SoundManager::Initialize() {
 
 void SoundManager::ClearAll() {
     // TODO(music): clear the music manager first
-    Audio::StopAll();
+    Audio::StopAll(ClearFadeSeconds);
     _soundBanksLoader.ClearAll();
     for (const auto& slot : std::exchange(_soundInstancePool, {})) slot->DestroySoundObject();
 }

@@ -142,6 +142,22 @@ TEST(SoundManager, AnEventThatNoBankHasIsReportedOnceAndWaitsForever) {
     EXPECT_EQ(TakeErrors(), "No sound bank has the event \"ui_nonexistent\"\n");
 }
 
+TEST(SoundManager, AResetLetsTheMusicDieAwayRatherThanCuttingItOff) {
+    ASSERT_EQ(LoadBanks(), State::Loaded);
+    SoundManager::SetBgmVolume(1);
+    const auto music = SoundManager::PlayEvent("title_theme", SoundPosition{}, true);
+    RunFor(2.1);
+    const auto playing = SoundManager::GetSoundInstance(music)->PlayingId();
+    const float full = Audio::Loudness(playing);
+    ASSERT_GT(full, 0.1f);
+    SoundManager::Instance()->ClearAll();
+    RunFor(0.5);
+    EXPECT_NEAR(Audio::Loudness(playing), full / 2, full * 0.3f) << "Half way down";
+    EXPECT_FALSE(SoundManager::IsPlaying(music)) << "The slot is gone at once";
+    RunFor(0.6);
+    EXPECT_FALSE(Audio::IsPlaying(playing));
+}
+
 TEST(SoundManager, ALoopEndsWithTheNodeThatItFollows) {
     ASSERT_EQ(LoadBanks(), State::Loaded);
     const Ref<Node> target = Node::Create("target");

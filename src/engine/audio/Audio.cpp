@@ -131,8 +131,8 @@ void Stop(PlayingId id, float fadeSeconds) {
     if (PlayingSound* sound = FindSound(id)) sound->Stop(fadeSeconds);
 }
 
-void StopAll() {
-    for (const auto& [id, entry] : playing) entry.Sound->Stop(0);
+void StopAll(float fadeSeconds) {
+    for (const auto& [id, entry] : playing) entry.Sound->Stop(fadeSeconds);
 }
 
 bool IsPlaying(PlayingId id) {

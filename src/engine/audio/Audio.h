@@ -47,7 +47,8 @@ bool HasEvent(std::string_view name);
 /// emitter it sits on the listener.
 PlayingId Post(std::string_view event, Node* emitter = nullptr, Callback<> ended = {});
 void Stop(PlayingId sound, float fadeSeconds = 0);
-void StopAll();
+/// Each fades out over the seconds given.
+void StopAll(float fadeSeconds = 0);
 bool IsPlaying(PlayingId sound);
 /// In seconds: that of its longest layer.
 float Duration(PlayingId sound);
