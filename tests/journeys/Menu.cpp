@@ -1,4 +1,7 @@
 // The main menu and the notices, over the island.
+#include "core/text/Strings.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "support/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
@@ -26,7 +29,14 @@ JOURNEY(menu) {
     player.Expect(!player.Find("Notice"), "no entry of the online service");
 
     player.Step("going to the settings and back");
+    const auto heard = std::make_shared<std::vector<std::string>>();
+    Audio::Posted().Add(&player, [heard](std::string_view event) { heard->emplace_back(event); });
     player.Click("Config");
+    player.WaitFor("ConfigGroup/Title/Close");
+    // Three sounds at once would be a harsh burst: the entry's click and the screen's opening are enough.
+    player.Expect(
+        *heard == std::vector<std::string>{"ui_click_tab", "ui_open"},
+        Concat("choosing an entry to sound its click and the screen opening, not ", Strings::Join(*heard, ", ")));
     player.Click("ConfigGroup/Title/Close");
     player.WaitFor("Repeat");
 

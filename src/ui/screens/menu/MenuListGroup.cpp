@@ -49,6 +49,8 @@ void MenuListGroup_PC::OnAnyClick() {
 }
 
 void MenuListGroup_PC::OnMenuClick(MenuType type) {
+    // Choosing an entry sounds its click and the screen that it opens, not the list going away as well.
+    PlayCloseSound = false;
     CloseAllUI();
     MenuListGroupBase::OnMenuClick(type);
 }
