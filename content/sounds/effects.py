@@ -41,7 +41,6 @@ def sounds():
         made[f"wade_{variant}"] = splash(random, 0.4, 5)
         made[f"swim_{variant}"] = splash(random, 0.9, 12)
     made["whoosh"] = shaped(noise(random, 0.35, 300, 1400), 0.12, 0.08)
-    made["rustle"] = sequence([(index * 0.05, shaped(noise(random, 0.2, 1800, 7000), 0.03, 0.05)) for index in range(5)])
     made["crash"] = sequence([(0, 0.5 * shaped(noise(random, 1.2, 1200, 6000), 0.02, 0.25)),
                               (0, 2 * shaped(noise(random, 1.2, 30, 160), 0.01, 0.2))])
     made["warp"] = sequence([(0, 0.4 * shaped(glide(1.6, 180, 1400), 0.7, 0.5)),

@@ -85,6 +85,8 @@ TEST_F(MotionChoice, TheDeadCryOutAndLieStillUntilTheyAreRevived) {
     EXPECT_EQ(CustomColorCorrectionEffect::Instance()->NightEffectMin, 1);
     std::erase(heard, "footstep");
     EXPECT_THAT(heard, testing::ElementsAre("v_damage_exception", "v_die_exception")) << "in its own voice, once each";
+    RunFor(1);
+    EXPECT_THAT(heard, testing::Contains("land")) << "The fall is heard";
 
     const Vector3 grave = Place();
     Input::Inject::ReleaseAll();

@@ -4,6 +4,7 @@
 #include "core/scene/Collisions.h"
 #include "core/text/L10N.h"
 #include "data/pets/Animals.h"
+#include "engine/audio/Audio.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/CameraController.h"
 #include "support/Interface.h"
@@ -261,6 +262,8 @@ TEST_F(Walking, ADashIsOneSmoothBurstThatNeedsStamina) {
     Controller().Teleport(Home - Ahead * 400.0f, PlayerController::TeleportType::Unknown, true);
     Input::Inject::Key(KeyCode::W, true);
     RunFor(0.2);
+    int leaps = 0;
+    Audio::Posted().Add(this, [&](std::string_view event) { leaps += event == "jump"; });
     Input::Inject::Key(KeyCode::Space, true);
     float fastest = 0;
     for (int frame = 0; frame < 45; ++frame) {
@@ -270,11 +273,13 @@ TEST_F(Walking, ADashIsOneSmoothBurstThatNeedsStamina) {
     }
     EXPECT_GT(fastest, 900);
     EXPECT_EQ(Clip(), "Barehand_Run");
+    EXPECT_EQ(leaps, 1) << "The dash is heard";
 
     Me().SetSurvivalGauge(Me().Life, {{{"stamina", Gauge::Constant(100, 0, 1)}}});
     Controller().TryJump();
     RunFrames(3);
     EXPECT_EQ(Clip(), "Barehand_Run");
+    EXPECT_EQ(leaps, 1);
 }
 
 TEST_F(Walking, ItFollowsATargetAndArrivesByTouchingAStructure) {
