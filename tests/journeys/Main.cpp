@@ -1,11 +1,13 @@
 // Plays one journey; tools/journey describes the options.
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Graphics.h"
 #include "journeys/Journey.h"
 #include "support/Recording.h"
 #include "support/Sandbox.h"
 
+#include <fstream>
 #include <iostream>
 
 namespace Tarvish::Testing {
@@ -67,10 +69,19 @@ int Play(Arguments arguments) {
 
     Player player(LaunchOptions::Parse(arguments), shots);
     std::unique_ptr<Recording> recording;
+    std::ofstream cues;
     if (!recorded.empty()) {
         recording = std::make_unique<Recording>(recorded);
         player.KeepsRealTime = true;
+        // Beside the recording, when each sound started: seconds into it and the event's name.
+        cues.open(std::filesystem::path(recorded).replace_extension(".cues"));
+        Audio::Posted().Add(&player,
+                            [&](std::string_view event) { cues << recording->Elapsed() << " " << event << "\n"; });
     }
+    struct CuesEnd {
+        Player& Listener;
+        ~CuesEnd() { Audio::Posted().RemoveAll(&Listener); }
+    } cuesEnd{player};
     try {
         journey->second(player);
         if (WillStay()) Stay(player);
