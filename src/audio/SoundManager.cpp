@@ -91,7 +91,7 @@ SoundManager::InstanceId SoundManager::PlayEvent(std::string_view eventName, con
 }
 
 void SoundManager::PlayEvent(std::string_view eventName) {
-    if (!listenerObject) return;
+    if (!HasInstance() || eventName.empty() || !listenerObject) return;
     if (IsPrepared(eventName)) return PostEvent(eventName, listenerObject);
     PrepareEvent(eventName, {Forever(), [name = std::string(eventName)] { PostEvent(name, listenerObject); }});
 }
@@ -133,7 +133,8 @@ bool SoundManager::IsPrepared(std::string_view eventName) {
 }
 
 void SoundManager::PrepareEvent(std::string_view eventName, Callback<> prepared) {
-    if (HasInstance()) Instance()->_soundBanksLoader.LoadBankByEventName(eventName, std::move(prepared));
+    if (HasInstance() && !eventName.empty())
+        Instance()->_soundBanksLoader.LoadBankByEventName(eventName, std::move(prepared));
 }
 
 void SoundManager::SetState(const SoundStates& state) {

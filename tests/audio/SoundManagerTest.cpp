@@ -140,6 +140,10 @@ TEST(SoundManager, AnEventThatNoBankHasIsReportedOnceAndWaitsForever) {
     RunFor(0.5);
     EXPECT_TRUE(SoundManager::IsPlaying(first) && SoundManager::IsPlaying(second)) << "It stays loading";
     EXPECT_EQ(TakeErrors(), "No sound bank has the event \"ui_nonexistent\"\n");
+
+    SoundManager::PlayEvent("");
+    SoundManager::PrepareEvent("");
+    EXPECT_EQ(TakeErrors(), "") << "No name is no sound, and nothing missing";
 }
 
 TEST(SoundManager, AResetLetsTheMusicDieAwayRatherThanCuttingItOff) {
