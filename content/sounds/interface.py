@@ -18,6 +18,7 @@ def sounds():
         "tab": run([14], 0, 0.035),
         "toggle": run([16, 21], 0.03, 0.025),
         "confirm": run([12, 19], 0.07, 0.07),
+        "cancel": run([9, 4], 0.06, 0.05),
         "open": sequence([(0, swish("open", 700, 2500)), (0.03, run([7, 12], 0.06, 0.06))]),
         "close": sequence([(0, swish("close", 400, 1500)), (0.02, run([12, 7], 0.05, 0.04))]),
         "pop": shaped(glide(0.12, 380, 820), 0.005, 0.035),
