@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <malloc.h>
 #include <thread>
 
 namespace Tarvish::Application {
@@ -70,10 +71,15 @@ double CalendarNow() {
     return Duration(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+/// Decoded pictures and mesh data are blocks of megabytes that live only until they are uploaded. The allocator would
+/// otherwise raise its threshold to their size after the first is freed, and keep the later ones' pages resident.
+constexpr int LargeBlockBytes = 1 << 20;
+
 } // namespace
 
 void Start() {
     quitRequested = false;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     std::signal(SIGPIPE, SIG_IGN);
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { Quit(); });
     if (!HasDisplay()) return;

@@ -46,6 +46,12 @@ struct JpegErrors : jpeg_error_mgr {
     std::jmp_buf Escape;
 };
 
+bool ReadJpegHeader(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view bytes) {
+    if (setjmp(errors.Escape)) return false;
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return jpeg_read_header(&jpeg, TRUE) == JPEG_HEADER_OK;
+}
+
 bool ReadJpeg(jpeg_decompress_struct& jpeg, JpegErrors& errors, std::string_view bytes, Image& image) {
     if (setjmp(errors.Escape)) return false;
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
@@ -103,6 +109,27 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
     if (bytes.starts_with("\xff\xd8")) return DecodeJpeg(bytes);
     return std::nullopt;
+}
+
+std::optional<Image::Size> Image::ReadSize(std::string_view bytes) {
+    std::optional<Size> size;
+    if (bytes.starts_with("\x89PNG")) {
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+        size = Size{static_cast<int>(png.width), static_cast<int>(png.height)};
+        png_image_free(&png);
+    } else if (bytes.starts_with("\xff\xd8")) {
+        JpegErrors errors;
+        jpeg_decompress_struct jpeg{};
+        jpeg.err = &errors;
+        jpeg_create_decompress(&jpeg);
+        if (ReadJpegHeader(jpeg, errors, bytes))
+            size = Size{static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height)};
+        jpeg_destroy_decompress(&jpeg);
+    }
+    if (size && (size->Width > MaxSide || size->Height > MaxSide)) return std::nullopt;
+    return size;
 }
 
 std::string Image::EncodePng() const {

@@ -25,8 +25,15 @@ public:
     Image(int width, int height, Format format = Format::Rgba);
     Image(int width, int height, const Color& fill);
 
+    struct Size {
+        int Width = 0;
+        int Height = 0;
+    };
+
     /// Reads a PNG or a JPEG; none when the bytes are neither, or are damaged.
     static std::optional<Image> Decode(std::string_view bytes);
+    /// The size that Decode would give, from the header alone; none when the bytes are neither or too large.
+    static std::optional<Size> ReadSize(std::string_view bytes);
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 90) const;
     /// Makes the folder if need be. False when the file could not be written.

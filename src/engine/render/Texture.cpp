@@ -1,6 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/io/Content.h"
 #include "engine/render/AssetLoading.h"
 #include "engine/templates/XmlBinder.h"
@@ -28,19 +30,27 @@ TextureSampling ReadSampling(std::filesystem::path picture) {
     return sampling;
 }
 
+std::optional<Image> DecodeFile(const std::string& name) {
+    return Image::Decode(Content::Read(name).value_or(""));
+}
+
 } // namespace
 
 std::shared_ptr<Texture> Texture::Require(std::string_view path) {
-    static std::map<std::string, std::shared_ptr<Texture>> loaded;
+    // Weak, so that a picture nobody shows any more leaves memory.
+    static std::map<std::string, std::weak_ptr<Texture>> loaded;
     const std::optional<std::string> name = FindPicture(path);
     if (!name) throw MissingAsset("picture", path);
-    std::shared_ptr<Texture>& texture = loaded[AssetCacheKey(*name)];
-    if (!texture) {
-        std::optional<Image> image = Image::Decode(Content::Read(*name).value_or(""));
-        if (!image) throw std::runtime_error(Concat("the picture \"", *name, "\" is damaged"));
-        texture = std::make_shared<Texture>(std::move(*image), ReadSampling(*name));
-        texture->Name = std::filesystem::path(*name).stem();
-    }
+    std::weak_ptr<Texture>& cached = loaded[AssetCacheKey(*name)];
+    if (std::shared_ptr<Texture> texture = cached.lock()) return texture;
+
+    std::string bytes = Content::Read(*name).value_or("");
+    const std::optional<Image::Size> size = Image::ReadSize(bytes);
+    if (!size) throw std::runtime_error(Concat("the picture \"", *name, "\" is damaged"));
+    std::shared_ptr<Texture> texture(new Texture(FromFile{}, *name, *size, ReadSampling(*name)));
+    texture->Name = std::filesystem::path(*name).stem();
+    if (!texture->Sampling.DecodeWhenUsed) texture->StartDecoding(std::move(bytes));
+    cached = texture;
     return texture;
 }
 
@@ -66,9 +76,49 @@ const std::shared_ptr<Texture>& Texture::Plain(std::string_view name) {
 Texture::Texture(Image pixels, TextureSampling sampling)
     : Sampling(sampling), _width(pixels.Width()), _height(pixels.Height()), _pixels(std::move(pixels)) {}
 
+Texture::Texture(FromFile, std::string file, Image::Size size, TextureSampling sampling)
+    : Sampling(sampling), _width(size.Width), _height(size.Height), _file(std::move(file)) {}
+
+void Texture::StartDecoding(std::string bytes) {
+    _decoding = WorkerPool::Shared().Run([bytes = std::move(bytes)] { return Image::Decode(bytes); });
+}
+
+std::shared_ptr<Texture> Texture::Prefetched(std::shared_ptr<Texture> texture) {
+    if (texture) texture->Prefetch();
+    return texture;
+}
+
+void Texture::Prefetch() {
+    if (_file.empty() || _decoding.valid() || !_pixels.IsEmpty() || _handle.Name() != 0) return;
+    StartDecoding(Content::Read(_file).value_or(""));
+}
+
+const Image& Texture::Pixels() const {
+    Resolve();
+    _keepsPixels = true;
+    return _pixels;
+}
+
+void Texture::Resolve() const {
+    if (!_decoding.valid() && (!_pixels.IsEmpty() || _file.empty())) return;
+    std::optional<Image> image = _decoding.valid() ? _decoding.get() : DecodeFile(_file);
+    if (image && image->Width() == _width && image->Height() == _height) {
+        _pixels = std::move(*image);
+    } else {
+        Log::Error(Concat("The picture \"", _file, "\" is damaged"));
+        _pixels = Image(_width, _height, Colors::Clear);
+    }
+}
+
+void Texture::ReleasePixels() {
+    if (!_keepsPixels && !_file.empty()) _pixels = Image();
+}
+
 void Texture::SetPixels(Image pixels) {
-    if (pixels.Width() != _width || pixels.Height() != _height || pixels.PixelFormat() != _pixels.PixelFormat())
-        _handle.Release();
+    const Image::Format format = _file.empty() ? _pixels.PixelFormat() : Image::Format::Rgba;
+    if (pixels.Width() != _width || pixels.Height() != _height || pixels.PixelFormat() != format) _handle.Release();
+    _decoding = {};
+    _file.clear();
     _width = pixels.Width();
     _height = pixels.Height();
     _pixels = std::move(pixels);
@@ -77,6 +127,8 @@ void Texture::SetPixels(Image pixels) {
 }
 
 Image& Texture::EditRows(int firstRow, int rowCount) {
+    Resolve();
+    _file.clear();
     const bool unchanged = _firstChangedRow >= _endOfChangedRows;
     _firstChangedRow = std::max(unchanged ? firstRow : std::min(_firstChangedRow, firstRow), 0);
     _endOfChangedRows = std::min(std::max(_endOfChangedRows, firstRow + rowCount), _height);
@@ -90,11 +142,14 @@ void Texture::Bind() {
     const bool samplingChanged = isNew || Sampling != _appliedSampling;
     if (samplingChanged) ApplySampling();
     if (Sampling.Mipmaps && (changed || samplingChanged)) glGenerateMipmap(GL_TEXTURE_2D);
+    // The driver has its own copy now.
+    if (changed) ReleasePixels();
 }
 
 bool Texture::Refresh(bool isNew) {
     const int first = std::exchange(_firstChangedRow, 0);
     const int count = std::exchange(_endOfChangedRows, 0) - first;
+    if (isNew || count > 0) Resolve();
     const bool coverage = _pixels.PixelFormat() == Image::Format::Coverage;
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     if (isNew) {

@@ -1,4 +1,9 @@
-// A picture that shaders can sample. It keeps its pixels in memory and uploads them when first drawn.
+// A picture that shaders can sample. It uploads its pixels when first drawn.
+//
+// A picture of the content is decoded by the worker pool from the moment it is loaded, so that the pictures of a scene
+// decode side by side; the first draw or read waits for it. Once uploaded, its pixels are let go of unless something
+// has read them (Pixels, EditPixels), and are decoded from the file again should the GL context be made anew. A
+// picture whose .texture file says `decode-when-used` waits for its first use instead.
 #pragma once
 
 #include "engine/reflect/Enum.h"
@@ -6,7 +11,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/gl/GpuHandle.h"
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +26,10 @@ struct TextureSampling {
     TextureFilter Filter = TextureFilter::Linear;
     TextureWrap Wrap = TextureWrap::Clamp;
     bool Mipmaps = false;
+    /// For pictures that a scene may well never show: decoded only once drawn, read or prefetched.
+    bool DecodeWhenUsed = false;
 
-    FIELDS(Filter, Wrap, Mipmaps)
+    FIELDS(Filter, Wrap, Mipmaps, DecodeWhenUsed)
     bool operator==(const TextureSampling&) const = default;
 };
 
@@ -42,12 +51,21 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
 
-    /// Empty for a render texture: read that with Graphics::ReadPixels.
-    const Image& Pixels() const { return _pixels; }
+    /// Empty for a render texture: read that with Graphics::ReadPixels. A picture that has been read keeps its
+    /// pixels in memory from then on.
+    const Image& Pixels() const;
+    /// Whether the pixels are in memory now, decoded or not.
+    bool HoldsPixels() const { return !_pixels.IsEmpty() || _decoding.valid(); }
     void SetPixels(Image pixels);
     /// The picture, for changes that keep its size. They are uploaded before the next draw.
     Image& EditPixels() { return EditRows(0, _height); }
     Image& EditRows(int firstRow, int rowCount);
+
+    /// Starts decoding a picture that waits to be used, so that it decodes beside others and its first draw waits
+    /// less. Does nothing for one that is decoded, decoding or uploaded.
+    void Prefetch();
+    /// The texture, prefetched; null stays null.
+    static std::shared_ptr<Texture> Prefetched(std::shared_ptr<Texture> texture);
 
     /// For the GL layer: binds the texture to the active unit, uploading what has changed.
     void Bind();
@@ -64,11 +82,22 @@ protected:
     unsigned GlName() const { return _handle.Name(); }
 
 private:
+    struct FromFile {};
+    Texture(FromFile, std::string file, Image::Size size, TextureSampling sampling);
+    void StartDecoding(std::string bytes);
+
     void ApplySampling();
+    /// Brings the pixels into memory: waits for their decoding, or decodes the file again.
+    void Resolve() const;
+    void ReleasePixels();
 
     int _width;
     int _height;
-    Image _pixels;
+    mutable Image _pixels;
+    mutable std::future<std::optional<Image>> _decoding;
+    /// The content file that the pixels come from; empty when they were made or changed in memory.
+    std::string _file;
+    mutable bool _keepsPixels = false;
     int _firstChangedRow = 0;
     int _endOfChangedRows = 0;
     TextureSampling _appliedSampling;

@@ -142,6 +142,66 @@ TEST_F(DrawingTest, TexturesStandUprightAndFollowEdits) {
     EXPECT_EQ(_display.Shoot().Pixel(60, 85), Blue);
 }
 
+TEST(TextureMemory, APictureLetsGoOfItsPixelsOnceDrawnAndDecodesItsFileAgainForANewContext) {
+    Image halves(1, 2, Red);
+    halves.SetPixel(0, 1, Green);
+    WriteContent("halves.png", halves.EncodePng());
+    WriteContent("halves.texture", R"(<Texture filter="point"/>)");
+    WriteContent("scene.xml", R"(<Node><Node name="Eye" position="0 0 -100">
+        <Camera orthographic="true" orthographic-size="50"/></Node>
+        <Node><SpriteRenderer picture="halves" size="40 40" pivot="0 0"/></Node></Node>)");
+    Templates::Instantiate("scene");
+    const std::shared_ptr<Texture> texture = Texture::Load("halves");
+    EXPECT_EQ(texture->Height(), 2);
+    for (int context = 0; context < 2; ++context) {
+        Display display(100, 100);
+        const Image picture = display.Shoot();
+        EXPECT_EQ(picture.Pixel(60, 55), Red) << context;
+        EXPECT_EQ(picture.Pixel(60, 85), Green) << context;
+        EXPECT_FALSE(texture->HoldsPixels()) << context;
+    }
+    // A reader keeps them from then on.
+    EXPECT_EQ(texture->Pixels().Pixel(0, 1), Green);
+    Display display(100, 100);
+    display.Shoot();
+    EXPECT_TRUE(texture->HoldsPixels());
+}
+
+TEST(TextureMemory, APictureThatNobodyHoldsIsLetGoOf) {
+    WriteContent("dot.png", Image(2, 2, Red).EncodePng());
+    const std::weak_ptr<Texture> first = Texture::Load("dot");
+    EXPECT_TRUE(first.expired());
+    const std::shared_ptr<Texture> held = Texture::Load("dot");
+    EXPECT_EQ(Texture::Load("dot"), held);
+    EXPECT_EQ(held->Pixels().Pixel(1, 1), Red);
+}
+
+TEST(TextureMemory, APictureDecodedWhenUsedWaitsForItsFirstUse) {
+    WriteContent("later/dot.png", Image(4, 2, Green).EncodePng());
+    WriteContent("later/folder.texture", R"(<Texture decode-when-used="true"/>)");
+    for (const bool prefetched : {false, true}) {
+        const auto texture = Texture::Load("later/dot");
+        EXPECT_EQ(texture->Width(), 4);
+        EXPECT_FALSE(texture->HoldsPixels());
+        if (prefetched) EXPECT_TRUE(Texture::Prefetched(texture)->HoldsPixels());
+        EXPECT_EQ(texture->Pixels().Pixel(3, 1), Green) << prefetched;
+    }
+}
+
+TEST(TextureMemory, ADamagedPictureIsNamedWhenItsHeaderOrItsPixelsFail) {
+    const std::string png = Image(64, 64, Red).EncodePng();
+    WriteContent("nothing.png", "not a picture");
+    EXPECT_FALSE(Texture::Load("nothing"));
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("\"nothing.png\" is damaged"));
+    // The header gives the size at once; the rest fails only when it is decoded.
+    WriteContent("cut.png", png.substr(0, png.size() - 20));
+    const auto cut = Texture::Load("cut");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Width(), 64);
+    EXPECT_EQ(cut->Pixels().Pixel(3, 3), Colors::Clear);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("\"cut.png\" is damaged"));
+}
+
 TEST_F(DrawingTest, LinesAndRibbonsHaveTheirWidth) {
     Node* root = Build(R"(
         <Node><LineRenderer points="-20 30 0, 20 30 0" width="4" tint="#ff0000" material="shader: Tarvish/Unlit/Transparent"/></Node>

@@ -52,19 +52,22 @@ XmlElement ParseDescription(std::string_view text) {
 }
 
 std::shared_ptr<Material> RequireMaterial(std::string_view text) {
-    static std::map<std::string, std::shared_ptr<Material>> loaded;
-    if (text.find(':') != text.npos) {
-        std::shared_ptr<Material>& material = loaded[std::string(text)];
-        return material ? material : material = Build(ParseDescription(text));
-    }
-    const std::optional<std::string> file = FindAssetFile(text, {".material"});
-    if (!file) throw MissingAsset("material", text);
-    std::shared_ptr<Material>& material = loaded[AssetCacheKey(*file)];
-    if (!material) {
+    // Weak, so that the pictures of a material that nobody uses any more leave memory with it.
+    static std::map<std::string, std::weak_ptr<Material>> loaded;
+    const bool described = text.find(':') != text.npos;
+    const std::optional<std::string> file = described ? std::nullopt : FindAssetFile(text, {".material"});
+    if (!described && !file) throw MissingAsset("material", text);
+    std::weak_ptr<Material>& cached = loaded[described ? std::string(text) : AssetCacheKey(*file)];
+    std::shared_ptr<Material> material = cached.lock();
+    if (material) return material;
+    if (described) {
+        material = Build(ParseDescription(text));
+    } else {
         XmlElement source = LoadXml(*file);
         if (!source.Find("name")) source.Set({"name", std::filesystem::path(*file).stem()});
         AtPlace(source.Where, [&] { material = Build(source); });
     }
+    cached = material;
     return material;
 }
 

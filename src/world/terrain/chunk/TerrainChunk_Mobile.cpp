@@ -3,6 +3,7 @@
 #include "actors/naturals/NaturalSpriteObject.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "render/particles/Firefly.h"
 #include "world/sprites/SpriteManager.h"
 #include "world/sprites/SpritePool.h"
@@ -49,11 +50,12 @@ void TerrainChunk_Mobile::InitTerrainMesh(Mesh& mesh) {
 }
 
 void TerrainChunk_Mobile::AssignGround(Material& material, int slot, Shared::Region::Biome biome) {
-    material.SetTexture("_TileTex" + std::to_string(slot), Terrain_Mobile::Instance()->GetTileTextureFromBiome(biome));
+    material.SetTexture("_TileTex" + std::to_string(slot),
+                        Texture::Prefetched(Terrain_Mobile::Instance()->GetTileTextureFromBiome(biome)));
 }
 
 void TerrainChunk_Mobile::AssignMask(Material& material) {
-    material.SetTexture("_MaskTex", Terrain_Mobile::Instance()->GetMaskTexture());
+    material.SetTexture("_MaskTex", Texture::Prefetched(Terrain_Mobile::Instance()->GetMaskTexture()));
 }
 
 void TerrainChunk_Mobile::ReleaseSprites() {

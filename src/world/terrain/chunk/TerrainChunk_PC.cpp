@@ -1,6 +1,7 @@
 #include "world/terrain/chunk/TerrainChunk_PC.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "world/sprites/SpriteManager.h"
 #include "world/terrain/BiomeSpriteInfo.h"
 #include "world/terrain/Terrain_PC.h"
@@ -26,12 +27,12 @@ void TerrainChunk_PC::InitTerrainMesh(Mesh& mesh) {
 
 void TerrainChunk_PC::AssignGround(Material& material, int slot, Shared::Region::Biome biome) {
     const Terrain_PC::TextureSet textures = Terrain_PC::Instance()->GetTileTextureSetFromBiome(biome);
-    material.SetTexture("_TileTex" + std::to_string(slot), textures.Base);
-    material.SetTexture("_PBRTex" + std::to_string(slot), textures.Pbr);
+    material.SetTexture("_TileTex" + std::to_string(slot), Texture::Prefetched(textures.Base));
+    material.SetTexture("_PBRTex" + std::to_string(slot), Texture::Prefetched(textures.Pbr));
 }
 
 void TerrainChunk_PC::AssignMask(Material& material) {
-    material.SetTexture("_MaskTex", Terrain_PC::Instance()->GetMaskTexture());
+    material.SetTexture("_MaskTex", Texture::Prefetched(Terrain_PC::Instance()->GetMaskTexture()));
 }
 
 void TerrainChunk_PC::AddNaturalFromSpriteName(const BiomeSpriteInfo& info, const std::string& name, Point2 tile) {
