@@ -24,8 +24,15 @@ public:
     Weights WeightsAt(Point2 corner) const;
     /// Writes four weights into the vertex colours and two into the second UVs.
     void ApplyTo(Mesh& mesh) const;
+    /// As ApplyTo, but the tiles that show one ground alone, with all its neighbours, go to sub-mesh 1 + its slot with
+    /// their whole weight on the first ground, to be drawn by a material that has that ground first and no other. The
+    /// rest are sub-mesh 0. Such a tile looks the same, and costs a screen full of pixels one texture read less a ground.
+    void ApplyApartTo(Mesh& mesh) const;
 
 private:
+    /// The slot of the one ground that a tile shows, or -1 where it shows more.
+    int SoleGroundOf(Point2 tile) const;
+
     std::vector<Shared::Region::Biome> _types;
     ChunkData::BiomeGrid _typeOfTile{};
 };
