@@ -90,7 +90,8 @@ void ForestPasses(benchmark::State& state) {
             RunFrames(Frames);
             PassTimer::Spent total;
             for (const auto& [label, spent] : PassTimer::Take()) {
-                const std::string name = std::string(mood) + "_" + std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_");
+                const std::string name =
+                    std::string(mood) + "_" + std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_");
                 state.counters[name + "_ms"] = spent.Wall / Frames;
                 state.counters[name + "_processor_ms"] = spent.Processor / Frames;
                 total.Wall += spent.Wall / Frames;

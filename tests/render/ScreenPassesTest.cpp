@@ -82,8 +82,8 @@ TEST_F(ScreenPassesTest, ThePassTimerCountsEachCameraByShaderAndEachScreenPass) 
     RunFrames(2);
     const std::map<std::string, PassTimer::Spent> spent = PassTimer::Take();
     PassTimer::SetEnabled(false);
-    for (const char* label : {"camera MainCamera", "camera MainCamera Tarvish/Unlit", "pass Hidden/ColorGrading",
-                              "pass Hidden/Copy"}) {
+    for (const char* label :
+         {"camera MainCamera", "camera MainCamera Tarvish/Unlit", "pass Hidden/ColorGrading", "pass Hidden/Copy"}) {
         ASSERT_TRUE(spent.contains(label)) << label;
         EXPECT_GT(spent.at(label).Wall, 0) << label;
     }

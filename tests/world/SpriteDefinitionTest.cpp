@@ -17,8 +17,7 @@ SpriteDefinition WithRows(int rows, std::vector<int> strips) {
 TEST(SpriteDefinition, JoinsTheRowsOfEachStripAndNeverTwoStrips) {
     EXPECT_THAT(WithRows(3, {}).Triangles(), ElementsAre(0, 2, 3, 0, 3, 1, 2, 4, 5, 2, 5, 3));
     // Rows 0-1, then 2-4: nothing spans the gap between rows 1 and 2.
-    EXPECT_THAT(WithRows(5, {2, 3}).Triangles(),
-                ElementsAre(0, 2, 3, 0, 3, 1, 4, 6, 7, 4, 7, 5, 6, 8, 9, 6, 9, 7));
+    EXPECT_THAT(WithRows(5, {2, 3}).Triangles(), ElementsAre(0, 2, 3, 0, 3, 1, 4, 6, 7, 4, 7, 5, 6, 8, 9, 6, 9, 7));
     // Counts beyond the rows there are draw nothing that is not there.
     EXPECT_THAT(WithRows(2, {1, 5}).Triangles(), ElementsAre());
 }

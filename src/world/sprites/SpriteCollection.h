@@ -30,8 +30,8 @@ struct SpriteDefinition {
     float MinSizeRatio = 1, MaxSizeRatio = 1;
     float MinBrightness = 1, MaxBrightness = 1;
 
-    FIELDS(Name, Positions, Uvs, Strips, AttachPoints, Flex, SpriteColliderSize, IsShakable, IsSwayable, StumpName, RandomYaw,
-           MinSizeRatio, MaxSizeRatio, MinBrightness, MaxBrightness)
+    FIELDS(Name, Positions, Uvs, Strips, AttachPoints, Flex, SpriteColliderSize, IsShakable, IsSwayable, StumpName,
+           RandomYaw, MinSizeRatio, MaxSizeRatio, MinBrightness, MaxBrightness)
 
     std::vector<Vector3> Vertices() const;
     /// Two triangles between each row of a strip and the next.

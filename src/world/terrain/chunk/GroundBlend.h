@@ -26,7 +26,8 @@ public:
     void ApplyTo(Mesh& mesh) const;
     /// As ApplyTo, but the tiles that show one ground alone, with all its neighbours, go to sub-mesh 1 + its slot with
     /// their whole weight on the first ground, to be drawn by a material that has that ground first and no other. The
-    /// rest are sub-mesh 0. Such a tile looks the same, and costs a screen full of pixels one texture read less a ground.
+    /// rest are sub-mesh 0. Such a tile looks the same, and costs a screen full of pixels one texture read less a
+    /// ground.
     void ApplyApartTo(Mesh& mesh) const;
 
 private:

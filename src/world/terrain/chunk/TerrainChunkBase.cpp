@@ -90,7 +90,9 @@ void TerrainChunkBase::Reset() {
 void TerrainChunkBase::GenerateTileMesh() {
     const GroundBlend blend(*_data);
     const int count = int(blend.Types().size());
-    const auto isLava = [&](int slot) { return slot <= count && blend.Types()[slot - 1] == Shared::Region::Biome::Lava; };
+    const auto isLava = [&](int slot) {
+        return slot <= count && blend.Types()[slot - 1] == Shared::Region::Biome::Lava;
+    };
     const auto setTiles = [](Material& material, int tiles) {
         for (int slot = 1; slot <= GroundBlend::MaxTileTypes; ++slot)
             material.SetKeyword("TILE" + std::to_string(slot), slot == tiles);
