@@ -24,10 +24,9 @@ public:
     Weights WeightsAt(Point2 corner) const;
     /// Writes four weights into the vertex colours and two into the second UVs.
     void ApplyTo(Mesh& mesh) const;
-    /// As ApplyTo, but the tiles that show one ground alone, with all its neighbours, go to sub-mesh 1 + its slot with
-    /// their whole weight on the first ground, to be drawn by a material that has that ground first and no other. The
-    /// rest are sub-mesh 0. Such a tile looks the same, and costs a screen full of pixels one texture read less a
-    /// ground.
+    /// As ApplyTo, but a tile that shows one ground alone, with all its neighbours, goes to sub-mesh 1 + that ground's
+    /// slot with its whole weight on the first ground, for a material that has that ground first and no other. The rest
+    /// are sub-mesh 0. Such a tile looks the same, and reads one ground texture a pixel instead of every ground's.
     void ApplyApartTo(Mesh& mesh) const;
 
 private:
