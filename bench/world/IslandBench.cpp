@@ -1,10 +1,13 @@
 // The island at 1280 x 720 with the player in it: standing in its densest forest, and running across chunk borders.
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/PassTimer.h"
 #include "support/Display.h"
 #include "support/IslandStage.h"
 #include "support/Sandbox.h"
 
 #include <benchmark/benchmark.h>
+
+#include <regex>
 
 namespace Tarvish {
 namespace {
@@ -65,6 +68,42 @@ void Forest(benchmark::State& state) {
     }
 }
 BENCHMARK(Forest)->Iterations(1);
+
+/// Where the device's time goes in the forest: each camera by shader and keywords, and each screen pass, at noon, at
+/// dusk and in rain, by the clock and in processor time of all threads. Waiting for the device at every change slows
+/// the frame, so these add up to more than a frame of the above.
+void ForestPasses(benchmark::State& state) {
+    constexpr int Frames = 60;
+    Sandbox sandbox;
+    Display display;
+    IslandStage stage;
+    Enter(stage, DensestForest(stage.Island));
+    const std::tuple<const char*, float, const char*> moods[] = {
+        {"noon", 12, "sunny"}, {"dusk", 19.8f, "sunny"}, {"rain", 12, "heavy_rainy"}};
+    for (auto _ : state) {
+        for (const auto& [mood, hour, weather] : moods) {
+            IslandStage::SetHour(hour);
+            IslandStage::AnnounceWeather(weather);
+            display.Skip(3);
+            RunFrames(10);
+            PassTimer::SetEnabled(true);
+            RunFrames(Frames);
+            PassTimer::Spent total;
+            for (const auto& [label, spent] : PassTimer::Take()) {
+                const std::string name =
+                    std::string(mood) + "_" + std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_");
+                state.counters[name + "_ms"] = spent.Wall / Frames;
+                state.counters[name + "_processor_ms"] = spent.Processor / Frames;
+                total.Wall += spent.Wall / Frames;
+                total.Processor += spent.Processor / Frames;
+            }
+            state.counters[std::string(mood) + "_all_passes_ms"] = total.Wall;
+            state.counters[std::string(mood) + "_all_passes_processor_ms"] = total.Processor;
+            PassTimer::SetEnabled(false);
+        }
+    }
+}
+BENCHMARK(ForestPasses)->Iterations(1);
 
 void Crossing(benchmark::State& state) {
     Sandbox sandbox;

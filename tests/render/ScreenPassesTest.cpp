@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/PassTimer.h"
 #include "engine/window/Screen.h"
 #include "render/screen/BlitScreen.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
@@ -72,6 +73,23 @@ TEST(ToneCurveTest, NoStrengthIsTheIdentityAndEachBandHasTwoShapes) {
     EXPECT_NEAR(GetColorCorretionResult(0.5f, 1, 0, 0), 0.8257, 1e-4);
     EXPECT_NEAR(GetColorCorretionResult(0.255f, 0, 1, 0), 0.506, 1e-4);
     EXPECT_NEAR(GetColorCorretionResult(0.8f, 0, 0, -1), 0.6091, 1e-4);
+}
+
+TEST_F(ScreenPassesTest, ThePassTimerCountsEachCameraByShaderAndEachScreenPass) {
+    Display display(Width, Height);
+    display.Skip(1);
+    PassTimer::SetEnabled(true);
+    RunFrames(2);
+    const std::map<std::string, PassTimer::Spent> spent = PassTimer::Take();
+    PassTimer::SetEnabled(false);
+    for (const char* label :
+         {"camera MainCamera", "camera MainCamera Tarvish/Unlit", "pass Hidden/ColorGrading", "pass Hidden/Copy"}) {
+        ASSERT_TRUE(spent.contains(label)) << label;
+        EXPECT_GT(spent.at(label).Wall, 0) << label;
+    }
+    EXPECT_TRUE(PassTimer::Take().empty()) << "taking starts afresh";
+    RunFrames();
+    EXPECT_TRUE(PassTimer::Take().empty()) << "nothing is counted while the timer is off";
 }
 
 TEST_F(ScreenPassesTest, TheHoursAndTheCloudsChangeTheLight) {

@@ -73,6 +73,34 @@ TEST(GroundBlend, DrawsSurplusAndUnknownGroundsAsTheFirst) {
     EXPECT_NEAR(glm::distance(Vector2(mesh.Uv(0, 4 * 17 + 3)), Vector2(0.499f, 0.999f)), 0, 1e-5);
 }
 
+TEST(GroundBlend, PartsTheTilesThatShowOneGroundAlone) {
+    ChunkData data = DryChunk(Biome::Desert);
+    data.Biomes[5 + 5 * 18] = uint8_t(Biome::SandBeach);
+    for (int cell = 0; cell < 9; ++cell) data.Biomes[10 + cell % 3 + (10 + cell / 3) * 18] = uint8_t(Biome::SandBeach);
+    const GroundBlend blend(data);
+    ASSERT_THAT(blend.Types(), ElementsAre(Biome::Desert, Biome::SandBeach));
+
+    Mesh mesh;
+    GroundBlend::BuildMesh(mesh, 1, false);
+    blend.ApplyApartTo(mesh);
+    // A tile reaches the cells of the grid from its own to two beyond: the lone cell touches nine, the block 25.
+    constexpr size_t Mixed = 9 + 24, SandAlone = 1;
+    ASSERT_EQ(mesh.SubMeshCount(), GroundBlend::MaxTileTypes + 1);
+    EXPECT_EQ(mesh.Triangles(0).size(), 6 * Mixed);
+    EXPECT_EQ(mesh.Triangles(1).size(), 6 * (Terrain::Util::TilesInChunk - Mixed - SandAlone));
+    EXPECT_EQ(mesh.Triangles(2).size(), 6 * SandAlone);
+    for (int part = 3; part <= GroundBlend::MaxTileTypes; ++part) EXPECT_TRUE(mesh.Triangles(part).empty());
+
+    // The tile of sand alone is drawn as the first ground of its material; a mixed one keeps its shares, here those of
+    // a corner inside the block.
+    for (const int vertex : mesh.Triangles(2)) {
+        EXPECT_EQ(mesh.Colors()[vertex], Color(1, 0, 0, 0));
+        EXPECT_EQ(mesh.Uv(1, vertex), Vector4(0));
+    }
+    const auto mixed = std::ranges::max(mesh.Triangles(0), {}, [&](int vertex) { return mesh.Colors()[vertex].g; });
+    EXPECT_EQ(mesh.Colors()[mixed], Color(0, 1, 0, 0));
+}
+
 TEST(ChunkWater, TakesTheDeepestBodyAndFlowsOnlyInRivers) {
     TerrainWater::Current = {};
     ChunkData data = DryChunk(Biome::Lake);

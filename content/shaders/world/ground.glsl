@@ -63,6 +63,10 @@ void AddGround(inout Blend blend, sampler2D picture, float weight, float slot, v
 vec3 GroundColor() {
     // The mask varies light and warmth over a whole chunk, which hides the repeats.
     vec3 mask = textureLod(_MaskTex, chunkUv, 0.0).rgb;
+#if TILES == 1 && !defined(LAVA_ON)
+    // One ground has the whole weight everywhere, so it wins outright and there is no border.
+    Blend blend = Blend(textureLod(_TileTex1, chunkUv * RepeatsPerChunk, 0.0).rgb, 0.0, 0.0);
+#else
     Blend blend = Blend(vec3(0.0), -1.0, 0.0);
     AddGround(blend, _TileTex1, weights.x, 1.0, mask.rg);
 #if TILES >= 2
@@ -79,6 +83,7 @@ vec3 GroundColor() {
 #endif
 #if TILES >= 6
     AddGround(blend, _TileTex6, moreWeights.y, 6.0, mask.rg);
+#endif
 #endif
     float vividness = max(blend.color.g - mix(blend.color.b, blend.color.r, 0.3), 0.0) * 1.2;
     vec3 variation = (mask.r - 0.5) * 0.1 + vividness * ((mask.r - 0.5) * 0.55 + (mask.g - 0.5) * vec3(0.8, 0.1, 0.0));

@@ -11,17 +11,17 @@ GUTTER = 2
 DEFINED_UNITS_PER_TEXEL = 2 / TEXELS_PER_UNIT
 BAND_HEIGHT = 70
 VISIBLE_ALPHA = 3
+# Blank columns that part a picture into strips: a narrower gap costs more in vertices than it saves in texels.
+MIN_GAP = 12
 
 
-def _outline(picture, is_quad):
-    """Rows (y, left, right), bottom first, of a strip that hugs the picture: every blank texel drawn costs time."""
-    visible = np.asarray(picture.getchannel("A")) > VISIBLE_ALPHA
-    height, width = visible.shape
-    if is_quad:
-        return [(height, 0, width), (0, 0, width)]
-    filled = np.flatnonzero(visible.any(axis=1))
-    left = np.where(visible.any(axis=1), visible.argmax(axis=1) - 1, width)
-    right = np.where(visible.any(axis=1), width - visible[:, ::-1].argmax(axis=1) + 1, 0)
+def _strip(visible, start, end):
+    """Rows (y, left, right), bottom first, of a strip that hugs the visible texels of columns start to end."""
+    part = visible[:, start:end]
+    seen = part.any(axis=1)
+    filled = np.flatnonzero(seen)
+    left = np.where(seen, start + part.argmax(axis=1) - 1, end)
+    right = np.where(seen, end - part[:, ::-1].argmax(axis=1) + 1, start)
     rows = np.linspace(filled[0], filled[-1], max(3, len(filled) // BAND_HEIGHT + 1)).astype(int)
 
     def enclose(reach):
@@ -31,7 +31,43 @@ def _outline(picture, is_quad):
             edge[band:band + 2] += max(0, (reach[top:bottom + 1] - line).max())
         return edge
 
-    return list(zip(rows, np.maximum(-enclose(-left), 0), np.minimum(enclose(right), width)))[::-1]
+    lefts = np.clip(-enclose(-left), start, end)
+    return list(zip(rows, lefts, np.clip(enclose(right), lefts, end)))[::-1]
+
+
+def _cuts(used, length):
+    """Where to part a run of texels at its gaps: the first texel of each part, and the length."""
+    gaps = [(a, b) for a, b in zip(used, used[1:]) if b - a > MIN_GAP]
+    return [0] + [(a + b + 1) // 2 for a, b in gaps] + [length]
+
+
+def _parts(visible, start, end):
+    """Strips for columns start to end, parted where blank columns or rows cross them whole."""
+    part = visible[:, start:end]
+    columns = _cuts(np.flatnonzero(part.any(axis=0)), end - start)
+    if len(columns) > 2:
+        return [strip for a, b in zip(columns, columns[1:]) for strip in _parts(visible, start + a, start + b)]
+    rows = _cuts(np.flatnonzero(part.any(axis=1)), len(part))
+    if len(rows) == 2:
+        return [_strip(visible, start, end)]
+    strips = []
+    for top, bottom in zip(rows, rows[1:]):
+        band = np.zeros_like(visible)
+        band[top:bottom, start:end] = part[top:bottom]
+        strips += _parts(band, start, end)
+    return strips
+
+
+def _outline(picture, is_quad):
+    """Strips of rows (y, left, right), bottom first, that hug the picture: every blank texel drawn costs time.
+
+    Where blank columns or rows part the picture, as between the tufts of a patch of grass, each part has a strip of
+    its own. The strips share no texel that shows, so none is drawn twice."""
+    visible = np.asarray(picture.getchannel("A")) > VISIBLE_ALPHA
+    height, width = visible.shape
+    if is_quad:
+        return [[(height, 0, width), (0, 0, width)]]
+    return _parts(visible, 0, width)
 
 
 def _pack(pictures):
@@ -46,9 +82,11 @@ def _pack(pictures):
 
 
 def _define(name, species, picture, origin, corner, sheet_size, is_quad):
-    points = [(x, y) for y, left, right in _outline(picture, is_quad) for x in (left, right)]
+    strips = _outline(picture, is_quad)
+    points = [(x, y) for strip in strips for y, left, right in strip for x in (left, right)]
     return {
         "Name": name,
+        "Strips": [len(strip) for strip in strips],
         "Positions": [[round((x - origin[0]) * DEFINED_UNITS_PER_TEXEL, 1),
                        round((origin[1] - y) * DEFINED_UNITS_PER_TEXEL, 1)] for x, y in points],
         "Uvs": [[round((corner[0] + x) / sheet_size[0], 6), round(1 - (corner[1] + y) / sheet_size[1], 6)]

@@ -21,7 +21,7 @@ KINDS = {
 
 def _text(value):
     if isinstance(value, list):
-        return "; ".join(" ".join(map(str, point)) for point in value)
+        return "; ".join(" ".join(map(str, point)) if isinstance(point, (list, tuple)) else str(point) for point in value)
     return str(value).lower() if isinstance(value, bool) else str(value)
 
 

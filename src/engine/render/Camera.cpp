@@ -3,6 +3,7 @@
 #include "engine/render/CameraPass.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/PassTimer.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
 
@@ -138,7 +139,10 @@ void Camera::CopyFrom(const Camera& other) {
 
 void Camera::Render() {
     BeforeRender.Raise();
-    CameraPass(*this, nullptr).Run();
+    {
+        const PassTimer::Scope timed(PassTimer::IsEnabled() ? "camera " + GetNode()->Name : std::string(), true);
+        CameraPass(*this, nullptr).Run();
+    }
     AfterRender.Raise();
     if (ImageFilter) ApplyImageFilter();
 }

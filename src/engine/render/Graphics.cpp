@@ -6,6 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/PassTimer.h"
 #include "engine/window/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,6 +25,7 @@ void DrawPasses(RenderTexture* target, const Material& material, int onlyPass, c
     static const std::shared_ptr<Mesh> quad = Mesh::Load("quad");
     Shader* shader = material.GetShader().get();
     if (!shader) return;
+    const PassTimer::Scope timed(PassTimer::IsEnabled() ? "pass " + shader->Name() : std::string());
     const Matrix4 projection = glm::ortho(0.f, 1.f, 0.f, 1.f);
     const ViewUniforms view{.Projection = projection,
                             .ViewProjection = projection,

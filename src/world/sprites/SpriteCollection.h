@@ -14,8 +14,10 @@ ENUM(ColliderSizeType, None, Tiny, Small, Medium, Large);
 
 struct SpriteDefinition {
     std::string Name;
-    /// A strip that hugs the picture: a left and a right point for each row, from the bottom up.
+    /// Strips that hug the picture, one after the other: a left and a right point for each row, from the bottom up.
     std::vector<Vector2> Positions, Uvs;
+    /// How many rows each strip has; none is one strip of all of them.
+    std::vector<int> Strips;
     OrderedMap<std::string, Vector2> AttachPoints;
     /// How far the breeze bends it, as a share of its height.
     float Flex = 0;
@@ -28,10 +30,12 @@ struct SpriteDefinition {
     float MinSizeRatio = 1, MaxSizeRatio = 1;
     float MinBrightness = 1, MaxBrightness = 1;
 
-    FIELDS(Name, Positions, Uvs, AttachPoints, Flex, SpriteColliderSize, IsShakable, IsSwayable, StumpName, RandomYaw,
-           MinSizeRatio, MaxSizeRatio, MinBrightness, MaxBrightness)
+    FIELDS(Name, Positions, Uvs, Strips, AttachPoints, Flex, SpriteColliderSize, IsShakable, IsSwayable, StumpName,
+           RandomYaw, MinSizeRatio, MaxSizeRatio, MinBrightness, MaxBrightness)
 
     std::vector<Vector3> Vertices() const;
+    /// Two triangles between each row of a strip and the next.
+    std::vector<int> Triangles() const;
     Bounds GetBounds() const;
 };
 

@@ -9,15 +9,11 @@ DEFINE_COMPONENT(SpriteView);
 
 void SpriteView::Show(const SpriteDefinition& definition, std::shared_ptr<Material> material) {
     if (!GetMesh()) SetMesh(std::make_shared<Mesh>());
-    std::vector<int> indices;
-    for (int left = 0; left + 3 < int(definition.Positions.size()); left += 2)
-        indices.insert(indices.end(), {left, left + 2, left + 3, left, left + 3, left + 1});
-
     Mesh& mesh = *GetMesh();
     mesh.SetPositions(definition.Vertices());
     mesh.SetUvs(0, definition.Uvs);
     mesh.SetUvs(1, std::vector(definition.Positions.size(), Vector2(definition.Flex, 0)));
-    mesh.SetTriangles(indices);
+    mesh.SetTriangles(definition.Triangles());
     SetColor(Colors::White);
     SetSharedMaterial(std::move(material));
     SortsByOrigin = true;

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/PassTimer.h"
 #include "engine/render/gl/VertexAttribute.h"
 #include "engine/window/Screen.h"
 
@@ -139,6 +140,15 @@ uint32_t VariantOf(const DrawCall& call) {
     return variant;
 }
 
+/// The shader and the keywords of the material that are on, by which the pass timer tells draws apart.
+std::string TimingLabelOf(const DrawCall& call) {
+    std::string label = call.Code.Name();
+    for (const PropertyId& keyword : call.Code.Source().Keywords) {
+        if (call.Values.HasKeyword(keyword)) label += " " + keyword.Name();
+    }
+    return label;
+}
+
 } // namespace
 
 void Open(ScreenKind screen) {
@@ -203,6 +213,7 @@ void Clear(const std::optional<Color>& color, bool depthAndStencil) {
 void Draw(const DrawCall& call, const ViewUniforms& view) {
     ShaderProgram* program = IsOpen() ? call.Code.Program(call.Pass, VariantOf(call)) : nullptr;
     if (!program) return;
+    if (PassTimer::IsEnabled()) PassTimer::WillDraw(TimingLabelOf(call));
     program->Use(call.Values, view, call.Object);
     const bool mirrored = glm::determinant(glm::mat3(call.Object.Model)) < 0;
     Apply(Resolve(call.Code.Source().Passes[call.Pass].State, call.Values, mirrored));

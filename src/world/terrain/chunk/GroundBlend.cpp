@@ -58,6 +58,39 @@ GroundBlend::Weights GroundBlend::WeightsAt(Point2 corner) const {
     return weights;
 }
 
+int GroundBlend::SoleGroundOf(Point2 tile) const {
+    int sole = -1;
+    for (const Point2 dir : Dirs) {
+        const Weights weights = WeightsAt(tile + dir);
+        const auto whole = std::ranges::find(weights, 1.0f);
+        if (whole == weights.end()) return -1;
+        const int slot = int(whole - weights.begin());
+        if (sole >= 0 && slot != sole) return -1;
+        sole = slot;
+    }
+    return sole;
+}
+
+void GroundBlend::ApplyApartTo(Mesh& mesh) const {
+    std::vector<Color> colors;
+    std::vector<Vector2> uvs;
+    std::array<std::vector<int>, MaxTileTypes + 1> parts;
+    for (int i = 0; i < Util::TilesInChunk; ++i) {
+        const Point2 tile = Util::LocalTileAt(i);
+        const int sole = SoleGroundOf(tile);
+        for (const int index : QuadIndices) parts[sole + 1].push_back(int(colors.size()) + index);
+        for (const Point2 dir : Dirs) {
+            Weights weights = WeightsAt(tile + dir);
+            if (sole >= 0) weights = {1};
+            colors.push_back({weights[0], weights[1], weights[2], weights[3]});
+            uvs.emplace_back(weights[4], weights[5]);
+        }
+    }
+    mesh.SetColors(colors);
+    mesh.SetUvs(1, uvs);
+    for (int part = 0; part < std::ssize(parts); ++part) mesh.SetTriangles(parts[part], part);
+}
+
 void GroundBlend::ApplyTo(Mesh& mesh) const {
     std::vector<Color> colors;
     std::vector<Vector2> uvs;

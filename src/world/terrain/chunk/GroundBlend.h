@@ -24,8 +24,15 @@ public:
     Weights WeightsAt(Point2 corner) const;
     /// Writes four weights into the vertex colours and two into the second UVs.
     void ApplyTo(Mesh& mesh) const;
+    /// As ApplyTo, but a tile that shows one ground alone, with all its neighbours, goes to sub-mesh 1 + that ground's
+    /// slot with its whole weight on the first ground, for a material that has that ground first and no other. The rest
+    /// are sub-mesh 0. Such a tile looks the same, and reads one ground texture a pixel instead of every ground's.
+    void ApplyApartTo(Mesh& mesh) const;
 
 private:
+    /// The slot of the one ground that a tile shows, or -1 where it shows more.
+    int SoleGroundOf(Point2 tile) const;
+
     std::vector<Shared::Region::Biome> _types;
     ChunkData::BiomeGrid _typeOfTile{};
 };

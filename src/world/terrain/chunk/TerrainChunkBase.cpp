@@ -12,7 +12,6 @@
 #include "world/roads/RoadGrid.h"
 #include "world/terrain/StaticObjectPool.h"
 #include "world/terrain/TerrainMeta.h"
-#include "world/terrain/chunk/GroundBlend.h"
 #include "world/water/WaterChunk.h"
 
 namespace Tarvish {
@@ -39,12 +38,14 @@ void TerrainChunkBase::Init(WaterChunk* ocean, WaterChunk* lake, WaterChunk* riv
     _roadGrid = GetNode()->Add<RoadGrid>();
     _roadGrid->Init(this);
 
-    const auto mesh = std::make_shared<Mesh>();
-    InitTerrainMesh(*mesh);
-    _ground->SetMesh(mesh);
-    _ground->SetEnabled(false);
-    _lavaGlow->SetMesh(mesh);
-    _lavaGlow->SetEnabled(false);
+    for (MeshRenderer* renderer : {&*_ground, &*_lavaGlow}) {
+        const auto mesh = std::make_shared<Mesh>();
+        InitTerrainMesh(*mesh);
+        renderer->SetMesh(mesh);
+        renderer->SetEnabled(false);
+    }
+    _mixedGround = _ground->OwnMaterial();
+    for (std::shared_ptr<Material>& sole : _soleGrounds) sole = _mixedGround->Clone();
 
     _oceanChunk = ocean;
     _lakeChunk = lake;
@@ -89,20 +90,43 @@ void TerrainChunkBase::Reset() {
 void TerrainChunkBase::GenerateTileMesh() {
     const GroundBlend blend(*_data);
     const int count = int(blend.Types().size());
-    Material& material = *_ground->OwnMaterial();
-    AssignMask(material);
+    const auto isLava = [&](int slot) {
+        return slot <= count && blend.Types()[slot - 1] == Shared::Region::Biome::Lava;
+    };
+    const auto setTiles = [](Material& material, int tiles) {
+        for (int slot = 1; slot <= GroundBlend::MaxTileTypes; ++slot)
+            material.SetKeyword("TILE" + std::to_string(slot), slot == tiles);
+    };
 
     int lavaSlot = 0;
-    for (int slot = 1; slot <= GroundBlend::MaxTileTypes; ++slot) {
-        material.SetKeyword("TILE" + std::to_string(slot), slot == std::max(count, 1));
-        if (slot > count) continue;
-        AssignGround(material, slot, blend.Types()[slot - 1]);
-        if (blend.Types()[slot - 1] == Shared::Region::Biome::Lava) lavaSlot = slot;
+    AssignMask(*_mixedGround);
+    setTiles(*_mixedGround, std::max(count, 1));
+    for (int slot = 1; slot <= count; ++slot) {
+        AssignGround(*_mixedGround, slot, blend.Types()[slot - 1]);
+        if (isLava(slot)) lavaSlot = slot;
     }
-    material.SetKeyword("LAVA_ON", lavaSlot != 0);
-    material.SetFloat("_LavaSlot", lavaSlot);
-    blend.ApplyTo(*_ground->GetMesh());
+    _mixedGround->SetKeyword("LAVA_ON", lavaSlot != 0);
+    _mixedGround->SetFloat("_LavaSlot", lavaSlot);
+
+    Mesh& mesh = *_ground->GetMesh();
+    blend.ApplyApartTo(mesh);
+    // A material for each part that has tiles, so that no empty part costs a draw.
+    std::vector<std::shared_ptr<Material>> materials{mesh.Triangles(0).empty() ? nullptr : _mixedGround};
+    for (int slot = 1; slot <= GroundBlend::MaxTileTypes; ++slot) {
+        const bool used = slot <= count && !mesh.Triangles(slot).empty();
+        materials.push_back(used ? _soleGrounds[slot - 1] : nullptr);
+        if (!used) continue;
+        Material& sole = *_soleGrounds[slot - 1];
+        AssignMask(sole);
+        setTiles(sole, 1);
+        AssignGround(sole, 1, blend.Types()[slot - 1]);
+        sole.SetKeyword("LAVA_ON", isLava(slot));
+        sole.SetFloat("_LavaSlot", isLava(slot) ? 1 : 0);
+    }
+    _ground->SetMaterials(std::move(materials));
     _ground->SetEnabled(true);
+
+    blend.ApplyTo(*_lavaGlow->GetMesh());
     _lavaGlow->OwnMaterial()->SetFloat("_LavaSlot", lavaSlot);
     _lavaGlow->SetEnabled(lavaSlot != 0);
 }

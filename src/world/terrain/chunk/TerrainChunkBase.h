@@ -7,6 +7,7 @@
 
 #include "world/terrain/ChunkHash.h"
 #include "world/terrain/chunk/ChunkWater.h"
+#include "world/terrain/chunk/GroundBlend.h"
 #include "world/terrain/chunk/StaticObjectChunk.h"
 
 namespace Tarvish {
@@ -108,6 +109,9 @@ private:
     void SetNaturalPrefab(Node* model, int entityType, Point2 tile, const std::string& poolName);
 
     Link<MeshRenderer> _ground;
+    /// The ground's material with every ground, and one with each ground alone: see GroundBlend::ApplyApartTo.
+    std::shared_ptr<Material> _mixedGround;
+    std::array<std::shared_ptr<Material>, GroundBlend::MaxTileTypes> _soleGrounds;
     /// Draws the light of molten ground into the night's light mask.
     Link<MeshRenderer> _lavaGlow;
     Ref<StaticObjectChunk> _staticObjectChunk;

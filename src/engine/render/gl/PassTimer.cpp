@@ -1,0 +1,82 @@
+#include "engine/render/gl/PassTimer.h"
+
+#include "engine/render/gl/GpuHandle.h"
+
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+namespace Tarvish::PassTimer {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+bool enabled = false;
+std::vector<std::string> scopes;
+bool innermostByDraw = false;
+std::string current;
+Clock::time_point since;
+double processorSince = 0;
+std::map<std::string, Spent> totals;
+
+/// Charges the work since the last mark to the label in force, and puts another in force.
+void Mark(const std::string& next) {
+    if (next == current) return;
+    if (GpuHandle::HasContext()) glFinish();
+    const Clock::time_point now = Clock::now();
+    const double processor = ProcessorMilliseconds();
+    if (!current.empty()) {
+        Spent& spent = totals[current];
+        spent.Wall += std::chrono::duration<double, std::milli>(now - since).count();
+        spent.Processor += processor - processorSince;
+    }
+    current = next;
+    since = now;
+    processorSince = processor;
+}
+
+} // namespace
+
+void SetEnabled(bool on) {
+    enabled = on;
+    scopes.clear();
+    innermostByDraw = false;
+    current.clear();
+    totals.clear();
+}
+
+bool IsEnabled() {
+    return enabled;
+}
+
+std::map<std::string, Spent> Take() {
+    return std::exchange(totals, {});
+}
+
+Scope::Scope(std::string label, bool byDraw) : _active(enabled) {
+    if (!_active) return;
+    _outerByDraw = std::exchange(innermostByDraw, byDraw);
+    scopes.push_back(std::move(label));
+    Mark(scopes.back());
+}
+
+Scope::~Scope() {
+    if (!_active || scopes.empty()) return;
+    scopes.pop_back();
+    innermostByDraw = _outerByDraw;
+    Mark(scopes.empty() ? std::string() : scopes.back());
+}
+
+void WillDraw(const std::string& what) {
+    if (enabled && innermostByDraw && !scopes.empty()) Mark(scopes.back() + " " + what);
+}
+
+} // namespace Tarvish::PassTimer

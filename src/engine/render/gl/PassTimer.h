@@ -1,0 +1,37 @@
+// For benchmarks: how long the device takes over each camera, each shader within it, and each screen pass.
+// While on, the device is made to finish its work at every change of what is drawn, so the wall time between two such
+// points belongs to what was drawn between them. That stalls the pipeline: the frame itself gets slower.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Tarvish::PassTimer {
+
+void SetEnabled(bool enabled);
+bool IsEnabled();
+/// In milliseconds. The processor time of all threads is steadier than the clock on a busy machine.
+struct Spent {
+    double Wall = 0, Processor = 0;
+};
+
+/// What was spent under each label since the last call, which starts afresh.
+std::map<std::string, Spent> Take();
+
+/// Work inside is counted under the label, and not under the one outside. Inside a scope that is by draw, each stretch
+/// of draws is counted under the label and what the device says of them.
+class Scope {
+public:
+    explicit Scope(std::string label, bool byDraw = false);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    bool _active, _outerByDraw = false;
+};
+
+/// From the device, before each draw.
+void WillDraw(const std::string& what);
+
+} // namespace Tarvish::PassTimer
