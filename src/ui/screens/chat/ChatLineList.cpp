@@ -5,6 +5,8 @@
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/toolkit/text/UILabel.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(ChatLineList, MaxChatLineCount, _titleLabel, _chatLineBase, _chatLineColors, _chatTextColors);
@@ -101,11 +103,19 @@ void ChatLineList::Place() {
         (*line)->GetNode()->SetLocalPosition({0, static_cast<float>(height), 0});
         height += (*line)->Height();
     }
+    PositionUpdated.Raise();
 }
 
 int ChatLineList::GetHeight() const {
     int height = 0;
     for (const ChattingLineBase* line : _lines) height += line->Height();
+    return height;
+}
+
+int ChatLineList::GetHeightOnShrink(int maxLineCount) const {
+    int height = 0;
+    const auto count = std::min(_lines.size(), static_cast<std::size_t>(std::max(maxLineCount, 0)));
+    for (std::size_t i = _lines.size() - count; i < _lines.size(); ++i) height += _lines[i]->Height();
     return height;
 }
 

@@ -2,6 +2,7 @@
 // channel and of the same kind share a line; at most MaxChatLineCount lines are kept, and their widgets are reused.
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "logic/social/ChatFilterType.h"
@@ -25,6 +26,9 @@ class ChatLineList : public Component {
 public:
     using Chat = std::shared_ptr<Logic::Social::ChatStruct>;
 
+    /// The lines have been placed again.
+    Event<> PositionUpdated;
+
     /// Replaces every line with those records that the filter lets through.
     void Set(const std::vector<Chat>& chats, Logic::Social::ChatFilterType filterType, const std::string& filterId);
     /// Not filtered: the window decides.
@@ -35,6 +39,8 @@ public:
     bool IsEmpty() const { return _lines.empty(); }
     /// Of every line.
     int GetHeight() const;
+    /// Of the newest lines, at most that many.
+    int GetHeightOnShrink(int maxLineCount) const;
 
     int MaxChatLineCount = 50;
 

@@ -1,0 +1,89 @@
+#include "app/GameManager.h"
+#include "engine/scene/Frame.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
+#include "net/messages/Chat.h"
+#include "support/Interface.h"
+#include "support/IslandSession.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatLineList.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/toolkit/text/UIInput.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+void Pass(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 0.05) Frame::Step(0.05);
+}
+
+Messages::SayInExclusiveChannel Line(std::string text) {
+    return {.Message = {.EntityId = "someone else", .Body = Messages::RadioTalk{std::move(text)}},
+            .ChannelType = Shared::Chat::ChannelType::Region};
+}
+
+std::string ShownText() {
+    std::string text;
+    for (const ChattingLineBase* line : Named("Lines").Get<ChatLineList_PC>()->ChattingLines())
+        text += line->GetNode()->Find("Text")->Get<UILabel>()->GetText() + "\n";
+    return text;
+}
+
+using ChatOnTheIsland = IslandSession;
+
+TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("[size=60]Friday");
+    Pass(0.5);
+    visitor.Take();
+
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Hide);
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    Type("안녕, 프라이데이");
+    Strike(KeyCode::Return);
+    Pass(0.5);
+
+    const auto heard = visitor.Take().All<Messages::SayInExclusiveChannel>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Message.EntityId, GameManager::PlayerId);
+    EXPECT_EQ(heard[0].Message.Body.As<Messages::RadioTalk>()->Text, "안녕, 프라이데이");
+
+    visitor.Send(Line("[size=80]hello <alert>there"));
+    Pass(0.5);
+    const auto& lines = SocialSystem::Instance()->ChattingList();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]->EntityId, visitor.EntityId);
+    EXPECT_EQ(lines[1]->Name, "[size=60]Friday");
+    const std::string shown = ShownText();
+    EXPECT_THAT(shown, HasSubstr("안녕, 프라이데이"));
+    EXPECT_THAT(shown, HasSubstr("［size=60]Friday"));
+    EXPECT_THAT(shown, HasSubstr("hello ＜alert>there"));
+    EXPECT_THAT(shown, Not(HasSubstr("[size=")));
+    Look("chat_window_pc");
+
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Shrink);
+    Pass(9);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Hide);
+    visitor.Send(Line("again"));
+    Pass(0.5);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Shrink);
+    Look("chat_window_pc_shrunk");
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing
