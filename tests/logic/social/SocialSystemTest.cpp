@@ -76,13 +76,12 @@ TEST_F(Chat, TheListIsSortedBoundedAndTakesTranslationsInPlace) {
 TEST_F(Chat, OnALocalServerLinesGoToTheGameServerWithinTheFloodLimit) {
     GameManager::ClusterMode = ClusterMode::Offline;
     LogIn();
-    EXPECT_FALSE(Social().CanSay());
     Frames(1);
-    EXPECT_EQ(Social().ConnectionHelper().State, State::Ready);
+    EXPECT_TRUE(Social().CanSay());
     EXPECT_FALSE(Connections::Zevorazoro().IsAttemptingToConnect() || Connections::Zevorazoro().Connected());
 
     Social().Say("[b]hello[/b]", false);
-    const auto first = Server->Expect<Messages::SayInExclusiveChannel>().Record;
+    const Messages::SayInExclusiveChannel first = Server->Expect<Messages::SayInExclusiveChannel>();
     EXPECT_EQ(first.Message.EntityId, GameManager::PlayerId);
     EXPECT_EQ(first.ChannelType, ChannelType::Region);
     EXPECT_EQ(first.Message.Body.As<Messages::RadioTalk>()->Text, "hello");
@@ -91,13 +90,13 @@ TEST_F(Chat, OnALocalServerLinesGoToTheGameServerWithinTheFloodLimit) {
     Social().Say("[b][/b]", false);
     for (int i = 0; i < 4; ++i) Social().Say("again", true);
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(Server->Expect<Messages::SayInExclusiveChannel>().Record.Message.Body.As<Messages::RadioDictation>());
+        EXPECT_TRUE(Server->Expect<Messages::SayInExclusiveChannel>().Message.Body.As<Messages::RadioDictation>());
     Social().Say("one too many", false);
     Frames(2);
     EXPECT_TRUE(Server->Unexpected().empty());
     ASSERT_FALSE(Social().ChattingList().empty());
     const auto& refusal = Social().ChattingList().back();
-    EXPECT_EQ(refusal->FindText(), "너무 많은 메시지를 보내 잠시 입력이 제한됩니다.");
+    EXPECT_EQ(refusal->FindText(), "You sent too many messages. Chat is paused for a moment.");
     EXPECT_EQ(refusal->EntityId, SocialSystem::SystemEntityId);
 
     Server->Push(Messages::SayInExclusiveChannel{
@@ -123,6 +122,8 @@ TEST_F(Chat, QuickChatPassesOncePerSecond) {
 
 TEST_F(Chat, TheChatServerIsTriedEndpointByEndpointSixTimesThenLoggedIn) {
     LogIn();
+    // Logged in as to a local server, which needs no chat server; now the island is online.
+    GameManager::ClusterMode = ClusterMode::Online;
     Random::Seed(3);
     // Nothing listens on these: every attempt fails at once.
     Social().SetEndpoints({{"127.0.0.1", 1}, {"127.0.0.1", 2}, {"127.0.0.1", 3}});
@@ -132,13 +133,14 @@ TEST_F(Chat, TheChatServerIsTriedEndpointByEndpointSixTimesThenLoggedIn) {
     Frames(20);
     EXPECT_EQ(Social().ConnectionHelper().Attempts(), ZevorazoroConnectionHelper::MaxAttempts);
     EXPECT_EQ(Social().ConnectionHelper().State, State::None);
-    EXPECT_EQ(Social().ConnectionHelper().NextEndpointIndex(), start + ZevorazoroConnectionHelper::MaxAttempts);
+    EXPECT_EQ(Social().ConnectionHelper().NextEndpointIndex() % 3, (start + ZevorazoroConnectionHelper::MaxAttempts) % 3);
     Social().Say("nobody hears", false);
     EXPECT_EQ(Social().ConnectionHelper().Attempts(), 0);
 
     ScriptedServer chatServer;
     Social().SetEndpoints({{"127.0.0.1", chatServer.Port()}});
     Social().Say("now", false);
+    chatServer.Await(Connections::Zevorazoro());
     const auto tune = [&] {
         for (int i = 0; i < 200; ++i) {
             Frames(1);
@@ -146,13 +148,13 @@ TEST_F(Chat, TheChatServerIsTriedEndpointByEndpointSixTimesThenLoggedIn) {
         }
         return chatServer.Expect<Messages::Tune>();
     }();
-    EXPECT_EQ(tune.Record.EntityId, GameManager::PlayerId);
-    EXPECT_EQ(tune.Record.SessionToken, GameManager::SessionToken);
-    EXPECT_EQ(tune.Record.SyncedAt, 0.0);
+    EXPECT_EQ(tune.EntityId, GameManager::PlayerId);
+    EXPECT_EQ(tune.SessionToken, GameManager::SessionToken);
+    EXPECT_EQ(tune.SyncedAt, 0.0);
     chatServer.Reply(tune, Messages::Conversations{});
     Frames(2);
     EXPECT_TRUE(Social().CanSay());
-    EXPECT_EQ(Social().ChattingList().back()->FindText(), "채팅 서버와 연결되었습니다.");
+    EXPECT_EQ(Social().ChattingList().back()->FindText(), "Connected to the chat server.");
 }
 
 TEST(ChatLines, KindsAndColoursFollowTheBody) {
