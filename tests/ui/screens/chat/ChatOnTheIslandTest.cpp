@@ -6,6 +6,8 @@
 #include "support/Interface.h"
 #include "support/IslandSession.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubble.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
@@ -59,6 +61,10 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].Message.EntityId, GameManager::PlayerId);
     EXPECT_EQ(heard[0].Message.Body.As<Messages::RadioTalk>()->Text, "안녕, 프라이데이");
+    const ChatBubbleGroup& bubbles = *UIManager::FindScript<ChatBubbleGroup>();
+    ASSERT_EQ(bubbles.ActiveBubbles().size(), 1u);
+    EXPECT_EQ(bubbles.ActiveBubbles()[0]->Id(), GameManager::PlayerId);
+    Look("chat_bubble");
 
     visitor.Send(Line("[size=80]hello <alert>there"));
     Pass(0.5);
