@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "engine/scene/Frame.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -7,6 +8,7 @@
 #include "support/IslandSession.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubble.h"
+#include "ui/screens/chat/ChatInputGroup.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
@@ -88,6 +90,46 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     Pass(0.5);
     EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Shrink);
     Look("chat_window_pc_shrunk");
+}
+
+class ChatOnAPhone : public IslandSession {
+    void SetUp() override {
+        Platform::Install(std::make_unique<Platform_Android>());
+        IslandSession::SetUp();
+    }
+};
+
+TEST_F(ChatOnAPhone, TheButtonOpensTheInputWhichSaysAndPreviewsTheChannel) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("Friday");
+    Pass(0.5);
+    visitor.Send(Line("hello [b]from[/b] the beach"));
+    Pass(0.5);
+    visitor.Take();
+
+    EXPECT_EQ(UIManager::FindScript<ChattingGroup_PC>(), nullptr);
+    ChatInputGroup& input = *UIManager::FindScript<ChatInputGroup>();
+    Click(*Named("BottomLeftMenuGroup").Find("Chat"));
+    Pass(0.2);
+    ASSERT_TRUE(input.IsOpened());
+    EXPECT_THAT(Named("ChatInputGroup").Find("Viewer/Channel")->Get<UILabel>()->GetText(), HasSubstr("Local"));
+    Type("만나서 반가워");
+    Look("chat_input_mobile");
+    Strike(KeyCode::Return);
+    Pass(0.5);
+    EXPECT_FALSE(input.IsOpened());
+    const auto heard = visitor.Take().All<Messages::SayInExclusiveChannel>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Message.Body.As<Messages::RadioTalk>()->Text, "만나서 반가워");
+
+    Click(*Named("BottomLeftMenuGroup").Find("Chat"));
+    Pass(0.2);
+    std::vector<std::string> preview;
+    for (const UILabel* line : Named("ChatInputGroup").Find("Viewer/Preview/Content")->GetAllInChildren<UILabel>())
+        preview.push_back(line->GetText());
+    EXPECT_EQ(preview.size(), 2u);
+    Look("chat_input_mobile_preview");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The login's requests to the gateway, and the rules that turn a reply into the next state.
 #include "app/GameManager.h"
+#include "logic/social/SocialSystem.h"
 #include "app/assets/AssetBundleManager.h"
 #include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/Platform.h"
@@ -216,7 +217,7 @@ void TitleMenuGroup::OnEntryReply(const JsonValue& reply) {
                                 ToEnum(reply["cluster_mode"].GetString(), ClusterMode::Offline));
     }
     GameManager::Instance()->SetEndpoints(std::move(endpoints));
-    // TODO(social): SocialSystem::SetEndpoints(ParseAddresses(reply["zevorazoro_addresses"]))
+    SocialSystem::Instance()->SetEndpoints(ParseAddresses(reply["zevorazoro_addresses"]));
     _connectAttempt = 0;
     SetCurState(State::TryConnect);
 }
