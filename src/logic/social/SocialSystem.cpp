@@ -58,7 +58,8 @@ void SocialSystem::OnAwake() {
             AddSystemChat(L10N::T::_("채팅 서버와 연결이 끊어졌습니다."), "", false, ChannelType::System);
     });
     GameManager::Instance()->MainSceneLoaded.Add(this, [this] {
-        if (GameManager::IsPrologueMode || GameManager::Emigrated == GameManager::EmigratedType::None || !GameManager::Region)
+        if (GameManager::IsPrologueMode || GameManager::Emigrated == GameManager::EmigratedType::None ||
+            !GameManager::Region)
             return;
         AddSystemChat(L10N::T::_("<{0}> 섬으로 이동했습니다.", GameManager::Region->Name), "", false,
                       ChannelType::System);
@@ -73,8 +74,10 @@ void SocialSystem::OnLateUpdate() {
 void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
     Chat chat = MakeChat(record.Message, record.ChannelType);
     if (chat->Body.As<Messages::RadioNotice>()) {
-        if (GameManager::Region && GameManager::Region->IsPvpIsland()) chat->NoBubble = true;
-        else if (UIManager::HasInstance()) UIManager::SystemMsg(chat->FindText(), NoticeSeconds);
+        if (GameManager::Region && GameManager::Region->IsPvpIsland())
+            chat->NoBubble = true;
+        else if (UIManager::HasInstance())
+            UIManager::SystemMsg(chat->FindText(), NoticeSeconds);
     }
     AddChat(std::move(chat));
 }
@@ -125,7 +128,8 @@ void SocialSystem::Say(std::string_view message, bool isDictation) {
     if (message.empty()) return;
     if (IsBlockedContinuousChat(channel)) {
         AddContinuousChatTime(channel);
-        AddSystemChat(L10N::T::_("너무 많은 메시지를 보내 잠시 입력이 제한됩니다."), L10N::T::_("시스템"), true, channel);
+        AddSystemChat(L10N::T::_("너무 많은 메시지를 보내 잠시 입력이 제한됩니다."), L10N::T::_("시스템"), true,
+                      channel);
         return;
     }
     // TODO(emotions): PlayChatEmotionAnimation, the speaker's motion for the words of the line.
@@ -147,8 +151,10 @@ void SocialSystem::Say(const std::string& conversationId, std::string_view messa
 
 void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDictation) {
     Messages::Message_ message{.EntityId = GameManager::PlayerId, .Time = ServerNow()};
-    if (isDictation) message.Body = Messages::RadioDictation{std::string(text)};
-    else message.Body = Messages::RadioTalk{std::string(text)};
+    if (isDictation)
+        message.Body = Messages::RadioDictation{std::string(text)};
+    else
+        message.Body = Messages::RadioTalk{std::string(text)};
     auto& connection =
         GameManager::ClusterMode == ClusterMode::Online ? Connections::Zevorazoro() : Connections::Frontend();
     connection.Send(Messages::SayInExclusiveChannel{.Message = std::move(message), .ChannelType = channel});

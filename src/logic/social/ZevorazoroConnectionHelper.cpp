@@ -61,7 +61,8 @@ void ZevorazoroConnectionHelper::UpdateState() {
 
 void ZevorazoroConnectionHelper::RequestAuth() {
     Connections::Zevorazoro()
-        .Send(Messages::Tune{.EntityId = GameManager::PlayerId, .SessionToken = GameManager::SessionToken, .SyncedAt = 0.0})
+        .Send(Messages::Tune{
+            .EntityId = GameManager::PlayerId, .SessionToken = GameManager::SessionToken, .SyncedAt = 0.0})
         .On<Messages::Conversations>(this, [this](const Messages::Conversations& reply) {
             _connectAttempted = 0;
             State = ConnectState::Ready;

@@ -99,9 +99,11 @@ TEST_F(Chat, OnALocalServerLinesGoToTheGameServerWithinTheFloodLimit) {
     EXPECT_EQ(refusal->FindText(), "You sent too many messages. Chat is paused for a moment.");
     EXPECT_EQ(refusal->EntityId, SocialSystem::SystemEntityId);
 
-    Server->Push(Messages::SayInExclusiveChannel{
-        .Message = {.EntityId = "other", .Time = 1, .Body = Messages::RadioTalk{"hi"}, .Speaker = Messages::RadioId{"Friday"}},
-        .ChannelType = ChannelType::Region});
+    Server->Push(Messages::SayInExclusiveChannel{.Message = {.EntityId = "other",
+                                                             .Time = 1,
+                                                             .Body = Messages::RadioTalk{"hi"},
+                                                             .Speaker = Messages::RadioId{"Friday"}},
+                                                 .ChannelType = ChannelType::Region});
     Frames(1);
     EXPECT_EQ(Social().ChattingList().front()->Name, "Friday");
 }
@@ -133,7 +135,8 @@ TEST_F(Chat, TheChatServerIsTriedEndpointByEndpointSixTimesThenLoggedIn) {
     Frames(20);
     EXPECT_EQ(Social().ConnectionHelper().Attempts(), ZevorazoroConnectionHelper::MaxAttempts);
     EXPECT_EQ(Social().ConnectionHelper().State, State::None);
-    EXPECT_EQ(Social().ConnectionHelper().NextEndpointIndex() % 3, (start + ZevorazoroConnectionHelper::MaxAttempts) % 3);
+    EXPECT_EQ(Social().ConnectionHelper().NextEndpointIndex() % 3,
+              (start + ZevorazoroConnectionHelper::MaxAttempts) % 3);
     Social().Say("nobody hears", false);
     EXPECT_EQ(Social().ConnectionHelper().Attempts(), 0);
 

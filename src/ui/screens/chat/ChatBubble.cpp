@@ -74,8 +74,10 @@ void ChatBubble::CalcPosition() {
     const Vector3 target = MainCamera::WorldToTesselPos(chatter->ChatterPosition() + _worldOffset, GetNode()->Parent());
     Vector3 center = target + Vector3{0, _mainWidget->Height() / 2.0f + _arrowSize, 0};
     if (AlwaysInScreen) {
-        center.x = std::clamp(center.x, -static_cast<float>(std::max(_maxXPos, 0)), static_cast<float>(std::max(_maxXPos, 0)));
-        center.y = std::clamp(center.y, -static_cast<float>(std::max(_maxYPos, 0)), static_cast<float>(std::max(_maxYPos, 0)));
+        center.x =
+            std::clamp(center.x, -static_cast<float>(std::max(_maxXPos, 0)), static_cast<float>(std::max(_maxXPos, 0)));
+        center.y =
+            std::clamp(center.y, -static_cast<float>(std::max(_maxYPos, 0)), static_cast<float>(std::max(_maxYPos, 0)));
     }
     GetNode()->SetLocalPosition({center.x, center.y, 0});
     const float dx = target.x - center.x;

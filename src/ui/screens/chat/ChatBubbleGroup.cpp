@@ -54,7 +54,8 @@ void ChatBubbleGroup::Hide(const std::string& entityId) {
 }
 
 ChatBubble* ChatBubbleGroup::Get(const std::string& entityId, bool make) {
-    const auto found = std::ranges::find_if(_chatBubbles, [&](const ChatBubble* bubble) { return bubble->Id() == entityId; });
+    const auto found =
+        std::ranges::find_if(_chatBubbles, [&](const ChatBubble* bubble) { return bubble->Id() == entityId; });
     if (found != _chatBubbles.end()) return *found;
     if (!make) return nullptr;
     ChatBubble* bubble = nullptr;

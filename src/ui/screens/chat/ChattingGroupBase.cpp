@@ -30,11 +30,14 @@ void ChattingGroupBase::OnStart() {
 }
 
 void ChattingGroupBase::OnConnectionClosed() {
-    QUtility::DelayedCall(this, [this] {
-        if (GameManager::IsSceneClosing || IsConnectionClosed) return;
-        IsConnectionClosed = true;
-        ZevorazoroConnectUpdated(false);
-    }, ClosedReportDelay);
+    QUtility::DelayedCall(
+        this,
+        [this] {
+            if (GameManager::IsSceneClosing || IsConnectionClosed) return;
+            IsConnectionClosed = true;
+            ZevorazoroConnectUpdated(false);
+        },
+        ClosedReportDelay);
 }
 
 bool ChattingGroupBase::Open() {
@@ -60,14 +63,17 @@ void ChattingGroupBase::SetFilterType(ChatFilterType filterType) {
 void ChattingGroupBase::Say(const std::string& text) {
     SocialSystem& social = *SocialSystem::Instance();
     const auto& channel = social.CurrentChannel();
-    if (channel.Type == Shared::Chat::ChannelType::Conversation) social.Say(channel.Id, text, false);
-    else social.Say(text, false);
+    if (channel.Type == Shared::Chat::ChannelType::Conversation)
+        social.Say(channel.Id, text, false);
+    else
+        social.Say(text, false);
 }
 
 std::vector<std::pair<ChattingGroupBase::ChatFilterType, unsigned>> ChattingGroupBase::GetVisibleFilterList() const {
     std::vector<std::pair<ChatFilterType, unsigned>> filters;
     for (const ChatFilterType filter : EnumValues<ChatFilterType>()) {
-        if (!SocialSystem::IsAllowedChannel(SocialSystem::ConvertToChannelType(filter, Shared::Chat::ChannelType::Invalid)))
+        if (!SocialSystem::IsAllowedChannel(
+                SocialSystem::ConvertToChannelType(filter, Shared::Chat::ChannelType::Invalid)))
             continue;
         // TODO(conversations): the channel's listener count as the chat server last reported it.
         filters.emplace_back(filter, 0u);

@@ -55,8 +55,10 @@ void ChattingGroup_PC::RefreshChannel() {
 void ChattingGroup_PC::OnPressEnter() {
     // TODO(bottom menu): clear the PC bottom menu's emotion-tooltip mark.
     if (!IsVisible()) return;
-    if (Visibility != ChatVisibility::Full) Show(true);
-    else Shrink();
+    if (Visibility != ChatVisibility::Full)
+        Show(true);
+    else
+        Shrink();
 }
 
 void ChattingGroup_PC::Show(bool isFocus) {
@@ -115,7 +117,8 @@ void ChattingGroup_PC::OnScreenResized() {
 }
 
 void ChattingGroup_PC::UpdateWindowHeight(bool isShrink) {
-    _windowWidget->SetHeight(isShrink ? _chatLineList->GetHeightOnShrink(_chatLineCountOnShrink) + _shrinkPadding : _fullHeight);
+    _windowWidget->SetHeight(isShrink ? _chatLineList->GetHeightOnShrink(_chatLineCountOnShrink) + _shrinkPadding
+                                      : _fullHeight);
     _windowBgExpand->GetNode()->SetActive(!isShrink);
     _windowBgShrink->GetNode()->SetActive(isShrink);
 }
@@ -130,8 +133,10 @@ void ChattingGroup_PC::OnSubmit() {
 }
 
 void ChattingGroup_PC::OnChatLinePositionUpdate() {
-    if (Visibility == ChatVisibility::Hide) Shrink();
-    else if (Visibility == ChatVisibility::Shrink) UpdateWindowHeight(true);
+    if (Visibility == ChatVisibility::Hide)
+        Shrink();
+    else if (Visibility == ChatVisibility::Shrink)
+        UpdateWindowHeight(true);
 }
 
 void ChattingGroup_PC::ZevorazoroConnectUpdated(bool) {

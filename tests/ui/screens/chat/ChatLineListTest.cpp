@@ -1,6 +1,6 @@
+#include "ui/screens/chat/ChatLineList.h"
 #include "logic/social/ChatStruct.h"
 #include "support/Interface.h"
-#include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/chat/ChatLineText.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 
@@ -55,8 +55,10 @@ TEST(ChatLineList, ASpeakersFollowingLinesShareOneLineWidget) {
         std::size_t Widgets;
     };
     const Case cases[] = {
-        {"one speaker, one channel", false,
-         {Line("a", ChannelType::Region), Line("a", ChannelType::Region), Line("a", ChannelType::Region)}, 1},
+        {"one speaker, one channel",
+         false,
+         {Line("a", ChannelType::Region), Line("a", ChannelType::Region), Line("a", ChannelType::Region)},
+         1},
         {"another channel", false, {Line("a", ChannelType::Region), Line("a", ChannelType::Clan)}, 2},
         {"another speaker", false, {Line("a", ChannelType::Region), Line("b", ChannelType::Region)}, 2},
         {"system lines on mobile", false, {Line("a", ChannelType::System), Line("a", ChannelType::System)}, 2},

@@ -8,8 +8,8 @@
 #include "support/IslandSession.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubble.h"
-#include "ui/screens/chat/ChatInputGroup.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/chat/ChatInputGroup.h"
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
@@ -110,6 +110,7 @@ TEST_F(ChatOnAPhone, TheButtonOpensTheInputWhichSaysAndPreviewsTheChannel) {
 
     EXPECT_EQ(UIManager::FindScript<ChattingGroup_PC>(), nullptr);
     ChatInputGroup& input = *UIManager::FindScript<ChatInputGroup>();
+    Look("chat_button_mobile");
     Click(*Named("BottomLeftMenuGroup").Find("Chat"));
     Pass(0.2);
     ASSERT_TRUE(input.IsOpened());

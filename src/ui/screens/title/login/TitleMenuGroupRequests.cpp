@@ -1,6 +1,5 @@
 // The login's requests to the gateway, and the rules that turn a reply into the next state.
 #include "app/GameManager.h"
-#include "logic/social/SocialSystem.h"
 #include "app/assets/AssetBundleManager.h"
 #include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/Platform.h"
@@ -11,6 +10,7 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connection.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "ui/screens/title/login/WaitingText.h"
