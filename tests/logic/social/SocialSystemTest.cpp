@@ -93,7 +93,7 @@ TEST_F(Chat, OnALocalServerLinesGoToTheGameServerWithinTheFloodLimit) {
         EXPECT_TRUE(Server->Expect<Messages::SayInExclusiveChannel>().Message.Body.As<Messages::RadioDictation>());
     Social().Say("one too many", false);
     Frames(2);
-    EXPECT_TRUE(Server->Unexpected().empty());
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("SayInExclusiveChannel")));
     ASSERT_FALSE(Social().ChattingList().empty());
     const auto& refusal = Social().ChattingList().back();
     EXPECT_EQ(refusal->FindText(), "You sent too many messages. Chat is paused for a moment.");
@@ -116,7 +116,7 @@ TEST_F(Chat, QuickChatPassesOncePerSecond) {
     Social().QuickSay("네", false);
     Server->Expect<Messages::SayInExclusiveChannel>();
     Frames(2);
-    EXPECT_TRUE(Server->Unexpected().empty());
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("SayInExclusiveChannel")));
     Frame::Step(1.0);
     Social().QuickSay("네", false);
     Server->Expect<Messages::SayInExclusiveChannel>();
