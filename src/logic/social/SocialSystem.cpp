@@ -8,6 +8,7 @@
 #include "net/Connections.h"
 #include "net/messages/Chat.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabelStyleTable.h"
 
@@ -33,6 +34,12 @@ SocialSystem::Chat MakeChat(const Messages::Message_& message, Shared::Chat::Cha
     chat->TranslationOn = SocialSystem::AutoTranslation;
     if (message.Speaker) chat->Name = message.Speaker->Name;
     return chat;
+}
+
+/// A local server only relays what players send, so a notice there is a player's text, not the server's markup.
+std::string NoticeText(ChatStruct& chat) {
+    const std::string text = GameManager::LimitText(chat.FindText());
+    return GameManager::ClusterMode == ClusterMode::Online ? text : EscapeMarkup(text);
 }
 
 double ServerNow() {
@@ -77,7 +84,7 @@ void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
         if (GameManager::Region && GameManager::Region->IsPvpIsland())
             chat->NoBubble = true;
         else if (UIManager::HasInstance())
-            UIManager::SystemMsg(chat->FindText(), NoticeSeconds);
+            UIManager::SystemMsg(NoticeText(*chat), NoticeSeconds);
     }
     AddChat(std::move(chat));
 }
