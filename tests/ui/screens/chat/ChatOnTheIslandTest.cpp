@@ -13,6 +13,7 @@
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/screens/menu/MenuListGroup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -99,6 +100,16 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     Pass(0.5);
     EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Shrink);
     Look("chat_window_pc_shrunk");
+
+    // Enter over the open game menu closes it and goes straight to the chat.
+    MenuListGroup_PC& menu = *UIManager::FindScript<MenuListGroup_PC>();
+    menu.Open();
+    Pass(0.2);
+    ASSERT_TRUE(menu.IsOpened());
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    EXPECT_FALSE(menu.IsOpened());
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
 }
 
 class ChatOnAPhone : public IslandSession {
