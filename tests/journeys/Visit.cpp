@@ -11,11 +11,14 @@
 #include "engine/io/Files.h"
 #include "journeys/Journey.h"
 #include "logic/explore/Region.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "support/journey/LocalNetwork.h"
 #include "support/journey/OtherGame.h"
 #include "support/journey/Road.h"
 #include "world/terrain/Util.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace Tarvish::Testing {
@@ -238,6 +241,19 @@ private:
     }
 };
 
+/// As a player talks: Enter opens the chat, the line is typed, and Enter sends it.
+void Say(Player& player, std::string_view text) {
+    player.Press(KeyCode::Return);
+    player.Type(text);
+    player.Press(KeyCode::Return);
+}
+
+bool Heard(std::string_view text) {
+    return std::ranges::any_of(SocialSystem::Instance()->ChattingList(), [&](const auto& line) {
+        return line->EntityId != GameManager::PlayerId && line->FindText() == text;
+    });
+}
+
 } // namespace
 
 JOURNEY(welcome) {
@@ -253,6 +269,11 @@ JOURNEY(welcome) {
     ExpectToSee(player, cues.Await("visitor_landed"));
     WalkUntilSeen(player, cues, "host");
     WatchWalk(player, cues, "visitor");
+
+    player.Step("talking with the visitor");
+    Say(player, "어서 와, [b]프라이데이[/b]");
+    cues.Give("host_spoke");
+    player.WaitUntil("to hear the visitor", [] { return Heard("반가워요"); }, LongPatience);
     cues.Give("host_is_done");
 
     player.Step("seeing the visitor off");
@@ -292,6 +313,11 @@ JOURNEY(visit) {
     cues.Give("visitor_landed");
     WatchWalk(player, cues, "host");
     WalkUntilSeen(player, cues, "visitor");
+    player.Step("talking with the host");
+    cues.Await("host_spoke");
+    player.WaitUntil("to hear the host", [] { return Heard("어서 와, 프라이데이"); }, LongPatience);
+    player.Look("host_speaks");
+    Say(player, "반가워요");
     const Sighting resting = cues.Await("host_is_done");
     Road::ReturnToTitle(player);
     Road::ReachIsland(player);

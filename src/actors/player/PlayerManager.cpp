@@ -189,7 +189,7 @@ void PlayerManager::OnTeleported(const Messages::Teleported& record) {
 
 void PlayerManager::OnPlayerDrawLine(const Messages::PlayerDrawLine& record) {
     PlayerBehavior* player = GetPlayer(record.PlayerId);
-    // TODO(chat): not from a player who is blocked.
+    // TODO(friends): not from a player who is blocked.
     // TODO(combat): nor from one who is hostile.
     if (ShowDrawLine && player && player->GetVisible()) player->AddDrawLineBuffer(record.DrawCommands);
 }

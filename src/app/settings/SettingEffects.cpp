@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/window/Window.h"
 #include "logic/input/InputSystem.h"
+#include "logic/social/SocialSystem.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/Firefly.h"
 #include "render/screen/BlitScreen.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/display/OrientationController.h"
 #include "ui/framework/display/ScreenInfo.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
 
 #include <map>
 
@@ -95,8 +97,10 @@ const Effects<bool> BoolEffects = {
     {"visual_effect", Firefly::ChangeFireflyOption},
     {"show_draw_line", [](bool value) { PlayerManager::ShowDrawLine = value; }},
     {"mouse_reversed", [](bool value) { InputSystem::IsMouseButtonReversed = value; }},
-    // TODO(chat): "auto_translation" sets SocialSystem::AutoTranslation, "show_chat_bubble" ChatBubbleGroup::On,
-    // "show_line_chat" LineChatWidget::On; "permit_conversation" sets the social option AllowOutlanderConversation.
+    {"auto_translation", [](bool value) { SocialSystem::AutoTranslation = value; }},
+    {"show_chat_bubble", [](bool value) { ChatBubbleGroup::On = value; }},
+    // TODO(line chat): "show_line_chat" sets LineChatWidget::On.
+    // TODO(friends): "permit_conversation" sets the social option AllowOutlanderConversation.
     // TODO(devtools): "hide_debug_ui" deactivates the DevelopmentGroup screen, if there is one.
 };
 

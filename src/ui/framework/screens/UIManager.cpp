@@ -13,6 +13,8 @@
 #include "engine/window/Screen.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/KeyboardHeightChecker.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/Replies.h"
 #include "render/camera/CameraController.h"
@@ -176,7 +178,12 @@ void UIManager::ListenToServer() {
     Connections::Frontend().On<Messages::Text>(this, showText);
     Connections::Zevorazoro().On<Messages::Text>(this, showText);
     Connections::Frontend().On<Messages::Announce>(this, [](const Messages::Announce& announce, const auto&) {
-        // TODO(chat): add it to the system channel as a radio notice of entity "1000", named "[ffbf00]시스템[-]"
+        auto notice = std::make_shared<Logic::Social::ChatStruct>();
+        notice->EntityId = SocialSystem::SystemEntityId;
+        notice->Name = "[ffbf00]" + L10N::T::_("시스템") + "[-]";
+        notice->Body = Messages::RadioNotice{announce.Text};
+        notice->Type = Shared::Chat::ChannelType::System;
+        SocialSystem::Instance()->AddChat(std::move(notice));
         SystemMsg(announce.Text, ServerMessageSeconds);
     });
     // TODO(chat): ChatterWithTweener, which writes its labels' texts as a system line when its TweenerPlayer plays

@@ -7,6 +7,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -29,7 +30,16 @@ void MenuListGroup::OnStart() {
 
 void MenuListGroup_PC::OnStart() {
     MenuListGroupBase::OnStart();
-    // TODO(chat): PopChatImmediately closes the list; the quick buttons make room for the chat and the emotions
+    InputSystem::Instance()->On(
+        InputCommand::PopChatImmediately, this,
+        [this] {
+            if (!IsOpened()) return;
+            Close();
+            if (auto* chat = UIManager::FindScript<ChattingGroup_PC>()) chat->Show(true);
+            InputSystem::Instance()->StopPropagation();
+        },
+        InputSystem::Priority::Higher);
+    // TODO(bottom menu): the quick buttons make room for the chat and the emotions.
     // TODO(interaction): close the list when an interaction menu shows
     MenuButton().GetNode()->GetOrAdd<HoverShortcutViewer>()->Set(InputCommand::ShowMenuList, L10N::T::_("게임 메뉴"));
     InputSystem::Instance()->On(InputCommand::ShowMenuList, this, &MenuListGroup_PC::OnShowMenuList,

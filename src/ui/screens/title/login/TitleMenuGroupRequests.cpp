@@ -10,6 +10,7 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connection.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "ui/screens/title/login/WaitingText.h"
@@ -216,7 +217,7 @@ void TitleMenuGroup::OnEntryReply(const JsonValue& reply) {
                                 ToEnum(reply["cluster_mode"].GetString(), ClusterMode::Offline));
     }
     GameManager::Instance()->SetEndpoints(std::move(endpoints));
-    // TODO(social): SocialSystem::SetEndpoints(ParseAddresses(reply["zevorazoro_addresses"]))
+    SocialSystem::Instance()->SetEndpoints(ParseAddresses(reply["zevorazoro_addresses"]));
     _connectAttempt = 0;
     SetCurState(State::TryConnect);
 }

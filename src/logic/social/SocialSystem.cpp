@@ -1,0 +1,243 @@
+#include "logic/social/SocialSystem.h"
+
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "engine/base/Time.h"
+#include "logic/explore/Region.h"
+#include "logic/social/ChatStruct.h"
+#include "net/Connections.h"
+#include "net/messages/Chat.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabelStyleTable.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(SocialSystem);
+
+using Logic::Social::ChatStruct;
+
+namespace {
+
+constexpr float NoticeSeconds = 3;
+constexpr double QuickChatSeconds = 1.0;
+
+SocialSystem::Chat MakeChat(const Messages::Message_& message, Shared::Chat::ChannelType type) {
+    auto chat = std::make_shared<ChatStruct>();
+    chat->EntityId = message.EntityId;
+    chat->Body = message.Body;
+    chat->Time = message.Time;
+    chat->Type = type;
+    chat->TranslationOn = SocialSystem::AutoTranslation;
+    if (message.Speaker) chat->Name = message.Speaker->Name;
+    return chat;
+}
+
+/// A local server only relays what players send, so a notice there is a player's text, not the server's markup.
+std::string NoticeText(ChatStruct& chat) {
+    const std::string text = GameManager::LimitText(chat.FindText());
+    return GameManager::ClusterMode == ClusterMode::Online ? text : EscapeMarkup(text);
+}
+
+double ServerNow() {
+    return Connections::Frontend().GetPredictedServerTime();
+}
+
+} // namespace
+
+void SocialSystem::OnAwake() {
+    // TODO(emotions): the words of "chat_emotion", Emotional, and the available emotions at every ready.
+    // TODO(chat channel settings): ChatChannelInfo, loaded from the welcome's storage and saved when the screens close.
+    // TODO(friends): the Social record, follows, blocks and friend requests.
+    // TODO(conversations): rooms from the chat login, their messages, members and unread badges; subscriber counts.
+    Connections::Zevorazoro().On<Messages::SayInExclusiveChannel>(this, &SocialSystem::OnSay);
+    Connections::Frontend().On<Messages::SayInExclusiveChannel>(this, &SocialSystem::OnSay);
+
+    Connections::Zevorazoro().ConnectionSucceed.Add(this, [this] {
+        ClearChats();
+        AddSystemChat(L10N::T::_("채팅 서버와 연결되었습니다."), "", false, ChannelType::System);
+    });
+    Connections::Zevorazoro().ConnectionClosed.Add(this, [this] {
+        if (!GameManager::IsSceneClosing)
+            AddSystemChat(L10N::T::_("채팅 서버와 연결이 끊어졌습니다."), "", false, ChannelType::System);
+    });
+    GameManager::Instance()->MainSceneLoaded.Add(this, [this] {
+        if (GameManager::IsPrologueMode || GameManager::Emigrated == GameManager::EmigratedType::None ||
+            !GameManager::Region)
+            return;
+        AddSystemChat(L10N::T::_("<{0}> 섬으로 이동했습니다.", GameManager::Region->Name), "", false,
+                      ChannelType::System);
+    });
+    GameManager::Instance()->PostReconnect.Add(this, [this] { _connectionHelper.TryConnect(); });
+}
+
+void SocialSystem::OnLateUpdate() {
+    _connectionHelper.Process();
+}
+
+void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
+    Chat chat = MakeChat(record.Message, record.ChannelType);
+    if (chat->Body.As<Messages::RadioNotice>()) {
+        if (GameManager::Region && GameManager::Region->IsPvpIsland())
+            chat->NoBubble = true;
+        else if (UIManager::HasInstance())
+            UIManager::SystemMsg(NoticeText(*chat), NoticeSeconds);
+    }
+    AddChat(std::move(chat));
+}
+
+void SocialSystem::AddChat(Chat chat) {
+    if (!chat || !chat->Body) return;
+    if (chat->Time <= 0) chat->Time = ServerNow();
+    bool replaced = false;
+    if (chat->HasTranslatedText()) {
+        const auto original = std::ranges::find_if(_chattingList, [&](const Chat& line) {
+            return line->Time == chat->Time && line->EntityId == chat->EntityId;
+        });
+        if (original != _chattingList.end()) {
+            _chattingList.erase(original);
+            replaced = true;
+        }
+    }
+    if (!chat->IsVolatile) {
+        _chattingList.push_back(chat);
+        if (_chattingList.size() > MaxChatLogCount) _chattingList.erase(_chattingList.begin());
+    }
+    std::ranges::stable_sort(_chattingList, {}, [](const Chat& line) { return line->Time; });
+    ChatAdded.Raise(chat);
+    if (replaced) ChatListChanged.Raise();
+}
+
+void SocialSystem::AddSystemChat(std::string_view chatText, std::string_view speakerName, bool remainColor,
+                                 ChannelType channelType) {
+    auto chat = std::make_shared<ChatStruct>();
+    chat->EntityId = SystemEntityId;
+    chat->Name = std::string(speakerName);
+    chat->Body = Messages::RadioTalk{remainColor ? "[c]" + std::string(chatText) + "[/c]" : std::string(chatText)};
+    chat->Type = channelType;
+    AddChat(std::move(chat));
+}
+
+void SocialSystem::RemoveChat(ChannelType type) {
+    const auto removed = std::erase_if(_chattingList, [type](const Chat& line) { return line->Type == type; });
+    if (removed > 0) ChatListChanged.Raise();
+}
+
+void SocialSystem::ClearChats() {
+    std::erase_if(_chattingList, [](const Chat& line) { return line->Type != ChannelType::System; });
+}
+
+void SocialSystem::Say(std::string_view message, bool isDictation) {
+    const ChannelType channel = IsAllowedChannel(_currentChannel.Type) ? _currentChannel.Type : ChannelType::Region;
+    if (message.empty()) return;
+    if (IsBlockedContinuousChat(channel)) {
+        AddContinuousChatTime(channel);
+        AddSystemChat(L10N::T::_("너무 많은 메시지를 보내 잠시 입력이 제한됩니다."), L10N::T::_("시스템"), true,
+                      channel);
+        return;
+    }
+    // TODO(emotions): PlayChatEmotionAnimation, the speaker's motion for the words of the line.
+    if (!CanSayOrReconnect()) return;
+    const std::string text = StripSymbols(message);
+    if (text.empty()) return;
+    SendSay(channel, text, isDictation);
+    AddContinuousChatTime(channel);
+}
+
+void SocialSystem::Say(const std::string& conversationId, std::string_view message, bool isDictation) {
+    if (message.empty() || !CanSayOrReconnect()) return;
+    const std::string text = StripSymbols(message);
+    if (text.empty()) return;
+    // TODO(conversations): SayInConversation with the room's id on the chat server.
+    (void)conversationId;
+    (void)isDictation;
+}
+
+void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDictation) {
+    Messages::Message_ message{.EntityId = GameManager::PlayerId, .Time = ServerNow()};
+    if (isDictation)
+        message.Body = Messages::RadioDictation{std::string(text)};
+    else
+        message.Body = Messages::RadioTalk{std::string(text)};
+    auto& connection =
+        GameManager::ClusterMode == ClusterMode::Online ? Connections::Zevorazoro() : Connections::Frontend();
+    connection.Send(Messages::SayInExclusiveChannel{.Message = std::move(message), .ChannelType = channel});
+}
+
+void SocialSystem::QuickSay(std::string_view message, bool isDictation) {
+    if (message.empty()) return;
+    if (_currentChannel.Type == ChannelType::Conversation) return Say(_currentChannel.Id, message, isDictation);
+    if (CheckQuickChatEnabled(false)) Say(message, isDictation);
+}
+
+bool SocialSystem::CheckQuickChatEnabled(bool wantCheckOnly) {
+    const double now = Time::Real();
+    if (now < _quickChatEnableAt || wantCheckOnly) return now >= _quickChatEnableAt;
+    _quickChatEnableAt = now + QuickChatSeconds;
+    return true;
+}
+
+bool SocialSystem::IsBlockedContinuousChat(ChannelType type) const {
+    return IsBlockTargetChannelType(type) && _currentChatTimestamps.size() >= CheckCurrentChatCount &&
+           ServerNow() <= _currentChatTimestamps.front() + CheckCurrentChatSeconds;
+}
+
+void SocialSystem::AddContinuousChatTime(ChannelType type) {
+    if (!IsBlockTargetChannelType(type)) return;
+    _currentChatTimestamps.push_back(ServerNow());
+    if (_currentChatTimestamps.size() > CheckCurrentChatCount) _currentChatTimestamps.pop_front();
+}
+
+std::string SocialSystem::StripSymbols(std::string_view text) {
+    const std::string plain = TesselText::StripSymbols(text);
+    const auto* styles = UILabelStyleTable::Instance();
+    return styles ? styles->StripStyle(plain) : plain;
+}
+
+void SocialSystem::MaybeTryReconnect() {
+    if (_connectionHelper.State == ZevorazoroConnectionHelper::ConnectState::None) _connectionHelper.TryConnect();
+}
+
+bool SocialSystem::CanSayOrReconnect() {
+    if (CanSay()) return true;
+    MaybeTryReconnect();
+    return false;
+}
+
+bool SocialSystem::IsAllowedChannel(ChannelType type) {
+    switch (type) {
+    case ChannelType::Clan:
+    case ChannelType::ClanWar: return false; // TODO(clans): allowed while the player belongs to a tribe.
+    case ChannelType::Party: return false;   // TODO(parties): allowed while the player is accepted in a party.
+    case ChannelType::PersonalRegions:
+        return GameManager::Region && GameManager::Region->Role() == Shared::Region::Role::Personal;
+    case ChannelType::Invalid: return false;
+    default: return true;
+    }
+}
+
+SocialSystem::ChannelType SocialSystem::ConvertToChannelType(ChatFilterType filter, ChannelType defaultValue) {
+    switch (filter) {
+    case ChatFilterType::Region: return ChannelType::Region;
+    case ChatFilterType::PersonalRegions: return ChannelType::PersonalRegions;
+    case ChatFilterType::Clan: return ChannelType::Clan;
+    case ChatFilterType::System: return ChannelType::System;
+    case ChatFilterType::ClanWar: return ChannelType::ClanWar;
+    case ChatFilterType::Party: return ChannelType::Party;
+    default: return defaultValue;
+    }
+}
+
+bool SocialSystem::IsVisibleType(ChannelType type, ChatFilterType filter) {
+    return filter == ChatFilterType::All || type == ConvertToChannelType(filter, ChannelType::Invalid);
+}
+
+bool SocialSystem::IsVisibleChat(const ChatStruct& chat, ChatFilterType filter, std::string_view filterId) {
+    if (!IsVisibleType(chat.Type, filter)) return false;
+    return filterId.empty() || chat.EntityId == filterId;
+}
+
+} // namespace Tarvish

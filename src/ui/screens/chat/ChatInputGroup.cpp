@@ -1,0 +1,187 @@
+#include "ui/screens/chat/ChatInputGroup.h"
+
+#include "core/colors/ColorExtensions.h"
+#include "core/text/L10N.h"
+#include "logic/input/InputSystem.h"
+#include "logic/input/KeyboardHeightChecker.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/chat/ChatLineText.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/text/UIInput.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ChatInputGroup, _backgroundSprite, _viewerWidget, _textInput, _textListContainer, _textLineBase,
+                 _channelLabel, _touchBox, _textListCount);
+
+using Shared::Chat::ChannelType;
+
+namespace {
+
+constexpr int LowestInput = 20;
+
+std::string PlainChannelName(ChannelType type) {
+    switch (type) {
+    case ChannelType::Region: return L10N::T::_("지역");
+    case ChannelType::Clan: return L10N::T::_("부족");
+    case ChannelType::System: return L10N::T::_("시스템");
+    case ChannelType::ClanWar: return L10N::T::_("부족 전쟁");
+    case ChannelType::Party: return L10N::T::_("파티");
+    case ChannelType::PersonalRegions: return L10N::T::_("개인섬 연합");
+    default: return {};
+    }
+}
+
+} // namespace
+
+void ChatInputGroup::OnStart() {
+    UIBase::OnStart();
+    _textLineBase->GetNode()->SetActive(false);
+    for (int i = 0; i < _textListCount; ++i) {
+        Node* line = _textLineBase->GetNode()->Clone(_textLineBase->GetNode()->Parent());
+        _textList.push_back(line->Get<UILabel>());
+    }
+    _textListContainer->GetNode()->SetActive(_textListCount >= 1);
+    // TODO(bottom menu): the bottom-left menu, the combat HUD, the interaction hint and the context actions hide too.
+    if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) _hiddenWhenOpened.emplace_back(menu);
+
+    _textInput->SetDefaultText("");
+    _textInput->OnSubmit.Add(this, &ChatInputGroup::OnSubmit);
+    _textInput->OnFocus.Add(this, [this](bool focused) {
+        if (!focused && IsOpened()) Close();
+    });
+    InputSystem& input = *InputSystem::Instance();
+    input.On(InputCommand::PopChat, this, [this] { ShowTextInput(false); });
+    input.On(InputCommand::PopChatImmediately, this, [this] { ShowTextInput(true); });
+    input.On(InputCommand::NextChannel, this, [this] { SwitchChannel(1); });
+    input.On(InputCommand::PreviousChannel, this, [this] { SwitchChannel(-1); });
+    SocialSystem::Instance()->ChatAdded.Add(this, &ChatInputGroup::OnChatAdded);
+
+    PointerEvents& touch = *PointerEvents::Get(_touchBox);
+    touch.Clicked.Add(this, [this] { Close(); });
+    touch.Dragged.Add(this, [this] {
+        UIManager::SetCurrentUITouchEvent(false);
+        Close();
+    });
+    GetVisibleController().Changed.Add(this, [this](bool visible) {
+        if (!visible && IsOpened()) Close();
+    });
+    SetChildrenActive(false);
+}
+
+bool ChatInputGroup::Open() {
+    ShowTextInput(true);
+    return IsOpened();
+}
+
+void ChatInputGroup::ShowTextInput(bool isFocus) {
+    if (!IsVisible()) return;
+    if (!IsOpened()) UIBase::Open();
+    SwitchChannel(0);
+    _textInput->SetValue("");
+    if (isFocus) {
+        _textInput->ShouldWaitFlushedInputString = true;
+        _textInput->SetSelected(true);
+    }
+}
+
+bool ChatInputGroup::TryOpen() {
+    KeyboardHeightChecker::KeyboardHeightUpdated.Add(this, &ChatInputGroup::OnUpdateKeyboardHeight);
+    for (const auto& screen : _hiddenWhenOpened) {
+        if (screen) screen->SetVisible(false, HiddenKey);
+    }
+    if (!UIBase::TryOpen()) return false;
+    OnUpdateKeyboardHeight(KeyboardHeightChecker::Height);
+    return true;
+}
+
+bool ChatInputGroup::TryClose() {
+    _textInput->RemoveFocus();
+    KeyboardHeightChecker::KeyboardHeightUpdated.Remove(this, &ChatInputGroup::OnUpdateKeyboardHeight);
+    for (const auto& screen : _hiddenWhenOpened) {
+        if (screen) screen->SetVisible(true, HiddenKey);
+    }
+    return UIBase::TryClose();
+}
+
+void ChatInputGroup::OnScreenResized() {
+    UIBase::OnScreenResized();
+    OnUpdateKeyboardHeight(KeyboardHeightChecker::Height);
+}
+
+void ChatInputGroup::OnUpdateKeyboardHeight(int height) {
+    const int inset = static_cast<int>(UIManager::ScreenHeight() * UIManager::SafeArea().Y);
+    const int bottom = std::max({height, LowestInput, inset});
+    const float screenBottom = -UIManager::ScreenHeight() / 2.0f;
+    _viewerWidget->GetNode()->SetLocalPosition({0, screenBottom + bottom, 0});
+    _backgroundSprite->SetHeight(bottom + _viewerWidget->Height() - _textListContainer->Height());
+    _backgroundSprite->GetNode()->SetLocalPosition({0, screenBottom, 0});
+}
+
+void ChatInputGroup::SwitchChannel(int amount) {
+    SocialSystem& social = *SocialSystem::Instance();
+    // TODO(conversations): SwitchChannel steps through the allowed channels and the conversations.
+    (void)amount;
+    if (!SocialSystem::IsAllowedChannel(social.CurrentChannel().Type)) social.SwitchToChannel(ChannelType::Region);
+    const ChannelType type = social.CurrentChannel().Type;
+    SetChannelName(PlainChannelName(type));
+    std::vector<Chat> newest;
+    const auto& lines = social.ChattingList();
+    for (auto line = lines.rbegin(); line != lines.rend() && newest.size() < _textList.size(); ++line) {
+        if ((*line)->Type == type) newest.push_back(*line);
+    }
+    ShowPreview(newest);
+}
+
+void ChatInputGroup::SetChannelName(const std::string& name) {
+    // TODO(conversations): the channel's listener count after the name.
+    _channelLabel->SetText(L10N::T::Format("[{1}]{0}[-]", name, ToHex(PresetColor::UISunglowYellow)));
+}
+
+void ChatInputGroup::ShowPreview(const std::vector<Chat>& newestFirst) {
+    for (std::size_t i = 0; i < _textList.size(); ++i) {
+        const bool shown = i < newestFirst.size();
+        _textList[i]->GetNode()->SetActive(shown);
+        if (shown) _textList[i]->SetText(ChatLineText::Line(*newestFirst[i]));
+    }
+    StackPreview();
+}
+
+void ChatInputGroup::StackPreview() {
+    float y = 0;
+    for (UILabel* line : _textList) {
+        if (!line->GetNode()->IsActiveSelf()) continue;
+        line->GetNode()->SetLocalPosition({0, y, 0});
+        y += line->Height();
+    }
+}
+
+void ChatInputGroup::OnChatAdded(const Chat& chat) {
+    if (!IsOpened() || chat->Type != SocialSystem::Instance()->CurrentChannel().Type) return;
+    AddChat(chat);
+}
+
+void ChatInputGroup::AddChat(const Chat& chat) {
+    if (chat->HasTranslatedText() || _textList.empty()) return;
+    std::rotate(_textList.rbegin(), _textList.rbegin() + 1, _textList.rend());
+    _textList.front()->GetNode()->SetActive(true);
+    _textList.front()->SetText(ChatLineText::Line(*chat));
+    StackPreview();
+}
+
+void ChatInputGroup::OnSubmit() {
+    const std::string text = _textInput->GetValue();
+    _textInput->RemoveFocus();
+    SocialSystem::Instance()->QuickSay(text, false);
+}
+
+} // namespace Tarvish

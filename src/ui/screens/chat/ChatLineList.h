@@ -1,0 +1,89 @@
+// The lines of a chat window, newest at the bottom. Records that follow one another from the same speaker, on the same
+// channel and of the same kind share a line; at most MaxChatLineCount lines are kept, and their widgets are reused.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "logic/social/ChatFilterType.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+namespace Logic::Social {
+class ChatStruct;
+}
+
+class ChattingLineBase;
+class UILabel;
+
+class ChatLineList : public Component {
+    COMPONENT(ChatLineList, Component)
+
+public:
+    using Chat = std::shared_ptr<Logic::Social::ChatStruct>;
+
+    /// The lines have been placed again.
+    Event<> PositionUpdated;
+
+    /// Replaces every line with those records that the filter lets through.
+    void Set(const std::vector<Chat>& chats, Logic::Social::ChatFilterType filterType, const std::string& filterId);
+    /// Not filtered: the window decides.
+    void Append(const Chat& chat);
+    void SetTitle(const std::string& title);
+
+    const std::vector<ChattingLineBase*>& ChattingLines() const { return _lines; }
+    bool IsEmpty() const { return _lines.empty(); }
+    /// Of every line.
+    int GetHeight() const;
+    /// Of the newest lines, at most that many.
+    int GetHeightOnShrink(int maxLineCount) const;
+
+    int MaxChatLineCount = 50;
+
+protected:
+    void OnLateUpdate() override;
+    /// The mobile list keeps a player entering or leaving a room, and never merges system lines.
+    virtual bool IsMobile() const { return true; }
+    virtual bool ShowsChannelTag() const { return false; }
+    void AppendLine(const Chat& chat);
+
+private:
+    ChattingLineBase* Pop();
+    void Push(std::size_t index);
+    bool MergesInto(const ChattingLineBase& line, const Logic::Social::ChatStruct& chat) const;
+    void Place();
+
+    Ref<UILabel> _titleLabel;
+    Link<ChattingLineBase> _chatLineBase;
+    std::vector<Color> _chatLineColors;
+    std::vector<Color> _chatTextColors;
+
+    std::size_t _chatLineColorIndex = 0;
+    std::size_t _chatTextColorIndex = 0;
+    std::vector<ChattingLineBase*> _lines;
+    std::vector<ChattingLineBase*> _pool;
+    bool _positionUpdated = false;
+    bool _isInit = false;
+};
+
+/// On the PC the list may show every channel at once, each line tagged with its own.
+class ChatLineList_PC : public ChatLineList {
+    COMPONENT(ChatLineList_PC, ChatLineList)
+
+public:
+    void Set(const std::vector<Chat>& chats, Logic::Social::ChatFilterType filterType, const std::string& filterId,
+             bool isAllChat);
+
+protected:
+    bool IsMobile() const override { return false; }
+    bool ShowsChannelTag() const override { return _isAllChat; }
+
+private:
+    bool _isAllChat = false;
+};
+
+} // namespace Tarvish

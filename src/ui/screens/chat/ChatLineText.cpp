@@ -1,0 +1,46 @@
+#include "ui/screens/chat/ChatLineText.h"
+
+#include "core/colors/ColorExtensions.h"
+#include "core/text/Utf8.h"
+#include "logic/social/ChatStruct.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+
+namespace Tarvish::ChatLineText {
+
+using Logic::Social::ChatStruct;
+
+namespace {
+
+std::string Coloured(Color color, std::string_view text) {
+    return "[" + ToHex(color) + "]" + std::string(text) + "[-]";
+}
+
+/// The client's own lines keep their markup.
+bool IsOwnLine(const ChatStruct& chat) {
+    return chat.EntityId == ChatStruct::SystemEntityId;
+}
+
+} // namespace
+
+std::string Outside(std::string_view text, std::size_t maxLength) {
+    std::string cut = Utf8::Length(text) > maxLength ? Utf8::Substring(text, 0, maxLength) + "…" : std::string(text);
+    return EscapeMarkup(cut);
+}
+
+std::string Name(const ChatStruct& chat) {
+    if (!chat.Name || chat.Name->empty()) return {};
+    const std::string name = IsOwnLine(chat) ? *chat.Name : Outside(*chat.Name, MaxNameLength);
+    return Coloured(chat.GetNameColor(), name);
+}
+
+std::string Text(ChatStruct& chat) {
+    const std::string& text = chat.FindText();
+    return Coloured(chat.GetMsgColor(Colors::White), IsOwnLine(chat) ? text : Outside(text, MaxTextLength));
+}
+
+std::string Line(ChatStruct& chat) {
+    const std::string name = Name(chat);
+    return name.empty() ? Text(chat) : name + " " + Text(chat);
+}
+
+} // namespace Tarvish::ChatLineText

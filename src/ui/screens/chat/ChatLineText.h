@@ -1,0 +1,26 @@
+// The texts that a chat line shows. Names and lines come from other players: they are cut to a bound and escaped, so
+// that nothing they typed can style, resize or link the label.
+#pragma once
+
+#include <string>
+
+namespace Tarvish::Logic::Social {
+class ChatStruct;
+}
+
+namespace Tarvish::ChatLineText {
+
+/// In code points.
+inline constexpr std::size_t MaxNameLength = 24;
+inline constexpr std::size_t MaxTextLength = 200;
+
+/// Safe markup for what another player wrote.
+std::string Outside(std::string_view text, std::size_t maxLength);
+/// The speaker's name, coloured; empty when the line has none.
+std::string Name(const Logic::Social::ChatStruct& chat);
+/// The line's text, coloured by its kind.
+std::string Text(Logic::Social::ChatStruct& chat);
+/// "Name text", as the line lists and bubbles show it.
+std::string Line(Logic::Social::ChatStruct& chat);
+
+} // namespace Tarvish::ChatLineText

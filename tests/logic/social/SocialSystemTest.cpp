@@ -1,0 +1,186 @@
+#include "logic/social/SocialSystem.h"
+#include "app/GameManager.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Frame.h"
+#include "logic/social/ChatStruct.h"
+#include "net/Connections.h"
+#include "net/messages/Chat.h"
+#include "net/messages/Session.h"
+#include "support/GameSession.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::Social::ChatStruct;
+using Shared::Chat::ChannelType;
+using State = ZevorazoroConnectionHelper::ConnectState;
+
+void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame::Step(0.05);
+}
+
+SocialSystem::Chat Talk(std::string text, double time, std::string speaker = "7") {
+    auto chat = std::make_shared<ChatStruct>();
+    chat->EntityId = std::move(speaker);
+    chat->Time = time;
+    chat->Body = Messages::RadioTalk{std::move(text)};
+    return chat;
+}
+
+std::vector<std::string> Texts(const std::vector<SocialSystem::Chat>& chats) {
+    std::vector<std::string> texts;
+    for (const auto& chat : chats) texts.push_back(chat->FindText());
+    return texts;
+}
+
+class Chat : public GameSession {
+protected:
+    SocialSystem& Social() { return *SocialSystem::Instance(); }
+};
+
+TEST_F(Chat, TheListIsSortedBoundedAndTakesTranslationsInPlace) {
+    LogIn();
+    int added = 0, changed = 0;
+    Social().ChatAdded.Add(this, [&](const SocialSystem::Chat&) { ++added; });
+    Social().ChatListChanged.Add(this, [&] { ++changed; });
+    Social().AddChat(std::make_shared<ChatStruct>());
+    Social().AddChat(Talk("second", 20));
+    Social().AddChat(Talk("first", 10));
+    auto volatileLine = Talk("passing", 30);
+    volatileLine->IsVolatile = true;
+    Social().AddChat(volatileLine);
+    EXPECT_THAT(Texts(Social().ChattingList()), testing::ElementsAre("first", "second"));
+    EXPECT_EQ(added, 3);
+
+    auto translated = std::make_shared<ChatStruct>();
+    translated->EntityId = "7";
+    translated->Time = 10;
+    translated->Body = Messages::TranslatedRadioTalk{
+        .Text = "첫째", .SrcLang = "ko", .TranslatedText = OrderedMap<std::string, std::string>{{"en", "first!"}}};
+    translated->TranslationOn = true;
+    Social().AddChat(translated);
+    EXPECT_THAT(Texts(Social().ChattingList()), testing::ElementsAre("first!", "second"));
+    EXPECT_EQ(changed, 1);
+
+    for (int i = 0; i < SocialSystem::MaxChatLogCount + 5; ++i) Social().AddChat(Talk("more", 100 + i));
+    EXPECT_EQ(Social().ChattingList().size(), static_cast<std::size_t>(SocialSystem::MaxChatLogCount));
+    EXPECT_EQ(Social().ChattingList().front()->Time, 105);
+
+    Social().AddSystemChat("moved", "", false, ChannelType::System);
+    Social().ClearChats();
+    EXPECT_THAT(Texts(Social().ChattingList()), testing::ElementsAre("moved"));
+}
+
+TEST_F(Chat, OnALocalServerLinesGoToTheGameServerWithinTheFloodLimit) {
+    GameManager::ClusterMode = ClusterMode::Offline;
+    LogIn();
+    Frames(1);
+    EXPECT_TRUE(Social().CanSay());
+    EXPECT_FALSE(Connections::Zevorazoro().IsAttemptingToConnect() || Connections::Zevorazoro().Connected());
+
+    Social().Say("[b]hello[/b]", false);
+    const Messages::SayInExclusiveChannel first = Server->Expect<Messages::SayInExclusiveChannel>();
+    EXPECT_EQ(first.Message.EntityId, GameManager::PlayerId);
+    EXPECT_EQ(first.ChannelType, ChannelType::Region);
+    EXPECT_EQ(first.Message.Body.As<Messages::RadioTalk>()->Text, "hello");
+
+    Social().Say("", false);
+    Social().Say("[b][/b]", false);
+    for (int i = 0; i < 4; ++i) Social().Say("again", true);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Server->Expect<Messages::SayInExclusiveChannel>().Message.Body.As<Messages::RadioDictation>());
+    Social().Say("one too many", false);
+    Frames(2);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("SayInExclusiveChannel")));
+    ASSERT_FALSE(Social().ChattingList().empty());
+    const auto& refusal = Social().ChattingList().back();
+    EXPECT_EQ(refusal->FindText(), "You sent too many messages. Chat is paused for a moment.");
+    EXPECT_EQ(refusal->EntityId, SocialSystem::SystemEntityId);
+
+    Server->Push(Messages::SayInExclusiveChannel{.Message = {.EntityId = "other",
+                                                             .Time = 1,
+                                                             .Body = Messages::RadioTalk{"hi"},
+                                                             .Speaker = Messages::RadioId{"Friday"}},
+                                                 .ChannelType = ChannelType::Region});
+    Frames(1);
+    EXPECT_EQ(Social().ChattingList().front()->Name, "Friday");
+}
+
+TEST_F(Chat, QuickChatPassesOncePerSecond) {
+    GameManager::ClusterMode = ClusterMode::Offline;
+    LogIn();
+    Frames(1);
+    Social().QuickSay("네", false);
+    Social().QuickSay("네", false);
+    Server->Expect<Messages::SayInExclusiveChannel>();
+    Frames(2);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("SayInExclusiveChannel")));
+    Frame::Step(1.0);
+    Social().QuickSay("네", false);
+    Server->Expect<Messages::SayInExclusiveChannel>();
+}
+
+TEST_F(Chat, TheChatServerIsTriedEndpointByEndpointSixTimesThenLoggedIn) {
+    LogIn();
+    // Logged in as to a local server, which needs no chat server; now the island is online.
+    GameManager::ClusterMode = ClusterMode::Online;
+    Random::Seed(3);
+    // Nothing listens on these: every attempt fails at once.
+    Social().SetEndpoints({{"127.0.0.1", 1}, {"127.0.0.1", 2}, {"127.0.0.1", 3}});
+    const int start = Social().ConnectionHelper().NextEndpointIndex();
+    for (int i = 0; i < 200 && Social().ConnectionHelper().Attempts() < ZevorazoroConnectionHelper::MaxAttempts; ++i)
+        Frames(1);
+    Frames(20);
+    EXPECT_EQ(Social().ConnectionHelper().Attempts(), ZevorazoroConnectionHelper::MaxAttempts);
+    EXPECT_EQ(Social().ConnectionHelper().State, State::None);
+    EXPECT_EQ(Social().ConnectionHelper().NextEndpointIndex() % 3,
+              (start + ZevorazoroConnectionHelper::MaxAttempts) % 3);
+    Social().Say("nobody hears", false);
+    EXPECT_EQ(Social().ConnectionHelper().Attempts(), 0);
+
+    ScriptedServer chatServer;
+    Social().SetEndpoints({{"127.0.0.1", chatServer.Port()}});
+    Social().Say("now", false);
+    chatServer.Await(Connections::Zevorazoro());
+    const auto tune = [&] {
+        for (int i = 0; i < 200; ++i) {
+            Frames(1);
+            if (Social().ConnectionHelper().State == State::Authenticating) break;
+        }
+        return chatServer.Expect<Messages::Tune>();
+    }();
+    EXPECT_EQ(tune.EntityId, GameManager::PlayerId);
+    EXPECT_EQ(tune.SessionToken, GameManager::SessionToken);
+    EXPECT_EQ(tune.SyncedAt, 0.0);
+    chatServer.Reply(tune, Messages::Conversations{});
+    Frames(2);
+    EXPECT_TRUE(Social().CanSay());
+    EXPECT_EQ(Social().ChattingList().back()->FindText(), "Connected to the chat server.");
+}
+
+TEST(ChatLines, KindsAndColoursFollowTheBody) {
+    ChatStruct pin;
+    pin.Body = Messages::RadioPin{.RegionId = "r", .RegionName = "바람섬"};
+    EXPECT_EQ(pin.MsgType(), ChatStruct::ChatMsgType::Link);
+    EXPECT_THAT(pin.FindText(), testing::HasSubstr("바람섬"));
+    ChatStruct dictation;
+    dictation.Body = Messages::RadioDictation{"[b]as said"};
+    dictation.Type = ChannelType::Clan;
+    EXPECT_EQ(dictation.FindText(), "[b]as said");
+    EXPECT_EQ(dictation.GetMsgColor(Colors::White), ChatStruct::ColorMsgRadioDictation);
+    ChatStruct clan;
+    clan.Body = Messages::RadioTalk{"hi"};
+    clan.Type = ChannelType::Clan;
+    EXPECT_EQ(clan.GetMsgColor(Colors::White), ChatStruct::ColorMsgClan);
+    clan.EntityId = GameManager::PlayerId;
+    EXPECT_EQ(clan.GetNameColor(), ChatStruct::ColorNameLocalPlayer);
+    ChatStruct entered;
+    entered.Body = Messages::RadioEntered{};
+    EXPECT_TRUE(entered.IsEventMessage());
+    EXPECT_EQ(entered.FindText(), "");
+}
+
+} // namespace
+} // namespace Tarvish::Testing

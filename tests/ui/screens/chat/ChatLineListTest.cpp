@@ -1,0 +1,113 @@
+#include "ui/screens/chat/ChatLineList.h"
+#include "logic/social/ChatStruct.h"
+#include "support/Interface.h"
+#include "ui/screens/chat/ChatLineText.h"
+#include "ui/screens/chat/ChattingLineBase.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::Social::ChatFilterType;
+using Logic::Social::ChatStruct;
+using Shared::Chat::ChannelType;
+using Chat = std::shared_ptr<ChatStruct>;
+
+constexpr auto ListXml = R"(
+<Node name="List" size="400 300">
+  <%s chat-line-base="Content/Line" max-chat-line-count="3"/>
+  <Node name="Content" size="2" pivot="bottom-left">
+    <Node name="Line" size="400 24" pivot="bottom-left">
+      <ChattingLineBase text="Text"/>
+      <Node name="Text" size="390 auto" pivot="bottom-left"><UILabel style="small left"/></Node>
+    </Node>
+  </Node>
+</Node>)";
+
+ChatLineList& MakeList(bool pc) {
+    const std::string component = pc ? "ChatLineList_PC" : "ChatLineList";
+    std::string xml = ListXml;
+    xml.replace(xml.find("%s"), 2, component);
+    return *MakeInterface(xml)->Get<ChatLineList>();
+}
+
+Chat Line(std::string speaker, ChannelType channel, Messages::RadioTalk body = {"hi"}) {
+    auto chat = std::make_shared<ChatStruct>();
+    chat->EntityId = std::move(speaker);
+    chat->Name = chat->EntityId;
+    chat->Type = channel;
+    chat->Body = std::move(body);
+    return chat;
+}
+
+Chat Pin(std::string speaker) {
+    auto chat = Line(speaker, ChannelType::Region);
+    chat->Body = Messages::RadioPin{.RegionId = "r", .RegionName = "Isle"};
+    return chat;
+}
+
+TEST(ChatLineList, ASpeakersFollowingLinesShareOneLineWidget) {
+    struct Case {
+        std::string Name;
+        bool Pc;
+        std::vector<Chat> Chats;
+        std::size_t Widgets;
+    };
+    const Case cases[] = {
+        {"one speaker, one channel",
+         false,
+         {Line("a", ChannelType::Region), Line("a", ChannelType::Region), Line("a", ChannelType::Region)},
+         1},
+        {"another channel", false, {Line("a", ChannelType::Region), Line("a", ChannelType::Clan)}, 2},
+        {"another speaker", false, {Line("a", ChannelType::Region), Line("b", ChannelType::Region)}, 2},
+        {"system lines on mobile", false, {Line("a", ChannelType::System), Line("a", ChannelType::System)}, 2},
+        {"system lines on the PC", true, {Line("a", ChannelType::System), Line("a", ChannelType::System)}, 1},
+        {"after a link", false, {Pin("a"), Line("a", ChannelType::Region)}, 2},
+        {"empty lines", true, {Line("a", ChannelType::Region, {""}), Line("b", ChannelType::Region, {"[b][/b]"})}, 0},
+    };
+    for (const Case& test : cases) {
+        ChatLineList& list = MakeList(test.Pc);
+        for (const Chat& chat : test.Chats) list.Append(chat);
+        EXPECT_EQ(list.ChattingLines().size(), test.Widgets) << test.Name;
+        list.GetNode()->Destroy();
+    }
+}
+
+TEST(ChatLineList, KeepsTheNewestLinesLowestAndReusesWidgets) {
+    ChatLineList& list = MakeList(false);
+    for (const char* speaker : {"a", "b", "c", "d", "d"}) list.Append(Line(speaker, ChannelType::Region));
+    ASSERT_EQ(list.ChattingLines().size(), 3u);
+    EXPECT_EQ(list.ChattingLines().front()->First()->EntityId, "b");
+    EXPECT_EQ(list.ChattingLines().back()->Last()->EntityId, "d");
+    EXPECT_EQ(list.GetNode()->GetAllInChildren<ChattingLineBase>(Inactive::Include).size(), 5u);
+
+    MakeInterface("<Node/>");
+    const auto lines = list.ChattingLines();
+    EXPECT_LT(lines.back()->GetNode()->LocalPosition().y, lines.front()->GetNode()->LocalPosition().y);
+
+    list.Set({Line("a", ChannelType::Region), Line("b", ChannelType::Clan), Line("b", ChannelType::Region)},
+             ChatFilterType::Region, "b");
+    ASSERT_EQ(list.ChattingLines().size(), 1u);
+    EXPECT_EQ(list.ChattingLines()[0]->First()->Type, ChannelType::Region);
+}
+
+TEST(ChatLineText, WhatOthersWroteIsEscapedAndBounded) {
+    auto chat = Line("7", ChannelType::Region, {"[size=90]big <alert>red"});
+    chat->Name = "[c=ui_red]" + std::string(40, 'x');
+    const std::string line = ChatLineText::Line(*chat);
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("[c=")));
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("<alert")));
+    EXPECT_THAT(line, testing::HasSubstr("＜alert>red"));
+    EXPECT_THAT(line, testing::HasSubstr("…"));
+
+    auto longLine = Line("7", ChannelType::Region, {std::string(500, 'y')});
+    EXPECT_LT(ChatLineText::Text(*longLine).size(), 250u);
+
+    auto own = Line("1000", ChannelType::System, {"moved"});
+    own->Name = "[ffbf00]System[-]";
+    EXPECT_THAT(ChatLineText::Name(*own), testing::HasSubstr("[ffbf00]System[-]"));
+}
+
+} // namespace
+} // namespace Tarvish::Testing

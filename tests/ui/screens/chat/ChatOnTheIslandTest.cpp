@@ -1,0 +1,158 @@
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "engine/scene/Frame.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
+#include "net/messages/Chat.h"
+#include "support/Interface.h"
+#include "support/IslandSession.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubble.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/chat/ChatInputGroup.h"
+#include "ui/screens/chat/ChatLineList.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/screens/menu/MenuListGroup.h"
+#include "ui/toolkit/text/UIInput.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+void Pass(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 0.05) Frame::Step(0.05);
+}
+
+Messages::SayInExclusiveChannel Line(std::string text) {
+    return {.Message = {.EntityId = "someone else", .Body = Messages::RadioTalk{std::move(text)}},
+            .ChannelType = Shared::Chat::ChannelType::Region};
+}
+
+std::string ShownText() {
+    std::string text;
+    for (const ChattingLineBase* line : Named("Lines").Get<ChatLineList_PC>()->ChattingLines())
+        text += line->GetNode()->Find("Text")->Get<UILabel>()->GetText() + "\n";
+    return text;
+}
+
+using ChatOnTheIsland = IslandSession;
+
+TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("[size=60]Friday");
+    Pass(0.5);
+    visitor.Take();
+
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Hide);
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+    Type("안녕, 프라이데이");
+    Strike(KeyCode::Return);
+    Pass(0.5);
+
+    const auto heard = visitor.Take().All<Messages::SayInExclusiveChannel>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Message.EntityId, GameManager::PlayerId);
+    EXPECT_EQ(heard[0].Message.Body.As<Messages::RadioTalk>()->Text, "안녕, 프라이데이");
+    const ChatBubbleGroup& bubbles = *UIManager::FindScript<ChatBubbleGroup>();
+    ASSERT_EQ(bubbles.ActiveBubbles().size(), 1u);
+    EXPECT_EQ(bubbles.ActiveBubbles()[0]->Id(), GameManager::PlayerId);
+    Look("chat_bubble");
+
+    visitor.Send(Line("[size=80]hello <alert>there"));
+    Pass(0.5);
+    const auto& lines = SocialSystem::Instance()->ChattingList();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]->EntityId, visitor.EntityId);
+    EXPECT_EQ(lines[1]->Name, "[size=60]Friday");
+    const std::string shown = ShownText();
+    EXPECT_THAT(shown, HasSubstr("안녕, 프라이데이"));
+    EXPECT_THAT(shown, HasSubstr("［size=60]Friday"));
+    EXPECT_THAT(shown, HasSubstr("hello ＜alert>there"));
+    EXPECT_THAT(shown, Not(HasSubstr("[size=")));
+    Look("chat_window_pc");
+
+    // On a local server a notice can only come from a player, and shows as the player wrote it.
+    visitor.Send(Messages::SayInExclusiveChannel{
+        .Message = {.EntityId = "", .Body = Messages::RadioNotice{"[size=90]Free gems <link>here"}},
+        .ChannelType = Shared::Chat::ChannelType::Region});
+    Pass(0.5);
+    std::string messages;
+    for (const UILabel* label : Named("Messages").GetAllInChildren<UILabel>()) messages += label->GetText();
+    EXPECT_THAT(messages, HasSubstr("［size=90]Free gems ＜link>here"));
+
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Shrink);
+    Pass(9);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Hide);
+    visitor.Send(Line("again"));
+    Pass(0.5);
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Shrink);
+    Look("chat_window_pc_shrunk");
+
+    // Enter over the open game menu closes it and goes straight to the chat.
+    MenuListGroup_PC& menu = *UIManager::FindScript<MenuListGroup_PC>();
+    menu.Open();
+    Pass(0.2);
+    ASSERT_TRUE(menu.IsOpened());
+    Strike(KeyCode::Return);
+    Pass(0.2);
+    EXPECT_FALSE(menu.IsOpened());
+    EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+}
+
+class ChatOnAPhone : public IslandSession {
+    void SetUp() override {
+        Platform::Install(std::make_unique<Platform_Android>());
+        IslandSession::SetUp();
+    }
+};
+
+TEST_F(ChatOnAPhone, TheButtonOpensTheInputWhichSaysAndPreviewsTheChannel) {
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("Friday");
+    Pass(0.5);
+    visitor.Send(Line("hello [b]from[/b] the beach"));
+    Pass(0.5);
+    visitor.Take();
+
+    EXPECT_EQ(UIManager::FindScript<ChattingGroup_PC>(), nullptr);
+    ChatInputGroup& input = *UIManager::FindScript<ChatInputGroup>();
+    Look("chat_button_mobile");
+    Click(*Named("BottomLeftMenuGroup").Find("Chat"));
+    Pass(0.2);
+    ASSERT_TRUE(input.IsOpened());
+    EXPECT_THAT(Named("ChatInputGroup").Find("Viewer/Channel")->Get<UILabel>()->GetText(), HasSubstr("Local"));
+    Type("만나서 반가워");
+    Look("chat_input_mobile");
+    Strike(KeyCode::Return);
+    Pass(0.5);
+    EXPECT_FALSE(input.IsOpened());
+    const auto heard = visitor.Take().All<Messages::SayInExclusiveChannel>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Message.Body.As<Messages::RadioTalk>()->Text, "만나서 반가워");
+
+    Click(*Named("BottomLeftMenuGroup").Find("Chat"));
+    Pass(0.2);
+    std::vector<std::string> preview;
+    for (const UILabel* line : Named("ChatInputGroup").Find("Viewer/Preview/Content")->GetAllInChildren<UILabel>())
+        preview.push_back(line->GetText());
+    EXPECT_EQ(preview.size(), 2u);
+    Look("chat_input_mobile_preview");
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing
