@@ -11,9 +11,9 @@
 #include "engine/io/Files.h"
 #include "journeys/Journey.h"
 #include "logic/explore/Region.h"
-#include "support/journey/LocalNetwork.h"
-#include "support/journey/OtherGame.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Road.h"
 #include "world/terrain/Util.h"
 
 #include <iostream>

@@ -2,7 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "net/messages/Emotions.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 
