@@ -1,5 +1,6 @@
 // What the local player does by itself, other than walking and the use of items and objects.
 #include "actors/control/LocalMotionUpdater.h"
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
