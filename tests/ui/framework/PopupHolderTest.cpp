@@ -3,7 +3,7 @@
 #include "core/scene/LayerHelper.h"
 #include "engine/base/Time.h"
 #include "logic/input/InputSystem.h"
-#include "support/GameScreens.h"
+#include "support/client/GameScreens.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
