@@ -1,7 +1,7 @@
 // The island at 1280 x 720 with the player in it: standing in its densest forest, and running across chunk borders.
 #include "engine/render/Graphics.h"
-#include "support/engine/Display.h"
 #include "support/client/IslandStage.h"
+#include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 
 #include <benchmark/benchmark.h>

@@ -54,9 +54,17 @@ PlayerBehavior::PlayerBehavior()
     : _parts(std::make_unique<Parts>(*this)), _currentWeaponFramework(WeaponFramework::NONE) {}
 PlayerBehavior::~PlayerBehavior() = default;
 
-PathMovable& PlayerBehavior::GetPathMovable() { return _parts->Path; }
-BoneMergeable& PlayerBehavior::GetBoneMergeable() { return _parts->BoneMerge; }
-bool PlayerBehavior::IsLoaded() const { return _parts->Costume.IsCostumeLoaded() && _motionStarted; }
+PathMovable& PlayerBehavior::GetPathMovable() {
+    return _parts->Path;
+}
+
+BoneMergeable& PlayerBehavior::GetBoneMergeable() {
+    return _parts->BoneMerge;
+}
+
+bool PlayerBehavior::IsLoaded() const {
+    return _parts->Costume.IsCostumeLoaded() && _motionStarted;
+}
 
 PlayerBehavior* PlayerBehavior::LocalPlayer() {
     return localPlayer;

@@ -11,12 +11,29 @@
 
 namespace Tarvish {
 
-const std::string& PlayerBehavior::SkinEffect() const { return _parts->Costume.GetSkinEffect(); }
-void PlayerBehavior::SetSkinEffect(const std::string& effect) { _parts->Costume.SetSkinEffect(effect); }
-std::string PlayerBehavior::GetCostumeName(CostumeType type) const { return _parts->Costume.GetCostumeName(type); }
-ItemColor PlayerBehavior::GetCostumeColor(CostumeType type) const { return _parts->Costume.GetCostumeColor(type); }
-const std::string& PlayerBehavior::GetEquipmentName() const { return _parts->Equipment.GetCurrentPath(); }
-ItemColor PlayerBehavior::GetEquipmentColor() const { return _parts->Equipment.GetCurrentColor(); }
+const std::string& PlayerBehavior::SkinEffect() const {
+    return _parts->Costume.GetSkinEffect();
+}
+
+void PlayerBehavior::SetSkinEffect(const std::string& effect) {
+    _parts->Costume.SetSkinEffect(effect);
+}
+
+std::string PlayerBehavior::GetCostumeName(CostumeType type) const {
+    return _parts->Costume.GetCostumeName(type);
+}
+
+ItemColor PlayerBehavior::GetCostumeColor(CostumeType type) const {
+    return _parts->Costume.GetCostumeColor(type);
+}
+
+const std::string& PlayerBehavior::GetEquipmentName() const {
+    return _parts->Equipment.GetCurrentPath();
+}
+
+ItemColor PlayerBehavior::GetEquipmentColor() const {
+    return _parts->Equipment.GetCurrentColor();
+}
 
 namespace {
 
@@ -121,7 +138,8 @@ void PlayerBehavior::RefreshEquipmentVisible() {
 void PlayerBehavior::RefreshEquipmentAnimation() {
     const Node* model = _parts->Held.GetModel();
     auto* animation = model ? model->Get<AnimationPlayer>() : nullptr;
-    if (animation && _parts->Clip && !_parts->Clip->EquipAnimation.empty()) animation->Play(MotionPrefix() + _parts->Clip->EquipAnimation);
+    if (animation && _parts->Clip && !_parts->Clip->EquipAnimation.empty())
+        animation->Play(MotionPrefix() + _parts->Clip->EquipAnimation);
 }
 
 // The whole figure

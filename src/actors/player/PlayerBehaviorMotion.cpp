@@ -138,7 +138,8 @@ void PlayerBehavior::ProcessRootMotionMovements() {
     };
     // The fade timer runs out a frame before the engine's fade does, while the root is still on its way back.
     const bool isRootAway = Bip001Transform() && !AttachedReady && Bip001Transform()->LocalPosition().z != 0;
-    if (movesRoot(_parts->Clip) || movesRoot(_parts->NextClip) || (isRootAway && MeshObjectTransform()->LocalPosition().z != 0))
+    if (movesRoot(_parts->Clip) || movesRoot(_parts->NextClip) ||
+        (isRootAway && MeshObjectTransform()->LocalPosition().z != 0))
         GetRootMotionMovable().LateUpdateRootMotion();
     else
         GetRootMotionMovable().ResetRootMotionOffset();

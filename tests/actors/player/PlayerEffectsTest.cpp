@@ -5,8 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "render/effects/PlaneTrail.h"
 #include "render/particles/ParticleManager.h"
-#include "support/engine/Display.h"
 #include "support/client/Players.h"
+#include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "actors/player/PlayerBehavior.h"
 #include "actors/animation/PlayerAnimationClipInfo.h"
-#include "support/engine/Display.h"
+#include "actors/player/PlayerBehavior.h"
 #include "support/client/Players.h"
+#include "support/engine/Display.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/base/Strings.h"
 #include "logic/input/InputSystem.h"
-#include "support/toolkit/Interface.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/keys/KeyCodeLabel.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/text/LabelBoxDecoration.h"

@@ -1,7 +1,7 @@
 #include "core/Host.h"
 #include "core/text/LocalizeSystem.h"
-#include "support/toolkit/Interface.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/InterfaceFonts.h"
 #include "ui/toolkit/text/UILabel.h"

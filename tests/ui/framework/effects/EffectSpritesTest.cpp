@@ -1,7 +1,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
-#include "support/toolkit/Interface.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/effects/highlights/Emphasis.h"
 #include "ui/framework/effects/highlights/Glitter.h"
 #include "ui/framework/effects/highlights/GlitteringDots.h"

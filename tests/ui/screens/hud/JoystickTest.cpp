@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "logic/input/InputSystem.h"
-#include "support/engine/Display.h"
 #include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
