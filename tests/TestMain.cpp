@@ -1,6 +1,6 @@
 // Runs each test in a sandbox, and fails those that log an error without taking it.
 #include "engine/scene/Scene.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

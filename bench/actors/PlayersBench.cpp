@@ -6,8 +6,8 @@
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "render/shadows/PlaneShadowManager.h"
-#include "support/Players.h"
-#include "support/Sandbox.h"
+#include "support/client/Players.h"
+#include "support/engine/Sandbox.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <benchmark/benchmark.h>
 

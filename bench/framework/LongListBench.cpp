@@ -1,6 +1,6 @@
 #include "engine/base/Strings.h"
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/toolkit/text/UILabel.h"

@@ -12,9 +12,9 @@
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
 #include "offline/world/TerrainLoader.h"
-#include "support/IslandStage.h"
-#include "support/journey/Player.h"
-#include "support/journey/Road.h"
+#include "support/client/IslandStage.h"
+#include "support/client/journey/Player.h"
+#include "support/client/journey/Road.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 

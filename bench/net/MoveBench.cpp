@@ -1,7 +1,7 @@
 // The protocol's main road: a typical Move is packed, compressed, framed, cut out of the stream and decoded.
 #include "net/FrameReader.h"
 #include "net/messages/Movement.h"
-#include "support/Wire.h"
+#include "support/net/Wire.h"
 
 #include <benchmark/benchmark.h>
 #include <msgpack.hpp>

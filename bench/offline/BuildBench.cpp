@@ -1,5 +1,5 @@
-#include "support/LocalIsland.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/offline/LocalIsland.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "engine/base/Strings.h"
 #include "net/messages/Movement.h"
 #include "net/messages/Terrain.h"
-#include "support/LocalIsland.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/offline/LocalIsland.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/templates/Templates.h"
 #include "render/particles/ParticleManager.h"
-#include "support/Display.h"
-#include "support/Sandbox.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
 #include "world/environment/TimeGauge.h"
 
 #include <benchmark/benchmark.h>

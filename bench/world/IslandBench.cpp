@@ -1,9 +1,9 @@
 // The island at 1280 x 720 with the player in it: standing in its densest forest, and running across chunk borders.
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/PassTimer.h"
-#include "support/Display.h"
-#include "support/IslandStage.h"
-#include "support/Sandbox.h"
+#include "support/client/IslandStage.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
 
 #include <benchmark/benchmark.h>
 

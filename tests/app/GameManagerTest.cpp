@@ -5,8 +5,8 @@
 #include "engine/base/Time.h"
 #include "net/Connections.h"
 #include "net/messages/Replies.h"
-#include "support/GameSession.h"
-#include "support/Sandbox.h"
+#include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "app/StoreReview.h"
 
 #include "net/messages/Storage.h"
-#include "support/GameSession.h"
+#include "support/client/GameSession.h"
 
 namespace Tarvish::Testing {
 namespace {

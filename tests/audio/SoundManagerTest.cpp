@@ -7,7 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "engine/templates/XmlBinder.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "core/Singleton.h"
 #include "core/Host.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -11,8 +11,8 @@
 #include "data/util/TableHost.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
-#include "support/Sandbox.h"
-#include "support/WebServer.h"
+#include "support/engine/Sandbox.h"
+#include "support/engine/WebServer.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 #include "engine/base/Bytes.h"
 #include "engine/io/Files.h"
 #include "fuzz/Fuzzer.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 namespace Tarvish::Testing {
 

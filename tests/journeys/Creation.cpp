@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "journeys/Journey.h"
 #include "logic/explore/Region.h"
-#include "support/journey/Creator.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/Creator.h"
+#include "support/client/journey/Road.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::Testing {

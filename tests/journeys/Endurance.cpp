@@ -13,12 +13,12 @@
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
 #include "offline/server/Server.h"
-#include "support/journey/Creator.h"
-#include "support/journey/Fidgeter.h"
-#include "support/journey/Footprint.h"
-#include "support/journey/LocalNetwork.h"
-#include "support/journey/OtherGame.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/Creator.h"
+#include "support/client/journey/Fidgeter.h"
+#include "support/client/journey/Footprint.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Road.h"
 
 #include <iostream>
 #include <thread>

@@ -3,8 +3,8 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "journeys/Journey.h"
-#include "support/Recording.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/Road.h"
+#include "support/engine/Recording.h"
 #include "world/environment/WeatherManager.h"
 
 #include <fstream>

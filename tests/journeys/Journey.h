@@ -1,7 +1,7 @@
 // A journey is a function that plays the game: `JOURNEY(first_landing) { player.Click("Start"); ... }`.
 #pragma once
 
-#include "support/journey/Player.h"
+#include "support/client/journey/Player.h"
 
 #include <map>
 

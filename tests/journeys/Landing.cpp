@@ -8,7 +8,7 @@
 #include "engine/io/Files.h"
 #include "journeys/Journey.h"
 #include "logic/explore/Region.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/Road.h"
 #include "world/terrain/Util.h"
 
 #include <fstream>

@@ -4,8 +4,8 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Graphics.h"
 #include "journeys/Journey.h"
-#include "support/Recording.h"
-#include "support/Sandbox.h"
+#include "support/engine/Recording.h"
+#include "support/engine/Sandbox.h"
 
 #include <fstream>
 #include <iostream>

@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 

@@ -10,9 +10,9 @@
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "offline/server/Gateway.h"
-#include "support/LocalIsland.h"
-#include "support/WebServer.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/Road.h"
+#include "support/engine/WebServer.h"
+#include "support/offline/LocalIsland.h"
 
 #include <fstream>
 

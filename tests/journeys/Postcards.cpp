@@ -6,8 +6,8 @@
 #include "net/Connections.h"
 #include "net/messages/Developer.h"
 #include "render/screen/ScreenCapture.h"
-#include "support/journey/Creator.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/Creator.h"
+#include "support/client/journey/Road.h"
 #include "world/environment/TimeGauge.h"
 #include "world/environment/WeatherManager.h"
 

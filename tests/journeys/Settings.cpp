@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/Road.h"
 
 #include <cmath>
 

@@ -12,7 +12,7 @@
 #include "net/messages/Building.h"
 #include "net/messages/Developer.h"
 #include "net/messages/Inventory.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/Road.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 

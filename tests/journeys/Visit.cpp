@@ -13,9 +13,9 @@
 #include "logic/explore/Region.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
-#include "support/journey/LocalNetwork.h"
-#include "support/journey/OtherGame.h"
-#include "support/journey/Road.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Road.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>

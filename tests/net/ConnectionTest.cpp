@@ -5,9 +5,9 @@
 #include "net/messages/Clan.h"
 #include "net/messages/Clock.h"
 #include "net/messages/Replies.h"
-#include "support/Sandbox.h"
-#include "support/ScriptedServer.h"
-#include "support/Wire.h"
+#include "support/engine/Sandbox.h"
+#include "support/net/ScriptedServer.h"
+#include "support/net/Wire.h"
 
 namespace Tarvish::Network {
 namespace {

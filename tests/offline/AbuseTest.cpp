@@ -9,8 +9,8 @@
 #include "net/messages/Storage.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/world/Cheats.h"
-#include "support/LocalIsland.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/offline/LocalIsland.h"
 
 namespace Tarvish::Offline {
 namespace {

@@ -6,8 +6,8 @@
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
 #include "offline/server/Server.h"
-#include "support/Sandbox.h"
-#include "support/WebServer.h"
+#include "support/engine/Sandbox.h"
+#include "support/engine/WebServer.h"
 
 namespace Tarvish::Logic::Clusters {
 namespace {

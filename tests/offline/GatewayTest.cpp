@@ -13,8 +13,8 @@
 #include "net/messages/Session.h"
 #include "net/messages/Statistics.h"
 #include "offline/saves/PlayerContext.h"
-#include "support/LocalIsland.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/offline/LocalIsland.h"
 
 namespace Tarvish::Offline {
 namespace {

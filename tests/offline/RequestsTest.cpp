@@ -19,8 +19,8 @@
 #include "net/messages/Timers.h"
 #include "net/messages/Touch.h"
 #include "offline/saves/PlayerContext.h"
-#include "support/LocalIsland.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/offline/LocalIsland.h"
 
 #include <unistd.h>
 

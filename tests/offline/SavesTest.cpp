@@ -6,8 +6,8 @@
 #include "net/messages/Building.h"
 #include "net/messages/Developer.h"
 #include "offline/saves/PlayerContext.h"
-#include "support/LocalIsland.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/offline/LocalIsland.h"
 
 #include <csignal>
 #include <sys/resource.h>

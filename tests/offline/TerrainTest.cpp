@@ -1,7 +1,7 @@
 #include "engine/io/Content.h"
 #include "offline/world/Garden.h"
 #include "offline/world/TerrainLoader.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 namespace Tarvish::Offline {
 namespace {

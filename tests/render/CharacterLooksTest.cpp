@@ -11,9 +11,9 @@
 #include "render/shadows/ContactShadowModel.h"
 #include "render/shadows/PlaneShadows.h"
 #include "render/shadows/ShadowBounds.h"
-#include "support/Display.h"
-#include "support/Interface.h"
-#include "support/Players.h"
+#include "support/client/Players.h"
+#include "support/engine/Display.h"
+#include "support/toolkit/Interface.h"
 #include "world/environment/TimeGauge.h"
 
 namespace Tarvish {

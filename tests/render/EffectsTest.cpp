@@ -17,7 +17,7 @@
 #include "render/particles/ParticleHelper.h"
 #include "render/particles/ParticleManager.h"
 #include "render/particles/WaterRipple.h"
-#include "support/Players.h"
+#include "support/client/Players.h"
 #include "world/environment/TimeGauge.h"
 
 #include <gmock/gmock.h>

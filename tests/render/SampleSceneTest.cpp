@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
-#include "support/Display.h"
-#include "support/Sandbox.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include "render/screen/ScreenCapture.h"
 #include "render/screen/ScreenEffect.h"
 #include "render/screen/ToneCurve.h"
-#include "support/Display.h"
-#include "support/Interface.h"
+#include "support/engine/Display.h"
+#include "support/toolkit/Interface.h"
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainMeta.h"
 

@@ -5,7 +5,7 @@
 #include "engine/templates/Templates.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

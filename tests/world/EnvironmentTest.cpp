@@ -1,6 +1,6 @@
 #include "data/islands/DayCycles.h"
 #include "engine/templates/Templates.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/NightLight.h"
 #include "world/environment/NightLightGrid.h"

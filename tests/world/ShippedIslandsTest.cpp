@@ -1,8 +1,8 @@
 #include "engine/base/Strings.h"
 #include "offline/world/TerrainLoader.h"
-#include "support/Display.h"
-#include "support/IslandStage.h"
-#include "support/Sandbox.h"
+#include "support/client/IslandStage.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
 #include "world/terrain/DataHelper.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 

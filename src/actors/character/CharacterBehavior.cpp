@@ -10,6 +10,7 @@
 #include "core/QUtility.h"
 #include "core/collections/Collections.h"
 #include "core/maths/Maths.h"
+#include "core/time/SimpleTimer.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "logic/combat/DamageableEntity.h"
 #include "net/Connections.h"
@@ -157,7 +158,7 @@ void CharacterBehavior::WhackThrough(ShrubComponent& shrub, bool isShakable) {
     if (isShakable) shrub.Shake(isMoving);
     if (!isMoving) return;
     if (!_bushWhackEffectTimer) {
-        _bushWhackEffectTimer.emplace(_bushWhackEffectPeriod);
+        _bushWhackEffectTimer = std::make_unique<SimpleTimer>(_bushWhackEffectPeriod);
         ParticleManager::Cache(BushWhackParticle);
     }
     if (_bushWhackEffectTimer->CheckTime())

@@ -6,7 +6,6 @@
 #include "core/Point2.h"
 #include "core/shared/Battle.h"
 #include "core/shared/Region.h"
-#include "core/time/SimpleTimer.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
@@ -32,6 +31,7 @@ class PlaneShadows;
 class PlayerBehavior;
 class RootMotionMovable;
 class ShrubComponent;
+class SimpleTimer;
 class SkinnedMeshRenderer;
 
 class CharacterBehavior : public Component {
@@ -182,7 +182,7 @@ private:
     Point2 _currentTile;
     float _waterDepth = 0;
     Ref<ShrubComponent> _lastShakingBush;
-    std::optional<SimpleTimer> _bushWhackEffectTimer;
+    std::unique_ptr<SimpleTimer> _bushWhackEffectTimer;
 
     std::string _currentAnimClipName;
     std::string _currentAnimKeyName;

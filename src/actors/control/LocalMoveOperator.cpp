@@ -1,5 +1,6 @@
 #include "actors/control/LocalMoveOperator.h"
 
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/movement/Storey.h"

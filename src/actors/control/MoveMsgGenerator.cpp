@@ -1,6 +1,7 @@
 #include "actors/control/MoveMsgGenerator.h"
 
 #include "actors/control/PlayerController.h"
+#include "actors/movement/PathMovable.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "engine/base/Time.h"

@@ -1,5 +1,6 @@
 #include "actors/control/PlayerController.h"
 
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveNavigator.h"
 #include "actors/control/LocalMoveOperator.h"
@@ -11,10 +12,12 @@
 #include "audio/SoundManager.h"
 #include "core/maths/Maths.h"
 #include "engine/audio/Audio.h"
+#include "engine/math/Ray.h"
 #include "engine/window/Screen.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/TouchEvent.h"
 #include "logic/inventory/InventorySystem.h"
+#include "net/messages/Movement.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/ParticleManager.h"
 #include "world/environment/OccluderVisibleManager.h"
@@ -253,6 +256,10 @@ void PlayerController::SetCutScenePlayMode(bool on) {
 }
 
 // Pace
+
+void PlayerController::SetBaseMoveSpeed(const Messages::SetBaseMoveSpeed& speed) {
+    _baseMoveSpeed = std::make_unique<Messages::SetBaseMoveSpeed>(speed);
+}
 
 float PlayerController::MoveSpeed() const {
     // TODO(combat): in combat mode, the record's BattleSpeed.

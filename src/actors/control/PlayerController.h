@@ -9,13 +9,15 @@
 #include "core/Singleton.h"
 #include "core/shared/Teleport.h"
 #include "engine/base/Callback.h"
-#include "engine/math/Ray.h"
-#include "net/messages/Movement.h"
 #include "render/particles/ParticleType.h"
 
 #include <set>
 
 namespace Tarvish {
+
+namespace Messages {
+struct SetBaseMoveSpeed;
+}
 
 class CharacterBehavior;
 class LocalMotionUpdater;
@@ -23,6 +25,7 @@ class LocalMoveNavigator;
 class LocalMoveOperator;
 class PlayerBehavior;
 struct InputCommandMessage;
+struct Ray;
 
 class PlayerController : public Singleton<PlayerController> {
     COMPONENT(PlayerController, Singleton)
@@ -91,7 +94,7 @@ public:
     float MoveSpeed() const;
     float GetCurrentMoveSpeed() const;
     float GetTileMoveSpeedRatio(Vector3 worldPos) const;
-    void SetBaseMoveSpeed(const Messages::SetBaseMoveSpeed& speed) { _baseMoveSpeed = speed; }
+    void SetBaseMoveSpeed(const Messages::SetBaseMoveSpeed& speed);
     float RotateSpeed() const;
     void SetRotateSpeed(float degreesPerSecond) { _rotateSpeed = degreesPerSecond; }
 
@@ -165,7 +168,7 @@ private:
     bool _isCutScenPlayMode = false;
 
     float _rotateSpeed = DefaultRotSpeed;
-    std::optional<Messages::SetBaseMoveSpeed> _baseMoveSpeed;
+    std::unique_ptr<Messages::SetBaseMoveSpeed> _baseMoveSpeed;
     Observable<bool> _occluded;
     int _dieParticleId = 0;
 };

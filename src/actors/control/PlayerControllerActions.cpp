@@ -1,4 +1,5 @@
 // What the local player does by itself, other than walking and the use of items and objects.
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/control/PlayerController.h"
@@ -8,6 +9,7 @@
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
+#include "logic/input/InputDraw.h"
 #include "logic/input/InputSystem.h"
 #include "net/Connections.h"
 #include "net/messages/Emotions.h"
@@ -60,8 +62,8 @@ void PlayerController::SubscribeActions() {
     input.On(InputCommand::PlayerJump, this, &PlayerController::InputPlayerJumped);
     // TODO(vehicles): on Mount, if the driver has a vehicle, the interaction Dismount while riding and else Mount.
     input.On(InputCommand::Draw, this, InputDrawed);
-    input.Draw.DrawLineSegmentAdded.Add(this, InputDrawLineSegmentAdded);
-    input.Draw.DrawLinePointAdded.Add(this, InputDrawLinePointAdded);
+    input.Draw->DrawLineSegmentAdded.Add(this, InputDrawLineSegmentAdded);
+    input.Draw->DrawLinePointAdded.Add(this, InputDrawLinePointAdded);
 }
 
 // Teleports

@@ -1,4 +1,5 @@
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerBehaviorParts.h"
 
 #include "actors/animation/events/AnimationEventController.h"
 #include "actors/character/Rider.h"
@@ -16,6 +17,7 @@
 #include "core/collections/Collections.h"
 #include "core/text/L10N.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Time.h"
 #include "engine/render/renderers/Renderer.h"
 #include "logic/combat/DamageableEntity.h"
 #include "net/Connections.h"
@@ -48,8 +50,21 @@ bool IsFinite(Vector3 point) {
 
 DEFINE_COMPONENT(PlayerBehavior, _isMale, _framework, _bodyPartTransforms);
 
-PlayerBehavior::PlayerBehavior() = default;
+PlayerBehavior::PlayerBehavior()
+    : _parts(std::make_unique<Parts>(*this)), _currentWeaponFramework(WeaponFramework::NONE) {}
 PlayerBehavior::~PlayerBehavior() = default;
+
+PathMovable& PlayerBehavior::GetPathMovable() {
+    return _parts->Path;
+}
+
+BoneMergeable& PlayerBehavior::GetBoneMergeable() {
+    return _parts->BoneMerge;
+}
+
+bool PlayerBehavior::IsLoaded() const {
+    return _parts->Costume.IsCostumeLoaded() && _motionStarted;
+}
 
 PlayerBehavior* PlayerBehavior::LocalPlayer() {
     return localPlayer;
@@ -91,8 +106,8 @@ void PlayerBehavior::OnAwake() {
     _ripples.push_back(std::make_unique<WaterRipple>("Particle/FX_WaterRipple_standing_01.prefab", false));
 
     WaterDepthLevel.Changed.Add(this, &PlayerBehavior::OnMotionConditionChanged);
-    _pathMovable.MovementProcessed.Add(this, &PlayerBehavior::MovementProcessed);
-    _heldEquipment.Changed.Add(this, &PlayerBehavior::OnEquipmentModelChanged);
+    _parts->Path.MovementProcessed.Add(this, &PlayerBehavior::MovementProcessed);
+    _parts->Held.Changed.Add(this, &PlayerBehavior::OnEquipmentModelChanged);
     if (auto* events = node.Get<AnimationEventController>())
         events->AnimEventMotionChanged.Add(this, &PlayerBehavior::RefreshEquipmentModel);
 }
@@ -113,7 +128,7 @@ void PlayerBehavior::SetFramework(Node& framework) {
     }
     const Node* body = QUtility::FindObjectByName(&framework, "Body");
     _mainRenderer = body ? body->Get<Renderer>() : nullptr;
-    _boneMergeable = BoneMergeable(GetNode(), &framework, Hierarchy::FindRootBone(framework));
+    _parts->BoneMerge = BoneMergeable(GetNode(), &framework, Hierarchy::FindRootBone(framework));
 
     const auto nodes = Hierarchy::ByName(framework);
     auto* jiggle = GetNode()->Get<JiggleBonesController>();
@@ -122,8 +137,8 @@ void PlayerBehavior::SetFramework(Node& framework) {
     _bip001Transform.Resolve(nodes);
     for (auto& part : _bodyPartTransforms) part.Resolve(nodes);
 
-    _costume.Init(_isMale, framework, jiggle, _shadows);
-    _costume.ModelChanged.Add(this, &PlayerBehavior::OnCostumeModelChanged);
+    _parts->Costume.Init(_isMale, framework, jiggle, _shadows);
+    _parts->Costume.ModelChanged.Add(this, &PlayerBehavior::OnCostumeModelChanged);
 }
 
 void PlayerBehavior::OnStart() {
@@ -142,7 +157,7 @@ void PlayerBehavior::OnUpdate() {
     // TODO(projectiles): advance the projectiles.
     CheckMotionState();
     if (IsLocalPlayer()) ProcessAffectNearObject();
-    if (_performance && !IsPlayingMusic()) StopMusic();
+    if (_parts->CurrentPerformance && !IsPlayingMusic()) StopMusic();
 }
 
 void PlayerBehavior::OnLateUpdate() {
@@ -153,7 +168,7 @@ void PlayerBehavior::OnLateUpdate() {
     LateMotionUpdate();
     UpdateBodyScale();
     if (_boneFlinchingController) _boneFlinchingController->ForceUpdateFirst();
-    _boneMergeable.UpdateBoneMergeSet();
+    _parts->BoneMerge.UpdateBoneMergeSet();
     if (!IsPreview) ProcessRootMotionMovements();
 }
 
@@ -278,18 +293,18 @@ void PlayerBehavior::TurnToYaw(float yaw, bool snap) {
 double PlayerBehavior::GetMoveServerTime() const {
     if (GameManager::IsPrologueMode) return CharacterBehavior::GetMoveServerTime();
     if (IsLocalPlayer()) return Connections::Frontend().GetPredictedServerTime();
-    return CharacterBehavior::GetMoveServerTime() - _playerBufferTime.BufferTime();
+    return CharacterBehavior::GetMoveServerTime() - _parts->BufferTime.BufferTime();
 }
 
 void PlayerBehavior::HandleMoveMsg(const Messages::Move& move) {
-    _playerBufferTime.MoveReceived(move, Connections::Frontend().GetBufferedServerTime());
-    _pathMovable.HandleMoveMsg(move);
+    _parts->BufferTime.MoveReceived(move, Connections::Frontend().GetBufferedServerTime());
+    _parts->Path.HandleMoveMsg(move);
 }
 
 void PlayerBehavior::ProcessPath() {
-    if (!_pathMovable.HasMovingPath()) return;
+    if (!_parts->Path.HasMovingPath()) return;
     // The clock stands still within a frame, and a step that was recorded in this one is to be shown in it.
-    _pathMovable.Process(std::nextafter(GetMoveServerTime(), std::numeric_limits<double>::infinity()));
+    _parts->Path.Process(std::nextafter(GetMoveServerTime(), std::numeric_limits<double>::infinity()));
 }
 
 void PlayerBehavior::OnTileChanged(Point2, Point2 current) {
@@ -312,18 +327,18 @@ void PlayerBehavior::ProcessAffectNearObject() {
 void PlayerBehavior::AddDrawLineBuffer(std::span<const Messages::DrawLineBase> points) {
     for (const auto& point : points) {
         if (!IsFinite(point.Position)) continue;
-        if (_drawLineBuffer.size() == MostBufferedPoints) _drawLineBuffer.pop_front();
-        _drawLineBuffer.push_back({point.Position, point.Time});
+        if (_parts->DrawLineBuffer.size() == MostBufferedPoints) _parts->DrawLineBuffer.pop_front();
+        _parts->DrawLineBuffer.push_back({point.Position, point.Time});
     }
 }
 
 void PlayerBehavior::ProcessDrawLines() {
-    if (_drawLineBuffer.empty()) return;
+    if (_parts->DrawLineBuffer.empty()) return;
     const double now = std::floor(Connections::Frontend().GetBufferedServerTime());
     WorldLineRenderer& lines = GetWorldLineRenderer();
-    while (!_drawLineBuffer.empty() && static_cast<double>(_drawLineBuffer.front().Time) <= now) {
-        const Vector3 point = _drawLineBuffer.front().Position;
-        _drawLineBuffer.pop_front();
+    while (!_parts->DrawLineBuffer.empty() && static_cast<double>(_parts->DrawLineBuffer.front().Time) <= now) {
+        const Vector3 point = _parts->DrawLineBuffer.front().Position;
+        _parts->DrawLineBuffer.pop_front();
         if (point == Vector3())
             lines.AddLineSegment();
         else

@@ -5,38 +5,32 @@
 #pragma once
 
 #include "actors/animation/IMotionPlayable.h"
-#include "actors/animation/PlayerAnimationClipInfo.h"
-#include "actors/animation/PlayerAnimationCondition.h"
 #include "actors/animation/events/IAnimationCommandReceiver.h"
 #include "actors/animation/events/IAnimationEventPlayable.h"
 #include "actors/character/CharacterBehavior.h"
-#include "actors/model/BoneMergeable.h"
 #include "actors/model/TransformResolver.h"
-#include "actors/model/costume/CharacterCostume.h"
-#include "actors/model/costume/HeldEquipment.h"
 #include "actors/model/costume/ICostumable.h"
-#include "actors/movement/PathMovable.h"
-#include "actors/movement/PlayerBufferTime.h"
-#include "actors/player/PlayerEquipment.h"
-#include "actors/portraits/PortraitArgument.h"
 #include "audio/SoundTypes.h"
-#include "core/time/CoroutineBinder.h"
 #include "engine/templates/Templates.h"
 #include "net/messages/Appearance.h"
 #include "net/messages/Entities.h"
 
-#include <deque>
 #include <map>
 
 namespace Tarvish {
 
 namespace Messages {
 struct DrawLineBase;
-struct Musician;
 } // namespace Messages
+
+enum class PlayerAnimationClipTag : int;
+enum class WeaponFramework : int;
+struct PlayerAnimationClipInfo;
+struct PortraitArgument;
 
 class BoneFlinchingController;
 class BoneLookAtTarget;
+class PathMovable;
 class Renderer;
 class Rider;
 class RidingStabilizer;
@@ -124,7 +118,7 @@ public:
     double GetMoveServerTime() const override;
     /// For another player's walk, which also sets the delay of its clock.
     void HandleMoveMsg(const Messages::Move& move);
-    PathMovable& GetPathMovable() { return _pathMovable; }
+    PathMovable& GetPathMovable();
     /// Takes the place that its path gives it by now; it does so itself once a frame.
     void ProcessPath();
     /// Null while its chunk is not loaded.
@@ -148,32 +142,31 @@ public:
     Node* Bip001Transform() const override { return _bip001Transform.Get(); }
     Node* AimBasis() const { return _aimBasis.Get(); }
     Node* WeaponTipTransform() const override;
-    BoneMergeable& GetBoneMergeable() override { return _boneMergeable; }
+    BoneMergeable& GetBoneMergeable() override;
     Node* GetBodyPartTransform(BodyPart part, bool allowNull = false, Vector3 nearPos = {}) const override;
     bool WillBeRendered() const override;
     /// Replaces its model.
     void SetFramework(Node& framework);
-    bool IsLoaded() const { return _costume.IsCostumeLoaded() && _motionStarted; }
+    bool IsLoaded() const;
 
     // Looks
 
     bool IsMale() const override { return _isMale; }
     void ChangeGender(bool isMale) { _isMale = isMale; }
-    const std::string& SkinEffect() const override { return _costume.GetSkinEffect(); }
-    void SetSkinEffect(const std::string& effect) override { _costume.SetSkinEffect(effect); }
+    const std::string& SkinEffect() const override;
+    void SetSkinEffect(const std::string& effect) override;
     void ChangeCostume(CostumeType type, const std::string& fileName) override;
-    std::string GetCostumeName(CostumeType type) const override { return _costume.GetCostumeName(type); }
+    std::string GetCostumeName(CostumeType type) const override;
     void ChangeCostumeColor(CostumeType type, const ItemColor& color) override;
-    ItemColor GetCostumeColor(CostumeType type) const override { return _costume.GetCostumeColor(type); }
-    const CharacterCostume::Colors& CostumeColors() const { return _costume.CostumeColors(); }
+    ItemColor GetCostumeColor(CostumeType type) const override;
     void ChangeAccessory(const std::string& bone, const std::string& path) override;
     const std::string& DefaultBodyCostume() const { return Display.DefaultBody; }
     const std::string& CurrentBodyCostume() const { return Display.Body.empty() ? Display.DefaultBody : Display.Body; }
 
     void ChangeEquipment(const std::string& path) override;
-    const std::string& GetEquipmentName() const override { return _playerEquipment.GetCurrentPath(); }
+    const std::string& GetEquipmentName() const override;
     void ChangeEquipmentColor(const ItemColor& color) override;
-    ItemColor GetEquipmentColor() const override { return _playerEquipment.GetCurrentColor(); }
+    ItemColor GetEquipmentColor() const override;
     /// To be held during the next clip. Ignores an empty path.
     void ReserveMotionEquipment(const std::string& path, const ItemColor& color);
     void ChangeEquipmentWhileCurrentAnimation(const std::string& path);
@@ -209,11 +202,9 @@ public:
     void MovementProcessed(const Messages::Movement& movement);
 
     /// A clip is current once it has faded in.
-    const PlayerAnimationClipInfo* CurrentPlayerClipInfo() const { return _clip ? &*_clip : nullptr; }
+    const PlayerAnimationClipInfo* CurrentPlayerClipInfo() const;
     /// The clip that is fading in, else the current one.
-    const PlayerAnimationClipInfo* LastPlayerClipInfo() const {
-        return _nextClip ? &*_nextClip : CurrentPlayerClipInfo();
-    }
+    const PlayerAnimationClipInfo* LastPlayerClipInfo() const;
     bool HasAnimTag(PlayerAnimationClipTag tag) const;
     bool IsAnimPlaying() const override;
 
@@ -247,16 +238,8 @@ private:
         float PlaybackRate = 1;
         float TransitionTime = 0;
     };
-    struct Performance {
-        std::uint32_t PlaybackId = 0;
-        double PlayedAt = 0;
-        /// On the engine's clock.
-        double EndsAt = 0;
-    };
-    struct DrawnPoint {
-        Vector3 Position;
-        std::uint64_t Time = 0;
-    };
+    /// What only its own sources need to see.
+    struct Parts;
 
     void OnAwake() override;
     void OnStart() override;
@@ -316,20 +299,14 @@ private:
     Ref<Renderer> _mainRenderer;
     Ref<BoneFlinchingController> _boneFlinchingController;
     Ref<RidingStabilizer> _ridingStabilizer;
-    BoneMergeable _boneMergeable{nullptr, nullptr, nullptr};
+    std::unique_ptr<Parts> _parts;
 
-    PathMovable _pathMovable{*this};
-    PlayerBufferTime _playerBufferTime;
     bool _isIndoor = false;
     std::optional<double> _prevMoveTime;
     Vector3 _prevPosition;
-    std::deque<DrawnPoint> _drawLineBuffer;
     /// That of rivers, and that of still water.
     std::vector<std::unique_ptr<WaterRipple>> _ripples;
 
-    CharacterCostume _costume;
-    PlayerEquipment _playerEquipment;
-    HeldEquipment _heldEquipment;
     bool _visible = true;
     bool _equipmentVisible = true;
     float _bodySize = 1;
@@ -339,17 +316,11 @@ private:
     int _portraitBg = 0;
     Color _portraitBgColor = Colors::Clear;
 
-    WeaponFramework _currentWeaponFramework = WeaponFramework::NONE;
+    WeaponFramework _currentWeaponFramework;
     std::optional<PlayClipArgument> _playClipArgument;
-    // Copies, since a preview may outlive the scene's clip manager.
-    std::optional<PlayerAnimationClipInfo> _clip;
-    std::optional<PlayerAnimationClipInfo> _nextClip;
     float _motionFadeTimer = 0;
     bool _motionStarted = false;
-    CoroutineBinder _clipSeries;
 
-    CoroutineBinder _reservedMount;
-    std::optional<Performance> _performance;
     std::string _instrumentTimbre;
     Ref<Node> _instrumentObject;
 };

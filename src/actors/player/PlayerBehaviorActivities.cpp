@@ -4,9 +4,11 @@
 #include "actors/model/AnimatingModel.h"
 #include "actors/model/props/PlayerAttachedProp.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerBehaviorParts.h"
 #include "actors/structures/Artifact.h"
 #include "core/collections/Collections.h"
 #include "core/text/L10N.h"
+#include "engine/base/Time.h"
 #include "logic/input/InputSystem.h"
 #include "net/Connections.h"
 #include "net/messages/Mounts.h"
@@ -41,10 +43,10 @@ void PlayerBehavior::SetBoardingOn(Shared::Display::BoardingOn boardingOn, const
     switch (boardingOn) {
     case None:
         // TODO(vehicles): dismount, when riding.
-        _reservedMount.Stop();
+        _parts->ReservedMount.Stop();
         break;
     case Pet:
-    case Vehicle: _reservedMount.Start(this, MountWhenItAppears(vehicleEntityId)); break;
+    case Vehicle: _parts->ReservedMount.Start(this, MountWhenItAppears(vehicleEntityId)); break;
     case AirBalloon:
         // TODO(vehicles): the local player mounts its air balloon, which starts in the air when `fromAppear`.
         break;
@@ -69,10 +71,10 @@ void PlayerBehavior::SetMusician(const std::optional<Messages::Musician>& musici
     const double elapsed = Connections::Frontend().GetBufferedServerTime() - *musician->PlayedAt;
     const double remaining = musician->Music->Duration - elapsed;
     if (!std::isfinite(remaining) || remaining <= 0) return StopMusic();
-    if (_performance && _performance->PlayedAt == *musician->PlayedAt) return;
+    if (_parts->CurrentPerformance && _parts->CurrentPerformance->PlayedAt == *musician->PlayedAt) return;
 
     // TODO(music): stop the playback before, and play the score from `elapsed` on; return if that does not start.
-    _performance = {.PlayedAt = *musician->PlayedAt, .EndsAt = Time::Now() + remaining};
+    _parts->CurrentPerformance = {.PlayedAt = *musician->PlayedAt, .EndsAt = Time::Now() + remaining};
     SetInstrument(musician->Timbre.value_or(""));
     if (IsLocalPlayer()) BeginPerformanceMotion(_instrumentTimbre, static_cast<float>(remaining));
 }
@@ -85,12 +87,12 @@ void PlayerBehavior::BeginPerformanceMotion(const std::string& timbre, float sec
 }
 
 bool PlayerBehavior::IsPlayingMusic() const {
-    return _performance && Time::Now() < _performance->EndsAt;
+    return _parts->CurrentPerformance && Time::Now() < _parts->CurrentPerformance->EndsAt;
 }
 
 void PlayerBehavior::StopMusic() {
     SetInstrument({});
-    const auto performance = std::exchange(_performance, std::nullopt);
+    const auto performance = std::exchange(_parts->CurrentPerformance, std::nullopt);
     // TODO(music): stop its playback.
     if (!performance || !IsLocalPlayer()) return;
     PlayerController::MotionUpdater().ClearReservedMotions();

@@ -1,5 +1,6 @@
 // What a player's character wears and holds.
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerBehaviorParts.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "core/collections/Collections.h"
 #include "core/maths/Maths.h"
@@ -9,6 +10,31 @@
 #include "render/shadows/PlaneShadows.h"
 
 namespace Tarvish {
+
+const std::string& PlayerBehavior::SkinEffect() const {
+    return _parts->Costume.GetSkinEffect();
+}
+
+void PlayerBehavior::SetSkinEffect(const std::string& effect) {
+    _parts->Costume.SetSkinEffect(effect);
+}
+
+std::string PlayerBehavior::GetCostumeName(CostumeType type) const {
+    return _parts->Costume.GetCostumeName(type);
+}
+
+ItemColor PlayerBehavior::GetCostumeColor(CostumeType type) const {
+    return _parts->Costume.GetCostumeColor(type);
+}
+
+const std::string& PlayerBehavior::GetEquipmentName() const {
+    return _parts->Equipment.GetCurrentPath();
+}
+
+ItemColor PlayerBehavior::GetEquipmentColor() const {
+    return _parts->Equipment.GetCurrentColor();
+}
+
 namespace {
 
 constexpr Color InnerColor = Color::FromRgb(0xD0D0D0);
@@ -23,15 +49,15 @@ void ScaleUniformly(Node& node, float scale) {
 } // namespace
 
 void PlayerBehavior::ChangeCostume(CostumeType type, const std::string& fileName) {
-    _costume.ChangeCostume(type, fileName);
+    _parts->Costume.ChangeCostume(type, fileName);
 }
 
 void PlayerBehavior::ChangeCostumeColor(CostumeType type, const ItemColor& color) {
-    _costume.ChangeCostumeColor(type, color);
+    _parts->Costume.ChangeCostumeColor(type, color);
 }
 
 void PlayerBehavior::ChangeAccessory(const std::string& bone, const std::string& path) {
-    _costume.SetAccessoryModel(bone, path);
+    _parts->Costume.SetAccessoryModel(bone, path);
 }
 
 void PlayerBehavior::OnCostumeModelChanged() {
@@ -46,43 +72,43 @@ void PlayerBehavior::RefreshModelCopies() {
 
 void PlayerBehavior::PutOnInnerCostume() {
     _prevBodyColor = GetCostumeColor(CostumeType::Body);
-    _prevHeadVisible = _costume.GetCostumeVisible(CostumeType::Head);
+    _prevHeadVisible = _parts->Costume.GetCostumeVisible(CostumeType::Head);
     ChangeCostume(CostumeType::Body, Display.DefaultBody);
     ChangeCostumeColor(CostumeType::Body, {InnerColor, InnerColor, InnerColor});
-    _costume.SetCostumeVisible(CostumeType::Head, false);
-    _costume.SetAccessoryVisible(false);
+    _parts->Costume.SetCostumeVisible(CostumeType::Head, false);
+    _parts->Costume.SetAccessoryVisible(false);
 }
 
 void PlayerBehavior::PutOnCurrentCostume() {
     ChangeCostume(CostumeType::Body, CurrentBodyCostume());
     ChangeCostumeColor(CostumeType::Body, _prevBodyColor);
-    _costume.SetAccessoryVisible(true);
-    if (_prevHeadVisible) _costume.SetCostumeVisible(CostumeType::Head, true);
+    _parts->Costume.SetAccessoryVisible(true);
+    if (_prevHeadVisible) _parts->Costume.SetCostumeVisible(CostumeType::Head, true);
 }
 
 // Equipment
 
 void PlayerBehavior::ChangeEquipment(const std::string& path) {
-    _playerEquipment.ChangePath(path);
+    _parts->Equipment.ChangePath(path);
     RefreshEquipmentModel();
 }
 
 void PlayerBehavior::ChangeEquipmentColor(const ItemColor& color) {
-    _playerEquipment.ChangeColor(color);
+    _parts->Equipment.ChangeColor(color);
     RefreshEquipmentModel();
 }
 
 void PlayerBehavior::ReserveMotionEquipment(const std::string& path, const ItemColor& color) {
-    if (!path.empty()) _playerEquipment.ReserveMotionEquipment(path, color);
+    if (!path.empty()) _parts->Equipment.ReserveMotionEquipment(path, color);
 }
 
 void PlayerBehavior::ChangeEquipmentWhileCurrentAnimation(const std::string& path) {
-    _playerEquipment.SetMotionEquipImmediately(path, {});
+    _parts->Equipment.SetMotionEquipImmediately(path, {});
     RefreshEquipmentModel();
 }
 
 void PlayerBehavior::ReEquipCurrentWeapon() {
-    _playerEquipment.ResetMotionEquipment();
+    _parts->Equipment.ResetMotionEquipment();
     RefreshEquipmentModel();
 }
 
@@ -91,12 +117,12 @@ void PlayerBehavior::SetEquipmentVisible(bool visible) {
 }
 
 Node* PlayerBehavior::WeaponTipTransform() const {
-    return _heldEquipment.Tip() ? _heldEquipment.Tip() : _meshObjectTransform.Get();
+    return _parts->Held.Tip() ? _parts->Held.Tip() : _meshObjectTransform.Get();
 }
 
 void PlayerBehavior::RefreshEquipmentModel() {
-    _heldEquipment.Show(_playerEquipment.GetCurrentPath(), _boneMergeable);
-    _heldEquipment.SetColor(_playerEquipment.GetCurrentColor());
+    _parts->Held.Show(_parts->Equipment.GetCurrentPath(), _parts->BoneMerge);
+    _parts->Held.SetColor(_parts->Equipment.GetCurrentColor());
 }
 
 void PlayerBehavior::OnEquipmentModelChanged() {
@@ -105,21 +131,22 @@ void PlayerBehavior::OnEquipmentModelChanged() {
 }
 
 void PlayerBehavior::RefreshEquipmentVisible() {
-    if (Node* model = _heldEquipment.GetModel()) model->SetActive(_equipmentVisible && _visible);
+    if (Node* model = _parts->Held.GetModel()) model->SetActive(_equipmentVisible && _visible);
     RefreshModelCopies();
 }
 
 void PlayerBehavior::RefreshEquipmentAnimation() {
-    const Node* model = _heldEquipment.GetModel();
+    const Node* model = _parts->Held.GetModel();
     auto* animation = model ? model->Get<AnimationPlayer>() : nullptr;
-    if (animation && _clip && !_clip->EquipAnimation.empty()) animation->Play(MotionPrefix() + _clip->EquipAnimation);
+    if (animation && _parts->Clip && !_parts->Clip->EquipAnimation.empty())
+        animation->Play(MotionPrefix() + _parts->Clip->EquipAnimation);
 }
 
 // The whole figure
 
 void PlayerBehavior::SetVisible(bool visible) {
     if (std::exchange(_visible, visible) == visible) return;
-    _costume.SetVisible(visible);
+    _parts->Costume.SetVisible(visible);
     RefreshEquipmentVisible();
     if (_outline) {
         _outline->SetVisible(visible, VisibleObject::Mask::Render);
@@ -169,7 +196,7 @@ void PlayerBehavior::ChangePortraitType(int type, int background, Color backgrou
 
 PortraitArgument PlayerBehavior::GetPortraitArgument() const {
     if (const std::string icon = Display.PortraitIcon.value_or(""); !icon.empty()) return {.Preset = icon};
-    const auto colorOf = [this](CostumeType type) { return _costume.GetCostumeColor(type)[0]; };
+    const auto colorOf = [this](CostumeType type) { return _parts->Costume.GetCostumeColor(type)[0]; };
     using enum CostumeType;
     return PortraitBuilder::MakeArgument(PortraitType, _portraitBg, _portraitBgColor, _isMale, PortraitEmotion::Normal,
                                          colorOf(Skin), colorOf(Hair), colorOf(Eye), colorOf(Lip));

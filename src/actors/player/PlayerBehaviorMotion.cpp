@@ -2,12 +2,22 @@
 #include "actors/animation/PlayerAnimationClipManager.h"
 #include "actors/character/RootMotionMovable.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerBehaviorParts.h"
 #include "actors/player/RidingStabilizer.h"
 #include "core/Enums.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Time.h"
 #include "net/messages/Movement.h"
 
 namespace Tarvish {
+
+const PlayerAnimationClipInfo* PlayerBehavior::CurrentPlayerClipInfo() const {
+    return _parts->Clip ? &*_parts->Clip : nullptr;
+}
+
+const PlayerAnimationClipInfo* PlayerBehavior::LastPlayerClipInfo() const {
+    return _parts->NextClip ? &*_parts->NextClip : CurrentPlayerClipInfo();
+}
 namespace {
 
 constexpr float DefaultTransitionTime = PlayerAnimationClipManager::DefaultTransitionTime;
@@ -45,9 +55,9 @@ bool PlayerBehavior::TryPlayClip(const PlayerAnimationClipInfo& clip, float play
     _playClipArgument = {name, clip.IsLoop, clip.HasAnimTag(PlayerAnimationClipTag::SpineStabilize),
                          std::isfinite(playbackRate) ? playbackRate : 1, fade};
     SetCurrentAnimClipName(name);
-    _nextClip = clip;
+    _parts->NextClip = clip;
     _motionFadeTimer = fade;
-    _playerEquipment.AnimMotionChanged();
+    _parts->Equipment.AnimMotionChanged();
     if (fade == 0) OnMotionChangeFinished();
     return true;
 }
@@ -70,7 +80,7 @@ void PlayerBehavior::PlayMotionForcely(std::string_view clip, float playbackRate
 }
 
 void PlayerBehavior::PlayMotionsForcely(float playbackRate, std::vector<std::string> clips) {
-    _clipSeries.Start(this, PlayInTurn(playbackRate, std::move(clips)));
+    _parts->ClipSeries.Start(this, PlayInTurn(playbackRate, std::move(clips)));
 }
 
 Routine PlayerBehavior::PlayInTurn(float playbackRate, std::vector<std::string> clips) {
@@ -108,8 +118,8 @@ void PlayerBehavior::CheckMotionState() {
 }
 
 void PlayerBehavior::OnMotionChangeFinished() {
-    if (!_nextClip) return;
-    _clip = std::exchange(_nextClip, std::nullopt);
+    if (!_parts->NextClip) return;
+    _parts->Clip = std::exchange(_parts->NextClip, std::nullopt);
     RefreshEquipmentModel();
     RefreshEquipmentAnimation();
 }
@@ -128,7 +138,8 @@ void PlayerBehavior::ProcessRootMotionMovements() {
     };
     // The fade timer runs out a frame before the engine's fade does, while the root is still on its way back.
     const bool isRootAway = Bip001Transform() && !AttachedReady && Bip001Transform()->LocalPosition().z != 0;
-    if (movesRoot(_clip) || movesRoot(_nextClip) || (isRootAway && MeshObjectTransform()->LocalPosition().z != 0))
+    if (movesRoot(_parts->Clip) || movesRoot(_parts->NextClip) ||
+        (isRootAway && MeshObjectTransform()->LocalPosition().z != 0))
         GetRootMotionMovable().LateUpdateRootMotion();
     else
         GetRootMotionMovable().ResetRootMotionOffset();
@@ -151,13 +162,13 @@ AnimationState* PlayerBehavior::GetCurAnimState() {
 
 float PlayerBehavior::Play(const std::string& motionName, bool loop, float beginTime, float playbackRate) {
     SetCurrentAnimClipName(motionName);
-    _playerEquipment.ResetMotionEquipment();
+    _parts->Equipment.ResetMotionEquipment();
     return PlayAnim(motionName, loop, beginTime, playbackRate, 0);
 }
 
 float PlayerBehavior::CrossFade(const std::string& motionName, float, bool loop, float beginTime, float playbackRate) {
     SetCurrentAnimClipName(motionName);
-    _playerEquipment.ResetMotionEquipment();
+    _parts->Equipment.ResetMotionEquipment();
     return PlayAnim(motionName, loop, beginTime, playbackRate, DefaultTransitionTime);
 }
 

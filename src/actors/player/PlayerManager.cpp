@@ -2,6 +2,7 @@
 
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
+#include "actors/movement/PathMovable.h"
 #include "actors/movement/Storey.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"

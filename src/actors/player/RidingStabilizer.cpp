@@ -1,6 +1,7 @@
 #include "actors/player/RidingStabilizer.h"
 
 #include "actors/character/CharacterBehavior.h"
+#include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 
 namespace Tarvish {

@@ -1,6 +1,7 @@
 #include "logic/input/InputKeyboard.h"
 
 #include "engine/input/Input.h"
+#include "logic/input/InputGamepad.h"
 #include "logic/input/InputSystem.h"
 #include "logic/menu/MenuType.h"
 #include "ui/screens/menu/MenuHelper.h"
@@ -137,7 +138,7 @@ void InputKeyboard::Fire(InputCommand command, InputTrigger trigger) {
     // TODO(developer console): drop every key while the console is open
     if (IsDirection(command) && _system.MovedByManual()) return;
     if (IsDirection(command) && GetCurrentLayer() != InputLayer::MiniGame)
-        return _system.Gamepad.KeyboardPressed(command);
+        return _system.Gamepad->KeyboardPressed(command);
     _system.Dispatch({.Command = command, .CurrentTrigger = trigger});
 }
 

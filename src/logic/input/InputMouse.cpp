@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/window/Screen.h"
 #include "logic/input/InputSystem.h"
+#include "logic/input/TouchEvent.h"
 #include "ui/toolkit/events/EventCamera.h"
 
 namespace Tarvish {

@@ -6,6 +6,12 @@
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
+#include "logic/input/InputDraw.h"
+#include "logic/input/InputGamepad.h"
+#include "logic/input/InputGesture.h"
+#include "logic/input/InputKeyboard.h"
+#include "logic/input/InputMouse.h"
+#include "logic/input/InputTouch.h"
 #include "logic/input/InputVirtualStick.h"
 #include "ui/toolkit/text/UIInput.h"
 
@@ -13,32 +19,39 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(InputSystem);
 
+InputSystem::InputSystem()
+    : Touch(std::make_unique<InputTouch>(*this)), Draw(std::make_unique<InputDraw>(*this)),
+      Gesture(std::make_unique<InputGesture>(*this)), Keyboard(std::make_unique<InputKeyboard>(*this)),
+      Gamepad(std::make_unique<InputGamepad>(*this)), Mouse(std::make_unique<InputMouse>(*this)) {}
+InputSystem::~InputSystem() = default;
+
 void InputSystem::OnAwake() {
-    Keyboard.InitShortcut();
-    Keyboard.ClaimLayer(InputLayer::TitleUI, {this, &GameManager::IsTitleScene});
-    Keyboard.ClaimLayer(InputLayer::InputText, {this, [] {
-                                                    const UIInput* field = UIInput::Selection();
-                                                    return field && field->GetNode()->IsActive();
-                                                }});
+    Keyboard->InitShortcut();
+    Keyboard->ClaimLayer(InputLayer::TitleUI, {this, &GameManager::IsTitleScene});
+    Keyboard->ClaimLayer(InputLayer::InputText, {this, [] {
+                                                     const UIInput* field = UIInput::Selection();
+                                                     return field && field->GetNode()->IsActive();
+                                                 }});
 }
 
 void InputSystem::OnUpdate() {
     if (!Application::IsFocused()) return;
     // TODO(developer console): send no key or movement while a control of the console is being dragged
     const Camera* camera = Camera::ForLayer(LayerNamed("Default"));
-    Touch.ProcessBegin();
-    const bool isTouchTaken = (_drawMode && camera && Draw.Process(Touch.Events(), *camera)) || Touch.ProcessTouch() ||
-                              Touch.ProcessPickingAction(camera) || Gesture.Process(Touch.Events());
-    Draw.HandOverPoints();
+    Touch->ProcessBegin();
+    const bool isTouchTaken = (_drawMode && camera && Draw->Process(Touch->Events(), *camera)) ||
+                              Touch->ProcessTouch() || Touch->ProcessPickingAction(camera) ||
+                              Gesture->Process(Touch->Events());
+    Draw->HandOverPoints();
     if (!isTouchTaken && AllowVirtualStickMove) InputVirtualStick::Process(*this);
-    Keyboard.Process();
-    Gamepad.Process(!isTouchTaken && AllowJoystickMove);
-    Mouse.ProcessWheel();
-    if (camera && !Platform::Instance().IsMobile()) Mouse.ProcessButtons(*camera);
+    Keyboard->Process();
+    Gamepad->Process(!isTouchTaken && AllowJoystickMove);
+    Mouse->ProcessWheel();
+    if (camera && !Platform::Instance().IsMobile()) Mouse->ProcessButtons(*camera);
 }
 
 void InputSystem::OnLateUpdate() {
-    Touch.ProcessEnd();
+    Touch->ProcessEnd();
     _movedByManual = false;
 }
 
@@ -79,7 +92,7 @@ void InputSystem::SetDrawMode(bool on) {
 }
 
 std::string InputSystem::GetKeyCaption(InputCommand command, InputLayer layer) {
-    return HasInstance() ? Instance()->Keyboard.GetKeyCaption(command, layer) : std::string();
+    return HasInstance() ? Instance()->Keyboard->GetKeyCaption(command, layer) : std::string();
 }
 
 } // namespace Tarvish

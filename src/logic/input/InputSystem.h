@@ -3,22 +3,28 @@
 
 #include "app/GameSystem.h"
 #include "engine/base/Event.h"
-#include "logic/input/InputDraw.h"
-#include "logic/input/InputGamepad.h"
-#include "logic/input/InputGesture.h"
-#include "logic/input/InputKeyboard.h"
-#include "logic/input/InputMouse.h"
-#include "logic/input/InputTouch.h"
+#include "logic/input/InputCommand.h"
 
 #include <array>
 #include <map>
+#include <memory>
 
 namespace Tarvish {
+
+class InputDraw;
+class InputGamepad;
+class InputGesture;
+class InputKeyboard;
+class InputMouse;
+class InputTouch;
 
 class InputSystem : public GameSystem<InputSystem> {
     COMPONENT(InputSystem, GameSystem)
 public:
     NESTED_ENUM(Priority, Highest, Higher, Default, Lower, Lowest);
+
+    InputSystem();
+    ~InputSystem() override;
 
     static inline bool IsMouseButtonReversed = false;
 
@@ -57,12 +63,13 @@ public:
     /// Empty when there is no input system.
     static std::string GetKeyCaption(InputCommand command, InputLayer layer = InputLayer::All);
 
-    InputTouch Touch{*this};
-    InputDraw Draw{*this};
-    InputGesture Gesture{*this};
-    InputKeyboard Keyboard{*this};
-    InputGamepad Gamepad{*this};
-    InputMouse Mouse{*this};
+    // The devices, each in its own header.
+    const std::unique_ptr<InputTouch> Touch;
+    const std::unique_ptr<InputDraw> Draw;
+    const std::unique_ptr<InputGesture> Gesture;
+    const std::unique_ptr<InputKeyboard> Keyboard;
+    const std::unique_ptr<InputGamepad> Gamepad;
+    const std::unique_ptr<InputMouse> Mouse;
 
 private:
     using Handlers = Event<const InputCommandMessage&>;

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "logic/input/InputMouse.h"
 #include "logic/input/InputSystem.h"
 #include "ui/toolkit/events/EventCamera.h"
 

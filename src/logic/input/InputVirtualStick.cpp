@@ -2,6 +2,8 @@
 
 #include "app/platform/Platform.h"
 #include "logic/input/InputSystem.h"
+#include "logic/input/InputTouch.h"
+#include "logic/input/TouchEvent.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/JoystickGroup.h"
 
@@ -31,7 +33,7 @@ void Process(InputSystem& system) {
     JoystickGroup* stick = ActiveStick();
     if (!stick) return;
     TouchEvents fingers;
-    std::ranges::copy_if(system.Touch.Events(), std::back_inserter(fingers), IsCandidate);
+    std::ranges::copy_if(system.Touch->Events(), std::back_inserter(fingers), IsCandidate);
     if (fingers.size() != 1 || !fingers[0]->IsTouching) return stick->Release();
 
     TouchEvent& finger = *fingers[0];

@@ -4,6 +4,7 @@
 #include "core/maths/Maths.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/window/Screen.h"
+#include "logic/input/InputGesture.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/MainCamera.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -116,7 +117,7 @@ float CameraController::BounceFactor() const {
 void CameraController::OnGestureZoomProcess(const InputCommandMessage& message) {
     if (_lockZoomControl || message.GestureTouchedUI || EventCamera::Raycast(message.GestureVector)) return;
     _pendingScroll += message.GestureVector.z;
-    InputSystem::Instance()->Gesture.NotifyGestureProcessed();
+    InputSystem::Instance()->Gesture->NotifyGestureProcessed();
 }
 
 void CameraController::OnUpdate() {

@@ -5,7 +5,7 @@
 #include "actors/animation/events/IAnimationCommandReceiver.h"
 #include "actors/model/AnimatingModel.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "core/json/Json.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/render/model/Model.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,5 @@
 #include "Walker.h"
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/character/Rider.h"
 #include "engine/audio/Audio.h"
 #include "net/messages/Combat.h"

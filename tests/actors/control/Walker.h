@@ -12,8 +12,8 @@
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
 #include "render/camera/MainCamera.h"
-#include "support/IslandSession.h"
-#include "support/Sandbox.h"
+#include "support/client/IslandSession.h"
+#include "support/engine/Sandbox.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 

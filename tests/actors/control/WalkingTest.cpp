@@ -7,8 +7,8 @@
 #include "engine/audio/Audio.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/CameraController.h"
-#include "support/Interface.h"
-#include "support/Players.h"
+#include "support/client/Players.h"
+#include "support/toolkit/Interface.h"
 #include "ui/screens/alarms/AlarmMessageWidget.h"
 
 #include <gmock/gmock.h>

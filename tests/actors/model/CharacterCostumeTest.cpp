@@ -7,8 +7,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
-#include "support/Players.h"
-#include "support/Sandbox.h"
+#include "support/client/Players.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

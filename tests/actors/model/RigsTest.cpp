@@ -6,8 +6,8 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
 #include "net/messages/Combat.h"
-#include "support/Players.h"
-#include "support/Sandbox.h"
+#include "support/client/Players.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "actors/movement/PathMovable.h"
 
 #include "actors/movement/MotionOption.h"
+#include "actors/movement/PlayerBufferTime.h"
 #include "actors/player/PlayerBehavior.h"
-#include "support/Players.h"
+#include "support/client/Players.h"
 
 #include <gtest/gtest.h>
 

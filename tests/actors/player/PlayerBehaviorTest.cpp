@@ -1,5 +1,6 @@
 #include "actors/player/PlayerBehavior.h"
 
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/character/ChatableBase.h"
 #include "actors/player/WorldLineRenderer.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -7,8 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "net/messages/Emotions.h"
 #include "net/messages/Survival.h"
-#include "support/Players.h"
-#include "support/Sandbox.h"
+#include "support/client/Players.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

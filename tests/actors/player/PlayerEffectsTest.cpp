@@ -5,9 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "render/effects/PlaneTrail.h"
 #include "render/particles/ParticleManager.h"
-#include "support/Display.h"
-#include "support/Players.h"
-#include "support/Sandbox.h"
+#include "support/client/Players.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
+#include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/player/PlayerBehavior.h"
-#include "support/Display.h"
-#include "support/Players.h"
+#include "support/client/Players.h"
+#include "support/engine/Display.h"
 
 #include <gtest/gtest.h>
 

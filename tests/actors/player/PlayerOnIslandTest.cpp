@@ -1,8 +1,8 @@
 #include "actors/player/PlayerBehavior.h"
 #include "engine/scene/Scene.h"
 #include "render/camera/CameraController.h"
-#include "support/Display.h"
-#include "support/IslandStage.h"
+#include "support/client/IslandStage.h"
+#include "support/engine/Display.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Material.h"
 #include "net/Connections.h"
-#include "support/Display.h"
-#include "support/Interface.h"
+#include "support/engine/Display.h"
+#include "support/toolkit/Interface.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
 #include <gtest/gtest.h>

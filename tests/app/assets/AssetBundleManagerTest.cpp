@@ -6,8 +6,8 @@
 #include "engine/io/Content.h"
 #include "engine/io/Files.h"
 #include "engine/render/model/Model.h"
-#include "support/Sandbox.h"
-#include "support/WebServer.h"
+#include "support/engine/Sandbox.h"
+#include "support/engine/WebServer.h"
 
 #include <gmock/gmock.h>
 #include <zip.h>

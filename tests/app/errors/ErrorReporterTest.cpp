@@ -3,8 +3,8 @@
 #include "core/files/AppData.h"
 #include "core/json/Json.h"
 #include "core/text/Strings.h"
-#include "support/GameSession.h"
-#include "support/Sandbox.h"
+#include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "app/platform/DeviceInfo.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/window/Screen.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -6,7 +6,7 @@
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
 #include "offline/server/Server.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 namespace Tarvish {
 namespace {

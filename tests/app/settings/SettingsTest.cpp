@@ -9,8 +9,8 @@
 #include "net/messages/Developer.h"
 #include "net/messages/Replies.h"
 #include "net/messages/Shop.h"
-#include "support/GameSession.h"
-#include "support/Sandbox.h"
+#include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 #include "audio/banks/AssetBundleBankLoader.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

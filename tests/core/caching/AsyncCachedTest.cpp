@@ -1,6 +1,6 @@
 #include "core/caching/AsyncCachedData.h"
 #include "core/caching/AsyncCachedDictionary.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "core/collections/Reusable.h"
 #include "engine/reflect/TypeOf.h"
 #include "engine/templates/XmlBinder.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 #include <set>

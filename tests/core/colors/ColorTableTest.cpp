@@ -1,6 +1,6 @@
 #include "core/QUtility.h"
 #include "core/colors/ColorTableLoader.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "core/files/AppData.h"
 #include "engine/io/Files.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -4,7 +4,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Time.h"
 #include "engine/math/Color.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "core/maths/Curves.h"
 #include "core/maths/ExpressionParser.h"
 #include "core/maths/WeightedCandidate.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "core/text/LocalizeSystem.h"
 #include "core/text/ManualTranslator.h"
 #include "engine/io/Content.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

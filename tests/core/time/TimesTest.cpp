@@ -5,7 +5,7 @@
 #include "core/time/DelayedFunction.h"
 #include "core/time/TimeSequencePlayer.h"
 #include "engine/base/Time.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include "core/web/Http.h"
 #include "core/Host.h"
 #include "core/text/LocalizeSystem.h"
-#include "support/Sandbox.h"
-#include "support/WebServer.h"
+#include "support/engine/Sandbox.h"
+#include "support/engine/WebServer.h"
 
 #include <gmock/gmock.h>
 

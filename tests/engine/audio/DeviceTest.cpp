@@ -3,8 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "support/Recording.h"
-#include "support/Sandbox.h"
+#include "support/engine/Recording.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "engine/base/Event.h"
 #include "engine/base/Callback.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

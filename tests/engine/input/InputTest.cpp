@@ -1,5 +1,5 @@
 #include "engine/input/Input.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Content.h"
 #include "engine/io/PreferenceStore.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <csignal>
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/scene/Node.h"
-#include "support/Sandbox.h"
-#include "support/WebServer.h"
+#include "support/engine/Sandbox.h"
+#include "support/engine/WebServer.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/templates/Templates.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

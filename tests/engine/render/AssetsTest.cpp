@@ -2,8 +2,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "support/Display.h"
-#include "support/Sandbox.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -9,8 +9,8 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/RibbonRenderer.h"
 #include "engine/templates/Templates.h"
-#include "support/Display.h"
-#include "support/Sandbox.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

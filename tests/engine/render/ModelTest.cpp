@@ -4,8 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/templates/Templates.h"
-#include "support/Display.h"
-#include "support/Sandbox.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

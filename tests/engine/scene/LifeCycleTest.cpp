@@ -1,6 +1,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

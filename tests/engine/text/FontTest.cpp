@@ -1,7 +1,7 @@
 #include "engine/text/Font.h"
 
 #include "engine/render/Texture.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Any text, as another player might send it, through the icons and presets of a sprite label and the widgets they make.
 #include "fuzz/Fuzzer.h"
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/text/UISpriteLabel.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // Frames and all records. The first two bytes choose a record type; the rest is read both as that record and as a
 // stream of frames. Whatever unpacks must pack, and from then on keep its bytes.
-#include "support/Wire.h"
+#include "support/net/Wire.h"
 #include "fuzz/Fuzzer.h"
 #include "net/FrameReader.h"
 

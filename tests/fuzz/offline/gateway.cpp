@@ -3,7 +3,7 @@
 #include "engine/io/Files.h"
 #include "fuzz/Fuzzer.h"
 #include "offline/saves/PlayerContext.h"
-#include "support/LocalIsland.h"
+#include "support/offline/LocalIsland.h"
 
 namespace Tarvish::Testing {
 namespace {

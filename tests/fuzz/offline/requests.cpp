@@ -5,8 +5,8 @@
 #include "net/messages/Market.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/world/Cheats.h"
-#include "support/LocalIsland.h"
-#include "support/RecordDrawer.h"
+#include "support/net/RecordDrawer.h"
+#include "support/offline/LocalIsland.h"
 
 namespace Tarvish::Testing {
 namespace {

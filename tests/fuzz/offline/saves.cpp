@@ -3,7 +3,7 @@
 #include "fuzz/Fuzzer.h"
 #include "net/messages/Terrain.h"
 #include "offline/saves/PlayerContext.h"
-#include "support/LocalIsland.h"
+#include "support/offline/LocalIsland.h"
 
 namespace Tarvish::Testing {
 

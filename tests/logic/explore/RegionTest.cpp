@@ -2,7 +2,7 @@
 #include "core/json/Json.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Node.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

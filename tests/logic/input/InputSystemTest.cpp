@@ -1,8 +1,11 @@
 #include "logic/input/InputSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "logic/input/InputDraw.h"
+#include "logic/input/InputGesture.h"
+#include "logic/input/InputKeyboard.h"
 #include "net/messages/Emotions.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -52,18 +55,18 @@ private:
 TEST_F(InputSystemTest, AKeyMeansWhatTheMostUrgentLayerAndTheExactModifiersSay) {
     EXPECT_THAT(Strike({KeyCode::E}), ElementsAre(Collect));
     EXPECT_THAT(Strike({KeyCode::LeftShift, KeyCode::R}), ElementsAre(CameraReset));
-    System().Keyboard.ClaimLayer(InputLayer::FullscreenUI, {this, [] { return true; }});
+    System().Keyboard->ClaimLayer(InputLayer::FullscreenUI, {this, [] { return true; }});
     EXPECT_THAT(Strike({KeyCode::E}), ElementsAre(NextUIGroup, NextUIGroup));
     EXPECT_EQ(Last.CurrentTrigger, InputTrigger::Up);
     {
         const Owner popup;
-        System().Keyboard.ClaimLayer(InputLayer::ModalPopupUI, {&popup, [] { return true; }});
+        System().Keyboard->ClaimLayer(InputLayer::ModalPopupUI, {&popup, [] { return true; }});
         EXPECT_THAT(Strike({KeyCode::Escape, KeyCode::W}), ElementsAre(CancelModalPopup));
     }
     EXPECT_THAT(Strike({KeyCode::Escape}), ElementsAre(Back));
     EXPECT_EQ(InputSystem::GetKeyCaption(SelectAllChatInput), "Ctrl+A");
     EXPECT_EQ(InputSystem::GetKeyCaption(HelperButtonAction), "Alt");
-    EXPECT_FALSE(System().Keyboard.SafeAdd({Mount, {KeyCode::W}}));
+    EXPECT_FALSE(System().Keyboard->SafeAdd({Mount, {KeyCode::W}}));
 }
 
 TEST_F(InputSystemTest, AHigherPriorityCanKeepACommandToItself) {
@@ -95,7 +98,7 @@ TEST_F(InputSystemTest, ThePrimaryButtonPicksAndTheSecondaryWalks) {
 }
 
 TEST_F(InputSystemTest, AnAcceptedPinchZoomsAndPicksNothing) {
-    System().On(GestureZoom, this, [] { System().Gesture.NotifyGestureProcessed(); });
+    System().On(GestureZoom, this, [] { System().Gesture->NotifyGestureProcessed(); });
     for (const float spread : {50.0f, 86.0f}) {
         Input::Inject::Finger(1, {640 - spread, 360}, true);
         Input::Inject::Finger(2, {640 + spread, 360}, true);
@@ -108,7 +111,7 @@ TEST_F(InputSystemTest, AnAcceptedPinchZoomsAndPicksNothing) {
 
 TEST_F(InputSystemTest, AStrokeIsSentToItsVeryEnd) {
     std::size_t drawn = 0, sent = 0;
-    System().Draw.DrawLinePointAdded.Add(this, [&] { ++drawn; });
+    System().Draw->DrawLinePointAdded.Add(this, [&] { ++drawn; });
     System().On(InputCommand::Draw, this, [&](const auto& message) { sent += message.DrawLineBuffer->size(); });
     System().SetDrawMode(true);
     for (int step = 0; step <= 10; ++step) {

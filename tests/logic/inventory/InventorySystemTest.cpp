@@ -14,7 +14,7 @@
 #include "net/messages/Replies.h"
 #include "net/messages/Timers.h"
 #include "net/messages/Warehouse.h"
-#include "support/GameSession.h"
+#include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>
 

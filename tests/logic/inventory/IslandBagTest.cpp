@@ -6,9 +6,9 @@
 #include "net/Connections.h"
 #include "net/messages/Market.h"
 #include "net/messages/Replies.h"
-#include "support/Interface.h"
-#include "support/IslandSession.h"
-#include "support/Sandbox.h"
+#include "support/client/IslandSession.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 
 #include <gmock/gmock.h>
 

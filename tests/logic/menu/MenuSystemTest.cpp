@@ -4,7 +4,7 @@
 #include "engine/scene/Frame.h"
 #include "logic/menu/MenuContainer.h"
 #include "net/messages/Session.h"
-#include "support/GameSession.h"
+#include "support/client/GameSession.h"
 
 namespace Tarvish::Testing {
 

@@ -1,6 +1,6 @@
 #include "logic/options/OptionSystem.h"
 #include "core/time/Times.h"
-#include "support/GameSession.h"
+#include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>
 

@@ -6,7 +6,7 @@
 #include "net/Connections.h"
 #include "net/messages/Chat.h"
 #include "net/messages/Session.h"
-#include "support/GameSession.h"
+#include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>
 

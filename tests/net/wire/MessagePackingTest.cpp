@@ -9,8 +9,8 @@
 #include "net/messages/Session.h"
 #include "net/messages/Terrain.h"
 #include "net/messages/WarpAccelerator.h"
-#include "support/Sandbox.h"
-#include "support/Wire.h"
+#include "support/engine/Sandbox.h"
+#include "support/net/Wire.h"
 
 namespace Tarvish::Messages {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "app/Preferences.h"
 #include "engine/window/Screen.h"
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/display/OrientationController.h"
 #include "ui/framework/display/ScreenArea.h"
 #include "ui/framework/display/ScreenInfo.h"

@@ -1,6 +1,6 @@
 #include "PopupFixture.h"
 
-#include "support/GameScreens.h"
+#include "support/client/GameScreens.h"
 #include "ui/toolkit/events/PointerEvents.h"
 
 namespace Tarvish::Testing {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Screens.h"
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/popups/PopupGroup.h"
 
 namespace Tarvish::Testing {

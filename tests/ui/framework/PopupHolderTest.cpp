@@ -2,8 +2,9 @@
 
 #include "core/scene/LayerHelper.h"
 #include "engine/base/Time.h"
+#include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
-#include "support/GameScreens.h"
+#include "support/client/GameScreens.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
@@ -42,7 +43,7 @@ protected:
     }
 
     static void PressBack() {
-        InputSystem::Instance()->Keyboard.DispatchCommand(InputCommand::Back, InputTrigger::Down);
+        InputSystem::Instance()->Keyboard->DispatchCommand(InputCommand::Back, InputTrigger::Down);
     }
 };
 
@@ -155,7 +156,7 @@ TEST_F(Popups, ShowingAgainFromTheSameWidgetHidesWhenItAsksTo) {
 
 TEST_F(Popups, TheKeysGoToTheMessageBoxThenToTheLastModalPopup) {
     StartPopups();
-    const InputKeyboard& keyboard = InputSystem::Instance()->Keyboard;
+    const InputKeyboard& keyboard = *InputSystem::Instance()->Keyboard;
     Probe("Bag").Open();
     auto& selector = Take<GenericSelector>();
     selector.Show();

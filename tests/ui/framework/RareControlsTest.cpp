@@ -1,8 +1,8 @@
 #include "Screens.h"
 
 #include "engine/window/Screen.h"
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/scrolling/EmptyBoxScrollView.h"
 #include "ui/framework/controls/selectables/WidgetStates.h"
 #include "ui/framework/controls/text/FlavorTextWidget.h"

@@ -5,8 +5,8 @@
 #include "engine/io/Content.h"
 #include "engine/templates/Templates.h"
 #include "engine/window/Screen.h"
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/links/UriParser.h"
 #include "ui/framework/screens/UIManager.h"
 

@@ -1,6 +1,6 @@
 #include "engine/base/Strings.h"
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
 #include "ui/framework/controls/inputs/IntSelector.h"

@@ -1,6 +1,6 @@
 #include "engine/text/Font.h"
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/toolkit/text/UIFontSetting.h"
 #include "ui/toolkit/text/UILabel.h"
 

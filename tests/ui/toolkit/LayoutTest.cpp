@@ -1,5 +1,5 @@
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/toolkit/layout/RectLayout.h"
 #include "ui/toolkit/layout/VerticalLayoutWidget.h"
 #include "ui/toolkit/text/UILabel.h"

@@ -1,6 +1,6 @@
 #include "ui/toolkit/ListObjectPool.h"
 #include "engine/templates/Templates.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabelStyleTable.h"

@@ -1,6 +1,6 @@
 #include "engine/math/Scalar.h"
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/toolkit/tweens/RotateColor.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"
 

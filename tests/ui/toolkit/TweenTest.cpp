@@ -1,5 +1,5 @@
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/tweens/TweenFloat.h"
 #include "ui/toolkit/tweens/TweenMultipleAlpha.h"

@@ -8,6 +8,7 @@
 #include "core/QUtility.h"
 #include "core/maths/Maths.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Time.h"
 #include "render/effects/IntegratedEffect.h"
 #include "render/particles/ParticleManager.h"
 

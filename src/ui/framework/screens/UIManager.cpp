@@ -1,4 +1,6 @@
 #include "ui/framework/screens/UIManager.h"
+#include "logic/input/InputKeyboard.h"
+#include "logic/input/InputTouch.h"
 #include "ui/framework/effects/blur/BlurController.h"
 
 #include "actors/control/PlayerController.h"
@@ -100,7 +102,7 @@ void UIManager::OnAwake() {
 
 void UIManager::SetCurrentUITouchEvent(bool takenByUI) {
     if (!InputSystem::HasInstance()) return;
-    for (const auto& touch : InputSystem::Instance()->Touch.Events()) touch->IsTesselTouched = takenByUI;
+    for (const auto& touch : InputSystem::Instance()->Touch->Events()) touch->IsTesselTouched = takenByUI;
 }
 
 void UIManager::OnStart() {
@@ -115,7 +117,7 @@ void UIManager::OnStart() {
     });
     Screen::Resized().Add(this, &UIManager::OnScreenResize);
 
-    InputSystem::Instance()->Keyboard.ClaimLayer(InputLayer::FullscreenUI, {this, UIBase::HasOpenedFullscreenUI});
+    InputSystem::Instance()->Keyboard->ClaimLayer(InputLayer::FullscreenUI, {this, UIBase::HasOpenedFullscreenUI});
     InputSystem::Instance()->On(InputCommand::InputUIFocusOut, this, &UIManager::OnFocusOut);
     InputSystem::Instance()->On(InputCommand::Back, this, &UIManager::OnBack);
     ListenToModalKeys();
@@ -123,7 +125,7 @@ void UIManager::OnStart() {
 
 void UIManager::ListenToModalKeys() {
     InputSystem& input = *InputSystem::Instance();
-    input.Keyboard.ClaimLayer(InputLayer::ModalPopupUI, {this, TooltipBase::HasModal});
+    input.Keyboard->ClaimLayer(InputLayer::ModalPopupUI, {this, TooltipBase::HasModal});
     const auto passToPopup = [&](InputCommand command, void (*action)()) {
         input.On(command, this, [action] {
             const MessageBox* box = GetMessageBox();

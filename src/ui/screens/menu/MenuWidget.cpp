@@ -2,6 +2,7 @@
 
 #include "core/IconMap.h"
 #include "core/text/L10N.h"
+#include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "logic/menu/MenuContainer.h"
 #include "logic/menu/MenuSystem.h"

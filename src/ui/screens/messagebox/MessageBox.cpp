@@ -4,6 +4,7 @@
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/effects/AnimationWidget.h"
@@ -64,7 +65,7 @@ void MessageBox::Prepare() {
     GetNode()->SetLayerRecursively(LayerHelper::UIOverLayer());
     _buttons.Init({this, [this](SelectableButton* button) { button->Clicked.Add(this, &MessageBox::OnButtonClick); }});
     SetChildrenActive(false);
-    InputSystem::Instance()->Keyboard.ClaimLayer(InputLayer::ModalPopupUI, {this, &MessageBox::IsShow});
+    InputSystem::Instance()->Keyboard->ClaimLayer(InputLayer::ModalPopupUI, {this, &MessageBox::IsShow});
 }
 
 void MessageBox::OnUpdate() {

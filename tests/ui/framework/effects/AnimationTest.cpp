@@ -1,5 +1,5 @@
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/effects/PageEffect.h"
 #include "ui/framework/effects/TweenerPlayer.h"

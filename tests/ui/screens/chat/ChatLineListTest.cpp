@@ -1,6 +1,6 @@
 #include "ui/screens/chat/ChatLineList.h"
 #include "logic/social/ChatStruct.h"
-#include "support/Interface.h"
+#include "support/toolkit/Interface.h"
 #include "ui/screens/chat/ChatLineText.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 

@@ -1,6 +1,6 @@
 #include "ui/screens/finder/IslandSearch.h"
 
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/input/Input.h"
 #include "logic/input/InputSystem.h"
-#include "support/Display.h"
-#include "support/GameScreens.h"
-#include "support/Sandbox.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
-#include "support/GameScreens.h"
-#include "support/GameSession.h"
-#include "support/Interface.h"
-#include "support/Sandbox.h"
+#include "support/client/GameScreens.h"
+#include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
 #include "ui/screens/movie/FullScreenMovieGroupBase.h"
 
 namespace Tarvish::Testing {

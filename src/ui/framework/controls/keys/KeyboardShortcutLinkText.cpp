@@ -17,7 +17,7 @@ constexpr std::string_view KeyTags[] = {"keycode_label", "keycode_box", "keycode
 
 KeySet FirstKeySetOf(InputCommand command) {
     const bool hasKeys = command != InputCommand::None && Platform::Instance().UsePCUI();
-    return hasKeys ? InputSystem::Instance()->Keyboard.GetFirstKeySet(command) : KeySet();
+    return hasKeys ? InputSystem::Instance()->Keyboard->GetFirstKeySet(command) : KeySet();
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void KeyboardShortcutLinkText::OnHover(bool hovered) {
 
 void KeyboardShortcutLinkText::OnPress(bool pressed) {
     if (_inputCommand == InputCommand::None) return;
-    InputSystem::Instance()->Keyboard.DispatchCommand(_inputCommand, pressed ? InputTrigger::Down : InputTrigger::Up);
+    InputSystem::Instance()->Keyboard->DispatchCommand(_inputCommand, pressed ? InputTrigger::Down : InputTrigger::Up);
 }
 
 } // namespace Tarvish

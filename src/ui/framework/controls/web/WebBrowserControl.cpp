@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "engine/input/Input.h"
+#include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -78,7 +79,7 @@ glm::ivec2 WebBrowserControl::GetMousePosition() const {
 }
 
 void WebBrowserControl::OnStart() {
-    InputSystem::Instance()->Keyboard.ClaimLayer(InputLayer::WebBrowsing, {this, HasFocus});
+    InputSystem::Instance()->Keyboard->ClaimLayer(InputLayer::WebBrowsing, {this, HasFocus});
 }
 
 void WebBrowserControl::OnUpdate() {

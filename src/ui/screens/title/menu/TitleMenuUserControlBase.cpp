@@ -9,6 +9,7 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
@@ -51,7 +52,7 @@ void TitleMenuUserControlBase::OnStart() {
     UpdateVersionInfo({});
 
     InputSystem& input = *InputSystem::Instance();
-    input.Keyboard.ClaimLayer(InputLayer::TitleUI, {this, [] { return true; }});
+    input.Keyboard->ClaimLayer(InputLayer::TitleUI, {this, [] { return true; }});
     input.On(InputCommand::Back, this, &TitleMenuUserControlBase::OnBackCommand);
     input.On(InputCommand::SelectCurrentCell, this, &TitleMenuUserControlBase::OnSelectCommand);
 }

@@ -1,4 +1,4 @@
-#include "support/Wire.h"
+#include "support/net/Wire.h"
 
 #include "net/Packet.h"
 

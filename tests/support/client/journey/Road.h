@@ -3,7 +3,7 @@
 //     Road::ReachIsland(player);
 #pragma once
 
-#include "support/journey/Player.h"
+#include "support/client/journey/Player.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "support/Players.h"
+#include "support/client/Players.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerCostumeTable.h"

@@ -1,4 +1,4 @@
-#include "support/journey/Creator.h"
+#include "support/client/journey/Creator.h"
 
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "support/RecordDrawer.h"
+#include "support/net/RecordDrawer.h"
 
 #include "core/Gauge.h"
 #include "net/messages/Items.h"

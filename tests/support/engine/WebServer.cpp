@@ -1,4 +1,4 @@
-#include "support/WebServer.h"
+#include "support/engine/WebServer.h"
 
 #include "engine/base/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"

@@ -1,9 +1,9 @@
-#include "support/GameScreens.h"
+#include "support/client/GameScreens.h"
 
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 #include "engine/templates/Templates.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 #include "ui/framework/screens/UIManager.h"
 
 namespace Tarvish::Testing {

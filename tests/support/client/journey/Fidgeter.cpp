@@ -1,4 +1,4 @@
-#include "support/journey/Fidgeter.h"
+#include "support/client/journey/Fidgeter.h"
 
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"

@@ -1,4 +1,4 @@
-#include "support/IslandStage.h"
+#include "support/client/IslandStage.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -10,8 +10,8 @@
 #include "net/messages/Terrain.h"
 #include "offline/world/TerrainLoader.h"
 #include "render/camera/CameraController.h"
-#include "support/Players.h"
-#include "support/Sandbox.h"
+#include "support/client/Players.h"
+#include "support/engine/Sandbox.h"
 #include "world/environment/TimeGauge.h"
 #include "world/terrain/TerrainMeta.h"
 

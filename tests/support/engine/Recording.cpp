@@ -1,4 +1,4 @@
-#include "support/Recording.h"
+#include "support/engine/Recording.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"

@@ -1,4 +1,4 @@
-#include "support/GameSession.h"
+#include "support/client/GameSession.h"
 
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
@@ -6,7 +6,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 #include "world/terrain/TerrainBase.h"
 
 namespace Tarvish::Testing {

@@ -1,4 +1,4 @@
-#include "support/journey/LocalNetwork.h"
+#include "support/client/journey/LocalNetwork.h"
 
 #include "engine/base/Strings.h"
 

@@ -1,4 +1,4 @@
-#include "support/journey/OtherGame.h"
+#include "support/client/journey/OtherGame.h"
 
 #include "engine/base/Strings.h"
 

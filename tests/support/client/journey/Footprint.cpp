@@ -1,4 +1,4 @@
-#include "support/journey/Footprint.h"
+#include "support/client/journey/Footprint.h"
 
 #include "app/GameManager.h"
 #include "engine/app/Application.h"

@@ -1,7 +1,7 @@
 // Plays without a plan: clicks, drags, keys, text and changes of the window's size, all drawn from one seed.
 #pragma once
 
-#include "support/journey/Player.h"
+#include "support/client/journey/Player.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "support/journey/Player.h"
+#include "support/client/journey/Player.h"
 
 #include "app/Game.h"
 #include "core/text/L10N.h"
@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
-#include "support/Display.h"
+#include "support/engine/Display.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"

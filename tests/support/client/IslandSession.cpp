@@ -1,4 +1,4 @@
-#include "support/IslandSession.h"
+#include "support/client/IslandSession.h"
 
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
@@ -14,7 +14,7 @@
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
 #include "net/ModelInfo.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/creator/EditPlayerDisplayProxy.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/shared/Player.h"
-#include "support/journey/Player.h"
+#include "support/client/journey/Player.h"
 
 namespace Tarvish::Testing::Creator {
 

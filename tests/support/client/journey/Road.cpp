@@ -1,11 +1,11 @@
-#include "support/journey/Road.h"
+#include "support/client/journey/Road.h"
 
 #include "app/GameManager.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
-#include "support/journey/Creator.h"
+#include "support/client/journey/Creator.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 

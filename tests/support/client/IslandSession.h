@@ -1,9 +1,9 @@
 // A fixture with the real main scene, logged in to the real local server over its sockets, without the title.
 #pragma once
 
-#include "support/Display.h"
-#include "support/GameSession.h"
-#include "support/LocalIsland.h"
+#include "support/client/GameSession.h"
+#include "support/engine/Display.h"
+#include "support/offline/LocalIsland.h"
 
 namespace Tarvish {
 class PlayerBehavior;

@@ -1,10 +1,10 @@
-#include "support/ScriptedServer.h"
+#include "support/net/ScriptedServer.h"
 
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "net/messages/Clock.h"
 #include "net/messages/Replies.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 namespace Tarvish::Testing {
 

@@ -1,10 +1,10 @@
-#include "support/Display.h"
+#include "support/engine/Display.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Graphics.h"
 #include "engine/window/Window.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 
 // The software renderer keeps a few buffers of its own that it never frees, and so does the desktop bus that SDL
 // opens beside a real window.

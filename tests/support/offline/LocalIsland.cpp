@@ -1,4 +1,4 @@
-#include "support/LocalIsland.h"
+#include "support/offline/LocalIsland.h"
 
 #include "core/json/Json.h"
 #include "data/util/Loader.h"

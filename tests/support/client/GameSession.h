@@ -1,8 +1,8 @@
 // A fixture with a running game manager, in scenes that hold nothing else, and a scripted server to log in to.
 #pragma once
 
-#include "support/ScriptedServer.h"
-#include "support/WebServer.h"
+#include "support/engine/WebServer.h"
+#include "support/net/ScriptedServer.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -3,7 +3,7 @@
 
 #include "net/Connection.h"
 #include "offline/world/TerrainData.h"
-#include "support/WebServer.h"
+#include "support/engine/WebServer.h"
 #include "world/terrain/TerrainBase.h"
 
 namespace Tarvish {

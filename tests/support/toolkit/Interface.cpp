@@ -1,10 +1,10 @@
-#include "support/Interface.h"
+#include "support/toolkit/Interface.h"
 
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
-#include "support/Sandbox.h"
+#include "support/engine/Sandbox.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/widgets/UIPanel.h"
