@@ -32,6 +32,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/hud/JoystickGroup.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -226,6 +227,10 @@ AlarmGroup* UIManager::Alarm() {
 
 JoystickGroup* UIManager::VirtualStick() {
     return FindScript<JoystickGroup>();
+}
+
+InventoryGroup* UIManager::Inventory() {
+    return FindScript<InventoryGroup>();
 }
 
 int UIManager::UISize() {

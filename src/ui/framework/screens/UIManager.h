@@ -16,6 +16,7 @@
 namespace Tarvish {
 
 class AlarmGroup;
+class InventoryGroup;
 class JoystickGroup;
 class LoadingCurtainGroup;
 class MessageBox;
@@ -61,7 +62,8 @@ public:
     static void AskToQuit();
     /// The on-screen stick of the touch interface; none on the PC one.
     static JoystickGroup* VirtualStick();
-    // TODO(inventory screen): Inventory(), and InputInventoryReceived(), which toggles it
+    /// The bag screen; null in a scene without it. Its key toggles it as a menu shortcut does.
+    static InventoryGroup* Inventory();
 
     /// Null if the scene has no such curtain. Include the curtain's header and that of LoadingCurtainGroup.
     template <class T, class Holder = LoadingCurtainGroup>

@@ -1,5 +1,7 @@
 #include "ui/screens/menu/LastAddedItemButton.h"
 
+#include "ui/screens/inventory/InventoryGroup.h"
+
 #include "engine/base/Time.h"
 #include "logic/input/InputSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -52,8 +54,7 @@ void LastAddedItemButton::ClearLastCollectItem() {
 void LastAddedItemButton::OnClickLastGatheringItem() {
     if (_lastAddedItemId.empty()) return;
     UISound::PlayClick(UISound::ClickType::ButtonDefault);
-    // TODO(inventory screen): InventoryGroup::OpenAndSelectItem(_lastAddedItemId) in place of this
-    MenuHelper::Open(MenuType::Inventory);
+    if (auto* bag = UIManager::Inventory()) bag->OpenAndSelectItem(_lastAddedItemId);
 }
 
 } // namespace Tarvish

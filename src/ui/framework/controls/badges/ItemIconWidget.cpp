@@ -16,7 +16,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _itemIconTexture, _itemGradeViewer, _levelLabel, _countLabel);
+DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _itemIconTexture, _itemGradeViewer, _levelLabel, _countLabel, _selector,
+                 _checkMark, _disabledOverlay, _equipMarker, _lockIcon, _newMarker);
 
 namespace {
 
@@ -60,12 +61,48 @@ void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool a
     _itemIconTexture->SetIcon(*_item);
     _itemGradeViewer->Set(_item.get());
     _levelLabel->SetText(LocalizeUtil::FormatLevel(_item->Level));
-    // TODO(inventory screen): a click without a callback shows the item's ItemInfoTooltip beside it for 60 seconds
+    RefreshItemMarks();
+    // TODO(item information): a click without a callback shows the item's ItemInfoTooltip beside it for 60 seconds
+}
+
+void ItemIconWidget::SetGridItem(std::shared_ptr<const ItemData> item, Callback<> clicked, Callback<> longPressed,
+                                 Callback<> rightClicked) {
+    Set(std::move(item), 0, false, std::move(clicked));
+    _longPressed = std::move(longPressed);
+    _rightClicked = std::move(rightClicked);
+}
+
+void ItemIconWidget::RefreshItemMarks() {
+    const ItemData* item = _item.get();
+    UIExtension::Show(_equipMarker, item && item->IsEquipments);
+    UIExtension::Show(_lockIcon, item && item->Locked());
+    UIExtension::Show(_newMarker, item && item->IsNew);
+}
+
+void ItemIconWidget::SetSelect(bool selected) {
+    _selected = selected;
+    RefreshSelector();
+}
+
+void ItemIconWidget::SetMode(IconMode mode) {
+    _mode = mode;
+    UIExtension::Show(_disabledOverlay, mode != IconMode::Enabled);
+    RefreshSelector();
+}
+
+void ItemIconWidget::RefreshSelector() {
+    // A dimmed icon that is chosen, or one that carries the mark anyway, shows the check rather than the frame.
+    const bool check = _mode == IconMode::DisabledWithSelectionMark || (_selected && _mode != IconMode::Enabled);
+    UIExtension::Show(_selector, _selected && !check);
+    UIExtension::Show(_checkMark, check);
 }
 
 void ItemIconWidget::Show(std::string_view icon, int count, Callback<> clicked) {
     _clicked = std::move(clicked);
+    _longPressed = {};
+    _rightClicked = {};
     _item = nullptr;
+    RefreshItemMarks();
     UIExtension::Show(_iconSprite, true);
     UIExtension::Show(_itemIconTexture, false);
     UIExtension::Show(_itemGradeViewer, false);
@@ -83,6 +120,14 @@ void ItemIconWidget::OnClick() {
     tooltip->Set(title, {});
     tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
     tooltip->Show(this, {}, TooltipSeconds);
+}
+
+void ItemIconWidget::OnLongPress() {
+    if (_longPressed) _longPressed();
+}
+
+void ItemIconWidget::OnRightClick() {
+    if (_rightClicked) _rightClicked();
 }
 
 std::string ItemIconWidget::TooltipTitle() const {

@@ -1,5 +1,8 @@
-// The icon of a reward, with its amount: an item, money or friendship points.
+// The icon of a reward, with its amount: an item, money or friendship points. In an item grid it also shows whether
+// the item is chosen, worn, locked or new, and whether it may be chosen at all.
 #pragma once
+
+#include "engine/reflect/Enum.h"
 
 #include "core/Money.h"
 #include "ui/toolkit/events/PointerHandler.h"
@@ -17,6 +20,9 @@ class ItemIconWidget : public UIWidget, public virtual PointerHandler {
     COMPONENT(ItemIconWidget, UIWidget)
 
 public:
+    /// Disabled dims the icon; DisabledWithSelectionMark dims it and shows the check mark, chosen or not.
+    NESTED_ENUM(IconMode, Enabled, Disabled, DisabledWithSelectionMark);
+
     // A click runs the callback; without one it explains the reward.
     void Set(Money reward, Callback<> clicked = {});
     void Set(int friendshipPoint, Callback<> clicked = {});
@@ -26,7 +32,20 @@ public:
     Money GetMoney() const { return _money; }
     int FriendshipPoint() const { return _friendshipPoint; }
 
+    /// An icon of an item grid: the marks follow the item; clicks and long presses go to the grid.
+    void SetGridItem(std::shared_ptr<const ItemData> item, Callback<> clicked, Callback<> longPressed,
+                     Callback<> rightClicked);
+    /// Shows the item's worn, locked and new marks again.
+    void RefreshItemMarks();
+
+    bool IsSelected() const { return _selected; }
+    void SetSelect(bool selected);
+    IconMode Mode() const { return _mode; }
+    void SetMode(IconMode mode);
+
     void OnClick() override;
+    void OnLongPress() override;
+    void OnRightClick() override;
 
 private:
     static constexpr Money NoMoney{0, Shared::Economy::Currency::Invalid};
@@ -34,13 +53,25 @@ private:
     /// Empty when there is nothing to tell.
     std::string TooltipTitle() const;
     void Show(std::string_view icon, int count, Callback<> clicked);
+    void RefreshSelector();
 
     Link<UISprite> _iconSprite;
     Link<ItemIconTex> _itemIconTexture;
     Link<ItemGradeViewer> _itemGradeViewer;
     Link<UILabel> _levelLabel;
     Link<UILabel> _countLabel;
+    // The marks of an item grid; a reward shows none.
+    Ref<UIWidget> _selector;
+    Ref<UIWidget> _checkMark;
+    Ref<UIWidget> _disabledOverlay;
+    Ref<UIWidget> _equipMarker;
+    Ref<UIWidget> _lockIcon;
+    Ref<UIWidget> _newMarker;
     Callback<> _clicked;
+    Callback<> _longPressed;
+    Callback<> _rightClicked;
+    bool _selected = false;
+    IconMode _mode = IconMode::Enabled;
     std::shared_ptr<const ItemData> _item;
     Money _money = NoMoney;
     int _friendshipPoint = 0;

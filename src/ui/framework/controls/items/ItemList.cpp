@@ -1,0 +1,161 @@
+#include "ui/framework/controls/items/ItemList.h"
+
+#include "logic/items/ItemData.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ItemList);
+
+void ItemList::OnAwake() {
+    QGridScrollView::OnAwake();
+}
+
+void ItemList::SetItemList(const Items* items, Predicate predicate, Initializer onInit, Comparer comparer) {
+    _shown.clear();
+    if (items) {
+        for (const auto& item : *items) {
+            if (item && (!predicate || predicate(*item))) _shown.push_back(item);
+        }
+    }
+    if (comparer) {
+        std::ranges::stable_sort(_shown, [&](const auto& a, const auto& b) { return comparer(*a, *b) < 0; });
+    }
+    _onInit = std::move(onInit);
+    // What is no longer shown can no longer be chosen.
+    std::erase_if(_selected, [this](const std::string& id) { return IndexOf(id) < 0; });
+
+    Nodes.Set(Count());
+    for (int index = 0; index < Count(); ++index) {
+        auto* icon = Nodes.Get<ItemIconWidget>(index);
+        icon->SetGridItem(_shown[index], {this, [this, index] { OnIconClicked(index); }},
+                          {this, [this, index] { OnLongPress.Raise(*_shown.at(index)); }},
+                          {this, [this, index] {
+                               OnIconClicked(index);
+                               OnItemIconRightClick.Raise();
+                           }});
+        icon->SetMode(ItemIconWidget::IconMode::Enabled);
+        if (_onInit) _onInit(*icon);
+    }
+    RefreshSelectors();
+    Reposition();
+    OnChangeItemList.Raise();
+}
+
+void ItemList::SetSelectableCount(int count) {
+    _selectableCount = count;
+    if (_selectableCount >= 0 && SelectedCount() > _selectableCount) _selected.resize(_selectableCount);
+    RefreshSelectors();
+}
+
+std::vector<const ItemData*> ItemList::SelectedList() const {
+    std::vector<const ItemData*> list;
+    for (const std::string& id : _selected) {
+        const int index = IndexOf(id);
+        if (index >= 0) list.push_back(_shown[index].get());
+    }
+    return list;
+}
+
+bool ItemList::IsSelected(const std::string& itemId) const {
+    return std::ranges::find(_selected, itemId) != _selected.end();
+}
+
+ItemIconWidget* ItemList::FindIcon(const std::string& itemId) const {
+    const int index = IndexOf(itemId);
+    return index >= 0 && index < Nodes.Count() ? Nodes.Get<ItemIconWidget>(index) : nullptr;
+}
+
+ItemIconWidget* ItemList::LastClickedItem() const {
+    return _lastClicked.empty() ? nullptr : FindIcon(_lastClicked);
+}
+
+ItemIconWidget* ItemList::LastSelectedItem() const {
+    return _selected.empty() ? nullptr : FindIcon(_selected.back());
+}
+
+void ItemList::SelectItem(const std::string& itemId, bool raiseEvent, bool scroll) {
+    const int index = IndexOf(itemId);
+    if (index < 0) return;
+    if (_selectableCount == 1) _selected.clear();
+    if (!IsSelected(itemId) && !AtLimit()) _selected.push_back(itemId);
+    _lastClicked = itemId;
+    RefreshSelectors();
+    if (scroll) MoveToVisibleArea(index);
+    if (raiseEvent) OnUpdateSelectItem.Raise();
+}
+
+void ItemList::DeselectAll(bool raiseEvent) {
+    _selected.clear();
+    _lastClicked.clear();
+    RefreshSelectors();
+    if (raiseEvent) OnUpdateSelectItem.Raise();
+}
+
+void ItemList::SelectAllItems() {
+    for (int index = 0; index < Count() && !AtLimit(); ++index) {
+        const ItemData& item = *_shown[index];
+        if (!IsSelected(item.Id) && CanSelect(item, FindIcon(item.Id))) _selected.push_back(item.Id);
+    }
+    RefreshSelectors();
+    OnUpdateSelectItem.Raise();
+}
+
+void ItemList::ToggleSimillarItems(const ItemData& item) {
+    std::vector<std::string> similar;
+    for (const auto& shown : _shown) {
+        if (shown->PrototypeId == item.PrototypeId && CanSelect(*shown, FindIcon(shown->Id)))
+            similar.push_back(shown->Id);
+    }
+    const bool all = std::ranges::all_of(similar, [this](const std::string& id) { return IsSelected(id); });
+    for (const std::string& id : similar) {
+        if (all || !AtLimit()) Select(id, !all);
+    }
+    RefreshSelectors();
+    OnUpdateSelectItem.Raise();
+}
+
+void ItemList::OnIconClicked(int index) {
+    if (index < 0 || index >= Count()) return;
+    const ItemData& item = *_shown[index];
+    if (!CanSelect(item, FindIcon(item.Id))) return;
+    _lastClicked = item.Id;
+    if (_selectableCount == 1) {
+        _selected.assign(1, item.Id);
+    } else if (IsSelected(item.Id)) {
+        Select(item.Id, false);
+    } else if (!AtLimit()) {
+        Select(item.Id, true);
+    }
+    RefreshSelectors();
+    OnUpdateSelectItem.Raise();
+}
+
+bool ItemList::CanSelect(const ItemData& item, const ItemIconWidget* icon) const {
+    if (_selectableCount == 0) return false;
+    if (!EquipmentsSelectable && item.IsEquipments) return false;
+    return !icon || icon->Mode() == ItemIconWidget::IconMode::Enabled;
+}
+
+bool ItemList::AtLimit() const {
+    return _selectableCount >= 0 && SelectedCount() >= _selectableCount;
+}
+
+void ItemList::Select(const std::string& itemId, bool selected) {
+    if (selected && !IsSelected(itemId)) _selected.push_back(itemId);
+    if (!selected) std::erase(_selected, itemId);
+}
+
+void ItemList::RefreshSelectors() {
+    for (int index = 0; index < Nodes.Count() && index < Count(); ++index)
+        Nodes.Get<ItemIconWidget>(index)->SetSelect(IsSelected(_shown[index]->Id));
+}
+
+int ItemList::IndexOf(const std::string& itemId) const {
+    const auto found = std::ranges::find_if(_shown, [&](const auto& item) { return item->Id == itemId; });
+    return found == _shown.end() ? -1 : static_cast<int>(found - _shown.begin());
+}
+
+} // namespace Tarvish

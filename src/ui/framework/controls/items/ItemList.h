@@ -1,0 +1,86 @@
+// The scrollable grid of item icons that item screens embed. A screen hands it a list with a filter, an order and an
+// icon initialiser; the grid keeps which items are chosen, by id, across new lists.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+#include "ui/framework/controls/scrolling/QGridScrollView.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class ItemData;
+class ItemIconWidget;
+
+class ItemList : public QGridScrollView {
+    COMPONENT(ItemList, QGridScrollView)
+
+public:
+    using Items = std::vector<std::shared_ptr<ItemData>>;
+    using Predicate = std::function<bool(const ItemData&)>;
+    /// Negative when the first comes first.
+    using Comparer = std::function<int(const ItemData&, const ItemData&)>;
+    using Initializer = std::function<void(ItemIconWidget&)>;
+
+    /// The default side of a cell, in interface units.
+    static constexpr int DefaultIconSize = 111;
+
+    Event<> OnUpdateSelectItem;
+    Event<> OnChangeItemList;
+    Event<const ItemData&> OnLongPress;
+    Event<> OnItemIconRightClick;
+
+    /// Shows the items that pass the filter, in the order (unsorted without one); the chosen ones that remain stay
+    /// chosen. A null list empties the grid.
+    void SetItemList(const Items* items, Predicate predicate = {}, Initializer onInit = {}, Comparer comparer = {});
+
+    /// −1 for no limit, 0 when nothing may be chosen.
+    int SelectableCount() const { return _selectableCount; }
+    void SetSelectableCount(int count);
+    bool IsMultiSelectMode() const { return _selectableCount != 1; }
+    /// Whether worn items may be chosen.
+    bool EquipmentsSelectable = true;
+
+    int Count() const { return static_cast<int>(_shown.size()); }
+    const Items& Shown() const { return _shown; }
+    /// In the order of choosing.
+    std::vector<const ItemData*> SelectedList() const;
+    int SelectedCount() const { return static_cast<int>(_selected.size()); }
+    bool IsSelected(const std::string& itemId) const;
+
+    /// The icon of the item last clicked, or null when it is gone or was never clicked.
+    ItemIconWidget* LastClickedItem() const;
+    /// The icon of the item last chosen that is still chosen and shown.
+    ItemIconWidget* LastSelectedItem() const;
+    ItemIconWidget* FindIcon(const std::string& itemId) const;
+
+    /// Chooses the item (in a single-choice grid in place of the others), and perhaps scrolls to it.
+    void SelectItem(const std::string& itemId, bool raiseEvent, bool scroll);
+    void DeselectAll(bool raiseEvent);
+    /// Every enabled icon, as far as the limit allows.
+    void SelectAllItems();
+    /// Chooses every item of that prototype, or lets them all go when they are all chosen.
+    void ToggleSimillarItems(const ItemData& item);
+
+private:
+    void OnAwake() override;
+
+    void OnIconClicked(int index);
+    bool CanSelect(const ItemData& item, const ItemIconWidget* icon) const;
+    bool AtLimit() const;
+    void Select(const std::string& itemId, bool selected);
+    void RefreshSelectors();
+    int IndexOf(const std::string& itemId) const;
+
+    int _selectableCount = 1;
+    Items _shown;
+    std::vector<std::string> _selected;
+    std::string _lastClicked;
+    Initializer _onInit;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,658 @@
+#include "ui/screens/inventory/InventoryContainerBase.h"
+
+#include "app/GameManager.h"
+#include "app/Preferences.h"
+#include "audio/SoundManager.h"
+#include "core/text/L10N.h"
+#include "data/items/Prototypes.h"
+#include "logic/equipment/EquipSystem.h"
+#include "logic/explore/Region.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/messages/Inventory.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/keys/KeyValueLabel.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/skin/UISound.h"
+#include "ui/framework/utility/UIExtension.h"
+#include "ui/screens/inventory/InventoryActionButtons.h"
+#include "ui/screens/inventory/InventoryMenuBarBase.h"
+#include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(InventoryContainerBase, _titleWidget, _pinnedTabList, _tabList, _categoryTabList, _itemInfo,
+                 _buttonContainer, _multiselectButton, _actionButtons, _menuBar, _itemList, _inventorySizeIcon,
+                 _textInventorySize, _rearrangeSound, _layout);
+DEFINE_COMPONENT(InventoryContainer);
+
+namespace {
+
+using Mode = Inventory::InventoryMode;
+using Type = Inventory::InventoryType;
+
+constexpr float MessageSeconds = 3;
+constexpr const char* DroppedInPersonalRegion = "dropped_item_in_personal_region";
+
+const std::vector<std::string> CategoryIdList{"all",
+                                              "food/medicine",
+                                              "plant_collectible",
+                                              "material",
+                                              "animal_collectible",
+                                              "building/furniture",
+                                              "mineral",
+                                              "weapon/tool",
+                                              "seed",
+                                              "clothing",
+                                              "taming"};
+const std::vector<std::string> PvpCategoryIds{"all", "food/medicine", "weapon/tool", "clothing"};
+
+std::string CategorySprite(std::string id) {
+    std::ranges::replace(id, '/', '_');
+    return "bag_category_" + id;
+}
+
+bool OnPersonalIsland() {
+    return GameManager::Region && GameManager::Region->Role() == Shared::Region::Role::Personal;
+}
+
+} // namespace
+
+void InventoryContainerBase::Init() {
+    if (std::exchange(_initialized, true)) return;
+    UIExtension::Show(_buttonContainer, false);
+    _actionButtons->UseTypeToString = [this](UseType type) { return UseTypeToString(type); };
+    _actionButtons->OnUse.Add(this, &InventoryContainerBase::OnUseItem);
+    _multiselectButton->Clicked.Add(this, [this] { MultiselectMode(!IsMultiselect()); });
+
+    _menuBar->OnSort.Add(this, &InventoryContainerBase::OnSortItemList);
+    _menuBar->OnRemove.Add(this, &InventoryContainerBase::AskDropSelectItem);
+    _menuBar->OnLock.Add(this, &InventoryContainerBase::OnLockItem);
+    _menuBar->OnSelectAll.Add(this, &InventoryContainerBase::OnSelectAllItem);
+    _menuBar->OnFilter.Add(this, &InventoryContainerBase::OnFilterItem);
+    // TODO(tag selection popup): show the filter button, whose press opens TagSelectPopup over the bag's tags
+    if (Node* filter = _menuBar->GetNode()->Find("Filter")) filter->SetActive(false);
+
+    _itemList->OnUpdateSelectItem.Add(this, &InventoryContainerBase::OnUpdateSelectItem);
+    _itemList->OnChangeItemList.Add(this, &InventoryContainerBase::CheckValidItemInfo);
+    _itemList->OnLongPress.Add(this, [this](const ItemData& item) {
+        if (IsMultiselect()) return _itemList->ToggleSimillarItems(item);
+        MultiselectMode(true);
+        _itemList->SelectItem(item.Id, true, true);
+        UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    });
+    _itemList->SetSelectableCount(1);
+    _itemList->EquipmentsSelectable = true;
+
+    // TODO(warehouse): the section picker, the section editor and the button that adds a section
+
+    const bool pvp = GameManager::Region && GameManager::Region->IsPvpIsland();
+    _categoryIdList = pvp ? PvpCategoryIds : CategoryIdList;
+    _categoryTabList->Nodes.Set(static_cast<int>(_categoryIdList.size()));
+    for (int index = 0; index < static_cast<int>(_categoryIdList.size()); ++index) {
+        Node* node = _categoryTabList->Nodes.Get<Selectable>(index)->GetNode();
+        if (Node* icon = node->Find("Icon"))
+            Ref(icon->Get<UISprite>())->SetSpriteName(CategorySprite(_categoryIdList[index]));
+        Ref(node->Get<Selectable>())->Clicked.Add(this, [this, index] { OnCategorySelect(index); });
+        Ref(node->Get<Selectable>())->SetSelected(index == 0);
+    }
+    _categoryTabList->ResetPosition();
+    _selectedCategoryTabIndex = 0;
+    _layout.UpdateOnSizeChange({this, [this] { _itemList->Reposition(); }});
+}
+
+void InventoryContainerBase::OnEnable() {
+    Component::OnEnable();
+    if (!_initialized) Init();
+    _prevSelectedTab = -1;
+    _selectedTab = -1;
+    auto system = InventorySystem::Instance();
+    if (system) {
+        system->PlayerInventoryUpdated.Add(this, &InventoryContainerBase::Refresh);
+        system->TrackingInventoryUpdated.Add(this, &InventoryContainerBase::Refresh);
+    }
+    if (auto equip = EquipSystem::Instance())
+        equip->EquipmentsUpdated.Add(this, &InventoryContainerBase::EquipmentsUpdated);
+    SetInventoryMode(_inventoryMode);
+    LateRefresh();
+    OnCategorySelect(0);
+    _layout.UpdateLayout();
+}
+
+void InventoryContainerBase::OnDisable() {
+    if (auto system = InventorySystem::HasInstance() ? InventorySystem::Instance() : nullptr) {
+        system->PlayerInventoryUpdated.RemoveAll(this);
+        system->TrackingInventoryUpdated.RemoveAll(this);
+    }
+    if (EquipSystem::HasInstance()) EquipSystem::Instance()->EquipmentsUpdated.RemoveAll(this);
+    _inventoryMode = Mode::Normal;
+    if (_itemList) {
+        _itemList->DeselectAll(true);
+        MultiselectMode(false);
+        OnCategorySelect(0);
+    }
+    _tagFilters.clear();
+    Component::OnDisable();
+}
+
+void InventoryContainerBase::OnLateUpdate() {
+    if (_isDirty) LateRefresh();
+}
+
+void InventoryContainerBase::SetInventoryMode(InventoryMode mode) {
+    _inventoryMode = mode;
+    if (!GetNode()->IsActive()) return;
+    switch (mode) {
+    case Mode::Normal:
+        UIExtension::Show(_tabList, false);
+        MultiselectMode(false);
+        break;
+    case Mode::Exchange:
+        UIExtension::Show(_tabList, true);
+        MultiselectMode(true);
+        break;
+    case Mode::Dead:
+        UIExtension::Show(_tabList, false);
+        MultiselectMode(true);
+        break;
+    }
+    _isDirty = true;
+}
+
+void InventoryContainerBase::LateRefresh() {
+    _isDirty = false;
+    auto system = InventorySystem::Instance();
+    _player = system ? &system->PlayerInventory() : nullptr;
+    _other = system && !system->TrackingInventory().OwnerId.empty() ? &system->TrackingInventory() : nullptr;
+    if (_selectedTab == -1) {
+        const bool storage = _other && (_other->Type == Type::Artifact || _other->Type == Type::Pet);
+        _selectedTab = _inventoryMode == Mode::Exchange && storage ? 1 : 0;
+    }
+    if (_selectedTab != _prevSelectedTab) {
+        _prevSelectedTab = _selectedTab;
+        if (Inventory* current = GetCurrentInventory(); current && _selectedTab > 0) {
+            if (current->Type == Type::Artifact || current->Type == Type::Pet)
+                current->Request();
+            else if (current->Type == Type::Warehouse && system)
+                system->GetWarehouseCategory(_selectedTab - 1);
+        }
+    }
+    UpdateInventoryInfo();
+    const bool tabsShown = _tabList && _tabList->GetNode()->IsActive();
+    UpdateTabList();
+    if (_tabList && _tabList->GetNode()->IsActive() != tabsShown) _layout.UpdateLayout();
+    UpdateItemList();
+    UpdateSelectedItemCount();
+}
+
+bool InventoryContainerBase::FillTabs() {
+    _tabNames.clear();
+    if (!_other && !_pinnedTabList) {
+        UIExtension::Show(_tabList, false);
+        return false;
+    }
+    UIExtension::Show(_tabList, true);
+    _tabNames.push_back(L10N::T::_("가방"));
+    if (_other && _other->Type == Type::Warehouse) {
+        for (const auto& [name, used] : _other->Categories) _tabNames.push_back(name);
+    } else if (_other) {
+        _tabNames.push_back(TargetInventoryName(_other, L10N::T::_("알수없음")));
+    }
+    _tabList->Nodes.Set(static_cast<int>(_tabNames.size()));
+    for (int index = 0; index < static_cast<int>(_tabNames.size()); ++index) {
+        Node* node = _tabList->Nodes.Get<Selectable>(index)->GetNode();
+        auto selectable = Ref(node->Get<Selectable>());
+        selectable->Clicked.RemoveAll(this);
+        selectable->Clicked.Add(this, [this, index] { OnTabSelect(index); });
+        selectable->SetSelected(index == _selectedTab);
+    }
+    return true;
+}
+
+void InventoryContainerBase::UpdateTabList() {
+    if (!FillTabs()) return;
+    for (int index = 0; index < static_cast<int>(_tabNames.size()); ++index) {
+        auto* label = _tabList->Nodes.Get<Selectable>(index)->GetNode()->GetInChildren<KeyValueLabel>();
+        if (!label) continue;
+        std::string value;
+        const Inventory* inventory = GetInventory(index);
+        if (inventory && inventory->State == Inventory::InventoryState::Loaded) {
+            if (inventory->Type == Type::Warehouse && index > 0 &&
+                index - 1 < static_cast<int>(inventory->Categories.size())) {
+                // TODO(warehouse): the section's size from the warehouse constants' SectionSize
+                value = L10N::T::Format("{0}", inventory->Categories[index - 1].second);
+            } else if (inventory->Capacity >= 1) {
+                value = L10N::T::Format("{0} / {1}", inventory->CurrentSize(), inventory->Capacity);
+            }
+        }
+        label->Set(_tabNames[index], value);
+    }
+    _tabList->ResetPosition();
+}
+
+void InventoryContainerBase::UpdateInventoryInfo() {
+    const Inventory* inventory = GetCurrentInventory();
+    const int used = inventory ? inventory->CurrentSize() : 0;
+    const int capacity = inventory ? inventory->Capacity : 1;
+    if (!_inventorySizeIcon || !_textInventorySize) return;
+    const float fill =
+        used < 1 ? 0.0f : std::clamp(static_cast<float>(used) / std::max(capacity, 1) * 0.85f + 0.09f, 0.0f, 1.0f);
+    _inventorySizeIcon->SetFillAmount(fill);
+    const std::string usedText = L10N::T::Format("[c][{0}]{1}[-][/c]", used > capacity ? "e05a47" : "ffffff", used);
+    _textInventorySize->SetText(L10N::T::Format("{0} [3f3f3f]/[-] {1}", usedText, capacity));
+}
+
+std::function<void(ItemIconWidget&)> InventoryContainerBase::GetCurrentInitFunc() const {
+    if (_selectedTab != 0 || !_other || (!_other->StorableTags && !_other->UnstorableTags)) return {};
+    const Inventory* other = _other;
+    return [other](ItemIconWidget& icon) {
+        const ItemData* item = icon.Item().get();
+        if (!item) return;
+        bool storable = !other->StorableTags || other->StorableTags->empty() ||
+                        std::ranges::any_of(*other->StorableTags, [&](const auto& tag) { return item->HasTag(tag); });
+        if (other->UnstorableTags)
+            storable = storable &&
+                       std::ranges::none_of(*other->UnstorableTags, [&](const auto& tag) { return item->HasTag(tag); });
+        icon.SetMode(storable ? ItemIconWidget::IconMode::Enabled : ItemIconWidget::IconMode::Disabled);
+    };
+}
+
+void InventoryContainerBase::UpdateItemList() {
+    const Inventory* inventory = GetCurrentInventory();
+    ItemList::Comparer comparer;
+    if (_inventoryMode == Mode::Exchange && _other && (_other->StorableTags || _other->UnstorableTags)) {
+        // What the other inventory takes comes first, what it refuses last.
+        const std::vector<std::string> high = _other->StorableTags.value_or(std::vector<std::string>{});
+        const std::vector<std::string> low = _other->UnstorableTags.value_or(std::vector<std::string>{});
+        const auto order = ItemUtil::GetItemComparison(_menuBar->CurrentSortOption());
+        const int sign = _menuBar->IsReversedSort() ? -1 : 1;
+        auto grade = [high, low](const ItemData& item) {
+            if (std::ranges::any_of(high, [&](const auto& tag) { return item.HasTag(tag); })) return 0;
+            if (std::ranges::any_of(low, [&](const auto& tag) { return item.HasTag(tag); })) return 2;
+            return 1;
+        };
+        comparer = [grade, order, sign](const ItemData& a, const ItemData& b) {
+            const int difference = grade(a) - grade(b);
+            if (difference != 0) return difference;
+            return order ? sign * order(a, b) : 0;
+        };
+    }
+    _itemList->SetItemList(
+        inventory ? &inventory->Items : nullptr, [this](const ItemData& item) { return FilterItem(item); },
+        GetCurrentInitFunc(), comparer);
+}
+
+void InventoryContainerBase::UpdateSelectedItemCount() {
+    if (!IsMultiselect()) return;
+    const int count = _itemList->SelectedCount();
+    SetTitle(count == 0 ? L10N::T::_("선택") : L10N::T::_("<em>{0}개</em> 선택", count));
+}
+
+void InventoryContainerBase::SetTitle(const std::string& title) {
+    if (!_titleWidget) return;
+    if (auto* widget = _titleWidget->Object()) widget->SetTitle(title);
+}
+
+void InventoryContainerBase::MultiselectMode(bool enable) {
+    const bool changed = IsMultiselect() != enable;
+    _itemList->SetSelectableCount(enable ? -1 : 1);
+    _multiselectButton->SetSelected(enable);
+    if (!enable) SetTitle(L10N::T::_("가방"));
+    _menuBar->SetSelectAllButtonActive(enable);
+    if (changed) _itemList->DeselectAll(true);
+    UpdateSelectedItemCount();
+}
+
+void InventoryContainerBase::OnTabSelect(int index) {
+    if (index == _selectedTab) return;
+    _selectedTab = index;
+    _itemList->DeselectAll(false);
+    _isDirty = true;
+    _itemList->ResetPosition();
+}
+
+void InventoryContainerBase::SelectTabBy(int step) {
+    const int count = std::max(1, _tabList ? _tabList->Nodes.Count() : 1);
+    const int next = ((std::max(_selectedTab, 0) + step) % count + count) % count;
+    _selectedTab = next;
+    _itemList->DeselectAll(false);
+    _isDirty = true;
+    _itemList->ResetPosition();
+}
+
+void InventoryContainerBase::OnSelectAllItem() {
+    MultiselectMode(true);
+    if (IsEveryItemSelected())
+        _itemList->DeselectAll(true);
+    else
+        _itemList->SelectAllItems();
+}
+
+void InventoryContainerBase::OnLockItem() {
+    const auto selected = _itemList->SelectedList();
+    if (selected.empty()) return;
+    const bool lock = !std::ranges::all_of(selected, [](const ItemData* item) { return item->Locked(); });
+    std::vector<std::string> ids;
+    for (const ItemData* item : selected) ids.push_back(item->Id);
+    InventorySystem::Instance()->LockItem(lock, ids);
+    _menuBar->SetLockButtonSelection(lock);
+}
+
+void InventoryContainerBase::OnUpdateSelectItem() {
+    UpdateSelectedItemCount();
+    ItemIconWidget* icon = _itemList->LastClickedItem();
+    if (!icon || !_itemList->IsSelected(icon->Item()->Id)) icon = _itemList->LastSelectedItem();
+    ShowItemInfo(icon);
+    _menuBar->SetSelectAllButtonSelected(IsEveryItemSelected());
+}
+
+void InventoryContainerBase::CheckValidItemInfo() {
+    UpdateSelectedItemCount();
+    _menuBar->SetSelectAllButtonSelected(IsEveryItemSelected());
+    const auto& shown = _itemInfo->Item();
+    if (shown && _itemList->FindIcon(shown->Id) && _itemList->IsSelected(shown->Id)) {
+        // The marks and the actions may have changed with the item.
+        ShowItemInfo(_itemList->FindIcon(shown->Id));
+        return;
+    }
+    ItemIconWidget* icon = _itemList->LastClickedItem();
+    if (!icon || !_itemList->IsSelected(icon->Item()->Id)) icon = _itemList->LastSelectedItem();
+    ShowItemInfo(icon);
+}
+
+void InventoryContainerBase::ShowItemInfo(ItemIconWidget* icon) {
+    if (!icon || !icon->Item()) {
+        _itemInfo->Hide();
+        UIExtension::Show(_buttonContainer, false);
+        _menuBar->ItemLockEnable(false);
+        _menuBar->ItemRemoveEnable(false);
+        return;
+    }
+    std::string warning;
+    if (icon->Mode() != ItemIconWidget::IconMode::Enabled && _selectedTab == 0 && _other) {
+        // TODO(tags): name the other inventory's storable or unstorable tags from the tag table
+        warning = _other->StorableTags ? L10N::T::_("[icon=icon_make_alert] 속성이 없는 아이템은 옮길 수 없습니다.")
+                                       : L10N::T::_("[icon=icon_make_alert] 속성을 갖는 아이템은 옮길 수 없습니다.");
+    }
+    _itemInfo->Show(icon->Item(), warning);
+    UIExtension::Show(_buttonContainer, true);
+    _actionButtons->UpdateUseButtonAction(GetUsableActions(), _itemList->SelectedList());
+    const auto selected = _itemList->SelectedList();
+    _menuBar->ItemLockEnable(_selectedTab == 0);
+    _menuBar->SetLockButtonSelection(
+        _selectedTab == 0 && !selected.empty() &&
+        std::ranges::all_of(selected, [](const ItemData* item) { return item->Locked(); }));
+    _menuBar->ItemRemoveEnable(true);
+}
+
+std::vector<UseType> InventoryContainerBase::GetUsableActions() {
+    _usableList.clear();
+    const Inventory* current = GetCurrentInventory();
+    if (!current) return _usableList;
+    Useable::FillUsable(_usableList, _itemList->SelectedList(), *current, _other, _inventoryMode);
+    std::ranges::sort(_usableList);
+    return _usableList;
+}
+
+void InventoryContainerBase::EquipmentsUpdated() {
+    _isDirty = true;
+}
+
+std::string InventoryContainerBase::UseTypeToString(UseType type) const {
+    if (type == UseType::TakeOut && _other && _other->Type == Type::Warehouse) return L10N::T::_("옮기기");
+    if (type == UseType::PutIn && _other) {
+        if (_other->Type == Type::Warehouse) return L10N::T::_("옮기기");
+        const std::string name = TargetInventoryName(_other, {});
+        if (!name.empty()) return L10N::T::_("{0:으로} 옮기기", name);
+    }
+    return InventoryActionButtons::DisplayName(type);
+}
+
+void InventoryContainerBase::OnSortItemList(ItemUtil::SortOption option, bool descending) {
+    Inventory* inventory = GetCurrentInventory();
+    if (!inventory) return;
+    if (!_rearrangeSound.empty()) SoundManager::PlayEvent(_rearrangeSound);
+    ItemUtil::SortItems(&inventory->Items, option, descending);
+    InventorySystem::Instance()->SendItemLocationInfo(inventory);
+    _itemList->SetItemList(&inventory->Items, [this](const ItemData& item) { return FilterItem(item); });
+}
+
+void InventoryContainerBase::OnFilterItem() {
+    const Inventory* inventory = GetCurrentInventory();
+    if (!inventory) return;
+    if (IsFilterApplied()) {
+        _tagFilters.clear();
+        if (!_rearrangeSound.empty()) SoundManager::PlayEvent(_rearrangeSound);
+        _itemList->SetItemList(&inventory->Items, [this](const ItemData& item) { return CheckBeingInCategory(item); });
+        _menuBar->ItemFilterSelection(false);
+    }
+    // TODO(tag selection popup): otherwise open TagSelectPopup with _tagFilters, ApplyTagsFilter and the bag's tags
+}
+
+void InventoryContainerBase::ApplyCategoryFilter(std::set<std::string> categories) {
+    const Inventory* inventory = GetCurrentInventory();
+    if (!inventory) return;
+    if (!_rearrangeSound.empty()) SoundManager::PlayEvent(_rearrangeSound);
+    _categoryFilters = std::move(categories);
+    _itemList->SetItemList(&inventory->Items, [this](const ItemData& item) { return FilterItem(item); });
+}
+
+void InventoryContainerBase::ApplyTagsFilter(std::set<std::string> tags) {
+    const Inventory* inventory = GetCurrentInventory();
+    if (!inventory) return;
+    if (!_rearrangeSound.empty()) SoundManager::PlayEvent(_rearrangeSound);
+    _tagFilters = std::move(tags);
+    _itemList->SetItemList(&inventory->Items, [this](const ItemData& item) { return FilterItem(item); });
+    _menuBar->ItemFilterSelection(IsFilterApplied());
+}
+
+bool InventoryContainerBase::FilterItem(const ItemData& item) const {
+    return CheckBeingInCategory(item) && CheckContainingTag(item);
+}
+
+bool InventoryContainerBase::CheckBeingInCategory(const ItemData& item) const {
+    if (_categoryFilters.empty()) return true;
+    const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item.PrototypeId, item.Level);
+    return prototype && _categoryFilters.contains(prototype->Category);
+}
+
+bool InventoryContainerBase::CheckContainingTag(const ItemData& item) const {
+    return std::ranges::all_of(_tagFilters, [&](const std::string& tag) { return item.HasTag(tag); });
+}
+
+void InventoryContainerBase::OnCategorySelect(int index) {
+    if (index < 0 || index >= static_cast<int>(_categoryIdList.size()) || !_categoryTabList) return;
+    if (auto* previous = _categoryTabList->Nodes.Get<Selectable>(_selectedCategoryTabIndex))
+        previous->SetSelected(false);
+    if (auto* node = _categoryTabList->Nodes.Get<Selectable>(index)) node->SetSelected(true);
+    _selectedCategoryTabIndex = index;
+    const std::string& id = _categoryIdList[index];
+    std::set<std::string> categories;
+    if (id != "all") categories.insert(id);
+    if (id == "clothing") categories.insert("accessory");
+    ApplyCategoryFilter(std::move(categories));
+}
+
+void InventoryContainerBase::OnUseItem(UseType type) {
+    const auto selected = _itemList->SelectedList();
+    if (!selected.empty()) ItemAction(type, selected);
+}
+
+void InventoryContainerBase::UseItem(const ItemData& item) {
+    // TODO(skills): the skill reset ticket first shows the points before and after and asks
+    auto* box = UIManager::GetMessageBox();
+    const std::string id = item.Id;
+    auto use = [this, id] {
+        auto system = InventorySystem::Instance();
+        const ItemData* held = system ? system->FindItem(id) : nullptr;
+        if (!held) return;
+        system->UseItem(*held, false);
+        if (CloseAfterUsingItem()) Close();
+    };
+    if (!box) return use();
+    box->ShowLockConfirm(item, {this, use});
+}
+
+void InventoryContainerBase::ItemAction(UseType type, const std::vector<const ItemData*>& items) {
+    if (items.empty()) return;
+    const ItemData& first = *items.front();
+    switch (type) {
+    case UseType::Eat:
+    case UseType::Drink:
+    case UseType::Ticket:
+    case UseType::GainRecipes:
+    case UseType::OpenBox:
+    case UseType::Use: UseItem(first); break;
+    case UseType::Equip:
+    case UseType::UnEquip: EquipSystem::Instance()->EquipItem(&first); break;
+    case UseType::Repair:        // TODO(repair): RepairGroup::Open with the first item
+    case UseType::Imprint:       // TODO(pets): the imprint question with the animal's preview, then UseItem
+    case UseType::ChangeDisplay: // TODO(appearance editor): EditPlayerDisplayGroup::OpenEditPlayerCostume
+    case UseType::Place:         // TODO(building): the placement grid for the capsule, then PlaceCapsulatedArtifact
+    case UseType::Build:         // TODO(building): the placement grid for the blueprint, then OccupyArtifactSite
+    case UseType::ResurrectionRewards: // TODO(revival): SetResurrectionReward with the chosen ids
+    case UseType::TakeOut: // TODO(storage exchange): the take-out requests for a storage, a pet or a warehouse
+    case UseType::PutIn:   // TODO(storage exchange): the put-in requests and their messages
+    case UseType::Dye:     // TODO(dye): the developer command "it_color"
+    case UseType::Grazing: // TODO(pets): the developer command "pet_grazing"
+    default: break;
+    }
+}
+
+void InventoryContainerBase::AskDropSelectItem() {
+    const auto selected = _itemList->SelectedList();
+    if (selected.empty()) return;
+    int worn = 0, locked = 0, refused = 0;
+    bool untradable = false, protectedItem = false;
+    std::vector<std::string> ids;
+    for (const ItemData* item : selected) {
+        if (item->IsEquipments)
+            ++worn;
+        else if (item->Locked())
+            ++locked;
+        else if (!item->Dumpable())
+            ++refused;
+        else {
+            ids.push_back(item->Id);
+            untradable = untradable || !item->Tradable;
+            protectedItem = protectedItem || item->SafeLevel == SafeLevel::Protected;
+        }
+    }
+    const int count = static_cast<int>(selected.size());
+    if (ids.empty()) {
+        std::string message;
+        if (worn == count)
+            message = L10N::T::_("<em>착용</em> 중인 아이템은 버릴 수 없습니다.");
+        else if (locked == count)
+            message = L10N::T::_("<em>잠긴</em> 아이템은 버릴 수 없습니다.");
+        else if (refused == count)
+            message = L10N::T::_("버릴 수 없는 아이템입니다.");
+        else
+            message = L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품은 버릴 수 없습니다.");
+        UIManager::SystemMsg(message, MessageSeconds);
+        return;
+    }
+    std::string warning =
+        untradable ? L10N::T::_("<alert><alert_icon/> 거래할 수 없는 아이템은 버리면 다시 주울 수 없습니다.</alert>")
+                   : L10N::T::_("<alert_icon/> 버린 아이템은 시간이 지나면 사라집니다.");
+    if (static_cast<int>(ids.size()) < count)
+        warning += L10N::T::_("\n<alert_icon/> <em>착용</em> 중이거나 <em>잠긴</em> 물품은 제외됩니다.");
+    if (protectedItem)
+        warning += L10N::T::_("\n<alert><alert_icon/> 임무 수행에 필요한 아이템이 포함되어 있습니다.</alert>");
+    Inventory* source = GetCurrentInventory();
+    auto* box = UIManager::GetMessageBox();
+    if (!source || !box) return;
+    const std::string title =
+        untradable ? L10N::T::_("거래불가 아이템을 버리시겠습니까?") : L10N::T::_("아이템을 버리시겠습니까?");
+    // TODO(building): "장소 선택하여 버리기", the drop on a tile chosen in the placement grid, with the estate rule
+    box->Show(
+        title, warning,
+        MessageBox::OnSelect{
+            this,
+            [this, ids, source](int index) {
+                if (index != 0) return;
+                if (OnPersonalIsland() && !Preferences::GetBool(DroppedInPersonalRegion)) {
+                    UIManager::GetMessageBox()->Show(
+                        L10N::T::_("아이템을 정말 버리시겠습니까?"),
+                        L10N::T::_(
+                            "\n<alert><alert_icon/> 개인섬에서도 버려진 물건은 내구도가 감소되어 사라집니다.</alert>"),
+                        MessageBox::OnOkCancel{this, [this, ids, source](bool confirmed) {
+                                                   if (!confirmed) return;
+                                                   Preferences::SetBool(DroppedInPersonalRegion, true);
+                                                   DropConfirmed(0, ids, *source);
+                                               }});
+                    return;
+                }
+                DropConfirmed(index, ids, *source);
+            }},
+        {MessageBox::Button(L10N::T::_("버리기"), PresetButton::Style::Solid), MessageBox::Button(L10N::T::_("취소"))});
+}
+
+void InventoryContainerBase::DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source) {
+    if (index != 0) return;
+    InventorySystem::DropItems(InventorySystem::MakeDumpItemsPacket(source, ids));
+    SoundManager::PlayEvent("ui_item_dump");
+}
+
+bool InventoryContainerBase::OnClose() {
+    if (_inventoryMode == Mode::Normal && IsMultiselect()) {
+        MultiselectMode(false);
+        return false;
+    }
+    return true;
+}
+
+void InventoryContainerBase::Close() {
+    UIBase::CloseAllUI();
+}
+
+std::string InventoryContainerBase::TargetInventoryName(const Inventory* inventory, const std::string& fallback) {
+    if (!inventory) return fallback;
+    // TODO(structures): the placed structure's localised name, found by the owner id
+    // TODO(pets): the pet's name, found by the owner id
+    return fallback;
+}
+
+Inventory* InventoryContainerBase::GetInventory(int tab) const {
+    if (tab < 0) return nullptr;
+    return tab == 0 ? _player : _other;
+}
+
+InventoryActionButtons* InventoryContainerBase::Buttons() const {
+    return _actionButtons.Get();
+}
+
+InventoryMenuBarBase* InventoryContainerBase::MenuBar() const {
+    return _menuBar.Get();
+}
+
+ItemList* InventoryContainerBase::GetItemList() const {
+    return _itemList.Get();
+}
+
+ItemInfoContainer* InventoryContainerBase::ItemInfo() const {
+    return _itemInfo.Get();
+}
+
+bool InventoryContainerBase::IsMultiselect() const {
+    return _itemList && _itemList->IsMultiSelectMode();
+}
+
+bool InventoryContainerBase::IsEveryItemSelected() const {
+    return _itemList && _itemList->Count() > 0 && _itemList->SelectedCount() == _itemList->Count();
+}
+
+} // namespace Tarvish

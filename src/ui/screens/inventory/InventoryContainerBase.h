@@ -1,0 +1,147 @@
+// The working area of the bag screen: the inventory tabs, the category row, the item grid, the chosen item's panel,
+// the size gauge, the use button and the menu bar. It binds the inventory system's containers to the grid, filters and
+// sorts them, keeps the choice, and forwards the player's commands. It keeps no game state of its own.
+#pragma once
+
+#include "logic/inventory/Inventory.h"
+#include "logic/items/ItemUtil.h"
+#include "logic/items/Useable.h"
+#include "ui/framework/screens/IUIInitializable.h"
+#include "ui/toolkit/layout/RectLayout.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class InventoryActionButtons;
+class InventoryMenuBarBase;
+class ItemData;
+class ItemIconWidget;
+class ItemInfoContainer;
+class ItemList;
+class QScrollView;
+class SelectableButton;
+class UILabel;
+class UISprite;
+class UITitle;
+class UIWidget;
+
+class InventoryContainerBase : public Component, public IUIInitializable {
+    COMPONENT(InventoryContainerBase, Component)
+
+public:
+    using InventoryMode = Inventory::InventoryMode;
+
+    void Init() override;
+    /// Whether every screen closes once an item has been used.
+    virtual bool CloseAfterUsingItem() const { return true; }
+    virtual void UpdateTabList();
+
+    void Refresh() { _isDirty = true; }
+    void SetInventoryMode(InventoryMode mode);
+    InventoryMode Mode() const { return _inventoryMode; }
+    void LateRefresh();
+    void UpdateInventoryInfo();
+    void UpdateItemList();
+    void UpdateSelectedItemCount();
+
+    void MultiselectMode(bool enable);
+    void OnTabSelect(int index);
+    void OnSelectAllItem();
+    void OnLockItem();
+    void ShowItemInfo(ItemIconWidget* icon);
+    void OnUpdateSelectItem();
+    void CheckValidItemInfo();
+    std::vector<UseType> GetUsableActions();
+    void EquipmentsUpdated();
+    std::string UseTypeToString(UseType type) const;
+
+    void OnSortItemList(ItemUtil::SortOption option, bool descending);
+    void OnFilterItem();
+    /// The category ids of the market's main categories; none lists everything.
+    void ApplyCategoryFilter(std::set<std::string> categories);
+    void ApplyTagsFilter(std::set<std::string> tags);
+    bool FilterItem(const ItemData& item) const;
+    bool CheckBeingInCategory(const ItemData& item) const;
+    bool CheckContainingTag(const ItemData& item) const;
+    void OnCategorySelect(int index);
+
+    void OnUseItem(UseType type);
+    void ItemAction(UseType type, const std::vector<const ItemData*>& items);
+    void AskDropSelectItem();
+
+    /// Whether the bag screen may close now; Back first leaves the multi-selection.
+    bool OnClose();
+    void Close();
+
+    static std::string TargetInventoryName(const Inventory* inventory, const std::string& fallback);
+    Inventory* GetInventory(int tab) const;
+    Inventory* GetCurrentInventory() const { return GetInventory(_selectedTab); }
+    const std::vector<std::string>& CategoryIds() const { return _categoryIdList; }
+    int SelectedTab() const { return _selectedTab; }
+    int SelectedCategory() const { return _selectedCategoryTabIndex; }
+
+    InventoryActionButtons* Buttons() const;
+    InventoryMenuBarBase* MenuBar() const;
+    ItemList* GetItemList() const;
+    ItemInfoContainer* ItemInfo() const;
+    bool IsMultiselect() const;
+    bool IsEveryItemSelected() const;
+    bool IsFilterApplied() const { return !_tagFilters.empty(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    void SetTitle(const std::string& title);
+    /// Fills the tab row's nodes: the bag, then the other inventory's tabs. False when the row is hidden.
+    bool FillTabs();
+    void SelectTabBy(int step);
+
+    Link<UITitle> _titleWidget;
+    bool _pinnedTabList = false;
+    Link<QScrollView> _tabList;
+    Link<QScrollView> _categoryTabList;
+    Link<ItemInfoContainer> _itemInfo;
+    Link<UIWidget> _buttonContainer;
+    Link<SelectableButton> _multiselectButton;
+    Link<InventoryActionButtons> _actionButtons;
+    Link<InventoryMenuBarBase> _menuBar;
+    Link<ItemList> _itemList;
+    Ref<UISprite> _inventorySizeIcon;
+    Ref<UILabel> _textInventorySize;
+    std::string _rearrangeSound;
+    /// The tab row, the category row, the grid and the menu bar, top to bottom; a hidden row takes no room.
+    RectLayout _layout;
+
+    int _prevSelectedTab = -1;
+    int _selectedTab = -1;
+    std::vector<std::string> _tabNames;
+
+private:
+    void DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source);
+    void UseItem(const ItemData& item);
+    std::function<void(ItemIconWidget&)> GetCurrentInitFunc() const;
+
+    std::vector<std::string> _categoryIdList;
+    int _selectedCategoryTabIndex = 0;
+    Inventory* _player = nullptr;
+    Inventory* _other = nullptr;
+    InventoryMode _inventoryMode = InventoryMode::Normal;
+    std::set<std::string> _categoryFilters;
+    std::set<std::string> _tagFilters;
+    std::vector<UseType> _usableList;
+    bool _isDirty = false;
+    bool _initialized = false;
+};
+
+/// The touch form, as it is.
+class InventoryContainer : public InventoryContainerBase {
+    COMPONENT(InventoryContainer, InventoryContainerBase)
+};
+
+} // namespace Tarvish

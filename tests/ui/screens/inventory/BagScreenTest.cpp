@@ -1,0 +1,145 @@
+#include "app/platform/Platform.h"
+#include "logic/equipment/EquipSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/menu/MenuType.h"
+#include "net/Connections.h"
+#include "net/messages/Market.h"
+#include "net/messages/Replies.h"
+#include "support/Interface.h"
+#include "support/IslandSession.h"
+#include "support/Sandbox.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/inventory/InventoryActionButtons.h"
+#include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/InventoryGroup.h"
+#include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/screens/menu/MenuHelper.h"
+#include "ui/screens/messagebox/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+/// On the PC interface, or on the touch one.
+class BagScreen : public IslandSession, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        IslandSession::SetUp();
+        if (GetParam()) Platform::Install(std::make_unique<Platform_Android>());
+    }
+
+    /// Buys the first piece of clothing that the island's market offers, and gives its id.
+    std::string BuyClothes() {
+        std::optional<Messages::Product> found;
+        Connections::Frontend()
+            .Send(Messages::SearchProducts{.Category = "clothing"})
+            .On<Messages::Products>(this, [&](const Messages::Products& products) {
+                for (const auto& product : products._Products) {
+                    if (!product.Items.empty() && !found) found = product;
+                }
+            });
+        EXPECT_TRUE(RunUntil([&] { return found.has_value(); }));
+        const std::string prototype = found->Items.front().Prototype;
+        bool bought = false;
+        Connections::Frontend().Send(Messages::BuyProduct{.ProductId = found->Id}).On<Messages::OK>(this, [&] {
+            bought = true;
+        });
+        EXPECT_TRUE(RunUntil([&] { return bought; }));
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+            if (item->PrototypeId == prototype) return item->Id;
+        }
+        ADD_FAILURE() << "the clothes are not in the bag";
+        return {};
+    }
+
+    static InventoryGroup& Bag() { return *UIManager::Inventory(); }
+    static InventoryContainerBase& Container() { return *Bag().Container(); }
+    static const ItemData* Held(const std::string& id) { return InventorySystem::Instance()->FindItem(id); }
+    /// Clicks the message box's button of that index.
+    static void ClickAnswer(int index) {
+        std::vector<Node*> buttons;
+        for (auto* button : UIManager::GetMessageBox()->GetNode()->GetAllInChildren<SelectableButton>()) {
+            if (button->GetNode()->Name == "Button") buttons.push_back(button->GetNode());
+        }
+        ASSERT_LT(index, static_cast<int>(buttons.size()));
+        Click(*buttons[index]);
+    }
+    static std::string Suffix() { return GetParam() ? "mobile" : "pc"; }
+};
+
+TEST_P(BagScreen, ShowsTheRealBagAndWearsAndRefusesToDropTheChosenClothes) {
+    Land();
+    const std::string id = BuyClothes();
+    ASSERT_FALSE(id.empty());
+
+    // The bag's key opens it as the menu does, with every item of the bag as an icon.
+    MenuHelper::OnShortcut(MenuType::Inventory);
+    RunFor(1);
+    ASSERT_TRUE(Bag().IsOpened());
+    EXPECT_TRUE(InventoryGroup::IsShow);
+    ItemIconWidget* icon = Bag().FindItem(id);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->GetNode()->IsActive());
+    EXPECT_EQ(icon->Item()->Id, id);
+    EXPECT_EQ(Container().GetItemList()->Count(),
+              static_cast<int>(InventorySystem::Instance()->PlayerItemList().size()));
+    EXPECT_FALSE(Container().ItemInfo()->Item());
+
+    // Choosing it shows it and offers to wear it.
+    Click(*icon->GetNode());
+    RunFor(0.5);
+    EXPECT_TRUE(icon->IsSelected());
+    ASSERT_TRUE(Container().ItemInfo()->Item());
+    EXPECT_EQ(Container().ItemInfo()->Item()->Id, id);
+    InventoryActionButtons& buttons = *Container().Buttons();
+    EXPECT_EQ(buttons.CurrentUseType(), UseType::Equip);
+    Look("bag_chosen_" + Suffix());
+
+    int requested = 0;
+    EquipSystem::Instance()->EquipRequested.Add(this, [&] { ++requested; });
+    Click(*buttons.GetUseButton()->GetNode());
+    Click(*buttons.GetUseButton()->GetNode());
+    EXPECT_EQ(requested, 1) << "a second press within half a second is ignored";
+    ASSERT_TRUE(RunUntil([&] { return Held(id)->IsEquipments; }));
+    RunFor(0.5);
+    EXPECT_EQ(buttons.CurrentUseType(), UseType::UnEquip);
+    EXPECT_TRUE(Bag().FindItem(id)->GetNode()->Find("Equipped")->IsActive());
+
+    // Worn clothes are not dropped.
+    Container().AskDropSelectItem();
+    RunFor(0.5);
+    EXPECT_FALSE(UIManager::GetMessageBox()->IsShow());
+    Look("bag_worn_" + Suffix());
+
+    // Taken off, they may go: the question comes, and its first answer lets them go.
+    EquipSystem::Instance()->EquipItem(Held(id));
+    ASSERT_TRUE(RunUntil([&] { return !Held(id)->IsEquipments; }));
+    RunFor(0.5);
+    Container().AskDropSelectItem();
+    RunFor(0.5);
+    ASSERT_TRUE(UIManager::GetMessageBox()->IsShow());
+    Look("bag_drop_question_" + Suffix());
+    ClickAnswer(0);
+    ASSERT_TRUE(RunUntil([&] { return Held(id) == nullptr; }));
+    RunFor(0.5);
+    EXPECT_EQ(Bag().FindItem(id), nullptr);
+
+    // Back closes it, and the key toggles it.
+    MenuHelper::OnShortcut(MenuType::Inventory);
+    RunFor(0.5);
+    EXPECT_FALSE(Bag().IsOpened());
+    EXPECT_FALSE(InventoryGroup::IsShow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Interfaces, BagScreen, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Mobile" : "PC"; });
+
+} // namespace
+} // namespace Tarvish
