@@ -2,9 +2,9 @@
 #include "Samples.h"
 
 #include "data/items/Prototypes.h"
+#include "data/util/Loader.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
-#include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
@@ -16,6 +16,7 @@ namespace {
 constexpr int ItemCount = 17;
 
 void FillBag() {
+    Yaml::Util::Loader::Load();
     Inventory& bag = InventorySystem::Instance()->PlayerInventory();
     bag.Items.clear();
     bag.Capacity = 200;
@@ -46,8 +47,7 @@ void ShowBag(Node& screen, bool choose) {
     FillBag();
     auto& bag = *screen.Get<InventoryGroup>();
     bag.Open();
-    ItemList& list = *bag.Container()->GetItemList();
-    if (choose && list.Count() > 0) list.SelectItem(list.Shown().front()->Id, true, false);
+    if (choose) bag.Container()->SelectOnRefresh("sample_4");
 }
 
 const bool registered =

@@ -195,7 +195,17 @@ void InventoryContainerBase::LateRefresh() {
     UpdateTabList();
     if (_tabList && _tabList->GetNode()->IsActive() != tabsShown) _layout.UpdateLayout();
     UpdateItemList();
+    if (!_pendingSelection.empty() && _itemList->FindIcon(_pendingSelection)) {
+        if (IsMultiselect() || !_itemList->IsSelected(_pendingSelection))
+            _itemList->SelectItem(std::exchange(_pendingSelection, {}), true, true);
+        _pendingSelection.clear();
+    }
     UpdateSelectedItemCount();
+}
+
+void InventoryContainerBase::SelectOnRefresh(std::string itemId) {
+    _pendingSelection = std::move(itemId);
+    _isDirty = true;
 }
 
 bool InventoryContainerBase::FillTabs() {

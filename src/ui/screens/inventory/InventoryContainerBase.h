@@ -41,6 +41,8 @@ public:
     virtual void UpdateTabList();
 
     void Refresh() { _isDirty = true; }
+    /// Chooses that item, scrolling to it, once the next refresh shows it.
+    void SelectOnRefresh(std::string itemId);
     void SetInventoryMode(InventoryMode mode);
     InventoryMode Mode() const { return _inventoryMode; }
     void LateRefresh();
@@ -137,6 +139,7 @@ private:
     std::vector<UseType> _usableList;
     bool _isDirty = false;
     bool _initialized = false;
+    std::string _pendingSelection;
 };
 
 /// The touch form, as it is.

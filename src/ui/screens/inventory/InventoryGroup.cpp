@@ -2,6 +2,7 @@
 
 #include "actors/control/PlayerController.h"
 #include "core/text/L10N.h"
+#include "engine/scene/Scene.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/Inventory.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -40,7 +41,7 @@ void InventoryGroup::OnStart() {
         // TODO(indicator): BalanceChanged shows the gain beside the currency's icon and plays its particle
         // TODO(timers): UseItemStarted plays the item's progress gauge
     }
-    if (auto controller = PlayerController::Instance()) {
+    if (auto* controller = Scene::Find<PlayerController>()) {
         controller->MoveStarted.Add(this, [this] {
             if (auto system = InventorySystem::Instance()) system->TrackingInventory().Reset();
             SetNormalInventory();
@@ -83,9 +84,7 @@ void InventoryGroup::OpenDeadMode() {
 
 void InventoryGroup::OpenAndSelectItem(const std::string& itemId) {
     BaseOpen();
-    if (ItemList* list = _inventory->GetItemList()) {
-        if (_inventory->IsMultiselect() || !list->IsSelected(itemId)) list->SelectItem(itemId, true, true);
-    }
+    _inventory->SelectOnRefresh(itemId);
 }
 
 ItemIconWidget* InventoryGroup::FindItem(const std::string& itemId) const {

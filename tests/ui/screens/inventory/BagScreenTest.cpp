@@ -79,7 +79,18 @@ TEST_P(BagScreen, ShowsTheRealBagAndWearsAndRefusesToDropTheChosenClothes) {
     const std::string id = BuyClothes();
     ASSERT_FALSE(id.empty());
 
-    // The bag's key opens it as the menu does, with every item of the bag as an icon.
+    // The button of the last item gained opens the bag on it; the key closes it, and opens it again with nothing
+    // chosen.
+    Bag().OpenAndSelectItem(id);
+    RunFor(1);
+    ASSERT_NE(Bag().FindItem(id), nullptr);
+    EXPECT_TRUE(Bag().FindItem(id)->IsSelected());
+    ASSERT_TRUE(Container().ItemInfo()->Item());
+    EXPECT_EQ(Container().ItemInfo()->Item()->Id, id);
+    MenuHelper::OnShortcut(MenuType::Inventory);
+    RunFor(0.5);
+    EXPECT_FALSE(Bag().IsOpened());
+
     MenuHelper::OnShortcut(MenuType::Inventory);
     RunFor(1);
     ASSERT_TRUE(Bag().IsOpened());
