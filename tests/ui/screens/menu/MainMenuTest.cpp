@@ -33,11 +33,11 @@ class MainMenu : public testing::Test {
 protected:
     ~MainMenu() override { Platform::Install(nullptr); }
 
-    /// Only four of the menu's screens exist, and those are empty.
+    /// Only four of the menu's screens exist: the bag, and three empty ones.
     static void Start(bool mobile) {
         if (mobile) Platform::Install(std::make_unique<Platform_Android>());
-        StartScreens({"menu/", "masking/"});
-        for (const char* name : {"SkillGroup", "InventoryGroup", "QuestGroup", "MusicEditorGroup"}) {
+        StartScreens({"menu/", "masking/", "inventory/"});
+        for (const char* name : {"SkillGroup", "QuestGroup", "MusicEditorGroup"}) {
             Node* screen = Templates::Instantiate("ui/frames/fullscreen", Menu().GetNode()->Parent());
             screen->Name = name;
             screen->Get<UIBase>()->Init(UIRootAnchor::GetRootAnchor(AnchorType::Fullscreen));
