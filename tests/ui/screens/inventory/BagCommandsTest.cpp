@@ -1,0 +1,99 @@
+#include "engine/scene/Frame.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/InventoryGroup.h"
+#include "ui/screens/inventory/InventoryMenuBarBase.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using SortOption = ItemUtil::SortOption;
+
+void Settle(double seconds = 0.1) {
+    for (int frame = 0; frame < 5; ++frame) Frame::Step(seconds / 5);
+}
+
+/// The bag screen over a bag of plain items, without a session.
+class BagCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        StartScreens({"inventory/", "messagebox/"});
+        Inventory& bag = InventorySystem::Instance()->PlayerInventory();
+        bag.Capacity = 10;
+        bag.State = Inventory::InventoryState::Loaded;
+        for (const char* id : {"a", "b", "c"}) {
+            auto item = std::make_shared<ItemData>();
+            item->Id = id;
+            item->PrototypeId = id == std::string("c") ? "other" : "same";
+            item->Size = 1;
+            bag.Items.push_back(std::move(item));
+        }
+        UIManager::Inventory()->Open();
+        Settle();
+    }
+    static InventoryContainerBase& Container() { return *UIManager::Inventory()->Container(); }
+    static ItemList& Grid() { return *Container().GetItemList(); }
+};
+
+TEST_F(BagCommands, SortPressesAlternateTheDirectionAndADoubleTapCountsOnce) {
+    InventoryMenuBarBase& menu = *Container().MenuBar();
+    std::vector<std::pair<SortOption, bool>> sorts;
+    menu.OnSort.Add(&Sandbox::Current(),
+                    [&](SortOption option, bool descending) { sorts.emplace_back(option, descending); });
+    menu.SelectSortOption(SortOption::Default);
+    Settle(0.6);
+    menu.SelectSortOption(SortOption::Default);
+    menu.SelectSortOption(SortOption::Default); // within half a second: neither sorts nor turns
+    Settle(0.6);
+    menu.SelectSortOption(SortOption::Default);
+    Settle(0.6);
+    menu.SelectSortOption(SortOption::Level); // another option starts ascending
+    const std::vector<std::pair<SortOption, bool>> expected{{SortOption::Default, false},
+                                                            {SortOption::Default, true},
+                                                            {SortOption::Default, false},
+                                                            {SortOption::Level, false}};
+    EXPECT_EQ(sorts, expected);
+}
+
+TEST_F(BagCommands, ChoosingFollowsTheModeAndBackLeavesMultiSelectionFirst) {
+    ASSERT_EQ(Grid().Count(), 3);
+    Grid().SelectItem("a", true, false);
+    Grid().SelectItem("b", true, false);
+    EXPECT_EQ(Grid().SelectedCount(), 1) << "a single choice replaces the last";
+
+    // A long press starts the multi-selection; another toggles the whole prototype.
+    Grid().OnLongPress.Raise(*InventorySystem::Instance()->FindItem("a"));
+    EXPECT_TRUE(Container().IsMultiselect());
+    EXPECT_EQ(Grid().SelectedCount(), 1);
+    Grid().OnLongPress.Raise(*InventorySystem::Instance()->FindItem("a"));
+    EXPECT_TRUE(Grid().IsSelected("a") && Grid().IsSelected("b") && !Grid().IsSelected("c"));
+
+    Container().OnSelectAllItem();
+    EXPECT_TRUE(Container().IsEveryItemSelected());
+    Container().OnSelectAllItem();
+    EXPECT_EQ(Grid().SelectedCount(), 0);
+
+    EXPECT_FALSE(UIManager::Inventory()->Close());
+    EXPECT_TRUE(UIManager::Inventory()->IsOpened());
+    EXPECT_FALSE(Container().IsMultiselect());
+    EXPECT_TRUE(UIManager::Inventory()->Close());
+}
+
+TEST_F(BagCommands, ClothingListsAccessoriesAndAllListsEverything) {
+    const auto& ids = Container().CategoryIds();
+    ASSERT_EQ(ids.size(), 11u);
+    Container().OnCategorySelect(static_cast<int>(std::ranges::find(ids, "clothing") - ids.begin()));
+    EXPECT_EQ(Grid().Count(), 0) << "the plain items have no category";
+    Container().OnCategorySelect(0);
+    EXPECT_EQ(Grid().Count(), 3);
+}
+
+} // namespace
+} // namespace Tarvish::Testing
