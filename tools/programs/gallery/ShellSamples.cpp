@@ -6,6 +6,7 @@
 #include "logic/menu/MenuSystem.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
+#include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
@@ -26,11 +27,21 @@ void FillAlarms(Node& screen) {
     screen.GetInChildren<AlarmNewsWidget>()->Register("news", gift, -1, 1e9, Seconds);
 }
 
-void OpenMenu(Node& screen) {
+void EnableAllMenus() {
     GameManager::ClusterMode = ClusterMode::Editable;
     for (const MenuType type : EnumValues<MenuType>()) MenuSystem::Instance()->EnableMenu(type, true);
     GameManager::ClusterMode = ClusterMode::Online;
+}
+
+void OpenMenu(Node& screen) {
+    EnableAllMenus();
     screen.Get<MenuListGroupBase>()->Open();
+}
+
+/// The strips of menu entries show over a full menu screen.
+void OpenMenuScreen(Node&) {
+    EnableAllMenus();
+    MenuHelper::Open(MenuType::Config, true);
 }
 
 void AskToLogOut(Node& screen) {
@@ -42,6 +53,8 @@ void AskToLogOut(Node& screen) {
 
 const bool registered = AddSample("ui/screens/alarms/AlarmGroup", FillAlarms) &&
                         AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
+                        AddSample("ui/screens/menu/PortraitBottomMenuGroup", OpenMenuScreen) &&
+                        AddSample("ui/screens/menu/TitleBarMenuGroup", OpenMenuScreen) &&
                         AddSample("ui/screens/messagebox/MessageBox", AskToLogOut);
 
 } // namespace
