@@ -6,6 +6,7 @@
 #include "engine/base/Guarded.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
@@ -38,7 +39,7 @@ constexpr const char* GuestKey = "GalleryGuest";
 constexpr Color Backdrop = Color::FromRgb(0x5b7a48);
 
 /// Below this share of detailed pixels a picture shows next to nothing.
-constexpr double MinDetailShare = 0.0018;
+constexpr double MinDetailShare = 0.0015;
 
 /// Lets layouts settle and opening tweens finish.
 void Settle() {
@@ -182,15 +183,16 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
         problems.push_back(Concat("draws next to nothing: ", static_cast<int>(detail * 10000), " detailed pixels in ten thousand"));
 
     TooltipBase::CloseAll();
-    LiftStartCurtain(); // A sample may have raised one.
+    LiftStartCurtain(); // A sample may have raised one,
+    Input::Inject::ReleaseAll(); // or held a finger down.
     Time::SetScale(1); // A sample may have stopped the clock.
     StopMovie();
     UIBase::CloseAllUI();
     if (isGuest) VisibleController::Hide(VisibleType::Base, false, GuestKey);
     if (isGuest && node)
         node->DestroyNow();
-    else if (screen && DrawsAnything(*node) && !screen->IsOpenable())
-        screen->SetVisible(false, HideKey);
+    else if (screen && DrawsAnything(*node))
+        screen->SetVisible(false, HideKey); // Even a closed screen may leave a button behind.
     return problems;
 }
 
