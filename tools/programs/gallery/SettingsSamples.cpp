@@ -4,7 +4,9 @@
 #include "app/GameManager.h"
 #include "core/Debug.h"
 #include "engine/templates/Templates.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
+#include "ui/screens/masking/BlurMaskingGroup.h"
 #include "ui/screens/settings/ConfigGroup.h"
 #include "ui/screens/settings/ConfigMainWidget.h"
 #include "ui/screens/settings/SettingItem.h"
@@ -47,6 +49,16 @@ void ShowQuiz(Node& first) {
     }
 }
 
+/// Blurs the settings screen but for its tabs, as a story line blurs all but its window.
+void BlurAllButTabs(Node& screen) {
+    auto& settings = *Ref(UIManager::FindScript<ConfigGroup>());
+    settings.SetVisible(true, "Gallery");
+    ShowPage(*settings.GetNode(), "default");
+    auto& mask = *screen.Get<BlurMaskingGroup>();
+    mask.AddObject(settings.GetNode()->FindDescendant("Tabs"));
+    mask.Open();
+}
+
 const bool registered =
     AddSample(
         Screen, [](Node& screen) { ShowPage(screen, "default"); }, "general") &&
@@ -57,7 +69,8 @@ const bool registered =
         Screen, [](Node& screen) { ShowPage(screen, "chat", ClusterMode::Online); }, "chat") &&
     AddSample(
         Screen, [](Node& screen) { ShowPage(screen, "account", ClusterMode::Online); }, "account") &&
-    AddSample("ui/screens/dialogue/choice", ShowQuiz);
+    AddSample("ui/screens/dialogue/choice", ShowQuiz) &&
+    AddSample("ui/screens/masking/BlurMaskingGroup", BlurAllButTabs);
 
 } // namespace
 

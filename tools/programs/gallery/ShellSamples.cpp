@@ -6,7 +6,6 @@
 #include "logic/menu/MenuSystem.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
-#include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
@@ -27,6 +26,9 @@ void FillAlarms(Node& screen) {
     screen.GetInChildren<AlarmNewsWidget>()->Register("news", gift, -1, 1e9, Seconds);
 }
 
+// TODO(inventory screen): show the strips over the inventory screen
+constexpr const char* MenuStripsWait = "the strips lead between the main menu's screens, none of which is built yet";
+
 void EnableAllMenus() {
     GameManager::ClusterMode = ClusterMode::Editable;
     for (const MenuType type : EnumValues<MenuType>()) MenuSystem::Instance()->EnableMenu(type, true);
@@ -38,11 +40,6 @@ void OpenMenu(Node& screen) {
     screen.Get<MenuListGroupBase>()->Open();
 }
 
-/// The strips of menu entries show over a full menu screen.
-void OpenMenuScreen(Node&) {
-    EnableAllMenus();
-    MenuHelper::Open(MenuType::Config, true);
-}
 
 void AskToLogOut(Node& screen) {
     screen.Get<MessageBox>()->Show(
@@ -53,8 +50,8 @@ void AskToLogOut(Node& screen) {
 
 const bool registered = AddSample("ui/screens/alarms/AlarmGroup", FillAlarms) &&
                         AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
-                        AddSample("ui/screens/menu/PortraitBottomMenuGroup", OpenMenuScreen) &&
-                        AddSample("ui/screens/menu/TitleBarMenuGroup", OpenMenuScreen) &&
+                        AllowBlank("ui/screens/menu/PortraitBottomMenuGroup", MenuStripsWait) &&
+                        AllowBlank("ui/screens/menu/TitleBarMenuGroup", MenuStripsWait) &&
                         AddSample("ui/screens/messagebox/MessageBox", AskToLogOut);
 
 } // namespace

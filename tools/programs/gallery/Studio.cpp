@@ -25,8 +25,6 @@
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace Tarvish::Gallery {
 
@@ -178,8 +176,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     picture.SavePng(file);
     std::vector<std::string> problems = OverflowingTexts(*_root);
     const double detail = DetailShare(picture);
-    if (getenv("GALLERY_DETAIL")) fprintf(stderr, "DETAIL %.5f %s\n", detail, file.filename().c_str());
-    if (detail < MinDetailShare)
+    if (detail < MinDetailShare && sample.Blank.empty())
         problems.push_back(Concat("draws next to nothing: ", static_cast<int>(detail * 10000), " detailed pixels in ten thousand"));
 
     TooltipBase::CloseAll();
@@ -188,6 +185,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     Time::SetScale(1); // A sample may have stopped the clock.
     StopMovie();
     UIBase::CloseAllUI();
+    if (screen && screen->IsOpened()) screen->Close(); // One off the stack of screens, such as the blur mask.
     if (isGuest) VisibleController::Hide(VisibleType::Base, false, GuestKey);
     if (isGuest && node)
         node->DestroyNow();

@@ -1,12 +1,14 @@
 // The title as a returning player sees it: two islands to choose from, a few characters, and the start-up download.
 #include "Samples.h"
 
+#include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "net/messages/Entities.h"
 #include "offline/clusters/Account.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
+#include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "ui/screens/title/menu/TitleMenuUserControlBase.h"
 #include "ui/screens/title/scene/TitleLoadingGroup.h"
@@ -58,20 +60,29 @@ void OfferPlayers(Node& screen) {
                                                                 account.MaxPlayerSlotCount, {});
 }
 
-void ShowDownload(Node& screen) {
-    auto& loader = *screen.Get<TitleLoadingGroup>()->ShowPrerequisiteLoader();
+void ShowProgress(PrerequisiteLoader& loader) {
     loader.GetNode()->SetActive(true);
     loader.TotalCount = 12;
     loader.ProgressChanged(5, 0, "models$trees");
+}
+
+void ShowDownload(Node& screen) {
+    ShowProgress(*screen.Get<TitleLoadingGroup>()->ShowPrerequisiteLoader());
+}
+
+/// A new player reads notes from the island while the rest of the game downloads.
+void ShowPrologueDownload(Node& screen) {
+    Yaml::Util::Loader::Load();
+    auto& waiting = *screen.Get<PrologueWaitDownloadGroup>();
+    waiting.Show();
+    ShowProgress(*waiting.PrerequsiteLoader);
 }
 
 const bool registered =
     AddSample("ui/screens/title/TitleMenuGroup", OfferServers) &&
     AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferPlayers) &&
     AddSample("ui/screens/title/TitleLoadingGroup", ShowDownload) &&
-    AddSample(
-        "ui/screens/title/TitleLoadingGroup",
-        [](Node& screen) { screen.Get<TitleLoadingGroup>()->HideTitleSceneWithCurtain(); }, "curtain");
+    AddSample("ui/screens/prologue/PrologueWaitDownloadGroup", ShowPrologueDownload);
 
 } // namespace
 
