@@ -40,7 +40,6 @@ void OpenMenu(Node& screen) {
     screen.Get<MenuListGroupBase>()->Open();
 }
 
-
 void AskToLogOut(Node& screen) {
     screen.Get<MessageBox>()->Show(
         L10N::T::_(

@@ -92,8 +92,9 @@ std::vector<std::string> OverflowingTexts(const Node& root) {
     return problems;
 }
 
-/// The share of the picture's pixels, on a display of 720 pixels' height, that stand out from a neighbour: the edges of text, icons and frames. Flat
-/// colour and gentle gradients count for nothing, so a backdrop with an empty button on it scores next to nothing.
+/// The share of the picture's pixels, on a display of 720 pixels' height, that stand out from a neighbour: the edges of
+/// text, icons and frames. Flat colour and gentle gradients count for nothing, so a backdrop with an empty button on it
+/// scores next to nothing.
 double DetailShare(const Image& picture) {
     constexpr int Step = 24;
     const int channels = picture.BytesPerPixel();
@@ -177,12 +178,13 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     std::vector<std::string> problems = OverflowingTexts(*_root);
     const double detail = DetailShare(picture);
     if (detail < MinDetailShare && sample.Blank.empty())
-        problems.push_back(Concat("draws next to nothing: ", static_cast<int>(detail * 10000), " detailed pixels in ten thousand"));
+        problems.push_back(
+            Concat("draws next to nothing: ", static_cast<int>(detail * 10000), " detailed pixels in ten thousand"));
 
     TooltipBase::CloseAll();
-    LiftStartCurtain(); // A sample may have raised one,
+    LiftStartCurtain();          // A sample may have raised one,
     Input::Inject::ReleaseAll(); // or held a finger down.
-    Time::SetScale(1); // A sample may have stopped the clock.
+    Time::SetScale(1);           // A sample may have stopped the clock.
     StopMovie();
     UIBase::CloseAllUI();
     if (screen && screen->IsOpened()) screen->Close(); // One off the stack of screens, such as the blur mask.

@@ -78,11 +78,10 @@ void ShowPrologueDownload(Node& screen) {
     ShowProgress(*waiting.PrerequsiteLoader);
 }
 
-const bool registered =
-    AddSample("ui/screens/title/TitleMenuGroup", OfferServers) &&
-    AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferPlayers) &&
-    AddSample("ui/screens/title/TitleLoadingGroup", ShowDownload) &&
-    AddSample("ui/screens/prologue/PrologueWaitDownloadGroup", ShowPrologueDownload);
+const bool registered = AddSample("ui/screens/title/TitleMenuGroup", OfferServers) &&
+                        AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferPlayers) &&
+                        AddSample("ui/screens/title/TitleLoadingGroup", ShowDownload) &&
+                        AddSample("ui/screens/prologue/PrologueWaitDownloadGroup", ShowPrologueDownload);
 
 } // namespace
 
