@@ -119,6 +119,8 @@ const bool registered = AddSample("ui/samples/effects", [](Node& screen) { FillE
                         AddSample(
                             "ui/samples/effects", [](Node& screen) { FillEffects(screen, true); }, "back") &&
                         AddSample("ui/samples/blur", FillBlur) &&
+                        AllowBlank("ui/screens/blur/BlurTexture",
+                                   "it blurs the island under the current screen, and no island lies behind these") &&
                         AddSample("ui/samples/more_controls", FillMoreControls);
 
 } // namespace

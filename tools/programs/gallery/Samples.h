@@ -20,6 +20,8 @@ struct Sample {
     std::string Variant;
     /// Runs after a screen has been opened, or any other template instantiated. That of a popup shows it.
     std::function<void(Node&)> Fill;
+    /// Why this template may draw next to nothing in the gallery; empty for one that must show something.
+    std::string Blank = {};
 };
 
 inline std::vector<Sample>& Samples() {
@@ -29,6 +31,12 @@ inline std::vector<Sample>& Samples() {
 
 inline bool AddSample(std::string name, std::function<void(Node&)> fill, std::string variant = {}) {
     Samples().push_back({std::move(name), std::move(variant), std::move(fill)});
+    return true;
+}
+
+/// Lets a template that the gallery cannot fill pass with next to nothing in its pictures.
+inline bool AllowBlank(std::string name, std::string reason) {
+    Samples().push_back({std::move(name), {}, {}, std::move(reason)});
     return true;
 }
 

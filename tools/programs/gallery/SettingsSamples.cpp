@@ -3,7 +3,10 @@
 
 #include "app/GameManager.h"
 #include "core/Debug.h"
+#include "engine/templates/Templates.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
+#include "ui/screens/masking/BlurMaskingGroup.h"
 #include "ui/screens/settings/ConfigGroup.h"
 #include "ui/screens/settings/ConfigMainWidget.h"
 #include "ui/screens/settings/SettingItem.h"
@@ -32,15 +35,42 @@ void ShowSizes(Node& screen) {
         row->ContentsAs<DropdownWidget>()->Open(true);
 }
 
+/// A quiz offers up to three answers, one under the other; one that has been tried already is disabled.
+void ShowQuiz(Node& first) {
+    constexpr const char* Answers[] = {"예", "아니오", "취소"};
+    constexpr float Pitch = 72;
+    first.SetLocalPosition({0, Pitch, 0});
+    for (int index = 0; index < 3; ++index) {
+        Node& answer = index == 0 ? first : *Ref(Templates::Instantiate("ui/screens/dialogue/choice", &first));
+        if (index > 0) answer.SetLocalPosition({0, -Pitch * index, 0});
+        auto& button = *answer.Get<ChoiceButton>();
+        button.Set(Answers[index], index);
+        button.SetDisabled(index == 1);
+    }
+}
+
+/// Blurs the settings screen but for its tabs, as a story line blurs all but its window.
+void BlurAllButTabs(Node& screen) {
+    auto& settings = *Ref(UIManager::FindScript<ConfigGroup>());
+    settings.SetVisible(true, "Gallery");
+    ShowPage(*settings.GetNode(), "default");
+    auto& mask = *screen.Get<BlurMaskingGroup>();
+    mask.AddObject(settings.GetNode()->FindDescendant("Tabs"));
+    mask.Open();
+}
+
 const bool registered =
     AddSample(
         Screen, [](Node& screen) { ShowPage(screen, "default"); }, "general") &&
-    AddSample(Screen, ShowSizes, "display") &&
+    AddSample(
+        Screen, [](Node& screen) { ShowPage(screen, "screen"); }, "display") &&
+    AddSample(Screen, ShowSizes, "display-sizes") &&
     AddSample(
         Screen, [](Node& screen) { ShowPage(screen, "chat", ClusterMode::Online); }, "chat") &&
     AddSample(
         Screen, [](Node& screen) { ShowPage(screen, "account", ClusterMode::Online); }, "account") &&
-    AddSample("ui/screens/dialogue/choice", [](Node& choice) { choice.Get<ChoiceButton>()->Set("확인", 0); });
+    AddSample("ui/screens/dialogue/choice", ShowQuiz) &&
+    AddSample("ui/screens/masking/BlurMaskingGroup", BlurAllButTabs);
 
 } // namespace
 

@@ -26,10 +26,17 @@ void FillAlarms(Node& screen) {
     screen.GetInChildren<AlarmNewsWidget>()->Register("news", gift, -1, 1e9, Seconds);
 }
 
-void OpenMenu(Node& screen) {
+// TODO(inventory screen): show the strips over the inventory screen
+constexpr const char* MenuStripsWait = "the strips lead between the main menu's screens, none of which is built yet";
+
+void EnableAllMenus() {
     GameManager::ClusterMode = ClusterMode::Editable;
     for (const MenuType type : EnumValues<MenuType>()) MenuSystem::Instance()->EnableMenu(type, true);
     GameManager::ClusterMode = ClusterMode::Online;
+}
+
+void OpenMenu(Node& screen) {
+    EnableAllMenus();
     screen.Get<MenuListGroupBase>()->Open();
 }
 
@@ -42,6 +49,8 @@ void AskToLogOut(Node& screen) {
 
 const bool registered = AddSample("ui/screens/alarms/AlarmGroup", FillAlarms) &&
                         AddSample("ui/screens/menu/MenuListGroup", OpenMenu) &&
+                        AllowBlank("ui/screens/menu/PortraitBottomMenuGroup", MenuStripsWait) &&
+                        AllowBlank("ui/screens/menu/TitleBarMenuGroup", MenuStripsWait) &&
                         AddSample("ui/screens/messagebox/MessageBox", AskToLogOut);
 
 } // namespace

@@ -27,10 +27,17 @@ namespace {
 constexpr MenuType SomeMenus[] = {MenuType::Inventory, MenuType::Craft, MenuType::Pet, MenuType::Estate,
                                   MenuType::Music};
 
+constexpr float ListInset = 16;
+
 void FillButtons(Node& screen) {
     using State = Selectable::State;
     constexpr State States[] = {State::Normal, State::Hovered, State::Pressed, State::Selected, State::Disabled};
     auto& grid = Part<QGridScrollView>(screen, "Buttons");
+    // A style's five looks make one row. Where the screen is too narrow for it, the whole list is drawn smaller.
+    Node& list = *grid.GetNode();
+    const float room = Part<UIWidget>(screen, "Content").GetWidth() - 2 * ListInset;
+    const float width = list.Get<UIWidget>()->GetWidth();
+    if (room < width) list.SetLocalScale(Vector3(room / width));
     for (const PresetButton::Style style : EnumValues<PresetButton::Style>()) {
         for (const State state : States) {
             auto& button = *grid.Nodes.Add<SelectableButton>();

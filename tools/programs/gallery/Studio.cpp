@@ -6,8 +6,10 @@
 #include "engine/base/Guarded.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +35,9 @@ constexpr const char* HideKey = "Gallery";
 constexpr const char* GuestKey = "GalleryGuest";
 /// Stands in for the world behind translucent panels.
 constexpr Color Backdrop = Color::FromRgb(0x5b7a48);
+
+/// Below this share of detailed pixels a picture shows next to nothing.
+constexpr double MinDetailShare = 0.0015;
 
 /// Lets layouts settle and opening tweens finish.
 void Settle() {
@@ -85,6 +90,33 @@ std::vector<std::string> OverflowingTexts(const Node& root) {
             report("is wider than its parent");
     }
     return problems;
+}
+
+/// The share of the picture's pixels, on a display of 720 pixels' height, that stand out from a neighbour: the edges of
+/// text, icons and frames. Flat colour and gentle gradients count for nothing, so a backdrop with an empty button on it
+/// scores next to nothing.
+double DetailShare(const Image& picture) {
+    constexpr int Step = 24;
+    const int channels = picture.BytesPerPixel();
+    const auto differs = [&](const uint8_t* a, const uint8_t* b) {
+        for (int channel = 0; channel < std::min(channels, 3); ++channel) {
+            if (std::abs(a[channel] - b[channel]) > Step) return true;
+        }
+        return false;
+    };
+    long detailed = 0;
+    for (int y = 0; y + 1 < picture.Height(); ++y) {
+        const uint8_t* row = picture.Row(y);
+        const uint8_t* below = picture.Row(y + 1);
+        for (int x = 0; x + 1 < picture.Width(); ++x) {
+            const uint8_t* pixel = row + x * channels;
+            detailed += differs(pixel, pixel + channels) || differs(pixel, below + x * channels);
+        }
+    }
+    // Text and frames scale with the shorter side, so their edges grow with it rather than with the area.
+    constexpr double ReferenceSide = 720;
+    const int side = std::max(1, std::min(picture.Width(), picture.Height()));
+    return detailed * (side / ReferenceSide) / std::max(1, picture.Width() * picture.Height());
 }
 
 } // namespace
@@ -141,18 +173,26 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
             popup->Show();
     });
     Settle();
-    Graphics::ReadScreen().SavePng(file);
-    const std::vector<std::string> problems = OverflowingTexts(*_root);
+    const Image picture = Graphics::ReadScreen();
+    picture.SavePng(file);
+    std::vector<std::string> problems = OverflowingTexts(*_root);
+    const double detail = DetailShare(picture);
+    if (detail < MinDetailShare && sample.Blank.empty())
+        problems.push_back(
+            Concat("draws next to nothing: ", static_cast<int>(detail * 10000), " detailed pixels in ten thousand"));
 
     TooltipBase::CloseAll();
-    Time::SetScale(1); // A sample may have stopped the clock.
+    LiftStartCurtain();          // A sample may have raised one,
+    Input::Inject::ReleaseAll(); // or held a finger down.
+    Time::SetScale(1);           // A sample may have stopped the clock.
     StopMovie();
     UIBase::CloseAllUI();
+    if (screen && screen->IsOpened()) screen->Close(); // One off the stack of screens, such as the blur mask.
     if (isGuest) VisibleController::Hide(VisibleType::Base, false, GuestKey);
     if (isGuest && node)
         node->DestroyNow();
-    else if (screen && DrawsAnything(*node) && !screen->IsOpenable())
-        screen->SetVisible(false, HideKey);
+    else if (screen && DrawsAnything(*node))
+        screen->SetVisible(false, HideKey); // Even a closed screen may leave a button behind.
     return problems;
 }
 

@@ -1,0 +1,88 @@
+// The title as a returning player sees it: two islands to choose from, a few characters, and the start-up download.
+#include "Samples.h"
+
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "net/messages/Entities.h"
+#include "offline/clusters/Account.h"
+#include "offline/saves/PlayerContext.h"
+#include "offline/saves/WorldContext.h"
+#include "ui/framework/controls/gauges/PrerequisiteLoader.h"
+#include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
+#include "ui/screens/title/login/TitleMenuGroup.h"
+#include "ui/screens/title/menu/TitleMenuUserControlBase.h"
+#include "ui/screens/title/scene/TitleLoadingGroup.h"
+#include "ui/screens/title/slots/TitlePlayerSelectionGroupBase.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+constexpr std::string_view ClusterList = R"({
+    "clusters": {"east": {"name": {"en_US": "East", "ko_KR": "동쪽 섬"}}}
+})";
+
+void OfferServers(Node& screen) {
+    // A saved world makes a second island to choose from, beside the creative one.
+    Offline::WorldContext{.Path = Offline::WorldContext::MakePath(0, "east")}.Save();
+    auto& control = *screen.GetInChildren<TitleMenuUserControlBase>();
+    control.TryUpdateClusters(ClusterList);
+    control.IsLoginProcess = true;
+    control.OnStateChanged(LoginState::SelectCluster);
+    control.ShowCluster({}, {}, {}, false);
+    // The buttons fade in a second after the title comes up.
+    for (int frame = 0; frame < 30; ++frame) Frame::Step(0.1);
+}
+
+Logic::Clusters::Account& SampleAccount() {
+    static Logic::Clusters::Account account = [] {
+        Logic::Clusters::Account made;
+        made.MaxPlayerSlotCount = 6;
+        made.PlayerSlotCount = 4;
+        const auto player = [](int level, const char* name, const char* id, int freq, bool isMale) {
+            Messages::AppearPlayer look{.EntityId = id, .Name = name, .Freq = freq, .Level = level};
+            look.EntityType =
+                isMale ? Offline::PlayerContext::MaleEntityType : Offline::PlayerContext::FemaleEntityType;
+            Logic::Clusters::PlayerInfo info{.PlayerLevel = level, .PlayerName = name, .PlayerEntityId = id};
+            info.OfflineAppearance = std::make_shared<Messages::AppearPlayer>(look);
+            return info;
+        };
+        made.Players = {player(34, "Mina", "mina", 4417, false), player(12, "Doyun", "doyun", 1203, true),
+                        player(3, "Seo-yeon", "seoyeon", 8862, false)};
+        return made;
+    }();
+    return account;
+}
+
+void OfferPlayers(Node& screen) {
+    const Logic::Clusters::Account& account = SampleAccount();
+    screen.GetInChildren<TitlePlayerSelectionGroupBase>()->Show(SampleAccount(), "East", account.PlayerSlotCount,
+                                                                account.MaxPlayerSlotCount, {});
+}
+
+void ShowProgress(PrerequisiteLoader& loader) {
+    loader.GetNode()->SetActive(true);
+    loader.TotalCount = 12;
+    loader.ProgressChanged(5, 0, "models$trees");
+}
+
+void ShowDownload(Node& screen) {
+    ShowProgress(*screen.Get<TitleLoadingGroup>()->ShowPrerequisiteLoader());
+}
+
+/// A new player reads notes from the island while the rest of the game downloads.
+void ShowPrologueDownload(Node& screen) {
+    Yaml::Util::Loader::Load();
+    auto& waiting = *screen.Get<PrologueWaitDownloadGroup>();
+    waiting.Show();
+    ShowProgress(*waiting.PrerequsiteLoader);
+}
+
+const bool registered = AddSample("ui/screens/title/TitleMenuGroup", OfferServers) &&
+                        AddSample("ui/screens/title/TitlePlayerSelectionGroup", OfferPlayers) &&
+                        AddSample("ui/screens/title/TitleLoadingGroup", ShowDownload) &&
+                        AddSample("ui/screens/prologue/PrologueWaitDownloadGroup", ShowPrologueDownload);
+
+} // namespace
+
+} // namespace Tarvish::Gallery
