@@ -1,5 +1,7 @@
 // What each of a player's requests does, seen by the asker and by a second player.
 #include "core/json/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Owner.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "net/messages/ArtifactActions.h"
@@ -115,12 +117,43 @@ TEST_F(Requests, TheViewFollowsTheChunk) {
 
 TEST_F(Requests, MovesAndChatAreRelayedUnderTheSendersOwnId) {
     visitor.Ask(Move{host.EntityId, {{.Path = {{.Position = {100, 200}}, {.Position = {300, 400}}}}}});
-    visitor.Ask(SayInExclusiveChannel{{.EntityId = host.EntityId, .Speaker = RadioId{"Robin"}}});
+    visitor.Ask(
+        SayInExclusiveChannel{{.EntityId = host.EntityId, .Body = RadioTalk{"hi"}, .Speaker = RadioId{"Robin"}}});
 
     const auto seen = host.Take();
     EXPECT_EQ(seen.One<Move>().EntityId, visitor.EntityId);
     EXPECT_EQ(seen.One<SayInExclusiveChannel>().Message.EntityId, visitor.EntityId);
     EXPECT_EQ(seen.One<SayInExclusiveChannel>().Message.Speaker->Name, "Friday");
+}
+
+TEST_F(Requests, PlayersMayOnlyTypeOrDictateOnAChannelOfPlayers) {
+    std::vector<std::string> warnings;
+    Owner listener;
+    Log::Received().Add(&listener, [&](const Log::Entry& entry) {
+        if (entry.Severity == Log::Level::Warning) warnings.push_back(entry.Text);
+    });
+    using Shared::Chat::ChannelType;
+    const auto say = [&](IslandClient& who, Message_ message, ChannelType channel = ChannelType::Region) {
+        return who.Ask(SayInExclusiveChannel{std::move(message), channel}).All<SayInExclusiveChannel>().size() +
+               host.Take().All<SayInExclusiveChannel>().size() + visitor.Take().All<SayInExclusiveChannel>().size();
+    };
+
+    EXPECT_EQ(say(visitor, {.Body = RadioTalk{"typed"}}), 2u);
+    EXPECT_EQ(say(visitor, {.Body = RadioDictation{"spoken"}}, ChannelType::PersonalRegions), 2u);
+    EXPECT_EQ(say(host, {.Body = RadioTalk{"the host's own"}}), 2u);
+
+    EXPECT_EQ(say(visitor, {.Body = RadioNotice{{"The island closes"}}}), 0u);
+    EXPECT_EQ(say(visitor, {.Body = RadioAlert{{"Alert"}}}), 0u);
+    EXPECT_EQ(say(visitor, {.Body = RadioLink{"click", "https://example.invalid"}}), 0u);
+    EXPECT_EQ(say(visitor, {.Body = RadioEntered{{host.EntityId}}}), 0u);
+    EXPECT_EQ(say(visitor, {.Body = TranslatedRadioTalk{"hello"}}), 0u);
+    EXPECT_EQ(say(visitor, {}), 0u);
+    EXPECT_EQ(say(visitor, {.Body = RadioTalk{"as the system"}}, ChannelType::System), 0u);
+    EXPECT_EQ(say(host, {.Body = RadioNotice{{"no more from the host"}}}), 0u);
+
+    // Once for each sender, not for every line.
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Dropped a chat line"), HasSubstr("Dropped a chat line")));
+    Log::Received().RemoveAll(&listener);
 }
 
 TEST_F(Requests, TheMarketIsSearchedAndItsClothesWorn) {

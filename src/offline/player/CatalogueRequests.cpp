@@ -4,6 +4,7 @@
 #include "data/progress/Story.h"
 #include "data/social/Emotions.h"
 #include "data/structures/ArtifactPrototypes.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "net/messages/Chat.h"
 #include "net/messages/Emotions.h"
@@ -58,7 +59,24 @@ void HandleGetAvailableEmotionsMsg(Player& player, const GetAvailableEmotions&) 
     player.Send(all);
 }
 
+/// A player's client types or dictates its lines; notices, links, shared positions and event lines come from
+/// servers, and the system channel is the client's own. Anything else a player sends is not passed on, so that no
+/// visitor can speak to the island in the voice of its server.
+bool IsPlayersOwnLine(const SayInExclusiveChannel& request) {
+    const auto& body = request.Message.Body;
+    return (body.As<RadioTalk>() || body.As<RadioDictation>()) &&
+           request.ChannelType != Shared::Chat::ChannelType::System;
+}
+
 void HandleSayMsg(Player& player, const SayInExclusiveChannel& request) {
+    if (!IsPlayersOwnLine(request)) {
+        if (!player.RefusedChatLogged) {
+            player.RefusedChatLogged = true;
+            Log::Warning(Concat("Dropped a chat line from ", player.Peer().Address,
+                                ": a player may only type or dictate on a channel of players"));
+        }
+        return;
+    }
     const auto& speaker = player.Context().AppearPlayer;
     SayInExclusiveChannel line = request;
     line.Message.EntityId = player.EntityId();

@@ -18,6 +18,8 @@ public:
 
     /// A handler has changed the character record.
     Event<> ContextChanged;
+    /// The first chat line that a player may not send has been logged; later ones are dropped quietly.
+    bool RefusedChatLogged = false;
 
     /// Sends the entering records. `isLocalPlayer` marks the host's own character.
     Player(std::unique_ptr<Connection> connection, World& world, std::shared_ptr<PlayerContext> context,

@@ -82,14 +82,15 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     EXPECT_THAT(shown, Not(HasSubstr("[size=")));
     Look("chat_window_pc");
 
-    // On a local server a notice can only come from a player, and shows as the player wrote it.
+    // On a local server a notice could only come from a player, and the island does not pass one on.
     visitor.Send(Messages::SayInExclusiveChannel{
         .Message = {.EntityId = "", .Body = Messages::RadioNotice{"[size=90]Free gems <link>here"}},
         .ChannelType = Shared::Chat::ChannelType::Region});
     Pass(0.5);
     std::string messages;
     for (const UILabel* label : Named("Messages").GetAllInChildren<UILabel>()) messages += label->GetText();
-    EXPECT_THAT(messages, HasSubstr("［size=90]Free gems ＜link>here"));
+    EXPECT_THAT(messages, Not(HasSubstr("Free gems")));
+    EXPECT_EQ(SocialSystem::Instance()->ChattingList().size(), 2u);
 
     Strike(KeyCode::Return);
     Pass(0.2);
