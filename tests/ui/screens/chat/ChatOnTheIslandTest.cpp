@@ -1,12 +1,16 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "core/text/LocalizeSystem.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"
+#include "engine/window/Screen.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "net/messages/Chat.h"
 #include "support/client/IslandSession.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmNotifyWidget.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChatInputGroup.h"
@@ -14,6 +18,7 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/menu/MenuListGroup.h"
+#include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -111,6 +116,48 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     Pass(0.2);
     EXPECT_FALSE(menu.IsOpened());
     EXPECT_EQ(window.Visibility, ChattingGroup_PC::ChatVisibility::Full);
+}
+
+/// Where a node's widget lies on the screen, in pixels.
+Box2 ScreenBox(const Node& node) {
+    const Box2 local = node.Get<UIRect>()->LocalBox();
+    const Vector2 a = NodeSpace::ToScreen(node, local.Min), b = NodeSpace::ToScreen(node, local.Max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+std::vector<Box2> ShownNotices() {
+    std::vector<Box2> boxes;
+    for (const AlarmNotifyWidget* notice : Named("Minor").GetAllInChildren<AlarmNotifyWidget>())
+        boxes.push_back(ScreenBox(*notice->GetNode()));
+    return boxes;
+}
+
+TEST_F(ChatOnTheIsland, TheWindowAndTheArrivalNoticeLeaveEachOtherClear) {
+    LocalizeSystem::SetLocale("ko_KR");
+    Land();
+    for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Pass(0.5);
+    IslandClient visitor = Island->EnterAsVisitor("프라이데이");
+    Pass(0.5);
+    visitor.Send(Line("안녕하세요, 처음 뵙겠습니다"));
+    Pass(0.3);
+
+    ChattingGroup_PC& window = *UIManager::FindScript<ChattingGroup_PC>();
+    const Node& frame = *Named("Lines").Parent();
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        Screen::SetResolution(width, height);
+        for (const bool full : {false, true}) {
+            if (full != (window.Visibility == ChattingGroup_PC::ChatVisibility::Full)) Strike(KeyCode::Return);
+            Pass(0.2);
+            ASSERT_EQ(window.Visibility,
+                      full ? ChattingGroup_PC::ChatVisibility::Full : ChattingGroup_PC::ChatVisibility::Shrink);
+            const std::vector<Box2> notices = ShownNotices();
+            ASSERT_EQ(notices.size(), 1u) << width;
+            EXPECT_FALSE(notices[0].Overlaps(ScreenBox(frame))) << width << (full ? " full" : " shrunk");
+            EXPECT_LE(notices[0].Max.y, height) << width;
+            Look(Concat("chat_arrival_", width, full ? "_full" : "_shrunk"));
+        }
+    }
+    LocalizeSystem::SetLocale("en_US");
 }
 
 class ChatOnAPhone : public IslandSession {
