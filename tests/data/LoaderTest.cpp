@@ -14,7 +14,12 @@
 #include "support/engine/Sandbox.h"
 #include "support/engine/WebServer.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Tarvish::Yaml::Util {
 namespace {
@@ -164,6 +169,34 @@ protected:
 
     Testing::WebServer _gateway;
 };
+
+// A load opens a connection for every table at once. Those that do not fit the server's queue of unaccepted
+// connections are dropped by the kernel and come back only after its back-off of seconds, so a loaded machine
+// would see the load stall.
+TEST(TablesGateway, TakesAConnectionForEveryTableAtOnce) {
+    Testing::WebServer gateway;
+    const int port = std::stoi(gateway.Url().substr(gateway.Url().rfind(':') + 1));
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)},
+                              .sin_zero = {}};
+    std::vector<pollfd> connections;
+    for (std::size_t i = 0; i < TableRegistry::All().size(); ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(socket, 0);
+        connections.push_back({socket, POLLOUT, 0});
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    }
+    // Well under the first retransmission of a dropped connection, which comes after a second.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+    std::size_t connected = 0;
+    while (connected < connections.size() && std::chrono::steady_clock::now() < deadline) {
+        ::poll(connections.data(), connections.size(), 50);
+        connected = std::ranges::count_if(connections, [](const pollfd& polled) { return polled.revents == POLLOUT; });
+    }
+    EXPECT_EQ(connected, connections.size());
+    for (const pollfd& polled : connections) ::close(polled.fd);
+}
 
 TEST_F(OnlineTables, OnlyChangedTablesAreReadAgain) {
     ASSERT_EQ(LoadToTheEnd(), State::Succees);

@@ -3,6 +3,8 @@
 #include "engine/base/Strings.h"
 
 #include <httplib.h>
+#include <stdexcept>
+#include <sys/socket.h>
 
 namespace Tarvish::Testing {
 
@@ -38,7 +40,17 @@ struct WebServer::State {
 WebServer::WebServer() : _state(std::make_unique<State>()) {
     const httplib::Server::Handler handle = std::bind_front(&State::Handle, _state.get());
     _state->Server.Get(".*", handle).Post(".*", handle).Delete(".*", handle).set_keep_alive_max_count(1);
+    int listening = -1;
+    _state->Server.set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
     _state->Port = _state->Server.bind_to_any_port("127.0.0.1");
+    _state->Server.set_socket_options(httplib::default_socket_options);
+    // The library listens with a queue of five, and a client that asks for all its tables at once opens dozens of
+    // connections together. On a busy machine the accepting thread falls behind, the kernel drops the connections
+    // that overflow the queue, and they come back only after its retransmission back-off of up to half a minute.
+    if (listening < 0 || ::listen(listening, SOMAXCONN) != 0) throw std::runtime_error("Cannot listen on loopback");
     _state->Listener = std::thread([this] { _state->Server.listen_after_bind(); });
     while (!_state->Server.is_running()) std::this_thread::yield();
 }
