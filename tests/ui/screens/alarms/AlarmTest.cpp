@@ -11,8 +11,10 @@
 #include "ui/screens/alarms/AlarmMessageWidget.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/alarms/AlarmNotifyWidget.h"
+#include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -71,6 +73,9 @@ TEST_F(Alarms, MajorNotificationsTakeTurnsAndATapFollowsOneUp) {
 }
 
 TEST_F(Alarms, TheMinorStackDropsItsOldestAndMergesByKey) {
+    // Room for four boxes, whichever interface's layout the stack has.
+    Named<UIWidget>("Minor").SetHeight(260);
+    Named<AlarmScrollNotifyQueue>("Minor").RefreshVisibleHeight();
     for (const char* text : {"1", "2", "3", "4", "5", "6"}) Hub().ShowNotify(text, "alarm_memo", false, 3, {}, text);
     Pass(1);
     Hub().ShowNotify("five", "alarm_memo", false, 5, {}, "5");
