@@ -4,6 +4,7 @@ names find ("Models/Prop/module/wall/wall_wood" and its variants)."""
 from pathlib import Path
 
 from modelling.gltf import Document
+from modelling.shapes import mirrored
 from modelling.skeleton import Skeleton
 from structures import pieces as p
 
@@ -81,7 +82,9 @@ def models():
 def bake(out: Path):
     for path, shape in models().items():
         mesh = f"structures/{path}"
-        Document(Skeleton([])).add_still_mesh(Path(path).name, shape).save(out / f"{mesh}.glb")
+        # The pieces are drawn in the game's frame, where x runs the other way than in a glTF file, and loading
+        # turns it back: a gable at -x or a door's handle on the outer face stays where the code placed it.
+        Document(Skeleton([])).add_still_mesh(Path(path).name, mirrored(shape)).save(out / f"{mesh}.glb")
         template = out / f"Models/{path}.xml"
         template.parent.mkdir(parents=True, exist_ok=True)
         template.write_text(TEMPLATE.format(mesh=mesh))

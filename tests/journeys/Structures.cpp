@@ -7,14 +7,18 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
+#include "net/messages/ArtifactActions.h"
 #include "net/messages/Artifacts.h"
 #include "net/messages/Building.h"
 #include "net/messages/Developer.h"
-#include "net/messages/Inventory.h"
 #include "support/client/journey/Road.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
+
+#include <set>
 
 namespace Tarvish::Testing {
 namespace {
@@ -38,16 +42,19 @@ Artifact& Build(Player& player, int entityType, std::string_view blueprint, Poin
     return *Standing(blueprint).back();
 }
 
+/// Asks the server for one of it, and waits until the new one is in the bag.
 std::string Obtain(Player& player, std::string_view prototype) {
-    Owner owner;
-    std::string id;
-    // Nothing else on the client hears of the bag yet, so this is the one handler of what reaches it.
-    Connections::Frontend().On<Messages::InventoryUpdated>(&owner, [&](const Messages::InventoryUpdated& update) {
-        if (!update.Items.empty()) id = update.Items.front().Id;
-    });
+    std::set<std::string> held;
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList()) held.insert(item->Id);
+    const auto arrived = [&]() -> std::string {
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+            if (item->PrototypeId == prototype && !held.contains(item->Id)) return item->Id;
+        }
+        return {};
+    };
     Connections::Frontend().Send(Messages::Cheat{Concat("it ", prototype, " 1")});
-    player.WaitUntil(Concat("a ", prototype), [&] { return !id.empty(); });
-    return id;
+    player.WaitUntil(Concat("a ", prototype, " in the bag"), [&] { return !arrived().empty(); });
+    return arrived();
 }
 
 int LoadedModels(const Artifact& artifact, std::string_view prefix) {
@@ -107,6 +114,16 @@ JOURNEY(structures) {
     };
     player.Expect(fenceWalls() == 4, Concat("four walls between five posts, not ", fenceWalls()));
     player.Look("structures");
+
+    player.Step("winding up a music box");
+    const std::string musicBox = Build(player, 6043, "music_box", here + Point2(1, -1)).EntityId;
+    Connections::Frontend().Send(Messages::TurnOnMusic{.EntityId = musicBox, .Tile = here + Point2(1, -1)});
+    player.WaitUntil("the music box to play", [&] {
+        const Artifact* box = ArtifactManager::Instance()->Find(musicBox);
+        return box && box->Display.Music.has_value();
+    });
+    player.Wait(6);
+
     player.Step("walking over to the fence");
     player.Hold(KeyCode::D, 1.2);
     player.Look("structures_fence");

@@ -7,6 +7,8 @@
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "app/GameManager.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "net/Connections.h"
 #include "net/messages/Artifacts.h"
 #include "net/messages/Entities.h"
@@ -165,6 +167,16 @@ TEST_F(Structures, BuildsAModularBuildingFromItsParts) {
     EXPECT_EQ(models.GetModel("roof", "end").GetPosition(), Vector3(500, 200, 200));
     EXPECT_EQ(models.GetModel("roof", "end").GetAngle(), Vector3(0, 180, 0));
     EXPECT_FLOAT_EQ(models.GetModel("pillar", "South").GetScale().y, 1.7f);
+    // Both ends of the roof reach out over the gable walls, and close the roof with a gable.
+    const auto inHouse = [&](const std::string& key) {
+        const Node* piece = models.GetModel("roof", key).GetObject();
+        const auto* renderer = piece ? piece->GetInChildren<MeshRenderer>() : nullptr;
+        if (!renderer || !renderer->GetMesh()) return Bounds{};
+        return renderer->GetMesh()->LocalBounds().Transformed(house.GetNode()->WorldToLocal() *
+                                                              renderer->GetNode()->LocalToWorld());
+    };
+    EXPECT_LT(inHouse("start").Min.x, -10) << "overhangs the west wall";
+    EXPECT_GT(inHouse("end").Max.x, 610) << "overhangs the east wall";
 
     // The empty doorway leaves the slot open, with its shadow; the door replaces the wall with its own model.
     const std::string doorway = "0,0:SouthEast", door = "1,0:SouthEast";
