@@ -172,7 +172,11 @@ void Inject::ReleaseAll() {
     state.Reports.push_back([] {
         state.Pad = {};
         for (const KeyCode key : std::vector(state.Held)) ApplyKey(key, false);
-        return state.Held.empty();
+        // A finger that only began in this frame is lifted in the next one, so that both are seen.
+        bool lifted = true;
+        for (const Touch& touch : std::vector(state.Touches))
+            if (touch.State != Touch::Phase::Ended) lifted &= ApplyFinger(touch.FingerId, touch.Position, false);
+        return state.Held.empty() && lifted;
     });
 }
 

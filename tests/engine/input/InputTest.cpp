@@ -52,5 +52,23 @@ TEST(Input, KeystrokesKeepTheirOrderAndLosingTheFocusLetsGo) {
     EXPECT_FALSE(Input::IsAnyHeld());
 }
 
+TEST(Input, LosingTheFocusLiftsEveryFingerEvenOneThatHasJustBegun) {
+    Input::Inject::Finger(1, {10, 10}, true);
+    RunFrames();
+    Input::Inject::Finger(2, {50, 10}, true);
+    Input::Inject::ReleaseAll();
+    const auto phases = [] {
+        std::vector<std::pair<int, Touch::Phase>> result;
+        for (const Touch& touch : Input::Touches()) result.emplace_back(touch.FingerId, touch.State);
+        return result;
+    };
+    RunFrames();
+    EXPECT_THAT(phases(), testing::ElementsAre(std::pair{1, Touch::Phase::Ended}, std::pair{2, Touch::Phase::Began}));
+    RunFrames();
+    EXPECT_THAT(phases(), testing::ElementsAre(std::pair{2, Touch::Phase::Ended}));
+    RunFrames();
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
 } // namespace
 } // namespace Tarvish

@@ -3,6 +3,9 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/JoystickGroup.h"
+#include "ui/toolkit/widgets/UIRoot.h"
 
 #include <gmock/gmock.h>
 
@@ -37,6 +40,83 @@ TEST(Joystick, AHeldFingerMovesThePlayerUntilItLiftsAndATapDoesNot) {
     display.Skip(0.2);
     EXPECT_TRUE(moves.empty());
 }
+
+/// The player walks on the ground as the camera sees it: up on the screen is away from the camera, a quarter turn
+/// to the left of the world's forward.
+Vector3 GroundDirection(Vector2 screen) {
+    return glm::normalize(Vector3(screen.x + screen.y, 0, screen.y - screen.x));
+}
+
+struct StickScreen {
+    int Width;
+    int Height;
+};
+
+class JoystickDirections : public testing::TestWithParam<StickScreen> {};
+
+TEST_P(JoystickDirections, TheKnobAndThePlayerFollowTheFingerEveryWayNearAndBeyondTheFollowRadius) {
+    const auto [width, height] = GetParam();
+    Display display(width, height);
+    StartScreens({"hud/"});
+    Vector3 move;
+    InputSystem::Instance()->On(InputCommand::Move, &Sandbox::Current(),
+                                [&](const InputCommandMessage& message) { move = message.MoveDirection; });
+    JoystickGroup& stick = *UIManager::VirtualStick();
+    Node& base = *stick.GetNode()->FindDescendant("Stick");
+    Node& knob = *stick.GetNode()->FindDescendant("Knob");
+    display.Skip(0.5);
+
+    // Screen points count up from the bottom, as do interface units, which count from the centre. A portrait screen
+    // has more of them to a pixel.
+    const Vector2 centre = Vector2(static_cast<float>(width), static_cast<float>(height)) * 0.5f;
+    const float unitsPerPixel = UIRoot::List().front()->PixelSizeAdjustment();
+    const auto toInterface = [&](Vector2 screen) { return (screen - centre) * unitsPerPixel; };
+    const Vector2 press{width * 0.5f, height * 0.4f};
+    int finger = 0;
+    for (const float reach : {30.f, 200.f}) {
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const float angle = glm::radians(45.f * static_cast<float>(eighth));
+            const Vector2 way{std::cos(angle), std::sin(angle)};
+            const Vector2 target = press + way * reach;
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", " << 45 * eighth << " degrees, " << reach);
+            ++finger;
+            move = {};
+            Input::Inject::Finger(finger, press, true);
+            display.Skip(0.2);
+            Input::Inject::Finger(finger, target, true);
+            display.Skip(0.05);
+            const Vector2 startedAt = base.Position();
+
+            ASSERT_TRUE(stick.IsKnobVisible);
+            EXPECT_LT(glm::distance(Normalized(stick.Position), way), 0.01f) << "the reported knob offset";
+            EXPECT_LT(glm::distance(Normalized(Vector2(knob.Position() - base.Position())), way), 0.01f)
+                << "the knob as drawn";
+            EXPECT_LT(glm::distance(move, GroundDirection(way)), 0.01f) << "the player's way";
+
+            display.Skip(1);
+            const Vector2 followed = Vector2(base.Position()) - startedAt;
+            if (reach * unitsPerPixel < 80) {
+                EXPECT_LT(glm::length(followed), 0.01f) << "a near finger leaves the base in place";
+            } else {
+                EXPECT_GT(glm::length(followed), 50.f) << "a far finger draws the base after it";
+                EXPECT_LT(glm::distance(Normalized(followed), way), 0.01f) << "the base follows towards the finger";
+                EXPECT_LE(glm::distance(Vector2(base.Position()), toInterface(target)), 80.5f)
+                    << "and stops short of it";
+            }
+            EXPECT_LT(glm::distance(Normalized(Vector2(knob.Position() - base.Position())), way), 0.01f);
+            EXPECT_LT(glm::distance(move, GroundDirection(way)), 0.01f);
+
+            Input::Inject::Finger(finger, target, false);
+            display.Skip(0.3);
+            EXPECT_FALSE(stick.Pressed);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, JoystickDirections, testing::Values(StickScreen{1280, 720}, StickScreen{720, 1280}),
+                         [](const auto& info) {
+                             return info.param.Width > info.param.Height ? "Landscape" : "Portrait";
+                         });
 
 } // namespace
 } // namespace Tarvish
