@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "engine/templates/TemplateSource.h"
 #include "engine/templates/Templates.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -145,8 +146,13 @@ Studio::~Studio() {
 }
 
 std::string Studio::VariantOf(const std::string& name) const {
-    if (Platform::Instance().UsePCUI() && Templates::Exists(name + "_PC")) return name + "_PC";
-    return Templates::Exists(name) ? name : std::string();
+    if (!Platform::Instance().UsePCUI()) return Templates::Exists(name) ? name : std::string();
+    if (Templates::Exists(name + "_PC")) return name + "_PC";
+    // The PC interface has no such screen.
+    if (!Templates::Exists(name) ||
+        TemplateSource::Expanded(name).Value("scenes").find("mobile-only") != std::string_view::npos)
+        return {};
+    return name;
 }
 
 std::vector<std::string> Studio::Photograph(const Sample& sample, const std::filesystem::path& file) {
