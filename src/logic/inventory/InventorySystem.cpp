@@ -12,6 +12,7 @@
 #include "logic/items/ItemEvaluator.h"
 #include "logic/items/ItemUtil.h"
 #include "logic/items/TagFilter.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/Appearance.h"
 #include "net/messages/ArtifactState.h"
@@ -77,7 +78,8 @@ void InventorySystem::OnAwake() {
         for (const auto& [id, name] : expired.ItemNames)
             lines += _("<em>{0}</em>{0:-이} 내구도가 다 되어 파괴되었습니다.", std::string(name)) + "\n";
         lines = std::string(Strings::Trim(lines));
-        // TODO(chat): when not empty, SocialSystem::AddSystemChat(lines) with no speaker, on the system channel
+        if (!lines.empty() && SocialSystem::HasInstance())
+            SocialSystem::Instance()->AddSystemChat(lines, "", false, SocialSystem::ChannelType::System);
     });
     frontend.On<Messages::Warehouse>(this, [this](const Messages::Warehouse& warehouse) {
         if (!IsTracked(warehouse.EntityId)) return;

@@ -211,7 +211,7 @@ bool SocialSystem::IsAllowedChannel(ChannelType type) {
     switch (type) {
     case ChannelType::Clan:
     case ChannelType::ClanWar: return false; // TODO(clans): allowed while the player belongs to a tribe.
-    case ChannelType::Party: return false;   // TODO(parties): allowed while the player is accepted in a party.
+    case ChannelType::Party: return false;   // TODO(party): allowed while the player is accepted in a party.
     case ChannelType::PersonalRegions:
         return GameManager::Region && GameManager::Region->Role() == Shared::Region::Role::Personal;
     case ChannelType::Invalid: return false;

@@ -9,8 +9,11 @@
 #include "logic/items/ItemUtil.h"
 #include "logic/items/TagFilter.h"
 #include "logic/items/Useable.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "net/messages/Equipment.h"
 #include "net/messages/Inventory.h"
+#include "net/messages/Radio.h"
 #include "net/messages/Replies.h"
 #include "net/messages/Timers.h"
 #include "net/messages/Warehouse.h"
@@ -116,6 +119,19 @@ TEST_F(Bag, ProtectionsAreAddedByUpdatesAndReplacedByTheirOwnRecord) {
     Server->Push(ProtectedItems{{"b"}});
     EXPECT_EQ(bag->FindItem("a")->SafeLevel, SafeLevel::None);
     EXPECT_EQ(bag->FindItem("b")->SafeLevel, SafeLevel::Protected);
+}
+
+TEST_F(Bag, WritesTheItemsThatWearOutIntoTheSystemChat) {
+    const std::size_t before = SocialSystem::Instance()->ChattingList().size();
+    Server->Push(ItemExpired{.ItemNames = {{"a", LocalizedText("Old Axe")}}});
+    ASSERT_EQ(SocialSystem::Instance()->ChattingList().size(), before + 1);
+    const auto& line = *SocialSystem::Instance()->ChattingList().back();
+    EXPECT_EQ(line.Type, Shared::Chat::ChannelType::System);
+    ASSERT_NE(line.Body.As<RadioTalk>(), nullptr);
+    EXPECT_THAT(line.Body.As<RadioTalk>()->Text, testing::HasSubstr("Old Axe"));
+
+    Server->Push(ItemExpired{});
+    EXPECT_EQ(SocialSystem::Instance()->ChattingList().size(), before + 1);
 }
 
 TEST_F(Bag, AnnouncesEachChangedBalance) {

@@ -47,7 +47,7 @@ void InventoryGroup::OnStart() {
             SetNormalInventory();
         });
     }
-    // TODO(interactions): the handlers of the codes that open the bag on a world object, and the pick-up popup
+    // TODO(interaction): the handlers of the codes that open the bag on a world object, and the pick-up popup
 }
 
 bool InventoryGroup::Open() {
