@@ -50,7 +50,8 @@ TEST(HttpClient, FailsCleanlyAndLapsesWithItsOwner) {
 
     Node* asker = Node::Create("asker");
     const auto transfer = HttpClient::Send({.Url = server.Url("/big")}, {asker, [](const auto&) { ADD_FAILURE(); }});
-    asker->Destroy();
+    // At once: a plain Destroy waits for the frame's end, and a quick answer may come before it.
+    asker->DestroyNow();
     EXPECT_TRUE(RunUntil([&] { return transfer->IsDone(); }));
 }
 
