@@ -36,9 +36,9 @@ bool SetPreview(const ItemData* item, UIModelViewer* viewer, Callback<void(Node*
         }
         return true;
     }
-    // TODO(structures): a dye item on the "dye_02" workbench tinted with its first colour, through SetArtifactModel
+    // TODO(structure-info): a dye item on the "dye_02" workbench tinted with its first colour, through SetArtifactModel
     if (item->HasTag("dye_medicine")) return true;
-    // TODO(structures): the capsule's display, or its blueprint's default one, through SetArtifactModel
+    // TODO(structure-info): the capsule's display, or its blueprint's default one, through SetArtifactModel
     if (item->Capsule) return true;
 
     const PlayerBehavior* me = PlayerBehavior::LocalPlayer();

@@ -1,5 +1,7 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "audio/SoundManager.h"
@@ -631,7 +633,10 @@ void InventoryContainerBase::Close() {
 
 std::string InventoryContainerBase::TargetInventoryName(const Inventory* inventory, const std::string& fallback) {
     if (!inventory) return fallback;
-    // TODO(structures): the placed structure's localised name, found by the owner id
+    if (ArtifactManager::HasInstance()) {
+        if (const Artifact* artifact = ArtifactManager::Instance()->Find(inventory->OwnerId))
+            return artifact->LocalizedName();
+    }
     // TODO(pets): the pet's name, found by the owner id
     return fallback;
 }
