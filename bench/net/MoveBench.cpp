@@ -1,6 +1,6 @@
 // The protocol's main road: a typical Move is packed, compressed, framed, cut out of the stream and decoded.
 #include "net/FrameReader.h"
-#include "net/messages/Movement.h"
+#include "net/messages/players/Movement.h"
 #include "support/net/Wire.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "engine/base/Strings.h"
-#include "net/messages/Movement.h"
-#include "net/messages/Terrain.h"
+#include "net/messages/players/Movement.h"
+#include "net/messages/world/Terrain.h"
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
 

@@ -1,7 +1,7 @@
 // A server entity that is fixed to the tile grid: a structure or a natural object.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 

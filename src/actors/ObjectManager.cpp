@@ -6,13 +6,13 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
-#include "core/QUtility.h"
+#include "core/scene/QUtility.h"
 #include "data/pets/Animals.h"
 #include "data/player/PlayerEntities.h"
 #include "net/Connections.h"
-#include "net/messages/Combat.h"
-#include "net/messages/Developer.h"
-#include "net/messages/Revival.h"
+#include "net/messages/combat/Combat.h"
+#include "net/messages/players/Revival.h"
+#include "net/messages/session/Developer.h"
 #include "render/particles/ParticleManager.h"
 
 namespace Tarvish {

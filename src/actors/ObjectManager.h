@@ -1,7 +1,7 @@
 // Finds any entity by its id, and routes the records that may be about an entity of any kind to its own manager.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 
 #include <string>
 

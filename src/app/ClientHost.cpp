@@ -3,7 +3,7 @@
 #include "app/GameManager.h"
 #include "app/platform/CurrentBundleVersion.h"
 #include "app/platform/Platform.h"
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/util/TableHost.h"
 #include "logic/options/OptionSystem.h"

@@ -5,7 +5,7 @@
 #include "app/StoreReview.h"
 #include "app/platform/Platform.h"
 #include "app/settings/ConfigInstance.h"
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/web/Http.h"
 #include "engine/app/Application.h"

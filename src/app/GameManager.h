@@ -2,8 +2,8 @@
 // back to the title. It survives scene loads; every scene holds a copy, whose waking marks the scene's arrival.
 #pragma once
 
-#include "core/ClusterMode.h"
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
+#include "core/shared/ClusterMode.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 

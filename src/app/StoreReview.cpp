@@ -5,8 +5,8 @@
 #include "app/platform/Platform.h"
 #include "core/web/OutsideAddresses.h"
 #include "net/Connections.h"
-#include "net/messages/Session.h"
-#include "net/messages/Storage.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/structures/Storage.h"
 
 namespace Tarvish::StoreReview {
 

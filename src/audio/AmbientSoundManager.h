@@ -2,7 +2,7 @@
 #pragma once
 
 #include "audio/SoundTypes.h"
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "core/shared/Region.h"
 #include "engine/base/OrderedMap.h"
 

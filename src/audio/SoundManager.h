@@ -3,7 +3,7 @@
 
 #include "audio/SoundTypes.h"
 #include "audio/banks/SoundBanksLoader.h"
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 
 namespace Tarvish {
 

@@ -1,12 +1,12 @@
 #include "net/Connection.h"
 
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/text/Strings.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "net/FrameStream.h"
 #include "net/PacketWatcher.h"
-#include "net/messages/Clock.h"
+#include "net/messages/session/Clock.h"
 #include "net/wire/WireError.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "net/Dispatcher.h"
 
-#include "net/messages/Replies.h"
+#include "net/messages/session/Replies.h"
 
 namespace Tarvish::Network {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/reflect/Fields.h"
-#include "net/messages/Appearance.h"
+#include "net/messages/players/Appearance.h"
 
 #include <optional>
 #include <string>

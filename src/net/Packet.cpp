@@ -1,7 +1,7 @@
 #include "net/Packet.h"
 
 #include "engine/base/Log.h"
-#include "net/messages/Replies.h"
+#include "net/messages/session/Replies.h"
 #include "net/wire/MessagePacking.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "core/shared/Player.h"
 #include "engine/io/HttpClient.h"
-#include "net/messages/Appearance.h"
+#include "net/messages/players/Appearance.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "audio/SoundTypes.h"
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "core/web/Http.h"
 #include "prologue/CreateCharacterInfo.h"
 

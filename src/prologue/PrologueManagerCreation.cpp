@@ -3,7 +3,7 @@
 #include "app/Preferences.h"
 #include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "prologue/PrologueManager.h"
 #include "ui/framework/screens/UIManager.h"

@@ -4,7 +4,7 @@
 #include "app/platform/Platform.h"
 #include "engine/base/Time.h"
 #include "net/Connections.h"
-#include "net/messages/Replies.h"
+#include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 

@@ -1,6 +1,6 @@
 #include "app/StoreReview.h"
 
-#include "net/messages/Storage.h"
+#include "net/messages/structures/Storage.h"
 #include "support/client/GameSession.h"
 
 namespace Tarvish::Testing {

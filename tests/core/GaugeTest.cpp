@@ -1,6 +1,6 @@
-#include "core/Gauge.h"
-#include "core/Observable.h"
-#include "core/ObservableOptions.h"
+#include "core/values/Gauge.h"
+#include "core/values/Observable.h"
+#include "core/values/ObservableOptions.h"
 
 #include <cmath>
 #include <gmock/gmock.h>

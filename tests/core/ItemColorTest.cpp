@@ -1,4 +1,4 @@
-#include "core/ItemColor.h"
+#include "core/values/ItemColor.h"
 
 #include <gtest/gtest.h>
 

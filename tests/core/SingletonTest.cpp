@@ -1,5 +1,5 @@
-#include "core/Singleton.h"
-#include "core/Host.h"
+#include "core/scene/Singleton.h"
+#include "core/session/Host.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
-#include "core/Money.h"
-#include "core/Point2.h"
-#include "core/WorldPosition.h"
+#include "core/maths/Point2.h"
+#include "core/maths/WorldPosition.h"
+#include "core/values/Money.h"
 
 namespace Tarvish {
 namespace {

@@ -37,7 +37,7 @@
 #include "data/structures/Blueprints.h"
 #include "data/structures/InteriorEffects.h"
 #include "data/util/Loader.h"
-#include "net/messages/PetCages.h"
+#include "net/messages/pets/PetCages.h"
 
 #include <gtest/gtest.h>
 

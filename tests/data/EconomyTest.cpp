@@ -6,7 +6,7 @@
 #include "data/economy/Vouchers.h"
 #include "data/economy/WalletExtension.h"
 #include "data/util/TableHost.h"
-#include "net/messages/Wallet.h"
+#include "net/messages/items/Wallet.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include "data/social/Factions.h"
 #include "data/structures/InteriorEffects.h"
 #include "data/util/TableHost.h"
-#include "net/messages/Combat.h"
-#include "net/messages/PetCages.h"
+#include "net/messages/combat/Combat.h"
+#include "net/messages/pets/PetCages.h"
 
 #include <gtest/gtest.h>
 

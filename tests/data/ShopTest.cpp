@@ -3,7 +3,7 @@
 #include "data/items/PrototypePreset.h"
 #include "data/shop/Commodities.h"
 #include "data/shop/ShopCategories.h"
-#include "net/messages/ArtifactDisplay.h"
+#include "net/messages/structures/ArtifactDisplay.h"
 
 #include <gtest/gtest.h>
 

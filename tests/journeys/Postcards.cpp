@@ -4,7 +4,7 @@
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
 #include "net/Connections.h"
-#include "net/messages/Developer.h"
+#include "net/messages/session/Developer.h"
 #include "render/screen/ScreenCapture.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"

@@ -1,6 +1,6 @@
 // Changing the settings, and the window's size.
 #include "audio/SoundManager.h"
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Frame.h"

@@ -5,7 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "logic/statue/VoxelStatue.h"
-#include "net/messages/Combat.h"
+#include "net/messages/combat/Combat.h"
 #include "render/effects/DamageEffectManager.h"
 #include "render/effects/DamagedEffect.h"
 #include "render/effects/InjuryEffectEmitter.h"

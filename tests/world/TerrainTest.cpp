@@ -1,4 +1,4 @@
-#include "net/messages/Terrain.h"
+#include "net/messages/world/Terrain.h"
 #include "actors/naturals/NaturalPrefabObject.h"
 #include "actors/naturals/ShrubComponent.h"
 #include "actors/naturals/TreeComponent.h"

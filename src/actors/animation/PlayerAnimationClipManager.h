@@ -3,7 +3,7 @@
 
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/animation/PlayerAnimationStateInfo.h"
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "actors/animation/PlayerAnimationCondition.h"
 
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 #include "core/text/Strings.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

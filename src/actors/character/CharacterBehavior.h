@@ -1,11 +1,11 @@
 // The base of every living character on screen: what the server knows of it, and what follows from where it stands.
 #pragma once
 
-#include "core/Gauge.h"
-#include "core/Observable.h"
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 #include "core/shared/Battle.h"
 #include "core/shared/Region.h"
+#include "core/values/Gauge.h"
+#include "core/values/Observable.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"

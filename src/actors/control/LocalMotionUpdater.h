@@ -6,8 +6,8 @@
 
 #include "actors/animation/PlayerAnimationCondition.h"
 #include "actors/player/motions/MotionTables.h"
-#include "core/ItemColor.h"
-#include "core/Observable.h"
+#include "core/values/ItemColor.h"
+#include "core/values/Observable.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/base/Owner.h"
-#include "net/messages/Movement.h"
+#include "net/messages/players/Movement.h"
 
 #include <optional>
 #include <span>

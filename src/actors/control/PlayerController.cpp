@@ -17,7 +17,7 @@
 #include "logic/input/InputSystem.h"
 #include "logic/input/TouchEvent.h"
 #include "logic/inventory/InventorySystem.h"
-#include "net/messages/Movement.h"
+#include "net/messages/players/Movement.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/ParticleManager.h"
 #include "world/environment/OccluderVisibleManager.h"

@@ -4,10 +4,10 @@
 // Teleports, the dash, death and the player's other own actions are in PlayerControllerActions.cpp.
 #pragma once
 
-#include "core/Observable.h"
-#include "core/Point2.h"
-#include "core/Singleton.h"
+#include "core/maths/Point2.h"
+#include "core/scene/Singleton.h"
 #include "core/shared/Teleport.h"
+#include "core/values/Observable.h"
 #include "engine/base/Callback.h"
 #include "render/particles/ParticleType.h"
 

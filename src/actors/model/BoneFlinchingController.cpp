@@ -1,8 +1,8 @@
 #include "actors/model/BoneFlinchingController.h"
 
 #include "actors/character/CharacterBehavior.h"
-#include "core/QUtility.h"
 #include "core/maths/Maths.h"
+#include "core/scene/QUtility.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 

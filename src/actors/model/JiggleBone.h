@@ -2,7 +2,7 @@
 #pragma once
 
 #include "actors/model/TransformResolver.h"
-#include "core/CostumeType.h"
+#include "core/shared/CostumeType.h"
 #include "engine/reflect/Fields.h"
 
 #include <optional>

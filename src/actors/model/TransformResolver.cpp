@@ -1,7 +1,7 @@
 #include "actors/model/TransformResolver.h"
 
-#include "core/QUtility.h"
 #include "core/collections/Collections.h"
+#include "core/scene/QUtility.h"
 
 namespace Tarvish {
 

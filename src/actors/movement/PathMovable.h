@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "net/messages/Movement.h"
+#include "net/messages/players/Movement.h"
 
 #include <deque>
 #include <span>

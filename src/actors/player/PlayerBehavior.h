@@ -12,8 +12,8 @@
 #include "actors/model/costume/ICostumable.h"
 #include "audio/SoundTypes.h"
 #include "engine/templates/Templates.h"
-#include "net/messages/Appearance.h"
-#include "net/messages/Entities.h"
+#include "net/messages/players/Appearance.h"
+#include "net/messages/players/Entities.h"
 
 #include <map>
 

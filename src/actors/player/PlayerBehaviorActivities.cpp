@@ -11,8 +11,8 @@
 #include "engine/base/Time.h"
 #include "logic/input/InputSystem.h"
 #include "net/Connections.h"
-#include "net/messages/Mounts.h"
-#include "net/messages/Music.h"
+#include "net/messages/music/Music.h"
+#include "net/messages/players/Mounts.h"
 #include "ui/framework/screens/UIManager.h"
 #include "world/terrain/TileObject.h"
 

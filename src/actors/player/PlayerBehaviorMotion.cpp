@@ -4,10 +4,10 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerBehaviorParts.h"
 #include "actors/player/RidingStabilizer.h"
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Time.h"
-#include "net/messages/Movement.h"
+#include "net/messages/players/Movement.h"
 
 namespace Tarvish {
 

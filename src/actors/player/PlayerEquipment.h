@@ -1,7 +1,7 @@
 // What a player's hand should show: the equipped item, or for the length of one clip something that a motion needs.
 #pragma once
 
-#include "core/ItemColor.h"
+#include "core/values/ItemColor.h"
 
 namespace Tarvish {
 

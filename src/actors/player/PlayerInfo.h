@@ -3,7 +3,7 @@
 
 #include "actors/portraits/PortraitArgument.h"
 #include "logic/explore/Region.h"
-#include "net/messages/Appearance.h"
+#include "net/messages/players/Appearance.h"
 
 #include <optional>
 

@@ -10,8 +10,8 @@
 #include "core/maths/VectorExtensions.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
-#include "net/messages/Emotions.h"
-#include "net/messages/Music.h"
+#include "net/messages/music/Music.h"
+#include "net/messages/social/Emotions.h"
 #include "world/terrain/TerrainBase.h"
 
 namespace Tarvish {

@@ -4,7 +4,7 @@
 // The making and dressing of characters, which need no manager, are in PlayerManagerAvatars.cpp.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "core/shared/Teleport.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"

@@ -10,7 +10,7 @@
 #include "app/assets/Asset.h"
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundManager.h"
-#include "core/QUtility.h"
+#include "core/scene/QUtility.h"
 #include "data/structures/ArtifactModels.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "actors/ImmovableBase.h"
-#include "core/Observable.h"
 #include "core/shared/Etc.h"
-#include "net/messages/ArtifactDisplay.h"
-#include "net/messages/ArtifactState.h"
-#include "net/messages/Items.h"
+#include "core/values/Observable.h"
+#include "net/messages/items/Items.h"
+#include "net/messages/structures/ArtifactDisplay.h"
+#include "net/messages/structures/ArtifactState.h"
 
 #include <memory>
 #include <vector>

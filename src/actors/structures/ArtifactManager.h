@@ -3,8 +3,8 @@
 // onto it or leaves it, and removes it when the server says so or its chunks go out of view.
 #pragma once
 
-#include "core/Point2.h"
-#include "core/Singleton.h"
+#include "core/maths/Point2.h"
+#include "core/scene/Singleton.h"
 #include "core/shared/Etc.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/templates/Templates.h"

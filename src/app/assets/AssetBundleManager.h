@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/assets/Asset.h"
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 

@@ -1,7 +1,7 @@
 // The screen as it was at start-up, and the render resolution that suits it.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 #include "engine/math/Rect.h"
 #include "engine/reflect/Enum.h"
 

@@ -1,7 +1,7 @@
 #include "app/platform/Platform.h"
 
 #include "app/platform/VexaCountry.h"
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
 #include "core/web/OutsideAddresses.h"

@@ -1,7 +1,7 @@
 // The templates from which player characters are built.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/templates/Templates.h"
 
 namespace Tarvish {

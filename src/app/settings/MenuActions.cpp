@@ -7,9 +7,9 @@
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "net/Connections.h"
-#include "net/messages/Replies.h"
-#include "net/messages/Session.h"
-#include "net/messages/Shop.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/shop/Shop.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 

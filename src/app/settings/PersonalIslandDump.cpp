@@ -4,7 +4,7 @@
 #include "app/settings/SettingsDialogs.h"
 #include "core/text/L10N.h"
 #include "net/Connections.h"
-#include "net/messages/Developer.h"
+#include "net/messages/session/Developer.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/SaveFile.h"
 #include "offline/saves/WorldContext.h"

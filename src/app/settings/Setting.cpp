@@ -1,8 +1,8 @@
 #include "app/settings/Setting.h"
 
 #include "app/GameManager.h"
-#include "core/Debug.h"
 #include "core/collections/Collections.h"
+#include "core/logging/Debug.h"
 #include "core/text/LocalizeSystem.h"
 
 namespace Tarvish {

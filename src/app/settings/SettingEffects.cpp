@@ -4,7 +4,7 @@
 #include "app/platform/DeviceInfo.h"
 #include "app/settings/LocaleChange.h"
 #include "audio/SoundManager.h"
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 #include "core/maths/Truncate.h"
 #include "core/text/Strings.h"
 #include "engine/app/Application.h"

@@ -1,10 +1,10 @@
 #include "core/colors/ColorTable.h"
 
-#include "core/QUtility.h"
 #include "core/collections/Collections.h"
 #include "core/colors/ColorExtensions.h"
 #include "core/maths/Maths.h"
 #include "core/maths/Truncate.h"
+#include "core/scene/QUtility.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 

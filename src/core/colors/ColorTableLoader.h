@@ -1,9 +1,9 @@
 // The palettes by name, and those that belong to each colour channel of a costume model.
 #pragma once
 
-#include "core/CostumeType.h"
-#include "core/ItemColor.h"
 #include "core/colors/ColorTable.h"
+#include "core/shared/CostumeType.h"
+#include "core/values/ItemColor.h"
 
 #include <optional>
 #include <span>

@@ -1,7 +1,7 @@
 // A loosely typed argument of a composite format: nothing, a boolean, a number, a text, a date, a list or named values.
 #pragma once
 
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 #include "core/time/DateTime.h"
 
 #include <concepts>

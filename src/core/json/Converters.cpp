@@ -1,11 +1,11 @@
 // The JSON forms of the value types that have no described fields.
-#include "core/Gauge.h"
 #include "core/colors/ColorExtensions.h"
 #include "core/json/Json.h"
 #include "core/maths/ExpressionParser.h"
 #include "core/text/Gettext.h"
 #include "core/text/L10N.h"
 #include "core/text/ObjectReferenceText.h"
+#include "core/values/Gauge.h"
 #include "engine/base/Strings.h"
 #include "engine/math/Vector.h"
 #include "engine/reflect/FieldText.h"

@@ -1,6 +1,6 @@
 #include "core/json/Json.h"
 
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
 

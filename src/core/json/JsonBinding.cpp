@@ -1,5 +1,5 @@
 // Moves values between `JsonValue` and described types.
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 #include "core/json/Json.h"
 #include "core/text/Base64.h"
 #include "core/text/Strings.h"

@@ -1,6 +1,6 @@
 #include "core/maths/ExpressionParser.h"
 
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/maths/Truncate.h"
 
 #include <muParser.h>

@@ -1,9 +1,9 @@
 #include "core/text/L10N.h"
 
-#include "core/Debug.h"
 #include "core/formatting/CompositeFormatter.h"
 #include "core/formatting/Culture.h"
 #include "core/formatting/Hangul.h"
+#include "core/logging/Debug.h"
 #include "core/text/Catalog.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/text/LocalizeUtil.h"

@@ -3,7 +3,7 @@
 //     label->SetText(L10N::T::_("{0:을} {1:N0}개 얻었습니다.", item.Name, count));
 #pragma once
 
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 #include "core/formatting/FormatValue.h"
 
 #include <initializer_list>

@@ -1,9 +1,9 @@
 #include "core/text/LocalizeSystem.h"
 
-#include "core/Host.h"
 #include "core/collections/Collections.h"
 #include "core/collections/DictionaryIgnoreCase.h"
 #include "core/json/Json.h"
+#include "core/session/Host.h"
 #include "core/text/L10N.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/io/Content.h"

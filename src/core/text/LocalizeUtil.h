@@ -1,7 +1,7 @@
 // Small displayed texts that several screens share.
 #pragma once
 
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "core/text/ManualTranslator.h"
 
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "core/text/LocalizeSystem.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Keeps at most one routine running for one purpose: starting another stops the last.
 #pragma once
 
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "engine/scene/Component.h"
 
 namespace Tarvish {

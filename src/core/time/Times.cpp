@@ -1,8 +1,8 @@
 #include "core/time/Times.h"
 
-#include "core/Host.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/maths/Maths.h"
+#include "core/session/Host.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
 

@@ -1,6 +1,6 @@
 #include "core/web/Http.h"
 
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "core/text/LocalizeSystem.h"
 
 namespace Tarvish::Http {

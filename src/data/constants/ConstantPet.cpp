@@ -1,7 +1,7 @@
 #include "data/constants/ConstantPet.h"
 
 #include "data/pets/Pets.h"
-#include "net/messages/PetCages.h"
+#include "net/messages/pets/PetCages.h"
 
 #include <algorithm>
 

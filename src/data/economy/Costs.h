@@ -1,9 +1,9 @@
 // What the game's paid services cost.
 #pragma once
 
-#include "core/Money.h"
 #include "core/shared/Economy.h"
 #include "core/shared/Estate.h"
+#include "core/values/Money.h"
 #include "data/util/Formula.h"
 #include "data/util/Singleton.h"
 #include "engine/base/OrderedMap.h"

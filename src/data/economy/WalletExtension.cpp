@@ -4,7 +4,7 @@
 #include "data/economy/Vouchers.h"
 #include "data/shop/Commodities.h"
 #include "data/util/TableHost.h"
-#include "net/messages/Wallet.h"
+#include "net/messages/items/Wallet.h"
 
 #include <algorithm>
 

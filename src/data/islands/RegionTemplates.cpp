@@ -1,7 +1,7 @@
 #include "data/islands/RegionTemplates.h"
 
-#include "core/Enums.h"
 #include "core/collections/Collections.h"
+#include "core/enums/Enums.h"
 #include "core/text/Strings.h"
 #include "data/util/TableRegistry.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/progress/Skills.h"
 #include "data/util/TableRegistry.h"
-#include "net/messages/Combat.h"
+#include "net/messages/combat/Combat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "data/util/LevelRange.h"
 #include "data/util/TableRegistry.h"
-#include "net/messages/StatusEffects.h"
+#include "net/messages/interaction/StatusEffects.h"
 
 namespace Tarvish::Yaml {
 

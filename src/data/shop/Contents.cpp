@@ -1,7 +1,7 @@
 #include "data/shop/Contents.h"
 
 #include "data/structures/Blueprints.h"
-#include "net/messages/ArtifactDisplay.h"
+#include "net/messages/structures/ArtifactDisplay.h"
 
 namespace Tarvish::Yaml {
 

@@ -3,7 +3,7 @@
 #include "core/collections/Collections.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/util/TableRegistry.h"
-#include "net/messages/ArtifactDisplay.h"
+#include "net/messages/structures/ArtifactDisplay.h"
 
 namespace Tarvish::Yaml {
 

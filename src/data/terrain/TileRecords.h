@@ -1,7 +1,7 @@
 // The records of what stands on an island's tiles, and their little-endian byte forms.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 
 #include <cstdint>
 #include <optional>

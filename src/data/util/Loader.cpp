@@ -1,6 +1,6 @@
 #include "data/util/Loader.h"
 
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/web/Http.h"
 #include "data/util/TableHost.h"

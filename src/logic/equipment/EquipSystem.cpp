@@ -5,8 +5,8 @@
 #include "core/text/L10N.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
-#include "net/messages/Equipment.h"
-#include "net/messages/Replies.h"
+#include "net/messages/items/Equipment.h"
+#include "net/messages/session/Replies.h"
 #include "ui/framework/screens/UIManager.h"
 
 #include <algorithm>

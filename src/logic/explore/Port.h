@@ -1,7 +1,7 @@
 // A harbour that a sea route starts from.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "data/islands/RegionTemplates.h"
 #include "engine/base/Strings.h"
 #include "engine/templates/Templates.h"
-#include "net/messages/Regions.h"
+#include "net/messages/map/Regions.h"
 
 namespace Tarvish {
 namespace {

@@ -1,12 +1,12 @@
 #include "logic/input/InputDraw.h"
 
-#include "core/WorldPosition.h"
+#include "core/maths/WorldPosition.h"
 #include "core/time/Times.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputVirtualStick.h"
-#include "net/messages/Emotions.h"
+#include "net/messages/social/Emotions.h"
 
 namespace Tarvish {
 namespace {

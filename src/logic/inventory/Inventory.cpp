@@ -2,8 +2,8 @@
 
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
-#include "net/messages/Inventory.h"
-#include "net/messages/Warehouse.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/structures/Warehouse.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // One container of items as the client sees it: the player's bag, a structure's storage, a pet's bag or a warehouse.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 #include "engine/reflect/Enum.h"
 
 #include <memory>

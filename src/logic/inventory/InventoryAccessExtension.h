@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/shared/Player.h"
-#include "net/messages/ArtifactState.h"
+#include "net/messages/structures/ArtifactState.h"
 
 #include <string>
 

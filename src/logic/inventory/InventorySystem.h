@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/GameSystem.h"
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 #include "core/shared/Economy.h"
 #include "core/shared/Item.h"
 #include "engine/base/Callback.h"

@@ -4,7 +4,7 @@
 #include "data/items/PrototypePreset.h"
 #include "data/items/Prototypes.h"
 #include "logic/items/TagFilter.h"
-#include "net/messages/Capsules.h"
+#include "net/messages/structures/Capsules.h"
 
 #include <algorithm>
 #include <cmath>

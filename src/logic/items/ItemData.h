@@ -1,13 +1,13 @@
 // One item that somebody holds: in a bag, a storage, on a slot, in a mail, in the shop or as a reward.
 #pragma once
 
-#include "core/Gauge.h"
 #include "core/shared/Item.h"
+#include "core/values/Gauge.h"
 #include "engine/reflect/Enum.h"
 #include "logic/items/ItemIcon.h"
 #include "logic/items/TagData.h"
-#include "net/messages/Items.h"
-#include "net/messages/Pets.h"
+#include "net/messages/items/Items.h"
+#include "net/messages/pets/Pets.h"
 
 #include <memory>
 #include <optional>

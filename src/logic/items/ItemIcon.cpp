@@ -2,7 +2,7 @@
 
 #include "data/items/PrototypePreset.h"
 #include "data/items/Prototypes.h"
-#include "net/messages/Items.h"
+#include "net/messages/items/Items.h"
 
 namespace Tarvish {
 

@@ -1,7 +1,7 @@
 // How an item is pictured: its sprite, a small one for the corner, and the colours that dye it.
 #pragma once
 
-#include "core/ItemColor.h"
+#include "core/values/ItemColor.h"
 
 #include <string>
 

@@ -8,8 +8,8 @@
 #include "engine/scene/Node.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
-#include "net/messages/Appearance.h"
-#include "net/messages/Capsules.h"
+#include "net/messages/players/Appearance.h"
+#include "net/messages/structures/Capsules.h"
 #include "ui/framework/preview/UIModelViewer.h"
 
 namespace Tarvish::ItemUtil {

@@ -2,12 +2,12 @@
 
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 #include "core/json/Json.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
-#include "net/messages/Session.h"
-#include "net/messages/Storage.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/structures/Storage.h"
 
 #include <algorithm>
 #include <span>

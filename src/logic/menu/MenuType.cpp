@@ -1,6 +1,6 @@
 #include "logic/menu/MenuType.h"
 
-#include "core/IconMap.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 
 namespace Tarvish {

@@ -3,7 +3,7 @@
 #include "app/GameManager.h"
 #include "logic/menu/MenuSystem.h"
 #include "net/Connections.h"
-#include "net/messages/Session.h"
+#include "net/messages/session/Session.h"
 
 namespace Tarvish {
 

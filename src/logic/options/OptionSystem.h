@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/GameSystem.h"
-#include "core/ObservableOptions.h"
+#include "core/values/ObservableOptions.h"
 
 #include <cstdint>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "actors/portraits/PortraitArgument.h"
 #include "core/shared/Chat.h"
 #include "engine/math/Color.h"
-#include "net/messages/Radio.h"
+#include "net/messages/social/Radio.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 // The cache of what the gateway tells about other players.
 #pragma once
 
-#include "core/Singleton.h"
 #include "core/caching/AsyncCachedDictionary.h"
+#include "core/scene/Singleton.h"
 
 #include <memory>
 #include <string>

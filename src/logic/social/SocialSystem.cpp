@@ -6,7 +6,7 @@
 #include "logic/explore/Region.h"
 #include "logic/social/ChatStruct.h"
 #include "net/Connections.h"
-#include "net/messages/Chat.h"
+#include "net/messages/social/Chat.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"

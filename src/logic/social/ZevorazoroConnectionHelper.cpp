@@ -3,8 +3,8 @@
 #include "app/GameManager.h"
 #include "engine/base/Random.h"
 #include "net/Connections.h"
-#include "net/messages/Chat.h"
-#include "net/messages/Session.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/social/Chat.h"
 
 namespace Tarvish {
 

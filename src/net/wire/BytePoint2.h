@@ -1,7 +1,7 @@
 // A chunk or an estate cell in a record: a Point2 whose coordinates travel as one byte each instead of two.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 
 namespace Tarvish::Messages {
 

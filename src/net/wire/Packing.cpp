@@ -1,6 +1,6 @@
 // The writing half of MessagePacking.
-#include "core/Gauge.h"
-#include "core/WorldPosition.h"
+#include "core/maths/WorldPosition.h"
+#include "core/values/Gauge.h"
 #include "engine/base/Log.h"
 #include "net/wire/BytePoint2.h"
 #include "net/wire/LocalizedText.h"

@@ -1,7 +1,7 @@
 // The log text of a record.
-#include "core/Gauge.h"
-#include "core/Money.h"
-#include "core/WorldPosition.h"
+#include "core/maths/WorldPosition.h"
+#include "core/values/Gauge.h"
+#include "core/values/Money.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/TypeOf.h"
 #include "net/wire/BytePoint2.h"

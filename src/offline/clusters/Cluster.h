@@ -1,7 +1,7 @@
 // One game world that the title screen offers, reached through its own web gateway.
 #pragma once
 
-#include "core/ClusterMode.h"
+#include "core/shared/ClusterMode.h"
 #include "offline/clusters/Account.h"
 #include "offline/clusters/Maintenance.h"
 

@@ -1,7 +1,7 @@
 #include "offline/clusters/Clusters.h"
 
-#include "core/Host.h"
 #include "core/json/Json.h"
+#include "core/session/Host.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
 #include "core/web/Http.h"

@@ -1,9 +1,9 @@
 #include "offline/net/GameServer.h"
 
 #include "engine/base/Time.h"
-#include "net/messages/Clock.h"
-#include "net/messages/Replies.h"
-#include "net/messages/Session.h"
+#include "net/messages/session/Clock.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/session/Session.h"
 #include "offline/net/PeerLimit.h"
 #include "offline/player/Player.h"
 #include "offline/saves/SaveFile.h"

@@ -1,8 +1,8 @@
 #include "offline/net/MeasureRecord.h"
 
-#include "core/Gauge.h"
-#include "core/WorldPosition.h"
+#include "core/maths/WorldPosition.h"
 #include "core/text/Utf8.h"
+#include "core/values/Gauge.h"
 #include "net/wire/LocalizedText.h"
 #include "net/wire/Unpacker.h"
 #include "net/wire/WireForm.h"

@@ -1,7 +1,7 @@
 #include "offline/net/Sessions.h"
 
-#include "core/Guid.h"
-#include "net/messages/Storage.h"
+#include "core/values/Guid.h"
+#include "net/messages/structures/Storage.h"
 #include "offline/Limits.h"
 #include "offline/net/MeasureRecord.h"
 #include "offline/world/ItemFacts.h"

@@ -1,9 +1,9 @@
 #include "offline/player/BagRequests.h"
 
 #include "core/text/L10N.h"
-#include "net/messages/Equipment.h"
-#include "net/messages/Inventory.h"
-#include "net/messages/Replies.h"
+#include "net/messages/items/Equipment.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/session/Replies.h"
 #include "offline/player/Player.h"
 #include "offline/world/ItemFacts.h"
 #include "offline/world/PerformanceYaml.h"

@@ -1,7 +1,7 @@
 // A player's bag, equipment and market purchases.
 #pragma once
 
-#include "net/messages/Items.h"
+#include "net/messages/items/Items.h"
 
 namespace Tarvish::Offline {
 

@@ -1,7 +1,7 @@
 #include "offline/player/MusicRequests.h"
 
 #include "engine/base/Time.h"
-#include "net/messages/Replies.h"
+#include "net/messages/session/Replies.h"
 #include "offline/net/MeasureRecord.h"
 #include "offline/player/Player.h"
 #include "offline/world/ItemFacts.h"

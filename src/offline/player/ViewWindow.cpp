@@ -1,7 +1,7 @@
 #include "offline/player/ViewWindow.h"
 
-#include "net/messages/Entities.h"
-#include "net/messages/Terrain.h"
+#include "net/messages/players/Entities.h"
+#include "net/messages/world/Terrain.h"
 #include "offline/net/Connection.h"
 #include "offline/world/World.h"
 

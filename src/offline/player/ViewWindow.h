@@ -1,7 +1,7 @@
 // What one client has been told of the island: the 3 x 3 chunks around its centre chunk and the structures on them.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 #include "engine/base/Owner.h"
 
 #include <set>

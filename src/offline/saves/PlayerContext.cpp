@@ -1,9 +1,9 @@
 #include "offline/saves/PlayerContext.h"
 
-#include "core/Enums.h"
-#include "core/Guid.h"
+#include "core/enums/Enums.h"
 #include "core/json/Json.h"
 #include "core/text/LocalizeSystem.h"
+#include "core/values/Guid.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "offline/ClientHost.h"

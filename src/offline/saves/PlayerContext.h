@@ -1,8 +1,8 @@
 // A saved character. A device that joins another sends its own as the same JSON.
 #pragma once
 
-#include "net/messages/Entities.h"
-#include "net/messages/Items.h"
+#include "net/messages/items/Items.h"
+#include "net/messages/players/Entities.h"
 #include "offline/clusters/Account.h"
 
 #include <filesystem>

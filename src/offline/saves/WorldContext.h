@@ -2,8 +2,8 @@
 #pragma once
 
 #include "data/terrain/TileRecords.h"
-#include "net/messages/Artifacts.h"
-#include "net/messages/Pets.h"
+#include "net/messages/pets/Pets.h"
+#include "net/messages/structures/Artifacts.h"
 
 #include <filesystem>
 

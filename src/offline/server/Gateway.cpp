@@ -1,7 +1,7 @@
 #include "offline/server/Gateway.h"
 
-#include "core/Debug.h"
 #include "core/json/Json.h"
+#include "core/logging/Debug.h"
 #include "core/text/Strings.h"
 #include "core/web/OutsideAddresses.h"
 #include "engine/base/Strings.h"

@@ -1,9 +1,9 @@
 #include "offline/world/Cheats.h"
 
-#include "core/Guid.h"
 #include "core/colors/ColorExtensions.h"
 #include "core/colors/ColorTableLoader.h"
 #include "core/text/Strings.h"
+#include "core/values/Guid.h"
 #include "data/items/Prototypes.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"

@@ -1,7 +1,7 @@
 // Makes the complete records of items and structures, which online only the game server would.
 #pragma once
 
-#include "net/messages/Artifacts.h"
+#include "net/messages/structures/Artifacts.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 // Questions that the local server asks of an item record.
 #pragma once
 
-#include "net/messages/Items.h"
+#include "net/messages/items/Items.h"
 
 namespace Tarvish::Offline {
 

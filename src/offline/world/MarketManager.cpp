@@ -1,7 +1,7 @@
 #include "offline/world/MarketManager.h"
 
-#include "core/Guid.h"
 #include "core/text/Strings.h"
+#include "core/values/Guid.h"
 #include "data/items/Prototypes.h"
 #include "data/pets/Pets.h"
 #include "offline/world/Cheats.h"

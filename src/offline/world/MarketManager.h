@@ -1,7 +1,7 @@
 // The market of a local island: one free product for each useful kind of item, restocked as soon as it is bought.
 #pragma once
 
-#include "net/messages/Market.h"
+#include "net/messages/market/Market.h"
 
 namespace Tarvish::Offline {
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "net/messages/PetCare.h"
-#include "net/messages/Terrain.h"
+#include "net/messages/pets/PetCare.h"
+#include "net/messages/world/Terrain.h"
 #include "offline/player/Player.h"
 #include "offline/world/TerrainLoader.h"
 

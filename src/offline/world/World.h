@@ -1,7 +1,7 @@
 // The running island: everything that its players share, and the events through which each learns of a change.
 #pragma once
 
-#include "core/ClusterMode.h"
+#include "core/shared/ClusterMode.h"
 #include "offline/world/ArtifactManager.h"
 #include "offline/world/Garden.h"
 #include "offline/world/MarketManager.h"

@@ -3,7 +3,7 @@
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "engine/app/Handset.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"

@@ -1,7 +1,7 @@
 // Reads the accelerometer, and leans the camera with the device's tilt and toward where the player walks.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "render/camera/CameraController.h"
 
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/maths/Maths.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/window/Screen.h"

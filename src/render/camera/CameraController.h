@@ -3,7 +3,7 @@
 //     CameraController::Instance()->Target(statue, 0.5f).Delay(2).Target(nullptr, 0.5f);
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "render/camera/CameraTarget.h"
 #include "render/camera/Sequence.h"
 

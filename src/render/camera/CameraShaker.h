@@ -1,7 +1,7 @@
 // Shakes the camera whose node it sits on, after that has been placed for the frame. It runs on real time.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // converts between the world, screen pixels and the interface's ("Tessel") units.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/math/Ray.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // Draws its own layer over the graded world, from the main camera's pose, and carries effects in front of the lens.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 
 namespace Tarvish {
 

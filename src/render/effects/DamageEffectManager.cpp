@@ -1,7 +1,7 @@
 #include "render/effects/DamageEffectManager.h"
 
 #include "app/GameManager.h"
-#include "net/messages/Combat.h"
+#include "net/messages/combat/Combat.h"
 #include "render/effects/IntegratedEffect.h"
 
 namespace Tarvish {

@@ -1,7 +1,7 @@
 // Shows a hit: an effect for each kind of attack and each outcome. It also holds the projectiles' looks.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "core/shared/Battle.h"
 #include "render/effects/ProjectileSet.h"
 

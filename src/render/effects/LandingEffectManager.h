@@ -1,7 +1,7 @@
 // What is seen and heard when a character lands, by the ground and the character's size.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "core/shared/Region.h"
 #include "render/effects/EffectSet.h"
 

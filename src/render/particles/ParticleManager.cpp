@@ -1,7 +1,7 @@
 #include "render/particles/ParticleManager.h"
 
 #include "app/assets/AssetBundleManager.h"
-#include "core/QUtility.h"
+#include "core/scene/QUtility.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/Billboard.h"
 #include "render/particles/ChasingParticleUpdater.h"

@@ -2,7 +2,7 @@
 // An id that has been stopped, reused or could not load is harmless everywhere.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/base/Callback.h"
 #include "render/particles/ParticleType.h"
 

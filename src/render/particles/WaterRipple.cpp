@@ -1,7 +1,7 @@
 #include "render/particles/WaterRipple.h"
 
-#include "core/WorldPosition.h"
 #include "core/maths/Maths.h"
+#include "core/maths/WorldPosition.h"
 #include "render/particles/ParticleManager.h"
 #include "world/terrain/TerrainBase.h"
 

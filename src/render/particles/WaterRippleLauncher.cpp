@@ -1,7 +1,7 @@
 #include "render/particles/WaterRippleLauncher.h"
 
-#include "core/QUtility.h"
-#include "core/WorldPosition.h"
+#include "core/maths/WorldPosition.h"
+#include "core/scene/QUtility.h"
 #include "world/terrain/TerrainBase.h"
 
 namespace Tarvish {

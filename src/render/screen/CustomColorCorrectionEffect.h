@@ -1,7 +1,7 @@
 // Grades the world camera's picture for the hour, the weather, the altitude and being indoors.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "core/time/SimpleTimer.h"
 #include "render/camera/CameraHook.h"
 #include "render/particles/ParticleType.h"

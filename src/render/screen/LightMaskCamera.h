@@ -1,7 +1,7 @@
 // Draws the masks of night lights, which lie on a layer of their own, into a small texture for the grading to read.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Makes the objects of one layer glow at their edges, inside a ring that spreads from a point of the screen.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "core/time/CoroutineBinder.h"
 #include "render/camera/CameraHook.h"
 

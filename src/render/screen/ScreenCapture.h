@@ -1,7 +1,7 @@
 // Takes screenshots. Requests wait until the frame's picture is complete.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/base/Callback.h"
 
 #include <deque>

@@ -1,7 +1,7 @@
 // Gives characters the small shadows under their feet that stand in for the planar one, indoors for instance.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/templates/Templates.h"
 
 namespace Tarvish {

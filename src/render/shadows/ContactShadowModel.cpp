@@ -1,8 +1,8 @@
 #include "render/shadows/ContactShadowModel.h"
 
 #include "actors/character/CharacterBehavior.h"
-#include "core/QUtility.h"
 #include "core/maths/Maths.h"
+#include "core/scene/QUtility.h"
 
 namespace Tarvish {
 namespace {

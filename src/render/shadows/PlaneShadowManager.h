@@ -1,7 +1,7 @@
 // Publishes the projection that flattens things into their shadows, and holds the player's choice of shadows.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 
 #include <map>
 #include <memory>

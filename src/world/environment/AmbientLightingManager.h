@@ -1,7 +1,7 @@
 // The light that the ground of each biome, and the sky, throw on characters.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "core/shared/Region.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Color.h"

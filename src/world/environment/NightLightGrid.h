@@ -1,7 +1,7 @@
 // The lamps that are lit, and from which side their light falls on a place.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/templates/Templates.h"
 
 namespace Tarvish {

@@ -1,7 +1,7 @@
 // Fades the rocks that stand between the camera and whoever should stay in sight, and tells when a building does.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 
 namespace Tarvish {
 

@@ -5,7 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 #include "net/Connections.h"
-#include "net/messages/Terrain.h"
+#include "net/messages/world/Terrain.h"
 #include "render/camera/MainCamera.h"
 #include "render/camera/OverlayCamera.h"
 #include "render/particles/ParticleManager.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "audio/SoundTypes.h"
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "render/particles/ParticleType.h"

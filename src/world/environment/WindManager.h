@@ -1,7 +1,7 @@
 // Sends a gust through the shrubs around the player every now and then.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/math/Curve.h"
 
 namespace Tarvish {

@@ -2,7 +2,7 @@
 
 #include "core/collections/Collections.h"
 #include "data/structures/ArtifactModels.h"
-#include "net/messages/ArtifactDisplay.h"
+#include "net/messages/structures/ArtifactDisplay.h"
 #include "world/roads/RoadGrid.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/assets/Asset.h"
-#include "core/Point2.h"
-#include "core/Singleton.h"
+#include "core/maths/Point2.h"
+#include "core/scene/Singleton.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Rect.h"
 

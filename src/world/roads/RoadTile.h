@@ -1,7 +1,7 @@
 // One tile of road, and how it joins its neighbours.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 
 #include <optional>
 

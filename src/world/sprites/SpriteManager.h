@@ -1,7 +1,7 @@
 // Knows which collection holds each sprite, loads collections when they are first needed, and makes sprites.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/templates/Templates.h"
 #include "world/sprites/SpriteCollectionInfo.h"
 

@@ -1,7 +1,7 @@
 // Repeatable random numbers for the tiles of one chunk, so that everybody sees the same island at every visit.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 
 #include <cstdint>
 

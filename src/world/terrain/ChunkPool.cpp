@@ -1,7 +1,7 @@
 #include "world/terrain/ChunkPool.h"
 
 #include "net/Connections.h"
-#include "net/messages/Terrain.h"
+#include "net/messages/world/Terrain.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 

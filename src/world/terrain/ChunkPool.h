@@ -1,7 +1,7 @@
 // The chunk objects that show the chunks around the player, and the rule by which they follow.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 #include "engine/base/Ref.h"
 
 #include <memory>

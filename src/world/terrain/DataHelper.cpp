@@ -1,6 +1,6 @@
 #include "world/terrain/DataHelper.h"
 
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 #include "core/text/Strings.h"
 #include "data/constants/Constants.h"
 #include "data/islands/Naturals.h"

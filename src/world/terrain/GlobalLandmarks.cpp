@@ -4,7 +4,7 @@
 #include "app/assets/AssetBundleManager.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
-#include "net/messages/Quests.h"
+#include "net/messages/progression/Quests.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
 

@@ -1,7 +1,7 @@
 // Decides which tiles have grass, which sprite and in which tint. The server knows nothing of grass.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/math/Color.h"
 #include "world/terrain/BiomeSpriteInfo.h"
 #include "world/terrain/ChunkHash.h"

@@ -1,7 +1,7 @@
 // Keeps the models of landmarks and natural objects that have gone out of view, for the next chunk that needs them.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/base/Callback.h"
 
 #include <deque>

@@ -7,7 +7,7 @@
 #include "app/assets/AssetBundleManager.h"
 #include "app/platform/Platform.h"
 #include "net/Connections.h"
-#include "net/messages/Terrain.h"
+#include "net/messages/world/Terrain.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 #include "world/water/Lake.h"

@@ -4,7 +4,7 @@
 // biome is Invalid, the ground blocks, the depth is 0 and nothing stands.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/templates/Templates.h"

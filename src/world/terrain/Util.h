@@ -4,8 +4,8 @@
 // the floating origin.
 #pragma once
 
-#include "core/Point2.h"
-#include "core/WorldPosition.h"
+#include "core/maths/Point2.h"
+#include "core/maths/WorldPosition.h"
 #include "core/shared/Region.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The 17 by 17 tile corners of a chunk, at which its water is given. They are numbered row by row.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 
 namespace Tarvish::CornerGrid {
 

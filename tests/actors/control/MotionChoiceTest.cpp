@@ -2,8 +2,8 @@
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/character/Rider.h"
 #include "engine/audio/Audio.h"
-#include "net/messages/Combat.h"
-#include "net/messages/Revival.h"
+#include "net/messages/combat/Combat.h"
+#include "net/messages/players/Revival.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,7 @@
 #include "actors/player/WorldLineRenderer.h"
 #include "app/GameManager.h"
 #include "engine/animation/AnimationClip.h"
-#include "net/messages/Emotions.h"
+#include "net/messages/social/Emotions.h"
 
 namespace Tarvish::Testing {
 namespace {

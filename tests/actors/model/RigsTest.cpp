@@ -5,7 +5,7 @@
 #include "actors/model/props/SearchLight.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
-#include "net/messages/Combat.h"
+#include "net/messages/combat/Combat.h"
 #include "support/client/Players.h"
 #include "support/engine/Sandbox.h"
 

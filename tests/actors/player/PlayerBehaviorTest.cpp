@@ -6,8 +6,8 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/scene/Scene.h"
-#include "net/messages/Emotions.h"
-#include "net/messages/Survival.h"
+#include "net/messages/players/Survival.h"
+#include "net/messages/social/Emotions.h"
 #include "support/client/Players.h"
 #include "support/engine/Sandbox.h"
 

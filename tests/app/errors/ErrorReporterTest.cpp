@@ -1,7 +1,7 @@
 #include "app/errors/ErrorReporter.h"
-#include "core/Debug.h"
 #include "core/files/AppData.h"
 #include "core/json/Json.h"
+#include "core/logging/Debug.h"
 #include "core/text/Strings.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"

@@ -2,7 +2,7 @@
 
 #include "app/GameManager.h"
 #include "engine/io/Files.h"
-#include "net/messages/Developer.h"
+#include "net/messages/session/Developer.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
 #include "offline/server/Server.h"

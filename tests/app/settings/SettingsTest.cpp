@@ -6,9 +6,9 @@
 #include "core/text/LocalizeSystem.h"
 #include "engine/app/Application.h"
 #include "engine/io/PreferenceStore.h"
-#include "net/messages/Developer.h"
-#include "net/messages/Replies.h"
-#include "net/messages/Shop.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/shop/Shop.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
 

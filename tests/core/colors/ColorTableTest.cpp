@@ -1,5 +1,5 @@
-#include "core/QUtility.h"
 #include "core/colors/ColorTableLoader.h"
+#include "core/scene/QUtility.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "core/json/Json.h"
-#include "core/Gauge.h"
 #include "core/text/Gettext.h"
+#include "core/values/Gauge.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Time.h"
 #include "engine/math/Color.h"

@@ -1,6 +1,6 @@
-#include "core/Debug.h"
-#include "core/IconMap.h"
+#include "core/logging/Debug.h"
 #include "core/text/Catalog.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/text/ManualTranslator.h"

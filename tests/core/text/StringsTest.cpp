@@ -1,6 +1,6 @@
 #include "core/text/Strings.h"
-#include "core/Enums.h"
 #include "core/colors/ColorExtensions.h"
+#include "core/enums/Enums.h"
 #include "core/text/Utf8.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "core/time/Times.h"
-#include "core/Host.h"
-#include "core/QUtility.h"
+#include "core/scene/QUtility.h"
+#include "core/session/Host.h"
 #include "core/time/CoroutineBinder.h"
 #include "core/time/DelayedFunction.h"
 #include "core/time/TimeSequencePlayer.h"

@@ -1,5 +1,5 @@
 #include "core/web/Http.h"
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "core/text/LocalizeSystem.h"
 #include "support/engine/Sandbox.h"
 #include "support/engine/WebServer.h"

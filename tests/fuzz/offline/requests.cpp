@@ -2,7 +2,7 @@
 // fields. Whatever they did, the host must still be on the island and the slot must read back as it was written.
 #include "core/json/Json.h"
 #include "fuzz/Fuzzer.h"
-#include "net/messages/Market.h"
+#include "net/messages/market/Market.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/world/Cheats.h"
 #include "support/net/RecordDrawer.h"

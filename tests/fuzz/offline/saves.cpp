@@ -1,7 +1,7 @@
 // Save files. The input is read as a character and as an island; what loads must be playable and must load again.
 #include "engine/io/Files.h"
 #include "fuzz/Fuzzer.h"
-#include "net/messages/Terrain.h"
+#include "net/messages/world/Terrain.h"
 #include "offline/saves/PlayerContext.h"
 #include "support/offline/LocalIsland.h"
 

@@ -4,7 +4,7 @@
 #include "logic/input/InputDraw.h"
 #include "logic/input/InputGesture.h"
 #include "logic/input/InputKeyboard.h"
-#include "net/messages/Emotions.h"
+#include "net/messages/social/Emotions.h"
 #include "support/engine/Sandbox.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #include "actors/control/Walker.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
-#include "net/messages/Developer.h"
-#include "net/messages/Inventory.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/session/Developer.h"
 #include "world/terrain/Util.h"
 
 #include <gmock/gmock.h>

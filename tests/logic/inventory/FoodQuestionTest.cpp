@@ -1,7 +1,7 @@
 #include "data/util/Loader.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
-#include "net/messages/Inventory.h"
+#include "net/messages/items/Inventory.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"

@@ -11,12 +11,12 @@
 #include "logic/items/Useable.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
-#include "net/messages/Equipment.h"
-#include "net/messages/Inventory.h"
-#include "net/messages/Radio.h"
-#include "net/messages/Replies.h"
-#include "net/messages/Timers.h"
-#include "net/messages/Warehouse.h"
+#include "net/messages/interaction/Timers.h"
+#include "net/messages/items/Equipment.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/social/Radio.h"
+#include "net/messages/structures/Warehouse.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>

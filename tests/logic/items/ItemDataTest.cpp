@@ -4,7 +4,7 @@
 #include "logic/items/ItemEvaluator.h"
 #include "logic/items/ItemSlot.h"
 #include "logic/items/TagFilter.h"
-#include "net/messages/Capsules.h"
+#include "net/messages/structures/Capsules.h"
 
 #include <gmock/gmock.h>
 

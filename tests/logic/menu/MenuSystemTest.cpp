@@ -3,7 +3,7 @@
 #include "core/json/Json.h"
 #include "engine/scene/Frame.h"
 #include "logic/menu/MenuContainer.h"
-#include "net/messages/Session.h"
+#include "net/messages/session/Session.h"
 #include "support/client/GameSession.h"
 
 namespace Tarvish::Testing {

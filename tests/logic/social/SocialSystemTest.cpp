@@ -4,8 +4,8 @@
 #include "engine/scene/Frame.h"
 #include "logic/social/ChatStruct.h"
 #include "net/Connections.h"
-#include "net/messages/Chat.h"
-#include "net/messages/Session.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/social/Chat.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>

@@ -7,7 +7,7 @@
 #include "engine/templates/Templates.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
-#include "net/messages/Terrain.h"
+#include "net/messages/world/Terrain.h"
 #include "offline/world/TerrainLoader.h"
 #include "render/camera/CameraController.h"
 #include "support/client/Players.h"

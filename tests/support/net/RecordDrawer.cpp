@@ -1,8 +1,8 @@
 #include "support/net/RecordDrawer.h"
 
-#include "core/Gauge.h"
-#include "net/messages/Items.h"
-#include "net/messages/Movement.h"
+#include "core/values/Gauge.h"
+#include "net/messages/items/Items.h"
+#include "net/messages/players/Movement.h"
 
 namespace Tarvish::Testing {
 namespace {

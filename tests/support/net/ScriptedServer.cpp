@@ -2,8 +2,8 @@
 
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
-#include "net/messages/Clock.h"
-#include "net/messages/Replies.h"
+#include "net/messages/session/Clock.h"
+#include "net/messages/session/Replies.h"
 #include "support/engine/Sandbox.h"
 
 namespace Tarvish::Testing {

@@ -13,7 +13,7 @@
 #include "engine/base/Ref.h"
 #include "net/Connection.h"
 #include "net/FrameStream.h"
-#include "net/messages/Session.h"
+#include "net/messages/session/Session.h"
 
 namespace Tarvish::Testing {
 

@@ -4,9 +4,9 @@
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/io/HttpClient.h"
-#include "net/messages/Clock.h"
-#include "net/messages/Developer.h"
-#include "net/messages/Session.h"
+#include "net/messages/session/Clock.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/session/Session.h"
 #include "offline/saves/PlayerContext.h"
 
 #include <chrono>

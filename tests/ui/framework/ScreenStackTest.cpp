@@ -1,7 +1,7 @@
 #include "Screens.h"
 
 #include "app/GameManager.h"
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "support/engine/Sandbox.h"

@@ -1,4 +1,4 @@
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "core/text/LocalizeSystem.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"

@@ -6,7 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
-#include "net/messages/Appearance.h"
+#include "net/messages/players/Appearance.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/preview/UIModelRenderBuilder.h"
 #include "ui/screens/creator/EditPlayerDisplayGroup.h"

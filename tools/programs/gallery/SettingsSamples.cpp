@@ -2,7 +2,7 @@
 #include "Samples.h"
 
 #include "app/GameManager.h"
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "engine/templates/Templates.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/dialogue/ChoiceButton.h"

@@ -1,7 +1,7 @@
 // Fills the sample screens that show the skin and the stock controls.
 #include "Samples.h"
 
-#include "core/IconMap.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "logic/menu/MenuType.h"

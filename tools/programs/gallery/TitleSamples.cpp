@@ -3,7 +3,7 @@
 
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
-#include "net/messages/Entities.h"
+#include "net/messages/players/Entities.h"
 #include "offline/clusters/Account.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"

@@ -1,7 +1,7 @@
 #include "actors/model/costume/AttachBoneHelper.h"
 
 #include "actors/model/Hierarchy.h"
-#include "core/QUtility.h"
+#include "core/scene/QUtility.h"
 
 namespace Tarvish {
 

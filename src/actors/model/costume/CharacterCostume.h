@@ -3,8 +3,8 @@
 #pragma once
 
 #include "actors/model/costume/AttachBoneHelper.h"
-#include "core/CostumeType.h"
-#include "core/ItemColor.h"
+#include "core/shared/CostumeType.h"
+#include "core/values/ItemColor.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "actors/character/CharacterBehavior.h"
 #include "actors/model/JiggleBonesController.h"
-#include "core/QUtility.h"
+#include "core/scene/QUtility.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "render/shadows/PlaneShadows.h"
 

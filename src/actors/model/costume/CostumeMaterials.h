@@ -1,7 +1,7 @@
 // What a costume does to the materials of its parts: dyes, dirt and a replacement for the skin.
 #pragma once
 
-#include "core/ItemColor.h"
+#include "core/values/ItemColor.h"
 
 #include <memory>
 

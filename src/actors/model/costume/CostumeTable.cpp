@@ -1,7 +1,7 @@
 #include "actors/model/costume/CostumeTable.h"
 
-#include "core/QUtility.h"
 #include "core/colors/ColorTableLoader.h"
+#include "core/scene/QUtility.h"
 
 namespace Tarvish {
 namespace {

@@ -1,7 +1,7 @@
 // The clothes that a kind of non-player character may wear. One key gives the same choice on every device.
 #pragma once
 
-#include "core/CostumeType.h"
+#include "core/shared/CostumeType.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Fields.h"
 

@@ -3,7 +3,7 @@
 #include "actors/model/BoneMergeable.h"
 #include "actors/model/costume/CostumeMaterials.h"
 #include "app/assets/AssetBundleManager.h"
-#include "core/QUtility.h"
+#include "core/scene/QUtility.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 
 namespace Tarvish {

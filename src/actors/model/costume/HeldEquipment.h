@@ -1,7 +1,7 @@
 // The model in a human's hand: loads it, binds it to the skeleton and dyes it.
 #pragma once
 
-#include "core/ItemColor.h"
+#include "core/values/ItemColor.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Node.h"
 

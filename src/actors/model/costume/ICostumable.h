@@ -1,8 +1,8 @@
 // Any human model that can be dressed: a player, a costumed actor, a mannequin.
 #pragma once
 
-#include "core/CostumeType.h"
-#include "core/ItemColor.h"
+#include "core/shared/CostumeType.h"
+#include "core/values/ItemColor.h"
 
 #include <string>
 

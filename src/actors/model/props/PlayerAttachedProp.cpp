@@ -4,9 +4,9 @@
 #include "actors/model/AnimatingModel.h"
 #include "actors/model/Hierarchy.h"
 #include "actors/player/PlayerBehavior.h"
-#include "core/Host.h"
-#include "core/QUtility.h"
 #include "core/collections/Collections.h"
+#include "core/scene/QUtility.h"
+#include "core/session/Host.h"
 #include "engine/scene/Scene.h"
 
 namespace Tarvish {

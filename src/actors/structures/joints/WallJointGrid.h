@@ -2,7 +2,7 @@
 // towards which neighbours it may not link. The walls between joints are drawn by WallJointGridManager.
 #pragma once
 
-#include "core/Point2.h"
+#include "core/maths/Point2.h"
 #include "engine/base/Ref.h"
 
 #include <array>

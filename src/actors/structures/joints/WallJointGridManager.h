@@ -2,8 +2,8 @@
 // pair of tiles, in one model tree per chunk.
 #pragma once
 
-#include "core/Point2.h"
-#include "core/Singleton.h"
+#include "core/maths/Point2.h"
+#include "core/scene/Singleton.h"
 
 #include <cstdint>
 #include <memory>

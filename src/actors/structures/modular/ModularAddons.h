@@ -4,7 +4,7 @@
 #include "core/shared/Etc.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/math/Vector.h"
-#include "net/messages/Items.h"
+#include "net/messages/items/Items.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "actors/structures/parts/FenceAndGate.h"
 
-#include "net/messages/ArtifactDisplay.h"
+#include "net/messages/structures/ArtifactDisplay.h"
 
 namespace Tarvish {
 

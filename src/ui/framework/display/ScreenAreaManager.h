@@ -1,7 +1,7 @@
 // Keeps the area that the HUD leaves free, so that pointers to far targets can sit on its border.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "ui/framework/display/ScreenArea.h"
 
 namespace Tarvish {

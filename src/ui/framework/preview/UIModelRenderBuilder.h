@@ -1,7 +1,7 @@
 // Hands out the stages of model previews and takes them back. A scene gets one by extending "ui/model_stages".
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "ui/framework/preview/UIModelRender.h"
 #include "ui/toolkit/ListObjectPool.h"
 

@@ -1,7 +1,7 @@
 #include "ui/framework/screens/LinkedPrefabs.h"
 
-#include "core/Host.h"
 #include "core/scene/LayerHelper.h"
+#include "core/session/Host.h"
 #include "core/text/Strings.h"
 #include "engine/templates/Templates.h"
 #include "ui/framework/links/IUriInvokable.h"

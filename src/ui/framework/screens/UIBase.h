@@ -1,7 +1,7 @@
 // The base of every screen. Screens last as long as their scene, and are opened and closed.
 #pragma once
 
-#include "core/Observable.h"
+#include "core/values/Observable.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/links/IUriInvokable.h"

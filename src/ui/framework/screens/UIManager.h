@@ -2,7 +2,7 @@
 // the topmost thing, shows system messages, and is where ui:// links start.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"

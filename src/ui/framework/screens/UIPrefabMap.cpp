@@ -1,6 +1,6 @@
 #include "ui/framework/screens/UIPrefabMap.h"
 
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "core/text/Strings.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Strings.h"

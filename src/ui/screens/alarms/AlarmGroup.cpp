@@ -8,7 +8,7 @@
 #include "core/time/Times.h"
 #include "engine/base/Time.h"
 #include "net/Connections.h"
-#include "net/messages/Notifications.h"
+#include "net/messages/social/Notifications.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmMessageQueue.h"

@@ -5,7 +5,7 @@
 #include "actors/player/PlayerManager.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
-#include "net/messages/Radio.h"
+#include "net/messages/social/Radio.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatLineText.h"
 

@@ -1,7 +1,7 @@
 #include "ui/screens/chat/ChattingGroupBase.h"
 
 #include "app/GameManager.h"
-#include "core/QUtility.h"
+#include "core/scene/QUtility.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 

@@ -2,8 +2,8 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
-#include "core/Enums.h"
 #include "core/collections/Collections.h"
+#include "core/enums/Enums.h"
 #include "core/text/L10N.h"
 #include "engine/base/Random.h"
 #include "logic/inventory/InventorySystem.h"

@@ -4,8 +4,8 @@
 
 #include "actors/player/PlayerCostumeTable.h"
 #include "actors/portraits/PortraitArgument.h"
-#include "core/Observable.h"
 #include "core/shared/Player.h"
+#include "core/values/Observable.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
 

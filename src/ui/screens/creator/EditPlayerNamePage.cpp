@@ -1,7 +1,7 @@
 #include "ui/screens/creator/EditPlayerNamePage.h"
 
 #include "app/platform/Platform.h"
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "core/text/Utf8.h"

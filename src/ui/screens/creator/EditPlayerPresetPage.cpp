@@ -1,7 +1,7 @@
 #include "ui/screens/creator/EditPlayerPresetPage.h"
 
-#include "core/Enums.h"
-#include "core/IconMap.h"
+#include "core/enums/Enums.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "core/text/Strings.h"

@@ -8,7 +8,7 @@
 #include "engine/base/Time.h"
 #include "logic/explore/Region.h"
 #include "logic/memos/MemoSystem.h"
-#include "net/messages/Archipelago.h"
+#include "net/messages/map/Archipelago.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/toolkit/events/EventCamera.h"

@@ -11,7 +11,7 @@
 #include "logic/explore/Region.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
-#include "net/messages/Inventory.h"
+#include "net/messages/items/Inventory.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"

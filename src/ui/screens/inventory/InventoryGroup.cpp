@@ -4,7 +4,7 @@
 #include "core/text/L10N.h"
 #include "engine/scene/Scene.h"
 #include "logic/inventory/InventorySystem.h"
-#include "net/messages/Inventory.h"
+#include "net/messages/items/Inventory.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"

@@ -1,7 +1,7 @@
 #include "ui/screens/menu/MenuHelper.h"
 
 #include "app/GameManager.h"
-#include "core/IconMap.h"
+#include "core/text/IconMap.h"
 #include "logic/menu/MenuContainer.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/notification/NotificationContainer.h"

@@ -4,7 +4,7 @@
 #include "app/Preferences.h"
 #include "app/platform/Platform.h"
 #include "app/settings/ConfigInstance.h"
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 #include "logic/input/InputSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "ui/framework/display/UIRootAnchor.h"

@@ -1,6 +1,6 @@
 #include "ui/screens/menu/MenuWidget.h"
 
-#include "core/IconMap.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"

@@ -6,7 +6,7 @@
 #include "data/economy/WalletExtension.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
-#include "net/messages/Wallet.h"
+#include "net/messages/items/Wallet.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 

@@ -1,7 +1,7 @@
 #include "ui/screens/settings/ConfigGroup.h"
 
 #include "app/settings/ConfigInstance.h"
-#include "core/QUtility.h"
+#include "core/scene/QUtility.h"
 #include "logic/input/InputSystem.h"
 #include "ui/screens/settings/ConfigMainWidget.h"
 #include "ui/screens/settings/ConfigTabWidget.h"

@@ -1,7 +1,7 @@
 #include "ui/screens/settings/ConfigMainWidget_PC.h"
 
 #include "app/settings/ConfigInstance.h"
-#include "core/QUtility.h"
+#include "core/scene/QUtility.h"
 #include "core/text/Strings.h"
 #include "ui/framework/controls/selectables/SelectableStateSync.h"
 #include "ui/screens/settings/SettingItem.h"

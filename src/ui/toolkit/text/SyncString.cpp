@@ -1,7 +1,7 @@
 #include "ui/toolkit/text/SyncString.h"
 
-#include "core/Host.h"
 #include "core/formatting/TimedeltaFormatter.h"
+#include "core/session/Host.h"
 #include "core/text/L10N.h"
 
 #include <cmath>

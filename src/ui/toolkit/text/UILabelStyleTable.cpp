@@ -1,6 +1,6 @@
 #include "ui/toolkit/text/UILabelStyleTable.h"
 
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/TesselText.h"
 

@@ -1,6 +1,6 @@
 #include "ui/toolkit/widgets/UILocalizeWidget.h"
 
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
 #include "engine/render/Material.h"

@@ -1,6 +1,6 @@
 #include "ui/toolkit/widgets/UISpriteManager.h"
 
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/templates/Templates.h"

@@ -2,7 +2,7 @@
 #include "app/GameManager.h"
 #include "data/util/Loader.h"
 #include "logic/items/ItemData.h"
-#include "net/messages/Rewards.h"
+#include "net/messages/shop/Rewards.h"
 #include "support/engine/Sandbox.h"
 #include "support/engine/WebServer.h"
 #include "support/toolkit/Interface.h"

@@ -6,7 +6,7 @@
 #include "engine/window/Screen.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
-#include "net/messages/Chat.h"
+#include "net/messages/social/Chat.h"
 #include "support/client/IslandSession.h"
 #include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"

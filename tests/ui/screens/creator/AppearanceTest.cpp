@@ -5,7 +5,7 @@
 #include "core/colors/ColorExtensions.h"
 #include "core/colors/ColorTableLoader.h"
 #include "logic/items/ItemData.h"
-#include "net/messages/Replies.h"
+#include "net/messages/session/Replies.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/client/Players.h"

@@ -1,7 +1,7 @@
 #include "app/GameManager.h"
 #include "app/settings/ConfigInstance.h"
 #include "app/settings/SettingsDialogs.h"
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"

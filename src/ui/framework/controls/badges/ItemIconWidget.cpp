@@ -1,6 +1,6 @@
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 
-#include "core/IconMap.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "data/economy/CurrencyText.h"

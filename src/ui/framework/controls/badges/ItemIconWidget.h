@@ -4,7 +4,7 @@
 
 #include "engine/reflect/Enum.h"
 
-#include "core/Money.h"
+#include "core/values/Money.h"
 #include "ui/toolkit/events/PointerHandler.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 

@@ -2,7 +2,7 @@
 // speed, its numbers, and for large creatures a bar that refills in phases. Every part but the background is optional.
 #pragma once
 
-#include "core/Gauge.h"
+#include "core/values/Gauge.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,6 @@
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
 
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "ui/toolkit/scrolling/ProgressBar.h"
 #include "ui/toolkit/text/UILabel.h"

@@ -1,7 +1,7 @@
 // The parameters of a rich-text tag: "title=Hunger, comment='Eat, or starve', width=300".
 #pragma once
 
-#include "core/Enums.h"
+#include "core/enums/Enums.h"
 
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "ui/framework/effects/blur/BlurController.h"
 
 #include "app/platform/Platform.h"
-#include "core/Host.h"
+#include "core/session/Host.h"
 #include "ui/framework/effects/blur/BlurController_Mobile.h"
 #include "ui/framework/effects/blur/BlurController_PC.h"
 

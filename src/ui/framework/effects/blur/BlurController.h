@@ -1,7 +1,7 @@
 // Collects the requests of screens and popups to blur what lies behind them. The strongest one is in force.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/scene/Singleton.h"
 #include "engine/base/Event.h"
 #include "ui/framework/screens/AnchorType.h"
 

@@ -6,7 +6,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Shader.h"
 #include "logic/items/ItemData.h"
-#include "net/messages/Rewards.h"
+#include "net/messages/shop/Rewards.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"

@@ -2,7 +2,7 @@
 // an unstable item glitches.
 #pragma once
 
-#include "core/ItemColor.h"
+#include "core/values/ItemColor.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
 #include <optional>

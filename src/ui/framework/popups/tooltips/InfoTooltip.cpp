@@ -1,7 +1,7 @@
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 
 #include "app/platform/Platform.h"
-#include "core/Debug.h"
+#include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "core/web/OutsideAddresses.h"
 #include "engine/base/Strings.h"

@@ -1,9 +1,9 @@
 #include "ui/framework/popups/tooltips/ObjectInspector.h"
 
-#include "core/Gauge.h"
-#include "core/Point2.h"
 #include "core/colors/ColorExtensions.h"
 #include "core/json/JsonValue.h"
+#include "core/maths/Point2.h"
+#include "core/values/Gauge.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Component.h"
 

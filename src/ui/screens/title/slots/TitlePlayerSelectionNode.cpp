@@ -6,7 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "logic/social/PlayerInfoManager.h"
-#include "net/messages/Entities.h"
+#include "net/messages/players/Entities.h"
 #include "offline/clusters/Account.h"
 #include "offline/saves/PlayerContext.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
