@@ -1,9 +1,9 @@
 // Something in the world that the player can go to and use: what the interaction system needs to know of it.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/reflect/Enum.h"
-#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
 #include <string>

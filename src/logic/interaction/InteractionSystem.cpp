@@ -1,12 +1,12 @@
 #include "logic/interaction/InteractionSystem.h"
 
 #include "actors/ObjectIdentifier.h"
+#include "actors/SelectableObject.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
 #include "core/logging/Debug.h"
-#include "actors/SelectableObject.h"
 #include "data/constants/Constants.h"
 #include "engine/base/Time.h"
 #include "logic/explore/Region.h"
@@ -25,7 +25,6 @@
 #include "world/terrain/Util.h"
 
 #include <algorithm>
-
 
 namespace Tarvish {
 
@@ -53,9 +52,8 @@ std::vector<Interaction> Codes(const std::vector<int>& codes) {
 } // namespace
 
 void InteractionSystem::OnAwake() {
-    RegisterContextActionFinder({this, [](std::vector<InteractionMenuData>& result) {
-                                     DefaultContextActionFinder(result);
-                                 }});
+    RegisterContextActionFinder(
+        {this, [](std::vector<InteractionMenuData>& result) { DefaultContextActionFinder(result); }});
     // TODO(timers): the four predicted timers of draw, wash, drink and look-around, with their motions and gauges.
     GameManager::Instance()->AddOnReady(this, [] {
         if (GameManager::ClusterMode != ClusterMode::Online) return;
@@ -136,8 +134,7 @@ void InteractionSystem::HideTouchRing() {
 void InteractionSystem::TouchedReceived(const Messages::Touched& reply) {
     if (!_target) return;
     LastTouched = reply;
-    _touchedValidTime =
-        GetTouchedValidTime(reply, Connections::Frontend().GetPredictedServerTime(), Time::Now());
+    _touchedValidTime = GetTouchedValidTime(reply, Connections::Frontend().GetPredictedServerTime(), Time::Now());
     _target->SetEntityId(reply.EntityId);
     RefreshInteractionMenu();
 }
@@ -257,10 +254,12 @@ void InteractionSystem::ExecuteInteraction(Interaction code, InteractionObject& 
         if (handler) handler(&target);
         return;
     }
-    PlayerController::Instance()->MoveToTarget(target.Target(), {this, [this, code, target, handler]() mutable {
-                                                                      Executed.Raise(code);
-                                                                      if (handler) handler(&target);
-                                                                  }},
+    PlayerController::Instance()->MoveToTarget(target.Target(),
+                                               {this,
+                                                [this, code, target, handler]() mutable {
+                                                    Executed.Raise(code);
+                                                    if (handler) handler(&target);
+                                                }},
                                                target.CalcInteractionDistance(), false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/GameSystem.h"
 #include "engine/base/Callback.h"
+#include "engine/scene/Layers.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/messages/interaction/Touch.h"
@@ -86,6 +87,23 @@ public:
     void WashBody();
     void DrinkWater();
     void ArtifactLookAround(Point2 tile, const std::string& artifactEntityId);
+
+    // What a hit collider's node stands for as a target, or null; and searches around the player with them.
+
+    using ObjectFilter = Node* (*)(Node* object);
+    static Node* MovableInteractionObjectFilter(Node* object);
+    static Node* PropInteractionObjectFilter(Node* object);
+    static Node* ImmovableObjectFilter(Node* object);
+    static Node* ArtifactObjectFilter(Node* object);
+    static Node* CombatTargetObjectFilter(Node* object);
+    /// These add to the collection in the order of the overlap, each object once; they clear nothing.
+    static void SearchMovableObjects(std::vector<Node*>& collection);
+    static void SearchPropObjects(std::vector<Node*>& collection);
+    static void SearchCombatTargetObjects(std::vector<Node*>& collection);
+    static void GetNearObjectsInternal(std::vector<Node*>& collection, LayerMask mask, float checkDistance,
+                                       ObjectFilter filter);
+    static void GetNearObjectsInternal(Vector3 position, std::vector<Node*>& collection, LayerMask mask,
+                                       float checkDistance, ObjectFilter filter);
 
     /// When to touch a workbench again: the frame clock at the end of its soonest running crafting; 0 for never.
     static double GetTouchedValidTime(const Messages::Touched& reply, double serverNow, double frameNow);
