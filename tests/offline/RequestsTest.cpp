@@ -250,9 +250,10 @@ TEST_F(Requests, CommandsChangeTheIsland) {
 TEST(SavedWorld, OffersNothingThatEditsIt) {
     Testing::LocalIsland island(ClusterMode::Offline);
     auto host = island.EnterAsHost();
-    host.Ask(AtHome);
+    const NaturalInfo tree = NaturalsOf(host.Ask(AtHome)).at(0);
     EXPECT_THAT(MenuOf(host, Build(host, House)), ElementsAre(Interaction::Rest));
     EXPECT_THAT(MenuOf(host, {.EntityType = 10001}), IsEmpty());
+    EXPECT_EQ(host.Ask(DisappearEntityOnTile{.Tile = tree.Tile()}).Names(), "");
 }
 
 struct Homestead {

@@ -142,7 +142,10 @@ void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t s
 void RegisterOrders(Player& to) {
     to.Serve(+[](Player& player, const DestructArtifact& it) { player.Island().DestructArtifact(it.EntityId); });
     to.Serve(+[](Player& player, const ExtendFloor& it) { player.Island().ExtendFloor(it.EntityId, it.WithRoof); });
-    to.Serve(+[](Player& player, const DisappearEntityOnTile& it) { player.Island().DestroyNatural(it.Tile); });
+    to.Serve(+[](Player& player, const DisappearEntityOnTile& it) {
+        // Only the creative island's menu offers removal; a saved world keeps its trees whatever a client sends.
+        if (player.Island().Mode() == ClusterMode::Editable) player.Island().DestroyNatural(it.Tile);
+    });
     to.Serve(+[](Player& player, const Scribble& it) { Structures(player).Scribble(it); }, Limits::LargeRequest);
     to.Serve(+[](Player& player, const Display& it) { Structures(player).ChangeDecoration(it.EntityId); });
     to.Serve(+[](Player& player, const ArtifactDisplay& it) { Structures(player).UpdateArtifactDisplay(it); });
