@@ -7,6 +7,7 @@
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "app/GameManager.h"
+#include "data/structures/ArtifactPrototypes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "net/Connections.h"
@@ -148,6 +149,21 @@ TEST_F(Structures, SettlesFurnitureIntoTheStoreysOfItsBuilding) {
     EXPECT_FALSE(fence.IsFullyAttached());
 
     EXPECT_FALSE(Artifact().IsOccupiablePos({0, 0})) << "no storeys, no slots";
+}
+
+TEST_F(Structures, FurnitureKeepsOffTheTilesThatTheBlueprintBans) {
+    auto record = Appear("house", House, Ground, {3, 2}, 1);
+    record.Rotation = Rotation::Half;
+    Artifact& house = Receive(record);
+    Yaml::ArtifactPrototype kind = *house.Blueprint.Prototype;
+    kind.unoccupiable_tiles = {{2, 1}};
+    house.Blueprint.Prototype = &kind;
+    // Turned half round, the blueprint's far corner is the building's near one.
+    EXPECT_FALSE(house.IsOccupiablePos({0, 0}));
+    EXPECT_TRUE(house.IsOccupiablePos({2, 1}));
+    EXPECT_TRUE(house.IsOccupiablePos({1, 0}));
+    kind.unoccupiable_tiles = {{0, 0}};
+    EXPECT_FALSE(house.IsOccupiablePos({2, 1}));
 }
 
 TEST_F(Structures, BuildsAModularBuildingFromItsParts) {
