@@ -95,7 +95,8 @@ JOURNEY(structures) {
     player.Step("fencing a field");
     std::vector<std::string> fences;
     for (int z = -3; z <= 0; ++z) fences.push_back(Build(player, 6010, "fence_wood", here + Point2(4, z)).EntityId);
-    Build(player, 6011, "gate_wood", here + Point2(4, -4));
+    Artifact& gate = Build(player, 6011, "gate_wood", here + Point2(4, -4));
+    const std::string gateId = gate.EntityId;
     Build(player, 6020, "field_small", here + Point2(-1, 1));
     Build(player, 6020, "field_small", here + Point2(-1, 2));
     Build(player, 6051, "message_board", here + Point2(0, -2));
@@ -127,6 +128,17 @@ JOURNEY(structures) {
     player.Step("walking over to the fence");
     player.Hold(KeyCode::D, 1.2);
     player.Look("structures_fence");
+
+    player.Step("swinging the gate open");
+    Connections::Frontend().Send(Messages::OpenGate{.EntityId = gateId, .Tile = here + Point2(4, -4)});
+    player.WaitUntil("the gate to open", [&] {
+        const Artifact* opened = ArtifactManager::Instance()->Find(gateId);
+        return opened && opened->ArtifactState.GateOpened;
+    });
+    player.Wait(1);
+    const Node* leaf = ArtifactManager::Instance()->Find(gateId)->GetNode()->FindDescendant("leaf_left");
+    player.Expect(leaf && glm::degrees(glm::angle(leaf->LocalRotation())) > 60, "the gate's leaves swung open");
+    player.Look("structures_gate_open");
 
     player.Step("taking a fence post away");
     Connections::Frontend().Send(Messages::DestructArtifact{.EntityId = fences[1]});

@@ -459,6 +459,13 @@ void Artifact::UpdateCollider() {
     for (auto& component : _components) component->OnUpdateCollider();
 }
 
+void Artifact::CreateCollider(Vector3 size, Vector3 center) {
+    auto* box = GetNode()->GetOrAdd<BoxCollider>();
+    box->IsTrigger = true;
+    box->Size = size != Vector3(0) ? size : Vector3(Size.x, Height(), Size.y) * TileSize;
+    box->Center = center != Vector3(0) ? center : box->Size * 0.5f;
+}
+
 void Artifact::MakeGroundSite() {
     if (std::exchange(_hasGroundSite, true)) return;
     MakeTiles(ConsiteAssetPath, "site", false);

@@ -6,8 +6,10 @@
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "actors/structures/parts/FenceAndGate.h"
 #include "app/GameManager.h"
 #include "data/structures/ArtifactPrototypes.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "net/Connections.h"
@@ -164,6 +166,27 @@ TEST_F(Structures, FurnitureKeepsOffTheTilesThatTheBlueprintBans) {
     EXPECT_TRUE(house.IsOccupiablePos({1, 0}));
     kind.unoccupiable_tiles = {{0, 0}};
     EXPECT_FALSE(house.IsOccupiablePos({2, 1}));
+}
+
+TEST_F(Structures, AGateSwingsAsItsStateSays) {
+    auto record = Appear("gate", Gate, Ground);
+    record.States.GateOpened = true;
+    Artifact& gate = Receive(record);
+    RunFrames(60);
+    const Node* leaf = gate.GetNode()->FindDescendant("leaf_left");
+    ASSERT_NE(leaf, nullptr);
+    const auto* anim = gate.GetArtifactComponent<Tarvish::Gate>()->Anim();
+    ASSERT_NE(anim, nullptr);
+    // A state that came before the model still swings it open, and it stays so.
+    const float opened = glm::degrees(glm::angle(leaf->LocalRotation()));
+    EXPECT_GT(opened, 60);
+
+    Messages::ArtifactState shut = record.States;
+    shut.GateOpened = false;
+    Connections::Frontend().Handle(shut);
+    RunFrames(60);
+    EXPECT_LT(glm::degrees(glm::angle(leaf->LocalRotation())), 5);
+    EXPECT_FALSE(anim->IsPlaying("open_gate"));
 }
 
 TEST_F(Structures, BuildsAModularBuildingFromItsParts) {
