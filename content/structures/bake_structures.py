@@ -114,7 +114,25 @@ def gate_clips():
     return document
 
 
+#: Where a board shows what is written and drawn on it: (centre, width, height) of the text and of the picture, just
+#: in front of the face that looks towards -z.
+BOARD_SURFACES = {
+    "Prop/decoration/message_board": (((0, 120, -7.5), 300, 96), ((0, 120, -7.7), 192, 96)),
+    "Prop/decoration/signpost": (((0, 130, -14.5), 84, 34), ((0, 130, -14.7), 34, 34)),
+}
+BOARD_SURFACE = """
+  <Node name="{name}" position="{x:g} {y:g} {z:g}" scale="{width:g} {height:g} 1"/>"""
+
+
+def board_surfaces(path):
+    text, picture = BOARD_SURFACES[path]
+    return "".join(BOARD_SURFACE.format(name=name, x=centre[0], y=centre[1], z=centre[2], width=width, height=height)
+                   for name, (centre, width, height) in (("text_board", text), ("drawing_board", picture)))
+
+
 def template_of(path, mesh):
+    if path in BOARD_SURFACES:
+        return TEMPLATE.format(mesh=mesh, children=board_surfaces(path))
     if not path.startswith("Prop/gate/gate_") or "_leaf_" in path:
         return TEMPLATE.format(mesh=mesh, children="")
     look = path.rsplit("_", 1)[1]

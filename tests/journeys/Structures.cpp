@@ -4,7 +4,9 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/parts/MessageBoard.h"
 #include "engine/base/Strings.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
@@ -99,7 +101,9 @@ JOURNEY(structures) {
     const std::string gateId = gate.EntityId;
     Build(player, 6020, "field_small", here + Point2(-1, 1));
     Build(player, 6020, "field_small", here + Point2(-1, 2));
-    Build(player, 6051, "message_board", here + Point2(0, -2));
+    const Artifact& board = Build(player, 6051, "message_board", here + Point2(0, -2));
+    const std::string boardId = board.EntityId;
+    const Point2 boardTile = board.WorldTile;
     Build(player, 6052, "mannequin_male", here + Point2(2, -2));
     player.Wait(1);
     // The walls between the gate and the posts are keyed by the upper tile of each pair.
@@ -115,6 +119,19 @@ JOURNEY(structures) {
     };
     player.Expect(fenceWalls() == 4, Concat("four walls between five posts, not ", fenceWalls()));
     player.Look("structures");
+
+    player.Step("writing on the board");
+    const std::string words = "Welcome to the shore! [b]Mind[/b] the crabs. 환영합니다";
+    Connections::Frontend().Send(Messages::Scribble{.EntityId = boardId,
+                                                    .Tile = boardTile,
+                                                    .Type = Shared::MessageBoard::Drawing::Text,
+                                                    .Data = Bytes(words.begin(), words.end())});
+    player.WaitUntil("the words on the board", [&] {
+        const Artifact* written = ArtifactManager::Instance()->Find(boardId);
+        const auto* part = written ? written->GetArtifactComponent<MessageBoard>() : nullptr;
+        return part && part->TextBoard() && part->TextBoard()->IsEnabled();
+    });
+    player.Look("structures_board");
 
     player.Step("winding up a music box");
     const std::string musicBox = Build(player, 6043, "music_box", here + Point2(1, -1)).EntityId;
