@@ -2,17 +2,24 @@
 // done with it, and an entry of the ring does it.
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -91,6 +98,46 @@ void Choose(Player& player, const Node& object, const std::vector<Interaction>& 
     player.Wait(0.6);
 }
 
+ContextActionGroupBase& ContextBar() {
+    if (auto* touch = UIManager::FindScript<ContextActionGroup>()) return *touch;
+    return *UIManager::FindScript<ContextActionGroup_PC>();
+}
+
+Node* ContextButton(Interaction code) {
+    int index = -1;
+    Node* button = ContextBar().GetActionTransform(code, index);
+    return button && button->IsActive() ? button : nullptr;
+}
+
+/// Once nothing covers it, such as the curtain of a teleport.
+void ClickContextButton(Player& player, Interaction code) {
+    player.WaitUntil(Concat("the button ", EnumName(code), " to be clickable"), [&] {
+        Node* button = ContextButton(code);
+        return button && EventCamera::Raycast(Player::CenterOf(*button)) == button;
+    });
+    player.ClickAt(Player::CenterOf(*ContextButton(code)));
+}
+
+/// Has the server put up a house of two storeys there, and waits until it stands so.
+Artifact& BuildTwoStoreys(Player& player, Point2 tile) {
+    Connections::Frontend().Send(Messages::Cheat{
+        Concat("prop 6001 position:", tile.x, ",", tile.y, " size:3,2 tile:plank pillar:wood wall:wood roof:leaf")});
+    Artifact* house = nullptr;
+    player.WaitUntil(Concat("a house at ", tile.ToString()), [&] {
+        for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+            if (artifact->BlueprintId == "house_modular" && artifact->WorldTile == tile) house = artifact;
+        }
+        return house != nullptr;
+    });
+    const std::string id = house->EntityId;
+    Connections::Frontend().Send(Messages::ExtendFloor{.EntityId = id, .Tile = tile, .WithRoof = true});
+    player.WaitUntil("the house to have two storeys", [&] {
+        const Artifact* built = ArtifactManager::Instance()->Find(id);
+        return built && built->Stories.Value() == 2;
+    });
+    return *ArtifactManager::Instance()->Find(id);
+}
+
 } // namespace
 
 JOURNEY(interaction) {
@@ -124,6 +171,26 @@ JOURNEY(interaction) {
     const Vector2 ground = OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(180, 40);
     player.ClickAt(ground);
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
+
+    player.Step("going upstairs in a house of two storeys by the context bar");
+    const Point2 houseTile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 2);
+    BuildTwoStoreys(player, houseTile);
+    const Point2 inside = houseTile + Point2(1, 0);
+    Connections::Frontend().Send(Messages::Cheat{Concat("m ", inside.x, " ", inside.y)});
+    player.WaitUntil("the player to stand in the house",
+                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
+    player.WaitUntil("the context bar to offer the stairs up", [&] { return ContextButton(Interaction::ToUpstair); });
+    player.Expect(!ContextButton(Interaction::ToDownstair), "no stairs down on the ground floor");
+    player.Wait(0.5);
+    player.Look("stairs_up");
+    ClickContextButton(player, Interaction::ToUpstair);
+    player.Wait(1);
+    player.WaitUntil("the player upstairs", [&] { return PlayerBehavior::LocalPlayer()->Floor.Value() == 1; });
+    player.WaitUntil("the context bar to offer the stairs down",
+                     [&] { return ContextButton(Interaction::ToDownstair) && !ContextButton(Interaction::ToUpstair); });
+    player.Look("stairs_down");
+    ClickContextButton(player, Interaction::ToDownstair);
+    player.WaitUntil("the player downstairs", [&] { return PlayerBehavior::LocalPlayer()->Floor.Value() == 0; });
 
     player.Step("coming back");
     player.Restart();

@@ -26,6 +26,8 @@ constexpr float FlyInFrom = 0.5f;
 
 void InteractionMenuListWidgetBase::Init() {
     if (std::exchange(_isInit, true)) return;
+    // A faded ring must not keep its colliders over the world.
+    DeactiveWhenFadeout = true;
     _interactionMenuWidget->GetNode()->SetActive(false);
     MajorScale = _majorScale;
     MinorScale = _minorScale;
