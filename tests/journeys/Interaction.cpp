@@ -110,11 +110,15 @@ Node* ContextButton(Interaction code) {
 }
 
 /// Once nothing covers it, such as the curtain of a teleport.
-void ClickContextButton(Player& player, Interaction code) {
+void AwaitContextButton(Player& player, Interaction code) {
     player.WaitUntil(Concat("the button ", EnumName(code), " to be clickable"), [&] {
         Node* button = ContextButton(code);
         return button && EventCamera::Raycast(Player::CenterOf(*button)) == button;
     });
+}
+
+void ClickContextButton(Player& player, Interaction code) {
+    AwaitContextButton(player, code);
     player.ClickAt(Player::CenterOf(*ContextButton(code)));
 }
 
@@ -181,6 +185,7 @@ JOURNEY(interaction) {
                      [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
     player.WaitUntil("the context bar to offer the stairs up", [&] { return ContextButton(Interaction::ToUpstair); });
     player.Expect(!ContextButton(Interaction::ToDownstair), "no stairs down on the ground floor");
+    AwaitContextButton(player, Interaction::ToUpstair);
     player.Wait(0.5);
     player.Look("stairs_up");
     ClickContextButton(player, Interaction::ToUpstair);

@@ -41,7 +41,13 @@ void ContextActionGroupBase::WatchPlayer(PlayerBehavior* player) {
 }
 
 void ContextActionGroupBase::RefreshActionList() {
-    InteractionSystem::Instance()->GetContextActionList(_actionList);
+    std::vector<InteractionMenuData> actions;
+    InteractionSystem::Instance()->GetContextActionList(actions);
+    ShowActions(actions);
+}
+
+void ContextActionGroupBase::ShowActions(const std::vector<InteractionMenuData>& actions) {
+    _actionList = actions;
     _actionButtons->SetActions(_actionList);
     IsShow = !_actionList.empty();
 }

@@ -24,6 +24,8 @@ public:
     Observable<bool> IsShow{false};
 
     void RefreshActionList();
+    /// Shows these actions, whatever the interaction system would offer.
+    void ShowActions(const std::vector<InteractionMenuData>& actions);
     /// The button of that action, or null; `index` is -1 then.
     Node* GetActionTransform(InteractionData::Interaction code, int& index) const;
 
