@@ -159,7 +159,10 @@ JOURNEY(interaction) {
     player.Look("tree_ring");
 
     player.Step("removing the tree");
-    player.ClickAt(Player::CenterOf(*removal.GetNode()));
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*removal.GetNode()));
+    else
+        player.Press(KeyCode::F1); // The key of the ring's first slot.
     player.WaitUntil("the tree to be gone", [&] { return NaturalAt(*treeTile) == nullptr; });
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
     player.Look("tree_removed");
@@ -167,13 +170,16 @@ JOURNEY(interaction) {
     // TODO(structures): choose a well for its wash and removal, and a shelter for its rest, once structures carry
     // the colliders that a pointer's ray can meet.
 
-    player.Step("choosing a second tree, and clicking the empty ground to close the ring");
+    player.Step("choosing a second tree, and leaving it by Escape or by the empty ground");
     const std::optional<Point2> secondTile = NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(secondTile.has_value(), "another tree nearby");
     Choose(player, *NaturalAt(*secondTile)->GetNode(), {Interaction::RemoveNatural});
-    // Beside the player, away from the tree.
-    const Vector2 ground = OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(180, 40);
-    player.ClickAt(ground);
+    if (player.IsMobile()) {
+        // Beside the player, away from the tree.
+        player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(180, 40));
+    } else {
+        player.Press(KeyCode::Escape);
+    }
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
 
     player.Step("going upstairs in a house of two storeys by the context bar");

@@ -8,6 +8,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "app/platform/Platform.h"
+#include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
 #include "logic/input/TouchEvent.h"
@@ -91,6 +92,9 @@ void InteractionGroup::OnStart() {
     System().InteractionTargetSelected.Add(this, &InteractionGroup::OnSelectInteractionTarget);
     if (PlayerController::HasInstance())
         PlayerController::Instance()->MoveStarted.Add(this, &InteractionGroup::OnStartMove);
+    // While the ring shows, the keys are the ring's: F1 to F6 choose its entries.
+    InputSystem::Instance()->Keyboard->ClaimLayer(InputLayer::InteractionUI,
+                                                  {this, [] { return InteractionMenuListWidgetBase::IsShow; }});
     InputSystem::Instance()->On(InputCommand::HoverPicking, this, &InteractionGroup::OnHoverPickingObject);
     InputSystem::Instance()->On(InputCommand::TouchPicking, this, &InteractionGroup::OnTouchPickingObject);
     // TODO(timers): a timed action other than sprinkling, collecting or extending a floor clears the target.
