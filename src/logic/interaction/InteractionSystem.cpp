@@ -10,6 +10,7 @@
 #include "data/constants/Constants.h"
 #include "engine/base/Time.h"
 #include "logic/explore/Region.h"
+#include "logic/interaction/LowEnergyWarning.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/map/Exploration.h"
@@ -350,8 +351,28 @@ void InteractionSystem::ExecuteInteraction(Interaction code) {
 }
 
 void InteractionSystem::SendTimedRequest(const char* subject, auto request) {
-    // TODO(timers): play the predicted timer of the subject for ping + 10 s, re-time it on Timer, stop it otherwise.
-    Connections::Frontend().Send(request);
+    // TODO(timers): play the predicted timer of the subject for ping + 10 s, re-time it on Timer, pause it while the
+    // player is asked, and stop it on any other reply or answer.
+    auto confirming = std::make_shared<bool>(false);
+    Connections::Frontend()
+        .Send(request)
+        .template On<Messages::EnergyWarning>(
+            this,
+            [confirming](const Messages::EnergyWarning&, const Network::PacketHeader& header) {
+                *confirming = true;
+                LowEnergyWarning::Show(header, {Forever(), [confirming](auto) { *confirming = false; }});
+            })
+        .Rest(this, [confirming] {
+            if (std::exchange(*confirming, false)) LowEnergyWarning::Hide();
+        });
+}
+
+void InteractionSystem::DrawWater(const std::string& toolItemId) {
+    SendTimedRequest("DrawWater", Messages::DrawWater{.ToolItemId = toolItemId});
+}
+
+void InteractionSystem::DrawLava(const std::string& toolItemId) {
+    SendTimedRequest("DrawLava", Messages::DrawLava{.ToolItemId = toolItemId});
 }
 
 void InteractionSystem::WashBody() {

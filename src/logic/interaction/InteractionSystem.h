@@ -88,6 +88,9 @@ public:
     void WashBody();
     void DrinkWater();
     void ArtifactLookAround(Point2 tile, const std::string& artifactEntityId);
+    /// Into the container item; empty for none.
+    void DrawWater(const std::string& toolItemId);
+    void DrawLava(const std::string& toolItemId);
 
     // What a hit collider's node stands for as a target, or null; and searches around the player with them.
 

@@ -4,6 +4,8 @@
 #include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/LowEnergyWarning.h"
+#include "net/Packet.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -57,6 +59,15 @@ const bool actions = AddSample("ui/screens/interaction/ContextActionGroup", [](N
     bar->ShowActions(list);
     for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
 });
+
+const bool lowEnergy = AddSample(
+    "Popup/ConfirmPopup",
+    [](Node&) {
+        Network::PacketHeader warning;
+        warning.ReplyOf = 1;
+        LowEnergyWarning::Show(warning, {});
+    },
+    "low_energy");
 
 } // namespace
 
