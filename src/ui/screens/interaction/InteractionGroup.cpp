@@ -7,6 +7,7 @@
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
+#include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
@@ -79,7 +80,10 @@ void InteractionGroup::AddInteractionHandler() {
         if (PlayerController::HasInstance()) PlayerController::Instance()->TryJump();
     });
     add(Interaction::RemoveNatural, RemoveNatural);
-    // TODO(interaction): the dead player's Revive, ReviveAtWarphole and ReviveImmediately; the reacting props.
+    add(Interaction::Revive, &InteractionGroup::Revive);
+    add(Interaction::ReviveAtWarphole, &InteractionGroup::ReviveAtWarphole);
+    add(Interaction::ReviveImmediately, &InteractionGroup::ReviveImmediately);
+    // TODO(interaction): the reacting props' handlers.
 }
 
 void InteractionGroup::OnStart() {
@@ -89,6 +93,10 @@ void InteractionGroup::OnStart() {
         this, [](const InteractionMenuData& entry) { OnClickInteractionMenu(entry, false); });
     _interactionMenu->OnLongPressInteractionMenu.Add(
         this, [](const InteractionMenuData& entry) { OnClickInteractionMenu(entry, true); });
+    GameManager::Instance()->AddOnReady(this, [] {
+        if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer(); player && !player->IsAlive())
+            ShowPlayerDeadInteractionMenu();
+    });
     System().InteractionTargetSelected.Add(this, &InteractionGroup::OnSelectInteractionTarget);
     if (PlayerController::HasInstance())
         PlayerController::Instance()->MoveStarted.Add(this, &InteractionGroup::OnStartMove);
@@ -146,7 +154,7 @@ void InteractionGroup::OnTouchPickingObject(const InputCommandMessage& message) 
             return;
         }
     } else if (!System().Target()) {
-        // TODO(interaction): the dead player's revive menu.
+        ShowPlayerDeadInteractionMenu();
         return;
     }
     System().SetInteractionTarget(target);
