@@ -7,6 +7,7 @@
 #include "core/scene/LayerHelper.h"
 #include "core/time/Times.h"
 #include "engine/base/Time.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "net/Connections.h"
 #include "net/messages/social/Notifications.h"
 #include "ui/framework/utility/UIExtension.h"
@@ -14,6 +15,7 @@
 #include "ui/screens/alarms/AlarmMessageQueue.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/alarms/AlarmNotifyQueue.h"
+#include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -21,7 +23,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _upperPanel);
+DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _rewardAlarms, _upperPanel,
+                 _gatherSkillCategoryUpDuration);
 
 namespace {
 
@@ -36,7 +39,10 @@ void AlarmGroup::OnAwake() {
 }
 
 void AlarmGroup::OnStart() {
-    // TODO(reward alarms): make _message a message group of reward group 0, and handle StatisticsSystem::Rewarded
+    // TODO(warp rush): the warp-rush banners, and TODO(warp accelerator): its effects, are message groups of group 0.
+    _rewardAlarms->AddMessageGroup(0, *_message);
+    if (StatisticsSystem::HasInstance())
+        StatisticsSystem::Instance()->Rewarded.Add(this, &AlarmGroup::StatisticsSystem_Rewarded);
     // TODO(pvp island): on PvpIslandSystem::Kill, a minor notification in UIPaleRed with the victim's escaped name
     if (PlayerManager::HasInstance()) {
         PlayerManager::Instance()->PlayerAppeared.Add(this, &AlarmGroup::OnPlayerAppeared);
@@ -47,6 +53,10 @@ void AlarmGroup::OnStart() {
     server.On<Messages::NotificationAdded>(this, [this](const auto& news, const auto&) { OnNotificationAdded(news); });
     server.On<Messages::NotificationCanceled>(this, [this](const auto& news, const auto&) { _news->Remove(news.Id); });
     LayerHelper::SetLayer(_upperPanel->GetNode(), LayerHelper::UIOverLayer());
+}
+
+void AlarmGroup::OnUpdate() {
+    FlushSkillCategoryUps();
 }
 
 void AlarmGroup::OnScreenResized() {
@@ -88,6 +98,18 @@ bool AlarmGroup::HasNotify(const std::string& key, bool major) const {
 
 void AlarmGroup::HideNotify(const std::string& key, bool major) {
     GetAlarmNotifyQueue(major).HideAlarm(key);
+}
+
+void AlarmGroup::RewardAlarm(const std::string& key, AlarmRewardArgs args, RewardEffectType type, float delay) {
+    _rewardAlarms->Register(key, std::move(args), type, delay);
+}
+
+void AlarmGroup::StopRewardAlarm(const std::string& key) {
+    _rewardAlarms->Stop(key);
+}
+
+void AlarmGroup::PauseRewardAlarm(const std::string& key, bool pause) {
+    _rewardAlarms->Pause(key, pause);
 }
 
 void AlarmGroup::OnPlayerAppeared(PlayerBehavior* player) {
