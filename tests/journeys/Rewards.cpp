@@ -28,4 +28,22 @@ JOURNEY(online_level_up) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
+JOURNEY(online_alarms) {
+    Online::OnlineWorld world(Online::Fixture::Named("alarms"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("hearing the server's notices");
+    player.WaitFor("Minor/'The tide has turned'");
+    player.WaitFor("News/'harvest festival'");
+    player.WaitFor("Minor/'Mallory'");
+    player.Look("notices");
+    const std::string minor = player.Read("Minor");
+    player.Expect(minor.find("The tide is turning") == std::string::npos,
+                  "the later notice to take the earlier's line");
+    player.Expect(minor.find("b]Mallory") != std::string::npos,
+                  "the victim's name to show as it was written, not as markup");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
 } // namespace Tarvish::Testing

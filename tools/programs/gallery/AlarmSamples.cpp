@@ -25,7 +25,9 @@ void LevelUp(Node& screen) {
 
 void Hunt(Node& screen) {
     Show(screen,
-         {.Main = L10N::T::Format("<em>{0}</em>", "Ruffled Boar"), .Sub = _("사냥 성공"), .Icon = {.Main = "icon_reward_hunt"}},
+         {.Main = L10N::T::Format("<em>{0}</em>", "Ruffled Boar"),
+          .Sub = _("사냥 성공"),
+          .Icon = {.Main = "icon_reward_hunt"}},
          RewardEffectType::Hunt);
 }
 

@@ -5,10 +5,13 @@
 #include "app/GameManager.h"
 #include "core/formatting/Format.h"
 #include "core/scene/LayerHelper.h"
+#include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Time.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/pvp/PvpIslandSystem.h"
 #include "net/Connections.h"
+#include "net/messages/progression/WarpRush.h"
 #include "net/messages/social/Notifications.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
@@ -43,7 +46,7 @@ void AlarmGroup::OnStart() {
     _rewardAlarms->AddMessageGroup(0, *_message);
     if (StatisticsSystem::HasInstance())
         StatisticsSystem::Instance()->Rewarded.Add(this, &AlarmGroup::StatisticsSystem_Rewarded);
-    // TODO(pvp island): on PvpIslandSystem::Kill, a minor notification in UIPaleRed with the victim's escaped name
+    if (PvpIslandSystem::HasInstance()) PvpIslandSystem::Instance()->Kill.Add(this, &AlarmGroup::OnKill);
     if (PlayerManager::HasInstance()) {
         PlayerManager::Instance()->PlayerAppeared.Add(this, &AlarmGroup::OnPlayerAppeared);
         PlayerManager::Instance()->PlayerDisappeared.Add(this, &AlarmGroup::OnPlayerDisappeared);
@@ -124,6 +127,11 @@ void AlarmGroup::ShowVisitor(const PlayerBehavior& player, std::string_view form
     if (GameManager::ClusterMode == ClusterMode::Online || player.IsLocalPlayer()) return;
     ShowNotify(Strings::Format(format, EscapeMarkup(player.PlayerName)), player.GetPortraitArgument(), false,
                VisitorSeconds, {}, std::move(key));
+}
+
+void AlarmGroup::OnKill(const Messages::S02PVPKill& kill) {
+    ShowNotify(L10N::T::_("[c=ui_pale_red]{0}[-]님을 처치했습니다.", EscapeMarkup(kill.VictimName)),
+               "Icon_battle_emblem", false, NotifyDuration, {}, {}, PresetColor::UIPaleRed);
 }
 
 void AlarmGroup::OnAlarmNotify(const Messages::AlarmNotify& alarm) {

@@ -26,6 +26,7 @@ struct PortraitArgument;
 namespace Messages {
 struct AlarmNotify;
 struct NotificationAdded;
+struct S02PVPKill;
 } // namespace Messages
 
 /// Major notifications show one at a time; minor ones stack up. One with the key of a shown one takes its place.
@@ -83,6 +84,7 @@ private:
     void OnPlayerAppeared(PlayerBehavior* player);
     void OnPlayerDisappeared(PlayerBehavior* player);
     void ShowVisitor(const PlayerBehavior& player, std::string_view format, std::string key);
+    void OnKill(const Messages::S02PVPKill& kill);
     void OnAlarmNotify(const Messages::AlarmNotify& alarm);
     void OnNotificationAdded(const Messages::NotificationAdded& news);
 
