@@ -3,6 +3,7 @@
 #include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmWar.h"
 
 namespace Tarvish::Gallery {
 
@@ -41,10 +42,25 @@ void Gathered(Node& screen) {
          RewardEffectType::Collect);
 }
 
-const bool registered = AddSample("ui/screens/alarms/AlarmGroup", LevelUp, "level_up") &&
-                        AddSample("ui/screens/alarms/AlarmGroup", Hunt, "hunt") &&
-                        AddSample("ui/screens/alarms/AlarmGroup", Found, "found") &&
-                        AddSample("ui/screens/alarms/AlarmGroup", Gathered, "gathered");
+void War(Node& screen, AlarmWar::BannerType type, std::optional<std::vector<std::string>> comment = {}) {
+    screen.Get<AlarmGroup>()->War().Show(type, {}, std::move(comment));
+    Frame::Step(0.02);
+}
+
+const bool registered =
+    AddSample("ui/screens/alarms/AlarmGroup", LevelUp, "level_up") &&
+    AddSample("ui/screens/alarms/AlarmGroup", Hunt, "hunt") &&
+    AddSample("ui/screens/alarms/AlarmGroup", Found, "found") &&
+    AddSample("ui/screens/alarms/AlarmGroup", Gathered, "gathered") &&
+    AddSample(
+        "ui/screens/alarms/AlarmGroup", [](Node& screen) { War(screen, AlarmWar::BannerType::Occupied); },
+        "war_taken") &&
+    AddSample(
+        "ui/screens/alarms/AlarmGroup",
+        [](Node& screen) { War(screen, AlarmWar::BannerType::OtherOccupied, {{"Blue Herons"}}); }, "war_other") &&
+    AddSample(
+        "ui/screens/alarms/AlarmGroup", [](Node& screen) { War(screen, AlarmWar::BannerType::DefenceSuccess); },
+        "war_held");
 
 } // namespace
 

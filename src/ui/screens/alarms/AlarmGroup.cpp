@@ -20,13 +20,14 @@
 #include "ui/screens/alarms/AlarmNotifyQueue.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
+#include "ui/screens/alarms/AlarmWar.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _rewardAlarms, _upperPanel,
+DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _rewardAlarms, _war, _upperPanel,
                  _gatherSkillCategoryUpDuration);
 
 namespace {

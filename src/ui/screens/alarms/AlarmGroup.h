@@ -18,6 +18,7 @@ class AlarmNewsWidget;
 class AlarmNotifyQueue;
 class AlarmNotifyQueueBase;
 class AlarmRewardQueue;
+class AlarmWar;
 class AlarmScrollNotifyQueue;
 class PlayerBehavior;
 class UIPanel;
@@ -62,7 +63,8 @@ public:
     static std::string MakeRewardedComment(const Messages::Rewarded& rewarded);
     static bool IsRewardPopupAllowed(const Messages::MissionCompletedEffect& effect);
 
-    // TODO(territory war): War()
+    /// The stronghold's owner logic shows its banners through it.
+    AlarmWar& War() const { return *_war; }
     // TODO(warp accelerator): WarpAcceleratorEffects()
 
 private:
@@ -93,6 +95,7 @@ private:
     Link<AlarmScrollNotifyQueue> _notifyMinor;
     Link<AlarmNewsWidget> _news;
     Link<AlarmRewardQueue> _rewardAlarms;
+    Link<AlarmWar> _war;
     /// What stays sharp when the rest of the interface is blurred.
     Link<UIPanel> _upperPanel;
 
