@@ -1,5 +1,6 @@
 // Rewards that the online game server reports: their banners, the character's motion and the chat line.
 #include "core/text/L10N.h"
+#include "engine/audio/Audio.h"
 #include "journeys/Journey.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -62,6 +63,21 @@ JOURNEY(online_warp_rush) {
     player.Wait(0.5);
     player.Look("survival day");
     player.WaitUntilGone(day, 10);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_pvp_island) {
+    Online::OnlineWorld world(Online::Fixture::Named("pvp_island"));
+    world.ServeDuringFrames();
+    std::vector<std::string> heard;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { heard.emplace_back(event); });
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("hearing the storm and the end of the game");
+    const auto hears = [&](std::string_view sound) { return std::ranges::find(heard, sound) != heard.end(); };
+    player.WaitUntil("the storm's sound", [&] { return hears("ui_notify"); }, 15);
+    player.WaitUntil("the finishing sound", [&] { return hears("ui_new_character_created"); }, 15);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
