@@ -203,7 +203,8 @@ void MessageBox::ReturnCustomWidgets() {
 void MessageBox::SetCurrencyInfos(const Preparation& preparation) {
     constexpr int Apart = 20;
     Node& container = *_currencyContainer->GetNode();
-    for (Node* old : std::vector<Node*>(container.Children().begin(), container.Children().end())) old->DestroyNow();
+    const std::vector<Node*> old(container.Children());
+    for (Node* holder : old) holder->DestroyNow();
 
     std::vector<std::function<void(CurrencyWidget&)>> kinds;
     for (const Currency currency : preparation.Currencies)
