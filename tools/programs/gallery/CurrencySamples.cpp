@@ -2,6 +2,8 @@
 #include "Samples.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "engine/scene/Frame.h"
+#include "ui/framework/controls/currency/CurrencyWidgetList.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
 namespace Tarvish::Gallery {
@@ -16,7 +18,18 @@ void AskToPay(Node& screen) {
                        MessageBox::OnOkCancel{Forever(), [](bool) {}});
 }
 
-const bool registered = AddSample("ui/screens/messagebox/MessageBox", AskToPay, "pay");
+/// As the PC's screens of the shop and of the skills would ask for them.
+void FillWalletBar(Node& bar) {
+    auto& list = *bar.Get<CurrencyWidgetList>();
+    list.Init();
+    const std::vector<CurrencyData> shop{{Shared::Economy::Currency::Gem}, {Shared::Economy::Currency::TStone}};
+    list.Add(shop);
+    list.Add(Shared::Economy::Currency::Gem);
+    Frame::Step(0.3);
+}
+
+const bool registered = AddSample("ui/screens/messagebox/MessageBox", AskToPay, "pay") &&
+                        AddSample("ui/controls/wallet_bar_PC", FillWalletBar);
 
 } // namespace
 
