@@ -14,6 +14,7 @@
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -208,6 +209,39 @@ JOURNEY(interaction) {
     Road::ReachIsland(player);
     player.Wait(1);
     player.Expect(NaturalAt(*treeTile) == nullptr, "the tree to stay gone");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+JOURNEY(interaction_revive) {
+    Online::OnlineWorld world(Online::Fixture::Named("revive"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("dying, and tapping the world for the ways back");
+    player.WaitUntil("the player to die", [] { return !PlayerBehavior::LocalPlayer()->IsAlive(); });
+    player.Wait(1);
+    player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
+    player.WaitUntil("the revive ring", [] {
+        const auto entries = RingEntries();
+        return std::ranges::find(entries, Interaction::Revive) != entries.end() &&
+               std::ranges::find(entries, Interaction::ReviveImmediately) != entries.end();
+    });
+    player.Wait(2);
+    player.Expect(InteractionMenuListWidgetBase::IsShow, "the revive ring to stay open");
+    player.Look("revive_ring");
+
+    player.Step("reviving at the return point");
+    player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::Revive).GetNode()));
+    const std::string ok = Concat("MessageBox/", Player::Label("확인"));
+    player.WaitFor(ok);
+    player.Look("revive_question");
+    player.Click(ok);
+    player.WaitUntil("the Revive request",
+                     [&] { return std::ranges::find(world.FrontendHeard(), "Revive") != world.FrontendHeard().end(); });
+    player.WaitUntil("the player to live again", [] { return PlayerBehavior::LocalPlayer()->IsAlive(); });
 }
 
 } // namespace Tarvish::Testing

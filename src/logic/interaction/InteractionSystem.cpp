@@ -62,9 +62,13 @@ void InteractionSystem::OnAwake() {
                                          }});
         });
     // TODO(timers): the four predicted timers of draw, wash, drink and look-around, with their motions and gauges.
-    GameManager::Instance()->AddOnReady(this, [] {
+    GameManager::Instance()->AddOnReady(this, [this] {
+        // The local server keeps no warp holes, and would leave the question unanswered.
         if (GameManager::ClusterMode != ClusterMode::Online) return;
-        Connections::Frontend().Send(Messages::GetLastSearchedTime{});
+        Connections::Frontend()
+            .Send(Messages::GetLastSearchedTime{})
+            .On<Messages::LastSearchedTime>(
+                this, [this](const Messages::LastSearchedTime& reply) { WarpholeSearchedAt = reply.SearchedAt; });
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "app/GameSystem.h"
+#include "core/values/Observable.h"
 #include "engine/base/Callback.h"
 #include "engine/scene/Layers.h"
 #include "logic/interaction/InteractionMenuList.h"
@@ -46,6 +47,8 @@ public:
     Event<Interaction> Executed;
 
     std::optional<InteractionObject> LastInteractionTarget;
+    /// Server seconds of the last warp-hole search.
+    Observable<double> WarpholeSearchedAt;
     Messages::Touched LastTouched;
 
     const InteractionObject* Target() const { return _target ? &*_target : nullptr; }

@@ -58,7 +58,8 @@ std::string ReviveQuestion() {
     // TODO(map): in a risky region, "캠프로 귀환해 부활하시겠습니까?..." when the player has a camp point.
     if (IsRisky()) return _("부활하시겠습니까?\n죽은 곳에 아이템 일부가 떨어집니다.\n(상점에서 구매한 아이템 포함)");
     if (IsNewbie()) return _("<em>귀환</em> 하시겠습니까?");
-    return _("<em>귀환 지점</em>에서 부활하시겠습니까?\n죽은 곳에 아이템 일부가 떨어집니다.\n(상점에서 구매한 아이템 포함)");
+    return _(
+        "<em>귀환 지점</em>에서 부활하시겠습니까?\n죽은 곳에 아이템 일부가 떨어집니다.\n(상점에서 구매한 아이템 포함)");
 }
 
 } // namespace
@@ -82,13 +83,15 @@ void InteractionGroup::ShowPlayerDeadInteractionMenu() {
 
 void InteractionGroup::Revive(InteractionObject*) {
     UIManager::GetMessageBox()->Show(ReviveQuestion(), {Forever(), [](bool confirmed) {
-        if (confirmed && PlayerController::HasInstance()) PlayerController::Instance()->ResurrectionRequest();
-    }});
+                                                            if (confirmed && PlayerController::HasInstance())
+                                                                PlayerController::Instance()->ResurrectionRequest();
+                                                        }});
 }
 
 void InteractionGroup::ReviveAtWarphole(InteractionObject*) {
-    Connections::Frontend().Send(Messages::GetWarpCosts{}).On<Messages::WarpCosts>(
-        Forever(), [](const Messages::WarpCosts& costs) {
+    Connections::Frontend()
+        .Send(Messages::GetWarpCosts{})
+        .On<Messages::WarpCosts>(Forever(), [](const Messages::WarpCosts& costs) {
             if (costs.Costs.empty())
                 UIManager::SystemMsg(_("이 섬에서 워프홀을 발견한 적이 없어서, 워프홀에서 부활할 수 없습니다."), 3);
             // TODO(map): otherwise the world map opens for the player to pick the warp hole.
@@ -105,10 +108,13 @@ void InteractionGroup::ReviveImmediately(InteractionObject*) {
         confirm = L10N::T::Format("{0}  [preset=round_box?[icon={1}]  1 ]", _("확인"), *voucher);
     else if (const Yaml::ReviveImmediatelyCost* cost = ReviveCost())
         confirm = L10N::T::Format("{0}  {1}", _("확인"), CurrencyText::CurrencyFormat(cost->Amount, cost->Currency));
-    UIManager::GetMessageBox()->Show(_("즉시 부활하시겠습니까?"), {Forever(), [voucher](bool confirmed) {
-        if (confirmed && PlayerController::HasInstance())
-            PlayerController::Instance()->RequestReviveImmediately(voucher);
-    }}, confirm);
+    UIManager::GetMessageBox()->Show(_("즉시 부활하시겠습니까?"),
+                                     {Forever(),
+                                      [voucher](bool confirmed) {
+                                          if (confirmed && PlayerController::HasInstance())
+                                              PlayerController::Instance()->RequestReviveImmediately(voucher);
+                                      }},
+                                     confirm);
 }
 
 } // namespace Tarvish
