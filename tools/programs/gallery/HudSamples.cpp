@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
 
 namespace Tarvish::Gallery {
 
@@ -21,7 +22,16 @@ void DragStick(Node&) {
     }
 }
 
+/// A player somewhat hurt and out of breath; the fatigue bar is empty until the server sends a gauge.
+void FillPlayerHud(Node& screen) {
+    auto& hud = *Ref(screen.GetInChildren<PlayerHudGroupBase>(Inactive::Include));
+    hud.SetLife(Gauge::Constant(100, 0, 72));
+    hud.SetEnergy(Gauge::Constant(100, 0, 38));
+    Frame::Step(0.5);
+}
+
 const bool registered = AddSample("ui/screens/hud/JoystickGroup", DragStick);
+const bool hud = AddSample("ui/screens/hud/player/PlayerHudGroup", FillPlayerHud);
 
 } // namespace
 
