@@ -4,6 +4,7 @@
 #include "journeys/Journey.h"
 #include "logic/status/FatigueSystem.h"
 #include "support/client/journey/Road.h"
+#include "world/environment/WeatherManager.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -51,6 +52,24 @@ JOURNEY(hud) {
         return player.Read("WidgetTooltipControl").find(L10N::T::_("피로도")) != std::string::npos;
     });
     player.Look("fatigue_tooltip");
+    // Under the pointer it stays; a tap's lasts five seconds.
+    if (!player.IsMobile()) player.Point({640, 200}, false);
+    player.WaitUntilGone("WidgetTooltipControl");
+
+    player.Step("changing the weather by the clock");
+    const auto before = WeatherManager::Instance()->CurrentWeather();
+    // A fresh island has no weather of its own yet, so the first draw may be the clear sky that it shows.
+    for (int click = 0; click < 3 && WeatherManager::Instance()->CurrentWeather() == before; ++click) {
+        player.Click("DayClockGroup/Clock");
+        player.Wait(1);
+    }
+    player.WaitUntil("the host to change the weather",
+                     [&] { return WeatherManager::Instance()->CurrentWeather() != before; });
+    const auto now = WeatherManager::Instance()->CurrentWeather();
+    player.WaitUntil("the clock to name the new weather", [&] {
+        return player.Read("WidgetTooltipControl").find(L10N::T::GetName(now)) != std::string::npos;
+    });
+    player.Look("weather");
     player.WaitUntilGone("WidgetTooltipControl");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
