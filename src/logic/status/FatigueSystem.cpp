@@ -5,6 +5,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "net/Connections.h"
 
@@ -22,8 +23,16 @@ constexpr float BeforeDangerMargin = 0.1f;
 
 } // namespace
 
+int FatigueSystem::DerivedAbility(Shared::Ability::Derived ability) {
+    if (!StatisticsSystem::HasInstance()) return -1;
+    const auto& abilities = StatisticsSystem::Instance()->Statistics().DerivedsAbilities;
+    const auto found = abilities.find(ability);
+    return found == abilities.end() ? -1 : static_cast<int>(found->second);
+}
+
 void FatigueSystem::OnAwake() {
     Connections::Frontend().On<Messages::FatigueVelocities>(this, &FatigueSystem::OnVelocities);
+    StatisticsSystem::Instance()->StatisticsUpdated.Add(this, &FatigueSystem::UpdateFatigue);
     GameManager::Instance()->MainSceneLoaded.Add(this, &FatigueSystem::OnMainSceneLoaded);
 }
 
@@ -66,8 +75,8 @@ void FatigueSystem::UpdateFatigue() {
     if (!player) return;
     const Gauge& gauge = player->GetGauge(std::string(FatigueGauge));
     if (gauge.IsNone()) return;
-    // TODO(statistics): the caution and danger thresholds from the player's derived abilities.
-    _fatigue.SetGauge(gauge, -1, -1);
+    _fatigue.SetGauge(gauge, DerivedAbility(Shared::Ability::Derived::FatigueCaution),
+                      DerivedAbility(Shared::Ability::Derived::FatigueDanger));
 
     _fatigueVelocity = 0;
     for (const FatigueVelocity& velocity : _fatigueVelocities) _fatigueVelocity += velocity.Value;

@@ -2,6 +2,7 @@
 
 #include "actors/character/CharacterBehavior.h"
 #include "core/text/L10N.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -16,7 +17,10 @@ void PlayerHudGroup_PC::StartVariant() {
     for (Node* gauge : {LifeGauge(), EnergyGauge(), FatigueGauge()})
         PointerEvents::Get(gauge)->Hovered.Add(this, &PlayerHudGroup_PC::OnHoverHudGauge);
     // TODO(profile): the level badge opens the character profile screen, or closes it when it is open.
-    // TODO(statistics): follow the statistics system's LevelChanged rather than each appearance.
+    StatisticsSystem::Instance()->StatisticsUpdated.Add(this, [this] {
+        if (const int level = StatisticsSystem::Instance()->Level(); level > 0)
+            _playerLevel->SetText(L10N::T::Format("{0}", level));
+    });
 }
 
 void PlayerHudGroup_PC::OnLocalPlayer(CharacterBehavior& player) {
