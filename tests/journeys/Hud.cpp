@@ -1,9 +1,15 @@
 // The player's own state on the HUD, and what its gauges tell.
+#include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "logic/status/FatigueSystem.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
+#include "ui/screens/hud/helpers/InteractionHelperList.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 #include "world/environment/WeatherManager.h"
 
 namespace Tarvish::Testing {
@@ -71,6 +77,28 @@ JOURNEY(hud) {
     });
     player.Look("weather");
     player.WaitUntilGone("WidgetTooltipControl");
+
+    player.Step("looking through the magnifier");
+    player.Click("InteractionHelperGroup/Search");
+    auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>();
+    player.WaitUntil("names over what is near", [&] {
+        return helpers->HelperList().Helpers.Count() > 0 && helpers->HelperList().Helpers[0]->GetAlpha() >= 1;
+    });
+    player.Expect(Preferences::GetBool(InteractionHelperGroupBase::PlayerPrefKey), "the device to remember it");
+    player.Look("magnifier");
+    if (!player.IsMobile()) {
+        player.Step("calling the ring of the nearest by its key");
+        player.Press(KeyCode::E);
+        player.WaitUntil("a target", [] { return InteractionSystem::Instance()->Target() != nullptr; });
+        player.Look("collect_key");
+        // A step away lets the ring go.
+        player.ClickAt({900, 560});
+        player.WaitUntil("the ring to go", [] { return InteractionSystem::Instance()->Target() == nullptr; });
+    }
+    player.Click("InteractionHelperGroup/Search");
+    player.WaitUntil("the names to fade", [&] {
+        return !helpers->HelperList().IsShow && helpers->HelperList().GetNode()->Get<UIWidget>()->GetAlpha() <= 0;
+    });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

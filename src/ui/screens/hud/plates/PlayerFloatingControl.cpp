@@ -14,12 +14,14 @@ namespace Tarvish {
 DEFINE_COMPONENT(PlayerFloatingControl, _bottomOffset, _topOffset, _top, _nametagLabel, _separator, _titletagLabel,
                  _clantagLabel, _iconBg, _drawIcon, _floatingIcon);
 
-void PlayerFloatingControl::OnAwake() { _baseClanLabelPos = _clantagLabel->GetNode()->LocalPosition(); }
+void PlayerFloatingControl::OnAwake() {
+    _baseClanLabelPos = _clantagLabel->GetNode()->LocalPosition();
+}
 
 void PlayerFloatingControl::Process(bool hideLocalPlayer) {
     PlayerBehavior* player = Target.Get();
-    const bool visible = player && player->WillBeRendered() && player->GetVisible() &&
-                         !(hideLocalPlayer && player->IsLocalPlayer());
+    const bool visible =
+        player && player->WillBeRendered() && player->GetVisible() && !(hideLocalPlayer && player->IsLocalPlayer());
     GetNode()->SetActive(visible);
     if (!visible || !MainCamera::HasInstance()) return;
     SetDrawIconVisible(player->GetWorldLineRenderer().IsDrawing());
@@ -65,8 +67,14 @@ void PlayerFloatingControl::SetDrawIconVisible(bool visible) {
     if (_drawIcon) _drawIcon->SetActive(visible);
 }
 
-void PlayerFloatingControl::SetNameColor(Color color) { _nametagLabel->SetColor(color); }
-void PlayerFloatingControl::SetTitleColor(Color color) { _titletagLabel->SetColor(color); }
-void PlayerFloatingControl::SetClanColor(Color color) { _clantagLabel->SetColor(color); }
+void PlayerFloatingControl::SetNameColor(Color color) {
+    _nametagLabel->SetColor(color);
+}
+void PlayerFloatingControl::SetTitleColor(Color color) {
+    _titletagLabel->SetColor(color);
+}
+void PlayerFloatingControl::SetClanColor(Color color) {
+    _clantagLabel->SetColor(color);
+}
 
 } // namespace Tarvish

@@ -57,8 +57,9 @@ void PlayerFloatingGroup::OnStart() {
 
 PlayerFloatingControl* PlayerFloatingGroup::GetControl(PlayerBehavior* player, bool make) {
     if (!player) return nullptr;
-    const auto found = std::ranges::find_if(
-        _controls, [player](const Ref<PlayerFloatingControl>& control) { return control && control->Target.Get() == player; });
+    const auto found = std::ranges::find_if(_controls, [player](const Ref<PlayerFloatingControl>& control) {
+        return control && control->Target.Get() == player;
+    });
     if (found != _controls.end()) return found->Get();
     if (!make) return nullptr;
     Node* plate = _floatingUIBase->Clone(GetNode());
