@@ -1,15 +1,18 @@
 // Shows the bag holding items as the local server makes them, arrived as its records do: one chosen, one worn, one
-// locked and one new.
+// locked and one new; and the character screen's equipment page over the same bag.
 #include "Samples.h"
 
 #include "app/GameManager.h"
 #include "data/items/Prototypes.h"
 #include "data/util/Loader.h"
+#include "logic/equipment/EquipSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Equipment.h"
 #include "net/messages/items/Inventory.h"
 #include "offline/world/Cheats.h"
+#include "ui/screens/character/CharacterInfoGroup.h"
+#include "ui/screens/equipment/EquipWidgetBase.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 
@@ -70,10 +73,25 @@ void ShowBag(Node& screen, bool choose) {
     if (choose) bag.Container()->SelectOnRefresh("sample_4");
 }
 
+void ShowEquipment(Node& screen, EquipSystem::Slot slot) {
+    FillBag();
+    auto& character = *screen.Get<CharacterInfoGroup>();
+    character.Open();
+    character.Equip()->SelectEquipPreset(Shared::Item::EquipSlotType::Slot1);
+    if (slot != EquipSystem::Slot::Invalid) character.Equip()->SelectSlot(slot);
+}
+
 const bool registered =
     AddSample(
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, true); }, "chosen") &&
-    AddSample("ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, false); }, "nothing_chosen");
+    AddSample(
+        "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, false); }, "nothing_chosen") &&
+    AddSample(
+        "ui/screens/character/CharacterInfoGroup", [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Body); },
+        "body") &&
+    AddSample(
+        "ui/screens/character/CharacterInfoGroup",
+        [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Invalid); }, "no_slot");
 
 } // namespace
 

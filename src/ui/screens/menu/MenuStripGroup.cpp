@@ -38,9 +38,13 @@ void MenuStripGroup::OnScreenResized() {
 
 std::vector<MenuType> MenuStripGroup::Entries() const {
     std::vector<MenuType> entries = MenuHelper::Offered(MenuContainer::Menus());
-    std::erase_if(entries, [this](MenuType type) {
+    // Two menus may open one screen (the character screen is also on the menu's own page): it has one entry.
+    std::vector<const UIBase*> seen;
+    std::erase_if(entries, [this, &seen](MenuType type) {
         const UIBase* screen = MenuHelper::GetScript(type);
-        return !screen || !Lists(*screen);
+        if (!screen || !Lists(*screen) || std::ranges::count(seen, screen) > 0) return true;
+        seen.push_back(screen);
+        return false;
     });
     return entries;
 }
