@@ -237,7 +237,7 @@ void EquipWidgetBase::ToggleEquipLastSelectedItem() {
     const ItemData* item = LastSelected && !LastSelected->IsEquipments ? LastSelected.get() : nullptr;
     if (auto system = EquipSystem::Instance()) {
         system->EquipItem(SelectedEquipPreset, Strings::ToLower(EnumName(SelectedSlot())), item,
-                          {this, [this] { _equipButton->ShowLoadingRing(false); }});
+                          {this, [this] { RefreshEquipButton(); }});
     }
     _itemList->DeselectAll(false);
     _equipChanged = true;

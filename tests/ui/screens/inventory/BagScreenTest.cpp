@@ -149,6 +149,40 @@ TEST_P(BagScreen, ShowsTheRealBagAndWearsAndRefusesToDropTheChosenClothes) {
     EXPECT_FALSE(InventoryGroup::IsShow);
 }
 
+TEST_P(BagScreen, ASecondClickLetsTheChoiceGoAndTheOldestChoicesGiveWay) {
+    Land();
+    for (int bought = 0; bought < 3; ++bought) BuyClothes();
+    // All but the clothes that the character came in.
+    std::vector<std::string> ids;
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList())
+        if (!item->IsEquipments) ids.push_back(item->Id);
+    ASSERT_GE(ids.size(), 3u);
+    Bag().Open();
+    RunFor(1);
+    ItemList& grid = *Container().GetItemList();
+    const auto click = [&](const std::string& id) {
+        Click(*Bag().FindItem(id)->GetNode());
+        RunFor(0.3);
+    };
+
+    click(ids[0]);
+    EXPECT_TRUE(grid.IsSelected(ids[0]));
+    click(ids[0]);
+    EXPECT_EQ(grid.SelectedCount(), 0) << "a click on the chosen item lets it go";
+    EXPECT_FALSE(Container().ItemInfo()->Item());
+
+    click(ids[0]);
+    click(ids[1]);
+    EXPECT_FALSE(grid.IsSelected(ids[0])) << "in a single choice the new item replaces the old";
+    EXPECT_TRUE(grid.IsSelected(ids[1]));
+
+    grid.SetSelectableCount(2);
+    grid.DeselectAll(false);
+    for (const auto& id : ids) click(id);
+    EXPECT_FALSE(grid.IsSelected(ids[0])) << "the oldest choice gives way beyond the limit";
+    EXPECT_TRUE(grid.IsSelected(ids[1]) && grid.IsSelected(ids[2]));
+}
+
 INSTANTIATE_TEST_SUITE_P(Interfaces, BagScreen, testing::Bool(),
                          [](const auto& info) { return info.param ? "Mobile" : "PC"; });
 

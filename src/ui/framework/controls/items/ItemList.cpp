@@ -30,10 +30,10 @@ void ItemList::SetItemList(const Items* items, Predicate predicate, Initializer 
     Nodes.Set(Count());
     for (int index = 0; index < Count(); ++index) {
         auto* icon = Nodes.Get<ItemIconWidget>(index);
-        icon->SetGridItem(_shown[index], {this, [this, index] { OnIconClicked(index); }},
+        icon->SetGridItem(_shown[index], {this, [this, index] { OnIconClicked(index, true); }},
                           {this, [this, index] { OnLongPress.Raise(*_shown.at(index)); }},
                           {this, [this, index] {
-                               OnIconClicked(index);
+                               OnIconClicked(index, false);
                                OnItemIconRightClick.Raise();
                            }});
         icon->SetMode(ItemIconWidget::IconMode::Enabled);
@@ -117,19 +117,22 @@ void ItemList::ToggleSimillarItems(const ItemData& item) {
     OnUpdateSelectItem.Raise();
 }
 
-void ItemList::OnIconClicked(int index) {
+void ItemList::OnIconClicked(int index, bool deselect) {
     if (index < 0 || index >= Count()) return;
     const ItemData& item = *_shown[index];
-    if (!CanSelect(item, FindIcon(item.Id))) return;
     _lastClicked = item.Id;
-    if (_selectableCount == 1) {
-        _selected.assign(1, item.Id);
-    } else if (IsSelected(item.Id)) {
-        Select(item.Id, false);
-    } else if (!AtLimit()) {
-        Select(item.Id, true);
+    if (CanSelect(item, FindIcon(item.Id))) {
+        if (!IsSelected(item.Id)) {
+            _selected.push_back(item.Id);
+            // The oldest choices give way to the newest.
+            if (_selectableCount >= 0 && SelectedCount() > _selectableCount)
+                _selected.erase(_selected.begin(), _selected.end() - _selectableCount);
+        } else if (deselect) {
+            Select(item.Id, false);
+            _lastClicked.clear();
+        }
+        RefreshSelectors();
     }
-    RefreshSelectors();
     OnUpdateSelectItem.Raise();
 }
 

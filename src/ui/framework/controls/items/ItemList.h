@@ -69,7 +69,8 @@ public:
 private:
     void OnAwake() override;
 
-    void OnIconClicked(int index);
+    /// A click chooses the item, or lets it go when it is chosen and `deselect`.
+    void OnIconClicked(int index, bool deselect);
     bool CanSelect(const ItemData& item, const ItemIconWidget* icon) const;
     bool AtLimit() const;
     void Select(const std::string& itemId, bool selected);
