@@ -5,12 +5,14 @@
 #include "core/text/LocalizeUtil.h"
 #include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "logic/items/ItemData.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -72,6 +74,14 @@ void ItemIconWidget::SetGridItem(std::shared_ptr<const ItemData> item, Callback<
     _rightClicked = std::move(rightClicked);
 }
 
+void ItemIconWidget::SetTouchHandlers(Callback<> pressed, Callback<> dragStarted, Callback<> dragged,
+                                      Callback<> dragEnded) {
+    _pressed = std::move(pressed);
+    _dragStarted = std::move(dragStarted);
+    _dragged = std::move(dragged);
+    _dragEnded = std::move(dragEnded);
+}
+
 void ItemIconWidget::RefreshItemMarks() {
     const ItemData* item = _item.get();
     UIExtension::Show(_equipMarker, item && item->IsEquipments);
@@ -113,6 +123,8 @@ void ItemIconWidget::Show(std::string_view icon, int count, Callback<> clicked) 
 }
 
 void ItemIconWidget::OnClick() {
+    // On the PC a click with Control held stands for the long press of a touch screen.
+    if (_longPressed && Input::IsControlHeld()) return _longPressed();
     if (_clicked) return _clicked();
     const std::string title = TooltipTitle();
     auto* tooltip = title.empty() ? nullptr : PopupGroup::Take<WidgetTooltipControl>();
@@ -123,11 +135,30 @@ void ItemIconWidget::OnClick() {
 }
 
 void ItemIconWidget::OnLongPress() {
-    if (_longPressed) _longPressed();
+    if (!_longPressed) return;
+    // The release that ends a long press is no click as well.
+    EventCamera::CancelClick();
+    _longPressed();
 }
 
 void ItemIconWidget::OnRightClick() {
     if (_rightClicked) _rightClicked();
+}
+
+void ItemIconWidget::OnPress(bool pressed) {
+    if (pressed && _pressed) _pressed();
+}
+
+void ItemIconWidget::OnDragStart() {
+    if (_dragStarted) _dragStarted();
+}
+
+void ItemIconWidget::OnDrag(Vector2 /*delta*/) {
+    if (_dragged) _dragged();
+}
+
+void ItemIconWidget::OnDragEnd() {
+    if (_dragEnded) _dragEnded();
 }
 
 std::string ItemIconWidget::TooltipTitle() const {
