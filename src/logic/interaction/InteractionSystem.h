@@ -11,11 +11,16 @@
 #include "logic/interaction/InteractionObject.h"
 #include "net/messages/interaction/Touch.h"
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace Tarvish {
+
+namespace Logic::Timer {
+class PredictTimer;
+}
 
 class InteractionSystem : public GameSystem<InteractionSystem> {
     COMPONENT(InteractionSystem, GameSystem)
@@ -123,7 +128,10 @@ private:
     void TouchedReceived(const Messages::Touched& reply);
     void RefreshInteractionMenu();
     void HideTouchRing();
-    void SendTimedRequest(const char* subject, auto request);
+    /// Runs the request on the timer: at once for a guess, then for the server's duration; any other reply stops it.
+    void SendTimedRequest(const std::shared_ptr<Logic::Timer::PredictTimer>& timer, auto request);
+    /// The four predicted timers, made for the player on first use.
+    void MakeTimers();
 
     int _ignoreInteraction = 0;
     std::optional<InteractionObject> _target;
@@ -135,6 +143,7 @@ private:
     std::unordered_map<int, InteractionHandler> _interactionHandlers;
     std::vector<ContextActionFinder> _contextActionFinders;
     Logic::Interactions::ArtifactInteractions _artifactInteractions;
+    std::shared_ptr<Logic::Timer::PredictTimer> _drawTimer, _washBodyTimer, _drinkWaterTimer, _lookAroundTimer;
 };
 
 } // namespace Tarvish

@@ -4,6 +4,7 @@
 #include "actors/player/PlayerManager.h"
 #include "engine/base/Time.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/timers/TimerSystem.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/ContextActionButtonsBase.h"
 
@@ -17,7 +18,10 @@ void ContextActionGroupBase::OnStart() {
     UIBase::OnStart();
     _actionButtons->MenuClicked.Add(this, &ContextActionGroupBase::OnClickMenuButton);
     // TODO(combat): combat mode empties the bar; TODO(vehicles): riding and the vehicle refresh it.
-    // TODO(timers): the bar hides under the key "Timer" while a timed action runs.
+    auto& timers = *TimerSystem::Instance();
+    timers.StartSubjectProgress.Add(this, [this](const std::string&) { SetVisible(false, "Timer"); });
+    timers.FinishedSubjectProgress.Add(
+        this, [this](const std::string&, bool) { SetVisible(true, "Timer", ShowFadeSeconds); });
     // TODO(exploration): the warp-hole search cools down from each search.
     // TODO(hud): the action tooltip of a pressed or hovered button.
     RefreshActionList();

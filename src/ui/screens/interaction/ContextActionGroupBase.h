@@ -19,6 +19,7 @@ class ContextActionGroupBase : public UIBase {
 
 public:
     static constexpr float TouchLockSeconds = 0.5f;
+    static constexpr float ShowFadeSeconds = 0.3f;
 
     /// While at least one action is offered.
     Observable<bool> IsShow{false};

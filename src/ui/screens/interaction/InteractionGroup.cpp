@@ -9,12 +9,14 @@
 #include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "core/enums/Enums.h"
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
 #include "logic/input/TouchEvent.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
+#include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/world/Terrain.h"
 #include "render/camera/CameraController.h"
@@ -105,7 +107,12 @@ void InteractionGroup::OnStart() {
                                                   {this, [] { return InteractionMenuListWidgetBase::IsShow; }});
     InputSystem::Instance()->On(InputCommand::HoverPicking, this, &InteractionGroup::OnHoverPickingObject);
     InputSystem::Instance()->On(InputCommand::TouchPicking, this, &InteractionGroup::OnTouchPickingObject);
-    // TODO(timers): a timed action other than sprinkling, collecting or extending a floor clears the target.
+    TimerSystem::Instance()->StartSubjectProgress.Add(this, [](const std::string& subject) {
+        // A timed action of the ring's own entry ends the ring, unless it is one that keeps it open.
+        const auto code = TryEnum<Interaction>(subject);
+        if (code && !InteractionMenuData::IsKeepInteractionMenuAction(*code))
+            System().SetInteractionTarget(std::nullopt);
+    });
     // TODO(combat): a change of combat mode clears the target, and taps are ignored in combat mode.
 }
 
