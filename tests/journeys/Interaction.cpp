@@ -1,5 +1,8 @@
 // Choosing things in the world: the pointer lights what it is over, a click or tap opens the ring of what can be
 // done with it, and an entry of the ring does it.
+#include "actors/animation/PlayerAnimationClipInfo.h"
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -16,13 +19,17 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainWater.h"
 #include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -242,6 +249,71 @@ JOURNEY(interaction_revive) {
     player.WaitUntil("the Revive request",
                      [&] { return std::ranges::find(world.FrontendHeard(), "Revive") != world.FrontendHeard().end(); });
     player.WaitUntil("the player to live again", [] { return PlayerBehavior::LocalPlayer()->IsAlive(); });
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+/// The nearest tile around the player of water that one can stand in, no deeper than the waist.
+std::optional<Point2> NearestWadingWater(Point2 around, int reach = 14) {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    std::optional<Point2> best;
+    int bestDistance = 0;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const Point2 tile = around + Point2(dx, dy);
+            if (!Terrain::Util::IsWater(terrain.TilePositionToBiome(tile))) continue;
+            const Vector3 middle = Terrain::Util::TilePositionToWorldPosition(tile, true);
+            const auto depth = TerrainWater::GetWaterDepthLevel(terrain.GetWaterDepth(middle));
+            if (depth > TerrainWater::WaterDepthLevel::Foot) continue;
+            const int distance = dx * dx + dy * dy;
+            if (best && distance >= bestDistance) continue;
+            best = tile;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+JOURNEY(interaction_wash) {
+    Online::OnlineWorld world(Online::Fixture::Named("wash"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("walking into the shallows of the river");
+    const std::optional<Point2> shallows = NearestWadingWater(PlayerBehavior::LocalPlayer()->CurrentTile());
+    player.Expect(shallows.has_value(), "shallow water near the landing place");
+    PlayerController::Instance()->MoveToPosition(Terrain::Util::TilePositionToClientPosition(*shallows, true));
+    player.WaitUntil("the context bar to offer washing", [] { return ContextButton(Interaction::WashBody); }, 30);
+    PlayerController::Instance()->StopMove();
+    player.Wait(1);
+    player.Look("wash_offered");
+
+    player.Step("washing");
+    ClickContextButton(player, Interaction::WashBody);
+    player.WaitUntil("the WashBody request", [&] {
+        return std::ranges::find(world.FrontendHeard(), "WashBody") != world.FrontendHeard().end();
+    });
+    const auto gauge = [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return group ? group->GetNode()->GetInChildren<IconProgressGauge>() : nullptr;
+    };
+    const auto washing = [] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Water_Wash";
+    };
+    player.WaitUntil("the wash gauge and motion", [&] { return gauge() && washing(); });
+    player.Wait(2);
+    player.Look("washing");
+
+    player.Step("a first step stops the washing");
+    PlayerController::Instance()->MoveToPosition(
+        Terrain::Util::TilePositionToClientPosition(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(0, 2), true));
+    player.WaitUntil("the gauge and the motion to stop", [&] { return !gauge() && !washing(); }, 5);
 }
 
 } // namespace Tarvish::Testing
