@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -21,7 +22,7 @@ namespace {
 constexpr int BlockFrames = 512;
 constexpr int StepFrames = 64;
 /// Streams at once: each has a channel of the synthesiser and an output of its own.
-constexpr int Channels = 64;
+constexpr int Channels = 16;
 /// Blocks waiting in a source: rendering goes on while the emptiest holds fewer than the first, and pauses while the
 /// fullest holds the second, so that a new stream fills up without the others falling far behind.
 constexpr int FewestQueued = 3;
@@ -29,6 +30,8 @@ constexpr int MostQueued = 8;
 constexpr auto Pause = std::chrono::milliseconds(2);
 /// A released source is turned down first, and stopped once the library has glided to silence.
 constexpr auto FadeBeforeStop = std::chrono::milliseconds(150);
+/// Notes sounding at once, across all streams; beyond it the quietest are cut.
+constexpr int Polyphony = 96;
 constexpr int PercussionKits = 128;
 constexpr int PercussionBank = 128;
 
@@ -92,11 +95,15 @@ private:
         fluid_settings_setint(_settings, "synth.audio-channels", Channels);
         fluid_settings_setint(_settings, "synth.audio-groups", Channels);
         fluid_settings_setint(_settings, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(_settings, "synth.polyphony", Polyphony);
+        fluid_settings_setint(_settings, "synth.lock-memory", 0);
         fluid_settings_setint(_settings, "synth.reverb.active", 0);
         fluid_settings_setint(_settings, "synth.chorus.active", 0);
         fluid_settings_setnum(_settings, "synth.gain", 0.6);
         _synth = new_fluid_synth(_settings);
         _font = _synth ? fluid_synth_sfload(_synth, soundFontRead.c_str(), 0) : FLUID_FAILED;
+        // Reading the font's tables leaves megabytes free in this thread's heap, which would stay resident.
+        malloc_trim(0);
         if (_font != FLUID_FAILED) return true;
         Log::Error(Concat("The instruments' sound font \"", soundFontRead, "\" cannot be read; they stay silent"));
         if (_synth) delete_fluid_synth(_synth);
