@@ -101,6 +101,10 @@ BankId LoadBank(std::string_view xml, std::string_view name) {
         return 0;
     banks[++lastId] = bank;
     missing.clear();
+    const auto isInstrument = [](const auto& entry) {
+        return std::ranges::any_of(entry.second.Layers, [](const SoundLayer& layer) { return layer.Program >= 0; });
+    };
+    if (std::ranges::any_of(bank->Events, isInstrument)) Synthesizer::Prepare();
     return lastId;
 }
 

@@ -293,6 +293,10 @@ void SetSoundFont(std::string path) {
     soundFont = std::move(path);
 }
 
+void Prepare() {
+    if (Voice::HasDevice()) Launch();
+}
+
 StreamId Start(int program, std::span<const Audio::MidiPost> posts, unsigned source) {
     Launch();
     Stream stream{.Id = ++lastId, .Program = std::clamp(program, 0, 2 * PercussionKits - 1), .Source = source};

@@ -18,6 +18,8 @@ using StreamId = std::uint32_t;
 /// Where the instruments come from; read when the first notes are played after it changes.
 void SetSoundFont(std::string path);
 
+/// Reads the sound font ahead of the first notes, which would otherwise wait for it. Nothing without a device.
+void Prepare();
 /// Starts playing `posts` on the General MIDI program (128 and up: the percussion kits) into the sound source,
 /// counting their offsets from the next block rendered. Zero, and silence, without a device or a sound font.
 StreamId Start(int program, std::span<const Audio::MidiPost> posts, unsigned source);

@@ -124,6 +124,10 @@ int Voice::SampleRate() {
     return rate;
 }
 
+bool Voice::HasDevice() {
+    return context != nullptr;
+}
+
 Voice::Voice(const std::string& file, float pitch, bool loops) {
     if (context) DeleteRetired(false);
     const Sample& sample = LoadSample(file);

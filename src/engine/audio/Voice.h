@@ -14,6 +14,7 @@ public:
     /// No voice may be left.
     static void CloseDevice();
     static int SampleRate();
+    static bool HasDevice();
     /// Deletes what ended voices left behind. Once a frame.
     static void Tidy();
 
