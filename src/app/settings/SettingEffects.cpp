@@ -4,6 +4,7 @@
 #include "app/platform/DeviceInfo.h"
 #include "app/settings/LocaleChange.h"
 #include "audio/SoundManager.h"
+#include "audio/music/BgmManager.h"
 #include "core/enums/Enums.h"
 #include "core/maths/Truncate.h"
 #include "core/text/Strings.h"
@@ -40,6 +41,12 @@ std::string ChangeResolution(const std::string& value) {
 
 void ChangeOrientation(const std::string& value, bool turnNow) {
     OrientationController::SetTargetOrientation(ToEnum<OrientationController::Orientation>(value), turnNow);
+}
+
+/// At nothing the island's music stops altogether rather than play unheard.
+void MuteOrSetBgmVolume(float value) {
+    if (BgmManager::HasInstance()) BgmManager::Instance()->SetMute(value == 0);
+    SoundManager::SetBgmVolume(value);
 }
 
 void ChangeUISize(const std::string& value) {
@@ -85,8 +92,7 @@ const Effects<float> FloatEffects = {
     {"sfx_volume", SoundManager::SetSfxVolume},
     {"ambience_volume", SoundManager::SetAmbienceVolume},
     {"midi_volume", SoundManager::SetMidiVolume},
-    // TODO(music): first call SetMute(value == 0) on the BgmManager, if that has an instance.
-    {"bgm_volume", SoundManager::SetBgmVolume},
+    {"bgm_volume", MuteOrSetBgmVolume},
 };
 
 const Effects<bool> BoolEffects = {
