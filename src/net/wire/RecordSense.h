@@ -18,7 +18,7 @@ struct RecordSense {
     /// More elements than any list of the game holds; the frame's size alone would allow millions.
     static constexpr size_t MaxCount = 1 << 16;
     /// Longer than any text that a person reads, or any name.
-    static constexpr size_t MaxTextBytes = 256 << 10;
+    static constexpr size_t MaxTextBytes = 1 << 20;
 
     /// Empty when it makes sense, else what does not, as "Position.x is not a number".
     static std::string FindAbsurdity(Messages::RecordView record);

@@ -111,16 +111,25 @@ struct GameVisit {
     Pipe Server;
     Network::FrameReader FromServer;
     std::string Misdeed;
-    bool HasStruck = false;
+    /// The island's misdeed done last on this connection; each is done once.
+    std::string Struck;
 };
 
 class Host {
 public:
     explicit Host(fs::path folder)
         : _folder(std::move(folder)), _slot(MakeSlot()), _game(_slot, ClusterMode::Editable, {"127.0.0.1", 0}),
-          _web(_game, {"127.0.0.1", 0}), _bomb(MakeBomb()) {}
+          _web(_game, {"127.0.0.1", 0}), _bomb(MakeBomb()) {
+        // Until the host has a character, its island takes no visitors.
+        const auto made = _web.Route({.Peer = {"127.0.0.1"},
+                                      .Method = "POST",
+                                      .Path = "/players",
+                                      .Body = Concat("name=", Name, "&gender=female&region=pe10gr_1")});
+        if (made.StatusCode != 200) throw std::runtime_error("The host's character cannot be made: " + made.Body);
+    }
 
     void Serve() {
+        Log::Received().Add(Forever(), [this](const Log::Entry& entry) { Note(entry.Text); });
         std::cout << "hostile host serving" << std::endl;
         for (auto last = Clock::now();;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -140,6 +149,9 @@ private:
         return slot;
     }
 
+    /// What happened, for whoever wonders why a visit went as it did.
+    void Note(std::string_view text) const { std::ofstream(_folder / "host.log", std::ios::app) << text << '\n'; }
+
     std::string Misdeed() const {
         std::string misdeed = Read(MisdeedFile(_folder));
         return misdeed.empty() ? "none" : misdeed;
@@ -154,8 +166,15 @@ private:
             TcpSocket inner({"127.0.0.1", _game.Port()});
             _gameVisits.emplace_back(std::move(*socket), std::move(inner), Misdeed());
         }
-        for (auto visit = _gameVisits.begin(); visit != _gameVisits.end();)
-            visit = PassOn(*visit) ? std::next(visit) : _gameVisits.erase(visit);
+        for (auto visit = _gameVisits.begin(); visit != _gameVisits.end();) {
+            if (PassOn(*visit)) {
+                ++visit;
+                continue;
+            }
+            Note(Concat("A game connection ended; the visitor's side is ", visit->Visitor.IsOpen() ? "open" : "closed",
+                        ", the server's ", visit->Server.IsOpen() ? "open" : "closed"));
+            visit = _gameVisits.erase(visit);
+        }
         _web.Process();
         _game.Process();
     }
@@ -181,6 +200,8 @@ private:
                     request->Peer = visit.Link.Socket.Remote();
                     visit.IsAnswered = true;
                     visit.Link.Out = Answer(*request, visit);
+                    Note(Concat(request->Method, " ", request->Path, ": ",
+                                visit.Link.Out.substr(0, visit.Link.Out.find('\r'))));
                 }
             } catch (const HttpRequestParser::Refusal& refusal) {
                 visit.IsAnswered = true;
@@ -275,8 +296,8 @@ private:
 
     /// The misdeeds that wait until the visitor stands on the island, which it tells by choosing them then.
     void StrikeOnIsland(GameVisit& visit) {
-        if (visit.HasStruck) return;
         const std::string misdeed = Misdeed();
+        if (misdeed == visit.Struck) return;
         Bytes frame;
         if (misdeed == "absurd_record") {
             Network::Packet::SerializeMsg(0, 1, 0, Messages::Weather{._Weather = "rain", .WeatherRatio = std::nanf("")},
@@ -289,7 +310,7 @@ private:
         } else {
             return;
         }
-        visit.HasStruck = true;
+        visit.Struck = misdeed;
         visit.Visitor.Out.append(reinterpret_cast<const char*>(frame.data()), frame.size());
     }
 
