@@ -1,5 +1,6 @@
 // A gateway's answers as a visitor reads them: the login's replies and the island's description. A host may answer
 // anything; whatever it is, the reading ends, and what is kept stays within its bounds.
+#include "engine/base/Bytes.h"
 #include "fuzz/Fuzzer.h"
 #include "ui/screens/title/login/TimedTicketQueue.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
@@ -10,7 +11,8 @@
 namespace Tarvish::Testing {
 namespace {
 
-void ReadLogin(const JsonValue& reply) {
+/// As the login reads a reply: a value of the wrong kind throws JsonError, which ends the login in its error state.
+void ReadLogin(const JsonValue& reply) try {
     for (const char* key : {"server_version", "download_url", "session_token", "dispatch_to", "cluster_mode",
                             "assetbundle_index_url", "assetbundle_url_root"})
         reply[key].GetString();
@@ -21,13 +23,11 @@ void ReadLogin(const JsonValue& reply) {
         if (TitleMenuGroup::ParseAddresses(reply[key]).size() > reply[key].Elements().size())
             throw std::logic_error("More addresses than were named");
     }
-    try {
-        if (!reply["position"].IsNull()) Json::Convert<int>(reply["position"]);
-        TimedTicketQueue queue;
-        queue.Advance(reply, 0);
-        queue.Advance(reply, 15);
-    } catch (const JsonError&) {
-    }
+    if (!reply["position"].IsNull()) Json::Convert<int>(reply["position"]);
+    TimedTicketQueue queue;
+    queue.Advance(reply, 0);
+    queue.Advance(reply, 15);
+} catch (const JsonError&) {
 }
 
 void ReadTerrain(std::string_view body) {
@@ -35,7 +35,7 @@ void ReadTerrain(std::string_view body) {
     if (!info || !TerrainMeta::Apply(*info)) return;
     if (TerrainMeta::ChunkCount * 16 > TerrainMeta::TileCount || TerrainMeta::TileCount > TerrainMeta::MaxTileCount)
         throw std::logic_error("An island larger than any");
-    for (const auto& [id, prefab] : TerrainMeta::LandmarkDict) TerrainMeta::GetLandmarkPrefab(id);
+    for (const LandmarkLibrary& entry : info->Landmarks) TerrainMeta::GetLandmarkPrefab(uint16_t(entry.Id));
     TerrainMeta::Reset();
 }
 
