@@ -52,6 +52,17 @@ const bool paged = AddSample(
     },
     "many");
 
+const bool storeys = AddSample(
+    "ui/screens/interaction/InteractionGroup",
+    [](Node& screen) {
+        ShowRing(screen, "천막", {Interaction::ExtendFloor, Interaction::AddOnManage, Interaction::DestructArtifact},
+                 false);
+        screen.Get<InteractionGroup>()->InteractionMenu()->ShowSubmenus(
+            Interaction::ExtendFloor, {Interaction::ExtendFloorWithRoof, Interaction::ExtendFloorWithoutRoof});
+        for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
+    },
+    "storeys");
+
 const bool actions = AddSample("ui/screens/interaction/ContextActionGroup", [](Node& screen) {
     std::vector<InteractionMenuData> list{Interaction::ToUpstair, Interaction::WashBody, Interaction::DrinkWater,
                                           Interaction::LookAroundArtifact};

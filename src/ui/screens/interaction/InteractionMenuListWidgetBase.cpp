@@ -5,6 +5,7 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/toolkit/TesselTools.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -15,12 +16,15 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(InteractionMenuListWidgetBase, Radius, VisibleStartDegree, VisibleOrder, _targetNameLabel,
-                 _interactionMenuWidget, _majorScale, _minorScale);
+                 _interactionMenuWidget, _baseSubMenu, _majorScale, _minorScale);
 
 namespace {
 
 /// The entries fly in from halfway to their place.
 constexpr float FlyInFrom = 0.5f;
+/// A fan's entries stand this far from their parent, 60 degrees apart, the first 30 degrees before its direction.
+constexpr float SubMenuReach = 110;
+constexpr float SubMenuFadeSeconds = 0.2f;
 
 } // namespace
 
@@ -29,11 +33,13 @@ void InteractionMenuListWidgetBase::Init() {
     // A faded ring must not keep its colliders over the world.
     DeactiveWhenFadeout = true;
     _interactionMenuWidget->GetNode()->SetActive(false);
+    _baseSubMenu->GetNode()->SetActive(false);
     MajorScale = _majorScale;
     MinorScale = _minorScale;
 }
 
 void InteractionMenuListWidgetBase::OnStart() {
+    InteractionSystem::Instance()->MenuList().Cleared.Add(this, [this] { ClearSubMenus(); });
     // Subscribed for the widget's life; while it is switched off it has nothing to refresh.
     InteractionSystem::Instance()->MenuList().Updated.Add(this, [this] {
         if (IsShow && GetNode()->IsActive()) UpdateMenuList();
@@ -60,6 +66,7 @@ void InteractionMenuListWidgetBase::Show() {
 void InteractionMenuListWidgetBase::Hide() {
     Init();
     IsShow = false;
+    ClearSubMenus();
     SetAlpha(0);
 }
 
@@ -71,6 +78,7 @@ void InteractionMenuListWidgetBase::UpdateMenuList() {
 void InteractionMenuListWidgetBase::OnLateUpdate() {
     RepositionInteractionMenuContainer();
     if (_updateFlag) LateUpdateMenuList();
+    if (std::exchange(_submenusUpdateFlag, false)) RefreshSubMenus();
 }
 
 void InteractionMenuListWidgetBase::RepositionInteractionMenuContainer() {
@@ -89,7 +97,10 @@ void InteractionMenuListWidgetBase::RepositionInteractionMenuContainer() {
 void InteractionMenuListWidgetBase::LateUpdateMenuList() {
     const InteractionMenuList& list = InteractionSystem::Instance()->MenuList();
     SetTargetName(list.Name);
-    if (_updateResetFlag) RemoveAll();
+    if (_updateResetFlag) {
+        ClearSubMenus();
+        RemoveAll();
+    }
     // TODO(crafting): the workbench's craft slots under the ring; TODO(structures): the mannequin's two slots.
     SetMenus(list);
     Reposition(!_updateResetFlag);
@@ -197,12 +208,71 @@ void InteractionMenuListWidgetBase::SetMenuWidgetEvent(InteractionMenuWidgetBase
 }
 
 void InteractionMenuListWidgetBase::OnClickMenu(InteractionMenuWidgetBase& menu) {
-    // TODO(interaction): close an open sub-menu of another entry first.
+    if (&menu != _subMenuParent.Get()) ClearSubMenus();
     OnClickInteractionMenu.Raise(menu.Data);
 }
 
 void InteractionMenuListWidgetBase::OnLongpressMenu(InteractionMenuWidgetBase& menu) {
+    if (&menu != _subMenuParent.Get()) ClearSubMenus();
     OnLongPressInteractionMenu.Raise(menu.Data);
+}
+
+void InteractionMenuListWidgetBase::ShowSubmenus(InteractionData::Interaction parent,
+                                                 const std::vector<InteractionData::Interaction>& codes) {
+    if (codes.empty()) return ClearSubMenus();
+    InteractionMenuWidgetBase* entry = FindMenu(parent, {});
+    if (!entry || entry == _subMenuParent.Get()) return ClearSubMenus();
+    if (_subMenuParent) _subMenuParent->SetSelected(false);
+    _subMenuParent = entry;
+    _subMenuList = codes;
+    _submenusUpdateFlag = true;
+    UpdateMenuList();
+}
+
+void InteractionMenuListWidgetBase::ClearSubMenus() {
+    if (_subMenuParent) _subMenuParent->SetSelected(false);
+    _subMenuParent = nullptr;
+    _subMenuList.clear();
+    _submenusUpdateFlag = false;
+    for (const auto& submenu : _subMenus) {
+        if (submenu) submenu->GetNode()->SetActive(false);
+    }
+}
+
+void InteractionMenuListWidgetBase::RefreshSubMenus() {
+    if (!_subMenuParent) return ClearSubMenus();
+    _subMenuParent->SetSelected(true);
+    while (_subMenus.size() < _subMenuList.size()) {
+        Node* clone = TesselTools::AddChild(_baseSubMenu->GetNode()->Parent(), _baseSubMenu->GetNode());
+        auto* submenu = clone->Get<InteractionSubMenuWidget>();
+        const Ref<InteractionSubMenuWidget> held(submenu);
+        submenu->Clicked.Add(this, [this, held] {
+            if (held) OnClickSubmenu(*held);
+        });
+        _subMenus.emplace_back(submenu);
+    }
+    const float parentAngle = _subMenuParent->MenuRadian;
+    const int sign = _subMenuParent->IsOnLeft() ? -1 : 1;
+    const Vector3 from = _subMenuParent->GetNode()->LocalPosition();
+    for (size_t index = 0; index < _subMenus.size(); ++index) {
+        InteractionSubMenuWidget& submenu = *_subMenus[index];
+        const bool used = index < _subMenuList.size();
+        submenu.GetNode()->SetActive(used);
+        if (!used) continue;
+        submenu.Set(_subMenuList[index], sign);
+        const float angle = parentAngle + std::numbers::pi_v<float> / 6 - index * std::numbers::pi_v<float> / 3;
+        submenu.GetNode()->SetLocalPosition(from + Vector3(std::cos(angle), std::sin(angle), 0) * SubMenuReach);
+        auto* fade = AnimationWidget::Get(submenu.GetNode(), SubMenuFadeSeconds);
+        fade->SetAlpha(0, false);
+        fade->SetAlpha(1);
+    }
+}
+
+void InteractionMenuListWidgetBase::OnClickSubmenu(InteractionSubMenuWidget& submenu) {
+    if (!_subMenuParent) return;
+    InteractionMenuData entry(submenu.Code);
+    entry.Id = _subMenuParent->Data.Id;
+    OnClickInteractionMenu.Raise(entry);
 }
 
 Vector3 InteractionMenuListWidgetBase::SlotPosition(const InteractionMenuWidgetBase& menu, float degrees) const {
