@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
+#include "ui/screens/interaction/InteractionBottomSlotWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/toolkit/TesselTools.h"
@@ -16,9 +17,12 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(InteractionMenuListWidgetBase, Radius, VisibleStartDegree, VisibleOrder, _targetNameLabel,
-                 _interactionMenuWidget, _baseSubMenu, _majorScale, _minorScale);
+                 _interactionMenuWidget, _baseSubMenu, _mannequinSlots, _mannequinHeadSlot, _mannequinBodySlot,
+                 _majorScale, _minorScale);
 
 namespace {
+
+using Interaction = InteractionData::Interaction;
 
 /// The entries fly in from halfway to their place.
 constexpr float FlyInFrom = 0.5f;
@@ -34,6 +38,16 @@ void InteractionMenuListWidgetBase::Init() {
     DeactiveWhenFadeout = true;
     _interactionMenuWidget->GetNode()->SetActive(false);
     _baseSubMenu->GetNode()->SetActive(false);
+    // A slot that holds an item takes it off; an empty one puts something on.
+    const auto wire = [](InteractionBottomSlotWidget* slot, Interaction takeOff, Interaction change) {
+        if (!slot) return;
+        slot->ClickedItem.Add(slot, [takeOff, change](const std::optional<Messages::Item>& item) {
+            InteractionSystem::Instance()->SelectTargetInteraction(item ? takeOff : change);
+        });
+    };
+    wire(_mannequinHeadSlot.Get(), Interaction::TakeOffMannequinHead, Interaction::ChangeMannequinHead);
+    wire(_mannequinBodySlot.Get(), Interaction::TakeOffMannequinBody, Interaction::ChangeMannequinBody);
+    if (_mannequinSlots) _mannequinSlots->SetActive(false);
     MajorScale = _majorScale;
     MinorScale = _minorScale;
 }
@@ -101,10 +115,22 @@ void InteractionMenuListWidgetBase::LateUpdateMenuList() {
         ClearSubMenus();
         RemoveAll();
     }
-    // TODO(crafting): the workbench's craft slots under the ring; TODO(structures): the mannequin's two slots.
+    // TODO(crafting): the workbench's craft slots under the ring.
+    UpdateMannequinSlots();
     SetMenus(list);
     Reposition(!_updateResetFlag);
     _updateFlag = _updateResetFlag = false;
+}
+
+void InteractionMenuListWidgetBase::UpdateMannequinSlots() {
+    if (!_mannequinSlots) return;
+    const InteractionSystem& system = *InteractionSystem::Instance();
+    const auto& mannequin = system.LastTouched.Mannequin;
+    const bool shows = system.Target() && mannequin && system.Target()->EntityId() == system.LastTouched.EntityId;
+    _mannequinSlots->SetActive(shows);
+    if (!shows) return;
+    if (_mannequinHeadSlot) _mannequinHeadSlot->SetItem(mannequin->Head);
+    if (_mannequinBodySlot) _mannequinBodySlot->SetItem(mannequin->Body);
 }
 
 void InteractionMenuListWidgetBase::SetMenus(const InteractionMenuList& list) {

@@ -14,6 +14,7 @@
 
 namespace Tarvish {
 
+class InteractionBottomSlotWidget;
 class InteractionMenuWidgetBase;
 class InteractionSubMenuWidget;
 class UILabel;
@@ -91,6 +92,10 @@ protected:
     Link<UILabel> _targetNameLabel;
     Link<InteractionMenuWidgetBase> _interactionMenuWidget;
     Link<InteractionSubMenuWidget> _baseSubMenu;
+    /// A mannequin's two slots under the ring.
+    Ref<Node> _mannequinSlots;
+    Ref<InteractionBottomSlotWidget> _mannequinHeadSlot;
+    Ref<InteractionBottomSlotWidget> _mannequinBodySlot;
     float _majorScale = 1;
     float _minorScale = 0.8f;
 
@@ -99,6 +104,7 @@ private:
     void LateUpdateMenuList();
     void SetMenus(const class InteractionMenuList& list);
     void RefreshSubMenus();
+    void UpdateMannequinSlots();
     void OnClickSubmenu(InteractionSubMenuWidget& submenu);
 
     bool _isInit = false;
