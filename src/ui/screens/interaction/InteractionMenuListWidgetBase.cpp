@@ -36,6 +36,11 @@ void InteractionMenuListWidgetBase::Init() {
     if (std::exchange(_isInit, true)) return;
     // A faded ring must not keep its colliders over the world.
     DeactiveWhenFadeout = true;
+    InteractionSystem::Instance()->MenuList().Cleared.Add(this, [this] { ClearSubMenus(); });
+    // Subscribed for the widget's life; while it is switched off it has nothing to refresh.
+    InteractionSystem::Instance()->MenuList().Updated.Add(this, [this] {
+        if (IsShow && GetNode()->IsActive()) UpdateMenuList();
+    });
     _interactionMenuWidget->GetNode()->SetActive(false);
     _baseSubMenu->GetNode()->SetActive(false);
     // A slot that holds an item takes it off; an empty one puts something on.
@@ -53,11 +58,6 @@ void InteractionMenuListWidgetBase::Init() {
 }
 
 void InteractionMenuListWidgetBase::OnStart() {
-    InteractionSystem::Instance()->MenuList().Cleared.Add(this, [this] { ClearSubMenus(); });
-    // Subscribed for the widget's life; while it is switched off it has nothing to refresh.
-    InteractionSystem::Instance()->MenuList().Updated.Add(this, [this] {
-        if (IsShow && GetNode()->IsActive()) UpdateMenuList();
-    });
     if (IsShow)
         Show();
     else
