@@ -36,6 +36,9 @@ JOURNEY(online_level_up) {
     player.WaitFor("Rewards/Banner/'Ruffled Boar'", 8);
     player.Wait(0.4);
     player.Look("hunt");
+    player.WaitFor(Concat("Rewards/Banner/'", L10N::T::_("가이드 완료"), "'"), 8);
+    player.Wait(0.4);
+    player.Look("guide");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

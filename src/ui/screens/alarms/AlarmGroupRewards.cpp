@@ -11,6 +11,7 @@
 #include "core/time/Times.h"
 #include "data/economy/CurrencyText.h"
 #include "data/pets/Animals.h"
+#include "data/progress/Advices.h"
 #include "data/progress/Titles.h"
 #include "data/social/Factions.h"
 #include "engine/base/Strings.h"
@@ -46,7 +47,7 @@ std::string PoiName(const Messages::ExplorePOIEffect& effect) {
 }
 
 std::string TitleName(const std::string& id) {
-    const auto* title = Yaml::TitleYaml::Get(id);
+    const auto* title = StatisticsSystem::GetTitle(id);
     return title && !title->name.ToString().empty() ? title->name.ToString() : id;
 }
 
@@ -148,10 +149,15 @@ void AlarmGroup::ShowRewardAlarm(const Messages::AnyRecord& effect) {
     if (const auto* category = effect.As<Messages::CategoryLevelUpRewardEffect>())
         return ShowCategoryLevelUp(*category);
     if (const auto* taming = effect.As<Messages::TamingCompletedEffect>()) return ShowTaming(*taming);
-    if (effect.As<Messages::AdviceCompletedEffect>()) {
-        // TODO(statistics): the advice whose reward title this is (GetAdviceByTitleId): an AdviseReward banner with its
-        // name under "가이드 완료", the icon of its category, scale 1.1.
-        return;
+    if (const auto* completed = effect.As<Messages::AdviceCompletedEffect>()) {
+        const Yaml::Advice* advice = StatisticsSystem::GetAdviceByTitleId(completed->TitleId);
+        if (!advice) return;
+        const Yaml::AdviceCategory* category = StatisticsSystem::GetAdviceCategory(advice->category);
+        return RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", advice->name.ToString()),
+                            .Sub = _("가이드 완료"),
+                            .Icon = {.Main = category ? category->icon : ""},
+                            .IconScale = 1.1f},
+                           RewardEffectType::AdviseReward);
     }
     if (const auto* faction = effect.As<Messages::FactionLevelUpEffect>()) {
         return RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", std::string(faction->LevelName)),
