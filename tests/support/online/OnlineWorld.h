@@ -45,6 +45,8 @@ public:
     void PushChat(Messages::RecordView record) { _chat.PushNow(record); }
     /// The names of the records that the game server has handled, in order.
     const std::vector<std::string>& FrontendHeard() const { return _frontend.Heard(); }
+    /// The gateway's requests so far, as "GET /knock".
+    std::vector<std::string> GatewayHeard() const { return _gateway.Heard(); }
     bool IsPlayerReady() const { return _isReady; }
 
 private:
