@@ -29,6 +29,8 @@ public:
     explicit OnlineWorld(Fixture fixture, uint16_t gatewayPort = 0);
 
     std::string Url() const { return _gateway.Url(); }
+    /// What the gateway's entry names, for a test that speaks to the game server itself.
+    uint16_t FrontendPort() const { return _frontend.Port(); }
     /// For `--cluster`.
     std::string ClusterArgument() const { return Concat(ClusterName, "=", Url()); }
     const Fixture& Script() const { return _fixture; }
