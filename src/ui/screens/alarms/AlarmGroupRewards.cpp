@@ -30,8 +30,6 @@ using L10N::T::_;
 using Messages::Rewarded;
 
 constexpr int LeastRewardedLevel = 2;
-/// From this level on a level-up plays the large effect.
-constexpr int LargeLevelUp = 10;
 constexpr const char* TutorialMission = "sh_sq_01";
 
 std::string FactionName(Shared::Faction::FactionType faction) {
@@ -182,14 +180,9 @@ void AlarmGroup::ShowRewardAlarm(const Messages::AnyRecord& effect) {
 }
 
 void AlarmGroup::ShowLevelUp(const Messages::LevelUpEffect& effect) {
-    const int level = effect.Level;
-    const auto playEffect = [level] {
-        // TODO(effect alarms): EffectAlarmController::Play on the local player, LevelUp from level 10 on, else
-        // SmallLevelUp.
-        (void)(level >= LargeLevelUp);
-    };
-    RewardAlarm({.Main = _("[b]LEVEL {0}", level), .Sub = _("레벨이 올랐습니다."), .Action = {this, playEffect}},
-                RewardEffectType::LevelUp);
+    // TODO(effect alarms): as the banner's action, EffectAlarmController::Play on the local player: LevelUp from level
+    // 10 on, else SmallLevelUp.
+    RewardAlarm({.Main = _("[b]LEVEL {0}", effect.Level), .Sub = _("레벨이 올랐습니다.")}, RewardEffectType::LevelUp);
 }
 
 void AlarmGroup::ShowCategoryLevelUp(const Messages::CategoryLevelUpRewardEffect& effect) {
