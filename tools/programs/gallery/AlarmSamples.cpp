@@ -2,8 +2,11 @@
 #include "Samples.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmWar.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish::Gallery {
 
@@ -47,6 +50,15 @@ void War(Node& screen, AlarmWar::BannerType type, std::optional<std::vector<std:
     Frame::Step(0.02);
 }
 
+/// A warp-rush banner as its alarm plays it; only a warp-rush island has that alarm.
+void Rush(Node& banner, std::string_view sprite, std::string text) {
+    banner.SetActive(true);
+    Part<UISprite>(banner, "Icon").SetSprite(sprite);
+    Part<UILabel>(banner, "Label Main").SetText(text);
+    banner.Get<TweenerPlayer>()->Play();
+    Frame::Step(0.5);
+}
+
 const bool registered =
     AddSample("ui/screens/alarms/AlarmGroup", LevelUp, "level_up") &&
     AddSample("ui/screens/alarms/AlarmGroup", Hunt, "hunt") &&
@@ -60,7 +72,11 @@ const bool registered =
         [](Node& screen) { War(screen, AlarmWar::BannerType::OtherOccupied, {{"Blue Herons"}}); }, "war_other") &&
     AddSample(
         "ui/screens/alarms/AlarmGroup", [](Node& screen) { War(screen, AlarmWar::BannerType::DefenceSuccess); },
-        "war_held");
+        "war_held") &&
+    AddSample("ui/alarms/rush_banner", [](Node& banner) { Rush(banner, "icon_rush_date", _("생존 {0}일 차", 3)); }) &&
+    AddSample(
+        "ui/alarms/rush_banner", [](Node& banner) { Rush(banner, "icon_rush_night", _("밤이 찾아왔습니다")); },
+        "night");
 
 } // namespace
 

@@ -21,14 +21,15 @@
 #include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
 #include "ui/screens/alarms/AlarmWar.h"
+#include "ui/screens/alarms/AlarmWarpRush.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _rewardAlarms, _war, _upperPanel,
-                 _gatherSkillCategoryUpDuration);
+DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _rewardAlarms, _war, _alarmWarpRush,
+                 _upperPanel, _gatherSkillCategoryUpDuration);
 
 namespace {
 
@@ -43,8 +44,9 @@ void AlarmGroup::OnAwake() {
 }
 
 void AlarmGroup::OnStart() {
-    // TODO(warp rush): the warp-rush banners, and TODO(warp accelerator): its effects, are message groups of group 0.
+    // TODO(warp accelerator): its effects are a message group of group 0 too.
     _rewardAlarms->AddMessageGroup(0, *_message);
+    _rewardAlarms->AddMessageGroup(0, *_alarmWarpRush);
     if (StatisticsSystem::HasInstance())
         StatisticsSystem::Instance()->Rewarded.Add(this, &AlarmGroup::StatisticsSystem_Rewarded);
     if (PvpIslandSystem::HasInstance()) PvpIslandSystem::Instance()->Kill.Add(this, &AlarmGroup::OnKill);

@@ -19,6 +19,7 @@ class AlarmNotifyQueue;
 class AlarmNotifyQueueBase;
 class AlarmRewardQueue;
 class AlarmWar;
+class AlarmWarpRush;
 class AlarmScrollNotifyQueue;
 class PlayerBehavior;
 class UIPanel;
@@ -96,6 +97,7 @@ private:
     Link<AlarmNewsWidget> _news;
     Link<AlarmRewardQueue> _rewardAlarms;
     Link<AlarmWar> _war;
+    Link<AlarmWarpRush> _alarmWarpRush;
     /// What stays sharp when the rest of the interface is blurred.
     Link<UIPanel> _upperPanel;
 
