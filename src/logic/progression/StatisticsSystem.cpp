@@ -17,6 +17,8 @@ void StatisticsSystem::OnAwake() {
         _hasStatistics = true;
         StatisticsUpdated.Raise();
     });
+    server.On<Messages::ExpGained>(this,
+                                   [this](const Messages::ExpGained& gained, const auto&) { ExpGained.Raise(gained); });
     server.On<Messages::Rewarded>(this,
                                   [this](const Messages::Rewarded& reward, const auto&) { Rewarded.Raise(reward); });
 }

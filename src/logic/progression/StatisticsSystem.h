@@ -26,6 +26,8 @@ public:
     /// One for every reward the player receives.
     Event<const Messages::Rewarded&> Rewarded;
     Event<> StatisticsUpdated;
+    /// Experience that an entity has gained: the local player, or a pet.
+    Event<const Messages::ExpGained&> ExpGained;
 
     /// -1 until the server has told.
     int Level() const { return _hasStatistics ? _statistics.Level : -1; }
