@@ -7,6 +7,7 @@
 #include "logic/status/FatigueSystem.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -87,6 +88,14 @@ JOURNEY(hud) {
     player.Expect(Preferences::GetBool(InteractionHelperGroupBase::PlayerPrefKey), "the device to remember it");
     player.Look("magnifier");
     if (!player.IsMobile()) {
+        player.Step("pointing at a name");
+        InteractionHelperLabel* label = helpers->HelperList().Helpers[0];
+        player.Point(Player::CenterOf(*label->GetNode()), false);
+        player.WaitUntil("the gathering pointer", [] {
+            return GameCursorUtil::Manager() && GameCursorUtil::Manager()->CurrentType() == GameCursorType::Gathering;
+        });
+        player.Point({640, 200}, false);
+
         player.Step("calling the ring of the nearest by its key");
         player.Press(KeyCode::E);
         player.WaitUntil("a target", [] { return InteractionSystem::Instance()->Target() != nullptr; });

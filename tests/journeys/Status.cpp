@@ -6,6 +6,7 @@
 #include "net/Connections.h"
 #include "net/messages/interaction/StatusEffects.h"
 #include "net/messages/players/Survival.h"
+#include "net/messages/progression/Statistics.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -112,6 +113,28 @@ JOURNEY(online_fatigue) {
     using Level = FatigueSystem::FatigueLevel;
     player.Expect(seen == std::vector{Level::Normal, Level::Warning, Level::BeforeDanger, Level::Danger},
                   Concat("the four levels in turn, not ", seen.size(), " steps"));
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_gains) {
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("gaining experience");
+    world.Push(Messages::ExpGained{.EntityId = Me, .Exp = 12, .BonusExp = 3});
+    player.WaitUntil("the gain to show", [&] {
+        const std::string line = player.Read("IndicatorGroup");
+        return line.find("12") != std::string::npos && line.find("(+3)") != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("gain");
+    world.Push(Messages::ExpGained{.EntityId = Me, .Exp = 5});
+    player.WaitUntil("a second line under the first",
+                     [&] { return player.Read("IndicatorGroup").find('5') != std::string::npos; });
+    player.Wait(0.4);
+    player.Look("gains");
+    player.WaitUntil("the lines to go", [&] { return player.Read("IndicatorGroup").empty(); }, 10);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

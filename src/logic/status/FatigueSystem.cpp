@@ -64,7 +64,6 @@ void FatigueSystem::OnVelocities(const Messages::FatigueVelocities& record) {
     const std::string effect = record.FatigueEffect.value_or("");
     if (_fatigueEffect.Value() != effect) {
         _fatigueEffect = effect;
-        if (PlayerController::HasInstance()) PlayerController::MotionUpdater().SetFatigueEffect(effect);
         FatigueEffectChanged.Raise();
     }
     UpdateFatigue();

@@ -1,6 +1,7 @@
 // The parts of the play screen that show only while the player is doing something.
 #include "Samples.h"
 
+#include "core/text/L10N.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
@@ -11,6 +12,8 @@
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/gauges/TimerProgressGauge.h"
+#include "ui/screens/hud/indicators/IndicatorGroup.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 
 namespace Tarvish::Gallery {
@@ -66,7 +69,35 @@ void ShowDayTooltip(Node& screen) {
     Frame::Step(0.5);
 }
 
+/// Two gains, the newer beneath.
+void ShowGains(Node& screen) {
+    auto& gains = *Ref(screen.GetInChildren<IndicatorGroup>(Inactive::Include));
+    gains.Show("icon_exp", "12[9F9F9F][size=16](+3)");
+    Frame::Step(0.4);
+    gains.Show("icon_exp", "5");
+    Frame::Step(0.6);
+}
+
+/// A plate as it hangs over a player with a title and a tribe; the gallery has no players to follow.
+void ShowPlate(Node& screen) {
+    Node* plate = Ref(screen.FindDescendant("Plate"))->Clone(screen.FindDescendant("Plate")->Parent());
+    auto& control = *Ref(plate->Get<PlayerFloatingControl>());
+    control.SetName("Robin");
+    control.SetTitle(L10N::T::_("판자"));
+    control.SetFloatingIcon("icon_effect_well_fed");
+    plate->SetActive(true);
+    plate->SetLocalPosition({0, 0, 0});
+    Frame::Step(0.2);
+}
+
 const bool registered = AddSample("ui/screens/hud/JoystickGroup", DragStick);
+const bool gains = AddSample("ui/screens/hud/indicators/IndicatorGroup", ShowGains);
+const bool plate = [] {
+    Samples().push_back({"ui/screens/hud/plates/PlayerFloatingGroup", {}, ShowPlate, "one small plate over the head"});
+    return true;
+}();
+const bool helpers = AllowBlank("ui/screens/hud/helpers/InteractionHelperGroup",
+                                "the magnifier alone: the names it shows need a world around the player");
 const bool gauges = AddSample("ui/screens/hud/gauges/ProgressGaugeGroup", FillGauges);
 const bool clock = AddSample("ui/screens/hud/clock/DayClockGroup", ShowDayTooltip);
 const bool hud = AddSample("ui/screens/hud/player/PlayerHudGroup", FillPlayerHud);

@@ -63,6 +63,12 @@ void InteractionHelperLabel_PC::MenuKeyPressed() {
     HotKeyPressed = false;
 }
 
+bool InteractionHelperLabel_PC::IsCursorSpecified(GameCursorType& type) const {
+    if (!Target) return false;
+    type = GameCursorUtil::ConvertToCursorType(InteractionObject(Target.Get()));
+    return true;
+}
+
 bool InteractionHelperLabel_PC::IsHotKeyShown() const {
     return _menuKey->GetNode()->IsActiveSelf();
 }

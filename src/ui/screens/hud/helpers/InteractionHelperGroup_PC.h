@@ -2,6 +2,7 @@
 // in the world when the names are hidden.
 #pragma once
 
+#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
@@ -10,7 +11,7 @@ namespace Tarvish {
 
 class InteractionHelperLabelKey;
 
-class InteractionHelperLabel_PC : public InteractionHelperLabel {
+class InteractionHelperLabel_PC : public InteractionHelperLabel, public IUICursorChangable {
     COMPONENT(InteractionHelperLabel_PC, InteractionHelperLabel)
 
 public:
@@ -18,6 +19,10 @@ public:
     void UpdateContents() override;
     bool IsHotKeyShown() const;
     bool HotKeyPressed = false;
+
+    bool IsCursorChangable() const override { return true; }
+    /// The pointer over a name is that of the object it names.
+    bool IsCursorSpecified(GameCursorType& type) const override;
 
 protected:
     void OnInit() override;

@@ -8,6 +8,7 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
 #include "ui/toolkit/events/EventCamera.h"
 
@@ -50,7 +51,8 @@ void InteractionHelperList::OnInitHelperLabel(InteractionHelperLabel* label) {
     label->RightClicked.Add(this, [this] {
         if (InputSystem::IsMouseButtonReversed) OnClickHelperLabel();
     });
-    // TODO(hud): hovering a label gives the PC cursor the picture of its target.
+    label->OnHovered.Add(this,
+                         [label](bool hovered) { GameCursorUtil::ChangeGameCursor(label->Target.Get(), hovered); });
 }
 
 float InteractionHelperList::FadeSeconds() const {

@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -14,6 +15,8 @@ namespace Tarvish {
 DEFINE_COMPONENT(PlayerHudGroup_PC, _playerLevel, _levelBackground);
 
 void PlayerHudGroup_PC::StartVariant() {
+    // The pointer takes the game's pictures with the first HUD.
+    GameCursorUtil::Manager();
     for (Node* gauge : {LifeGauge(), EnergyGauge(), FatigueGauge()})
         PointerEvents::Get(gauge)->Hovered.Add(this, &PlayerHudGroup_PC::OnHoverHudGauge);
     // TODO(profile): the level badge opens the character profile screen, or closes it when it is open.
