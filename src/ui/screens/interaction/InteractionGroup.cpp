@@ -135,8 +135,7 @@ void InteractionGroup::OnHoverPickingObject(const InputCommandMessage& message) 
     }
     if (!picked) return;
     if (auto* immovable = picked->Get<ImmovableBase>()) immovable->Hover(true);
-    _hoveredPickingObject = picked;
-    // TODO(hud): the PC cursor takes the picture of what lies under it.
+    _hoveredPickingObject = picked; // The PC pointer's picture follows the same command, in GameCursorManager.
 }
 
 void InteractionGroup::OnTouchPickingObject(const InputCommandMessage& message) {

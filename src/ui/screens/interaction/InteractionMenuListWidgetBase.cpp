@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/interaction/InteractionBottomSlotWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
@@ -230,7 +231,10 @@ void InteractionMenuListWidgetBase::SetMenuWidgetEvent(InteractionMenuWidgetBase
     menu.LongPressed.Add(this, [this, entry] {
         if (entry) OnLongpressMenu(*entry);
     });
-    // TODO(hud): over an entry that cannot be done, the PC cursor shows its disabled picture.
+    // Over an entry that cannot be done, the PC pointer shows its refused picture.
+    menu.OnHovered.Add(this, [entry](bool hovered) {
+        if (entry && entry->IsWarning()) GameCursorUtil::SetGameCursorDisabled(hovered);
+    });
 }
 
 void InteractionMenuListWidgetBase::OnClickMenu(InteractionMenuWidgetBase& menu) {
