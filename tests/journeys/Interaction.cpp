@@ -279,10 +279,19 @@ std::optional<Point2> NearestWadingWater(Point2 around, int reach = 14) {
 
 } // namespace
 
+/// Washing and searching at the river, against the online world.
 JOURNEY(interaction_wash) {
     Online::OnlineWorld world(Online::Fixture::Named("wash"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
+
+    player.Step("searching for warp holes from the context bar");
+    ClickContextButton(player, Interaction::SearchWarphole);
+    player.WaitUntil("the player to look for warp holes", [&] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Warp_Find" &&
+               std::ranges::find(world.FrontendHeard(), "SearchPOIs") != world.FrontendHeard().end();
+    });
 
     player.Step("walking into the shallows of the river");
     const std::optional<Point2> shallows = NearestWadingWater(PlayerBehavior::LocalPlayer()->CurrentTile());

@@ -422,6 +422,15 @@ void InteractionSystem::DrawLava(const std::string& toolItemId) {
     SendTimedRequest(_drawTimer, Messages::DrawLava{.ToolItemId = toolItemId});
 }
 
+void InteractionSystem::SearchWarpholes(Callback<void(const Messages::SearchedPOIs&)> onSuccess) {
+    Connections::Frontend()
+        .Send(Messages::SearchPOIs{})
+        .On<Messages::SearchedPOIs>(this, [this, onSuccess](const Messages::SearchedPOIs& reply) {
+            if (onSuccess) onSuccess(reply);
+            WarpholeSearchedAt = reply.SearchedAt;
+        });
+}
+
 void InteractionSystem::WashBody() {
     if (!_washBodyTimer) MakeTimers();
     SendTimedRequest(_washBodyTimer, Messages::WashBody{});

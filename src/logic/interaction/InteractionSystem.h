@@ -10,6 +10,7 @@
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/messages/interaction/Touch.h"
+#include "net/messages/map/Exploration.h"
 
 #include <memory>
 #include <optional>
@@ -91,6 +92,9 @@ public:
     static void DefaultContextActionFinder(std::vector<InteractionMenuData>& result);
     static void BiomeContextAction(std::vector<InteractionMenuData>& result);
     static void TileObjectContextAction(std::vector<InteractionMenuData>& result);
+
+    /// Asks the server for the warp holes around the player; the reply also marks the time of the search.
+    void SearchWarpholes(Callback<void(const Messages::SearchedPOIs&)> onSuccess);
 
     /// The timed requests.
     void WashBody();

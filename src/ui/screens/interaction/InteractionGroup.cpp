@@ -3,6 +3,7 @@
 #include "actors/ImmovableBase.h"
 #include "actors/ObjectIdentifier.h"
 #include "actors/character/CharacterBehavior.h"
+#include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
@@ -33,6 +34,7 @@ namespace {
 using Interaction = InteractionData::Interaction;
 
 constexpr float CameraSeconds = 0.3f;
+constexpr float WarpFindSeconds = 5;
 constexpr Color AllyOutline = Colors::White;
 constexpr Color EnemyOutline{1, 0, 0, 1};
 
@@ -65,7 +67,7 @@ void InteractionGroup::AddInteractionHandler() {
     // TODO(social): GetProfile, Whisper and InviteIntoParty on another player.
     // TODO(building): HelpPostprocess shows the build post-processing help.
     // TODO(gathering): GiveUpDistribution asks, then gives up the loot rights.
-    // TODO(exploration): SearchWarphole shows the warp-hole detector with what the search found.
+    add(Interaction::SearchWarphole, [](InteractionObject*) { SearchWarpholes(); });
     add(Interaction::WashBody, [](InteractionObject*) { System().WashBody(); });
     add(Interaction::DrinkWater, [](InteractionObject*) { System().DrinkWater(); });
     // TODO(items): SelectDrawContainer, DrawWater and DrawLava, with the player's containers.
@@ -86,6 +88,18 @@ void InteractionGroup::AddInteractionHandler() {
     add(Interaction::ReviveAtWarphole, &InteractionGroup::ReviveAtWarphole);
     add(Interaction::ReviveImmediately, &InteractionGroup::ReviveImmediately);
     // TODO(interaction): the reacting props' handlers.
+}
+
+void InteractionGroup::SearchWarpholes() {
+    System().SearchWarpholes({&System(), [](const Messages::SearchedPOIs& found) {
+                                  if (!PlayerController::HasInstance()) return;
+                                  PlayerController::Instance()->StopMove();
+                                  // TODO(vehicles): only when the player is not riding.
+                                  PlayerController::MotionUpdater().Motion(
+                                      "Warp_Find",
+                                      {.Time = WarpFindSeconds, .PlaybackRate = 1, .ForceTransition = true});
+                                  // TODO(exploration): the warp-hole detector shows what the search found.
+                              }});
 }
 
 void InteractionGroup::OnStart() {

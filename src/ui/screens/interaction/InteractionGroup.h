@@ -35,6 +35,8 @@ protected:
 private:
     /// Registers the client's own handlers, once.
     static void AddInteractionHandler();
+    /// Asks for the warp holes around the player, who stops to look for them.
+    static void SearchWarpholes();
     static void Revive(InteractionObject* target);
     static void ReviveAtWarphole(InteractionObject* target);
     static void ReviveImmediately(InteractionObject* target);
