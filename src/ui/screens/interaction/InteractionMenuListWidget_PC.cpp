@@ -100,6 +100,7 @@ void InteractionMenuListWidget_PC::Reposition(bool) {
         const float degrees = Maths::PositiveAngDeg(VisibleStartDegree - 360.0f / count * (menu.Index % count));
         menu.MenuRadian = glm::radians(degrees);
         PlaceAt(menu, SlotPosition(menu, degrees), false);
+        if (auto* entry = dynamic_cast<InteractionMenuWidget_PC*>(&menu)) entry->UpdateShortcut();
     };
     for (const auto& menu : Menus) {
         const bool shown = IsOnPage(*menu);
