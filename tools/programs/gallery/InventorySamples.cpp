@@ -94,7 +94,9 @@ const bool registered =
         "body") &&
     AddSample(
         "ui/screens/character/CharacterInfoGroup",
-        [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Invalid); }, "no_slot");
+        [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Invalid); }, "no_slot") &&
+    AllowBlank("ui/screens/currency/CurrencyGroup",
+               "the wallet bar shows only over screens that ask for currencies: see the bag's pictures");
 
 } // namespace
 
