@@ -10,6 +10,7 @@
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -81,7 +82,6 @@ void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool a
     _itemGradeViewer->Set(_item.get());
     SetLabel(*_levelLabel, LocalizeUtil::FormatLevel(_item->Level));
     RefreshItemMarks();
-    // TODO(item information): a click without a callback shows the item's ItemInfoTooltip beside it for 60 seconds
 }
 
 void ItemIconWidget::SetGridItem(std::shared_ptr<const ItemData> item, Callback<> clicked, Callback<> longPressed,
@@ -143,6 +143,15 @@ void ItemIconWidget::OnClick() {
     // On the PC a click with Control held stands for the long press of a touch screen.
     if (_longPressed && Input::IsControlHeld()) return _longPressed();
     if (_clicked) return _clicked();
+    if (_item) {
+        // The item's own card, beside it.
+        if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
+            card->Set(_item);
+            card->Direction = TooltipBase::TooltipDirection::Horizontal;
+            card->Show(this, {}, TooltipSeconds);
+        }
+        return;
+    }
     const std::string title = TooltipTitle();
     auto* tooltip = title.empty() ? nullptr : PopupGroup::Take<WidgetTooltipControl>();
     if (!tooltip) return;
