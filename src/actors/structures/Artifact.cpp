@@ -462,7 +462,8 @@ void Artifact::UpdateCollider() {
 void Artifact::CreateCollider(Vector3 size, Vector3 center) {
     auto* box = GetNode()->GetOrAdd<BoxCollider>();
     box->IsTrigger = true;
-    box->Size = size != Vector3(0) ? size : Vector3(Size.x, Height(), Size.y) * TileSize;
+    // A structure of no stated height still stands a storey tall, so that a pointer can meet it.
+    box->Size = size != Vector3(0) ? size : Vector3(Size.x, std::max(1, Height()), Size.y) * TileSize;
     box->Center = center != Vector3(0) ? center : box->Size * 0.5f;
 }
 

@@ -3,6 +3,7 @@
 // onto it or leaves it, and removes it when the server says so or its chunks go out of view.
 #pragma once
 
+#include "actors/structures/interactions/ArtifactInteractions.h"
 #include "core/maths/Point2.h"
 #include "core/scene/Singleton.h"
 #include "core/shared/Etc.h"
@@ -72,7 +73,10 @@ public:
     static bool IsStairs(const Artifact& artifact);
 
 private:
+    using ArtifactInteractions = Logic::Interactions::ArtifactInteractions;
+
     void OnStart() override;
+    void RegisterInteractions();
     void OnUpdate() override;
     void OnAppear(const Messages::AppearArtifact& record, const Network::PacketHeader& header);
     void OnState(const Messages::ArtifactState& record, const Network::PacketHeader& header);
@@ -91,6 +95,7 @@ private:
     Point2 _playerTile{-1, -1};
     int _playerFloor = 0;
     bool _hasPlayerTile = false;
+    ArtifactInteractions _interactions;
 };
 
 } // namespace Tarvish
