@@ -9,7 +9,6 @@
 #include "actors/structures/parts/FenceAndGate.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
-#include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/music/Concerts.h"
@@ -73,17 +72,6 @@ void ArtifactManager::OnStart() {
     frontend.On<Messages::Tags>(this, &ArtifactManager::OnTags);
     frontend.On<Messages::ArtifactDisplay>(this, &ArtifactManager::OnDisplay);
     frontend.On<Messages::InteriorSetEffectChanged>(this, &ArtifactManager::OnInteriorSetEffect);
-    RegisterInteractions();
-}
-
-void ArtifactManager::RegisterInteractions() {
-    // What structures offer in the interaction menu is run from here for as long as the structures are on the island.
-    _interactions.Init([this](Shared::System::Interaction code, ArtifactInteractions::InteractionHandler handler) {
-        InteractionSystem::Instance()->AddInteractionHandler(
-            code, {this, [handler = std::move(handler)](InteractionObject* target) {
-                       handler(target ? target->Target() : nullptr);
-                   }});
-    });
 }
 
 void ArtifactManager::OnAppear(const Messages::AppearArtifact& record, const PacketHeader& header) {

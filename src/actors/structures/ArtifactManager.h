@@ -3,7 +3,6 @@
 // onto it or leaves it, and removes it when the server says so or its chunks go out of view.
 #pragma once
 
-#include "actors/structures/interactions/ArtifactInteractions.h"
 #include "core/maths/Point2.h"
 #include "core/scene/Singleton.h"
 #include "core/shared/Etc.h"
@@ -73,10 +72,7 @@ public:
     static bool IsStairs(const Artifact& artifact);
 
 private:
-    using ArtifactInteractions = Logic::Interactions::ArtifactInteractions;
-
     void OnStart() override;
-    void RegisterInteractions();
     void OnUpdate() override;
     void OnAppear(const Messages::AppearArtifact& record, const Network::PacketHeader& header);
     void OnState(const Messages::ArtifactState& record, const Network::PacketHeader& header);
@@ -95,7 +91,6 @@ private:
     Point2 _playerTile{-1, -1};
     int _playerFloor = 0;
     bool _hasPlayerTile = false;
-    ArtifactInteractions _interactions;
 };
 
 } // namespace Tarvish

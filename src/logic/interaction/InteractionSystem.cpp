@@ -54,6 +54,12 @@ std::vector<Interaction> Codes(const std::vector<int>& codes) {
 void InteractionSystem::OnAwake() {
     RegisterContextActionFinder(
         {this, [](std::vector<InteractionMenuData>& result) { DefaultContextActionFinder(result); }});
+    _artifactInteractions.Init(
+        [this](Interaction code, Logic::Interactions::ArtifactInteractions::InteractionHandler run) {
+            AddInteractionHandler(code, {this, [run = std::move(run)](InteractionObject* target) {
+                                             run(target ? target->Target() : nullptr);
+                                         }});
+        });
     // TODO(timers): the four predicted timers of draw, wash, drink and look-around, with their motions and gauges.
     GameManager::Instance()->AddOnReady(this, [] {
         if (GameManager::ClusterMode != ClusterMode::Online) return;

@@ -2,6 +2,7 @@
 // Other features register the handlers of the codes they know; screens read the menu list and call the selection.
 #pragma once
 
+#include "actors/structures/interactions/ArtifactInteractions.h"
 #include "app/GameSystem.h"
 #include "engine/base/Callback.h"
 #include "engine/scene/Layers.h"
@@ -127,6 +128,7 @@ private:
     double _touchWaitingSince = 0;
     std::unordered_map<int, InteractionHandler> _interactionHandlers;
     std::vector<ContextActionFinder> _contextActionFinders;
+    Logic::Interactions::ArtifactInteractions _artifactInteractions;
 };
 
 } // namespace Tarvish
