@@ -1,6 +1,9 @@
-// The pictures of the README: the title, character creation, the island by day, at dusk and in the rain, and a full
-// bag.
+// The pictures of the README: the title, character creation, the island by day, a homestead built on it, the island
+// at dusk and in the rain, and a full bag.
 // `tools/shots` plays it and puts them in docs/shots.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
@@ -8,6 +11,7 @@
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/structures/ArtifactActions.h"
 #include "render/screen/ScreenCapture.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
@@ -127,6 +131,37 @@ void FullBag(Player& player) {
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
 }
 
+/// What an hour of building makes beside the landing place: a house, a fenced field, a well and a written board.
+void BuildHomestead(Player& player) {
+    player.Step("building a homestead");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const auto build = [&](std::string_view what, Point2 offset) {
+        const Point2 tile = here + offset;
+        Connections::Frontend().Send(Messages::Cheat{Concat("prop ", what, " position:", tile.x, ",", tile.y)});
+    };
+    build("6001 size:3,2 tile:plank pillar:wood wall:wood roof:leaf", {0, 2});
+    for (int y = -1; y <= 3; ++y) build("6010", {4, y});
+    build("6011", {4, 4});
+    build("6021", {5, -1});
+    build("6021", {5, 1});
+    build("6033", {-2, 2});
+    build("6043", {-1, 1});
+    build("6042", {1, 1});
+    build("6051", {-2, 0});
+    player.WaitUntil("the homestead to stand", [] { return ArtifactManager::Instance()->GetArtifacts().size() >= 13; });
+    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+        if (artifact->EntityType == 6051) {
+            const std::string words = "Robin's farm - fresh corn!";
+            Connections::Frontend().Send(Messages::Scribble{.EntityId = artifact->EntityId,
+                                                            .Tile = artifact->WorldTile,
+                                                            .Type = Shared::MessageBoard::Drawing::Text,
+                                                            .Data = Bytes(words.begin(), words.end())});
+        }
+    }
+    player.Wait(2);
+    player.Look("homestead");
+}
+
 } // namespace
 
 JOURNEY(postcards) {
@@ -151,6 +186,8 @@ JOURNEY(postcards) {
     WaitForHour(player, 11);
     Postcard(player, "island_day");
     ExpectCaptureWithoutInterface(player);
+    BuildHomestead(player);
+    Postcard(player, "island_built");
     FullBag(player);
     AskForWeather(player, "rain", {WeatherManager::Weather::Rainy, WeatherManager::Weather::HeavyRainy});
     Postcard(player, "island_rain");
