@@ -159,7 +159,7 @@ void RecipeInfoWidget::ShowRecipe(const Crafting::Recipe& recipe) {
         materials.push_back({slot.Name, held[index], slot.Count, slot.RequiredLevel});
     }
     SetMaterials(materials, ToolRow(recipe.AllowedTool));
-    SetNextButton(L10N::T::_("제작"));
+    SetNextButton(L10N::T::GetParticularString("button", "제작"));
     Relayout();
 }
 
@@ -199,7 +199,7 @@ void RecipeInfoWidget::ShowBlueprint(const Building::Blueprint& blueprint) {
     for (std::size_t index = 0; index < slots.size(); ++index)
         materials.push_back({slots[index].Name, held[index], slots[index].Count, slots[index].RequiredLevel});
     SetMaterials(materials, ToolRow(blueprint.AllowedToolTag));
-    SetNextButton(L10N::T::_("건설"));
+    SetNextButton(L10N::T::GetParticularString("button", "건설"));
     Relayout();
 }
 
