@@ -24,4 +24,5 @@ def sounds():
         "pop": shaped(glide(0.12, 380, 820), 0.005, 0.035),
         "notify": run([19, 24], 0.11, 0.22, partials=BELL),
         "fanfare": run([0, 4, 7, 12, 16, 19, 24], 0.09, 0.35, partials=BELL),
+        "crafted": run([7, 12, 16, 19], 0.07, 0.18, partials=BELL),
     }

@@ -14,6 +14,7 @@
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CategoryListWidget.h"
+#include "ui/screens/crafting/CraftGroup.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
@@ -167,11 +168,19 @@ void RecipeSelectorGroup::QuickOpenCraftingUI(RecipeType type, const std::string
     if (type == RecipeType::Building) OpenBuildingUI(recipeId);
 }
 
-Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& recipeId, bool /*quickFill*/) {
+Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& recipeId, bool quickFill) {
     Crafting::Recipe* recipe = RecipeSystem::GetRecipe(recipeId);
     if (!recipe || !RecipeSystem::CanCraftNow(*recipe)) return nullptr;
-    // TODO(crafting screen): open the crafting screen on the recipe, quick-filled when asked
-    return nullptr;
+    Artifact* workbench = nullptr;
+    for (const Ref<Artifact>& near : RecipeSystem::Instance()->NearWorkbenches()) {
+        if (near && recipe->IsValidWorkbench(near.Get())) workbench = near.Get();
+    }
+    auto* screen = UIManager::FindScript<CraftGroup>();
+    if (!screen || !screen->Open(*recipe, workbench, quickFill)) {
+        UIManager::SystemMsg(L10N::T::_("근처에 사용할 수 있는 제작대가 없습니다."));
+        return nullptr;
+    }
+    return recipe;
 }
 
 Building::Blueprint* RecipeSelectorGroup::OpenBuildingUI(const std::string& recipeId) {
