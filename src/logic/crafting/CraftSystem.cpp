@@ -5,6 +5,7 @@
 #include "logic/crafting/Recipe.h"
 #include "logic/items/ItemData.h"
 #include "logic/timers/PredictTimer.h"
+#include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/interaction/Timers.h"
@@ -50,6 +51,7 @@ void CraftSystem::OnAwake() {
 
 void CraftSystem::OnMainSceneLoaded() {
     _craftingTimer = std::make_unique<Logic::Timer::PredictTimer>(GameManager::PlayerId, std::string(CraftingSubject));
+    _craftingTimer->Started.Add(this, [this](Logic::Timer::PredictTimer* timer) { CraftingTimerStarted.Raise(timer); });
 }
 
 bool CraftSystem::IsCrafting() const {
@@ -91,7 +93,11 @@ void CraftSystem::DoNextCraftQueue() {
 
 void CraftSystem::RegisterPostCraftEvents(const Network::ReplyMessageHandlerRegistrar& reply,
                                           const std::string& recipeId) {
-    if (_craftingTimer) _craftingTimer->Play(GuessSeconds());
+    if (_craftingTimer) {
+        _craftingTimer->Play(GuessSeconds());
+        // The timer system stops it once its time has run out, shown or not.
+        TimerSystem::Instance()->Register(_craftingTimer->GetTimer());
+    }
     reply
         .On<Messages::Timer>(this,
                              [this](const Messages::Timer& timer) {

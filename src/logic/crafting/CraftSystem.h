@@ -46,6 +46,8 @@ public:
     Event<const std::string&, const Messages::Crafted&> CraftSucceed;
     Event<> EntrustedCraftStarted;
     Event<const std::string&, const Messages::ActionInfo&> CraftFailed;
+    /// The crafting timer started, whichever timer the present main scene has.
+    Event<Logic::Timer::PredictTimer*> CraftingTimerStarted;
 
     CraftSystem();
     ~CraftSystem() override;

@@ -58,8 +58,7 @@ void CraftGroup::SubscribeToCraftSystem() {
     crafts.EntrustedCraftStarted.Add(this, &CraftGroup::OnStartEntrustedCraft);
     crafts.CraftSucceed.Add(this, &CraftGroup::OnSuccessCraft);
     crafts.CraftFailed.Add(this, &CraftGroup::OnFailCraft);
-    // The timer is made anew with every main scene, and this screen with it.
-    if (auto* timer = crafts.CraftingTimer()) timer->Started.Add(this, &CraftGroup::OnStartCraftTimer);
+    crafts.CraftingTimerStarted.Add(this, &CraftGroup::OnStartCraftTimer);
 }
 
 bool CraftGroup::TryOpen() {
