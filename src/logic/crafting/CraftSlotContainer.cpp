@@ -138,10 +138,14 @@ void CraftSlotContainer::QuickFill() {
         }
     }
     matching.Match();
+    // Each place takes its matched items best first.
+    std::vector<std::pair<int, int>> chosen;
     for (int key = 0; key < static_cast<int>(keyPlace.size()); ++key) {
         const int value = matching.GetLink(key);
-        if (value >= 0) _places[keyPlace[key]].Selected.push_back(free[value]);
+        if (value >= 0) chosen.emplace_back(value, keyPlace[key]);
     }
+    std::ranges::sort(chosen);
+    for (const auto& [value, index] : chosen) _places[index].Selected.push_back(free[value]);
     SelectionChanged();
 }
 
