@@ -126,15 +126,19 @@ void CraftSlotContainer::QuickFill() {
     std::ranges::stable_sort(free, [this](const auto& a, const auto& b) { return ItemPriorityComparison(*a, *b) < 0; });
     std::vector<int> keyPlace;
     BipartiteMatching matching;
+    std::vector<int> fitting;
     for (int index = 0; index < SlotCount(); ++index) {
         const Place& place = _places[index];
         const int missing = TotalCount(place) - static_cast<int>(place.Selected.size());
+        if (missing <= 0) continue;
+        fitting.clear();
+        for (int value = 0; value < static_cast<int>(free.size()); ++value) {
+            if (place.Slot->IsSuitableItem(*free[value], false)) fitting.push_back(value);
+        }
         for (int unit = 0; unit < missing; ++unit) {
             const int key = static_cast<int>(keyPlace.size());
             keyPlace.push_back(index);
-            for (int value = 0; value < static_cast<int>(free.size()); ++value) {
-                if (place.Slot->IsSuitableItem(*free[value], false)) matching.SetLink(key, value);
-            }
+            for (const int value : fitting) matching.SetLink(key, value);
         }
     }
     matching.Match();
