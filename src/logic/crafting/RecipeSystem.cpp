@@ -103,8 +103,40 @@ Crafting::CategoryItem* RecipeSystem::GetCategoryItem(RecipeType type, std::stri
 
 bool RecipeSystem::CanCraftNow(const Crafting::CategoryItem& item) {
     if (!item.Available) return false;
-    if (const auto* recipe = dynamic_cast<const Crafting::Recipe*>(&item)) return recipe->HasRequiredRecipe();
-    return true;
+    const auto* recipe = dynamic_cast<const Crafting::Recipe*>(&item);
+    if (recipe && !recipe->HasRequiredRecipe()) return false;
+    // Without the online service nothing is spent, so anything unlocked can be made.
+    if (GameManager::ClusterMode != ClusterMode::Online) return true;
+    std::vector<int> counts;
+    if (!recipe) {
+        const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item);
+        return blueprint && HasTool(blueprint->AllowedToolTag) &&
+               HasMaterials(BlueprintSlots(blueprint->Id).Pointers(), 1, counts);
+    }
+    if (recipe->HasRequiredWorkbench() && HasInstance() &&
+        std::ranges::none_of(Instance()->_nearWorkbenches,
+                             [&](const Ref<Artifact>& near) { return near && recipe->IsValidWorkbench(near.Get()); }))
+        return false;
+    std::vector<const ItemSlot*> slots;
+    for (const auto& slot : recipe->Slots) slots.push_back(&slot);
+    return HasTool(recipe->AllowedTool) && HasMaterials(slots, 1, counts);
+}
+
+RecipeSystem::SlotList RecipeSystem::BlueprintSlots(const std::string& blueprintId) {
+    SlotList list;
+    const Yaml::Blueprint* row = Yaml::BlueprintDict::Get(blueprintId);
+    if (!row) return list;
+    for (const Yaml::BlueprintSlot& source : row->slots) {
+        ItemSlot& slot = list.Slots.emplace_back();
+        slot.Id = source.slot_id;
+        slot.Name = source.slot_name;
+        slot.Count = source.count;
+        slot.AllowedTags = OrTagFilter(&source.required_tags);
+        slot.AllowedMaterials = OrTagFilter(&source.required_materials);
+        slot.RequiredLevel = OrTagFilter::GetLevelFromFirstTag(&slot.AllowedTags, &slot.AllowedMaterials);
+        slot.SlotSourceInfos = source.source_info;
+    }
+    return list;
 }
 
 bool RecipeSystem::HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts) {

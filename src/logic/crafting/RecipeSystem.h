@@ -5,6 +5,7 @@
 #include "app/GameSystem.h"
 #include "engine/base/Event.h"
 #include "logic/crafting/RecipeContainer.h"
+#include "logic/items/ItemSlot.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@
 namespace Tarvish {
 
 class Artifact;
-class ItemSlot;
 class OrTagFilter;
 
 namespace Messages {
@@ -38,8 +38,19 @@ public:
     /// `None` looks for a recipe first, then a blueprint.
     static Crafting::CategoryItem* GetCategoryItem(RecipeType type, std::string_view id);
 
-    /// Unlocked, and for a recipe its chain of required recipes is too.
+    /// Unlocked, with its chain of required recipes; online also its workbench nearby and its materials for one.
     static bool CanCraftNow(const Crafting::CategoryItem& item);
+
+    /// The material places of a blueprint at its smallest size, as item slots.
+    struct SlotList {
+        std::vector<ItemSlot> Slots;
+        std::vector<const ItemSlot*> Pointers() const {
+            std::vector<const ItemSlot*> pointers;
+            for (const ItemSlot& slot : Slots) pointers.push_back(&slot);
+            return pointers;
+        }
+    };
+    static SlotList BlueprintSlots(const std::string& blueprintId);
 
     /// How many of the player's items each slot takes for `quantity` units, each item counted once, slots in order;
     /// true when every slot is full.

@@ -2,7 +2,6 @@
 
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
-#include "data/structures/Blueprints.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
@@ -179,20 +178,9 @@ void RecipeInfoWidget::ShowBlueprint(const Building::Blueprint& blueprint) {
     _conditionRows.EndLoad();
 
     // TODO(building): the size selectors of a blueprint whose size is chosen when placing it
-    std::vector<ItemSlot> slots;
-    if (const Yaml::Blueprint* row = Yaml::BlueprintDict::Get(blueprint.Id)) {
-        for (const Yaml::BlueprintSlot& source : row->slots) {
-            ItemSlot& slot = slots.emplace_back();
-            slot.Id = source.slot_id;
-            slot.Name = source.slot_name;
-            slot.Count = source.count;
-            slot.AllowedTags = OrTagFilter(&source.required_tags);
-            slot.AllowedMaterials = OrTagFilter(&source.required_materials);
-            slot.RequiredLevel = OrTagFilter::GetLevelFromFirstTag(&slot.AllowedTags, &slot.AllowedMaterials);
-        }
-    }
-    std::vector<const ItemSlot*> pointers;
-    for (const auto& slot : slots) pointers.push_back(&slot);
+    const RecipeSystem::SlotList list = RecipeSystem::BlueprintSlots(blueprint.Id);
+    const std::vector<ItemSlot>& slots = list.Slots;
+    const std::vector<const ItemSlot*> pointers = list.Pointers();
     std::vector<int> held;
     RecipeSystem::HasMaterials(pointers, 1, held);
     std::vector<SlotStruct> materials;
