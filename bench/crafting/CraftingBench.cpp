@@ -18,9 +18,9 @@
 #include "support/engine/Sandbox.h"
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 #include <benchmark/benchmark.h>
 

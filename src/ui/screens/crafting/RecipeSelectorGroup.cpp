@@ -18,6 +18,7 @@
 #include "ui/screens/crafting/RecipeInfoWidget.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
 
 namespace Tarvish {
 
@@ -313,9 +314,11 @@ void RecipeSelectorGroup::HideDetailPanel() {
 void RecipeSelectorGroup::OnConfirmed() {
     const auto& selection = _recipeListWidget->SelectedRecipe();
     if (!selection) return;
-    // TODO(menu): the menu's repeat-last button remembers what was opened (SetLastOpenCraft)
-    if (selection->Type == RecipeType::Building) OpenBuildingUI(selection->Id);
-    if (selection->Type == RecipeType::Crafting) OpenItemCraftingUI(selection->Id, false);
+    Crafting::CategoryItem* opened = nullptr;
+    if (selection->Type == RecipeType::Building) opened = OpenBuildingUI(selection->Id);
+    if (selection->Type == RecipeType::Crafting) opened = OpenItemCraftingUI(selection->Id, false);
+    auto* menu = UIManager::FindScript<MenuListGroupBase>();
+    if (opened && menu) menu->SetLastOpenCraft(opened->Icon, selection->Type, opened->Id);
 }
 
 void RecipeSelectorGroup::OnLikeClicked() {
