@@ -107,7 +107,8 @@ JOURNEY(craft_ropes) {
 
     player.Step("failing badly");
     player.WaitUntil("the crafting gauge to run out", [] { return !CraftSystem::Instance()->IsCrafting(); }, 30);
-    OpenRopeScreen(player);
+    player.Click("Repeat");
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));
     player.Click("CraftGroup/Content/Result/Confirm");
