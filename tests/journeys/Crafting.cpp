@@ -58,6 +58,11 @@ std::string Shown(std::string_view format, const Arguments&... arguments) {
 void OpenRopeScreen(Player& player) {
     Road::ChooseFromMenu(player, "Craft");
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("밧줄")));
+    player.Step("pinning the rope to the to-do list");
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Body/View/Content/MaterialTitle/Pin");
+    player.WaitFor(Player::Label("할 일 목록에 고정되었습니다."));
+    player.Expect(RecipeSystem::Instance()->TrackingTarget() == "rope", "the rope to be tracked");
+    player.Look("rope pinned");
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
     player.WaitFor("CraftGroup/Content/Result/Confirm");
 }

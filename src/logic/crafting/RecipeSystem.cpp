@@ -2,6 +2,7 @@
 
 #include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
+#include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
@@ -24,6 +25,8 @@ namespace {
 
 using Ability = Shared::Ability::Derived;
 
+constexpr std::string_view TrackingKey = "TrackingRecipe";
+
 /// The abilities that recipes and blueprints name as the ones their work depends on.
 const bool named = L10N::T::NameEnumerators({{Ability::Gathering, "채집"},
                                              {Ability::Mining, "채광"},
@@ -41,12 +44,22 @@ const bool named = L10N::T::NameEnumerators({{Ability::Gathering, "채집"},
 
 } // namespace
 
+void RecipeSystem::SetTrackingTarget(const std::string& id) {
+    if (id == _trackingTarget) return;
+    _trackingTarget = id;
+    Preferences::SetString(TrackingKey, id, Preferences::Level::Player);
+    // TODO(to-do list): the to-do card of the tracked recipe, refreshed on every change of the bag
+    TrackingTargetChanged.Raise();
+}
+
 void RecipeSystem::OnAwake() {
     auto& frontend = Connections::Frontend();
     frontend.On<Messages::Recipes>(this, &RecipeSystem::OnRecipes);
     frontend.On<Messages::ArtifactBlueprints>(this, &RecipeSystem::OnBlueprints);
     BuildCatalogue();
     if (GameManager::HasInstance()) {
+        GameManager::Instance()->MainSceneLoaded.Add(
+            this, [this] { _trackingTarget = Preferences::GetString(TrackingKey, {}, Preferences::Level::Player); });
         GameManager::Instance()->YamlLoaded.Add(this, &RecipeSystem::BuildCatalogue);
         GameManager::Instance()->AddOnReady(this, &RecipeSystem::RequestLists);
     }

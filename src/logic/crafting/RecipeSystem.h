@@ -57,6 +57,11 @@ public:
     static bool HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts);
     static bool HasTool(const OrTagFilter& tools);
 
+    /// The recipe or blueprint pinned to the to-do card; empty for none. It is kept for the character.
+    const std::string& TrackingTarget() const { return _trackingTarget; }
+    void SetTrackingTarget(const std::string& id);
+    Event<> TrackingTargetChanged;
+
     /// Asks the server to mark or unmark it; the answer is a new list.
     void SetLike(RecipeType type, const std::string& id, bool like);
 
@@ -80,6 +85,7 @@ private:
     std::unique_ptr<Messages::Recipes> _lastRecipes;
     std::unique_ptr<Messages::ArtifactBlueprints> _lastBlueprints;
     std::vector<Ref<Artifact>> _nearWorkbenches;
+    std::string _trackingTarget;
 };
 
 } // namespace Tarvish
