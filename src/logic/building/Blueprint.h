@@ -133,8 +133,6 @@ public:
     bool IsRemodeling() const { return RemodelingParentId.has_value(); }
     bool IsLookChangeable() const;
     bool HasComponent(std::string_view name) const;
-    /// The chain of required blueprints is available; a blueprint met twice ends it as unavailable.
-    bool HasRequiredBlueprint() const;
     /// Relative to the footprint's origin, turned with the structure; none without effect tiles.
     std::optional<std::vector<Point2>> GetEffectTiles(Shared::Etc::Rotation rotation) const;
     /// How it looks before it exists.

@@ -9,7 +9,6 @@
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "logic/building/Blueprint.h"
-#include "logic/building/RecipeSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/Artifacts.h"
@@ -56,8 +55,7 @@ void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std
                                          .ModularEntityId = modularEntityId};
     if (result.Blueprint) {
         request.BlueprintId = result.Blueprint->Id;
-        if (const auto* blueprint = RecipeSystem::GetBlueprint(result.Blueprint->Id); blueprint && blueprint->IsModular)
-            request.Stories = 1;
+        if (result.Blueprint->IsModular) request.Stories = 1;
     }
     if (!PlayerController::HasInstance()) return SendOccupyArtifactSite(request);
     // TODO(vehicles): dismount a ridden animal on arrival
