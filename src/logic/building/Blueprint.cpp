@@ -8,6 +8,7 @@
 #include "data/structures/Blueprints.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "net/messages/structures/ArtifactDisplay.h"
 #include "world/terrain/BiomeSpriteInfo.h"
 
@@ -172,6 +173,18 @@ bool Blueprint::IsLookChangeable() const {
 
 bool Blueprint::HasComponent(std::string_view name) const {
     return std::ranges::find(Components, name) != Components.end();
+}
+
+bool Blueprint::HasRequiredBlueprint() const {
+    std::set<std::string> seen{Id};
+    const Blueprint* current = this;
+    while (!current->RequiredBlueprint.empty()) {
+        if (!seen.insert(current->RequiredBlueprint).second) return false;
+        const Blueprint* required = RecipeSystem::GetBlueprint(current->RequiredBlueprint);
+        if (!required || !required->Available) return false;
+        current = required;
+    }
+    return true;
 }
 
 std::optional<std::vector<Point2>> Blueprint::GetEffectTiles(Rotation rotation) const {

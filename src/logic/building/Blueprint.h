@@ -9,6 +9,7 @@
 #include "core/shared/Region.h"
 #include "data/util/Formula.h"
 #include "engine/math/Color.h"
+#include "logic/crafting/CategoryItem.h"
 #include "logic/items/ItemSlot.h"
 
 #include <optional>
@@ -64,7 +65,7 @@ struct Scribblable {
     bool Canvas() const { return CanvasSize.x >= 1 && CanvasSize.y > 0; }
 };
 
-class Blueprint {
+class Blueprint final : public Crafting::CategoryItem {
 public:
     /// Empty: the structure screens' placeholder for a whole structure's pattern.
     Blueprint() = default;
@@ -73,16 +74,6 @@ public:
               const Yaml::RemodelingBlueprint* remodeling = nullptr);
     /// Planting or making a natural object.
     explicit Blueprint(const BiomeSpriteInfo& sprite);
-
-    // What every entry of the recipe catalogue has.
-    // TODO(crafting): these come from Crafting::CategoryItem once the recipe catalogue has it
-    std::string Id;
-    std::string Name;
-    std::string Category;
-    std::string Icon;
-    std::string Season;
-    bool Available = false;
-    bool Like = false;
 
     std::string SubCategory;
     int RotatableDirections = 0;
@@ -127,11 +118,16 @@ public:
     bool IsModular = false;
     bool IsNatural = false;
 
+    Kind GetKind() const override { return Kind::Building; }
+    std::string_view ClassName() const override { return "Blueprint"; }
+
     void SetSlots(const std::vector<Yaml::BlueprintSlot>* slots, const OrderedMap<std::string, int>* toolTags);
     void SetPrototypeInfo(int entityType, const Yaml::ArtifactPrototype& prototype);
 
     bool IsRemodeling() const { return RemodelingParentId.has_value(); }
     bool IsLookChangeable() const;
+    /// The chain of required blueprints is available; a blueprint met twice ends it as unavailable.
+    bool HasRequiredBlueprint() const;
     bool HasComponent(std::string_view name) const;
     /// Relative to the footprint's origin, turned with the structure; none without effect tiles.
     std::optional<std::vector<Point2>> GetEffectTiles(Shared::Etc::Rotation rotation) const;

@@ -1,0 +1,75 @@
+// Shows the recipe selector over the tables' whole catalogue, unlocked, with a few entries liked and new, and a bag
+// that holds some of the rope's fibres.
+#include "Samples.h"
+
+#include "data/util/Loader.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/crafting/Recipes.h"
+#include "ui/screens/crafting/RecipeFilterWidget.h"
+#include "ui/screens/crafting/RecipeListWidget.h"
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+using Kind = Crafting::CategoryItem::Kind;
+
+void UnlockCatalogue() {
+    Yaml::Util::Loader::Load();
+    auto system = RecipeSystem::Instance();
+    system->BuildCatalogue();
+    Messages::Recipes recipes;
+    system->RecipeContainer().EnumerateRecipes([&](Crafting::Recipe& recipe) { recipes.Ids.push_back(recipe.Id); });
+    recipes.LikedRecipeIds = {"rope", "plank"};
+    recipes.NewRecipeIds = {"fabric"};
+    Messages::ArtifactBlueprints blueprints;
+    system->RecipeContainer().EnumerateBlueprints(
+        [&](Building::Blueprint& blueprint) { blueprints.Ids.push_back(blueprint.Id); });
+    blueprints.NewBlueprintIds = {blueprints.Ids.front()};
+    Connections::Frontend().Handle(recipes);
+    Connections::Frontend().Handle(blueprints);
+
+    Inventory& bag = InventorySystem::Instance()->PlayerInventory();
+    bag.Items.clear();
+    bag.State = Inventory::InventoryState::Loaded;
+    for (int index = 0; index < 2; ++index) {
+        bag.Items.push_back(std::make_shared<ItemData>(Messages::Item{
+            .Id = "fibre_" + std::to_string(index), .Prototype = "fiber", .Level = 1, .Tags = {{"fiber", 1}}}));
+    }
+}
+
+void Show(Node& screen, Kind type, const std::string& id, const std::string& search = {}) {
+    UnlockCatalogue();
+    auto& selector = *screen.Get<RecipeSelectorGroup>();
+    if (id.empty())
+        selector.ResetCategories(true);
+    else
+        selector.Open(type, id);
+    if (!search.empty()) {
+        selector.RecipeList()->Filter()->SetSearchText(search);
+        selector.RecipeList()->Filter()->SearchTextSubmitted.Raise();
+    }
+}
+
+const bool registered =
+    AddSample(
+        "ui/screens/crafting/RecipeSelectorGroup", [](Node& screen) { Show(screen, Kind::None, ""); }, "whole") &&
+    AddSample(
+        "ui/screens/crafting/RecipeSelectorGroup", [](Node& screen) { Show(screen, Kind::Crafting, "rope"); },
+        "recipe") &&
+    AddSample(
+        "ui/screens/crafting/RecipeSelectorGroup", [](Node& screen) { Show(screen, Kind::Building, "house_modular"); },
+        "blueprint") &&
+    AddSample(
+        "ui/screens/crafting/RecipeSelectorGroup", [](Node& screen) { Show(screen, Kind::None, "", "zzzz"); },
+        "nothing_found");
+
+} // namespace
+
+} // namespace Tarvish::Gallery
