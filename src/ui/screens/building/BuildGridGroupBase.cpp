@@ -126,15 +126,14 @@ void BuildGridGroupBase::SetButtons(bool rotatable) {
 
 void BuildGridGroupBase::OnStart() {
     UIBase::OnStart();
-    for (SelectableWidget* button : {&*_confirmGridSelectionButton, &*_cancelGridSelectionButton,
-                                     &*_rotatePreviewButton})
+    for (SelectableWidget* button :
+         {&*_confirmGridSelectionButton, &*_cancelGridSelectionButton, &*_rotatePreviewButton})
         button->SetClickSound(UISound::ClickType::InteractionMenuDefault);
     _confirmGridSelectionButton->Clicked.Add(this, &BuildGridGroupBase::ConfirmGridSelection_OnClick);
     _cancelGridSelectionButton->Clicked.Add(this, &BuildGridGroupBase::OnCanceled);
     _rotatePreviewButton->Clicked.Add(this, &BuildGridGroupBase::RotatePreview_OnClick);
 
-    BuildLocator::Instance()->PreviewPositionUpdated.Add(this,
-                                                         &BuildGridGroupBase::BuildLocatorPreviewPositionUpdated);
+    BuildLocator::Instance()->PreviewPositionUpdated.Add(this, &BuildGridGroupBase::BuildLocatorPreviewPositionUpdated);
     // TODO(timers): the gauges of occupying a site and of building, with the player's build motion
     OnOpenSucceed.Add(this, [this] { SetZoomOutMode(true); });
     OnCloseSucceed.Add(this, [this] {
@@ -164,13 +163,14 @@ void BuildGridGroupBase::RotatePreview_OnClick() {
 
 void BuildGridGroupBase::ConfirmGridSelection_OnClick() {
     if (BuildLocator::IsAreaInAndOut) {
-        if (!_arguments.WarningAreaInAndOut.empty()) UIManager::SystemMsg(_arguments.WarningAreaInAndOut, MessageSeconds);
+        if (!_arguments.WarningAreaInAndOut.empty())
+            UIManager::SystemMsg(_arguments.WarningAreaInAndOut, MessageSeconds);
         return;
     }
     const auto ask = [this](const std::string& question) {
         UIManager::GetMessageBox()->Show(question, MessageBox::OnOkCancel{this, [this](bool confirmed) {
-                                                                             if (confirmed) OnConfirm();
-                                                                         }});
+                                                                              if (confirmed) OnConfirm();
+                                                                          }});
     };
     if (!_arguments.WarningEstateOut.empty() && BuildLocator::CurrentGridMaxState == State::Estate &&
         BuildLocator::CurrentGridMinState < State::Estate)

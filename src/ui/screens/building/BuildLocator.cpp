@@ -30,8 +30,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(BuildLocator, _buildGridPrefab, _previewMinAlpha, _previewMaxAlpha, _gridStateColors,
-                 _previewMaterial, WateringTileColor, FertilizingTileColor);
+DEFINE_COMPONENT(BuildLocator, _buildGridPrefab, _previewMinAlpha, _previewMaxAlpha, _gridStateColors, _previewMaterial,
+                 WateringTileColor, FertilizingTileColor);
 DEFINE_COMPONENT(BuildGrid, _height, _yOffset);
 
 namespace {
@@ -70,7 +70,7 @@ BuildLocator::BuildLocator() = default;
 BuildLocator::~BuildLocator() = default;
 
 void BuildLocator::OnAwake() {
-    if (Used) return;
+    if (!Used) return;
     _previewObject = Node::Create("Preview", GetNode());
     _previewModel = std::make_unique<ModelComponent>(_previewObject.Get(), 0);
     if (_previewMaterial) _previewMaterial = _previewMaterial->Clone();
@@ -212,8 +212,8 @@ State BuildLocator::GetTileBuildState(Point2 tile) const {
     if (!_arguments.BuildableBiomes && !_arguments.MinDepth && !_arguments.MaxDepth) {
         if (Util::IsWater(biome)) return State::Invalid;
     } else {
-        if (_arguments.BuildableBiomes && std::ranges::find(*_arguments.BuildableBiomes, biome) ==
-                                              _arguments.BuildableBiomes->end())
+        if (_arguments.BuildableBiomes &&
+            std::ranges::find(*_arguments.BuildableBiomes, biome) == _arguments.BuildableBiomes->end())
             return State::Invalid;
         if (_arguments.MinDepth || _arguments.MaxDepth) {
             const float depth = terrain.GetTileMinDepth(tile);
@@ -252,8 +252,7 @@ bool BuildLocator::GetTileStateColor(Point2 tile, Color& color) const {
 // ---- The grid ----
 
 void BuildLocator::EnableGridView() {
-    if (InputSystem::HasInstance())
-        InputSystem::Instance()->On(InputCommand::Touch, this, &BuildLocator::InputTouched);
+    if (InputSystem::HasInstance()) InputSystem::Instance()->On(InputCommand::Touch, this, &BuildLocator::InputTouched);
     if (!_arguments.Area) _arguments.Area = TileRect{GridAreaViewer::GetTileOffset(), {AreaTiles, AreaTiles}};
     auto area = std::make_shared<RectGridArea>();
     area->Tile = _arguments.Area->Position;
@@ -354,7 +353,8 @@ void BuildLocator::OnUpdate() {
     const float alpha = _previewMinAlpha +
                         (_previewMaxAlpha - _previewMinAlpha) * (0.5f + std::sin(5 * static_cast<float>(Time::Now())));
     // The preview is tinted through its model tree, whose renderers take the colour as it comes.
-    _previewModel->SetColor(_isPresetPreview ? Color(c.r, c.g, c.b, alpha) : Color(c.r * alpha, c.g * alpha, c.b * alpha, 1));
+    _previewModel->SetColor(_isPresetPreview ? Color(c.r, c.g, c.b, alpha)
+                                             : Color(c.r * alpha, c.g * alpha, c.b * alpha, 1));
 }
 
 // ---- Input ----

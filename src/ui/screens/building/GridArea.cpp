@@ -30,8 +30,8 @@ void GridAreaBase::Draw(GridGeometry& geometry, float alpha) {
 
 void GridAreaBase::DrawQuad(GridGeometry& geometry, Vector3 p, Vector2 size, Color c) const {
     if (c.a <= 0) return;
-    geometry.Positions.insert(geometry.Positions.end(),
-                              {p, p + Vector3(size.x, 0, 0), p + Vector3(size.x, size.y, 0), p + Vector3(0, size.y, 0)});
+    geometry.Positions.insert(geometry.Positions.end(), {p, p + Vector3(size.x, 0, 0), p + Vector3(size.x, size.y, 0),
+                                                         p + Vector3(0, size.y, 0)});
     geometry.Uvs.insert(geometry.Uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     const Color faded{c.r, c.g, c.b, c.a * _finalAlpha};
     geometry.Colors.insert(geometry.Colors.end(), {faded, faded, faded, faded});

@@ -30,19 +30,20 @@ GridAreaViewer::GridAreaViewer() = default;
 GridAreaViewer::~GridAreaViewer() = default;
 
 void GridAreaViewer::OnAwake() {
+    if (!Used) return;
     _panel = Node::Create("Grid", GetNode());
     _renderer = _panel->Add<MeshRenderer>();
     _mesh = std::make_shared<Mesh>();
     _mesh->Name = "grid areas";
     _renderer->SetMesh(_mesh);
-    if (!_material) _material = Material::Create("Tarvish/Unlit/Transparent");
     // Our own copy, whose queue follows the layer.
-    _material = std::make_shared<Material>(*_material);
+    _material = _material ? _material->Clone() : Material::Create("Tarvish/Unlit/Transparent");
     _renderer->SetMaterials({_material});
     _panel->SetActive(false);
 }
 
 void GridAreaViewer::OnStart() {
+    if (!Used) return;
     if (UIManager::GetUIRoot()) {
         _overPanel = Node::Create("GridAreaButtons", UIManager::GetUIRoot()->GetNode());
         _overPanel->Layer = LayerNamed("UI");

@@ -18,8 +18,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(RecipeBuildCheatWidget, _titleLabel, _descriptionWidget, _descriptionLabel, _scrollView,
-                 _cheatOptions, _nextButton);
+DEFINE_COMPONENT(RecipeBuildCheatWidget, _titleLabel, _descriptionWidget, _descriptionLabel, _scrollView, _cheatOptions,
+                 _nextButton);
 
 namespace {
 
@@ -131,7 +131,8 @@ void RecipeBuildCheatWidget::BuildClicked() {
         const auto look = std::next(slot.Looks->begin(), std::min<int>(index, int(slot.Looks->size()) - 1));
         looks.push_back(Concat(slot.Id, ":", look->first));
     }
-    if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) menu->SetLastOpenUri(blueprint.Icon, LastBuildCheatUri);
+    if (auto* menu = UIManager::FindScript<MenuListGroupBase>())
+        menu->SetLastOpenUri(blueprint.Icon, LastBuildCheatUri);
     _lastCheatArguments.Blueprint = &blueprint;
     _lastCheatArguments.Looks = looks;
     _lastCheatArguments.Size = size;

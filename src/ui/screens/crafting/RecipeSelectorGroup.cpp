@@ -13,6 +13,7 @@
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/RecipeBuildCheatWidget.h"
 #include "ui/screens/crafting/CategoryListWidget.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
@@ -110,9 +111,14 @@ void RecipeSelectorGroup::AddUriMethods(UriMethods& methods) {
     UIBase::AddUriMethods(methods);
     methods.Add("Crafting/{id}", this, &RecipeSelectorGroup::RecipeUri);
     methods.Add("Building/{id}", this, &RecipeSelectorGroup::BlueprintUri);
+    methods.Add("LastBuildCheat", this, &RecipeSelectorGroup::LastBuildCheatUri);
     methods.Add("{id}", this, &RecipeSelectorGroup::RecipeOrBlueprintUri);
     // TODO(crafting rewards): "Bonus/{id}" opens the recipe's bonus popup
-    // TODO(building): "LastBuildCheat" chooses the last structure of the creative build panel
+}
+
+void RecipeSelectorGroup::LastBuildCheatUri() {
+    if (auto* panel = _recipeBuildCheatWidget ? _recipeBuildCheatWidget->Get<RecipeBuildCheatWidget>() : nullptr)
+        panel->SelectLastCheatBuildGrid();
 }
 
 void RecipeSelectorGroup::Opened() {
@@ -281,8 +287,7 @@ void RecipeSelectorGroup::RefreshDetailPanel(bool reset) {
     if (!selection) return HideDetailPanel();
     if (_isBuildCheat && selection->Type == RecipeType::Building && _recipeBuildCheatWidget &&
         RecipeSystem::GetBlueprint(selection->Id)) {
-        // TODO(building): fill the creative build panel with the blueprint
-        _recipeBuildCheatWidget->SetActive(true);
+        _recipeBuildCheatWidget->Get<RecipeBuildCheatWidget>()->Show(*RecipeSystem::GetBlueprint(selection->Id));
         _recipeInfo->Hide();
         _noSelect->SetActive(false);
         return;
