@@ -142,6 +142,8 @@ JOURNEY(building) {
     player.Click("BuildGridGroup/Buttons/Cancel");
     player.WaitUntilGone("BuildGridGroup/Buttons/Cancel");
     player.Expect(!locator.IsPlacing(), "placement to end");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
 
     Road::ReturnToTitle(player);
 }
