@@ -145,6 +145,15 @@ JOURNEY(building) {
     player.Click("RecipeSelectorGroup/Title/Close");
     player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
 
+    player.Step("finding both again after quitting");
+    const Point2 houseTile = house.WorldTile, tentTile = tent.WorldTile;
+    player.Restart();
+    Road::ReachIsland(player);
+    const auto standsAt = [](std::string_view blueprint, Point2 tile) {
+        return std::ranges::any_of(Standing(blueprint), [&](const Artifact* artifact) { return artifact->WorldTile == tile; });
+    };
+    player.WaitUntil("the house and the tent", [&] { return standsAt("house_modular", houseTile) && standsAt("tent", tentTile); });
+    player.Look("after_quitting");
     Road::ReturnToTitle(player);
 }
 
