@@ -112,6 +112,8 @@ JOURNEY(building) {
     player.Expect(house.WorldTile == site,
                   Concat("the house at ", site.ToString(), ", not ", house.WorldTile.ToString()));
     player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.3);
+    player.Look("house_finishing");
     player.Wait(1);
     player.Look("house");
 
@@ -150,9 +152,11 @@ JOURNEY(building) {
     player.Restart();
     Road::ReachIsland(player);
     const auto standsAt = [](std::string_view blueprint, Point2 tile) {
-        return std::ranges::any_of(Standing(blueprint), [&](const Artifact* artifact) { return artifact->WorldTile == tile; });
+        return std::ranges::any_of(Standing(blueprint),
+                                   [&](const Artifact* artifact) { return artifact->WorldTile == tile; });
     };
-    player.WaitUntil("the house and the tent", [&] { return standsAt("house_modular", houseTile) && standsAt("tent", tentTile); });
+    player.WaitUntil("the house and the tent",
+                     [&] { return standsAt("house_modular", houseTile) && standsAt("tent", tentTile); });
     player.Look("after_quitting");
     Road::ReturnToTitle(player);
 }

@@ -8,6 +8,7 @@
 #include "actors/structures/modular/ModularArtifact.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
+#include "engine/base/Time.h"
 #include "logic/building/Blueprint.h"
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
@@ -25,6 +26,10 @@ DEFINE_COMPONENT(BuildSystem);
 namespace {
 
 constexpr float OccupyArrivalDistance = 141;
+/// How long a structure asked for may take to appear.
+constexpr double ExpectSeconds = 10;
+/// That of the finishing effect's ring of dust, at its own scale.
+constexpr float EffectRadius = 120;
 
 Vector3 FootprintCentre(Point2 tile, Point2 size) {
     return Terrain::Util::TilePositionToClientPosition(tile) +
@@ -37,6 +42,32 @@ void BuildSystem::OnAwake() {
     auto& frontend = Connections::Frontend();
     frontend.On<Messages::ArtifactCompleted>(this, &BuildSystem::OnArtifactCompleted);
     frontend.On<Messages::ArtifactPlaced>(this, &BuildSystem::OnArtifactPlaced);
+}
+
+void BuildSystem::ExpectBuilt(std::string blueprintId, Point2 tile) {
+    const double now = Time::Now();
+    std::erase_if(_expected, [now](const Expected& expected) { return expected.Until < now; });
+    _expected.push_back({std::move(blueprintId), tile, now + ExpectSeconds});
+    if (ArtifactManager::HasInstance()) {
+        ArtifactManager::Instance()->Added.Remove(this, &BuildSystem::OnArtifactAdded);
+        ArtifactManager::Instance()->Added.Add(this, &BuildSystem::OnArtifactAdded);
+    }
+}
+
+void BuildSystem::OnArtifactAdded(Artifact* artifact) {
+    const double now = Time::Now();
+    const auto found = std::ranges::find_if(_expected, [&](const Expected& expected) {
+        return expected.Until >= now && expected.BlueprintId == artifact->BlueprintId &&
+               expected.Tile == artifact->WorldTile;
+    });
+    if (found == _expected.end()) return;
+    _expected.erase(found);
+    // The dust rings the whole footing of a large structure.
+    const Vector3 centre = FootprintCentre(artifact->WorldTile, artifact->Size);
+    const float halfDiagonal =
+        glm::length(Vector2(artifact->Size.x, artifact->Size.y)) * 0.5f * float(Terrain::Util::SingleTileSize);
+    ParticleManager::Emit(BuildFinishedParticle, centre, {}, Vector3(std::max(1.0f, halfDiagonal / EffectRadius)));
+    SoundManager::PlayEvent(BuildFinishedSound, SoundPosition::Fix(centre));
 }
 
 void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std::string> itemId) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tarvish {
 
@@ -61,6 +62,9 @@ public:
 
     /// The effect and sound of a finished structure.
     static void PlayBuildFinished(Vector3 position);
+    /// Plays the finishing effect when a structure of that blueprint appears there, as one that the island puts up
+    /// whole does. The wish lapses after a while.
+    void ExpectBuilt(std::string blueprintId, Point2 tile);
 
 private:
     void OnAwake() override;
@@ -68,7 +72,15 @@ private:
     void OnArtifactPlaced(const Messages::ArtifactPlaced& placed);
     void SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request);
 
+    void OnArtifactAdded(Artifact* artifact);
+
     std::string _occupiedBlueprintId;
+    struct Expected {
+        std::string BlueprintId;
+        Point2 Tile;
+        double Until = 0;
+    };
+    std::vector<Expected> _expected;
 };
 
 } // namespace Tarvish

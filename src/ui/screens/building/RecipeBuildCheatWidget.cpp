@@ -161,6 +161,7 @@ void RecipeBuildCheatWidget::OnSubmit(const CheatArguments& arguments) {
     _lastCheatArguments = arguments;
     if (!arguments.Blueprint) return;
     Connections::Frontend().Send(Messages::Cheat{MakeCommand(arguments)});
+    if (!arguments.Blueprint->IsNatural) BuildSystem::Instance()->ExpectBuilt(arguments.Blueprint->Id, arguments.Tile);
 }
 
 } // namespace Tarvish
