@@ -247,11 +247,14 @@ bool Artifact::IsOccupiablePos(Point2 pos) const {
     const auto& banned = Blueprint.Prototype ? Blueprint.Prototype->unoccupiable_tiles
                                              : decltype(Blueprint.Prototype->unoccupiable_tiles){};
     if (banned.empty()) return true;
+    // Back into the blueprint's unturned frame. The far edge is the size less one: mirrored from the size itself,
+    // the near corner would fall outside the footprint.
+    const Point2 last = Size - Point2::one;
     Point2 mapped = pos;
     switch (Rotation) {
-    case Shared::Etc::Rotation::Quarter: mapped = {pos.y, Size.x - pos.x}; break;
-    case Shared::Etc::Rotation::Half: mapped = {Size.x - pos.x, Size.y - pos.y}; break;
-    case Shared::Etc::Rotation::ThreeQuarter: mapped = {Size.y - pos.y, pos.x}; break;
+    case Shared::Etc::Rotation::Quarter: mapped = {pos.y, last.x - pos.x}; break;
+    case Shared::Etc::Rotation::Half: mapped = {last.x - pos.x, last.y - pos.y}; break;
+    case Shared::Etc::Rotation::ThreeQuarter: mapped = {last.y - pos.y, pos.x}; break;
     default: break;
     }
     return std::ranges::none_of(banned, [mapped](const std::vector<int>& tile) {
@@ -454,6 +457,13 @@ void Artifact::UpdateCollider() {
         box->Center = box->Size * 0.5f;
     }
     for (auto& component : _components) component->OnUpdateCollider();
+}
+
+void Artifact::CreateCollider(Vector3 size, Vector3 center) {
+    auto* box = GetNode()->GetOrAdd<BoxCollider>();
+    box->IsTrigger = true;
+    box->Size = size != Vector3(0) ? size : Vector3(Size.x, Height(), Size.y) * TileSize;
+    box->Center = center != Vector3(0) ? center : box->Size * 0.5f;
 }
 
 void Artifact::MakeGroundSite() {

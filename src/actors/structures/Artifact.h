@@ -106,6 +106,8 @@ public:
         return nullptr;
     }
 
+    /// A trigger box on the structure's own node; a zero size is the footprint by the height, a zero centre its middle.
+    void CreateCollider(Vector3 size, Vector3 center);
     void SetStories(std::optional<int> stories, std::optional<bool> hasRoof);
     void SetArtifactState(const Messages::ArtifactState& state, double eventTime);
     void SetTagList(const std::vector<Messages::Tag>& tags);
