@@ -2,6 +2,18 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/modular/ModularArtifact.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/ArtifactAddonController.h"
+#include "ui/screens/building/ArtifactGodModeGroup.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/window/Screen.h"
@@ -10,6 +22,8 @@
 #include "support/client/journey/Road.h"
 #include "ui/screens/building/BuildLocator.h"
 #include "world/terrain/Util.h"
+
+#include <set>
 
 namespace Tarvish::Testing {
 namespace {
@@ -69,6 +83,48 @@ void PlaceAt(Player& player, Point2 origin) {
         Concat("the preview at ", origin.ToString(), ", not ", BuildLocator::Instance()->WorldTilePos.ToString()));
 }
 
+/// Asks the island for one of it, and waits until the new one is in the bag.
+std::string Obtain(Player& player, std::string_view prototype) {
+    std::set<std::string> held;
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList()) held.insert(item->Id);
+    const auto arrived = [&]() -> std::string {
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+            if (item->PrototypeId == prototype && !held.contains(item->Id)) return item->Id;
+        }
+        return {};
+    };
+    Connections::Frontend().Send(Messages::Cheat{Concat("it ", prototype, " 1")});
+    player.WaitUntil(Concat("a ", prototype, " in the bag"), [&] { return !arrived().empty(); });
+    return arrived();
+}
+
+/// Where the middle of a wall slot of the ground storey shows on the screen.
+Vector2 WallOnScreen(const Artifact& building, int slot) {
+    const auto [position, angle] = ModularArtifact::GetWallPosition(slot, building.Size);
+    const Vector3 world = building.GetNode()->Position() + position + Vector3(0, 100, 0);
+    return Vector2(MainCamera::WorldToScreenPos(world));
+}
+
+/// Clicks the structure, and chooses that entry of the ring.
+void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::Interaction code) {
+    const Vector2 at = Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(artifact.GetNode())));
+    if (!player.IsMobile()) {
+        player.Point(at, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(at);
+    InteractionMenuWidgetBase* entry = nullptr;
+    player.WaitUntil(Concat("the ring to offer ", EnumName(code)), [&] {
+        entry = nullptr;
+        for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus) {
+            if (menu && menu->Valid && menu->Data.Action == code && menu->GetNode()->IsActive()) entry = menu.Get();
+        }
+        return entry != nullptr;
+    });
+    player.Wait(0.6);
+    player.ClickAt(Player::CenterOf(*entry->GetNode()));
+}
+
 /// Waits until one more of it stands, and gives the newest.
 Artifact& AwaitBuilt(Player& player, std::string_view blueprint, size_t before) {
     player.WaitUntil(Concat("one more ", blueprint), [&] { return Standing(blueprint).size() > before; });
@@ -116,6 +172,32 @@ JOURNEY(building) {
     player.Look("house_finishing");
     player.Wait(1);
     player.Look("house");
+
+    player.Step("hanging a door on the house");
+    const std::string door = Obtain(player, "door_02_plank");
+    ChooseFromRing(player, house, InteractionData::Interaction::AddOnManage);
+    player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
+    player.Wait(0.5);
+    player.Look("decorating");
+    const auto& editor = *UIManager::FindScript<ArtifactAddonController>();
+    player.Drag(Player::CenterOf(*player.Find("ArtifactGodModeGroup/Strip/Items/Entry_0")), WallOnScreen(house, 1), 0.3);
+    player.Wait(0.3);
+    const ModularAddon* hung = editor.ModifyAddons().Get(1);
+    player.Expect(hung && hung->Item && hung->Item->Id == door, "the door on the second wall slot");
+    player.Expect(editor.IsModified, "the building to be edited");
+    player.Look("decorated");
+    player.Click("ArtifactGodModeGroup/Close");
+    player.WaitUntilGone("ArtifactGodModeGroup/Strip");
+    const std::string houseId = house.EntityId;
+    const auto doorStands = [&] {
+        const Artifact* building = ArtifactManager::Instance()->Find(houseId);
+        const ModularArtifact* modular = building ? building->GetArtifactComponent<ModularArtifact>() : nullptr;
+        const ModularAddon* addon = modular ? modular->GetAddons().Get(1) : nullptr;
+        return addon && addon->Type == "door";
+    };
+    player.WaitUntil("the server to hang the door", doorStands);
+    player.Wait(0.5);
+    player.Look("door");
 
     player.Step("turning a tent before placing it");
     OpenBlueprint(player, "주거", "천막");

@@ -108,16 +108,23 @@ void BuildSystem::GetAddons(const ModularArtifact& modular, Callback<void(const 
         });
 }
 
-void BuildSystem::PlaceAddons(ModularArtifact& modular, const ModularAddons& addons) {
+void BuildSystem::PlaceAddons(ModularArtifact& modular, const ModularAddons& addons, const ModularAddons* previous) {
     Messages::PlaceAddOns request{.EntityId = modular.EntityId(), .Tile = modular.WorldTile()};
     if (auto ids = addons.GetAddonIds()) request.AddOnPlacements = std::move(*ids);
-    if (auto ids = modular.GetAddons().GetAddonIds()) request.PrevAddOnPlacements = std::move(*ids);
-    Ref<ModularArtifact> building(&modular);
-    Connections::Frontend().Send(request).Ignore<Messages::OK>().Rest(Instance().Get(), [building] {
-        if (!building) return;
-        building->UpdateWalls(building->GetAddons());
-        if (building->Artifact && building->Artifact->Models) building->Artifact->Models->SetActive(true);
-    });
+    if (auto ids = (previous ? *previous : modular.GetAddons()).GetAddonIds())
+        request.PrevAddOnPlacements = std::move(*ids);
+    Ref<Artifact> structure = modular.Artifact;
+    // The island's own server answers with the add-ons as they now stand, which is a success as much as OK.
+    Connections::Frontend()
+        .Send(request)
+        .Ignore<Messages::OK>()
+        .Ignore<Messages::AddOns>()
+        .Rest(Instance().Get(), [structure] {
+            ModularArtifact* building = structure ? structure->GetArtifactComponent<ModularArtifact>() : nullptr;
+            if (!building) return;
+            building->UpdateWalls(building->GetAddons());
+            if (structure->Models) structure->Models->SetActive(true);
+        });
 }
 
 void BuildSystem::PlayBuildFinished(Vector3 position) {

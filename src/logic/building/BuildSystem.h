@@ -57,8 +57,10 @@ public:
 
     /// The add-on items of a building, by wall slot; the callback lapses with its owner.
     static void GetAddons(const ModularArtifact& modular, Callback<void(const Messages::AddOns&)> onReply);
-    /// On a refusal the building shows its own add-ons again.
-    static void PlaceAddons(ModularArtifact& modular, const ModularAddons& addons);
+    /// On a refusal the building shows its own add-ons again. `previous` are the building's own with their items,
+    /// by default those it knows.
+    static void PlaceAddons(ModularArtifact& modular, const ModularAddons& addons,
+                            const ModularAddons* previous = nullptr);
 
     /// The effect and sound of a finished structure.
     static void PlayBuildFinished(Vector3 position);
