@@ -18,9 +18,24 @@ LONGEST_ROOF = 8
 
 TEMPLATE = """<!-- Baked: a structure's model. -->
 <Node extends="world/landmarks/prop">
-  <MeshRenderer mesh="{mesh}"/>{children}
+  <MeshRenderer mesh="{mesh}"/>{collider}{children}
 </Node>
 """
+#: What the pointer's ray meets to choose a structure; the player walks through it. Walls, fences, gates, sites and the
+#: house pieces have theirs from the structure's own parts.
+PICKED = """
+  <BoxCollider is-trigger="true" center="{cx:g} {cy:g} {cz:g}" size="{sx:g} {sy:g} {sz:g}"/>"""
+UNPICKED = ("Prop/module/", "Prop/fence/", "Prop/gate/", "Prop/system/")
+
+
+def collider_of(path, shape):
+    if path.startswith(UNPICKED):
+        return ""
+    points = np.array([point for face in shape for point in face.points])
+    low, high = points.min(axis=0), points.max(axis=0)
+    centre, size = (low + high) / 2, np.maximum(high - low, 10)
+    return PICKED.format(cx=round(centre[0], 1), cy=round(centre[1], 1), cz=round(centre[2], 1),
+                         sx=round(size[0], 1), sy=round(size[1], 1), sz=round(size[2], 1))
 
 #: A gate's leaves turn on their hinges; "open_gate" and "close_gate" swing them and hold.
 GATE_CLIPS = "structures/Prop/gate/gate_clips"
@@ -124,19 +139,42 @@ BOARD_SURFACE = """
   <Node name="{name}" position="{x:g} {y:g} {z:g}" scale="{width:g} {height:g} 1"/>"""
 
 
+#: Where the player stands, sits or lies to use a structure, facing along the point's forward (+z at yaw 0): name,
+#: position and yaw. A name that ends in a number picks the motion of that kind of place.
+ATTACHMENTS = {
+    "Prop/facility/well": [("Attachment_Player_Wash", (0, 0, -112), 0)],
+    "Prop/furniture/bed_wood": [("Attachment_Player_Rest", (0, 0, 10), 180)],
+    "Prop/furniture/chair_wood": [("Attachment_Player_Rest", (0, 0, -6), 180)],
+    "Prop/housing/tent": [("Attachment_Player_Rest_1", (-40, 0, 0), 90), ("Attachment_Player_Rest_2", (40, 0, 0), 270)],
+    "Prop/facility/campfire": [("Attachment_Player_Rest_1", (0, 0, -120), 0), ("Attachment_Player_Rest_2", (0, 0, 120), 180),
+                               ("Attachment_Player", (-120, 0, 0), 90)],
+    "Prop/facility/campfire_burning": [("Attachment_Player_Rest_1", (0, 0, -120), 0),
+                                       ("Attachment_Player_Rest_2", (0, 0, 120), 180), ("Attachment_Player", (-120, 0, 0), 90)],
+}
+ATTACHMENT = """
+  <Node name="{name}" position="{x:g} {y:g} {z:g}" rotation="0 {yaw:g} 0"/>"""
+
+
+def attachments(path):
+    return "".join(ATTACHMENT.format(name=name, x=x, y=y, z=z, yaw=yaw) for name, (x, y, z), yaw in ATTACHMENTS.get(path, []))
+
+
 def board_surfaces(path):
     text, picture = BOARD_SURFACES[path]
     return "".join(BOARD_SURFACE.format(name=name, x=centre[0], y=centre[1], z=centre[2], width=width, height=height)
                    for name, (centre, width, height) in (("text_board", text), ("drawing_board", picture)))
 
 
-def template_of(path, mesh):
+def template_of(path, mesh, shape):
+    collider = collider_of(path, shape)
+    if path in ATTACHMENTS:
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=attachments(path))
     if path in BOARD_SURFACES:
-        return TEMPLATE.format(mesh=mesh, children=board_surfaces(path))
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=board_surfaces(path))
     if not path.startswith("Prop/gate/gate_") or "_leaf_" in path:
-        return TEMPLATE.format(mesh=mesh, children="")
+        return TEMPLATE.format(mesh=mesh, collider=collider, children="")
     look = path.rsplit("_", 1)[1]
-    return TEMPLATE.format(mesh=mesh, children=GATE_LEAVES.format(clips=GATE_CLIPS, look=look))
+    return TEMPLATE.format(mesh=mesh, collider=collider, children=GATE_LEAVES.format(clips=GATE_CLIPS, look=look))
 
 
 def bake(out: Path):
@@ -148,4 +186,4 @@ def bake(out: Path):
         Document(Skeleton([])).add_still_mesh(Path(path).name, mirrored(shape)).save(out / f"{mesh}.glb")
         template = out / f"Models/{path}.xml"
         template.parent.mkdir(parents=True, exist_ok=True)
-        template.write_text(template_of(path, mesh))
+        template.write_text(template_of(path, mesh, shape))
