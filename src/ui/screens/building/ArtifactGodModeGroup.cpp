@@ -59,6 +59,8 @@ void ArtifactGodModeGroup::OnStart() {
                                                            if (target) Open(target->GetTargetComponent<Artifact>());
                                                        }});
     }
+    // Opening shows every child again; the name box waits for an add-on in hand.
+    OnOpenSucceed.Add(this, [this] { SetSelectedAddonName(nullptr); });
     SetChildrenActive(false);
 }
 
