@@ -13,6 +13,8 @@
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/screens/UIManager.h"
+#include "logic/building/BuildSystem.h"
+#include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/building/RecipeBuildCheatWidget.h"
 #include "ui/screens/crafting/CategoryListWidget.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
@@ -183,8 +185,10 @@ Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& rec
 Building::Blueprint* RecipeSelectorGroup::OpenBuildingUI(const std::string& recipeId) {
     Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(recipeId);
     if (!blueprint || !blueprint->Available) return nullptr;
-    // TODO(building): open the placement grid on the blueprint
-    return nullptr;
+    BuildGridGroupBase::Open(*blueprint, {BuildSystem::Instance().Get(), [](const BuildSystem::GridResult& result) {
+                                              BuildSystem::Instance()->OccupyArtifactSite(result);
+                                          }});
+    return blueprint;
 }
 
 bool RecipeSelectorGroup::IsValidCategoryItem(const Crafting::CategoryItem& item) const {
