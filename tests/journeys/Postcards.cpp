@@ -1,15 +1,22 @@
-// The pictures of the README: the title, character creation, and the island by day, at dusk and in the rain.
+// The pictures of the README: the title, character creation, the island by day, built up, at dusk and in the rain.
 // `tools/shots` plays it and puts them in docs/shots.
+#include "actors/naturals/NaturalObject.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/ArtifactManager.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/world/Terrain.h"
 #include "render/screen/ScreenCapture.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
 #include "world/environment/TimeGauge.h"
 #include "world/environment/WeatherManager.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
 
 #include <fstream>
 
@@ -71,6 +78,71 @@ void ExpectCaptureWithoutInterface(Player& player) {
                   "the menu button to be missing from the capture");
 }
 
+/// Whether a tile of land is there to build on, once its plants are gone.
+bool IsBuildable(Point2 tile) {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const TileObject* object = terrain.GetTileObject(tile);
+    const uint8_t raw = terrain.TilePositionToRawBiome(tile);
+    return object && !object->GetArtifact() && !Terrain::Util::IsCollidableMasked(raw) &&
+           !Terrain::Util::IsNotPlantableMasked(raw) && !Terrain::Util::IsWater(Terrain::Util::GetUnmaskedBiome(raw));
+}
+
+/// The corner nearest the player of a block of land that size, within a few tiles.
+std::optional<Point2> FindBlock(Point2 around, Point2 size) {
+    for (int ring = 0; ring < 10; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Point2 corner = around + Point2(dx, dy) - size / 2;
+                bool free = true;
+                for (int x = 0; x < size.x && free; ++x) {
+                    for (int y = 0; y < size.y && free; ++y) free = IsBuildable(corner + Point2(x, y));
+                }
+                if (free) return corner;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// A hamlet as a player builds one on the creative island: a house and a pavilion by a fenced field, a well, a
+/// campfire and torches. The island's own command puts each up, as its build panel does.
+void BuildHamlet(Player& player) {
+    player.Step("building a hamlet");
+    constexpr Point2 Size{11, 8};
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const std::optional<Point2> found = FindBlock(here, Size);
+    player.Expect(found.has_value(), "a stretch of land for a hamlet");
+    const Point2 o = *found;
+    for (int x = 0; x < Size.x; ++x) {
+        for (int y = 0; y < Size.y; ++y) {
+            const TileObject* object = TerrainBase::Instance()->GetTileObject(o + Point2(x, y));
+            if (object && object->NaturalObject) {
+                Connections::Frontend().Send(Messages::DisappearEntityOnTile{
+                    .EntityId = object->NaturalObject->EntityId, .Tile = object->NaturalObject->WorldTile});
+            }
+        }
+    }
+    player.Wait(1);
+    const auto put = [&](int entityType, Point2 at, std::string_view options = {}) {
+        Connections::Frontend().Send(Messages::Cheat{
+            Concat("immortal prop ", entityType, " position:", o.x + at.x, ",", o.y + at.y, " ", options, " level:60")});
+    };
+    put(6001, {1, 4}, "tile:stone pillar:wood wall:wood roof:plank size:3,3");
+    put(6002, {6, 5}, "tile:plank pillar:stone roof:leaf size:2,2");
+    put(6021, {1, 1});
+    put(6020, {3, 1});
+    put(6020, {3, 2});
+    for (int x = 0; x < 5; ++x) put(x == 2 ? 6011 : 6010, {x, 0});
+    put(6033, {8, 2});
+    put(6030, {6, 2});
+    put(6054, {5, 4});
+    put(6054, {8, 4});
+    put(6050, {9, 1});
+    player.WaitUntil("the hamlet to stand", [] { return ArtifactManager::Instance()->GetArtifacts().size() >= 14; });
+    player.Wait(3);
+}
+
 } // namespace
 
 JOURNEY(postcards) {
@@ -95,6 +167,8 @@ JOURNEY(postcards) {
     WaitForHour(player, 11);
     Postcard(player, "island_day");
     ExpectCaptureWithoutInterface(player);
+    BuildHamlet(player);
+    Postcard(player, "island_built");
     AskForWeather(player, "rain", {WeatherManager::Weather::Rainy, WeatherManager::Weather::HeavyRainy});
     Postcard(player, "island_rain");
     AskForWeather(player, "sunshine", {WeatherManager::Weather::Sunny});

@@ -1,7 +1,9 @@
 #include "actors/structures/modular/EnterableArtifact.h"
 
 #include "world/terrain/TerrainBase.h"
+
 #include "world/terrain/TileObject.h"
+#include <algorithm>
 
 namespace Tarvish {
 
@@ -15,6 +17,13 @@ bool EnterableArtifact::HasRoof() const {
 
 void EnterableArtifact::ArtifactPlaced() {
     CheckTilesIndoor();
+}
+
+void EnterableArtifact::OnUpdateCollider() {
+    constexpr float Tile = 200, Margin = 100;
+    const float width = Size().x * Tile, depth = Size().y * Tile;
+    const float height = static_cast<float>(std::max({1, Artifact->Height(), Stories()})) * Tile;
+    Artifact->CreateCollider({width + Margin, height, depth + Margin}, {width / 2, height / 2, depth / 2});
 }
 
 void EnterableArtifact::OnRemoved() {

@@ -15,6 +15,8 @@ public:
     bool LocalPlayerIsInHere() const { return _isPlayerInside; }
 
     void ArtifactPlaced() override;
+    /// A trigger a little larger than the footprint, as tall as the building: what a pointer meets of it.
+    void OnUpdateCollider() override;
     void OnRemoved() override;
     void OnPlayerEnter() override;
     void OnPlayerExit() override;

@@ -13,6 +13,9 @@
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/screens/UIManager.h"
+#include "logic/building/BuildSystem.h"
+#include "ui/screens/building/BuildGridGroupBase.h"
+#include "ui/screens/building/RecipeBuildCheatWidget.h"
 #include "ui/screens/crafting/CategoryListWidget.h"
 #include "ui/screens/crafting/CraftGroup.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
@@ -112,9 +115,14 @@ void RecipeSelectorGroup::AddUriMethods(UriMethods& methods) {
     UIBase::AddUriMethods(methods);
     methods.Add("Crafting/{id}", this, &RecipeSelectorGroup::RecipeUri);
     methods.Add("Building/{id}", this, &RecipeSelectorGroup::BlueprintUri);
+    methods.Add("LastBuildCheat", this, &RecipeSelectorGroup::LastBuildCheatUri);
     methods.Add("{id}", this, &RecipeSelectorGroup::RecipeOrBlueprintUri);
     // TODO(crafting rewards): "Bonus/{id}" opens the recipe's bonus popup
-    // TODO(building): "LastBuildCheat" chooses the last structure of the creative build panel
+}
+
+void RecipeSelectorGroup::LastBuildCheatUri() {
+    if (auto* panel = _recipeBuildCheatWidget ? _recipeBuildCheatWidget->Get<RecipeBuildCheatWidget>() : nullptr)
+        panel->SelectLastCheatBuildGrid();
 }
 
 void RecipeSelectorGroup::Opened() {
@@ -187,8 +195,10 @@ Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& rec
 Building::Blueprint* RecipeSelectorGroup::OpenBuildingUI(const std::string& recipeId) {
     Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(recipeId);
     if (!blueprint || !blueprint->Available) return nullptr;
-    // TODO(building): open the placement grid on the blueprint
-    return nullptr;
+    BuildGridGroupBase::Open(*blueprint, {BuildSystem::Instance().Get(), [](const BuildSystem::GridResult& result) {
+                                              BuildSystem::Instance()->OccupyArtifactSite(result);
+                                          }});
+    return blueprint;
 }
 
 bool RecipeSelectorGroup::IsValidCategoryItem(const Crafting::CategoryItem& item) const {
@@ -291,8 +301,7 @@ void RecipeSelectorGroup::RefreshDetailPanel(bool reset) {
     if (!selection) return HideDetailPanel();
     if (_isBuildCheat && selection->Type == RecipeType::Building && _recipeBuildCheatWidget &&
         RecipeSystem::GetBlueprint(selection->Id)) {
-        // TODO(building): fill the creative build panel with the blueprint
-        _recipeBuildCheatWidget->SetActive(true);
+        _recipeBuildCheatWidget->Get<RecipeBuildCheatWidget>()->Show(*RecipeSystem::GetBlueprint(selection->Id));
         _recipeInfo->Hide();
         _noSelect->SetActive(false);
         return;

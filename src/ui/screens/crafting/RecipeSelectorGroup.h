@@ -92,6 +92,8 @@ private:
     void RecipeUri(const std::string& id) { OpenRecipeOrLearnableUI(RecipeType::Crafting, id); }
     void BlueprintUri(const std::string& id) { OpenRecipeOrLearnableUI(RecipeType::Building, id); }
     void RecipeOrBlueprintUri(const std::string& id) { OpenRecipeOrLearnableUI(RecipeType::None, id); }
+    /// The creative build panel's last structure, placed again.
+    void LastBuildCheatUri();
 
     Link<CategoryListWidget> _categoryListWidget;
     Link<RecipeListWidget> _recipeListWidget;
