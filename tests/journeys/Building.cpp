@@ -3,24 +3,24 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonController.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
+#include "ui/screens/building/BuildLocator.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
-#include "engine/base/Strings.h"
-#include "engine/input/KeyCode.h"
-#include "engine/window/Screen.h"
-#include "journeys/Journey.h"
-#include "render/camera/MainCamera.h"
-#include "support/client/journey/Road.h"
-#include "ui/screens/building/BuildLocator.h"
 #include "world/terrain/Util.h"
 
 #include <set>
@@ -107,7 +107,8 @@ Vector2 WallOnScreen(const Artifact& building, int slot) {
 
 /// Clicks the structure, and chooses that entry of the ring.
 void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::Interaction code) {
-    const Vector2 at = Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(artifact.GetNode())));
+    const Vector2 at =
+        Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(artifact.GetNode())));
     if (!player.IsMobile()) {
         player.Point(at, false);
         player.Wait(0.2);
@@ -180,7 +181,8 @@ JOURNEY(building) {
     player.Wait(0.5);
     player.Look("decorating");
     const auto& editor = *UIManager::FindScript<ArtifactAddonController>();
-    player.Drag(Player::CenterOf(*player.Find("ArtifactGodModeGroup/Strip/Items/Entry_0")), WallOnScreen(house, 1), 0.3);
+    player.Drag(Player::CenterOf(*player.Find("ArtifactGodModeGroup/Strip/Items/Entry_0")), WallOnScreen(house, 1),
+                0.3);
     player.Wait(0.3);
     const ModularAddon* hung = editor.ModifyAddons().Get(1);
     player.Expect(hung && hung->Item && hung->Item->Id == door, "the door on the second wall slot");

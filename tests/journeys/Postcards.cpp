@@ -125,8 +125,8 @@ void BuildHamlet(Player& player) {
     }
     player.Wait(1);
     const auto put = [&](int entityType, Point2 at, std::string_view options = {}) {
-        Connections::Frontend().Send(Messages::Cheat{
-            Concat("immortal prop ", entityType, " position:", o.x + at.x, ",", o.y + at.y, " ", options, " level:60")});
+        Connections::Frontend().Send(Messages::Cheat{Concat("immortal prop ", entityType, " position:", o.x + at.x, ",",
+                                                            o.y + at.y, " ", options, " level:60")});
     };
     put(6001, {1, 4}, "tile:stone pillar:wood wall:wood roof:plank size:3,3");
     put(6002, {6, 5}, "tile:plank pillar:stone roof:leaf size:2,2");

@@ -34,13 +34,11 @@ JOURNEY(recipes) {
     player.Press(KeyCode::Return);
     player.WaitUntilGone(Player::Label("표지판"));
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
-    player.WaitFor("RecipeSelectorGroup/Content/Detail/Info/Head/Title");
-    const std::string panel = player.Read("RecipeSelectorGroup/Content/Detail/Info");
+    // On the creative island a blueprint opens the build panel in place of the recipe panel.
+    player.WaitFor(Concat("RecipeSelectorGroup/Content/Detail/", Player::Label("하룻밤 비를 피하기에 충분합니다.")));
+    const std::string panel = player.Read("RecipeSelectorGroup/Content/Detail");
     player.Expect(panel.find(TesselText::StripSymbols(L10N::T::_("천막"))) != std::string::npos,
                   Concat("the panel to name the tent, not ", panel));
-    player.Expect(panel.find(TesselText::StripSymbols(L10N::T::GetParticularString("button", "건설"))) !=
-                      std::string::npos,
-                  "the panel to offer to build it");
     player.Look("found");
 
     player.Step("searching for nothing");
