@@ -34,13 +34,15 @@ void MaterialSelectWidget::Refresh() {
     const bool plain = place.IsTool || tags.empty() || tags == place.Slot->Name;
     _titleLabel->SetText(plain ? (place.IsTool ? tags : place.Slot->Name)
                                : L10N::T::Format("{0} [71716B]·[-] {1}", place.Slot->Name, tags));
-    _candidates.clear();
-    for (const auto& item : _container->Candidates(index)) {
-        if (!_container->IsSelectedElsewhere(*item, index)) _candidates.push_back(item);
-    }
+    _candidates = _container->Candidates(index);
     _refreshing = true;
     _itemList->SetSelectableCount(_container->TotalCount(place));
-    _itemList->SetItemList(&_candidates);
+    // What another place holds, or what is locked, shows dimmed and cannot be chosen here.
+    _itemList->SetItemList(&_candidates, {}, [this, index](ItemIconWidget& icon) {
+        const auto& item = icon.Item();
+        const bool taken = item && (item->Locked() || _container->IsSelectedElsewhere(*item, index));
+        icon.SetMode(taken ? ItemIconWidget::IconMode::Disabled : ItemIconWidget::IconMode::Enabled);
+    });
     _itemList->DeselectAll(false);
     for (const auto& item : place.Selected) _itemList->SelectItem(item->Id, false, false);
     _refreshing = false;
@@ -70,7 +72,9 @@ void MaterialSelectWidget::OnSelectionChanged() {
 
 Node* MaterialSelectWidget::GetFirstSelectableEnabledItemOrNull() const {
     for (const auto& item : _candidates) {
-        if (_itemList->IsSelected(item->Id) || item->Locked()) continue;
+        if (_itemList->IsSelected(item->Id) || item->Locked() ||
+            _container->IsSelectedElsewhere(*item, _container->CurrentIndex()))
+            continue;
         if (ItemIconWidget* icon = _itemList->FindIcon(item->Id)) return icon->GetNode();
     }
     return nullptr;
