@@ -30,11 +30,14 @@ Offline::TerrainData LoadTerrain(const std::string& templateId) {
     return Offline::TerrainLoader::Load(templateId.empty() ? Offline::TerrainLoader::FallbackTerrainId : templateId);
 }
 
-/// What a fixture leaves out and only the island can tell: its template, and where a character without a place lands.
+/// What a fixture leaves out and only the island can tell: its template, and where a character without a place lands;
+/// and the times that only the clock can.
 Fixture CompleteFor(Fixture fixture, const Offline::TerrainData& terrain) {
     if (const auto* given = fixture.Welcome.As<Messages::Welcome>()) {
         Messages::Welcome welcome = *given;
         if (welcome.Region.TemplateId.empty()) welcome.Region.TemplateId = terrain.Info.RegionTemplate;
+        // A fixture cannot know when it runs: a creation time below 0 is that many seconds ago.
+        if (welcome.Region.CreatedAt < 0) welcome.Region.CreatedAt += Time::Unix();
         fixture.Welcome = Make(std::move(welcome));
     }
     for (Messages::AnyRecord& record : fixture.Entering) {
