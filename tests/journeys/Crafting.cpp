@@ -106,8 +106,12 @@ JOURNEY(craft_ropes) {
     player.WaitUntil("three ropes in the bag", [] { return Held("rope") == 3; });
     player.Expect(watch.AnsweredBeforeCraft == std::vector<int>{0, 1, 2},
                   "each unit to leave only after the last one's answer");
-    const std::string rope = InventorySystem::Instance()->PlayerItemList().back()->Name;
-    player.WaitFor(Shown("{1:lv:} <em>{0}</em> 제작 성공", rope, 3));
+    const ItemData& made = *InventorySystem::Instance()->PlayerItemList().back();
+    const std::string rope = made.Name.empty() ? made.PrototypeName : made.Name;
+    player.Expect(!rope.empty(), "the rope to have a name");
+    player.WaitFor("Rewards/Banner");
+    player.Expect(player.Read("Rewards/Banner").find(rope) != std::string::npos,
+                  Concat("the success banner to name the rope, not ", player.Read("Rewards/Banner")));
     player.Look("crafted");
 
     player.Step("failing badly");
@@ -117,7 +121,12 @@ JOURNEY(craft_ropes) {
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));
     player.Click("CraftGroup/Content/Result/Confirm");
-    player.WaitFor(Shown("<em>{0}</em> 제작 실패", RecipeSystem::GetRecipe("rope")->Name));
+    player.WaitUntil("the failure banner", [&] {
+        return player.Find("Rewards/Banner") &&
+               player.Read("Rewards/Banner")
+                       .find(TesselText::StripSymbols(L10N::T::_(
+                           "<em>{0}</em> 제작 실패", RecipeSystem::GetRecipe("rope")->Name))) != std::string::npos;
+    });
     player.Look("failed");
     player.Expect(std::ranges::count(world.FrontendHeard(), std::string("Craft")) == 4, "four crafts sent");
     player.Expect(Held("reed") == 0 && Held("rope") == 3, "the failure to use up the reeds and make nothing");

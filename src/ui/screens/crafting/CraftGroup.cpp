@@ -11,6 +11,7 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/ItemUtil.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/messages/crafting/Crafting.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -230,20 +231,24 @@ void CraftGroup::OnSuccessCraft(const std::string& /*recipeId*/, const Messages:
             ++found->second;
     }
     for (const auto& [item, count] : groups) {
+        // Without a name of its own the item is called after its prototype.
+        const ItemData made(*item);
+        const std::string& name = made.Name.empty() ? made.PrototypeName : made.Name;
         const std::string text =
-            count > 1 ? L10N::T::_("{1:lv:} <em>{0}</em> 제작 성공 <em>x{2}개</em>", item->Name, item->Level, count)
-                      : L10N::T::_("{1:lv:} <em>{0}</em> 제작 성공", item->Name, item->Level);
-        // TODO(reward alarms): a reward alarm of the craft kind, with the item's icon and its tag changes
-        UIManager::Alarm()->ShowNotify(text, ItemIcon::From(*item).Main, true);
+            count > 1 ? L10N::T::_("{1:lv:} <em>{0}</em> 제작 성공 <em>x{2}개</em>", name, item->Level, count)
+                      : L10N::T::_("{1:lv:} <em>{0}</em> 제작 성공", name, item->Level);
+        UIManager::Alarm()->RewardAlarm({.Main = text, .Sub = ItemUtil::ItemQualityString(*item), .Icon = made.Icon},
+                                        RewardEffectType::Craft);
     }
 }
 
 void CraftGroup::OnFailCraft(const std::string& recipeId, const Messages::ActionInfo& /*info*/) {
     PlayerController::MotionUpdater().Motion(std::string(FailMotion));
     const Crafting::Recipe* recipe = RecipeSystem::GetRecipe(recipeId);
-    // TODO(reward alarms): a reward alarm of the failed-craft kind, with the action's success ratio
-    UIManager::Alarm()->ShowNotify(L10N::T::_("<em>{0}</em> 제작 실패", recipe ? recipe->Name : recipeId),
-                                   recipe ? recipe->Icon : std::string("icon_caution"), true);
+    // TODO(skills): the action's detail under it: its success ratio, skill category and ability
+    UIManager::Alarm()->RewardAlarm({.Main = L10N::T::_("<em>{0}</em> 제작 실패", recipe ? recipe->Name : recipeId),
+                                     .Icon = {.Main = recipe ? recipe->Icon : std::string(ItemIcon::Unknown)}},
+                                    RewardEffectType::CraftFail);
 }
 
 } // namespace Tarvish
