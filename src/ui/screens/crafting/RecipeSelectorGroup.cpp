@@ -9,6 +9,8 @@
 #include "logic/building/BuildSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
@@ -100,8 +102,14 @@ void RecipeSelectorGroup::OnAwake() {
             if (IsOpened()) Refresh(false);
         });
     }
-    // TODO(interaction): register the handler of the interaction Craft (501), which opens the screen at the touched
-    // workbench through Open(Artifact*)
+    if (auto interaction = InteractionSystem::Instance()) {
+        interaction->AddInteractionHandler(InteractionSystem::Interaction::Craft,
+                                           {this, [this](InteractionObject* target) {
+                                                Node* node = target ? target->Target() : nullptr;
+                                                if (auto* workbench = node ? node->Get<Artifact>() : nullptr)
+                                                    Open(workbench);
+                                            }});
+    }
 }
 
 void RecipeSelectorGroup::OnStart() {
