@@ -58,6 +58,15 @@ std::string Shown(std::string_view format, const Arguments&... arguments) {
 void OpenRopeScreen(Player& player) {
     Road::ChooseFromMenu(player, "Craft");
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("밧줄")));
+    player.Step("liking the rope");
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Head/Like");
+    player.WaitUntil("the rope to be liked", [] { return RecipeSystem::GetRecipe("rope")->Like; });
+    player.WaitFor(Concat("'",
+                          TesselText::StripSymbols(L10N::T::_("<em>{0}</em>{0:-이} 즐겨찾기에 추가되었습니다.",
+                                                              RecipeSystem::GetRecipe("rope")->Name)),
+                          "'"));
+    player.WaitFor(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("즐겨찾기")));
+
     player.Step("pinning the rope to the to-do list");
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Body/View/Content/MaterialTitle/Pin");
     player.WaitFor(Player::Label("할 일 목록에 고정되었습니다."));
@@ -117,8 +126,7 @@ JOURNEY(craft_ropes) {
     player.Step("failing badly");
     player.WaitUntil("the crafting gauge to run out", [] { return !CraftSystem::Instance()->IsCrafting(); }, 30);
     player.Click("Repeat");
-    player.WaitFor("CraftGroup/Content/Result/Confirm");
-    player.Click("CraftGroup/Content/Result/Confirm");
+    // The repeat button opens the crafting screen filled already.
     player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntil("the failure banner", [&] {

@@ -177,11 +177,17 @@ bool RecipeSystem::HasTool(const OrTagFilter& tools) {
                                [&](const auto& item) { return item && item->HasTag(&tools, false); });
 }
 
-void RecipeSystem::SetLike(RecipeType type, const std::string& id, bool like) {
+void RecipeSystem::SetLike(RecipeType type, const std::string& id, bool like, Callback<> onSuccess) {
+    Network::ReplyMessageHandlerRegistrar reply;
     if (type == RecipeType::Crafting)
-        Connections::Frontend().Send(Messages::SetRecipeLike{.RecipeId = id, .Like = like});
+        reply = Connections::Frontend().Send(Messages::SetRecipeLike{.RecipeId = id, .Like = like});
     if (type == RecipeType::Building)
-        Connections::Frontend().Send(Messages::SetBlueprintLike{.BlueprintId = id, .Like = like});
+        reply = Connections::Frontend().Send(Messages::SetBlueprintLike{.BlueprintId = id, .Like = like});
+    // The list in the answer is applied by the global handlers first.
+    if (onSuccess)
+        reply.All(this, [onSuccess](const Network::Packet& packet) {
+            if (Network::Packet::IsSuccess(packet) && onSuccess) onSuccess();
+        });
 }
 
 void RecipeSystem::RefreshNearWorkbenches(Artifact* workbench) {

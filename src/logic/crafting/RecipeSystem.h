@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GameSystem.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "logic/crafting/RecipeContainer.h"
 #include "logic/items/ItemSlot.h"
@@ -63,7 +64,7 @@ public:
     Event<> TrackingTargetChanged;
 
     /// Asks the server to mark or unmark it; the answer is a new list.
-    void SetLike(RecipeType type, const std::string& id, bool like);
+    void SetLike(RecipeType type, const std::string& id, bool like, Callback<> onSuccess = {});
 
     /// The structures at which the open screens craft: exactly that one when given, else none.
     void RefreshNearWorkbenches(Artifact* workbench);

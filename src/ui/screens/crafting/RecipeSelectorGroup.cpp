@@ -1,5 +1,6 @@
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 
+#include "actors/control/PlayerController.h"
 #include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -12,10 +13,12 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemUtil.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/building/RecipeBuildCheatWidget.h"
 #include "ui/screens/crafting/CategoryListWidget.h"
@@ -36,6 +39,7 @@ using RecipeType = RecipeSelectorGroup::RecipeType;
 
 constexpr std::string_view EntireCategoryKey = "entire_category";
 constexpr std::string_view FavoriteKey = "_favorite";
+constexpr float MessageSeconds = 3;
 
 RecipeSelectorGroup* Screen() {
     return UIManager::FindScript<RecipeSelectorGroup>();
@@ -170,33 +174,68 @@ void RecipeSelectorGroup::Open(Artifact* workbench) {
 }
 
 void RecipeSelectorGroup::OpenRecipeOrLearnableUI(RecipeType type, const std::string& id) {
-    if (type == RecipeType::None) type = RecipeSystem::GetRecipe(id) ? RecipeType::Crafting : RecipeType::Building;
+    if (type == RecipeType::None && RecipeSystem::GetRecipe(id)) type = RecipeType::Crafting;
+    if (type == RecipeType::None && RecipeSystem::GetBlueprint(id)) type = RecipeType::Building;
     Crafting::CategoryItem* item = RecipeSystem::GetCategoryItem(type, id);
     if (item && item->Available) {
         if (auto* screen = Screen()) screen->Open(type, id);
         return;
     }
-    // TODO(skills): show where it is learned, through the skill that teaches it
-    UIManager::SystemMsg(L10N::T::_("아직 배우지 않은 제작법입니다."));
+    // TODO(skills): open the skill screen on the node that teaches it, else the ability popup's reward
 }
 
 void RecipeSelectorGroup::QuickOpenCraftingUI(RecipeType type, const std::string& recipeId) {
-    if (type == RecipeType::Crafting) OpenItemCraftingUI(recipeId, false);
+    RecipeSystem::Instance()->RefreshNearWorkbenches(nullptr);
+    if (type == RecipeType::Crafting) OpenItemCraftingUI(recipeId, true);
     if (type == RecipeType::Building) OpenBuildingUI(recipeId);
+}
+
+Artifact* RecipeSelectorGroup::GetValidWorkbench(const Crafting::Recipe& recipe) const {
+    if (_selectedWorkbench)
+        return recipe.IsValidWorkbench(_selectedWorkbench.Get()) ? _selectedWorkbench.Get() : nullptr;
+    // TODO(structures): the nearest of the valid workbenches around the player
+    for (const Ref<Artifact>& near : RecipeSystem::Instance()->NearWorkbenches()) {
+        if (near && recipe.IsValidWorkbench(near.Get())) return near.Get();
+    }
+    return nullptr;
 }
 
 Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& recipeId, bool quickFill) {
     Crafting::Recipe* recipe = RecipeSystem::GetRecipe(recipeId);
-    if (!recipe || !RecipeSystem::CanCraftNow(*recipe)) return nullptr;
-    Artifact* workbench = nullptr;
-    for (const Ref<Artifact>& near : RecipeSystem::Instance()->NearWorkbenches()) {
-        if (near && recipe->IsValidWorkbench(near.Get())) workbench = near.Get();
-    }
-    auto* screen = UIManager::FindScript<CraftGroup>();
-    if (!screen || !screen->Open(*recipe, workbench, quickFill)) {
-        UIManager::SystemMsg(L10N::T::_("근처에 사용할 수 있는 제작대가 없습니다."));
+    if (!recipe) return nullptr;
+    if (!recipe->HasRequiredRecipe()) {
+        const Crafting::Recipe* required = RecipeSystem::GetRecipe(recipe->RequiredRecipe);
+        UIManager::SystemMsg(
+            L10N::T::_("<em>{0}</em> 제작법이 필요합니다.", required ? required->Name : recipe->RequiredRecipe),
+            MessageSeconds);
         return nullptr;
     }
+    auto* craft = UIManager::FindScript<CraftGroup>();
+    if (!craft) return nullptr;
+    if (!recipe->HasRequiredWorkbench()) {
+        craft->Open(*recipe, nullptr, quickFill);
+        return recipe;
+    }
+    const auto* screen = Screen();
+    Artifact* workbench = screen ? screen->GetValidWorkbench(*recipe) : nullptr;
+    if (!workbench || !PlayerController::HasInstance()) {
+        UIManager::SystemMsg(L10N::T::_("주변에 제작대가 필요합니다.\n<alert>{0}</alert>",
+                                        ItemUtil::LocalizedTagRequiredMsg(&recipe->AllowedWorkbench, true)),
+                             MessageSeconds);
+        return nullptr;
+    }
+    UIBase::CloseAllUI();
+    const Ref<Artifact> bench = workbench;
+    const std::string id = recipe->Id;
+    const float reach = (static_cast<float>(std::max(workbench->Size.x, workbench->Size.y)) + 0.5f) * 100;
+    PlayerController::Instance()->MoveToPosition(workbench->InteractionPosition(),
+                                                 {craft,
+                                                  [craft, bench, id, quickFill] {
+                                                      Crafting::Recipe* walkedFor = RecipeSystem::GetRecipe(id);
+                                                      if (bench && walkedFor)
+                                                          craft->Open(*walkedFor, bench.Get(), quickFill);
+                                                  }},
+                                                 reach, false, false);
     return recipe;
 }
 
@@ -342,7 +381,16 @@ void RecipeSelectorGroup::OnLikeClicked() {
     const auto& selection = _recipeListWidget->SelectedRecipe();
     if (!selection) return;
     Crafting::CategoryItem* item = RecipeSystem::GetCategoryItem(selection->Type, selection->Id);
-    if (item) RecipeSystem::Instance()->SetLike(selection->Type, item->Id, !item->Like);
+    if (!item) return;
+    const bool like = !item->Like;
+    const std::string name = item->Name;
+    RecipeSystem::Instance()->SetLike(selection->Type, item->Id, like,
+                                      {this, [like, name] {
+                                           if (like)
+                                               UIManager::Alarm()->ShowNotify(
+                                                   L10N::T::_("<em>{0}</em>{0:-이} 즐겨찾기에 추가되었습니다.", name),
+                                                   "act_Craft", false);
+                                       }});
 }
 
 void RecipeSelectorGroup::ScrollToRecipe(RecipeType type, const std::string& id, bool instant) {

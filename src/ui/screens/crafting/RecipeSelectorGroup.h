@@ -88,6 +88,8 @@ private:
     bool RestoreRecipeSelection(bool resetPosition);
     void OnRecipeSelected(const std::optional<RecipeList::SelectInfo>& selection);
     void OnConfirmed();
+    /// The chosen workbench when it suits, none when it does not; else the nearest suitable one.
+    Artifact* GetValidWorkbench(const Crafting::Recipe& recipe) const;
     void OnLikeClicked();
     void RecipeUri(const std::string& id) { OpenRecipeOrLearnableUI(RecipeType::Crafting, id); }
     void BlueprintUri(const std::string& id) { OpenRecipeOrLearnableUI(RecipeType::Building, id); }
