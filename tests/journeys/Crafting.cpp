@@ -58,6 +58,7 @@ std::string Shown(std::string_view format, const Arguments&... arguments) {
 void OpenRopeScreen(Player& player) {
     Road::ChooseFromMenu(player, "Craft");
     player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("밧줄")));
+    player.Expect(RecipeSystem::CanCraftNow(*RecipeSystem::GetRecipe("rope")), "the rope to be craftable now");
     player.Step("liking the rope");
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Head/Like");
     player.WaitUntil("the rope to be liked", [] { return RecipeSystem::GetRecipe("rope")->Like; });
