@@ -1,6 +1,8 @@
 #include "logic/crafting/RecipeSystem.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "core/text/L10N.h"
@@ -26,6 +28,8 @@ namespace {
 using Ability = Shared::Ability::Derived;
 
 constexpr std::string_view TrackingKey = "TrackingRecipe";
+/// How far from the player a structure counts as a workbench at hand.
+constexpr float NearWorkbenchDistance = 1200;
 
 /// The abilities that recipes and blueprints name as the ones their work depends on.
 const bool named = L10N::T::NameEnumerators({{Ability::Gathering, "채집"},
@@ -192,8 +196,32 @@ void RecipeSystem::SetLike(RecipeType type, const std::string& id, bool like, Ca
 
 void RecipeSystem::RefreshNearWorkbenches(Artifact* workbench) {
     _nearWorkbenches.clear();
-    if (workbench) _nearWorkbenches.emplace_back(workbench);
-    // TODO(structures): without a given workbench, the structures around the player that recipes can use
+    if (workbench) {
+        _nearWorkbenches.emplace_back(workbench);
+        return;
+    }
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !ArtifactManager::HasInstance()) return;
+    const Vector3 at = player->CurrentPosition();
+    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+        if (artifact && glm::distance(artifact->InteractionPosition(), at) <= NearWorkbenchDistance)
+            _nearWorkbenches.emplace_back(artifact);
+    }
+}
+
+Artifact* RecipeSystem::FindNearestAvailableWorkbench(const Crafting::Recipe& recipe) const {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    Artifact* nearest = nullptr;
+    float best = 0;
+    for (const Ref<Artifact>& near : _nearWorkbenches) {
+        if (!near || !recipe.IsValidWorkbench(near.Get())) continue;
+        const float distance = player ? glm::distance(near->InteractionPosition(), player->CurrentPosition()) : 0;
+        if (!nearest || distance < best) {
+            nearest = near.Get();
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 } // namespace Tarvish

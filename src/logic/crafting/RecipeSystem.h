@@ -66,9 +66,11 @@ public:
     /// Asks the server to mark or unmark it; the answer is a new list.
     void SetLike(RecipeType type, const std::string& id, bool like, Callback<> onSuccess = {});
 
-    /// The structures at which the open screens craft: exactly that one when given, else none.
+    /// The structures at which the open screens craft: exactly that one when given, else those near the player.
     void RefreshNearWorkbenches(Artifact* workbench);
     const std::vector<Ref<Artifact>>& NearWorkbenches() const { return _nearWorkbenches; }
+    /// The suitable one of them nearest to the player, or null.
+    Artifact* FindNearestAvailableWorkbench(const Crafting::Recipe& recipe) const;
 
     /// Rebuilds the catalogue from the loaded tables; the server's lists are applied again.
     void BuildCatalogue();

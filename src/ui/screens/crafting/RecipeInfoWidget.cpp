@@ -128,11 +128,8 @@ RecipeInfoWidget::SlotStruct RecipeInfoWidget::ToolRow(const OrTagFilter& tools)
 void RecipeInfoWidget::ShowRecipe(const Crafting::Recipe& recipe) {
     SetHeader(recipe, recipe.Description);
     SetRemainTime(recipe.Entrusts ? recipe.DurationWait : 0);
-    // TODO(structures): the nearest unbroken workbench among the structures around the player
     const bool workbenchMet =
-        !recipe.HasRequiredWorkbench() ||
-        std::ranges::any_of(RecipeSystem::Instance()->NearWorkbenches(),
-                            [&](const Ref<Artifact>& near) { return near && recipe.IsValidWorkbench(near.Get()); });
+        !recipe.HasRequiredWorkbench() || RecipeSystem::Instance()->FindNearestAvailableWorkbench(recipe);
 
     _conditionRows.BeginLoad();
     Rows rows;

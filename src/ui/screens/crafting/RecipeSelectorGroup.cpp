@@ -193,11 +193,7 @@ void RecipeSelectorGroup::QuickOpenCraftingUI(RecipeType type, const std::string
 Artifact* RecipeSelectorGroup::GetValidWorkbench(const Crafting::Recipe& recipe) const {
     if (_selectedWorkbench)
         return recipe.IsValidWorkbench(_selectedWorkbench.Get()) ? _selectedWorkbench.Get() : nullptr;
-    // TODO(structures): the nearest of the valid workbenches around the player
-    for (const Ref<Artifact>& near : RecipeSystem::Instance()->NearWorkbenches()) {
-        if (near && recipe.IsValidWorkbench(near.Get())) return near.Get();
-    }
-    return nullptr;
+    return RecipeSystem::Instance()->FindNearestAvailableWorkbench(recipe);
 }
 
 Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& recipeId, bool quickFill) {
