@@ -1,10 +1,12 @@
 #include "ui/screens/crafting/RecipeInfoWidget.h"
 
+#include "app/GameManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/explore/Region.h"
 #include "logic/items/ItemUtil.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
@@ -205,7 +207,9 @@ void RecipeInfoWidget::SetMaterials(const std::vector<SlotStruct>& rows, const S
 }
 
 void RecipeInfoWidget::UpdatePin() {
-    // TODO(warp rush): no pin in a warp-rush region
+    // A warp rush has no to-do list to pin to.
+    const bool warpRush = GameManager::Region && GameManager::Region->IsWarpRush();
+    _pinButton->GetNode()->SetActive(!warpRush);
     _pinButton->SetSelected(!_id.empty() && RecipeSystem::Instance()->TrackingTarget() == _id);
 }
 
