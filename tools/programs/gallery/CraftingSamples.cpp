@@ -77,7 +77,7 @@ void ShowCraft(Node& screen, bool ready) {
     craft.Refresh();
     if (ready) {
         Messages::CraftEstimation estimation{
-            .PrototypeId = "rope", .Level = 4, .SuccessRate = 0.92f, .GreatSuccessRate = 0.08f};
+            .PrototypeId = "rope", .Level = 4, .Tags = {{"rope", 2}}, .SuccessRate = 0.92f, .GreatSuccessRate = 0.08f};
         Part<ExpectResultWidget>(screen, "Result")
             .SetCraftEstimation(Messages::CraftEstimationInfo{.CraftLevel = 3, .CraftEstimation = estimation});
     }

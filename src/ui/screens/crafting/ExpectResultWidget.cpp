@@ -2,8 +2,10 @@
 
 #include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
+#include "engine/base/Strings.h"
 #include "logic/crafting/CraftSlotContainer.h"
 #include "logic/crafting/Recipe.h"
+#include "logic/items/TagFilter.h"
 #include "net/messages/crafting/Crafting.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
@@ -13,8 +15,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _countLabel, _quantityLabel,
-                 _minusButton, _plusButton, _maxButton);
+DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _tagsLabel, _countLabel,
+                 _quantityLabel, _minusButton, _plusButton, _maxButton);
 
 namespace {
 
@@ -68,6 +70,7 @@ void ExpectResultWidget::Refresh() {
 void ExpectResultWidget::ClearEstimation() {
     _levelLabel->SetText(L10N::T::_("모든 재료를 선택하면 미리보기 가능"));
     _rateLabel->SetText("");
+    _tagsLabel->SetText("");
 }
 
 void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftEstimationInfo>& info) {
@@ -76,8 +79,18 @@ void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftE
         _levelLabel->SetText(L10N::T::Format("{0} [71716B]·[-] {1} {2}", L10N::T::_("예상 결과"), L10N::T::_("난이도"),
                                              info ? L10N::T::_("{0:lv:}", info->CraftLevel) : std::string(Unknown)));
         _rateLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("성공률"), Unknown));
+        _tagsLabel->SetText("");
         return;
     }
+    std::string tags;
+    for (const auto& [id, level] : estimation->Tags) {
+        const std::string name = TagFilterBase::Tag{id, level}.GetName();
+        tags += Concat(tags.empty() ? "" : ", ", L10N::T::_("{0} {1:lv:}", name, level));
+    }
+    if (estimation->UnrevealedRareTagCount > 0)
+        tags += Concat(tags.empty() ? "" : ", ",
+                       std::string(static_cast<std::size_t>(estimation->UnrevealedRareTagCount), '?'));
+    _tagsLabel->SetText(tags.empty() ? L10N::T::_("속성 없음") : tags);
     _levelLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", estimation->Level)));
     _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>  {2} <em>{3}</em>", L10N::T::_("성공률"),

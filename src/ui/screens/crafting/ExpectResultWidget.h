@@ -37,6 +37,7 @@ private:
     Link<UILabel> _nameLabel;
     Link<UILabel> _levelLabel;
     Link<UILabel> _rateLabel;
+    Link<UILabel> _tagsLabel;
     Link<UILabel> _countLabel;
     Link<UILabel> _quantityLabel;
     Link<Selectable> _minusButton;
