@@ -9,6 +9,8 @@
 #include "app/GameManager.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/LowEnergyWarning.h"
 #include "logic/inventory/InventorySystem.h"
@@ -26,6 +28,8 @@
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "world/terrain/DataHelper.h"
 
@@ -64,8 +68,21 @@ InteractionMenuData CollectEntry(const GatheringData& data, int parentLevel) {
         entry.SetName(_("{0} <weak>{1:lv:}</weak>", data.Name, data.Level));
     else
         entry.SetName(data.Name);
-    if (!data.IsAvailableForGathering()) entry.Disabled = true;
     return entry;
+}
+
+/// Asks first: the loot is shared, and once given up it is the others'.
+void ConfirmGiveUpDistribution(InteractionObject& target) {
+    MessageBox* box = UIManager::GetMessageBox();
+    if (!box) return;
+    const std::string entityId = target.EntityId();
+    const Point2 tile = TruncatedTile(target);
+    box->Show(L10N::T::_("분배받을 몫을 포기할까요?"), L10N::T::_("포기한 몫은 다른 참여자들이 나눠 갖습니다."),
+              MessageBox::OnOkCancel{box, [entityId, tile](bool confirmed) {
+                                         if (!confirmed) return;
+                                         GatheringSystem::GiveUpDistribution(entityId, tile);
+                                         InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+                                     }});
 }
 
 } // namespace
@@ -100,12 +117,20 @@ void GatheringSystem::OnAwake() {
     interaction->PostTouched.Add(this, [this](InteractionMenuList& list, const InteractionObject&) {
         SetCollectible(InteractionSystem::Instance()->LastTouched.Collectible, list);
     });
+    interaction->AddInteractionHandler(Interaction::GiveUpDistribution, {this, [](InteractionObject* target) {
+                                                                             if (target)
+                                                                                 ConfirmGiveUpDistribution(*target);
+                                                                         }});
     GameManager::Instance()->MainSceneLoaded.Add(this, [this] { MakeCollectTimer(); });
     GameManager::Instance()->PreReconnect.Add(this, [this] { _hasCollectiblePermissionEntities.clear(); });
 }
 
 void GatheringSystem::MakeCollectTimer() {
     _collectTimer = std::make_shared<Logic::Timer::PredictTimer>(GameManager::PlayerId, "Collect");
+    _collectTimer->Started.Add(this, [this](Logic::Timer::PredictTimer* started) {
+        auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(started->GetTimer());
+        if (gauge && _currentGatheringData) gauge->AddIcon(_currentGatheringData->Icon);
+    });
     // TODO(timers): InteractionMenuList::RegisterTimer for Collect, answering the current record's generator id.
 }
 
@@ -342,9 +367,12 @@ void GatheringSystem::PlayCollectedAlarm(const Messages::Collected& collected) {
     default: return;
     }
     if (!first) return;
-    args.Main = _(main, first->Name, first->Level);
+    // The record may leave the name and icon to the prototype.
+    const std::shared_ptr<ItemData> item = InventorySystem::GetOrMakeItemData(*first);
+    const std::string name = !item ? std::string(first->Name) : item->Name.empty() ? item->PrototypeName : item->Name;
+    args.Main = _(main, name, first->Level);
     args.Sub = ItemUtil::ItemQualityString(*first);
-    args.Icon = {.Main = first->Icon, .Sub = first->SubIcon.value_or("")};
+    if (item) args.Icon = item->Icon;
     alarms->RewardAlarm(std::move(args), RewardEffectType::Collect);
 }
 
@@ -370,13 +398,20 @@ void GatheringSystem::ShowRequireTagPopup(const std::vector<std::string>& recipe
     ConfirmPopup* popup = popups ? popups->Tooltip<ConfirmPopup>() : nullptr;
     if (!popup) return;
     if (!recipeIds.empty()) {
-        // TODO(crafting): the first recipe that RecipeSystem::GetRecipe knows as available labels it "제작하기".
-        popup->AddButton({_("스킬 배우기"), PresetButton::Style::Solid}, {Forever(), [recipeId = recipeIds.front()] {
-                                                                              // TODO(crafting):
-                                                                              // RecipeSelectorGroup::OpenRecipeOrLearnableUI
-                                                                              // on the recipe, to craft.
-                                                                              (void)recipeId;
-                                                                          }});
+        const Crafting::Recipe* chosen = nullptr;
+        for (const std::string& id : recipeIds) {
+            const Crafting::Recipe* recipe = RecipeSystem::GetRecipe(id);
+            if (recipe && recipe->Available) {
+                chosen = recipe;
+                break;
+            }
+        }
+        const std::string recipeId = chosen ? chosen->Id : recipeIds.front();
+        popup->AddButton({chosen ? _("제작하기") : _("스킬 배우기"), PresetButton::Style::Solid},
+                         {Forever(), [recipeId] {
+                              RecipeSelectorGroup::OpenRecipeOrLearnableUI(RecipeSelectorGroup::RecipeType::Crafting,
+                                                                           recipeId);
+                          }});
     }
     if (!tags.empty() && MenuSystem::Instance()->IsEnabled(MenuType::Market)) {
         popup->AddButton({_("장터 구매"), PresetButton::Style::Border}, {Forever(), [level] {
