@@ -142,7 +142,9 @@ JOURNEY(gather) {
     player.Look("logs_gathered");
 
     player.Step("branches need a better axe");
-    player.ClickAt(onScreen());
+    // The ring stays up after a gathering, so that the next one is a click away.
+    player.Wait(3);
+    if (!Entry(Interaction::Collect, "branch")) player.ClickAt(onScreen());
     ChooseEntry(player, "branch");
     player.WaitFor(Shown("다음 중 하나의 도구가 필요합니다.\n{1:lv:}이상 <em>{0}</em>", std::string("도끼"), 5), 30);
     player.Expect(!gathering.IsGathering(), "the refusal to end the attempt");
