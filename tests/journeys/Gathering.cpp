@@ -22,6 +22,7 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -134,6 +135,15 @@ JOURNEY(gather) {
     });
     player.Wait(1.5);
     player.Look("gathering");
+    player.WaitUntil(
+        "the logs to fly to the bag",
+        [] {
+            const auto* group = UIManager::FindScript<IconMoveEffectGroup>();
+            return group && group->Widget()->FlyingCount() > 0;
+        },
+        10);
+    player.Wait(0.3);
+    player.Look("logs_flying");
     const std::string logName = ItemData(Messages::Item{.Id = "log", .Prototype = "log", .Level = 1}).PrototypeName;
     player.Expect(!logName.empty(), "the log's prototype to have a name");
     player.WaitFor(Shown("{1:lv:} <em>{0}</em> 채집", logName, 1), 10);
