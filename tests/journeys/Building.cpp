@@ -2,25 +2,26 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonController.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
+#include "ui/screens/building/BuildLocator.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
-#include "engine/base/Strings.h"
-#include "engine/input/KeyCode.h"
-#include "engine/window/Screen.h"
-#include "journeys/Journey.h"
-#include "render/camera/MainCamera.h"
-#include "support/client/journey/Road.h"
-#include "ui/screens/building/BuildLocator.h"
 #include "world/terrain/Util.h"
 
 #include <set>
@@ -107,7 +108,8 @@ Vector2 WallOnScreen(const Artifact& building, int slot) {
 
 /// Clicks the structure, and chooses that entry of the ring.
 void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::Interaction code) {
-    const Vector2 at = Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(artifact.GetNode())));
+    const Vector2 at =
+        Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(artifact.GetNode())));
     if (!player.IsMobile()) {
         player.Point(at, false);
         player.Wait(0.2);
@@ -123,6 +125,26 @@ void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::I
     });
     player.Wait(0.6);
     player.ClickAt(Player::CenterOf(*entry->GetNode()));
+}
+
+/// Walks by the keys, or by the stick, until the player stands on the tile.
+void WalkTo(Player& player, Point2 tile) {
+    for (int step = 0; step < 60 && PlayerBehavior::LocalPlayer()->CurrentTile() != tile; ++step) {
+        const Vector2 from =
+            Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
+        const Vector2 way = ScreenOf(tile) - from;
+        if (glm::length(way) < 1) break;
+        const Vector2 direction = glm::normalize(way);
+        if (player.IsMobile()) {
+            const Vector2 stick{float(Screen::Width()) * 0.2f, float(Screen::Height()) * 0.25f};
+            player.Drag(stick, stick + direction * 60.0f, 0.12);
+        } else if (std::abs(direction.x) > std::abs(direction.y)) {
+            player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, 0.12);
+        } else {
+            player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, 0.12);
+        }
+    }
+    player.Wait(0.5);
 }
 
 /// Waits until one more of it stands, and gives the newest.
@@ -180,7 +202,8 @@ JOURNEY(building) {
     player.Wait(0.5);
     player.Look("decorating");
     const auto& editor = *UIManager::FindScript<ArtifactAddonController>();
-    player.Drag(Player::CenterOf(*player.Find("ArtifactGodModeGroup/Strip/Items/Entry_0")), WallOnScreen(house, 1), 0.3);
+    player.Drag(Player::CenterOf(*player.Find("ArtifactGodModeGroup/Strip/Items/Entry_0")), WallOnScreen(house, 1),
+                0.3);
     player.Wait(0.3);
     const ModularAddon* hung = editor.ModifyAddons().Get(1);
     player.Expect(hung && hung->Item && hung->Item->Id == door, "the door on the second wall slot");
@@ -199,6 +222,23 @@ JOURNEY(building) {
     player.Wait(0.5);
     player.Look("door");
 
+    player.Step("walking into the house, and out again");
+    const auto roofShows = [&] {
+        const Artifact* building = ArtifactManager::Instance()->Find(houseId);
+        const ModelComponent* roof = building ? building->Models->GetCategory(ModularArtifact::Roof, false) : nullptr;
+        return roof && roof->GetActive();
+    };
+    const Point2 inside = house.WorldTile + Point2(1, 1);
+    WalkTo(player, inside);
+    player.WaitUntil("the player inside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
+    player.WaitUntil("the roof to go", [&] { return !roofShows(); });
+    player.Wait(0.5);
+    player.Look("inside");
+    const Point2 outside = house.WorldTile + Point2(1, -2);
+    WalkTo(player, outside);
+    player.WaitUntil("the player outside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == outside; });
+    player.WaitUntil("the roof to come back", roofShows);
+
     player.Step("turning a tent before placing it");
     OpenBlueprint(player, "주거", "천막");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
@@ -210,7 +250,7 @@ JOURNEY(building) {
     }
     player.Wait(0.3);
     player.Expect(locator.Rotation == Shared::Etc::Rotation::Quarter, "the tent to turn a quarter");
-    PlaceAt(player, FreeSite(player, here + Point2(-4, 1)));
+    PlaceAt(player, FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-3, 0)));
     player.Look("tent_turned");
     const size_t tents = Standing("tent").size();
     player.Click("BuildGridGroup/Buttons/Confirm");

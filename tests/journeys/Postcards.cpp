@@ -1,5 +1,6 @@
 // The pictures of the README: the title, character creation, the island by day, built up, at dusk and in the rain.
 // `tools/shots` plays it and puts them in docs/shots.
+#include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/ArtifactManager.h"
@@ -9,6 +10,7 @@
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/world/Terrain.h"
+#include "render/camera/CameraController.h"
 #include "render/screen/ScreenCapture.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
@@ -26,6 +28,8 @@ namespace {
 constexpr int PostcardQuality = 82;
 /// A day is 20 minutes of game time: waiting for an hour goes in longer steps than playing does.
 constexpr double HourStep = 0.25;
+/// Far enough out to take in a hamlet.
+constexpr float WideZoom = 0.7f;
 
 /// Saves what the screen shows as NAME.jpg beside the other screenshots, small enough for a page.
 void Postcard(Player& player, std::string_view name) {
@@ -125,8 +129,8 @@ void BuildHamlet(Player& player) {
     }
     player.Wait(1);
     const auto put = [&](int entityType, Point2 at, std::string_view options = {}) {
-        Connections::Frontend().Send(Messages::Cheat{
-            Concat("immortal prop ", entityType, " position:", o.x + at.x, ",", o.y + at.y, " ", options, " level:60")});
+        Connections::Frontend().Send(Messages::Cheat{Concat("immortal prop ", entityType, " position:", o.x + at.x, ",",
+                                                            o.y + at.y, " ", options, " level:60")});
     };
     put(6001, {1, 4}, "tile:stone pillar:wood wall:wood roof:plank size:3,3");
     put(6002, {6, 5}, "tile:plank pillar:stone roof:leaf size:2,2");
@@ -140,6 +144,16 @@ void BuildHamlet(Player& player) {
     put(6054, {8, 4});
     put(6050, {9, 1});
     player.WaitUntil("the hamlet to stand", [] { return ArtifactManager::Instance()->GetArtifacts().size() >= 14; });
+
+    player.Step("walking into the hamlet");
+    const Vector3 square = Terrain::Util::TilePositionToClientPosition(o + Point2(5, 2), true);
+    // Farther than a click on the screen reaches.
+    PlayerController::Instance()->MoveToPosition(square);
+    player.WaitUntil("the player in the hamlet", [&] {
+        return glm::distance(PlayerBehavior::LocalPlayer()->CurrentTile().ToVector2(), (o + Point2(5, 2)).ToVector2()) <
+               1.5f;
+    });
+    CameraController::Instance()->ZoomRange(WideZoom, WideZoom, 1).Zoom(WideZoom, 1);
     player.Wait(3);
 }
 
@@ -169,6 +183,9 @@ JOURNEY(postcards) {
     ExpectCaptureWithoutInterface(player);
     BuildHamlet(player);
     Postcard(player, "island_built");
+    CameraController::Instance()
+        ->ZoomRange(CameraController::DefaultMinZoom, CameraController::DefaultMaxZoom, 1)
+        .Zoom(1, 1);
     AskForWeather(player, "rain", {WeatherManager::Weather::Rainy, WeatherManager::Weather::HeavyRainy});
     Postcard(player, "island_rain");
     AskForWeather(player, "sunshine", {WeatherManager::Weather::Sunny});

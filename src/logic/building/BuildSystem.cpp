@@ -115,11 +115,8 @@ void BuildSystem::PlaceAddons(ModularArtifact& modular, const ModularAddons& add
         request.PrevAddOnPlacements = std::move(*ids);
     Ref<Artifact> structure = modular.Artifact;
     // The island's own server answers with the add-ons as they now stand, which is a success as much as OK.
-    Connections::Frontend()
-        .Send(request)
-        .Ignore<Messages::OK>()
-        .Ignore<Messages::AddOns>()
-        .Rest(Instance().Get(), [structure] {
+    Connections::Frontend().Send(request).Ignore<Messages::OK>().Ignore<Messages::AddOns>().Rest(
+        Instance().Get(), [structure] {
             ModularArtifact* building = structure ? structure->GetArtifactComponent<ModularArtifact>() : nullptr;
             if (!building) return;
             building->UpdateWalls(building->GetAddons());

@@ -19,8 +19,8 @@ namespace {
 
 using L10N::T::_;
 
-constexpr const char* AddOns[] = {"door_02_plank", "door_03_curtain", "window_01_lattice", "window_02_shutter",
-                                  "wall_deco_01_wreath", "wall_deco_02_torch"};
+constexpr const char* AddOns[] = {"door_02_plank",     "door_03_curtain",     "window_01_lattice",
+                                  "window_02_shutter", "wall_deco_01_wreath", "wall_deco_02_torch"};
 
 void ShowPlacement(Node& screen) {
     auto& placement = *screen.Get<BuildGridGroupBase>();

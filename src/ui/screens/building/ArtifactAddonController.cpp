@@ -193,8 +193,7 @@ void ArtifactAddonController::LoadPreview(const ModularAddon* addon) {
     const std::string wall = building->GetModel(ModularArtifact::Wall).value_or("");
     preview->BeginLoad();
     _addonPreview = &preview->Load("preview_addon", addon->IsEmptyDoor() ? wall : addon->ModelKey, {}, PreviewKey);
-    if (!addon->IsEmptyDoor())
-        _wallPreview = &preview->Load("preview_wall", wall, addon->GetWallPostfix(), PreviewKey);
+    if (!addon->IsEmptyDoor()) _wallPreview = &preview->Load("preview_wall", wall, addon->GetWallPostfix(), PreviewKey);
     if (_prevIndex < 0) {
         preview->GetCategory(ReplacementKey, true)->Clear();
     } else if (!addon->IsEmptyDoor()) {

@@ -27,7 +27,8 @@ bool IsAddonItem(const ItemData& item) {
 } // namespace
 
 Messages::Item ArtifactAddonSelector::ToRecord(const ItemData& item) {
-    Messages::Item record{.Id = item.Id, .Name = item.Name, .Icon = item.Icon.Main, .Prototype = item.PrototypeId, .Level = item.Level};
+    Messages::Item record{
+        .Id = item.Id, .Name = item.Name, .Icon = item.Icon.Main, .Prototype = item.PrototypeId, .Level = item.Level};
     for (const TagData& tag : item.Tags()) record.Tags.push_back({tag.Id, tag.Level});
     return record;
 }
@@ -90,7 +91,8 @@ void ArtifactAddonSelector::ShowAddonItemPage(int page) {
         _widgetSize = {own->Width(), own->Height()};
         const int width = _itemsContainer->Width();
         _pageItemCount = std::max(1, (width + ItemMargin) / (_itemBaseSize + ItemMargin));
-        _itemMargin = _pageItemCount > 1 ? float(width - _itemBaseSize * _pageItemCount) / float(_pageItemCount - 1) : 0;
+        _itemMargin =
+            _pageItemCount > 1 ? float(width - _itemBaseSize * _pageItemCount) / float(_pageItemCount - 1) : 0;
     }
     // A page starts after the pages before it among the items shown, so that no page is ever left short.
     const std::vector<std::shared_ptr<ItemData>> all = Sequence();

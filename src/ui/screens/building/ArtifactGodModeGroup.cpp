@@ -54,10 +54,11 @@ void ArtifactGodModeGroup::OnStart() {
     });
 
     if (InteractionSystem::HasInstance() || InteractionSystem::Instance()) {
-        InteractionSystem::Instance()->AddInteractionHandler(
-            Shared::System::Interaction::AddOnManage, {this, [this](InteractionObject* target) {
-                                                           if (target) Open(target->GetTargetComponent<Artifact>());
-                                                       }});
+        InteractionSystem::Instance()->AddInteractionHandler(Shared::System::Interaction::AddOnManage,
+                                                             {this, [this](InteractionObject* target) {
+                                                                  if (target)
+                                                                      Open(target->GetTargetComponent<Artifact>());
+                                                              }});
     }
     // Opening shows every child again; the name box waits for an add-on in hand.
     OnOpenSucceed.Add(this, [this] { SetSelectedAddonName(nullptr); });
