@@ -1,5 +1,7 @@
 #include "audio/SoundManager.h"
 
+#include "audio/music/MusicManager.h"
+
 #include "app/GameManager.h"
 #include "audio/SoundEventInstance.h"
 #include "engine/audio/Audio.h"
@@ -41,7 +43,7 @@ void SoundManager::Initialize() {
 }
 
 void SoundManager::ClearAll() {
-    // TODO(music): clear the music manager first
+    if (MusicManager::HasInstance()) MusicManager::Instance()->ClearAll();
     Audio::StopAll(ClearFadeSeconds);
     _soundBanksLoader.ClearAll();
     for (const auto& slot : std::exchange(_soundInstancePool, {})) slot->DestroySoundObject();

@@ -79,7 +79,12 @@ JOURNEY(hearing) {
     player.Step("turning the ambience off");
     MuteInSettings(player, "ambience_volume");
     player.Wait(0.5); // The sound of closing the settings.
-    const Span still = Listen(player, recording, "standing without ambience", 1.5);
+    // The island's first piece began 15 seconds after landing.
+    const Span music = Listen(player, recording, "the island's music", 2);
+    player.Step("turning the music off");
+    MuteInSettings(player, "bgm_volume");
+    player.Wait(2.5); // It fades out.
+    const Span still = Listen(player, recording, "standing without ambience or music", 1.5);
     const Span walking = WalkFor(player, recording, "footsteps", 2);
 
     player.Step("turning the effects off");
@@ -94,6 +99,7 @@ JOURNEY(hearing) {
     ExpectLevel(player, mix, island, -45, -22);
     ExpectLevel(player, mix, shore, -45, -22);
     ExpectLevel(player, mix, rain, mix.Level(island.From, island.To) + 2, -18);
+    ExpectLevel(player, mix, music, -42, -22);
     ExpectLevel(player, mix, still, -120, -70);
     ExpectLevel(player, mix, walking, -45, -20);
     ExpectLevel(player, mix, muted, -120, -90);

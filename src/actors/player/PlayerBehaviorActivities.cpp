@@ -6,10 +6,12 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerBehaviorParts.h"
 #include "actors/structures/Artifact.h"
+#include "audio/music/MusicManager.h"
 #include "core/collections/Collections.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "logic/input/InputSystem.h"
+#include "logic/music/Music.h"
 #include "net/Connections.h"
 #include "net/messages/music/Music.h"
 #include "net/messages/players/Mounts.h"
@@ -73,8 +75,14 @@ void PlayerBehavior::SetMusician(const std::optional<Messages::Musician>& musici
     if (!std::isfinite(remaining) || remaining <= 0) return StopMusic();
     if (_parts->CurrentPerformance && _parts->CurrentPerformance->PlayedAt == *musician->PlayedAt) return;
 
-    // TODO(music): stop the playback before, and play the score from `elapsed` on; return if that does not start.
-    _parts->CurrentPerformance = {.PlayedAt = *musician->PlayedAt, .EndsAt = Time::Now() + remaining};
+    if (_parts->CurrentPerformance) MusicManager::StopMidi(_parts->CurrentPerformance->PlaybackId);
+    const auto score = Logic::Music::Music::Create(*musician->Music);
+    const auto playback = score ? MusicManager::PlayMidi(musician->Timbre.value_or(""), *score,
+                                                         SoundPosition::Chase(GetNode()), static_cast<float>(elapsed))
+                                : MusicManager::InvalidInstanceId;
+    if (playback == MusicManager::InvalidInstanceId) return;
+    _parts->CurrentPerformance = {
+        .PlaybackId = playback, .PlayedAt = *musician->PlayedAt, .EndsAt = Time::Now() + remaining};
     SetInstrument(musician->Timbre.value_or(""));
     if (IsLocalPlayer()) BeginPerformanceMotion(_instrumentTimbre, static_cast<float>(remaining));
 }
@@ -93,7 +101,7 @@ bool PlayerBehavior::IsPlayingMusic() const {
 void PlayerBehavior::StopMusic() {
     SetInstrument({});
     const auto performance = std::exchange(_parts->CurrentPerformance, std::nullopt);
-    // TODO(music): stop its playback.
+    if (performance) MusicManager::StopMidi(performance->PlaybackId);
     if (!performance || !IsLocalPlayer()) return;
     PlayerController::MotionUpdater().ClearReservedMotions();
     PlayerController::MotionUpdater().Motion("Stand");

@@ -4,6 +4,7 @@
 #include "app/platform/DeviceInfo.h"
 #include "app/settings/LocaleChange.h"
 #include "audio/SoundManager.h"
+#include "audio/music/BgmManager.h"
 #include "core/enums/Enums.h"
 #include "core/maths/Truncate.h"
 #include "core/text/Strings.h"
@@ -42,6 +43,12 @@ void ChangeOrientation(const std::string& value, bool turnNow) {
     OrientationController::SetTargetOrientation(ToEnum<OrientationController::Orientation>(value), turnNow);
 }
 
+/// At nothing the island's music stops altogether rather than play unheard.
+void MuteOrSetBgmVolume(float value) {
+    if (BgmManager::HasInstance()) BgmManager::Instance()->SetMute(value == 0);
+    SoundManager::SetBgmVolume(value);
+}
+
 void ChangeUISize(const std::string& value) {
     if (const auto size = Strings::TryInt(value); size > 0) UIManager::SetUISize(*size);
 }
@@ -78,15 +85,14 @@ const Effects<const std::string&> TextEffects = {
 };
 
 // Entries whose features are still missing carry "HideOnRelease" in both menus, so that no player is offered them.
-// TODO(music): show "midi_volume". TODO(screenshots): show "capture_filter". TODO(draw mode): show "show_draw_line".
+// TODO(screenshots): show "capture_filter". TODO(draw mode): show "show_draw_line".
 // TODO(voices): show "voice_locale" once a sound bank has a language.
 const Effects<float> FloatEffects = {
     {"max_frame_rate", [](float value) { Application::SetTargetFrameRate(Maths::Truncate<int>(value)); }},
     {"sfx_volume", SoundManager::SetSfxVolume},
     {"ambience_volume", SoundManager::SetAmbienceVolume},
     {"midi_volume", SoundManager::SetMidiVolume},
-    // TODO(music): first call SetMute(value == 0) on the BgmManager, if that has an instance.
-    {"bgm_volume", SoundManager::SetBgmVolume},
+    {"bgm_volume", MuteOrSetBgmVolume},
 };
 
 const Effects<bool> BoolEffects = {

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/PlayingSound.h"
+#include "engine/audio/Synthesizer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -29,6 +30,8 @@ SoundSetting setting;
 std::map<Audio::BankId, std::shared_ptr<const SoundBank>> banks;
 std::map<Audio::PlayingId, Playing> playing;
 std::uint32_t lastId = 0;
+/// Stopped notes are cut short, not left to ring.
+constexpr float MidiStopSeconds = 0.1f;
 /// Events already reported missing from the banks loaded now, in lower case.
 std::set<std::string, std::less<>> missing;
 
@@ -40,6 +43,12 @@ FoundEvent FindEvent(std::string_view name) {
         }
     }
     return {};
+}
+
+void ReportMissing(std::string_view name) {
+    std::string key(name);
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (missing.insert(std::move(key)).second) Log::Error(Concat("No sound bank has the event \"", name, "\""));
 }
 
 PlayingSound* FindSound(Audio::PlayingId id) {
@@ -92,6 +101,10 @@ BankId LoadBank(std::string_view xml, std::string_view name) {
         return 0;
     banks[++lastId] = bank;
     missing.clear();
+    const auto isInstrument = [](const auto& entry) {
+        return std::ranges::any_of(entry.second.Layers, [](const SoundLayer& layer) { return layer.Program >= 0; });
+    };
+    if (std::ranges::any_of(bank->Events, isInstrument)) Synthesizer::Prepare();
     return lastId;
 }
 
@@ -105,11 +118,13 @@ bool HasEvent(std::string_view name) {
 }
 
 PlayingId Post(std::string_view name, Node* emitterNode, Callback<> ended) {
+    return PostMidi(name, {}, emitterNode, std::move(ended));
+}
+
+PlayingId PostMidi(std::string_view name, std::span<const MidiPost> posts, Node* emitterNode, Callback<> ended) {
     const auto [bank, event] = FindEvent(name);
     if (!event) {
-        std::string key(name);
-        std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (missing.insert(std::move(key)).second) Log::Error(Concat("No sound bank has the event \"", name, "\""));
+        ReportMissing(name);
         return 0;
     }
     SoundEmitter* emitter = emitterNode ? emitterNode->GetOrAdd<SoundEmitter>() : nullptr;
@@ -120,11 +135,24 @@ PlayingId Post(std::string_view name, Node* emitterNode, Callback<> ended) {
         }
     }
     std::unique_ptr<PlayingSound> sound;
-    if (!Guarded([&] { sound = std::make_unique<PlayingSound>(bank, *event, emitter, setting); })) return 0;
+    if (!Guarded([&] { sound = std::make_unique<PlayingSound>(bank, *event, emitter, setting, posts); })) return 0;
     const PlayingId id = ++lastId;
     playing[id] = {std::move(sound), std::move(ended)};
     Posted().Raise(name);
     return id;
+}
+
+void StopMidi(std::string_view name, Node* emitterNode) {
+    const SoundEvent* event = FindEvent(name).Event;
+    if (!event) return ReportMissing(name);
+    const SoundEmitter* emitter = emitterNode ? emitterNode->Get<SoundEmitter>() : nullptr;
+    for (const auto& [id, other] : playing) {
+        if (other.Sound->Plays(*event, emitter)) other.Sound->Stop(MidiStopSeconds);
+    }
+}
+
+void SetSoundFont(std::string path) {
+    Synthesizer::SetSoundFont(std::move(path));
 }
 
 void Stop(PlayingId id, float fadeSeconds) {

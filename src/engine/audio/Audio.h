@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace Tarvish {
@@ -62,6 +63,26 @@ std::string_view State(std::string_view group);
 void SetParameter(std::string_view name, float value);
 /// A parameter that was never set leaves volumes alone.
 std::optional<float> Parameter(std::string_view name);
+
+/// One message of a played score: a note that starts or ends, `Offset` output frames after it was posted.
+struct MidiPost {
+    std::uint8_t Type = 0;
+    std::uint8_t Channel = 0;
+    std::uint8_t Key = 0;
+    std::uint8_t Velocity = 0;
+    std::uint32_t Offset = 0;
+};
+constexpr std::uint8_t NoteOn = 144;
+constexpr std::uint8_t NoteOff = 128;
+
+/// Plays the notes with the instrument of an event whose layers name a program, as `Post` plays a sound. The event
+/// ends when the last note has died away.
+PlayingId PostMidi(std::string_view event, std::span<const MidiPost> posts, Node* emitter = nullptr,
+                   Callback<> ended = {});
+/// Ends, quickly but without a click, what `PostMidi` plays of that event on that emitter.
+void StopMidi(std::string_view event, Node* emitter = nullptr);
+/// The General MIDI sound font that instruments play; a missing one is logged once and leaves them silent.
+void SetSoundFont(std::string path);
 
 /// Raised with the name of every event that starts.
 Event<std::string_view>& Posted();

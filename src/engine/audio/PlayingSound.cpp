@@ -20,9 +20,15 @@ bool Matches(std::string_view pattern, std::string_view value) {
 } // namespace
 
 PlayingSound::PlayingSound(std::shared_ptr<const SoundBank> bank, const SoundEvent& event, SoundEmitter* emitter,
-                           const SoundSetting& setting)
+                           const SoundSetting& setting, std::span<const Audio::MidiPost> posts)
     : _bank(std::move(bank)), _event(event), _setting(setting), _emitter(emitter) {
     for (const SoundLayer& layer : event.Layers) {
+        if (layer.Program >= 0) {
+            if (posts.empty() || !IsWanted(layer)) continue;
+            _layers.push_back({&layer, nullptr, 1});
+            StartVoice(_layers.back(), posts);
+            continue;
+        }
         if (layer.Files.empty() || (!layer.Loop && !IsWanted(layer))) continue;
         _layers.push_back({&layer, nullptr, layer.Loop ? 0.0f : 1.0f});
         if (IsWanted(layer)) StartVoice(_layers.back());
@@ -43,8 +49,13 @@ bool PlayingSound::IsWanted(const SoundLayer& layer) const {
     return std::ranges::all_of(layer.When, [this](const std::string& condition) { return Holds(condition); });
 }
 
-void PlayingSound::StartVoice(Layer& layer) {
+void PlayingSound::StartVoice(Layer& layer, std::span<const Audio::MidiPost> posts) {
     const SoundLayer& definition = *layer.Definition;
+    if (definition.Program >= 0) {
+        layer.Output = std::make_unique<Voice>(definition.Program, posts);
+        _duration = std::max(_duration, layer.Output->Seconds());
+        return;
+    }
     const auto& file = definition.Files[Random::Range(0, static_cast<int>(definition.Files.size()))];
     layer.Output =
         std::make_unique<Voice>(file, Random::Range(definition.Pitch.x, definition.Pitch.y), definition.Loop);
@@ -63,11 +74,12 @@ void PlayingSound::Advance(float seconds) {
     _age += seconds;
     _fade -= _fadePerSecond * seconds;
     for (Layer& layer : _layers) {
-        if (layer.Definition->Loop) AdvanceLoop(layer, seconds);
+        if (layer.Definition->Loop && layer.Definition->Program < 0) AdvanceLoop(layer, seconds);
     }
     std::erase_if(_layers, [this](const Layer& layer) {
         if (_fade <= 0) return true;
-        return layer.Definition->Loop ? _position && !_emitter && !layer.Output : _age > layer.Output->Seconds();
+        const bool loops = layer.Definition->Loop && layer.Definition->Program < 0;
+        return loops ? _position && !_emitter && !layer.Output : _age > layer.Output->Seconds();
     });
     Mix();
 }

@@ -16,8 +16,9 @@ struct SoundSetting {
 
 class PlayingSound {
 public:
+    /// Layers that name a program play the posts; without posts they stay silent.
     PlayingSound(std::shared_ptr<const SoundBank> bank, const SoundEvent& event, SoundEmitter* emitter,
-                 const SoundSetting& setting);
+                 const SoundSetting& setting, std::span<const Audio::MidiPost> posts = {});
 
     void Advance(float seconds);
     void Stop(float fadeSeconds);
@@ -36,7 +37,7 @@ private:
 
     bool Holds(std::string_view condition) const;
     bool IsWanted(const SoundLayer& layer) const;
-    void StartVoice(Layer& layer);
+    void StartVoice(Layer& layer, std::span<const Audio::MidiPost> posts = {});
     void AdvanceLoop(Layer& layer, float seconds);
     float GainOf(const OrderedMap<std::string, Curve>& gains) const;
     void Mix();

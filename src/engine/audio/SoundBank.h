@@ -19,6 +19,9 @@ namespace Tarvish {
 struct SoundLayer {
     /// One of them is chosen at random.
     std::vector<std::string> Files;
+    /// Instead of files, the General MIDI program that plays the notes posted on the event; 128 and up are the
+    /// percussion kits. Such a layer sounds only for `Audio::PostMidi`, and does not loop.
+    int Program = -1;
     /// "group=value" conditions, on the emitter's switch or else the global state, that must all hold. A value may
     /// offer alternatives with "|", and start or end with "*". A looping layer fades in and out as they change.
     std::vector<std::string> When;
@@ -28,7 +31,7 @@ struct SoundLayer {
     bool Loop = false;
     /// Factors on the volume, by the name of a real-time parameter.
     OrderedMap<std::string, Curve> Gains;
-    FIELDS(Files, When, Volume, Pitch, Loop, Gains)
+    FIELDS(Files, Program, When, Volume, Pitch, Loop, Gains)
 };
 
 struct SoundEvent {

@@ -1,5 +1,6 @@
 #include "engine/audio/Voice.h"
 
+#include "engine/audio/Synthesizer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
@@ -106,6 +107,7 @@ void Voice::OpenDevice() {
 }
 
 void Voice::CloseDevice() {
+    Synthesizer::Shutdown();
     if (context) {
         DeleteRetired(true);
         for (const auto& [file, sample] : samples) alDeleteBuffers(1, &sample.Buffer);
@@ -122,6 +124,10 @@ int Voice::SampleRate() {
     return rate;
 }
 
+bool Voice::HasDevice() {
+    return context != nullptr;
+}
+
 Voice::Voice(const std::string& file, float pitch, bool loops) {
     if (context) DeleteRetired(false);
     const Sample& sample = LoadSample(file);
@@ -134,8 +140,25 @@ Voice::Voice(const std::string& file, float pitch, bool loops) {
     alSourcef(_source, AL_PITCH, pitch);
 }
 
+Voice::Voice(int program, std::span<const Audio::MidiPost> posts) {
+    const std::uint32_t last = posts.empty() ? 0 : std::ranges::max(posts, {}, &Audio::MidiPost::Offset).Offset;
+    _seconds = static_cast<float>(last) / static_cast<float>(SampleRate()) + Synthesizer::TailSeconds;
+    if (!context) return;
+    DeleteRetired(false);
+    alGenSources(1, &_source);
+    if (!_source) return;
+    alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
+    _stream = Synthesizer::Start(program, posts, _source);
+    _started = true; // The synthesiser starts the source once it has something to play.
+}
+
 Voice::~Voice() {
     if (!_source) return;
+    if (_stream) {
+        alSourcef(_source, AL_GAIN, 0);
+        Synthesizer::Release(_stream); // The synthesiser deletes the source once it is quiet.
+        return;
+    }
     alSourcef(_source, AL_GAIN, 0);
     retired.push_back({_source, std::chrono::steady_clock::now() + FadeAtEnd});
 }

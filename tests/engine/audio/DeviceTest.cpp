@@ -91,6 +91,66 @@ int RecordAHum() {
            Expect(jump < 2 * smoothest, Concat("no click where the hum stopped, but a jump of ", jump));
 }
 
+constexpr std::string_view Instruments = R"(<Bank>
+  <events><Item key="piano" range="0"><layers><Item program="0"/></layers></Item></events>
+</Bank>)";
+
+double PitchOf(int key) {
+    return 440 * std::pow(2.0, (key - 69) / 12.0);
+}
+
+/// The first moment after `from` at which the frequency rises to within 10 dB of its level in the given span.
+double Onset(const Recording::Mix& mix, double hertz, double from, double loudFrom, double loudTo) {
+    const double loud = mix.Strength(hertz, loudFrom, loudTo);
+    constexpr double Window = 0.01;
+    for (double at = from; at < loudTo; at += 0.002) {
+        if (mix.Strength(hertz, at, at + Window) > loud - 10) return at;
+    }
+    return loudTo;
+}
+
+int PlayNotes() {
+    const Sandbox sandbox;
+    Recording recording(Sandbox::Current().Folder / "notes.wav");
+    Audio::LoadBank(Instruments, "instruments");
+    const auto frames = [](double seconds) { return static_cast<std::uint32_t>(seconds * Audio::SampleRate()); };
+    constexpr int A4 = 69, E5 = 76;
+    const std::vector<Audio::MidiPost> posts = {
+        {.Type = Audio::NoteOn, .Key = A4, .Velocity = 100, .Offset = frames(0.1)},
+        {.Type = Audio::NoteOff, .Key = A4, .Offset = frames(0.5)},
+        {.Type = Audio::NoteOn, .Key = E5, .Velocity = 100, .Offset = frames(0.7)},
+        {.Type = Audio::NoteOff, .Key = E5, .Offset = frames(1.1)},
+    };
+    Play(0.2);
+    const double posted = recording.Elapsed();
+    const auto notes = Audio::PostMidi("piano", posts);
+    Play(1.5);
+    const bool played = Audio::IsPlaying(notes);
+    const double duration = Audio::Duration(notes);
+    const auto again = Audio::PostMidi("piano", posts);
+    Play(0.3);
+    const double stopped = recording.Elapsed();
+    Audio::StopMidi("piano");
+    Play(0.5);
+    const Recording::Mix mix = recording.Finish();
+
+    const double first = posted + 0.1, second = posted + 0.7;
+    const double a = mix.Strength(PitchOf(A4), first + 0.1, first + 0.35);
+    const double e = mix.Strength(PitchOf(E5), first + 0.1, first + 0.35);
+    const double laterA = mix.Strength(PitchOf(A4), second + 0.1, second + 0.35);
+    const double laterE = mix.Strength(PitchOf(E5), second + 0.1, second + 0.35);
+    // Both notes come as late as each other after their posts: the synthesiser renders a little ahead of the device.
+    const double delayA = Onset(mix, PitchOf(A4), posted, first + 0.1, first + 0.35) - first;
+    const double delayE = Onset(mix, PitchOf(E5), first + 0.45, second + 0.1, second + 0.35) - second;
+    return Expect(a > -55 && a > e + 15, Concat("A4 to sound, at ", a, " dB against ", e, " of E5")) +
+           Expect(laterE > -55 && laterE > laterA + 10, Concat("then E5, at ", laterE, " dB against ", laterA)) +
+           Expect(delayA > -0.01 && delayA < 0.12, Concat("A4 to start on time, not ", delayA, " s late")) +
+           Expect(std::abs(delayE - delayA) < 0.03, Concat("E5 as late as A4, not ", delayE, " against ", delayA)) +
+           Expect(played && std::abs(duration - 2.6) < 0.05,
+                  Concat("the notes to ring on, for 2.6 s, not ", duration)) +
+           Expect(again != 0 && mix.Level(stopped + 0.2, stopped + 0.45) < -70, "silence once the notes were stopped");
+}
+
 int PlayWithoutADevice() {
     const Sandbox sandbox;
     // An output that the library knows, on a card that is not there.
@@ -114,6 +174,11 @@ int PlayWithoutADevice() {
 TEST(DeviceTest, WhatIsPlayedReachesTheMixAtItsVolumeAndStopsWithoutAClick) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(RecordAHum()), testing::ExitedWithCode(0), "");
+}
+
+TEST(DeviceTest, PostedNotesSoundAtTheirPitchesAndTimesAndStopWhenAsked) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(PlayNotes()), testing::ExitedWithCode(0), "");
 }
 
 TEST(DeviceTest, WithoutADeviceTheGamePlaysInSilenceAndSaysSoOnce) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace Tarvish::Testing {
 namespace {
@@ -87,6 +88,22 @@ double Recording::Mix::LargestJump(double from, double to) const {
     for (std::size_t index = begin; index < end; ++index)
         jump = std::max(jump, std::abs(Samples[index] - Samples[index - 1]));
     return jump;
+}
+
+double Recording::Mix::Strength(double hertz, double from, double to) const {
+    const auto begin = static_cast<std::size_t>(std::clamp(from * Rate, 0.0, static_cast<double>(Samples.size())));
+    const auto end = static_cast<std::size_t>(std::clamp(to * Rate, 0.0, static_cast<double>(Samples.size())));
+    if (end <= begin) return SilentLevel;
+    // One bin of a Fourier transform, by the Goertzel recurrence.
+    const double coefficient = 2 * std::cos(2 * M_PI * hertz / Rate);
+    double previous = 0, beforeThat = 0;
+    for (std::size_t index = begin; index < end; ++index) {
+        const double next = Samples[index] + coefficient * previous - beforeThat;
+        beforeThat = std::exchange(previous, next);
+    }
+    const double power = previous * previous + beforeThat * beforeThat - coefficient * previous * beforeThat;
+    const double amplitude = 2 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(end - begin);
+    return Decibels(amplitude / std::sqrt(2.0));
 }
 
 Recording::Recording(std::filesystem::path file) : _file(std::move(file)) {

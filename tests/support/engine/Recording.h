@@ -26,6 +26,9 @@ public:
         double Peak(double from, double to) const;
         /// The largest jump between neighbouring samples, as a share of full scale: a click shows as a big one.
         double LargestJump(double from, double to) const;
+        /// The level of one frequency over the span, in the same decibels: a sine of amplitude A reads as that of
+        /// A / sqrt(2), as `Level` would read it alone.
+        double Strength(double hertz, double from, double to) const;
     };
 
     /// Opens the sound device on the file. It must be the process's first device, since the library reads where

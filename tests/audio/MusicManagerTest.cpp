@@ -1,0 +1,98 @@
+#include "audio/music/MusicManager.h"
+#include "audio/music/MidiEventInstance.h"
+#include "engine/audio/Audio.h"
+#include "engine/templates/Templates.h"
+#include "logic/music/Music.h"
+#include "support/engine/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using Logic::Music::Music;
+
+void PlaceManager() {
+    WriteContent("music.xml", R"(<Node><MusicManager><instruments>
+        <Item id="piano" midi-event="midi_test_piano"/><Item id="drum" midi-event="midi_test_drum"/>
+    </instruments></MusicManager></Node>)");
+    Audio::LoadBank(R"(<Bank><events>
+        <Item key="midi_test_piano"><layers><Item program="0"/></layers></Item>
+        <Item key="midi_test_drum"><layers><Item program="128"/></layers></Item>
+    </events></Bank>)",
+                    "instruments");
+    Templates::Instantiate("music");
+    RunFrames();
+}
+
+TEST(MusicManager, WithoutAnInstrumentNothingPlays) {
+    EXPECT_EQ(MusicManager::PlayMidi("piano", 60, 1, 100), MusicManager::InvalidInstanceId);
+    PlaceManager();
+    EXPECT_EQ(MusicManager::PlayMidi("", 60, 1, 100), MusicManager::InvalidInstanceId);
+    EXPECT_EQ(MusicManager::PlayMidi("lute", 60, 1, 100), MusicManager::InvalidInstanceId);
+    MusicManager::StopMidi(MusicManager::InvalidInstanceId);
+    EXPECT_FALSE(MusicManager::IsPlaying(MusicManager::InvalidInstanceId));
+    EXPECT_EQ(MusicManager::Instance()->GetInstrument("drum")->Name(), "드럼");
+}
+
+TEST(MusicManager, PlaybacksEndOneAFrameAndHoldTheIslandsMusicBack) {
+    PlaceManager();
+    MusicManager::SetMusicEditMode(true);
+    EXPECT_EQ(Audio::State("instruments_mode"), "on");
+    MusicManager::SetMusicEditMode(false);
+    EXPECT_EQ(Audio::State("instruments_mode"), "off");
+
+    const auto first = MusicManager::PlayMidi("piano", 60, 0.05f, 100);
+    const auto second = MusicManager::PlayMidi("drum", 38, 0.05f, 100);
+    EXPECT_EQ(second, first + 1);
+    EXPECT_EQ(Audio::State("instruments_mode"), "on");
+    RunFor(0.1);
+    const int left = MusicManager::IsPlaying(first) + MusicManager::IsPlaying(second);
+    EXPECT_LE(left, 1) << "at most one of them outlives its time by a frame";
+    RunFrames(2);
+    EXPECT_FALSE(MusicManager::IsPlaying(first) || MusicManager::IsPlaying(second));
+    EXPECT_EQ(Audio::State("instruments_mode"), "off");
+
+    const auto stopped = MusicManager::PlayMidi("piano", 60, 10, 100);
+    MusicManager::StopMidi(stopped);
+    EXPECT_FALSE(MusicManager::IsPlaying(stopped));
+}
+
+TEST(MusicManager, AScorePlaysFromWhereItWasJoined) {
+    PlaceManager();
+    const auto score = Music::CreateFromCorvaneMML("MML@t120l4cdefg");
+    ASSERT_TRUE(score);
+    float duration = 0;
+    const auto posts = MidiEventInstance::CreateMidiPostArray(*score, 1.5f, duration);
+    ASSERT_TRUE(posts);
+    ASSERT_EQ(posts->size(), 5u) << "the end of e, then f and g";
+    const auto rate = static_cast<std::uint32_t>(Audio::SampleRate());
+    EXPECT_EQ((*posts)[0].Offset, 0u);
+    EXPECT_EQ((*posts)[0].Type, Audio::NoteOff);
+    EXPECT_EQ((*posts)[1].Offset, 0u);
+    EXPECT_EQ((*posts)[2].Offset, rate / 2);
+    EXPECT_FLOAT_EQ(duration, 1);
+    EXPECT_FALSE(MidiEventInstance::CreateMidiPostArray(*score, 5, duration));
+
+    Music many;
+    for (int entry = 0; entry < 7000; ++entry) many.Notes.push_back({60, entry, 0.5f, 0, entry % 2 == 0});
+    EXPECT_EQ(MidiEventInstance::CreateMidiPostArray(many, 0, duration)->size(), 6000u);
+
+    EXPECT_NE(MusicManager::PlayMidi("piano", *score, 0), MusicManager::InvalidInstanceId);
+    EXPECT_EQ(MusicManager::PlayMidi("piano", *score, 5), MusicManager::InvalidInstanceId);
+}
+
+TEST(MusicManager, NamesNotesAndPrograms) {
+    EXPECT_EQ(MusicManager::GetNoteName(60, true, true), "C 3");
+    EXPECT_EQ(MusicManager::GetNoteName(61, false, false), "Db");
+    EXPECT_EQ(MusicManager::GetNoteName(21, true, true), "A -1");
+    EXPECT_EQ(MusicManager::GetNoteName(20, true, true), std::nullopt);
+    EXPECT_EQ(MusicManager::GetNoteName(109, true, true), std::nullopt);
+    EXPECT_EQ(MusicManager::GetTimbreName(60), "호른");
+    EXPECT_EQ(MusicManager::GetTimbreName(128), "128");
+    EXPECT_EQ(MusicManager::GetTimbreName(-1), "-1");
+}
+
+} // namespace
+} // namespace Tarvish
