@@ -1,9 +1,12 @@
 // Building on the creative island by the build panel: a house and a tent placed on the grid, by pointer and keys.
+#include "net/messages/structures/Building.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "app/GameManager.h"
+#include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/window/Screen.h"
@@ -13,8 +16,10 @@
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonController.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
@@ -281,6 +286,58 @@ JOURNEY(building) {
                      [&] { return standsAt("house_modular", houseTile) && standsAt("tent", tentTile); });
     player.Look("after_quitting");
     Road::ReturnToTitle(player);
+}
+
+JOURNEY(online_site) {
+    Online::OnlineWorld world(Online::Fixture::Named("building"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("choosing a tent to build");
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    player.Click(Player::Label("주거"));
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
+
+    player.Step("placing its site");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    const Point2 site = FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));
+    PlaceAt(player, site);
+    player.Look("online_placing");
+    player.Click("BuildGridGroup/Buttons/Confirm");
+    const auto heard = [&](std::string_view name) {
+        return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
+    };
+    player.WaitUntil("the site to be asked for, beside it", [&] { return heard("OccupyArtifactSite"); });
+
+    player.Step("seeing the site become a tent");
+    Messages::AppearArtifact appear{.EntityId = "online-site-1",
+                                    .EntityType = 6003,
+                                    .IsAlive = true,
+                                    .Tile = site,
+                                    .Size = {2, 2},
+                                    .Height = 1,
+                                    .FounderEntityId = GameManager::PlayerId};
+    appear.States.EntityId = appear.EntityId;
+    appear.States.BuildingState = Shared::Building::BuildingState::Occupied;
+    appear.Display.EntityId = appear.EntityId;
+    world.Push(appear);
+    player.WaitUntil("the site", [] { return ArtifactManager::Instance()->Find("online-site-1") != nullptr; });
+    player.Wait(0.5);
+    player.Look("online_site");
+    appear.States.BuildingState = Shared::Building::BuildingState::Completed;
+    appear.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
+    appear.Display.EntityId = appear.EntityId;
+    world.Push(appear);
+    world.Push(Messages::ArtifactCompleted{.EntityId = appear.EntityId});
+    player.WaitUntil("the tent", [] {
+        const Artifact* tent = ArtifactManager::Instance()->Find("online-site-1");
+        return tent && tent->BuildCompleted();
+    });
+    player.Wait(0.4);
+    player.Look("online_tent");
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 } // namespace Tarvish::Testing
