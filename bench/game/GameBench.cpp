@@ -3,6 +3,7 @@
 //
 // Each measurement starts this program again, so that it begins from nothing as the game does. The new process is told
 // its part in the environment, plays it through a journey's player, and writes its figures to a file.
+#include "actors/player/PlayerManager.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -244,6 +245,7 @@ void PlayOnline() {
     Player player(Options());
     Road::ReachOnlineIsland(player, world);
     Crowd(world, Visitors);
+    player.WaitUntil("the visitors", [] { return PlayerManager::Instance()->GetPlayers().size() >= Visitors; });
     Application::SetTargetFrameRate(0);
     Graphics::SetEnabled(true);
     Walk(SecondsOnIsland);

@@ -2,6 +2,7 @@
 
 #include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
+#include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
@@ -24,6 +25,8 @@ namespace {
 
 using Ability = Shared::Ability::Derived;
 
+constexpr std::string_view TrackingKey = "TrackingRecipe";
+
 /// The abilities that recipes and blueprints name as the ones their work depends on.
 const bool named = L10N::T::NameEnumerators({{Ability::Gathering, "채집"},
                                              {Ability::Mining, "채광"},
@@ -41,12 +44,22 @@ const bool named = L10N::T::NameEnumerators({{Ability::Gathering, "채집"},
 
 } // namespace
 
+void RecipeSystem::SetTrackingTarget(const std::string& id) {
+    if (id == _trackingTarget) return;
+    _trackingTarget = id;
+    Preferences::SetString(TrackingKey, id, Preferences::Level::Player);
+    // TODO(to-do list): the to-do card of the tracked recipe, refreshed on every change of the bag
+    TrackingTargetChanged.Raise();
+}
+
 void RecipeSystem::OnAwake() {
     auto& frontend = Connections::Frontend();
     frontend.On<Messages::Recipes>(this, &RecipeSystem::OnRecipes);
     frontend.On<Messages::ArtifactBlueprints>(this, &RecipeSystem::OnBlueprints);
     BuildCatalogue();
     if (GameManager::HasInstance()) {
+        GameManager::Instance()->MainSceneLoaded.Add(
+            this, [this] { _trackingTarget = Preferences::GetString(TrackingKey, {}, Preferences::Level::Player); });
         GameManager::Instance()->YamlLoaded.Add(this, &RecipeSystem::BuildCatalogue);
         GameManager::Instance()->AddOnReady(this, &RecipeSystem::RequestLists);
     }
@@ -103,8 +116,40 @@ Crafting::CategoryItem* RecipeSystem::GetCategoryItem(RecipeType type, std::stri
 
 bool RecipeSystem::CanCraftNow(const Crafting::CategoryItem& item) {
     if (!item.Available) return false;
-    if (const auto* recipe = dynamic_cast<const Crafting::Recipe*>(&item)) return recipe->HasRequiredRecipe();
-    return true;
+    const auto* recipe = dynamic_cast<const Crafting::Recipe*>(&item);
+    if (recipe && !recipe->HasRequiredRecipe()) return false;
+    // Without the online service nothing is spent, so anything unlocked can be made.
+    if (GameManager::ClusterMode != ClusterMode::Online) return true;
+    std::vector<int> counts;
+    if (!recipe) {
+        const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item);
+        return blueprint && HasTool(blueprint->AllowedToolTag) &&
+               HasMaterials(BlueprintSlots(blueprint->Id).Pointers(), 1, counts);
+    }
+    if (recipe->HasRequiredWorkbench() && HasInstance() &&
+        std::ranges::none_of(Instance()->_nearWorkbenches,
+                             [&](const Ref<Artifact>& near) { return near && recipe->IsValidWorkbench(near.Get()); }))
+        return false;
+    std::vector<const ItemSlot*> slots;
+    for (const auto& slot : recipe->Slots) slots.push_back(&slot);
+    return HasTool(recipe->AllowedTool) && HasMaterials(slots, 1, counts);
+}
+
+RecipeSystem::SlotList RecipeSystem::BlueprintSlots(const std::string& blueprintId) {
+    SlotList list;
+    const Yaml::Blueprint* row = Yaml::BlueprintDict::Get(blueprintId);
+    if (!row) return list;
+    for (const Yaml::BlueprintSlot& source : row->slots) {
+        ItemSlot& slot = list.Slots.emplace_back();
+        slot.Id = source.slot_id;
+        slot.Name = source.slot_name;
+        slot.Count = source.count;
+        slot.AllowedTags = OrTagFilter(&source.required_tags);
+        slot.AllowedMaterials = OrTagFilter(&source.required_materials);
+        slot.RequiredLevel = OrTagFilter::GetLevelFromFirstTag(&slot.AllowedTags, &slot.AllowedMaterials);
+        slot.SlotSourceInfos = source.source_info;
+    }
+    return list;
 }
 
 bool RecipeSystem::HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts) {

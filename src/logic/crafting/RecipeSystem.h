@@ -5,6 +5,7 @@
 #include "app/GameSystem.h"
 #include "engine/base/Event.h"
 #include "logic/crafting/RecipeContainer.h"
+#include "logic/items/ItemSlot.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@
 namespace Tarvish {
 
 class Artifact;
-class ItemSlot;
 class OrTagFilter;
 
 namespace Messages {
@@ -38,13 +38,29 @@ public:
     /// `None` looks for a recipe first, then a blueprint.
     static Crafting::CategoryItem* GetCategoryItem(RecipeType type, std::string_view id);
 
-    /// Unlocked, and for a recipe its chain of required recipes is too.
+    /// Unlocked, with its chain of required recipes; online also its workbench nearby and its materials for one.
     static bool CanCraftNow(const Crafting::CategoryItem& item);
+
+    /// The material places of a blueprint at its smallest size, as item slots.
+    struct SlotList {
+        std::vector<ItemSlot> Slots;
+        std::vector<const ItemSlot*> Pointers() const {
+            std::vector<const ItemSlot*> pointers;
+            for (const ItemSlot& slot : Slots) pointers.push_back(&slot);
+            return pointers;
+        }
+    };
+    static SlotList BlueprintSlots(const std::string& blueprintId);
 
     /// How many of the player's items each slot takes for `quantity` units, each item counted once, slots in order;
     /// true when every slot is full.
     static bool HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts);
     static bool HasTool(const OrTagFilter& tools);
+
+    /// The recipe or blueprint pinned to the to-do card; empty for none. It is kept for the character.
+    const std::string& TrackingTarget() const { return _trackingTarget; }
+    void SetTrackingTarget(const std::string& id);
+    Event<> TrackingTargetChanged;
 
     /// Asks the server to mark or unmark it; the answer is a new list.
     void SetLike(RecipeType type, const std::string& id, bool like);
@@ -69,6 +85,7 @@ private:
     std::unique_ptr<Messages::Recipes> _lastRecipes;
     std::unique_ptr<Messages::ArtifactBlueprints> _lastBlueprints;
     std::vector<Ref<Artifact>> _nearWorkbenches;
+    std::string _trackingTarget;
 };
 
 } // namespace Tarvish

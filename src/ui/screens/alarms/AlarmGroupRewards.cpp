@@ -1,10 +1,14 @@
 // The hub's handling of the server's reward records: a banner, a popup or notices by the kind of effect, and one line
 // of system chat for every record.
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "audio/SoundManager.h"
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "core/text/Strings.h"
+#include "core/time/Times.h"
 #include "data/economy/CurrencyText.h"
 #include "data/pets/Animals.h"
 #include "data/progress/Titles.h"
@@ -223,8 +227,20 @@ void AlarmGroup::ShowRepair(const Messages::RepairEffect& effect) {
                                                           : _("수리 완료");
         }
     }
-    // TODO(structures): a structure's repair (EntityId): its result, or whether the repair has begun or ended, and
-    // the time left until its durability recovers.
+    const Artifact* structure =
+        effect.ItemId.value_or("").empty() && !effect.EntityId.value_or("").empty() && ArtifactManager::HasInstance()
+            ? ArtifactManager::Instance()->Find(*effect.EntityId)
+            : nullptr;
+    if (structure) {
+        const auto& repair = structure->ArtifactState.Repairement;
+        const double now = Times::ServerNow();
+        const bool isRepairing = repair && repair->second > now;
+        main = effect.Result == Result::Success        ? _("수리에 성공하였습니다.")
+               : effect.Result == Result::GreatSuccess ? _("수리에 대성공하였습니다.")
+               : isRepairing                           ? _("수리가 시작됩니다.")
+                                                       : _("수리가 완료되었습니다.");
+        if (repair) sub = _("{0} 후 내구도가 회복됩니다.", TimedeltaFormatter::Format(repair->second - now, 2, "sec"));
+    }
     if (!main.empty()) RewardAlarm({.Main = main, .Sub = sub}, RewardEffectType::Repair);
 }
 

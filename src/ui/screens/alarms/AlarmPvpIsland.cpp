@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
+#include "audio/music/BgmManager.h"
 #include "logic/explore/Region.h"
 #include "logic/pvp/PvpIslandSystem.h"
 #include "world/environment/WeatherManager.h"
@@ -35,8 +36,8 @@ void AlarmPvpIsland::PlaySounds(const SoundEvent& sound) const {
 }
 
 void AlarmPvpIsland::SetBgmSwitch(const std::string& state) const {
-    if (_bgmSwitchGroupName.empty() || state.empty()) return;
-    // TODO(music): set the switch (group, state) on the playing music with BgmManager::SetSwitch.
+    if (_bgmSwitchGroupName.empty() || state.empty() || !BgmManager::HasInstance()) return;
+    BgmManager::Instance()->SetSwitch({.Group = _bgmSwitchGroupName, .State = state});
 }
 
 } // namespace Tarvish

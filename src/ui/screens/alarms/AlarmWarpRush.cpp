@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
+#include "audio/music/BgmManager.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
@@ -133,8 +134,8 @@ void AlarmWarpRush::Warn(const std::string& text) {
 }
 
 void AlarmWarpRush::SetBgmSwitch(const std::string& state) const {
-    if (_bgmSwitchGroupName.empty() || state.empty()) return;
-    // TODO(music): set the switch (group, state) on the playing music with BgmManager::SetSwitch.
+    if (_bgmSwitchGroupName.empty() || state.empty() || !BgmManager::HasInstance()) return;
+    BgmManager::Instance()->SetSwitch({.Group = _bgmSwitchGroupName, .State = state});
 }
 
 } // namespace Tarvish

@@ -44,10 +44,7 @@ void RecipeFilterWidget::RefreshClearButton() {
 }
 
 void RecipeFilterWidget::SetRecipeItems(RecipeList::Pairs pairs) {
-    std::ranges::stable_sort(pairs, [](const RecipeList::Pair& left, const RecipeList::Pair& right) {
-        if (left.second->IsFavorites != right.second->IsFavorites) return left.second->IsFavorites;
-        return Strings::ToLower(left.first) < Strings::ToLower(right.first);
-    });
+    RecipeList::SortPairs(pairs);
     _recipeSubLists = std::move(pairs);
 }
 

@@ -2,13 +2,13 @@
 
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
-#include "data/structures/Blueprints.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/items/ItemUtil.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
@@ -18,11 +18,13 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(RecipeMaterialInfoItem, _checkSprite, _textLabel, _countLabel);
 DEFINE_COMPONENT(RecipeInfoWidget, _titleLabel, _likeButton, _likeIcon, _content, _descriptionLabel, _timeRow,
-                 _conditionRows, _materialTitle, _materialRows, _toolTitle, _toolRow, _buttonWidget, _nextButton);
+                 _conditionRows, _materialTitle, _pinButton, _materialRows, _toolTitle, _toolRow, _buttonWidget,
+                 _nextButton);
 
 namespace {
 
 constexpr float FadeSeconds = 0.15f;
+constexpr float PinMessageSeconds = 5;
 constexpr int RowGap = 8;
 constexpr int SectionGap = 16;
 constexpr std::string_view CheckedBox = "button_checkbox_selected";
@@ -66,6 +68,7 @@ void RecipeInfoWidget::Init() {
     if (std::exchange(_isInit, true)) return;
     _nextButton->Clicked.Add(this, [this] { Confirmed.Raise(); });
     _likeButton->Clicked.Add(this, [this] { LikeButtonClicked.Raise(); });
+    _pinButton->Clicked.Add(this, &RecipeInfoWidget::OnPinToggle);
     _conditionRows.Init();
     _materialRows.Init();
     GetNode()->Get<UIWidget>()->SetAlpha(0);
@@ -159,7 +162,8 @@ void RecipeInfoWidget::ShowRecipe(const Crafting::Recipe& recipe) {
         materials.push_back({slot.Name, held[index], slot.Count, slot.RequiredLevel});
     }
     SetMaterials(materials, ToolRow(recipe.AllowedTool));
-    SetNextButton(L10N::T::_("제작"));
+    SetNextButton(L10N::T::GetParticularString("button", "제작"));
+    UpdatePin();
     Relayout();
 }
 
@@ -179,27 +183,17 @@ void RecipeInfoWidget::ShowBlueprint(const Building::Blueprint& blueprint) {
     _conditionRows.EndLoad();
 
     // TODO(building): the size selectors of a blueprint whose size is chosen when placing it
-    std::vector<ItemSlot> slots;
-    if (const Yaml::Blueprint* row = Yaml::BlueprintDict::Get(blueprint.Id)) {
-        for (const Yaml::BlueprintSlot& source : row->slots) {
-            ItemSlot& slot = slots.emplace_back();
-            slot.Id = source.slot_id;
-            slot.Name = source.slot_name;
-            slot.Count = source.count;
-            slot.AllowedTags = OrTagFilter(&source.required_tags);
-            slot.AllowedMaterials = OrTagFilter(&source.required_materials);
-            slot.RequiredLevel = OrTagFilter::GetLevelFromFirstTag(&slot.AllowedTags, &slot.AllowedMaterials);
-        }
-    }
-    std::vector<const ItemSlot*> pointers;
-    for (const auto& slot : slots) pointers.push_back(&slot);
+    const RecipeSystem::SlotList list = RecipeSystem::BlueprintSlots(blueprint.Id);
+    const std::vector<ItemSlot>& slots = list.Slots;
+    const std::vector<const ItemSlot*> pointers = list.Pointers();
     std::vector<int> held;
     RecipeSystem::HasMaterials(pointers, 1, held);
     std::vector<SlotStruct> materials;
     for (std::size_t index = 0; index < slots.size(); ++index)
         materials.push_back({slots[index].Name, held[index], slots[index].Count, slots[index].RequiredLevel});
     SetMaterials(materials, ToolRow(blueprint.AllowedToolTag));
-    SetNextButton(L10N::T::_("건설"));
+    SetNextButton(L10N::T::GetParticularString("button", "건설"));
+    UpdatePin();
     Relayout();
 }
 
@@ -211,6 +205,21 @@ void RecipeInfoWidget::SetMaterials(const std::vector<SlotStruct>& rows, const S
     _toolTitle->GetNode()->SetActive(!tool.Name.empty());
     _toolRow->GetNode()->SetActive(!tool.Name.empty());
     if (!tool.Name.empty()) _toolRow->Set(tool);
+}
+
+void RecipeInfoWidget::UpdatePin() {
+    // TODO(warp rush): no pin in a warp-rush region
+    _pinButton->SetSelected(!_id.empty() && RecipeSystem::Instance()->TrackingTarget() == _id);
+}
+
+void RecipeInfoWidget::OnPinToggle() {
+    auto system = RecipeSystem::Instance();
+    const std::string target = system->TrackingTarget() == _id ? std::string() : _id;
+    system->SetTrackingTarget(target);
+    UpdatePin();
+    UIManager::SystemMsg(target.empty() ? L10N::T::_("할 일 목록에서 해제되었습니다.")
+                                        : L10N::T::_("할 일 목록에 고정되었습니다."),
+                         PinMessageSeconds);
 }
 
 void RecipeInfoWidget::SetNextButton(const std::string& text) {

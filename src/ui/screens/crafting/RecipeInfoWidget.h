@@ -79,6 +79,8 @@ private:
     void SetMaterials(const std::vector<SlotStruct>& rows, const SlotStruct& tool);
     void SetNextButton(const std::string& text);
     void Relayout();
+    void UpdatePin();
+    void OnPinToggle();
     static SlotStruct ToolRow(const OrTagFilter& tools);
 
     Link<UILabel> _titleLabel;
@@ -89,6 +91,7 @@ private:
     Link<KeyValueLabel> _timeRow;
     ListObjectPool<KeyValueLabel> _conditionRows;
     Link<UIWidget> _materialTitle;
+    Link<Selectable> _pinButton;
     ListObjectPool<RecipeMaterialInfoItem> _materialRows;
     Link<UIWidget> _toolTitle;
     Link<RecipeMaterialInfoItem> _toolRow;

@@ -2,6 +2,8 @@
 
 #include "core/text/Strings.h"
 
+#include <algorithm>
+
 namespace Tarvish::RecipeList {
 
 bool Matches(const SubList& list, const Crafting::CategoryItem& item, std::string_view search) {
@@ -16,6 +18,13 @@ std::vector<Crafting::CategoryItem*> MatchingItems(const SubList& list, std::str
         if (Matches(list, *item, search)) items.push_back(item);
     }
     return items;
+}
+
+void SortPairs(Pairs& pairs) {
+    std::ranges::stable_sort(pairs, [](const Pair& left, const Pair& right) {
+        if (left.second->IsFavorites != right.second->IsFavorites) return left.second->IsFavorites;
+        return Strings::ToLower(left.first) < Strings::ToLower(right.first);
+    });
 }
 
 } // namespace Tarvish::RecipeList

@@ -17,9 +17,11 @@
 #include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/building/RecipeBuildCheatWidget.h"
 #include "ui/screens/crafting/CategoryListWidget.h"
+#include "ui/screens/crafting/CraftGroup.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
 
 namespace Tarvish {
 
@@ -175,11 +177,19 @@ void RecipeSelectorGroup::QuickOpenCraftingUI(RecipeType type, const std::string
     if (type == RecipeType::Building) OpenBuildingUI(recipeId);
 }
 
-Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& recipeId, bool /*quickFill*/) {
+Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& recipeId, bool quickFill) {
     Crafting::Recipe* recipe = RecipeSystem::GetRecipe(recipeId);
     if (!recipe || !RecipeSystem::CanCraftNow(*recipe)) return nullptr;
-    // TODO(crafting screen): open the crafting screen on the recipe, quick-filled when asked
-    return nullptr;
+    Artifact* workbench = nullptr;
+    for (const Ref<Artifact>& near : RecipeSystem::Instance()->NearWorkbenches()) {
+        if (near && recipe->IsValidWorkbench(near.Get())) workbench = near.Get();
+    }
+    auto* screen = UIManager::FindScript<CraftGroup>();
+    if (!screen || !screen->Open(*recipe, workbench, quickFill)) {
+        UIManager::SystemMsg(L10N::T::_("근처에 사용할 수 있는 제작대가 없습니다."));
+        return nullptr;
+    }
+    return recipe;
 }
 
 Building::Blueprint* RecipeSelectorGroup::OpenBuildingUI(const std::string& recipeId) {
@@ -313,9 +323,11 @@ void RecipeSelectorGroup::HideDetailPanel() {
 void RecipeSelectorGroup::OnConfirmed() {
     const auto& selection = _recipeListWidget->SelectedRecipe();
     if (!selection) return;
-    // TODO(menu): the menu's repeat-last button remembers what was opened (SetLastOpenCraft)
-    if (selection->Type == RecipeType::Building) OpenBuildingUI(selection->Id);
-    if (selection->Type == RecipeType::Crafting) OpenItemCraftingUI(selection->Id, false);
+    Crafting::CategoryItem* opened = nullptr;
+    if (selection->Type == RecipeType::Building) opened = OpenBuildingUI(selection->Id);
+    if (selection->Type == RecipeType::Crafting) opened = OpenItemCraftingUI(selection->Id, false);
+    auto* menu = UIManager::FindScript<MenuListGroupBase>();
+    if (opened && menu) menu->SetLastOpenCraft(opened->Icon, selection->Type, opened->Id);
 }
 
 void RecipeSelectorGroup::OnLikeClicked() {
