@@ -61,7 +61,7 @@ void RecipeBuildCheatWidget::OnAwake() {
 
 void RecipeBuildCheatWidget::Show(const Building::Blueprint& blueprint) {
     if (!std::exchange(_isSetUp, true)) {
-        _nextButton->SetText(_("건설"));
+        _nextButton->SetText(L10N::T::GetParticularString("button", "건설"));
         _nextButton->Clicked.Add(this, &RecipeBuildCheatWidget::BuildClicked);
     }
     GetNode()->SetActive(true);
