@@ -169,8 +169,8 @@ JOURNEY(building) {
     player.Look("panel");
     // Two tiles wide and three deep, on a stone floor.
     const std::string options = "RecipeSelectorGroup/Content/Detail/BuildCheat/Body/View/";
-    player.Click(options + "Option_0/Choice/Right");
-    player.Click(options + "Option_1/Choice/Left");
+    player.Expect(player.Read(options + "Option_0/Choice") == "3", "the sizes to start at the house's own");
+    player.Click(options + "Option_0/Choice/Left");
     player.Click(options + "Option_2/Choice/Right");
     player.Look("panel_chosen");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
