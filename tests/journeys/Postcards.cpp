@@ -1,6 +1,5 @@
 // The pictures of the README: the title, character creation, the island by day, built up, at dusk and in the rain.
 // `tools/shots` plays it and puts them in docs/shots.
-#include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/ArtifactManager.h"
@@ -31,15 +30,29 @@ constexpr double HourStep = 0.25;
 /// Far enough out to take in a hamlet.
 constexpr float WideZoom = 0.7f;
 
-/// Saves what the screen shows as NAME.jpg beside the other screenshots, small enough for a page.
-void Postcard(Player& player, std::string_view name) {
-    player.Wait(0.5);
-    const Image picture = player.Look();
+/// Saves a picture as NAME.jpg beside the other screenshots, small enough for a page.
+void SavePostcard(Player& player, const Image& picture, std::string_view name) {
     if (player.Shots().empty()) return;
     std::filesystem::create_directories(player.Shots());
     std::ofstream file(player.Shots() / Concat(name, ".jpg"), std::ios::binary);
     file << picture.EncodeJpeg(PostcardQuality);
     player.Expect(file.good(), "to save a postcard");
+}
+
+/// The world as a player keeps a picture of it, without the interface.
+void WorldPostcard(Player& player, std::string_view name) {
+    player.Wait(0.5);
+    std::shared_ptr<Texture> capture;
+    ScreenCapture::Capture(
+        {.NoUI = true, .OnResult = {&player, [&](std::shared_ptr<Texture> result) { capture = result; }}});
+    player.WaitUntil("the capture", [&] { return capture != nullptr; });
+    SavePostcard(player, capture->Pixels(), name);
+}
+
+/// Saves what the screen shows as NAME.jpg beside the other screenshots, small enough for a page.
+void Postcard(Player& player, std::string_view name) {
+    player.Wait(0.5);
+    SavePostcard(player, player.Look(), name);
 }
 
 void WaitForHour(Player& player, float hour) {
@@ -93,7 +106,7 @@ bool IsBuildable(Point2 tile) {
 
 /// The corner nearest the player of a block of land that size, within a few tiles.
 std::optional<Point2> FindBlock(Point2 around, Point2 size) {
-    for (int ring = 0; ring < 10; ++ring) {
+    for (int ring = 0; ring < 16; ++ring) {
         for (int dy = -ring; dy <= ring; ++dy) {
             for (int dx = -ring; dx <= ring; ++dx) {
                 if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
@@ -110,7 +123,7 @@ std::optional<Point2> FindBlock(Point2 around, Point2 size) {
 }
 
 /// A hamlet as a player builds one on the creative island: a house and a pavilion by a fenced field, a well, a
-/// campfire and torches. The island's own command puts each up, as its build panel does.
+/// storage box and torches. The island's own command puts each up, as its build panel does.
 void BuildHamlet(Player& player) {
     player.Step("building a hamlet");
     constexpr Point2 Size{11, 8};
@@ -127,7 +140,17 @@ void BuildHamlet(Player& player) {
             }
         }
     }
-    player.Wait(1);
+    player.WaitUntil("the plants to go", [&] {
+        for (int x = 0; x < Size.x; ++x) {
+            for (int y = 0; y < Size.y; ++y) {
+                const TileObject* object = TerrainBase::Instance()->GetTileObject(o + Point2(x, y));
+                if (object && object->NaturalObject) return false;
+            }
+        }
+        return true;
+    });
+    // Felled trees take a while to fade.
+    player.Wait(4);
     const auto put = [&](int entityType, Point2 at, std::string_view options = {}) {
         Connections::Frontend().Send(Messages::Cheat{Concat("immortal prop ", entityType, " position:", o.x + at.x, ",",
                                                             o.y + at.y, " ", options, " level:60")});
@@ -139,20 +162,14 @@ void BuildHamlet(Player& player) {
     put(6020, {3, 2});
     for (int x = 0; x < 5; ++x) put(x == 2 ? 6011 : 6010, {x, 0});
     put(6033, {8, 2});
-    put(6030, {6, 2});
+    put(6032, {6, 2});
     put(6054, {5, 4});
     put(6054, {8, 4});
     put(6050, {9, 1});
     player.WaitUntil("the hamlet to stand", [] { return ArtifactManager::Instance()->GetArtifacts().size() >= 14; });
 
-    player.Step("walking into the hamlet");
-    const Vector3 square = Terrain::Util::TilePositionToClientPosition(o + Point2(5, 2), true);
-    // Farther than a click on the screen reaches.
-    PlayerController::Instance()->MoveToPosition(square);
-    player.WaitUntil("the player in the hamlet", [&] {
-        return glm::distance(PlayerBehavior::LocalPlayer()->CurrentTile().ToVector2(), (o + Point2(5, 2)).ToVector2()) <
-               1.5f;
-    });
+    player.Step("looking over the hamlet");
+    CameraController::Instance()->Target(Terrain::Util::TilePositionToClientPosition(o + Point2(5, 3), true), 1);
     CameraController::Instance()->ZoomRange(WideZoom, WideZoom, 1).Zoom(WideZoom, 1);
     player.Wait(3);
 }
@@ -182,9 +199,10 @@ JOURNEY(postcards) {
     Postcard(player, "island_day");
     ExpectCaptureWithoutInterface(player);
     BuildHamlet(player);
-    Postcard(player, "island_built");
+    WorldPostcard(player, "island_built");
     CameraController::Instance()
-        ->ZoomRange(CameraController::DefaultMinZoom, CameraController::DefaultMaxZoom, 1)
+        ->Target(nullptr, 1)
+        .ZoomRange(CameraController::DefaultMinZoom, CameraController::DefaultMaxZoom, 1)
         .Zoom(1, 1);
     AskForWeather(player, "rain", {WeatherManager::Weather::Rainy, WeatherManager::Weather::HeavyRainy});
     Postcard(player, "island_rain");
