@@ -12,6 +12,7 @@
 #include "data/util/Loader.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/curtains/ReconnectLoadingCurtain.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
 
@@ -28,6 +30,8 @@ namespace {
 
 constexpr int MaxReconnectAttempts = 3;
 constexpr double SecondsBetweenAttempts = 3;
+/// From the request to the island's description, whose own request ends sooner.
+constexpr double WelcomeSeconds = 16;
 /// Lets the reply that ended the session finish its dispatch first.
 constexpr float SecondsBeforeGivingUp = 0.1f;
 
@@ -37,8 +41,14 @@ constexpr std::size_t KeptErrors = 10;
 constexpr std::string_view ErrorCodeMarker = "오류코드: "; // check-texts: skip
 constexpr std::size_t ErrorCodeLength = 6;
 
+/// Whether the game server is another device's, whose words carry no markup, as no other player's do.
+bool IsVisiting() {
+    return GameManager::ClusterMode != ClusterMode::Online && !Offline::Server::IsRunning();
+}
+
 void ShowServerText(std::string_view text) {
-    UIManager::SystemMsg(GameManager::LimitText(text), MessageSeconds);
+    const std::string cut = GameManager::LimitText(text);
+    UIManager::SystemMsg(IsVisiting() ? EscapeMarkup(cut) : cut, MessageSeconds);
 }
 
 std::string DisconnectedText() {
@@ -145,6 +155,11 @@ void GameManager::OnConnectionClosed() {
     const bool isForced = std::exchange(_forceMoveToTitle, false);
     if (IsTitleScene()) return;
 
+    // A server that has sent what cannot be read would only send it again.
+    if (Connections::Frontend().WasUnreadable()) {
+        LastEvictedMsg = L10N::T::_("서버가 보낸 정보를 읽을 수 없습니다.");
+        return MoveToTitleLevel();
+    }
     const bool isLost = !isForced && Emigrated == EmigratedType::None;
     if (isLost && !_isReconnecting && HasTerrainLoaded()) {
         UIManager::ShowLoadingCurtain<ReconnectLoadingCurtain>();
@@ -168,6 +183,10 @@ Routine GameManager::Reconnect() {
         co_await Until([] { return !Connections::Frontend().IsAttemptingToConnect(); });
         if (Connections::Frontend().Connected()) {
             SendAuthMessage({this, &GameManager::OnReauthenticated}, {this, &GameManager::GiveUpReconnecting}, true);
+            // A server that takes the connection but welcomes nobody is given up on as one that refuses it.
+            const double askedAt = Time::Real();
+            co_await Until([&] { return !_isReconnecting || Time::Real() - askedAt > WelcomeSeconds; });
+            if (_isReconnecting) GiveUpReconnecting(L10N::T::_("서버가 제때 응답하지 않았습니다."));
             co_return;
         }
         co_await Seconds(SecondsBetweenAttempts);
@@ -186,7 +205,10 @@ void GameManager::OnReauthenticated() {
 
 void GameManager::GiveUpReconnecting(const std::string& reason) {
     if (!_isReconnecting) return;
-    if (Emigrated == EmigratedType::None) LastEvictedMsg = reason.empty() ? DisconnectedText() : LimitText(reason);
+    if (Emigrated == EmigratedType::None)
+        LastEvictedMsg = reason.empty() ? DisconnectedText()
+                         : IsVisiting() ? EscapeMarkup(LimitText(reason))
+                                        : LimitText(reason);
     QUtility::DelayedCall(this, [this] { MoveToTitle(); }, SecondsBeforeGivingUp);
 }
 

@@ -2,11 +2,14 @@
 
 #include "core/logging/Debug.h"
 #include "core/text/Strings.h"
+#include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "net/FrameStream.h"
 #include "net/PacketWatcher.h"
 #include "net/messages/session/Clock.h"
+#include "net/wire/RecordSense.h"
 #include "net/wire/WireError.h"
 
 #include <algorithm>
@@ -40,6 +43,7 @@ bool Connection::TryParse(std::string_view address, std::string& host, int& port
 
 void Connection::ConnectAsync(const std::string& host, int port) {
     _untriedAddresses.clear();
+    _wasUnreadable = false;
     if (port > 0 && port <= UINT16_MAX) std::ranges::move(ResolveHost(host), std::back_inserter(_untriedAddresses));
     _port = static_cast<uint16_t>(port);
     TryNextAddress();
@@ -50,6 +54,7 @@ void Connection::TryNextAddress() {
     while (!_stream && !_untriedAddresses.empty()) {
         try {
             _stream = std::make_unique<FrameStream>(TcpSocket({TakeFront(_untriedAddresses), _port}), BufferCapacity);
+            _connectingSince = Time::Real();
         } catch (const std::system_error& error) {
             Log::Exception(error);
         }
@@ -93,7 +98,9 @@ void Connection::Flush() {
 void Connection::CheckConnectionSucceed() {
     if (!_stream || _established) return;
     switch (_stream->Socket().Poll()) {
-    case TcpSocket::State::Connecting: break;
+    case TcpSocket::State::Connecting:
+        if (Time::Real() - _connectingSince > ConnectSeconds) TryNextAddress();
+        break;
     case TcpSocket::State::Closed: TryNextAddress(); break;
     case TcpSocket::State::Open:
         _established = true;
@@ -121,7 +128,7 @@ void Connection::ReceiveFrames() {
         while (auto packet = _stream->Next()) _packetQueue.push_back(std::move(*packet));
     } catch (const WireError& error) {
         Log::Exception(error);
-        _willBeClosed = true;
+        _willBeClosed = _wasUnreadable = true;
     }
 }
 
@@ -130,7 +137,21 @@ void Connection::ProcessPacketQueue() {
         const Packet packet = TakeFront(_packetQueue);
         _clock.NoteFrame(packet.Header.Time);
         PacketWatcher::Instance().RecordReceivePacket(Packet::HeaderSize + packet.Payload.size());
-        Guarded([&] { _dispatcher.Dispatch(packet); });
+        try {
+            _dispatcher.Dispatch(packet);
+        } catch (const WireError& error) {
+            // A record that cannot be read leaves the two sides disagreeing on what has happened.
+            const auto* type = Messages::FindRecord(packet.Header.TypeCode);
+            Log::Error(Concat("Closing the connection: a record ", type ? type->RecordName : "of an unknown type",
+                              " cannot be read (", error.what(), ")"));
+            _willBeClosed = _wasUnreadable = true;
+            _packetQueue.clear();
+            return;
+        } catch (const AbsurdRecord& error) {
+            if (_refusedTypes.insert(packet.Header.TypeCode).second) Log::Error(Concat("Refused ", error.what()));
+        } catch (...) {
+            LogCurrentException();
+        }
     }
 }
 

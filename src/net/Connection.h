@@ -14,6 +14,7 @@
 #include "net/ServerClock.h"
 
 #include <deque>
+#include <set>
 
 namespace Tarvish::Network {
 
@@ -35,6 +36,8 @@ class Connection : public Owner, public std::enable_shared_from_this<Connection>
 public:
     static constexpr size_t BufferCapacity = 256 * 1024;
     static constexpr double KeepalivePeriod = 30;
+    /// How long one address may take to accept, before the next is tried.
+    static constexpr double ConnectSeconds = 8;
 
     Event<> ConnectionSucceed;
     /// Raised after everything has been reset, so a subscriber may connect again at once.
@@ -51,6 +54,8 @@ public:
     void ConnectAsync(const std::string& host, int port);
     bool Connected() const;
     bool IsAttemptingToConnect() const { return _stream && !Connected(); }
+    /// Whether the last connection ended because the server sent what could not be read. Lasts until the next connect.
+    bool WasUnreadable() const { return _wasUnreadable; }
     void Close(bool callClosedHandler = true);
 
     /// Once a frame: receives, dispatches, delivers what is due and sends.
@@ -136,11 +141,15 @@ private:
     /// These belong to one socket.
     std::unique_ptr<FrameStream> _stream;
     bool _established = false;
+    double _connectingSince = 0;
+    bool _wasUnreadable = false;
     bool _willBeClosed = false;
     uint32_t _sequenceNumber = 1;
     double _keepaliveSentAt = 0;
     std::deque<Packet> _packetQueue;
     std::deque<Relayed> _relayedQueue;
+    /// The types of which a record has been refused as absurd: each is logged once.
+    std::set<uint32_t> _refusedTypes;
 };
 
 } // namespace Tarvish::Network

@@ -1,5 +1,8 @@
 #include "net/PacketHandlers.h"
 
+#include "engine/base/Strings.h"
+#include "net/wire/RecordSense.h"
+
 namespace Tarvish::Network {
 
 bool PacketHandlers::Set(const Messages::RecordType& type, Handler handler) {
@@ -13,6 +16,8 @@ bool PacketHandlers::Deliver(const Packet& packet) const {
     if (const auto& [type, call] = found->second; call) {
         const auto record = type->Create();
         Packet::DeserializeMsg(packet.Payload, *type, record.get());
+        if (const std::string absurdity = RecordSense::FindAbsurdity({*type, record.get()}); !absurdity.empty())
+            throw AbsurdRecord(Concat(type->RecordName, ": ", absurdity));
         call(record.get(), packet.Header);
     }
     return true;

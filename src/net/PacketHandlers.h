@@ -33,7 +33,8 @@ public:
                                        }});
     }
 
-    /// Decodes the payload for the handler of its type code; false when there is none. Throws WireError.
+    /// Decodes the payload for the handler of its type code; false when there is none. Throws WireError, or
+    /// AbsurdRecord for a record that reads but makes no sense, which the handler is then not given.
     bool Deliver(const Packet& packet) const;
     void Deliver(Messages::RecordView record, const PacketHeader& header) const;
 

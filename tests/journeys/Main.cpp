@@ -6,6 +6,7 @@
 #include "journeys/Journey.h"
 #include "support/engine/Recording.h"
 #include "support/engine/Sandbox.h"
+#include "support/hostile/HostileHost.h"
 
 #include <fstream>
 #include <iostream>
@@ -53,6 +54,7 @@ void ReportFailure(Player& player, std::string_view reason, const std::filesyste
 }
 
 int Play(Arguments arguments) {
+    if (!arguments.empty() && arguments.front() == HostileHost::Command) return HostileHost::Run(arguments);
     const auto journey = Journeys().find(arguments.empty() ? "" : arguments.front());
     if (journey == Journeys().end()) {
         std::string names;

@@ -1,23 +1,25 @@
-// The pictures of the README: the title, character creation, the island by day, built up, at dusk and in the rain.
+// The pictures of the README: the title, character creation, the island by day, a homestead built on it, the island
+// at dusk and in the rain, and a full bag.
 // `tools/shots` plays it and puts them in docs/shots.
-#include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
-#include "net/messages/world/Terrain.h"
-#include "render/camera/CameraController.h"
+#include "net/messages/structures/ArtifactActions.h"
 #include "render/screen/ScreenCapture.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 #include "world/environment/TimeGauge.h"
 #include "world/environment/WeatherManager.h"
-#include "world/terrain/TerrainBase.h"
-#include "world/terrain/TileObject.h"
-#include "world/terrain/Util.h"
 
 #include <fstream>
 
@@ -27,32 +29,16 @@ namespace {
 constexpr int PostcardQuality = 82;
 /// A day is 20 minutes of game time: waiting for an hour goes in longer steps than playing does.
 constexpr double HourStep = 0.25;
-/// Far enough out to take in a hamlet.
-constexpr float WideZoom = 0.7f;
 
-/// Saves a picture as NAME.jpg beside the other screenshots, small enough for a page.
-void SavePostcard(Player& player, const Image& picture, std::string_view name) {
+/// Saves what the screen shows as NAME.jpg beside the other screenshots, small enough for a page.
+void Postcard(Player& player, std::string_view name) {
+    player.Wait(0.5);
+    const Image picture = player.Look();
     if (player.Shots().empty()) return;
     std::filesystem::create_directories(player.Shots());
     std::ofstream file(player.Shots() / Concat(name, ".jpg"), std::ios::binary);
     file << picture.EncodeJpeg(PostcardQuality);
     player.Expect(file.good(), "to save a postcard");
-}
-
-/// The world as a player keeps a picture of it, without the interface.
-void WorldPostcard(Player& player, std::string_view name) {
-    player.Wait(0.5);
-    std::shared_ptr<Texture> capture;
-    ScreenCapture::Capture(
-        {.NoUI = true, .OnResult = {&player, [&](std::shared_ptr<Texture> result) { capture = result; }}});
-    player.WaitUntil("the capture", [&] { return capture != nullptr; });
-    SavePostcard(player, capture->Pixels(), name);
-}
-
-/// Saves what the screen shows as NAME.jpg beside the other screenshots, small enough for a page.
-void Postcard(Player& player, std::string_view name) {
-    player.Wait(0.5);
-    SavePostcard(player, player.Look(), name);
 }
 
 void WaitForHour(Player& player, float hour) {
@@ -95,83 +81,85 @@ void ExpectCaptureWithoutInterface(Player& player) {
                   "the menu button to be missing from the capture");
 }
 
-/// Whether a tile of land is there to build on, once its plants are gone.
-bool IsBuildable(Point2 tile) {
-    const TerrainBase& terrain = *TerrainBase::Instance();
-    const TileObject* object = terrain.GetTileObject(tile);
-    const uint8_t raw = terrain.TilePositionToRawBiome(tile);
-    return object && !object->GetArtifact() && !Terrain::Util::IsCollidableMasked(raw) &&
-           !Terrain::Util::IsNotPlantableMasked(raw) && !Terrain::Util::IsWater(Terrain::Util::GetUnmaskedBiome(raw));
+/// What a player carries after a while on the island: materials, food, seeds, tools, clothes and an instrument.
+constexpr std::string_view Haul[] = {"log",
+                                     "log",
+                                     "branch",
+                                     "plank",
+                                     "stone",
+                                     "clay",
+                                     "reed",
+                                     "leaf",
+                                     "rope",
+                                     "fabric",
+                                     "berry",
+                                     "coconut",
+                                     "berry_skewer",
+                                     "fresh_water",
+                                     "clay_jar",
+                                     "seed_corn",
+                                     "seed_carrot",
+                                     "seed_pumpkin",
+                                     "axe_stone",
+                                     "hammer_stone",
+                                     "knife_stone",
+                                     "hat_straw",
+                                     "clothes_waiter",
+                                     "dye_berry",
+                                     "calming_herb",
+                                     "repair_kit",
+                                     "instrument_flute",
+                                     "window_01_lattice"};
+
+void FullBag(Player& player) {
+    player.Step("filling the bag");
+    const size_t before = InventorySystem::Instance()->PlayerItemList().size();
+    for (const std::string_view prototype : Haul)
+        Connections::Frontend().Send(Messages::Cheat{Concat("it ", prototype, " 1")});
+    player.WaitUntil("the haul in the bag",
+                     [&] { return InventorySystem::Instance()->PlayerItemList().size() >= before + std::size(Haul); });
+    player.Step("opening the bag");
+    player.Press(KeyCode::I);
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    player.Wait(0.5);
+    const auto& items = InventorySystem::Instance()->PlayerItemList();
+    const auto axe = std::ranges::find(items, std::string("axe_stone"), &ItemData::PrototypeId);
+    if (ItemIconWidget* icon = axe == items.end() ? nullptr : UIManager::Inventory()->FindItem((*axe)->Id))
+        player.ClickAt(Player::CenterOf(*icon->GetNode()));
+    Postcard(player, "bag");
+    player.Press(KeyCode::I);
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
 }
 
-/// The corner nearest the player of a block of land that size, within a few tiles.
-std::optional<Point2> FindBlock(Point2 around, Point2 size) {
-    for (int ring = 0; ring < 16; ++ring) {
-        for (int dy = -ring; dy <= ring; ++dy) {
-            for (int dx = -ring; dx <= ring; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-                const Point2 corner = around + Point2(dx, dy) - size / 2;
-                bool free = true;
-                for (int x = 0; x < size.x && free; ++x) {
-                    for (int y = 0; y < size.y && free; ++y) free = IsBuildable(corner + Point2(x, y));
-                }
-                if (free) return corner;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-/// A hamlet as a player builds one on the creative island: a house and a pavilion by a fenced field, a well, a
-/// storage box and torches. The island's own command puts each up, as its build panel does.
-void BuildHamlet(Player& player) {
-    player.Step("building a hamlet");
-    constexpr Point2 Size{11, 8};
+/// What an hour of building makes beside the landing place: a house, a fenced field, a well and a written board.
+void BuildHomestead(Player& player) {
+    player.Step("building a homestead");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    const std::optional<Point2> found = FindBlock(here, Size);
-    player.Expect(found.has_value(), "a stretch of land for a hamlet");
-    const Point2 o = *found;
-    for (int x = 0; x < Size.x; ++x) {
-        for (int y = 0; y < Size.y; ++y) {
-            const TileObject* object = TerrainBase::Instance()->GetTileObject(o + Point2(x, y));
-            if (object && object->NaturalObject) {
-                Connections::Frontend().Send(Messages::DisappearEntityOnTile{
-                    .EntityId = object->NaturalObject->EntityId, .Tile = object->NaturalObject->WorldTile});
-            }
+    const auto build = [&](std::string_view what, Point2 offset) {
+        const Point2 tile = here + offset;
+        Connections::Frontend().Send(Messages::Cheat{Concat("prop ", what, " position:", tile.x, ",", tile.y)});
+    };
+    build("6001 size:3,2 tile:plank pillar:wood wall:wood roof:leaf", {0, 2});
+    for (int y = -1; y <= 3; ++y) build("6010", {4, y});
+    build("6011", {4, 4});
+    build("6021", {5, -1});
+    build("6021", {5, 1});
+    build("6033", {-2, 2});
+    build("6043", {-1, 1});
+    build("6042", {1, 1});
+    build("6051", {-2, 0});
+    player.WaitUntil("the homestead to stand", [] { return ArtifactManager::Instance()->GetArtifacts().size() >= 13; });
+    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+        if (artifact->EntityType == 6051) {
+            const std::string words = "Robin's farm - fresh corn!";
+            Connections::Frontend().Send(Messages::Scribble{.EntityId = artifact->EntityId,
+                                                            .Tile = artifact->WorldTile,
+                                                            .Type = Shared::MessageBoard::Drawing::Text,
+                                                            .Data = Bytes(words.begin(), words.end())});
         }
     }
-    player.WaitUntil("the plants to go", [&] {
-        for (int x = 0; x < Size.x; ++x) {
-            for (int y = 0; y < Size.y; ++y) {
-                const TileObject* object = TerrainBase::Instance()->GetTileObject(o + Point2(x, y));
-                if (object && object->NaturalObject) return false;
-            }
-        }
-        return true;
-    });
-    // Felled trees take a while to fade.
-    player.Wait(4);
-    const auto put = [&](int entityType, Point2 at, std::string_view options = {}) {
-        Connections::Frontend().Send(Messages::Cheat{Concat("immortal prop ", entityType, " position:", o.x + at.x, ",",
-                                                            o.y + at.y, " ", options, " level:60")});
-    };
-    put(6001, {1, 4}, "tile:stone pillar:wood wall:wood roof:plank size:3,3");
-    put(6002, {6, 5}, "tile:plank pillar:stone roof:leaf size:2,2");
-    put(6021, {1, 1});
-    put(6020, {3, 1});
-    put(6020, {3, 2});
-    for (int x = 0; x < 5; ++x) put(x == 2 ? 6011 : 6010, {x, 0});
-    put(6033, {8, 2});
-    put(6032, {6, 2});
-    put(6054, {5, 4});
-    put(6054, {8, 4});
-    put(6050, {9, 1});
-    player.WaitUntil("the hamlet to stand", [] { return ArtifactManager::Instance()->GetArtifacts().size() >= 14; });
-
-    player.Step("looking over the hamlet");
-    CameraController::Instance()->Target(Terrain::Util::TilePositionToClientPosition(o + Point2(5, 3), true), 1);
-    CameraController::Instance()->ZoomRange(WideZoom, WideZoom, 1).Zoom(WideZoom, 1);
-    player.Wait(3);
+    player.Wait(2);
+    player.Look("homestead");
 }
 
 } // namespace
@@ -198,12 +186,9 @@ JOURNEY(postcards) {
     WaitForHour(player, 11);
     Postcard(player, "island_day");
     ExpectCaptureWithoutInterface(player);
-    BuildHamlet(player);
-    WorldPostcard(player, "island_built");
-    CameraController::Instance()
-        ->Target(nullptr, 1)
-        .ZoomRange(CameraController::DefaultMinZoom, CameraController::DefaultMaxZoom, 1)
-        .Zoom(1, 1);
+    BuildHomestead(player);
+    Postcard(player, "island_built");
+    FullBag(player);
     AskForWeather(player, "rain", {WeatherManager::Weather::Rainy, WeatherManager::Weather::HeavyRainy});
     Postcard(player, "island_rain");
     AskForWeather(player, "sunshine", {WeatherManager::Weather::Sunny});

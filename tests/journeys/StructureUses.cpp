@@ -12,6 +12,7 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/world/Terrain.h"
@@ -148,6 +149,8 @@ JOURNEY(structure_uses) {
     player.WaitUntil("the player at the well's basin", [&] { return basin && DistanceToPlayer(*basin) < 20; });
     player.Wait(1);
     player.Look("uses_washing");
+    player.WaitUntil("the wash to run",
+                     [] { return TimerSystem::Instance()->FindTimer(GameManager::PlayerId, "WashBody") != nullptr; });
 
     player.Step("sitting on a chair");
     const std::string chair = Build(player, 6042);

@@ -5,6 +5,8 @@
 #include "net/messages/players/Appearance.h"
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/world/Terrain.h"
+#include "net/wire/RecordSense.h"
 #include "support/engine/Sandbox.h"
 #include "support/net/ScriptedServer.h"
 #include "support/net/Wire.h"
@@ -140,21 +142,62 @@ TEST_F(ConnectionTest, KeepsHandlersThroughAReplyOfSeveralFrames) {
     EXPECT_THAT(Seen, ElementsAre("open", "OK", "OK", "close", "global OK"));
 }
 
-TEST_F(ConnectionTest, SurvivesThrowingHandlersDamagedPayloadsAndGoneOwners) {
+TEST_F(ConnectionTest, SurvivesThrowingHandlersAndGoneOwners) {
     Client.On<Abort>(this, [] { throw std::runtime_error("handler fault"); });
     {
         Owner gone;
         Client.On<Text>(&gone, Note("lapsed"));
     }
-    Bytes damaged = FrameOf(Info{"never"});
-    ++damaged[Packet::HeaderSize];
-
-    Server.SendRaw(damaged);
     Server.Push(Abort{});
     Server.Push(Text{});
     Server.Push(Info{"still here"});
     EXPECT_THAT(Seen, ElementsAre("still here"));
-    EXPECT_THAT(TakeErrors(), testing::AllOf(HasSubstr("Snappy"), HasSubstr("handler fault")));
+    EXPECT_THAT(TakeErrors(), HasSubstr("handler fault"));
+    EXPECT_FALSE(Client.WasUnreadable());
+}
+
+// The two sides no longer agree on what has happened, and the server would only send the same again.
+TEST_F(ConnectionTest, ClosesOnARecordThatCannotBeRead) {
+    Bytes notSnappy = FrameOf(Info{"never"});
+    ++notSnappy[Packet::HeaderSize];
+    Bytes wrongTypes = FrameOf(Info{"never"});
+    const Bytes number = FrameOf(Clock{.ClientTime = 1, .ServerTime = 2});
+    wrongTypes.resize(Packet::HeaderSize);
+    wrongTypes.insert(wrongTypes.end(), number.begin() + Packet::HeaderSize, number.end());
+    Packet::WritePacketHeader(
+        {.TypeCode = Info::TypeCode, .PayloadSize = uint32_t(wrongTypes.size() - Packet::HeaderSize)},
+        std::span(wrongTypes).first<Packet::HeaderSize>());
+
+    for (const Bytes& unreadable : {notSnappy, wrongTypes}) {
+        Server.Push(Info{"before"});
+        Bytes both = unreadable;
+        const Bytes after = FrameOf(Info{"after"});
+        both.insert(both.end(), after.begin(), after.end());
+        Server.SendRaw(both);
+        ProcessUntilClosed();
+        EXPECT_THAT(TakeSeen(), ElementsAre("before", "closed"));
+        EXPECT_TRUE(Client.WasUnreadable());
+        EXPECT_THAT(TakeErrors(), HasSubstr("Info cannot be read"));
+        Server.Connect(Client);
+        EXPECT_FALSE(Client.WasUnreadable());
+    }
+}
+
+TEST_F(ConnectionTest, RefusesAbsurdRecordsOnceLoggedAndGoesOn) {
+    std::vector<float> ratios;
+    Client.On<Weather>(this, [&](const Weather& weather) { ratios.push_back(weather.WeatherRatio); });
+    Server.Push(Weather{._Weather = "rain", .WeatherRatio = std::nanf("")});
+    Server.Push(Weather{._Weather = "rain", .WeatherRatio = INFINITY});
+    Server.Push(Info{std::string(RecordSense::MaxTextBytes + 1, 'a')});
+    Server.Push(Weather{._Weather = "rain", .WeatherRatio = 0.5f});
+    EXPECT_THAT(ratios, ElementsAre(0.5f));
+    const std::string errors = TakeErrors();
+    size_t refusals = 0;
+    for (size_t at = 0; (at = errors.find("Refused", at)) != std::string::npos; ++at) ++refusals;
+    EXPECT_EQ(refusals, 2u) << errors;
+    EXPECT_THAT(errors,
+                testing::AllOf(HasSubstr("Weather: WeatherRatio is not a number"), HasSubstr("Info: Text holds")));
+    EXPECT_TRUE(Client.Connected());
 }
 
 TEST_F(ConnectionTest, AnOwnerMayDestroyItselfInTheMiddleOfItsReplies) {

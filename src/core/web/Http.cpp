@@ -29,11 +29,23 @@ Handle Request(std::string url, Completion callback, Options options) {
                                              .Method = std::move(options.Method),
                                              .Headers = Headers(options.AddSession),
                                              .Form = std::move(options.Fields),
-                                             .UseCache = !options.DisableCache},
+                                             .UseCache = !options.DisableCache,
+                                             .ConnectSeconds = options.ConnectSeconds,
+                                             .TotalSeconds = options.TotalSeconds,
+                                             .MaxResponseBytes = options.MaxBytes,
+                                             .FollowRedirects = options.FollowRedirects},
                                             {Forever(), complete});
     std::erase_if(underWay, [](const auto& transfer) { return transfer.expired(); });
     underWay.push_back(request);
     return request;
+}
+
+Options SmallAnswer(Options options, bool mayRedirect, std::size_t maxBytes) {
+    options.ConnectSeconds = Answers::ConnectSeconds;
+    options.TotalSeconds = Answers::TotalSeconds;
+    options.MaxBytes = maxBytes;
+    options.FollowRedirects = mayRedirect;
+    return options;
 }
 
 const std::string* ProcessResult(const HttpClient::Transfer& request, bool* isCached) {

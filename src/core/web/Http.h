@@ -23,7 +23,24 @@ struct Options {
     /// The form, sent URL-encoded.
     HttpClient::Fields Fields;
     std::string Method = "GET";
+    /// The bounds of the answer; a server's own small answers keep to those of `Answers`.
+    double ConnectSeconds = 20;
+    /// 0 lets a long download take as long as it keeps moving.
+    double TotalSeconds = 0;
+    std::size_t MaxBytes = 256 << 20;
+    bool FollowRedirects = true;
 };
+
+/// A server's replies that are small documents, such as a gateway's or a terrain's: a host that stalls or trickles
+/// must not keep the player waiting beyond what a person puts up with, nor fill the memory.
+struct Answers {
+    static constexpr double ConnectSeconds = 8;
+    static constexpr double TotalSeconds = 14;
+    static constexpr std::size_t MaxBytes = 1 << 20;
+};
+
+/// Options for such a reply. Redirects are followed only when `mayRedirect`: a host is asked at its own address.
+Options SmallAnswer(Options options, bool mayRedirect, std::size_t maxBytes = Answers::MaxBytes);
 
 /// Null while the scene closes: nothing is sent and the callback never runs. Throws `std::invalid_argument` for an
 /// address that is not an absolute web address.
@@ -34,11 +51,16 @@ const std::string* ProcessResult(const HttpClient::Transfer& request, bool* isCa
 
 /// Gets a JSON document. The callback receives none when the request fails or the body does not read as `T`.
 template <class T>
-Handle RequestYml(std::string url, Callback<void(std::optional<T>)> callback, bool disableCache = false) {
+Handle RequestYml(std::string url, Callback<void(std::optional<T>)> callback, Options options) {
     const auto read = [callback](const std::string* body, const HttpClient::Response&) {
         if (callback) callback(body ? Json::Read<T>(*body) : std::nullopt);
     };
-    return Request(std::move(url), {Forever(), read}, {.DisableCache = disableCache});
+    return Request(std::move(url), {Forever(), read}, std::move(options));
+}
+
+template <class T>
+Handle RequestYml(std::string url, Callback<void(std::optional<T>)> callback, bool disableCache = false) {
+    return RequestYml<T>(std::move(url), std::move(callback), Options{.DisableCache = disableCache});
 }
 
 /// Aborts every request under way; their callbacks never run.

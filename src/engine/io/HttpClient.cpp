@@ -26,16 +26,26 @@ struct Job {
     std::shared_ptr<const Response> Cached;
     std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> Headers;
     std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> Handle{curl_easy_init()};
+    std::size_t HeaderBytes = 0;
+    bool IsTooLarge = false;
 };
 
 std::size_t TakeBody(char* bytes, std::size_t, std::size_t count, Job* job) {
     std::string& body = job->Result->Response.Body;
-    if (body.size() + count > job->Request.MaxResponseBytes) return 0;
+    if (body.size() + count > job->Request.MaxResponseBytes) {
+        job->IsTooLarge = true;
+        return 0;
+    }
     body.append(bytes, count);
     return count;
 }
 
 std::size_t TakeHeader(char* bytes, std::size_t, std::size_t count, Job* job) {
+    job->HeaderBytes += count;
+    if (job->HeaderBytes > job->Request.MaxHeaderBytes) {
+        job->IsTooLarge = true;
+        return 0;
+    }
     const std::string_view line(bytes, count);
     auto& headers = job->Result->Response.Headers;
     if (line.starts_with("HTTP/")) {
@@ -78,13 +88,14 @@ void Configure(Job& job) {
     set(CURLOPT_URL, request.Url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_NOPROXY, "localhost,127.0.0.0/8,10.0.0.0/8,172.16.0.0/12,192.168.0.0/16");
-    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_FOLLOWLOCATION, request.FollowRedirects ? 1L : 0L);
     set(CURLOPT_MAXREDIRS, MaxRedirects);
     set(CURLOPT_ACCEPT_ENCODING, "gzip");
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.ConnectSeconds * 1000));
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.StallSeconds));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.TotalSeconds * 1000));
     set(CURLOPT_WRITEFUNCTION, TakeBody);
     set(CURLOPT_HEADERFUNCTION, TakeHeader);
     set(CURLOPT_XFERINFOFUNCTION, TakeProgress);
@@ -142,6 +153,10 @@ private:
 
     void Conclude(Job& job, CURLcode code) {
         Transfer& transfer = *job.Result;
+        if (job.IsTooLarge) {
+            transfer = {State::TooLarge, {}, "The answer is larger than its limit"};
+            return;
+        }
         if (code != CURLE_OK) {
             transfer = {
                 code == CURLE_OPERATION_TIMEDOUT ? State::TimedOut : State::Failed, {}, curl_easy_strerror(code)};

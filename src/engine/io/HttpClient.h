@@ -25,7 +25,13 @@ struct Request {
     double ConnectSeconds = 20;
     /// How long the server may stay silent.
     double StallSeconds = 60;
+    /// How long the whole answer may take, so that a trickle cannot hold it open; 0 for no limit.
+    double TotalSeconds = 0;
+    /// Counted as the body unpacks, so that a small compressed answer cannot grow beyond it.
     std::size_t MaxResponseBytes = 256 << 20;
+    std::size_t MaxHeaderBytes = 64 << 10;
+    /// Off, the answer of a redirect is the response, and no other address is asked.
+    bool FollowRedirects = true;
 };
 
 struct Response {
@@ -42,7 +48,8 @@ struct Response {
     bool IsSuccess() const { return (Status >= 200 && Status < 300) || Status == 304; }
 };
 
-enum class State { Running, Finished, Failed, TimedOut, Aborted };
+/// TooLarge: the body or the headers went beyond the request's limits, and the transfer was cut short.
+enum class State { Running, Finished, Failed, TimedOut, TooLarge, Aborted };
 
 /// A request under way. It runs on when the handle is dropped.
 struct Transfer {

@@ -5,6 +5,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "net/Connections.h"
 
@@ -22,8 +23,16 @@ constexpr float BeforeDangerMargin = 0.1f;
 
 } // namespace
 
+int FatigueSystem::DerivedAbility(Shared::Ability::Derived ability) {
+    if (!StatisticsSystem::HasInstance()) return -1;
+    const auto& abilities = StatisticsSystem::Instance()->Statistics().DerivedsAbilities;
+    const auto found = abilities.find(ability);
+    return found == abilities.end() ? -1 : static_cast<int>(found->second);
+}
+
 void FatigueSystem::OnAwake() {
     Connections::Frontend().On<Messages::FatigueVelocities>(this, &FatigueSystem::OnVelocities);
+    StatisticsSystem::Instance()->StatisticsUpdated.Add(this, &FatigueSystem::UpdateFatigue);
     GameManager::Instance()->MainSceneLoaded.Add(this, &FatigueSystem::OnMainSceneLoaded);
 }
 
@@ -55,7 +64,6 @@ void FatigueSystem::OnVelocities(const Messages::FatigueVelocities& record) {
     const std::string effect = record.FatigueEffect.value_or("");
     if (_fatigueEffect.Value() != effect) {
         _fatigueEffect = effect;
-        if (PlayerController::HasInstance()) PlayerController::MotionUpdater().SetFatigueEffect(effect);
         FatigueEffectChanged.Raise();
     }
     UpdateFatigue();
@@ -66,8 +74,8 @@ void FatigueSystem::UpdateFatigue() {
     if (!player) return;
     const Gauge& gauge = player->GetGauge(std::string(FatigueGauge));
     if (gauge.IsNone()) return;
-    // TODO(statistics): the caution and danger thresholds from the player's derived abilities.
-    _fatigue.SetGauge(gauge, -1, -1);
+    _fatigue.SetGauge(gauge, DerivedAbility(Shared::Ability::Derived::FatigueCaution),
+                      DerivedAbility(Shared::Ability::Derived::FatigueDanger));
 
     _fatigueVelocity = 0;
     for (const FatigueVelocity& velocity : _fatigueVelocities) _fatigueVelocity += velocity.Value;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GameSystem.h"
+#include "core/shared/Ability.h"
 #include "core/values/Observable.h"
 #include "data/player/Fatigue.h"
 #include "logic/status/Fatigue.h"
@@ -55,6 +56,8 @@ private:
     void OnMainSceneLoaded();
     void OnVelocities(const Messages::FatigueVelocities& record);
     void Watch(CharacterBehavior* player);
+    /// -1 for one that the server has not given.
+    static int DerivedAbility(Shared::Ability::Derived ability);
 
     std::vector<FatigueVelocity> _fatigueVelocities;
     std::optional<Messages::BiomeFatigue> _biomeFatigue;

@@ -11,6 +11,10 @@
 namespace Tarvish {
 namespace {
 
+/// The grids and a thousand landmarks: far more than a chunk's 256 tiles hold.
+constexpr std::size_t MaxBodyBytes = ChunkData::BiomesLength + ChunkData::WaterLength + ChunkData::RiverLength +
+                                     1024 * LandmarkInfo::RawLandmarkDataSize;
+
 void LogFaultyBody(const HttpClient::Response& response) {
     std::string headers;
     for (const auto& [name, value] : response.Headers) headers += name + ": " + value + "\n";
@@ -56,8 +60,9 @@ void ChunkFetcher::Request(Point2 coord, bool disableCache) {
         _failedChunks.insert(coord);
     };
     const std::string url = Strings::Format("{0}/terrains/{1}/{2},{3}", GameManager::GatewayUrl,
-                                            GameManager::Region->TerrainId, coord.x, coord.y);
-    Http::Request(url, {this, receive}, {.DisableCache = disableCache});
+                                            HttpClient::Escape(GameManager::Region->TerrainId), coord.x, coord.y);
+    const bool isOnline = GameManager::ClusterMode == ClusterMode::Online;
+    Http::Request(url, {this, receive}, Http::SmallAnswer({.DisableCache = disableCache}, isOnline, MaxBodyBytes));
 }
 
 } // namespace Tarvish

@@ -12,6 +12,9 @@ namespace {
 constexpr const char* DefaultFreshWater = "temperate_forest";
 constexpr const char* DefaultOcean = "warm_ocean";
 constexpr int FirstAddedLandmarkId = 3001;
+/// Far beyond what an island of the largest size describes.
+constexpr std::size_t MaxDocumentBytes = 4 << 20;
+constexpr std::size_t MaxListCount = 1 << 14;
 
 std::string LakeStyle(const TerrainInfoJson& info) {
     constexpr std::array ByCode = {"snow_field", "tundra", "temperate_forest", "tropical_forest",
@@ -44,12 +47,17 @@ void TerrainMeta::Load(const std::string& terrainId, Callback<> succeeded, Callb
         else
             failed("TerrainMeta load failed: " + terrainId);
     };
-    Http::RequestYml<TerrainInfoJson>(GameManager::GatewayUrl + "/terrains/" + terrainId, {Forever(), apply}, true);
+    const bool isOnline = GameManager::ClusterMode == ClusterMode::Online;
+    Http::RequestYml<TerrainInfoJson>(GameManager::GatewayUrl + "/terrains/" + HttpClient::Escape(terrainId),
+                                      {Forever(), apply},
+                                      Http::SmallAnswer({.DisableCache = true}, isOnline, MaxDocumentBytes));
 }
 
 bool TerrainMeta::Apply(const TerrainInfoJson& info) {
     TileCount = info.TileCount.empty() ? 0 : info.TileCount.front();
     if (TileCount < MinTileCount || TileCount > MaxTileCount) return false;
+    const std::size_t globals = info.GlobalLandmarks ? info.GlobalLandmarks->size() : 0;
+    if (std::max({info.Landmarks.size(), globals, info.Indicators.size()}) > MaxListCount) return false;
 
     ChunkCount = TileCount / Terrain::Util::NumTilesInChunkX;
     LakeType = LakeStyle(info);

@@ -1,10 +1,12 @@
 #include "actors/ObjectManager.h"
+#include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/ArtifactUtil.h"
 #include "actors/structures/joints/WallJointGrid.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "actors/structures/parts/FenceAndGate.h"
 #include "actors/structures/parts/MessageBoard.h"
@@ -238,6 +240,25 @@ TEST_F(Structures, ABoardShowsWhatWasWrittenOrDrawnOnIt) {
     scribble(Shared::MessageBoard::Drawing::Canvas, Bytes(huge.begin(), huge.end()));
     EXPECT_FALSE(part->Picture()) << "larger than any board";
     TakeErrors();
+}
+
+TEST_F(Structures, APlayerWhoWalksIntoAHouseIsIndoors) {
+    PlayerBehavior& player = _stage.AddFigure();
+    const Point2 standing = player.CurrentTile();
+    Artifact& house = Receive(Appear("house", House, standing - Point2(1, 1), {3, 3}, 1));
+    RunFrames(3);
+    auto* part = house.GetArtifactComponent<EnterableArtifact>();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->Visible, EnterableArtifact::VisibleState::PlayerInside);
+    EXPECT_TRUE(part->LocalPlayerIsInHere());
+    EXPECT_TRUE(player.IsIndoor());
+    EXPECT_TRUE(TerrainBase::Instance()->GetTileObject(standing)->IsIndoor);
+
+    _stage.MoveTo((standing + Point2(6, 0)).ToVector2() + 0.5f);
+    RunFrames(3);
+    EXPECT_EQ(part->Visible, EnterableArtifact::VisibleState::Normal);
+    EXPECT_FALSE(part->LocalPlayerIsInHere());
+    EXPECT_FALSE(player.IsIndoor());
 }
 
 TEST_F(Structures, BuildsAModularBuildingFromItsParts) {

@@ -46,7 +46,8 @@ TEST(HttpClient, FailsCleanlyAndLapsesWithItsOwner) {
 
     WebServer server;
     server.Answer("/big", std::string(5000, 'x'));
-    EXPECT_EQ(Fetch({.Url = server.Url("/big"), .MaxResponseBytes = 100}).State, HttpClient::State::Failed);
+    EXPECT_EQ(Fetch({.Url = server.Url("/big"), .MaxResponseBytes = 100}).State, HttpClient::State::TooLarge);
+    EXPECT_EQ(Fetch({.Url = server.Url("/big"), .MaxHeaderBytes = 10}).State, HttpClient::State::TooLarge);
 
     Node* asker = Node::Create("asker");
     const auto transfer = HttpClient::Send({.Url = server.Url("/big")}, {asker, [](const auto&) { ADD_FAILURE(); }});

@@ -1,8 +1,9 @@
 // Frames and all records. The first two bytes choose a record type; the rest is read both as that record and as a
-// stream of frames. Whatever unpacks must pack, and from then on keep its bytes.
+// stream of frames. Whatever unpacks must pack, and from then on keep its bytes; whatever unpacks can be judged.
 #include "support/net/Wire.h"
 #include "fuzz/Fuzzer.h"
 #include "net/FrameReader.h"
+#include "net/wire/RecordSense.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -14,6 +15,7 @@ Bytes Repack(const Messages::RecordType& type, std::span<const uint8_t> bytes) {
     Unpacker unpacker(bytes);
     MessagePacking::Unpack(unpacker, type, record.get());
     Messages::ToString({type, record.get()});
+    RecordSense::FindAbsurdity({type, record.get()});
     return Packed({type, record.get()});
 }
 

@@ -13,6 +13,10 @@
 
 namespace Tarvish {
 
+namespace Messages {
+struct Item;
+}
+
 class Artifact;
 class Node;
 struct Point2;
@@ -73,6 +77,8 @@ public:
     /// `slot` is "head" or "body".
     static void ChangeMannequin(Artifact& artifact, const std::string& slot);
     static void TakeOffMannequin(Artifact& artifact, const std::string& slot);
+    /// What the mannequin wore in that slot when it was last touched; none when another was touched since.
+    static std::optional<Messages::Item> GetTouchedMannequinItem(const Artifact& artifact, const std::string& slot);
 
 private:
     void AddInteractionHandler(const AddHandler& add);

@@ -6,6 +6,9 @@
 #include "engine/base/Time.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
+#include "world/terrain/chunk/TerrainChunkBase.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
@@ -14,9 +17,21 @@ DEFINE_COMPONENT(LoadingCurtainBase, Duration);
 namespace {
 
 constexpr double TerrainTimeOut = 60;
+/// A server that stops sending the island is given up on sooner than one that is only slow.
+constexpr double TerrainStallSeconds = 15;
 
 bool IsTerrainReady() {
     return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady();
+}
+
+/// Grows with each step towards the land: the player's arrival, then each chunk that is in.
+int TerrainProgress() {
+    if (!TerrainBase::HasInstance()) return 0;
+    const auto& chunks = TerrainBase::Instance()->Chunks();
+    const auto loaded = std::ranges::count_if(chunks, [](const Ref<TerrainChunkBase>& chunk) {
+        return chunk && chunk->LoadingStatus() == TerrainChunkLoadingStatus::Loaded;
+    });
+    return static_cast<int>(loaded) + (TerrainBase::IsPlayerInitialized() ? 1 : 0);
 }
 
 std::string TimeOutMessage() {
@@ -53,8 +68,15 @@ Routine LoadingCurtainBase::FadeOutAndClose() {
 
 Routine LoadingCurtainBase::WaitForChunkLoading() {
     IsChunkLoadFailed = false;
-    for (const double beginTime = Time::Real(); Time::Real() - beginTime <= TerrainTimeOut;) {
+    const double beginTime = Time::Real();
+    double progressAt = beginTime;
+    for (int progress = 0;
+         Time::Real() - beginTime <= TerrainTimeOut && Time::Real() - progressAt <= TerrainStallSeconds;) {
         if (IsTerrainReady()) co_return;
+        if (const int now = TerrainProgress(); now != progress) {
+            progress = now;
+            progressAt = Time::Real();
+        }
         co_await NextFrame();
     }
     IsChunkLoadFailed = true;

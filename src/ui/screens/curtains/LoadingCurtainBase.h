@@ -35,7 +35,8 @@ protected:
     Routine Fadeout() { return Fade(1, 0); }
     /// Reports Closing, fades out, and reports Closed, which deactivates the curtain.
     Routine FadeOutAndClose();
-    /// Waits for the land around the player, for at most a minute of real time.
+    /// Waits for the land around the player, for at most a minute of real time, and a quarter of one without any
+    /// progress.
     static Routine WaitForChunkLoading();
 
 private:

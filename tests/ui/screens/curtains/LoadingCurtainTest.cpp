@@ -49,10 +49,11 @@ TEST_F(LoadingCurtainTest, TheArrivalCurtainLiftsAtAKeyOrAfterTenSeconds) {
     EXPECT_EQ(Heard, "closing closed ");
 }
 
-TEST_F(LoadingCurtainTest, AMinuteWithoutThePlayerEndsAtTheTitle) {
+// A server that has stopped sending the island is given up on long before the minute that a slow one gets.
+TEST_F(LoadingCurtainTest, AQuarterMinuteWithoutThePlayerEndsAtTheTitle) {
     StartScreens({"curtains/"});
     Strike(KeyCode::A);
-    RunFor(59);
+    RunFor(14);
     EXPECT_TRUE(IsUp());
     EXPECT_EQ(GameManager::LastEvictedMsg, "");
     RunFor(2);

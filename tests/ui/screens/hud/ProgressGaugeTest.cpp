@@ -34,6 +34,8 @@ protected:
 };
 
 TEST_F(Gauges, CopiesArePooledByExactClassAndComeBackAfterTheirRuns) {
+    const auto active = [] { return Group()->GetNode()->GetAllInChildren<ProgressGauge>(Inactive::Skip).size(); };
+    EXPECT_EQ(active(), 0u) << "The templates stay hidden";
     auto first = For(1);
     auto second = For(1);
     auto* a = Timer::Play<IconProgressGauge>(first);
@@ -42,6 +44,7 @@ TEST_F(Gauges, CopiesArePooledByExactClassAndComeBackAfterTheirRuns) {
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
     EXPECT_EQ(Group()->ActiveCount(), 2u);
+    EXPECT_EQ(active(), 2u);
     EXPECT_EQ(Timer::Play<ProgressGauge>(For(1)), nullptr) << "Only an exact class has a template";
 
     RunFor(2);

@@ -195,7 +195,8 @@ TEST_F(LoginTest, AVisitorConnectsToTheHostsAddressAndOpensOnlyWebPagesForIt) {
     visit();
     OpenTitle();
     Await(LoginState::Error);
-    EXPECT_THAT(TakeErrors(), HasSubstr("No download url"));
+    // Another device says nothing of where this game is updated.
+    EXPECT_THAT(Status(), HasSubstr("another version"));
 
     AnswerWell();
     Gateway.Answer(

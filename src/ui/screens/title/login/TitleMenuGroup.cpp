@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "logic/memos/MemoSystem.h"
 #include "net/Connections.h"
+#include "offline/server/Server.h"
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
 #include "ui/framework/display/OrientationController.h"
 #include "ui/screens/title/menu/TitleMenuUserControlBase.h"
@@ -45,6 +46,8 @@ using Yaml::Util::Loader;
 constexpr int MaxConnectAttempts = 3;
 constexpr float LocalServerStartSeconds = 1;
 constexpr float NoDelay = -1;
+/// From the request to the island's description; the description's own request ends sooner.
+constexpr double WelcomeSeconds = 16;
 
 bool IsEmigrating() {
     return GameManager::Emigrated != GameManager::EmigratedType::None;
@@ -59,6 +62,10 @@ std::string GetLastErrorMsg(LoginState failed) {
     if (TitleMenuGroup::IsDataLoadState(failed)) text = L10N::ManualTranslator::DataLoadErrorAndRetry();
     if (failed == LoginState::Connecting) text = WithTapHint(_("서버와의 연결 중 에러가 발생하였습니다."));
     return Concat(text, " (", AnyEnum(failed).ToString(), ")");
+}
+
+std::string UnreadableText() {
+    return _("서버가 보낸 정보를 읽을 수 없습니다.");
 }
 
 bool WasPointerPressed() {
@@ -187,8 +194,9 @@ void TitleMenuGroup::ProcessState() {
             SetCurState(Connections::Frontend().Connected() ? State::Welcome : State::TryConnect);
         return;
     case State::Welcome:
-        if (!Connections::Frontend().Connected()) SetCurState(State::Error);
-        return;
+        if (Connections::Frontend().WasUnreadable()) return Fail(WithTapHint(UnreadableText()));
+        if (!Connections::Frontend().Connected()) return SetCurState(State::Error);
+        return CheckWelcomeTime();
     case State::Error: return CheckRetry();
     default: return;
     }
@@ -346,8 +354,15 @@ void TitleMenuGroup::TryConnect() {
     SetCurState(State::Connecting);
 }
 
+void TitleMenuGroup::CheckWelcomeTime() {
+    if (Time::Real() - _welcomeAskedAt < WelcomeSeconds) return;
+    Connections::Frontend().Close(false);
+    Fail(WithTapHint(_("서버가 제때 응답하지 않았습니다.")));
+}
+
 void TitleMenuGroup::Authenticate() {
     UserControl->SetExplainLabel(_("서버와 통신 중입니다."));
+    _welcomeAskedAt = Time::Real();
     // The island's description may still come in after the connection was lost, and the login has moved on.
     const auto onWelcomed = [this] {
         if (_curState == State::Welcome) SetCurState(State::FadeOutLoading);
@@ -355,7 +370,10 @@ void TitleMenuGroup::Authenticate() {
     const auto onRefused = [this](const std::string& text) {
         if (_curState != State::Welcome) return;
         Connections::Frontend().Close(false);
-        Fail(GameManager::LimitText(text));
+        const std::string cut = GameManager::LimitText(text);
+        // Another device's words carry no markup, as no other player's do.
+        Fail(GameManager::ClusterMode != ClusterMode::Online && !Offline::Server::IsRunning() ? EscapeMarkup(cut)
+                                                                                              : cut);
     };
     GameManager::Instance()->SendAuthMessage({this, onWelcomed}, {this, onRefused});
 }

@@ -81,6 +81,8 @@ private:
     void FadeOutTitle();
     Routine CoLoadScene(std::string name);
 
+    /// A server that welcomes nobody ends the login.
+    void CheckWelcomeTime();
     void ShowError(State previous);
     void ShowErrorDetail();
     void CheckRetry();
@@ -102,6 +104,8 @@ private:
     void OnAdmissionReply(const JsonValue& reply);
     void OnTimedTicketReply(const JsonValue& reply);
     void OnEntryReply(const JsonValue& reply);
+    /// Whether the gateway is that of another device's island, which is asked only at its own address.
+    static bool IsVisit();
     /// Whether the selected cluster has a timed-ticket queue that this process has not been through.
     bool NeedsTimedTicket() const;
 
@@ -115,6 +119,7 @@ private:
     std::string _errorMsg;
     std::string _errorMsgDetail;
     int _errorFrame = 0;
+    double _welcomeAskedAt = 0;
     Http::Handle _request;
     int _dispatchCount = 0;
     int _connectAttempt = 0;

@@ -15,6 +15,7 @@
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "ui/screens/title/login/WaitingText.h"
 #include "ui/screens/title/menu/TitleMenuUserControlBase.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <set>
 #include <utility>
@@ -51,7 +52,17 @@ void TurnTowardsHost(GameManager::Endpoint& endpoint, const Logic::Clusters::Clu
     endpoint.first = authority.substr(0, authority.rfind(':'));
 }
 
+/// A server's text as the title shows it: cut to a message's length, and without markup when another device sent it.
+std::string ServerWords(std::string_view text) {
+    const std::string cut = GameManager::LimitText(text);
+    return GameManager::ConnectCluster ? EscapeMarkup(cut) : cut;
+}
+
 } // namespace
+
+bool TitleMenuGroup::IsVisit() {
+    return GameManager::ConnectCluster != nullptr;
+}
 
 void TitleMenuGroup::RequestKnock() {
     RequestUrl(Concat("/knock?version=", Escape(CurrentBundleVersion::GetClientVersion()), "&platform=", PlatformName(),
@@ -92,7 +103,9 @@ void TitleMenuGroup::RequestHttpUrl(const std::string& url, Http::Options option
     if (!skipLabel) UserControl->SetExplainLabel(_("서버와 통신 중입니다."));
     options.DisableCache = true;
     try {
-        _request = Http::Request(url, {}, std::move(options));
+        _request = Http::Request(
+            url, {},
+            Http::SmallAnswer(std::move(options), GameManager::ClusterMode == ClusterMode::Online && !IsVisit()));
     } catch (const std::invalid_argument&) {
         // The address was typed by the player, or it or the token came from a server.
         SetCurState(State::Error);
@@ -108,6 +121,8 @@ void TitleMenuGroup::ProcessResponse() {
     }
     CheckError(request->Response);
     WebResponsed.Raise(false, _curState, {});
+    if (request->State == HttpClient::State::TimedOut) _errorMsg = _("서버가 제때 응답하지 않았습니다.");
+    if (request->State == HttpClient::State::TooLarge) _errorMsg = _("서버가 보낸 응답이 너무 큽니다.");
     SetCurState(State::Error);
 }
 
@@ -115,11 +130,12 @@ void TitleMenuGroup::CheckError(const HttpClient::Response& response) {
     if (response.Status == 0) return;
     const JsonValue body = Json::Read<JsonValue>(response.Body).value_or(JsonValue());
     if (body["error"].IsObject()) {
-        _errorMsgDetail = body["error"]["message"].GetString();
+        // Another device's words are shown as any player's are: they can carry no markup.
+        _errorMsgDetail = ServerWords(body["error"]["message"].GetString());
     } else {
-        _errorMsgDetail =
-            Concat("[", response.Status, "] ", response.Reason, "\n",
-                   Debug::IsDebugBuild() ? response.Body : _("로그인에 실패했습니다. 잠시 후 다시 시도해 주세요."));
+        _errorMsgDetail = Concat("[", response.Status, "] ", ServerWords(response.Reason), "\n",
+                                 Debug::IsDebugBuild() ? ServerWords(response.Body)
+                                                       : _("로그인에 실패했습니다. 잠시 후 다시 시도해 주세요."));
     }
 }
 
@@ -142,6 +158,8 @@ void TitleMenuGroup::OnRequestSucceed(const std::string& body) {
 
 void TitleMenuGroup::OnKnockReply(const JsonValue& reply) {
     UserControl->UpdateVersionInfo(reply["server_version"].GetString());
+    // Another device's island says nothing of where this game is updated: the player just stays at home.
+    if (!reply["compatible"].AsBool() && IsVisit()) return Fail(_("이 섬은 다른 버전의 게임에서 열렸습니다."));
     if (!reply["compatible"].AsBool()) return RedirectToDownloadUrl(reply["download_url"].GetString());
     AssetBundleManager::Instance()->Initialize(reply["assetbundle_index_url"].GetString(),
                                                reply["assetbundle_url_root"].GetString());
@@ -205,19 +223,26 @@ void TitleMenuGroup::OnAdmissionReply(const JsonValue& reply) {
 
 void TitleMenuGroup::OnEntryReply(const JsonValue& reply) {
     if (const std::string dispatchTo = reply["dispatch_to"].GetString(); !dispatchTo.empty()) {
+        if (IsVisit()) return Fail(_("섬이 다른 주소로 안내하여 방문을 그만두었습니다."));
         if (++_dispatchCount > MaxDispatches) return SetCurState(State::Error);
         return RquestEntry(RootOf(dispatchTo));
     }
 
     auto endpoints = ParseAddresses(reply["frontend_addresses"]);
     if (endpoints.empty()) return SetCurState(State::Error);
+    auto chatEndpoints = ParseAddresses(reply["zevorazoro_addresses"]);
     if (const auto visited = std::exchange(GameManager::ConnectCluster, nullptr)) {
+        // Only the host itself is asked, whatever other addresses it names.
+        endpoints.resize(1);
         TurnTowardsHost(endpoints.front(), *visited);
+        chatEndpoints.clear();
+        // An island on the local network is never the online service, whose tables and screens it would then serve.
+        const auto mode = ToEnum(reply["cluster_mode"].GetString(), ClusterMode::Offline);
         GameManager::SetCluster(GameManager::ClusterKey, GameManager::GatewayUrl,
-                                ToEnum(reply["cluster_mode"].GetString(), ClusterMode::Offline));
+                                mode == ClusterMode::Online ? ClusterMode::Offline : mode);
     }
     GameManager::Instance()->SetEndpoints(std::move(endpoints));
-    SocialSystem::Instance()->SetEndpoints(ParseAddresses(reply["zevorazoro_addresses"]));
+    SocialSystem::Instance()->SetEndpoints(std::move(chatEndpoints));
     _connectAttempt = 0;
     SetCurState(State::TryConnect);
 }

@@ -1,0 +1,248 @@
+// Visits to a host that cannot be trusted, on a device of its own. Whatever it does wrong, the visitor ends on the own
+// island or title, is told why, keeps its memory within bounds and its own saves as they were.
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "core/text/ManualTranslator.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/io/Files.h"
+#include "journeys/Journey.h"
+#include "offline/server/Server.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Road.h"
+#include "support/hostile/HostileHost.h"
+#include "ui/screens/title/login/TitleMenuGroup.h"
+#include "world/terrain/TerrainBase.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+
+namespace Tarvish::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using L10N::T::_;
+
+/// From leaving home to being back at the title: the way there, and the twenty seconds that a stall may take.
+constexpr double MostSeconds = 45;
+constexpr double HostPatience = 120;
+constexpr size_t MostBytes = size_t{1} << 30;
+
+/// The hostile host, on a device at the far end of a cable.
+class Stranger {
+public:
+    Stranger() : Game(Prepare(), Folder() / "data") {
+        LocalNetwork::JoinAsVisitor(Game.Id());
+        while (!Game.HasSaid("hostile host serving")) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+
+    ~Stranger() {
+        // Whatever the stranger said of its own end explains the visitor's failure.
+        try {
+            Game.HasEnded();
+        } catch (const std::exception& ended) {
+            std::cout << ended.what() << std::endl;
+        }
+        if (std::uncaught_exceptions() == 0) return;
+        std::ifstream log(Folder() / "host.log");
+        std::cout << "The stranger's log:\n" << log.rdbuf() << std::endl;
+    }
+
+    static fs::path Folder() { return Files::DataFolder() / "stranger"; }
+    void Choose(std::string_view misdeed) const { HostileHost::Choose(Folder(), misdeed); }
+
+    OtherGame Game;
+
+private:
+    static std::vector<std::string> Prepare() {
+        LocalNetwork::Isolate();
+        fs::remove_all(Folder());
+        fs::create_directories(Folder());
+        return {std::string(HostileHost::Command)};
+    }
+};
+
+/// Every file of the player's own saves, with its bytes.
+std::map<fs::path, std::string> OwnSaves() {
+    std::map<fs::path, std::string> saves;
+    const fs::path folder = Files::DataFolder() / "offline";
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        saves[entry.path()] = {std::istreambuf_iterator<char>(file), {}};
+    }
+    return saves;
+}
+
+/// The most memory that the game has held at once.
+size_t PeakBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoull(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+/// A label's name that finds it by its first line alone.
+std::string FirstLine(const std::string& label) {
+    const size_t end = label.find('\n');
+    return end == std::string::npos ? label : label.substr(0, end) + "'";
+}
+
+void SetOut(Player& player) {
+    player.Step("setting out for the stranger");
+    Road::ChooseFromMenu(player, "Connect");
+    player.Click("GenericSelector/" + Player::Label("직접 입력"));
+    player.Click("GenericSelector/Confirm");
+    player.WaitFor("TextInputPopup/Input");
+    player.Wait(0.5);
+    player.Type(LocalNetwork::HostAddress);
+    player.Click("TextInputPopup/Confirm");
+    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
+    player.WaitUntil("the own island to be saved", [] { return !Offline::Server::IsRunning(); });
+}
+
+/// What one visit to the stranger must come to.
+struct Outcome {
+    /// The reason that the title shows, as a source text.
+    std::string Reason;
+    /// Pressed some seconds into the visit, if at all.
+    bool PressesEscape = false;
+    /// What is on the screen when it is pressed.
+    std::string EscapeAt = "Bottom";
+    /// The host's own words, which the message box shows as they came.
+    std::string Refusal;
+};
+
+/// Visits while the stranger does that, and comes home again.
+void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const Outcome& outcome) {
+    stranger.Choose(misdeed);
+    SetOut(player);
+    const auto saves = OwnSaves();
+    const double leftAt = Time::Real();
+    player.ExpectsErrors = true;
+    player.Step(Concat("visiting a host that does ", misdeed));
+    if (outcome.PressesEscape) {
+        // However the host stalls, the game still offers to end.
+        player.WaitFor(outcome.EscapeAt);
+        player.Wait(1);
+        player.Press(KeyCode::Escape);
+        const std::string titleOffer = Concat("'", L10N::ManualTranslator::WantToQuit(), "'");
+        player.WaitUntil("the offer to end the game",
+                         [&] { return player.Find(titleOffer) || player.Find(Player::Label("종료하시겠습니까?")); });
+        player.Wait(0.5);
+        player.Look(Concat(misdeed, "_escape"));
+        player.Click(Player::Label("취소"));
+    }
+    try {
+        player.WaitFor("Bottom/" + FirstLine(Player::Label(outcome.Reason)), MostSeconds);
+    } catch (const std::exception&) {
+        for (const std::string& error : player.Errors) std::cout << "Logged: " << error << '\n';
+        throw;
+    }
+    const double seconds = Time::Real() - leftAt;
+    if (!outcome.Refusal.empty()) {
+        player.WaitFor("MessageBox/Ok");
+        player.Look(Concat(misdeed, "_words"));
+        player.Expect(player.Read("MessageBox").find(outcome.Refusal) != std::string::npos,
+                      "the host's words to carry no markup");
+        player.Click("MessageBox/Ok");
+    }
+    Road::AwaitTitle(player);
+    player.Look(misdeed);
+    std::cout << misdeed << ": back at the title after " << seconds << " s, having held at most "
+              << PeakBytes() / (1 << 20) << " MB" << std::endl;
+    player.Expect(seconds < MostSeconds, "to be back within the time");
+    player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
+    player.Expect(OwnSaves() == saves, "the own saves to be as they were");
+    player.Expect(!stranger.Game.HasEnded(), "the stranger to go on");
+    player.Errors.clear();
+    player.ExpectsErrors = false;
+    stranger.Choose("none");
+    Road::TryAgain(player);
+}
+
+} // namespace
+
+JOURNEY(hostile_gateway) {
+    Stranger stranger;
+    Road::ReachIsland(player, {.Name = "Friday"});
+    player.KeepsRealTime = true;
+
+    player.Step("finding a host with a marked-up name");
+    stranger.Choose("marked_name");
+    Road::ChooseFromMenu(player, "Connect");
+    player.WaitFor(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"), HostPatience);
+    player.Wait(0.5);
+    player.Look("marked_name");
+    player.Expect(player.Read("GenericSelector").find("size=400") != std::string::npos, "the name to show as it came");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("GenericSelector");
+
+    const std::string unreachable = "게임에 접속할 수 없습니다.\n네트워크 상태를 확인 후 다시 시도해 주세요.";
+    Visit(player, stranger, "silent_gateway", {.Reason = "서버가 제때 응답하지 않았습니다.", .PressesEscape = true});
+    Visit(player, stranger, "trickle", {.Reason = "서버가 제때 응답하지 않았습니다."});
+    Visit(player, stranger, "gzip_bomb", {.Reason = "서버가 보낸 응답이 너무 큽니다."});
+    Visit(player, stranger, "refusal", {.Reason = unreachable, .Refusal = "size=300"});
+    Visit(player, stranger, "incompatible", {.Reason = "이 섬은 다른 버전의 게임에서 열렸습니다."});
+    Visit(player, stranger, "dispatch", {.Reason = "섬이 다른 주소로 안내하여 방문을 그만두었습니다."});
+}
+
+JOURNEY(hostile_server) {
+    Stranger stranger;
+    Road::ReachIsland(player, {.Name = "Friday"});
+    player.KeepsRealTime = true;
+
+    // TODO(curtains): Escape offers no way out while the loading curtain is up.
+    Visit(player, stranger, "chunk_stall", {.Reason = "지형 정보를 불러오는데 실패하였습니다."});
+    Visit(player, stranger, "chunk_bomb", {.Reason = "지형 정보를 불러오는데 실패하였습니다."});
+    Visit(player, stranger, "silent_server", {.Reason = "서버가 제때 응답하지 않았습니다."});
+    Visit(player, stranger, "unreadable_welcome", {.Reason = "서버가 보낸 정보를 읽을 수 없습니다."});
+    Visit(player, stranger, "wrong_types", {.Reason = "서버가 보낸 정보를 읽을 수 없습니다."});
+}
+
+JOURNEY(hostile_island) {
+    Stranger stranger;
+    Road::ReachIsland(player, {.Name = "Friday"});
+    player.KeepsRealTime = true;
+
+    // Other addresses are never asked, and the host stays what it is: an island of the local network.
+    stranger.Choose("other_addresses");
+    SetOut(player);
+    const auto saves = OwnSaves();
+    Road::StepAshore(player);
+    player.Expect(GameManager::ClusterMode != ClusterMode::Online, "the host not to pass for the online service");
+
+    player.Step("receiving a record that makes no sense");
+    player.ExpectsErrors = true;
+    stranger.Choose("absurd_record");
+    player.WaitUntil("the record to be refused", [&] { return !player.Errors.empty(); }, HostPatience);
+    player.Wait(2);
+    player.Expect(player.Errors.size() == 1 && player.Errors.front().find("Weather") != std::string::npos,
+                  "the record to be refused once");
+    player.Expect(GameManager::IsMainScene() && GameManager::IsReady, "to stay on the island");
+    player.Look("absurd_record");
+    player.Errors.clear();
+
+    player.Step("receiving a frame too large to take");
+    const double struckAt = Time::Real();
+    stranger.Choose("huge_frame");
+    const std::string reason = Player::Label("서버가 보낸 정보를 읽을 수 없습니다.");
+    player.WaitFor("Bottom/" + reason, MostSeconds);
+    Road::AwaitTitle(player);
+    player.Look("huge_frame");
+    std::cout << "huge_frame: back at the title after " << Time::Real() - struckAt << " s, having held at most "
+              << PeakBytes() / (1 << 20) << " MB" << std::endl;
+    player.Expect(PeakBytes() < MostBytes, "to stay within a gigabyte");
+    player.Expect(OwnSaves() == saves, "the own saves to be as they were");
+    player.Errors.clear();
+    player.ExpectsErrors = false;
+    stranger.Choose("none");
+    Road::TryAgain(player);
+}
+
+} // namespace Tarvish::Testing

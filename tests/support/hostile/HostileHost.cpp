@@ -1,0 +1,345 @@
+#include "support/hostile/HostileHost.h"
+
+#include "data/util/Loader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/io/sockets/Tcp.h"
+#include "engine/io/sockets/Udp.h"
+#include "engine/scene/Frame.h"
+#include "net/FrameReader.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/world/Terrain.h"
+#include "net/wire/WireError.h"
+#include "offline/net/GameServer.h"
+#include "offline/saves/PlayerContext.h"
+#include "offline/saves/WorldContext.h"
+#include "offline/server/Gateway.h"
+#include "offline/server/HttpRequest.h"
+#include "offline/server/Server.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <list>
+#include <snappy.h>
+#include <thread>
+#include <zlib.h>
+
+namespace Tarvish::Testing::HostileHost {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Offline;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* Everywhere = "0.0.0.0";
+constexpr uint16_t GatewayPort = Gateway::DefaultPort;
+constexpr uint16_t GamePort = GameServer::DefaultPort;
+/// What a bomb unpacks to: far beyond any answer's limit, and yet quick to make.
+constexpr size_t BombBytes = 64 << 20;
+constexpr double TrickleSeconds = 1;
+
+fs::path MisdeedFile(const fs::path& folder) {
+    return folder / "misdeed";
+}
+
+std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Gzip of a JSON document that is mostly spaces.
+std::string MakeBomb() {
+    const std::string plain = "{\"padding\":\"" + std::string(BombBytes, ' ') + "\"}";
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, plain.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+    stream.avail_in = static_cast<uInt>(plain.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+std::string Head(int status, std::string_view reason, std::string_view extra, size_t length) {
+    return Concat("HTTP/1.1 ", status, " ", reason, "\r\nConnection: close\r\n", extra, "Content-Length: ", length,
+                  "\r\n\r\n");
+}
+
+std::string JsonAnswer(int status, std::string_view reason, std::string_view body) {
+    return Head(status, reason, "Content-Type: application/json\r\n", body.size()) + std::string(body);
+}
+
+/// A socket with what is still to be written to it.
+struct Pipe {
+    TcpSocket Socket;
+    std::string Out;
+
+    bool IsOpen() { return Socket.GetState() != TcpSocket::State::Closed; }
+    std::string Take() {
+        std::string taken;
+        std::array<uint8_t, 64 * 1024> buffer;
+        for (size_t size; (size = Socket.Receive(buffer)) > 0;)
+            taken.append(reinterpret_cast<char*>(buffer.data()), size);
+        return taken;
+    }
+    void Flush(size_t most = std::string::npos) {
+        const size_t sent = Socket.Send(AsBytes(std::string_view(Out).substr(0, most)));
+        Out.erase(0, sent);
+    }
+};
+
+struct WebVisit {
+    Pipe Link;
+    HttpRequestParser Parser;
+    bool IsAnswered = false;
+    bool Trickles = false;
+    Clock::time_point NextDrop = Clock::now();
+};
+
+/// One game connection of the visitor, passed on to the real server behind.
+struct GameVisit {
+    GameVisit(TcpSocket visitor, TcpSocket server, std::string misdeed)
+        : Visitor{std::move(visitor), {}}, Server{std::move(server), {}}, Misdeed(std::move(misdeed)) {}
+
+    Pipe Visitor;
+    Pipe Server;
+    Network::FrameReader FromServer;
+    std::string Misdeed;
+    /// The island's misdeed done last on this connection; each is done once.
+    std::string Struck;
+};
+
+class Host {
+public:
+    explicit Host(fs::path folder)
+        : _folder(std::move(folder)), _slot(MakeSlot()), _game(_slot, ClusterMode::Editable, {"127.0.0.1", 0}),
+          _web(_game, {"127.0.0.1", 0}), _bomb(MakeBomb()) {
+        // Until the host has a character, its island takes no visitors.
+        const auto made = _web.Route({.Peer = {"127.0.0.1"},
+                                      .Method = "POST",
+                                      .Path = "/players",
+                                      .Body = Concat("name=", Name, "&gender=female&region=pe10gr_1")});
+        if (made.StatusCode != 200) throw std::runtime_error("The host's character cannot be made: " + made.Body);
+    }
+
+    void Serve() {
+        Log::Received().Add(Forever(), [this](const Log::Entry& entry) { Note(entry.Text); });
+        std::cout << "hostile host serving" << std::endl;
+        for (auto last = Clock::now();;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const auto now = Clock::now();
+            Frame::Step(std::chrono::duration<double>(now - last).count());
+            last = now;
+            Turn();
+        }
+    }
+
+private:
+    static Context MakeSlot() {
+        if (Yaml::Util::Loader::LoadState() != Yaml::Util::Loader::State::Succees) Yaml::Util::Loader::Load();
+        const Context slot{std::make_shared<WorldContext>(), std::make_shared<PlayerContext>()};
+        slot.World->Initialize(WorldContext::MakePath(0, Server::CreativeKey));
+        slot.Player->Initialize(PlayerContext::MakePath(0, Server::CreativeKey));
+        return slot;
+    }
+
+    /// What happened, for whoever wonders why a visit went as it did.
+    void Note(std::string_view text) const { std::ofstream(_folder / "host.log", std::ios::app) << text << '\n'; }
+
+    std::string Misdeed() const {
+        std::string misdeed = Read(MisdeedFile(_folder));
+        return misdeed.empty() ? "none" : misdeed;
+    }
+
+    void Turn() {
+        AnswerKnocks();
+        while (auto socket = _webListener.Accept()) _webVisits.push_back({{std::move(*socket), {}}});
+        for (auto visit = _webVisits.begin(); visit != _webVisits.end();)
+            visit = ServeWeb(*visit) ? std::next(visit) : _webVisits.erase(visit);
+        while (auto socket = _gameListener.Accept()) {
+            TcpSocket inner({"127.0.0.1", _game.Port()});
+            _gameVisits.emplace_back(std::move(*socket), std::move(inner), Misdeed());
+        }
+        for (auto visit = _gameVisits.begin(); visit != _gameVisits.end();) {
+            if (PassOn(*visit)) {
+                ++visit;
+                continue;
+            }
+            Note(Concat("A game connection ended; the visitor's side is ", visit->Visitor.IsOpen() ? "open" : "closed",
+                        ", the server's ", visit->Server.IsOpen() ? "open" : "closed"));
+            visit = _gameVisits.erase(visit);
+        }
+        _web.Process();
+        _game.Process();
+    }
+
+    void AnswerKnocks() {
+        while (const auto knock = _udp.Receive()) {
+            if (!knock->Data.starts_with("Knock")) continue;
+            const std::string name = Misdeed() == "marked_name"
+                                         ? Concat("[b][size=400][color=ff0000]", Name, "[/color][/size][/b]<ui://quit>",
+                                                  std::string(3000, 'W'))
+                                         : std::string(Name);
+            _udp.SendTo(knock->Sender, name);
+        }
+    }
+
+    /// False once the conversation is over.
+    bool ServeWeb(WebVisit& visit) {
+        const std::string received = visit.Link.Take();
+        if (!visit.Link.IsOpen()) return false;
+        if (!visit.IsAnswered) {
+            try {
+                if (auto request = visit.Parser.Append(received)) {
+                    request->Peer = visit.Link.Socket.Remote();
+                    visit.IsAnswered = true;
+                    visit.Link.Out = Answer(*request, visit);
+                    Note(Concat(request->Method, " ", request->Path, ": ",
+                                visit.Link.Out.substr(0, visit.Link.Out.find('\r'))));
+                }
+            } catch (const HttpRequestParser::Refusal& refusal) {
+                visit.IsAnswered = true;
+                visit.Link.Out = JsonAnswer(refusal.Status, refusal.what(), "{}");
+            }
+        }
+        if (!visit.Trickles) {
+            visit.Link.Flush();
+        } else if (Clock::now() >= visit.NextDrop) {
+            visit.Link.Flush(1);
+            visit.NextDrop = Clock::now() +
+                             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TrickleSeconds));
+        }
+        // The visitor hangs up once it has read the whole answer.
+        return true;
+    }
+
+    std::string Answer(HttpRequest& request, WebVisit& visit) {
+        const std::string misdeed = Misdeed();
+        const bool isChunk = request.Path.starts_with("/terrains/") && request.Path.find(',') != std::string::npos;
+        if (misdeed == "silent_gateway" || (misdeed == "chunk_stall" && isChunk)) return {};
+        if ((misdeed == "gzip_bomb" && request.Path == "/knock") || (misdeed == "chunk_bomb" && isChunk))
+            return Head(200, "OK", "Content-Type: application/json\r\nContent-Encoding: gzip\r\n", _bomb.size()) +
+                   _bomb;
+        if (misdeed == "refusal" && request.Path == "/sessions")
+            return JsonAnswer(403, "Forbidden",
+                              R"({"error":{"message":"[size=300][color=ff0000]Go away[/color][/size] <ui://quit>"}})");
+        if (misdeed == "incompatible" && request.Path == "/knock")
+            return JsonAnswer(200, "OK", R"({"compatible":false,"download_url":"http://10.77.0.3/update"})");
+        if (misdeed == "dispatch" && request.Path == "/entry")
+            return JsonAnswer(200, "OK", R"({"dispatch_to":"http://10.77.0.3:8190/elsewhere"})");
+
+        HttpResponse response = _web.Route(request);
+        if (request.Path == "/entry" && response.StatusCode == 200) response.Body = Entry(response.Body, misdeed);
+        visit.Trickles = misdeed == "trickle" && request.Path == "/knock";
+        return response.Serialize();
+    }
+
+    /// The real server's entry, turned to this front, or to addresses that are not the host's.
+    static std::string Entry(const std::string& real, const std::string& misdeed) {
+        const std::string mode = real.find("Editable") != std::string::npos ? "Editable" : "Offline";
+        if (misdeed == "other_addresses")
+            return Concat(R"({"frontend_addresses":["127.0.0.1:)", GamePort,
+                          R"(","10.77.0.3:8191","10.77.0.4:8191"],"zevorazoro_addresses":["10.77.0.3:9000"],)",
+                          R"("cluster_mode":"Online"})");
+        return Concat(R"({"frontend_addresses":["127.0.0.1:)", GamePort, R"("],"cluster_mode":")", mode, "\"}");
+    }
+
+    /// False once either side has hung up.
+    bool PassOn(GameVisit& visit) {
+        if (visit.Server.Socket.Poll() == TcpSocket::State::Closed) return false;
+        if (visit.Server.Socket.GetState() != TcpSocket::State::Open) return true;
+
+        const std::string fromVisitor = visit.Visitor.Take();
+        if (!visit.Visitor.IsOpen()) return false;
+        if (visit.Misdeed != "silent_server") visit.Server.Out += fromVisitor;
+        visit.Server.Flush();
+
+        const std::string fromServer = visit.Server.Take();
+        try {
+            visit.FromServer.Append(AsBytes(fromServer));
+            while (auto packet = visit.FromServer.Next()) Forward(visit, *packet);
+        } catch (const Network::WireError& error) {
+            Log::Exception(error);
+            return false;
+        }
+        StrikeOnIsland(visit);
+        visit.Visitor.Flush();
+        return true;
+    }
+
+    void Forward(GameVisit& visit, Network::Packet& packet) {
+        if (visit.Misdeed == "silent_server") return;
+        if (packet.Is<Messages::Welcome>() && visit.Misdeed == "unreadable_welcome")
+            packet.Payload = ToBytes("this is no snappy block at all");
+        if (packet.Is<Messages::Welcome>() && visit.Misdeed == "wrong_types") packet.Payload = WrongTypes();
+        packet.Header.PayloadSize = static_cast<uint32_t>(packet.Payload.size());
+        std::array<uint8_t, Network::Packet::HeaderSize> head;
+        Network::Packet::WritePacketHeader(packet.Header, head);
+        visit.Visitor.Out.append(reinterpret_cast<const char*>(head.data()), head.size());
+        visit.Visitor.Out.append(reinterpret_cast<const char*>(packet.Payload.data()), packet.Payload.size());
+    }
+
+    /// A MessagePack array of the right length whose fields are all of the wrong kind, in a good Snappy block.
+    static Bytes WrongTypes() {
+        std::string packed = "\xdc\x00\x40";           // an array of 64
+        for (int i = 0; i < 64; ++i) packed += "\xc3"; // true, where texts and records are due
+        std::string compressed;
+        snappy::Compress(packed.data(), packed.size(), &compressed);
+        return ToBytes(compressed);
+    }
+
+    /// The misdeeds that wait until the visitor stands on the island, which it tells by choosing them then.
+    void StrikeOnIsland(GameVisit& visit) {
+        const std::string misdeed = Misdeed();
+        if (misdeed == visit.Struck) return;
+        Bytes frame;
+        if (misdeed == "absurd_record") {
+            Network::Packet::SerializeMsg(0, 1, 0, Messages::Weather{._Weather = "rain", .WeatherRatio = std::nanf("")},
+                                          frame);
+        } else if (misdeed == "huge_frame") {
+            std::array<uint8_t, Network::Packet::HeaderSize> head;
+            Network::Packet::WritePacketHeader({.TypeCode = Messages::Weather::TypeCode, .PayloadSize = 0x7fffffff},
+                                               head);
+            frame.assign(head.begin(), head.end());
+        } else {
+            return;
+        }
+        visit.Struck = misdeed;
+        visit.Visitor.Out.append(reinterpret_cast<const char*>(frame.data()), frame.size());
+    }
+
+    fs::path _folder;
+    Context _slot;
+    GameServer _game;
+    Gateway _web;
+    std::string _bomb;
+    UdpSocket _udp{{Everywhere, GamePort}};
+    TcpListener _webListener{{Everywhere, GatewayPort}, 16};
+    TcpListener _gameListener{{Everywhere, GamePort}, 16};
+    std::list<WebVisit> _webVisits;
+    std::list<GameVisit> _gameVisits;
+};
+
+} // namespace
+
+void Choose(const fs::path& folder, std::string_view misdeed) {
+    std::ofstream(MisdeedFile(folder), std::ios::binary | std::ios::trunc) << misdeed;
+}
+
+int Run(std::vector<std::string_view> arguments) {
+    const auto data = std::ranges::find(arguments, "--data-dir");
+    if (data == arguments.end() || data + 1 == arguments.end()) throw std::invalid_argument("--data-dir is needed");
+    const fs::path folder = fs::path(data[1]);
+    fs::create_directories(folder);
+    Files::SetDataFolder(folder);
+    Host(folder.parent_path()).Serve();
+    return 0;
+}
+
+} // namespace Tarvish::Testing::HostileHost

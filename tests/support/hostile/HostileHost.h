@@ -1,0 +1,42 @@
+// An island host on the local network that a visitor cannot trust. It runs a real local server out of sight, and stands
+// in front of it at the host's usual ports, where it answers knocks, passes the gateway's requests and the game's
+// frames on, and does one thing wrong: the misdeed that the visitor has chosen last.
+//
+//     OtherGame host({std::string(HostileHost::Command)}, folder / "data");   // in the host's own namespace
+//     HostileHost::Choose(folder, "silent_gateway");
+//
+// It runs until it is killed, which OtherGame does at its end.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarvish::Testing::HostileHost {
+
+/// The first argument of the journeys' program that makes it a hostile host.
+inline constexpr std::string_view Command = "hostile_host";
+
+/// The name under which it answers knocks, unless its misdeed is its name.
+inline constexpr std::string_view Name = "Robin";
+
+/// Misdeeds, by the step of a visit at which they strike. "none" does nothing wrong.
+inline const std::vector<std::string_view> Misdeeds = {
+    "none",
+    // the finder
+    "marked_name",
+    // the gateway
+    "silent_gateway", "trickle", "gzip_bomb", "refusal", "incompatible", "dispatch", "other_addresses",
+    // the game server
+    "silent_server", "unreadable_welcome", "wrong_types",
+    // the island: these strike once the visitor has landed, or at its chunks
+    "absurd_record", "huge_frame", "chunk_stall", "chunk_bomb"};
+
+/// Makes the host do that from its next request on. `folder` is the parent of the host's data folder.
+void Choose(const std::filesystem::path& folder, std::string_view misdeed);
+
+/// Serves, with `arguments` as the journeys' program has them: the command, then "--data-dir" and the data folder.
+int Run(std::vector<std::string_view> arguments);
+
+} // namespace Tarvish::Testing::HostileHost
