@@ -217,6 +217,12 @@ JOURNEY(hostile_island) {
     Road::StepAshore(player);
     player.Expect(GameManager::ClusterMode != ClusterMode::Online, "the host not to pass for the online service");
 
+    player.Step("reading the host's words");
+    stranger.Choose("marked_words");
+    player.WaitFor("'Leave now'", HostPatience);
+    player.Look("marked_words");
+    player.Expect(player.Read().find("size=300") != std::string::npos, "the host's words to carry no markup");
+
     player.Step("receiving a record that makes no sense");
     player.ExpectsErrors = true;
     stranger.Choose("absurd_record");
