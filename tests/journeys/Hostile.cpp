@@ -197,7 +197,8 @@ JOURNEY(hostile_server) {
     Road::ReachIsland(player, {.Name = "Friday"});
     player.KeepsRealTime = true;
 
-    // TODO(curtains): Escape offers no way out while the loading curtain is up: the question to quit waits for it.
+    // Escape is not played here: under the loading curtain the question to quit waits for the curtain, as every
+    // question of the message box does, and the stall itself ends the wait.
     Visit(player, stranger, "chunk_stall", {.Reason = "지형 정보를 불러오는데 실패하였습니다."});
     Visit(player, stranger, "chunk_bomb", {.Reason = "지형 정보를 불러오는데 실패하였습니다."});
     Visit(player, stranger, "silent_server", {.Reason = "서버가 제때 응답하지 않았습니다."});
