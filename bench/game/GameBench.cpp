@@ -3,18 +3,21 @@
 //
 // Each measurement starts this program again, so that it begins from nothing as the game does. The new process is told
 // its part in the environment, plays it through a journey's player, and writes its figures to a file.
+#include "actors/player/PlayerManager.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
+#include "net/messages/players/Entities.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
 #include "offline/world/TerrainLoader.h"
 #include "support/client/IslandStage.h"
 #include "support/client/journey/Player.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -117,6 +120,21 @@ void Island(benchmark::State& state) {
 }
 BENCHMARK(Island)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// On the online test world, with a crowd of visitors around the player.
+void OnlineCrowd(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) {
+        try {
+            for (const auto& [name, value] : RunChild("online", folder)) state.counters[name] = value;
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(OnlineCrowd)->Iterations(1)->Unit(benchmark::kSecond);
+
 // The child's side.
 
 void Report(std::string_view name, double value) {
@@ -199,8 +217,51 @@ double PeakResidentMegabytes() {
     throw std::runtime_error("no peak memory size");
 }
 
+/// Visitors stand in rings around the player, each a copy of the player's own look.
+void Crowd(Online::OnlineWorld& world, int count) {
+    constexpr float RingStep = 260;
+    constexpr int PerRing = 10;
+    const auto* me = std::ranges::find_if(world.Script().Entering, [](const auto& record) {
+                         return record.template As<Messages::AppearPlayer>() != nullptr;
+                     })->As<Messages::AppearPlayer>();
+    const auto& centre = me->Move.Movements.at(0).Path.at(0).Position;
+    for (int index = 0; index < count; ++index) {
+        Messages::AppearPlayer visitor = *me;
+        visitor.EntityId = visitor.Display.EntityId = visitor.Move.EntityId = visitor.Survival.EntityId =
+            Concat("visitor-", index);
+        visitor.Name = Concat("Visitor ", index + 1);
+        const float angle = glm::two_pi<float>() * static_cast<float>(index % PerRing) / PerRing;
+        const float radius = RingStep * static_cast<float>(1 + index / PerRing);
+        visitor.Move.Movements[0].Path[0].Position = {centre.x + radius * std::cos(angle),
+                                                      centre.y + radius * std::sin(angle)};
+        world.Push(visitor);
+    }
+}
+
+void PlayOnline() {
+    constexpr int Visitors = 30;
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Player player(Options());
+    Road::ReachOnlineIsland(player, world);
+    Crowd(world, Visitors);
+    player.WaitUntil("the visitors", [] { return PlayerManager::Instance()->GetPlayers().size() >= Visitors; });
+    Application::SetTargetFrameRate(0);
+    Graphics::SetEnabled(true);
+    Walk(SecondsOnIsland);
+    const Frames drawn = Walk(MeasuredSeconds);
+    Report("online_crowd_fps", drawn.Count / drawn.Seconds);
+    Report("online_crowd_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
+    Graphics::SetEnabled(false);
+    Report("online_crowd_main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
+    Graphics::SetEnabled(true);
+    player.Expect(player.Errors.empty(), "no error to be logged");
+    Road::QuitFromMenu(player);
+}
+
 void Play(const std::string& role) {
     if (role == "prepare") return Prepare();
+    if (role == "online") return PlayOnline();
     Player player(Options());
     Arrive(player);
     Report("start_to_island_s", (Nanoseconds(CLOCK_MONOTONIC) - std::stoll(Variable(StartVariable))) / 1e9);

@@ -14,6 +14,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/window/Window.h"
 #include "net/Connections.h"
+#include "offline/clusters/Clusters.h"
 #include "ui/framework/controls/web/WebBrowserControl.h"
 #include "ui/framework/display/OrientationController.h"
 #include "ui/framework/display/ScreenInfo.h"
@@ -39,6 +40,7 @@ Game::Game(const LaunchOptions& options) {
     Files::SetDataFolder(std::filesystem::canonical(options.DataFolder));
     PreferenceStore::Reload();
     if (options.Developer) Debug::SetDebugBuild(true);
+    Logic::Clusters::Clusters::Extra = Debug::IsDebugBuild() ? options.Clusters : decltype(options.Clusters){};
     Platform::Install(options.UseMobileInterface ? std::make_unique<Platform_Android>() : nullptr);
 
     if (!Window::Current()) _window = OpenWindow(options);

@@ -27,6 +27,14 @@ Screen::Resolution ParseSize(std::string_view text) {
     return {sides[0], sides[1]};
 }
 
+std::pair<std::string, std::string> ParseCluster(std::string_view text) {
+    const auto equals = text.find('=');
+    const std::string url(equals == text.npos ? "" : text.substr(equals + 1));
+    if (equals == 0 || equals == text.npos || !(url.starts_with("http://") || url.starts_with("https://")))
+        throw std::invalid_argument("--cluster takes a name and a gateway, such as test=http://127.0.0.1:8190");
+    return {std::string(text.substr(0, equals)), url};
+}
+
 } // namespace
 
 const std::string_view LaunchOptions::Usage = R"(Usage: tarvish [OPTION...]
@@ -36,6 +44,7 @@ const std::string_view LaunchOptions::Usage = R"(Usage: tarvish [OPTION...]
   --size WIDTHxHEIGHT    the size of the window
   --offscreen            draw without a display
   --developer            turn the developer tools on
+  --cluster NAME=URL     list the online cluster whose gateway is at URL on the title (debug or developer only)
   --help                 show this text
 )";
 
@@ -59,6 +68,8 @@ LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> arguments) 
             options.Offscreen = true;
         else if (option == "--developer")
             options.Developer = true;
+        else if (option == "--cluster")
+            options.Clusters.push_back(ParseCluster(takeValue()));
         else if (option == "--help")
             options.WantsHelp = true;
         else

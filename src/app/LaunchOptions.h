@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Tarvish {
 
@@ -22,6 +24,9 @@ struct LaunchOptions {
     bool Offscreen = false;
     /// Turns the developer tools on in any build.
     bool Developer = false;
+    /// Online clusters that the title lists beside the local servers, as a name and a gateway address. Only a debug
+    /// build, or one run with --developer, lists them.
+    std::vector<std::pair<std::string, std::string>> Clusters;
     bool WantsHelp = false;
 
     static const std::string_view Usage;

@@ -148,12 +148,22 @@ TEST_F(GameSession, KeepsTheCodesOfTheLastTenErrors) {
 TEST(LaunchOptions, ReadsTheCommandLineAndRefusesWhatItDoesNotKnow) {
     using Arguments = std::vector<std::string_view>;
     const auto options =
-        LaunchOptions::Parse(Arguments{"--interface", "mobile", "--size", "720x1280", "--data-dir", "x"});
+        LaunchOptions::Parse(Arguments{"--interface", "mobile", "--size", "720x1280", "--data-dir", "x", "--cluster",
+                                       "test=http://127.0.0.1:8190", "--cluster", "b=https://b.example/x=y"});
     EXPECT_TRUE(options.UseMobileInterface);
     EXPECT_EQ(options.WindowSize, (Screen::Resolution{720, 1280}));
     EXPECT_EQ(options.DataFolder, "x");
-    for (const Arguments& wrong :
-         {Arguments{"--data-dir"}, {"--interface", "tv"}, {"--size", "9x9"}, {"--locale", "xx"}, {"-x"}}) {
+    using Cluster = std::pair<std::string, std::string>;
+    EXPECT_THAT(options.Clusters,
+                testing::ElementsAre(Cluster{"test", "http://127.0.0.1:8190"}, Cluster{"b", "https://b.example/x=y"}));
+    for (const Arguments& wrong : {Arguments{"--data-dir"},
+                                   {"--interface", "tv"},
+                                   {"--size", "9x9"},
+                                   {"--locale", "xx"},
+                                   {"-x"},
+                                   {"--cluster", "test"},
+                                   {"--cluster", "=http://a"},
+                                   {"--cluster", "a=file:///x"}}) {
         EXPECT_THROW(LaunchOptions::Parse(wrong), std::invalid_argument) << wrong.front();
     }
 }

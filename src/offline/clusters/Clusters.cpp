@@ -41,6 +41,7 @@ void Clusters::LoadFromJson(std::string_view json) {
         client.SetCluster(key, joined->GatewayUrlRoot, joined->Mode);
     } else {
         ReplaceByLocalServers();
+        AddExtraClusters();
     }
     Recommend();
 }
@@ -76,6 +77,13 @@ void Clusters::ReplaceByLocalServers() {
     const auto servers = Offline::Servers::GetServers(_clusters);
     _clusters.clear();
     for (const auto& server : servers) _clusters[server->Key() + "_offline"] = server->MakeCluster();
+}
+
+void Clusters::AddExtraClusters() {
+    for (const auto& [name, gateway] : Extra) {
+        _clusters[name] =
+            std::make_shared<Cluster>(Cluster{.Names = {{FallbackLocale, name}}, .GatewayUrlRoot = gateway});
+    }
 }
 
 void Clusters::Recommend() {

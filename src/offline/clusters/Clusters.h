@@ -25,6 +25,9 @@ public:
     static constexpr bool Offline = true;
     static constexpr const char* ResourceName = "offline/clusters";
 
+    /// Online clusters listed after the local servers, by name and gateway address: those of the command line.
+    static inline std::vector<std::pair<std::string, std::string>> Extra;
+
     /// The account platform's authentication address.
     std::string BrillanAuthUrl;
     std::string EngagementUrl;
@@ -60,6 +63,7 @@ private:
     void ReadDocument(std::string_view json);
     bool KeepOnlyReviewCluster();
     void ReplaceByLocalServers();
+    void AddExtraClusters();
     void Recommend();
 
     ClusterMap _clusters;

@@ -5,23 +5,31 @@
 #include "app/GameManager.h"
 #include "core/formatting/Format.h"
 #include "core/scene/LayerHelper.h"
+#include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Time.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "logic/pvp/PvpIslandSystem.h"
 #include "net/Connections.h"
+#include "net/messages/progression/WarpRush.h"
 #include "net/messages/social/Notifications.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmMessageQueue.h"
 #include "ui/screens/alarms/AlarmNewsWidget.h"
 #include "ui/screens/alarms/AlarmNotifyQueue.h"
+#include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
+#include "ui/screens/alarms/AlarmWar.h"
+#include "ui/screens/alarms/AlarmWarpRush.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _upperPanel);
+DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _rewardAlarms, _war, _alarmWarpRush,
+                 _upperPanel, _gatherSkillCategoryUpDuration);
 
 namespace {
 
@@ -36,8 +44,12 @@ void AlarmGroup::OnAwake() {
 }
 
 void AlarmGroup::OnStart() {
-    // TODO(reward alarms): make _message a message group of reward group 0, and handle StatisticsSystem::Rewarded
-    // TODO(pvp island): on PvpIslandSystem::Kill, a minor notification in UIPaleRed with the victim's escaped name
+    // TODO(warp accelerator): its effects are a message group of group 0 too.
+    _rewardAlarms->AddMessageGroup(0, *_message);
+    _rewardAlarms->AddMessageGroup(0, *_alarmWarpRush);
+    if (StatisticsSystem::HasInstance())
+        StatisticsSystem::Instance()->Rewarded.Add(this, &AlarmGroup::StatisticsSystem_Rewarded);
+    if (PvpIslandSystem::HasInstance()) PvpIslandSystem::Instance()->Kill.Add(this, &AlarmGroup::OnKill);
     if (PlayerManager::HasInstance()) {
         PlayerManager::Instance()->PlayerAppeared.Add(this, &AlarmGroup::OnPlayerAppeared);
         PlayerManager::Instance()->PlayerDisappeared.Add(this, &AlarmGroup::OnPlayerDisappeared);
@@ -47,6 +59,10 @@ void AlarmGroup::OnStart() {
     server.On<Messages::NotificationAdded>(this, [this](const auto& news, const auto&) { OnNotificationAdded(news); });
     server.On<Messages::NotificationCanceled>(this, [this](const auto& news, const auto&) { _news->Remove(news.Id); });
     LayerHelper::SetLayer(_upperPanel->GetNode(), LayerHelper::UIOverLayer());
+}
+
+void AlarmGroup::OnUpdate() {
+    FlushSkillCategoryUps();
 }
 
 void AlarmGroup::OnScreenResized() {
@@ -90,6 +106,18 @@ void AlarmGroup::HideNotify(const std::string& key, bool major) {
     GetAlarmNotifyQueue(major).HideAlarm(key);
 }
 
+void AlarmGroup::RewardAlarm(const std::string& key, AlarmRewardArgs args, RewardEffectType type, float delay) {
+    _rewardAlarms->Register(key, std::move(args), type, delay);
+}
+
+void AlarmGroup::StopRewardAlarm(const std::string& key) {
+    _rewardAlarms->Stop(key);
+}
+
+void AlarmGroup::PauseRewardAlarm(const std::string& key, bool pause) {
+    _rewardAlarms->Pause(key, pause);
+}
+
 void AlarmGroup::OnPlayerAppeared(PlayerBehavior* player) {
     ShowVisitor(*player, "<em>{0} [icon=friends_add]</em>", "OfflinePlayerConnect");
 }
@@ -102,6 +130,11 @@ void AlarmGroup::ShowVisitor(const PlayerBehavior& player, std::string_view form
     if (GameManager::ClusterMode == ClusterMode::Online || player.IsLocalPlayer()) return;
     ShowNotify(Strings::Format(format, EscapeMarkup(player.PlayerName)), player.GetPortraitArgument(), false,
                VisitorSeconds, {}, std::move(key));
+}
+
+void AlarmGroup::OnKill(const Messages::S02PVPKill& kill) {
+    ShowNotify(L10N::T::_("[c=ui_pale_red]{0}[-]님을 처치했습니다.", EscapeMarkup(kill.VictimName)),
+               "Icon_battle_emblem", false, NotifyDuration, {}, {}, PresetColor::UIPaleRed);
 }
 
 void AlarmGroup::OnAlarmNotify(const Messages::AlarmNotify& alarm) {

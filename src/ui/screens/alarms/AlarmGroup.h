@@ -4,7 +4,12 @@
 
 #include "engine/base/Callback.h"
 #include "engine/math/Color.h"
+#include "net/messages/shop/RewardEffects.h"
 #include "ui/framework/screens/UIBase.h"
+#include "ui/screens/alarms/AlarmRewardArgs.h"
+#include "ui/screens/alarms/RewardEffectType.h"
+
+#include <map>
 
 namespace Tarvish {
 
@@ -12,6 +17,9 @@ class AlarmMessageQueue;
 class AlarmNewsWidget;
 class AlarmNotifyQueue;
 class AlarmNotifyQueueBase;
+class AlarmRewardQueue;
+class AlarmWar;
+class AlarmWarpRush;
 class AlarmScrollNotifyQueue;
 class PlayerBehavior;
 class UIPanel;
@@ -20,6 +28,7 @@ struct PortraitArgument;
 namespace Messages {
 struct AlarmNotify;
 struct NotificationAdded;
+struct S02PVPKill;
 } // namespace Messages
 
 /// Major notifications show one at a time; minor ones stack up. One with the key of a shown one takes its place.
@@ -27,6 +36,7 @@ class AlarmGroup : public UIBase {
     COMPONENT(AlarmGroup, UIBase)
 
 public:
+    using RewardEffectType = Tarvish::RewardEffectType;
     static constexpr float NotifyDuration = 1.8f;
 
     void PushMessage(const std::string& key, const std::string& message, float duration);
@@ -40,19 +50,44 @@ public:
     void HideNotify(const std::string& key, bool major);
     AlarmNotifyQueueBase& GetAlarmNotifyQueue(bool major) const;
 
-    // TODO(reward alarms): RewardEffectType, RewardAlarm, StopRewardAlarm and PauseRewardAlarm; and
-    // GatherSkillCategoryUpArgs, which merges the categories that reach one level within a second into one banner
-    // TODO(territory war): War()
+    void RewardAlarm(AlarmRewardArgs args, RewardEffectType type, float delay = 0) {
+        RewardAlarm({}, std::move(args), type, delay);
+    }
+    void RewardAlarm(const std::string& key, AlarmRewardArgs args, RewardEffectType type, float delay = 0);
+    void StopRewardAlarm(const std::string& key);
+    /// While any key pauses them, no reward banner shows.
+    void PauseRewardAlarm(const std::string& key, bool pause);
+    /// Categories that reach one level within a second share one banner.
+    void GatherSkillCategoryUpArgs(int level, AlarmRewardArgs args);
+
+    /// The chat line that sums a reward up.
+    static std::string MakeRewardedComment(const Messages::Rewarded& rewarded);
+    static bool IsRewardPopupAllowed(const Messages::MissionCompletedEffect& effect);
+
+    /// The stronghold's owner logic shows its banners through it.
+    AlarmWar& War() const { return *_war; }
     // TODO(warp accelerator): WarpAcceleratorEffects()
 
 private:
     void OnAwake() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnScreenResized() override;
+
+    void StatisticsSystem_Rewarded(const Messages::Rewarded& rewarded);
+    void ShowRewardAlarm(const Messages::AnyRecord& effect);
+    void ShowLevelUp(const Messages::LevelUpEffect& effect);
+    void ShowCategoryLevelUp(const Messages::CategoryLevelUpRewardEffect& effect);
+    void ShowTaming(const Messages::TamingCompletedEffect& effect);
+    void ShowMissionCompleted(const Messages::MissionCompletedEffect& effect);
+    void ShowRepair(const Messages::RepairEffect& effect);
+    void ShowPetLevelUp(const Messages::PetLevelUpEffect& effect);
+    void FlushSkillCategoryUps();
 
     void OnPlayerAppeared(PlayerBehavior* player);
     void OnPlayerDisappeared(PlayerBehavior* player);
     void ShowVisitor(const PlayerBehavior& player, std::string_view format, std::string key);
+    void OnKill(const Messages::S02PVPKill& kill);
     void OnAlarmNotify(const Messages::AlarmNotify& alarm);
     void OnNotificationAdded(const Messages::NotificationAdded& news);
 
@@ -60,8 +95,18 @@ private:
     Link<AlarmNotifyQueue> _notifyMajor;
     Link<AlarmScrollNotifyQueue> _notifyMinor;
     Link<AlarmNewsWidget> _news;
+    Link<AlarmRewardQueue> _rewardAlarms;
+    Link<AlarmWar> _war;
+    Link<AlarmWarpRush> _alarmWarpRush;
     /// What stays sharp when the rest of the interface is blurred.
     Link<UIPanel> _upperPanel;
+
+    float _gatherSkillCategoryUpDuration = 1;
+    /// By the level reached, in the order the levels came.
+    std::vector<std::pair<int, std::vector<AlarmRewardArgs>>> _gatherSkillCategoryUpArgs;
+    std::optional<double> _gatherSkillCategoryUpArgsStartAt;
+    Messages::Rewarded _currentRewarded;
+    Messages::Rewarded _prevRewarded;
 };
 
 } // namespace Tarvish

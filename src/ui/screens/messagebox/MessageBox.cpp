@@ -4,9 +4,11 @@
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "engine/templates/Templates.h"
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/currency/CurrencyWidget.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/effects/blur/BlurController.h"
 #include "ui/framework/screens/UIManager.h"
@@ -20,6 +22,12 @@
 #include <utility>
 
 namespace Tarvish {
+
+namespace {
+
+constexpr const char* CurrencyHolder = "ui/controls/currency_holder";
+
+} // namespace
 
 DEFINE_COMPONENT(MessageBox, _messageBox, _buttons, _mainTextLabel, _subTextLabel, _lowerTextLabel, _infoWidget,
                  _mainContainer, _currencyContainer, _slideSelector, _modelViewer, _minButtonWidth);
@@ -191,10 +199,30 @@ void MessageBox::ReturnCustomWidgets() {
     }
 }
 
-void MessageBox::SetCurrencyInfos([[maybe_unused]] const Preparation& preparation) {
-    // TODO(currency widgets): show the preparation's currencies, vouchers and clan fund in the container, in that
-    // order, from its right edge leftwards and 20 apart
-    _currencyContainer->GetNode()->SetActive(false);
+// From the container's right edge leftwards, in the order currencies, vouchers, the tribe's fund.
+void MessageBox::SetCurrencyInfos(const Preparation& preparation) {
+    constexpr int Apart = 20;
+    Node& container = *_currencyContainer->GetNode();
+    const std::vector<Node*> old(container.Children());
+    for (Node* holder : old) holder->DestroyNow();
+
+    std::vector<std::function<void(CurrencyWidget&)>> kinds;
+    for (const Currency currency : preparation.Currencies)
+        kinds.emplace_back([currency](CurrencyWidget& holder) { holder.SetCurrencyType(currency); });
+    for (const std::string& voucher : preparation.Vouchers)
+        kinds.emplace_back([voucher](CurrencyWidget& holder) { holder.SetVoucherType(voucher); });
+    if (preparation.ViewClanFund) kinds.emplace_back([](CurrencyWidget& holder) { holder.SetClanFund(); });
+
+    int right = 0;
+    for (const auto& choose : kinds) {
+        auto* holder = Templates::Instantiate<CurrencyWidget>(CurrencyHolder, &container);
+        choose(*holder);
+        auto& widget = *holder->GetNode()->Get<UIWidget>();
+        widget.SetAnchor(&container, 1.0f, right - widget.Width(), 0.5f, -widget.Height() / 2, 1.0f, right, 0.5f,
+                         widget.Height() / 2);
+        right -= widget.Width() + Apart;
+    }
+    container.SetActive(!kinds.empty());
 }
 
 void MessageBox::SetButtons(const std::vector<Button>& values) {

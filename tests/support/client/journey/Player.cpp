@@ -98,6 +98,11 @@ void Player::Restart() {
     _game = std::make_unique<Game>(_options);
 }
 
+void Player::AddCluster(std::string name, std::string gatewayUrl) {
+    _options.Clusters.emplace_back(std::move(name), std::move(gatewayUrl));
+    Restart();
+}
+
 void Player::Step(std::string description) {
     _step = std::move(description);
     std::cout << "- " << _step << std::endl;

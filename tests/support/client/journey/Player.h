@@ -41,6 +41,8 @@ public:
     void Quit();
     /// Quits, and starts again on the same data folder.
     void Restart();
+    /// Restarts with one more online cluster on the title, as --cluster lists it.
+    void AddCluster(std::string name, std::string gatewayUrl);
 
     // Time
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "support/client/journey/Creator.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -22,6 +23,26 @@ void ReachIsland(Player& player, const Castaway& castaway) {
     PressStart(player);
     if (GameManager::PlayerId.empty()) CreateCharacter(player, castaway);
     StepAshore(player);
+}
+
+void ReachOnlineIsland(Player& player, Online::OnlineWorld& world) {
+    player.Step("listing the online world");
+    player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
+    AwaitTitle(player);
+    ChooseCluster(player, Online::OnlineWorld::ClusterName);
+    PressStart(player);
+    StepAshore(player);
+    player.Expect(world.IsPlayerReady(), "the online world's game server to have let the player in");
+}
+
+void ChooseCluster(Player& player, std::string_view name) {
+    player.Step(Concat("choosing the cluster ", name));
+    player.Click("Choices/Server");
+    player.Click(Concat("Servers/'", name, "'"));
+    player.Look("clusters");
+    player.Click("Servers/Confirm");
+    player.WaitUntilGone("Servers");
+    AwaitTitle(player);
 }
 
 void AwaitTitle(Player& player) {

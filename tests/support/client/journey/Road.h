@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace Tarvish::Testing::Online {
+class OnlineWorld;
+}
+
 namespace Tarvish::Testing::Road {
 
 struct Castaway {
@@ -18,9 +22,15 @@ struct Castaway {
 /// From the title to standing on the island with the curtain gone. Without a saved character, it makes this one.
 void ReachIsland(Player& player, const Castaway& castaway = {});
 
+/// Lists the online test world on the title, picks it, and plays on to standing on its island with the fixture's
+/// character. The world must serve during frames.
+void ReachOnlineIsland(Player& player, Online::OnlineWorld& world);
+
 // Its parts.
 /// Waits until the title offers its choices, or shows an error.
 void AwaitTitle(Player& player);
+/// Picks the cluster of that name in the title's list.
+void ChooseCluster(Player& player, std::string_view name);
 /// Starts with the character that the title shows.
 void PressStart(Player& player);
 /// Goes through the pages of character creation.

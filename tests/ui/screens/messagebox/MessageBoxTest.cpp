@@ -1,8 +1,10 @@
 #include "ui/screens/messagebox/MessageBox.h"
 
+#include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "logic/items/ItemData.h"
+#include "net/messages/items/Wallet.h"
 #include "support/client/GameScreens.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
@@ -129,6 +131,40 @@ TEST_F(MessageBoxTest, WhatWasPreparedLastsForOneShow) {
     EXPECT_EQ(Box->ModelViewer()->GetNode()->Parent(), home);
     EXPECT_FALSE(Named("Info").IsActive());
     EXPECT_FALSE(Named("LowerText").IsActive());
+}
+
+TEST_F(MessageBoxTest, APaymentShowsTheBalancesOnAnOnlineWorldOnly) {
+    using Shared::Economy::Currency;
+    // The main scene brings the inventory system, which keeps the wallet, and the screens come again with it.
+    LogIn();
+    StartScreens({"messagebox/", "curtains/"});
+    UIManager::FindScript<LoadingCurtainGroup>()->SetVisible(false);
+    Box = UIManager::GetMessageBox();
+    const auto balances = [] {
+        std::vector<std::string> amounts;
+        for (const UILabel* label : Named("Balances").GetAllInChildren<UILabel>()) {
+            if (label->GetNode()->IsActive()) amounts.push_back(label->GetText());
+        }
+        return amounts;
+    };
+    const auto pay = [&] {
+        Box->SetCurrencyInfo(Currency::TStone);
+        Box->ShowPayConfirm(10, Currency::Gem, "pay?", MessageBox::OnOkCancel{this, [](bool) {}});
+        RunFor(0.5);
+    };
+
+    pay();
+    EXPECT_FALSE(Named("Balances").IsActive() && !balances().empty());
+    Strike(KeyCode::Escape);
+
+    GameManager::ClusterMode = ClusterMode::Online;
+    pay();
+    EXPECT_THAT(balances(), testing::ElementsAre("0", "0"));
+    Server->Push(Messages::WalletUpdated{.EntityId = "player",
+                                         .Wallet = {.PaidBalances = {{Currency::Gem, 1000}},
+                                                    .UnpaidBalances = {{Currency::Gem, 234}, {Currency::TStone, 5}}}});
+    RunFrames(2);
+    EXPECT_THAT(balances(), testing::ElementsAre("5", "1,234"));
 }
 
 TEST_F(MessageBoxTest, TheSliderSnapsToTheStepsThatFit) {

@@ -1,0 +1,34 @@
+// The warp rush, a survival instance with a day count and phases, as far as its island tells: the days passed since
+// the island was made, and the events of its game.
+#pragma once
+
+#include "app/GameSystem.h"
+#include "core/shared/Season2.h"
+#include "engine/base/Event.h"
+
+namespace Tarvish {
+
+class WarpRushSystem : public GameSystem<WarpRushSystem> {
+    COMPONENT(WarpRushSystem, GameSystem)
+
+public:
+    Event<> GameStarted;
+    Event<> PhaseChanged;
+    /// Also raised once the count is first known on a warp-rush island.
+    Event<> DayChanged;
+    Event<Shared::Season2::ResourceType> RegionResourceGathered;
+
+    /// Whole island days since the warp-rush island was made; 0 in the lobby and on any other island.
+    int DaysPassed() const { return std::max(_daysPassed, 0); }
+
+    // TODO(warp rush): phases, the stones of the region and the player, supply and level rewards, the delivery texts
+    // and the rankings, from the season's records.
+
+private:
+    void OnAwake() override;
+    void OnUpdate() override;
+
+    int _daysPassed = -1;
+};
+
+} // namespace Tarvish

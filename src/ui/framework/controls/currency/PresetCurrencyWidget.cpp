@@ -1,0 +1,284 @@
+#include "ui/framework/controls/currency/PresetCurrencyWidget.h"
+
+#include "app/platform/Platform.h"
+#include "core/text/L10N.h"
+#include "data/economy/CurrencyText.h"
+#include "data/economy/Vouchers.h"
+#include "data/economy/WalletExtension.h"
+#include "engine/scene/Node.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/menu/MenuSystem.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PresetCurrencyWidget, _iconSprite, _amountLabel, _extraButton, _chargeButton, _infoButton, _layout);
+DEFINE_COMPONENT(PresetCurrencyWidget_PC, _bg);
+
+namespace {
+
+using Shared::Economy::Currency;
+using Shared::Season2::ResourceType;
+
+constexpr float TooltipSeconds = 10;
+
+void Show(const Ref<Node>& node, bool show) {
+    if (node) node->SetActive(show);
+}
+
+bool IsActive(const Ref<Node>& node) {
+    return node && node->IsActive();
+}
+
+std::string StoneIcon(ResourceType stone) {
+    switch (stone) {
+    case ResourceType::AlphaStone: return "material_s02_alpha";
+    case ResourceType::BravoStone: return "material_s02_bravo";
+    case ResourceType::CharlieStone: return "material_s02_charlie";
+    default: return {};
+    }
+}
+
+} // namespace
+
+void PresetCurrencyWidget::Init() {
+    if (std::exchange(_isInit, true)) return;
+    Node* holder = GetNode()->Parent();
+    UIWidget* around = holder ? holder->GetInParents<UIWidget>() : nullptr;
+    if (around) {
+        SetAnchor(around->GetNode(), 0, 0, 0, 0);
+        const int depth = around->GetDepth();
+        for (UIWidget* widget : GetNode()->GetAllInChildren<UIWidget>(Inactive::Include))
+            widget->SetDepth(depth + widget->GetDepth());
+    }
+    if (_extraButton) PointerEvents::Get(_extraButton.Get())->Clicked.Add(this, [this](Node*) { OnClick(); });
+}
+
+void PresetCurrencyWidget::ResetCurrency() {
+    _currencyType = Currency::Invalid;
+    _voucherId.clear();
+    _clanFund = _skillPoint = false;
+    _warpRushStoneType = ResourceType::Invalid;
+    Show(_chargeButton, false);
+    Show(_infoButton, false);
+}
+
+void PresetCurrencyWidget::SetCurrencyType(Currency currency) {
+    if (currency == _currencyType && _isEnabled) return Refresh();
+    ResetCurrency();
+    _currencyType = currency;
+    _iconSprite->SetSprite(CurrencyText::GetIcon(currency));
+    _iconSprite->SetColor(Colors::White);
+    switch (WalletExtension::Normalize(currency)) {
+    case Currency::Gem:
+    case Currency::MobileCoin:
+    case Currency::PcCoin: Show(_chargeButton, MenuSystem::Instance()->IsEnabled(MenuType::Shop)); break;
+    case Currency::RPiece: Show(_chargeButton, true); break;
+    default: break;
+    }
+    AfterSetUp();
+}
+
+void PresetCurrencyWidget::SetVoucherType(const std::string& voucherId) {
+    if (voucherId == _voucherId && _isEnabled) return Refresh();
+    ResetCurrency();
+    _voucherId = voucherId;
+    const Yaml::Voucher& voucher = Yaml::Vouchers::GetOrEmpty(voucherId);
+    _iconSprite->SetSprite(voucher.Icon);
+    _iconSprite->SetColor(Color::FromText(voucher.GetHexColor()));
+    AfterSetUp();
+}
+
+void PresetCurrencyWidget::SetClanFund() {
+    if (_clanFund && _isEnabled) return Refresh();
+    ResetCurrency();
+    _clanFund = true;
+    _iconSprite->SetSprite("tstone_icon_clan");
+    _iconSprite->SetColor(Colors::White);
+    _amountLabel->SetText("");
+    AfterSetUp();
+}
+
+void PresetCurrencyWidget::SetSkillPoint() {
+    if (_skillPoint && _isEnabled) return Refresh();
+    ResetCurrency();
+    _skillPoint = true;
+    _iconSprite->SetSprite("icon_sp");
+    _iconSprite->SetColor(Colors::White);
+    _amountLabel->SetText("");
+    AfterSetUp();
+}
+
+void PresetCurrencyWidget::SetWarpRushResource(ResourceType stone, bool total) {
+    if (stone == _warpRushStoneType && total == _isTotalWarpRushStone && _isEnabled) return Refresh();
+    ResetCurrency();
+    _warpRushStoneType = stone;
+    _isTotalWarpRushStone = total;
+    if (const std::string icon = StoneIcon(stone); !icon.empty()) _iconSprite->SetSprite(icon);
+    _iconSprite->SetColor(Colors::White);
+    Show(_infoButton, true);
+    AfterSetUp(true);
+}
+
+void PresetCurrencyWidget::AfterSetUp(bool refreshFirst) {
+    UpdateLayout();
+    if (!_isEnabled) return;
+    if (refreshFirst) Refresh();
+    AddEvent();
+    if (!refreshFirst) Refresh();
+}
+
+std::optional<PresetCurrencyWidget::EventType> PresetCurrencyWidget::WantedEvent() const {
+    if (_currencyType != Currency::Invalid) return EventType::Currency;
+    if (!_voucherId.empty()) return EventType::Voucher;
+    if (_skillPoint) return EventType::SkillPoint;
+    if (_warpRushStoneType != ResourceType::Invalid) return EventType::WarpRush;
+    return std::nullopt;
+}
+
+void PresetCurrencyWidget::AddEvent() {
+    const auto wanted = WantedEvent();
+    if (wanted == _eventType) return;
+    ClearEvent();
+    _eventType = wanted;
+    if (!wanted) return;
+    switch (*wanted) {
+    case EventType::Currency:
+    case EventType::Voucher:
+        if (InventorySystem::HasInstance())
+            InventorySystem::Instance()->WalletUpdated.Add(this, &PresetCurrencyWidget::OnUpdateWallet);
+        break;
+    // TODO(skills): SkillSystem::SkillListUpdated with OnUpdateSkills.
+    // TODO(warp rush): the stones' TotalResourcesUpdated or RegionResourceUpdated with Refresh.
+    case EventType::SkillPoint:
+    case EventType::WarpRush: break;
+    }
+}
+
+void PresetCurrencyWidget::ClearEvent() {
+    if ((_eventType == EventType::Currency || _eventType == EventType::Voucher) && InventorySystem::HasInstance())
+        InventorySystem::Instance()->WalletUpdated.RemoveAll(this);
+    _eventType.reset();
+}
+
+void PresetCurrencyWidget::Refresh() {
+    if (!_isInit) return;
+    if (_currencyType != Currency::Invalid || !_voucherId.empty()) return OnUpdateWallet();
+    // TODO(clan): the tribe's fund in TStone from ClanSystem::GetClanFund, when the player has a tribe.
+    if (_skillPoint) return OnUpdateSkills();
+    // TODO(warp rush): the player's total or the region's stock of the stone, as a plain number.
+}
+
+void PresetCurrencyWidget::OnUpdateWallet() {
+    const Messages::Wallet& wallet = InventorySystem::Wallet();
+    if (_currencyType != Currency::Invalid) {
+        _amountLabel->SetText(CurrencyText::CurrencyFormat(WalletExtension::GetBalance(wallet, _currencyType)));
+    } else if (!_voucherId.empty()) {
+        const int count = WalletExtension::GetVoucherCount(wallet, _voucherId);
+        const int most = Yaml::Vouchers::GetOrEmpty(_voucherId).CountMax;
+        _amountLabel->SetText(most >= 1 ? L10N::T::Format("{0} <weak>/ {1}</weak>", count, most)
+                                        : std::to_string(count));
+    }
+    UpdateLayout();
+}
+
+void PresetCurrencyWidget::OnUpdateSkills() {
+    // TODO(skills): "<em>{0}</em> <weak>/ {1}</weak>" with the unspent and the total skill points.
+    UpdateLayout();
+}
+
+void PresetCurrencyWidget::UpdateLayout() {
+    _layout.UpdateLayout();
+    LayoutUpdated.Raise();
+}
+
+void PresetCurrencyWidget::HideExtraButton(bool hide) {
+    if (!_extraButton || _extraButton->IsActive() != hide) return;
+    _extraButton->SetActive(!hide);
+    UpdateLayout();
+}
+
+bool PresetCurrencyWidget::IsButtonActive() const {
+    return IsActive(_chargeButton) || IsActive(_infoButton);
+}
+
+void PresetCurrencyWidget::OnClick() {
+    if (!IsActive(_extraButton)) return;
+    if (IsActive(_chargeButton)) ChargeCurrency(_currencyType);
+    if (IsActive(_infoButton)) ShowTooltip();
+}
+
+void PresetCurrencyWidget::ShowTooltip() {
+    std::string text;
+    switch (_warpRushStoneType) {
+    case ResourceType::AlphaStone: text = L10N::T::_("<em>알파 스톤</em> 보유량"); break;
+    case ResourceType::BravoStone: text = L10N::T::_("<em>브라보 스톤</em> 보유량"); break;
+    case ResourceType::CharlieStone: text = L10N::T::_("<em>찰리 스톤</em> 보유량"); break;
+    default: return;
+    }
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    tooltip->Sign = -1;
+    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
+    tooltip->Set({}, text, 0, 0);
+    tooltip->Show(this, {}, TooltipSeconds);
+}
+
+void PresetCurrencyWidget::OnEnable() {
+    UIWidget::OnEnable();
+    _isEnabled = true;
+    AddEvent();
+    Refresh();
+}
+
+void PresetCurrencyWidget::OnDisable() {
+    ClearEvent();
+    _isEnabled = false;
+    UIWidget::OnDisable();
+}
+
+// TODO(shop): whether the shop already holds its purchasable commodities.
+bool PresetCurrencyWidget::IsShopEnabled() {
+    return MenuSystem::HasInstance() && MenuSystem::Instance()->IsEnabled(MenuType::Shop);
+}
+
+bool PresetCurrencyWidget::IsChargable(Currency currency) {
+    switch (WalletExtension::Normalize(currency)) {
+    case Currency::Gem:
+    case Currency::RPiece: return IsShopEnabled();
+    case Currency::MobileCoin: return IsShopEnabled() && !Platform::Instance().UsePCCoin();
+    case Currency::PcCoin: return IsShopEnabled() && Platform::Instance().UsePCCoin();
+    default: return false;
+    }
+}
+
+void PresetCurrencyWidget::ChargeCurrency(Currency currency) {
+    if (!IsChargable(currency)) return;
+    // TODO(shop): ask for the purchasable commodities and open the shop on the currency's representative commodity,
+    // or else on its category; with neither, the message that there is nothing to buy.
+}
+
+void PresetCurrencyWidget_PC::Init() {
+    if (IsInitialised()) return;
+    PresetCurrencyWidget::Init();
+    // It keeps its own width.
+    RightAnchor.Target = {};
+    ResetAnchors();
+    UpdateAnchors();
+}
+
+void PresetCurrencyWidget_PC::UpdateLayout() {
+    PresetCurrencyWidget::UpdateLayout();
+    if (_bg) _bg->GetNode()->SetActive(IsButtonActive());
+}
+
+void PresetCurrencyWidget_PC::OnUpdateWallet() {
+    PresetCurrencyWidget::OnUpdateWallet();
+    if (_bg) _bg->UpdateAnchors();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,285 @@
+// The hub's handling of the server's reward records: a banner, a popup or notices by the kind of effect, and one line
+// of system chat for every record.
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "audio/SoundManager.h"
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/IconMap.h"
+#include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
+#include "core/text/Strings.h"
+#include "core/time/Times.h"
+#include "data/economy/CurrencyText.h"
+#include "data/pets/Animals.h"
+#include "data/progress/Titles.h"
+#include "data/social/Factions.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "logic/social/SocialSystem.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmRewardQueue.h"
+
+namespace Tarvish {
+namespace {
+
+using L10N::T::_;
+using Messages::Rewarded;
+
+constexpr int LeastRewardedLevel = 2;
+/// From this level on a level-up plays the large effect.
+constexpr int LargeLevelUp = 10;
+constexpr const char* TutorialMission = "sh_sq_01";
+
+std::string FactionName(Shared::Faction::FactionType faction) {
+    return L10N::T::GetName(faction);
+}
+
+std::string CategoryName(Shared::Skill::Category category) {
+    return L10N::T::GetName(category);
+}
+
+std::string PoiName(const Messages::ExplorePOIEffect& effect) {
+    return effect.PoiName.empty() ? _("워프 에너지 불균형점") : std::string(effect.PoiName);
+}
+
+std::string TitleName(const std::string& id) {
+    const auto* title = Yaml::TitleYaml::Get(id);
+    return title && !title->name.ToString().empty() ? title->name.ToString() : id;
+}
+
+/// The line for the effect; empty for none.
+std::string EffectComment(const Messages::AnyRecord& effect) {
+    if (const auto* hunt = effect.As<Messages::HuntRewardEffect>())
+        return _("{0} 사냥에 성공했습니다", std::string(hunt->TargetAnimal));
+    if (const auto* levelUp = effect.As<Messages::LevelUpEffect>())
+        return _("{0:lv:}{0:-이} 되었습니다", levelUp->Level);
+    if (const auto* category = effect.As<Messages::CategoryLevelUpRewardEffect>()) {
+        std::vector<std::string> items;
+        for (const auto& [skill, level] : category->ChangedLevels)
+            items.push_back(_("{0} {1:lv:}", CategoryName(skill), level));
+        return _("{0:l:{}|, } 되었습니다", items);
+    }
+    if (const auto* taming = effect.As<Messages::TamingCompletedEffect>())
+        return _("{0:을} 포획했습니다", Yaml::AnimalYaml::GetName(taming->AnimalEntityType));
+    if (const auto* advice = effect.As<Messages::AdviceCompletedEffect>())
+        return _("타이틀 {0:을} 얻었습니다", TitleName(advice->TitleId));
+    if (const auto* faction = effect.As<Messages::FactionLevelUpEffect>())
+        return _("{0:와} {1:이} 되었습니다", FactionName(faction->FactionType), std::string(faction->LevelName));
+    if (const auto* mission = effect.As<Messages::MissionCompletedEffect>())
+        return _("{0}의 임무를 완료했습니다", FactionName(mission->FactionType));
+    if (effect.As<Messages::DailyMissionCompletedEffect>()) return _("다음의 보상을 받았습니다");
+    if (const auto* poi = effect.As<Messages::ExplorePOIEffect>()) return _("{0:을} 발견했습니다", PoiName(*poi));
+    if (const auto* repair = effect.As<Messages::RepairEffect>()) {
+        if (repair->Result == Shared::Item::Result::Success) return _("수리에 성공하였습니다");
+        if (repair->Result == Shared::Item::Result::GreatSuccess) return _("수리에 대성공하였습니다");
+        return _("수리를 완료했습니다");
+    }
+    // TODO(skills): a learned skill's name and the readable texts of its rewards, from SkillSystem::FindSkill.
+    return {};
+}
+
+std::vector<std::string> RewardComments(const Messages::RewardInfo& reward) {
+    std::vector<std::string> lines;
+    if (reward.Exp.value_or(0) > 0) lines.push_back(_("경험치 {0:+0;-0}", *reward.Exp));
+    std::vector<std::string> currencies;
+    for (const auto& [currency, amount] : reward.Currency.value_or(decltype(reward.Currency)::value_type{})) {
+        if (amount >= 1) currencies.push_back(CurrencyText::CurrencyFormat(amount, currency));
+    }
+    if (!currencies.empty()) lines.push_back(_("{0:l:{}|, }", currencies));
+    if (reward.SkillPoints.value_or(0) > 0) lines.push_back(_("스킬 포인트 {0:+0;-0}", *reward.SkillPoints));
+    if (reward.Titles && !reward.Titles->empty()) {
+        std::vector<std::string> names;
+        for (const std::string& id : *reward.Titles) names.push_back(TitleName(id));
+        lines.push_back(_("칭호 획득: {0:l:{}|, }", names));
+    }
+    if (reward.UnlockedSkills && !reward.UnlockedSkills->empty()) {
+        // TODO(skills): the found node's name in place of the id.
+        std::vector<std::string> names;
+        for (const auto& skill : *reward.UnlockedSkills) names.push_back(skill.SkillId);
+        lines.push_back(_("스킬 잠금 해제: {0:l:{}|, }", names));
+    }
+    for (const auto& [ability, value] : reward.Abilities.value_or(decltype(reward.Abilities)::value_type{})) {
+        if (value != 0) lines.push_back(_("{0} {1:+0;-0}", LocalizeUtil::Get(ability), value));
+    }
+    for (const auto& [faction, value] :
+         reward.FriendshipPoint.value_or(decltype(reward.FriendshipPoint)::value_type{})) {
+        if (value != 0)
+            lines.push_back(_("{0} 우호도 {1:+0;-0}", Yaml::Factions::GetOrEmpty(faction).Name.ToString(), value));
+    }
+    for (const auto& item : reward.Items.value_or(decltype(reward.Items)::value_type{}))
+        lines.push_back(_("{0} x{1}", std::string(item.NameGettext), item.Count));
+    return lines;
+}
+
+} // namespace
+
+std::string AlarmGroup::MakeRewardedComment(const Rewarded& rewarded) {
+    std::vector<std::string> lines;
+    if (rewarded.Effect) {
+        if (std::string line = EffectComment(rewarded.Effect); !line.empty()) lines.push_back(std::move(line));
+    }
+    for (std::string& line : RewardComments(rewarded.Reward)) lines.push_back(std::move(line));
+    return std::string(Strings::Trim(Strings::Join(lines, "\n")));
+}
+
+bool AlarmGroup::IsRewardPopupAllowed(const Messages::MissionCompletedEffect& effect) {
+    return !effect.MissionId.empty() && effect.MissionId != TutorialMission;
+}
+
+void AlarmGroup::StatisticsSystem_Rewarded(const Rewarded& rewarded) {
+    if (StatisticsSystem::Instance()->Level() < LeastRewardedLevel) return;
+    _currentRewarded = rewarded;
+    if (rewarded.Effect) ShowRewardAlarm(rewarded.Effect);
+    SocialSystem::Instance()->AddSystemChat(MakeRewardedComment(rewarded), "", false,
+                                            SocialSystem::ChannelType::System);
+    _prevRewarded = rewarded;
+}
+
+void AlarmGroup::ShowRewardAlarm(const Messages::AnyRecord& effect) {
+    if (const auto* hunt = effect.As<Messages::HuntRewardEffect>()) {
+        return RewardAlarm(
+            {.Main = L10N::T::Format("<em>{0}</em>", std::string(hunt->TargetAnimal)), .Sub = _("사냥 성공")},
+            RewardEffectType::Hunt);
+    }
+    if (const auto* levelUp = effect.As<Messages::LevelUpEffect>()) return ShowLevelUp(*levelUp);
+    if (const auto* category = effect.As<Messages::CategoryLevelUpRewardEffect>())
+        return ShowCategoryLevelUp(*category);
+    if (const auto* taming = effect.As<Messages::TamingCompletedEffect>()) return ShowTaming(*taming);
+    if (effect.As<Messages::AdviceCompletedEffect>()) {
+        // TODO(statistics): the advice whose reward title this is (GetAdviceByTitleId): an AdviseReward banner with its
+        // name under "가이드 완료", the icon of its category, scale 1.1.
+        return;
+    }
+    if (const auto* faction = effect.As<Messages::FactionLevelUpEffect>()) {
+        return RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", std::string(faction->LevelName)),
+                            .Sub = _("단체 관계 상승"),
+                            .Icon = {.Main = IconMap::Get(Concat("portrait_", EnumName(faction->FactionType)))},
+                            .IconScale = 1.1f},
+                           RewardEffectType::Faction);
+    }
+    if (const auto* mission = effect.As<Messages::MissionCompletedEffect>()) return ShowMissionCompleted(*mission);
+    if (const auto* poi = effect.As<Messages::ExplorePOIEffect>())
+        return RewardAlarm({.Main = PoiName(*poi), .Sub = _("발견")}, RewardEffectType::ExplorePOI);
+    if (const auto* repair = effect.As<Messages::RepairEffect>()) return ShowRepair(*repair);
+    if (const auto* pet = effect.As<Messages::PetLevelUpEffect>()) return ShowPetLevelUp(*pet);
+    if (const auto* resistance = effect.As<Messages::ResistanceLevelUpEffect>()) {
+        return RewardAlarm({.Main = LocalizeUtil::FormatLevel(resistance->Level),
+                            .Sub = _("신체 {0} 레벨업", L10N::T::GetName(resistance->ResistanceType)),
+                            .Icon = {.Main = IconMap::Get(resistance->ResistanceType)}},
+                           RewardEffectType::SkillCategoryUp);
+    }
+    // TODO(reward popups): the daily mission's bonus, mail attachments, pet tasks, archipelago and ranking rewards,
+    // pioneer grades, supply rewards, warp-acceleration rewards and opened boxes show ReceiveRewardsPopup.
+}
+
+void AlarmGroup::ShowLevelUp(const Messages::LevelUpEffect& effect) {
+    const int level = effect.Level;
+    const auto playEffect = [level] {
+        // TODO(effect alarms): EffectAlarmController::Play on the local player, LevelUp from level 10 on, else
+        // SmallLevelUp.
+        (void)(level >= LargeLevelUp);
+    };
+    RewardAlarm({.Main = _("[b]LEVEL {0}", level), .Sub = _("레벨이 올랐습니다."), .Action = {this, playEffect}},
+                RewardEffectType::LevelUp);
+}
+
+void AlarmGroup::ShowCategoryLevelUp(const Messages::CategoryLevelUpRewardEffect& effect) {
+    for (const auto& [category, level] : effect.ChangedLevels) {
+        GatherSkillCategoryUpArgs(level, {.Main = _("{0} {1:lv:}", CategoryName(category), level),
+                                          .Sub = _("스킬 계열 레벨업"),
+                                          .Icon = {.Main = IconMap::Get(category)}});
+    }
+}
+
+void AlarmGroup::ShowTaming(const Messages::TamingCompletedEffect& effect) {
+    RewardAlarm({.Main = Yaml::AnimalYaml::GetName(effect.AnimalEntityType),
+                 .Sub = _("포획 성공!"),
+                 .Icon = {.Main = Yaml::AnimalYaml::GetPortrait(effect.AnimalEntityType)}},
+                RewardEffectType::Taming);
+    // TODO(taming): once the reins are in the bag, fly their icon to it (InventorySystem::AddOnItemEvent).
+}
+
+void AlarmGroup::ShowMissionCompleted(const Messages::MissionCompletedEffect& effect) {
+    if (IsRewardPopupAllowed(effect)) {
+        // TODO(reward popups): ReceiveRewardsPopup::ShowMissionRewarded with the current record.
+        return;
+    }
+    RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", FactionName(effect.FactionType)),
+                 .Sub = _("임무 성공"),
+                 .Icon = {.Main = IconMap::Get(effect.FactionType)}},
+                RewardEffectType::Faction);
+}
+
+void AlarmGroup::ShowRepair(const Messages::RepairEffect& effect) {
+    using Shared::Item::Result;
+    std::string main;
+    std::string sub;
+    if (!effect.ItemId.value_or("").empty()) {
+        const ItemData* item =
+            InventorySystem::HasInstance() ? InventorySystem::Instance()->FindItem(*effect.ItemId) : nullptr;
+        if (item) {
+            main = _("<em>{0}</em> {1:lv:}", item->Name, item->Level);
+            sub = effect.Result == Result::Success        ? _("수리 성공")
+                  : effect.Result == Result::GreatSuccess ? _("수리 대성공")
+                                                          : _("수리 완료");
+        }
+    }
+    const Artifact* structure =
+        effect.ItemId.value_or("").empty() && !effect.EntityId.value_or("").empty() && ArtifactManager::HasInstance()
+            ? ArtifactManager::Instance()->Find(*effect.EntityId)
+            : nullptr;
+    if (structure) {
+        const auto& repair = structure->ArtifactState.Repairement;
+        const double now = Times::ServerNow();
+        const bool isRepairing = repair && repair->second > now;
+        main = effect.Result == Result::Success        ? _("수리에 성공하였습니다.")
+               : effect.Result == Result::GreatSuccess ? _("수리에 대성공하였습니다.")
+               : isRepairing                           ? _("수리가 시작됩니다.")
+                                                       : _("수리가 완료되었습니다.");
+        if (repair) sub = _("{0} 후 내구도가 회복됩니다.", TimedeltaFormatter::Format(repair->second - now, 2, "sec"));
+    }
+    if (!main.empty()) RewardAlarm({.Main = main, .Sub = sub}, RewardEffectType::Repair);
+}
+
+void AlarmGroup::ShowPetLevelUp(const Messages::PetLevelUpEffect& effect) {
+    // TODO(effect alarms): the PetLevelUp effect on the player's pet; TODO(indicators): the same texts as indicator
+    // lines with the icon "icon_levelup_pet".
+    ShowNotify(_("{0:이} {1:이} 되었습니다.", std::string(effect.PetName), LocalizeUtil::FormatLevel(effect.Level)),
+               "act_open_pet", false);
+    SoundManager::PlayEvent("ui_animal_levelup");
+    if (effect.MilestoneAvailable)
+        ShowNotify(_("지금 {0}의 속성을 발견할 수 있습니다", std::string(effect.PetName)), "act_open_pet", true);
+}
+
+void AlarmGroup::GatherSkillCategoryUpArgs(int level, AlarmRewardArgs args) {
+    if (!_gatherSkillCategoryUpArgsStartAt) _gatherSkillCategoryUpArgsStartAt = Time::Now();
+    auto entry = std::ranges::find(_gatherSkillCategoryUpArgs, level, [](const auto& pair) { return pair.first; });
+    if (entry == _gatherSkillCategoryUpArgs.end()) {
+        _gatherSkillCategoryUpArgs.emplace_back(level, std::vector<AlarmRewardArgs>{});
+        entry = std::prev(_gatherSkillCategoryUpArgs.end());
+    }
+    entry->second.push_back(std::move(args));
+}
+
+void AlarmGroup::FlushSkillCategoryUps() {
+    if (!_gatherSkillCategoryUpArgsStartAt ||
+        Time::Now() - *_gatherSkillCategoryUpArgsStartAt < _gatherSkillCategoryUpDuration)
+        return;
+    for (auto& [level, banners] : _gatherSkillCategoryUpArgs) {
+        if (banners.size() == 1) {
+            RewardAlarm(std::move(banners.front()), RewardEffectType::SkillCategoryUp);
+            continue;
+        }
+        std::vector<ItemIcon> icons;
+        for (const AlarmRewardArgs& banner : banners) icons.push_back(banner.Icon);
+        RewardAlarm({.Main = _("{0:lv:}", level), .Sub = banners.front().Sub, .ExtraIcons = std::move(icons)},
+                    RewardEffectType::MultipleSkillCategoryUp);
+    }
+    _gatherSkillCategoryUpArgs.clear();
+    _gatherSkillCategoryUpArgsStartAt.reset();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,44 @@
+// The online test world: the game logs in to a scripted cluster through its title, and stands on its island.
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "journeys/Journey.h"
+#include "net/Connections.h"
+#include "net/messages/session/Replies.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+
+namespace Tarvish::Testing {
+
+JOURNEY(online_landing) {
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("standing on the online island");
+    player.Expect(GameManager::ClusterMode == ClusterMode::Online, "cluster mode Online");
+    player.Expect(PlayerController::Player().GetName() ==
+                      world.Script().Account["players"].Elements().at(0)["player_name"].GetString(),
+                  "the fixture's character");
+    Road::Walk(player, 1);
+    player.Look("online island");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_unexpected) {
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("asking what the world was not told of");
+    player.ExpectsErrors = true;
+    Connections::Frontend().Send(Messages::Null{});
+    player.WaitUntil("the world to name the request", [&] { return !player.Errors.empty(); });
+    player.ExpectsErrors = false;
+    const bool named = player.Errors.front().find("unexpected request: <Null") != std::string::npos;
+    player.Expect(named, "an error that names the record, not: " + player.Errors.front());
+    player.Errors.clear();
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

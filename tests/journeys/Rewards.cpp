@@ -1,0 +1,84 @@
+// Rewards that the online game server reports: their banners, the character's motion and the chat line.
+#include "core/text/L10N.h"
+#include "engine/audio/Audio.h"
+#include "journeys/Journey.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
+#include "logic/warprush/WarpRushSystem.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+
+namespace Tarvish::Testing {
+
+JOURNEY(online_level_up) {
+    Online::OnlineWorld world(Online::Fixture::Named("rewards"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("levelling up");
+    player.WaitFor("Rewards/LevelUp");
+    player.Wait(0.6);
+    player.Look("level up");
+    player.Expect(player.Read("Rewards/LevelUp").find("13") != std::string::npos, "the banner to show level 13");
+    player.WaitUntilGone("Rewards/LevelUp", 6);
+    const auto& chats = SocialSystem::Instance()->ChattingList();
+    const auto rewardLines = std::ranges::count_if(chats, [](const auto& chat) {
+        const std::string& text = chat->FindText();
+        return text.find("13") != std::string::npos && text.find("40") != std::string::npos;
+    });
+    player.Expect(rewardLines == 1, Concat("one chat line for the reward, not ", rewardLines));
+    player.Look("after the level up");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_alarms) {
+    Online::OnlineWorld world(Online::Fixture::Named("alarms"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("hearing the server's notices");
+    player.WaitFor("Minor/'The tide has turned'");
+    player.WaitFor("News/'harvest festival'");
+    player.WaitFor("Minor/'Mallory'");
+    player.Look("notices");
+    const std::string minor = player.Read("Minor");
+    player.Expect(minor.find("The tide is turning") == std::string::npos,
+                  "the later notice to take the earlier's line");
+    player.Expect(minor.find("b]Mallory") != std::string::npos,
+                  "the victim's name to show as it was written, not as markup");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_warp_rush) {
+    Online::OnlineWorld world(Online::Fixture::Named("warp_rush"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("surviving the warp rush");
+    player.WaitUntil("a day of the island to have passed",
+                     [] { return WarpRushSystem::Instance()->DaysPassed() >= 1; });
+    const std::string day =
+        Concat("WarpRush/'", L10N::T::_("생존 {0}일 차", WarpRushSystem::Instance()->DaysPassed()), "'");
+    player.WaitFor(day);
+    player.Wait(0.5);
+    player.Look("survival day");
+    player.WaitUntilGone(day, 10);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_pvp_island) {
+    Online::OnlineWorld world(Online::Fixture::Named("pvp_island"));
+    world.ServeDuringFrames();
+    std::vector<std::string> heard;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { heard.emplace_back(event); });
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("hearing the storm and the end of the game");
+    const auto hears = [&](std::string_view sound) { return std::ranges::find(heard, sound) != heard.end(); };
+    player.WaitUntil("the storm's sound", [&] { return hears("ui_notify"); }, 15);
+    player.WaitUntil("the finishing sound", [&] { return hears("ui_new_character_created"); }, 15);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

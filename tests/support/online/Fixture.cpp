@@ -1,0 +1,209 @@
+#include "support/online/Fixture.h"
+
+#include "core/json/Json.h"
+#include "core/text/Strings.h"
+#include "engine/base/Strings.h"
+#include "net/messages/session/Session.h"
+#include "support/engine/Sandbox.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace Tarvish::Testing::Online {
+namespace {
+
+constexpr int MostExtensions = 8;
+
+JsonValue ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) throw std::invalid_argument(Concat("There is no fixture ", file.native()));
+    try {
+        return JsonValue::Parse(std::string(std::istreambuf_iterator(stream), {}));
+    } catch (const JsonError& error) {
+        throw std::invalid_argument(Concat(file.native(), ": ", error.what()));
+    }
+}
+
+const JsonValue& Member(const JsonValue& object, std::string_view name) {
+    static const JsonValue none;
+    const JsonValue* found = object.IsObject() ? object.Find(name) : nullptr;
+    return found ? *found : none;
+}
+
+/// The one member's name of a record's object.
+std::string_view NameOf(const JsonValue& json) {
+    if (!json.IsObject() || json.Members().size() != 1)
+        throw std::invalid_argument(Concat("A record is an object of one member, its name, not ", json.ToString()));
+    return json.Members().begin()->first;
+}
+
+void CheckFieldNames(const Messages::RecordType& type, const JsonValue& fields) {
+    if (fields.IsNull()) return;
+    if (!fields.IsObject()) throw std::invalid_argument(Concat("The fields of ", type.RecordName, " are an object"));
+    for (const auto& [name, value] : fields.Members()) {
+        const auto known = type.Fields();
+        const bool isKnown = std::ranges::any_of(known, [&](const Reflect::Field& field) {
+            return Strings::EqualsIgnoreCase(field.Key, name) || Strings::EqualsIgnoreCase(field.Name, name);
+        });
+        if (!isKnown) throw std::invalid_argument(Concat(type.RecordName, " has no field ", name));
+    }
+}
+
+std::vector<Messages::AnyRecord> ReadRecords(const JsonValue& list) {
+    std::vector<Messages::AnyRecord> records;
+    if (list.IsNull()) return records;
+    for (const JsonValue& element : list.Elements()) records.push_back(ReadRecord(element));
+    return records;
+}
+
+std::vector<std::string> ReadNames(const JsonValue& list) {
+    std::vector<std::string> names;
+    if (list.IsNull()) return names;
+    for (const JsonValue& element : list.Elements()) {
+        if (!Messages::FindRecord(element.GetString()))
+            throw std::invalid_argument(Concat("There is no record ", element.ToString()));
+        names.push_back(element.GetString());
+    }
+    return names;
+}
+
+Script ReadScript(const JsonValue& json) {
+    Script script;
+    for (const JsonValue& entry :
+         Member(json, "replies").IsNull() ? JsonValue::Array{} : Member(json, "replies").Elements()) {
+        Reply reply{.To = Member(entry, "to").GetString(), .When = Member(entry, "when")};
+        const auto* request = Messages::FindRecord(reply.To);
+        if (!request) throw std::invalid_argument(Concat("A reply to an unknown record ", entry.ToString()));
+        CheckFieldNames(*request, reply.When);
+        if (!Member(entry, "reply").IsNull()) reply.Answer = ReadRecord(Member(entry, "reply"));
+        reply.Then = ReadRecords(Member(entry, "then"));
+        if (!Member(entry, "times").IsNull()) reply.Times = static_cast<int>(Member(entry, "times").AsInt64());
+        script.Replies.push_back(std::move(reply));
+    }
+    for (const JsonValue& entry :
+         Member(json, "pushes").IsNull() ? JsonValue::Array{} : Member(json, "pushes").Elements()) {
+        Push push{.After = Member(entry, "after").IsNull() ? 0 : Member(entry, "after").AsDouble(),
+                  .AfterRequest = Member(entry, "after_request").GetString(),
+                  .Record = ReadRecord(Member(entry, "record"))};
+        if (!push.AfterRequest.empty() && !Messages::FindRecord(push.AfterRequest))
+            throw std::invalid_argument(Concat("A push after an unknown record ", entry.ToString()));
+        script.Pushes.push_back(std::move(push));
+    }
+    script.Accepts = ReadNames(Member(json, "accepts"));
+    return script;
+}
+
+/// The later script's entries come first, so that they are found first.
+void Join(Script& later, Script earlier) {
+    later.Replies.insert(later.Replies.end(), earlier.Replies.begin(), earlier.Replies.end());
+    later.Pushes.insert(later.Pushes.end(), earlier.Pushes.begin(), earlier.Pushes.end());
+    later.Accepts.insert(later.Accepts.end(), earlier.Accepts.begin(), earlier.Accepts.end());
+}
+
+/// Whether every member of `wanted` has the same value in `actual`, objects compared member by member.
+bool Holds(const JsonValue& actual, const JsonValue& wanted) {
+    if (!wanted.IsObject()) return actual == wanted;
+    if (!actual.IsObject()) return false;
+    for (const auto& [name, value] : wanted.Members()) {
+        const auto found = std::ranges::find_if(
+            actual.Members(), [&](const auto& member) { return Strings::EqualsIgnoreCase(member.first, name); });
+        if (found == actual.Members().end() || !Holds(found->second, value)) return false;
+    }
+    return true;
+}
+
+/// The file's own members, not yet joined with those of the one it extends.
+struct Layer {
+    JsonValue Account;
+    JsonValue Welcome;
+    std::vector<JsonValue> Entering;
+    std::string Terrain;
+    Script Frontend;
+    Script Chat;
+};
+
+Layer LoadLayers(const std::filesystem::path& file, int depth) {
+    if (depth > MostExtensions) throw std::invalid_argument(Concat(file.native(), " extends in a circle"));
+    const JsonValue json = ReadFile(file);
+    Layer layer;
+    if (const std::string base = Member(json, "extends").GetString(); !base.empty()) {
+        layer = LoadLayers(file.parent_path() / (base + ".json"), depth + 1);
+    }
+    try {
+        if (!Member(json, "account").IsNull()) layer.Account = Member(json, "account");
+        if (!Member(json, "terrain").IsNull()) layer.Terrain = Member(json, "terrain").GetString();
+        if (const JsonValue& welcome = Member(json, "welcome"); welcome.IsObject()) {
+            if (!layer.Welcome.IsObject()) layer.Welcome = JsonValue(JsonValue::Object{});
+            for (const auto& [name, value] : welcome.Members()) layer.Welcome.Set(name, value);
+        }
+        // An entering record replaces the earlier one of its name.
+        if (const JsonValue& entering = Member(json, "entering"); entering.IsArray()) {
+            for (const JsonValue& record : entering.Elements()) {
+                ReadRecord(record);
+                const auto same = std::ranges::find(layer.Entering, NameOf(record), NameOf);
+                if (same != layer.Entering.end())
+                    *same = record;
+                else
+                    layer.Entering.push_back(record);
+            }
+        }
+        Script frontend = ReadScript(json);
+        Join(frontend, std::move(layer.Frontend));
+        layer.Frontend = std::move(frontend);
+        Script chat = ReadScript(Member(json, "chat"));
+        Join(chat, std::move(layer.Chat));
+        layer.Chat = std::move(chat);
+    } catch (const std::exception& error) {
+        throw std::invalid_argument(Concat(file.native(), ": ", error.what()));
+    }
+    return layer;
+}
+
+} // namespace
+
+Messages::AnyRecord ReadRecord(const JsonValue& json) {
+    const std::string name(NameOf(json));
+    const Messages::RecordType* type = Messages::FindRecord(name);
+    if (!type) throw std::invalid_argument("There is no record " + name);
+    const JsonValue& fields = json.Members().begin()->second;
+    CheckFieldNames(*type, fields);
+    std::shared_ptr<void> record = type->Create();
+    try {
+        if (!fields.IsNull()) Json::ReadInto(*type, record.get(), fields);
+    } catch (const JsonError& error) {
+        throw std::invalid_argument(Concat(name, ": ", error.what()));
+    }
+    return {*type, std::move(record)};
+}
+
+const Reply* Script::Find(const Messages::RecordView& request, const std::vector<int>& uses) const {
+    const JsonValue fields = Json::ToValue(request.Type(), request.Data());
+    for (size_t index = 0; index < Replies.size(); ++index) {
+        const Reply& reply = Replies[index];
+        const bool isUsedUp = reply.Times > 0 && index < uses.size() && uses[index] >= reply.Times;
+        if (reply.To == request.Type().RecordName && !isUsedUp && (reply.When.IsNull() || Holds(fields, reply.When)))
+            return &reply;
+    }
+    return nullptr;
+}
+
+Fixture Fixture::Load(const std::filesystem::path& file) {
+    Layer layer = LoadLayers(file, 0);
+    Fixture fixture{.Account = std::move(layer.Account),
+                    .Terrain = std::move(layer.Terrain),
+                    .Frontend = std::move(layer.Frontend),
+                    .Chat = std::move(layer.Chat)};
+    fixture.Welcome = ReadRecord(JsonValue(JsonValue::Object{{"Welcome", layer.Welcome}}));
+    for (const JsonValue& record : layer.Entering) fixture.Entering.push_back(ReadRecord(record));
+    return fixture;
+}
+
+Fixture Fixture::Named(std::string_view name) {
+    return Load(Folder() / Concat(name, ".json"));
+}
+
+std::filesystem::path Fixture::Folder() {
+    return ProjectRoot() / "tests" / "journeys" / "online";
+}
+
+} // namespace Tarvish::Testing::Online

@@ -1,0 +1,74 @@
+// What an online test world knows, answers and pushes, read from a JSON file beside the journey that plays it:
+//
+//     {"extends": "landing",
+//      "replies": [{"to": "GetProfile", "when": {"EntityId": "p2"}, "reply": {"Profile": {"Name": "Friday"}}}],
+//      "pushes": [{"after": 2, "record": {"Rewarded": {"Exp": 40}}}]}
+//
+// A record is an object of one member: its name, holding its fields as the records' JSON has them.
+#pragma once
+
+#include "core/json/JsonValue.h"
+#include "net/wire/AnyOf.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Tarvish::Testing::Online {
+
+/// Throws std::invalid_argument naming the record when the name or a field is unknown.
+Messages::AnyRecord ReadRecord(const JsonValue& json);
+
+struct Reply {
+    /// The request's record name.
+    std::string To;
+    /// Fields that the request must hold, with these values; others may be anything.
+    JsonValue When;
+    /// The answer to the request itself; may be empty.
+    Messages::AnyRecord Answer;
+    /// Pushed after the answer.
+    std::vector<Messages::AnyRecord> Then;
+    /// How often it answers; 0 is for ever.
+    int Times = 0;
+};
+
+struct Push {
+    /// Seconds after the player is ready, or after the request `AfterRequest` was handled.
+    double After = 0;
+    std::string AfterRequest;
+    Messages::AnyRecord Record;
+};
+
+/// What one server of the cluster does.
+struct Script {
+    std::vector<Reply> Replies;
+    std::vector<Push> Pushes;
+    /// Requests taken without an answer, such as movements.
+    std::vector<std::string> Accepts;
+
+    /// The first reply for that request, in the order of the file, that has not been used up by `uses` (one count for
+    /// each reply); null for an unexpected request.
+    const Reply* Find(const Messages::RecordView& request, const std::vector<int>& uses) const;
+};
+
+struct Fixture {
+    /// The characters of the account, as the gateway lists them.
+    JsonValue Account;
+    /// The fields of Welcome.
+    Messages::AnyRecord Welcome;
+    /// Sent, in this order, after Ready is answered: the player's appear records.
+    std::vector<Messages::AnyRecord> Entering;
+    /// The island template whose terrain the gateway serves.
+    std::string Terrain;
+    Script Frontend;
+    Script Chat;
+
+    /// Reads the file, and before it the one that it extends: lists join, the later file's entries first; the later
+    /// welcome, account and terrain win.
+    static Fixture Load(const std::filesystem::path& file);
+    /// A fixture of the journeys' folder by name, such as "landing".
+    static Fixture Named(std::string_view name);
+    static std::filesystem::path Folder();
+};
+
+} // namespace Tarvish::Testing::Online

@@ -1,0 +1,174 @@
+#include "support/online/Gateway.h"
+
+#include "core/shared/ClusterMode.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Content.h"
+
+#include <httplib.h>
+#include <mutex>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <thread>
+
+namespace Tarvish::Testing::Online {
+namespace {
+
+constexpr std::string_view TablePrefix = "/assets/";
+/// The world has one island, and its terrain's id is always this.
+constexpr std::string_view TerrainPath = "/terrains/1";
+
+std::string AsText(const Bytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::optional<Point2> ChunkOf(std::string_view rest) {
+    const auto comma = rest.find(',');
+    if (comma == rest.npos) return std::nullopt;
+    int x = 0, y = 0;
+    const auto first = std::from_chars(rest.data(), rest.data() + comma, x);
+    const auto second = std::from_chars(rest.data() + comma + 1, rest.data() + rest.size(), y);
+    if (first.ec != std::errc() || second.ec != std::errc() || second.ptr != rest.data() + rest.size())
+        return std::nullopt;
+    return Point2(x, y);
+}
+
+} // namespace
+
+struct Gateway::State {
+    JsonValue Account;
+    Offline::TerrainData Terrain;
+    Addresses Servers;
+
+    httplib::Server Server;
+    int Port = 0;
+    std::thread Listener;
+    mutable std::mutex Lock;
+    std::vector<std::string> Errors;
+    std::vector<std::string> Heard;
+
+    void Handle(const httplib::Request& request, httplib::Response& response) {
+        const std::string line = Concat(request.method, " ", request.path);
+        {
+            const std::scoped_lock lock(Lock);
+            Heard.push_back(line);
+        }
+        if (!Route(request, response)) {
+            response.status = 404;
+            const std::scoped_lock lock(Lock);
+            Errors.push_back(Concat("The gateway was asked for an unexpected ", line));
+        }
+    }
+
+    static void Json(httplib::Response& response, const JsonValue& value) {
+        response.set_content(value.ToString(), "application/json");
+    }
+
+    bool IsInSession(const httplib::Request& request) const {
+        return request.get_header_value("Authorization") == SessionToken;
+    }
+
+    /// False for a path that a cluster does not serve.
+    bool Route(const httplib::Request& request, httplib::Response& response) {
+        const std::string& path = request.path;
+        const bool isPost = request.method == "POST";
+        if (isPost && path == "/accounts") return Json(response, Account), true;
+        if (isPost && path == "/sessions") {
+            return Json(response, JsonValue(JsonValue::Object{
+                                      {"user_id", Account["players"].Elements().at(0)["player_entity_id"]},
+                                      {"session_token", SessionToken}})),
+                   true;
+        }
+        if (isPost) return false;
+        if (path == "/knock") {
+            return Json(response, JsonValue(JsonValue::Object{{"server_version", "online"}, {"compatible", true}})),
+                   true;
+        }
+        if (path == "/notice") return Json(response, JsonValue(JsonValue::Object{})), true;
+        if (path == "/admission" || path == "/entry") {
+            if (!IsInSession(request)) {
+                response.status = 401;
+                const std::scoped_lock lock(Lock);
+                Errors.push_back(Concat("The gateway was asked for ", path, " without the session's token"));
+                return true;
+            }
+            if (path == "/admission") return Json(response, JsonValue(JsonValue::Object{{"admitted", true}})), true;
+            return Json(response, Entry()), true;
+        }
+        if (path.starts_with(TablePrefix)) {
+            const auto table = Content::Read(Concat("offline", path, ".json"));
+            if (!table) return false;
+            response.set_content(*table, "application/json");
+            return true;
+        }
+        return ServeTerrain(path, response);
+    }
+
+    JsonValue Entry() const {
+        const auto address = [](uint16_t port) {
+            return JsonValue(JsonValue::Array{JsonValue(Concat("127.0.0.1:", port))});
+        };
+        return JsonValue(JsonValue::Object{{"frontend_addresses", address(Servers.Frontend)},
+                                           {"zevorazoro_addresses", address(Servers.Chat)},
+                                           {"cluster_mode", std::string(EnumName(ClusterMode::Online))}});
+    }
+
+    bool ServeTerrain(const std::string& path, httplib::Response& response) const {
+        if (!path.starts_with(TerrainPath)) return false;
+        const std::string_view rest = std::string_view(path).substr(TerrainPath.size());
+        if (rest.empty()) return response.set_content(Terrain.InfoAsJson(), "application/json"), true;
+        if (rest == "/whole_biomes")
+            return response.set_content(AsText(Terrain.Biomes), "application/octet-stream"), true;
+        const auto chunk = rest.starts_with('/') ? ChunkOf(rest.substr(1)) : std::nullopt;
+        if (!chunk || !Terrain.HasChunk(*chunk)) return false;
+        std::string body;
+        // The chunk's own landmarks: this island has none.
+        for (const Bytes& part :
+             {Terrain.GetChunkBiomes(*chunk), Terrain.GetChunkOcean(*chunk), Terrain.GetChunkRiver(*chunk), Bytes()})
+            body += AsText(part);
+        response.set_content(body, "application/octet-stream");
+        return true;
+    }
+};
+
+Gateway::Gateway(JsonValue account, Offline::TerrainData terrain, Addresses servers, uint16_t port)
+    : _state(std::make_unique<State>()) {
+    _state->Account = std::move(account);
+    _state->Terrain = std::move(terrain);
+    _state->Servers = servers;
+    const httplib::Server::Handler handle = std::bind_front(&State::Handle, _state.get());
+    _state->Server.Get(".*", handle).Post(".*", handle).Delete(".*", handle).set_keep_alive_max_count(1);
+    int listening = -1;
+    _state->Server.set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
+    _state->Port = port == 0 ? _state->Server.bind_to_any_port("127.0.0.1")
+                             : (_state->Server.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (_state->Port < 0) throw std::runtime_error(Concat("Cannot listen on port ", port));
+    _state->Server.set_socket_options(httplib::default_socket_options);
+    // The client asks for all its tables at once; the library's queue of five would drop most of them.
+    if (listening < 0 || ::listen(listening, SOMAXCONN) != 0) throw std::runtime_error("Cannot listen on loopback");
+    _state->Listener = std::thread([this] { _state->Server.listen_after_bind(); });
+    while (!_state->Server.is_running()) std::this_thread::yield();
+}
+
+Gateway::~Gateway() {
+    _state->Server.stop();
+    _state->Listener.join();
+}
+
+std::string Gateway::Url() const {
+    return Concat("http://127.0.0.1:", _state->Port);
+}
+
+std::vector<std::string> Gateway::TakeErrors() {
+    const std::scoped_lock lock(_state->Lock);
+    return std::exchange(_state->Errors, {});
+}
+
+std::vector<std::string> Gateway::Heard() const {
+    const std::scoped_lock lock(_state->Lock);
+    return _state->Heard;
+}
+
+} // namespace Tarvish::Testing::Online

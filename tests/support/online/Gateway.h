@@ -1,0 +1,40 @@
+// The online test world's web gateway on a loopback port: the steps of the login, the tables and the terrain, as an
+// online cluster serves them. A path that it does not serve is answered 404 and noted as an error.
+#pragma once
+
+#include "core/json/JsonValue.h"
+#include "offline/world/TerrainData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarvish::Testing::Online {
+
+class Gateway {
+public:
+    struct Addresses {
+        uint16_t Frontend = 0;
+        uint16_t Chat = 0;
+    };
+
+    /// Port 0 takes any free one.
+    Gateway(JsonValue account, Offline::TerrainData terrain, Addresses servers, uint16_t port = 0);
+    ~Gateway();
+
+    /// "http://127.0.0.1:PORT".
+    std::string Url() const;
+    /// What the session's token is; /admission and /entry must be asked with it.
+    static constexpr const char* SessionToken = "online-test-session";
+
+    /// Any thread: the requests that went wrong since the last call, one line each.
+    std::vector<std::string> TakeErrors();
+    /// Any thread: the paths asked so far, as "GET /knock".
+    std::vector<std::string> Heard() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace Tarvish::Testing::Online

@@ -1,0 +1,124 @@
+#include "support/online/OnlineWorld.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Frame.h"
+#include "net/messages/players/Entities.h"
+#include "net/messages/session/Clock.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/world/Terrain.h"
+#include "offline/world/TerrainLoader.h"
+
+namespace Tarvish::Testing::Online {
+namespace {
+
+/// The side of a tile in the server's units.
+constexpr float TileSize = 200;
+
+std::vector<Messages::AnyRecord> One(Messages::AnyRecord record) {
+    return {std::move(record)};
+}
+
+template <Messages::TopLevelRecord T>
+Messages::AnyRecord Make(T record) {
+    return {T::CompiledType(), std::make_shared<const T>(std::move(record))};
+}
+
+Offline::TerrainData LoadTerrain(const std::string& templateId) {
+    return Offline::TerrainLoader::Load(templateId.empty() ? Offline::TerrainLoader::FallbackTerrainId : templateId);
+}
+
+/// What a fixture leaves out and only the island can tell: its template, and where a character without a place lands;
+/// and the times that only the clock can.
+Fixture CompleteFor(Fixture fixture, const Offline::TerrainData& terrain) {
+    if (const auto* given = fixture.Welcome.As<Messages::Welcome>()) {
+        Messages::Welcome welcome = *given;
+        if (welcome.Region.TemplateId.empty()) welcome.Region.TemplateId = terrain.Info.RegionTemplate;
+        // A fixture cannot know when it runs: a creation time below 0 is that many seconds ago.
+        if (welcome.Region.CreatedAt < 0) welcome.Region.CreatedAt += Time::Unix();
+        fixture.Welcome = Make(std::move(welcome));
+    }
+    for (Messages::AnyRecord& record : fixture.Entering) {
+        const auto* given = record.As<Messages::AppearPlayer>();
+        if (!given || !given->Move.Movements.empty()) continue;
+        Messages::AppearPlayer appear = *given;
+        const Vector2 entry = terrain.EntryPoint().ToVector2() * TileSize;
+        appear.Move.Movements = {{.Path = {{.Position = {entry.x, entry.y}}}}};
+        record = Make(std::move(appear));
+    }
+    return fixture;
+}
+
+} // namespace
+
+OnlineWorld::OnlineWorld(Fixture fixture, uint16_t gatewayPort)
+    : _terrain(LoadTerrain(fixture.Terrain)), _fixture(CompleteFor(std::move(fixture), _terrain)),
+      _frontend("game server", _fixture.Frontend), _chat("chat server", _fixture.Chat),
+      _gateway(_fixture.Account, _terrain, {_frontend.Port(), _chat.Port()}, gatewayPort) {
+    OwnTheLogin();
+}
+
+void OnlineWorld::OwnTheLogin() {
+    for (RecordServer* server : {&_frontend, &_chat}) {
+        server->Own("GetClock", [](const Messages::RecordView& request) {
+            return One(Make(
+                Messages::Clock{.ClientTime = request.As<Messages::GetClock>()->Time, .ServerTime = Time::Unix()}));
+        });
+    }
+    _frontend.Own("Auth", [this](const Messages::RecordView& request) -> std::vector<Messages::AnyRecord> {
+        _sentChunks.clear();
+        if (request.As<Messages::Auth>()->SessionToken == Gateway::SessionToken) return One(_fixture.Welcome);
+        Log::Error("The game server was sent Auth without the session's token");
+        return {};
+    });
+    _frontend.Own("Ready", [this](const Messages::RecordView&) {
+        std::vector<Messages::AnyRecord> answers = One(Make(Messages::OK{}));
+        answers.insert(answers.end(), _fixture.Entering.begin(), _fixture.Entering.end());
+        _isReady = true;
+        _frontend.StartPushes();
+        _chat.StartPushes();
+        return answers;
+    });
+    _frontend.Own("SetChunk", [this](const Messages::RecordView& request) {
+        return EnterChunks(request.As<Messages::SetChunk>()->Chunk);
+    });
+}
+
+std::vector<Messages::AnyRecord> OnlineWorld::EnterChunks(Point2 center) {
+    std::vector<Messages::AnyRecord> answers{Messages::AnyRecord()};
+    std::unordered_set<Point2> window;
+    for (int x = center.x - 1; x <= center.x + 1; ++x) {
+        for (int y = center.y - 1; y <= center.y + 1; ++y) {
+            const Point2 chunk(x, y);
+            if (!_terrain.HasChunk(chunk)) continue;
+            window.insert(chunk);
+            if (!_sentChunks.contains(chunk)) answers.push_back(Make(Messages::Chunk{chunk, _garden.OfChunk(chunk)}));
+        }
+    }
+    _sentChunks = std::move(window);
+    return answers;
+}
+
+void OnlineWorld::ServeDuringFrames() {
+    Frame::On(Frame::Phase::Input).Add(this, [this] {
+        Process();
+        for (const std::string& error : TakeErrors()) Log::Error(error);
+    });
+}
+
+void OnlineWorld::Process() {
+    _frontend.Process();
+    _chat.Process();
+}
+
+std::vector<std::string> OnlineWorld::TakeErrors() {
+    std::vector<std::string> errors = _gateway.TakeErrors();
+    for (RecordServer* server : {&_frontend, &_chat}) {
+        for (std::string& error : server->TakeErrors()) errors.push_back(std::move(error));
+    }
+    return errors;
+}
+
+} // namespace Tarvish::Testing::Online

@@ -1,0 +1,66 @@
+// The online test world: a scripted cluster of gateway, game server and chat server on loopback ports, that the real
+// game logs in to through its title in cluster mode Online. What it knows, answers and pushes is a Fixture:
+//
+//     Online::OnlineWorld world(Online::Fixture::Named("rewards"));
+//     world.ServeDuringFrames();                  // in a journey; a program calls Process() itself
+//     Road::ReachOnlineIsland(player, world);
+//
+// Whatever it was not told to expect is an error that names the request; in frames it is logged, so it fails the
+// journey.
+#pragma once
+
+#include "engine/base/Owner.h"
+#include "engine/base/Strings.h"
+#include "offline/world/Garden.h"
+#include "support/online/Fixture.h"
+#include "support/online/Gateway.h"
+#include "support/online/RecordServer.h"
+
+#include <unordered_set>
+
+namespace Tarvish::Testing::Online {
+
+class OnlineWorld : public Owner {
+public:
+    /// How the title lists it.
+    static constexpr const char* ClusterName = "online-test";
+
+    /// The gateway listens on that port, or on any free one.
+    explicit OnlineWorld(Fixture fixture, uint16_t gatewayPort = 0);
+
+    std::string Url() const { return _gateway.Url(); }
+    /// For `--cluster`.
+    std::string ClusterArgument() const { return Concat(ClusterName, "=", Url()); }
+    const Fixture& Script() const { return _fixture; }
+
+    /// Serves between frames from now on, and logs each error.
+    void ServeDuringFrames();
+    /// One turn of both servers.
+    void Process();
+    /// What went wrong since the last call.
+    std::vector<std::string> TakeErrors();
+
+    /// Sends a record at once, as a push of the game server or of the chat server.
+    void Push(Messages::RecordView record) { _frontend.PushNow(record); }
+    void PushChat(Messages::RecordView record) { _chat.PushNow(record); }
+    /// The names of the records that the game server has handled, in order.
+    const std::vector<std::string>& FrontendHeard() const { return _frontend.Heard(); }
+    bool IsPlayerReady() const { return _isReady; }
+
+private:
+    void OwnTheLogin();
+    /// As a game server does: the garden of every chunk that comes into the 3 x 3 window around the player.
+    std::vector<Messages::AnyRecord> EnterChunks(Point2 center);
+
+    Offline::TerrainData _terrain;
+    Offline::WorldContext _unchanged;
+    Offline::Garden _garden{_terrain, _unchanged};
+    std::unordered_set<Point2> _sentChunks;
+    Fixture _fixture;
+    RecordServer _frontend;
+    RecordServer _chat;
+    Gateway _gateway;
+    bool _isReady = false;
+};
+
+} // namespace Tarvish::Testing::Online

@@ -1,0 +1,95 @@
+#include "support/online/RecordServer.h"
+
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "net/Packet.h"
+#include "net/wire/WireError.h"
+
+namespace Tarvish::Testing::Online {
+namespace {
+
+constexpr int Backlog = 4;
+
+} // namespace
+
+RecordServer::RecordServer(std::string name, const Script& script)
+    : _name(std::move(name)), _script(script), _listener({"127.0.0.1", 0}, Backlog), _uses(script.Replies.size()),
+      _due(script.Pushes.size()) {}
+
+void RecordServer::Own(std::string request, OwnAnswer answer) {
+    _own.emplace_back(std::move(request), std::move(answer));
+}
+
+void RecordServer::StartPushes() {
+    for (size_t index = 0; index < _script.Pushes.size(); ++index) {
+        const Push& push = _script.Pushes[index];
+        _due[index] = push.AfterRequest.empty() ? std::optional(Time::Real() + push.After) : std::nullopt;
+    }
+}
+
+void RecordServer::StartPushesAfter(std::string_view request) {
+    for (size_t index = 0; index < _script.Pushes.size(); ++index) {
+        const Push& push = _script.Pushes[index];
+        if (push.AfterRequest == request && !_due[index]) _due[index] = Time::Real() + push.After;
+    }
+}
+
+void RecordServer::PushNow(Messages::RecordView record) {
+    Send(record, 0);
+}
+
+void RecordServer::Process() {
+    if (auto socket = _listener.Accept()) {
+        // A client that comes back starts afresh, as after a reconnection to a real server.
+        _stream = std::make_unique<Network::FrameStream>(std::move(*socket), 4 * Network::Packet::MaxRecordSize);
+        std::ranges::fill(_due, std::nullopt);
+    }
+    if (!_stream) return;
+    try {
+        _stream->Receive();
+        while (auto packet = _stream->Next()) Handle(*packet);
+    } catch (const Network::WireError& error) {
+        _errors.push_back(Concat("The ", _name, " could not read the client: ", error.what()));
+        _stream.reset();
+        return;
+    }
+    for (size_t index = 0; index < _due.size(); ++index) {
+        if (!_due[index] || *_due[index] > Time::Real()) continue;
+        _due[index].reset();
+        Send(_script.Pushes[index].Record.View(), 0);
+    }
+    _stream->Flush();
+}
+
+void RecordServer::Handle(const Network::Packet& packet) {
+    const Messages::RecordType* type = Messages::FindRecord(packet.Header.TypeCode);
+    if (!type) {
+        _errors.push_back(Concat("The ", _name, " was sent a record of unknown type ", packet.Header.TypeCode));
+        return;
+    }
+    std::shared_ptr<void> record = type->Create();
+    Network::Packet::DeserializeMsg(packet.Payload, *type, record.get());
+    const Messages::RecordView request(*type, record.get());
+    _heard.emplace_back(type->RecordName);
+
+    const auto own = std::ranges::find(_own, type->RecordName, [](const auto& entry) { return entry.first; });
+    if (own != _own.end()) {
+        const auto answers = own->second(request);
+        for (size_t index = 0; index < answers.size(); ++index) {
+            if (answers[index]) Send(answers[index].View(), index == 0 ? packet.Header.Seq : 0);
+        }
+    } else if (const Reply* reply = _script.Find(request, _uses)) {
+        ++_uses[reply - _script.Replies.data()];
+        if (reply->Answer) Send(reply->Answer.View(), packet.Header.Seq);
+        for (const auto& then : reply->Then) Send(then.View(), 0);
+    } else if (std::ranges::find(_script.Accepts, type->RecordName) == _script.Accepts.end()) {
+        _errors.push_back(Concat("The ", _name, " was sent an unexpected request: ", Messages::ToString(request)));
+    }
+    StartPushesAfter(type->RecordName);
+}
+
+void RecordServer::Send(const Messages::RecordView& record, uint32_t replyOf) {
+    if (_stream) _stream->Write(Time::Unix(), _sequenceNumber++, replyOf, record);
+}
+
+} // namespace Tarvish::Testing::Online

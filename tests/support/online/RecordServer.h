@@ -1,0 +1,57 @@
+// One server of the online test world on a loopback port: it speaks frames to one client at a time and does what its
+// script says. A request that the script does not know is answered by nothing and noted as an error.
+#pragma once
+
+#include "engine/io/sockets/Tcp.h"
+#include "net/FrameStream.h"
+#include "support/online/Fixture.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Tarvish::Testing::Online {
+
+class RecordServer {
+public:
+    /// Answers a request of the server's own, such as Auth, with the records to send: the first is the reply, or empty
+    /// for none.
+    using OwnAnswer = std::function<std::vector<Messages::AnyRecord>(const Messages::RecordView& request)>;
+
+    RecordServer(std::string name, const Script& script);
+
+    uint16_t Port() const { return _listener.Port(); }
+    /// Requests that the server answers before the script: by record name.
+    void Own(std::string request, OwnAnswer answer);
+    /// From now on the timed pushes run; a new connection starts them again.
+    void StartPushes();
+    /// Sends a record to the client that is connected now, if any.
+    void PushNow(Messages::RecordView record);
+
+    /// Accepts, reads, answers and pushes what is due; never waits.
+    void Process();
+    /// What went wrong since the last call, one line each.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+    /// The names of the requests that were handled, in order.
+    const std::vector<std::string>& Heard() const { return _heard; }
+    bool IsConnected() const { return _stream && _stream->IsOpen(); }
+
+private:
+    void Handle(const Network::Packet& packet);
+    void Send(const Messages::RecordView& record, uint32_t replyOf);
+    void StartPushesAfter(std::string_view request);
+
+    std::string _name;
+    const Script& _script;
+    TcpListener _listener;
+    std::unique_ptr<Network::FrameStream> _stream;
+    std::vector<std::pair<std::string, OwnAnswer>> _own;
+    std::vector<int> _uses;
+    /// When each push of the script is due, by its index; none for one not yet started or already sent.
+    std::vector<std::optional<double>> _due;
+    std::vector<std::string> _errors;
+    std::vector<std::string> _heard;
+    uint32_t _sequenceNumber = 1;
+};
+
+} // namespace Tarvish::Testing::Online

@@ -1,0 +1,163 @@
+// The reward banners' queue, the hub's merging and chat texts, and the stacking alarms.
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Node.h"
+#include "net/messages/shop/RewardEffects.h"
+#include "support/client/GameScreens.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/alarms/AlarmRewardQueue.h"
+#include "ui/screens/alarms/StackableAlarm.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+void Pass(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 0.05) Frame::Step(0.05);
+}
+
+/// The main texts of the banners on screen.
+std::vector<std::string> Banners() {
+    std::vector<std::string> shown;
+    for (const char* banner : {"LevelUp", "Banner", "Small"}) {
+        Node& node = *Named("Rewards").Find(banner);
+        if (node.IsActive()) shown.push_back(node.FindDescendant("Main")->Get<UILabel>()->GetText());
+    }
+    return shown;
+}
+
+class RewardAlarms : public testing::Test {
+protected:
+    void SetUp() override { StartScreens({"alarms/"}); }
+    static AlarmGroup& Hub() { return *UIManager::Alarm(); }
+};
+
+TEST_F(RewardAlarms, AGroupShowsItsDueBannersOneAtATimeByPriority) {
+    Hub().RewardAlarm({.Main = "repaired"}, RewardEffectType::Repair);
+    Hub().RewardAlarm({.Main = "later"}, RewardEffectType::Hunt, 1);
+    Hub().RewardAlarm({.Main = "level"}, RewardEffectType::LevelUp);
+    Hub().RewardAlarm({.Main = "unconfigured"}, RewardEffectType::OfferCompleted);
+    Hub().RewardAlarm({.Main = "gathered"}, RewardEffectType::Collect);
+    Pass(0.1);
+    EXPECT_THAT(Banners(), testing::ElementsAre("level", "gathered"));
+    Pass(3);
+    EXPECT_THAT(Banners(), testing::ElementsAre("later"));
+    Pass(2.6);
+    EXPECT_THAT(Banners(), testing::ElementsAre("repaired"));
+    Pass(2.6);
+    EXPECT_THAT(Banners(), testing::IsEmpty());
+}
+
+TEST_F(RewardAlarms, AKeyReplacesWhatWaitsAndStopsWhatShows) {
+    Hub().RewardAlarm("door", {.Main = "first"}, RewardEffectType::Hunt, 0.5f);
+    Hub().RewardAlarm("door", {.Main = "second"}, RewardEffectType::Hunt, 0.5f);
+    Pass(0.7);
+    EXPECT_THAT(Banners(), testing::ElementsAre("second"));
+    Hub().StopRewardAlarm("door");
+    Pass(0.1);
+    EXPECT_THAT(Banners(), testing::IsEmpty());
+}
+
+TEST_F(RewardAlarms, SystemMessagesAndAPauseHoldTheBannersBack) {
+    UIManager::SystemMsg("a message", 1);
+    Hub().RewardAlarm({.Main = "found"}, RewardEffectType::ExplorePOI);
+    Pass(0.5);
+    EXPECT_THAT(Banners(), testing::IsEmpty());
+    Pass(1.5);
+    EXPECT_THAT(Banners(), testing::ElementsAre("found"));
+
+    Hub().PauseRewardAlarm("Dialogue", true);
+    Pass(0.1);
+    EXPECT_THAT(Banners(), testing::IsEmpty());
+    Pass(5);
+    Hub().PauseRewardAlarm("Dialogue", false);
+    Pass(0.1);
+    EXPECT_THAT(Banners(), testing::ElementsAre("found"));
+}
+
+TEST_F(RewardAlarms, CategoriesThatReachOneLevelWithinASecondShareABanner) {
+    for (const char* icon : {"a", "b", "c"}) Hub().GatherSkillCategoryUpArgs(5, {.Main = icon, .Icon = {.Main = icon}});
+    Hub().GatherSkillCategoryUpArgs(7, {.Main = "seven"});
+    Pass(0.9);
+    EXPECT_THAT(Banners(), testing::IsEmpty());
+    Pass(0.3);
+    ASSERT_THAT(Banners(), testing::SizeIs(1));
+    EXPECT_THAT(Banners().front(), testing::HasSubstr("5"));
+    Pass(2.6);
+    EXPECT_THAT(Banners(), testing::ElementsAre("seven"));
+}
+
+TEST_F(RewardAlarms, TheChatLineSumsTheRewardUp) {
+    const Messages::Rewarded coins{.Reward = {.Exp = 30, .Currency = {{{Shared::Economy::Currency::Coin, 100}}}}};
+    EXPECT_EQ(std::ranges::count(AlarmGroup::MakeRewardedComment(coins), '\n'), 1);
+    const Messages::Rewarded hunt{.Effect = Messages::HuntRewardEffect{.TargetAnimal = "Boar"},
+                                  .Reward = {.Items = {{{.Count = 2, .NameGettext = "Hide"}}}}};
+    EXPECT_THAT(AlarmGroup::MakeRewardedComment(hunt), testing::EndsWith("Hide x2"));
+    EXPECT_FALSE(AlarmGroup::IsRewardPopupAllowed({.MissionId = "sh_sq_01"}));
+    EXPECT_FALSE(AlarmGroup::IsRewardPopupAllowed({}));
+    EXPECT_TRUE(AlarmGroup::IsRewardPopupAllowed({.MissionId = "m_1"}));
+}
+
+struct Friend {
+    std::string Name;
+};
+
+class StackingAlarms : public RewardAlarms {
+protected:
+    /// The requests that have not been answered, in order.
+    std::vector<std::pair<std::string, AsyncStackableAlarm<std::string, Friend>::Done>> Asked;
+    AsyncStackableAlarm<std::string, Friend> Requests{
+        "FriendRequested",
+        [this](const std::string& key, auto done) { Asked.emplace_back(key, std::move(done)); },
+        [](const Friend& value, int count) { return Concat(value.Name, " ", count); },
+        "friends_add",
+        true,
+        1.8f};
+
+    void Answer(bool success) {
+        auto [key, done] = std::move(Asked.front());
+        Asked.erase(Asked.begin());
+        done(key, {key + "'s name"}, success);
+    }
+    static std::string Shown() {
+        const auto* text = Named("Major").Find("Box")->FindDescendant("Text");
+        return text ? text->Get<UILabel>()->GetText() : "";
+    }
+};
+
+TEST_F(StackingAlarms, KeysThatComeWhileARequestRunsAreCounted) {
+    for (const char* key : {"a", "b", "c", "d"}) Requests.Add(key);
+    ASSERT_EQ(Asked.size(), 1u);
+    Answer(true);
+    Pass(0.3);
+    EXPECT_EQ(Shown(), "a's name 4");
+    Requests.Add("e");
+    Pass(0.1);
+    EXPECT_TRUE(Asked.empty());
+    EXPECT_EQ(Shown(), "a's name 5");
+}
+
+TEST_F(StackingAlarms, AFailedRequestTriesAnotherKeyAndAStackEndsWithItsNotice) {
+    for (const char* key : {"a", "b", "c"}) Requests.Add(key);
+    Answer(false);
+    ASSERT_EQ(Asked.size(), 1u);
+    Answer(true);
+    Pass(0.3);
+    EXPECT_EQ(Shown(), "b's name 2");
+    Pass(3);
+    Requests.Add("z");
+    ASSERT_EQ(Asked.size(), 1u);
+    Answer(true);
+    Pass(0.3);
+    EXPECT_EQ(Shown(), "z's name 1");
+}
+
+} // namespace
+
+} // namespace Tarvish::Testing
