@@ -126,7 +126,8 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
     const double leftAt = Time::Real();
     player.ExpectsErrors = true;
     player.Step(Concat("visiting a host that does ", misdeed));
-    if (outcome.PressesEscape) {
+    // On the mobile interface Back on the title leads to the list of servers instead.
+    if (outcome.PressesEscape && !player.IsMobile()) {
         // However the host stalls, the game still offers to end.
         player.WaitFor(outcome.EscapeAt);
         player.Wait(1);
