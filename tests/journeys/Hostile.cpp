@@ -139,6 +139,14 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
         player.Look(Concat(misdeed, "_escape"));
         player.Click(Player::Label("취소"));
     }
+    // The host's own words come first, in a box over the title's reason.
+    if (!outcome.Refusal.empty()) {
+        player.WaitFor("MessageBox/Ok", MostSeconds);
+        player.Look(Concat(misdeed, "_words"));
+        player.Expect(player.Read("MessageBox").find(outcome.Refusal) != std::string::npos,
+                      "the host's words to carry no markup");
+        player.Click("MessageBox/Ok");
+    }
     try {
         player.WaitFor("Bottom/" + FirstLine(Player::Label(outcome.Reason)), MostSeconds);
     } catch (const std::exception&) {
@@ -146,13 +154,6 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
         throw;
     }
     const double seconds = Time::Real() - leftAt;
-    if (!outcome.Refusal.empty()) {
-        player.WaitFor("MessageBox/Ok");
-        player.Look(Concat(misdeed, "_words"));
-        player.Expect(player.Read("MessageBox").find(outcome.Refusal) != std::string::npos,
-                      "the host's words to carry no markup");
-        player.Click("MessageBox/Ok");
-    }
     Road::AwaitTitle(player);
     player.Look(misdeed);
     std::cout << misdeed << ": back at the title after " << seconds << " s, having held at most "
