@@ -1,11 +1,14 @@
 """Bakes the models of the placed structures: a mesh for each, and beside it the template that the tables' model
 names find ("Models/Prop/module/wall/wall_wood" and its variants)."""
 
+import math
 from pathlib import Path
+
+import numpy as np
 
 from modelling.gltf import Document
 from modelling.shapes import mirrored
-from modelling.skeleton import Skeleton
+from modelling.skeleton import Bone, Clip, Pose, Skeleton
 from structures import pieces as p
 
 INPUTS = ["content/modelling/*.py"]
@@ -15,9 +18,35 @@ LONGEST_ROOF = 8
 
 TEMPLATE = """<!-- Baked: a structure's model. -->
 <Node extends="world/landmarks/prop">
-  <MeshRenderer mesh="{mesh}"/>
+  <MeshRenderer mesh="{mesh}"/>{collider}{children}
 </Node>
 """
+#: What the pointer's ray meets to choose a structure; the player walks through it. Walls, fences, gates, sites and the
+#: house pieces have theirs from the structure's own parts.
+PICKED = """
+  <BoxCollider is-trigger="true" center="{cx:g} {cy:g} {cz:g}" size="{sx:g} {sy:g} {sz:g}"/>"""
+UNPICKED = ("Prop/module/", "Prop/fence/", "Prop/gate/", "Prop/system/")
+
+
+def collider_of(path, shape):
+    if path.startswith(UNPICKED):
+        return ""
+    points = np.array([point for face in shape for point in face.points])
+    low, high = points.min(axis=0), points.max(axis=0)
+    centre, size = (low + high) / 2, np.maximum(high - low, 10)
+    return PICKED.format(cx=round(centre[0], 1), cy=round(centre[1], 1), cz=round(centre[2], 1),
+                         sx=round(size[0], 1), sy=round(size[1], 1), sz=round(size[2], 1))
+
+#: A gate's leaves turn on their hinges; "open_gate" and "close_gate" swing them and hold.
+GATE_CLIPS = "structures/Prop/gate/gate_clips"
+GATE_LEAVES = """
+  <AnimationPlayer clips="{clips}" wrap="Hold"/>""" + "".join(
+    f"""
+  <Node name="leaf_{side}" extends="world/landmarks/prop" position="0 0 {hinge:g}">
+    <MeshRenderer mesh="structures/Prop/gate/gate_{{look}}_leaf_{side}"/>
+  </Node>""" for side, hinge in p.GATE_HINGES.items())
+#: Seconds of a swing, and how far the leaves open.
+SWING_SECONDS, SWING_DEGREES, SWING_STEPS = 0.6, 100.0, 13
 
 
 def models():
@@ -48,6 +77,8 @@ def models():
         made[f"Prop/fence/fence_{look}_wall_a"] = p.fence_wall(look, "a")
         made[f"Prop/fence/fence_{look}_wall_b"] = p.fence_wall(look, "b")
         made[f"Prop/gate/gate_{look}"] = p.gate(look)
+        for side in p.GATE_HINGES:
+            made[f"Prop/gate/gate_{look}_leaf_{side}"] = p.gate_leaf(look, side)
     made["Prop/system/site/site_01_1x1"] = p.site_tile()
     made["Prop/system/scaffolding/scaffolding_01_1x1"] = p.scaffolding_tile()
     made["Prop/farming/field_small"] = p.field(1)
@@ -79,7 +110,75 @@ def models():
     return made
 
 
+def _turn(degrees):
+    angle = math.radians(degrees)
+    return np.array([[math.cos(angle), 0, math.sin(angle)], [0, 1, 0], [-math.sin(angle), 0, math.cos(angle)]])
+
+
+def gate_clips():
+    """The leaves open outwards together, the left one way round and the right the other, easing in and out."""
+    skeleton = Skeleton([Bone(f"leaf_{side}", None, np.array([0.0, 0.0, hinge])) for side, hinge in p.GATE_HINGES.items()])
+    document = Document(skeleton)
+    for name, start, end in (("open_gate", 0.0, 1.0), ("close_gate", 1.0, 0.0)):
+        poses = []
+        for step in range(SWING_STEPS):
+            eased = 0.5 - 0.5 * math.cos(math.pi * step / (SWING_STEPS - 1))
+            opened = SWING_DEGREES * (start + (end - start) * eased)
+            poses.append(Pose(rotations={"leaf_left": _turn(-opened), "leaf_right": _turn(opened)}))
+        document.add_clip(Clip(name, SWING_SECONDS, False, poses), moving_bones=set())
+    return document
+
+
+#: Where a board shows what is written and drawn on it: (centre, width, height) of the text and of the picture, just
+#: in front of the face that looks towards -z.
+BOARD_SURFACES = {
+    "Prop/decoration/message_board": (((0, 120, -7.5), 300, 96), ((0, 120, -7.7), 192, 96)),
+    "Prop/decoration/signpost": (((0, 130, -14.5), 84, 34), ((0, 130, -14.7), 34, 34)),
+}
+BOARD_SURFACE = """
+  <Node name="{name}" position="{x:g} {y:g} {z:g}" scale="{width:g} {height:g} 1"/>"""
+
+
+#: Where the player stands, sits or lies to use a structure, facing along the point's forward (+z at yaw 0): name,
+#: position and yaw. A name that ends in a number picks the motion of that kind of place.
+ATTACHMENTS = {
+    "Prop/facility/well": [("Attachment_Player_Wash", (0, 0, -112), 0)],
+    "Prop/furniture/bed_wood": [("Attachment_Player_Rest", (0, 0, 10), 180)],
+    "Prop/furniture/chair_wood": [("Attachment_Player_Rest", (0, 0, -6), 180)],
+    "Prop/housing/tent": [("Attachment_Player_Rest_1", (-40, 0, 0), 90), ("Attachment_Player_Rest_2", (40, 0, 0), 270)],
+    "Prop/facility/campfire": [("Attachment_Player_Rest_1", (0, 0, -120), 0), ("Attachment_Player_Rest_2", (0, 0, 120), 180),
+                               ("Attachment_Player", (-120, 0, 0), 90)],
+    "Prop/facility/campfire_burning": [("Attachment_Player_Rest_1", (0, 0, -120), 0),
+                                       ("Attachment_Player_Rest_2", (0, 0, 120), 180), ("Attachment_Player", (-120, 0, 0), 90)],
+}
+ATTACHMENT = """
+  <Node name="{name}" position="{x:g} {y:g} {z:g}" rotation="0 {yaw:g} 0"/>"""
+
+
+def attachments(path):
+    return "".join(ATTACHMENT.format(name=name, x=x, y=y, z=z, yaw=yaw) for name, (x, y, z), yaw in ATTACHMENTS.get(path, []))
+
+
+def board_surfaces(path):
+    text, picture = BOARD_SURFACES[path]
+    return "".join(BOARD_SURFACE.format(name=name, x=centre[0], y=centre[1], z=centre[2], width=width, height=height)
+                   for name, (centre, width, height) in (("text_board", text), ("drawing_board", picture)))
+
+
+def template_of(path, mesh, shape):
+    collider = collider_of(path, shape)
+    if path in ATTACHMENTS:
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=attachments(path))
+    if path in BOARD_SURFACES:
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=board_surfaces(path))
+    if not path.startswith("Prop/gate/gate_") or "_leaf_" in path:
+        return TEMPLATE.format(mesh=mesh, collider=collider, children="")
+    look = path.rsplit("_", 1)[1]
+    return TEMPLATE.format(mesh=mesh, collider=collider, children=GATE_LEAVES.format(clips=GATE_CLIPS, look=look))
+
+
 def bake(out: Path):
+    gate_clips().save(out / f"{GATE_CLIPS}.glb")
     for path, shape in models().items():
         mesh = f"structures/{path}"
         # The pieces are drawn in the game's frame, where x runs the other way than in a glTF file, and loading
@@ -87,4 +186,4 @@ def bake(out: Path):
         Document(Skeleton([])).add_still_mesh(Path(path).name, mirrored(shape)).save(out / f"{mesh}.glb")
         template = out / f"Models/{path}.xml"
         template.parent.mkdir(parents=True, exist_ok=True)
-        template.write_text(TEMPLATE.format(mesh=mesh))
+        template.write_text(template_of(path, mesh, shape))

@@ -243,14 +243,22 @@ def fence_wall(look, variant):
     return shape
 
 
+#: Where a gate's two leaves hang, along z; each turns about its hinge.
+GATE_HINGES = {"left": -77.0, "right": 77.0}
+
+
 def gate(look):
+    """The posts and the lintel; the leaves hang on them apart, so that they can swing."""
     post = fence_post(look)
-    shape = moved(post, (0, 0, -88)) + moved(post, (0, 0, 88))
+    return moved(post, (0, 0, -88)) + moved(post, (0, 0, 88)) + box((0, 150, 0), (10, 10, 190), DARK_WOOD)
+
+
+def gate_leaf(look, side):
+    """One leaf, drawn from its hinge at the origin towards the middle of the opening."""
+    towards = 1 if side == "left" else -1
     main = DARK_STONE if look == "stone" else WOOD
-    for z in (-40, 40):
-        shape += box((0, 70, z), (8, 110, 74), main.shaded(1.0 if z < 0 else 0.92))
-        shape += box((-5, 70, z), (3, 96, 8), DARK_WOOD)
-    return shape + box((0, 150, 0), (10, 10, 190), DARK_WOOD)
+    shape = box((0, 70, towards * 37), (8, 110, 74), main.shaded(1.0 if side == "left" else 0.92))
+    return shape + box((-5, 70, towards * 37), (3, 96, 8), DARK_WOOD) + box((0, 70, towards * 70), (10, 14, 4), IRON)
 
 
 # ---- Sites ----

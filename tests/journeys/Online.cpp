@@ -20,6 +20,13 @@ JOURNEY(online_landing) {
     player.Expect(PlayerController::Player().GetName() ==
                       world.Script().Account["players"].Elements().at(0)["player_name"].GetString(),
                   "the fixture's character");
+    const auto heard = world.GatewayHeard();
+    const auto asked = [&](std::string_view start) {
+        return std::ranges::any_of(heard, [&](const std::string& line) { return line.starts_with(start); });
+    };
+    player.Expect(asked("GET /knock") && asked("POST /sessions") && asked("GET /admission") && asked("GET /entry") &&
+                      asked("GET /assets/") && asked("GET /terrains/1"),
+                  "the login's steps, the tables and the terrain to have come from the gateway");
     Road::Walk(player, 1);
     player.Look("online island");
     if (!WillStay()) Road::QuitFromMenu(player);

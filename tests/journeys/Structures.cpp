@@ -4,7 +4,9 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/parts/MessageBoard.h"
 #include "engine/base/Strings.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
@@ -95,10 +97,13 @@ JOURNEY(structures) {
     player.Step("fencing a field");
     std::vector<std::string> fences;
     for (int z = -3; z <= 0; ++z) fences.push_back(Build(player, 6010, "fence_wood", here + Point2(4, z)).EntityId);
-    Build(player, 6011, "gate_wood", here + Point2(4, -4));
+    Artifact& gate = Build(player, 6011, "gate_wood", here + Point2(4, -4));
+    const std::string gateId = gate.EntityId;
     Build(player, 6020, "field_small", here + Point2(-1, 1));
     Build(player, 6020, "field_small", here + Point2(-1, 2));
-    Build(player, 6051, "message_board", here + Point2(0, -2));
+    const Artifact& board = Build(player, 6051, "message_board", here + Point2(0, -2));
+    const std::string boardId = board.EntityId;
+    const Point2 boardTile = board.WorldTile;
     Build(player, 6052, "mannequin_male", here + Point2(2, -2));
     player.Wait(1);
     // The walls between the gate and the posts are keyed by the upper tile of each pair.
@@ -115,6 +120,19 @@ JOURNEY(structures) {
     player.Expect(fenceWalls() == 4, Concat("four walls between five posts, not ", fenceWalls()));
     player.Look("structures");
 
+    player.Step("writing on the board");
+    const std::string words = "Welcome to the shore! [b]Mind[/b] the crabs. 환영합니다";
+    Connections::Frontend().Send(Messages::Scribble{.EntityId = boardId,
+                                                    .Tile = boardTile,
+                                                    .Type = Shared::MessageBoard::Drawing::Text,
+                                                    .Data = Bytes(words.begin(), words.end())});
+    player.WaitUntil("the words on the board", [&] {
+        const Artifact* written = ArtifactManager::Instance()->Find(boardId);
+        const auto* part = written ? written->GetArtifactComponent<MessageBoard>() : nullptr;
+        return part && part->TextBoard() && part->TextBoard()->IsEnabled();
+    });
+    player.Look("structures_board");
+
     player.Step("winding up a music box");
     const std::string musicBox = Build(player, 6043, "music_box", here + Point2(1, -1)).EntityId;
     Connections::Frontend().Send(Messages::TurnOnMusic{.EntityId = musicBox, .Tile = here + Point2(1, -1)});
@@ -127,6 +145,17 @@ JOURNEY(structures) {
     player.Step("walking over to the fence");
     player.Hold(KeyCode::D, 1.2);
     player.Look("structures_fence");
+
+    player.Step("swinging the gate open");
+    Connections::Frontend().Send(Messages::OpenGate{.EntityId = gateId, .Tile = here + Point2(4, -4)});
+    player.WaitUntil("the gate to open", [&] {
+        const Artifact* opened = ArtifactManager::Instance()->Find(gateId);
+        return opened && opened->ArtifactState.GateOpened;
+    });
+    player.Wait(1);
+    const Node* leaf = ArtifactManager::Instance()->Find(gateId)->GetNode()->FindDescendant("leaf_left");
+    player.Expect(leaf && glm::degrees(glm::angle(leaf->LocalRotation())) > 60, "the gate's leaves swung open");
+    player.Look("structures_gate_open");
 
     player.Step("taking a fence post away");
     Connections::Frontend().Send(Messages::DestructArtifact{.EntityId = fences[1]});

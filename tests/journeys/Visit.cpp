@@ -357,6 +357,9 @@ JOURNEY(visit_staying) {
     player.WaitUntil("the host to stay", [&] { return host.Game.HasSaid("\nstaying\n"); }, LongPatience);
     VisitByFinder(player);
     player.WaitUntil("to see the host", [] { return Companion() && Companion()->GetName() == Host.Name; });
+    player.WaitUntil("to read the host's name over the host's head",
+                     [&] { return player.Read("PlayerFloatingGroup").find(Host.Name) != std::string::npos; });
+    player.Look("host_plate");
     ExpectHostToQuit(player, host.Game);
 }
 

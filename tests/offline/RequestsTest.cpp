@@ -60,6 +60,11 @@ std::vector<Interaction> MenuOf(IslandClient& client, const AppearArtifact& arti
     return menu;
 }
 
+template <class Request>
+void ExpectNoAnswer(IslandClient& client, const Request& request) {
+    EXPECT_EQ(client.Ask(request).Names(), "") << Request::CompiledType().RecordName;
+}
+
 class Requests : public Test {
 protected:
     Requests() {
@@ -210,13 +215,36 @@ TEST_F(Requests, StructuresOfferWhatTheirStateAllows) {
 TEST_F(Requests, StructuresAreDecorated) {
     const auto id = Build(host, "6041").EntityId;
     EXPECT_TRUE(host.Ask(Display{id}).One<ArtifactDisplay>().Decorations.contains("deco"));
-    EXPECT_TRUE(host.Ask(ChargeEffect{id}).One<ArtifactDisplay>().Decorations.contains("incense"));
-    EXPECT_EQ(host.Ask(Scribble{.EntityId = id, .Data = {7, 8}}).One<ArtifactState>().Scribble->Data, (Bytes{7, 8}));
+    const auto burner = Build(host, "6055").EntityId;
+    EXPECT_TRUE(host.Ask(ChargeEffect{burner}).One<ArtifactDisplay>().Decorations.contains("incense"));
+    const auto board = Build(host, "6050").EntityId;
+    EXPECT_EQ(host.Ask(Scribble{.EntityId = board, .Data = {7, 8}}).One<ArtifactState>().Scribble->Data, (Bytes{7, 8}));
 
     visitor.Take();
     host.Ask(ArtifactDisplay{.EntityId = id, .Color = "FF0000"});
     EXPECT_EQ(visitor.Take().One<ArtifactDisplay>().Color, "FF0000");
     EXPECT_EQ(host.Ask(ArtifactDisplay{.EntityId = "none such"}).Names(), "");
+}
+
+// The creative island is everybody's to build on, but each structure does only what its kind does.
+TEST_F(Requests, AStructureDoesOnlyWhatItsKindOffers) {
+    const auto house = Build(host, House).EntityId, gate = Build(host, "6011").EntityId;
+    const auto before = Json::Write(island.Island());
+    const auto asks = std::tuple{
+        OpenGate{house},   Scribble{.EntityId = gate, .Data = {1}},
+        ExtendFloor{gate}, TurnOnMusic{house},
+        Display{gate},     PlantSeed{.EntityId = house, .SeedItemId = Obtain(visitor, "seed_corn").Id},
+    };
+    std::apply([&](const auto&... ask) { (ExpectNoAnswer(visitor, ask), ...); }, asks);
+    EXPECT_EQ(visitor.Ask(ChargeEffect{gate}).Names(), "Abort<");
+    EXPECT_EQ(Json::Write(island.Island()), before);
+
+    // What a visitor builds or removes stays on the host's island.
+    EXPECT_TRUE(visitor.Ask(OpenGate{gate}).One<ArtifactState>().GateOpened);
+    visitor.Ask(DestructArtifact{house});
+    EXPECT_FALSE(island.Island().Artifacts.contains(house));
+    EXPECT_EQ(Build(visitor, "6010").EntityType, 6010);
+    EXPECT_THAT(island.Island().Artifacts, SizeIs(2));
 }
 
 TEST_F(Requests, AMannequinIsDressedAndUndressed) {
@@ -247,12 +275,57 @@ TEST_F(Requests, CommandsChangeTheIsland) {
     EXPECT_THAT(host.Command("remove_grazing " + reins).One<GrazedPets>().Data, IsEmpty());
 }
 
-TEST(SavedWorld, OffersNothingThatEditsIt) {
+// Whoever sends it, a saved world takes no change that its menu does not offer; each player's first refusal is logged.
+TEST(SavedWorld, OffersAndTakesNothingThatEditsIt) {
+    std::vector<std::string> warnings;
+    Owner listener;
+    Log::Received().Add(&listener, [&](const Log::Entry& entry) {
+        if (entry.Severity == Log::Level::Warning) warnings.push_back(entry.Text);
+    });
     Testing::LocalIsland island(ClusterMode::Offline);
     auto host = island.EnterAsHost();
-    host.Ask(AtHome);
-    EXPECT_THAT(MenuOf(host, Build(host, House)), ElementsAre(Interaction::Rest));
+    auto visitor = island.EnterAsVisitor();
+    const auto tree = NaturalsOf(host.Ask(AtHome)).at(0);
+    visitor.Ask(AtHome);
+    // A saved world has what was built on it before; commands build nothing here.
+    EXPECT_EQ(host.Command("prop 6001 position:60,70").Names(), "");
+    EXPECT_EQ(host.Command("natural 60 71 10001").Names(), "");
+    const auto place = [&](const char* id, uint16_t type, Point2 tile) {
+        island.Island().Artifacts[id] = {.EntityId = id, .EntityType = type, .Tile = tile, .Size = {1, 1}};
+    };
+    place("house", 6001, {60, 70});
+    place("gate", 6011, {64, 70});
+    place("board", 6050, {65, 70});
+    place("box", 6043, {66, 70});
+    place("mannequin", 6052, {67, 70});
+    EXPECT_THAT(MenuOf(host, island.Island().Artifacts["house"]), ElementsAre(Interaction::Rest));
     EXPECT_THAT(MenuOf(host, {.EntityType = 10001}), IsEmpty());
+
+    const auto before = Json::Write(island.Island());
+    const auto orders = std::tuple{
+        DestructArtifact{"house"},
+        ExtendFloor{.EntityId = "house", .WithRoof = true},
+        DisappearEntityOnTile{.Tile = tree.Tile()},
+        OpenGate{"gate"},
+        Scribble{.EntityId = "board", .Data = {1, 2}},
+        TurnOnMusic{"box"},
+        Display{"house"},
+        ArtifactDisplay{.EntityId = "house", .Color = "FF0000"},
+        PlaceAddOns{.EntityId = "house", .AddOnPlacements = {{1, "door"}}},
+    };
+    for (auto* who : {&visitor, &host}) {
+        const auto hat = Obtain(*who, "hat_straw").Id;
+        std::apply([&](const auto&... order) { (ExpectNoAnswer(*who, order), ...); }, orders);
+        EXPECT_EQ(who->Ask(ChangeMannequinDisplay{"mannequin", {}, "head", hat}).Names(), "Abort<");
+        EXPECT_EQ(who->Ask(ChargeEffect{"box"}).Names(), "Abort<");
+        EXPECT_EQ(who->Command("prop 6011 position:61,70").Names(), "");
+    }
+    EXPECT_EQ(Json::Write(island.Island()), before);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Refused the command prop"), HasSubstr("Refused removing")));
+    Log::Received().RemoveAll(&listener);
+
+    // Resting and washing change nothing, so anybody may.
+    EXPECT_EQ(visitor.Ask(RestOn{"house"}).Names(), "OK<");
 }
 
 struct Homestead {

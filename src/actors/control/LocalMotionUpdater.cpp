@@ -1,5 +1,7 @@
 #include "actors/control/LocalMotionUpdater.h"
 
+#include "logic/status/FatigueSystem.h"
+
 #include "actors/animation/PlayerAnimationClipManager.h"
 #include "actors/control/PlayerController.h"
 #include "actors/movement/MotionOption.h"
@@ -32,7 +34,8 @@ PlayerAnimationClipManager& Tables() {
 
 LocalMotionUpdater::LocalMotionUpdater() {
     IsBattleStand.Changed.Add(this, &LocalMotionUpdater::UpdateStandState);
-    // TODO(fatigue): subscribe SetFatigueEffect to the changes of the fatigue system's FatigueEffect.
+    FatigueSystem::Instance()->FatigueEffectChanged.Add(
+        this, [this] { SetFatigueEffect(FatigueSystem::Instance()->FatigueEffect()); });
     UpdateRideMotionSet({});
 }
 

@@ -1,5 +1,7 @@
 #include "actors/player/PlayerBehavior.h"
+
 #include "actors/player/PlayerBehaviorParts.h"
+#include "logic/status/FatigueSystem.h"
 
 #include "actors/animation/events/AnimationEventController.h"
 #include "actors/character/Rider.h"
@@ -208,8 +210,9 @@ std::unique_ptr<ChatableBase> PlayerBehavior::CreateChatableBase() {
 }
 
 bool PlayerBehavior::IsTired() const {
-    // TODO(fatigue): true with a fatigue gauge while the fatigue system's state is Danger.
-    return false;
+    // The fatigue system reads the local player's own gauge.
+    return IsLocalPlayer() && !Fatigue().IsNone() &&
+           FatigueSystem::Instance()->GetFatigue().GetState() == Logic::Fatigue::State::Danger;
 }
 
 float PlayerBehavior::SwimmableDepthRatio() const {

@@ -1,6 +1,9 @@
 #include "actors/structures/Artifact.h"
 
+#include "actors/animation/AnimationSequence.h"
+#include "actors/model/AnimatingModel.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/AnimationTimeline.h"
 #include "actors/structures/ArtifactComponent.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/ArtifactUtil.h"
@@ -11,10 +14,12 @@
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundManager.h"
 #include "core/scene/QUtility.h"
+#include "core/time/Times.h"
 #include "data/structures/ArtifactModels.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
 #include "net/Connections.h"
 #include "render/particles/ParticleManager.h"
@@ -247,11 +252,14 @@ bool Artifact::IsOccupiablePos(Point2 pos) const {
     const auto& banned = Blueprint.Prototype ? Blueprint.Prototype->unoccupiable_tiles
                                              : decltype(Blueprint.Prototype->unoccupiable_tiles){};
     if (banned.empty()) return true;
+    // Back into the blueprint's unturned frame. The far edge is the size less one: mirrored from the size itself,
+    // the near corner would fall outside the footprint.
+    const Point2 last = Size - Point2::one;
     Point2 mapped = pos;
     switch (Rotation) {
-    case Shared::Etc::Rotation::Quarter: mapped = {pos.y, Size.x - pos.x}; break;
-    case Shared::Etc::Rotation::Half: mapped = {Size.x - pos.x, Size.y - pos.y}; break;
-    case Shared::Etc::Rotation::ThreeQuarter: mapped = {Size.y - pos.y, pos.x}; break;
+    case Shared::Etc::Rotation::Quarter: mapped = {pos.y, last.x - pos.x}; break;
+    case Shared::Etc::Rotation::Half: mapped = {last.x - pos.x, last.y - pos.y}; break;
+    case Shared::Etc::Rotation::ThreeQuarter: mapped = {last.y - pos.y, pos.x}; break;
     default: break;
     }
     return std::ranges::none_of(banned, [mapped](const std::vector<int>& tile) {
@@ -352,6 +360,7 @@ void Artifact::SetTagList(const std::vector<Messages::Tag>& tags) {
 
 void Artifact::UpdateDisplay(const Messages::ArtifactDisplay& display) {
     Display = display;
+    _animationSequenceDirtyAt = 0;
     bool handled = false;
     for (auto& component : _components) handled = component->OnUpdateDisplay(display) || handled;
     if (!handled) {
@@ -456,6 +465,14 @@ void Artifact::UpdateCollider() {
     for (auto& component : _components) component->OnUpdateCollider();
 }
 
+void Artifact::CreateCollider(Vector3 size, Vector3 center) {
+    auto* box = GetNode()->GetOrAdd<BoxCollider>();
+    box->IsTrigger = true;
+    // A structure of no stated height still stands a storey tall, so that a pointer can meet it.
+    box->Size = size != Vector3(0) ? size : Vector3(Size.x, std::max(1, Height()), Size.y) * TileSize;
+    box->Center = center != Vector3(0) ? center : box->Size * 0.5f;
+}
+
 void Artifact::MakeGroundSite() {
     if (std::exchange(_hasGroundSite, true)) return;
     MakeTiles(ConsiteAssetPath, "site", false);
@@ -556,7 +573,28 @@ void Artifact::OnRemoved() {
 
 void Artifact::OnUpdate() {
     for (auto& component : _components) component->Update();
-    // TODO(structure-animation): refresh and step the display's animation sequence.
+    if (_animationSequenceDirtyAt && *_animationSequenceDirtyAt < Time::Now())
+        RefreshAnimationSequence(Display.Animations);
+    if (_animationSequence) _animationSequence->Update();
+}
+
+void Artifact::RefreshAnimationSequence(const std::optional<std::vector<std::pair<std::string, double>>>& entries) {
+    _animationSequenceDirtyAt.reset();
+    if (!_animationSequence) _animationSequence = std::make_unique<AnimationSequence>();
+    if (!entries || entries->empty() || !_animationProp) {
+        _prevAnimations.clear();
+        _animationSequence->Reset();
+        return;
+    }
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const AnimationTimeline plan = AnimationTimeline::Plan(*entries, _prevAnimations, now);
+    // Whether or not it changes now, the next clip must start when it is due.
+    if (plan.NextStart) _animationSequenceDirtyAt = Times::UnixTimeToOmrekTime(*plan.NextStart);
+    if (plan.Unchanged) return;
+    _prevAnimations = plan.Started;
+    ClipSeries clips;
+    for (const auto& [clip, start] : plan.Started) clips.push_back({.Clip = clip});
+    _animationSequence->Set(*_animationProp, [clips] { return clips; }, {.Loop = false, .PlaybackRatio = 1});
 }
 
 void Artifact::OnDestroy() {
@@ -565,14 +603,21 @@ void Artifact::OnDestroy() {
     if (Models) Models->LapseCallbacks();
 }
 
+void Artifact::FindAnimatedModel() {
+    _animationProp = GetNode()->GetInChildren<AnimatingModel>();
+    _animationSequenceDirtyAt = 0;
+}
+
 void Artifact::Models_LoadCompleted(bool) {
     SetDirtyInteractionTransform();
+    FindAnimatedModel();
     for (auto& component : _components) component->ResourcesLoadCompleted();
     ResourceLoadCompleted.Raise();
 }
 
 void Artifact::Models_Unloaded() {
     SetDirtyInteractionTransform();
+    FindAnimatedModel();
 }
 
 } // namespace Tarvish

@@ -5,7 +5,9 @@
 #include "actors/structures/ArtifactComponent.h"
 #include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "actors/structures/parts/BridgeAndStairs.h"
 #include "actors/structures/parts/FenceAndGate.h"
+#include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
 #include "net/Connections.h"
 #include "net/messages/items/Items.h"
@@ -31,13 +33,16 @@ ArtifactManager::~ArtifactManager() = default;
 
 std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const std::string& name) {
     using Make = std::function<std::unique_ptr<ArtifactComponent>()>;
-    // TODO(structure-parts): WarpAccelerator, Scribble, Growable, Trap, FourSideEnterable, Landmark, DomesticCage,
-    // Cage, GrowCage, Bridge, Defensive, Landowner, Catapult, Sprinklable, Mannequin and Stairs.
+    // TODO(structure-parts): WarpAccelerator, Growable, Trap, FourSideEnterable, Landmark, DomesticCage, Cage,
+    // GrowCage, Defensive, Landowner, Catapult, Sprinklable and Mannequin.
     static const std::map<std::string, Make, std::less<>> factory{
         {"Fence", [] { return std::make_unique<Fence>(); }},
         {"Gate", [] { return std::make_unique<Gate>(); }},
         {"Road", [] { return std::make_unique<Road>(); }},
         {"Modular", [] { return std::make_unique<ModularArtifact>(); }},
+        {"Scribble", [] { return std::make_unique<MessageBoard>(); }},
+        {"Bridge", [] { return std::make_unique<Bridge>(); }},
+        {"Stairs", [] { return std::make_unique<Stairs>(); }},
     };
     const auto found = factory.find(name);
     return found == factory.end() ? nullptr : found->second();
@@ -47,9 +52,8 @@ bool ArtifactManager::IsEnterable(const Artifact& artifact) {
     return artifact.GetArtifactComponent<EnterableArtifact>() != nullptr;
 }
 
-bool ArtifactManager::IsStairs(const Artifact&) {
-    // TODO(structure-parts): true for a structure with a Stairs part.
-    return false;
+bool ArtifactManager::IsStairs(const Artifact& artifact) {
+    return artifact.GetArtifactComponent<Stairs>() != nullptr;
 }
 
 void ArtifactManager::OnStart() {

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Tarvish::Collisions {
 namespace {
@@ -71,6 +72,16 @@ Vector3 ProcessSimpleSliding(CollisionParam param) {
         param.Distance = glm::length(slide) * SlideFriction;
     }
     return {};
+}
+
+std::span<const PhysicsHit> RayCast(const Ray& ray, float distance, LayerMask mask) {
+    static std::array<PhysicsHit, RayCastBufferSize> hits;
+    return std::span(hits).first(Physics::CastRay(ray, distance, mask, hits));
+}
+
+std::span<Collider* const> OverlapSphere(Vector3 center, float radius, LayerMask mask) {
+    static std::array<Collider*, OverlapBufferSize> colliders;
+    return std::span(colliders).first(Physics::OverlapSphere(center, radius, mask, colliders));
 }
 
 Node* RayCastContextAction(const Ray& ray, LayerMask mask, std::string_view tag) {

@@ -3,6 +3,7 @@
 
 #include "engine/physics/Physics.h"
 
+#include <span>
 #include <string_view>
 
 namespace Tarvish {
@@ -41,6 +42,16 @@ bool CheckCollision(CollisionParam param, bool collideOnOverlapped, PhysicsHit& 
 
 /// The displacement that can be made: the move, or a shorter one along what blocks it, or zero.
 Vector3 ProcessSimpleSliding(CollisionParam param);
+
+/// Room in the shared buffers below.
+inline constexpr std::size_t RayCastBufferSize = 256;
+inline constexpr std::size_t OverlapBufferSize = 1024;
+
+/// Every collider on the ray, in the buffer's order (not by distance), from a buffer shared by every caller: the view
+/// is good until the next call. Allocates nothing; the main thread only.
+std::span<const PhysicsHit> RayCast(const Ray& ray, float distance, LayerMask mask);
+/// Every collider that overlaps the sphere, from a shared buffer like `RayCast`'s.
+std::span<Collider* const> OverlapSphere(Vector3 center, float radius, LayerMask mask);
 
 /// The nearest thing on the ray that has the tag, itself or on an ancestor: that tagged node. Triggers count. With an
 /// empty tag, the nearest collider's node.

@@ -7,7 +7,7 @@ namespace Tarvish::Shared::System {
 
 ENUM(EvictionReason, Invalid = -1, Duplication, Maintenance, Administrative, Fatal);
 
-/// The interactions that the server knows, numbered in groups; the client adds its own above these.
+/// The interactions that the server knows, numbered in groups, and from `OpenStorageCage` on the client's own.
 ENUM(Interaction, Invalid = -1, None, Attack, BuildArtifact = 101, DestructArtifact = 103, RepairArtifact = 108,
      CompleteArtifact = 110, AddOnManage, HelpPostprocess, GetTimeline, Capsulate, RepairArtifactImmediately,
      RemodelArtifact, EstateLicense = 201, ExtendEstate, SailingRegisterRoute = 301, SailingExplore, SailingRoutes,
@@ -35,7 +35,12 @@ ENUM(Interaction, Invalid = -1, None, Attack, BuildArtifact = 101, DestructArtif
      ArchipelagoWeaponMetal, ArchipelagoGivePaper, ArchipelagoGiveKeepsake, ArchipelagoRemoveBug,
      EpicFindSecretDocument, EpicContactPioneercouncil, EpicContactChlorophylfourm, EpicWarehouseFix,
      EpicWarehouseSecretDocument, EpicLighthouse, EpicSilo, EpicTrap, EpicLighthouseLightUp, EpicSiloAttachBomb,
-     EpicLastStaion);
+     EpicLastStaion, OpenStorageCage, Trough, SetAccess, Dash, DeclareWar, ClientSidePropAction, SkipPostprocess,
+     PackArtifact, SearchWarphole, WarpToPort, WashBody, DrinkWater, InteractionArtifact, EstateMenu,
+     SelectDrawContainer, DrawWater, DrawLava, MountAirBalloon, DismountAirBalloon, CaptureScreenShot, OpenPetMenu,
+     GiveUpDistribution, ChangeDecoration, RemoveNatural, PetActiveSkill, ExtendFloor, ExtendFloorWithRoof,
+     ExtendFloorWithoutRoof, LookAroundArtifact, TakeOffMannequinHead, TakeOffMannequinBody, ToUpstair, ToDownstair,
+     RemoveGrazingPet);
 
 ENUM(PointOfInterest, Invalid = -1, Port, Warphole, Crater, Crack, FactionProp, CargoWarphole, Rift);
 

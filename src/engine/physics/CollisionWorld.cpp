@@ -82,6 +82,50 @@ Collider* ColliderOf(const btCollisionObject& object) {
     return static_cast<Collider*>(object.getUserPointer());
 }
 
+/// Keeps the broad phase's candidates in a list that the caller reuses.
+class CandidatesInto : public btBroadphaseAabbCallback {
+public:
+    explicit CandidatesInto(std::vector<const void*>& objects) : _objects(objects) { _objects.clear(); }
+    bool process(const btBroadphaseProxy* proxy) override {
+        _objects.push_back(proxy->m_clientObject);
+        return true;
+    }
+
+private:
+    std::vector<const void*>& _objects;
+};
+
+/// Writes every object that the ray enters into a buffer, leaving out those on other layers and those it starts in.
+class AllRayHits : public btCollisionWorld::RayResultCallback {
+public:
+    AllRayHits(const Ray& ray, float distance, LayerMask layers, std::span<PhysicsHit> hits)
+        : _ray(ray), _distance(distance), _layers(layers), _hits(hits) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return Count < _hits.size() && _layers.Contains(ColliderOf(object)->GetNode()->Layer);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const float distance = result.m_hitFraction * _distance;
+        if (distance <= 0 || Count >= _hits.size()) return m_closestHitFraction;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        _hits[Count++] = {ColliderOf(*result.m_collisionObject), distance, _ray.Origin + _ray.Direction * distance,
+                          Normalized(FromBullet(normal))};
+        return m_closestHitFraction; // Not narrowing the ray lets it go on to the objects behind.
+    }
+
+    std::size_t Count = 0;
+
+private:
+    Ray _ray;
+    float _distance;
+    LayerMask _layers;
+    std::span<PhysicsHit> _hits;
+};
+
 } // namespace
 
 struct CollisionWorld::Bullet {
@@ -166,6 +210,33 @@ std::vector<PhysicsHit> CollisionWorld::Sweep(const Capsule& capsule, Vector3 di
     }
     std::ranges::stable_sort(hits, {}, &PhysicsHit::Distance);
     return hits;
+}
+
+std::size_t CollisionWorld::RayTest(const Ray& ray, float distance, LayerMask layers, std::span<PhysicsHit> hits) {
+    FollowNodes();
+    distance = std::clamp(distance, 0.0f, FarthestCast);
+    const Ray unit{ray.Origin, Normalized(ray.Direction)};
+    if (distance == 0 || unit.Direction == Vector3() || hits.empty()) return 0;
+    AllRayHits all(unit, distance, layers, hits);
+    _bullet->World.rayTest(ToBullet(unit.Origin), ToBullet(unit.Origin + unit.Direction * distance), all);
+    return all.Count;
+}
+
+std::size_t CollisionWorld::Overlap(Vector3 center, float radius, LayerMask layers, std::span<Collider*> colliders) {
+    FollowNodes();
+    const btSphereShape sphere(std::max(radius, 0.0f));
+    const btTransform place = Place(center, glm::identity<Quaternion>());
+    CandidatesInto found(_candidates);
+    _bullet->Broadphase.aabbTest(ToBullet(center - radius), ToBullet(center + radius), found);
+    std::size_t count = 0;
+    for (const void* candidate : _candidates) {
+        if (count == colliders.size()) break;
+        const auto& object = *static_cast<const btCollisionObject*>(candidate);
+        Collider* collider = ColliderOf(object);
+        if (layers.Contains(collider->GetNode()->Layer) && Gap(sphere, place, object).m_distance < 0)
+            colliders[count++] = collider;
+    }
+    return count;
 }
 
 void CollisionWorld::ReportTriggers() {

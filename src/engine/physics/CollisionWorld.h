@@ -16,6 +16,9 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     std::vector<PhysicsHit> Sweep(const Capsule& capsule, Vector3 direction, float distance, LayerMask layers);
+    /// These two allocate nothing: see Physics.h.
+    std::size_t RayTest(const Ray& ray, float distance, LayerMask layers, std::span<PhysicsHit> hits);
+    std::size_t Overlap(Vector3 center, float radius, LayerMask layers, std::span<Collider*> colliders);
 
 private:
     struct Body;
@@ -27,6 +30,8 @@ private:
 
     std::shared_ptr<Bullet> _bullet;
     std::vector<std::shared_ptr<Body>> _bodies;
+    /// The broad phase's answer to an overlap, kept so that asking again allocates nothing.
+    std::vector<const void*> _candidates;
 };
 
 } // namespace Tarvish

@@ -20,4 +20,12 @@ std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask lay
     return colliders;
 }
 
+std::size_t CastRay(const Ray& ray, float distance, LayerMask layers, std::span<PhysicsHit> hits) {
+    return CollisionWorld::Get().RayTest(ray, distance, layers, hits);
+}
+
+std::size_t OverlapSphere(Vector3 center, float radius, LayerMask layers, std::span<Collider*> colliders) {
+    return CollisionWorld::Get().Overlap(center, radius, layers, colliders);
+}
+
 } // namespace Tarvish::Physics

@@ -4,7 +4,9 @@
 #include "engine/math/Ray.h"
 #include "engine/scene/Layers.h"
 
+#include <cstddef>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace Tarvish {
@@ -35,6 +37,14 @@ std::vector<PhysicsHit> CastRay(const Ray& ray, float distance = Unlimited, Laye
 /// Every collider that the capsule touches on its way, nearest first. The distance may be zero.
 std::vector<PhysicsHit> CastCapsule(const Capsule& capsule, Vector3 direction, float distance, LayerMask layers = {});
 std::vector<Collider*> OverlapSphere(Vector3 center, float radius, LayerMask layers = {});
+
+// The same questions for callers that ask every frame: they fill the caller's buffer, in no particular order, and
+// allocate nothing once the world has warmed up. They answer how many they wrote; what does not fit is left out.
+
+/// Every collider that the ray enters; not one in which it starts.
+std::size_t CastRay(const Ray& ray, float distance, LayerMask layers, std::span<PhysicsHit> hits);
+/// Every collider that overlaps the sphere; triggers too.
+std::size_t OverlapSphere(Vector3 center, float radius, LayerMask layers, std::span<Collider*> colliders);
 
 } // namespace Physics
 } // namespace Tarvish

@@ -1,10 +1,86 @@
 #include "logic/interaction/InteractionObject.h"
 
 #include "actors/ImmovableBase.h"
+#include "actors/ObjectIdentifier.h"
+#include "actors/SelectableObject.h"
 #include "actors/character/CharacterBehavior.h"
+#include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
+#include "world/terrain/Util.h"
 
 namespace Tarvish {
+
+InteractionObject::InteractionObject(Node* target) {
+    SetTarget(target);
+    LimitDistance = DefaultLimitDistance;
+}
+
+void InteractionObject::SetTarget(Node* target) {
+    _target = target;
+    if (!target) {
+        ObjectType = Type::None;
+        CharacterTarget = nullptr;
+        _immovableTarget = nullptr;
+        _entityId.clear();
+        return;
+    }
+    CharacterTarget = target->Get<CharacterBehavior>();
+    _immovableTarget = target->Get<ImmovableBase>();
+    // TODO(prologue): the prologue's character picker, kind PrologueSelectCharacter with entity id "100".
+    if (const auto* selectable = target->Get<SelectableObject>()) {
+        ObjectType = Type::PropSelectableByClient;
+        _entityId = selectable->EntityId;
+    } else if (_immovableTarget) {
+        // TODO(pets): a pet is a Vehicle when it is the local player's, else None; so is a vehicle prop.
+        ObjectType = Type::Prop;
+    } else if (CharacterTarget) {
+        ObjectType = Type::Animal;
+    }
+}
+
+std::string InteractionObject::EntityId() const {
+    return _entityId.empty() ? ObjectIdentifier::GetEntityId(Target()) : _entityId;
+}
+
+int InteractionObject::EntityType() const {
+    return ObjectIdentifier::GetEntityType(Target());
+}
+
+Vector2 InteractionObject::Tile() {
+    if (ObjectType == Type::Animal) return {-1, -1};
+    if (_immovableTarget) return _immovableTarget->WorldTile.ToVector2();
+    if (_tile.x >= 0 && _tile.y >= 0) return _tile;
+    if (!_target) return _tile;
+    return _tile = Terrain::Util::ClientPositionToTilePosition(_target->Position());
+}
+
+float InteractionObject::DistanceRatio() const {
+    if (LimitDistance < 0 || ObjectType == Type::PrologueSelectCharacter) return 0;
+    return Distance() / LimitDistance;
+}
+
+Vector3 InteractionObject::Position() const {
+    return GetInteractionPosition(Target());
+}
+
+bool InteractionObject::IsValid() const {
+    if (!_target || !_target->IsActive() || ObjectType == Type::None) return false;
+    if (ObjectType == Type::Prop && CharacterTarget && !CharacterTarget->WillBeRendered()) return false;
+    return true;
+}
+
+float InteractionObject::CalcInteractionDistance() const {
+    if (CharacterTarget) return std::max(CharacterTarget->XRadius(), CharacterTarget->YRadius());
+    if (const auto* selectable = GetTargetComponent<SelectableObject>()) return selectable->InteractableDistance;
+    if (_immovableTarget) return _immovableTarget->InteractionDistance();
+    return DefaultInteractionDistance;
+}
+
+float InteractionObject::GetDistance(const Node* object) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return 0;
+    return glm::length(Maths::Make2D(player->GetNode()->Position()) - GetInteractionPosition(object, true));
+}
 
 Vector3 InteractionObject::GetInteractionPosition(const Node* object, bool ignoreY) {
     if (!object) return {};

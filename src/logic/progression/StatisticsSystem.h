@@ -11,6 +11,14 @@ namespace Messages {
 struct Rewarded;
 }
 
+namespace Yaml {
+struct Advice;
+struct AdviceCategory;
+struct Title;
+} // namespace Yaml
+
+struct SoundSwitch;
+
 class StatisticsSystem : public GameSystem<StatisticsSystem> {
     COMPONENT(StatisticsSystem, GameSystem)
 
@@ -18,12 +26,22 @@ public:
     /// One for every reward the player receives.
     Event<const Messages::Rewarded&> Rewarded;
     Event<> StatisticsUpdated;
+    /// Experience that an entity has gained: the local player, or a pet.
+    Event<const Messages::ExpGained&> ExpGained;
 
     /// -1 until the server has told.
     int Level() const { return _hasStatistics ? _statistics.Level : -1; }
     const Messages::Statistics& Statistics() const { return _statistics; }
 
-    // TODO(statistics): titles, advices and their categories, the level's sound switch, the abilities' requests.
+    /// Null when there is none of that id.
+    static const Yaml::Title* GetTitle(const std::string& id);
+    /// The first learning-guide advice whose reward is that title; null for none.
+    static const Yaml::Advice* GetAdviceByTitleId(const std::string& titleId);
+    static const Yaml::AdviceCategory* GetAdviceCategory(const std::string& id);
+    /// The switch "player_level" for the player's level, which some sounds follow.
+    SoundSwitch GetPlayerLevelSoundSwitch() const;
+
+    // TODO(statistics): the abilities, the modifiers and their requests.
 
 private:
     void OnAwake() override;

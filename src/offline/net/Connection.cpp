@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "net/wire/RecordSense.h"
 #include "net/wire/WireError.h"
 #include "offline/net/MeasureRecord.h"
 
@@ -34,7 +35,14 @@ bool Connection::Process() {
     if (packet->RecordSize() > Limits::LargeRequest)
         Log::Warning(Concat("Dropped a request from ", _peer.Address, ": it is larger than a client can send"));
     else
-        Guarded([&] { _handlers.Deliver(*packet); });
+        Guarded([&] {
+            try {
+                _handlers.Deliver(*packet);
+            } catch (const Network::AbsurdRecord& error) {
+                // A stranger's nonsense is refused as what is too large is, not taken for a fault of ours.
+                Log::Warning(Concat("Dropped a request from ", _peer.Address, ": ", error.what()));
+            }
+        });
     return true;
 }
 

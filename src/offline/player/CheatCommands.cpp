@@ -3,6 +3,7 @@
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "data/items/Prototypes.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -57,8 +58,20 @@ void MakeItems(const Command& command) {
     BagRequests::AddItems(command.Caller, std::move(items));
 }
 
+/// Building and planting by command is the creative island's build panel; a saved world is changed only by playing.
+bool MayEdit(const Command& command) {
+    if (command.Caller.Island().Mode() == ClusterMode::Editable) return true;
+    if (!command.Caller.RefusedChangeLogged) {
+        command.Caller.RefusedChangeLogged = true;
+        Log::Warning(Concat("Refused the command ", command.Word(0), " from ", command.Caller.Peer().Address,
+                            ": this island is not for editing; later refusals are not logged"));
+    }
+    return false;
+}
+
 /// prop TYPE OPTION:VALUE ...
 void Build(const Command& command) {
+    if (!MayEdit(command)) return;
     World& world = command.Caller.Island();
     auto made = Cheats::MakeAppearArtifact(command.Words, {world.Terrain().Width, world.Terrain().Height});
     if (made && !world.ConstructArtifact(std::move(made->Artifact), made->AddOns))
@@ -81,6 +94,7 @@ void Recolor(const Command& command) {
 
 /// natural X Y TYPE
 void AddNatural(const Command& command) {
+    if (!MayEdit(command)) return;
     const auto number = [&](size_t index) { return command.Number(index).value_or(0); };
     command.Caller.Island().AddNatural({number(1), number(2)}, number(3));
 }

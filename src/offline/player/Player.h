@@ -20,6 +20,8 @@ public:
     Event<> ContextChanged;
     /// The first chat line that a player may not send has been logged; later ones are dropped quietly.
     bool RefusedChatLogged = false;
+    /// Likewise for changes to the island that its menu does not offer.
+    bool RefusedChangeLogged = false;
 
     /// Sends the entering records. `isLocalPlayer` marks the host's own character.
     Player(std::unique_ptr<Connection> connection, World& world, std::shared_ptr<PlayerContext> context,

@@ -4,6 +4,8 @@
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/interaction/Touch.h"
 #include "net/messages/items/Inventory.h"
@@ -30,6 +32,33 @@ constexpr Interaction RemoveNatural{10268};
 
 ArtifactManager& Structures(Player& player) {
     return player.Island().Artifacts();
+}
+
+/// Whatever the menu's rule, a structure or tree that the island does not know is left to the manager, which changes
+/// nothing for it.
+constexpr std::string_view AnyKind;
+/// Kinds that no component names: a blueprint with musics, and one with decoration recipes.
+constexpr std::string_view MusicBox = "#music", Decorated = "#decoration";
+
+/// What the touch menu offers to change is all that may be changed: on an island that is not for editing, nothing,
+/// whoever asks; elsewhere only what the structure's kind has. The first refusal of each player is logged.
+bool MayChange(Player& player, std::string_view request, const std::string& entityId,
+               std::string_view component = AnyKind) {
+    bool allowed = player.Island().Mode() == ClusterMode::Editable;
+    if (allowed && !component.empty()) {
+        if (const AppearArtifact* placed = Structures(player).Get(entityId)) {
+            const auto& kind = Yaml::ArtifactPrototypeDict::GetOrEmpty(placed->EntityType);
+            allowed = component == MusicBox    ? !kind.musics.empty()
+                      : component == Decorated ? Yaml::RecipeDict::HasDecoration(kind.name)
+                                               : kind.HasComponent(component);
+        }
+    }
+    if (!allowed && !player.RefusedChangeLogged) {
+        player.RefusedChangeLogged = true;
+        Log::Warning(Concat("Refused ", request, " from ", player.Peer().Address,
+                            ": the island's menu does not offer it there; later refusals are not logged"));
+    }
+    return allowed;
 }
 
 /// `placed` is null for a structure that the island does not know.
@@ -86,11 +115,13 @@ void HandleWashMsg(Player& player, const Wash&, uint32_t seq) {
 }
 
 void HandlePlantSeedMsg(Player& player, const PlantSeed& request) {
+    if (!MayChange(player, "planting", request.EntityId, "Growable")) return;
     if (const Item* seed = player.Context().FindItem(request.SeedItemId))
         Structures(player).SeedPlant(request.EntityId, seed->Prototype);
 }
 
 void HandleChargeEffectMsg(Player& player, const ChargeEffect& request, uint32_t seq) {
+    if (!MayChange(player, "charging an effect", request.EntityId, "Effector")) return player.Send(Abort{}, seq);
     Structures(player).ChargeEffect(request.EntityId);
     player.Send(OK{}, seq);
 }
@@ -109,6 +140,7 @@ const Item* FindAddOnItem(Player& player, const AddOns& current, const std::stri
 }
 
 void HandlePlaceAddOnsMsg(Player& player, const PlaceAddOns& request, uint32_t seq) {
+    if (!MayChange(player, "placing add-ons", request.EntityId, "Modular")) return;
     const AddOns current = Structures(player).GetAddons(request.EntityId);
     AddOns placements;
     size_t size = 0;
@@ -130,26 +162,54 @@ void ReplyOutcome(Player& player, bool succeeded, uint32_t seq) {
 }
 
 void HandleChangeMannequinMsg(Player& player, const ChangeMannequinDisplay& request, uint32_t seq) {
+    if (!MayChange(player, "dressing a mannequin", request.EntityId, "Mannequin"))
+        return ReplyOutcome(player, false, seq);
     const Item* item = player.Context().FindItem(request.ItemId);
     ReplyOutcome(player, item && Structures(player).ChangeMannequin(request.EntityId, request.Slot, *item), seq);
 }
 
 void HandleTakeOutItemMsg(Player& player, const TakeOutItem& request, uint32_t seq) {
+    if (!MayChange(player, "undressing a mannequin", request.EntityId, "Mannequin"))
+        return ReplyOutcome(player, false, seq);
     ReplyOutcome(player, Structures(player).TakeOutItems(request.EntityId, request.ItemIds), seq);
 }
 
 /// These have no reply: the island's events tell every client what changed.
 void RegisterOrders(Player& to) {
-    to.Serve(+[](Player& player, const DestructArtifact& it) { player.Island().DestructArtifact(it.EntityId); });
-    to.Serve(+[](Player& player, const ExtendFloor& it) { player.Island().ExtendFloor(it.EntityId, it.WithRoof); });
-    to.Serve(+[](Player& player, const DisappearEntityOnTile& it) { player.Island().DestroyNatural(it.Tile); });
-    to.Serve(+[](Player& player, const Scribble& it) { Structures(player).Scribble(it); }, Limits::LargeRequest);
-    to.Serve(+[](Player& player, const Display& it) { Structures(player).ChangeDecoration(it.EntityId); });
-    to.Serve(+[](Player& player, const ArtifactDisplay& it) { Structures(player).UpdateArtifactDisplay(it); });
-    to.Serve(+[](Player& player, const OpenGate& it) { Structures(player).OpenGate(it.EntityId, true); });
-    to.Serve(+[](Player& player, const CloseGate& it) { Structures(player).OpenGate(it.EntityId, false); });
-    to.Serve(+[](Player& player, const TurnOnMusic& it) { Structures(player).TurnOnMusic(it.EntityId); });
-    to.Serve(+[](Player& player, const TurnOffMusic& it) { Structures(player).TurnOffMusic(it.EntityId); });
+    to.Serve(+[](Player& player, const DestructArtifact& it) {
+        if (MayChange(player, "removing a structure", it.EntityId)) player.Island().DestructArtifact(it.EntityId);
+    });
+    to.Serve(+[](Player& player, const ExtendFloor& it) {
+        if (MayChange(player, "adding a storey", it.EntityId, "Modular"))
+            player.Island().ExtendFloor(it.EntityId, it.WithRoof);
+    });
+    to.Serve(+[](Player& player, const DisappearEntityOnTile& it) {
+        if (MayChange(player, "removing a natural object", it.EntityId)) player.Island().DestroyNatural(it.Tile);
+    });
+    to.Serve(
+        +[](Player& player, const Scribble& it) {
+            if (MayChange(player, "writing on a board", it.EntityId, "Scribble")) Structures(player).Scribble(it);
+        },
+        Limits::LargeRequest);
+    to.Serve(+[](Player& player, const Display& it) {
+        if (MayChange(player, "changing a decoration", it.EntityId, Decorated))
+            Structures(player).ChangeDecoration(it.EntityId);
+    });
+    to.Serve(+[](Player& player, const ArtifactDisplay& it) {
+        if (MayChange(player, "remodelling", it.EntityId)) Structures(player).UpdateArtifactDisplay(it);
+    });
+    to.Serve(+[](Player& player, const OpenGate& it) {
+        if (MayChange(player, "opening a gate", it.EntityId, "Gate")) Structures(player).OpenGate(it.EntityId, true);
+    });
+    to.Serve(+[](Player& player, const CloseGate& it) {
+        if (MayChange(player, "closing a gate", it.EntityId, "Gate")) Structures(player).OpenGate(it.EntityId, false);
+    });
+    to.Serve(+[](Player& player, const TurnOnMusic& it) {
+        if (MayChange(player, "playing music", it.EntityId, MusicBox)) Structures(player).TurnOnMusic(it.EntityId);
+    });
+    to.Serve(+[](Player& player, const TurnOffMusic& it) {
+        if (MayChange(player, "stopping music", it.EntityId, MusicBox)) Structures(player).TurnOffMusic(it.EntityId);
+    });
     to.Serve(HandlePlantSeedMsg);
 }
 

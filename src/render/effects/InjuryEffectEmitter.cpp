@@ -1,5 +1,7 @@
 #include "render/effects/InjuryEffectEmitter.h"
 
+#include "logic/status/StatusEffectSystem.h"
+
 #include "actors/character/CharacterBehavior.h"
 #include "audio/SoundManager.h"
 #include "engine/base/Strings.h"
@@ -34,7 +36,7 @@ constexpr InjuryParticleInfo Injuries[] = {
 
 InjuryEffectEmitter::InjuryEffectEmitter() {
     for (const InjuryParticleInfo& injury : Injuries) ParticleManager::Cache(injury.ParticlePath());
-    // TODO(status effects): subscribe StatusEffectAdded to the StatusEffectSystem
+    StatusEffectSystem::Instance()->StatusEffectAdded.Add(this, &InjuryEffectEmitter::StatusEffectAdded);
 }
 
 void InjuryEffectEmitter::SetTarget(CharacterBehavior* animal) {

@@ -1,5 +1,7 @@
 #include "render/screen/ScreenEffect.h"
 
+#include "logic/status/StatusEffectSystem.h"
+
 #include "app/GameManager.h"
 #include "data/player/StatusEffects.h"
 #include "engine/base/Time.h"
@@ -22,7 +24,9 @@ DEFINE_COMPONENT(ScreenEffect, _vignettingEffectMaterial, _vignettingStartTime, 
                  _statusScreenEffects, _effectAlpha);
 
 void ScreenEffect::OnStart() {
-    // TODO(status effects): subscribe OnStatusEffectAdded and OnStatusEffectRemoved to the StatusEffectSystem
+    auto& effects = *StatusEffectSystem::Instance();
+    effects.StatusEffectAdded.Add(this, &ScreenEffect::OnStatusEffectAdded);
+    effects.StatusEffectRemoved.Add(this, &ScreenEffect::OnStatusEffectRemoved);
 }
 
 void ScreenEffect::OnStatusEffectAdded(const std::string& entityId, const std::string& id) {

@@ -1,13 +1,21 @@
 #include "actors/ObjectManager.h"
+#include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/ArtifactUtil.h"
 #include "actors/structures/joints/WallJointGrid.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "actors/structures/parts/FenceAndGate.h"
+#include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
+#include "data/structures/ArtifactPrototypes.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
@@ -148,6 +156,109 @@ TEST_F(Structures, SettlesFurnitureIntoTheStoreysOfItsBuilding) {
     EXPECT_FALSE(fence.IsFullyAttached());
 
     EXPECT_FALSE(Artifact().IsOccupiablePos({0, 0})) << "no storeys, no slots";
+}
+
+TEST_F(Structures, FurnitureKeepsOffTheTilesThatTheBlueprintBans) {
+    auto record = Appear("house", House, Ground, {3, 2}, 1);
+    record.Rotation = Rotation::Half;
+    Artifact& house = Receive(record);
+    Yaml::ArtifactPrototype kind = *house.Blueprint.Prototype;
+    kind.unoccupiable_tiles = {{2, 1}};
+    house.Blueprint.Prototype = &kind;
+    // Turned half round, the blueprint's far corner is the building's near one.
+    EXPECT_FALSE(house.IsOccupiablePos({0, 0}));
+    EXPECT_TRUE(house.IsOccupiablePos({2, 1}));
+    EXPECT_TRUE(house.IsOccupiablePos({1, 0}));
+    kind.unoccupiable_tiles = {{0, 0}};
+    EXPECT_FALSE(house.IsOccupiablePos({2, 1}));
+}
+
+TEST_F(Structures, AGateSwingsAsItsStateSays) {
+    auto record = Appear("gate", Gate, Ground);
+    record.States.GateOpened = true;
+    Artifact& gate = Receive(record);
+    RunFrames(60);
+    const Node* leaf = gate.GetNode()->FindDescendant("leaf_left");
+    ASSERT_NE(leaf, nullptr);
+    const auto* anim = gate.GetArtifactComponent<Tarvish::Gate>()->Anim();
+    ASSERT_NE(anim, nullptr);
+    // A state that came before the model still swings it open, and it stays so.
+    const float opened = glm::degrees(glm::angle(leaf->LocalRotation()));
+    EXPECT_GT(opened, 60);
+
+    Messages::ArtifactState shut = record.States;
+    shut.GateOpened = false;
+    Connections::Frontend().Handle(shut);
+    RunFrames(60);
+    EXPECT_LT(glm::degrees(glm::angle(leaf->LocalRotation())), 5);
+    EXPECT_FALSE(anim->IsPlaying("open_gate"));
+}
+
+TEST_F(Structures, ABoardShowsWhatWasWrittenOrDrawnOnIt) {
+    auto record = Appear("board", 6051, Ground);
+    record.Display.Parts = {{"common", "message_board"}};
+    Artifact& board = Receive(record);
+    RunFrames(30);
+    auto* part = board.GetArtifactComponent<MessageBoard>();
+    ASSERT_TRUE(part && part->TextBoard() && part->PixelBoard());
+    const auto scribble = [&](Shared::MessageBoard::Drawing type, Bytes data) {
+        Messages::ArtifactState state = board.ArtifactState;
+        state.Scribble = Messages::ScribbleContent{.Type = type, .Data = std::move(data)};
+        state.Level = 7;
+        Connections::Frontend().Handle(state);
+        RunFrames();
+    };
+    const auto inked = [](const MeshRenderer& surface) {
+        const Image& pixels = surface.SharedMaterial()->MainTexture()->Pixels();
+        for (int y = 0; y < pixels.Height(); ++y)
+            for (int x = 0; x < pixels.Width(); ++x)
+                if (pixels.Pixel(x, y).a > 0.5f) return true;
+        return false;
+    };
+
+    const std::string words = "  [ff0000]Hello[-] there\n";
+    scribble(Shared::MessageBoard::Drawing::Text, Bytes(words.begin(), words.end()));
+    EXPECT_EQ(part->Text(), "[ff0000]Hello[-] there") << "trimmed, and kept as it was written";
+    EXPECT_TRUE(part->TextBoard()->IsEnabled());
+    EXPECT_TRUE(inked(*part->TextBoard()));
+    EXPECT_FALSE(part->PixelBoard()->IsEnabled());
+
+    // A picture that cannot be read is left out; the rest of the record stands, and it is not read again.
+    scribble(Shared::MessageBoard::Drawing::Canvas, {1, 2, 3});
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("board"));
+    EXPECT_EQ(board.ArtifactState.Level, 7);
+    EXPECT_FALSE(part->Picture());
+    EXPECT_FALSE(part->TextBoard()->IsEnabled());
+    scribble(Shared::MessageBoard::Drawing::Canvas, {1, 2, 3});
+    EXPECT_EQ(TakeErrors(), "");
+
+    const std::string png = Image(64, 32, Color(0.2f, 0.4f, 0.8f, 1)).EncodePng();
+    scribble(Shared::MessageBoard::Drawing::Canvas, Bytes(png.begin(), png.end()));
+    ASSERT_TRUE(part->Picture());
+    EXPECT_TRUE(part->PixelBoard()->IsEnabled());
+    const std::string huge = Image(1024, 8, Color(0, 0, 0, 1)).EncodePng();
+    scribble(Shared::MessageBoard::Drawing::Canvas, Bytes(huge.begin(), huge.end()));
+    EXPECT_FALSE(part->Picture()) << "larger than any board";
+    TakeErrors();
+}
+
+TEST_F(Structures, APlayerWhoWalksIntoAHouseIsIndoors) {
+    PlayerBehavior& player = _stage.AddFigure();
+    const Point2 standing = player.CurrentTile();
+    Artifact& house = Receive(Appear("house", House, standing - Point2(1, 1), {3, 3}, 1));
+    RunFrames(3);
+    auto* part = house.GetArtifactComponent<EnterableArtifact>();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->Visible, EnterableArtifact::VisibleState::PlayerInside);
+    EXPECT_TRUE(part->LocalPlayerIsInHere());
+    EXPECT_TRUE(player.IsIndoor());
+    EXPECT_TRUE(TerrainBase::Instance()->GetTileObject(standing)->IsIndoor);
+
+    _stage.MoveTo((standing + Point2(6, 0)).ToVector2() + 0.5f);
+    RunFrames(3);
+    EXPECT_EQ(part->Visible, EnterableArtifact::VisibleState::Normal);
+    EXPECT_FALSE(part->LocalPlayerIsInHere());
+    EXPECT_FALSE(player.IsIndoor());
 }
 
 TEST_F(Structures, BuildsAModularBuildingFromItsParts) {

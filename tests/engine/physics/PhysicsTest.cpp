@@ -4,6 +4,24 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+
+// The sanitizers' allocation hooks, when the program is built with them; they count every allocation, so that a test
+// can show that a query makes none.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*)) __attribute__((weak));
+
+namespace {
+std::atomic<std::size_t> allocations;
+
+bool CountAllocations() {
+    static const bool counting = __sanitizer_install_malloc_and_free_hooks &&
+                                 __sanitizer_install_malloc_and_free_hooks(
+                                     [](const volatile void*, std::size_t) { ++allocations; }, nullptr) != 0;
+    return counting;
+}
+} // namespace
+
 namespace Tarvish {
 namespace {
 
@@ -39,6 +57,36 @@ TEST(Physics, ARayFindsCollidersNearestFirstByLayerAndFollowsTheirNodes) {
     farWall->SetEnabled(false);
     EXPECT_TRUE(Physics::CastRay({Far, Axis::Forward}).empty());
     EXPECT_THAT(Physics::OverlapSphere(Far + Vector3(0, 0, 300), 2), testing::ElementsAre(ball));
+}
+
+TEST(Physics, TheBufferedQueriesFindEveryColliderUpToTheBufferAndAllocateNothing) {
+    std::vector<Collider*> walls;
+    for (int step = 1; step <= 5; ++step) walls.push_back(MakeWall({0, 0, 300.0f * step}));
+    walls[2]->GetNode()->Layer = 1;
+    std::array<PhysicsHit, 8> hits;
+    std::array<Collider*, 8> near;
+    Physics::CastRay({Far, Axis::Forward}, 1e5f, {}, hits); // Warms the broad phase's stacks.
+
+    const bool counting = CountAllocations();
+    const auto before = allocations.load();
+    const auto count = Physics::CastRay({Far, Axis::Forward}, Physics::Unlimited, {}, hits);
+    const auto layered = Physics::CastRay({Far, Axis::Forward}, 1000, LayerMask::Of(0), std::span(hits).subspan(count));
+    const auto overlapping = Physics::OverlapSphere(Far + Vector3(0, 0, 450), 160, {}, near);
+    if (counting) EXPECT_EQ(allocations.load(), before);
+
+    ASSERT_EQ(count, 5u);
+    std::vector<float> distances;
+    for (const auto& hit : std::span(hits).first(count)) distances.push_back(hit.Distance);
+    std::ranges::sort(distances);
+    EXPECT_NEAR(distances[0], 290, 0.5);
+    EXPECT_NEAR(distances[4], 1490, 0.5);
+    EXPECT_NEAR(hits[0].Normal.z, -1, 0.01);
+    EXPECT_EQ(layered, 2u); // The walls at 300 and 600; the one at 900 is on another layer and beyond the reach.
+    EXPECT_THAT(std::span(near).first(overlapping), testing::UnorderedElementsAre(walls[0], walls[1]));
+
+    std::array<PhysicsHit, 2> few;
+    EXPECT_EQ(Physics::CastRay({Far, Axis::Forward}, Physics::Unlimited, {}, few), 2u);
+    EXPECT_EQ(Physics::CastRay({walls[0]->GetNode()->Position(), Axis::Forward}, 100, {}, few), 0u);
 }
 
 TEST(Physics, ACapsuleStopsShortOfASlantedWallAndReportsAnOverlapAtOnce) {

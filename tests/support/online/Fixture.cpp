@@ -115,6 +115,7 @@ bool Holds(const JsonValue& actual, const JsonValue& wanted) {
 /// The file's own members, not yet joined with those of the one it extends.
 struct Layer {
     JsonValue Account;
+    JsonValue Web = JsonValue(JsonValue::Object{});
     JsonValue Welcome;
     std::vector<JsonValue> Entering;
     std::string Terrain;
@@ -132,6 +133,13 @@ Layer LoadLayers(const std::filesystem::path& file, int depth) {
     try {
         if (!Member(json, "account").IsNull()) layer.Account = Member(json, "account");
         if (!Member(json, "terrain").IsNull()) layer.Terrain = Member(json, "terrain").GetString();
+        if (const JsonValue& web = Member(json, "web"); web.IsObject()) {
+            for (const auto& [path, answer] : web.Members()) {
+                if (!path.starts_with('/'))
+                    throw std::invalid_argument(Concat("A gateway path starts with /, not ", path));
+                layer.Web.Set(path, answer);
+            }
+        }
         if (const JsonValue& welcome = Member(json, "welcome"); welcome.IsObject()) {
             if (!layer.Welcome.IsObject()) layer.Welcome = JsonValue(JsonValue::Object{});
             for (const auto& [name, value] : welcome.Members()) layer.Welcome.Set(name, value);
@@ -191,6 +199,7 @@ Fixture Fixture::Load(const std::filesystem::path& file) {
     Layer layer = LoadLayers(file, 0);
     Fixture fixture{.Account = std::move(layer.Account),
                     .Terrain = std::move(layer.Terrain),
+                    .Web = std::move(layer.Web),
                     .Frontend = std::move(layer.Frontend),
                     .Chat = std::move(layer.Chat)};
     fixture.Welcome = ReadRecord(JsonValue(JsonValue::Object{{"Welcome", layer.Welcome}}));

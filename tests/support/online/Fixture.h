@@ -60,11 +60,13 @@ struct Fixture {
     std::vector<Messages::AnyRecord> Entering;
     /// The island template whose terrain the gateway serves.
     std::string Terrain;
+    /// More answers of the gateway, by path: their JSON, whatever the method.
+    JsonValue Web;
     Script Frontend;
     Script Chat;
 
     /// Reads the file, and before it the one that it extends: lists join, the later file's entries first; the later
-    /// welcome, account and terrain win.
+    /// welcome, account and terrain win, and so do the gateway's answers of a path.
     static Fixture Load(const std::filesystem::path& file);
     /// A fixture of the journeys' folder by name, such as "landing".
     static Fixture Named(std::string_view name);

@@ -36,6 +36,7 @@ std::optional<Point2> ChunkOf(std::string_view rest) {
 
 struct Gateway::State {
     JsonValue Account;
+    JsonValue Web;
     Offline::TerrainData Terrain;
     Addresses Servers;
 
@@ -70,6 +71,7 @@ struct Gateway::State {
     /// False for a path that a cluster does not serve.
     bool Route(const httplib::Request& request, httplib::Response& response) {
         const std::string& path = request.path;
+        if (const JsonValue* answer = Web.IsObject() ? Web.Find(path) : nullptr) return Json(response, *answer), true;
         const bool isPost = request.method == "POST";
         if (isPost && path == "/accounts") return Json(response, Account), true;
         if (isPost && path == "/sessions") {
@@ -130,9 +132,10 @@ struct Gateway::State {
     }
 };
 
-Gateway::Gateway(JsonValue account, Offline::TerrainData terrain, Addresses servers, uint16_t port)
+Gateway::Gateway(JsonValue account, JsonValue web, Offline::TerrainData terrain, Addresses servers, uint16_t port)
     : _state(std::make_unique<State>()) {
     _state->Account = std::move(account);
+    _state->Web = std::move(web);
     _state->Terrain = std::move(terrain);
     _state->Servers = servers;
     const httplib::Server::Handler handle = std::bind_front(&State::Handle, _state.get());

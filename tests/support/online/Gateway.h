@@ -18,8 +18,8 @@ public:
         uint16_t Chat = 0;
     };
 
-    /// Port 0 takes any free one.
-    Gateway(JsonValue account, Offline::TerrainData terrain, Addresses servers, uint16_t port = 0);
+    /// `web` holds more answers by path. Port 0 takes any free one.
+    Gateway(JsonValue account, JsonValue web, Offline::TerrainData terrain, Addresses servers, uint16_t port = 0);
     ~Gateway();
 
     /// "http://127.0.0.1:PORT".

@@ -56,7 +56,7 @@ Fixture CompleteFor(Fixture fixture, const Offline::TerrainData& terrain) {
 OnlineWorld::OnlineWorld(Fixture fixture, uint16_t gatewayPort)
     : _terrain(LoadTerrain(fixture.Terrain)), _fixture(CompleteFor(std::move(fixture), _terrain)),
       _frontend("game server", _fixture.Frontend), _chat("chat server", _fixture.Chat),
-      _gateway(_fixture.Account, _terrain, {_frontend.Port(), _chat.Port()}, gatewayPort) {
+      _gateway(_fixture.Account, _fixture.Web, _terrain, {_frontend.Port(), _chat.Port()}, gatewayPort) {
     OwnTheLogin();
 }
 

@@ -29,6 +29,8 @@ public:
     explicit OnlineWorld(Fixture fixture, uint16_t gatewayPort = 0);
 
     std::string Url() const { return _gateway.Url(); }
+    /// What the gateway's entry names, for a test that speaks to the game server itself.
+    uint16_t FrontendPort() const { return _frontend.Port(); }
     /// For `--cluster`.
     std::string ClusterArgument() const { return Concat(ClusterName, "=", Url()); }
     const Fixture& Script() const { return _fixture; }
@@ -45,6 +47,8 @@ public:
     void PushChat(Messages::RecordView record) { _chat.PushNow(record); }
     /// The names of the records that the game server has handled, in order.
     const std::vector<std::string>& FrontendHeard() const { return _frontend.Heard(); }
+    /// The gateway's requests so far, as "GET /knock".
+    std::vector<std::string> GatewayHeard() const { return _gateway.Heard(); }
     bool IsPlayerReady() const { return _isReady; }
 
 private:

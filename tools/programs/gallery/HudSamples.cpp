@@ -1,9 +1,20 @@
 // The parts of the play screen that show only while the player is doing something.
 #include "Samples.h"
 
+#include "core/text/L10N.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
+#include "logic/timers/TimerSystem.h"
+#include "ui/screens/hud/clock/CircularTimeGauge.h"
+#include "ui/screens/hud/gauges/ActionProgressGauge.h"
+#include "ui/screens/hud/gauges/DefaultProgressGauge.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "ui/screens/hud/gauges/TimerProgressGauge.h"
+#include "ui/screens/hud/indicators/IndicatorGroup.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
 
 namespace Tarvish::Gallery {
 
@@ -21,7 +32,75 @@ void DragStick(Node&) {
     }
 }
 
+/// A player somewhat hurt and out of breath; the fatigue bar is empty until the server sends a gauge.
+void FillPlayerHud(Node& screen) {
+    auto& hud = *Ref(screen.GetInChildren<PlayerHudGroupBase>(Inactive::Include));
+    hud.SetLife(Gauge::Constant(100, 0, 72));
+    hud.SetEnergy(Gauge::Constant(100, 0, 38));
+    Frame::Step(0.5);
+}
+
+/// Each kind of gauge, some way into its timer, in a row across the screen.
+void FillGauges(Node& screen) {
+    using Logic::Timer::Timer;
+    auto& group = *Ref(screen.GetInChildren<ProgressGaugeGroup>(Inactive::Include));
+    const auto timer = [](float seconds, float done) {
+        return std::make_shared<Timer>(Timer::Now() - done, Timer::Now() + seconds - done);
+    };
+    std::vector<ProgressGauge*> gauges;
+    auto* icons = group.Play<IconProgressGauge>(timer(10, 4));
+    icons->AddIcon("icon_effect_well_fed");
+    icons->AddIcon("icon_effect_wet");
+    gauges.push_back(icons);
+    gauges.push_back(group.Play<TimerProgressGauge>(timer(80, 15)));
+    gauges.push_back(group.Play<CraterProgressGauge>(timer(300, 40)));
+    auto* action = group.Play<ActionProgressGauge>(timer(6, 2));
+    action->Set("icon_mainhud_stamina");
+    gauges.push_back(action);
+    gauges.push_back(group.Play<DefaultProgressGauge>(timer(10, 6)));
+    Frame::Step(0.6);
+    for (std::size_t i = 0; i < gauges.size(); ++i)
+        gauges[i]->GetNode()->SetLocalPosition({-400.0f + 200 * static_cast<float>(i), 0, 0});
+    Frame::Step(0.1);
+}
+
+void ShowDayTooltip(Node& screen) {
+    Ref(screen.GetInChildren<CircularTimeGauge>(Inactive::Include))->ShowTooltip(60);
+    Frame::Step(0.5);
+}
+
+/// Two gains, the newer beneath.
+void ShowGains(Node& screen) {
+    auto& gains = *Ref(screen.GetInChildren<IndicatorGroup>(Inactive::Include));
+    gains.Show("icon_exp", "12[9F9F9F][size=16](+3)");
+    Frame::Step(0.4);
+    gains.Show("icon_exp", "5");
+    Frame::Step(0.6);
+}
+
+/// A plate as it hangs over a player with a title and a tribe; the gallery has no players to follow.
+void ShowPlate(Node& screen) {
+    Node* plate = Ref(screen.FindDescendant("Plate"))->Clone(screen.FindDescendant("Plate")->Parent());
+    auto& control = *Ref(plate->Get<PlayerFloatingControl>());
+    control.SetName("Robin");
+    control.SetTitle(L10N::T::_("판자"));
+    control.SetFloatingIcon("icon_effect_well_fed");
+    plate->SetActive(true);
+    plate->SetLocalPosition({0, 0, 0});
+    Frame::Step(0.2);
+}
+
 const bool registered = AddSample("ui/screens/hud/JoystickGroup", DragStick);
+const bool gains = AddSample("ui/screens/hud/indicators/IndicatorGroup", ShowGains);
+const bool plate = [] {
+    Samples().push_back({"ui/screens/hud/plates/PlayerFloatingGroup", {}, ShowPlate, "one small plate over the head"});
+    return true;
+}();
+const bool helpers = AllowBlank("ui/screens/hud/helpers/InteractionHelperGroup",
+                                "the magnifier alone: the names it shows need a world around the player");
+const bool gauges = AddSample("ui/screens/hud/gauges/ProgressGaugeGroup", FillGauges);
+const bool clock = AddSample("ui/screens/hud/clock/DayClockGroup", ShowDayTooltip);
+const bool hud = AddSample("ui/screens/hud/player/PlayerHudGroup", FillPlayerHud);
 
 } // namespace
 

@@ -1,11 +1,18 @@
-// Shows the bag holding a few of the tables' items, one of them chosen, one worn, one locked and one new.
+// Shows the bag holding items as the local server makes them, arrived as its records do: one chosen, one worn, one
+// locked and one new; and the character screen's equipment page over the same bag.
 #include "Samples.h"
 
+#include "app/GameManager.h"
 #include "data/items/Prototypes.h"
 #include "data/util/Loader.h"
+#include "logic/equipment/EquipSystem.h"
 #include "logic/inventory/InventorySystem.h"
-#include "logic/items/ItemData.h"
-#include "ui/framework/effects/items/ItemIconTex.h"
+#include "net/Connections.h"
+#include "net/messages/items/Equipment.h"
+#include "net/messages/items/Inventory.h"
+#include "offline/world/Cheats.h"
+#include "ui/screens/character/CharacterInfoGroup.h"
+#include "ui/screens/equipment/EquipWidgetBase.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 
@@ -14,33 +21,52 @@ namespace Tarvish::Gallery {
 namespace {
 
 constexpr int ItemCount = 17;
+constexpr const char* Player = "gallery_player";
 
+std::vector<Messages::Item> MakeItems() {
+    std::vector<Messages::Item> items;
+    int seen = 0;
+    for (const auto& [id, levels] : Yaml::PrototypeYaml::All()) {
+        if (static_cast<int>(items.size()) == ItemCount) break;
+        // Every third prototype: clothes, tools, materials, food and seeds side by side.
+        if (seen++ % 3 != 0) continue;
+        const int number = static_cast<int>(items.size());
+        auto item = Offline::Cheats::MakeItem(id, levels.front().MinLevel + number);
+        if (!item) continue;
+        item->Id = "sample_" + std::to_string(number);
+        Offline::Cheats::ApplyDefaultColors(*item, levels.front(), number);
+        items.push_back(std::move(*item));
+    }
+    return items;
+}
+
+/// The slot that the item is worn on; empty for one that is not worn.
+std::string SlotOf(const Messages::Item& item) {
+    for (const auto& performance : item.Performance)
+        if (const auto slot = performance.Strs.find("slot"); slot != performance.Strs.end()) return slot->second;
+    return {};
+}
+
+/// Through the handlers of the inventory and equipment systems, as the local server's records would come.
 void FillBag() {
     Yaml::Util::Loader::Load();
-    Inventory& bag = InventorySystem::Instance()->PlayerInventory();
-    bag.Items.clear();
-    bag.Capacity = 200;
-    bag.State = Inventory::InventoryState::Loaded;
-    for (const auto& [id, levels] : Yaml::PrototypeYaml::All()) {
-        if (static_cast<int>(bag.Items.size()) == ItemCount) break;
-        const Yaml::Prototype& prototype = levels.front();
-        const int number = static_cast<int>(bag.Items.size());
-        auto item = std::make_shared<ItemData>();
-        item->Valid = true;
-        item->Id = "sample_" + std::to_string(number);
-        item->PrototypeId = id;
-        item->Prototype = &prototype;
-        item->Name = prototype.Name;
-        item->Description = prototype.Description;
-        item->Level = prototype.MinLevel + number;
-        item->Size = 1 + number % 3;
-        item->Icon = {prototype.Icon, "",
-                      ItemIconTex::MakeFromTableKey(prototype.ColorR, prototype.ColorG, prototype.ColorB, number)};
-        item->IsEquipments = number == 1;
-        item->SafeLevel = number == 2 ? SafeLevel::Locked : SafeLevel::None;
-        item->IsNew = number == 3;
-        bag.Items.push_back(std::move(item));
-    }
+    GameManager::PlayerId = Player;
+    std::vector<Messages::Item> items = MakeItems();
+    Messages::Item added = items.back();
+    items.pop_back();
+    auto& frontend = Connections::Frontend();
+    frontend.Handle(
+        Messages::Inventory{.EntityId = Player,
+                            .InventoryItems = {.EntityId = Player, .Items = items},
+                            .InventoryInfos = {.EntityId = Player, .MaxSize = 200, .LockedItemIds = {"sample_2"}}});
+    Messages::Equipments worn{.CurrentType = Shared::Item::EquipSlotType::Slot1};
+    worn.Presets[Shared::Item::EquipSlotType::Slot1];
+    if (const auto garment = std::ranges::find_if(items, [](const auto& item) { return !SlotOf(item).empty(); });
+        garment != items.end())
+        worn.Presets[Shared::Item::EquipSlotType::Slot1].ItemSlots[SlotOf(*garment)] = *garment;
+    frontend.Handle(worn);
+    // After the first full inventory an arrival is marked new.
+    frontend.Handle(Messages::InventoryUpdated{.EntityId = Player, .Items = {added}});
 }
 
 void ShowBag(Node& screen, bool choose) {
@@ -50,10 +76,27 @@ void ShowBag(Node& screen, bool choose) {
     if (choose) bag.Container()->SelectOnRefresh("sample_4");
 }
 
+void ShowEquipment(Node& screen, EquipSystem::Slot slot) {
+    FillBag();
+    auto& character = *screen.Get<CharacterInfoGroup>();
+    character.Open();
+    character.Equip()->SelectEquipPreset(Shared::Item::EquipSlotType::Slot1);
+    if (slot != EquipSystem::Slot::Invalid) character.Equip()->SelectSlot(slot);
+}
+
 const bool registered =
     AddSample(
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, true); }, "chosen") &&
-    AddSample("ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, false); }, "nothing_chosen");
+    AddSample(
+        "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, false); }, "nothing_chosen") &&
+    AddSample(
+        "ui/screens/character/CharacterInfoGroup", [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Body); },
+        "body") &&
+    AddSample(
+        "ui/screens/character/CharacterInfoGroup",
+        [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Invalid); }, "no_slot") &&
+    AllowBlank("ui/screens/currency/CurrencyGroup",
+               "the wallet bar shows only over screens that ask for currencies: see the bag's pictures");
 
 } // namespace
 

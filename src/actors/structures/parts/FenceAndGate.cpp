@@ -1,5 +1,7 @@
 #include "actors/structures/parts/FenceAndGate.h"
 
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/scene/Node.h"
 #include "net/messages/structures/ArtifactDisplay.h"
 
 namespace Tarvish {
@@ -43,6 +45,51 @@ void Gate::UpdateWallJoint() {
     if (size.x > 1) grid.SetWallJoint(origin + Point2(size.x - 1, 0), _jointMaterial, true, false);
     if (size.y > 1) grid.SetWallJoint(origin + Point2(0, size.y - 1), _jointMaterial, false, true);
     if (size.x > 1 && size.y > 1) grid.SetWallJoint(origin + size - Point2(1, 1), _jointMaterial, true, true);
+}
+
+void Fence::OnUpdateCollider() {
+    Artifact->CreateCollider({}, {});
+}
+
+void Gate::OnUpdateCollider() {
+    Artifact->CreateCollider({}, {});
+}
+
+AnimationPlayer* Gate::Anim() {
+    if (!_anim) _anim = Artifact->GetNode()->GetInChildren<AnimationPlayer>(Inactive::Include);
+    return _anim.Get();
+}
+
+void Gate::UpdateOpenState() {
+    if (Artifact->ArtifactState.GateOpened)
+        Open();
+    else
+        Close();
+}
+
+bool Gate::OnUpdateState(double) {
+    UpdateOpenState();
+    return false;
+}
+
+void Gate::ResourcesLoadCompleted() {
+    // The model may have come after the state: it swings to the state that it missed.
+    UpdateOpenState();
+    _openStateInitialized = true;
+}
+
+void Gate::Open() {
+    Swing(true, "open_gate");
+}
+
+void Gate::Close() {
+    Swing(false, "close_gate");
+}
+
+void Gate::Swing(bool open, const char* clip) {
+    if (_opened == open && _openStateInitialized) return;
+    _opened = open;
+    if (AnimationPlayer* anim = Anim()) anim->Play(clip);
 }
 
 } // namespace Tarvish

@@ -6,6 +6,8 @@
 
 namespace Tarvish {
 
+class AnimationPlayer;
+
 /// What fences and gates share: the joint material follows the display, and goes with the structure.
 class WallJointPart : public ArtifactComponent {
 public:
@@ -20,14 +22,37 @@ protected:
 };
 
 class Fence : public WallJointPart {
+public:
+    void OnUpdateCollider() override;
+
 protected:
     void UpdateWallJoint() override;
 };
 
+/// Swings open and shut as the server's state says: once its model is there, only when the state changes.
 class Gate : public WallJointPart {
+public:
+    /// The first among the structure's models, inactive ones too; looked for until one is found.
+    AnimationPlayer* Anim();
+    bool Opened() const { return _opened; }
+
+    void UpdateOpenState();
+    void Open();
+    void Close();
+
+    bool OnUpdateState(double eventTime) override;
+    void ResourcesLoadCompleted() override;
+    void OnUpdateCollider() override;
+
 protected:
-    // TODO(gates): open and close with the state's GateOpened, and offer the gate's context action.
     void UpdateWallJoint() override;
+
+private:
+    void Swing(bool open, const char* clip);
+
+    Ref<AnimationPlayer> _anim;
+    bool _openStateInitialized = false;
+    bool _opened = false;
 };
 
 } // namespace Tarvish

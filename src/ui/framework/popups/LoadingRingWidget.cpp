@@ -1,5 +1,7 @@
 #include "ui/framework/popups/LoadingRingWidget.h"
 
+#include "logic/interaction/InteractionSystem.h"
+
 #include "core/scene/LayerHelper.h"
 #include "render/camera/MainCamera.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
@@ -73,8 +75,8 @@ std::optional<Vector3> LoadingRingWidget::FollowedPosition() const {
         if (!_parentWidget || !_parentWidget->IsActive()) break;
         return _panel->GetNode()->ToLocal(_parentWidget->Position());
     case Mode::InteractionTarget:
-        // TODO(interaction): while there is a current target, MainCamera::WorldToTesselPos of its position
-        break;
+        if (!InteractionSystem::HasInstance() || !InteractionSystem::Instance()->Target()) break;
+        return MainCamera::WorldToTesselPos(InteractionSystem::Instance()->Target()->Position());
     case Mode::ClientPosition: return MainCamera::WorldToTesselPos(_worldPosition);
     case Mode::Hide: break;
     }

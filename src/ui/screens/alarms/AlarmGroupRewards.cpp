@@ -11,6 +11,7 @@
 #include "core/time/Times.h"
 #include "data/economy/CurrencyText.h"
 #include "data/pets/Animals.h"
+#include "data/progress/Advices.h"
 #include "data/progress/Titles.h"
 #include "data/social/Factions.h"
 #include "engine/base/Strings.h"
@@ -29,8 +30,6 @@ using L10N::T::_;
 using Messages::Rewarded;
 
 constexpr int LeastRewardedLevel = 2;
-/// From this level on a level-up plays the large effect.
-constexpr int LargeLevelUp = 10;
 constexpr const char* TutorialMission = "sh_sq_01";
 
 std::string FactionName(Shared::Faction::FactionType faction) {
@@ -46,7 +45,7 @@ std::string PoiName(const Messages::ExplorePOIEffect& effect) {
 }
 
 std::string TitleName(const std::string& id) {
-    const auto* title = Yaml::TitleYaml::Get(id);
+    const auto* title = StatisticsSystem::GetTitle(id);
     return title && !title->name.ToString().empty() ? title->name.ToString() : id;
 }
 
@@ -148,10 +147,15 @@ void AlarmGroup::ShowRewardAlarm(const Messages::AnyRecord& effect) {
     if (const auto* category = effect.As<Messages::CategoryLevelUpRewardEffect>())
         return ShowCategoryLevelUp(*category);
     if (const auto* taming = effect.As<Messages::TamingCompletedEffect>()) return ShowTaming(*taming);
-    if (effect.As<Messages::AdviceCompletedEffect>()) {
-        // TODO(statistics): the advice whose reward title this is (GetAdviceByTitleId): an AdviseReward banner with its
-        // name under "가이드 완료", the icon of its category, scale 1.1.
-        return;
+    if (const auto* completed = effect.As<Messages::AdviceCompletedEffect>()) {
+        const Yaml::Advice* advice = StatisticsSystem::GetAdviceByTitleId(completed->TitleId);
+        if (!advice) return;
+        const Yaml::AdviceCategory* category = StatisticsSystem::GetAdviceCategory(advice->category);
+        return RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", advice->name.ToString()),
+                            .Sub = _("가이드 완료"),
+                            .Icon = {.Main = category ? category->icon : ""},
+                            .IconScale = 1.1f},
+                           RewardEffectType::AdviseReward);
     }
     if (const auto* faction = effect.As<Messages::FactionLevelUpEffect>()) {
         return RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", std::string(faction->LevelName)),
@@ -176,14 +180,9 @@ void AlarmGroup::ShowRewardAlarm(const Messages::AnyRecord& effect) {
 }
 
 void AlarmGroup::ShowLevelUp(const Messages::LevelUpEffect& effect) {
-    const int level = effect.Level;
-    const auto playEffect = [level] {
-        // TODO(effect alarms): EffectAlarmController::Play on the local player, LevelUp from level 10 on, else
-        // SmallLevelUp.
-        (void)(level >= LargeLevelUp);
-    };
-    RewardAlarm({.Main = _("[b]LEVEL {0}", level), .Sub = _("레벨이 올랐습니다."), .Action = {this, playEffect}},
-                RewardEffectType::LevelUp);
+    // TODO(effect alarms): as the banner's action, EffectAlarmController::Play on the local player: LevelUp from level
+    // 10 on, else SmallLevelUp.
+    RewardAlarm({.Main = _("[b]LEVEL {0}", effect.Level), .Sub = _("레벨이 올랐습니다.")}, RewardEffectType::LevelUp);
 }
 
 void AlarmGroup::ShowCategoryLevelUp(const Messages::CategoryLevelUpRewardEffect& effect) {

@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/effects/blur/BlurController.h"
 #include "ui/framework/popups/TooltipBase.h"
 #include "ui/framework/screens/UIManager.h"
@@ -150,8 +151,11 @@ bool AlarmRewardQueue::IsHeldBack(int group) const {
 void AlarmRewardQueue::Show(const RewardStruct& reward) {
     const EffectOption& option = *reward.Option;
     option.Component->Set(reward.Key, reward.Args);
-    // TODO(statistics): play with the sound switch of the player's level.
-    if (!std::string_view(option.Sound).empty()) SoundManager::PlayEvent(option.Sound, SoundPosition{});
+    if (!std::string_view(option.Sound).empty()) {
+        const SoundSwitch level =
+            StatisticsSystem::HasInstance() ? StatisticsSystem::Instance()->GetPlayerLevelSoundSwitch() : SoundSwitch{};
+        SoundManager::PlayEvent(option.Sound, SoundPosition{}, level);
+    }
     PlayMotion(option.Motion);
     if (reward.Args.Action) reward.Args.Action();
 }

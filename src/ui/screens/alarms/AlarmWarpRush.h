@@ -35,8 +35,6 @@ public:
     bool IsPlaying() const override;
     void PauseToNext() override { _isPaused = true; }
     void Resume() override { _isPaused = false; }
-    /// Queues the phase, day-or-night and date banners at once.
-    void Test();
 
 private:
     struct AlarmObject {

@@ -2,6 +2,6 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuWidget_PC, Index, Empty);
+DEFINE_COMPONENT(InteractionMenuWidget_PC);
 
 } // namespace Tarvish

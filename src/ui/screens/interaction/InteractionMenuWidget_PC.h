@@ -1,18 +1,15 @@
-// An entry of the ring-shaped interaction menu. The ring's selector passes the pointer on to it.
+// An entry of the PC ring: a segment of a six-slot ring. The ring's selector passes the pointer on to it.
 #pragma once
 
-#include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 
 namespace Tarvish {
 
-class InteractionMenuWidget_PC : public SelectableWidget {
-    COMPONENT(InteractionMenuWidget_PC, SelectableWidget)
+class InteractionMenuWidget_PC : public InteractionMenuWidgetBase {
+    COMPONENT(InteractionMenuWidget_PC, InteractionMenuWidgetBase)
 
 public:
-    /// Its slot; the ring shows six at a time.
-    int Index = 0;
-    /// The slot holds no interaction.
-    bool Empty = false;
+    static constexpr int MenuCount = 6;
 };
 
 } // namespace Tarvish

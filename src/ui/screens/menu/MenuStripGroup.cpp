@@ -38,9 +38,13 @@ void MenuStripGroup::OnScreenResized() {
 
 std::vector<MenuType> MenuStripGroup::Entries() const {
     std::vector<MenuType> entries = MenuHelper::Offered(MenuContainer::Menus());
-    std::erase_if(entries, [this](MenuType type) {
+    // Two menus may open one screen (the character screen is also on the menu's own page): it has one entry.
+    std::vector<const UIBase*> seen;
+    std::erase_if(entries, [this, &seen](MenuType type) {
         const UIBase* screen = MenuHelper::GetScript(type);
-        return !screen || !Lists(*screen);
+        if (!screen || !Lists(*screen) || std::ranges::count(seen, screen) > 0) return true;
+        seen.push_back(screen);
+        return false;
     });
     return entries;
 }
@@ -100,7 +104,12 @@ bool TitleBarMenuGroup::IsWanted(const UIBase& current) const {
 
 void TitleBarMenuGroup::OnRefreshed() {
     constexpr float MinWidth = 40;
-    const float needed = std::max(MinWidth, _menuList->ContentsLength() + 2 * _menuList->Panel().SoftEdge().x);
+    // Measured from the entries themselves: the list lays itself out only once it is enabled, which on the first
+    // opening comes after this, and a strip sized from that empty layout cut its only entry in half.
+    const int count = _menuList->GetNodeCount();
+    const float entries = count > 0 ? _menuList->GetNodeOffset(count) - _menuList->Margin() : 0;
+    const float contents = entries + _menuList->Padding + _menuList->EndPadding;
+    const float needed = std::max(MinWidth, contents + 2 * _menuList->Panel().SoftEdge().x);
     const int inset = static_cast<int>(std::max(0.f, _menuContainer->GetWidth() - needed) / 2);
     _menuList->Panel().SetAnchor(_menuContainer->GetNode(), inset, 0, -inset, 0);
     UIUtility::UpdateAnchors(GetNode());

@@ -1,4 +1,5 @@
 #include "app/platform/Platform.h"
+#include "engine/input/KeyCode.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -147,6 +148,74 @@ TEST_P(BagScreen, ShowsTheRealBagAndWearsAndRefusesToDropTheChosenClothes) {
     RunFor(0.5);
     EXPECT_FALSE(Bag().IsOpened());
     EXPECT_FALSE(InventoryGroup::IsShow);
+}
+
+TEST_P(BagScreen, ASecondClickLetsTheChoiceGoAndTheOldestChoicesGiveWay) {
+    Land();
+    for (int bought = 0; bought < 3; ++bought) BuyClothes();
+    // All but the clothes that the character came in.
+    std::vector<std::string> ids;
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList())
+        if (!item->IsEquipments) ids.push_back(item->Id);
+    ASSERT_GE(ids.size(), 3u);
+    Bag().Open();
+    RunFor(1);
+    ItemList& grid = *Container().GetItemList();
+    const auto click = [&](const std::string& id) {
+        Click(*Bag().FindItem(id)->GetNode());
+        RunFor(0.3);
+    };
+
+    click(ids[0]);
+    EXPECT_TRUE(grid.IsSelected(ids[0]));
+    click(ids[0]);
+    EXPECT_EQ(grid.SelectedCount(), 0) << "a click on the chosen item lets it go";
+    EXPECT_FALSE(Container().ItemInfo()->Item());
+
+    click(ids[0]);
+    click(ids[1]);
+    EXPECT_FALSE(grid.IsSelected(ids[0])) << "in a single choice the new item replaces the old";
+    EXPECT_TRUE(grid.IsSelected(ids[1]));
+
+    grid.SetSelectableCount(2);
+    grid.DeselectAll(false);
+    for (const auto& id : ids) click(id);
+    EXPECT_FALSE(grid.IsSelected(ids[0])) << "the oldest choice gives way beyond the limit";
+    EXPECT_TRUE(grid.IsSelected(ids[1]) && grid.IsSelected(ids[2]));
+}
+
+TEST_P(BagScreen, ControlClickChoosesSeveralAndASidewaysDragPaintsTheChoice) {
+    Land();
+    for (int bought = 0; bought < 3; ++bought) BuyClothes();
+    Bag().Open();
+    RunFor(1);
+    ItemList& grid = *Container().GetItemList();
+    ASSERT_GE(grid.Count(), 4);
+    std::vector<Node*> icons;
+    for (int index = 0; index < 4; ++index) icons.push_back(Bag().FindItem(grid.Shown()[index]->Id)->GetNode());
+
+    SetKey(KeyCode::LeftControl, true);
+    Click(*icons[0]);
+    SetKey(KeyCode::LeftControl, false);
+    RunFor(0.3);
+    EXPECT_TRUE(Container().IsMultiselect()) << "a Control-click acts as a long press";
+    EXPECT_TRUE(grid.IsSelected(grid.Shown()[0]->Id));
+
+    // From the second icon across to the fourth: those passed over join the choice.
+    const Vector2 from = ScreenCenterOf(*icons[1]);
+    Drag(from, ScreenCenterOf(*icons[3]) - from, 12);
+    Release();
+    RunFor(0.3);
+    for (int index = 0; index < 4; ++index)
+        EXPECT_TRUE(grid.IsSelected(grid.Shown()[index]->Id)) << "icon " << index << " chosen";
+
+    // Painting back over a chosen item lets it go.
+    const Vector2 back = ScreenCenterOf(*icons[3]);
+    Drag(back, ScreenCenterOf(*icons[2]) - back, 12);
+    Release();
+    RunFor(0.3);
+    EXPECT_FALSE(grid.IsSelected(grid.Shown()[2]->Id));
+    EXPECT_TRUE(grid.IsSelected(grid.Shown()[3]->Id));
 }
 
 INSTANTIATE_TEST_SUITE_P(Interfaces, BagScreen, testing::Bool(),

@@ -5,12 +5,15 @@
 #include "core/text/LocalizeUtil.h"
 #include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "logic/items/ItemData.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -36,6 +39,15 @@ const bool hasIcons = IconMap::Register({{Currency::TStone, "tstone_icon"},
 
 } // namespace
 
+namespace {
+
+/// Leaves a label that already says it alone, which spares it a layout.
+void SetLabel(UILabel& label, std::string text) {
+    if (label.GetText() != text) label.SetText(text);
+}
+
+} // namespace
+
 void ItemIconWidget::Set(Money reward, Callback<> clicked) {
     _money = reward;
     _friendshipPoint = 0;
@@ -51,18 +63,25 @@ void ItemIconWidget::Set(int friendshipPoint, Callback<> clicked) {
 void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool alwaysShowCount, Callback<> clicked) {
     _money = NoMoney;
     _friendshipPoint = 0;
-    Show({}, count, std::move(clicked));
+    if (!item) {
+        Show({}, count, std::move(clicked));
+        return;
+    }
+    // Straight to the item's look: a grid of hundreds sets every icon at once, and each flip of a part's
+    // visibility or text costs a layout.
+    _clicked = std::move(clicked);
+    _longPressed = {};
+    _rightClicked = {};
     _item = std::move(item);
-    if (!_item) return;
+    SetLabel(*_countLabel, count > 0 || alwaysShowCount ? Concat(count) : std::string());
     UIExtension::Show(_iconSprite, false);
     UIExtension::Show(_itemIconTexture, true);
     UIExtension::Show(_itemGradeViewer, true);
     UIExtension::Show(_countLabel, count > 0 || alwaysShowCount);
     _itemIconTexture->SetIcon(*_item);
     _itemGradeViewer->Set(_item.get());
-    _levelLabel->SetText(LocalizeUtil::FormatLevel(_item->Level));
+    SetLabel(*_levelLabel, LocalizeUtil::FormatLevel(_item->Level));
     RefreshItemMarks();
-    // TODO(item information): a click without a callback shows the item's ItemInfoTooltip beside it for 60 seconds
 }
 
 void ItemIconWidget::SetGridItem(std::shared_ptr<const ItemData> item, Callback<> clicked, Callback<> longPressed,
@@ -70,6 +89,14 @@ void ItemIconWidget::SetGridItem(std::shared_ptr<const ItemData> item, Callback<
     Set(std::move(item), 0, false, std::move(clicked));
     _longPressed = std::move(longPressed);
     _rightClicked = std::move(rightClicked);
+}
+
+void ItemIconWidget::SetTouchHandlers(Callback<> pressed, Callback<> dragStarted, Callback<> dragged,
+                                      Callback<> dragEnded) {
+    _pressed = std::move(pressed);
+    _dragStarted = std::move(dragStarted);
+    _dragged = std::move(dragged);
+    _dragEnded = std::move(dragEnded);
 }
 
 void ItemIconWidget::RefreshItemMarks() {
@@ -113,7 +140,18 @@ void ItemIconWidget::Show(std::string_view icon, int count, Callback<> clicked) 
 }
 
 void ItemIconWidget::OnClick() {
+    // On the PC a click with Control held stands for the long press of a touch screen.
+    if (_longPressed && Input::IsControlHeld()) return _longPressed();
     if (_clicked) return _clicked();
+    if (_item) {
+        // The item's own card, beside it.
+        if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
+            card->Set(_item);
+            card->Direction = TooltipBase::TooltipDirection::Horizontal;
+            card->Show(this, {}, TooltipSeconds);
+        }
+        return;
+    }
     const std::string title = TooltipTitle();
     auto* tooltip = title.empty() ? nullptr : PopupGroup::Take<WidgetTooltipControl>();
     if (!tooltip) return;
@@ -123,11 +161,30 @@ void ItemIconWidget::OnClick() {
 }
 
 void ItemIconWidget::OnLongPress() {
-    if (_longPressed) _longPressed();
+    if (!_longPressed) return;
+    // The release that ends a long press is no click as well.
+    EventCamera::CancelClick();
+    _longPressed();
 }
 
 void ItemIconWidget::OnRightClick() {
     if (_rightClicked) _rightClicked();
+}
+
+void ItemIconWidget::OnPress(bool pressed) {
+    if (pressed && _pressed) _pressed();
+}
+
+void ItemIconWidget::OnDragStart() {
+    if (_dragStarted) _dragStarted();
+}
+
+void ItemIconWidget::OnDrag(Vector2 /*delta*/) {
+    if (_dragged) _dragged();
+}
+
+void ItemIconWidget::OnDragEnd() {
+    if (_dragEnded) _dragEnded();
 }
 
 std::string ItemIconWidget::TooltipTitle() const {

@@ -35,6 +35,8 @@ public:
     /// An icon of an item grid: the marks follow the item; clicks and long presses go to the grid.
     void SetGridItem(std::shared_ptr<const ItemData> item, Callback<> clicked, Callback<> longPressed,
                      Callback<> rightClicked);
+    /// A press on the icon, a drag that starts there, and its moves, go to the grid.
+    void SetTouchHandlers(Callback<> pressed, Callback<> dragStarted, Callback<> dragged, Callback<> dragEnded);
     /// Shows the item's worn, locked and new marks again.
     void RefreshItemMarks();
 
@@ -46,6 +48,10 @@ public:
     void OnClick() override;
     void OnLongPress() override;
     void OnRightClick() override;
+    void OnPress(bool pressed) override;
+    void OnDragStart() override;
+    void OnDrag(Vector2 delta) override;
+    void OnDragEnd() override;
 
 private:
     static constexpr Money NoMoney{0, Shared::Economy::Currency::Invalid};
@@ -70,6 +76,10 @@ private:
     Callback<> _clicked;
     Callback<> _longPressed;
     Callback<> _rightClicked;
+    Callback<> _pressed;
+    Callback<> _dragStarted;
+    Callback<> _dragged;
+    Callback<> _dragEnded;
     bool _selected = false;
     IconMode _mode = IconMode::Enabled;
     std::shared_ptr<const ItemData> _item;

@@ -2,8 +2,13 @@
 
 #include "logic/items/ItemData.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/skin/UISound.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/Pointer.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
@@ -30,12 +35,18 @@ void ItemList::SetItemList(const Items* items, Predicate predicate, Initializer 
     Nodes.Set(Count());
     for (int index = 0; index < Count(); ++index) {
         auto* icon = Nodes.Get<ItemIconWidget>(index);
-        icon->SetGridItem(_shown[index], {this, [this, index] { OnIconClicked(index); }},
-                          {this, [this, index] { OnLongPress.Raise(*_shown.at(index)); }},
+        icon->SetGridItem(_shown[index], {this, [this, index] { OnIconClicked(index, true); }},
+                          {this,
+                           [this, index] {
+                               _longPressedInTouch = true;
+                               OnLongPress.Raise(*_shown.at(index));
+                           }},
                           {this, [this, index] {
-                               OnIconClicked(index);
+                               OnIconClicked(index, false);
                                OnItemIconRightClick.Raise();
                            }});
+        icon->SetTouchHandlers({this, &ItemList::OnIconDragEnd}, {this, [this, index] { OnIconDragStart(index); }},
+                               {this, &ItemList::OnIconDrag}, {this, &ItemList::OnIconDragEnd});
         icon->SetMode(ItemIconWidget::IconMode::Enabled);
         if (_onInit) _onInit(*icon);
     }
@@ -117,20 +128,58 @@ void ItemList::ToggleSimillarItems(const ItemData& item) {
     OnUpdateSelectItem.Raise();
 }
 
-void ItemList::OnIconClicked(int index) {
+void ItemList::OnIconClicked(int index, bool deselect) {
     if (index < 0 || index >= Count()) return;
     const ItemData& item = *_shown[index];
-    if (!CanSelect(item, FindIcon(item.Id))) return;
     _lastClicked = item.Id;
-    if (_selectableCount == 1) {
-        _selected.assign(1, item.Id);
-    } else if (IsSelected(item.Id)) {
-        Select(item.Id, false);
-    } else if (!AtLimit()) {
-        Select(item.Id, true);
+    if (CanSelect(item, FindIcon(item.Id))) {
+        if (!IsSelected(item.Id)) {
+            _selected.push_back(item.Id);
+            // The oldest choices give way to the newest.
+            if (_selectableCount >= 0 && SelectedCount() > _selectableCount)
+                _selected.erase(_selected.begin(), _selected.end() - _selectableCount);
+        } else if (deselect) {
+            Select(item.Id, false);
+            _lastClicked.clear();
+        }
+        RefreshSelectors();
     }
-    RefreshSelectors();
     OnUpdateSelectItem.Raise();
+}
+
+void ItemList::OnIconDragStart(int index) {
+    const Pointer* pointer = EventCamera::CurrentTouch();
+    const bool sideways = pointer && std::abs(pointer->TotalDelta.x) > std::abs(pointer->TotalDelta.y);
+    _selectionDrag = IsMultiSelectMode() && _selectableCount != 0 && (_longPressedInTouch || sideways);
+    if (!_selectionDrag || index >= Count()) return;
+    // From here the touch paints the choice, and no longer scrolls the grid.
+    if (auto* view = GetNode()->GetInChildren<UIScrollView>()) view->Press(false);
+    _dragOver = _shown[index]->Id;
+    if (!IsSelected(_dragOver)) {
+        UISound::PlayClick(UISound::ClickType::ButtonDefault);
+        OnIconClicked(index, false);
+    }
+}
+
+void ItemList::OnIconDrag() {
+    const Pointer* pointer = EventCamera::CurrentTouch();
+    if (!_selectionDrag || !pointer) return;
+    const ItemIconWidget* over = nullptr;
+    for (const Node* node = pointer->Current.Get(); node && !over; node = node->Parent())
+        over = node->Get<ItemIconWidget>();
+    if (!over || !over->Item() || over->Item()->Id == _dragOver) return;
+    const int index = IndexOf(over->Item()->Id);
+    if (index < 0) return;
+    _dragOver = over->Item()->Id;
+    UISound::PlayClick(UISound::ClickType::ButtonDefault);
+    // Dragging over a chosen item lets it go.
+    OnIconClicked(index, true);
+}
+
+void ItemList::OnIconDragEnd() {
+    _selectionDrag = false;
+    _longPressedInTouch = false;
+    _dragOver.clear();
 }
 
 bool ItemList::CanSelect(const ItemData& item, const ItemIconWidget* icon) const {

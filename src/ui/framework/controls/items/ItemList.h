@@ -69,7 +69,12 @@ public:
 private:
     void OnAwake() override;
 
-    void OnIconClicked(int index);
+    /// A click chooses the item, or lets it go when it is chosen and `deselect`.
+    void OnIconClicked(int index, bool deselect);
+    /// A drag that starts sideways, or after a long press, on a grid of several choices paints the choice.
+    void OnIconDragStart(int index);
+    void OnIconDrag();
+    void OnIconDragEnd();
     bool CanSelect(const ItemData& item, const ItemIconWidget* icon) const;
     bool AtLimit() const;
     void Select(const std::string& itemId, bool selected);
@@ -81,6 +86,10 @@ private:
     std::vector<std::string> _selected;
     std::string _lastClicked;
     Initializer _onInit;
+    bool _longPressedInTouch = false;
+    bool _selectionDrag = false;
+    /// The item that a painting drag is over.
+    std::string _dragOver;
 };
 
 } // namespace Tarvish

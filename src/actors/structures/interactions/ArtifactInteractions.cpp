@@ -1,0 +1,183 @@
+#include "actors/structures/interactions/ArtifactInteractions.h"
+
+#include "actors/character/CharacterBehavior.h"
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "actors/player/motions/MotionMap.h"
+#include "actors/structures/Artifact.h"
+#include "audio/SoundManager.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
+#include "net/Connections.h"
+#include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/structures/Artifacts.h"
+#include "ui/framework/screens/UIManager.h"
+
+#include <algorithm>
+
+namespace Tarvish::Logic::Interactions {
+namespace {
+
+using Interaction = ArtifactInteractions::Interaction;
+
+/// Code 10224 is the reacting props' use; their points are named for the use, not for the code.
+constexpr Interaction UseProp{10224};
+constexpr float NearbySquared = 100;
+const std::string TypedPrefix = std::string(ArtifactInteractions::PlayerAttachmentName) + "_";
+
+bool ClipHasAny(const std::string& clip, std::initializer_list<std::string_view> words) {
+    const std::string lower = Strings::ToLower(clip);
+    return std::ranges::any_of(words, [&](std::string_view word) { return lower.find(word) != std::string::npos; });
+}
+
+void CollectActive(Node& node, std::vector<Node*>& into) {
+    for (Node* child : node.Children()) {
+        if (!child->IsActive()) continue;
+        into.push_back(child);
+        CollectActive(*child, into);
+    }
+}
+
+/// Sends a request that only names the structure.
+template <class Request>
+ArtifactInteractions::InteractionHandler Send() {
+    return ArtifactInteractions::Register([](Artifact& artifact) {
+        Connections::Frontend().Send(Request{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+    });
+}
+
+} // namespace
+
+void ArtifactInteractions::Init(const AddHandler& add) {
+    // TODO(timers): the predicted timers of sprinkling, fertilising and watering, with the sprinkle menu's timer.
+    AddInteractionHandler(add);
+}
+
+ArtifactInteractions::InteractionHandler ArtifactInteractions::Register(std::function<void(Artifact&)> action) {
+    return [action = std::move(action)](Node* target) {
+        if (Artifact* artifact = target ? target->Get<Artifact>() : nullptr) action(*artifact);
+    };
+}
+
+void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
+    using I = Interaction;
+    add(I::DestructArtifact, Register(&DestructArtifact));
+    add(I::ScribbleText, Register(&ScribbleText));
+    add(I::ScribbleDrawing, Register(&ScribbleDrawing));
+    add(I::Fire, Send<Messages::FireBurnable>());
+    add(I::Extinguish, Send<Messages::ExtinguishBurnable>());
+    add(I::Rest, Register(&Rest));
+    add(I::Wash, Register(&Wash));
+    add(I::ExtendFloor, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact); }));
+    add(I::ExtendFloorWithRoof, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact, true); }));
+    add(I::ExtendFloorWithoutRoof, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact, false); }));
+    add(I::ToUpstair, [](Node*) { ChangeFloor(1); });
+    add(I::ToDownstair, [](Node*) { ChangeFloor(-1); });
+    add(I::TakeEffect, Send<Messages::TakeEffect>());
+    add(I::SetAsHome, [](Node* target) {
+        if (const auto* fixed = target ? target->Get<ImmovableBase>() : nullptr)
+            SetAsHome(fixed->EntityId, fixed->WorldTile);
+    });
+    add(I::CloseGate, Send<Messages::CloseGate>());
+    add(I::OpenGate, Send<Messages::OpenGate>());
+    add(I::TurnOnMusic, Register([](Artifact& artifact) {
+            Connections::Frontend().Send(
+                Messages::TurnOnMusic{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+            SoundManager::PlayEvent("ui_jukebox_turnon");
+        }));
+    add(I::TurnOffMusic, Register([](Artifact& artifact) {
+            Connections::Frontend().Send(
+                Messages::TurnOffMusic{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+            SoundManager::PlayEvent("ui_jukebox_turnoff");
+        }));
+    add(I::ChangeMannequinHead, Register([](Artifact& artifact) { ChangeMannequin(artifact, "head"); }));
+    add(I::ChangeMannequinBody, Register([](Artifact& artifact) { ChangeMannequin(artifact, "body"); }));
+    add(I::TakeOffMannequinHead, Register([](Artifact& artifact) { TakeOffMannequin(artifact, "head"); }));
+    add(I::TakeOffMannequinBody, Register([](Artifact& artifact) { TakeOffMannequin(artifact, "body"); }));
+    add(I::ChangeDecoration, Register([](Artifact& artifact) {
+            Connections::Frontend().Send(Messages::Display{.EntityId = artifact.EntityId});
+        }));
+}
+
+// ---- Where the player goes ----
+
+std::optional<std::function<void()>> ArtifactInteractions::SetInteractionMotion(Artifact& artifact,
+                                                                                Interaction interaction,
+                                                                                bool overrideIdleMotion,
+                                                                                bool attachedMotionOnly) {
+    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return std::nullopt;
+    const Vector3 from = player->GetNode()->Position();
+
+    Node* attachment = FindAvailableAttachment(interaction, *artifact.GetNode());
+    if (attachment) {
+        SnapToAttachment(*attachment);
+    } else if (attachedMotionOnly) {
+        UIManager::SystemMsg(L10N::T::_("인원이 초과되어 사용할 수 없습니다."), 3);
+        return std::nullopt;
+    }
+
+    const std::string motion = MotionInfo::MotionMap::Instance().GetInteractionMotion(
+        interaction, artifact.BlueprintId, GetAttachmentType(attachment).value_or(""));
+    if (!motion.empty()) PlayerController::MotionUpdater().Motion(motion, {.OverrideIdleMotion = overrideIdleMotion});
+
+    const auto floor = static_cast<std::uint8_t>(artifact.Floor().value_or(0));
+    return [from, floor] {
+        if (!PlayerBehavior::LocalPlayer() || !PlayerController::HasInstance()) return;
+        PlayerController::Instance()->Teleport(from, floor, Shared::Teleport::TeleportType::Unknown, true);
+        PlayerController::MotionUpdater().RefreshMotion({}, false, true);
+    };
+}
+
+Node* ArtifactInteractions::FindAvailableAttachment(Interaction interaction, Node& object) {
+    std::vector<Node*> nodes{&object};
+    CollectActive(object, nodes);
+    std::ranges::shuffle(nodes, Random::Generator());
+
+    const std::string prefix =
+        TypedPrefix + (interaction == UseProp ? std::string("Use") : std::string(EnumName(interaction)));
+    const bool seats = interaction == Interaction::Rest || interaction == UseProp;
+    const bool basins = interaction == Interaction::Wash;
+    Node* fallback = nullptr;
+    for (Node* node : nodes) {
+        if ((seats || basins) && node->Name.starts_with(prefix)) {
+            const ClipTest busy =
+                seats
+                    ? ClipTest([](const std::string& clip) { return ClipHasAny(clip, {"sit", "sleep", "furniture"}); })
+                    : ClipTest([](const std::string& clip) { return ClipHasAny(clip, {"wash"}); });
+            if (!HasPlayerDoingAction(busy, node->Position())) return node;
+        }
+        if (node->Name == PlayerAttachmentName) fallback = node;
+    }
+    return fallback;
+}
+
+void ArtifactInteractions::SnapToAttachment(const Node& attachment) {
+    if (PlayerBehavior::LocalPlayer() && PlayerController::HasInstance())
+        PlayerController::Instance()->SnapToTarget(attachment);
+}
+
+std::optional<std::string> ArtifactInteractions::GetAttachmentType(const Node* attachment) {
+    if (!attachment) return std::nullopt;
+    const auto pieces = Words(attachment->Name, "_");
+    if (pieces.empty()) return std::string();
+    const std::string last(pieces.back());
+    return Strings::TryInt(last) ? last : std::string();
+}
+
+bool ArtifactInteractions::HasPlayerDoingAction(const ClipTest& test, Vector3 position) {
+    if (!PlayerManager::HasInstance()) return false;
+    return PlayerManager::Instance()->GetPlayer([&](const PlayerBehavior& player) {
+        const Node* mesh = player.MeshObjectTransform();
+        const Vector3 offset = (mesh ? mesh->Position() : player.GetNode()->Position()) - position;
+        const std::string& clip = player.CurrentAnimClipName();
+        return glm::dot(offset, offset) <= NearbySquared && !clip.empty() && test(clip);
+    }) != nullptr;
+}
+
+} // namespace Tarvish::Logic::Interactions

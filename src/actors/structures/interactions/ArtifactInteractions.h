@@ -1,0 +1,87 @@
+// The handlers of what placed structures offer in the interaction menu: building and removing, resting and washing,
+// gates, music, decorations, storeys, boards and mannequins. The interaction system owns one, and calls `Init` with its
+// own registration when it starts; each handler checks what it can on the client, asks where something is spent or
+// destroyed, and sends one request for the structure.
+#pragma once
+
+#include "core/shared/System.h"
+#include "engine/math/Vector.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Tarvish {
+
+namespace Messages {
+struct Item;
+}
+
+class Artifact;
+class Node;
+struct Point2;
+
+} // namespace Tarvish
+
+namespace Tarvish::Logic::Interactions {
+
+class ArtifactInteractions {
+public:
+    using Interaction = Shared::System::Interaction;
+    /// Runs a chosen code on the menu's target: the target's scene object, null for an action without one.
+    using InteractionHandler = std::function<void(Node* target)>;
+    /// The interaction system's registration, which replaces an earlier handler of the same code.
+    using AddHandler = std::function<void(Interaction, InteractionHandler)>;
+    /// Whether a clip name belongs to an action.
+    using ClipTest = std::function<bool(const std::string& clipName)>;
+
+    static constexpr const char* PlayerAttachmentName = "Attachment_Player";
+
+    void Init(const AddHandler& add);
+
+    /// Runs the action only for a target that is a structure.
+    static InteractionHandler Register(std::function<void(Artifact&)> action);
+
+    // Where the player goes to use a structure.
+
+    /// Snaps the player to a free point of the structure for the code and plays its motion. The answer puts the player
+    /// back where it stood; none when the use needs a point and all are taken.
+    static std::optional<std::function<void()>> SetInteractionMotion(Artifact& artifact, Interaction interaction,
+                                                                     bool overrideIdleMotion, bool attachedMotionOnly);
+    /// A typed point of the code that nobody uses yet, else a plain point; null for none.
+    static Node* FindAvailableAttachment(Interaction interaction, Node& object);
+    static void SnapToAttachment(const Node& attachment);
+    /// The number at the end of the point's name, as text; empty when there is none, none for no point.
+    static std::optional<std::string> GetAttachmentType(const Node* attachment);
+    static bool HasPlayerDoingAction(const ClipTest& test, Vector3 position);
+
+    // Construction, removal and storeys.
+
+    static void DestructArtifact(Artifact& artifact);
+    static void SendDestructArtifact(Artifact& artifact);
+    static void ArtifactExtendFloor(Artifact& artifact);
+    static void ArtifactExtendFloor(Artifact& artifact, bool withRoof);
+    /// Moves the player up or down a storey of the building that it stands in.
+    static void ChangeFloor(int offset);
+
+    // Uses.
+
+    static void Rest(Artifact& artifact);
+    static void Wash(Artifact& artifact);
+    static void SetAsHome(const std::string& entityId, Point2 tile);
+
+    // Boards and mannequins.
+
+    static void ScribbleText(Artifact& artifact);
+    static void ScribbleDrawing(Artifact& artifact);
+    /// `slot` is "head" or "body".
+    static void ChangeMannequin(Artifact& artifact, const std::string& slot);
+    static void TakeOffMannequin(Artifact& artifact, const std::string& slot);
+    /// What the mannequin wore in that slot when it was last touched; none when another was touched since.
+    static std::optional<Messages::Item> GetTouchedMannequinItem(const Artifact& artifact, const std::string& slot);
+
+private:
+    void AddInteractionHandler(const AddHandler& add);
+};
+
+} // namespace Tarvish::Logic::Interactions

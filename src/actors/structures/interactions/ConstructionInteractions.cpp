@@ -1,0 +1,131 @@
+// Removing a structure and adding storeys to a building, and the stairs between its storeys.
+#include "actors/control/LocalMoveOperator.h"
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/interactions/ArtifactInteractions.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/constants/Constants.h"
+#include "data/economy/Costs.h"
+#include "engine/scene/Node.h"
+#include "net/Connections.h"
+#include "net/messages/structures/Building.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+#include "world/terrain/TileObject.h"
+
+#include <set>
+
+namespace Tarvish::Logic::Interactions {
+namespace {
+
+using L10N::T::_;
+
+constexpr float StoreyHeight = 200;
+constexpr float MessageSeconds = 3;
+
+/// A name can be the owner's own words, so it carries no markup of theirs into the question.
+std::string ShownName(const Artifact& artifact) {
+    return EscapeMarkup(artifact.LocalizedName());
+}
+
+void AskThenDestruct(Artifact& artifact, const std::string& mainText, const std::string& subText = {}) {
+    MessageBox* box = UIManager::GetMessageBox();
+    if (!box) return;
+    Ref<Artifact> target(&artifact);
+    box->Show(mainText, subText,
+              MessageBox::OnOkCancel{Forever(),
+                                     [target](bool confirmed) {
+                                         if (confirmed && target) ArtifactInteractions::SendDestructArtifact(*target);
+                                     }},
+              _("네"), _("아니오"));
+}
+
+} // namespace
+
+void ArtifactInteractions::DestructArtifact(Artifact& artifact) {
+    const std::string name = ShownName(artifact);
+    if (artifact.IsAvailableInterior()) {
+        AskThenDestruct(artifact,
+                        artifact.HasInterior()
+                            ? _("{0:을} 제거하면 <em>안에 있는 물건들도 파괴됩니다.</em> 정말 제거하시겠습니까?", name)
+                            : _("<em>{0}</em>{0:-을} 제거하시겠습니까?", name));
+    } else if (const auto& cage = artifact.ArtifactState.DomesticCage; cage && !cage->Reins.empty()) {
+        AskThenDestruct(
+            artifact, _("{0:을} 파괴하시겠습니까?", name),
+            _("<alert>[icon=icon_make_alert] {0} 안의 동물들도 같이 사라집니다. 정말 제거하시겠습니까?</alert>", name));
+    } else {
+        SendDestructArtifact(artifact);
+    }
+}
+
+void ArtifactInteractions::SendDestructArtifact(Artifact& artifact) {
+    if (GameManager::ClusterMode == ClusterMode::Online) {
+        // TODO(timers): the Destructing reply starts the removal's gauge and the player's destroying motion.
+        Connections::Frontend().Send(Messages::DestructArtifact{artifact.EntityId, artifact.WorldTile});
+        return;
+    }
+    // The local server removes only what it is told to: first what stands inside, then the building.
+    std::set<std::string> inside;
+    if (const auto* interiors = artifact.GetInteriors()) {
+        for (const Ref<Artifact>& structure : *interiors) {
+            if (structure && structure.Get() != &artifact && inside.insert(structure->EntityId).second)
+                Connections::Frontend().Send(Messages::DestructArtifact{structure->EntityId, {}});
+        }
+    }
+    Connections::Frontend().Send(Messages::DestructArtifact{artifact.EntityId, artifact.WorldTile});
+}
+
+void ArtifactInteractions::ArtifactExtendFloor(Artifact& artifact) {
+    const int stories = artifact.Stories.Value().value_or(0);
+    const auto* constants = Yaml::Constants::Instance();
+    if (constants && stories >= constants->ArtifactFloor.MaxStories()) {
+        UIManager::SystemMsg(_("더 이상 증축할 수 없습니다."), MessageSeconds);
+        return;
+    }
+    // TODO(interaction): open ExtendFloorWithRoof and ExtendFloorWithoutRoof, in that order, under the ring's
+    // ExtendFloor entry (ShowSubmenus).
+}
+
+void ArtifactInteractions::ArtifactExtendFloor(Artifact& artifact, bool withRoof) {
+    const int stories = artifact.Stories.Value().value_or(0);
+    std::int64_t amount = 0;
+    auto currency = Shared::Economy::Currency::Gem;
+    const auto* costs = Yaml::CostsYaml::Instance();
+    if (costs && costs->ArtifactExtendFloor) {
+        Yaml::Cost cost = *costs->ArtifactExtendFloor;
+        cost.SetAmountParams({{"current_stories", static_cast<double>(stories)}});
+        currency = cost.Currency;
+        // The local server builds storeys for nothing.
+        if (GameManager::ClusterMode == ClusterMode::Online) amount = cost.GetAmount();
+    }
+    MessageBox* box = UIManager::GetMessageBox();
+    if (!box) return;
+    Ref<Artifact> target(&artifact);
+    box->ShowPayConfirm(amount, currency, _("증축하시겠습니까?"),
+                        MessageBox::OnOkCancel{Forever(), [target, withRoof](bool confirmed) {
+                                                   if (confirmed && target)
+                                                       Connections::Frontend().Send(Messages::ExtendFloor{
+                                                           target->EntityId, target->WorldTile, withRoof});
+                                               }});
+}
+
+void ArtifactInteractions::ChangeFloor(int offset) {
+    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const TileObject* tile = player ? player->GetTileObject() : nullptr;
+    const Artifact* building = tile ? tile->GetArtifact() : nullptr;
+    if (!building || !PlayerController::HasInstance()) return;
+
+    const int floor = player->Floor.Value() + offset;
+    const auto stories = building->Stories.Value();
+    if (floor < 0 || (stories && floor >= *stories)) return;
+
+    const Vector3 at = player->GetNode()->Position();
+    const auto height = LocalMoveOperator::GetWorldHeight(at, static_cast<std::uint8_t>(floor), StoreyHeight);
+    PlayerController::MoveOperator().Teleport({at.x, floor * StoreyHeight + height.value_or(0), at.z},
+                                              static_cast<std::uint8_t>(floor));
+}
+
+} // namespace Tarvish::Logic::Interactions

@@ -1,0 +1,70 @@
+#include "logic/interaction/InteractionMenuList.h"
+
+#include "engine/base/Time.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+InteractionMenuData InteractionMenuList::operator[](int index) const {
+    return index >= 0 && index < Count() ? _menus[index] : InteractionMenuData{};
+}
+
+void InteractionMenuList::Set(int index, const InteractionMenuData& entry) {
+    if (index >= 0 && index < Count()) _menus[index] = entry;
+}
+
+int InteractionMenuList::IndexOf(Interaction code) const {
+    const auto found = std::ranges::find(_menus, code, &InteractionMenuData::Action);
+    return found == _menus.end() ? -1 : static_cast<int>(found - _menus.begin());
+}
+
+int InteractionMenuList::IndexOf(Interaction code, std::string_view id) const {
+    const auto found =
+        std::ranges::find_if(_menus, [&](const InteractionMenuData& entry) { return entry.IsEqualKey(code, id); });
+    return found == _menus.end() ? -1 : static_cast<int>(found - _menus.begin());
+}
+
+void InteractionMenuList::Add(const InteractionMenuData& entry) {
+    if (const int index = IndexOf(entry.Action, entry.Id); index >= 0) {
+        _menus[index] = entry;
+        return;
+    }
+    _menus.push_back(entry);
+    _sorted = false;
+}
+
+bool InteractionMenuList::Remove(Interaction code, std::string_view id) {
+    const int index = IndexOf(code, id);
+    if (index < 0) return false;
+    RemoveAt(index);
+    return true;
+}
+
+void InteractionMenuList::RemoveAt(int index) {
+    if (index >= 0 && index < Count()) _menus.erase(_menus.begin() + index);
+}
+
+void InteractionMenuList::Apply() {
+    if (!std::exchange(_sorted, true))
+        std::ranges::stable_sort(_menus, [](const auto& a, const auto& b) { return a.ComesBefore(b); });
+    Updated.Raise();
+}
+
+void InteractionMenuList::Clear() {
+    Name.clear();
+    _menus.clear();
+    _sorted = true;
+    Cleared.Raise();
+}
+
+void InteractionMenuList::Reset() {
+    Clear();
+    ResetAndDontClear();
+}
+
+void InteractionMenuList::ResetAndDontClear() {
+    ResetFrame = Time::FrameCount();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,56 @@
+// The entries of the current interaction target's menu, in menu order once applied, as the ring draws them.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "logic/interaction/InteractionMenuData.h"
+
+#include <vector>
+
+namespace Tarvish {
+
+class InteractionMenuList {
+public:
+    using Interaction = InteractionData::Interaction;
+
+    Event<> Updated;
+    Event<> Cleared;
+    /// A timer tied to an entry has ended, however.
+    Event<> TimerEnded;
+    /// The frame of the last reset: the menus tell a new target's list from an updated one by it.
+    int ResetFrame = 0;
+    /// The title over the menu.
+    std::string Name;
+
+    int Count() const { return static_cast<int>(_menus.size()); }
+    /// An empty entry out of range.
+    InteractionMenuData operator[](int index) const;
+    /// Ignored out of range.
+    void Set(int index, const InteractionMenuData& entry);
+    auto begin() const { return _menus.begin(); }
+    auto end() const { return _menus.end(); }
+
+    /// -1 when none.
+    int IndexOf(Interaction code) const;
+    int IndexOf(Interaction code, std::string_view id) const;
+    /// Replaces an entry of the same key in place; else appends. Raises nothing.
+    void Add(const InteractionMenuData& entry);
+    bool Remove(Interaction code, std::string_view id);
+    void RemoveAt(int index);
+
+    // TODO(timers): RegisterTimer, HasPlayingTimer and the timers that Apply ties to their entries.
+    bool HasPlayingTimer() const { return false; }
+
+    /// Sorts what was appended since, then raises Updated.
+    void Apply();
+    /// Empties it and raises Cleared.
+    void Clear();
+    /// Clears it and takes this frame as its reset.
+    void Reset();
+    void ResetAndDontClear();
+
+private:
+    std::vector<InteractionMenuData> _menus;
+    bool _sorted = true;
+};
+
+} // namespace Tarvish

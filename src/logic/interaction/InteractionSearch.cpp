@@ -1,0 +1,96 @@
+// The interaction system's filters of hit objects and its searches around the player.
+#include "actors/ObjectIdentifier.h"
+#include "actors/SelectableObject.h"
+#include "actors/naturals/NaturalObject.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "core/scene/Collisions.h"
+#include "core/scene/LayerHelper.h"
+#include "engine/physics/Collider.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+
+#include <unordered_set>
+
+namespace Tarvish {
+namespace {
+
+/// Scratch of the searches, which are therefore not re-entrant.
+std::unordered_set<const Node*> NearHashSet;
+
+/// Whether the local player stands on a structure that offers itself as a context action.
+bool StandsOnContextStructure() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !TerrainBase::HasInstance()) return false;
+    const TileObject* tile = TerrainBase::Instance()->GetTileObject(player->CurrentTile());
+    const Artifact* artifact = tile ? tile->GetArtifact() : nullptr;
+    return artifact && artifact->InteractionType() == Artifact::Interaction::TouchAndContext;
+}
+
+} // namespace
+
+Node* InteractionSystem::MovableInteractionObjectFilter(Node* object) {
+    return ObjectIdentifier::IsTargetableEnemy(object, true) || ObjectIdentifier::IsTargetablePlayer(object) ? object
+                                                                                                             : nullptr;
+}
+
+Node* InteractionSystem::PropInteractionObjectFilter(Node* object) {
+    if (!object) return nullptr;
+    if (Artifact* artifact = object->GetInParents<Artifact>()) {
+        switch (artifact->InteractionType()) {
+        case Artifact::Interaction::Normal: return artifact->GetNode();
+        case Artifact::Interaction::TouchAndContext: return StandsOnContextStructure() ? nullptr : artifact->GetNode();
+        default: return nullptr;
+        }
+    }
+    if (NaturalObject* natural = object->GetInParents<NaturalObject>()) return natural->GetNode();
+    if (Node* selectable = SelectableObject::FindSelectable(object)) return selectable;
+    // TODO(vehicles): a vehicle prop whose interaction menu is visible.
+    return ObjectIdentifier::IsDeadBody(object) ? object : nullptr;
+}
+
+Node* InteractionSystem::ImmovableObjectFilter(Node* object) {
+    ImmovableBase* immovable = object ? object->GetInParents<ImmovableBase>() : nullptr;
+    return immovable ? immovable->GetNode() : nullptr;
+}
+
+Node* InteractionSystem::ArtifactObjectFilter(Node* object) {
+    Artifact* artifact = object ? object->GetInParents<Artifact>() : nullptr;
+    return artifact ? artifact->GetNode() : nullptr;
+}
+
+Node* InteractionSystem::CombatTargetObjectFilter(Node* object) {
+    // TODO(combat): pets and the structures of hostile tribes' warp holes while player-versus-player is on.
+    return ObjectIdentifier::IsTargetableEnemy(object, false) || ObjectIdentifier::IsTargetablePlayer(object) ? object
+                                                                                                              : nullptr;
+}
+
+void InteractionSystem::SearchMovableObjects(std::vector<Node*>& collection) {
+    GetNearObjectsInternal(collection, LayerHelper::DefaultMask(), CheckDistanceAnimal, MovableInteractionObjectFilter);
+}
+
+void InteractionSystem::SearchPropObjects(std::vector<Node*>& collection) {
+    GetNearObjectsInternal(collection, LayerHelper::PropMask(), CheckDistanceProp, PropInteractionObjectFilter);
+}
+
+void InteractionSystem::SearchCombatTargetObjects(std::vector<Node*>& collection) {
+    GetNearObjectsInternal(collection, LayerHelper::InteractionMask(), CheckDistanceAnimal, CombatTargetObjectFilter);
+}
+
+void InteractionSystem::GetNearObjectsInternal(std::vector<Node*>& collection, LayerMask mask, float checkDistance,
+                                               ObjectFilter filter) {
+    if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer())
+        GetNearObjectsInternal(player->GetNode()->Position(), collection, mask, checkDistance, filter);
+}
+
+void InteractionSystem::GetNearObjectsInternal(Vector3 position, std::vector<Node*>& collection, LayerMask mask,
+                                               float checkDistance, ObjectFilter filter) {
+    NearHashSet.clear();
+    for (Collider* collider : Collisions::OverlapSphere(position, checkDistance, mask)) {
+        Node* object = filter ? filter(collider->GetNode()) : collider->GetNode();
+        if (object && NearHashSet.insert(object).second) collection.push_back(object);
+    }
+}
+
+} // namespace Tarvish

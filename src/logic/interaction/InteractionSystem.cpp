@@ -1,0 +1,369 @@
+#include "logic/interaction/InteractionSystem.h"
+
+#include "actors/ObjectIdentifier.h"
+#include "actors/SelectableObject.h"
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "app/GameManager.h"
+#include "core/logging/Debug.h"
+#include "data/constants/Constants.h"
+#include "engine/base/Time.h"
+#include "logic/explore/Region.h"
+#include "net/Connections.h"
+#include "net/messages/interaction/Timers.h"
+#include "net/messages/map/Exploration.h"
+#include "net/messages/players/Survival.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/structures/ArtifactActions.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/skin/UISound.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(InteractionSystem);
+
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+PlayerBehavior* LocalPlayer() {
+    return PlayerBehavior::LocalPlayer();
+}
+
+LoadingRingWidget* TouchRing() {
+    PopupGroup* popups = UIManager::Popup();
+    return popups ? popups->LoadingRing() : nullptr;
+}
+
+std::vector<Interaction> Codes(const std::vector<int>& codes) {
+    std::vector<Interaction> result;
+    for (const int code : codes) result.push_back(static_cast<Interaction>(code));
+    return result;
+}
+
+} // namespace
+
+void InteractionSystem::OnAwake() {
+    RegisterContextActionFinder(
+        {this, [](std::vector<InteractionMenuData>& result) { DefaultContextActionFinder(result); }});
+    _artifactInteractions.Init(
+        [this](Interaction code, Logic::Interactions::ArtifactInteractions::InteractionHandler run) {
+            AddInteractionHandler(code, {this, [run = std::move(run)](InteractionObject* target) {
+                                             run(target ? target->Target() : nullptr);
+                                         }});
+        });
+    // TODO(timers): the four predicted timers of draw, wash, drink and look-around, with their motions and gauges.
+    GameManager::Instance()->AddOnReady(this, [] {
+        if (GameManager::ClusterMode != ClusterMode::Online) return;
+        Connections::Frontend().Send(Messages::GetLastSearchedTime{});
+    });
+}
+
+void InteractionSystem::AddInteractionHandler(Interaction code, InteractionHandler handler) {
+    _interactionHandlers[static_cast<int>(code)] = std::move(handler);
+}
+
+void InteractionSystem::RegisterContextActionFinder(ContextActionFinder finder) {
+    _contextActionFinders.push_back(std::move(finder));
+}
+
+void InteractionSystem::ToggleIgnoreInteraction(IgnoreInteractionFlags flag, bool on) {
+    if (on)
+        _ignoreInteraction |= static_cast<int>(flag);
+    else
+        _ignoreInteraction &= ~static_cast<int>(flag);
+}
+
+void InteractionSystem::SetTarget(std::optional<InteractionObject> target) {
+    _target = std::move(target);
+    if (_target) {
+        _targetChanged = true;
+        LastInteractionTarget = _target;
+    }
+    // TODO(interaction): clear the reservation queue of repeated gatherings.
+    InteractionTargetSelected.Raise(Target());
+}
+
+void InteractionSystem::SetInteractionTarget(std::optional<InteractionObject> target) {
+    if (IsIgnoreInteraction()) return;
+    _menuList.Reset();
+    SetTarget(std::move(target));
+    HideTouchRing();
+    if (!_target) {
+        _menuList.Apply();
+        return;
+    }
+    bool vetoed = false;
+    PreTouchTarget.Raise(*_target, vetoed);
+    if (vetoed) return;
+    UISound::PlayClick(UISound::ClickType::InteractionTarget);
+    switch (_target->ObjectType) {
+    case InteractionObject::Type::Animal:
+    case InteractionObject::Type::Prop: SendTouchMsg(); break;
+    case InteractionObject::Type::PropSelectableByClient:
+        if (auto* selectable = _target->GetTargetComponent<SelectableObject>()) selectable->InteractionTouched();
+        break;
+    // TODO(prologue): the character picker's Select; TODO(vehicles): VehicleBase::InteractionTouched.
+    default: break;
+    }
+}
+
+void InteractionSystem::SendTouchMsg() {
+    _touchedValidTime = 0;
+    if (!_target) return;
+    const Vector2 tile = _target->Tile();
+    const auto type = static_cast<std::uint16_t>(std::max(_target->EntityType(), 0));
+    Connections::Frontend()
+        .Send(Messages::Touch{.EntityId = _target->EntityId(), .Tile = Point2(tile), .EntityType = type})
+        .On<Messages::Touched>(this, &InteractionSystem::TouchedReceived)
+        .All(this, [this] { HideTouchRing(); });
+    if (LoadingRingWidget* ring = TouchRing()) {
+        ring->AttachToInteractionTarget();
+        _touchWaitingSince = Time::Now();
+    }
+}
+
+void InteractionSystem::HideTouchRing() {
+    _touchWaitingSince = 0;
+    LoadingRingWidget* ring = TouchRing();
+    if (ring && ring->AttachMode() == LoadingRingWidget::Mode::InteractionTarget) ring->Hide();
+}
+
+void InteractionSystem::TouchedReceived(const Messages::Touched& reply) {
+    if (!_target) return;
+    LastTouched = reply;
+    _touchedValidTime = GetTouchedValidTime(reply, Connections::Frontend().GetPredictedServerTime(), Time::Now());
+    _target->SetEntityId(reply.EntityId);
+    RefreshInteractionMenu();
+}
+
+double InteractionSystem::GetTouchedValidTime(const Messages::Touched& reply, double serverNow, double frameNow) {
+    if (!reply.Workbench) return 0;
+    std::optional<double> soonest;
+    for (const auto& crafting : reply.Workbench->Craftings) {
+        const double end = crafting.Since + crafting.Duration;
+        if (end > serverNow && (!soonest || end < *soonest)) soonest = end;
+    }
+    return soonest ? frameNow + (*soonest - serverNow) : 0;
+}
+
+void InteractionSystem::RefreshInteractionMenu() {
+    if (std::exchange(_targetChanged, false))
+        _menuList.Reset();
+    else
+        _menuList.Clear();
+    const auto add = [this](const std::vector<int>& codes, bool disabled, bool accessDenied) {
+        for (const Interaction code : Codes(codes)) {
+            InteractionMenuData entry(code);
+            entry.Disabled = disabled;
+            entry.AccessDenied = accessDenied;
+            _menuList.Add(entry);
+        }
+    };
+    add(LastTouched.Interactions, false, false);
+    add(LastTouched.DisabledInteractions, true, false);
+    add(LastTouched.AccessDeniedInteractions, true, true);
+    _menuList.Name = LastTouched.EntityName;
+    // TODO(statistics): the level line "\n{1}{0:lv:}[-]" in the colour of the level against the player's.
+    // TODO(gathering): GatheringSystem::SetCollectible adds a Collect entry per generator of LastTouched.Collectible.
+    PostTouched.Raise(_menuList, *_target);
+    _menuList.Apply();
+    if (!OnTouchItemSucceed.HasSubscribers()) return;
+    std::string touched;
+    if (_target->GetTargetComponent<PlayerBehavior>())
+        touched = "PC";
+    else if (LastTouched.Collectible.CollectibleId && !LastTouched.Collectible.CollectibleId->empty())
+        touched = *LastTouched.Collectible.CollectibleId;
+    else if (!LastTouched.PrototypeId.empty())
+        touched = LastTouched.PrototypeId;
+    else if (_target->EntityType() > 0)
+        touched = std::to_string(_target->EntityType());
+    OnTouchItemSucceed.Raise(touched);
+}
+
+void InteractionSystem::ShowClientMenuList(Node* object) {
+    if (!object && LocalPlayer()) object = LocalPlayer()->GetNode();
+    InteractionObject target;
+    target.SetTarget(object);
+    target.ObjectType = InteractionObject::Type::None;
+    target.LimitDistance = InteractionObject::DefaultLimitDistance;
+    SetTarget(target);
+    _menuList.Apply();
+}
+
+void InteractionSystem::OnUpdate() {
+    if (_touchWaitingSince > 0 && Time::Now() - _touchWaitingSince >= TouchTimeout) HideTouchRing();
+    if (!_target) return;
+    // A menu that the client made keeps for as long as its object stands: it has no kind to be valid by.
+    const bool clientMenu = _target->ObjectType == InteractionObject::Type::None;
+    const bool stands = clientMenu ? _target->Target() && _target->Target()->IsActive() : _target->IsValid();
+    if (!stands || _target->Distance() > MaxTargetDistance) {
+        SetInteractionTarget(std::nullopt);
+        return;
+    }
+    if (_touchedValidTime > 0 && _touchedValidTime < Time::Now()) SendTouchMsg();
+}
+
+void InteractionSystem::SelectTargetInteraction(Interaction code) {
+    const int index = _menuList.IndexOf(code);
+    if (index < 0 && !_target) return;
+    SelectTargetInteractionMenu(index >= 0 ? _menuList[index] : InteractionMenuData(code), false);
+}
+
+void InteractionSystem::SelectTargetInteractionMenu(const InteractionMenuData& entry, bool selectAll) {
+    // TODO(vehicles): dismount first, unless the code may run while riding.
+    TryTargetInteraction(entry, selectAll);
+    if (!InteractionMenuData::IsKeepInteractionMenuAction(entry.Action)) SetInteractionTarget(std::nullopt);
+}
+
+void InteractionSystem::TryTargetInteraction(const InteractionMenuData& entry, bool selectAll) {
+    // TODO(interaction): queue repeated gatherings and sprinklings in the reservation queue.
+    DoTargetInteraction(entry);
+}
+
+void InteractionSystem::DoTargetInteraction(const InteractionMenuData& entry) {
+    if (!_target || (!_target->IsValid() && _target->ObjectType != InteractionObject::Type::None)) return;
+    CurrentMenu = entry;
+    if (entry.Action == Interaction::Collect) {
+        // TODO(gathering): GatheringSystem::Gathering with the entry's generator.
+        return;
+    }
+    ExecuteInteraction(entry.Action, *_target, GetInteractionHandler(entry));
+}
+
+InteractionSystem::InteractionHandler InteractionSystem::GetInteractionHandler(const InteractionMenuData& entry) {
+    if (const auto found = _interactionHandlers.find(static_cast<int>(entry.Action));
+        found != _interactionHandlers.end())
+        return found->second;
+    return {this, [entry](InteractionObject* target) {
+                if (!target) return;
+                Node* node = SelectableObject::FindSelectable(target->Target());
+                if (auto* selectable = node ? node->Get<SelectableObject>() : nullptr)
+                    selectable->MenuClicked(target->Target(), entry);
+            }};
+}
+
+void InteractionSystem::ExecuteInteraction(Interaction code, InteractionObject& target, InteractionHandler handler) {
+    const bool runsHere = InteractionMenuData::IsRangeInteractionMenuAction(code) ||
+                          target.EntityId() == GameManager::PlayerId ||
+                          target.ObjectType == InteractionObject::Type::PrologueSelectCharacter;
+    if (runsHere || !PlayerController::HasInstance()) {
+        Executed.Raise(code);
+        if (handler) handler(&target);
+        return;
+    }
+    PlayerController::Instance()->MoveToTarget(target.Target(),
+                                               {this,
+                                                [this, code, target, handler]() mutable {
+                                                    Executed.Raise(code);
+                                                    if (handler) handler(&target);
+                                                }},
+                                               target.CalcInteractionDistance(), false);
+}
+
+bool InteractionSystem::IsQueueingActionDoing() const {
+    // TODO(gathering): or while the gathering system has a current gathering.
+    return _menuList.HasPlayingTimer();
+}
+
+void InteractionSystem::GetContextActionList(std::vector<InteractionMenuData>& result) {
+    result.clear();
+    const PlayerBehavior* player = LocalPlayer();
+    if (!player || !player->IsAlive()) return;
+    if (GameManager::Region && GameManager::Region->IsPvpIsland()) return;
+    // TODO(vehicles): riding an air balloon, only the balloon's own finder fills the list.
+    for (const auto& finder : std::vector(_contextActionFinders)) {
+        if (finder) finder(result);
+    }
+    std::ranges::stable_sort(result, [](const auto& a, const auto& b) { return a.ComesBefore(b); });
+}
+
+void InteractionSystem::DefaultContextActionFinder(std::vector<InteractionMenuData>& result) {
+    const auto role = GameManager::Region ? GameManager::Region->Role() : Shared::Region::Role::Invalid;
+    if (role != Shared::Region::Role::Tutorial && role != Shared::Region::Role::Personal &&
+        GameManager::ClusterMode == ClusterMode::Online)
+        result.emplace_back(Interaction::SearchWarphole);
+    BiomeContextAction(result);
+    TileObjectContextAction(result);
+}
+
+void InteractionSystem::BiomeContextAction(std::vector<InteractionMenuData>& result) {
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
+    PlayerBehavior* player = LocalPlayer();
+    if (!player) return;
+    const auto biome = player->GetBiome();
+    for (const auto& [key, info] : Yaml::Constants::Instance()->PutInContainerInfos) {
+        if (std::ranges::find(info.Biomes, biome) == info.Biomes.end()) continue;
+        InteractionMenuData entry(Interaction::SelectDrawContainer);
+        entry.Id = key;
+        entry.SetIcon({.Main = "act_scoopupwater"});
+        result.push_back(entry);
+    }
+    if (player->WaterDepthLevel.Value() > TerrainWater::WaterDepthLevel::Waist || player->Floor.Value() != 0) return;
+    if (Terrain::Util::IsWater(biome)) result.emplace_back(Interaction::WashBody);
+    if (Terrain::Util::IsDrinkable(biome)) result.emplace_back(Interaction::DrinkWater);
+}
+
+void InteractionSystem::TileObjectContextAction(std::vector<InteractionMenuData>& result) {
+    const PlayerBehavior* player = LocalPlayer();
+    if (!player || !TerrainBase::HasInstance()) return;
+    const TileObject* tile = TerrainBase::Instance()->GetTileObject(player->CurrentTile());
+    const Artifact* artifact = tile ? tile->GetArtifact() : nullptr;
+    if (!artifact) return;
+    const auto kind = artifact->InteractionType();
+    if (kind == Artifact::Interaction::TouchAndContext || kind == Artifact::Interaction::Context) {
+        InteractionMenuData entry(Interaction::InteractionArtifact);
+        entry.SetIcon({.Main = artifact->ContextIcon});
+        result.push_back(entry);
+        // TODO(structures): LookAroundArtifact when the structure's interior mood has a chosen id.
+    }
+    const int floor = player->Floor.Value();
+    if (const std::optional<int> stories = artifact->Stories.Value()) {
+        if (floor + 1 < *stories) result.emplace_back(Interaction::ToUpstair);
+        if (floor != 0) result.emplace_back(Interaction::ToDownstair);
+    }
+}
+
+void InteractionSystem::DoNoneTargetAction(const InteractionMenuData& entry) {
+    CurrentMenu = entry;
+    if (entry.Action != Interaction::Dash && PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
+    // TODO(vehicles): dismount for codes that may not run while riding; walk to the vehicle for a vehicle code.
+    ExecuteInteraction(entry.Action);
+}
+
+void InteractionSystem::ExecuteInteraction(Interaction code) {
+    // TODO(combat): nothing at all while the combat system is in combat mode.
+    if (const auto found = _interactionHandlers.find(static_cast<int>(code));
+        found != _interactionHandlers.end() && found->second)
+        found->second(nullptr);
+    else
+        Debug::LogError("Cannot find action method from " + std::string(EnumName(code)));
+    Executed.Raise(code);
+}
+
+void InteractionSystem::SendTimedRequest(const char* subject, auto request) {
+    // TODO(timers): play the predicted timer of the subject for ping + 10 s, re-time it on Timer, stop it otherwise.
+    Connections::Frontend().Send(request);
+}
+
+void InteractionSystem::WashBody() {
+    SendTimedRequest("WashBody", Messages::WashBody{});
+}
+
+void InteractionSystem::DrinkWater() {
+    SendTimedRequest("DrinkWater", Messages::DrinkWater{});
+}
+
+void InteractionSystem::ArtifactLookAround(Point2 tile, const std::string& artifactEntityId) {
+    SendTimedRequest("LookAround", Messages::LookAroundMood{.EntityId = artifactEntityId, .Tile = tile});
+}
+
+} // namespace Tarvish

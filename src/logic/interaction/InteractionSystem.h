@@ -1,0 +1,134 @@
+// How the player acts on the world: the current target, what the server says it offers, and running the chosen entry.
+// Other features register the handlers of the codes they know; screens read the menu list and call the selection.
+#pragma once
+
+#include "actors/structures/interactions/ArtifactInteractions.h"
+#include "app/GameSystem.h"
+#include "engine/base/Callback.h"
+#include "engine/scene/Layers.h"
+#include "logic/interaction/InteractionMenuList.h"
+#include "logic/interaction/InteractionObject.h"
+#include "net/messages/interaction/Touch.h"
+
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Tarvish {
+
+class InteractionSystem : public GameSystem<InteractionSystem> {
+    COMPONENT(InteractionSystem, GameSystem)
+
+public:
+    using Interaction = InteractionData::Interaction;
+    /// Takes the target; null for an action without one.
+    using InteractionHandler = Callback<void(InteractionObject*)>;
+    using ContextActionFinder = Callback<void(std::vector<InteractionMenuData>&)>;
+    NESTED_ENUM(IgnoreInteractionFlags, None = 0, HoveringAirBalloon = 1);
+
+    static constexpr float MaxTargetDistance = 2000;
+    static constexpr float CheckDistanceProp = 800;
+    static constexpr float CheckDistanceAnimal = 2000;
+    /// The local server leaves a touch of what it does not know unanswered; the waiting ring goes after this.
+    static constexpr float TouchTimeout = 5;
+
+    /// The entry last handed to execution.
+    static inline InteractionMenuData CurrentMenu;
+
+    /// Before a new target is touched; a handler that sets the flag stops the touch.
+    Event<const InteractionObject&, bool&> PreTouchTarget;
+    /// A Touched reply has filled the list, which is not applied yet.
+    Event<InteractionMenuList&, const InteractionObject&> PostTouched;
+    /// On every assignment of the target, null included.
+    Event<const InteractionObject*> InteractionTargetSelected;
+    /// What was touched: "PC", a collectible's id, a prototype id or an entity type.
+    Event<const std::string&> OnTouchItemSucceed;
+    Event<Interaction> Executed;
+
+    std::optional<InteractionObject> LastInteractionTarget;
+    Messages::Touched LastTouched;
+
+    const InteractionObject* Target() const { return _target ? &*_target : nullptr; }
+    InteractionMenuList& MenuList() { return _menuList; }
+
+    /// One handler a code; a later one replaces it.
+    void AddInteractionHandler(Interaction code, InteractionHandler handler);
+    void RegisterContextActionFinder(ContextActionFinder finder);
+
+    /// Makes it the target and asks the server what it offers; none clears the target.
+    void SetInteractionTarget(std::optional<InteractionObject> target);
+    void SendTouchMsg();
+    /// A target that only the client knows, around the object (the local player's when null), with the list that the
+    /// caller fills.
+    void ShowClientMenuList(Node* object);
+
+    void SelectTargetInteraction(Interaction code);
+    /// `selectAll` repeats a gathering as often as the entry allows.
+    void SelectTargetInteractionMenu(const InteractionMenuData& entry, bool selectAll);
+    void TryTargetInteraction(const InteractionMenuData& entry, bool selectAll);
+    void DoTargetInteraction(const InteractionMenuData& entry);
+    InteractionHandler GetInteractionHandler(const InteractionMenuData& entry);
+    void ExecuteInteraction(Interaction code, InteractionObject& target, InteractionHandler handler);
+    bool IsQueueingActionDoing() const;
+
+    bool IsIgnoreInteraction() const { return _ignoreInteraction != 0; }
+    void ToggleIgnoreInteraction(IgnoreInteractionFlags flag, bool on);
+
+    // Actions without a target, which depend on where the player stands.
+
+    void GetContextActionList(std::vector<InteractionMenuData>& result);
+    void DoNoneTargetAction(const InteractionMenuData& entry);
+    /// Runs the code's handler without a target.
+    void ExecuteInteraction(Interaction code);
+    static void DefaultContextActionFinder(std::vector<InteractionMenuData>& result);
+    static void BiomeContextAction(std::vector<InteractionMenuData>& result);
+    static void TileObjectContextAction(std::vector<InteractionMenuData>& result);
+
+    /// The timed requests.
+    void WashBody();
+    void DrinkWater();
+    void ArtifactLookAround(Point2 tile, const std::string& artifactEntityId);
+
+    // What a hit collider's node stands for as a target, or null; and searches around the player with them.
+
+    using ObjectFilter = Node* (*)(Node* object);
+    static Node* MovableInteractionObjectFilter(Node* object);
+    static Node* PropInteractionObjectFilter(Node* object);
+    static Node* ImmovableObjectFilter(Node* object);
+    static Node* ArtifactObjectFilter(Node* object);
+    static Node* CombatTargetObjectFilter(Node* object);
+    /// These add to the collection in the order of the overlap, each object once; they clear nothing.
+    static void SearchMovableObjects(std::vector<Node*>& collection);
+    static void SearchPropObjects(std::vector<Node*>& collection);
+    static void SearchCombatTargetObjects(std::vector<Node*>& collection);
+    static void GetNearObjectsInternal(std::vector<Node*>& collection, LayerMask mask, float checkDistance,
+                                       ObjectFilter filter);
+    static void GetNearObjectsInternal(Vector3 position, std::vector<Node*>& collection, LayerMask mask,
+                                       float checkDistance, ObjectFilter filter);
+
+    /// When to touch a workbench again: the frame clock at the end of its soonest running crafting; 0 for never.
+    static double GetTouchedValidTime(const Messages::Touched& reply, double serverNow, double frameNow);
+
+private:
+    void OnAwake() override;
+    void OnUpdate() override;
+
+    void SetTarget(std::optional<InteractionObject> target);
+    void TouchedReceived(const Messages::Touched& reply);
+    void RefreshInteractionMenu();
+    void HideTouchRing();
+    void SendTimedRequest(const char* subject, auto request);
+
+    int _ignoreInteraction = 0;
+    std::optional<InteractionObject> _target;
+    bool _targetChanged = false;
+    InteractionMenuList _menuList;
+    double _touchedValidTime = 0;
+    /// The frame clock when the waiting ring went up for a touch; 0 while none waits.
+    double _touchWaitingSince = 0;
+    std::unordered_map<int, InteractionHandler> _interactionHandlers;
+    std::vector<ContextActionFinder> _contextActionFinders;
+    Logic::Interactions::ArtifactInteractions _artifactInteractions;
+};
+
+} // namespace Tarvish

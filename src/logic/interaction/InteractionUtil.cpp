@@ -1,0 +1,63 @@
+#include "logic/interaction/InteractionUtil.h"
+
+#include "actors/ImmovableBase.h"
+#include "actors/character/CharacterBehavior.h"
+#include "actors/player/PlayerBehavior.h"
+#include "core/scene/Collisions.h"
+#include "core/scene/LayerHelper.h"
+#include "engine/physics/Collider.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "render/camera/MainCamera.h"
+
+#include <limits>
+
+namespace Tarvish::InteractionUtil {
+namespace {
+
+constexpr float MaxWorldDistance = 2000;
+
+bool IsOnOtherFloor(const Node& candidate, std::optional<int> playerFloor) {
+    if (!playerFloor) return false;
+    if (const auto* immovable = candidate.Get<ImmovableBase>()) return immovable->Floor().value_or(0) != *playerFloor;
+    if (const auto* character = candidate.Get<CharacterBehavior>()) return character->Floor.Value() != *playerFloor;
+    return false;
+}
+
+} // namespace
+
+Node* GetInteractionObject(Node* object) {
+    if (!object) return nullptr;
+    if (object->Layer == LayerHelper::DefaultLayer()) return InteractionSystem::MovableInteractionObjectFilter(object);
+    if (object->Layer == LayerHelper::PropLayer()) return InteractionSystem::PropInteractionObjectFilter(object);
+    return nullptr;
+}
+
+Node* PickingObject(const Node* selectedObject, const Ray& ray, Vector2 currentPos, bool& isPrev,
+                    const std::function<bool(const Node*)>& filterFunc) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const std::optional<int> playerFloor = player ? std::optional<int>(player->Floor.Value()) : std::nullopt;
+    isPrev = false;
+    float bestScreenDistance = std::numeric_limits<float>::max();
+    Node* choice = nullptr;
+    for (const PhysicsHit& hit : Collisions::RayCast(ray, Physics::Unlimited, LayerHelper::InteractionMask())) {
+        Node* candidate = GetInteractionObject(hit.Collider->GetNode());
+        if (!candidate || IsOnOtherFloor(*candidate, playerFloor)) continue;
+        // TODO(interaction): a flat sprite lets the pointer through where its texel at the hit point is transparent.
+        if (candidate == selectedObject) {
+            isPrev = true;
+            continue;
+        }
+        if (filterFunc && !filterFunc(candidate)) continue;
+        if (InteractionObject::GetDistance(candidate) > MaxWorldDistance) continue;
+        const Vector3 onScreen = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(candidate));
+        const Vector2 offset = Vector2(onScreen) - currentPos;
+        const float screenDistance = glm::dot(offset, offset);
+        if (screenDistance > bestScreenDistance) continue;
+        bestScreenDistance = screenDistance;
+        choice = candidate;
+    }
+    return choice;
+}
+
+} // namespace Tarvish::InteractionUtil

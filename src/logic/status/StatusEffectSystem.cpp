@@ -1,0 +1,96 @@
+#include "logic/status/StatusEffectSystem.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
+#include "engine/base/Time.h"
+#include "net/Connections.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(StatusEffectSystem);
+
+void StatusEffectSystem::OnAwake() {
+    GameManager::Instance()->AddOnReady(this, [] { Connections::Frontend().Send(Messages::GetStatusEffects{}); });
+    Connections::Frontend().On<Messages::StatusEffects>(this, &StatusEffectSystem::OnRecord);
+    GameManager::Instance()->MainSceneLoaded.Add(this, &StatusEffectSystem::OnMainSceneLoaded);
+}
+
+void StatusEffectSystem::OnMainSceneLoaded() {
+    if (PlayerManager::HasInstance())
+        PlayerManager::Instance()->PlayerDisappeared.Add(
+            this, [this](PlayerBehavior* player) { RemoveEffects(player->EntityId); });
+    if (ArtifactManager::HasInstance())
+        ArtifactManager::Instance()->Removed.Add(this,
+                                                 [this](Artifact* artifact) { RemoveEffects(artifact->EntityId); });
+    // TODO(animals): forget an animal's effects when it disappears.
+    // TODO(pets): forget a pet's effects when it disappears.
+}
+
+StatusEffectSystem::StatusEffects& StatusEffectSystem::GetStatusEffects() {
+    return SetFor(GameManager::PlayerId);
+}
+
+StatusEffectSystem::StatusEffects* StatusEffectSystem::GetStatusEffects(const std::string& entityId) {
+    const auto found = _effects.find(entityId);
+    return entityId.empty() || found == _effects.end() ? nullptr : found->second.get();
+}
+
+const StatusEffectSystem::StatusEffect* StatusEffectSystem::GetStatusEffect(std::string_view effectId,
+                                                                            std::optional<int> level) {
+    return GetStatusEffects().GetStatusEffect(effectId, level);
+}
+
+const StatusEffectSystem::StatusEffect*
+StatusEffectSystem::GetStatusEffect(const std::string& entityId, std::string_view effectId, std::optional<int> level) {
+    StatusEffects* effects = GetStatusEffects(entityId);
+    return effects ? effects->GetStatusEffect(effectId, level) : nullptr;
+}
+
+void StatusEffectSystem::SetStatusEffects(const Messages::StatusEffects& record) {
+    SetFor(record.EntityId).SetStatusEffects(record.EntityId, record._StatusEffects);
+}
+
+void StatusEffectSystem::RemoveEffects(const std::string& entityId) {
+    _effects.erase(entityId);
+    std::erase_if(_pending, [&](const auto& entry) { return entry.second.EntityId == entityId; });
+}
+
+StatusEffectSystem::StatusEffects& StatusEffectSystem::SetFor(const std::string& entityId) {
+    auto& slot = _effects[entityId];
+    if (!slot) {
+        slot = std::make_unique<StatusEffects>(entityId);
+        slot->StatusEffectsUpdated.Add(this, [this](StatusEffects* set) { StatusEffectsUpdated.Raise(set); });
+        slot->StatusEffectAdded.Add(
+            this, [this](const std::string& entity, const std::string& id) { StatusEffectAdded.Raise(entity, id); });
+        slot->StatusEffectRemoved.Add(
+            this, [this](const std::string& entity, const std::string& id) { StatusEffectRemoved.Raise(entity, id); });
+    }
+    return *slot;
+}
+
+void StatusEffectSystem::OnRecord(const Messages::StatusEffects& record, const Network::PacketHeader& header) {
+    // Before the avatar appears, the session's own id tells the local player's lists apart.
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    const std::string& localId = local ? local->EntityId : GameManager::PlayerId;
+    if (record.EntityId == localId) {
+        SetStatusEffects(record);
+        return;
+    }
+    const double late = header.Time - Connections::Frontend().GetBufferedServerTime();
+    _pending.emplace_back(static_cast<float>(Time::Now() + late), record);
+}
+
+void StatusEffectSystem::OnUpdate() {
+    const float now = static_cast<float>(Time::Now());
+    for (std::size_t i = _pending.size(); i-- > 0;) {
+        if (i >= _pending.size() || _pending[i].first >= now) continue;
+        const Messages::StatusEffects record = std::move(_pending[i].second);
+        _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
+        SetStatusEffects(record);
+    }
+}
+
+} // namespace Tarvish

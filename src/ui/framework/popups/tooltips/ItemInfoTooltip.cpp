@@ -1,0 +1,47 @@
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
+
+#include "logic/items/ItemData.h"
+#include "net/messages/items/Items.h"
+#include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ItemInfoTooltip, _itemInfo);
+
+void ItemInfoTooltip::Set(std::shared_ptr<const ItemData> item) {
+    _item = std::move(item);
+    _prototype.reset();
+}
+
+void ItemInfoTooltip::Set(std::string prototypeId, int level) {
+    _prototype.emplace(std::move(prototypeId), level);
+    _item = nullptr;
+}
+
+void ItemInfoTooltip::OnAwake() {
+    TooltipBase::OnAwake();
+    SoundType = UISound::GroupType::NoSound;
+    if (const auto* widget = GetNode()->Get<UIWidget>()) {
+        Width = widget->Width();
+        Height = widget->Height();
+    }
+}
+
+void ItemInfoTooltip::FillData() {
+    if (_item) {
+        _itemInfo->Show(_item, {});
+    } else if (_prototype) {
+        // A prototype's card is that of an item of it, at the level asked for.
+        _itemInfo->Show(
+            std::make_shared<ItemData>(Messages::Item{.Prototype = _prototype->first, .Level = _prototype->second}),
+            {});
+    }
+}
+
+void ItemInfoTooltip::OnHide() {
+    TooltipBase::OnHide();
+    if (auto* widget = GetNode()->Get<UIWidget>(); widget && Width > 0) widget->SetDimensions(Width, Height);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,44 @@
+// The information card of one item, or of an item's prototype at a level, beside whatever shows the item.
+//
+//     auto* card = PopupGroup::Take<ItemInfoTooltip>();
+//     card->Set(item);
+//     card->Show(icon, {}, 60);
+#pragma once
+
+#include "ui/framework/popups/TooltipBase.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Tarvish {
+
+class ItemData;
+class ItemInfoContainer;
+
+class ItemInfoTooltip : public TooltipBase {
+    COMPONENT(ItemInfoTooltip, TooltipBase)
+
+public:
+    void Set(std::shared_ptr<const ItemData> item);
+    void Set(std::string prototypeId, int level);
+    const std::shared_ptr<const ItemData>& Item() const { return _item; }
+
+    /// The template's size, which every hide restores.
+    static inline int Width = 0;
+    static inline int Height = 0;
+
+protected:
+    void OnAwake() override;
+    void OnHide() override;
+    void FillData() override;
+
+private:
+    Link<ItemInfoContainer> _itemInfo;
+    std::optional<std::pair<std::string, int>> _prototype;
+    std::shared_ptr<const ItemData> _item;
+    // TODO(pets): a pet's card.
+};
+
+} // namespace Tarvish

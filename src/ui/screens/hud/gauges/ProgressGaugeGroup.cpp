@@ -1,0 +1,64 @@
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+
+#include "ui/screens/hud/gauges/ProgressGauge.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ProgressGaugeGroup);
+
+void ProgressGaugeGroup::OnAwake() {
+    Base::OnAwake();
+    for (ProgressGauge* gauge : GetNode()->GetAllInChildren<ProgressGauge>(Inactive::Include)) {
+        gauge->GetNode()->SetActive(false);
+        _progressGaugeBase.emplace_back(gauge);
+    }
+    SetChildrenActive(true);
+}
+
+ProgressGauge* ProgressGaugeGroup::GetGauge(const ComponentType& type) {
+    ProgressGauge* gauge = TakeFromPool(type);
+    if (!gauge) return nullptr;
+    AddGauge(gauge);
+    gauge->GetNode()->SetActive(true);
+    return gauge;
+}
+
+void ProgressGaugeGroup::AddGauge(ProgressGauge* gauge) {
+    if (!gauge || !_progressGauges.insert(gauge).second) return;
+    gauge->Ended = {this, &ProgressGaugeGroup::ReturnGauge};
+}
+
+ProgressGauge* ProgressGaugeGroup::Play(const ComponentType& type, const Logic::Timer::TimerPtr& timer) {
+    ProgressGauge* gauge = GetGauge(type);
+    if (gauge) gauge->Play(timer);
+    return gauge;
+}
+
+ProgressGauge* ProgressGaugeGroup::TakeFromPool(const ComponentType& type) {
+    auto& stack = _gaugePool[&type];
+    ProgressGauge* gauge = nullptr;
+    while (!stack.empty() && !gauge) {
+        gauge = stack.back().Get();
+        stack.pop_back();
+    }
+    if (!gauge) {
+        const auto found = std::ranges::find_if(
+            _progressGaugeBase, [&](const Ref<ProgressGauge>& base) { return base && &base->GetType() == &type; });
+        if (found == _progressGaugeBase.end()) return nullptr;
+        Node* original = (*found)->GetNode();
+        Node* copy = original->Clone(original->Parent());
+        gauge = copy->Get<ProgressGauge>();
+    }
+    gauge->IsPooledGauge = true;
+    gauge->GetNode()->SetActive(true);
+    return gauge;
+}
+
+void ProgressGaugeGroup::ReturnGauge(ProgressGauge* gauge) {
+    _progressGauges.erase(gauge);
+    if (!gauge->IsPooledGauge) return;
+    _gaugePool[&gauge->GetType()].emplace_back(gauge);
+    gauge->GetNode()->SetActive(false);
+}
+
+} // namespace Tarvish

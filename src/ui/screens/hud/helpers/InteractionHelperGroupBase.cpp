@@ -1,0 +1,33 @@
+#include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
+
+#include "app/Preferences.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/screens/hud/helpers/InteractionHelperList.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(InteractionHelperGroupBase, _searchButton, _helperList);
+DEFINE_COMPONENT(InteractionHelperGroup, _buttons);
+
+void InteractionHelperGroupBase::OnStart() {
+    UIBase::OnStart();
+    _helperList->ShowStateChanged.Add(this, &InteractionHelperGroupBase::OnHelperShow);
+    _searchButton->SetClickSound(UISound::ClickType::ButtonDefault);
+    _searchButton->Clicked.Add(this, &InteractionHelperGroupBase::ToggleHelperListVisible);
+    if (Preferences::GetBool(PlayerPrefKey, false, Preferences::Level::Device)) _helperList->Show();
+}
+
+void InteractionHelperGroupBase::ToggleHelperListVisible() {
+    // TODO(combat): in combat mode the toggle only hides.
+    if (_helperList->IsShow)
+        _helperList->Hide();
+    else
+        _helperList->Show();
+}
+
+void InteractionHelperGroupBase::OnHelperShow() {
+    Preferences::SetBool(PlayerPrefKey, _helperList->IsShow, Preferences::Level::Device);
+    _searchButton->SetSelected(_helperList->IsShow);
+}
+
+} // namespace Tarvish

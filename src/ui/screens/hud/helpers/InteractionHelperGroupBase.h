@@ -1,0 +1,37 @@
+// The magnifier of the HUD: it shows or hides the floating names of what is near, and the device remembers it.
+#pragma once
+
+#include "ui/framework/screens/UIBase.h"
+
+namespace Tarvish {
+
+class InteractionHelperList;
+class Selectable;
+
+class InteractionHelperGroupBase : public UIBase {
+    COMPONENT(InteractionHelperGroupBase, UIBase)
+
+public:
+    static constexpr std::string_view PlayerPrefKey = "show_interaction_helper";
+
+    virtual void ToggleHelperListVisible();
+    InteractionHelperList& HelperList() const { return *_helperList; }
+
+protected:
+    void OnStart() override;
+    virtual void OnHelperShow();
+
+    Link<Selectable> _searchButton;
+    Link<InteractionHelperList> _helperList;
+};
+
+/// The mobile form.
+class InteractionHelperGroup : public InteractionHelperGroupBase {
+    COMPONENT(InteractionHelperGroup, InteractionHelperGroupBase)
+
+private:
+    // TODO(todo): the buttons follow the width of the to-do list.
+    Ref<Node> _buttons;
+};
+
+} // namespace Tarvish

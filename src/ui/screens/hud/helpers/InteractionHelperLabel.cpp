@@ -1,0 +1,124 @@
+#include "ui/screens/hud/helpers/InteractionHelperLabel.h"
+
+#include "actors/SelectableObject.h"
+#include "actors/character/CharacterBehavior.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "core/text/IconMap.h"
+#include "core/text/L10N.h"
+#include "data/structures/Blueprints.h"
+#include "render/camera/MainCamera.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/plates/PlayerFloatingGroup.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "world/terrain/BiomeSpriteInfo.h"
+#include "world/terrain/DataHelper.h"
+
+#include <cstdio>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(InteractionHelperLabel, _nameLabel, _bgSprite, _permissionIconObject);
+
+namespace {
+
+constexpr int Padding = 70;
+constexpr Color CreatureColor{1, 0xC0 / 255.f, 0, 1};
+
+std::string Hex(Color color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", static_cast<int>(color.r * 255 + 0.5f),
+                  static_cast<int>(color.g * 255 + 0.5f), static_cast<int>(color.b * 255 + 0.5f));
+    return text;
+}
+
+std::string StructureIcon(const Artifact& artifact) {
+    const Yaml::Blueprint* recipe = artifact.Blueprint.Recipe;
+    return recipe ? recipe->icon : std::string();
+}
+
+std::string NaturalIcon(const ImmovableBase& immovable) {
+    const BiomeSpriteInfo* info = DataHelper::GetBiomeSpriteInfo(immovable.EntityType);
+    if (!info) return {};
+    return !info->Icon.empty() ? info->Icon : IconMap::Get(info->GetSpriteObjectType());
+}
+
+} // namespace
+
+UIWidget* InteractionHelperLabel::Widget() const {
+    return GetNode()->Get<UIWidget>();
+}
+
+float InteractionHelperLabel::GetAlpha() const {
+    return Widget() ? Widget()->GetAlpha() : 1;
+}
+
+void InteractionHelperLabel::SetAlpha(float alpha) {
+    if (UIWidget* widget = Widget()) widget->SetAlpha(alpha);
+}
+
+void InteractionHelperLabel::Set(Node* target) {
+    Target = target;
+    _immovable = target ? target->Get<ImmovableBase>() : nullptr;
+    _movable = target ? target->Get<CharacterBehavior>() : nullptr;
+    UpdateContents();
+}
+
+void InteractionHelperLabel::UpdatePosition() {
+    if (Target && MainCamera::HasInstance())
+        GetNode()->SetLocalPosition(MainCamera::WorldToTesselPos(Target->Position()));
+}
+
+void InteractionHelperLabel::OnDrag(Vector2) {
+    // A drag that begins on a label moves the camera as one on the ground would.
+    UIManager::SetCurrentUITouchEvent(false);
+}
+
+void InteractionHelperLabel::UpdateContents() {
+    if (_permissionIconObject) _permissionIconObject->SetActive(false);
+    if (!Target) return;
+    std::string icon;
+    Color iconColor = Colors::White;
+    Color nameColor = Colors::White;
+    std::string name;
+    if (const auto* prop = Target->Get<SelectableObject>()) {
+        name = prop->GetName();
+    } else if (ImmovableBase* immovable = _immovable.Get()) {
+        if (const auto* artifact = dynamic_cast<const Artifact*>(immovable)) {
+            icon = StructureIcon(*artifact);
+            // TODO(estates): the estate's colour, and the mark of the player's permission on it.
+        } else {
+            icon = NaturalIcon(*immovable);
+            if (DataHelper::IsWarpRushTargetObject(immovable->EntityType)) nameColor = PresetColor::UIYellow;
+        }
+        name = immovable->GetName();
+    } else if (CharacterBehavior* character = _movable.Get()) {
+        if (auto* player = dynamic_cast<PlayerBehavior*>(character)) {
+            icon = player->IsAlive() ? "icon_map_player" : "icon_map_dead";
+            if (player->IsAlive() && !player->IsLocalPlayer())
+                iconColor = PlayerFloatingGroup::GetPlayerColor(*player, iconColor);
+        } else {
+            icon = character->IsAlive() ? "icon_map_poi_animal" : "icon_map_poi_animal_dead";
+            // TODO(pets): the local player's pets are #7AACFF, a friend's UIFriendlyPink, other players' white.
+            iconColor = CreatureColor;
+        }
+        name = character->GetName();
+    } else {
+        name = Target->Name;
+    }
+    // Players and their structures are named by players.
+    name = EscapeMarkup(name);
+    _nameLabel->SetText(icon.empty() ? name
+                                     : L10N::T::Format("[{0}][icon={1}:1.5][-] [{3}]{2}[-]", Hex(iconColor), icon, name,
+                                                       Hex(nameColor)));
+    if (UIWidget* widget = Widget()) {
+        const Vector2 size = _nameLabel->PrintedSize();
+        widget->SetDimensions(static_cast<int>(size.x) + Padding, static_cast<int>(size.y) + Padding);
+    }
+    if (_bgSprite) _bgSprite->ResetAnchors();
+}
+
+} // namespace Tarvish

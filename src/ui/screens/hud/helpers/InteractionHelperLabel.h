@@ -1,0 +1,41 @@
+// The floating name of an object near the player, with its icon and the colour of whose it is. A tap on it makes the
+// object the interaction target.
+#pragma once
+
+#include "ui/framework/controls/selectables/SelectableWidget.h"
+
+namespace Tarvish {
+
+class CharacterBehavior;
+class ImmovableBase;
+class UILabel;
+class UISprite;
+class UIWidget;
+
+class InteractionHelperLabel : public SelectableWidget {
+    COMPONENT(InteractionHelperLabel, SelectableWidget)
+
+public:
+    void Set(Node* target);
+    virtual void UpdateContents();
+    void UpdatePosition();
+    UIWidget* Widget() const;
+    float GetAlpha() const;
+    void SetAlpha(float alpha);
+
+    Ref<Node> Target;
+    /// Alpha a second while it fades in.
+    float TweenAlphaDelta = 0;
+    bool IsShow = false;
+
+protected:
+    void OnDrag(Vector2 delta) override;
+
+    Link<UILabel> _nameLabel;
+    Ref<UISprite> _bgSprite;
+    Ref<Node> _permissionIconObject;
+    Ref<ImmovableBase> _immovable;
+    Ref<CharacterBehavior> _movable;
+};
+
+} // namespace Tarvish

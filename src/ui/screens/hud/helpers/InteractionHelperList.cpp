@@ -1,0 +1,159 @@
+#include "ui/screens/hud/helpers/InteractionHelperList.h"
+
+#include "actors/ImmovableBase.h"
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "engine/base/Time.h"
+#include "logic/input/InputSystem.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "render/camera/MainCamera.h"
+#include "ui/framework/effects/AnimationWidget.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
+#include "ui/screens/hud/helpers/InteractionHelperLabel.h"
+#include "ui/toolkit/events/EventCamera.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(InteractionHelperList, Helpers, RefreshPeriod, _baseHelper);
+
+namespace {
+
+/// Near objects fade in quickly, far ones slowly: this many units make one alpha a second.
+constexpr float FadeInDistance = 800;
+constexpr float DefaultFadeSeconds = 0.3f;
+
+float Now() {
+    return static_cast<float>(Time::Now());
+}
+
+} // namespace
+
+void InteractionHelperList::Init() {
+    Helpers.BaseObject = _baseHelper.Get();
+    Helpers.UseBase = true;
+    Helpers.Init({this, [this](InteractionHelperLabel* label) { OnInitHelperLabel(label); }});
+    Helpers.Clear();
+    GetNode()->SetActive(false);
+    _animWidget = GetNode()->Get<AnimationWidget>();
+    InteractionSystem::Instance()->InteractionTargetSelected.Add(this, [this](const InteractionObject* target) {
+        _selectedObject = target ? target->Target() : nullptr;
+        if (IsShow) RefreshHelpers();
+    });
+    // TODO(party): a change of the party's members refreshes every label's colours.
+}
+
+void InteractionHelperList::OnInitHelperLabel(InteractionHelperLabel* label) {
+    label->Clicked.Add(this, [this] {
+        if (!InputSystem::IsMouseButtonReversed) OnClickHelperLabel();
+    });
+    label->RightClicked.Add(this, [this] {
+        if (InputSystem::IsMouseButtonReversed) OnClickHelperLabel();
+    });
+    label->OnHovered.Add(this,
+                         [label](bool hovered) { GameCursorUtil::ChangeGameCursor(label->Target.Get(), hovered); });
+}
+
+float InteractionHelperList::FadeSeconds() const {
+    return _animWidget && _animWidget->GetDuration() > 0 ? _animWidget->GetDuration() : DefaultFadeSeconds;
+}
+
+void InteractionHelperList::Show() {
+    if (!IsShow) {
+        IsShow = true;
+        Helpers.Clear();
+        GetNode()->SetActive(true);
+        if (_animWidget) _animWidget->SetAlpha(1, false);
+        ShowStateChanged.Raise();
+    }
+    RefreshHelpers();
+}
+
+void InteractionHelperList::Hide() {
+    if (!IsShow) return;
+    IsShow = false;
+    if (_animWidget) _animWidget->SetAlpha(0, true);
+    ShowStateChanged.Raise();
+}
+
+const std::vector<Node*>& InteractionHelperList::UpdateObjectBuffer() {
+    ObjectBuffer.clear();
+    InteractionSystem::SearchMovableObjects(ObjectBuffer);
+    InteractionSystem::SearchPropObjects(ObjectBuffer);
+    for (InteractionHelperLabel* label : Helpers) label->IsShow = false;
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const int floor = player ? player->Floor.Value() : 0;
+    // TODO(vehicles): the vehicle that the local player rides gets no label.
+    std::erase_if(ObjectBuffer, [&](Node* object) {
+        if (object == _selectedObject.Get()) return true;
+        const auto* immovable = object->Get<ImmovableBase>();
+        return immovable && immovable->Floor().value_or(0) != floor;
+    });
+    return ObjectBuffer;
+}
+
+void InteractionHelperList::RefreshHelpers() {
+    RefreshAt = Now() + RefreshPeriod;
+    UpdateObjectBuffer();
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    for (Node* object : ObjectBuffer) {
+        const auto found = std::ranges::find_if(
+            Helpers, [object](InteractionHelperLabel* label) { return label->Target.Get() == object; });
+        InteractionHelperLabel* label = found != Helpers.end() ? *found : nullptr;
+        if (!label) {
+            label = Helpers.Add();
+            label->SetEnabled(true);
+            label->SetAlpha(0);
+            const float distance = player ? glm::distance(player->GetNode()->Position(), object->Position()) : 0;
+            label->TweenAlphaDelta = distance > 0 ? FadeInDistance / distance : 0;
+            label->Set(object);
+        }
+        label->IsShow = true;
+    }
+}
+
+void InteractionHelperList::UpdateLabels() {
+    const float delta = Time::Delta();
+    for (int index = 0; index < Helpers.Count();) {
+        InteractionHelperLabel* label = Helpers[index];
+        label->UpdatePosition();
+        if (!label->IsShow) {
+            if (label->GetAlpha() > 0) {
+                label->SetAlpha(std::clamp(label->GetAlpha() - delta / FadeSeconds(), 0.0f, 1.0f));
+            }
+            if (label->GetAlpha() <= 0) {
+                Helpers.Swap(index, Helpers.Count() - 1);
+                Helpers.Set(Helpers.Count() - 1);
+                continue;
+            }
+        } else if (label->GetAlpha() < 1) {
+            const float step = label->TweenAlphaDelta * delta;
+            label->SetAlpha(step > 0 ? std::clamp(label->GetAlpha() + step, 0.0f, 1.0f) : 1);
+        }
+        ++index;
+    }
+}
+
+void InteractionHelperList::OnLateUpdate() {
+    if (IsShow && RefreshAt < Now()) RefreshHelpers();
+    UpdateLabels();
+}
+
+Vector2 InteractionHelperList::PointerInLabelSpace() const {
+    Node* space = _baseHelper->GetNode()->Parent();
+    return Vector2(MainCamera::ScreenPosToTesselPos(EventCamera::LastEventPosition(), space));
+}
+
+void InteractionHelperList::TargetObject(Node* object) const {
+    if (!object) return;
+    if (PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
+    InteractionSystem::Instance()->SetInteractionTarget(InteractionObject(object));
+}
+
+void InteractionHelperList::OnClickHelperLabel() {
+    InteractionHelperLabel* label = Nearest(PointerInLabelSpace(), [](const InteractionHelperLabel&) { return true; });
+    if (label && label->Target) TargetObject(label->Target.Get());
+}
+
+} // namespace Tarvish

@@ -1,0 +1,40 @@
+#include "ui/screens/hud/indicators/IndicatorGroup.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "net/messages/progression/Statistics.h"
+#include "ui/screens/hud/indicators/IndicatorList.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(IndicatorGroup, _indicator);
+
+void IndicatorGroup::Show(const std::string& icon, const std::string& text, Color iconColor,
+                          const std::optional<IndicatorWidget::Gauge>& gauge) {
+    _indicator->Show(icon, text, iconColor, gauge);
+}
+
+std::string IndicatorGroup::ExperienceText(const Messages::ExpGained& gained) {
+    if (gained.BonusExp < 1) return std::to_string(gained.Exp);
+    return L10N::T::Format("{0}[9F9F9F][size=16](+{1})", gained.Exp, gained.BonusExp);
+}
+
+void IndicatorGroup::OnStart() {
+    UIBase::OnStart();
+    StatisticsSystem::Instance()->ExpGained.Add(this, &IndicatorGroup::OnExpGained);
+    // TODO(farming): a crop's new level in the farming encyclopedia.
+    // TODO(skills): a skill category's experience, and research cut short by it.
+}
+
+void IndicatorGroup::OnExpGained(const Messages::ExpGained& gained) {
+    const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+    if (me && gained.EntityId == me->EntityId) {
+        if (gained.Exp >= 1) Show("icon_exp", ExperienceText(gained));
+        // TODO(statistics): a resistance's gain, with the gauge of its experience.
+        return;
+    }
+    // TODO(pets): the local player's pet's gain, or "FULL" when it can gain no more.
+}
+
+} // namespace Tarvish

@@ -1,0 +1,109 @@
+#include "ui/screens/hud/plates/PlayerFloatingGroup.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "logic/status/StatusEffectSystem.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PlayerFloatingGroup, _floatingUIBase, _clanTextColor);
+
+Color PlayerFloatingGroup::GetPlayerColor(const PlayerBehavior& player, Color defaultColor) {
+    // TODO(party): a member of the local player's party is PresetColor::PlayerParty.
+    // TODO(combat): a hostile player is PresetColor::PlayerHostile.
+    // TODO(clan): the local player's tribe is PresetColor::PlayerClan, an allied tribe PresetColor::PlayerAlliance.
+    // TODO(social): a friend is PresetColor::UIFriendlyPink.
+    (void)player;
+    return defaultColor;
+}
+
+std::string PlayerFloatingGroup::GetFloatingStatusIcon() {
+    for (const Logic::StatusEffect& effect : StatusEffectSystem::Instance()->GetStatusEffects().List())
+        if (!effect.FloatingIcon().empty()) return effect.FloatingIcon();
+    return {};
+}
+
+void PlayerFloatingGroup::OnStart() {
+    UIBase::OnStart();
+    _floatingUIBase->SetActive(false);
+    auto& players = *PlayerManager::Instance();
+    players.PlayerAppeared.Add(this, &PlayerFloatingGroup::MakeControl);
+    players.PlayerDisappeared.Add(this, &PlayerFloatingGroup::RemoveControl);
+    players.PlayerClanChanged.Add(this, [this](PlayerBehavior* player) {
+        if (PlayerFloatingControl* control = GetControl(player, false)) {
+            control->SetClan(*player);
+            RefreshLabelColor(control);
+        }
+    });
+    players.PlayerTitleChanged.Add(this, [this](PlayerBehavior* player) {
+        if (PlayerFloatingControl* control = GetControl(player, false)) control->SetTitle(player->Title._Title);
+    });
+    StatusEffectSystem::Instance()->StatusEffectsUpdated.Add(this, [this](Logic::StatusEffects* effects) {
+        if (!effects || effects->EntityId != GameManager::PlayerId) return;
+        const auto mine = std::ranges::find_if(_controls, [](const Ref<PlayerFloatingControl>& control) {
+            return control && control->Target && control->Target->IsLocalPlayer();
+        });
+        if (mine != _controls.end()) (*mine)->SetFloatingIcon(GetFloatingStatusIcon());
+    });
+    // TODO(clan): the tribe's and its allies' changes refresh every plate's colours.
+    // TODO(party): so do changes of the party's members.
+    MakeControl(PlayerBehavior::LocalPlayer());
+    for (PlayerBehavior* player : players.GetPlayers()) MakeControl(player);
+}
+
+PlayerFloatingControl* PlayerFloatingGroup::GetControl(PlayerBehavior* player, bool make) {
+    if (!player) return nullptr;
+    const auto found = std::ranges::find_if(_controls, [player](const Ref<PlayerFloatingControl>& control) {
+        return control && control->Target.Get() == player;
+    });
+    if (found != _controls.end()) return found->Get();
+    if (!make) return nullptr;
+    Node* plate = _floatingUIBase->Clone(GetNode());
+    auto* control = plate->Get<PlayerFloatingControl>();
+    control->Target = player;
+    plate->SetActive(false);
+    _controls.emplace_back(control);
+    return control;
+}
+
+void PlayerFloatingGroup::MakeControl(PlayerBehavior* player) {
+    PlayerFloatingControl* control = GetControl(player, true);
+    if (!control) return;
+    control->SetName(player->PlayerName);
+    control->SetTitle(player->Title._Title);
+    control->SetClan(*player);
+    control->SetFloatingIcon(player->IsLocalPlayer() ? GetFloatingStatusIcon() : std::string());
+    RefreshLabelColor(control);
+}
+
+void PlayerFloatingGroup::RemoveControl(PlayerBehavior* player) {
+    PlayerFloatingControl* control = GetControl(player, false);
+    if (!control) return;
+    std::erase(_controls, Ref(control));
+    control->GetNode()->Destroy();
+}
+
+void PlayerFloatingGroup::RefreshLabelColor(PlayerFloatingControl* control) {
+    if (!control || !control->Target) return;
+    const PlayerBehavior& player = *control->Target;
+    control->SetNameColor(player.IsLocalPlayer() ? Colors::White : GetPlayerColor(player, Colors::White));
+    control->SetClanColor(_clanTextColor);
+}
+
+void PlayerFloatingGroup::OnLateUpdate() {
+    for (std::size_t i = _controls.size(); i-- > 0;) {
+        PlayerFloatingControl* control = _controls[i].Get();
+        if (!control || !control->Target) {
+            if (control) control->GetNode()->Destroy();
+            _controls.erase(_controls.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        control->Process(_hideLocalPlayer);
+    }
+}
+
+} // namespace Tarvish

@@ -1,0 +1,43 @@
+// The plates over every player's head, the local player's among them, kept and placed once a frame.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "ui/framework/screens/UIBase.h"
+
+#include <vector>
+
+namespace Tarvish {
+
+class PlayerBehavior;
+class PlayerFloatingControl;
+
+class PlayerFloatingGroup : public UIBase {
+    COMPONENT(PlayerFloatingGroup, UIBase)
+
+public:
+    /// From then on the local player's plate never shows.
+    void HideLocalPlayer() { _hideLocalPlayer = true; }
+    /// The colour that tells another player's relation to the local player.
+    static Color GetPlayerColor(const PlayerBehavior& player, Color defaultColor);
+    /// The first of the local player's effects that has a floating icon; empty for none.
+    static std::string GetFloatingStatusIcon();
+
+    const std::vector<Ref<PlayerFloatingControl>>& Controls() const { return _controls; }
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnLateUpdate() override;
+    PlayerFloatingControl* GetControl(PlayerBehavior* player, bool make);
+    void MakeControl(PlayerBehavior* player);
+    void RemoveControl(PlayerBehavior* player);
+    void RefreshLabelColor(PlayerFloatingControl* control);
+
+    Link<Node> _floatingUIBase;
+    Color _clanTextColor = Colors::White;
+    std::vector<Ref<PlayerFloatingControl>> _controls;
+    bool _hideLocalPlayer = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,110 @@
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "core/text/LocalizeSystem.h"
+#include "engine/base/Strings.h"
+#include "ui/framework/controls/gauges/HyperGaugeViewer.h"
+#include "ui/framework/effects/UIVibrator.h"
+#include "ui/framework/layout/RectLayoutComponent.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/screens/hud/fatigue/HudFatigueGauge.h"
+#include "ui/screens/hud/status/StatusEffectsControl.h"
+
+#include <cmath>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PlayerHudGroupBase, _lifeViewer, _energyViewer, _fatigueGauge, _statusEffects, _eventBuffEffects,
+                 _hudLayout);
+
+namespace {
+
+int Floor(float value) {
+    return static_cast<int>(std::floor(value));
+}
+
+const Vector2 TooltipOffset{10, 0};
+
+} // namespace
+
+Node* PlayerHudGroupBase::LifeGauge() const {
+    return _lifeViewer->GetNode();
+}
+Node* PlayerHudGroupBase::EnergyGauge() const {
+    return _energyViewer->GetNode();
+}
+Node* PlayerHudGroupBase::FatigueGauge() const {
+    return _fatigueGauge->GetNode();
+}
+
+void PlayerHudGroupBase::SetLife(const Gauge& gauge) {
+    _lifeViewer->Set(gauge, true, 1);
+    _lifeViewer->ToIntFunction = Floor;
+}
+
+void PlayerHudGroupBase::SetEnergy(const Gauge& gauge) {
+    _energyViewer->Set(gauge, true, 1);
+    _energyViewer->ToIntFunction = Floor;
+}
+
+void PlayerHudGroupBase::VibrateStaminaGauge() {
+    if (auto* vibrator = EnergyGauge()->Get<UIVibrator>()) vibrator->SetEnabled(true);
+}
+
+void PlayerHudGroupBase::OnStart() {
+    UIBase::OnStart();
+    StartVariant();
+    // TODO(pvp): the PvP island's countdown at the top centre.
+    // TODO(party): the party's invitation bar and member list.
+    // TODO(shop): the special-deal icon and the popup of new deals.
+    // The local avatar is replaced by each appear record of the server: bind the gauges to every one.
+    if (PlayerManager::HasInstance())
+        PlayerManager::Instance()->PlayerAppeared.Add(this, [this](PlayerBehavior* player) { Watch(player); });
+    Watch(PlayerBehavior::LocalPlayer());
+    for (StatusEffectsControl* control : {_statusEffects.Get(), _eventBuffEffects.Get()})
+        if (control) control->ListUpdated.Add(this, &PlayerHudGroupBase::MarkLayoutChanged);
+    MarkLayoutChanged();
+    if (_hudLayout) _hudLayout->UpdateOnSizeChange();
+}
+
+void PlayerHudGroupBase::Watch(CharacterBehavior* player) {
+    auto* local = dynamic_cast<PlayerBehavior*>(player);
+    if (!local || !local->IsLocalPlayer()) return;
+    local->SurvivalGaugeUpdated.Remove(this, &PlayerHudGroupBase::OnSurvivalGaugeUpdated);
+    local->SurvivalGaugeUpdated.Add(this, &PlayerHudGroupBase::OnSurvivalGaugeUpdated);
+    OnSurvivalGaugeUpdated(local);
+    OnLocalPlayer(*local);
+}
+
+void PlayerHudGroupBase::OnSurvivalGaugeUpdated(CharacterBehavior* player) {
+    if (!player) return;
+    SetLife(player->GetGauge("life"));
+    const Gauge& stamina = player->GetGauge("stamina");
+    SetEnergy(stamina.IsNone() ? player->GetGauge("energy") : stamina);
+}
+
+void PlayerHudGroupBase::OnUpdate() {
+    if (!std::exchange(_layoutChanged, false) || !_hudLayout) return;
+    _hudLayout->UpdateLayout();
+}
+
+void PlayerHudGroupBase::ShowGaugeTooltip(Node* gauge, float duration) {
+    if (!gauge) return;
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    tooltip->Sign = 1;
+    if (duration <= 0) {
+        tooltip->Hide();
+        return;
+    }
+    const std::string key = gauge == LifeGauge()     ? "life_health"
+                            : gauge == EnergyGauge() ? "stamina_energy"
+                                                     : "fatigue";
+    tooltip->Set(LocalizeSystem::Get(Concat("#survival_tooltip_title_", key)),
+                 LocalizeSystem::Get(Concat("#survival_tooltip_", key)));
+    tooltip->Show(gauge->Get<UIWidget>(), TooltipOffset, duration);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,52 @@
+// The HUD of the local player's own state: life, stamina, fatigue and the rows of status effects, laid out by one
+// rect layout that runs again whenever a part changes its size or shows or hides.
+#pragma once
+
+#include "core/values/Gauge.h"
+#include "ui/framework/screens/UIBase.h"
+
+namespace Tarvish {
+
+class CharacterBehavior;
+class HudFatigueGauge;
+class HyperGaugeViewer;
+class RectLayoutComponent;
+class StatusEffectsControl;
+
+class PlayerHudGroupBase : public UIBase {
+    COMPONENT(PlayerHudGroupBase, UIBase)
+
+public:
+    void SetLife(const Gauge& gauge);
+    void SetEnergy(const Gauge& gauge);
+    /// Shakes the stamina gauge once.
+    void VibrateStaminaGauge();
+    /// A duration of 0 or less hides it.
+    void ShowGaugeTooltip(Node* gauge, float duration);
+    void MarkLayoutChanged() { _layoutChanged = true; }
+
+    Node* LifeGauge() const;
+    Node* EnergyGauge() const;
+    Node* FatigueGauge() const;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    /// The variant's own steps, before the shared ones.
+    virtual void StartVariant() {}
+    virtual void OnLocalPlayer(CharacterBehavior& /*player*/) {}
+
+private:
+    void Watch(CharacterBehavior* player);
+    void OnSurvivalGaugeUpdated(CharacterBehavior* player);
+
+    Link<HyperGaugeViewer> _lifeViewer;
+    Link<HyperGaugeViewer> _energyViewer;
+    Link<HudFatigueGauge> _fatigueGauge;
+    Ref<StatusEffectsControl> _statusEffects;
+    Ref<StatusEffectsControl> _eventBuffEffects;
+    Ref<RectLayoutComponent> _hudLayout;
+    bool _layoutChanged = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,194 @@
+#include "ui/screens/interaction/InteractionGroup.h"
+
+#include "actors/ImmovableBase.h"
+#include "actors/ObjectIdentifier.h"
+#include "actors/character/CharacterBehavior.h"
+#include "actors/control/PlayerController.h"
+#include "actors/naturals/NaturalObject.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "app/platform/Platform.h"
+#include "logic/input/InputSystem.h"
+#include "logic/input/InputTouch.h"
+#include "logic/input/TouchEvent.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/InteractionUtil.h"
+#include "net/Connections.h"
+#include "net/messages/world/Terrain.h"
+#include "render/camera/CameraController.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(InteractionGroup, _interactionMenu, _ignoreInteractionOnMove);
+
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+constexpr float CameraSeconds = 0.3f;
+constexpr Color AllyOutline = Colors::White;
+constexpr Color EnemyOutline{1, 0, 0, 1};
+
+InteractionSystem& System() {
+    return *InteractionSystem::Instance();
+}
+
+/// The structure on the local player's tile, if any.
+Artifact* ArtifactUnderPlayer() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !TerrainBase::HasInstance()) return nullptr;
+    const TileObject* tile = TerrainBase::Instance()->GetTileObject(player->CurrentTile());
+    return tile ? tile->GetArtifact() : nullptr;
+}
+
+void RemoveNatural(InteractionObject* target) {
+    const auto* natural = target ? target->GetTargetComponent<NaturalObject>() : nullptr;
+    if (!natural) return;
+    Connections::Frontend().Send(
+        Messages::DisappearEntityOnTile{.EntityId = natural->EntityId, .Tile = natural->WorldTile});
+}
+
+} // namespace
+
+void InteractionGroup::AddInteractionHandler() {
+    InteractionSystem& system = System();
+    const auto add = [&](Interaction code, void (*handler)(InteractionObject*)) {
+        system.AddInteractionHandler(code, {&system, handler});
+    };
+    // TODO(social): GetProfile, Whisper and InviteIntoParty on another player.
+    // TODO(building): HelpPostprocess shows the build post-processing help.
+    // TODO(gathering): GiveUpDistribution asks, then gives up the loot rights.
+    // TODO(exploration): SearchWarphole shows the warp-hole detector with what the search found.
+    add(Interaction::WashBody, [](InteractionObject*) { System().WashBody(); });
+    add(Interaction::DrinkWater, [](InteractionObject*) { System().DrinkWater(); });
+    // TODO(items): SelectDrawContainer, DrawWater and DrawLava, with the player's containers.
+    add(Interaction::InteractionArtifact, [](InteractionObject*) {
+        if (Artifact* artifact = ArtifactUnderPlayer())
+            System().SetInteractionTarget(InteractionObject(artifact->GetNode()));
+    });
+    add(Interaction::LookAroundArtifact, [](InteractionObject*) {
+        if (Artifact* artifact = ArtifactUnderPlayer())
+            System().ArtifactLookAround(PlayerBehavior::LocalPlayer()->CurrentTile(), artifact->EntityId);
+    });
+    // TODO(screenshots): CaptureScreenShot opens the screenshot screen.
+    add(Interaction::Dash, [](InteractionObject*) {
+        if (PlayerController::HasInstance()) PlayerController::Instance()->TryJump();
+    });
+    add(Interaction::RemoveNatural, RemoveNatural);
+    // TODO(interaction): the dead player's Revive, ReviveAtWarphole and ReviveImmediately; the reacting props.
+}
+
+void InteractionGroup::OnStart() {
+    UIBase::OnStart();
+    AddInteractionHandler();
+    _interactionMenu->OnClickInteractionMenu.Add(
+        this, [](const InteractionMenuData& entry) { OnClickInteractionMenu(entry, false); });
+    _interactionMenu->OnLongPressInteractionMenu.Add(
+        this, [](const InteractionMenuData& entry) { OnClickInteractionMenu(entry, true); });
+    System().InteractionTargetSelected.Add(this, &InteractionGroup::OnSelectInteractionTarget);
+    if (PlayerController::HasInstance())
+        PlayerController::Instance()->MoveStarted.Add(this, &InteractionGroup::OnStartMove);
+    InputSystem::Instance()->On(InputCommand::HoverPicking, this, &InteractionGroup::OnHoverPickingObject);
+    InputSystem::Instance()->On(InputCommand::TouchPicking, this, &InteractionGroup::OnTouchPickingObject);
+    // TODO(timers): a timed action other than sprinkling, collecting or extending a floor clears the target.
+    // TODO(combat): a change of combat mode clears the target, and taps are ignored in combat mode.
+}
+
+void InteractionGroup::OnClickInteractionMenu(const InteractionMenuData& entry, bool selectAll) {
+    System().SelectTargetInteractionMenu(entry, selectAll);
+}
+
+void InteractionGroup::OnStartMove() {
+    System().SetInteractionTarget(std::nullopt);
+}
+
+void InteractionGroup::OnHoverPickingObject(const InputCommandMessage& message) {
+    bool passed = false;
+    Node* picked =
+        InteractionUtil::PickingObject(nullptr, message.PickingRay, message.PickingTouchEvent->CurrentPos, passed);
+    if (message.PickingTouchEvent->IsTesselTouched) picked = nullptr;
+    if (_selectedPickingObject && _selectedPickingObject->Target() == _hoveredPickingObject.Get()) return;
+    if (_hoveredPickingObject && _hoveredPickingObject.Get() != picked) {
+        if (auto* immovable = _hoveredPickingObject->Get<ImmovableBase>()) immovable->Hover(false);
+    }
+    if (!picked) return;
+    if (auto* immovable = picked->Get<ImmovableBase>()) immovable->Hover(true);
+    _hoveredPickingObject = picked;
+    // TODO(hud): the PC cursor takes the picture of what lies under it.
+}
+
+void InteractionGroup::OnTouchPickingObject(const InputCommandMessage& message) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!IsVisible() || !player) return;
+    if (_ignoreInteractionOnMove && player->IsMoving.Value()) return;
+    InputSystem::Instance()->Touch->NotifyObjectPicked();
+    std::optional<InteractionObject> target;
+    if (player->IsAlive()) {
+        const TouchEvent& touch = *message.PickingTouchEvent;
+        const Vector2 moved = touch.CurrentPos - touch.BeginPos;
+        const float threshold = PlayerController::HasInstance() ? PlayerController::Instance()->DragThreshold() : 32;
+        if (glm::dot(moved, moved) > threshold * threshold) return;
+        bool passedSelected = false;
+        Node* selected = _selectedPickingObject ? _selectedPickingObject->Target() : nullptr;
+        Node* picked = InteractionUtil::PickingObject(selected, message.PickingRay, touch.CurrentPos, passedSelected);
+        if (picked) {
+            if (Platform::Instance().UsePCUI() && player->IsMoving.Value() && !System().IsIgnoreInteraction())
+                PlayerController::Instance()->StopMove();
+            target = InteractionObject(picked);
+        } else if (!passedSelected && !_selectedPickingObject) {
+            return;
+        }
+    } else if (!System().Target()) {
+        // TODO(interaction): the dead player's revive menu.
+        return;
+    }
+    System().SetInteractionTarget(target);
+}
+
+void InteractionGroup::OnSelectInteractionTarget(const InteractionObject* target) {
+    const bool wasOutlined = _selectedPickingObject.has_value();
+    MarkingTarget(target);
+    if (target) {
+        if (Node* node = target->Target(); node && CameraController::HasInstance())
+            CameraController::Instance()->Target(node, CameraSeconds);
+        _interactionMenu->Show();
+        InteractionMenuShowed.Raise();
+        return;
+    }
+    _interactionMenu->Hide();
+    if (wasOutlined && PlayerBehavior::LocalPlayer() && CameraController::HasInstance())
+        CameraController::Instance()->Target(nullptr, CameraSeconds);
+}
+
+void InteractionGroup::MarkingTarget(const InteractionObject* target) {
+    MarkingCancel();
+    if (!target) return;
+    _selectedPickingObject = *target;
+    Node* node = target->Target();
+    if (!node || !node->IsActive()) return;
+    if (auto* immovable = node->Get<ImmovableBase>()) {
+        immovable->Select(true);
+    } else if (auto* character = node->Get<CharacterBehavior>()) {
+        character->Select(true, ObjectIdentifier::IsAlly(node) ? AllyOutline : EnemyOutline, 1);
+    }
+}
+
+void InteractionGroup::MarkingCancel() {
+    if (_selectedPickingObject) {
+        Node* node = _selectedPickingObject->Target();
+        if (node && node->IsActive()) {
+            if (auto* immovable = node->Get<ImmovableBase>()) {
+                immovable->Select(false);
+                immovable->Hover(false);
+            } else if (auto* character = node->Get<CharacterBehavior>()) {
+                character->Select(false, {0, 0, 0, 0}, 0);
+            }
+        }
+    }
+    _selectedPickingObject.reset();
+}
+
+} // namespace Tarvish

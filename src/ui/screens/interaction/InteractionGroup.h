@@ -1,0 +1,48 @@
+// The HUD screen through which taps and clicks on the world become interactions: it picks the object, makes it the
+// interaction target, outlines it, turns the camera to it and shows the ring. It also handles the codes that need no
+// feature of their own.
+#pragma once
+
+#include "logic/interaction/InteractionObject.h"
+#include "ui/framework/screens/UIBase.h"
+
+#include <optional>
+
+namespace Tarvish {
+
+class InteractionMenuListWidgetBase;
+struct InputCommandMessage;
+struct InteractionMenuData;
+
+class InteractionGroup : public UIBase {
+    COMPONENT(InteractionGroup, UIBase)
+
+public:
+    /// The ring was shown for a newly selected target.
+    Event<> InteractionMenuShowed;
+
+    InteractionMenuListWidgetBase* InteractionMenu() const { return _interactionMenu.Get(); }
+
+    static void OnClickInteractionMenu(const InteractionMenuData& entry, bool selectAll);
+    void MarkingTarget(const InteractionObject* target);
+    void MarkingCancel();
+
+protected:
+    void OnStart() override;
+
+private:
+    /// Registers the client's own handlers, once.
+    static void AddInteractionHandler();
+
+    void OnSelectInteractionTarget(const InteractionObject* target);
+    void OnHoverPickingObject(const InputCommandMessage& message);
+    void OnTouchPickingObject(const InputCommandMessage& message);
+    void OnStartMove();
+
+    Link<InteractionMenuListWidgetBase> _interactionMenu;
+    bool _ignoreInteractionOnMove = false;
+    Ref<Node> _hoveredPickingObject;
+    std::optional<InteractionObject> _selectedPickingObject;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,253 @@
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+
+#include "audio/SoundManager.h"
+#include "engine/base/Time.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "render/camera/MainCamera.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(InteractionMenuListWidgetBase, Radius, VisibleStartDegree, VisibleOrder, _targetNameLabel,
+                 _interactionMenuWidget, _majorScale, _minorScale);
+
+namespace {
+
+/// The entries fly in from halfway to their place.
+constexpr float FlyInFrom = 0.5f;
+
+} // namespace
+
+void InteractionMenuListWidgetBase::Init() {
+    if (std::exchange(_isInit, true)) return;
+    _interactionMenuWidget->GetNode()->SetActive(false);
+    MajorScale = _majorScale;
+    MinorScale = _minorScale;
+}
+
+void InteractionMenuListWidgetBase::OnStart() {
+    // Subscribed for the widget's life; while it is switched off it has nothing to refresh.
+    InteractionSystem::Instance()->MenuList().Updated.Add(this, [this] {
+        if (IsShow && GetNode()->IsActive()) UpdateMenuList();
+    });
+    if (IsShow)
+        Show();
+    else
+        Hide();
+}
+
+void InteractionMenuListWidgetBase::OnDisable() {
+    VisiblePage = 0;
+    MenuTarget.reset();
+}
+
+void InteractionMenuListWidgetBase::Show() {
+    Init();
+    IsShow = true;
+    GetNode()->SetActive(true);
+    SetAlpha(1);
+    UpdateMenuList();
+}
+
+void InteractionMenuListWidgetBase::Hide() {
+    Init();
+    IsShow = false;
+    SetAlpha(0);
+}
+
+void InteractionMenuListWidgetBase::UpdateMenuList() {
+    _updateFlag = true;
+    if (InteractionSystem::Instance()->MenuList().ResetFrame == Time::FrameCount()) _updateResetFlag = true;
+}
+
+void InteractionMenuListWidgetBase::OnLateUpdate() {
+    RepositionInteractionMenuContainer();
+    if (_updateFlag) LateUpdateMenuList();
+}
+
+void InteractionMenuListWidgetBase::RepositionInteractionMenuContainer() {
+    const auto& last = InteractionSystem::Instance()->LastInteractionTarget;
+    MenuTarget = last && last->IsValid() ? last : std::nullopt;
+    const bool clientMenu =
+        last && last->ObjectType == InteractionObject::Type::None && last->Target() && last->Target()->IsActive();
+    if (clientMenu) MenuTarget = last;
+    if (!MenuTarget) {
+        GetNode()->SetLocalPosition({});
+        return;
+    }
+    GetNode()->SetLocalPosition(MainCamera::WorldToTesselPos(MenuTarget->Position(), GetNode()->Parent()));
+}
+
+void InteractionMenuListWidgetBase::LateUpdateMenuList() {
+    const InteractionMenuList& list = InteractionSystem::Instance()->MenuList();
+    SetTargetName(list.Name);
+    if (_updateResetFlag) RemoveAll();
+    // TODO(crafting): the workbench's craft slots under the ring; TODO(structures): the mannequin's two slots.
+    SetMenus(list);
+    Reposition(!_updateResetFlag);
+    _updateFlag = _updateResetFlag = false;
+}
+
+void InteractionMenuListWidgetBase::SetMenus(const InteractionMenuList& list) {
+    for (const auto& menu : Menus) menu->Valid = false;
+    bool added = false;
+    for (const InteractionMenuData& entry : list) added |= Add(entry);
+    if (added) SoundManager::PlayEvent("ui_hexagon_popup");
+    ClearInvalidMenu();
+}
+
+void InteractionMenuListWidgetBase::SetTargetName(const std::string& name) {
+    _targetNameLabel->GetNode()->SetActive(!name.empty());
+    _targetNameLabel->SetText(name);
+}
+
+InteractionMenuWidgetBase* InteractionMenuListWidgetBase::FindMenu(InteractionData::Interaction code,
+                                                                   const std::vector<std::string>& ids) const {
+    for (const auto& menu : Menus) {
+        if (menu->Data.Action != code) continue;
+        if (ids.empty() ? menu->Data.Id.empty() : std::ranges::find(ids, menu->Data.Id) != ids.end()) return menu;
+    }
+    return nullptr;
+}
+
+int InteractionMenuListWidgetBase::IndexOf(const InteractionMenuData& data) const {
+    const auto found = std::ranges::find_if(Menus, [&](const auto& menu) { return menu->Data.IsEqualKey(data); });
+    return found == Menus.end() ? -1 : static_cast<int>(found - Menus.begin());
+}
+
+bool InteractionMenuListWidgetBase::Add(const InteractionMenuData& data) {
+    const InteractionObject* target = MenuTarget ? &*MenuTarget : nullptr;
+    if (const int index = IndexOf(data); index >= 0) {
+        Menus[index]->GetNode()->SetActive(true);
+        Menus[index]->Set(data, target);
+        return false;
+    }
+    InteractionMenuWidgetBase* menu = InteractionMenu_Pop();
+    menu->Set(data, target);
+    Menus.emplace_back(menu);
+    menu->Index = FindEmptyIndex();
+    SoundManager::PlayEvent("ui_hexagon_sub_popup");
+    return true;
+}
+
+InteractionMenuWidgetBase* InteractionMenuListWidgetBase::InteractionMenu_Pop() {
+    InteractionMenuWidgetBase* menu = nullptr;
+    while (!menu && !_interactionMenuPool.empty()) {
+        menu = _interactionMenuPool.front().Get();
+        _interactionMenuPool.pop_front();
+    }
+    if (!menu) {
+        Node* clone =
+            TesselTools::AddChild(_interactionMenuWidget->GetNode()->Parent(), _interactionMenuWidget->GetNode());
+        menu = clone->Get<InteractionMenuWidgetBase>();
+        SetMenuWidgetEvent(*menu);
+    }
+    menu->GetNode()->SetActive(true);
+    menu->NeedInitAnimation = true;
+    menu->Valid = false;
+    menu->Index = -1;
+    return menu;
+}
+
+void InteractionMenuListWidgetBase::InteractionMenu_Push(InteractionMenuWidgetBase& menu) {
+    menu.GetNode()->SetActive(false);
+    _interactionMenuPool.emplace_back(&menu);
+}
+
+void InteractionMenuListWidgetBase::RemoveAt(int position) {
+    if (position < 0 || position >= static_cast<int>(Menus.size())) return;
+    InteractionMenu_Push(*Menus[position]);
+    Menus.erase(Menus.begin() + position);
+}
+
+void InteractionMenuListWidgetBase::RemoveAll() {
+    for (const auto& menu : Menus) InteractionMenu_Push(*menu);
+    Menus.clear();
+}
+
+void InteractionMenuListWidgetBase::ClearInvalidMenu() {
+    for (int position = static_cast<int>(Menus.size()) - 1; position >= 0; --position) {
+        if (!Menus[position]->Valid) RemoveAt(position);
+    }
+}
+
+int InteractionMenuListWidgetBase::FindEmptyIndex() const {
+    for (int index = 0;; ++index) {
+        if (std::ranges::none_of(Menus, [&](const auto& menu) { return menu && menu->Index == index; })) return index;
+    }
+}
+
+void InteractionMenuListWidgetBase::SetMenuWidgetEvent(InteractionMenuWidgetBase& menu) {
+    Ref<InteractionMenuWidgetBase> entry(&menu);
+    menu.Clicked.Add(this, [this, entry] {
+        if (entry) OnClickMenu(*entry);
+    });
+    menu.LongPressed.Add(this, [this, entry] {
+        if (entry) OnLongpressMenu(*entry);
+    });
+    // TODO(hud): over an entry that cannot be done, the PC cursor shows its disabled picture.
+}
+
+void InteractionMenuListWidgetBase::OnClickMenu(InteractionMenuWidgetBase& menu) {
+    // TODO(interaction): close an open sub-menu of another entry first.
+    OnClickInteractionMenu.Raise(menu.Data);
+}
+
+void InteractionMenuListWidgetBase::OnLongpressMenu(InteractionMenuWidgetBase& menu) {
+    OnLongPressInteractionMenu.Raise(menu.Data);
+}
+
+Vector3 InteractionMenuListWidgetBase::SlotPosition(const InteractionMenuWidgetBase& menu, float degrees) const {
+    const float scale = menu.MenuSize == InteractionData::MenuType::Small ? MinorScale : MajorScale;
+    const float width = static_cast<float>(menu.Widget()->Width());
+    const float reach = Radius + (scale - 1) * (width / 2);
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    return {reach * std::cos(radians), reach * std::sin(radians), 0};
+}
+
+void InteractionMenuListWidgetBase::NumberForPage() {
+    const bool pageHolds = std::ranges::any_of(Menus, [&](const auto& menu) { return IsOnPage(*menu); });
+    if (!pageHolds) VisiblePage = 0;
+    for (const auto& menu : Menus) {
+        if (!pageHolds || !IsOnPage(*menu)) menu->Index = -1;
+    }
+    for (const auto& menu : Menus) {
+        if (menu->Index >= 0) continue;
+        menu->Index = FindEmptyIndex();
+        menu->NeedInitAnimation = true;
+    }
+}
+
+bool InteractionMenuListWidgetBase::IsOnPage(const InteractionMenuWidgetBase& menu) const {
+    const int first = VisiblePage * VisibleCountPerPage();
+    return menu.Index >= first && menu.Index < first + VisibleCountPerPage();
+}
+
+int InteractionMenuListWidgetBase::ValidCount() const {
+    return static_cast<int>(std::ranges::count_if(Menus, [](const auto& menu) { return menu->Valid; }));
+}
+
+void InteractionMenuListWidgetBase::PlaceAt(InteractionMenuWidgetBase& menu, Vector3 position, bool instant,
+                                            float delay) {
+    const float scale = menu.MenuSize == InteractionData::MenuType::Small ? MinorScale : MajorScale;
+    menu.GetNode()->SetLocalScale({scale, scale, 1});
+    auto* animation = AnimationWidget::Get(menu.GetNode(), GetDuration());
+    animation->SetDelay(delay);
+    if (std::exchange(menu.NeedInitAnimation, false)) {
+        animation->SetPosition(position * FlyInFrom, false);
+        animation->SetAlpha(0, false);
+        animation->SetPosition(position);
+        animation->SetAlpha(1);
+        return;
+    }
+    animation->SetPosition(position, !instant);
+    animation->SetAlpha(1, false);
+}
+
+} // namespace Tarvish

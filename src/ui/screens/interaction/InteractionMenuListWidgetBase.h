@@ -1,0 +1,101 @@
+// The interaction ring: one entry per interaction of the current target's menu, around the target on screen. The
+// forms decide where each entry goes: InteractionMenuListWidget on touch screens, InteractionMenuListWidget_PC with
+// the mouse.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "logic/interaction/InteractionMenuData.h"
+#include "logic/interaction/InteractionObject.h"
+#include "ui/framework/effects/AnimationWidget.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace Tarvish {
+
+class InteractionMenuWidgetBase;
+class UILabel;
+
+class InteractionMenuListWidgetBase : public AnimationWidget {
+    COMPONENT(InteractionMenuListWidgetBase, AnimationWidget)
+
+public:
+    /// Whether a ring is shown: the keyboard then takes the ring's keys.
+    static inline bool IsShow = false;
+    static inline float MajorScale = 1;
+    static inline float MinorScale = 1;
+
+    Event<const InteractionMenuData&> OnClickInteractionMenu;
+    Event<const InteractionMenuData&> OnLongPressInteractionMenu;
+
+    /// In interface units.
+    float Radius = 160;
+    /// Counter-clockwise from +x, where the first slot of a page lies.
+    float VisibleStartDegree = 90;
+    /// For each slot of a page, its place around the ring; as many as a page holds.
+    std::vector<int> VisibleOrder{0, 1, 2, 3, 4, 5};
+    int VisiblePage = 0;
+    std::vector<Ref<InteractionMenuWidgetBase>> Menus;
+    std::optional<InteractionObject> MenuTarget;
+
+    int VisibleCountPerPage() const { return std::max(static_cast<int>(VisibleOrder.size()), 1); }
+
+    void Init();
+    virtual void Show();
+    virtual void Hide();
+    void UpdateMenuList();
+    /// The Back key: the touch ring keeps open, the PC ring closes.
+    virtual bool CloseMenus() { return false; }
+
+    /// Of the entries in order, the first with the code, and an id among `ids` (or none when `ids` is empty).
+    InteractionMenuWidgetBase* FindMenu(InteractionData::Interaction code, const std::vector<std::string>& ids) const;
+    int IndexOf(const InteractionMenuData& data) const;
+    /// False when it updated an entry of the same key.
+    bool Add(const InteractionMenuData& data);
+    void RemoveAt(int position);
+    void RemoveAll();
+    /// The smallest slot number that no entry holds.
+    int FindEmptyIndex() const;
+    void SetTargetName(const std::string& name);
+
+protected:
+    void OnStart() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    virtual void Reposition(bool instant) = 0;
+    virtual void ClearInvalidMenu();
+    virtual void SetMenuWidgetEvent(InteractionMenuWidgetBase& menu);
+    virtual void OnClickMenu(InteractionMenuWidgetBase& menu);
+    void OnLongpressMenu(InteractionMenuWidgetBase& menu);
+
+    InteractionMenuWidgetBase* InteractionMenu_Pop();
+    void InteractionMenu_Push(InteractionMenuWidgetBase& menu);
+    /// Keeps the shown page's entries in their slots and numbers the others after them; back to the first page when
+    /// the shown one has emptied.
+    void NumberForPage();
+    bool IsOnPage(const InteractionMenuWidgetBase& menu) const;
+    int ValidCount() const;
+    /// Where a slot of the current page lies around the ring, and how far out.
+    Vector3 SlotPosition(const InteractionMenuWidgetBase& menu, float degrees) const;
+    /// Flies the entry in from halfway, or puts it at its place.
+    void PlaceAt(InteractionMenuWidgetBase& menu, Vector3 position, bool instant, float delay = 0);
+
+    Link<UILabel> _targetNameLabel;
+    Link<InteractionMenuWidgetBase> _interactionMenuWidget;
+    float _majorScale = 1;
+    float _minorScale = 0.8f;
+
+private:
+    void RepositionInteractionMenuContainer();
+    void LateUpdateMenuList();
+    void SetMenus(const class InteractionMenuList& list);
+
+    bool _isInit = false;
+    std::deque<Ref<InteractionMenuWidgetBase>> _interactionMenuPool;
+    bool _updateFlag = false;
+    bool _updateResetFlag = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,36 @@
+// The PC ring: six segments around the target, filled with placeholders, chosen by the mouse or the keys 1 to 6.
+#pragma once
+
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+
+namespace Tarvish {
+
+class RingMenuSelector;
+class SelectableWidget;
+
+class InteractionMenuListWidget_PC : public InteractionMenuListWidgetBase {
+    COMPONENT(InteractionMenuListWidget_PC, InteractionMenuListWidgetBase)
+
+public:
+    /// The Back key closes it.
+    bool CloseMenus() override;
+
+protected:
+    void OnAwake() override;
+    void OnUpdate() override;
+    void Reposition(bool instant) override;
+    void ClearInvalidMenu() override;
+
+private:
+    void TurnPage(int step);
+    /// Drops the target when the walking player has left it this far behind.
+    void CloseOnDistance();
+
+    Link<RingMenuSelector> _selector;
+    Link<SelectableWidget> _nextArrow;
+    Link<SelectableWidget> _prevArrow;
+    Link<UILabel> _pageDesc;
+    float _maxDistanceFromPlayer = 1000;
+};
+
+} // namespace Tarvish

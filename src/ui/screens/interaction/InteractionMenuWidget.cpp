@@ -1,0 +1,7 @@
+#include "ui/screens/interaction/InteractionMenuWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(InteractionMenuWidget);
+
+} // namespace Tarvish

@@ -1,0 +1,136 @@
+#include "actors/ObjectManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/interactions/ArtifactInteractions.h"
+#include "actors/structures/joints/WallJointGridManager.h"
+#include "app/GameManager.h"
+#include "net/Connections.h"
+#include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/structures/Artifacts.h"
+#include "net/messages/structures/Building.h"
+#include "support/client/IslandStage.h"
+#include "support/engine/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using Logic::Interactions::ArtifactInteractions;
+using Shared::System::Interaction;
+
+constexpr uint16_t House = 6001, Gate = 6011, Table = 6041;
+constexpr Point2 Ground{60, 72};
+
+Messages::AppearArtifact Appear(std::string id, uint16_t type, Point2 tile, std::optional<int> stories = {},
+                                std::optional<int> floor = {}) {
+    Messages::AppearArtifact record{
+        .EntityId = id, .EntityType = type, .Tile = tile, .Floor = floor, .Stories = stories};
+    record.Display.EntityId = record.States.EntityId = id;
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    return record;
+}
+
+/// The structure requests that the client sends, by entity id, in their order; none reaches a server.
+class SentRequests final : public Network::IConnectionHook {
+public:
+    SentRequests() { Connections::Frontend().AddHook(this); }
+    ~SentRequests() { Connections::Frontend().RemoveHook(this); }
+
+    std::vector<std::string> Names;
+
+private:
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* destruct = msg.As<Messages::DestructArtifact>())
+            Names.push_back("Destruct " + destruct->EntityId);
+        else if (const auto* open = msg.As<Messages::OpenGate>())
+            Names.push_back("OpenGate " + open->EntityId);
+        else if (const auto* display = msg.As<Messages::Display>())
+            Names.push_back("Display " + display->EntityId);
+        else
+            return false;
+        return true;
+    }
+};
+
+class StructureInteractions : public testing::Test {
+protected:
+    StructureInteractions() {
+        ObjectManager::Instance();
+        ArtifactManager::Instance();
+        WallJointGridManager::Instance();
+        _stage.Arrive();
+        _stage.Settle();
+        _interactions.Init([this](Interaction code, ArtifactInteractions::InteractionHandler handler) {
+            _handlers[code] = std::move(handler);
+        });
+        GameManager::ClusterMode = ClusterMode::Editable;
+    }
+    ~StructureInteractions() override { GameManager::ClusterMode = ClusterMode::Online; }
+
+    Artifact& Receive(const Messages::AppearArtifact& record) {
+        Connections::Frontend().Handle(record);
+        RunFrames(3);
+        return *ArtifactManager::Instance()->Find(record.EntityId);
+    }
+
+    void Choose(Interaction code, Node* target) { _handlers.at(code)(target); }
+
+    IslandStage _stage;
+    SentRequests _sent;
+    ArtifactInteractions _interactions;
+    std::map<Interaction, ArtifactInteractions::InteractionHandler> _handlers;
+};
+
+TEST_F(StructureInteractions, RunOnlyOnAStructure) {
+    EXPECT_TRUE(_handlers.contains(Interaction::Rest));
+    EXPECT_TRUE(_handlers.contains(Interaction::ToUpstair));
+    Artifact& gate = Receive(Appear("gate", Gate, Ground));
+    Choose(Interaction::OpenGate, gate.GetNode());
+    Choose(Interaction::OpenGate, nullptr);
+    Choose(Interaction::OpenGate, _stage.Terrain().GetNode());
+    Choose(Interaction::ChangeDecoration, gate.GetNode());
+    EXPECT_THAT(_sent.Names, testing::ElementsAre("OpenGate gate", "Display gate"));
+}
+
+TEST_F(StructureInteractions, RemovingAHouseOnTheLocalServerTakesWhatStandsInsideFirst) {
+    Artifact& house = Receive(Appear("house", House, Ground, 2));
+    Receive(Appear("table", Table, Ground + Point2(1, 1), {}, 1));
+    Receive(Appear("table2", Table, Ground, {}, 0));
+
+    // A building asks first, since what stands in it goes too.
+    Choose(Interaction::DestructArtifact, house.GetNode());
+    EXPECT_THAT(_sent.Names, testing::IsEmpty());
+    ArtifactInteractions::SendDestructArtifact(house);
+    EXPECT_THAT(_sent.Names, testing::UnorderedElementsAre("Destruct table", "Destruct table2", "Destruct house"));
+    EXPECT_EQ(_sent.Names.back(), "Destruct house");
+
+    // What has no room inside goes at once.
+    _sent.Names.clear();
+    Artifact& gate = Receive(Appear("gate", Gate, Ground + Point2(6, 0)));
+    Choose(Interaction::DestructArtifact, gate.GetNode());
+    EXPECT_THAT(_sent.Names, testing::ElementsAre("Destruct gate"));
+}
+
+TEST_F(StructureInteractions, ThePlayerTakesAFreePointOfTheStructure) {
+    Artifact& house = Receive(Appear("bench", Table, Ground));
+    Node& root = *house.GetNode();
+    Node* plain = Node::Create(ArtifactInteractions::PlayerAttachmentName, &root);
+    Node* seat = Node::Create("Attachment_Player_Rest_2", Node::Create("seat", &root));
+    Node* basin = Node::Create("Attachment_Player_Wash", &root);
+
+    EXPECT_EQ(ArtifactInteractions::FindAvailableAttachment(Interaction::Rest, root), seat);
+    EXPECT_EQ(ArtifactInteractions::FindAvailableAttachment(Interaction::Wash, root), basin);
+    EXPECT_EQ(ArtifactInteractions::FindAvailableAttachment(Interaction::Sprinkle, root), plain)
+        << "other uses take only the plain point";
+    seat->SetActive(false);
+    EXPECT_EQ(ArtifactInteractions::FindAvailableAttachment(Interaction::Rest, root), plain);
+
+    EXPECT_EQ(ArtifactInteractions::GetAttachmentType(seat), "2");
+    EXPECT_EQ(ArtifactInteractions::GetAttachmentType(basin), "");
+    EXPECT_EQ(ArtifactInteractions::GetAttachmentType(nullptr), std::nullopt);
+}
+
+} // namespace
+} // namespace Tarvish

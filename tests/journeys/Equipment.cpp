@@ -1,0 +1,113 @@
+// Putting on a hat from the character screen's equipment page, seeing it worn, and finding it so after a return.
+#include "actors/player/PlayerBehavior.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/character/CharacterInfoGroup.h"
+#include "ui/screens/equipment/EquipSlot.h"
+#include "ui/screens/equipment/EquipWidgetBase.h"
+
+#include <set>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr std::string_view Hat = "hat_straw";
+
+const ItemData* FindHat() {
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList())
+        if (item->PrototypeId == Hat) return item.get();
+    return nullptr;
+}
+
+bool HatWornInItsSlot(const EquipWidgetBase& page) {
+    const ItemData* hat = FindHat();
+    const Node* slot = page.GetSlotTransform(EquipSystem::Slot::Head);
+    const auto* widget = slot ? slot->Get<EquipSlotBase>() : nullptr;
+    return hat && hat->IsEquipments && widget && widget->Item && widget->Item->Id == hat->Id;
+}
+
+bool HatOnTheHead() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    return player && player->Display.Head && player->Display.Head->find("strawhat") != std::string::npos;
+}
+
+EquipWidgetBase& OpenEquipment(Player& player) {
+    player.Step("opening the character screen");
+    Road::ChooseFromMenu(player, "CharacterOnMenu");
+    player.WaitFor("CharacterInfoGroup/Content/Equip/Left/Pane/Slots/Grid/Head");
+    player.Wait(0.4);
+    return *Ref(UIManager::FindScript<CharacterInfoGroup>())->Equip();
+}
+
+void CloseEquipment(Player& player) {
+    player.Click("CharacterInfoGroup/Title/Close");
+    player.WaitUntilGone("CharacterInfoGroup/Content/Equip");
+}
+
+} // namespace
+
+JOURNEY(equipment) {
+    Road::ReachIsland(player);
+    if (!FindHat()) {
+        Connections::Frontend().Send(Messages::Cheat{Concat("it ", Hat, " 1")});
+        player.WaitUntil("a straw hat in the bag", [] { return FindHat() != nullptr; });
+    }
+    player.Expect(!HatOnTheHead(), "the hat not worn before it is put on");
+
+    EquipWidgetBase& page = OpenEquipment(player);
+    player.Look("equipment");
+
+    player.Step("choosing the head slot and the hat");
+    player.Click("CharacterInfoGroup/Content/Equip/Left/Pane/Slots/Grid/Head");
+    player.WaitUntil("the hat listed for the head", [&] { return page.List()->FindIcon(FindHat()->Id) != nullptr; });
+    player.Expect(page.List()->Count() == 1, "only what goes on the head listed");
+    player.Wait(0.3);
+    const Vector2 icon = Player::CenterOf(*page.List()->FindIcon(FindHat()->Id)->GetNode());
+    player.ClickAt(icon);
+    player.Wait(0.3);
+    player.Look("hat_chosen");
+
+    player.Step("putting it on");
+    if (player.IsMobile()) {
+        // A second tap on the chosen item wears it.
+        player.ClickAt(icon);
+    } else {
+        player.WaitFor("CharacterInfoGroup/Content/Equip/Info/Details");
+        player.Click("CharacterInfoGroup/Content/Equip/Info/Equip");
+    }
+    player.WaitUntil("the hat worn and in its slot", [&] { return HatWornInItsSlot(page); });
+    player.WaitUntil("the hat on the character's head", HatOnTheHead);
+    player.Look("hat_worn");
+    CloseEquipment(player);
+
+    player.Step("finding it worn after a return to the title");
+    Road::ReturnToTitle(player);
+    Road::PressStart(player);
+    Road::StepAshore(player);
+    player.WaitUntil("the hat still on the head", HatOnTheHead);
+    EquipWidgetBase& again = OpenEquipment(player);
+    player.Click("CharacterInfoGroup/Content/Equip/Left/Pane/Slots/Grid/Head");
+    player.WaitUntil("the hat still in its slot", [&] { return HatWornInItsSlot(again); });
+    player.Expect(!FindHat()->IsNew, "no new mark on the hat after the return");
+
+    player.Step("taking it off");
+    if (player.IsMobile()) {
+        player.Click("CharacterInfoGroup/Content/Equip/Items/Equip");
+    } else {
+        player.WaitFor("CharacterInfoGroup/Content/Equip/Info/Details");
+        player.Click("CharacterInfoGroup/Content/Equip/Info/Equip");
+    }
+    player.WaitUntil("the hat off the head", [] { return !HatOnTheHead() && !FindHat()->IsEquipments; });
+    player.Look("hat_off");
+    CloseEquipment(player);
+}
+
+} // namespace Tarvish::Testing

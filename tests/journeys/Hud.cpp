@@ -1,0 +1,114 @@
+// The player's own state on the HUD, and what its gauges tell.
+#include "app/Preferences.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/status/FatigueSystem.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
+#include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
+#include "ui/screens/hud/helpers/InteractionHelperList.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+#include "world/environment/WeatherManager.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+/// Shows a gauge's explanation as each interface does: under the pointer, or by a tap.
+void AskAbout(Player& player, std::string_view gauge) {
+    if (player.IsMobile())
+        player.Click(gauge);
+    else
+        player.Point(Player::CenterOf(player.WaitFor(gauge)), false);
+    player.WaitFor("WidgetTooltipControl");
+}
+
+} // namespace
+
+JOURNEY(hud) {
+    Road::ReachIsland(player);
+    player.Step("reading the HUD");
+    player.WaitFor("PlayerHudGroup/Life");
+    player.WaitUntil("the life gauge to be full",
+                     [&] { return player.Read("PlayerHudGroup/Life").find("100 / 100") != std::string::npos; });
+    player.Expect(player.Read("PlayerHudGroup/Fatigue").find("0 / 100") != std::string::npos,
+                  Concat("fatigue 0, not ", player.Read("PlayerHudGroup/Fatigue")));
+    player.Expect(FatigueSystem::Instance()->CurrentFatigueLevel() == FatigueSystem::FatigueLevel::Normal,
+                  "a rested character to be at the normal level");
+    player.Look("hud");
+
+    player.Step("asking about life");
+    AskAbout(player, "PlayerHudGroup/Life");
+    player.WaitUntil("the life tooltip", [&] {
+        return player.Read("WidgetTooltipControl")
+                   .find(L10N::T::_("0이 되면 쓰러집니다. 먹고 쉬면 다시 차오릅니다.")) != std::string::npos;
+    });
+    player.Look("life_tooltip");
+
+    player.Step("asking about fatigue");
+    if (player.IsMobile()) {
+        // Taps soon after walk on through the gauges: stamina, then fatigue.
+        player.Click("PlayerHudGroup/Life");
+        player.Click("PlayerHudGroup/Life");
+    } else {
+        AskAbout(player, "PlayerHudGroup/Fatigue");
+    }
+    player.WaitUntil("the fatigue tooltip", [&] {
+        return player.Read("WidgetTooltipControl").find(L10N::T::_("피로도")) != std::string::npos;
+    });
+    player.Look("fatigue_tooltip");
+    // Under the pointer it stays; a tap's lasts five seconds.
+    if (!player.IsMobile()) player.Point({640, 200}, false);
+    player.WaitUntilGone("WidgetTooltipControl");
+
+    player.Step("changing the weather by the clock");
+    const auto before = WeatherManager::Instance()->CurrentWeather();
+    // A fresh island has no weather of its own yet, so the first draw may be the clear sky that it shows.
+    for (int click = 0; click < 3 && WeatherManager::Instance()->CurrentWeather() == before; ++click) {
+        player.Click("DayClockGroup/Clock");
+        player.Wait(1);
+    }
+    player.WaitUntil("the host to change the weather",
+                     [&] { return WeatherManager::Instance()->CurrentWeather() != before; });
+    const auto now = WeatherManager::Instance()->CurrentWeather();
+    player.WaitUntil("the clock to name the new weather", [&] {
+        return player.Read("WidgetTooltipControl").find(L10N::T::GetName(now)) != std::string::npos;
+    });
+    player.Look("weather");
+    player.WaitUntilGone("WidgetTooltipControl");
+
+    player.Step("looking through the magnifier");
+    player.Click("InteractionHelperGroup/Search");
+    auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>();
+    player.WaitUntil("names over what is near", [&] {
+        return helpers->HelperList().Helpers.Count() > 0 && helpers->HelperList().Helpers[0]->GetAlpha() >= 1;
+    });
+    player.Expect(Preferences::GetBool(InteractionHelperGroupBase::PlayerPrefKey), "the device to remember it");
+    player.Look("magnifier");
+    if (!player.IsMobile()) {
+        player.Step("pointing at a name");
+        InteractionHelperLabel* label = helpers->HelperList().Helpers[0];
+        player.Point(Player::CenterOf(*label->GetNode()), false);
+        player.WaitUntil("the gathering pointer", [] {
+            return GameCursorUtil::Manager() && GameCursorUtil::Manager()->CurrentType() == GameCursorType::Gathering;
+        });
+        player.Point({640, 200}, false);
+
+        player.Step("calling the ring of the nearest by its key");
+        player.Press(KeyCode::E);
+        player.WaitUntil("a target", [] { return InteractionSystem::Instance()->Target() != nullptr; });
+        player.Look("collect_key");
+        // A step away lets the ring go.
+        player.ClickAt({900, 560});
+        player.WaitUntil("the ring to go", [] { return InteractionSystem::Instance()->Target() == nullptr; });
+    }
+    player.Click("InteractionHelperGroup/Search");
+    player.WaitUntil("the names to fade", [&] {
+        return !helpers->HelperList().IsShow && helpers->HelperList().GetNode()->Get<UIWidget>()->GetAlpha() <= 0;
+    });
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

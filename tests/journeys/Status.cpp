@@ -1,0 +1,141 @@
+// Status effects and fatigue on the HUD, as an online server reports them.
+#include "app/GameManager.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/status/FatigueSystem.h"
+#include "net/Connections.h"
+#include "net/messages/interaction/StatusEffects.h"
+#include "net/messages/players/Survival.h"
+#include "net/messages/progression/Statistics.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
+#include "ui/screens/hud/status/StatusEffectIcon.h"
+#include "ui/screens/hud/status/StatusEffectsControl.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr auto Me = "online-robin";
+
+double ServerNow() {
+    return Connections::Frontend().GetPredictedServerTime();
+}
+
+Messages::StatusEffect Effect(std::string id, double seconds) {
+    return {.Id = id + "-1",
+            .EffectId = id,
+            .Level = 1,
+            .Since = ServerNow(),
+            .Until = ServerNow() + seconds,
+            .Stacked = 1};
+}
+
+StatusEffectsControl& PlayerRow() {
+    Node* row = UIManager::FindTransform("PlayerHudGroup")->FindDescendant("Effects");
+    return *Ref(row->Get<StatusEffectsControl>());
+}
+
+std::vector<StatusEffectIcon*> Placed() {
+    std::vector<StatusEffectIcon*> icons = PlayerRow().StatusEffectIcons();
+    std::erase_if(icons, [](StatusEffectIcon* icon) { return icon->Index() < 0; });
+    return icons;
+}
+
+} // namespace
+
+JOURNEY(online_status_effects) {
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("taking two drinks and a meal");
+    const Messages::StatusEffect tea = Effect("herb_tea", 300), juice = Effect("berry_juice", 300);
+    Messages::StatusEffect meal = Effect("well_fed", 14);
+    world.Push(Messages::StatusEffects{.EntityId = Me, ._StatusEffects = {tea, juice, meal}});
+    player.WaitUntil("two icons, one of them the drinks'", [] { return Placed().size() == 2; });
+    player.WaitUntil("the flights to land", [] {
+        return std::ranges::none_of(Placed(), [](StatusEffectIcon* icon) { return icon->IsPlayingEffect; });
+    });
+    const auto placed = Placed();
+    const auto group = std::ranges::find_if(placed, [](StatusEffectIcon* icon) { return icon->Groups().size() == 2; });
+    player.Expect(group != placed.end(), "the drinks under one icon");
+    player.Expect(player.Read("PlayerHudGroup/Effects").find('2') != std::string::npos,
+                  Concat("the group to count 2, not ", player.Read("PlayerHudGroup/Effects")));
+    player.Look("status_effects");
+
+    player.Step("the meal wearing off");
+    StatusEffectIcon* mealIcon =
+        *std::ranges::find_if(placed, [](StatusEffectIcon* icon) { return icon->Groups().empty(); });
+    float dimmest = 1;
+    player.WaitUntil("the meal's icon to blink near its end", [&] {
+        dimmest = std::min(dimmest, mealIcon->GetAlpha());
+        return dimmest < 0.4f;
+    });
+    player.Look("blinking");
+    world.Push(Messages::StatusEffects{.EntityId = Me, ._StatusEffects = {tea, juice}});
+    player.WaitUntil("the meal's icon to sink", [&] { return mealIcon->IsPlayingEffect && mealIcon->Index() < 0; });
+    const float top = mealIcon->GetNode()->LocalPosition().y;
+    player.Wait(1);
+    player.Expect(mealIcon->GetNode()->LocalPosition().y < top - 20, "the icon to go down as it fades");
+    player.Look("sinking");
+    player.WaitUntil("the meal's icon to be gone", [&] { return !mealIcon->GetNode()->IsActive(); });
+    player.Expect(Placed().size() == 1, "only the drinks left");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_fatigue) {
+    Online::OnlineWorld world(Online::Fixture::Named("fatigue"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("getting tired");
+    auto& fatigue = *FatigueSystem::Instance();
+    player.Expect(fatigue.CurrentFatigueLevel() == FatigueSystem::FatigueLevel::Normal, "a rested start");
+    // From nothing to the limit in 40 seconds: caution at 60, a warning before danger at 70, danger at 80.
+    const double now = ServerNow();
+    const Gauge rising(Gauge::Bound(100), Gauge::Bound(0), {{now, 0}, {now + 40, 100}});
+    world.Push(Messages::SurvivalUpdated{.EntityId = Me, .Updated = {{"fatigue", rising}}});
+    std::vector<FatigueSystem::FatigueLevel> seen{fatigue.CurrentFatigueLevel()};
+    player.WaitUntil(
+        "the bar to reach danger",
+        [&] {
+            if (fatigue.CurrentFatigueLevel() != seen.back()) {
+                seen.push_back(fatigue.CurrentFatigueLevel());
+                player.Look(Concat("fatigue_level_", static_cast<int>(seen.back())));
+            }
+            return seen.back() == FatigueSystem::FatigueLevel::Danger;
+        },
+        60);
+    using Level = FatigueSystem::FatigueLevel;
+    player.Expect(seen == std::vector{Level::Normal, Level::Warning, Level::BeforeDanger, Level::Danger},
+                  Concat("the four levels in turn, not ", seen.size(), " steps"));
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_gains) {
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("gaining experience");
+    world.Push(Messages::ExpGained{.EntityId = Me, .Exp = 12, .BonusExp = 3});
+    player.WaitUntil("the gain to show", [&] {
+        const std::string line = player.Read("IndicatorGroup");
+        return line.find("12") != std::string::npos && line.find("(+3)") != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("gain");
+    world.Push(Messages::ExpGained{.EntityId = Me, .Exp = 5});
+    player.WaitUntil("a second line under the first",
+                     [&] { return player.Read("IndicatorGroup").find('5') != std::string::npos; });
+    player.Wait(0.4);
+    player.Look("gains");
+    player.WaitUntil("the lines to go", [&] { return player.Read("IndicatorGroup").empty(); }, 10);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,93 @@
+// The online test world answers as its fixture says, and names whatever else it is asked.
+#include "support/online/OnlineWorld.h"
+#include "engine/base/Strings.h"
+#include "net/FrameStream.h"
+#include "net/messages/clan/Clan.h"
+#include "net/messages/progression/Statistics.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/session/Session.h"
+#include "support/engine/Sandbox.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A game client that speaks frames to the world's game server, turn by turn.
+class Client {
+public:
+    Client(Online::OnlineWorld& world, uint16_t port) : _world(world) {
+        TcpSocket socket({"127.0.0.1", port});
+        while (socket.Poll() == TcpSocket::State::Connecting) _world.Process();
+        _stream = std::make_unique<Network::FrameStream>(std::move(socket), 4 * Network::Packet::MaxRecordSize);
+    }
+
+    /// The names of the records that came back, a reply marked "<".
+    std::vector<std::string> Ask(Messages::RecordView request) {
+        _stream->Write(0, _sequence++, 0, request);
+        _stream->Flush();
+        std::vector<std::string> received;
+        for (int turn = 0; turn < 50; ++turn) {
+            _world.Process();
+            _stream->Receive();
+            while (auto packet = _stream->Next()) {
+                const auto* type = Messages::FindRecord(packet->Header.TypeCode);
+                received.push_back(Concat(type ? type->RecordName : "?", packet->Header.ReplyOf ? "<" : ""));
+            }
+        }
+        return received;
+    }
+
+private:
+    Online::OnlineWorld& _world;
+    std::unique_ptr<Network::FrameStream> _stream;
+    uint32_t _sequence = 1;
+};
+
+class OnlineWorldTest : public testing::Test {
+protected:
+    /// A fixture that extends the landing one, written beside the test's data.
+    static Online::Fixture Write(std::string_view json) {
+        const auto file = std::filesystem::temp_directory_path() / Concat("online_fixture_", getpid(), ".json");
+        std::ofstream(file) << Concat(R"({"extends": ")", (Online::Fixture::Folder() / "landing").native(), "\", ",
+                                      json.substr(1));
+        auto fixture = Online::Fixture::Load(file);
+        std::filesystem::remove(file);
+        return fixture;
+    }
+};
+
+TEST_F(OnlineWorldTest, RepliesByFieldsAndUsesThemUpThenNamesTheRequest) {
+    Online::OnlineWorld world(Write(R"({
+        "replies": [{"to": "JoinClan", "when": {"ClanId": "7"}, "reply": {"OK": {}}, "then": [{"Titles": {}}],
+                     "times": 1}],
+        "pushes": [{"after_request": "GetTitles", "record": {"Statistics": {"Level": 3}}}],
+        "accepts": ["GetTitles"]})"));
+    Client client(world, world.FrontendPort());
+    EXPECT_THAT(client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken}), ElementsAre("Welcome<"));
+    EXPECT_THAT(client.Ask(Messages::Ready{}), ElementsAre("OK<", "Statistics", "Inventory", "AppearPlayer"));
+    EXPECT_TRUE(world.TakeErrors().empty());
+
+    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "8"}), ElementsAre());
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("unexpected request: <JoinClan ClanId=8>")));
+    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre("OK<", "Titles"));
+    EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre());
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("JoinClan")));
+
+    EXPECT_THAT(client.Ask(Messages::GetTitles{}), ElementsAre("Statistics"));
+    EXPECT_TRUE(world.TakeErrors().empty());
+}
+
+TEST_F(OnlineWorldTest, AFixtureWithAnUnknownRecordOrFieldIsRefusedByName) {
+    EXPECT_THAT([] { Write(R"({"pushes": [{"record": {"Rewardd": {}}}]})"); },
+                testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Rewardd")));
+    EXPECT_THAT([] { Write(R"({"replies": [{"to": "JoinClan", "when": {"Clan": "7"}}]})"); },
+                testing::ThrowsMessage<std::invalid_argument>(HasSubstr("JoinClan has no field Clan")));
+}
+
+} // namespace
+} // namespace Tarvish::Testing
