@@ -1,8 +1,12 @@
 // Building on the creative island by the build panel: a house and a tent placed on the grid, by pointer and keys.
+#include "net/messages/structures/Building.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "app/GameManager.h"
+#include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/window/Screen.h"
@@ -12,8 +16,10 @@
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonController.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
@@ -126,6 +132,26 @@ void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::I
     player.ClickAt(Player::CenterOf(*entry->GetNode()));
 }
 
+/// Walks by the keys, or by the stick, until the player stands on the tile.
+void WalkTo(Player& player, Point2 tile) {
+    for (int step = 0; step < 60 && PlayerBehavior::LocalPlayer()->CurrentTile() != tile; ++step) {
+        const Vector2 from =
+            Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
+        const Vector2 way = ScreenOf(tile) - from;
+        if (glm::length(way) < 1) break;
+        const Vector2 direction = glm::normalize(way);
+        if (player.IsMobile()) {
+            const Vector2 stick{float(Screen::Width()) * 0.2f, float(Screen::Height()) * 0.25f};
+            player.Drag(stick, stick + direction * 60.0f, 0.12);
+        } else if (std::abs(direction.x) > std::abs(direction.y)) {
+            player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, 0.12);
+        } else {
+            player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, 0.12);
+        }
+    }
+    player.Wait(0.5);
+}
+
 /// Waits until one more of it stands, and gives the newest.
 Artifact& AwaitBuilt(Player& player, std::string_view blueprint, size_t before) {
     player.WaitUntil(Concat("one more ", blueprint), [&] { return Standing(blueprint).size() > before; });
@@ -143,8 +169,8 @@ JOURNEY(building) {
     player.Look("panel");
     // Two tiles wide and three deep, on a stone floor.
     const std::string options = "RecipeSelectorGroup/Content/Detail/BuildCheat/Body/View/";
-    player.Click(options + "Option_0/Choice/Right");
-    player.Click(options + "Option_1/Choice/Left");
+    player.Expect(player.Read(options + "Option_0/Choice") == "3", "the sizes to start at the house's own");
+    player.Click(options + "Option_0/Choice/Left");
     player.Click(options + "Option_2/Choice/Right");
     player.Look("panel_chosen");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
@@ -201,6 +227,23 @@ JOURNEY(building) {
     player.Wait(0.5);
     player.Look("door");
 
+    player.Step("walking into the house, and out again");
+    const auto roofShows = [&] {
+        const Artifact* building = ArtifactManager::Instance()->Find(houseId);
+        const ModelComponent* roof = building ? building->Models->GetCategory(ModularArtifact::Roof, false) : nullptr;
+        return roof && roof->GetActive();
+    };
+    const Point2 inside = house.WorldTile + Point2(1, 1);
+    WalkTo(player, inside);
+    player.WaitUntil("the player inside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
+    player.WaitUntil("the roof to go", [&] { return !roofShows(); });
+    player.Wait(0.5);
+    player.Look("inside");
+    const Point2 outside = house.WorldTile + Point2(1, -2);
+    WalkTo(player, outside);
+    player.WaitUntil("the player outside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == outside; });
+    player.WaitUntil("the roof to come back", roofShows);
+
     player.Step("turning a tent before placing it");
     OpenBlueprint(player, "주거", "천막");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
@@ -212,7 +255,7 @@ JOURNEY(building) {
     }
     player.Wait(0.3);
     player.Expect(locator.Rotation == Shared::Etc::Rotation::Quarter, "the tent to turn a quarter");
-    PlaceAt(player, FreeSite(player, here + Point2(-4, 1)));
+    PlaceAt(player, FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-3, 0)));
     player.Look("tent_turned");
     const size_t tents = Standing("tent").size();
     player.Click("BuildGridGroup/Buttons/Confirm");
@@ -243,6 +286,58 @@ JOURNEY(building) {
                      [&] { return standsAt("house_modular", houseTile) && standsAt("tent", tentTile); });
     player.Look("after_quitting");
     Road::ReturnToTitle(player);
+}
+
+JOURNEY(online_site) {
+    Online::OnlineWorld world(Online::Fixture::Named("building"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("choosing a tent to build");
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    player.Click(Player::Label("주거"));
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
+
+    player.Step("placing its site");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    const Point2 site = FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));
+    PlaceAt(player, site);
+    player.Look("online_placing");
+    player.Click("BuildGridGroup/Buttons/Confirm");
+    const auto heard = [&](std::string_view name) {
+        return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
+    };
+    player.WaitUntil("the site to be asked for, beside it", [&] { return heard("OccupyArtifactSite"); });
+
+    player.Step("seeing the site become a tent");
+    Messages::AppearArtifact appear{.EntityId = "online-site-1",
+                                    .EntityType = 6003,
+                                    .IsAlive = true,
+                                    .Tile = site,
+                                    .Size = {2, 2},
+                                    .Height = 1,
+                                    .FounderEntityId = GameManager::PlayerId};
+    appear.States.EntityId = appear.EntityId;
+    appear.States.BuildingState = Shared::Building::BuildingState::Occupied;
+    appear.Display.EntityId = appear.EntityId;
+    world.Push(appear);
+    player.WaitUntil("the site", [] { return ArtifactManager::Instance()->Find("online-site-1") != nullptr; });
+    player.Wait(0.5);
+    player.Look("online_site");
+    appear.States.BuildingState = Shared::Building::BuildingState::Completed;
+    appear.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
+    appear.Display.EntityId = appear.EntityId;
+    world.Push(appear);
+    world.Push(Messages::ArtifactCompleted{.EntityId = appear.EntityId});
+    player.WaitUntil("the tent", [] {
+        const Artifact* tent = ArtifactManager::Instance()->Find("online-site-1");
+        return tent && tent->BuildCompleted();
+    });
+    player.Wait(0.4);
+    player.Look("online_tent");
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 } // namespace Tarvish::Testing

@@ -8,8 +8,13 @@
 #include "actors/structures/modular/ModularArtifact.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
+#include "data/constants/Constants.h"
 #include "engine/base/Time.h"
 #include "logic/building/Blueprint.h"
+#include "logic/interaction/InteractionMenuData.h"
+#include "logic/interaction/InteractionMenuList.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/Artifacts.h"
@@ -42,6 +47,29 @@ void BuildSystem::OnAwake() {
     auto& frontend = Connections::Frontend();
     frontend.On<Messages::ArtifactCompleted>(this, &BuildSystem::OnArtifactCompleted);
     frontend.On<Messages::ArtifactPlaced>(this, &BuildSystem::OnArtifactPlaced);
+}
+
+void BuildSystem::OnStart() {
+    if (InteractionSystem::HasInstance() || InteractionSystem::Instance())
+        InteractionSystem::Instance()->PostTouched.Add(this, &BuildSystem::OnPostTouched);
+}
+
+void BuildSystem::OnPostTouched(InteractionMenuList& menu, const InteractionObject& target) {
+    const Artifact* artifact = target.GetTargetComponent<Artifact>();
+    if (!artifact) return;
+    // TODO(timers): SkipPostprocess while the structure's post-processing timer runs
+    const Yaml::Constants* constants = Yaml::Constants::Instance();
+    if (!constants) return;
+    const auto& floors = constants->ArtifactFloor;
+    const bool editable =
+        GameManager::ClusterMode == ClusterMode::Online || GameManager::ClusterMode == ClusterMode::Editable;
+    if (artifact->BuildCompleted() && editable &&
+        std::ranges::find(floors.FloorableTypes, int(artifact->EntityType)) != floors.FloorableTypes.end()) {
+        InteractionMenuData extend(InteractionData::Interaction::ExtendFloor);
+        extend.Disabled = artifact->Stories.Value().value_or(0) >= floors.MaxStories();
+        menu.Add(extend);
+    }
+    // TODO(remodelling): RemodelArtifact on the creative island, for a structure with pattern textures
 }
 
 void BuildSystem::ExpectBuilt(std::string blueprintId, Point2 tile) {

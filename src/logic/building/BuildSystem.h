@@ -17,6 +17,8 @@
 namespace Tarvish {
 
 class Artifact;
+class InteractionMenuList;
+class InteractionObject;
 class ModularAddons;
 class ModularArtifact;
 namespace Building {
@@ -70,6 +72,9 @@ public:
 
 private:
     void OnAwake() override;
+    void OnStart() override;
+    /// Adds the building entries to a structure's menu.
+    void OnPostTouched(InteractionMenuList& menu, const InteractionObject& target);
     void OnArtifactCompleted(const Messages::ArtifactCompleted& completed);
     void OnArtifactPlaced(const Messages::ArtifactPlaced& placed);
     void SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request);

@@ -1,16 +1,23 @@
-// The build placement screen with its word on what to do, and the god-mode screen with add-ons in the strip and one
-// of them in hand.
+// The creative island's build panel in the recipe selector, the build placement screen with its word on what to do,
+// and the god-mode screen with add-ons in the strip and one of them in hand.
 #include "Samples.h"
 
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
 #include "data/items/Tags.h"
 #include "data/util/Loader.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeContainer.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/crafting/Recipes.h"
 #include "ui/screens/building/ArtifactAddonSelector.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/toolkit/widgets/UIRect.h"
 
 namespace Tarvish::Gallery {
@@ -62,7 +69,25 @@ void ShowGodMode(Node& screen) {
     godMode.SetSelectedAddonName(&name);
 }
 
+/// The recipe selector of the creative island, which shows the build panel for a blueprint.
+void ShowBuildPanel(Node& screen) {
+    Yaml::Util::Loader::Load();
+    auto system = RecipeSystem::Instance();
+    system->BuildCatalogue();
+    Messages::ArtifactBlueprints blueprints;
+    system->RecipeContainer().EnumerateBlueprints(
+        [&](Building::Blueprint& blueprint) { blueprints.Ids.push_back(blueprint.Id); });
+    Connections::Frontend().Handle(blueprints);
+    const ClusterMode wasMode = std::exchange(GameManager::ClusterMode, ClusterMode::Editable);
+    auto& selector = *screen.Get<RecipeSelectorGroup>();
+    selector.Close();
+    selector.UIBase::Open();
+    selector.Open(Crafting::CategoryItem::Kind::Building, "house_modular");
+    GameManager::ClusterMode = wasMode;
+}
+
 const bool registered = AddSample("ui/screens/building/BuildGridGroup", ShowPlacement) &&
+                        AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowBuildPanel, "build_panel") &&
                         AddSample("ui/screens/building/ArtifactGodModeGroup", ShowGodMode);
 
 } // namespace

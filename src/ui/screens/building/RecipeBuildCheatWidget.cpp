@@ -61,7 +61,7 @@ void RecipeBuildCheatWidget::OnAwake() {
 
 void RecipeBuildCheatWidget::Show(const Building::Blueprint& blueprint) {
     if (!std::exchange(_isSetUp, true)) {
-        _nextButton->SetText(_("건설"));
+        _nextButton->SetText(L10N::T::GetParticularString("button", "건설"));
         _nextButton->Clicked.Add(this, &RecipeBuildCheatWidget::BuildClicked);
     }
     GetNode()->SetActive(true);
@@ -77,8 +77,10 @@ void RecipeBuildCheatWidget::Show(const Building::Blueprint& blueprint) {
     _titleLabel->SetText(blueprint.Name);
     _cheatOptions.BeginLoad();
     if (blueprint.IsSizeVariable) {
-        AddOption(_("X 크기"), Numbers(blueprint.Size.x));
-        AddOption(_("Y 크기"), Numbers(blueprint.Size.y));
+        // The sizes start at the largest, the blueprint's own.
+        for (const auto& [name, length] : {std::pair{_("X 크기"), blueprint.Size.x}, {_("Y 크기"), blueprint.Size.y}}) {
+            if (ToggleWidget* toggle = AddOption(name, Numbers(length))) toggle->MoveIndex(-1);
+        }
     }
     if (blueprint.IsLookChangeable()) {
         for (const auto& slot : blueprint.Slots) {
@@ -103,10 +105,12 @@ void RecipeBuildCheatWidget::Hide() {
     GetNode()->SetActive(false);
 }
 
-void RecipeBuildCheatWidget::AddOption(const std::string& text, std::vector<std::string> values) {
+ToggleWidget* RecipeBuildCheatWidget::AddOption(const std::string& text, std::vector<std::string> values) {
     Node* row = _cheatOptions.GetNext();
     if (auto* label = row->GetInChildren<KeyValueLabel>(Inactive::Include)) label->Set(text, "");
-    if (auto* toggle = row->GetInChildren<ToggleWidget>(Inactive::Include)) toggle->SetOptions(std::move(values));
+    auto* toggle = row->GetInChildren<ToggleWidget>(Inactive::Include);
+    if (toggle) toggle->SetOptions(std::move(values));
+    return toggle;
 }
 
 int RecipeBuildCheatWidget::ToggleIndex(int row) const {

@@ -16,6 +16,7 @@ namespace Tarvish {
 
 class QWidgetScrollView;
 class SelectableButton;
+class ToggleWidget;
 class UILabel;
 class UIWidget;
 namespace Building {
@@ -52,7 +53,8 @@ public:
 
 private:
     void OnAwake() override;
-    void AddOption(const std::string& text, std::vector<std::string> values);
+    /// Null when the row template has no toggle.
+    ToggleWidget* AddOption(const std::string& text, std::vector<std::string> values);
     void BuildClicked();
     void OpenBuildGrid(const Building::Blueprint& blueprint, Point2 size, std::vector<std::string> looks);
     int ToggleIndex(int row) const;

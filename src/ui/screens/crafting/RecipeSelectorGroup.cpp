@@ -155,12 +155,14 @@ void RecipeSelectorGroup::Open(RecipeType type, const std::string& id) {
     Crafting::CategoryItem* item = nullptr;
     if (type == RecipeType::Crafting) item = container.GetRecipe(id, &category);
     if (type == RecipeType::Building) item = container.GetBlueprint(id, &category);
-    if (item && category) {
-        _selectedCategoryId = category->Id;
-        _lastSelectedInfo.Set(category, RecipeList::SelectInfo::Of(*item, false));
+    if (!item || !category) {
+        if (IsOpened()) ForceClose();
+        return;
     }
+    _selectedCategoryId = category->Id;
+    _lastSelectedInfo.Set(category, RecipeList::SelectInfo::Of(*item, false));
     if (IsOpened())
-        ResetCategories(true);
+        Refresh(false);
     else
         UIBase::Open();
 }
