@@ -1,6 +1,7 @@
 // Gathering: the popup of a missing tool, and item icons flying into the bag.
 #include "Samples.h"
 
+#include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "net/messages/crafting/Gathering.h"
@@ -30,6 +31,8 @@ const bool flying = AddSample("ui/screens/inventory/IconMoveEffectGroup", [](Nod
     }
     // Mid-flight: the first icons on their way, the last just begun.
     for (int frame = 0; frame < 45; ++frame) Frame::Step(1.0 / 60);
+    // Held there for the picture.
+    Time::SetScale(0);
 });
 
 } // namespace
