@@ -6,6 +6,7 @@
 #include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "actors/structures/parts/BridgeAndStairs.h"
+#include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/FenceAndGate.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
@@ -33,7 +34,7 @@ ArtifactManager::~ArtifactManager() = default;
 
 std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const std::string& name) {
     using Make = std::function<std::unique_ptr<ArtifactComponent>()>;
-    // TODO(structure-parts): WarpAccelerator, Growable, Trap, FourSideEnterable, Landmark, DomesticCage, Cage,
+    // TODO(structure-parts): WarpAccelerator, Trap, FourSideEnterable, Landmark, DomesticCage, Cage,
     // GrowCage, Defensive, Landowner, Catapult, Sprinklable and Mannequin.
     static const std::map<std::string, Make, std::less<>> factory{
         {"Fence", [] { return std::make_unique<Fence>(); }},
@@ -43,6 +44,7 @@ std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const st
         {"Scribble", [] { return std::make_unique<MessageBoard>(); }},
         {"Bridge", [] { return std::make_unique<Bridge>(); }},
         {"Stairs", [] { return std::make_unique<Stairs>(); }},
+        {"Growable", [] { return std::make_unique<Farm>(); }},
     };
     const auto found = factory.find(name);
     return found == factory.end() ? nullptr : found->second();
