@@ -143,6 +143,7 @@ BOARD_SURFACE = """
 #: position and yaw. A name that ends in a number picks the motion of that kind of place.
 ATTACHMENTS = {
     "Prop/facility/well": [("Attachment_Player_Wash", (0, 0, -112), 0)],
+    "Prop/farming/sprinkler": [("Attachment_Player", (0, 0, -90), 0)],
     "Prop/furniture/bed_wood": [("Attachment_Player_Rest", (0, 0, 10), 180)],
     "Prop/furniture/chair_wood": [("Attachment_Player_Rest", (0, 0, -6), 180)],
     "Prop/housing/tent": [("Attachment_Player_Rest_1", (-40, 0, 0), 90), ("Attachment_Player_Rest_2", (40, 0, 0), 270)],

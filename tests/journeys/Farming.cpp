@@ -4,15 +4,23 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Farm.h"
+#include "actors/structures/parts/Sprinklable.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/hud/gauges/TimerProgressGauge.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "world/sprites/Sprite.h"
 
 namespace Tarvish::Testing {
@@ -43,6 +51,36 @@ TimerProgressGauge* GrowGauge() {
         if (gauge->IsTimerAlive() && gauge->GetTimer()->Subject == "grow") return gauge;
     }
     return nullptr;
+}
+
+using Interaction = InteractionData::Interaction;
+
+Messages::AppearArtifact Sprinkler(Point2 tile, int charges) {
+    Messages::AppearArtifact sprinkler{.EntityId = "sprinkler", .EntityType = 6022, .IsAlive = true, .Tile = tile};
+    sprinkler.Display.EntityId = sprinkler.EntityId;
+    sprinkler.Display.Parts = {{"common", "sprinkler"}};
+    sprinkler.States.EntityId = sprinkler.EntityId;
+    sprinkler.States.BuildingState = Shared::Building::BuildingState::Completed;
+    sprinkler.States.Sprinkler = Messages::SprinklerState{.ChargeCapacity = 5, .ChargeCount = charges};
+    return sprinkler;
+}
+
+/// The ring's entry of that code, while the ring shows it.
+const InteractionMenuWidgetBase* RingEntry(Interaction code) {
+    const auto* group = UIManager::FindScript<InteractionGroup>();
+    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
+    for (const auto& menu : group->InteractionMenu()->Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
+    }
+    return nullptr;
+}
+
+Vector2 OnScreen(const Node& object) {
+    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
+}
+
+bool Heard(Online::OnlineWorld& world, std::string_view name) {
+    return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
 }
 
 } // namespace
@@ -92,6 +130,51 @@ JOURNEY(online_farming) {
                      [&] { return GrowGauge() == nullptr && farm.FertilizerParticleId() == 0; });
     player.Wait(1);
     player.Look("field_ripe");
+
+    player.Step("a sprinkler of three charges, chosen in the ring");
+    world.Push(Sprinkler(here + Point2(2, -1), 3));
+    const auto sprinkler = [] { return ArtifactManager::Instance()->Find("sprinkler"); };
+    player.WaitUntil("the sprinkler", [&] { return sprinkler() != nullptr; });
+    player.Wait(1);
+    if (!player.IsMobile()) {
+        player.Point(OnScreen(*sprinkler()->GetNode()), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(OnScreen(*sprinkler()->GetNode()));
+    player.WaitUntil("the ring to offer sprinkling three times", [&] {
+        const auto* entry = RingEntry(Interaction::Sprinkle);
+        return entry && entry->Data.Count == 3;
+    });
+    player.Wait(0.6);
+    player.Look("sprinkler_ring");
+
+    player.Step("a charge spent elsewhere while the ring is open");
+    Messages::ArtifactState spent = Sprinkler(here + Point2(2, -1), 2).States;
+    world.Push(spent);
+    player.WaitUntil("the entry to count two", [&] {
+        const auto* entry = RingEntry(Interaction::Sprinkle);
+        return entry && entry->Data.Count == 2;
+    });
+
+    player.Step("sprinkling");
+    const auto* entry = RingEntry(Interaction::Sprinkle);
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*entry->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+    player.WaitUntil("the Sprinkle request", [&] { return Heard(world, "Sprinkle"); });
+    const auto sprinkling = [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        if (!group) return false;
+        for (auto* gauge : group->GetNode()->GetAllInChildren<IconProgressGauge>()) {
+            if (gauge->IsTimerAlive() && gauge->GetTimer()->Subject == "sprinkle") return true;
+        }
+        return false;
+    };
+    player.WaitUntil("the sprinkling gauge", sprinkling);
+    player.Wait(1);
+    player.Look("sprinkling");
+    player.WaitUntil("the sprinkling to end", [&] { return !sprinkling(); }, 10);
 }
 
 } // namespace Tarvish::Testing
