@@ -5,6 +5,9 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/Sprinklable.h"
+#include "actors/structures/parts/Trap.h"
+#include "actors/structures/traps/TrapBase.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
@@ -81,6 +84,16 @@ Vector2 OnScreen(const Node& object) {
 
 bool Heard(Online::OnlineWorld& world, std::string_view name) {
     return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
+}
+
+Messages::AppearArtifact BasketTrap(Point2 tile) {
+    Messages::AppearArtifact trap{.EntityId = "trap", .EntityType = 6061, .IsAlive = true, .Tile = tile};
+    trap.Display.EntityId = trap.EntityId;
+    trap.Display.Parts = {{"common", "trap_basket"}};
+    trap.States.EntityId = trap.EntityId;
+    trap.States.BuildingState = Shared::Building::BuildingState::Completed;
+    trap.States.Trap = Messages::Trap{};
+    return trap;
 }
 
 } // namespace
@@ -175,6 +188,39 @@ JOURNEY(online_farming) {
     player.Wait(1);
     player.Look("sprinkling");
     player.WaitUntil("the sprinkling to end", [&] { return !sprinkling(); }, 10);
+}
+
+/// A basket trap against the online world: propped open once built, it drops over what it caught and rattles.
+JOURNEY(online_trap) {
+    Online::OnlineWorld world(Online::Fixture::Named("farming"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("an armed basket trap beside the player");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const auto record = BasketTrap(here + Point2(1, 1));
+    world.Push(record);
+    const auto trap = [] { return ArtifactManager::Instance()->Find("trap"); };
+    player.WaitUntil("the trap", [&] { return trap() != nullptr; });
+    const auto basket = [&]() -> TrapBasket* {
+        auto* part = trap()->GetArtifactComponent<Trap>();
+        return part ? dynamic_cast<TrapBasket*>(part->TrapBase()) : nullptr;
+    };
+    const auto playing = [&](std::string_view clip) {
+        auto* model = basket() ? basket()->GetNode()->GetInChildren<AnimationPlayer>(Inactive::Include) : nullptr;
+        return model && model->IsPlaying(clip);
+    };
+    player.WaitUntil("the basket's model", [&] { return basket() != nullptr; });
+    player.Wait(1.5);
+    player.Look("trap_armed");
+
+    player.Step("sprung");
+    Messages::ArtifactState sprung = record.States;
+    sprung.Trap->Trapped = true;
+    world.Push(sprung);
+    player.WaitUntil("the basket to drop and rattle", [&] { return playing("Basket_Close_Looping"); });
+    player.Wait(0.3);
+    player.Look("trap_sprung");
 }
 
 } // namespace Tarvish::Testing

@@ -11,6 +11,8 @@
 #include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/FenceAndGate.h"
 #include "actors/structures/parts/MessageBoard.h"
+#include "actors/structures/parts/Trap.h"
+#include "actors/structures/traps/TrapBase.h"
 #include "app/GameManager.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -308,6 +310,36 @@ TEST_F(Structures, AFieldShowsItsCropItsGrowthItsWaterAndItsFertiliser) {
     Connections::Frontend().Handle(unplanted);
     RunFrames(2);
     EXPECT_EQ(field.GetName(), field.LocalizedName());
+}
+
+TEST_F(Structures, ATrapDropsOverACatchAndABreakOutweighsIt) {
+    auto record = Appear("trap", 6061, Ground);
+    record.Display.Parts = {{"common", "trap_basket"}};
+    record.States.Trap = Messages::Trap{};
+    Artifact& trap = Receive(record);
+    RunFrames(30);
+    TrapBase* basket = trap.GetArtifactComponent<Trap>()->TrapBase();
+    ASSERT_NE(dynamic_cast<TrapBasket*>(basket), nullptr);
+    const auto* anim = basket->GetNode()->GetInChildren<AnimationPlayer>(Inactive::Include);
+    ASSERT_NE(anim, nullptr);
+    const Node* lid = trap.GetNode()->FindDescendant("lid");
+    ASSERT_NE(lid, nullptr);
+    EXPECT_GT(glm::degrees(glm::angle(lid->LocalRotation())), 45) << "armed, it stands propped open";
+
+    Messages::ArtifactState caught = record.States;
+    caught.Trap->Trapped = true;
+    Connections::Frontend().Handle(caught);
+    RunFrames(5);
+    EXPECT_TRUE(anim->IsPlaying("Basket_Close_Looping"));
+
+    Messages::ArtifactState both = caught;
+    both.Trap->Broken = true;
+    Connections::Frontend().Handle(both);
+    RunFrames(2);
+    EXPECT_TRUE(anim->IsPlaying("Basket_Close")) << "a broken trap shuts, whatever it caught";
+    EXPECT_FALSE(anim->IsPlaying("Basket_Close_Looping"));
+    RunFrames(30);
+    EXPECT_LT(glm::degrees(glm::angle(lid->LocalRotation())), 5);
 }
 
 TEST_F(Structures, APlayerWhoWalksIntoAHouseIsIndoors) {
