@@ -169,6 +169,18 @@ JOURNEY(online_farming) {
         return entry && entry->Data.Count == 2;
     });
 
+    player.Step("another sprinkler's charges leave the open menu alone");
+    auto other = Sprinkler(here + Point2(3, -2), 5);
+    other.EntityId = other.Display.EntityId = other.States.EntityId = "sprinkler-2";
+    world.Push(other);
+    player.WaitUntil("the other sprinkler", [] { return ArtifactManager::Instance()->Find("sprinkler-2") != nullptr; });
+    Messages::ArtifactState otherSpent = other.States;
+    otherSpent.Sprinkler->ChargeCount = 1;
+    world.Push(otherSpent);
+    player.Wait(0.5);
+    player.Expect(RingEntry(Interaction::Sprinkle) && RingEntry(Interaction::Sprinkle)->Data.Count == 2,
+                  "the open menu to keep counting two");
+
     player.Step("sprinkling");
     const auto* entry = RingEntry(Interaction::Sprinkle);
     if (player.IsMobile())
