@@ -443,7 +443,7 @@ BASKET_HINGE = (0.0, 22.0, 34.0)
 
 
 def trap_basket():
-    """A woven mat staked to the ground, a bait on it, and the stick that props the lid up."""
+    """A woven mat staked to the ground, a bait on it, and the bar at the back that the lid hangs from."""
     mat = box((0, 2, 0), (84, 4, 84), STRAW_MAT)
     stakes = sum((box((x, 8, z), (6, 16, 6), DARK_WOOD) for x in (-38, 38) for z in (-38, 38)), [])
     bait = blob((0, 10, -6), (9, 7, 9), paint("e27a26"), 6, 2)
