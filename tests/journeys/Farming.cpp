@@ -43,7 +43,8 @@ Messages::AppearArtifact Field(std::string id, Point2 tile, std::string crop, do
                                              .PlantedAt = now - GrowSeconds / 4,
                                              .GrowsUntil = now + GrowSeconds * 3 / 4,
                                              .Water = {1, 3},
-                                             .RequiredFertilizer = 4};
+                                             .RequiredFertilizer = 4,
+                                             .RapidGrowthCost = Gauge::Constant(100, 0, 12)};
     return field;
 }
 
@@ -130,6 +131,26 @@ JOURNEY(online_farming) {
                      [&] { return field()->Color != Colors::White && farm.FertilizerParticleId() != 0; });
     player.Wait(1);
     player.Look("field_tended");
+
+    player.Step("growing the corn at once for gems");
+    if (!player.IsMobile()) {
+        player.Point(OnScreen(*field()->GetNode()), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(OnScreen(*field()->GetNode()));
+    player.WaitUntil("the ring to offer growing at once",
+                     [] { return RingEntry(Interaction::GrowRapidly) != nullptr; });
+    player.Wait(0.6);
+    player.Look("field_ring");
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*RingEntry(Interaction::GrowRapidly)->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Wait(0.5);
+    player.Look("grow_at_once");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the GrowRapidly request", [&] { return Heard(world, "GrowRapidly"); });
 
     player.Step("ripe");
     player.WaitUntil(
