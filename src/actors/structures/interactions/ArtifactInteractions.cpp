@@ -53,9 +53,14 @@ ArtifactInteractions::InteractionHandler Send() {
 
 } // namespace
 
+ArtifactInteractions::ArtifactInteractions() = default;
+ArtifactInteractions::~ArtifactInteractions() = default;
+
 void ArtifactInteractions::Init(const AddHandler& add) {
-    // TODO(timers): the predicted timers of sprinkling, fertilising and watering, with the sprinkle menu's timer.
+    // TODO(fertilising): the predicted timers of fertilising and watering, with the item selector.
+    MakeTimers();
     AddInteractionHandler(add);
+    AddFarmingHandlers(add);
 }
 
 ArtifactInteractions::InteractionHandler ArtifactInteractions::Register(std::function<void(Artifact&)> action) {
