@@ -17,7 +17,13 @@ JOURNEY(online_level_up) {
 
     player.Step("levelling up");
     player.WaitFor("Rewards/LevelUp");
-    player.Wait(0.6);
+    player.Wait(0.3);
+    player.Look("level up sparkle");
+    // The character's sparkle goes by way of the server, which shows it to everyone around.
+    const auto heard = world.FrontendHeard();
+    player.Expect(std::ranges::count(heard, std::string("ParticleEffect")) == 1,
+                  "the level-up's effect to be asked of the server once");
+    player.Wait(0.3);
     player.Look("level up");
     player.Expect(player.Read("Rewards/LevelUp").find("13") != std::string::npos, "the banner to show level 13");
     player.WaitUntilGone("Rewards/LevelUp", 6);
