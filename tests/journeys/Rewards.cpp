@@ -2,6 +2,7 @@
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
 #include "journeys/Journey.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
@@ -27,6 +28,11 @@ JOURNEY(online_level_up) {
     player.Look("level up");
     player.Expect(player.Read("Rewards/LevelUp").find("13") != std::string::npos, "the banner to show level 13");
     player.WaitUntilGone("Rewards/LevelUp", 6);
+    // The server's new statistics follow the reward: the badge and the experience bar start the new level.
+    player.Expect(StatisticsSystem::Instance()->Level() == 13, "the statistics of level 13 to have come");
+    player.Wait(1);
+    player.Look("experience of the new level");
+    player.Expect(player.Read("Exp").find("27.0") != std::string::npos, "the bar to read 27.0 % of level 13");
     const auto& chats = SocialSystem::Instance()->ChattingList();
     const auto rewardLines = std::ranges::count_if(chats, [](const auto& chat) {
         const std::string& text = chat->FindText();

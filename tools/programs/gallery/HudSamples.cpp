@@ -7,6 +7,7 @@
 #include "engine/window/Screen.h"
 #include "logic/timers/TimerSystem.h"
 #include "ui/screens/hud/clock/CircularTimeGauge.h"
+#include "ui/screens/hud/exp/ExpGaugeBase.h"
 #include "ui/screens/hud/gauges/ActionProgressGauge.h"
 #include "ui/screens/hud/gauges/DefaultProgressGauge.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
@@ -37,6 +38,10 @@ void FillPlayerHud(Node& screen) {
     auto& hud = *Ref(screen.GetInChildren<PlayerHudGroupBase>(Inactive::Include));
     hud.SetLife(Gauge::Constant(100, 0, 72));
     hud.SetEnergy(Gauge::Constant(100, 0, 38));
+    // Halfway into level 12, with a gain on its way.
+    auto& exp = *Ref(screen.GetInChildren<ExpGaugeBase>(Inactive::Include));
+    exp.Set(12, 0.41f, true);
+    exp.Set(12, 0.47f, false);
     Frame::Step(0.5);
 }
 
