@@ -7,6 +7,7 @@
 #include "engine/window/Screen.h"
 #include "logic/timers/TimerSystem.h"
 #include "ui/screens/hud/clock/CircularTimeGauge.h"
+#include "ui/screens/hud/effects/DeathEffectControl.h"
 #include "ui/screens/hud/exp/ExpGaugeBase.h"
 #include "ui/screens/hud/gauges/ActionProgressGauge.h"
 #include "ui/screens/hud/gauges/DefaultProgressGauge.h"
@@ -69,6 +70,12 @@ void FillGauges(Node& screen) {
     Frame::Step(0.1);
 }
 
+/// The death's announcement, its tweens played out.
+void PlayDeath(Node& screen) {
+    Ref(screen.GetInChildren<DeathEffectControl>(Inactive::Include))->Play();
+    Frame::Step(1.2);
+}
+
 void ShowDayTooltip(Node& screen) {
     Ref(screen.GetInChildren<CircularTimeGauge>(Inactive::Include))->ShowTooltip(60);
     Frame::Step(0.5);
@@ -106,6 +113,7 @@ const bool helpers = AllowBlank("ui/screens/hud/helpers/InteractionHelperGroup",
 const bool gauges = AddSample("ui/screens/hud/gauges/ProgressGaugeGroup", FillGauges);
 const bool clock = AddSample("ui/screens/hud/clock/DayClockGroup", ShowDayTooltip);
 const bool hud = AddSample("ui/screens/hud/player/PlayerHudGroup", FillPlayerHud);
+const bool death = AddSample("ui/screens/hud/effects/SideEffectGroup", PlayDeath);
 
 } // namespace
 
