@@ -21,6 +21,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
+#include "logic/building/BuildSystem.h"
 #include "net/Connections.h"
 #include "render/particles/ParticleManager.h"
 #include "world/terrain/TerrainBase.h"
@@ -218,9 +219,8 @@ void Artifact::SetStories(std::optional<int> stories, std::optional<bool> hasRoo
     } else {
         _interiors = std::move(slots);
     }
-    // TODO(building): a storey added or taken away on a standing building plays BuildSystem::PlayBuildFinished at
-    // Center.
-    (void)previous;
+    // A storey added to or taken from a building that already stood.
+    if (previous && stories && BuildCompleted()) BuildSystem::PlayBuildFinished(Center());
 }
 
 void Artifact::SetInterior(Point2 pos, int floor, int height, Artifact* structure) {
