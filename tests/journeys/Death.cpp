@@ -1,9 +1,11 @@
-// The local player's death on an online island: the announcement over the dimmed world, with the HUD stepped aside.
+// The local player's death on an online island: the announcement over the dimmed world, with the HUD stepped aside,
+// then the dead player's menu.
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 
 namespace Tarvish::Testing {
 
@@ -24,6 +26,7 @@ JOURNEY(online_death) {
     player.Step("dismissing the announcement once it has played");
     player.Click("Death/Back");
     player.WaitUntilGone("Death/Banner", 2);
+    player.WaitUntil("the dead player's menu to open", [] { return InteractionMenuListWidgetBase::IsShow; }, 2);
     player.WaitFor("Hud/Gauges");
     player.Look("after the announcement");
     if (!WillStay()) Road::QuitFromMenu(player);

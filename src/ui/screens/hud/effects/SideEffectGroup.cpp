@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "ui/screens/hud/effects/DeathEffectControl.h"
 #include "ui/screens/hud/effects/HitEffectPanel.h"
+#include "ui/screens/interaction/InteractionGroup.h"
 
 namespace Tarvish {
 
@@ -34,7 +35,7 @@ void SideEffectGroup::Follow(PlayerBehavior* player) {
 
 void SideEffectGroup::OnDied(CharacterBehavior*, bool appearedDead) {
     if (appearedDead) return;
-    // TODO(revive menu): InteractionGroup::ShowPlayerDeadInteractionMenu as the death effect's finish.
+    _deathEffect->onFinishedDeathEffect = {this, [] { InteractionGroup::ShowPlayerDeadInteractionMenu(); }};
     _deathEffect->Play();
 }
 
