@@ -197,6 +197,7 @@ Routine BuildSystem::WaitForSite(std::string entityId) {
 void BuildSystem::OnArtifactOccupied(Artifact& artifact) {
     const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
     _slotContainer.Set(&artifact, blueprint, &InventorySystem::Instance()->PlayerInventory().Items);
+    // TODO(sites): the crafting screen opens on the site's slots, in its building mode
     ArtifactOccupied.Raise();
 }
 
