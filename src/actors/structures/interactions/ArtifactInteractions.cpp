@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
+#include "logic/building/BuildSystem.h"
 #include "net/Connections.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
@@ -72,6 +73,9 @@ ArtifactInteractions::InteractionHandler ArtifactInteractions::Register(std::fun
 void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     using I = Interaction;
     add(I::DestructArtifact, Register(&DestructArtifact));
+    add(I::BuildArtifact, Register([](Artifact& artifact) {
+            if (BuildSystem::HasInstance()) BuildSystem::Instance()->InteractionBuildArtifact(artifact);
+        }));
     add(I::ScribbleText, Register(&ScribbleText));
     add(I::ScribbleDrawing, Register(&ScribbleDrawing));
     add(I::Fire, Send<Messages::FireBurnable>());
