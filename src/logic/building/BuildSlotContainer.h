@@ -16,6 +16,10 @@
 
 namespace Tarvish {
 
+namespace SlotFilling {
+struct Place;
+}
+
 class Artifact;
 class ItemData;
 namespace Building {
@@ -119,6 +123,7 @@ public:
 private:
     void SelectionChanged();
     bool FitsUnselected(int index) const;
+    std::vector<SlotFilling::Place> FillingPlaces() const;
 
     std::vector<Place> _places;
     std::unique_ptr<ItemSlot> _toolSlot;
