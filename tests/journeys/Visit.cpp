@@ -22,6 +22,10 @@
 #include "ui/screens/emotions/EmoticonEffect.h"
 #include "ui/screens/emotions/EmoticonEffectControl.h"
 #include "ui/screens/emotions/EmoticonWidget.h"
+#include "ui/screens/emotions/EmotionSelector.h"
+#include "ui/screens/emotions/MotionWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "logic/social/emotions/Emotional.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -277,13 +281,19 @@ void Emote(Player& player) {
     const std::string button = player.Find("BottomLeftMenuGroup_PC/Emotion") ? "BottomLeftMenuGroup_PC/Emotion"
                                                                              : "BottomLeftMenuGroup/Emotion";
     player.Click(button);
-    const std::string cell = "EmotionSelector/Emoticons/Corner/Cell";
-    const std::string key = Ref(player.WaitFor(cell).Get<EmoticonWidget>())->Key();
-    player.Expect(!key.empty(), "a favourite emoticon in the selector");
-    player.Click(cell);
+    player.WaitUntil("the selector", [] {
+        const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+        return selector && selector->State() == TooltipBase::VisibleState::Show;
+    });
+    const auto& selector = *UIManager::Popup()->FindTooltip<EmotionSelector>();
+    const auto* first = SocialSystem::Instance()->Emotional().FirstAvailableEmoticon();
+    player.Expect(first && selector.FindNode(first->Key), "a favourite emoticon in the selector");
+    player.ClickAt(Player::CenterOf(*selector.FindNode(first->Key)->GetNode()));
     player.WaitUntil("the emoticon over the own head", [] { return BubbleOver(PlayerController::Player()); });
     player.Look("emoticon_over_head");
-    player.Click("EmotionSelector/Motions/Corner/Cell");
+    const auto* motion = selector.GetNode()->GetInChildren<MotionWidget>();
+    player.Expect(motion && motion->Data(), "a motion in the selector");
+    player.ClickAt(Player::CenterOf(*motion->GetNode()));
     player.WaitUntil("the motion to play", [] {
         const auto* clip = PlayerController::MotionUpdater().CurrentClipInfo();
         return clip && clip->Clip.starts_with("Emotion_");

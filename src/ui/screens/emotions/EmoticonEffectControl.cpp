@@ -41,9 +41,10 @@ void EmoticonEffectControl::Show(Node* target, Vector3 offset, const std::string
 }
 
 EmoticonEffect* EmoticonEffectControl::Get(Node* target) {
+    // A new emoticon of the same player takes over its bubble; bubbles placed by hand have none to share.
     const auto found =
         std::ranges::find_if(_emoticons, [&](const EmoticonEffect* e) { return e->Target.Get() == target; });
-    if (found != _emoticons.end()) return *found;
+    if (target && found != _emoticons.end()) return *found;
     EmoticonEffect* effect = nullptr;
     if (!_pool.empty()) {
         effect = _pool.back();
