@@ -15,17 +15,17 @@
 #include "logic/explore/Region.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
+#include "logic/social/emotions/Emotional.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/emotions/EmoticonEffect.h"
 #include "ui/screens/emotions/EmoticonEffectControl.h"
 #include "ui/screens/emotions/EmoticonWidget.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/MotionWidget.h"
-#include "ui/framework/popups/PopupGroup.h"
-#include "logic/social/emotions/Emotional.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -370,8 +370,8 @@ JOURNEY(visit) {
 
     player.Step("seeing the host's emoticon");
     cues.Await("host_emoted");
-    player.WaitUntil("the emoticon over the host's head", [] { return Companion() && BubbleOver(*Companion()); },
-                     LongPatience);
+    player.WaitUntil(
+        "the emoticon over the host's head", [] { return Companion() && BubbleOver(*Companion()); }, LongPatience);
     player.WaitUntil("the emoticon's icon line", [] {
         return std::ranges::any_of(SocialSystem::Instance()->ChattingList(), [](const auto& line) {
             return line->EntityId != GameManager::PlayerId && SocialSystem::IsEmoticonLine(line->FindText());

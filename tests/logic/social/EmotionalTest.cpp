@@ -15,7 +15,8 @@ using testing::ElementsAre;
 Yaml::Emotions Table() {
     Yaml::Emotions table;
     for (const char* id : {"a", "b", "c", "d"})
-        table.Emoticons.push_back({.Id = id, .Free = std::string_view(id) == "a", .Icon = std::string("emoticon_") + id});
+        table.Emoticons.push_back(
+            {.Id = id, .Free = std::string_view(id) == "a", .Icon = std::string("emoticon_") + id});
     table.Motions.insert({"m1", {.MotionNames = {"Emotion_Wave"}, .Name = "Wave", .Free = true}});
     table.Motions.insert({"m2", {.MotionNames = {"Emotion_Bow"}, .Name = "Bow", .Available = true}});
     return table;
