@@ -65,7 +65,11 @@ void EmotionSelector::OnAwake() {
     _emoticonCells.Init();
     _motionCells.Init();
     _penButton->Clicked.Add(this, [this] { PenClicked.Raise(); });
-    _favoritesModifyButton->Clicked.Add(this, [] { UIManager::Open<EmotionFavoritesGroup>(); });
+    // The panel gives way to the screen, which would otherwise lie under it.
+    _favoritesModifyButton->Clicked.Add(this, [this] {
+        Hide();
+        UIManager::Open<EmotionFavoritesGroup>();
+    });
     _guideButton->Clicked.Add(this, [this] {
         Preferences::SetBool(GuideWatchedKey, true);
         _guide->SetActive(false);
