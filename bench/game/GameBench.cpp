@@ -1,5 +1,6 @@
 // The whole game as a player meets it, at 1280 x 720 on the software rasteriser: how soon a saved island comes up
-// after the program starts, how much memory it then holds, and how fast it runs while walking through the forest.
+// after the program starts, how much memory it then holds, and how fast it runs while walking through the forest; and
+// the same on an island built up to the local server's limit of structures all around the player.
 //
 // Each measurement starts this program again, so that it begins from nothing as the game does. The new process is told
 // its part in the environment, plays it through a journey's player, and writes its figures to a file.
@@ -11,8 +12,10 @@
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
 #include "net/messages/players/Entities.h"
+#include "offline/Limits.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
+#include "offline/world/Cheats.h"
 #include "offline/world/TerrainLoader.h"
 #include "support/client/IslandStage.h"
 #include "support/client/journey/Player.h"
@@ -97,20 +100,21 @@ std::map<std::string, double> RunChild(const std::string& role, const std::files
     return figures;
 }
 
-void Island(benchmark::State& state) {
+/// `prefix` names the figures of a variant of the island, such as "built_".
+void Island(benchmark::State& state, const std::string& prepare, const std::string& prefix) {
     const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     for (auto _ : state) {
         try {
-            RunChild("prepare", folder);
+            RunChild(prepare, folder);
             std::vector<double> starts;
             for (int run = 0; run < StartRuns; ++run)
                 starts.push_back(RunChild("start", folder).at("start_to_island_s"));
             std::ranges::sort(starts);
-            state.counters["start_to_island_s"] = starts[starts.size() / 2];
-            state.counters["start_to_island_best_s"] = starts.front();
+            state.counters[prefix + "start_to_island_s"] = starts[starts.size() / 2];
+            state.counters[prefix + "start_to_island_best_s"] = starts.front();
             for (const auto& [name, value] : RunChild("stay", folder)) {
-                if (!state.counters.contains(name)) state.counters[name] = value;
+                if (!state.counters.contains(prefix + name)) state.counters[prefix + name] = value;
             }
         } catch (const std::exception& failure) {
             state.SkipWithError(failure.what());
@@ -118,7 +122,10 @@ void Island(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(Island)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Island, forest, std::string("prepare"), std::string())->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Island, built, std::string("prepare_built"), std::string("built_"))
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 /// On the online test world, with a crowd of visitors around the player.
 void OnlineCrowd(benchmark::State& state) {
@@ -167,6 +174,35 @@ void Prepare() {
         if (!context || !forest) throw std::runtime_error("the character was not saved");
         context->AppearPlayer.Move.Movements = {{.Path = {{.Position = {forest->x, forest->y}}}}};
         if (!context->Save()) throw std::runtime_error("the character could not be saved");
+    }
+}
+
+/// What a player who builds for long puts up around their landing place: fences, fields, furniture, boards and wells
+/// on every tile, up to the local server's limit.
+constexpr int BuiltKinds[] = {6010, 6041, 6042, 6020, 6043, 6050, 6033, 6041, 6040, 6032};
+
+void BuildUp() {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Variable(FolderVariable))) {
+        if (file.path().extension() != Offline::WorldContext::Extension) continue;
+        auto world = Offline::WorldContext::Load(file.path());
+        if (!world || !world->TerrainId) throw std::runtime_error("the island was not saved");
+        const auto terrain = Offline::TerrainLoader::Load(*world->TerrainId);
+        const Point2 middle = DensestForest(terrain);
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(Offline::Limits::Structures))));
+        for (int index = 0; world->Artifacts.size() < Offline::Limits::Structures; ++index) {
+            const Point2 tile = middle + Point2(index % side - side / 2, index / side - side / 2);
+            const std::string words = Concat("prop ", BuiltKinds[index % std::size(BuiltKinds)], " position:", tile.x,
+                                             ",", tile.y, " size:1,1");
+            const auto split = Words(words, " ");
+            try {
+                auto made = Offline::Cheats::MakeAppearArtifact(split, {terrain.Width, terrain.Height});
+                if (made) world->Artifacts[made->Artifact.EntityId] = std::move(made->Artifact);
+            } catch (const std::invalid_argument&) {
+                // Off the island.
+            }
+            if (index > 4 * side * side) throw std::runtime_error("the island has no room for the structures");
+        }
+        if (!world->Save()) throw std::runtime_error("the built island could not be saved");
     }
 }
 
@@ -261,6 +297,10 @@ void PlayOnline() {
 
 void Play(const std::string& role) {
     if (role == "prepare") return Prepare();
+    if (role == "prepare_built") {
+        Prepare();
+        return BuildUp();
+    }
     if (role == "online") return PlayOnline();
     Player player(Options());
     Arrive(player);

@@ -26,4 +26,7 @@ def sounds():
         "ring_entry": run([24], 0, 0.02),
         "notify": run([19, 24], 0.11, 0.22, partials=BELL),
         "fanfare": run([0, 4, 7, 12, 16, 19, 24], 0.09, 0.35, partials=BELL),
+        "crafted": run([7, 12, 16, 19], 0.07, 0.18, partials=BELL),
+        # Two knocks of the mallet, then the chime of the finished work.
+        "built": sequence([(0, run([-5, -5], 0.11, 0.05)), (0.26, run([7, 12, 16, 19], 0.07, 0.3, partials=BELL))]),
     }

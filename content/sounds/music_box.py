@@ -2,7 +2,7 @@
 building it stands in, the same tune comes dulled through the walls."""
 import numpy as np
 
-from synth import RATE, mixed, note, struck, with_echo
+from synth import RATE, mixed, note, sequence, struck, with_echo
 
 BEAT = 0.42
 # A steel tine: a bright fundamental with a faint, quickly fading overtone well above it.
@@ -48,7 +48,15 @@ def muffled(samples, cutoff=900):
     return np.fft.irfft(spectrum / np.sqrt(1 + (frequency / cutoff) ** 4), len(samples))
 
 
+def wound(steps, gap):
+    """The key turning: quick clicks of the ratchet, then the comb's first tine."""
+    clicks = [(index * gap, 0.5 * struck(note(40 + index % 2), 0.012, COMB)) for index in range(steps)]
+    return sequence(clicks + [(steps * gap + 0.05, struck(note(24), 0.5, COMB))])
+
+
 def sounds():
     shoreline, lullaby = tune(SHORELINE, BEAT), tune(LULLABY, BEAT * 1.3)
     return {"shoreline": shoreline, "shoreline_muffled": muffled(shoreline),
-            "lullaby": lullaby, "lullaby_muffled": muffled(lullaby)}
+            "lullaby": lullaby, "lullaby_muffled": muffled(lullaby),
+            "wind_up": wound(6, 0.045), "wind_down": sequence([(0, 0.5 * struck(note(38), 0.02, COMB)),
+                                                               (0.08, struck(note(12), 0.35, COMB))])}

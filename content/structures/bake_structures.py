@@ -18,9 +18,24 @@ LONGEST_ROOF = 8
 
 TEMPLATE = """<!-- Baked: a structure's model. -->
 <Node extends="world/landmarks/prop">
-  <MeshRenderer mesh="{mesh}"/>{children}
+  <MeshRenderer mesh="{mesh}"/>{collider}{children}
 </Node>
 """
+#: What the pointer's ray meets to choose a structure; the player walks through it. Walls, fences, gates, sites and the
+#: house pieces have theirs from the structure's own parts.
+PICKED = """
+  <BoxCollider is-trigger="true" center="{cx:g} {cy:g} {cz:g}" size="{sx:g} {sy:g} {sz:g}"/>"""
+UNPICKED = ("Prop/module/", "Prop/fence/", "Prop/gate/", "Prop/system/")
+
+
+def collider_of(path, shape):
+    if path.startswith(UNPICKED):
+        return ""
+    points = np.array([point for face in shape for point in face.points])
+    low, high = points.min(axis=0), points.max(axis=0)
+    centre, size = (low + high) / 2, np.maximum(high - low, 10)
+    return PICKED.format(cx=round(centre[0], 1), cy=round(centre[1], 1), cz=round(centre[2], 1),
+                         sx=round(size[0], 1), sy=round(size[1], 1), sz=round(size[2], 1))
 
 #: A gate's leaves turn on their hinges; "open_gate" and "close_gate" swing them and hold.
 GATE_CLIPS = "structures/Prop/gate/gate_clips"
@@ -69,6 +84,8 @@ def models():
     made["Prop/farming/field_small"] = p.field(1)
     made["Prop/farming/field_large"] = p.field(2)
     made["Prop/farming/sprinkler"] = p.sprinkler()
+    made["Prop/farming/trap_basket"] = p.trap_basket()
+    made["Prop/farming/trap_basket_lid"] = p.trap_basket_lid()
     made["Prop/decoration/message_board"] = p.message_board()
     made["Prop/decoration/signpost"] = p.signpost()
     made["Prop/decoration/mannequin_male"] = p.mannequin(False)
@@ -114,6 +131,41 @@ def gate_clips():
     return document
 
 
+#: A basket trap props its lid up while armed, drops it over a catch and rattles, or drops it still when broken.
+BASKET_CLIPS = "structures/Prop/farming/trap_basket_clips"
+BASKET_LID = """
+  <AnimationPlayer clips="{clips}" wrap="Hold"/>
+  <AnimatingModel/>
+  <TrapBasket particle-on-construct="Particle/FX_Dust_01.prefab" particle-on-trapped="Particle/FX_Dust_Medium_01.prefab"
+              particle-on-break="Particle/FX_Dust_Large_01.prefab"/>
+  <Node name="lid" extends="world/landmarks/prop" position="{x:g} {y:g} {z:g}">
+    <MeshRenderer mesh="structures/Prop/farming/trap_basket_lid"/>
+  </Node>"""
+PROPPED_DEGREES, RATTLE_DEGREES = 55.0, 4.0
+
+
+def _tilt(degrees):
+    angle = math.radians(degrees)
+    return np.array([[1, 0, 0], [0, math.cos(angle), -math.sin(angle)], [0, math.sin(angle), math.cos(angle)]])
+
+
+def basket_clips():
+    skeleton = Skeleton([Bone("lid", None, np.array(p.BASKET_HINGE))])
+    document = Document(skeleton)
+    steps = 9
+    eased = [0.5 - 0.5 * math.cos(math.pi * step / (steps - 1)) for step in range(steps)]
+    clips = {
+        "Basket_Open": (0.5, False, [PROPPED_DEGREES * e for e in eased]),
+        "Basket_Close": (0.25, False, [PROPPED_DEGREES * (1 - e) for e in eased]),
+        "Basket_Close_Looping": (0.6, True, [RATTLE_DEGREES * math.sin(2 * math.pi * step / (steps - 1)) ** 2
+                                             for step in range(steps)]),
+    }
+    for name, (seconds, loop, angles) in clips.items():
+        poses = [Pose(rotations={"lid": _tilt(angle)}) for angle in angles]
+        document.add_clip(Clip(name, seconds, loop, poses), moving_bones=set())
+    return document
+
+
 #: Where a board shows what is written and drawn on it: (centre, width, height) of the text and of the picture, just
 #: in front of the face that looks towards -z.
 BOARD_SURFACES = {
@@ -124,23 +176,51 @@ BOARD_SURFACE = """
   <Node name="{name}" position="{x:g} {y:g} {z:g}" scale="{width:g} {height:g} 1"/>"""
 
 
+#: Where the player stands, sits or lies to use a structure, facing along the point's forward (+z at yaw 0): name,
+#: position and yaw. A name that ends in a number picks the motion of that kind of place.
+ATTACHMENTS = {
+    "Prop/facility/well": [("Attachment_Player_Wash", (0, 0, -112), 0)],
+    "Prop/farming/sprinkler": [("Attachment_Player", (0, 0, -90), 0)],
+    "Prop/furniture/bed_wood": [("Attachment_Player_Rest", (0, 0, 10), 180)],
+    "Prop/furniture/chair_wood": [("Attachment_Player_Rest", (0, 0, -6), 180)],
+    "Prop/housing/tent": [("Attachment_Player_Rest_1", (-40, 0, 0), 90), ("Attachment_Player_Rest_2", (40, 0, 0), 270)],
+    "Prop/facility/campfire": [("Attachment_Player_Rest_1", (0, 0, -120), 0), ("Attachment_Player_Rest_2", (0, 0, 120), 180),
+                               ("Attachment_Player", (-120, 0, 0), 90)],
+    "Prop/facility/campfire_burning": [("Attachment_Player_Rest_1", (0, 0, -120), 0),
+                                       ("Attachment_Player_Rest_2", (0, 0, 120), 180), ("Attachment_Player", (-120, 0, 0), 90)],
+}
+ATTACHMENT = """
+  <Node name="{name}" position="{x:g} {y:g} {z:g}" rotation="0 {yaw:g} 0"/>"""
+
+
+def attachments(path):
+    return "".join(ATTACHMENT.format(name=name, x=x, y=y, z=z, yaw=yaw) for name, (x, y, z), yaw in ATTACHMENTS.get(path, []))
+
+
 def board_surfaces(path):
     text, picture = BOARD_SURFACES[path]
     return "".join(BOARD_SURFACE.format(name=name, x=centre[0], y=centre[1], z=centre[2], width=width, height=height)
                    for name, (centre, width, height) in (("text_board", text), ("drawing_board", picture)))
 
 
-def template_of(path, mesh):
+def template_of(path, mesh, shape):
+    collider = collider_of(path, shape)
+    if path in ATTACHMENTS:
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=attachments(path))
     if path in BOARD_SURFACES:
-        return TEMPLATE.format(mesh=mesh, children=board_surfaces(path))
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=board_surfaces(path))
+    if path == "Prop/farming/trap_basket":
+        x, y, z = p.BASKET_HINGE
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=BASKET_LID.format(clips=BASKET_CLIPS, x=x, y=y, z=z))
     if not path.startswith("Prop/gate/gate_") or "_leaf_" in path:
-        return TEMPLATE.format(mesh=mesh, children="")
+        return TEMPLATE.format(mesh=mesh, collider=collider, children="")
     look = path.rsplit("_", 1)[1]
-    return TEMPLATE.format(mesh=mesh, children=GATE_LEAVES.format(clips=GATE_CLIPS, look=look))
+    return TEMPLATE.format(mesh=mesh, collider=collider, children=GATE_LEAVES.format(clips=GATE_CLIPS, look=look))
 
 
 def bake(out: Path):
     gate_clips().save(out / f"{GATE_CLIPS}.glb")
+    basket_clips().save(out / f"{BASKET_CLIPS}.glb")
     for path, shape in models().items():
         mesh = f"structures/{path}"
         # The pieces are drawn in the game's frame, where x runs the other way than in a glTF file, and loading
@@ -148,4 +228,4 @@ def bake(out: Path):
         Document(Skeleton([])).add_still_mesh(Path(path).name, mirrored(shape)).save(out / f"{mesh}.glb")
         template = out / f"Models/{path}.xml"
         template.parent.mkdir(parents=True, exist_ok=True)
-        template.write_text(template_of(path, mesh))
+        template.write_text(template_of(path, mesh, shape))

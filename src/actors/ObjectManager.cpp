@@ -9,6 +9,9 @@
 #include "core/scene/QUtility.h"
 #include "data/pets/Animals.h"
 #include "data/player/PlayerEntities.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeContainer.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/players/Revival.h"
@@ -132,7 +135,11 @@ float ObjectManager::GetBoundRadius(int entityType) {
         return Yaml::PlayerEntities::Instance()->player.bound_radius;
     const bool isAnimal = entityType > LastPlayerType && entityType <= LastAnimalType;
     if (const auto* animal = isAnimal ? Yaml::AnimalYaml::Get(entityType) : nullptr) return animal->BoundRadius;
-    // TODO(building): from 6000 to 10000, the BoundRadius of the recipe container's blueprint.
+    constexpr int FirstBlueprintType = 6000, LastBlueprintType = 10000;
+    if (entityType >= FirstBlueprintType && entityType <= LastBlueprintType && RecipeSystem::HasInstance()) {
+        if (const auto* blueprint = RecipeSystem::Instance()->RecipeContainer().GetBlueprintOfEntityType(entityType))
+            return blueprint->BoundRadius;
+    }
     return DefaultBoundRadius;
 }
 

@@ -6,6 +6,9 @@
 #include "core/session/Host.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/util/TableHost.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
 #include "ui/screens/creator/EditPlayerDisplayProxy.h"
@@ -44,6 +47,14 @@ public:
     bool IsOnline() const override { return GameManager::ClusterMode == ClusterMode::Online && !GatewayUrl().empty(); }
     std::string GatewayUrl() const override { return GameManager::GatewayUrl; }
     bool UsePCCoin() const override { return Platform::Instance().UsePCCoin(); }
+    bool IsRecipeAvailable(const std::string& recipeId) const override {
+        const Crafting::Recipe* recipe = RecipeSystem::GetRecipe(recipeId);
+        return recipe && recipe->Available;
+    }
+    bool IsBlueprintAvailable(const std::string& blueprintId) const override {
+        const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(blueprintId);
+        return blueprint && blueprint->Available;
+    }
 
     void NotifyYamlLoaded() override {
         if (GameManager::HasInstance()) GameManager::Instance()->NotifyYamlLoaded();

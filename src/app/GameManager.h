@@ -83,6 +83,9 @@ public:
     Event<> PostReconnect;
     Event<> Ready;
 
+    /// Whether the game server is another device's island, neither the online service nor this device's own: what it
+    /// says is a stranger's, and shown as any player's words are.
+    static bool IsVisiting();
     static bool IsSceneName(std::string_view name);
     static bool IsMainScene();
     static bool IsTitleScene();

@@ -41,14 +41,9 @@ constexpr std::size_t KeptErrors = 10;
 constexpr std::string_view ErrorCodeMarker = "오류코드: "; // check-texts: skip
 constexpr std::size_t ErrorCodeLength = 6;
 
-/// Whether the game server is another device's, whose words carry no markup, as no other player's do.
-bool IsVisiting() {
-    return GameManager::ClusterMode != ClusterMode::Online && !Offline::Server::IsRunning();
-}
-
 void ShowServerText(std::string_view text) {
     const std::string cut = GameManager::LimitText(text);
-    UIManager::SystemMsg(IsVisiting() ? EscapeMarkup(cut) : cut, MessageSeconds);
+    UIManager::SystemMsg(GameManager::IsVisiting() ? EscapeMarkup(cut) : cut, MessageSeconds);
 }
 
 std::string DisconnectedText() {
@@ -234,6 +229,10 @@ void GameManager::MoveToTitleLevel() {
         Offline::Server::EndServer();
     });
     Scene::Load("Title");
+}
+
+bool GameManager::IsVisiting() {
+    return ConnectCluster || (ClusterMode != Tarvish::ClusterMode::Online && !Offline::Server::IsRunning());
 }
 
 std::string GameManager::GetLastErrors() const {

@@ -6,7 +6,10 @@ namespace Tarvish::Network {
 
 ReplyMessageHandler& Dispatcher::ReplyTo(uint32_t seq) {
     auto& entry = _replies[seq];
-    if (!entry) entry = std::make_shared<ReplyMessageHandler>();
+    if (!entry) {
+        entry = std::make_shared<ReplyMessageHandler>();
+        entry->Typed.RefusesAbsurdRecords = true;
+    }
     return *entry;
 }
 

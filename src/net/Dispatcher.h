@@ -18,8 +18,11 @@ struct ReplyMessageHandler {
     Callback<void(bool)> Sequence;
 };
 
+/// A client's: it takes no record that makes no sense.
 class Dispatcher {
 public:
+    Dispatcher() { Global.RefusesAbsurdRecords = true; }
+
     PacketHandlers Global;
 
     /// Made on first use; it lasts until the request is answered or ForgetRequests.

@@ -16,8 +16,10 @@ bool PacketHandlers::Deliver(const Packet& packet) const {
     if (const auto& [type, call] = found->second; call) {
         const auto record = type->Create();
         Packet::DeserializeMsg(packet.Payload, *type, record.get());
-        if (const std::string absurdity = RecordSense::FindAbsurdity({*type, record.get()}); !absurdity.empty())
-            throw AbsurdRecord(Concat(type->RecordName, ": ", absurdity));
+        if (RefusesAbsurdRecords) {
+            if (const std::string absurdity = RecordSense::FindAbsurdity({*type, record.get()}); !absurdity.empty())
+                throw AbsurdRecord(Concat(type->RecordName, ": ", absurdity));
+        }
         call(record.get(), packet.Header);
     }
     return true;

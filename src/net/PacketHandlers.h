@@ -25,6 +25,9 @@ void InvokeOn(O* owner, F& handler, const First& first, const Others&... others)
 
 class PacketHandlers {
 public:
+    /// A server that is not ours may send records that read well and make no sense; a client does not take them.
+    bool RefusesAbsurdRecords = false;
+
     /// True when it replaced another handler.
     template <Messages::TopLevelRecord T, class O, class F>
     bool Set(O* owner, F handler) {
@@ -33,8 +36,8 @@ public:
                                        }});
     }
 
-    /// Decodes the payload for the handler of its type code; false when there is none. Throws WireError, or
-    /// AbsurdRecord for a record that reads but makes no sense, which the handler is then not given.
+    /// Decodes the payload for the handler of its type code; false when there is none. Throws WireError, or, when it
+    /// refuses them, AbsurdRecord for a record that reads but makes no sense, which the handler is then not given.
     bool Deliver(const Packet& packet) const;
     void Deliver(Messages::RecordView record, const PacketHeader& header) const;
 

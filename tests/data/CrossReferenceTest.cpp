@@ -301,7 +301,7 @@ TEST_F(CrossReferences, PlayerAndPets) {
     });
     ForRows<StatusEffectTemplateYaml>([](const auto&, const auto& templates) {
         for (const StatusEffectTemplate& effect : templates) {
-            EXPECT_GT(effect.GetDuration(effect.MinLevel), 0);
+            EXPECT_GE(effect.GetDuration(effect.MinLevel), 0); // Nothing lasts until the server takes it away.
             for (const EffectDetail& detail : effect.Effects) {
                 EXPECT_NE(detail.GetValue(effect.MinLevel), 0);
                 if (detail.Type == Shared::StatusEffect::EffectType::Modifier) ExpectRow<SkillModifierYaml>(detail.Key);

@@ -73,6 +73,7 @@ JOURNEY(equipment) {
     const Vector2 icon = Player::CenterOf(*page.List()->FindIcon(FindHat()->Id)->GetNode());
     player.ClickAt(icon);
     player.Wait(0.3);
+    player.Look("hat_chosen");
 
     player.Step("putting it on");
     if (player.IsMobile()) {

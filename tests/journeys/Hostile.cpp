@@ -126,7 +126,8 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
     const double leftAt = Time::Real();
     player.ExpectsErrors = true;
     player.Step(Concat("visiting a host that does ", misdeed));
-    if (outcome.PressesEscape) {
+    // On the mobile interface Back on the title leads to the list of servers instead.
+    if (outcome.PressesEscape && !player.IsMobile()) {
         // However the host stalls, the game still offers to end.
         player.WaitFor(outcome.EscapeAt);
         player.Wait(1);
@@ -138,6 +139,14 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
         player.Look(Concat(misdeed, "_escape"));
         player.Click(Player::Label("취소"));
     }
+    // The host's own words come first, in a box over the title's reason.
+    if (!outcome.Refusal.empty()) {
+        player.WaitFor("MessageBox/Ok", MostSeconds);
+        player.Look(Concat(misdeed, "_words"));
+        player.Expect(player.Read("MessageBox").find(outcome.Refusal) != std::string::npos,
+                      "the host's words to carry no markup");
+        player.Click("MessageBox/Ok");
+    }
     try {
         player.WaitFor("Bottom/" + FirstLine(Player::Label(outcome.Reason)), MostSeconds);
     } catch (const std::exception&) {
@@ -145,13 +154,6 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
         throw;
     }
     const double seconds = Time::Real() - leftAt;
-    if (!outcome.Refusal.empty()) {
-        player.WaitFor("MessageBox/Ok");
-        player.Look(Concat(misdeed, "_words"));
-        player.Expect(player.Read("MessageBox").find(outcome.Refusal) != std::string::npos,
-                      "the host's words to carry no markup");
-        player.Click("MessageBox/Ok");
-    }
     Road::AwaitTitle(player);
     player.Look(misdeed);
     std::cout << misdeed << ": back at the title after " << seconds << " s, having held at most "
@@ -197,7 +199,8 @@ JOURNEY(hostile_server) {
     Road::ReachIsland(player, {.Name = "Friday"});
     player.KeepsRealTime = true;
 
-    // TODO(curtains): Escape offers no way out while the loading curtain is up.
+    // Escape is not played here: under the loading curtain the question to quit waits for the curtain, as every
+    // question of the message box does, and the stall itself ends the wait.
     Visit(player, stranger, "chunk_stall", {.Reason = "지형 정보를 불러오는데 실패하였습니다."});
     Visit(player, stranger, "chunk_bomb", {.Reason = "지형 정보를 불러오는데 실패하였습니다."});
     Visit(player, stranger, "silent_server", {.Reason = "서버가 제때 응답하지 않았습니다."});
@@ -216,6 +219,12 @@ JOURNEY(hostile_island) {
     const auto saves = OwnSaves();
     Road::StepAshore(player);
     player.Expect(GameManager::ClusterMode != ClusterMode::Online, "the host not to pass for the online service");
+
+    player.Step("reading the host's words");
+    stranger.Choose("marked_words");
+    player.WaitFor("'Leave now'", HostPatience);
+    player.Look("marked_words");
+    player.Expect(player.Read().find("size=300") != std::string::npos, "the host's words to carry no markup");
 
     player.Step("receiving a record that makes no sense");
     player.ExpectsErrors = true;

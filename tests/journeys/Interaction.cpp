@@ -1,20 +1,35 @@
 // Choosing things in the world: the pointer lights what it is over, a click or tap opens the ring of what can be
 // done with it, and an entry of the ring does it.
+#include "actors/animation/PlayerAnimationClipInfo.h"
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainWater.h"
 #include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -91,6 +106,50 @@ void Choose(Player& player, const Node& object, const std::vector<Interaction>& 
     player.Wait(0.6);
 }
 
+ContextActionGroupBase& ContextBar() {
+    if (auto* touch = UIManager::FindScript<ContextActionGroup>()) return *touch;
+    return *UIManager::FindScript<ContextActionGroup_PC>();
+}
+
+Node* ContextButton(Interaction code) {
+    int index = -1;
+    Node* button = ContextBar().GetActionTransform(code, index);
+    return button && button->IsActive() ? button : nullptr;
+}
+
+/// Once nothing covers it, such as the curtain of a teleport.
+void AwaitContextButton(Player& player, Interaction code) {
+    player.WaitUntil(Concat("the button ", EnumName(code), " to be clickable"), [&] {
+        Node* button = ContextButton(code);
+        return button && EventCamera::Raycast(Player::CenterOf(*button)) == button;
+    });
+}
+
+void ClickContextButton(Player& player, Interaction code) {
+    AwaitContextButton(player, code);
+    player.ClickAt(Player::CenterOf(*ContextButton(code)));
+}
+
+/// Has the server put up a house of two storeys there, and waits until it stands so.
+Artifact& BuildTwoStoreys(Player& player, Point2 tile) {
+    Connections::Frontend().Send(Messages::Cheat{
+        Concat("prop 6001 position:", tile.x, ",", tile.y, " size:3,2 tile:plank pillar:wood wall:wood roof:leaf")});
+    Artifact* house = nullptr;
+    player.WaitUntil(Concat("a house at ", tile.ToString()), [&] {
+        for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+            if (artifact->BlueprintId == "house_modular" && artifact->WorldTile == tile) house = artifact;
+        }
+        return house != nullptr;
+    });
+    const std::string id = house->EntityId;
+    Connections::Frontend().Send(Messages::ExtendFloor{.EntityId = id, .Tile = tile, .WithRoof = true});
+    player.WaitUntil("the house to have two storeys", [&] {
+        const Artifact* built = ArtifactManager::Instance()->Find(id);
+        return built && built->Stories.Value() == 2;
+    });
+    return *ArtifactManager::Instance()->Find(id);
+}
+
 } // namespace
 
 JOURNEY(interaction) {
@@ -108,7 +167,10 @@ JOURNEY(interaction) {
     player.Look("tree_ring");
 
     player.Step("removing the tree");
-    player.ClickAt(Player::CenterOf(*removal.GetNode()));
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*removal.GetNode()));
+    else
+        player.Press(KeyCode::F1); // The key of the ring's first slot.
     player.WaitUntil("the tree to be gone", [&] { return NaturalAt(*treeTile) == nullptr; });
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
     player.Look("tree_removed");
@@ -116,20 +178,151 @@ JOURNEY(interaction) {
     // TODO(structures): choose a well for its wash and removal, and a shelter for its rest, once structures carry
     // the colliders that a pointer's ray can meet.
 
-    player.Step("choosing a second tree, and clicking the empty ground to close the ring");
+    player.Step("choosing a second tree, and leaving it by Escape or by the empty ground");
     const std::optional<Point2> secondTile = NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
     player.Expect(secondTile.has_value(), "another tree nearby");
     Choose(player, *NaturalAt(*secondTile)->GetNode(), {Interaction::RemoveNatural});
-    // Beside the player, away from the tree.
-    const Vector2 ground = OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(180, 40);
-    player.ClickAt(ground);
+    if (player.IsMobile()) {
+        // Beside the player, away from the tree.
+        player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(180, 40));
+    } else {
+        player.Press(KeyCode::Escape);
+    }
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
+
+    player.Step("going upstairs in a house of two storeys by the context bar");
+    const Point2 houseTile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 2);
+    BuildTwoStoreys(player, houseTile);
+    const Point2 inside = houseTile + Point2(1, 0);
+    Connections::Frontend().Send(Messages::Cheat{Concat("m ", inside.x, " ", inside.y)});
+    player.WaitUntil("the player to stand in the house",
+                     [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
+    player.WaitUntil("the context bar to offer the stairs up", [&] { return ContextButton(Interaction::ToUpstair); });
+    player.Expect(!ContextButton(Interaction::ToDownstair), "no stairs down on the ground floor");
+    AwaitContextButton(player, Interaction::ToUpstair);
+    player.Wait(0.5);
+    player.Look("stairs_up");
+    ClickContextButton(player, Interaction::ToUpstair);
+    player.Wait(1);
+    player.WaitUntil("the player upstairs", [&] { return PlayerBehavior::LocalPlayer()->Floor.Value() == 1; });
+    player.WaitUntil("the context bar to offer the stairs down",
+                     [&] { return ContextButton(Interaction::ToDownstair) && !ContextButton(Interaction::ToUpstair); });
+    player.Look("stairs_down");
+    ClickContextButton(player, Interaction::ToDownstair);
+    player.WaitUntil("the player downstairs", [&] { return PlayerBehavior::LocalPlayer()->Floor.Value() == 0; });
 
     player.Step("coming back");
     player.Restart();
     Road::ReachIsland(player);
     player.Wait(1);
     player.Expect(NaturalAt(*treeTile) == nullptr, "the tree to stay gone");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+JOURNEY(interaction_revive) {
+    Online::OnlineWorld world(Online::Fixture::Named("revive"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("dying, and tapping the world for the ways back");
+    player.WaitUntil("the player to die", [] { return !PlayerBehavior::LocalPlayer()->IsAlive(); });
+    player.Wait(1);
+    player.ClickAt(OnScreen(*PlayerBehavior::LocalPlayer()->GetNode()) + Vector2(200, 120));
+    player.WaitUntil("the revive ring", [] {
+        const auto entries = RingEntries();
+        return std::ranges::find(entries, Interaction::Revive) != entries.end() &&
+               std::ranges::find(entries, Interaction::ReviveImmediately) != entries.end();
+    });
+    player.Wait(2);
+    player.Expect(InteractionMenuListWidgetBase::IsShow, "the revive ring to stay open");
+    player.Look("revive_ring");
+
+    player.Step("reviving at the return point");
+    player.ClickAt(Player::CenterOf(*EntryOf(player, Interaction::Revive).GetNode()));
+    const std::string ok = Concat("MessageBox/", Player::Label("확인"));
+    player.WaitFor(ok);
+    player.Look("revive_question");
+    player.Click(ok);
+    player.WaitUntil("the Revive request",
+                     [&] { return std::ranges::find(world.FrontendHeard(), "Revive") != world.FrontendHeard().end(); });
+    player.WaitUntil("the player to live again", [] { return PlayerBehavior::LocalPlayer()->IsAlive(); });
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+/// The nearest tile around the player of water that one can stand in, no deeper than the waist.
+std::optional<Point2> NearestWadingWater(Point2 around, int reach = 14) {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    std::optional<Point2> best;
+    int bestDistance = 0;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const Point2 tile = around + Point2(dx, dy);
+            if (!Terrain::Util::IsWater(terrain.TilePositionToBiome(tile))) continue;
+            const Vector3 middle = Terrain::Util::TilePositionToWorldPosition(tile, true);
+            const auto depth = TerrainWater::GetWaterDepthLevel(terrain.GetWaterDepth(middle));
+            if (depth > TerrainWater::WaterDepthLevel::Foot) continue;
+            const int distance = dx * dx + dy * dy;
+            if (best && distance >= bestDistance) continue;
+            best = tile;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+/// Washing and searching at the river, against the online world.
+JOURNEY(interaction_wash) {
+    Online::OnlineWorld world(Online::Fixture::Named("wash"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("searching for warp holes from the context bar");
+    ClickContextButton(player, Interaction::SearchWarphole);
+    player.WaitUntil("the player to look for warp holes", [&] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Warp_Find" &&
+               std::ranges::find(world.FrontendHeard(), "SearchPOIs") != world.FrontendHeard().end();
+    });
+
+    player.Step("walking into the shallows of the river");
+    const std::optional<Point2> shallows = NearestWadingWater(PlayerBehavior::LocalPlayer()->CurrentTile());
+    player.Expect(shallows.has_value(), "shallow water near the landing place");
+    PlayerController::Instance()->MoveToPosition(Terrain::Util::TilePositionToClientPosition(*shallows, true));
+    player.WaitUntil("the context bar to offer washing", [] { return ContextButton(Interaction::WashBody); }, 30);
+    PlayerController::Instance()->StopMove();
+    player.Wait(1);
+    player.Look("wash_offered");
+
+    player.Step("washing");
+    ClickContextButton(player, Interaction::WashBody);
+    player.WaitUntil("the WashBody request", [&] {
+        return std::ranges::find(world.FrontendHeard(), "WashBody") != world.FrontendHeard().end();
+    });
+    const auto gauge = [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return group ? group->GetNode()->GetInChildren<IconProgressGauge>() : nullptr;
+    };
+    const auto washing = [] {
+        const PlayerAnimationClipInfo* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip == "Water_Wash";
+    };
+    player.WaitUntil("the wash gauge and motion", [&] { return gauge() && washing(); });
+    player.Wait(2);
+    player.Look("washing");
+
+    player.Step("a first step stops the washing");
+    PlayerController::Instance()->MoveToPosition(
+        Terrain::Util::TilePositionToClientPosition(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(0, 2), true));
+    player.WaitUntil("the gauge and the motion to stop", [&] { return !gauge() && !washing(); }, 5);
 }
 
 } // namespace Tarvish::Testing

@@ -1,13 +1,23 @@
-// The pictures of the README: the title, character creation, and the island by day, at dusk and in the rain.
+// The pictures of the README: the title, character creation, the island by day, a homestead built on it, the island
+// at dusk and in the rain, and a full bag.
 // `tools/shots` plays it and puts them in docs/shots.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/structures/ArtifactActions.h"
 #include "render/screen/ScreenCapture.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 #include "world/environment/TimeGauge.h"
 #include "world/environment/WeatherManager.h"
 
@@ -71,6 +81,87 @@ void ExpectCaptureWithoutInterface(Player& player) {
                   "the menu button to be missing from the capture");
 }
 
+/// What a player carries after a while on the island: materials, food, seeds, tools, clothes and an instrument.
+constexpr std::string_view Haul[] = {"log",
+                                     "log",
+                                     "branch",
+                                     "plank",
+                                     "stone",
+                                     "clay",
+                                     "reed",
+                                     "leaf",
+                                     "rope",
+                                     "fabric",
+                                     "berry",
+                                     "coconut",
+                                     "berry_skewer",
+                                     "fresh_water",
+                                     "clay_jar",
+                                     "seed_corn",
+                                     "seed_carrot",
+                                     "seed_pumpkin",
+                                     "axe_stone",
+                                     "hammer_stone",
+                                     "knife_stone",
+                                     "hat_straw",
+                                     "clothes_waiter",
+                                     "dye_berry",
+                                     "calming_herb",
+                                     "repair_kit",
+                                     "instrument_flute",
+                                     "window_01_lattice"};
+
+void FullBag(Player& player) {
+    player.Step("filling the bag");
+    const size_t before = InventorySystem::Instance()->PlayerItemList().size();
+    for (const std::string_view prototype : Haul)
+        Connections::Frontend().Send(Messages::Cheat{Concat("it ", prototype, " 1")});
+    player.WaitUntil("the haul in the bag",
+                     [&] { return InventorySystem::Instance()->PlayerItemList().size() >= before + std::size(Haul); });
+    player.Step("opening the bag");
+    player.Press(KeyCode::I);
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    player.Wait(0.5);
+    const auto& items = InventorySystem::Instance()->PlayerItemList();
+    const auto axe = std::ranges::find(items, std::string("axe_stone"), &ItemData::PrototypeId);
+    if (ItemIconWidget* icon = axe == items.end() ? nullptr : UIManager::Inventory()->FindItem((*axe)->Id))
+        player.ClickAt(Player::CenterOf(*icon->GetNode()));
+    Postcard(player, "bag");
+    player.Press(KeyCode::I);
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+}
+
+/// What an hour of building makes beside the landing place: a house, a fenced field, a well and a written board.
+void BuildHomestead(Player& player) {
+    player.Step("building a homestead");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const auto build = [&](std::string_view what, Point2 offset) {
+        const Point2 tile = here + offset;
+        Connections::Frontend().Send(Messages::Cheat{Concat("prop ", what, " position:", tile.x, ",", tile.y)});
+    };
+    build("6001 size:3,2 tile:plank pillar:wood wall:wood roof:leaf", {0, 2});
+    for (int y = -1; y <= 3; ++y) build("6010", {4, y});
+    build("6011", {4, 4});
+    build("6021", {5, -1});
+    build("6021", {5, 1});
+    build("6033", {-2, 2});
+    build("6043", {-1, 1});
+    build("6042", {1, 1});
+    build("6051", {-2, 0});
+    player.WaitUntil("the homestead to stand", [] { return ArtifactManager::Instance()->GetArtifacts().size() >= 13; });
+    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+        if (artifact->EntityType == 6051) {
+            const std::string words = "Robin's farm - fresh corn!";
+            Connections::Frontend().Send(Messages::Scribble{.EntityId = artifact->EntityId,
+                                                            .Tile = artifact->WorldTile,
+                                                            .Type = Shared::MessageBoard::Drawing::Text,
+                                                            .Data = Bytes(words.begin(), words.end())});
+        }
+    }
+    player.Wait(2);
+    player.Look("homestead");
+}
+
 } // namespace
 
 JOURNEY(postcards) {
@@ -95,6 +186,9 @@ JOURNEY(postcards) {
     WaitForHour(player, 11);
     Postcard(player, "island_day");
     ExpectCaptureWithoutInterface(player);
+    BuildHomestead(player);
+    Postcard(player, "island_built");
+    FullBag(player);
     AskForWeather(player, "rain", {WeatherManager::Weather::Rainy, WeatherManager::Weather::HeavyRainy});
     Postcard(player, "island_rain");
     AskForWeather(player, "sunshine", {WeatherManager::Weather::Sunny});

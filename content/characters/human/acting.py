@@ -153,6 +153,33 @@ def _work():
     return [chopping] + [Motion(name, length, at, **working) for name, (length, at) in tasks.items()]
 
 
+def _water():
+    """Washing, scooping water into a container, drinking from a river, and looking a building over."""
+
+    def wash(phase):
+        scrub = wave(phase, 3)
+        return stance(SQUATTING, nod=8 + 6 * scrub, arm=84 + 10 * scrub, arm_in=40, elbow=96 - 30 * scrub,
+                      wrist=-20 + 20 * wave(phase, 3, 0.25))
+
+    def scoop(phase):
+        dip = wave(phase, 1)
+        return stance(SQUATTING, lean=34 + 10 * dip, nod=-4, arm=70 + 26 * dip, arm_in=24, elbow=24 - 12 * dip)
+
+    def drink(phase):
+        sip = wave(phase, 2)
+        return stance(KNEELING, lean=40, bend=30, nod=26 + 6 * sip, arm=64, arm_in=18, elbow=70 + 24 * sip)
+
+    def browse(phase):
+        return stance(STAND, ARMS_AKIMBO, nod=-12 + 6 * wave(phase, 1.5), look=38 * wave(phase, 1), twist=10 * wave(phase, 1))
+
+    working = {"loops": True, "tags": Tag.WATER_FLOW_RESIST, "fade_in": 0.25}
+    bare = (empty_hands(),)
+    return [Motion("Water_Wash", 1.5, wash, events=bare, **working),
+            Motion("Water_Gain", 1.8, scoop, **working),
+            Motion("Barehand_DrinkRiver", 1.6, drink, events=bare, **working),
+            Motion("Emotion_Browse", 3.2, browse, events=bare, **working)]
+
+
 def _riding():
     def trot(phase):
         return stance(SADDLED, height=80 + 3 * wave(phase), bend=16 + 4 * wave(phase, delay=0.2), nod=-14)
@@ -167,4 +194,4 @@ def _riding():
 
 
 def motions():
-    return _resting() + _dying() + _warping() + _gestures() + _work() + _riding()
+    return _resting() + _dying() + _warping() + _gestures() + _work() + _water() + _riding()

@@ -1,6 +1,9 @@
 #include "actors/structures/Artifact.h"
 
+#include "actors/animation/AnimationSequence.h"
+#include "actors/model/AnimatingModel.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/AnimationTimeline.h"
 #include "actors/structures/ArtifactComponent.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/ArtifactUtil.h"
@@ -11,11 +14,14 @@
 #include "app/assets/AssetBundleManager.h"
 #include "audio/SoundManager.h"
 #include "core/scene/QUtility.h"
+#include "core/time/Times.h"
 #include "data/structures/ArtifactModels.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
+#include "logic/building/BuildSystem.h"
 #include "net/Connections.h"
 #include "render/particles/ParticleManager.h"
 #include "world/terrain/TerrainBase.h"
@@ -213,9 +219,8 @@ void Artifact::SetStories(std::optional<int> stories, std::optional<bool> hasRoo
     } else {
         _interiors = std::move(slots);
     }
-    // TODO(building): a storey added or taken away on a standing building plays BuildSystem::PlayBuildFinished at
-    // Center.
-    (void)previous;
+    // A storey added to or taken from a building that already stood.
+    if (previous && stories && BuildCompleted()) BuildSystem::PlayBuildFinished(Center());
 }
 
 void Artifact::SetInterior(Point2 pos, int floor, int height, Artifact* structure) {
@@ -355,6 +360,7 @@ void Artifact::SetTagList(const std::vector<Messages::Tag>& tags) {
 
 void Artifact::UpdateDisplay(const Messages::ArtifactDisplay& display) {
     Display = display;
+    _animationSequenceDirtyAt = 0;
     bool handled = false;
     for (auto& component : _components) handled = component->OnUpdateDisplay(display) || handled;
     if (!handled) {
@@ -462,7 +468,8 @@ void Artifact::UpdateCollider() {
 void Artifact::CreateCollider(Vector3 size, Vector3 center) {
     auto* box = GetNode()->GetOrAdd<BoxCollider>();
     box->IsTrigger = true;
-    box->Size = size != Vector3(0) ? size : Vector3(Size.x, Height(), Size.y) * TileSize;
+    // A structure of no stated height still stands a storey tall, so that a pointer can meet it.
+    box->Size = size != Vector3(0) ? size : Vector3(Size.x, std::max(1, Height()), Size.y) * TileSize;
     box->Center = center != Vector3(0) ? center : box->Size * 0.5f;
 }
 
@@ -566,7 +573,28 @@ void Artifact::OnRemoved() {
 
 void Artifact::OnUpdate() {
     for (auto& component : _components) component->Update();
-    // TODO(structure-animation): refresh and step the display's animation sequence.
+    if (_animationSequenceDirtyAt && *_animationSequenceDirtyAt < Time::Now())
+        RefreshAnimationSequence(Display.Animations);
+    if (_animationSequence) _animationSequence->Update();
+}
+
+void Artifact::RefreshAnimationSequence(const std::optional<std::vector<std::pair<std::string, double>>>& entries) {
+    _animationSequenceDirtyAt.reset();
+    if (!_animationSequence) _animationSequence = std::make_unique<AnimationSequence>();
+    if (!entries || entries->empty() || !_animationProp) {
+        _prevAnimations.clear();
+        _animationSequence->Reset();
+        return;
+    }
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const AnimationTimeline plan = AnimationTimeline::Plan(*entries, _prevAnimations, now);
+    // Whether or not it changes now, the next clip must start when it is due.
+    if (plan.NextStart) _animationSequenceDirtyAt = Times::UnixTimeToOmrekTime(*plan.NextStart);
+    if (plan.Unchanged) return;
+    _prevAnimations = plan.Started;
+    ClipSeries clips;
+    for (const auto& [clip, start] : plan.Started) clips.push_back({.Clip = clip});
+    _animationSequence->Set(*_animationProp, [clips] { return clips; }, {.Loop = false, .PlaybackRatio = 1});
 }
 
 void Artifact::OnDestroy() {
@@ -575,14 +603,21 @@ void Artifact::OnDestroy() {
     if (Models) Models->LapseCallbacks();
 }
 
+void Artifact::FindAnimatedModel() {
+    _animationProp = GetNode()->GetInChildren<AnimatingModel>();
+    _animationSequenceDirtyAt = 0;
+}
+
 void Artifact::Models_LoadCompleted(bool) {
     SetDirtyInteractionTransform();
+    FindAnimatedModel();
     for (auto& component : _components) component->ResourcesLoadCompleted();
     ResourceLoadCompleted.Raise();
 }
 
 void Artifact::Models_Unloaded() {
     SetDirtyInteractionTransform();
+    FindAnimatedModel();
 }
 
 } // namespace Tarvish

@@ -19,6 +19,8 @@ struct ArtifactPrototype;
 struct Blueprint;
 } // namespace Yaml
 
+class AnimatingModel;
+class AnimationSequence;
 class ArtifactComponent;
 class ModelComponent;
 
@@ -126,6 +128,9 @@ public:
     void RefreshMusicOcclusion();
     /// The server's survival record says it has fallen: it crumbles, but stays until it disappears.
     void SetDestroyed();
+    /// Plays the display's timed clips on the animated model that has started by now; refreshed again when the next
+    /// is due.
+    void RefreshAnimationSequence(const std::optional<std::vector<std::pair<std::string, double>>>& entries);
     /// Loads the models that the display's parts and decorations name, turned by the rotation.
     static void FillModels(ModelComponent& models, const Messages::ArtifactDisplay& display, Vector3 offset,
                            Shared::Etc::Rotation rotation);
@@ -178,6 +183,7 @@ private:
     void RemoveScaffolding();
     void MakeTiles(std::string path, std::string group, bool turn);
     void RemoveTiles(const std::string& group);
+    void FindAnimatedModel();
     void Models_LoadCompleted(bool success);
     void Models_Unloaded();
     void UpdateEffect(const std::optional<std::string>& key);
@@ -198,6 +204,11 @@ private:
     bool _musicOcclusion = false;
     std::uint32_t _musicInstanceId = 0;
     int _musicParticleEffectId = 0;
+    Ref<AnimatingModel> _animationProp;
+    std::unique_ptr<AnimationSequence> _animationSequence;
+    std::vector<std::pair<std::string, double>> _prevAnimations;
+    /// Engine time after which the timeline is looked at again; none while nothing is due.
+    std::optional<double> _animationSequenceDirtyAt;
 };
 
 } // namespace Tarvish

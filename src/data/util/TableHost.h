@@ -25,7 +25,7 @@ public:
     /// Whether the shop's coins are the PC store's rather than the mobile stores'.
     virtual bool UsePCCoin() const { return false; }
 
-    // TODO(crafting): answer these two from the recipe system.
+    /// Whether the player has unlocked it; the client asks its recipe catalogue.
     virtual bool IsRecipeAvailable(const std::string& /*recipeId*/) const { return false; }
     virtual bool IsBlueprintAvailable(const std::string& /*blueprintId*/) const { return false; }
 

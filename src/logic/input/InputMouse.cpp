@@ -1,5 +1,7 @@
 #include "logic/input/InputMouse.h"
 
+#include "logic/interaction/InteractionUtil.h"
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/window/Screen.h"
@@ -44,8 +46,14 @@ void InputMouse::ProcessButtons(const Camera& camera) {
 
     const bool primary = isPlain && Input::IsHeld(PrimaryButton());
     if (std::exchange(_isPrimaryPressed, primary) != primary) {
-        if (primary) _isCurrentlyTesselPressed = EventCamera::Raycast(Input::MousePosition());
-        // TODO(interaction): set _isCurrentlyObjectPressed when a pickable object lies under a press off the interface
+        if (primary) {
+            const Vector2 pointer = Input::MousePosition();
+            _isCurrentlyTesselPressed = EventCamera::Raycast(pointer);
+            bool passed = false;
+            _isCurrentlyObjectPressed =
+                !_isCurrentlyTesselPressed &&
+                InteractionUtil::PickingObject(nullptr, camera.ScreenToRay(pointer), pointer, passed) != nullptr;
+        }
         _system.Dispatch({.Command = primary ? InputCommand::PressPicking : InputCommand::ReleasePicking,
                           .MoveDirection = movement});
     }

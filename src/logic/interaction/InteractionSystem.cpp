@@ -7,9 +7,13 @@
 #include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
 #include "core/logging/Debug.h"
+#include "core/text/IconMap.h"
 #include "data/constants/Constants.h"
 #include "engine/base/Time.h"
 #include "logic/explore/Region.h"
+#include "logic/gathering/GatheringSystem.h"
+#include "logic/interaction/LowEnergyWarning.h"
+#include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/map/Exploration.h"
@@ -20,6 +24,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -33,6 +38,9 @@ DEFINE_COMPONENT(InteractionSystem);
 namespace {
 
 using Interaction = InteractionData::Interaction;
+
+/// Seconds, beyond the ping, that a timed action is shown for until the server says how long it takes.
+constexpr float TimedRequestGuess = 10;
 
 PlayerBehavior* LocalPlayer() {
     return PlayerBehavior::LocalPlayer();
@@ -60,11 +68,32 @@ void InteractionSystem::OnAwake() {
                                              run(target ? target->Target() : nullptr);
                                          }});
         });
-    // TODO(timers): the four predicted timers of draw, wash, drink and look-around, with their motions and gauges.
-    GameManager::Instance()->AddOnReady(this, [] {
+    GameManager::Instance()->MainSceneLoaded.Add(this, [this] { MakeTimers(); });
+    GameManager::Instance()->AddOnReady(this, [this] {
+        // The local server keeps no warp holes, and would leave the question unanswered.
         if (GameManager::ClusterMode != ClusterMode::Online) return;
-        Connections::Frontend().Send(Messages::GetLastSearchedTime{});
+        Connections::Frontend()
+            .Send(Messages::GetLastSearchedTime{})
+            .On<Messages::LastSearchedTime>(
+                this, [this](const Messages::LastSearchedTime& reply) { WarpholeSearchedAt = reply.SearchedAt; });
     });
+}
+
+void InteractionSystem::MakeTimers() {
+    using Logic::Timer::PredictTimer;
+    const auto make = [this](std::shared_ptr<PredictTimer>& timer, const char* subject, const char* motion,
+                             std::function<std::string()> icon) {
+        timer = std::make_shared<PredictTimer>(GameManager::PlayerId, subject);
+        timer->Started.Add(this, [motion, icon](PredictTimer* started) {
+            started->SetMotion(motion);
+            if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(started->GetTimer())) gauge->AddIcon(icon());
+        });
+    };
+    make(_drawTimer, "DrawWater", "Water_Gain", [] { return CurrentMenu.Icon().Main; });
+    make(_washBodyTimer, "WashBody", "Water_Wash", [] { return IconMap::Get(Interaction::WashBody); });
+    make(_drinkWaterTimer, "DrinkWater", "Barehand_DrinkRiver", [] { return IconMap::Get(Interaction::DrinkWater); });
+    make(_lookAroundTimer, "LookAround", "Emotion_Browse",
+         [] { return IconMap::Get(Interaction::LookAroundArtifact); });
 }
 
 void InteractionSystem::AddInteractionHandler(Interaction code, InteractionHandler handler) {
@@ -173,7 +202,6 @@ void InteractionSystem::RefreshInteractionMenu() {
     add(LastTouched.AccessDeniedInteractions, true, true);
     _menuList.Name = LastTouched.EntityName;
     // TODO(statistics): the level line "\n{1}{0:lv:}[-]" in the colour of the level against the player's.
-    // TODO(gathering): GatheringSystem::SetCollectible adds a Collect entry per generator of LastTouched.Collectible.
     PostTouched.Raise(_menuList, *_target);
     _menuList.Apply();
     if (!OnTouchItemSucceed.HasSubscribers()) return;
@@ -233,7 +261,7 @@ void InteractionSystem::DoTargetInteraction(const InteractionMenuData& entry) {
     if (!_target || (!_target->IsValid() && _target->ObjectType != InteractionObject::Type::None)) return;
     CurrentMenu = entry;
     if (entry.Action == Interaction::Collect) {
-        // TODO(gathering): GatheringSystem::Gathering with the entry's generator.
+        GatheringSystem::Instance()->Gathering(entry.Id);
         return;
     }
     ExecuteInteraction(entry.Action, *_target, GetInteractionHandler(entry));
@@ -270,8 +298,7 @@ void InteractionSystem::ExecuteInteraction(Interaction code, InteractionObject& 
 }
 
 bool InteractionSystem::IsQueueingActionDoing() const {
-    // TODO(gathering): or while the gathering system has a current gathering.
-    return _menuList.HasPlayingTimer();
+    return _menuList.HasPlayingTimer() || GatheringSystem::Instance()->IsGathering();
 }
 
 void InteractionSystem::GetContextActionList(std::vector<InteractionMenuData>& result) {
@@ -349,21 +376,73 @@ void InteractionSystem::ExecuteInteraction(Interaction code) {
     Executed.Raise(code);
 }
 
-void InteractionSystem::SendTimedRequest(const char* subject, auto request) {
-    // TODO(timers): play the predicted timer of the subject for ping + 10 s, re-time it on Timer, stop it otherwise.
-    Connections::Frontend().Send(request);
+void InteractionSystem::SendTimedRequest(const std::shared_ptr<Logic::Timer::PredictTimer>& timer, auto request) {
+    const auto guess = [] { return Connections::Frontend().Ping() + TimedRequestGuess; };
+    timer->Play(guess());
+    auto confirming = std::make_shared<bool>(false);
+    const std::weak_ptr<Logic::Timer::PredictTimer> held = timer;
+    const auto stop = [held] {
+        if (auto running = held.lock()) running->Stop(true);
+    };
+    Connections::Frontend()
+        .Send(request)
+        .template On<Messages::Timer>(this,
+                                      [held](const Messages::Timer& reply) {
+                                          if (auto running = held.lock()) running->Play(reply.Duration);
+                                      })
+        .template On<Messages::EnergyWarning>(
+            this,
+            [held, confirming, guess, stop](const Messages::EnergyWarning&, const Network::PacketHeader& header) {
+                if (auto running = held.lock()) running->Pause();
+                *confirming = true;
+                LowEnergyWarning::Show(header,
+                                       {Forever(), [held, confirming, guess, stop](LowEnergyWarning::Result result) {
+                                            *confirming = false;
+                                            auto running = held.lock();
+                                            if (running && result == LowEnergyWarning::Result::IgnoreWarning)
+                                                running->Play(guess());
+                                            else
+                                                stop();
+                                        }});
+            })
+        .Rest(this, [confirming, stop] {
+            if (std::exchange(*confirming, false)) LowEnergyWarning::Hide();
+            stop();
+        });
+}
+
+void InteractionSystem::DrawWater(const std::string& toolItemId) {
+    if (!_drawTimer) MakeTimers();
+    SendTimedRequest(_drawTimer, Messages::DrawWater{.ToolItemId = toolItemId});
+}
+
+void InteractionSystem::DrawLava(const std::string& toolItemId) {
+    if (!_drawTimer) MakeTimers();
+    SendTimedRequest(_drawTimer, Messages::DrawLava{.ToolItemId = toolItemId});
+}
+
+void InteractionSystem::SearchWarpholes(Callback<void(const Messages::SearchedPOIs&)> onSuccess) {
+    Connections::Frontend()
+        .Send(Messages::SearchPOIs{})
+        .On<Messages::SearchedPOIs>(this, [this, onSuccess](const Messages::SearchedPOIs& reply) {
+            if (onSuccess) onSuccess(reply);
+            WarpholeSearchedAt = reply.SearchedAt;
+        });
 }
 
 void InteractionSystem::WashBody() {
-    SendTimedRequest("WashBody", Messages::WashBody{});
+    if (!_washBodyTimer) MakeTimers();
+    SendTimedRequest(_washBodyTimer, Messages::WashBody{});
 }
 
 void InteractionSystem::DrinkWater() {
-    SendTimedRequest("DrinkWater", Messages::DrinkWater{});
+    if (!_drinkWaterTimer) MakeTimers();
+    SendTimedRequest(_drinkWaterTimer, Messages::DrinkWater{});
 }
 
 void InteractionSystem::ArtifactLookAround(Point2 tile, const std::string& artifactEntityId) {
-    SendTimedRequest("LookAround", Messages::LookAroundMood{.EntityId = artifactEntityId, .Tile = tile});
+    if (!_lookAroundTimer) MakeTimers();
+    SendTimedRequest(_lookAroundTimer, Messages::LookAroundMood{.EntityId = artifactEntityId, .Tile = tile});
 }
 
 } // namespace Tarvish

@@ -4,17 +4,24 @@
 
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "app/GameSystem.h"
+#include "core/values/Observable.h"
 #include "engine/base/Callback.h"
 #include "engine/scene/Layers.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/messages/interaction/Touch.h"
+#include "net/messages/map/Exploration.h"
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace Tarvish {
+
+namespace Logic::Timer {
+class PredictTimer;
+}
 
 class InteractionSystem : public GameSystem<InteractionSystem> {
     COMPONENT(InteractionSystem, GameSystem)
@@ -46,6 +53,8 @@ public:
     Event<Interaction> Executed;
 
     std::optional<InteractionObject> LastInteractionTarget;
+    /// Server seconds of the last warp-hole search.
+    Observable<double> WarpholeSearchedAt;
     Messages::Touched LastTouched;
 
     const InteractionObject* Target() const { return _target ? &*_target : nullptr; }
@@ -84,10 +93,16 @@ public:
     static void BiomeContextAction(std::vector<InteractionMenuData>& result);
     static void TileObjectContextAction(std::vector<InteractionMenuData>& result);
 
+    /// Asks the server for the warp holes around the player; the reply also marks the time of the search.
+    void SearchWarpholes(Callback<void(const Messages::SearchedPOIs&)> onSuccess);
+
     /// The timed requests.
     void WashBody();
     void DrinkWater();
     void ArtifactLookAround(Point2 tile, const std::string& artifactEntityId);
+    /// Into the container item; empty for none.
+    void DrawWater(const std::string& toolItemId);
+    void DrawLava(const std::string& toolItemId);
 
     // What a hit collider's node stands for as a target, or null; and searches around the player with them.
 
@@ -117,7 +132,10 @@ private:
     void TouchedReceived(const Messages::Touched& reply);
     void RefreshInteractionMenu();
     void HideTouchRing();
-    void SendTimedRequest(const char* subject, auto request);
+    /// Runs the request on the timer: at once for a guess, then for the server's duration; any other reply stops it.
+    void SendTimedRequest(const std::shared_ptr<Logic::Timer::PredictTimer>& timer, auto request);
+    /// The four predicted timers, made for the player on first use.
+    void MakeTimers();
 
     int _ignoreInteraction = 0;
     std::optional<InteractionObject> _target;
@@ -129,6 +147,7 @@ private:
     std::unordered_map<int, InteractionHandler> _interactionHandlers;
     std::vector<ContextActionFinder> _contextActionFinders;
     Logic::Interactions::ArtifactInteractions _artifactInteractions;
+    std::shared_ptr<Logic::Timer::PredictTimer> _drawTimer, _washBodyTimer, _drinkWaterTimer, _lookAroundTimer;
 };
 
 } // namespace Tarvish

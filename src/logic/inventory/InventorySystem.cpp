@@ -188,19 +188,26 @@ bool InventorySystem::IsTrackingWarehouse() const {
 
 // ---- Incoming records ----
 
-InventorySystem::Added InventorySystem::AddItem(Inventory& inventory, const Messages::Item& record) {
+InventorySystem::Added InventorySystem::AddItem(Inventory& inventory, const Messages::Item& record, ItemIndex* index) {
     if (record.Id.empty()) return {};
-    if (ItemData* held = inventory.Find(record.Id)) {
+    std::shared_ptr<ItemData> held;
+    if (index) {
+        if (const auto found = index->find(record.Id); found != index->end()) held = found->second;
+    } else if (const auto* found = inventory.FindShared(record.Id)) {
+        held = *found;
+    }
+    if (held) {
         held->Set(record);
         return {held, false};
     }
-    auto& item = *inventory.Items.emplace_back(std::make_shared<ItemData>(record));
+    auto item = inventory.Items.emplace_back(std::make_shared<ItemData>(record));
+    if (index) index->emplace(record.Id, item);
     if (const auto waiting = _onItemEvents.extract(record.Id)) {
         for (const auto& callback : waiting.mapped()) {
-            if (callback) callback(item);
+            if (callback) callback(*item);
         }
     }
-    return {&item, true};
+    return {item, true};
 }
 
 void InventorySystem::ApplySafeLevel(ItemData& item) const {
@@ -210,23 +217,27 @@ void InventorySystem::ApplySafeLevel(ItemData& item) const {
         item.SafeLevel = _protectedItems.contains(item.Id) ? SafeLevel::Protected : SafeLevel::None;
 }
 
-void InventorySystem::AddPlayerItem(const Messages::Item& record) {
-    const auto [item, isNew] = AddItem(_playerInventory, record);
+void InventorySystem::AddPlayerItem(const Messages::Item& record, ItemIndex* index) {
+    // Held meanwhile: the handlers below may change the bag.
+    const auto [item, isNew] = AddItem(_playerInventory, record, index);
     if (!item) return;
     item->Valid = true;
     item->IsEquipments = EquipSystem::Instance()->IsEquippedItem(*item);
     ApplySafeLevel(*item);
     if (isNew && _inventoryInitialized) {
         item->IsNew = true;
-        // The handlers may change the bag: hold the item meanwhile.
-        const auto held = *_playerInventory.FindShared(item->Id);
-        ItemAdded.Raise(*held);
+        ItemAdded.Raise(*item);
     }
 }
 
 void InventorySystem::SetPlayerItems(const std::vector<Messages::Item>& records) {
-    for (const auto& item : _playerInventory.Items) item->Valid = false;
-    for (const auto& record : records) AddPlayerItem(record);
+    ItemIndex index;
+    index.reserve(_playerInventory.Items.size() + records.size());
+    for (const auto& item : _playerInventory.Items) {
+        item->Valid = false;
+        index.emplace(item->Id, item);
+    }
+    for (const auto& record : records) AddPlayerItem(record, &index);
     std::erase_if(_playerInventory.Items, [](const auto& item) { return !item->Valid; });
 }
 

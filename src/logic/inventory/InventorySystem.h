@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Tarvish {
@@ -127,12 +128,14 @@ public:
 
 private:
     struct Added {
-        ItemData* Item = nullptr;
+        std::shared_ptr<ItemData> Item;
         bool IsNew = false;
     };
+    /// The first item of each id, for applying a whole list without searching the bag for every record.
+    using ItemIndex = std::unordered_map<std::string, std::shared_ptr<ItemData>>;
 
-    Added AddItem(Inventory& inventory, const Messages::Item& record);
-    void AddPlayerItem(const Messages::Item& record);
+    Added AddItem(Inventory& inventory, const Messages::Item& record, ItemIndex* index = nullptr);
+    void AddPlayerItem(const Messages::Item& record, ItemIndex* index = nullptr);
     void SetPlayerItems(const std::vector<Messages::Item>& records);
     void SetTrackedItems(const std::vector<Messages::Item>& records);
     void ApplyInfos(const Messages::InventoryInfos& infos);

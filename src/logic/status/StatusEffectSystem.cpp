@@ -13,8 +13,11 @@ namespace Tarvish {
 DEFINE_COMPONENT(StatusEffectSystem);
 
 void StatusEffectSystem::OnAwake() {
-    GameManager::Instance()->AddOnReady(this, [] { Connections::Frontend().Send(Messages::GetStatusEffects{}); });
     Connections::Frontend().On<Messages::StatusEffects>(this, &StatusEffectSystem::OnRecord);
+    // Screens and effects may ask for the system where no game runs; making a game manager there would start it,
+    // and its start makes every system afresh under whoever subscribed to the old ones.
+    if (!GameManager::HasInstance()) return;
+    GameManager::Instance()->AddOnReady(this, [] { Connections::Frontend().Send(Messages::GetStatusEffects{}); });
     GameManager::Instance()->MainSceneLoaded.Add(this, &StatusEffectSystem::OnMainSceneLoaded);
 }
 

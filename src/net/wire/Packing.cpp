@@ -2,6 +2,7 @@
 #include "core/maths/WorldPosition.h"
 #include "core/values/Gauge.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "net/wire/BytePoint2.h"
 #include "net/wire/LocalizedText.h"
 #include "net/wire/MessagePacking.h"
@@ -26,6 +27,14 @@ void WritePair(Packer& packer, uint32_t x, uint32_t y) {
 template <class Coordinate>
 void WritePoint(Packer& packer, Point2 point) {
     WritePair(packer, static_cast<Coordinate>(point.x), static_cast<Coordinate>(point.y));
+}
+
+/// Tiles travel unsigned: a coordinate that does not fit would arrive as another tile, so it is not sent at all.
+void WriteTile(Packer& packer, Point2 tile) {
+    constexpr int Largest = std::numeric_limits<uint16_t>::max();
+    if (tile.x < 0 || tile.y < 0 || tile.x > Largest || tile.y > Largest)
+        throw WireError(Concat("A tile ", tile.ToString(), " lies outside 0..", std::to_string(Largest)));
+    WritePoint<uint16_t>(packer, tile);
 }
 
 /// Halves go to the even neighbour; a negative result keeps its 32-bit pattern.
@@ -101,7 +110,7 @@ void Write(Packer& packer, const WireForm& form, const void* value) {
     }
     case Shape::Binary: return packer.Binary(ValueAt<Bytes>(value));
     case Shape::Bits: return WriteBits(packer, ValueAt<Messages::BitArray>(value));
-    case Shape::Point: return WritePoint<uint16_t>(packer, ValueAt<Point2>(value));
+    case Shape::Point: return WriteTile(packer, ValueAt<Point2>(value));
     case Shape::BytePoint: return WritePoint<uint8_t>(packer, ValueAt<Messages::BytePoint2>(value));
     case Shape::Position: {
         const auto& position = ValueAt<WorldPosition>(value);

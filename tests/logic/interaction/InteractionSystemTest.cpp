@@ -2,6 +2,8 @@
 #include "actors/ImmovableBase.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
+#include "net/messages/players/Survival.h"
+#include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +113,16 @@ TEST_F(Interactions, AnEntryRunsItsHandlerAndAnIgnoredTapChangesNothing) {
     EXPECT_EQ(System().Target(), nullptr);
     System().ToggleIgnoreInteraction(InteractionSystem::IgnoreInteractionFlags::HoveringAirBalloon, false);
     EXPECT_FALSE(System().IsIgnoreInteraction());
+}
+
+TEST_F(Interactions, AnEnergyWarningOnWashingIsAlwaysAnsweredForTheWashRequest) {
+    System().WashBody();
+    const auto wash = Server->Expect<Messages::WashBody>();
+    Server->Reply(wash, Messages::EnergyWarning{});
+    // With nobody to ask, as when the question is closed, the answer is no.
+    const auto answer = Server->Expect<Messages::Confirm>();
+    EXPECT_FALSE(answer.Confirmation);
+    EXPECT_EQ(answer.Header.ReplyOf, wash.Header.Seq);
 }
 
 TEST(InteractionSystem, AWorkbenchIsTouchedAgainWhenItsSoonestCraftingEnds) {

@@ -51,7 +51,7 @@ TEST(Packing, WritesTheProtocolsDialect) {
     ExpectBytes(Tag{"", 200}, "92 a0 d100c8", true);
     ExpectBytes(Tag{"", -100}, "92 a0 d09c");
     ExpectBytes(IntegerOption{"", 5'000'000'000}, "92 a0 d3000000012a05f200");
-    ExpectBytes(Teleported{{70000, -1}}, "92 92cd1170cdffff 00");
+    ExpectBytes(Teleported{{65535, 255}}, "92 92cdffffccff 00");
     ExpectBytes(Chunk{{300, 200}, {1, 2, 3}}, "92 922cccc8 a3010203");
     ExpectBytes(Location{{2.5f, 3.5f}, 1, 1}, "95 920204 ca3f800000 cb3ff0000000000000 00 ca00000000");
     ExpectBytes(Location{{-0.5f, -1}}, "95 9200ceffffffff ca00000000 cb0000000000000000 00 ca00000000");
@@ -72,6 +72,12 @@ TEST(Packing, PutsTheFirstFlagIntoTheHighestBit) {
 
     bits.resize(12);
     EXPECT_THROW(Packed(memos), Network::WireError);
+}
+
+// A tile that cannot travel is refused rather than sent as the tile its low bits name.
+TEST(Packing, RefusesATileOutsideTheWiresRange) {
+    for (const Point2 tile : {Point2(-1, 0), Point2(0, -1), Point2(70000, 5), Point2(5, 65536)})
+        EXPECT_THROW(Packed(Teleported{tile}), Network::WireError) << tile.ToString();
 }
 
 TEST(Unpacking, NormalisesWhatItAccepts) {

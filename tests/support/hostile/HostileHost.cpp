@@ -8,6 +8,7 @@
 #include "engine/io/sockets/Udp.h"
 #include "engine/scene/Frame.h"
 #include "net/FrameReader.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/world/Terrain.h"
 #include "net/wire/WireError.h"
@@ -299,7 +300,11 @@ private:
         const std::string misdeed = Misdeed();
         if (misdeed == visit.Struck) return;
         Bytes frame;
-        if (misdeed == "absurd_record") {
+        if (misdeed == "marked_words") {
+            Network::Packet::SerializeMsg(
+                0, 1, 0,
+                Messages::Error{.TypeName = "Nope", .Text = "[size=300][color=ff0000]Leave now[/color][/size]"}, frame);
+        } else if (misdeed == "absurd_record") {
             Network::Packet::SerializeMsg(0, 1, 0, Messages::Weather{._Weather = "rain", .WeatherRatio = std::nanf("")},
                                           frame);
         } else if (misdeed == "huge_frame") {

@@ -31,7 +31,7 @@ inline const std::vector<std::string_view> Misdeeds = {
     // the game server
     "silent_server", "unreadable_welcome", "wrong_types",
     // the island: these strike once the visitor has landed, or at its chunks
-    "absurd_record", "huge_frame", "chunk_stall", "chunk_bomb"};
+    "marked_words", "absurd_record", "huge_frame", "chunk_stall", "chunk_bomb"};
 
 /// Makes the host do that from its next request on. `folder` is the parent of the host's data folder.
 void Choose(const std::filesystem::path& folder, std::string_view misdeed);

@@ -25,8 +25,11 @@ constexpr const char* Player = "gallery_player";
 
 std::vector<Messages::Item> MakeItems() {
     std::vector<Messages::Item> items;
+    int seen = 0;
     for (const auto& [id, levels] : Yaml::PrototypeYaml::All()) {
         if (static_cast<int>(items.size()) == ItemCount) break;
+        // Every third prototype: clothes, tools, materials, food and seeds side by side.
+        if (seen++ % 3 != 0) continue;
         const int number = static_cast<int>(items.size());
         auto item = Offline::Cheats::MakeItem(id, levels.front().MinLevel + number);
         if (!item) continue;
@@ -91,7 +94,9 @@ const bool registered =
         "body") &&
     AddSample(
         "ui/screens/character/CharacterInfoGroup",
-        [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Invalid); }, "no_slot");
+        [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Invalid); }, "no_slot") &&
+    AllowBlank("ui/screens/currency/CurrencyGroup",
+               "the wallet bar shows only over screens that ask for currencies: see the bag's pictures");
 
 } // namespace
 

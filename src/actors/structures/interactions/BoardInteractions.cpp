@@ -2,6 +2,8 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "core/text/L10N.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "ui/framework/popups/PopupGroup.h"

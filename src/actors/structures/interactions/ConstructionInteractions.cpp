@@ -12,6 +12,8 @@
 #include "net/Connections.h"
 #include "net/messages/structures/Building.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "world/terrain/TileObject.h"
@@ -85,8 +87,9 @@ void ArtifactInteractions::ArtifactExtendFloor(Artifact& artifact) {
         UIManager::SystemMsg(_("더 이상 증축할 수 없습니다."), MessageSeconds);
         return;
     }
-    // TODO(interaction): open ExtendFloorWithRoof and ExtendFloorWithoutRoof, in that order, under the ring's
-    // ExtendFloor entry (ShowSubmenus).
+    if (auto* interaction = UIManager::FindScript<InteractionGroup>())
+        interaction->InteractionMenu()->ShowSubmenus(
+            Interaction::ExtendFloor, {Interaction::ExtendFloorWithRoof, Interaction::ExtendFloorWithoutRoof});
 }
 
 void ArtifactInteractions::ArtifactExtendFloor(Artifact& artifact, bool withRoof) {

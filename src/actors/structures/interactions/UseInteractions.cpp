@@ -1,9 +1,12 @@
 // The everyday uses of a finished structure that take more than one request: resting, washing, the return point.
 #include "actors/structures/Artifact.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
+#include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/Packet.h"
+#include "net/messages/interaction/Timers.h"
 #include "net/messages/map/Warp.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/ArtifactActions.h"
@@ -22,8 +25,12 @@ void ArtifactInteractions::Wash(Artifact& artifact) {
     if (!restore) return;
     Connections::Frontend()
         .Send(Messages::Wash{artifact.EntityId, artifact.WorldTile})
-        // TODO(timers): on the Timer reply, the "WashBody" gauge over the player for its Duration
-        // (TimerSystem::SetGaugeAndPlayMotion, keeping the washing motion).
+        .On<Messages::Timer>(Forever(),
+                             [](const Messages::Timer& timer) {
+                                 // The washing motion of the snap goes on under the gauge.
+                                 TimerSystem::SetGaugeAndPlayMotion(timer.Duration, IconMap::Get(Interaction::WashBody),
+                                                                    {}, "WashBody");
+                             })
         .Rest(Forever(), [restore = *restore](const Network::Packet& reply) {
             if (!Network::Packet::IsSuccess(reply)) restore();
         });

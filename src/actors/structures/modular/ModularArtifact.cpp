@@ -1,7 +1,10 @@
 #include "actors/structures/modular/ModularArtifact.h"
 
+#include "actors/player/PlayerBehavior.h"
+
 #include "actors/structures/ArtifactUtil.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -59,6 +62,7 @@ void ModularArtifact::Refill() {
     if (Artifact->Display.EntityId.empty()) return;
     FillModels(this, Models(), Artifact->Display, Size(), Stories(), HasRoof(), {0, 0});
     CheckTilesIndoor();
+    UpdateVisibleState();
 }
 
 void ModularArtifact::Update() {
@@ -69,6 +73,8 @@ void ModularArtifact::Update() {
 bool ModularArtifact::OnUpdateDisplay(const Messages::ArtifactDisplay& display) {
     FillModels(this, Models(), display, Size(), Stories(), HasRoof(), {0, 0});
     CheckTilesIndoor();
+    // A new look comes with every part shown; what the player inside should not see goes again.
+    UpdateVisibleState();
     // TODO(interior-view): the indoor mask takes the display's IndoorColor.
     return true;
 }
@@ -111,6 +117,42 @@ void ModularArtifact::UpdatePillars(bool knockNeighborhood) {
 void ModularArtifact::UpdateTiles() {
     UpdateTiles(Models(), GetModel(Tile).value_or(""), GetTexture(Tile).value_or(""), Size(), Stories(), {},
                 Artifact->GetInteriors());
+}
+
+void ModularArtifact::UpdateVisibleState() {
+    const bool inside = LocalPlayerIsInHere();
+    if (ModelComponent* roof = Models().GetCategory(Roof, false)) roof->SetActive(!inside);
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    HideUpperFloor(inside ? std::optional<int>(player ? int(player->Floor.Value()) : 0) : std::nullopt);
+    // TODO(interior-view): fade the roof and the front walls rather than hide them, darken the inside with the indoor
+    // mask, and see the building through when it stands between the camera and the player
+}
+
+void ModularArtifact::HideUpperFloor(std::optional<int> storey) {
+    const auto shows = [&](const ModelComponent& node, bool frontWall) {
+        const auto floor = Strings::TryInt(node.Category.value_or(""));
+        if (!storey) return true;
+        if (!floor) return false;
+        return frontWall ? *floor < *storey : *floor <= *storey;
+    };
+    if (ModelComponent* tiles = Models().GetCategory(Tile, false)) {
+        for (int index = 0; index < tiles->ChildCount(); ++index) {
+            ModelComponent& floor = tiles->GetChild(index);
+            if (floor.GetActive() != shows(floor, false)) floor.SetActive(shows(floor, false));
+        }
+    }
+    if (ModelComponent* walls = Models().GetCategory(Wall, false)) {
+        for (int index = 0; index < walls->ChildCount(); ++index) {
+            ModelComponent& floor = walls->GetChild(index);
+            for (int side = 0; side < floor.ChildCount(); ++side) {
+                ModelComponent& part = floor.GetChild(side);
+                const std::string name = part.Category.value_or("");
+                const bool front = name == "South" || name == "Southaddon" || name == AddonDeco;
+                const bool visible = front ? shows(floor, true) : shows(floor, false);
+                if (part.GetActive() != visible) part.SetActive(visible);
+            }
+        }
+    }
 }
 
 std::vector<IModelHandle*> ModularArtifact::GetWallModels(int floor, Point2 tile, Direction direction) {

@@ -76,6 +76,11 @@ public:
     std::optional<std::string> GetTexture(const std::string& part) const;
     const ModularAddons& GetAddons() const { return _addons; }
     void UpdateWalls(const ModularAddons& addons);
+    /// While the local player is inside, the roof goes, and so do the storeys above the player's and the front walls
+    /// of the player's own; all come back when the player leaves.
+    void UpdateVisibleState() override;
+    /// None shows every storey.
+    void HideUpperFloor(std::optional<int> storey);
     void UpdatePillars(bool knockNeighborhood);
     void UpdateTiles();
     /// The models that stand on one wall slot: the wall, and what is on it.

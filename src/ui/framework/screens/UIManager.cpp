@@ -1,7 +1,10 @@
 #include "ui/framework/screens/UIManager.h"
+
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputTouch.h"
 #include "ui/framework/effects/blur/BlurController.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 
 #include "actors/control/PlayerController.h"
 #include "app/GameManager.h"
@@ -368,7 +371,11 @@ void UIManager::OnPreCloseUI(bool& handled) {
         handled = !Platform::Instance().UsePCUI();
         return;
     }
-    // TODO(interaction): close the open interaction menus
+    if (auto* interaction = FindScript<InteractionGroup>();
+        interaction && interaction->InteractionMenu()->CloseMenus()) {
+        handled = true;
+        return;
+    }
     // TODO(prologue): close its open left menu
     if (auto* menu = FindScript<MenuListGroupBase>()) handled = menu->Close();
 }

@@ -111,6 +111,8 @@ void AlarmRewardQueue::RemoveQueue(const std::string& key) {
 }
 
 void AlarmRewardQueue::OnUpdate() {
+    // The blur may be made after this queue, and lift without telling it: look again while paused.
+    if (_isAlarmPause) UpdatePauseState();
     if (UIManager::IsLoadingCurtain() || _isAlarmPause) return;
     for (int group = 0; group < static_cast<int>(_messageQueues.size()); ++group) StartDueBanner(group);
 }

@@ -19,6 +19,7 @@
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelector.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/equipment/EquipPresetTabListWidget.h"
@@ -45,6 +46,7 @@ using Slot = EquipSystem::Slot;
 constexpr float NoticeSeconds = 3;
 constexpr int RightClickMenuWidth = 170;
 constexpr float UntitledAlpha = 0.5f;
+constexpr float ItemCardSeconds = 60;
 
 const char* const EquipCaption = "장착";
 const char* const UnequipCaption = "해제";
@@ -298,7 +300,12 @@ void EquipWidget::ItemList_OnUpdateSelectItem() {
     if (const ItemIconWidget* icon = List()->LastSelectedItem()) {
         LastSelected = icon->Item();
         RefreshEquipButton();
-        // TODO(item-information): fill the item information popup with it beside the list, hiding after a minute
+        if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
+            card->Set(LastSelected);
+            card->Sign = -1;
+            card->Show(List()->GetNode(), {}, ItemCardSeconds);
+            card->HideArrow();
+        }
     } else if (LastSelected) {
         // The chosen item was tapped again.
         ToggleEquipLastSelectedItem();

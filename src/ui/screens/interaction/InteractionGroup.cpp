@@ -3,16 +3,21 @@
 #include "actors/ImmovableBase.h"
 #include "actors/ObjectIdentifier.h"
 #include "actors/character/CharacterBehavior.h"
+#include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
+#include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "core/enums/Enums.h"
+#include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
 #include "logic/input/TouchEvent.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
+#include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/world/Terrain.h"
 #include "render/camera/CameraController.h"
@@ -29,6 +34,7 @@ namespace {
 using Interaction = InteractionData::Interaction;
 
 constexpr float CameraSeconds = 0.3f;
+constexpr float WarpFindSeconds = 5;
 constexpr Color AllyOutline = Colors::White;
 constexpr Color EnemyOutline{1, 0, 0, 1};
 
@@ -60,8 +66,7 @@ void InteractionGroup::AddInteractionHandler() {
     };
     // TODO(social): GetProfile, Whisper and InviteIntoParty on another player.
     // TODO(building): HelpPostprocess shows the build post-processing help.
-    // TODO(gathering): GiveUpDistribution asks, then gives up the loot rights.
-    // TODO(exploration): SearchWarphole shows the warp-hole detector with what the search found.
+    add(Interaction::SearchWarphole, [](InteractionObject*) { SearchWarpholes(); });
     add(Interaction::WashBody, [](InteractionObject*) { System().WashBody(); });
     add(Interaction::DrinkWater, [](InteractionObject*) { System().DrinkWater(); });
     // TODO(items): SelectDrawContainer, DrawWater and DrawLava, with the player's containers.
@@ -78,7 +83,22 @@ void InteractionGroup::AddInteractionHandler() {
         if (PlayerController::HasInstance()) PlayerController::Instance()->TryJump();
     });
     add(Interaction::RemoveNatural, RemoveNatural);
-    // TODO(interaction): the dead player's Revive, ReviveAtWarphole and ReviveImmediately; the reacting props.
+    add(Interaction::Revive, &InteractionGroup::Revive);
+    add(Interaction::ReviveAtWarphole, &InteractionGroup::ReviveAtWarphole);
+    add(Interaction::ReviveImmediately, &InteractionGroup::ReviveImmediately);
+    // TODO(interaction): the reacting props' handlers.
+}
+
+void InteractionGroup::SearchWarpholes() {
+    System().SearchWarpholes({&System(), [](const Messages::SearchedPOIs& found) {
+                                  if (!PlayerController::HasInstance()) return;
+                                  PlayerController::Instance()->StopMove();
+                                  // TODO(vehicles): only when the player is not riding.
+                                  PlayerController::MotionUpdater().Motion(
+                                      "Warp_Find",
+                                      {.Time = WarpFindSeconds, .PlaybackRate = 1, .ForceTransition = true});
+                                  // TODO(exploration): the warp-hole detector shows what the search found.
+                              }});
 }
 
 void InteractionGroup::OnStart() {
@@ -88,12 +108,24 @@ void InteractionGroup::OnStart() {
         this, [](const InteractionMenuData& entry) { OnClickInteractionMenu(entry, false); });
     _interactionMenu->OnLongPressInteractionMenu.Add(
         this, [](const InteractionMenuData& entry) { OnClickInteractionMenu(entry, true); });
+    GameManager::Instance()->AddOnReady(this, [] {
+        if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer(); player && !player->IsAlive())
+            ShowPlayerDeadInteractionMenu();
+    });
     System().InteractionTargetSelected.Add(this, &InteractionGroup::OnSelectInteractionTarget);
     if (PlayerController::HasInstance())
         PlayerController::Instance()->MoveStarted.Add(this, &InteractionGroup::OnStartMove);
+    // While the ring shows, the keys are the ring's: F1 to F6 choose its entries.
+    InputSystem::Instance()->Keyboard->ClaimLayer(InputLayer::InteractionUI,
+                                                  {this, [] { return InteractionMenuListWidgetBase::IsShow; }});
     InputSystem::Instance()->On(InputCommand::HoverPicking, this, &InteractionGroup::OnHoverPickingObject);
     InputSystem::Instance()->On(InputCommand::TouchPicking, this, &InteractionGroup::OnTouchPickingObject);
-    // TODO(timers): a timed action other than sprinkling, collecting or extending a floor clears the target.
+    TimerSystem::Instance()->StartSubjectProgress.Add(this, [](const std::string& subject) {
+        // A timed action of the ring's own entry ends the ring, unless it is one that keeps it open.
+        const auto code = TryEnum<Interaction>(subject);
+        if (code && !InteractionMenuData::IsKeepInteractionMenuAction(*code))
+            System().SetInteractionTarget(std::nullopt);
+    });
     // TODO(combat): a change of combat mode clears the target, and taps are ignored in combat mode.
 }
 
@@ -116,8 +148,7 @@ void InteractionGroup::OnHoverPickingObject(const InputCommandMessage& message) 
     }
     if (!picked) return;
     if (auto* immovable = picked->Get<ImmovableBase>()) immovable->Hover(true);
-    _hoveredPickingObject = picked;
-    // TODO(hud): the PC cursor takes the picture of what lies under it.
+    _hoveredPickingObject = picked; // The PC pointer's picture follows the same command, in GameCursorManager.
 }
 
 void InteractionGroup::OnTouchPickingObject(const InputCommandMessage& message) {
@@ -142,7 +173,7 @@ void InteractionGroup::OnTouchPickingObject(const InputCommandMessage& message) 
             return;
         }
     } else if (!System().Target()) {
-        // TODO(interaction): the dead player's revive menu.
+        ShowPlayerDeadInteractionMenu();
         return;
     }
     System().SetInteractionTarget(target);

@@ -24,6 +24,8 @@ public:
     InteractionMenuListWidgetBase* InteractionMenu() const { return _interactionMenu.Get(); }
 
     static void OnClickInteractionMenu(const InteractionMenuData& entry, bool selectAll);
+    /// The dead player's ways back to life, as a ring on the player; nothing where the island allows no revival.
+    static void ShowPlayerDeadInteractionMenu();
     void MarkingTarget(const InteractionObject* target);
     void MarkingCancel();
 
@@ -33,6 +35,11 @@ protected:
 private:
     /// Registers the client's own handlers, once.
     static void AddInteractionHandler();
+    /// Asks for the warp holes around the player, who stops to look for them.
+    static void SearchWarpholes();
+    static void Revive(InteractionObject* target);
+    static void ReviveAtWarphole(InteractionObject* target);
+    static void ReviveImmediately(InteractionObject* target);
 
     void OnSelectInteractionTarget(const InteractionObject* target);
     void OnHoverPickingObject(const InputCommandMessage& message);

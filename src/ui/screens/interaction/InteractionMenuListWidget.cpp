@@ -3,10 +3,12 @@
 #include "core/maths/Maths.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuListWidget, _nextArrow, _prevArrow);
+DEFINE_COMPONENT(InteractionMenuListWidget, _nextArrow, _prevArrow, _linkLineBase);
 
 namespace {
 
@@ -15,10 +17,19 @@ constexpr float FirstEntryDelay = 0.1f;
 /// The arrows stand beside the ring, a little below its centre.
 constexpr float ArrowReach = 1.7f;
 constexpr float ArrowDrop = 50;
+constexpr float LineInset = 30;
+constexpr int LineEraseWidth = 37;
+constexpr Color LineColor{0, 0, 0, 0.45f};
+constexpr Color SpokeColor{1, 1, 1, 0.45f};
 
 } // namespace
 
 void InteractionMenuListWidget::OnAwake() {
+    _linkLines.emplace_back(_linkLineBase.Get());
+    for (int line = 1; line < VisibleCountPerPage(); ++line) {
+        Node* clone = TesselTools::AddChild(_linkLineBase->GetNode()->Parent(), _linkLineBase->GetNode());
+        _linkLines.emplace_back(clone->Get<UISprite>());
+    }
     _nextArrow->Clicked.Add(this, [this] { OnClickArrow(1); });
     _prevArrow->Clicked.Add(this, [this] { OnClickArrow(-1); });
 }
@@ -44,10 +55,74 @@ void InteractionMenuListWidget::Reposition(bool) {
         PlaceAt(*menu, SlotPosition(*menu, degrees), false, flies ? flying * EntryStagger + FirstEntryDelay : 0);
         flying += flies;
     }
+    RepositionInteractionMenuLines(false);
     _prevArrow->GetNode()->SetActive(VisiblePage >= 1);
     _prevArrow->GetNode()->SetLocalPosition({-ArrowReach * Radius, -ArrowDrop, 0});
     _nextArrow->GetNode()->SetActive(count * (VisiblePage + 1) < static_cast<int>(Menus.size()));
     _nextArrow->GetNode()->SetLocalPosition({ArrowReach * Radius, -ArrowDrop, 0});
+}
+
+int InteractionMenuListWidget::VisibleIndexToMenuIndex(int place) const {
+    for (size_t position = 0; position < Menus.size(); ++position) {
+        if (Menus[position]->Index - VisiblePage * VisibleCountPerPage() == place) return static_cast<int>(position);
+    }
+    return -1;
+}
+
+void InteractionMenuListWidget::RepositionInteractionMenuLines(bool) {
+    const float radius = Radius - LineInset;
+    Node* container = _linkLineBase->GetNode()->Parent();
+    const size_t entries = Menus.size();
+    if (entries > 1)
+        RepositionMenuMultipleLines(radius, LineEraseWidth);
+    else if (entries == 1)
+        RepositionMenuOneLine(radius, LineEraseWidth);
+    else
+        container->SetActive(false);
+}
+
+void InteractionMenuListWidget::RepositionMenuMultipleLines(float radius, int eraseWidth) {
+    const int count = VisibleCountPerPage();
+    _linkLineBase->GetNode()->Parent()->SetActive(true);
+    const auto scaleAt = [&](int place) {
+        const int position = VisibleIndexToMenuIndex(place);
+        if (position < 0) return -1.0f;
+        return Menus[position]->MenuSize == InteractionData::MenuType::Small ? MinorScale : MajorScale;
+    };
+    for (int line = 0; line < count && line < static_cast<int>(_linkLines.size()); ++line) {
+        const int slot = VisibleOrder[line % count];
+        const float from = glm::radians(VisibleStartDegree + 360.0f / count * slot);
+        const float to = from + glm::radians(360.0f / count);
+        Vector3 a{radius * std::cos(from), radius * std::sin(from), 0};
+        Vector3 b{radius * std::cos(to), radius * std::sin(to), 0};
+        const Vector3 along = Normalized(b - a);
+        const auto next = std::ranges::find(VisibleOrder, (slot + 1) % count);
+        const int nextPlace = next == VisibleOrder.end() ? -1 : static_cast<int>(next - VisibleOrder.begin());
+        if (const float scale = scaleAt(line); scale > 0) a += along * (eraseWidth * (1 - 0.2f * (1 - scale)));
+        if (const float scale = nextPlace >= 0 ? scaleAt(nextPlace) : -1.0f; scale > 0)
+            b -= along * (eraseWidth * (1 - 0.2f * (1 - scale)));
+        UISprite& sprite = *_linkLines[line];
+        sprite.GetNode()->SetActive(true);
+        sprite.GetNode()->SetLocalPosition((a + b) / 2.0f);
+        sprite.GetNode()->SetLocalRotation(FromEuler({0, 0, glm::degrees(std::atan2(along.y, along.x))}));
+        sprite.SetDimensions(static_cast<int>(glm::length(b - a)), 4);
+        sprite.SetColor(LineColor);
+    }
+}
+
+void InteractionMenuListWidget::RepositionMenuOneLine(float radius, int eraseWidth) {
+    _linkLineBase->GetNode()->Parent()->SetActive(true);
+    for (size_t line = 1; line < _linkLines.size(); ++line) _linkLines[line]->GetNode()->SetActive(false);
+    const InteractionMenuWidgetBase& only = *Menus.front();
+    const float scale = only.MenuSize == InteractionData::MenuType::Small ? MinorScale : MajorScale;
+    const int width = static_cast<int>(radius - eraseWidth * scale - LineInset);
+    UISprite& spoke = *_linkLines.front();
+    spoke.GetNode()->SetActive(true);
+    spoke.GetNode()->SetLocalRotation(FromEuler({0, 0, glm::degrees(only.MenuRadian)}));
+    spoke.GetNode()->SetLocalPosition(Vector3(std::cos(only.MenuRadian), std::sin(only.MenuRadian), 0) *
+                                      (width / 2.0f + LineInset));
+    spoke.SetDimensions(width, 2);
+    spoke.SetColor(SpokeColor);
 }
 
 } // namespace Tarvish

@@ -6,6 +6,7 @@
 namespace Tarvish {
 
 class SelectableWidget;
+class UISprite;
 
 class InteractionMenuListWidget : public InteractionMenuListWidgetBase {
     COMPONENT(InteractionMenuListWidget, InteractionMenuListWidgetBase)
@@ -16,9 +17,17 @@ protected:
 
 private:
     void OnClickArrow(int step);
+    /// The outline that joins the slots' corners, stopping short of the entries; a spoke for a lone entry.
+    void RepositionInteractionMenuLines(bool instant);
+    void RepositionMenuMultipleLines(float radius, int eraseWidth);
+    void RepositionMenuOneLine(float radius, int eraseWidth);
+    /// The position in Menus of the entry at that place of the shown page, or -1.
+    int VisibleIndexToMenuIndex(int place) const;
 
     Link<SelectableWidget> _nextArrow;
     Link<SelectableWidget> _prevArrow;
+    Link<UISprite> _linkLineBase;
+    std::vector<Ref<UISprite>> _linkLines;
 };
 
 } // namespace Tarvish

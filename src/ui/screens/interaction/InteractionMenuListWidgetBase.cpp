@@ -4,8 +4,12 @@
 #include "engine/base/Time.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
+#include "ui/screens/interaction/InteractionBottomSlotWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -15,27 +19,47 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(InteractionMenuListWidgetBase, Radius, VisibleStartDegree, VisibleOrder, _targetNameLabel,
-                 _interactionMenuWidget, _majorScale, _minorScale);
+                 _interactionMenuWidget, _baseSubMenu, _mannequinSlots, _mannequinHeadSlot, _mannequinBodySlot,
+                 _majorScale, _minorScale);
 
 namespace {
 
+using Interaction = InteractionData::Interaction;
+
 /// The entries fly in from halfway to their place.
 constexpr float FlyInFrom = 0.5f;
+/// A fan's entries stand this far from their parent, 60 degrees apart, the first 30 degrees before its direction.
+constexpr float SubMenuReach = 110;
+constexpr float SubMenuFadeSeconds = 0.2f;
 
 } // namespace
 
 void InteractionMenuListWidgetBase::Init() {
     if (std::exchange(_isInit, true)) return;
+    // A faded ring must not keep its colliders over the world.
+    DeactiveWhenFadeout = true;
+    InteractionSystem::Instance()->MenuList().Cleared.Add(this, [this] { ClearSubMenus(); });
+    // Subscribed for the widget's life; while it is switched off it has nothing to refresh.
+    InteractionSystem::Instance()->MenuList().Updated.Add(this, [this] {
+        if (IsShow && GetNode()->IsActive()) UpdateMenuList();
+    });
     _interactionMenuWidget->GetNode()->SetActive(false);
+    _baseSubMenu->GetNode()->SetActive(false);
+    // A slot that holds an item takes it off; an empty one puts something on.
+    const auto wire = [](InteractionBottomSlotWidget* slot, Interaction takeOff, Interaction change) {
+        if (!slot) return;
+        slot->ClickedItem.Add(slot, [takeOff, change](const std::optional<Messages::Item>& item) {
+            InteractionSystem::Instance()->SelectTargetInteraction(item ? takeOff : change);
+        });
+    };
+    wire(_mannequinHeadSlot.Get(), Interaction::TakeOffMannequinHead, Interaction::ChangeMannequinHead);
+    wire(_mannequinBodySlot.Get(), Interaction::TakeOffMannequinBody, Interaction::ChangeMannequinBody);
+    if (_mannequinSlots) _mannequinSlots->SetActive(false);
     MajorScale = _majorScale;
     MinorScale = _minorScale;
 }
 
 void InteractionMenuListWidgetBase::OnStart() {
-    // Subscribed for the widget's life; while it is switched off it has nothing to refresh.
-    InteractionSystem::Instance()->MenuList().Updated.Add(this, [this] {
-        if (IsShow && GetNode()->IsActive()) UpdateMenuList();
-    });
     if (IsShow)
         Show();
     else
@@ -58,6 +82,7 @@ void InteractionMenuListWidgetBase::Show() {
 void InteractionMenuListWidgetBase::Hide() {
     Init();
     IsShow = false;
+    ClearSubMenus();
     SetAlpha(0);
 }
 
@@ -69,6 +94,7 @@ void InteractionMenuListWidgetBase::UpdateMenuList() {
 void InteractionMenuListWidgetBase::OnLateUpdate() {
     RepositionInteractionMenuContainer();
     if (_updateFlag) LateUpdateMenuList();
+    if (std::exchange(_submenusUpdateFlag, false)) RefreshSubMenus();
 }
 
 void InteractionMenuListWidgetBase::RepositionInteractionMenuContainer() {
@@ -87,11 +113,26 @@ void InteractionMenuListWidgetBase::RepositionInteractionMenuContainer() {
 void InteractionMenuListWidgetBase::LateUpdateMenuList() {
     const InteractionMenuList& list = InteractionSystem::Instance()->MenuList();
     SetTargetName(list.Name);
-    if (_updateResetFlag) RemoveAll();
-    // TODO(crafting): the workbench's craft slots under the ring; TODO(structures): the mannequin's two slots.
+    if (_updateResetFlag) {
+        ClearSubMenus();
+        RemoveAll();
+    }
+    // TODO(crafting): the workbench's craft slots under the ring.
+    UpdateMannequinSlots();
     SetMenus(list);
     Reposition(!_updateResetFlag);
     _updateFlag = _updateResetFlag = false;
+}
+
+void InteractionMenuListWidgetBase::UpdateMannequinSlots() {
+    if (!_mannequinSlots) return;
+    const InteractionSystem& system = *InteractionSystem::Instance();
+    const auto& mannequin = system.LastTouched.Mannequin;
+    const bool shows = system.Target() && mannequin && system.Target()->EntityId() == system.LastTouched.EntityId;
+    _mannequinSlots->SetActive(shows);
+    if (!shows) return;
+    if (_mannequinHeadSlot) _mannequinHeadSlot->SetItem(mannequin->Head);
+    if (_mannequinBodySlot) _mannequinBodySlot->SetItem(mannequin->Body);
 }
 
 void InteractionMenuListWidgetBase::SetMenus(const InteractionMenuList& list) {
@@ -104,7 +145,7 @@ void InteractionMenuListWidgetBase::SetMenus(const InteractionMenuList& list) {
 
 void InteractionMenuListWidgetBase::SetTargetName(const std::string& name) {
     _targetNameLabel->GetNode()->SetActive(!name.empty());
-    _targetNameLabel->SetText(name);
+    _targetNameLabel->SetText(EscapeMarkup(name)); // Players name their structures and themselves.
 }
 
 InteractionMenuWidgetBase* InteractionMenuListWidgetBase::FindMenu(InteractionData::Interaction code,
@@ -191,16 +232,78 @@ void InteractionMenuListWidgetBase::SetMenuWidgetEvent(InteractionMenuWidgetBase
     menu.LongPressed.Add(this, [this, entry] {
         if (entry) OnLongpressMenu(*entry);
     });
-    // TODO(hud): over an entry that cannot be done, the PC cursor shows its disabled picture.
+    // Over an entry that cannot be done, the PC pointer shows its refused picture.
+    menu.OnHovered.Add(this, [entry](bool hovered) {
+        if (entry && entry->IsWarning()) GameCursorUtil::SetGameCursorDisabled(hovered);
+    });
 }
 
 void InteractionMenuListWidgetBase::OnClickMenu(InteractionMenuWidgetBase& menu) {
-    // TODO(interaction): close an open sub-menu of another entry first.
+    if (&menu != _subMenuParent.Get()) ClearSubMenus();
     OnClickInteractionMenu.Raise(menu.Data);
 }
 
 void InteractionMenuListWidgetBase::OnLongpressMenu(InteractionMenuWidgetBase& menu) {
+    if (&menu != _subMenuParent.Get()) ClearSubMenus();
     OnLongPressInteractionMenu.Raise(menu.Data);
+}
+
+void InteractionMenuListWidgetBase::ShowSubmenus(InteractionData::Interaction parent,
+                                                 const std::vector<InteractionData::Interaction>& codes) {
+    if (codes.empty()) return ClearSubMenus();
+    InteractionMenuWidgetBase* entry = FindMenu(parent, {});
+    if (!entry || entry == _subMenuParent.Get()) return ClearSubMenus();
+    if (_subMenuParent) _subMenuParent->SetSelected(false);
+    _subMenuParent = entry;
+    _subMenuList = codes;
+    _submenusUpdateFlag = true;
+    UpdateMenuList();
+}
+
+void InteractionMenuListWidgetBase::ClearSubMenus() {
+    if (_subMenuParent) _subMenuParent->SetSelected(false);
+    _subMenuParent = nullptr;
+    _subMenuList.clear();
+    _submenusUpdateFlag = false;
+    for (const auto& submenu : _subMenus) {
+        if (submenu) submenu->GetNode()->SetActive(false);
+    }
+}
+
+void InteractionMenuListWidgetBase::RefreshSubMenus() {
+    if (!_subMenuParent) return ClearSubMenus();
+    _subMenuParent->SetSelected(true);
+    while (_subMenus.size() < _subMenuList.size()) {
+        Node* clone = TesselTools::AddChild(_baseSubMenu->GetNode()->Parent(), _baseSubMenu->GetNode());
+        auto* submenu = clone->Get<InteractionSubMenuWidget>();
+        const Ref<InteractionSubMenuWidget> held(submenu);
+        submenu->Clicked.Add(this, [this, held] {
+            if (held) OnClickSubmenu(*held);
+        });
+        _subMenus.emplace_back(submenu);
+    }
+    const float parentAngle = _subMenuParent->MenuRadian;
+    const int sign = _subMenuParent->IsOnLeft() ? -1 : 1;
+    const Vector3 from = _subMenuParent->GetNode()->LocalPosition();
+    for (size_t index = 0; index < _subMenus.size(); ++index) {
+        InteractionSubMenuWidget& submenu = *_subMenus[index];
+        const bool used = index < _subMenuList.size();
+        submenu.GetNode()->SetActive(used);
+        if (!used) continue;
+        submenu.Set(_subMenuList[index], sign);
+        const float angle = parentAngle + std::numbers::pi_v<float> / 6 - index * std::numbers::pi_v<float> / 3;
+        submenu.GetNode()->SetLocalPosition(from + Vector3(std::cos(angle), std::sin(angle), 0) * SubMenuReach);
+        auto* fade = AnimationWidget::Get(submenu.GetNode(), SubMenuFadeSeconds);
+        fade->SetAlpha(0, false);
+        fade->SetAlpha(1);
+    }
+}
+
+void InteractionMenuListWidgetBase::OnClickSubmenu(InteractionSubMenuWidget& submenu) {
+    if (!_subMenuParent) return;
+    InteractionMenuData entry(submenu.Code);
+    entry.Id = _subMenuParent->Data.Id;
+    OnClickInteractionMenu.Raise(entry);
 }
 
 Vector3 InteractionMenuListWidgetBase::SlotPosition(const InteractionMenuWidgetBase& menu, float degrees) const {

@@ -14,7 +14,9 @@
 
 namespace Tarvish {
 
+class InteractionBottomSlotWidget;
 class InteractionMenuWidgetBase;
+class InteractionSubMenuWidget;
 class UILabel;
 
 class InteractionMenuListWidgetBase : public AnimationWidget {
@@ -59,6 +61,11 @@ public:
     int FindEmptyIndex() const;
     void SetTargetName(const std::string& name);
 
+    /// A fan of small entries around the parent's entry; asking again for the open parent closes it.
+    void ShowSubmenus(InteractionData::Interaction parent, const std::vector<InteractionData::Interaction>& codes);
+    void ClearSubMenus();
+    InteractionMenuWidgetBase* SubMenuParent() const { return _subMenuParent.Get(); }
+
 protected:
     void OnStart() override;
     void OnDisable() override;
@@ -84,6 +91,11 @@ protected:
 
     Link<UILabel> _targetNameLabel;
     Link<InteractionMenuWidgetBase> _interactionMenuWidget;
+    Link<InteractionSubMenuWidget> _baseSubMenu;
+    /// A mannequin's two slots under the ring.
+    Ref<Node> _mannequinSlots;
+    Ref<InteractionBottomSlotWidget> _mannequinHeadSlot;
+    Ref<InteractionBottomSlotWidget> _mannequinBodySlot;
     float _majorScale = 1;
     float _minorScale = 0.8f;
 
@@ -91,11 +103,18 @@ private:
     void RepositionInteractionMenuContainer();
     void LateUpdateMenuList();
     void SetMenus(const class InteractionMenuList& list);
+    void RefreshSubMenus();
+    void UpdateMannequinSlots();
+    void OnClickSubmenu(InteractionSubMenuWidget& submenu);
 
     bool _isInit = false;
     std::deque<Ref<InteractionMenuWidgetBase>> _interactionMenuPool;
     bool _updateFlag = false;
     bool _updateResetFlag = false;
+    Ref<InteractionMenuWidgetBase> _subMenuParent;
+    std::vector<InteractionData::Interaction> _subMenuList;
+    std::vector<Ref<InteractionSubMenuWidget>> _subMenus;
+    bool _submenusUpdateFlag = false;
 };
 
 } // namespace Tarvish

@@ -3,6 +3,8 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
+#include "logic/input/InputCommand.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
@@ -17,6 +19,30 @@ void InteractionMenuListWidget_PC::OnAwake() {
     _nextArrow->Clicked.Add(this, [this] { TurnPage(1); });
     _prevArrow->Clicked.Add(this, [this] { TurnPage(-1); });
     _selector->SetRadius(Radius);
+}
+
+void InteractionMenuListWidget_PC::OnStart() {
+    InteractionMenuListWidgetBase::OnStart();
+    for (int slot = 0; slot < InteractionMenuWidget_PC::MenuCount; ++slot) {
+        const auto command = static_cast<InputCommand>(static_cast<int>(InputCommand::RingMenu0) + slot);
+        InputSystem::Instance()->On(command, this, &InteractionMenuListWidget_PC::ClickHotKey);
+    }
+}
+
+void InteractionMenuListWidget_PC::ClickHotKey(const InputCommandMessage& message) {
+    if (!IsShow || !_selector->GetNode()->IsActive()) return;
+    const int slot = static_cast<int>(message.Command) - static_cast<int>(InputCommand::RingMenu0);
+    for (const auto& menu : _selector->Menus()) {
+        if (!menu || menu->Empty || !menu->GetNode()->IsActive() || menu->Index % VisibleCountPerPage() != slot)
+            continue;
+        if (message.CurrentTrigger == InputTrigger::Down) {
+            menu->SetState(Selectable::State::Pressed);
+        } else if (message.CurrentTrigger == InputTrigger::Up) {
+            menu->SetState(Selectable::State::Normal);
+            OnClickMenu(*menu);
+        }
+        return;
+    }
 }
 
 bool InteractionMenuListWidget_PC::CloseMenus() {
@@ -74,6 +100,7 @@ void InteractionMenuListWidget_PC::Reposition(bool) {
         const float degrees = Maths::PositiveAngDeg(VisibleStartDegree - 360.0f / count * (menu.Index % count));
         menu.MenuRadian = glm::radians(degrees);
         PlaceAt(menu, SlotPosition(menu, degrees), false);
+        if (auto* entry = dynamic_cast<InteractionMenuWidget_PC*>(&menu)) entry->UpdateShortcut();
     };
     for (const auto& menu : Menus) {
         const bool shown = IsOnPage(*menu);

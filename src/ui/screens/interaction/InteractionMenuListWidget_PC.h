@@ -17,12 +17,15 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnStart() override;
     void OnUpdate() override;
     void Reposition(bool instant) override;
     void ClearInvalidMenu() override;
 
 private:
     void TurnPage(int step);
+    /// The keys of RingMenu0 to RingMenu5 press and choose the entry of their slot.
+    void ClickHotKey(const struct InputCommandMessage& message);
     /// Drops the target when the walking player has left it this far behind.
     void CloseOnDistance();
 

@@ -10,6 +10,12 @@ class InteractionMenuWidget_PC : public InteractionMenuWidgetBase {
 
 public:
     static constexpr int MenuCount = 6;
+
+    /// Shows the key of its slot's command, or nothing for a placeholder.
+    void UpdateShortcut();
+
+private:
+    Ref<UILabel> _shortcut;
 };
 
 } // namespace Tarvish

@@ -1,5 +1,7 @@
 #include "ui/screens/menu/MenuListGroup.h"
 
+#include "ui/screens/interaction/InteractionGroup.h"
+
 #include "core/text/L10N.h"
 #include "logic/input/InputSystem.h"
 #include "ui/framework/controls/keys/HoverShortcutViewer.h"
@@ -40,7 +42,10 @@ void MenuListGroup_PC::OnStart() {
         },
         InputSystem::Priority::Higher);
     // TODO(bottom menu): the quick buttons make room for the chat and the emotions.
-    // TODO(interaction): close the list when an interaction menu shows
+    if (auto* interaction = UIManager::FindScript<InteractionGroup>())
+        interaction->InteractionMenuShowed.Add(this, [this] {
+            if (IsOpened()) Close();
+        });
     MenuButton().GetNode()->GetOrAdd<HoverShortcutViewer>()->Set(InputCommand::ShowMenuList, L10N::T::_("게임 메뉴"));
     InputSystem::Instance()->On(InputCommand::ShowMenuList, this, &MenuListGroup_PC::OnShowMenuList,
                                 InputSystem::Priority::Lower);

@@ -12,6 +12,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/finder/TryKnockLoaclNetwork.h"
 #include "ui/screens/menu/LandscapeMenuList.h"
 #include "ui/screens/menu/LockedMenuList.h"
@@ -193,6 +194,10 @@ void MenuListGroupBase::SetLastOpenUI(std::string_view icon, UIBase* screen) {
 
 void MenuListGroupBase::SetLastOpenUri(std::string_view icon, std::string uri) {
     SetLastOpen(icon, {this, [uri = std::move(uri)] { UriParser::OpenUri(UIManager::Instance().Get(), uri); }});
+}
+
+void MenuListGroupBase::SetLastOpenCraft(std::string_view icon, Crafting::CategoryItem::Kind type, std::string id) {
+    SetLastOpen(icon, {this, [type, id = std::move(id)] { RecipeSelectorGroup::QuickOpenCraftingUI(type, id); }});
 }
 
 void MenuListGroupBase::SetLastOpen(std::string_view icon, Callback<> action) {

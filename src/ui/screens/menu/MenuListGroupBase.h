@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "logic/crafting/CategoryItem.h"
 #include "logic/menu/MenuType.h"
 #include "logic/notification/NotificationContainer.h"
 #include "ui/framework/screens/UIBase.h"
@@ -36,7 +37,8 @@ public:
     // What the repeat button does.
     void SetLastOpenUI(std::string_view icon, UIBase* screen);
     void SetLastOpenUri(std::string_view icon, std::string uri);
-    // TODO(crafting): SetLastOpenCraft, whose action is the recipe screen's quick opening of a recipe
+    /// Repeating goes straight to the crafting screen or the placement grid of that recipe or blueprint.
+    void SetLastOpenCraft(std::string_view icon, Crafting::CategoryItem::Kind type, std::string id);
     void ClearLastOpenUI();
 
     bool IsMenuLocked() const { return _menuLayout == MenuLayout::Locked; }

@@ -39,6 +39,15 @@ const bool hasIcons = IconMap::Register({{Currency::TStone, "tstone_icon"},
 
 } // namespace
 
+namespace {
+
+/// Leaves a label that already says it alone, which spares it a layout.
+void SetLabel(UILabel& label, std::string text) {
+    if (label.GetText() != text) label.SetText(text);
+}
+
+} // namespace
+
 void ItemIconWidget::Set(Money reward, Callback<> clicked) {
     _money = reward;
     _friendshipPoint = 0;
@@ -54,16 +63,24 @@ void ItemIconWidget::Set(int friendshipPoint, Callback<> clicked) {
 void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool alwaysShowCount, Callback<> clicked) {
     _money = NoMoney;
     _friendshipPoint = 0;
-    Show({}, count, std::move(clicked));
+    if (!item) {
+        Show({}, count, std::move(clicked));
+        return;
+    }
+    // Straight to the item's look: a grid of hundreds sets every icon at once, and each flip of a part's
+    // visibility or text costs a layout.
+    _clicked = std::move(clicked);
+    _longPressed = {};
+    _rightClicked = {};
     _item = std::move(item);
-    if (!_item) return;
+    SetLabel(*_countLabel, count > 0 || alwaysShowCount ? Concat(count) : std::string());
     UIExtension::Show(_iconSprite, false);
     UIExtension::Show(_itemIconTexture, true);
     UIExtension::Show(_itemGradeViewer, true);
     UIExtension::Show(_countLabel, count > 0 || alwaysShowCount);
     _itemIconTexture->SetIcon(*_item);
     _itemGradeViewer->Set(_item.get());
-    _levelLabel->SetText(LocalizeUtil::FormatLevel(_item->Level));
+    SetLabel(*_levelLabel, LocalizeUtil::FormatLevel(_item->Level));
     RefreshItemMarks();
 }
 

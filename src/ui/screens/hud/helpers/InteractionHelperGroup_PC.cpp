@@ -1,5 +1,7 @@
 #include "ui/screens/hud/helpers/InteractionHelperGroup_PC.h"
 
+#include "ui/screens/interaction/InteractionGroup.h"
+
 #include "actors/ImmovableBase.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
@@ -150,8 +152,10 @@ void InteractionHelperList_PC::OnClickHelperLabel() {
 void InteractionHelperList_PC::OnClickCollectKey() {
     // TODO(combat): the key does nothing in combat mode.
     if (!LocalPlayerAlive()) {
-        // TODO(interaction): with no target, the collect key opens the revive menu of a dead player.
-        if (HasTarget()) InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+        if (HasTarget())
+            InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+        else
+            InteractionGroup::ShowPlayerDeadInteractionMenu();
         return;
     }
     if (IsShow || HasTarget()) return;

@@ -19,7 +19,6 @@
 #include "engine/scene/Scene.h"
 #include "logic/memos/MemoSystem.h"
 #include "net/Connections.h"
-#include "offline/server/Server.h"
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
 #include "ui/framework/display/OrientationController.h"
 #include "ui/screens/title/menu/TitleMenuUserControlBase.h"
@@ -371,9 +370,7 @@ void TitleMenuGroup::Authenticate() {
         if (_curState != State::Welcome) return;
         Connections::Frontend().Close(false);
         const std::string cut = GameManager::LimitText(text);
-        // Another device's words carry no markup, as no other player's do.
-        Fail(GameManager::ClusterMode != ClusterMode::Online && !Offline::Server::IsRunning() ? EscapeMarkup(cut)
-                                                                                              : cut);
+        Fail(GameManager::IsVisiting() ? EscapeMarkup(cut) : cut);
     };
     GameManager::Instance()->SendAuthMessage({this, onWelcomed}, {this, onRefused});
 }

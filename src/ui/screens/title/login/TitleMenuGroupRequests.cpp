@@ -55,7 +55,7 @@ void TurnTowardsHost(GameManager::Endpoint& endpoint, const Logic::Clusters::Clu
 /// A server's text as the title shows it: cut to a message's length, and without markup when another device sent it.
 std::string ServerWords(std::string_view text) {
     const std::string cut = GameManager::LimitText(text);
-    return GameManager::ConnectCluster ? EscapeMarkup(cut) : cut;
+    return GameManager::IsVisiting() ? EscapeMarkup(cut) : cut;
 }
 
 } // namespace

@@ -1,0 +1,369 @@
+#include "logic/building/BuildSystem.h"
+
+#include "actors/control/PlayerController.h"
+#include "actors/player/motions/MotionMap.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/EnterableArtifact.h"
+#include "actors/structures/modular/ModularArtifact.h"
+#include "app/GameManager.h"
+#include "audio/SoundManager.h"
+#include "data/constants/Constants.h"
+#include "engine/base/Time.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
+#include "logic/interaction/InteractionMenuData.h"
+#include "logic/interaction/InteractionMenuList.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/LowEnergyWarning.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/timers/PredictTimer.h"
+#include "logic/timers/TimerSystem.h"
+#include "net/Connections.h"
+#include "net/messages/interaction/Timers.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/structures/Artifacts.h"
+#include "net/messages/structures/Building.h"
+#include "render/particles/ParticleManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(BuildSystem);
+
+namespace {
+
+constexpr float OccupyArrivalDistance = 141;
+/// How long a structure asked for may take to appear.
+constexpr double ExpectSeconds = 10;
+/// That of the finishing effect's ring of dust, at its own scale.
+constexpr float EffectRadius = 120;
+/// Added to the ping for the guessed length of occupying or building, until the server says how long it takes.
+constexpr float GuessedSeconds = 10;
+constexpr std::string_view BuildSound = "ui_button_build";
+/// How often, and how far apart, the new site is looked for after the server has given it.
+constexpr int SiteLookups = 5;
+constexpr double SiteLookupSeconds = 0.5;
+
+Vector3 FootprintCentre(Point2 tile, Point2 size) {
+    return Terrain::Util::TilePositionToClientPosition(tile) +
+           Vector3(float(size.x), 0, float(size.y)) * float(Terrain::Util::SingleTileSize) * 0.5f;
+}
+
+} // namespace
+
+BuildSystem::BuildSystem() = default;
+BuildSystem::~BuildSystem() = default;
+
+void BuildSystem::OnAwake() {
+    auto& frontend = Connections::Frontend();
+    frontend.On<Messages::ArtifactBuilt>(this, &BuildSystem::OnArtifactBuilt);
+    frontend.On<Messages::ArtifactCompleted>(this, &BuildSystem::OnArtifactCompleted);
+    frontend.On<Messages::ArtifactPlaced>(this, &BuildSystem::OnArtifactPlaced);
+    frontend.On<Messages::ArtifactMaterials>(this, &BuildSystem::OnArtifactMaterials);
+    if (GameManager::HasInstance()) GameManager::Instance()->MainSceneLoaded.Add(this, &BuildSystem::OnMainSceneLoaded);
+}
+
+void BuildSystem::OnMainSceneLoaded() {
+    using Logic::Timer::PredictTimer;
+    _occupyTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "Occupy");
+    _buildTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "Building");
+    _buildTimer->Started.Add(this, [this](PredictTimer* started) {
+        const Building::Blueprint* blueprint = _slotContainer.Blueprint;
+        const auto motion =
+            MotionInfo::MotionMap::Instance().GetBuildMotion(blueprint ? blueprint->Id : std::string(), nullptr);
+        if (!motion.Motion.empty()) started->SetMotion(motion.Motion, motion.Equip);
+        if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(started->GetTimer());
+            gauge && blueprint && !blueprint->Icon.empty())
+            gauge->AddIcon(blueprint->Icon);
+    });
+}
+
+float BuildSystem::GuessSeconds() const {
+    return Connections::Frontend().Ping() + GuessedSeconds;
+}
+
+void BuildSystem::OnStart() {
+    if (InteractionSystem::HasInstance() || InteractionSystem::Instance())
+        InteractionSystem::Instance()->PostTouched.Add(this, &BuildSystem::OnPostTouched);
+}
+
+void BuildSystem::OnPostTouched(InteractionMenuList& menu, const InteractionObject& target) {
+    const Artifact* artifact = target.GetTargetComponent<Artifact>();
+    if (!artifact) return;
+    // TODO(timers): SkipPostprocess while the structure's post-processing timer runs
+    const Yaml::Constants* constants = Yaml::Constants::Instance();
+    if (!constants) return;
+    const auto& floors = constants->ArtifactFloor;
+    const bool editable =
+        GameManager::ClusterMode == ClusterMode::Online || GameManager::ClusterMode == ClusterMode::Editable;
+    if (artifact->BuildCompleted() && editable &&
+        std::ranges::find(floors.FloorableTypes, int(artifact->EntityType)) != floors.FloorableTypes.end()) {
+        InteractionMenuData extend(InteractionData::Interaction::ExtendFloor);
+        extend.Disabled = artifact->Stories.Value().value_or(0) >= floors.MaxStories();
+        menu.Add(extend);
+    }
+    // TODO(remodelling): RemodelArtifact on the creative island, for a structure with pattern textures
+}
+
+void BuildSystem::ExpectBuilt(std::string blueprintId, Point2 tile) {
+    const double now = Time::Now();
+    std::erase_if(_expected, [now](const Expected& expected) { return expected.Until < now; });
+    _expected.push_back({std::move(blueprintId), tile, now + ExpectSeconds});
+    if (ArtifactManager::HasInstance()) {
+        ArtifactManager::Instance()->Added.Remove(this, &BuildSystem::OnArtifactAdded);
+        ArtifactManager::Instance()->Added.Add(this, &BuildSystem::OnArtifactAdded);
+    }
+}
+
+void BuildSystem::OnArtifactAdded(Artifact* artifact) {
+    const double now = Time::Now();
+    const auto found = std::ranges::find_if(_expected, [&](const Expected& expected) {
+        return expected.Until >= now && expected.BlueprintId == artifact->BlueprintId &&
+               expected.Tile == artifact->WorldTile;
+    });
+    if (found == _expected.end()) return;
+    _expected.erase(found);
+    // The dust rings the whole footing of a large structure.
+    const Vector3 centre = FootprintCentre(artifact->WorldTile, artifact->Size);
+    const float halfDiagonal =
+        glm::length(Vector2(artifact->Size.x, artifact->Size.y)) * 0.5f * float(Terrain::Util::SingleTileSize);
+    ParticleManager::Emit(BuildFinishedParticle, centre, {}, Vector3(std::max(1.0f, halfDiagonal / EffectRadius)));
+    SoundManager::PlayEvent(BuildFinishedSound, SoundPosition::Fix(centre));
+}
+
+void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std::string> itemId) {
+    const Vector3 target = FootprintCentre(result.Tile, result.Size);
+    std::string modularEntityId;
+    if (TerrainBase::HasInstance()) {
+        const TileObject* tile = TerrainBase::Instance()->GetTileObject(result.Tile);
+        const Artifact* building = tile ? tile->GetArtifact() : nullptr;
+        if (building && building->GetArtifactComponent<EnterableArtifact>()) modularEntityId = building->EntityId;
+    }
+    Messages::OccupyArtifactSite request{.ItemId = std::move(itemId),
+                                         .Tile = result.Tile,
+                                         .Floor = result.Floor,
+                                         .Size = result.Size,
+                                         .Rotation = result.Rotation,
+                                         .ModularEntityId = modularEntityId};
+    if (result.Blueprint) {
+        request.BlueprintId = result.Blueprint->Id;
+        if (result.Blueprint->IsModular) request.Stories = 1;
+    }
+    if (!PlayerController::HasInstance()) return SendOccupyArtifactSite(request);
+    // TODO(vehicles): dismount a ridden animal on arrival
+    PlayerController::Instance()->MoveToPosition(
+        target, Callback<>(this, [this, request] { SendOccupyArtifactSite(request); }), OccupyArrivalDistance);
+}
+
+void BuildSystem::SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request) {
+    _occupiedBlueprintId = request.BlueprintId.value_or("");
+    if (_occupyTimer) _occupyTimer->Play(GuessSeconds());
+    const auto stop = [this] {
+        if (_occupyTimer) _occupyTimer->Stop(true);
+    };
+    Connections::Frontend()
+        .Send(request)
+        .On<Messages::Timer>(this,
+                             [this](const Messages::Timer& timer) {
+                                 // A late answer does not bring back a timer that was stopped.
+                                 if (_occupyTimer && !_occupyTimer->GetTimer()->IsStop)
+                                     _occupyTimer->Play(timer.Duration);
+                             })
+        .On<Messages::Occupied>(this,
+                                [this](const Messages::Occupied& occupied) {
+                                    _waitForSite.Stop();
+                                    _waitForSite = StartRoutine(WaitForSite(occupied.EntityId));
+                                })
+        .Rest(this, stop);
+}
+
+Routine BuildSystem::WaitForSite(std::string entityId) {
+    for (int lookup = 0; lookup < SiteLookups; ++lookup) {
+        if (lookup > 0) co_await Seconds(SiteLookupSeconds);
+        Artifact* artifact = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(entityId) : nullptr;
+        if (artifact) {
+            OnArtifactOccupied(*artifact);
+            co_return;
+        }
+    }
+}
+
+void BuildSystem::OnArtifactOccupied(Artifact& artifact) {
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
+    _slotContainer.Set(&artifact, blueprint, &InventorySystem::Instance()->PlayerInventory().Items);
+    // TODO(sites): the crafting screen opens on the site's slots, in its building mode
+    ArtifactOccupied.Raise();
+}
+
+void BuildSystem::RequestArtifactMaterials(Artifact& artifact) {
+    Ref<Artifact> held = &artifact;
+    // TODO(popups): the popup holder's loading ring at the site until the answer comes
+    Connections::Frontend()
+        .Send(Messages::GetArtifact{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
+        .On<Messages::ArtifactMaterials>(this, [this, held](const Messages::ArtifactMaterials& reply) {
+            if (!held || held->BuildCompleted()) return;
+            OnArtifactOccupied(*held);
+            SetMaterials(held->EntityId, reply);
+            _slotContainer.SelectFirstIncompletedSlot();
+            ArtifactOccupied.Raise();
+        });
+}
+
+bool BuildSystem::SetMaterials(const std::string& entityId, const Messages::ArtifactMaterials& materials) {
+    if (!_slotContainer.Artifact || _slotContainer.Artifact->EntityId != entityId) return false;
+    _slotContainer.SetPrevMaterial(materials.Materials);
+    return true;
+}
+
+void BuildSystem::OnArtifactMaterials(const Messages::ArtifactMaterials& materials) {
+    if (SetMaterials(materials.EntityId, materials)) _slotContainer.SlotMaterialUpdated.Raise();
+}
+
+void BuildSystem::EstimateBuild(const Messages::EstimateBuild& request, EstimationCallback callback) {
+    if (!callback) return;
+    Connections::Frontend()
+        .Send(request)
+        .On<Messages::BuildEstimation>(Instance().Get(),
+                                       [callback](const Messages::BuildEstimation& estimate) {
+                                           if (callback) callback(estimate);
+                                       })
+        .Rest(Instance().Get(), [callback] {
+            if (callback) callback(std::nullopt);
+        });
+}
+
+void BuildSystem::EstimateRemodeling(const Messages::EstimateRemodeling& request, EstimationCallback callback) {
+    Connections::Frontend()
+        .Send(request)
+        .On<Messages::BuildEstimation>(Instance().Get(),
+                                       [callback](const Messages::BuildEstimation& estimate) {
+                                           if (callback) callback(estimate);
+                                       })
+        .Rest(Instance().Get(), [callback] {
+            if (callback) callback(std::nullopt);
+        });
+}
+
+void BuildSystem::PutMaterials(Callback<> onSuccess) {
+    const Artifact* artifact = _slotContainer.Artifact.Get();
+    if (!artifact) return;
+    Connections::Frontend()
+        .Send(Messages::PutMaterialsIntoArtifact{.EntityId = artifact->EntityId,
+                                                 .Tile = artifact->WorldTile,
+                                                 .Materials = _slotContainer.CreateFirstMaterialsDictionary()})
+        .On<Messages::OK>(this, [onSuccess] {
+            if (onSuccess) onSuccess();
+        });
+}
+
+void BuildSystem::Build() {
+    const Artifact* artifact = _slotContainer.Artifact.Get();
+    if (!artifact) return;
+    SoundManager::PlayEvent(BuildSound);
+    TimeBuildWork(Connections::Frontend().Send(Messages::BuildArtifact{
+        .EntityId = artifact->EntityId, .Tile = artifact->WorldTile, .ToolItemId = _slotContainer.ToolItemId()}));
+}
+
+void BuildSystem::Remodeling() {
+    const Artifact* artifact = _slotContainer.Artifact.Get();
+    if (!artifact) return;
+    SoundManager::PlayEvent(BuildSound);
+    TimeBuildWork(Connections::Frontend().Send(
+        Messages::RemodelArtifact{.EntityId = artifact->EntityId,
+                                  .Tile = artifact->WorldTile,
+                                  .SlotId = _slotContainer.Blueprint ? _slotContainer.Blueprint->Id : std::string(),
+                                  .Materials = _slotContainer.CreateFirstMaterialsDictionary(),
+                                  .ToolItemId = _slotContainer.ToolItemId()}));
+}
+
+void BuildSystem::TimeBuildWork(const Network::ReplyMessageHandlerRegistrar& reply) {
+    if (_buildTimer) {
+        _buildTimer->Play(GuessSeconds());
+        // The timer system stops it once its time has run out, shown or not.
+        if (TimerSystem::HasInstance()) TimerSystem::Instance()->Register(_buildTimer->GetTimer());
+    }
+    auto confirming = std::make_shared<bool>(false);
+    const auto stop = [this] {
+        if (_buildTimer) _buildTimer->Stop(true);
+    };
+    reply
+        .On<Messages::Timer>(this,
+                             [this](const Messages::Timer& timer) {
+                                 if (_buildTimer) _buildTimer->Play(timer.Duration);
+                             })
+        .On<Messages::EnergyWarning>(
+            this,
+            [this, confirming, stop](const Messages::EnergyWarning&, const Network::PacketHeader& header) {
+                if (_buildTimer) _buildTimer->Pause();
+                *confirming = true;
+                LowEnergyWarning::Show(header,
+                                       {this, [this, confirming, stop](LowEnergyWarning::Result result) {
+                                            *confirming = false;
+                                            if (result == LowEnergyWarning::Result::IgnoreWarning && _buildTimer)
+                                                _buildTimer->Play(GuessSeconds());
+                                            else
+                                                stop();
+                                        }});
+            })
+        .Rest(this, [confirming, stop] {
+            if (std::exchange(*confirming, false)) LowEnergyWarning::Hide();
+            stop();
+        });
+}
+
+void BuildSystem::OnArtifactBuilt(const Messages::ArtifactBuilt& built) {
+    if (!ArtifactManager::HasInstance()) return;
+    Artifact* artifact = ArtifactManager::Instance()->Find(built.EntityId);
+    if (artifact && built.BuilderId == GameManager::PlayerId) BuildFinished.Raise(artifact);
+}
+
+void BuildSystem::GetAddons(const ModularArtifact& modular, Callback<void(const Messages::AddOns&)> onReply) {
+    Connections::Frontend()
+        .Send(Messages::GetAddOns{.EntityId = modular.EntityId(), .Tile = modular.WorldTile()})
+        .On<Messages::AddOns>(Instance().Get(), [onReply](const Messages::AddOns& addOns) {
+            if (onReply) onReply(addOns);
+        });
+}
+
+void BuildSystem::PlaceAddons(ModularArtifact& modular, const ModularAddons& addons, const ModularAddons* previous) {
+    Messages::PlaceAddOns request{.EntityId = modular.EntityId(), .Tile = modular.WorldTile()};
+    if (auto ids = addons.GetAddonIds()) request.AddOnPlacements = std::move(*ids);
+    if (auto ids = (previous ? *previous : modular.GetAddons()).GetAddonIds())
+        request.PrevAddOnPlacements = std::move(*ids);
+    Ref<Artifact> structure = modular.Artifact;
+    // The island's own server answers with the add-ons as they now stand, which is a success as much as OK.
+    Connections::Frontend().Send(request).Ignore<Messages::OK>().Ignore<Messages::AddOns>().Rest(
+        Instance().Get(), [structure] {
+            ModularArtifact* building = structure ? structure->GetArtifactComponent<ModularArtifact>() : nullptr;
+            if (!building) return;
+            building->UpdateWalls(building->GetAddons());
+            if (structure->Models) structure->Models->SetActive(true);
+        });
+}
+
+void BuildSystem::PlayBuildFinished(Vector3 position) {
+    ParticleManager::Emit(BuildFinishedParticle, position);
+    SoundManager::PlayEvent(BuildFinishedSound, SoundPosition::Fix(position));
+}
+
+void BuildSystem::OnArtifactCompleted(const Messages::ArtifactCompleted& completed) {
+    if (!ArtifactManager::HasInstance()) return;
+    Artifact* artifact = ArtifactManager::Instance()->Find(completed.EntityId);
+    if (!artifact) return;
+    PlayBuildFinished(FootprintCentre(artifact->WorldTile, artifact->Size));
+    if (artifact->FounderId == GameManager::PlayerId) BuildCompleted.Raise(artifact);
+}
+
+void BuildSystem::OnArtifactPlaced(const Messages::ArtifactPlaced& placed) {
+    Vector3 position = FootprintCentre(placed.Tile, placed.Size);
+    if (placed.Floor) position.y += float(*placed.Floor * Terrain::Util::SingleTileSize);
+    PlayBuildFinished(position);
+}
+
+} // namespace Tarvish

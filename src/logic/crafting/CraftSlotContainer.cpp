@@ -1,0 +1,277 @@
+#include "logic/crafting/CraftSlotContainer.h"
+
+#include "actors/structures/Artifact.h"
+#include "core/maths/BipartiteMatching.h"
+#include "logic/crafting/CraftSystem.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
+#include "logic/items/ItemData.h"
+#include "net/messages/crafting/Crafting.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Tarvish {
+
+void CraftSlotContainer::Set(Crafting::Recipe* recipe, Artifact* workbench, const ItemList* items) {
+    Recipe = recipe;
+    Workbench = workbench;
+    _items = items;
+    _quantity = 1;
+    _places.clear();
+    _toolSlot.reset();
+    if (recipe) {
+        for (const Crafting::RecipeSlot& slot : recipe->Slots) _places.push_back({.Slot = &slot});
+        if (recipe->HasRequiredTool()) {
+            _toolSlot = std::make_unique<ItemSlot>();
+            _toolSlot->Id = "tool";
+            _toolSlot->Count = 1;
+            _toolSlot->AllowedTags = recipe->AllowedTool;
+            _places.push_back({.Slot = _toolSlot.get(), .IsTool = true});
+        }
+    }
+    _current = 0;
+    State = GetReadyState();
+}
+
+bool CraftSlotContainer::ToolRequired() const {
+    return _toolSlot != nullptr;
+}
+
+void CraftSlotContainer::SetCurrentIndex(int index) {
+    if (index < 0 || index >= SlotCount() || index == _current) return;
+    const int previous = std::exchange(_current, index);
+    SlotChanged.Raise(previous);
+}
+
+int CraftSlotContainer::NextOpenIndex() const {
+    for (int step = 0; step < SlotCount(); ++step) {
+        const int index = (_current + step) % SlotCount();
+        if (!IsFull(_places[index])) return index;
+    }
+    return -1;
+}
+
+bool CraftSlotContainer::IsSelectedElsewhere(const ItemData& item, int index) const {
+    for (int other = 0; other < SlotCount(); ++other) {
+        if (other == index) continue;
+        for (const auto& chosen : _places[other].Selected) {
+            if (chosen->Id == item.Id) return true;
+        }
+    }
+    return false;
+}
+
+int CraftSlotContainer::ItemPriorityComparison(const ItemData& a, const ItemData& b) const {
+    if (a.SafeLevel != b.SafeLevel) return a.SafeLevel < b.SafeLevel ? -1 : 1;
+    if (const auto* craft = dynamic_cast<const Crafting::RecipeCraft*>(Recipe)) {
+        const bool aIsProduct = a.PrototypeId == craft->PrototypeId;
+        const bool bIsProduct = b.PrototypeId == craft->PrototypeId;
+        if (aIsProduct != bIsProduct) return aIsProduct ? 1 : -1;
+    }
+    if (a.ModifiableCount != b.ModifiableCount) return a.ModifiableCount > b.ModifiableCount ? -1 : 1;
+    return a.Id.compare(b.Id);
+}
+
+CraftSlotContainer::ItemList CraftSlotContainer::Candidates(int index) const {
+    ItemList candidates;
+    if (!_items || index < 0 || index >= SlotCount()) return candidates;
+    const Place& place = _places[index];
+    for (const auto& item : *_items) {
+        if (item && place.Slot->IsSuitableItem(*item, false)) candidates.push_back(item);
+    }
+    std::ranges::stable_sort(candidates,
+                             [this](const auto& a, const auto& b) { return ItemPriorityComparison(*a, *b) < 0; });
+    return candidates;
+}
+
+bool CraftSlotContainer::ToggleItem(int index, const std::shared_ptr<ItemData>& item) {
+    if (!item || index < 0 || index >= SlotCount()) return false;
+    Place& place = _places[index];
+    const auto found = std::ranges::find_if(place.Selected, [&](const auto& chosen) { return chosen->Id == item->Id; });
+    if (found != place.Selected.end()) {
+        place.Selected.erase(found);
+    } else {
+        if (IsFull(place) || IsSelectedElsewhere(*item, index) || item->Locked() ||
+            !place.Slot->IsSuitableItem(*item, false))
+            return false;
+        place.Selected.push_back(item);
+    }
+    SelectionChanged();
+    return true;
+}
+
+void CraftSlotContainer::ClearSelections() {
+    for (Place& place : _places) place.Selected.clear();
+    SelectionChanged();
+}
+
+void CraftSlotContainer::ClearSelectionOf(int index) {
+    if (index < 0 || index >= SlotCount()) return;
+    _places[index].Selected.clear();
+    SelectionChanged();
+}
+
+void CraftSlotContainer::QuickFill() {
+    if (!_items) return;
+    // One key per missing unit of every place; one value per bag item that no place holds, best first.
+    std::set<std::string> taken;
+    for (const Place& place : _places) {
+        for (const auto& chosen : place.Selected) taken.insert(chosen->Id);
+    }
+    ItemList free;
+    for (const auto& item : *_items) {
+        if (item && !item->Locked() && !taken.contains(item->Id)) free.push_back(item);
+    }
+    std::ranges::stable_sort(free, [this](const auto& a, const auto& b) { return ItemPriorityComparison(*a, *b) < 0; });
+    std::vector<int> keyPlace;
+    BipartiteMatching matching;
+    std::vector<int> fitting;
+    for (int index = 0; index < SlotCount(); ++index) {
+        const Place& place = _places[index];
+        const int missing = TotalCount(place) - static_cast<int>(place.Selected.size());
+        if (missing <= 0) continue;
+        fitting.clear();
+        for (int value = 0; value < static_cast<int>(free.size()); ++value) {
+            if (place.Slot->IsSuitableItem(*free[value], false)) fitting.push_back(value);
+        }
+        for (int unit = 0; unit < missing; ++unit) {
+            const int key = static_cast<int>(keyPlace.size());
+            keyPlace.push_back(index);
+            for (const int value : fitting) matching.SetLink(key, value);
+        }
+    }
+    matching.Match();
+    // Each place takes its matched items best first.
+    std::vector<std::pair<int, int>> chosen;
+    for (int key = 0; key < static_cast<int>(keyPlace.size()); ++key) {
+        const int value = matching.GetLink(key);
+        if (value >= 0) chosen.emplace_back(value, keyPlace[key]);
+    }
+    std::ranges::sort(chosen);
+    for (const auto& [value, index] : chosen) _places[index].Selected.push_back(free[value]);
+    SelectionChanged();
+}
+
+void CraftSlotContainer::SelectionChanged() {
+    State = GetReadyState();
+    SelectionUpdated.Raise();
+}
+
+bool CraftSlotContainer::FitsUnselected(int index) const {
+    if (!_items) return false;
+    for (const auto& item : *_items) {
+        if (!item || item->Locked() || !_places[index].Slot->IsSuitableItem(*item, false)) continue;
+        if (std::ranges::none_of(_places, [&](const Place& place) {
+                return std::ranges::any_of(place.Selected, [&](const auto& chosen) { return chosen->Id == item->Id; });
+            }))
+            return true;
+    }
+    return false;
+}
+
+CraftSlotContainer::CraftState CraftSlotContainer::GetReadyState() const {
+    bool allFull = true;
+    bool canFill = false;
+    for (int index = 0; index < SlotCount(); ++index) {
+        if (IsFull(_places[index])) continue;
+        allFull = false;
+        canFill |= FitsUnselected(index);
+    }
+    if (allFull) return CraftState::ReadyToCraft;
+    if (canFill) return CraftState::CanQuickFill;
+    if (ToolRequired() && !IsFull(_places.back())) return CraftState::ToolNotReady;
+    return CraftState::MaterialsNotReady;
+}
+
+void CraftSlotContainer::SetQuantity(int value) {
+    value = std::max(1, value);
+    if (value == _quantity) return;
+    _quantity = value;
+    for (Place& place : _places) {
+        if (static_cast<int>(place.Selected.size()) > TotalCount(place)) place.Selected.resize(TotalCount(place));
+    }
+    State = GetReadyState();
+    QuantityChanged.Raise();
+}
+
+int CraftSlotContainer::CalcMaxQuantity() const {
+    if (!Recipe) return 0;
+    std::vector<const ItemSlot*> slots;
+    for (const auto& slot : Recipe->Slots) slots.push_back(&slot);
+    if (!RecipeSystem::HasTool(Recipe->AllowedTool)) return 0;
+    std::vector<int> counts;
+    const auto holds = [&](int n) { return RecipeSystem::HasMaterials(slots, n, counts); };
+    int good = 0;
+    int bad = 0;
+    for (int n = 1; n <= MaxQuantity + 1; n *= 2) {
+        if (!holds(n)) {
+            bad = n;
+            break;
+        }
+        good = n;
+    }
+    if (bad == 0) return MaxQuantity;
+    while (bad - good > 1) {
+        const int middle = (good + bad) / 2;
+        (holds(middle) ? good : bad) = middle;
+    }
+    return good;
+}
+
+std::optional<CraftSlotContainer::Materials>
+CraftSlotContainer::CreateMaterialItemsDictionary(int unit, bool completeOnly) const {
+    Materials materials;
+    for (const Place& place : _places) {
+        if (place.IsTool) continue;
+        const int begin = unit * place.Count();
+        const int end = begin + place.Count();
+        if (completeOnly && static_cast<int>(place.Selected.size()) < end) return std::nullopt;
+        ItemList& group = materials[place.Slot->Id];
+        for (int index = begin; index < end && index < static_cast<int>(place.Selected.size()); ++index)
+            group.push_back(place.Selected[index]);
+    }
+    return materials;
+}
+
+std::shared_ptr<ItemData> CraftSlotContainer::ToolItem() const {
+    if (!ToolRequired() || _places.back().Selected.empty()) return nullptr;
+    return _places.back().Selected.front();
+}
+
+std::optional<Messages::PropKey> CraftSlotContainer::GetWorkbench() const {
+    if (!Workbench) return std::nullopt;
+    return Workbench->GetPropKey();
+}
+
+std::shared_ptr<ItemData> CraftSlotContainer::GetSafestItem() const {
+    std::shared_ptr<ItemData> safest;
+    for (const Place& place : _places) {
+        for (const auto& item : place.Selected) {
+            if (item->SafeLevel != SafeLevel::None && (!safest || item->SafeLevel > safest->SafeLevel)) safest = item;
+        }
+    }
+    return safest;
+}
+
+Messages::EstimateCraft CraftSlotContainer::MakeEstimation() const {
+    Messages::EstimateCraft request{.RecipeId = Recipe ? Recipe->Id : std::string()};
+    if (auto materials = CreateMaterialItemsDictionary(0, false)) {
+        for (const auto& [slotId, items] : *materials) {
+            auto& ids = request.Materials[slotId];
+            for (const auto& item : items) ids.push_back(item->Id);
+        }
+    }
+    const auto tool = ToolItem();
+    request.ToolItemId = tool ? tool->Id : std::string();
+    request.Workbench = GetWorkbench();
+    return request;
+}
+
+void CraftSlotContainer::GetEstimation(
+    Callback<void(const std::optional<Messages::CraftEstimationInfo>&)> callback) const {
+    if (!callback) return;
+    CraftSystem::CraftEstimation(MakeEstimation(), std::move(callback));
+}
+
+} // namespace Tarvish

@@ -1,0 +1,150 @@
+#include "logic/crafting/CraftSystem.h"
+
+#include "actors/structures/Artifact.h"
+#include "app/GameManager.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/items/ItemData.h"
+#include "logic/timers/PredictTimer.h"
+#include "logic/timers/TimerSystem.h"
+#include "net/Connections.h"
+#include "net/messages/crafting/Crafting.h"
+#include "net/messages/interaction/Timers.h"
+#include "net/messages/session/Replies.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(CraftSystem);
+
+namespace {
+
+constexpr std::string_view CraftingSubject = "item_crafting";
+/// Added to the ping for the guessed length of a craft, until the server says how long it takes.
+constexpr float GuessedSeconds = 10;
+
+} // namespace
+
+OrderedMap<std::string, std::vector<std::string>> CraftSystem::CraftQueueItem::MakeMaterialIds() const {
+    OrderedMap<std::string, std::vector<std::string>> ids;
+    for (const auto& [slotId, items] : Materials) {
+        auto& slotIds = ids[slotId];
+        for (const auto& item : items) slotIds.push_back(item->Id);
+    }
+    return ids;
+}
+
+std::vector<std::string> CraftSystem::CraftQueueItem::CreateMaterialsTagIds() const {
+    std::vector<std::string> tags;
+    for (const auto& [slotId, items] : Materials) {
+        for (const auto& item : items) {
+            for (const auto& tag : item->Tags()) tags.push_back(tag.Id);
+        }
+    }
+    return tags;
+}
+
+CraftSystem::CraftSystem() = default;
+CraftSystem::~CraftSystem() = default;
+
+void CraftSystem::OnAwake() {
+    if (GameManager::HasInstance()) GameManager::Instance()->MainSceneLoaded.Add(this, &CraftSystem::OnMainSceneLoaded);
+}
+
+void CraftSystem::OnMainSceneLoaded() {
+    _craftingTimer = std::make_unique<Logic::Timer::PredictTimer>(GameManager::PlayerId, std::string(CraftingSubject));
+    _craftingTimer->Started.Add(this, [this](Logic::Timer::PredictTimer* timer) { CraftingTimerStarted.Raise(timer); });
+}
+
+bool CraftSystem::IsCrafting() const {
+    return _craftingTimer && !_craftingTimer->GetTimer()->IsStop;
+}
+
+float CraftSystem::GuessSeconds() const {
+    return Connections::Frontend().Ping() + GuessedSeconds;
+}
+
+void CraftSystem::Craft() {
+    _craftQueue.clear();
+    for (int unit = 0; unit < _slotContainer.Quantity(); ++unit) {
+        auto materials = _slotContainer.CreateMaterialItemsDictionary(unit, true);
+        if (!materials) break;
+        _craftQueue.push_back({.Recipe = _slotContainer.Recipe,
+                               .Materials = std::move(*materials),
+                               .Tool = _slotContainer.ToolRequired() ? _slotContainer.ToolItem() : nullptr,
+                               .Workbench = _slotContainer.Workbench});
+    }
+    DoNextCraftQueue();
+}
+
+void CraftSystem::DoNextCraftQueue() {
+    if (_craftQueue.empty()) return;
+    _lastCraftData = std::move(_craftQueue.front());
+    _craftQueue.pop_front();
+    if (!_lastCraftData.Recipe) return;
+    std::optional<Messages::PropKey> workbench;
+    if (_lastCraftData.Workbench) workbench = _lastCraftData.Workbench->GetPropKey();
+    const auto reply = Connections::Frontend().Send(Messages::Craft{
+        .RecipeId = _lastCraftData.Recipe->Id,
+        .Materials = _lastCraftData.MakeMaterialIds(),
+        .ToolItemId = _lastCraftData.Tool ? _lastCraftData.Tool->Id : std::string(),
+        .Workbench = workbench,
+    });
+    RegisterPostCraftEvents(reply, _lastCraftData.Recipe->Id);
+}
+
+void CraftSystem::RegisterPostCraftEvents(const Network::ReplyMessageHandlerRegistrar& reply,
+                                          const std::string& recipeId) {
+    if (_craftingTimer) {
+        _craftingTimer->Play(GuessSeconds());
+        // The timer system stops it once its time has run out, shown or not.
+        TimerSystem::Instance()->Register(_craftingTimer->GetTimer());
+    }
+    reply
+        .On<Messages::Timer>(this,
+                             [this](const Messages::Timer& timer) {
+                                 if (IsCrafting()) _craftingTimer->Play(timer.Duration);
+                             })
+        .On<Messages::CraftStartedOnWorkbench>(this,
+                                               [this] {
+                                                   EntrustedCraftStarted.Raise();
+                                                   DoNextCraftQueue();
+                                               })
+        .On<Messages::Crafted>(this,
+                               [this, recipeId](const Messages::Crafted& crafted) {
+                                   if (crafted.Result == Shared::Item::Result::BigFailure)
+                                       CraftFailed.Raise(recipeId, crafted.ActionInfo);
+                                   else
+                                       CraftSucceed.Raise(recipeId, crafted);
+                                   DoNextCraftQueue();
+                               })
+        .On<Messages::EnergyWarning>(this,
+                                     [this](const Messages::EnergyWarning&, const Network::PacketHeader& header) {
+                                         if (_craftingTimer) _craftingTimer->Pause();
+                                         // TODO(interaction): ask through the low-energy confirmation, whose
+                                         // "실행" re-arms the timer; until then the warning is declined.
+                                         Connections::Frontend().Send(Messages::Confirm{.Confirmation = false}, true,
+                                                                      header.Seq);
+                                         if (_craftingTimer) _craftingTimer->Stop(true);
+                                     })
+        .Rest(this, [this] {
+            if (_craftingTimer) _craftingTimer->Stop(true);
+        });
+}
+
+void CraftSystem::CraftEstimation(const Messages::EstimateCraft& request,
+                                  Callback<void(const std::optional<Messages::CraftEstimationInfo>&)> callback) {
+    if (!callback) {
+        Connections::Frontend().Send(request);
+        return;
+    }
+    Connections::Frontend()
+        .Send(request)
+        .On<Messages::CraftEstimationInfo>(Instance().Get(),
+                                           [callback](const Messages::CraftEstimationInfo& info) {
+                                               if (callback) callback(info);
+                                           })
+        .Rest(Instance().Get(), [callback] {
+            if (callback) callback(std::nullopt);
+        });
+}
+
+} // namespace Tarvish

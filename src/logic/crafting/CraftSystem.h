@@ -1,0 +1,82 @@
+// Sends crafts to the server one unit at a time, each only after the last one's answer, runs the player's predicted
+// crafting timer, and tells the rest of the client how each unit went.
+#pragma once
+
+#include "app/GameSystem.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+#include "logic/crafting/CraftSlotContainer.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Tarvish {
+
+namespace Logic::Timer {
+class PredictTimer;
+}
+namespace Network {
+class ReplyMessageHandlerRegistrar;
+}
+namespace Messages {
+struct ActionInfo;
+struct Crafted;
+struct CraftEstimationInfo;
+struct EstimateCraft;
+} // namespace Messages
+
+class CraftSystem final : public GameSystem<CraftSystem> {
+    COMPONENT(CraftSystem, GameSystem)
+
+public:
+    /// One unit of a craft: the items of each slot, the tool and the workbench.
+    struct CraftQueueItem {
+        Crafting::Recipe* Recipe = nullptr;
+        CraftSlotContainer::Materials Materials;
+        std::shared_ptr<ItemData> Tool;
+        Ref<Artifact> Workbench;
+
+        OrderedMap<std::string, std::vector<std::string>> MakeMaterialIds() const;
+        std::vector<std::string> CreateMaterialsTagIds() const;
+    };
+
+    /// Every answer but a big failure, which is CraftFailed.
+    Event<const std::string&, const Messages::Crafted&> CraftSucceed;
+    Event<> EntrustedCraftStarted;
+    Event<const std::string&, const Messages::ActionInfo&> CraftFailed;
+    /// The crafting timer started, whichever timer the present main scene has.
+    Event<Logic::Timer::PredictTimer*> CraftingTimerStarted;
+
+    CraftSystem();
+    ~CraftSystem() override;
+
+    CraftSlotContainer& SlotContainer() { return _slotContainer; }
+    /// Null until the main scene has loaded.
+    Logic::Timer::PredictTimer* CraftingTimer() const { return _craftingTimer.get(); }
+    const CraftQueueItem& LastCraftData() const { return _lastCraftData; }
+    /// Whether the crafting timer is running, so that a new craft must wait.
+    bool IsCrafting() const;
+    int QueuedCount() const { return static_cast<int>(_craftQueue.size()); }
+
+    /// Queues as many units as the slot container's selection completes, up to its quantity, and sends the first.
+    void Craft();
+    /// Sends the request as it is; the callback gets the estimation, or nothing for any other answer.
+    static void CraftEstimation(const Messages::EstimateCraft& request,
+                                Callback<void(const std::optional<Messages::CraftEstimationInfo>&)> callback);
+
+private:
+    void OnAwake() override;
+    void OnMainSceneLoaded();
+    void DoNextCraftQueue();
+    void RegisterPostCraftEvents(const Network::ReplyMessageHandlerRegistrar& reply, const std::string& recipeId);
+    float GuessSeconds() const;
+
+    CraftSlotContainer _slotContainer;
+    std::deque<CraftQueueItem> _craftQueue;
+    std::unique_ptr<Logic::Timer::PredictTimer> _craftingTimer;
+    CraftQueueItem _lastCraftData;
+};
+
+} // namespace Tarvish

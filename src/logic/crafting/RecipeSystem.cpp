@@ -1,0 +1,227 @@
+#include "logic/crafting/RecipeSystem.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
+#include "app/Preferences.h"
+#include "core/text/L10N.h"
+#include "data/items/Recipes.h"
+#include "data/structures/ArtifactPrototypes.h"
+#include "data/structures/Blueprints.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/crafting/Recipes.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(RecipeSystem);
+
+namespace {
+
+using Ability = Shared::Ability::Derived;
+
+constexpr std::string_view TrackingKey = "TrackingRecipe";
+/// How far from the player a structure counts as a workbench at hand.
+constexpr float NearWorkbenchDistance = 1200;
+
+/// The abilities that recipes and blueprints name as the ones their work depends on.
+const bool named = L10N::T::NameEnumerators({{Ability::Gathering, "채집"},
+                                             {Ability::Mining, "채광"},
+                                             {Ability::Weaponcraft, "무기 제작"},
+                                             {Ability::Armorcraft, "방어구 제작"},
+                                             {Ability::Tailor, "재봉"},
+                                             {Ability::Smith, "대장일"},
+                                             {Ability::Cook, "요리"},
+                                             {Ability::Furnishing, "가구 제작"},
+                                             {Ability::Construction, "건축"},
+                                             {Ability::Farming, "농사"},
+                                             {Ability::Butchering, "도축"},
+                                             {Ability::Handicraft, "손재주"},
+                                             {Ability::Disassembling, "분해"}});
+
+} // namespace
+
+void RecipeSystem::SetTrackingTarget(const std::string& id) {
+    if (id == _trackingTarget) return;
+    _trackingTarget = id;
+    Preferences::SetString(TrackingKey, id, Preferences::Level::Player);
+    // TODO(to-do list): the to-do card of the tracked recipe, refreshed on every change of the bag
+    TrackingTargetChanged.Raise();
+}
+
+void RecipeSystem::OnAwake() {
+    auto& frontend = Connections::Frontend();
+    frontend.On<Messages::Recipes>(this, &RecipeSystem::OnRecipes);
+    frontend.On<Messages::ArtifactBlueprints>(this, &RecipeSystem::OnBlueprints);
+    BuildCatalogue();
+    if (GameManager::HasInstance()) {
+        GameManager::Instance()->MainSceneLoaded.Add(
+            this, [this] { _trackingTarget = Preferences::GetString(TrackingKey, {}, Preferences::Level::Player); });
+        GameManager::Instance()->YamlLoaded.Add(this, &RecipeSystem::BuildCatalogue);
+        GameManager::Instance()->AddOnReady(this, &RecipeSystem::RequestLists);
+    }
+}
+
+RecipeSystem::RecipeSystem() = default;
+RecipeSystem::~RecipeSystem() = default;
+
+void RecipeSystem::BuildCatalogue() {
+    _container = std::make_unique<Crafting::RecipeContainer>();
+    _container->InitRecipes(Yaml::RecipeDict::All());
+    _container->InitBlueprints(Yaml::BlueprintDict::All(), Yaml::ArtifactPrototypeDict::All());
+    // TODO(building): the natural blueprints of craftable biome sprites, in the editable cluster mode
+    _container->InitNotifications();
+    RecipeItemsUpdated.Raise(RecipeType::None);
+    if (_lastRecipes) OnRecipes(*_lastRecipes);
+    if (_lastBlueprints) OnBlueprints(*_lastBlueprints);
+}
+
+void RecipeSystem::RequestLists() {
+    Connections::Frontend().Send(Messages::GetRecipes{});
+    Connections::Frontend().Send(Messages::GetArtifactBlueprints{});
+}
+
+void RecipeSystem::OnRecipes(const Messages::Recipes& recipes) {
+    if (_lastRecipes.get() != &recipes) _lastRecipes = std::make_unique<Messages::Recipes>(recipes);
+    _container->SetAvailableList(&recipes.Ids, &recipes.NewRecipeIds, RecipeType::Crafting);
+    _container->SetLikeList(&recipes.LikedRecipeIds, RecipeType::Crafting);
+    RecipeItemsUpdated.Raise(RecipeType::Crafting);
+}
+
+void RecipeSystem::OnBlueprints(const Messages::ArtifactBlueprints& blueprints) {
+    if (_lastBlueprints.get() != &blueprints)
+        _lastBlueprints = std::make_unique<Messages::ArtifactBlueprints>(blueprints);
+    _container->SetAvailableList(&blueprints.Ids, &blueprints.NewBlueprintIds, RecipeType::Building);
+    _container->SetLikeList(&blueprints.LikedBlueprintIds, RecipeType::Building);
+    RecipeItemsUpdated.Raise(RecipeType::Building);
+}
+
+Crafting::Recipe* RecipeSystem::GetRecipe(std::string_view id) {
+    return HasInstance() ? Instance()->_container->GetRecipe(id) : nullptr;
+}
+
+Building::Blueprint* RecipeSystem::GetBlueprint(std::string_view id) {
+    return HasInstance() ? Instance()->_container->GetBlueprint(id) : nullptr;
+}
+
+Crafting::CategoryItem* RecipeSystem::GetCategoryItem(RecipeType type, std::string_view id) {
+    if (type == RecipeType::Crafting) return GetRecipe(id);
+    if (type == RecipeType::Building) return GetBlueprint(id);
+    if (Crafting::CategoryItem* recipe = GetRecipe(id)) return recipe;
+    return GetBlueprint(id);
+}
+
+bool RecipeSystem::CanCraftNow(const Crafting::CategoryItem& item) {
+    if (!item.Available) return false;
+    const auto* recipe = dynamic_cast<const Crafting::Recipe*>(&item);
+    if (recipe && !recipe->HasRequiredRecipe()) return false;
+    // Without the online service nothing is spent, so anything unlocked can be made.
+    if (GameManager::ClusterMode != ClusterMode::Online) return true;
+    std::vector<int> counts;
+    if (!recipe) {
+        const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item);
+        return blueprint && HasTool(blueprint->AllowedToolTag) &&
+               HasMaterials(BlueprintSlots(blueprint->Id).Pointers(), 1, counts);
+    }
+    if (recipe->HasRequiredWorkbench() && HasInstance() &&
+        std::ranges::none_of(Instance()->_nearWorkbenches,
+                             [&](const Ref<Artifact>& near) { return near && recipe->IsValidWorkbench(near.Get()); }))
+        return false;
+    std::vector<const ItemSlot*> slots;
+    for (const auto& slot : recipe->Slots) slots.push_back(&slot);
+    return HasTool(recipe->AllowedTool) && HasMaterials(slots, 1, counts);
+}
+
+RecipeSystem::SlotList RecipeSystem::BlueprintSlots(const std::string& blueprintId) {
+    SlotList list;
+    const Yaml::Blueprint* row = Yaml::BlueprintDict::Get(blueprintId);
+    if (!row) return list;
+    for (const Yaml::BlueprintSlot& source : row->slots) {
+        ItemSlot& slot = list.Slots.emplace_back();
+        slot.Id = source.slot_id;
+        slot.Name = source.slot_name;
+        slot.Count = source.count;
+        slot.AllowedTags = OrTagFilter(&source.required_tags);
+        slot.AllowedMaterials = OrTagFilter(&source.required_materials);
+        slot.RequiredLevel = OrTagFilter::GetLevelFromFirstTag(&slot.AllowedTags, &slot.AllowedMaterials);
+        slot.SlotSourceInfos = source.source_info;
+    }
+    return list;
+}
+
+bool RecipeSystem::HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts) {
+    counts.assign(slots.size(), 0);
+    if (!InventorySystem::HasInstance()) return slots.empty();
+    std::set<const ItemData*> used;
+    bool complete = true;
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        const int wanted = slots[index]->Count * quantity;
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+            if (counts[index] >= wanted) break;
+            if (!item || used.contains(item.get()) || !slots[index]->IsSuitableItem(*item, false)) continue;
+            used.insert(item.get());
+            ++counts[index];
+        }
+        complete &= counts[index] >= wanted;
+    }
+    return complete;
+}
+
+bool RecipeSystem::HasTool(const OrTagFilter& tools) {
+    if (tools.Count() == 0) return true;
+    if (!InventorySystem::HasInstance()) return false;
+    return std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                               [&](const auto& item) { return item && item->HasTag(&tools, false); });
+}
+
+void RecipeSystem::SetLike(RecipeType type, const std::string& id, bool like, Callback<> onSuccess) {
+    Network::ReplyMessageHandlerRegistrar reply;
+    if (type == RecipeType::Crafting)
+        reply = Connections::Frontend().Send(Messages::SetRecipeLike{.RecipeId = id, .Like = like});
+    if (type == RecipeType::Building)
+        reply = Connections::Frontend().Send(Messages::SetBlueprintLike{.BlueprintId = id, .Like = like});
+    // The list in the answer is applied by the global handlers first.
+    if (onSuccess)
+        reply.All(this, [onSuccess](const Network::Packet& packet) {
+            if (Network::Packet::IsSuccess(packet) && onSuccess) onSuccess();
+        });
+}
+
+void RecipeSystem::RefreshNearWorkbenches(Artifact* workbench) {
+    _nearWorkbenches.clear();
+    if (workbench) {
+        _nearWorkbenches.emplace_back(workbench);
+        return;
+    }
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !ArtifactManager::HasInstance()) return;
+    const Vector3 at = player->CurrentPosition();
+    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+        if (artifact && glm::distance(artifact->InteractionPosition(), at) <= NearWorkbenchDistance)
+            _nearWorkbenches.emplace_back(artifact);
+    }
+}
+
+Artifact* RecipeSystem::FindNearestAvailableWorkbench(const Crafting::Recipe& recipe) const {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    Artifact* nearest = nullptr;
+    float best = 0;
+    for (const Ref<Artifact>& near : _nearWorkbenches) {
+        if (!near || !recipe.IsValidWorkbench(near.Get())) continue;
+        const float distance = player ? glm::distance(near->InteractionPosition(), player->CurrentPosition()) : 0;
+        if (!nearest || distance < best) {
+            nearest = near.Get();
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+} // namespace Tarvish

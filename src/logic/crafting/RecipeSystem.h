@@ -1,0 +1,94 @@
+// Keeps the recipe catalogue: builds it when the tables load, asks the server which recipes and blueprints the player
+// has unlocked, liked and not yet seen, and answers the craft screens' questions about one entry.
+#pragma once
+
+#include "app/GameSystem.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+#include "logic/crafting/RecipeContainer.h"
+#include "logic/items/ItemSlot.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class Artifact;
+class OrTagFilter;
+
+namespace Messages {
+struct ArtifactBlueprints;
+struct Recipes;
+} // namespace Messages
+
+class RecipeSystem final : public GameSystem<RecipeSystem> {
+    COMPONENT(RecipeSystem, GameSystem)
+
+public:
+    using RecipeType = Crafting::CategoryItem::Kind;
+
+    /// Either list came from the server: the unlocked, liked or new entries of that kind may have changed. `None`:
+    /// the catalogue was built anew, and entries held from the old one are gone.
+    Event<RecipeType> RecipeItemsUpdated;
+
+    Crafting::RecipeContainer& RecipeContainer() { return *_container; }
+
+    static Crafting::Recipe* GetRecipe(std::string_view id);
+    static Building::Blueprint* GetBlueprint(std::string_view id);
+    /// `None` looks for a recipe first, then a blueprint.
+    static Crafting::CategoryItem* GetCategoryItem(RecipeType type, std::string_view id);
+
+    /// Unlocked, with its chain of required recipes; online also its workbench nearby and its materials for one.
+    static bool CanCraftNow(const Crafting::CategoryItem& item);
+
+    /// The material places of a blueprint at its smallest size, as item slots.
+    struct SlotList {
+        std::vector<ItemSlot> Slots;
+        std::vector<const ItemSlot*> Pointers() const {
+            std::vector<const ItemSlot*> pointers;
+            for (const ItemSlot& slot : Slots) pointers.push_back(&slot);
+            return pointers;
+        }
+    };
+    static SlotList BlueprintSlots(const std::string& blueprintId);
+
+    /// How many of the player's items each slot takes for `quantity` units, each item counted once, slots in order;
+    /// true when every slot is full.
+    static bool HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts);
+    static bool HasTool(const OrTagFilter& tools);
+
+    /// The recipe or blueprint pinned to the to-do card; empty for none. It is kept for the character.
+    const std::string& TrackingTarget() const { return _trackingTarget; }
+    void SetTrackingTarget(const std::string& id);
+    Event<> TrackingTargetChanged;
+
+    /// Asks the server to mark or unmark it; the answer is a new list.
+    void SetLike(RecipeType type, const std::string& id, bool like, Callback<> onSuccess = {});
+
+    /// The structures at which the open screens craft: exactly that one when given, else those near the player.
+    void RefreshNearWorkbenches(Artifact* workbench);
+    const std::vector<Ref<Artifact>>& NearWorkbenches() const { return _nearWorkbenches; }
+    /// The suitable one of them nearest to the player, or null.
+    Artifact* FindNearestAvailableWorkbench(const Crafting::Recipe& recipe) const;
+
+    /// Rebuilds the catalogue from the loaded tables; the server's lists are applied again.
+    void BuildCatalogue();
+
+    RecipeSystem();
+    ~RecipeSystem() override;
+
+private:
+    void OnAwake() override;
+    void RequestLists();
+    void OnRecipes(const Messages::Recipes& recipes);
+    void OnBlueprints(const Messages::ArtifactBlueprints& blueprints);
+
+    std::unique_ptr<Crafting::RecipeContainer> _container = std::make_unique<Crafting::RecipeContainer>();
+    std::unique_ptr<Messages::Recipes> _lastRecipes;
+    std::unique_ptr<Messages::ArtifactBlueprints> _lastBlueprints;
+    std::vector<Ref<Artifact>> _nearWorkbenches;
+    std::string _trackingTarget;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,220 @@
+#include "ui/screens/building/BuildGridGroupBase.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "app/GameManager.h"
+#include "core/logging/Debug.h"
+#include "core/text/L10N.h"
+#include "engine/input/Input.h"
+#include "engine/window/Screen.h"
+#include "logic/building/Blueprint.h"
+#include "logic/explore/Region.h"
+#include "render/camera/CameraController.h"
+#include "render/camera/MainCamera.h"
+#include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(BuildGridGroupBase, _confirmGridSelectionButton, _cancelGridSelectionButton, _rotatePreviewButton,
+                 _commentTitle, _commentWidget, _commentLabel, _buttonContainer);
+
+namespace {
+
+using L10N::T::_;
+using State = BuildLocator::BuildGridState;
+
+constexpr float MessageSeconds = 3;
+constexpr float ZoomSeconds = 0.3f;
+constexpr float DisabledAlpha = 0.5f;
+// How near the button group may come to the screen's edges, in interface units.
+constexpr float SideMargin = 160;
+constexpr float BottomMargin = 120;
+constexpr float TopMargin = 60;
+// The group stands a tenth of a tile off the preview's corner.
+const Vector3 ButtonOffset{-20, 0, -20};
+
+void SetAlpha(SelectableWidget& button, float alpha) {
+    if (auto* widget = button.GetNode()->Get<UIWidget>()) widget->SetAlpha(alpha);
+}
+
+} // namespace
+
+BuildGridGroupBase* BuildGridGroupBase::Find() {
+    return UIManager::FindScript<BuildGridGroupBase>();
+}
+
+void BuildGridGroupBase::Open(const Building::Blueprint& blueprint,
+                              Callback<void(const BuildSystem::GridResult&)> onConfirm) {
+    Open(blueprint, std::nullopt, std::nullopt, true, std::nullopt, std::move(onConfirm));
+}
+
+void BuildGridGroupBase::Open(const Building::Blueprint& blueprint, std::optional<Point2> size,
+                              std::optional<int> stories, bool hasRoof,
+                              std::optional<Messages::ArtifactDisplay> display,
+                              Callback<void(const BuildSystem::GridResult&)> onConfirm) {
+    if (GameManager::Region && GameManager::Region->Role() == Shared::Region::Role::Tutorial) {
+        UIManager::SystemMsg(_("펠로르에서는 건설을 할 수 없습니다."), MessageSeconds);
+        return;
+    }
+    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return;
+
+    std::optional<TileRect> area;
+    std::optional<int> floor;
+    if (const int storey = player->Floor.Value(); storey != 0) {
+        const TileObject* tile =
+            TerrainBase::HasInstance() ? TerrainBase::Instance()->GetTileObject(player->CurrentTile()) : nullptr;
+        const Artifact* building = tile ? tile->GetArtifact() : nullptr;
+        if (!building) return;
+        if (const auto top = building->Stories.Value(); top && storey >= *top) return;
+        area = TileRect{building->WorldTile, building->Size};
+        floor = storey;
+    }
+
+    BuildGridGroupBase* screen = Find();
+    if (!screen) return;
+    Arguments arguments;
+    arguments.Args = BuildLocator::Arguments::MakeFrom(blueprint);
+    arguments.Args.Display = std::move(display);
+    arguments.Args.Size = size.value_or(blueprint.Size);
+    arguments.Args.Area = area;
+    arguments.Args.Floor = floor;
+    arguments.Args.Stories = stories;
+    arguments.Args.HasRoof = hasRoof;
+    arguments.Comment = L10N::T::Format(_("[size=32]{0}[/size]{1}[D9D9DB]{2}[-]"), screen->_commentTitle,
+                                        std::string(screen->_commentTitle.empty() ? "" : "\n"), screen->_comment);
+    arguments.WarningAreaInAndOut = _("실내외 경계에는 설치할 수 없습니다.");
+    arguments.WarningEstateOut =
+        _("정말 건물을 사유지 밖에 건설하시겠습니까?\n[size=24]<alert><alert_icon/> 부족 영토와 사유지 바깥에 배치된 "
+          "건축물은 포장 시 비용이 발생합니다.</alert>[/size]");
+    arguments.Confirmed = std::move(onConfirm);
+    screen->Set(std::move(arguments));
+    screen->UIBase::Open();
+}
+
+void BuildGridGroupBase::Open(Arguments arguments) {
+    BuildGridGroupBase* screen = Find();
+    if (!screen) return;
+    screen->Set(std::move(arguments));
+    screen->UIBase::Open();
+}
+
+void BuildGridGroupBase::Set(Arguments arguments) {
+    _arguments = std::move(arguments);
+    SetComment(_arguments.Comment);
+    SetButtons(_arguments.Args.RotatableDirections > 0);
+    BuildLocator::Instance()->SetArtifactBuildingMode(_arguments.Args);
+}
+
+void BuildGridGroupBase::SetComment(const std::string& text) {
+    _commentWidget->GetNode()->SetActive(!text.empty());
+    if (!text.empty()) _commentLabel->SetText(text);
+}
+
+void BuildGridGroupBase::SetButtons(bool rotatable) {
+    _rotatePreviewButton->GetNode()->SetActive(rotatable);
+}
+
+void BuildGridGroupBase::OnStart() {
+    UIBase::OnStart();
+    for (SelectableWidget* button :
+         {&*_confirmGridSelectionButton, &*_cancelGridSelectionButton, &*_rotatePreviewButton})
+        button->SetClickSound(UISound::ClickType::InteractionMenuDefault);
+    _confirmGridSelectionButton->Clicked.Add(this, &BuildGridGroupBase::ConfirmGridSelection_OnClick);
+    _cancelGridSelectionButton->Clicked.Add(this, &BuildGridGroupBase::OnCanceled);
+    _rotatePreviewButton->Clicked.Add(this, &BuildGridGroupBase::RotatePreview_OnClick);
+
+    BuildLocator::Instance()->PreviewPositionUpdated.Add(this, &BuildGridGroupBase::BuildLocatorPreviewPositionUpdated);
+    // TODO(timers): the gauges of occupying a site and of building, with the player's build motion
+    OnOpenSucceed.Add(this, [this] { SetZoomOutMode(true); });
+    OnCloseSucceed.Add(this, [this] {
+        SetZoomOutMode(false);
+        if (BuildLocator::HasInstance()) BuildLocator::Instance()->ResetBuildingMode();
+    });
+
+    _buttonPositions = {_rotatePreviewButton->GetNode()->LocalPosition(),
+                        _confirmGridSelectionButton->GetNode()->LocalPosition(),
+                        _cancelGridSelectionButton->GetNode()->LocalPosition()};
+    _comment = _("건물이 온전히 사유지 안에 있어야 보호를 받습니다.");
+    _started = true;
+}
+
+void BuildGridGroupBase::OnDestroy() {
+    if (_isZoomOut && CameraController::HasInstance()) CameraController::Instance()->LockZoomControl(false);
+    UIBase::OnDestroy();
+}
+
+void BuildGridGroupBase::OnCanceled() {
+    Close();
+}
+
+void BuildGridGroupBase::RotatePreview_OnClick() {
+    BuildLocator::Instance()->RotatePreview();
+}
+
+void BuildGridGroupBase::ConfirmGridSelection_OnClick() {
+    if (BuildLocator::IsAreaInAndOut) {
+        if (!_arguments.WarningAreaInAndOut.empty())
+            UIManager::SystemMsg(_arguments.WarningAreaInAndOut, MessageSeconds);
+        return;
+    }
+    const auto ask = [this](const std::string& question) {
+        UIManager::GetMessageBox()->Show(question, MessageBox::OnOkCancel{this, [this](bool confirmed) {
+                                                                              if (confirmed) OnConfirm();
+                                                                          }});
+    };
+    if (!_arguments.WarningEstateOut.empty() && BuildLocator::CurrentGridMaxState == State::Estate &&
+        BuildLocator::CurrentGridMinState < State::Estate)
+        return ask(_arguments.WarningEstateOut);
+    const auto* blueprint = _arguments.Args.Blueprint;
+    if (blueprint && blueprint->TimeLimited && GameManager::ClusterMode == ClusterMode::Online)
+        return ask(_("유효기간 동안만 이용이 가능한 건축물입니다. 건설하시겠습니까?"));
+    OnConfirm();
+}
+
+void BuildGridGroupBase::OnConfirm() {
+    const BuildSystem::GridResult result = BuildLocator::Instance()->GetResult();
+    // Keeps the screens of a developer who holds Control, to place one thing after another.
+    if (!Debug::IsDebugBuild() || !Input::IsHeld(KeyCode::LeftControl)) UIBase::CloseAllUI();
+    if (_arguments.Confirmed) _arguments.Confirmed(result);
+}
+
+void BuildGridGroupBase::SetZoomOutMode(bool enable) {
+    if (_isZoomOut == enable || !CameraController::HasInstance()) return;
+    _isZoomOut = enable;
+    CameraController& camera = *CameraController::Instance();
+    if (enable) {
+        _prevZoom = camera.CurrentZoom();
+        camera.ZoomRange(GridZoom, GridZoom, ZoomSeconds).Zoom(GridZoom, ZoomSeconds);
+    } else {
+        camera.ZoomRange(CameraController::DefaultMinZoom, CameraController::DefaultMaxZoom, ZoomSeconds)
+            .Zoom(_prevZoom, ZoomSeconds);
+    }
+    camera.LockZoomControl(enable);
+}
+
+void BuildGridGroupBase::BuildLocatorPreviewPositionUpdated() {
+    if (!_started) return;
+    const bool placeable = BuildLocator::CurrentGridMinState != State::Invalid;
+    SetAlpha(*_confirmGridSelectionButton, placeable ? 1 : DisabledAlpha);
+    _confirmGridSelectionButton->SetDisabled(!placeable);
+    if (!MainCamera::HasInstance()) return;
+
+    const Vector3 corner = Terrain::Util::TilePositionToClientPosition(BuildLocator::Instance()->WorldTilePos);
+    const Vector3 q = MainCamera::WorldToTesselPos(corner + ButtonOffset);
+    const float s = MainCamera::TesselScale();
+    const float halfWidth = s * float(Screen::Width()) / 2, halfHeight = s * float(Screen::Height()) / 2;
+    _buttonContainer->SetLocalPosition({std::clamp(q.x, -halfWidth + SideMargin, halfWidth - SideMargin),
+                                        std::clamp(q.y, -halfHeight + BottomMargin, halfHeight - TopMargin), q.z});
+}
+
+} // namespace Tarvish

@@ -1,0 +1,80 @@
+// The build placement screen: puts the placement grid and the preview of a structure on the world, zooms the camera
+// out, and keeps confirm, cancel and rotate beside the preview. Confirming hands the chosen place to the caller.
+// BuildGridGroup is the mobile screen, BuildGridGroup_PC the PC one.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "logic/building/BuildSystem.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/screens/building/BuildLocator.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace Tarvish {
+
+class SelectableWidget;
+class UILabel;
+class UIWidget;
+
+class BuildGridGroupBase : public UIBase {
+    COMPONENT(BuildGridGroupBase, UIBase)
+public:
+    static constexpr float GridZoom = 0.42f;
+
+    struct Arguments {
+        Callback<void(const BuildSystem::GridResult&)> Confirmed;
+        std::string WarningAreaInAndOut;
+        std::string WarningEstateOut;
+        std::string Comment;
+        BuildLocator::Arguments Args;
+    };
+
+    /// The main entry: for a blueprint, on the ground or on the storey of the building the player stands in.
+    static void Open(const Building::Blueprint& blueprint, std::optional<Point2> size, std::optional<int> stories,
+                     bool hasRoof, std::optional<Messages::ArtifactDisplay> display,
+                     Callback<void(const BuildSystem::GridResult&)> onConfirm);
+    static void Open(const Building::Blueprint& blueprint, Callback<void(const BuildSystem::GridResult&)> onConfirm);
+    /// Ready-made arguments, without the checks of the main entry.
+    static void Open(Arguments arguments);
+    using UIBase::Open;
+
+    void Set(Arguments arguments);
+    void SetComment(const std::string& text);
+    bool IsSoundOcclusion() const override { return false; }
+
+protected:
+    static BuildGridGroupBase* Find();
+
+    void OnStart() override;
+    void OnDestroy() override;
+    virtual void SetButtons(bool rotatable);
+
+    void ConfirmGridSelection_OnClick();
+    void OnCanceled();
+    void RotatePreview_OnClick();
+
+    Link<SelectableWidget> _confirmGridSelectionButton;
+    Link<SelectableWidget> _cancelGridSelectionButton;
+    Link<SelectableWidget> _rotatePreviewButton;
+    /// Rotate, confirm and cancel, as the template laid them out.
+    std::array<Vector3, 3> _buttonPositions{};
+    std::string _commentTitle;
+    std::string _comment;
+    Link<UIWidget> _commentWidget;
+    Link<UILabel> _commentLabel;
+    Link<Node> _buttonContainer;
+
+private:
+    void SetZoomOutMode(bool enable);
+    void OnConfirm();
+    void BuildLocatorPreviewPositionUpdated();
+
+    Arguments _arguments;
+    bool _isZoomOut = false;
+    float _prevZoom = 1;
+    bool _started = false;
+};
+
+} // namespace Tarvish

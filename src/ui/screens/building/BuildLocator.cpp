@@ -1,0 +1,462 @@
+#include "ui/screens/building/BuildLocator.h"
+
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactUtil.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/ModularArtifact.h"
+#include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/window/Screen.h"
+#include "logic/building/Blueprint.h"
+#include "logic/explore/Region.h"
+#include "logic/input/InputSystem.h"
+#include "logic/input/InputTouch.h"
+#include "logic/input/TouchEvent.h"
+#include "render/camera/MainCamera.h"
+#include "render/camera/OverlayCamera.h"
+#include "ui/framework/skin/UISound.h"
+#include "ui/screens/building/GridAreaViewer.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(BuildLocator, _buildGridPrefab, _previewMinAlpha, _previewMaxAlpha, _gridStateColors, _previewMaterial,
+                 WateringTileColor, FertilizingTileColor);
+DEFINE_COMPONENT(BuildGrid, _height, _yOffset);
+
+namespace {
+
+using RotationType = Shared::Etc::Rotation;
+using State = BuildLocator::BuildGridState;
+namespace Util = Terrain::Util;
+
+constexpr float TileSize = Util::SingleTileSize;
+constexpr int AreaTiles = GridAreaViewer::TileCount;
+
+Point2 TileUnder(Vector3 client) {
+    const Vector3 world = Util::ClientPositionToWorldPosition(client);
+    return {static_cast<int>(world.x / TileSize), static_cast<int>(world.z / TileSize)};
+}
+
+bool IsDefined(int rotation) {
+    return rotation >= int(RotationType::None) && rotation <= int(RotationType::ThreeQuarter);
+}
+
+} // namespace
+
+BuildLocator::Arguments BuildLocator::Arguments::MakeFrom(const Building::Blueprint& blueprint) {
+    return {.Blueprint = &blueprint,
+            .Size = blueprint.Size,
+            .RotatableDirections = blueprint.RotatableDirections,
+            .BuildableBiomes = blueprint.BuildableBiomes,
+            .Exterior = blueprint.Exterior,
+            .Interior = blueprint.Interior,
+            .MinDepth = blueprint.MinBuildableDepth,
+            .MaxDepth = blueprint.MaxBuildableDepth,
+            .GetEffectTilesFunc = [&blueprint](RotationType rotation) { return blueprint.GetEffectTiles(rotation); }};
+}
+
+BuildLocator::BuildLocator() = default;
+BuildLocator::~BuildLocator() = default;
+
+void BuildLocator::OnAwake() {
+    if (!Used) return;
+    _previewObject = Node::Create("Preview", GetNode());
+    _previewModel = std::make_unique<ModelComponent>(_previewObject.Get(), 0);
+    if (_previewMaterial) _previewMaterial = _previewMaterial->Clone();
+    _previewModel->LoadCompleted.Add(this, &BuildLocator::OnLoadCompleted);
+    _previewObject->SetActive(false);
+}
+
+void BuildLocator::OnStart() {}
+
+void BuildLocator::OnDestroy() {
+    if (_isPreviewVisible && InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
+    _previewModel.reset();
+}
+
+// ---- Placement ----
+
+void BuildLocator::SetArtifactBuildingMode(Arguments arguments) {
+    _arguments = std::move(arguments);
+    Size = _arguments.Size;
+    Rotation = RotationType::None;
+    RefreshEffectTiles();
+    WorldTilePos = ToIntoArea(ScreenCentreTile());
+    UpdateTransform();
+    EnableGridView();
+    ShowPreview();
+    if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(true);
+}
+
+void BuildLocator::ResetBuildingMode() {
+    DisableGridView();
+    HidePreview();
+    if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
+}
+
+Point2 BuildLocator::ScreenCentreTile() const {
+    if (!MainCamera::HasInstance()) return WorldTilePos;
+    const Vector2 centre(float(Screen::Width()) / 2, float(Screen::Height()) / 2);
+    return TileUnder(MainCamera::ScreenPosToWorldPos(centre));
+}
+
+bool BuildLocator::IsPerpendicular() const {
+    return Rotation == RotationType::Quarter || Rotation == RotationType::ThreeQuarter;
+}
+
+Point2 BuildLocator::FootprintSize() const {
+    return IsPerpendicular() ? Point2(Size.y, Size.x) : Size;
+}
+
+Vector2 BuildLocator::CenterTile() const {
+    return WorldTilePos.ToVector2() + FootprintSize().ToVector2() * 0.5f;
+}
+
+Point2 BuildLocator::GetCenterTile() const {
+    const Point2 size = IsPerpendicular() ? Point2(_arguments.Size.y, _arguments.Size.x) : _arguments.Size;
+    return {static_cast<int>(float(size.x) * 0.5f - 0.5f), static_cast<int>(float(size.y) * 0.5f - 0.5f)};
+}
+
+Point2 BuildLocator::ToIntoArea(Point2 tile) const {
+    if (!_arguments.Area) return tile;
+    const TileRect& area = *_arguments.Area;
+    const Point2 size = FootprintSize();
+    if (tile.x + size.x >= area.XMax()) tile.x = area.XMax() - size.x;
+    if (tile.y + size.y >= area.YMax()) tile.y = area.YMax() - size.y;
+    tile.x = std::max(tile.x, area.XMin());
+    tile.y = std::max(tile.y, area.YMin());
+    return tile;
+}
+
+void BuildLocator::RefreshEffectTiles() {
+    _effectTiles.reset();
+    if (_arguments.GetEffectTilesFunc) _effectTiles = _arguments.GetEffectTilesFunc(Rotation);
+}
+
+void BuildLocator::UpdateTransform() {
+    const Point2 size = FootprintSize();
+    Vector3 position =
+        Util::TilePositionToClientPosition(WorldTilePos) + Vector3(float(size.x), 0, float(size.y)) * TileSize * 0.5f;
+    if (_arguments.Floor) position.y += float(*_arguments.Floor) * TileSize;
+
+    std::tie(CurrentGridMinState, CurrentGridMaxState) = GetAreaState(WorldTilePos, size);
+    IsAreaInAndOut = UpdateAreaInOut(WorldTilePos, size);
+
+    if (_previewObject) {
+        const bool turnsModel = _isPresetPreview || !_arguments.Blueprint || !_arguments.Blueprint->IsModular;
+        const Vector3 angle =
+            turnsModel ? ArtifactUtil::DirectionToAngle(ArtifactUtil::RotationToDirection(Rotation)) : Vector3(0);
+        _previewObject->SetLocalRotation(FromEuler(angle));
+        _previewObject->SetLocalPosition(position + Vector3(0, 1, 0));
+    }
+    PreviewPositionUpdated.Raise();
+    if (GridAreaViewer::HasInstance() && GridAreaViewer::Instance()->IsShown())
+        GridAreaViewer::Instance()->FillGridTexture();
+}
+
+std::pair<State, State> BuildLocator::GetAreaState(Point2 origin, Point2 size) const {
+    State least = State::Effected, most = State::Invalid;
+    for (int i = 0; i < size.x; ++i) {
+        for (int j = 0; j < size.y; ++j) {
+            const State state = GetTileBuildState(origin + Point2(i, j));
+            least = std::min(least, state);
+            most = std::max(most, state);
+        }
+    }
+    return {least, most};
+}
+
+bool BuildLocator::UpdateAreaInOut(Point2 origin, Point2 size) const {
+    if (!TerrainBase::HasInstance()) return false;
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    int indoor = 0;
+    for (int i = 0; i < size.x; ++i) {
+        for (int j = 0; j < size.y; ++j) {
+            const TileObject* tile = terrain.GetTileObject(origin + Point2(i, j));
+            indoor += tile && tile->IsIndoor;
+        }
+    }
+    return indoor > 0 && indoor != size.x * size.y;
+}
+
+State BuildLocator::GetTileBuildState(Point2 tile) const {
+    if (!TerrainBase::HasInstance()) return State::Invalid;
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const TileObject* tileObject = terrain.GetTileObject(tile);
+    if (!tileObject) return State::Invalid;
+
+    const auto role = GameManager::Region ? GameManager::Region->Role() : Shared::Region::Role::Invalid;
+    if (role == Shared::Region::Role::Tutorial) return State::Invalid;
+    // TODO(estates): on a personal island only the tiles of the player's estates take anything but a dump
+
+    const uint8_t raw = terrain.TilePositionToRawBiome(tile);
+    if (Util::IsCollidableMasked(raw) || Util::IsNotPlantableMasked(raw)) return State::Invalid;
+
+    if (_effectTiles) {
+        const Point2 local = tile - WorldTilePos;
+        if (std::ranges::find(*_effectTiles, local) != _effectTiles->end()) return State::Effected;
+    }
+
+    const auto biome = Util::GetUnmaskedBiome(raw);
+    if (!_arguments.BuildableBiomes && !_arguments.MinDepth && !_arguments.MaxDepth) {
+        if (Util::IsWater(biome)) return State::Invalid;
+    } else {
+        if (_arguments.BuildableBiomes &&
+            std::ranges::find(*_arguments.BuildableBiomes, biome) == _arguments.BuildableBiomes->end())
+            return State::Invalid;
+        if (_arguments.MinDepth || _arguments.MaxDepth) {
+            const float depth = terrain.GetTileMinDepth(tile);
+            if (_arguments.MinDepth && depth < *_arguments.MinDepth) return State::Invalid;
+            if (_arguments.MaxDepth && depth > *_arguments.MaxDepth) return State::Invalid;
+        }
+    }
+
+    // TODO(estates): an empty tile of one of the local player's estates is Estate
+    if (_arguments.Exterior && tileObject->IsEmpty()) return State::Vaild;
+    return GetInteriorState(*tileObject, tile);
+}
+
+State BuildLocator::GetInteriorState(const TileObject& tileObject, Point2 tile) const {
+    if (!_arguments.Interior) return State::Invalid;
+    const Artifact* building = tileObject.GetArtifact();
+    if (!building || !building->IsAvailableInterior()) return State::Invalid;
+    const int floor = _arguments.Floor.value_or(0);
+    const int height = _arguments.Blueprint ? _arguments.Blueprint->Height : 1;
+    if (const auto stories = building->Stories.Value(); stories && *stories - floor < height) return State::Invalid;
+    if (!building->BuildCompleted()) return State::Invalid;
+    const Point2 inside = tile - building->WorldTile;
+    if (!building->IsOccupiablePos(inside)) return State::Invalid;
+    for (int storey = floor; storey < floor + height; ++storey) {
+        if (building->GetInterior(inside, storey)) return State::Invalid;
+    }
+    return State::Vaild;
+}
+
+bool BuildLocator::GetTileStateColor(Point2 tile, Color& color) const {
+    const auto index = static_cast<size_t>(GetTileBuildState(tile));
+    color = index < _gridStateColors.size() ? _gridStateColors[index].GridColor : Color(0, 0, 0, 0);
+    return color.a > 0;
+}
+
+// ---- The grid ----
+
+void BuildLocator::EnableGridView() {
+    if (InputSystem::HasInstance()) InputSystem::Instance()->On(InputCommand::Touch, this, &BuildLocator::InputTouched);
+    if (!_arguments.Area) _arguments.Area = TileRect{GridAreaViewer::GetTileOffset(), {AreaTiles, AreaTiles}};
+    auto area = std::make_shared<RectGridArea>();
+    area->Tile = _arguments.Area->Position;
+    area->Size = _arguments.Area->Size;
+    area->TileColorFunc = [this](Point2 tile, Color& color) { return GetTileStateColor(tile, color); };
+    GridAreaViewer::Instance()->Show({area}, _arguments.Floor, GridAreaViewer::LayerType::Upper, false);
+}
+
+void BuildLocator::DisableGridView() {
+    if (GridAreaViewer::HasInstance()) GridAreaViewer::Instance()->Hide();
+    if (InputSystem::HasInstance())
+        InputSystem::Instance()->Off(InputCommand::Touch, this, &BuildLocator::InputTouched);
+}
+
+// ---- The preview ----
+
+void BuildLocator::ShowPreview() {
+    if (_buildGrid) _buildGrid->GetNode()->SetActive(true);
+    _previewObject->SetActive(true);
+    LoadPreviewModel();
+}
+
+void BuildLocator::HidePreview() {
+    if (_buildGrid) _buildGrid->GetNode()->SetActive(false);
+    if (_previewModel) _previewModel->Clear();
+    if (_previewObject) _previewObject->SetActive(false);
+    _isPreviewVisible = false;
+}
+
+void BuildLocator::LoadPreviewModel() {
+    _isPreviewVisible = true;
+    InitBuildgrid();
+    WorldTilePos = ToIntoArea(ScreenCentreTile());
+    Rotation = RotationType::None;
+    RefreshEffectTiles();
+    UpdateTransform();
+    _isPresetPreview = true;
+    _isReplacePreivewMaterial = false;
+
+    std::optional<std::string> path;
+    if (!_arguments.Display && _arguments.Blueprint) {
+        const auto& blueprint = *_arguments.Blueprint;
+        path = !blueprint.Preview.empty() ? ModelComponent::GetAssetPath(blueprint.Preview, {}, 0)
+                                          : ModelComponent::GetPreviewAssetPath(blueprint.DefaultLook, 0);
+        // Structures without a preview of their own are shown by their default look.
+        const bool exists = path && AssetBundleManager::HasInstance() &&
+                            AssetBundleManager::Instance()->Contains(ArtifactUtil::GetAssetDirectory(*path));
+        if (!exists) path.reset();
+    }
+    _previewMaterials.clear();
+    if (!path) return LoadDefaultPreview();
+    _previewModel->BeginLoad();
+    _previewModel->PathLoad("preview", *path);
+    _previewModel->EndLoad();
+}
+
+void BuildLocator::LoadDefaultPreview() {
+    _isPresetPreview = false;
+    _isReplacePreivewMaterial = !_arguments.Display;
+    _previewModel->BeginLoad();
+    _previewModel->SetColor(Colors::White);
+    FillDefaultPreview();
+    _previewModel->EndLoad();
+}
+
+void BuildLocator::FillDefaultPreview() {
+    if (!_arguments.Blueprint) return;
+    const Building::Blueprint& blueprint = *_arguments.Blueprint;
+    const Messages::ArtifactDisplay display = _arguments.Display ? *_arguments.Display : blueprint.GetDefaultDisplay();
+    if (blueprint.IsModular) {
+        ModularArtifact::FillModels(nullptr, *_previewModel, display, FootprintSize(), _arguments.Stories.value_or(1),
+                                    _arguments.HasRoof, {0.5f, 0.5f});
+    } else {
+        Artifact::FillModels(*_previewModel, display, Vector3(0), RotationType::None);
+    }
+}
+
+void BuildLocator::OnLoadCompleted(bool success) {
+    if (!success && _isPresetPreview) LoadDefaultPreview();
+}
+
+void BuildLocator::InitBuildgrid() {
+    if (!_buildGrid && _buildGridPrefab) {
+        if (Node* box = _buildGridPrefab.Instantiate(_previewObject.Get())) {
+            _buildGrid = box->GetOrAdd<BuildGrid>();
+            box->SetLayerRecursively(OverlayCamera::Layer());
+        }
+    }
+    if (!_buildGrid) return;
+    _buildGrid->GetNode()->SetActive(true);
+    _buildGrid->Init(Size);
+}
+
+void BuildLocator::OnUpdate() {
+    if (!_isPreviewVisible || !_previewModel) return;
+    const size_t index = IsAreaInAndOut ? 0 : static_cast<size_t>(CurrentGridMinState);
+    const Color c = index < _gridStateColors.size() ? _gridStateColors[index].PreviewColor : Colors::White;
+    const float alpha = _previewMinAlpha +
+                        (_previewMaxAlpha - _previewMinAlpha) * (0.5f + std::sin(5 * static_cast<float>(Time::Now())));
+    // The preview is tinted through its model tree, whose renderers take the colour as it comes.
+    _previewModel->SetColor(_isPresetPreview ? Color(c.r, c.g, c.b, alpha)
+                                             : Color(c.r * alpha, c.g * alpha, c.b * alpha, 1));
+}
+
+// ---- Input ----
+
+void BuildLocator::InputTouched(const InputCommandMessage& message) {
+    if (!_isPreviewVisible || message.Touches.empty()) return;
+    const double now = Time::Now();
+    int counted = 0;
+    const TouchEvent* candidate = nullptr;
+    for (const auto& touch : message.Touches) {
+        if (std::abs(touch->LastActivateTime - now) > 1e-9 || touch->IsTesselTouched) continue;
+        if (touch->Used == TouchEvent::UsedBy::Gesture) continue;
+        ++counted;
+        candidate = touch.get();
+    }
+    if (counted > 1 || !candidate) return;
+    const Vector2 at = candidate->CurrentPos;
+    if (at.x < 0 || at.y < 0 || at.x >= float(Screen::Width()) || at.y >= float(Screen::Height())) return;
+    MoveTo(candidate->TouchId == TouchEvent::MouseFingerId ? Input::MousePosition() : at);
+    InputSystem::Instance()->Touch->NotifyTouchProcessed();
+}
+
+void BuildLocator::MoveTo(Vector2 screenPosition) {
+    const float height = float(_arguments.Floor.value_or(0)) * TileSize;
+    const Point2 tile = TileUnder(MainCamera::ScreenPosToWorldPos(screenPosition, height));
+    const Point2 origin = ToIntoArea(tile - GetCenterTile());
+    if (origin == WorldTilePos) return;
+    UISound::PlayClick(UISound::ClickType::InteractionTarget);
+    WorldTilePos = origin;
+    UpdateTransform();
+}
+
+void BuildLocator::RotatePreview() {
+    if (!_isPreviewVisible) return;
+    const Point2 before = GetCenterTile();
+    int next = int(Rotation) + 1;
+    if (_arguments.RotatableDirections != 0) next %= std::abs(_arguments.RotatableDirections);
+    Rotation = IsDefined(next) ? static_cast<RotationType>(next) : RotationType::None;
+    const Point2 after = GetCenterTile();
+    WorldTilePos = ToIntoArea(WorldTilePos + before - after);
+    RefreshEffectTiles();
+    if (!_isPresetPreview && _arguments.Blueprint && _arguments.Blueprint->IsModular) {
+        _previewModel->BeginLoad();
+        FillDefaultPreview();
+        _previewModel->EndLoad();
+    }
+    UpdateTransform();
+}
+
+BuildSystem::GridResult BuildLocator::GetResult() const {
+    BuildSystem::GridResult result{.Blueprint = _arguments.Blueprint,
+                                   .Tile = WorldTilePos,
+                                   .Size = _arguments.Size,
+                                   .Floor = _arguments.Floor,
+                                   .Stories = _arguments.Stories,
+                                   .Rotation = Rotation};
+    if (!result.Floor && TerrainBase::HasInstance()) {
+        const TileObject* tile = TerrainBase::Instance()->GetTileObject(WorldTilePos);
+        if (tile && tile->GetArtifact() && tile->GetArtifact()->IsEnterable()) result.Floor = 0;
+    }
+    if (!result.Stories && _arguments.Blueprint && _arguments.Blueprint->IsSizeVariable) result.Stories = 1;
+    return result;
+}
+
+// ---- The footprint box ----
+
+void BuildGrid::OnAwake() {
+    // Two faces an axis, the second the first moved to the far side, both facing out.
+    const float h = _height;
+    std::vector<Vector3> positions;
+    std::vector<int> indices;
+    const auto face = [&](std::array<Vector3, 4> corners, bool flip) {
+        const int first = int(positions.size());
+        for (Vector3 corner : corners) positions.push_back(corner - Vector3(100, 0, 100));
+        if (flip) {
+            indices.insert(indices.end(), {first, first + 2, first + 1, first + 2, first, first + 3});
+        } else {
+            indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+        }
+    };
+    face({Vector3(0, 0, 0), Vector3(0, h, 0), Vector3(200, h, 0), Vector3(200, 0, 0)}, false);
+    face({Vector3(0, 0, 200), Vector3(0, h, 200), Vector3(200, h, 200), Vector3(200, 0, 200)}, true);
+    face({Vector3(0, 0, 0), Vector3(0, 0, 200), Vector3(0, h, 200), Vector3(0, h, 0)}, false);
+    face({Vector3(200, 0, 0), Vector3(200, 0, 200), Vector3(200, h, 200), Vector3(200, h, 0)}, true);
+    face({Vector3(0, h, 0), Vector3(0, h, 200), Vector3(200, h, 200), Vector3(200, h, 0)}, false);
+    face({Vector3(0, 0, 0), Vector3(0, 0, 200), Vector3(200, 0, 200), Vector3(200, 0, 0)}, true);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Name = "build grid";
+    mesh->SetPositions(positions);
+    mesh->SetTriangles(indices);
+    GetNode()->GetOrAdd<MeshRenderer>()->SetMesh(std::move(mesh));
+}
+
+void BuildGrid::Init(Point2 size) {
+    _size = size;
+    InitGrids();
+}
+
+void BuildGrid::InitGrids() {
+    GetNode()->SetLocalPosition({0, _yOffset, 0});
+    GetNode()->SetLocalRotation(Quaternion(1, 0, 0, 0));
+    GetNode()->SetLocalScale({float(_size.x), 1, float(_size.y)});
+}
+
+} // namespace Tarvish

@@ -1,0 +1,180 @@
+// Places a structure on the tile grid before it is built: a pulsing preview of the structure on a tile, a box under its
+// footprint, and the grid viewer's tiles coloured by what may stand where. A touch moves the footprint's centre there;
+// the build screen turns it, reads how good the place is, and asks for the result on confirming.
+#pragma once
+
+#include "core/maths/Point2.h"
+#include "core/scene/Singleton.h"
+#include "core/shared/Etc.h"
+#include "core/shared/Region.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/templates/Templates.h"
+#include "logic/building/BuildSystem.h"
+#include "net/messages/structures/ArtifactDisplay.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Tarvish {
+
+class BuildGrid;
+class Material;
+class ModelComponent;
+class IModelHandle;
+class TileObject;
+struct InputCommandMessage;
+namespace Building {
+class Blueprint;
+}
+
+/// An area of tiles: its first tile and its size.
+struct TileRect {
+    Point2 Position;
+    Point2 Size;
+    int XMin() const { return Position.x; }
+    int YMin() const { return Position.y; }
+    int XMax() const { return Position.x + Size.x; }
+    int YMax() const { return Position.y + Size.y; }
+};
+
+class BuildLocator : public Singleton<BuildLocator> {
+    COMPONENT(BuildLocator, Singleton)
+public:
+    /// Ordered: the least and the greatest of a footprint are what the build screen reads.
+    NESTED_ENUM(BuildGridState, Invalid, Vaild, Estate, Effected);
+
+    struct StateColor {
+        Color GridColor;
+        Color PreviewColor;
+        FIELDS(GridColor, PreviewColor)
+    };
+
+    struct Arguments {
+        const Building::Blueprint* Blueprint = nullptr;
+        std::optional<Messages::ArtifactDisplay> Display;
+        /// At no rotation.
+        Point2 Size;
+        /// Where the footprint must stay; the 3 x 3 chunks round the centre when absent.
+        std::optional<TileRect> Area;
+        /// The storey of a building that it goes on; the ground when absent.
+        std::optional<int> Floor;
+        std::optional<int> Stories;
+        bool HasRoof = false;
+        int RotatableDirections = 0;
+        /// Null: any.
+        std::optional<std::vector<Shared::Region::Biome>> BuildableBiomes;
+        bool Exterior = false;
+        bool Interior = false;
+        std::optional<float> MinDepth;
+        std::optional<float> MaxDepth;
+        /// A dump may stand outside an estate on a personal island.
+        bool Dump = false;
+        std::function<std::optional<std::vector<Point2>>(Shared::Etc::Rotation)> GetEffectTilesFunc;
+
+        static Arguments MakeFrom(const Building::Blueprint& blueprint);
+    };
+
+    // What the last evaluation of the footprint found; kept after placement ends.
+    static inline bool IsAreaInAndOut = false;
+    static inline BuildGridState CurrentGridMinState = BuildGridState::Invalid;
+    static inline BuildGridState CurrentGridMaxState = BuildGridState::Invalid;
+
+    /// After every move, turn or new evaluation of the preview.
+    Event<> PreviewPositionUpdated;
+
+    Color WateringTileColor;
+    Color FertilizingTileColor;
+
+    /// The footprint's origin: its lowest tile.
+    Point2 WorldTilePos;
+    Point2 Size;
+    Shared::Etc::Rotation Rotation = Shared::Etc::Rotation::None;
+
+    BuildLocator();
+    ~BuildLocator() override;
+
+    void SetArtifactBuildingMode(Arguments arguments);
+    void ResetBuildingMode();
+    /// To the next allowed rotation, keeping the centre tile where it is.
+    void RotatePreview();
+    BuildSystem::GridResult GetResult() const;
+    bool IsPlacing() const { return _isPreviewVisible; }
+    const Arguments& CurrentArguments() const { return _arguments; }
+
+    bool IsPerpendicular() const;
+    /// The footprint's middle, in tiles.
+    Vector2 CenterTile() const;
+    /// The centre tile's offset from the origin tile.
+    Point2 GetCenterTile() const;
+    /// The origin moved so that the footprint lies in the area.
+    Point2 ToIntoArea(Point2 tile) const;
+
+    BuildGridState GetTileBuildState(Point2 tile) const;
+    bool GetTileStateColor(Point2 tile, Color& color) const;
+
+    /// Moves the footprint's centre to the tile under a screen point, as a touch does.
+    void MoveTo(Vector2 screenPosition);
+
+private:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    Point2 ScreenCentreTile() const;
+    Point2 FootprintSize() const;
+    void UpdateTransform();
+    void RefreshEffectTiles();
+    std::pair<BuildGridState, BuildGridState> GetAreaState(Point2 origin, Point2 size) const;
+    bool UpdateAreaInOut(Point2 origin, Point2 size) const;
+    BuildGridState GetInteriorState(const TileObject& tileObject, Point2 tile) const;
+    void EnableGridView();
+    void DisableGridView();
+    void ShowPreview();
+    void HidePreview();
+    void LoadPreviewModel();
+    void LoadDefaultPreview();
+    void FillDefaultPreview();
+    void OnModelLoaded(IModelHandle& model);
+    void OnLoadCompleted(bool success);
+    void InitBuildgrid();
+    void InputTouched(const InputCommandMessage& message);
+
+    TemplateRef _buildGridPrefab;
+    float _previewMinAlpha = 0.4f;
+    float _previewMaxAlpha = 0.8f;
+    /// One a state, in its order.
+    std::vector<StateColor> _gridStateColors;
+    std::shared_ptr<Material> _previewMaterial;
+
+    Ref<BuildGrid> _buildGrid;
+    Ref<Node> _previewObject;
+    std::unique_ptr<ModelComponent> _previewModel;
+    std::vector<std::shared_ptr<Material>> _previewMaterials;
+    bool _isPresetPreview = false;
+    bool _isReplacePreivewMaterial = false;
+    bool _isPreviewVisible = false;
+    Arguments _arguments;
+    /// Those of the current rotation, at the footprint's origin.
+    std::optional<std::vector<Point2>> _effectTiles;
+};
+
+/// The box under the preview's footprint.
+class BuildGrid : public Component {
+    COMPONENT(BuildGrid, Component)
+public:
+    void Init(Point2 size);
+
+private:
+    void OnAwake() override;
+    void InitGrids();
+
+    float _height = 12;
+    float _yOffset = 0;
+    Point2 _size{1, 1};
+};
+
+} // namespace Tarvish

@@ -1,0 +1,75 @@
+// The build panel of the creative island, shown by the recipe selector for a blueprint: the player picks the size and
+// a look for each slot that offers several, presses "건설", places the structure on the grid, and the island's own
+// server puts it up finished, with no site and no materials.
+#pragma once
+
+#include "core/maths/Point2.h"
+#include "core/shared/Etc.h"
+#include "engine/scene/Component.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class QWidgetScrollView;
+class SelectableButton;
+class ToggleWidget;
+class UILabel;
+class UIWidget;
+namespace Building {
+class Blueprint;
+}
+
+class RecipeBuildCheatWidget : public Component {
+    COMPONENT(RecipeBuildCheatWidget, Component)
+public:
+    /// The level that the server gives what it builds.
+    static constexpr int CheatLevel = 60;
+
+    struct CheatArguments {
+        const Building::Blueprint* Blueprint = nullptr;
+        /// Each "slot:look".
+        std::vector<std::string> Looks;
+        Point2 Size;
+        Shared::Etc::Rotation Rotation = Shared::Etc::Rotation::None;
+        Point2 Tile;
+        std::optional<int> Floor;
+    };
+
+    /// The command that the server builds it by.
+    static std::string MakeCommand(const CheatArguments& arguments);
+
+    void Show(const Building::Blueprint& blueprint);
+    void Hide();
+    /// The placement grid again, for the last blueprint with its size and looks; nothing before the first.
+    void SelectLastCheatBuildGrid();
+    void OnSubmit(const CheatArguments& arguments);
+
+    const Building::Blueprint* ShownBlueprint() const { return _blueprint; }
+    const CheatArguments& LastCheatArguments() const { return _lastCheatArguments; }
+
+private:
+    void OnAwake() override;
+    /// Null when the row template has no toggle.
+    ToggleWidget* AddOption(const std::string& text, std::vector<std::string> values);
+    void BuildClicked();
+    void OpenBuildGrid(const Building::Blueprint& blueprint, Point2 size, std::vector<std::string> looks);
+    int ToggleIndex(int row) const;
+
+    Link<UILabel> _titleLabel;
+    Link<UIWidget> _descriptionWidget;
+    Link<UILabel> _descriptionLabel;
+    Link<QWidgetScrollView> _scrollView;
+    /// Each row: a key-value label and an option toggle.
+    ListObjectPool<> _cheatOptions;
+    Link<SelectableButton> _nextButton;
+
+    const Building::Blueprint* _blueprint = nullptr;
+    CheatArguments _lastCheatArguments;
+    bool _isSetUp = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,101 @@
+#include "ui/screens/crafting/ExpectResultWidget.h"
+
+#include "core/text/L10N.h"
+#include "data/items/Prototypes.h"
+#include "engine/base/Strings.h"
+#include "logic/crafting/CraftSlotContainer.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/items/TagFilter.h"
+#include "net/messages/crafting/Crafting.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <cmath>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _tagsLabel, _countLabel,
+                 _quantityLabel, _minusButton, _plusButton, _maxButton);
+
+namespace {
+
+constexpr std::string_view Unknown = "?";
+
+std::string Percent(float rate) {
+    return L10N::T::Format("{0}%", static_cast<int>(std::lround(rate * 100)));
+}
+
+} // namespace
+
+void ExpectResultWidget::OnAwake() {
+    Component::OnAwake();
+    _minusButton->Clicked.Add(this, [this] {
+        if (_container) ChangeQuantity(_container->Quantity() - 1);
+    });
+    _plusButton->Clicked.Add(this, [this] {
+        if (_container) ChangeQuantity(_container->Quantity() + 1);
+    });
+    _maxButton->Clicked.Add(this, [this] {
+        if (_container) ChangeQuantity(std::max(1, _container->CalcMaxQuantity()));
+    });
+}
+
+void ExpectResultWidget::ChangeQuantity(int quantity) {
+    _container->SetQuantity(std::clamp(quantity, 1, CraftSlotContainer::MaxQuantity));
+}
+
+void ExpectResultWidget::Set(CraftSlotContainer* container) {
+    _container = container;
+    Refresh();
+}
+
+void ExpectResultWidget::Refresh() {
+    const auto* recipe = _container ? dynamic_cast<const Crafting::RecipeCraft*>(_container->Recipe) : nullptr;
+    if (recipe) {
+        _icon->SetIcon(recipe->PrototypeId, recipe->MinLevel);
+        _nameLabel->SetText(recipe->Name);
+    } else {
+        _icon->SetIcon(std::string(_container && _container->Recipe ? _container->Recipe->Icon : "icon_question"));
+        _nameLabel->SetText(_container && _container->Recipe ? _container->Recipe->Name : std::string());
+    }
+    const int count = recipe ? recipe->Count : 1;
+    const int quantity = _container ? _container->Quantity() : 1;
+    _countLabel->SetText(L10N::T::_("{0}개", count * quantity));
+    _quantityLabel->SetText(L10N::T::Format("{0}", quantity));
+    _minusButton->SetDisabled(quantity <= 1);
+    _plusButton->SetDisabled(quantity >= CraftSlotContainer::MaxQuantity);
+}
+
+void ExpectResultWidget::ClearEstimation() {
+    _levelLabel->SetText(L10N::T::_("모든 재료를 선택하면 미리보기 가능"));
+    _rateLabel->SetText("");
+    _tagsLabel->SetText("");
+}
+
+void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftEstimationInfo>& info) {
+    const Messages::CraftEstimation* estimation = info && info->CraftEstimation ? &*info->CraftEstimation : nullptr;
+    if (!estimation) {
+        _levelLabel->SetText(L10N::T::Format("{0} [71716B]·[-] {1} {2}", L10N::T::_("예상 결과"), L10N::T::_("난이도"),
+                                             info ? L10N::T::_("{0:lv:}", info->CraftLevel) : std::string(Unknown)));
+        _rateLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("성공률"), Unknown));
+        _tagsLabel->SetText("");
+        return;
+    }
+    std::string tags;
+    for (const auto& [id, level] : estimation->Tags) {
+        const std::string name = TagFilterBase::Tag{id, level}.GetName();
+        tags += Concat(tags.empty() ? "" : ", ", L10N::T::_("{0} {1:lv:}", name, level));
+    }
+    if (estimation->UnrevealedRareTagCount > 0)
+        tags += Concat(tags.empty() ? "" : ", ",
+                       std::string(static_cast<std::size_t>(estimation->UnrevealedRareTagCount), '?'));
+    _tagsLabel->SetText(tags.empty() ? L10N::T::_("속성 없음") : tags);
+    _levelLabel->SetText(
+        L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", estimation->Level)));
+    _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>  {2} <em>{3}</em>", L10N::T::_("성공률"),
+                                        Percent(estimation->SuccessRate), L10N::T::_("대성공률"),
+                                        Percent(estimation->GreatSuccessRate)));
+}
+
+} // namespace Tarvish

@@ -1,0 +1,44 @@
+// What the recipe list shows: sub-lists of catalogue entries under a title, and the entry that is chosen in one.
+#pragma once
+
+#include "logic/crafting/CategoryItem.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tarvish::RecipeList {
+
+using Kind = Crafting::CategoryItem::Kind;
+
+struct SelectInfo {
+    std::string Id;
+    Kind Type = Kind::None;
+    /// Chosen in the favourites sub-list rather than in the entry's own.
+    bool InFavorites = false;
+
+    static SelectInfo Of(const Crafting::CategoryItem& item, bool inFavorites) {
+        return {item.Id, item.GetKind(), inFavorites};
+    }
+};
+
+struct SubList {
+    std::string Text;
+    bool IsFavorites = false;
+    bool InEntireCategory = false;
+    std::vector<Crafting::CategoryItem*> Items;
+};
+
+using Pair = std::pair<std::string, std::shared_ptr<SubList>>;
+using Pairs = std::vector<Pair>;
+
+/// Matches the search as the list filters: an empty text matches all; in the whole catalogue a liked entry shows only
+/// under the favourites; otherwise the name holds the text, ignoring case.
+bool Matches(const SubList& list, const Crafting::CategoryItem& item, std::string_view search);
+std::vector<Crafting::CategoryItem*> MatchingItems(const SubList& list, std::string_view search);
+/// Favourites first, then by key as text ignoring case, so that a key "10" comes before "9"; stable.
+void SortPairs(Pairs& pairs);
+
+} // namespace Tarvish::RecipeList

@@ -1,0 +1,416 @@
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
+
+#include "actors/control/PlayerController.h"
+#include "actors/structures/Artifact.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
+#include "core/text/Strings.h"
+#include "logic/building/Blueprint.h"
+#include "logic/building/BuildSystem.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemUtil.h"
+#include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/links/UriMethods.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/building/BuildGridGroupBase.h"
+#include "ui/screens/building/RecipeBuildCheatWidget.h"
+#include "ui/screens/crafting/CategoryListWidget.h"
+#include "ui/screens/crafting/CraftGroup.h"
+#include "ui/screens/crafting/RecipeInfoWidget.h"
+#include "ui/screens/crafting/RecipeItemWidget.h"
+#include "ui/screens/crafting/RecipeListWidget.h"
+#include "ui/screens/menu/MenuListGroupBase.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(RecipeSelectorGroup, _categoryListWidget, _recipeListWidget, _titleWidget, _recipeInfo,
+                 _recipeBuildCheatWidget, _noSelect);
+
+namespace {
+
+using RecipeType = RecipeSelectorGroup::RecipeType;
+
+constexpr std::string_view EntireCategoryKey = "entire_category";
+constexpr std::string_view FavoriteKey = "_favorite";
+constexpr float MessageSeconds = 3;
+
+RecipeSelectorGroup* Screen() {
+    return UIManager::FindScript<RecipeSelectorGroup>();
+}
+
+/// The sub-list key and title of an entry: its sub-category, else its category.
+std::pair<std::string, std::string> GetSubListTitle(const Crafting::CategoryItem& item) {
+    std::string key;
+    bool numbered = false;
+    if (const auto* recipe = dynamic_cast<const Crafting::Recipe*>(&item)) key = recipe->Subcategory;
+    if (const auto* blueprint = dynamic_cast<const Building::Blueprint*>(&item)) {
+        key = blueprint->SubCategory;
+        numbered = !key.empty() && Strings::TryInt(key).has_value();
+    }
+    if (numbered) return {key, ""};
+    if (key.empty()) key = item.Category;
+    if (key.empty()) return {key, L10N::T::_("알수없음")};
+    return {key, LocalizeSystem::Get("#recipe_category_" + key)};
+}
+
+} // namespace
+
+std::string RecipeSelectorGroup::LastSelectedInfo::GetKey(const Crafting::Category* category) {
+    return category ? category->Id : std::string(EntireCategoryKey);
+}
+
+std::optional<RecipeList::SelectInfo>
+RecipeSelectorGroup::LastSelectedInfo::Get(const Crafting::Category* category) const {
+    const auto found = _dictionary.find(GetKey(category));
+    return found != _dictionary.end() ? std::optional(found->second) : std::nullopt;
+}
+
+void RecipeSelectorGroup::LastSelectedInfo::Set(const Crafting::Category* category,
+                                                const std::optional<RecipeList::SelectInfo>& selection) {
+    if (selection)
+        _dictionary[GetKey(category)] = *selection;
+    else
+        _dictionary.erase(GetKey(category));
+}
+
+void RecipeSelectorGroup::OnAwake() {
+    UIBase::OnAwake();
+    OnOpenSucceed.Add(this, &RecipeSelectorGroup::Opened);
+    OnCloseSucceed.Add(this, &RecipeSelectorGroup::Closed);
+    _categoryListWidget->CategorySelected.Add(this, &RecipeSelectorGroup::OnCategorySelected);
+    _recipeListWidget->RecipeSelected.Add(this, &RecipeSelectorGroup::OnRecipeSelected);
+    _recipeInfo->Confirmed.Add(this, &RecipeSelectorGroup::OnConfirmed);
+    _recipeInfo->LikeButtonClicked.Add(this, &RecipeSelectorGroup::OnLikeClicked);
+    if (auto system = RecipeSystem::Instance()) {
+        _notification.AddChildOf(&system->RecipeContainer());
+        system->RecipeItemsUpdated.Add(this, [this](RecipeType type) {
+            if (type == RecipeType::None) {
+                _notification.ClearChild();
+                _notification.AddChildOf(&RecipeSystem::Instance()->RecipeContainer());
+                _currentRecipes.clear();
+                _validCategories.clear();
+                _categoryListWidget->ForgetCategories();
+            }
+            if (IsOpened()) ResetCategories(false);
+        });
+    }
+    if (auto inventory = InventorySystem::Instance()) {
+        inventory->PlayerInventoryUpdated.Add(this, [this] {
+            if (IsOpened()) Refresh(false);
+        });
+    }
+    if (auto interaction = InteractionSystem::Instance()) {
+        interaction->AddInteractionHandler(InteractionSystem::Interaction::Craft,
+                                           {this, [this](InteractionObject* target) {
+                                                Node* node = target ? target->Target() : nullptr;
+                                                if (auto* workbench = node ? node->Get<Artifact>() : nullptr)
+                                                    Open(workbench);
+                                            }});
+    }
+}
+
+void RecipeSelectorGroup::OnStart() {
+    UIBase::OnStart();
+    if (std::exchange(_isSetUp, true)) return;
+    if (auto* title = _titleWidget->Object()) title->SetTitle(L10N::T::_("제작/건설"));
+    HideDetailPanel();
+}
+
+void RecipeSelectorGroup::AddUriMethods(UriMethods& methods) {
+    UIBase::AddUriMethods(methods);
+    methods.Add("Crafting/{id}", this, &RecipeSelectorGroup::RecipeUri);
+    methods.Add("Building/{id}", this, &RecipeSelectorGroup::BlueprintUri);
+    methods.Add("LastBuildCheat", this, &RecipeSelectorGroup::LastBuildCheatUri);
+    methods.Add("{id}", this, &RecipeSelectorGroup::RecipeOrBlueprintUri);
+    // TODO(crafting rewards): "Bonus/{id}" opens the recipe's bonus popup
+}
+
+void RecipeSelectorGroup::LastBuildCheatUri() {
+    if (auto* panel = _recipeBuildCheatWidget ? _recipeBuildCheatWidget->Get<RecipeBuildCheatWidget>() : nullptr)
+        panel->SelectLastCheatBuildGrid();
+}
+
+void RecipeSelectorGroup::Opened() {
+    _isBuildCheat = GameManager::ClusterMode == ClusterMode::Editable;
+    _recipeListWidget->ClearSearchText();
+    ResetCategories(true);
+    if (auto system = RecipeSystem::Instance()) system->RefreshNearWorkbenches(_selectedWorkbench.Get());
+}
+
+void RecipeSelectorGroup::Closed() {
+    HideDetailPanel();
+    _selectedWorkbench = nullptr;
+}
+
+void RecipeSelectorGroup::Open(RecipeType type, const std::string& id) {
+    Crafting::Category* category = nullptr;
+    auto& container = RecipeSystem::Instance()->RecipeContainer();
+    Crafting::CategoryItem* item = nullptr;
+    if (type == RecipeType::Crafting) item = container.GetRecipe(id, &category);
+    if (type == RecipeType::Building) item = container.GetBlueprint(id, &category);
+    if (!item || !category) {
+        if (IsOpened()) ForceClose();
+        return;
+    }
+    _selectedCategoryId = category->Id;
+    _lastSelectedInfo.Set(category, RecipeList::SelectInfo::Of(*item, false));
+    if (IsOpened())
+        Refresh(false);
+    else
+        UIBase::Open();
+}
+
+void RecipeSelectorGroup::Open(Artifact* workbench) {
+    _selectedWorkbench = workbench;
+    if (IsOpened())
+        Opened();
+    else
+        UIBase::Open();
+}
+
+void RecipeSelectorGroup::OpenRecipeOrLearnableUI(RecipeType type, const std::string& id) {
+    if (type == RecipeType::None && RecipeSystem::GetRecipe(id)) type = RecipeType::Crafting;
+    if (type == RecipeType::None && RecipeSystem::GetBlueprint(id)) type = RecipeType::Building;
+    Crafting::CategoryItem* item = RecipeSystem::GetCategoryItem(type, id);
+    if (item && item->Available) {
+        if (auto* screen = Screen()) screen->Open(type, id);
+        return;
+    }
+    // TODO(skills): open the skill screen on the node that teaches it, else the ability popup's reward
+}
+
+void RecipeSelectorGroup::QuickOpenCraftingUI(RecipeType type, const std::string& recipeId) {
+    RecipeSystem::Instance()->RefreshNearWorkbenches(nullptr);
+    if (type == RecipeType::Crafting) OpenItemCraftingUI(recipeId, true);
+    if (type == RecipeType::Building) OpenBuildingUI(recipeId);
+}
+
+Artifact* RecipeSelectorGroup::GetValidWorkbench(const Crafting::Recipe& recipe) const {
+    if (_selectedWorkbench)
+        return recipe.IsValidWorkbench(_selectedWorkbench.Get()) ? _selectedWorkbench.Get() : nullptr;
+    return RecipeSystem::Instance()->FindNearestAvailableWorkbench(recipe);
+}
+
+Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& recipeId, bool quickFill) {
+    Crafting::Recipe* recipe = RecipeSystem::GetRecipe(recipeId);
+    if (!recipe) return nullptr;
+    if (!recipe->HasRequiredRecipe()) {
+        const Crafting::Recipe* required = RecipeSystem::GetRecipe(recipe->RequiredRecipe);
+        UIManager::SystemMsg(
+            L10N::T::_("<em>{0}</em> 제작법이 필요합니다.", required ? required->Name : recipe->RequiredRecipe),
+            MessageSeconds);
+        return nullptr;
+    }
+    auto* craft = UIManager::FindScript<CraftGroup>();
+    if (!craft) return nullptr;
+    if (!recipe->HasRequiredWorkbench()) {
+        craft->Open(*recipe, nullptr, quickFill);
+        return recipe;
+    }
+    const auto* screen = Screen();
+    Artifact* workbench = screen ? screen->GetValidWorkbench(*recipe) : nullptr;
+    if (!workbench || !PlayerController::HasInstance()) {
+        UIManager::SystemMsg(L10N::T::_("주변에 제작대가 필요합니다.\n<alert>{0}</alert>",
+                                        ItemUtil::LocalizedTagRequiredMsg(&recipe->AllowedWorkbench, true)),
+                             MessageSeconds);
+        return nullptr;
+    }
+    UIBase::CloseAllUI();
+    const Ref<Artifact> bench = workbench;
+    const std::string id = recipe->Id;
+    const float reach = (static_cast<float>(std::max(workbench->Size.x, workbench->Size.y)) + 0.5f) * 100;
+    PlayerController::Instance()->MoveToPosition(workbench->InteractionPosition(),
+                                                 {craft,
+                                                  [craft, bench, id, quickFill] {
+                                                      Crafting::Recipe* walkedFor = RecipeSystem::GetRecipe(id);
+                                                      if (bench && walkedFor)
+                                                          craft->Open(*walkedFor, bench.Get(), quickFill);
+                                                  }},
+                                                 reach, false, false);
+    return recipe;
+}
+
+Building::Blueprint* RecipeSelectorGroup::OpenBuildingUI(const std::string& recipeId) {
+    Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(recipeId);
+    if (!blueprint || !blueprint->Available) return nullptr;
+    BuildGridGroupBase::Open(*blueprint, {BuildSystem::Instance().Get(), [](const BuildSystem::GridResult& result) {
+                                              BuildSystem::Instance()->OccupyArtifactSite(result);
+                                          }});
+    return blueprint;
+}
+
+bool RecipeSelectorGroup::IsValidCategoryItem(const Crafting::CategoryItem& item) const {
+    if (!item.Available) return false;
+    if (!_selectedWorkbench) return true;
+    const auto* recipe = dynamic_cast<const Crafting::Recipe*>(&item);
+    return recipe && recipe->IsValidWorkbench(_selectedWorkbench.Get());
+}
+
+bool RecipeSelectorGroup::HasValidCategoryItems(const Crafting::Category& category) const {
+    for (int index = 0; index < category.ItemCount(); ++index) {
+        if (IsValidCategoryItem(*category.GetItem(index))) return true;
+    }
+    return false;
+}
+
+void RecipeSelectorGroup::ResetCategories(bool scrollToSelected) {
+    _validCategories.clear();
+    bool selectedIsValid = false;
+    for (const auto& category : RecipeSystem::Instance()->RecipeContainer().Categories()) {
+        if (!HasValidCategoryItems(*category)) continue;
+        _validCategories.push_back(category.get());
+        selectedIsValid |= category->Id == _selectedCategoryId;
+    }
+    if (!selectedIsValid) _selectedCategoryId.clear();
+    _categoryListWidget->ResetCategories(_validCategories);
+    Refresh(scrollToSelected);
+}
+
+void RecipeSelectorGroup::Refresh(bool scrollToSelected) {
+    _scrollToLastSelectedRecipe = scrollToSelected;
+    _categoryListWidget->SelectCategory(_selectedCategoryId);
+}
+
+void RecipeSelectorGroup::AddRecipeItems(const Crafting::Category& category, bool inEntireCategory,
+                                         RecipeList::SubList* favorites) {
+    for (int index = 0; index < category.ItemCount(); ++index) {
+        Crafting::CategoryItem* item = category.GetItem(index);
+        if (!IsValidCategoryItem(*item)) continue;
+        auto [key, title] = GetSubListTitle(*item);
+        auto found = std::ranges::find_if(_currentRecipes, [&](const auto& pair) { return pair.first == key; });
+        if (found == _currentRecipes.end()) {
+            auto list = std::make_shared<RecipeList::SubList>();
+            list->Text = title;
+            list->InEntireCategory = inEntireCategory;
+            _currentRecipes.emplace_back(key, list);
+            found = _currentRecipes.end() - 1;
+        }
+        found->second->Items.push_back(item);
+        if (favorites && item->Like) favorites->Items.push_back(item);
+    }
+}
+
+void RecipeSelectorGroup::OnCategorySelected(CategoryWidget* entry) {
+    const std::string id = entry && entry->Category ? entry->Category->Id : std::string();
+    bool resetPosition = std::exchange(_scrollToLastSelectedRecipe, false);
+    if (id != _selectedCategoryId) {
+        _selectedCategoryId = id;
+        resetPosition = true;
+    }
+    _currentRecipes.clear();
+    if (entry && entry->Category) {
+        AddRecipeItems(*entry->Category, false, nullptr);
+    } else {
+        auto favorites = std::make_shared<RecipeList::SubList>();
+        favorites->InEntireCategory = true;
+        favorites->IsFavorites = true;
+        for (const Crafting::Category* category : _validCategories) AddRecipeItems(*category, true, favorites.get());
+        if (!favorites->Items.empty()) {
+            favorites->Text = L10N::T::_("즐겨찾기");
+            _currentRecipes.emplace_back(std::string(FavoriteKey), favorites);
+        }
+    }
+    _recipeListWidget->SetRecipes(_currentRecipes, resetPosition);
+    const bool restored = RestoreRecipeSelection(resetPosition);
+    if (restored && resetPosition && _recipeListWidget->SelectedRecipe())
+        _recipeListWidget->ScrollToRecipe(*_recipeListWidget->SelectedRecipe(), true);
+}
+
+bool RecipeSelectorGroup::RestoreRecipeSelection(bool resetPosition) {
+    const Crafting::Category* category = _categoryListWidget->SelectedCategory();
+    std::optional<RecipeList::SelectInfo> selection = _lastSelectedInfo.Get(category);
+    if (selection && resetPosition && !category && !selection->InFavorites) selection.reset();
+    return _recipeListWidget->SelectRecipe(selection);
+}
+
+void RecipeSelectorGroup::OnRecipeSelected(const std::optional<RecipeList::SelectInfo>& selection) {
+    if (selection) {
+        RefreshDetailPanel(_selectedRecipeId != selection->Id);
+        _selectedRecipeId = selection->Id;
+    } else {
+        HideDetailPanel();
+        _selectedRecipeId.clear();
+    }
+    _lastSelectedInfo.Set(_categoryListWidget->SelectedCategory(), selection);
+}
+
+void RecipeSelectorGroup::RefreshDetailPanel(bool reset) {
+    const auto& selection = _recipeListWidget->SelectedRecipe();
+    if (!selection) return HideDetailPanel();
+    if (_isBuildCheat && selection->Type == RecipeType::Building && _recipeBuildCheatWidget &&
+        RecipeSystem::GetBlueprint(selection->Id)) {
+        _recipeBuildCheatWidget->Get<RecipeBuildCheatWidget>()->Show(*RecipeSystem::GetBlueprint(selection->Id));
+        _recipeInfo->Hide();
+        _noSelect->SetActive(false);
+        return;
+    }
+    if (_recipeInfo->Show(selection->Type, selection->Id, reset)) {
+        _noSelect->SetActive(false);
+        if (_recipeBuildCheatWidget) _recipeBuildCheatWidget->SetActive(false);
+    } else {
+        HideDetailPanel();
+    }
+}
+
+void RecipeSelectorGroup::HideDetailPanel() {
+    _recipeInfo->Hide();
+    if (_recipeBuildCheatWidget) _recipeBuildCheatWidget->SetActive(false);
+    _noSelect->SetActive(true);
+}
+
+void RecipeSelectorGroup::OnConfirmed() {
+    const auto& selection = _recipeListWidget->SelectedRecipe();
+    if (!selection) return;
+    Crafting::CategoryItem* opened = nullptr;
+    if (selection->Type == RecipeType::Building) opened = OpenBuildingUI(selection->Id);
+    if (selection->Type == RecipeType::Crafting) opened = OpenItemCraftingUI(selection->Id, false);
+    auto* menu = UIManager::FindScript<MenuListGroupBase>();
+    if (opened && menu) menu->SetLastOpenCraft(opened->Icon, selection->Type, opened->Id);
+}
+
+void RecipeSelectorGroup::OnLikeClicked() {
+    const auto& selection = _recipeListWidget->SelectedRecipe();
+    if (!selection) return;
+    Crafting::CategoryItem* item = RecipeSystem::GetCategoryItem(selection->Type, selection->Id);
+    if (!item) return;
+    const bool like = !item->Like;
+    const std::string name = item->Name;
+    RecipeSystem::Instance()->SetLike(selection->Type, item->Id, like,
+                                      {this, [like, name] {
+                                           if (like)
+                                               UIManager::Alarm()->ShowNotify(
+                                                   L10N::T::_("<em>{0}</em>{0:-이} 즐겨찾기에 추가되었습니다.", name),
+                                                   "act_Craft", false);
+                                       }});
+}
+
+void RecipeSelectorGroup::ScrollToRecipe(RecipeType type, const std::string& id, bool instant) {
+    Crafting::Category* category = nullptr;
+    auto& container = RecipeSystem::Instance()->RecipeContainer();
+    if (type == RecipeType::Crafting) container.GetRecipe(id, &category);
+    if (type == RecipeType::Building) container.GetBlueprint(id, &category);
+    if (category && category->Id == _selectedCategoryId) _recipeListWidget->ScrollToRecipe({id, type, false}, instant);
+}
+
+Node* RecipeSelectorGroup::FindCategoryTransform(const std::string& categoryId) const {
+    CategoryWidget* entry = _categoryListWidget->FindCategory(categoryId);
+    return entry ? entry->GetNode() : nullptr;
+}
+
+Node* RecipeSelectorGroup::FindRecipeTransform(const std::string& recipeId) const {
+    RecipeItemWidget* entry = _recipeListWidget->FindRecipe(recipeId);
+    return entry ? entry->GetNode() : nullptr;
+}
+
+Node* RecipeSelectorGroup::GetCraftButtonTransform() const {
+    return _recipeInfo->GetButtonTransform();
+}
+
+} // namespace Tarvish

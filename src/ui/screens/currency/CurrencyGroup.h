@@ -1,0 +1,27 @@
+// The PC's wallet bar as a screen: it gathers the currencies that the open screens ask for, and is open while it
+// shows any.
+#pragma once
+
+#include "ui/framework/screens/IUIInitializable.h"
+#include "ui/framework/screens/UIBase.h"
+
+namespace Tarvish {
+
+class CurrencyWidgetList;
+
+class CurrencyGroup : public UIBase, public IUIInitializable {
+    COMPONENT(CurrencyGroup, UIBase)
+
+public:
+    void Init() override;
+    /// 0 without a bar.
+    int Height() const;
+
+private:
+    void Follow(UIBase& screen);
+
+    Link<CurrencyWidgetList> _currencyWidgetList;
+    bool _initialized = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,71 @@
+#include "ui/screens/interaction/ContextActionGroupBase.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "engine/base/Time.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/timers/TimerSystem.h"
+#include "ui/screens/interaction/ContextActionButtonBase.h"
+#include "ui/screens/interaction/ContextActionButtonsBase.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ContextActionGroupBase, _actionButtons);
+DEFINE_COMPONENT(ContextActionGroup);
+DEFINE_COMPONENT(ContextActionGroup_PC);
+
+void ContextActionGroupBase::OnStart() {
+    UIBase::OnStart();
+    _actionButtons->MenuClicked.Add(this, &ContextActionGroupBase::OnClickMenuButton);
+    // TODO(combat): combat mode empties the bar; TODO(vehicles): riding and the vehicle refresh it.
+    auto& timers = *TimerSystem::Instance();
+    timers.StartSubjectProgress.Add(this, [this](const std::string&) { SetVisible(false, "Timer"); });
+    timers.FinishedSubjectProgress.Add(
+        this, [this](const std::string&, bool) { SetVisible(true, "Timer", ShowFadeSeconds); });
+    // TODO(exploration): the warp-hole search cools down from each search.
+    // TODO(hud): the action tooltip of a pressed or hovered button.
+    RefreshActionList();
+}
+
+void ContextActionGroupBase::OnUpdate() {
+    // The local player comes and goes with the session; the bar follows whoever it is now.
+    if (PlayerBehavior* player = PlayerBehavior::LocalPlayer(); player != _watched.Get()) WatchPlayer(player);
+}
+
+void ContextActionGroupBase::WatchPlayer(PlayerBehavior* player) {
+    _watched = player;
+    if (player) {
+        player->TileChanged.Add(this, [this](Point2, Point2) { RefreshActionList(); });
+        player->Died.Add(this, [this](CharacterBehavior*, bool) { RefreshActionList(); });
+        player->Revived.Add(this, [this](CharacterBehavior*) { RefreshActionList(); });
+        player->IsMoving.Changed.Add(this, [this](const bool&) { RefreshActionList(); });
+        player->Floor.Changed.Add(this, [this](const std::uint8_t&) { RefreshActionList(); });
+    }
+    RefreshActionList();
+}
+
+void ContextActionGroupBase::RefreshActionList() {
+    std::vector<InteractionMenuData> actions;
+    InteractionSystem::Instance()->GetContextActionList(actions);
+    ShowActions(actions);
+}
+
+void ContextActionGroupBase::ShowActions(const std::vector<InteractionMenuData>& actions) {
+    _actionList = actions;
+    _actionButtons->SetActions(_actionList);
+    IsShow = !_actionList.empty();
+}
+
+void ContextActionGroupBase::OnClickMenuButton(const InteractionMenuData& menu) {
+    if (Time::Now() < _touchLockTime) return;
+    InteractionSystem::Instance()->DoNoneTargetAction(menu);
+    _touchLockTime = Time::Now() + TouchLockSeconds;
+}
+
+Node* ContextActionGroupBase::GetActionTransform(InteractionData::Interaction code, int& index) const {
+    index = _actionButtons->GetActionButtonIndex(code);
+    ContextActionButtonBase* button = _actionButtons->GetActionButton(code);
+    return button ? button->GetNode() : nullptr;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,57 @@
+// The HUD's bar of actions that need no target, as where the player stands offers them: drinking, washing, looking
+// around, the stairs of a building, a dash. ContextActionGroup on touch screens, ContextActionGroup_PC with the mouse.
+#pragma once
+
+#include "core/values/Observable.h"
+#include "logic/interaction/InteractionMenuData.h"
+#include "ui/framework/screens/UIBase.h"
+
+#include <vector>
+
+namespace Tarvish {
+
+class ContextActionButtonsBase;
+class ContextActionButtonBase;
+class PlayerBehavior;
+
+class ContextActionGroupBase : public UIBase {
+    COMPONENT(ContextActionGroupBase, UIBase)
+
+public:
+    static constexpr float TouchLockSeconds = 0.5f;
+    static constexpr float ShowFadeSeconds = 0.3f;
+
+    /// While at least one action is offered.
+    Observable<bool> IsShow{false};
+
+    void RefreshActionList();
+    /// Shows these actions, whatever the interaction system would offer.
+    void ShowActions(const std::vector<InteractionMenuData>& actions);
+    /// The button of that action, or null; `index` is -1 then.
+    Node* GetActionTransform(InteractionData::Interaction code, int& index) const;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Link<ContextActionButtonsBase> _actionButtons;
+
+private:
+    void OnClickMenuButton(const InteractionMenuData& menu);
+    /// Follows the local player, whom a reconnect replaces.
+    void WatchPlayer(PlayerBehavior* player);
+
+    std::vector<InteractionMenuData> _actionList;
+    double _touchLockTime = 0;
+    Ref<PlayerBehavior> _watched;
+};
+
+class ContextActionGroup : public ContextActionGroupBase {
+    COMPONENT(ContextActionGroup, ContextActionGroupBase)
+};
+
+class ContextActionGroup_PC : public ContextActionGroupBase {
+    COMPONENT(ContextActionGroup_PC, ContextActionGroupBase)
+};
+
+} // namespace Tarvish

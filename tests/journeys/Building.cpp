@@ -1,0 +1,348 @@
+// Building on the creative island by the build panel: a house and a tent placed on the grid, by pointer and keys.
+#include "net/messages/structures/Building.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/ModularArtifact.h"
+#include "app/GameManager.h"
+#include "data/structures/Blueprints.h"
+#include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
+#include "logic/building/BuildSystem.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/ArtifactAddonController.h"
+#include "ui/screens/building/ArtifactGodModeGroup.h"
+#include "ui/screens/building/BuildLocator.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "world/terrain/Util.h"
+
+#include <set>
+
+namespace Tarvish::Testing {
+namespace {
+
+std::vector<Artifact*> Standing(std::string_view blueprint) {
+    std::vector<Artifact*> found;
+    for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+        if (artifact->BlueprintId == blueprint) found.push_back(artifact);
+    }
+    return found;
+}
+
+/// Where a tile's middle shows on the screen.
+Vector2 ScreenOf(Point2 tile) {
+    const Vector3 client = Terrain::Util::TilePositionToClientPosition(tile, true);
+    const Vector3 screen = MainCamera::WorldToScreenPos(client);
+    return {screen.x, screen.y};
+}
+
+void OpenBlueprint(Player& player, std::string_view category, std::string_view name) {
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    player.Click(Player::Label(category));
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label(name)));
+    player.WaitFor("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+}
+
+/// The origin of a free footprint near the tile, as the locator judges it; the click goes to its centre tile.
+Point2 FreeSite(Player& player, Point2 near) {
+    const BuildLocator& locator = *BuildLocator::Instance();
+    const Point2 size = locator.IsPerpendicular() ? Point2(locator.Size.y, locator.Size.x) : locator.Size;
+    for (int ring = 0; ring < 12; ++ring) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Point2 origin = near + Point2(dx, dy);
+                bool free = true;
+                for (int x = 0; x < size.x && free; ++x) {
+                    for (int y = 0; y < size.y && free; ++y)
+                        free =
+                            locator.GetTileBuildState(origin + Point2(x, y)) != BuildLocator::BuildGridState::Invalid;
+                }
+                if (free) return origin;
+            }
+        }
+    }
+    player.Expect(false, Concat("room near ", near.ToString()));
+    return near;
+}
+
+/// Clicks the ground so that the footprint's origin goes there.
+void PlaceAt(Player& player, Point2 origin) {
+    player.ClickAt(ScreenOf(origin + BuildLocator::Instance()->GetCenterTile()));
+    player.Wait(0.3);
+    player.Expect(
+        BuildLocator::Instance()->WorldTilePos == origin,
+        Concat("the preview at ", origin.ToString(), ", not ", BuildLocator::Instance()->WorldTilePos.ToString()));
+}
+
+/// Asks the island for one of it, and waits until the new one is in the bag.
+std::string Obtain(Player& player, std::string_view prototype) {
+    std::set<std::string> held;
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList()) held.insert(item->Id);
+    const auto arrived = [&]() -> std::string {
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+            if (item->PrototypeId == prototype && !held.contains(item->Id)) return item->Id;
+        }
+        return {};
+    };
+    Connections::Frontend().Send(Messages::Cheat{Concat("it ", prototype, " 1")});
+    player.WaitUntil(Concat("a ", prototype, " in the bag"), [&] { return !arrived().empty(); });
+    return arrived();
+}
+
+/// Where the middle of a wall slot of the ground storey shows on the screen.
+Vector2 WallOnScreen(const Artifact& building, int slot) {
+    const auto [position, angle] = ModularArtifact::GetWallPosition(slot, building.Size);
+    const Vector3 world = building.GetNode()->Position() + position + Vector3(0, 100, 0);
+    return Vector2(MainCamera::WorldToScreenPos(world));
+}
+
+/// Clicks the structure, and chooses that entry of the ring.
+void ChooseFromRing(Player& player, const Artifact& artifact, InteractionData::Interaction code) {
+    const Vector2 at =
+        Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(artifact.GetNode())));
+    if (!player.IsMobile()) {
+        player.Point(at, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(at);
+    InteractionMenuWidgetBase* entry = nullptr;
+    player.WaitUntil(Concat("the ring to offer ", EnumName(code)), [&] {
+        entry = nullptr;
+        for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus) {
+            if (menu && menu->Valid && menu->Data.Action == code && menu->GetNode()->IsActive()) entry = menu.Get();
+        }
+        return entry != nullptr;
+    });
+    player.Wait(0.6);
+    player.ClickAt(Player::CenterOf(*entry->GetNode()));
+}
+
+/// Walks by the keys, or by the stick, until the player stands on the tile.
+void WalkTo(Player& player, Point2 tile) {
+    for (int step = 0; step < 60 && PlayerBehavior::LocalPlayer()->CurrentTile() != tile; ++step) {
+        const Vector2 from =
+            Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
+        const Vector2 way = ScreenOf(tile) - from;
+        if (glm::length(way) < 1) break;
+        const Vector2 direction = glm::normalize(way);
+        if (player.IsMobile()) {
+            const Vector2 stick{float(Screen::Width()) * 0.2f, float(Screen::Height()) * 0.25f};
+            player.Drag(stick, stick + direction * 60.0f, 0.12);
+        } else if (std::abs(direction.x) > std::abs(direction.y)) {
+            player.Hold(direction.x > 0 ? KeyCode::D : KeyCode::A, 0.12);
+        } else {
+            player.Hold(direction.y > 0 ? KeyCode::W : KeyCode::S, 0.12);
+        }
+    }
+    player.Wait(0.5);
+}
+
+/// Waits until one more of it stands, and gives the newest.
+Artifact& AwaitBuilt(Player& player, std::string_view blueprint, size_t before) {
+    player.WaitUntil(Concat("one more ", blueprint), [&] { return Standing(blueprint).size() > before; });
+    return *Standing(blueprint).back();
+}
+
+} // namespace
+
+JOURNEY(building) {
+    Road::ReachIsland(player);
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+
+    player.Step("choosing a house on the build panel");
+    OpenBlueprint(player, "주거", "조립식 집");
+    player.Look("panel");
+    // Two tiles wide and three deep, on a stone floor.
+    const std::string options = "RecipeSelectorGroup/Content/Detail/BuildCheat/Body/View/";
+    player.Expect(player.Read(options + "Option_0/Choice") == "3", "the sizes to start at the house's own");
+    player.Click(options + "Option_0/Choice/Left");
+    player.Click(options + "Option_2/Choice/Right");
+    player.Look("panel_chosen");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+
+    player.Step("placing the house");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    player.Look("placing");
+    auto& locator = *BuildLocator::Instance();
+    const Point2 site = FreeSite(player, here + Point2(2, 2));
+    PlaceAt(player, site);
+    player.Expect(BuildLocator::CurrentGridMinState != BuildLocator::BuildGridState::Invalid, "a place to build on");
+    player.Look("placing_moved");
+    const size_t houses = Standing("house_modular").size();
+    if (player.IsMobile()) {
+        player.Click("BuildGridGroup/Buttons/Confirm");
+    } else {
+        player.Press(KeyCode::E);
+    }
+    const Artifact& house = AwaitBuilt(player, "house_modular", houses);
+    player.Expect(house.Size == Point2(2, 3), Concat("a house of 2 by 3, not ", house.Size.ToString()));
+    player.Expect(house.WorldTile == site,
+                  Concat("the house at ", site.ToString(), ", not ", house.WorldTile.ToString()));
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.3);
+    player.Look("house_finishing");
+    player.Wait(1);
+    player.Look("house");
+
+    player.Step("hanging a door on the house");
+    const std::string door = Obtain(player, "door_02_plank");
+    ChooseFromRing(player, house, InteractionData::Interaction::AddOnManage);
+    player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");
+    player.Wait(0.5);
+    player.Look("decorating");
+    const auto& editor = *UIManager::FindScript<ArtifactAddonController>();
+    player.Drag(Player::CenterOf(*player.Find("ArtifactGodModeGroup/Strip/Items/Entry_0")), WallOnScreen(house, 1),
+                0.3);
+    player.Wait(0.3);
+    const ModularAddon* hung = editor.ModifyAddons().Get(1);
+    player.Expect(hung && hung->Item && hung->Item->Id == door, "the door on the second wall slot");
+    player.Expect(editor.IsModified, "the building to be edited");
+    player.Look("decorated");
+    player.Click("ArtifactGodModeGroup/Close");
+    player.WaitUntilGone("ArtifactGodModeGroup/Strip");
+    const std::string houseId = house.EntityId;
+    const auto doorStands = [&] {
+        const Artifact* building = ArtifactManager::Instance()->Find(houseId);
+        const ModularArtifact* modular = building ? building->GetArtifactComponent<ModularArtifact>() : nullptr;
+        const ModularAddon* addon = modular ? modular->GetAddons().Get(1) : nullptr;
+        return addon && addon->Type == "door";
+    };
+    player.WaitUntil("the server to hang the door", doorStands);
+    player.Wait(0.5);
+    player.Look("door");
+
+    player.Step("walking into the house, and out again");
+    const auto roofShows = [&] {
+        const Artifact* building = ArtifactManager::Instance()->Find(houseId);
+        const ModelComponent* roof = building ? building->Models->GetCategory(ModularArtifact::Roof, false) : nullptr;
+        return roof && roof->GetActive();
+    };
+    const Point2 inside = house.WorldTile + Point2(1, 1);
+    WalkTo(player, inside);
+    player.WaitUntil("the player inside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == inside; });
+    player.WaitUntil("the roof to go", [&] { return !roofShows(); });
+    player.Wait(0.5);
+    player.Look("inside");
+    const Point2 outside = house.WorldTile + Point2(1, -2);
+    WalkTo(player, outside);
+    player.WaitUntil("the player outside", [&] { return PlayerBehavior::LocalPlayer()->CurrentTile() == outside; });
+    player.WaitUntil("the roof to come back", roofShows);
+
+    player.Step("turning a tent before placing it");
+    OpenBlueprint(player, "주거", "천막");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Rotate");
+    if (player.IsMobile()) {
+        player.Click("BuildGridGroup/Buttons/Rotate");
+    } else {
+        player.Press(KeyCode::T);
+    }
+    player.Wait(0.3);
+    player.Expect(locator.Rotation == Shared::Etc::Rotation::Quarter, "the tent to turn a quarter");
+    PlaceAt(player, FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-3, 0)));
+    player.Look("tent_turned");
+    const size_t tents = Standing("tent").size();
+    player.Click("BuildGridGroup/Buttons/Confirm");
+    const Artifact& tent = AwaitBuilt(player, "tent", tents);
+    player.Expect(tent.Rotation == Shared::Etc::Rotation::Quarter, "the tent to stand turned");
+    player.Wait(1);
+    player.Look("tent");
+
+    player.Step("cancelling a placement");
+    OpenBlueprint(player, "주거", "천막");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Cancel");
+    player.Click("BuildGridGroup/Buttons/Cancel");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Cancel");
+    player.Expect(!locator.IsPlacing(), "placement to end");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Content/Categories");
+
+    player.Step("finding both again after quitting");
+    const Point2 houseTile = house.WorldTile, tentTile = tent.WorldTile;
+    player.Restart();
+    Road::ReachIsland(player);
+    const auto standsAt = [](std::string_view blueprint, Point2 tile) {
+        return std::ranges::any_of(Standing(blueprint),
+                                   [&](const Artifact* artifact) { return artifact->WorldTile == tile; });
+    };
+    player.WaitUntil("the house and the tent",
+                     [&] { return standsAt("house_modular", houseTile) && standsAt("tent", tentTile); });
+    player.Look("after_quitting");
+    Road::ReturnToTitle(player);
+}
+
+JOURNEY(online_site) {
+    Online::OnlineWorld world(Online::Fixture::Named("building"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("choosing a tent to build");
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    player.Click(Player::Label("주거"));
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
+
+    player.Step("placing its site");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    const Point2 site = FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));
+    PlaceAt(player, site);
+    player.Look("online_placing");
+    player.Click("BuildGridGroup/Buttons/Confirm");
+    const auto heard = [&](std::string_view name) {
+        return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
+    };
+    player.WaitUntil("the site to be asked for, beside it", [&] { return heard("OccupyArtifactSite"); });
+
+    player.Step("seeing the site become a tent");
+    Messages::AppearArtifact appear{.EntityId = "online-site-1",
+                                    .EntityType = 6003,
+                                    .IsAlive = true,
+                                    .Tile = site,
+                                    .Size = {2, 2},
+                                    .Height = 1,
+                                    .FounderEntityId = GameManager::PlayerId};
+    appear.States.EntityId = appear.EntityId;
+    appear.States.BuildingState = Shared::Building::BuildingState::Occupied;
+    appear.Display.EntityId = appear.EntityId;
+    world.Push(appear);
+    player.WaitUntil("the site", [] { return ArtifactManager::Instance()->Find("online-site-1") != nullptr; });
+    player.WaitUntil("the site's slots to be opened", [] {
+        const Artifact* open = BuildSystem::Instance()->SlotContainer().Artifact.Get();
+        return open && open->EntityId == "online-site-1";
+    });
+    player.Wait(0.5);
+    player.Look("online_site");
+    appear.States.BuildingState = Shared::Building::BuildingState::Completed;
+    appear.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");
+    appear.Display.EntityId = appear.EntityId;
+    world.Push(appear);
+    world.Push(Messages::ArtifactCompleted{.EntityId = appear.EntityId});
+    player.WaitUntil("the tent", [] {
+        const Artifact* tent = ArtifactManager::Instance()->Find("online-site-1");
+        return tent && tent->BuildCompleted();
+    });
+    player.Wait(0.4);
+    player.Look("online_tent");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

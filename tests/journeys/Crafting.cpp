@@ -1,0 +1,145 @@
+// Crafting against the online test world: three ropes, each unit sent after the last one's answer, then a big failure.
+#include "net/messages/crafting/Crafting.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/crafting/CraftSystem.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connection.h"
+#include "net/Connections.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/toolkit/text/TesselText.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+/// Watches the craft requests as they leave: the sequence of each estimate, and how many units had been answered
+/// when each craft left.
+class CraftWatch final : public Network::IConnectionHook, public Owner {
+public:
+    CraftWatch() {
+        Connections::Frontend().AddHook(this);
+        CraftSystem::Instance()->CraftSucceed.Add(this,
+                                                  [this](const std::string&, const Messages::Crafted&) { ++Answered; });
+        CraftSystem::Instance()->CraftFailed.Add(
+            this, [this](const std::string&, const Messages::ActionInfo&) { ++Answered; });
+    }
+    ~CraftWatch() { Connections::Frontend().RemoveHook(this); }
+
+    bool HookSendingMessage(Network::Connection&, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (msg.As<Messages::EstimateCraft>()) Estimates.push_back(sequence);
+        if (msg.As<Messages::Craft>()) AnsweredBeforeCraft.push_back(Answered);
+        return false;
+    }
+
+    std::vector<uint32_t> Estimates;
+    std::vector<int> AnsweredBeforeCraft;
+    int Answered = 0;
+};
+
+int Held(std::string_view prototype) {
+    return static_cast<int>(std::ranges::count_if(InventorySystem::Instance()->PlayerItemList(),
+                                                  [&](const auto& item) { return item->PrototypeId == prototype; }));
+}
+
+/// How an alarm reads, as a name for Find.
+template <class... Arguments>
+std::string Shown(std::string_view format, const Arguments&... arguments) {
+    return Concat("'", TesselText::StripSymbols(L10N::T::_(format, arguments...)), "'");
+}
+
+void OpenRopeScreen(Player& player) {
+    Road::ChooseFromMenu(player, "Craft");
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("밧줄")));
+    player.Expect(RecipeSystem::CanCraftNow(*RecipeSystem::GetRecipe("rope")), "the rope to be craftable now");
+    player.Step("liking the rope");
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Head/Like");
+    player.WaitUntil("the rope to be liked", [] { return RecipeSystem::GetRecipe("rope")->Like; });
+    player.WaitFor(Concat("'",
+                          TesselText::StripSymbols(L10N::T::_("<em>{0}</em>{0:-이} 즐겨찾기에 추가되었습니다.",
+                                                              RecipeSystem::GetRecipe("rope")->Name)),
+                          "'"));
+    player.WaitFor(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("즐겨찾기")));
+
+    player.Step("pinning the rope to the to-do list");
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Body/View/Content/MaterialTitle/Pin");
+    player.WaitFor(Player::Label("할 일 목록에 고정되었습니다."));
+    player.Expect(RecipeSystem::Instance()->TrackingTarget() == "rope", "the rope to be tracked");
+    player.Look("rope pinned");
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
+}
+
+} // namespace
+
+JOURNEY(craft_ropes) {
+    Online::OnlineWorld world(Online::Fixture::Named("craft_ropes"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    CraftWatch watch;
+
+    player.Step("choosing the rope");
+    player.WaitUntil("the reeds in the bag", [] { return Held("reed") == 12; });
+    OpenRopeScreen(player);
+    player.Look("rope chosen");
+
+    player.Step("filling three units");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.Click("CraftGroup/Content/Result/Quantity/Plus");
+    player.Click("CraftGroup/Content/Result/Quantity/Plus");
+    player.WaitFor(Player::Label("자동 채우기"));
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));
+    const auto level = [&] { return player.Read("CraftGroup/Content/Result/Level"); };
+    player.Expect(level().find('3') != std::string::npos, Concat("the estimate of the filled places, not ", level()));
+
+    player.Step("an estimate that comes late");
+    player.Expect(!watch.Estimates.empty(), "an estimate asked for");
+    Connections::Frontend().PushPacket(
+        Messages::CraftEstimationInfo{.CraftLevel = 1, .CraftEstimation = Messages::CraftEstimation{.Level = 9}},
+        watch.Estimates.front());
+    player.Wait(0.5);
+    player.Expect(level().find('9') == std::string::npos && level().find('3') != std::string::npos,
+                  Concat("a late answer to an earlier estimate to be ignored, not ", level()));
+    player.Look("ready");
+
+    player.Step("crafting three ropes");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitUntilGone("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("three ropes in the bag", [] { return Held("rope") == 3; });
+    player.Expect(watch.AnsweredBeforeCraft == std::vector<int>{0, 1, 2},
+                  "each unit to leave only after the last one's answer");
+    const ItemData& made = *InventorySystem::Instance()->PlayerItemList().back();
+    const std::string rope = made.Name.empty() ? made.PrototypeName : made.Name;
+    player.Expect(!rope.empty(), "the rope to have a name");
+    player.WaitFor("Rewards/Banner");
+    player.Expect(player.Read("Rewards/Banner").find(rope) != std::string::npos,
+                  Concat("the success banner to name the rope, not ", player.Read("Rewards/Banner")));
+    player.Look("crafted");
+
+    player.Step("failing badly");
+    player.WaitUntil("the crafting gauge to run out", [] { return !CraftSystem::Instance()->IsCrafting(); }, 30);
+    player.Click("Repeat");
+    // The repeat button opens the crafting screen filled already.
+    player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("성공률")));
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("the failure banner", [&] {
+        return player.Find("Rewards/Banner") &&
+               player.Read("Rewards/Banner")
+                       .find(TesselText::StripSymbols(L10N::T::_(
+                           "<em>{0}</em> 제작 실패", RecipeSystem::GetRecipe("rope")->Name))) != std::string::npos;
+    });
+    player.Look("failed");
+    player.Expect(std::ranges::count(world.FrontendHeard(), std::string("Craft")) == 4, "four crafts sent");
+    player.Expect(Held("reed") == 0 && Held("rope") == 3, "the failure to use up the reeds and make nothing");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,214 @@
+// Using what stands on the creative island from its interaction ring: washing at a well, resting on a chair, a gate,
+// a music box, a board written on, and a house taken away with the furniture in it.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/MessageBoard.h"
+#include "app/GameManager.h"
+#include "engine/base/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/timers/TimerSystem.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/world/Terrain.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+/// The middle of what the pointer meets of it, for low furniture too.
+Vector2 OnScreen(const Node& object) {
+    for (const BoxCollider* box : object.GetAllInChildren<BoxCollider>()) {
+        if (box->GetNode() != &object)
+            return Vector2(MainCamera::WorldToScreenPos(box->GetNode()->ToWorld(box->Center)));
+    }
+    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
+}
+
+InteractionMenuListWidgetBase& Ring() {
+    return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+}
+
+const InteractionMenuWidgetBase* EntryOf(Interaction code) {
+    for (const auto& menu : Ring().Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
+    }
+    return nullptr;
+}
+
+/// Ground well inside the screen with no structure on it or beside it.
+Point2 OpenTileNear(Point2 around) {
+    const auto open = [](Point2 tile) {
+        for (int dy = -1; dy <= 2; ++dy) {
+            for (int dx = -1; dx <= 2; ++dx) {
+                const TileObject* object = TerrainBase::Instance()->GetTileObject(tile + Point2(dx, dy));
+                if (!object || object->GetArtifact()) return false;
+            }
+        }
+        const Vector3 onScreen = MainCamera::WorldToScreenPos(Terrain::Util::TilePositionToClientPosition(tile, true));
+        return onScreen.x > Screen::Width() * 0.25f && onScreen.x < Screen::Width() * 0.75f &&
+               onScreen.y > Screen::Height() * 0.3f && onScreen.y < Screen::Height() * 0.75f;
+    };
+    for (int reach = 2; reach < 8; ++reach) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) == reach && open(around + Point2(dx, dy)))
+                    return around + Point2(dx, dy);
+            }
+        }
+    }
+    return around + Point2(2, 0);
+}
+
+/// Takes away the trees and shrubs around a tile, which would stand in front of it on the screen.
+void ClearAround(Player& player, Point2 tile) {
+    const auto naturals = [tile] {
+        std::vector<Point2> found;
+        for (int dy = -3; dy <= 3; ++dy) {
+            for (int dx = -2; dx <= 3; ++dx) {
+                const TileObject* object = TerrainBase::Instance()->GetTileObject(tile + Point2(dx, dy));
+                if (object && object->NaturalObject) found.push_back(tile + Point2(dx, dy));
+            }
+        }
+        return found;
+    };
+    for (const Point2 natural : naturals())
+        Connections::Frontend().Send(Messages::DisappearEntityOnTile{.Tile = natural});
+    player.WaitUntil("the ground cleared", [&] { return naturals().empty(); });
+}
+
+Artifact* Find(const std::string& id) {
+    return ArtifactManager::Instance()->Find(id);
+}
+
+/// Has the island's server put it up near the player, and waits until it stands.
+std::string Build(Player& player, int entityType, std::string_view options = {}) {
+    const Point2 tile = OpenTileNear(PlayerBehavior::LocalPlayer()->CurrentTile());
+    ClearAround(player, tile);
+    Connections::Frontend().Send(
+        Messages::Cheat{Concat("prop ", entityType, " position:", tile.x, ",", tile.y, " ", options)});
+    std::string id;
+    player.WaitUntil(Concat("a structure of type ", entityType, " at ", tile.ToString()), [&] {
+        for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+            if (artifact->WorldTile == tile) id = artifact->EntityId;
+        }
+        return !id.empty();
+    });
+    player.Wait(1);
+    return id;
+}
+
+/// Clicks or taps the structure, and then the ring's entry.
+void Use(Player& player, const std::string& id, Interaction code, std::string_view look = {}) {
+    const Node& object = *Find(id)->GetNode();
+    if (!player.IsMobile()) {
+        player.Point(OnScreen(object), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(OnScreen(object));
+    player.WaitUntil(Concat("the ring to offer ", EnumName(code)), [&] {
+        const InteractionObject* target = InteractionSystem::Instance()->Target();
+        return InteractionMenuListWidgetBase::IsShow && target && target->Target() == &object && EntryOf(code);
+    });
+    player.Wait(0.6);
+    if (!look.empty()) player.Look(look);
+    player.ClickAt(Player::CenterOf(*EntryOf(code)->GetNode()));
+    player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
+}
+
+float DistanceToPlayer(const Node& node) {
+    const Vector3 offset = node.Position() - PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    return glm::length(Vector2(offset.x, offset.z));
+}
+
+} // namespace
+
+JOURNEY(structure_uses) {
+    Road::ReachIsland(player);
+    player.Expect(GameManager::ClusterMode == ClusterMode::Editable, "to be on the creative island");
+
+    player.Step("washing at a well");
+    const std::string well = Build(player, 6033);
+    Use(player, well, Interaction::Wash, "uses_well_ring");
+    const Node* basin = Find(well)->GetNode()->FindDescendant("Attachment_Player_Wash");
+    player.WaitUntil("the player at the well's basin", [&] { return basin && DistanceToPlayer(*basin) < 20; });
+    player.Wait(1);
+    player.Look("uses_washing");
+    player.WaitUntil("the wash to run",
+                     [] { return TimerSystem::Instance()->FindTimer(GameManager::PlayerId, "WashBody") != nullptr; });
+
+    player.Step("sitting on a chair");
+    const std::string chair = Build(player, 6042);
+    Use(player, chair, Interaction::Rest);
+    const Node* seat = Find(chair)->GetNode()->FindDescendant("Attachment_Player_Rest");
+    player.WaitUntil("the player on the chair", [&] { return seat && DistanceToPlayer(*seat) < 20; });
+
+    player.Step("opening a gate");
+    const std::string gate = Build(player, 6011);
+    Use(player, gate, Interaction::OpenGate);
+    player.WaitUntil("the gate to open", [&] { return Find(gate) && Find(gate)->ArtifactState.GateOpened; });
+    player.Wait(1);
+    player.Look("uses_gate_open");
+
+    player.Step("winding up a music box");
+    const std::string box = Build(player, 6043);
+    Use(player, box, Interaction::TurnOnMusic);
+    player.WaitUntil("the music box to play", [&] { return Find(box) && Find(box)->Display.Music.has_value(); });
+
+    player.Step("writing on a board");
+    const std::string board = Build(player, 6051);
+    Use(player, board, Interaction::ScribbleText);
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    player.Type("Fresh water at the well [b]today[/b]");
+    player.Look("uses_board_text");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the words on the board", [&] {
+        const auto* part = Find(board) ? Find(board)->GetArtifactComponent<MessageBoard>() : nullptr;
+        return part && part->Text() == "Fresh water at the well [b]today[/b]" && part->TextBoard()->IsEnabled();
+    });
+    player.Look("uses_board");
+
+    player.Step("taking away a house with a chair in it");
+    const std::string house = Build(player, 6001, "size:2,2 tile:plank pillar:wood wall:wood roof:leaf");
+    const Point2 houseTile = Find(house)->WorldTile;
+    Connections::Frontend().Send(
+        Messages::Cheat{Concat("prop 6042 position:", houseTile.x, ",", houseTile.y, " floor:0")});
+    player.WaitUntil("the chair inside", [&] { return Find(house) && Find(house)->HasInterior(); });
+    Use(player, house, Interaction::DestructArtifact, "uses_house_ring");
+    player.Wait(1);
+    player.Look("uses_after_remove");
+    player.WaitFor(Concat("MessageBox/", Player::Label("네")));
+    player.Look("uses_remove_question");
+    player.Click(Concat("MessageBox/", Player::Label("네")));
+    player.WaitUntil("the house to go", [&] { return !Find(house); });
+    player.WaitUntil("nothing left inside",
+                     [&] { return !TerrainBase::Instance()->GetTileObject(houseTile)->GetArtifact(); });
+
+    player.Step("coming back");
+    player.Restart();
+    Road::ReachIsland(player);
+    player.Wait(1);
+    player.Expect(Find(gate) && Find(gate)->ArtifactState.GateOpened, "the gate still open");
+    player.Expect(Find(board) != nullptr, "the board still there");
+    player.Expect(!Find(house), "the house still gone");
+}
+
+} // namespace Tarvish::Testing

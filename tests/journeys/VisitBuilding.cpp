@@ -1,0 +1,201 @@
+// Building on a friend's creative island: what the visitor puts up is saved on the host's island, and stays there
+// after the visitor has gone home. On a saved world nothing changes, whatever a visiting game sends unasked.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
+#include "core/json/Json.h"
+#include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "journeys/Journey.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/structures/ArtifactActions.h"
+#include "net/messages/structures/Artifacts.h"
+#include "net/messages/structures/Building.h"
+#include "offline/saves/WorldContext.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Road.h"
+
+#include <fstream>
+
+namespace Tarvish::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Road::Castaway Host{.Name = "Robin", .Island = 1};
+const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
+constexpr double LongPatience = 240;
+constexpr std::string_view HouseBlueprint = "house_modular";
+constexpr const char* HouseKeptStep = "keeping the visitor's house";
+
+std::vector<std::string> Houses() {
+    std::vector<std::string> ids;
+    if (!ArtifactManager::HasInstance()) return ids;
+    for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
+        if (artifact->BlueprintId == HouseBlueprint) ids.push_back(artifact->EntityId);
+    }
+    return ids;
+}
+
+size_t Others() {
+    return PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers().size() : 0;
+}
+
+} // namespace
+
+/// The host's part: it waits on its creative island for a visitor to build, and to leave.
+JOURNEY(builder_host) {
+    Road::ReachIsland(player, Host);
+    player.KeepsRealTime = true;
+    player.Step("waiting for a visitor to build");
+    player.WaitUntil("a house that the visitor built", [] { return !Houses().empty(); }, LongPatience);
+    const std::string house = Houses().front();
+    player.Look("visitor_built");
+
+    player.Step("seeing the visitor off");
+    player.WaitUntil("the visitor to leave", [] { return Others() == 0; }, LongPatience);
+    player.Wait(1);
+    player.Expect(Houses() == std::vector{house}, "the house to stay after its builder left");
+
+    player.Step("coming back to the island");
+    player.Restart();
+    Road::ReachIsland(player, Host);
+    player.Wait(1);
+    player.Expect(Houses() == std::vector{house}, "the house to be saved on the host's island");
+    player.Step(HouseKeptStep);
+    player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
+}
+
+JOURNEY(visit_building) {
+    LocalNetwork::Isolate();
+    const fs::path folder = Files::DataFolder() / "other_device";
+    fs::remove_all(folder);
+    std::vector<std::string> hostJourney{"builder_host"};
+    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
+    OtherGame host(hostJourney, folder / "data");
+    LocalNetwork::JoinAsVisitor(host.Id());
+
+    Road::ReachIsland(player, Visitor);
+    player.KeepsRealTime = true;
+    player.WaitUntil("the host to wait", [&] { return host.HasSaid("waiting for a visitor to build"); }, LongPatience);
+
+    player.Step("sailing to the host's island");
+    Road::ChooseFromMenu(player, "Connect");
+    player.WaitFor(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"), LongPatience);
+    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
+    player.Click("GenericSelector/Confirm");
+    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
+    Road::StepAshore(player);
+
+    player.Step("building a house on the host's island");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    Connections::Frontend().Send(Messages::Cheat{Concat("prop 6001 position:", here.x + 2, ",", here.y + 2,
+                                                        " size:2,2 tile:plank pillar:wood wall:wood roof:leaf")});
+    player.WaitUntil("the house to stand", [] { return !Houses().empty(); });
+    player.Wait(1);
+    player.Look("built_on_host");
+
+    player.Step("going home");
+    Road::ReturnToTitle(player);
+    Road::ReachIsland(player);
+    player.Expect(Houses().empty(), "the house not to be on the visitor's own island");
+    player.WaitUntil("the host to keep the house", [&] { return host.HasSaid(HouseKeptStep); }, LongPatience);
+    host.AskToQuit();
+    player.WaitUntil("the host to quit", [&] { return host.HasEnded(); }, LongPatience);
+    player.KeepsRealTime = false;
+}
+
+namespace {
+
+constexpr const char* SavedHouse = "saved-house";
+constexpr const char* SavedHouseKeptStep = "keeping the saved world as it was";
+
+/// A saved copy of the home waters, with a house beside the landing place.
+void SaveWorldWithHouse(const fs::path& data) {
+    Offline::WorldContext world;
+    world.PlayerSlot = 0;
+    world.TerrainId = "pe10gr_1";
+    Messages::AppearArtifact house{
+        .EntityId = SavedHouse, .EntityType = 6001, .Tile = {60, 70}, .Size = {2, 2}, .Stories = 1, .HasRoof = true};
+    house.Display.EntityId = house.States.EntityId = SavedHouse;
+    house.Display.Parts = {
+        {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
+    house.States.BuildingState = Shared::Building::BuildingState::Completed;
+    world.Artifacts[SavedHouse] = house;
+    const fs::path file = data / "offline" / "home" / Concat("0", Offline::WorldContext::Extension);
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << Json::Write(world);
+}
+
+} // namespace
+
+/// The host's part on a saved world: a visitor comes, asks for changes that the menu does not offer, and goes.
+JOURNEY(saved_host) {
+    Road::ReachIsland(player, Host);
+    player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
+    player.KeepsRealTime = true;
+    player.Step("waiting for a visitor");
+    player.WaitUntil("the visitor to come", [] { return Others() == 1; }, LongPatience);
+    player.Step("seeing the visitor off");
+    player.WaitUntil("the visitor to leave", [] { return Others() == 0; }, LongPatience);
+    player.Wait(1);
+    const Artifact* house = ArtifactManager::Instance()->Find(SavedHouse);
+    player.Expect(house && house->Stories.Value() == 1 && !house->ArtifactState.Scribble, "the house as it was");
+    player.Step(SavedHouseKeptStep);
+    player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
+}
+
+JOURNEY(visit_saved) {
+    LocalNetwork::Isolate();
+    const fs::path folder = Files::DataFolder() / "other_device";
+    fs::remove_all(folder);
+    SaveWorldWithHouse(folder / "data");
+    std::vector<std::string> hostJourney{"saved_host"};
+    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
+    OtherGame host(hostJourney, folder / "data");
+    LocalNetwork::JoinAsVisitor(host.Id());
+
+    Road::ReachIsland(player, Visitor);
+    player.KeepsRealTime = true;
+    player.WaitUntil("the host to wait", [&] { return host.HasSaid("waiting for a visitor"); }, LongPatience);
+    player.Step("sailing to the host's island");
+    Road::ChooseFromMenu(player, "Connect");
+    player.WaitFor(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"), LongPatience);
+    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
+    player.Click("GenericSelector/Confirm");
+    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
+    Road::StepAshore(player);
+
+    player.Step("asking the host's world for changes that its menu does not offer");
+    player.WaitUntil("the host's house", [] { return ArtifactManager::Instance()->Find(SavedHouse) != nullptr; });
+    const Point2 tile = ArtifactManager::Instance()->Find(SavedHouse)->WorldTile;
+    const std::string text = "mine now";
+    Connections::Frontend().Send(Messages::Scribble{.EntityId = SavedHouse,
+                                                    .Tile = tile,
+                                                    .Type = Shared::MessageBoard::Drawing::Text,
+                                                    .Data = Bytes(text.begin(), text.end())});
+    Connections::Frontend().Send(Messages::ExtendFloor{.EntityId = SavedHouse, .Tile = tile, .WithRoof = true});
+    Connections::Frontend().Send(Messages::DestructArtifact{.EntityId = SavedHouse, .Tile = tile});
+    player.Wait(3);
+    player.Expect(ArtifactManager::Instance()->Find(SavedHouse) != nullptr, "the host's house to stand");
+    player.Look("saved_house_stands");
+
+    player.Step("going home");
+    Road::ReturnToTitle(player);
+    Road::ReachIsland(player);
+    player.WaitUntil("the host to keep its world", [&] { return host.HasSaid(SavedHouseKeptStep); }, LongPatience);
+    host.AskToQuit();
+    player.WaitUntil("the host to quit", [&] { return host.HasEnded(); }, LongPatience);
+    player.KeepsRealTime = false;
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,124 @@
+#include "logic/crafting/CraftSlotContainer.h"
+
+#include "data/items/Recipes.h"
+#include "data/util/Loader.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeContainer.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "support/client/GameSession.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using State = CraftSlotContainer::CraftState;
+
+class CraftSlots : public Testing::GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        Yaml::Util::Loader::Load();
+        OrderedMap<std::string, Yaml::Recipe> recipes;
+        Yaml::Recipe rope;
+        rope.type = Shared::Item::CraftType::Craft;
+        rope.prototype_id = "rope";
+        rope.category = "material";
+        rope.slots.push_back({.slot_id = "fiber", .count_min = 3, .count_max = 3, .required_tags = {{"fiber", 1}}});
+        recipes["rope"] = rope;
+        Yaml::Recipe plank = rope;
+        plank.prototype_id = "plank";
+        plank.tool_tags = {{"axe", 1}};
+        plank.slots.push_back({.slot_id = "wood", .count_min = 1, .count_max = 1, .required_tags = {{"wood", 1}}});
+        recipes["plank"] = plank;
+        _catalogue.InitRecipes(recipes);
+    }
+
+    std::shared_ptr<ItemData> Give(std::string id, std::string tag, std::string prototype = "reed",
+                                   SafeLevel safe = SafeLevel::None, int modifiable = 0) {
+        auto item = std::make_shared<ItemData>(Messages::Item{.Id = std::move(id),
+                                                              .Prototype = std::move(prototype),
+                                                              .Level = 1,
+                                                              .ModifiableCount = modifiable,
+                                                              .Durability = Gauge::Constant(100, 0, 100),
+                                                              .Tags = {{std::move(tag), 1}}});
+        item->SafeLevel = safe;
+        Bag().push_back(item);
+        return item;
+    }
+
+    static std::vector<std::shared_ptr<ItemData>>& Bag() {
+        return InventorySystem::Instance()->PlayerInventory().Items;
+    }
+
+    CraftSlotContainer& For(std::string_view recipe) {
+        _container.Set(_catalogue.GetRecipe(recipe), nullptr, &Bag());
+        return _container;
+    }
+
+    static std::vector<std::string> Ids(const CraftSlotContainer::ItemList& items) {
+        std::vector<std::string> ids;
+        for (const auto& item : items) ids.push_back(item->Id);
+        return ids;
+    }
+
+    Crafting::RecipeContainer _catalogue;
+    CraftSlotContainer _container;
+};
+
+TEST_F(CraftSlots, QuickFillTakesTheBestItemsAndTheToolLast) {
+    for (int index = 0; index < 4; ++index) Give("reed" + std::to_string(index), "fiber");
+    Give("log", "wood", "log");
+    CraftSlotContainer& plank = For("plank");
+    ASSERT_EQ(plank.SlotCount(), 3) << "two material places and the tool";
+    EXPECT_EQ(plank.State, State::CanQuickFill);
+    plank.QuickFill();
+    EXPECT_EQ(plank.State, State::ToolNotReady) << "materials full, and no axe in the bag";
+    EXPECT_THAT(Ids(plank.GetSlot(0).Selected), testing::ElementsAre("reed0", "reed1", "reed2"));
+    Give("axe", "axe", "axe_stone");
+    plank.Set(plank.Recipe, nullptr, &Bag());
+    plank.QuickFill();
+    EXPECT_EQ(plank.State, State::ReadyToCraft);
+    EXPECT_EQ(plank.ToolItem()->Id, "axe");
+    EXPECT_FALSE(plank.CreateMaterialItemsDictionary(1, true)) << "only one unit is complete";
+    EXPECT_EQ(plank.CreateMaterialItemsDictionary(0, true)->at("fiber").size(), 3u);
+}
+
+TEST_F(CraftSlots, PrefersFreeItemsThatAreNotTheProductThenModificationsThenIds) {
+    const auto locked = Give("a0", "fiber", "reed", SafeLevel::Locked);
+    const auto product = Give("a1", "fiber", "rope");
+    const auto worked = Give("b2", "fiber", "reed", SafeLevel::None, 2);
+    const auto plain = Give("b1", "fiber");
+    const auto later = Give("b3", "fiber");
+    CraftSlotContainer& rope = For("rope");
+    EXPECT_THAT(Ids(rope.Candidates(0)), testing::ElementsAre("b2", "b1", "b3", "a1", "a0"));
+    rope.QuickFill();
+    EXPECT_THAT(Ids(rope.GetSlot(0).Selected), testing::ElementsAre("b2", "b1", "b3"));
+    EXPECT_FALSE(rope.ToggleItem(0, locked)) << "a full place takes nothing more";
+    EXPECT_EQ(rope.GetSafestItem(), nullptr);
+}
+
+TEST_F(CraftSlots, FindsTheLargestQuantityTheBagHolds) {
+    CraftSlotContainer& rope = For("rope");
+    EXPECT_EQ(rope.CalcMaxQuantity(), 0);
+    for (int index = 0; index < 15; ++index) Give("r" + std::to_string(index), "fiber");
+    EXPECT_EQ(rope.CalcMaxQuantity(), 5);
+    for (int index = 15; index < 120; ++index) Give("r" + std::to_string(index), "fiber");
+    EXPECT_EQ(rope.CalcMaxQuantity(), CraftSlotContainer::MaxQuantity);
+
+    int raised = 0;
+    rope.QuantityChanged.Add(this, [&] { ++raised; });
+    rope.SetQuantity(-5);
+    EXPECT_EQ(rope.Quantity(), 1);
+    EXPECT_EQ(raised, 0) << "setting the present value raises nothing";
+    rope.QuickFill();
+    rope.SetQuantity(2);
+    EXPECT_EQ(rope.State, State::CanQuickFill);
+    rope.SetQuantity(1);
+    EXPECT_EQ(rope.GetSlot(0).Selected.size(), 3u) << "selections beyond the new total are dropped";
+    EXPECT_EQ(raised, 2);
+}
+
+} // namespace
+} // namespace Tarvish

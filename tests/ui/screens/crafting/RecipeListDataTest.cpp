@@ -1,0 +1,46 @@
+#include "ui/screens/crafting/RecipeListData.h"
+
+#include "logic/crafting/Recipe.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::RecipeList {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> Names(const std::vector<Crafting::CategoryItem*>& items) {
+    std::vector<std::string> names;
+    for (const auto* item : items) names.push_back(item->Name);
+    return names;
+}
+
+TEST(RecipeListData, ASearchShowsLikedEntriesOnlyUnderTheFavouritesOfTheWholeCatalogue) {
+    Crafting::RecipeCraft rope, ropeLadder, plank;
+    rope.Name = "Rope";
+    ropeLadder.Name = "Rope ladder";
+    ropeLadder.Like = true;
+    plank.Name = "Plank";
+    const SubList own{.InEntireCategory = true, .Items = {&rope, &ropeLadder, &plank}};
+    const SubList favourites{.IsFavorites = true, .InEntireCategory = true, .Items = {&ropeLadder}};
+    const SubList category{.Items = {&rope, &ropeLadder, &plank}};
+
+    EXPECT_THAT(Names(MatchingItems(own, "")), ElementsAre("Rope", "Rope ladder", "Plank"));
+    EXPECT_THAT(Names(MatchingItems(own, "rOPE")), ElementsAre("Rope"));
+    EXPECT_THAT(Names(MatchingItems(favourites, "rope")), ElementsAre("Rope ladder"));
+    EXPECT_THAT(Names(MatchingItems(category, "rope")), ElementsAre("Rope", "Rope ladder"));
+}
+
+TEST(RecipeListData, SortsFavouritesFirstThenKeysAsText) {
+    Pairs pairs;
+    for (const char* key : {"9", "_favorite", "10", "Wood", "textile"}) {
+        pairs.emplace_back(key, std::make_shared<SubList>(SubList{.IsFavorites = std::string(key) == "_favorite"}));
+    }
+    SortPairs(pairs);
+    std::vector<std::string> keys;
+    for (const auto& [key, list] : pairs) keys.push_back(key);
+    EXPECT_THAT(keys, ElementsAre("_favorite", "10", "9", "textile", "Wood"));
+}
+
+} // namespace
+} // namespace Tarvish::RecipeList

@@ -1,0 +1,105 @@
+// Shows the recipe selector over the tables' whole catalogue, unlocked, with a few entries liked and new, and a bag
+// that holds some of the rope's fibres.
+#include "Samples.h"
+
+#include "data/util/Loader.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/CraftSystem.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/crafting/Crafting.h"
+#include "net/messages/crafting/Recipes.h"
+#include "ui/screens/crafting/CraftGroup.h"
+#include "ui/screens/crafting/ExpectResultWidget.h"
+#include "ui/screens/crafting/RecipeFilterWidget.h"
+#include "ui/screens/crafting/RecipeListWidget.h"
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+using Kind = Crafting::CategoryItem::Kind;
+
+void UnlockCatalogue(int fibres = 2) {
+    Yaml::Util::Loader::Load();
+    auto system = RecipeSystem::Instance();
+    system->BuildCatalogue();
+    Messages::Recipes recipes;
+    system->RecipeContainer().EnumerateRecipes([&](Crafting::Recipe& recipe) { recipes.Ids.push_back(recipe.Id); });
+    recipes.LikedRecipeIds = {"rope", "plank"};
+    recipes.NewRecipeIds = {"fabric"};
+    Messages::ArtifactBlueprints blueprints;
+    system->RecipeContainer().EnumerateBlueprints(
+        [&](Building::Blueprint& blueprint) { blueprints.Ids.push_back(blueprint.Id); });
+    blueprints.NewBlueprintIds = {blueprints.Ids.front()};
+    Connections::Frontend().Handle(recipes);
+    Connections::Frontend().Handle(blueprints);
+
+    Inventory& bag = InventorySystem::Instance()->PlayerInventory();
+    bag.Items.clear();
+    bag.State = Inventory::InventoryState::Loaded;
+    for (int index = 0; index < fibres; ++index) {
+        bag.Items.push_back(std::make_shared<ItemData>(Messages::Item{
+            .Id = "reed_" + std::to_string(index), .Prototype = "reed", .Level = 1, .Tags = {{"fiber", 1}}}));
+    }
+}
+
+void Show(Node& screen, Kind type, const std::string& id, const std::string& search = {}) {
+    UnlockCatalogue();
+    auto& selector = *screen.Get<RecipeSelectorGroup>();
+    if (id.empty())
+        selector.ResetCategories(true);
+    else
+        selector.Open(type, id);
+    if (!search.empty()) {
+        selector.RecipeList()->Filter()->SetSearchText(search);
+        selector.RecipeList()->Filter()->SearchTextSubmitted.Raise();
+    }
+}
+
+/// The rope's screen with some fibres chosen; `ready` fills it and shows the server's estimate.
+void ShowCraft(Node& screen, bool ready) {
+    UnlockCatalogue(ready ? 7 : 5);
+    auto& craft = *screen.Get<CraftGroup>();
+    craft.Open(*RecipeSystem::GetRecipe("rope"), nullptr, false);
+    auto& container = CraftSystem::Instance()->SlotContainer();
+    const auto candidates = container.Candidates(0);
+    container.ToggleItem(0, candidates.at(0));
+    container.ToggleItem(0, candidates.at(1));
+    if (ready) {
+        container.SetQuantity(2);
+        container.QuickFill();
+    }
+    craft.Refresh();
+    if (ready) {
+        Messages::CraftEstimation estimation{
+            .PrototypeId = "rope", .Level = 4, .Tags = {{"rope", 2}}, .SuccessRate = 0.92f, .GreatSuccessRate = 0.08f};
+        Part<ExpectResultWidget>(screen, "Result")
+            .SetCraftEstimation(Messages::CraftEstimationInfo{.CraftLevel = 3, .CraftEstimation = estimation});
+    }
+}
+
+const bool registered =
+    AddSample(
+        "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowCraft(screen, false); }, "choosing") &&
+    AddSample(
+        "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowCraft(screen, true); }, "ready") &&
+    AddSample(
+        "ui/screens/crafting/RecipeSelectorGroup", [](Node& screen) { Show(screen, Kind::None, ""); }, "whole") &&
+    AddSample(
+        "ui/screens/crafting/RecipeSelectorGroup", [](Node& screen) { Show(screen, Kind::Crafting, "rope"); },
+        "recipe") &&
+    AddSample(
+        "ui/screens/crafting/RecipeSelectorGroup", [](Node& screen) { Show(screen, Kind::Building, "house_modular"); },
+        "blueprint") &&
+    AddSample(
+        "ui/screens/crafting/RecipeSelectorGroup", [](Node& screen) { Show(screen, Kind::None, "", "zzzz"); },
+        "nothing_found");
+
+} // namespace
+
+} // namespace Tarvish::Gallery
