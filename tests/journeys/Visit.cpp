@@ -1,4 +1,6 @@
 // Two games on two devices. `visit` starts its host, `welcome`, and the two take their cues from each other.
+#include "actors/animation/PlayerAnimationClipInfo.h"
+#include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
@@ -13,9 +15,17 @@
 #include "logic/explore/Region.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
+#include "logic/social/emotions/Emotional.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/emotions/EmoticonEffect.h"
+#include "ui/screens/emotions/EmoticonEffectControl.h"
+#include "ui/screens/emotions/EmoticonWidget.h"
+#include "ui/screens/emotions/EmotionSelector.h"
+#include "ui/screens/emotions/MotionWidget.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -254,6 +264,43 @@ bool Heard(std::string_view text) {
     });
 }
 
+/// The bubble of an emoticon beside that player's body, if one shows.
+const UI::InGame::EmoticonEffect* BubbleOver(const PlayerBehavior& character) {
+    const auto* control = UIManager::FindScript<UI::InGame::EmoticonEffectControl>();
+    if (!control) return nullptr;
+    const Node* body = character.GetBodyPartTransform(Shared::Battle::BodyPart::Body, true);
+    for (const auto* bubble : control->Shown())
+        if (bubble->GetNode()->IsActive() && bubble->Target.Get() == (body ? body : character.GetNode())) return bubble;
+    return nullptr;
+}
+
+/// The communication button opens the selector; its first emoticon bubbles over the own head, and its first motion
+/// plays on the own figure.
+void Emote(Player& player) {
+    player.Step("emoting");
+    const std::string button = player.Find("BottomLeftMenuGroup_PC/Emotion") ? "BottomLeftMenuGroup_PC/Emotion"
+                                                                             : "BottomLeftMenuGroup/Emotion";
+    player.Click(button);
+    player.WaitUntil("the selector", [] {
+        const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+        return selector && selector->State() == TooltipBase::VisibleState::Show;
+    });
+    const auto& selector = *UIManager::Popup()->FindTooltip<EmotionSelector>();
+    const auto* first = SocialSystem::Instance()->Emotional().FirstAvailableEmoticon();
+    player.Expect(first && selector.FindNode(first->Key), "a favourite emoticon in the selector");
+    player.ClickAt(Player::CenterOf(*selector.FindNode(first->Key)->GetNode()));
+    player.WaitUntil("the emoticon over the own head", [] { return BubbleOver(PlayerController::Player()); });
+    player.Look("emoticon_over_head");
+    const auto* motion = selector.GetNode()->GetInChildren<MotionWidget>();
+    player.Expect(motion && motion->Data(), "a motion in the selector");
+    player.ClickAt(Player::CenterOf(*motion->GetNode()));
+    player.WaitUntil("the motion to play", [] {
+        const auto* clip = PlayerController::MotionUpdater().CurrentClipInfo();
+        return clip && clip->Clip.starts_with("Emotion_");
+    });
+    player.Look("motion");
+}
+
 } // namespace
 
 JOURNEY(welcome) {
@@ -274,6 +321,8 @@ JOURNEY(welcome) {
     Say(player, "어서 와, [b]프라이데이[/b]");
     cues.Give("host_spoke");
     player.WaitUntil("to hear the visitor", [] { return Heard("반가워요"); }, LongPatience);
+    Emote(player);
+    cues.Give("host_emoted");
     cues.Give("host_is_done");
 
     player.Step("seeing the visitor off");
@@ -318,6 +367,17 @@ JOURNEY(visit) {
     player.WaitUntil("to hear the host", [] { return Heard("어서 와, 프라이데이"); }, LongPatience);
     player.Look("host_speaks");
     Say(player, "반가워요");
+
+    player.Step("seeing the host's emoticon");
+    cues.Await("host_emoted");
+    player.WaitUntil(
+        "the emoticon over the host's head", [] { return Companion() && BubbleOver(*Companion()); }, LongPatience);
+    player.WaitUntil("the emoticon's icon line", [] {
+        return std::ranges::any_of(SocialSystem::Instance()->ChattingList(), [](const auto& line) {
+            return line->EntityId != GameManager::PlayerId && SocialSystem::IsEmoticonLine(line->FindText());
+        });
+    });
+    player.Look("host_emoticon");
     const Sighting resting = cues.Await("host_is_done");
     Road::ReturnToTitle(player);
     Road::ReachIsland(player);

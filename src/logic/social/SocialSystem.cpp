@@ -1,12 +1,21 @@
 #include "logic/social/SocialSystem.h"
 
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/LocalMoveOperator.h"
+#include "actors/control/PlayerController.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "data/social/Emotions.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "logic/equipment/EquipSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/social/ChatStruct.h"
+#include "logic/social/emotions/Emotional.h"
 #include "net/Connections.h"
+#include "net/messages/session/Session.h"
 #include "net/messages/social/Chat.h"
+#include "net/messages/social/Emotions.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
@@ -48,8 +57,12 @@ double ServerNow() {
 
 } // namespace
 
+SocialSystem::SocialSystem() : _emotional(std::make_unique<Logic::Social::Emotional>()) {}
+
+SocialSystem::~SocialSystem() = default;
+
 void SocialSystem::OnAwake() {
-    // TODO(emotions): the words of "chat_emotion", Emotional, and the available emotions at every ready.
+    // TODO(chat emotion words): the words of "chat_emotion", that move a speaker's figure as the line is said.
     // TODO(chat channel settings): ChatChannelInfo, loaded from the welcome's storage and saved when the screens close.
     // TODO(friends): the Social record, follows, blocks and friend requests.
     // TODO(conversations): rooms from the chat login, their messages, members and unread badges; subscriber counts.
@@ -72,6 +85,65 @@ void SocialSystem::OnAwake() {
                       ChannelType::System);
     });
     GameManager::Instance()->PostReconnect.Add(this, [this] { _connectionHelper.TryConnect(); });
+
+    Connections::Frontend().On<Messages::AvailableEmotions>(this, &SocialSystem::OnAvailableEmotions);
+    Connections::Frontend().On<Messages::PlayEmoticon>(this, &SocialSystem::OnPlayEmoticon);
+    GameManager::Instance()->WelcomeReceived.Add(this, [this](const Messages::Welcome& welcome) {
+        if (_emotional->Emoticons().empty() && _emotional->Motions().empty() && Yaml::Emotions::Instance())
+            _emotional->Init(*Yaml::Emotions::Instance());
+        const auto stored = welcome.Storage.Data.find(Logic::Social::Emotional::StorageKey);
+        _emotional->LoadFavorites(stored == welcome.Storage.Data.end() ? nullptr : &stored->second);
+    });
+    GameManager::Instance()->Ready.Add(this, [this] {
+        GetAvailableEmotions();
+        _emotional->SaveFavorites();
+    });
+    EquipSystem::Instance()->EquipmentsUpdated.Add(this, [this] { _emotional->EquipmentsChanged(); });
+}
+
+void SocialSystem::GetAvailableEmotions() {
+    Connections::Frontend().Send(Messages::GetAvailableEmotions{});
+}
+
+void SocialSystem::OnAvailableEmotions(const Messages::AvailableEmotions& record) {
+    _emotional->Set(record.Motions, record.Emoticons);
+}
+
+void SocialSystem::PlayEmoticon(const Logic::Social::Emoticon* emoticon) {
+    if (!emoticon || !emoticon->Available()) return;
+    EmoticonShown.Raise(GameManager::PlayerId, *emoticon, true);
+    if (!CheckQuickChatEnabled(true)) return;
+    Connections::Frontend().Send(
+        Messages::PlayEmoticon{.EntityId = GameManager::PlayerId, .EmoticonId = emoticon->Key});
+    QuickSay(L10N::T::Format("[icon={0}]", emoticon->Icon), false);
+    EmoticonPlayed.Raise(emoticon->Key);
+}
+
+void SocialSystem::OnPlayEmoticon(const Messages::PlayEmoticon& record) {
+    if (record.EntityId == GameManager::PlayerId) return;
+    if (const auto* emoticon = _emotional->GetEmoticon(record.EmoticonId))
+        EmoticonShown.Raise(record.EntityId, *emoticon, false);
+}
+
+bool SocialSystem::PlayMotion(const Logic::Social::Motion* motion) {
+    if (!PlayerController::HasInstance() || PlayerController::MoveOperator().MovedByManual()) return false;
+    if (!motion || !motion->Available()) {
+        if (UIManager::HasInstance()) UIManager::SystemMsg(L10N::T::_("사용할 수 없는 모션입니다."), NoticeSeconds);
+        return false;
+    }
+    if (motion->MotionNames.empty()) return false;
+    const auto pick = Random::Range(0, static_cast<int>(motion->MotionNames.size()));
+    PlayerController::MotionUpdater().Motion(motion->MotionNames[pick], {});
+    return true;
+}
+
+bool SocialSystem::IsEmoticonLine(std::string_view text) {
+    constexpr std::string_view opening = "[icon=";
+    if (!text.starts_with(opening) || !text.ends_with(']')) return false;
+    const std::string_view icon = text.substr(opening.size(), text.size() - opening.size() - 1);
+    const auto* table = Yaml::Emotions::Instance();
+    return table && !icon.empty() &&
+           std::ranges::any_of(table->Emoticons, [&](const Yaml::Emoticon& row) { return row.Icon == icon; });
 }
 
 void SocialSystem::OnLateUpdate() {
@@ -141,7 +213,7 @@ void SocialSystem::Say(std::string_view message, bool isDictation) {
     }
     // TODO(emotions): PlayChatEmotionAnimation, the speaker's motion for the words of the line.
     if (!CanSayOrReconnect()) return;
-    const std::string text = StripSymbols(message);
+    const std::string text = IsEmoticonLine(message) ? std::string(message) : StripSymbols(message);
     if (text.empty()) return;
     SendSay(channel, text, isDictation);
     AddContinuousChatTime(channel);

@@ -14,13 +14,18 @@
 #include <vector>
 
 namespace Tarvish::Messages {
+struct AvailableEmotions;
+struct PlayEmoticon;
 struct SayInExclusiveChannel;
 struct Welcome;
 } // namespace Tarvish::Messages
 
 namespace Tarvish::Logic::Social {
 class ChatStruct;
-}
+class Emotional;
+class Emoticon;
+class Motion;
+} // namespace Tarvish::Logic::Social
 
 namespace Tarvish {
 
@@ -91,7 +96,28 @@ public:
     static bool IsVisibleChat(const Logic::Social::ChatStruct& chat, ChatFilterType filter, std::string_view filterId);
     static bool IsBlockTargetChannelType(ChannelType type) { return type == ChannelType::Region; }
 
+    // Emotions
+
+    /// The player's emoticons and motions.
+    Logic::Social::Emotional& Emotional() { return *_emotional; }
+    /// An emoticon played by the local player went out; its key.
+    Event<const std::string&> EmoticonPlayed;
+    /// An emoticon is to bubble over a player: the entity id, the emoticon, and whether the local player counts.
+    Event<const std::string&, const Logic::Social::Emoticon&, bool> EmoticonShown;
+
+    void GetAvailableEmotions();
+    /// Shown over the own figure at once; sent, and said as an icon line, at most once per quick-chat second.
+    void PlayEmoticon(const Logic::Social::Emoticon* emoticon);
+    bool PlayMotion(const Logic::Social::Motion* motion);
+    /// The line is an emoticon's icon, "[icon=...]", of an emoticon that the table knows.
+    static bool IsEmoticonLine(std::string_view text);
+
+    SocialSystem();
+    ~SocialSystem() override;
+
 private:
+    void OnAvailableEmotions(const Messages::AvailableEmotions& record);
+    void OnPlayEmoticon(const Messages::PlayEmoticon& record);
     void OnAwake() override;
     void OnLateUpdate() override;
     void OnSay(const Messages::SayInExclusiveChannel& record);
@@ -104,6 +130,7 @@ private:
     /// Real time from which quick chat passes again.
     double _quickChatEnableAt = 0;
     Channel _currentChannel;
+    std::unique_ptr<Logic::Social::Emotional> _emotional;
 };
 
 } // namespace Tarvish

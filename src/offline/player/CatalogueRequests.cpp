@@ -59,6 +59,14 @@ void HandleGetAvailableEmotionsMsg(Player& player, const GetAvailableEmotions&) 
     player.Send(all);
 }
 
+/// Every emoticon of the table is the player's here. The sender is the session's player, whatever the record names.
+void HandlePlayEmoticonMsg(Player& player, const PlayEmoticon& request) {
+    const auto* table = Yaml::Emotions::Instance();
+    if (!table || !std::ranges::any_of(table->Emoticons, [&](const auto& row) { return row.Id == request.EmoticonId; }))
+        return;
+    player.Island().BroadCast(PlayEmoticon{.EntityId = player.EntityId(), .EmoticonId = request.EmoticonId});
+}
+
 /// A player's client types or dictates its lines; notices, links, shared positions and event lines come from
 /// servers, and the system channel is the client's own. Anything else a player sends is not passed on, so that no
 /// visitor can speak to the island in the voice of its server.
@@ -109,6 +117,7 @@ void Register(Player& player) {
     player.Serve(HandleGetArtifactBlueprintsMsg);
     player.Serve(HandleGetAvailableEmotionsMsg);
     player.Serve(HandleSayMsg);
+    player.Serve(HandlePlayEmoticonMsg);
     player.Serve(HandleGetEstateLicensesMsg);
     player.Serve(HandleSetStorageItemMsg, Limits::LargeRequest);
     player.Serve(HandleGetGrazedPetsMsg);

@@ -74,11 +74,11 @@ void ShowBubbles(Node& screen) {
     say(Lines[1].EntityId, Lines[1].Name, Lines[1].Text, {150, -40, 0});
 }
 
-const bool registered = AddSample("ui/screens/chat/ChattingGroup", ShowWindow) &&
-                        AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
-                        AddSample("ui/screens/chat/ChatBubbleGroup", ShowBubbles) &&
-                        AllowBlank("ui/screens/hud/BottomLeftMenuGroup",
-                                   "It holds one round chat button in a corner of the screen, and nothing else.");
+const bool registered =
+    AddSample("ui/screens/chat/ChattingGroup", ShowWindow) && AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
+    AddSample("ui/screens/chat/ChatBubbleGroup", ShowBubbles) &&
+    AllowBlank("ui/screens/hud/BottomLeftMenuGroup",
+               "It holds the round chat and communication buttons in a corner of the screen, and nothing else.");
 
 } // namespace
 

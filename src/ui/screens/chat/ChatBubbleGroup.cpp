@@ -27,7 +27,8 @@ void ChatBubbleGroup::OnStart() {
 }
 
 void ChatBubbleGroup::OnChatAdded(const std::shared_ptr<Logic::Social::ChatStruct>& chat) {
-    if (chat->HasTranslatedText() || chat->NoBubble) return;
+    // An emoticon's icon line bubbles as the emoticon itself.
+    if (chat->HasTranslatedText() || chat->NoBubble || SocialSystem::IsEmoticonLine(chat->FindText())) return;
     // TODO(scene chat): a line's own Chatter, for the talk of characters that are not players.
     if (!PlayerManager::HasInstance()) return;
     PlayerBehavior* player = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(chat->EntityId);

@@ -3,6 +3,7 @@
 #include "core/colors/ColorExtensions.h"
 #include "core/text/Utf8.h"
 #include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
 namespace Tarvish::ChatLineText {
@@ -35,7 +36,9 @@ std::string Name(const ChatStruct& chat) {
 
 std::string Text(ChatStruct& chat) {
     const std::string& text = chat.FindText();
-    return Coloured(chat.GetMsgColor(Colors::White), IsOwnLine(chat) ? text : Outside(text, MaxTextLength));
+    // An emoticon's icon line is nothing but one icon that the table knows.
+    const bool keepsMarkup = IsOwnLine(chat) || SocialSystem::IsEmoticonLine(text);
+    return Coloured(chat.GetMsgColor(Colors::White), keepsMarkup ? text : Outside(text, MaxTextLength));
 }
 
 std::string Line(ChatStruct& chat) {

@@ -1,0 +1,65 @@
+// The panel that the communication button opens: the player's favourite emoticons and motions, twelve to a page, to
+// be used at a touch; a pen for drawing, and a way to the favourites screen.
+#pragma once
+
+#include "ui/framework/popups/TooltipBase.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+namespace Tarvish {
+
+class EmoticonWidget;
+class MotionWidget;
+class Selectable;
+class UILabel;
+
+namespace Logic::Social {
+class Emoticon;
+}
+
+class EmotionSelector : public TooltipBase {
+    COMPONENT(EmotionSelector, TooltipBase)
+
+public:
+    static constexpr int IconSplitCount = 12;
+    static constexpr int MotionSplitCount = 12;
+    static constexpr auto GuideWatchedKey = "emotion_selector_guide_watched";
+
+    Event<> TooltipOpened;
+    Event<> TooltipClosed;
+    Event<> PenClicked;
+    Event<Logic::Social::Emoticon*> EmoticonClicked;
+
+    /// The island is past the safe house, where favourites can be chosen.
+    static bool CanModify();
+    EmoticonWidget* FindNode(const std::string& key) const;
+    void Refersh();
+
+protected:
+    void OnAwake() override;
+    void FillData() override;
+    void OnHide() override;
+
+private:
+    void UpdateEmoticons();
+    void UpdateMotions();
+    void ShowPage(int emoticonPage, int motionPage);
+
+    ListObjectPool<EmoticonWidget> _emoticonCells;
+    ListObjectPool<MotionWidget> _motionCells;
+    Link<Selectable> _favoritesModifyButton;
+    Link<Selectable> _penButton;
+    Link<Node> _guide;
+    Link<Selectable> _guideButton;
+    Link<Node> _emotionNewSprite;
+    Link<UILabel> _noMotionFavoritesAlram;
+    Link<UILabel> _emoticonPageIndex;
+    Link<UILabel> _motionPageIndex;
+    Link<Selectable> _emoticonNextPage;
+    Link<Selectable> _motionNextPage;
+    int _emoticonPage = 0;
+    int _motionPage = 0;
+    int _emoticonPages = 0;
+    int _motionPages = 0;
+};
+
+} // namespace Tarvish

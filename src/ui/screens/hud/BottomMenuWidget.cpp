@@ -1,0 +1,108 @@
+#include "ui/screens/hud/BottomMenuWidget.h"
+
+#include "logic/social/SocialSystem.h"
+#include "logic/social/emotions/Emotional.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/emotions/EmotionSelector.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _communicationIcon, _emotionNewSprite);
+
+namespace {
+
+/// Above the button's top edge.
+constexpr Vector2 SelectorOffset{0, 12};
+
+Logic::Social::Emotional& Collection() {
+    return SocialSystem::Instance()->Emotional();
+}
+
+} // namespace
+
+EmotionSelector* BottomMenuWidget::Selector() const {
+    PopupGroup* holder = UIManager::Popup();
+    return holder ? holder->FindTooltip<EmotionSelector>() : nullptr;
+}
+
+bool BottomMenuWidget::IsEmotionSelectorVisible() const {
+    const EmotionSelector* selector = Selector();
+    return selector && selector->IsVisible();
+}
+
+void BottomMenuWidget::OnStart() {
+    auto& collection = Collection();
+    collection.EmoticonNotification.Changed.Add(this, &BottomMenuWidget::RefreshNewMark);
+    collection.MotionNotification.Changed.Add(this, &BottomMenuWidget::RefreshNewMark);
+    collection.Changed.Add(this, [this] {
+        if (!_playedLastEmoticon) SetEmoticonButton(nullptr, false);
+    });
+    RefreshNewMark();
+    _communicationButton->Clicked.Add(this, &BottomMenuWidget::OnClickCommunicationButton);
+    _communicationButton->LongPressed.Add(this, &BottomMenuWidget::OnLongpressComuunicationButton);
+    SetEmoticonButton(nullptr, false);
+    if (EmotionSelector* selector = Selector()) {
+        // The selector plays the emoticon itself; the button only shows it.
+        selector->EmoticonClicked.Add(
+            this, [this](Logic::Social::Emoticon* emoticon) { SetEmoticonButton(emoticon, false); });
+        // TODO(drawing chat): the pen switches the drawing mode and the button's pen icon with its 10-second fill.
+        selector->PenClicked.Add(this, [selector] { selector->Hide(); });
+        selector->TooltipOpened.Add(this, [this] { HoldChat(true); });
+        selector->TooltipClosed.Add(this, [this] { HoldChat(false); });
+    }
+}
+
+void BottomMenuWidget::OnDestroy() {
+    if (IsEmotionSelectorVisible()) Selector()->Hide();
+}
+
+void BottomMenuWidget::OnClickCommunicationButton() {
+    EmotionSelector* selector = Selector();
+    if (!selector) return;
+    if (selector->IsVisible()) return selector->Hide();
+    selector->Direction = TooltipBase::TooltipDirection::Vertical;
+    selector->Sign = 1;
+    selector->HideIgnoreParent = _communicationButton->GetNode();
+    selector->Show(_communicationButton->GetNode(), SelectorOffset);
+}
+
+void BottomMenuWidget::OnLongpressComuunicationButton() {
+    if (!_playedLastEmoticon) return SetEmoticonButton(nullptr, true);
+    SetEmoticonButton(_playedLastEmoticon, true);
+}
+
+void BottomMenuWidget::SetEmoticonButton(Logic::Social::Emoticon* emoticon, bool play) {
+    if (!emoticon) emoticon = Collection().FirstAvailableEmoticon();
+    if (!emoticon) return;
+    _playedLastEmoticon = emoticon;
+    if (play) SocialSystem::Instance()->PlayEmoticon(emoticon);
+    _communicationIcon->SetSpriteName(emoticon->UIIcon);
+}
+
+void BottomMenuWidget::RefreshNewMark() {
+    _emotionNewSprite->SetActive(Collection().HasNewNotifiaction());
+}
+
+/// On PC the chat window gives way to the selector, and comes back as it was.
+void BottomMenuWidget::HoldChat(bool hold) {
+    auto* chat = UIManager::FindScript<ChattingGroup_PC>();
+    if (!chat) return;
+    using Visibility = ChattingGroup_PC::ChatVisibility;
+    if (hold) {
+        _lastChatVisibility = chat->Visibility;
+        chat->Hide();
+        chat->HoldShowState = true;
+        return;
+    }
+    chat->HoldShowState = false;
+    if (_lastChatVisibility == Visibility::Shrink)
+        chat->Shrink();
+    else if (_lastChatVisibility == Visibility::Full)
+        chat->Show(false);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,45 @@
+// The communication button of the HUD's bottom-left row: a click opens the emotion selector above it, a long press
+// plays the last emoticon again, its icon is the emoticon last used, and a mark shows while an emotion is new.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
+
+namespace Tarvish {
+
+class EmotionSelector;
+class Selectable;
+class UISprite;
+
+namespace Logic::Social {
+class Emoticon;
+}
+
+class BottomMenuWidget : public Component {
+    COMPONENT(BottomMenuWidget, Component)
+
+public:
+    bool IsEmotionSelectorVisible() const;
+    Selectable* CommunicationButton() const { return _communicationButton.Get(); }
+    EmotionSelector* Selector() const;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void OnClickCommunicationButton();
+    void OnLongpressComuunicationButton();
+    /// None takes the first usable emoticon; nothing changes when there is none.
+    void SetEmoticonButton(Logic::Social::Emoticon* emoticon, bool play);
+    void RefreshNewMark();
+    void HoldChat(bool hold);
+
+    Link<Selectable> _communicationButton;
+    Link<UISprite> _communicationIcon;
+    Link<Node> _emotionNewSprite;
+    Logic::Social::Emoticon* _playedLastEmoticon = nullptr;
+    ChattingGroup_PC::ChatVisibility _lastChatVisibility = ChattingGroup_PC::ChatVisibility::Hide;
+};
+
+} // namespace Tarvish
