@@ -32,7 +32,7 @@ constexpr const char* StabiliseHelp = L10N::T::N_("불안정한 아이템들은 
 
 constexpr std::array RepairKitTags = {"artifact_repair_kit", "tool_repair_kit", "clothes_repair_kit"};
 /// Lists longer than this would bury the rest of the panel; the selector shows them all.
-constexpr int MaxLinks = 8;
+constexpr int MaxLinks = 4;
 
 /// Quotes a value for a preset's parameters; our texts never hold a double quote, other players' are escaped.
 std::string Quoted(std::string_view text) {
