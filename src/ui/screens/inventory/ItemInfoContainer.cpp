@@ -1,5 +1,6 @@
 #include "ui/screens/inventory/ItemInfoContainer.h"
 
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
 #include "data/items/Prototypes.h"
@@ -9,6 +10,7 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/inventory/ItemPerformanceRows.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -32,7 +34,7 @@ constexpr const char* StabiliseHelp = L10N::T::N_("불안정한 아이템들은 
 
 constexpr std::array RepairKitTags = {"artifact_repair_kit", "tool_repair_kit", "clothes_repair_kit"};
 /// Lists longer than this would bury the rest of the panel; the selector shows them all.
-constexpr int MaxLinks = 4;
+constexpr int MaxLinks = 3;
 
 /// Quotes a value for a preset's parameters; our texts never hold a double quote, other players' are escaped.
 std::string Quoted(std::string_view text) {
@@ -54,8 +56,11 @@ void AddPerformances(std::string& text, const ItemData& item) {
     std::string rows;
     if (item.HasAttribute("slot")) {
         const int minLevel = item.Prototype ? item.Prototype->MinLevel : item.Level;
-        // TODO(statistics): red when the player's level is below it
-        AddRow(rows, _("착용 가능 레벨"), LocalizeUtil::FormatLevel(minLevel));
+        // Before the statistics arrive the player's level reads as -1, so the row is red then too.
+        const int playerLevel = StatisticsSystem::HasInstance() ? StatisticsSystem::Instance()->Level() : -1;
+        const std::string_view format = playerLevel >= minLevel ? "[FFFFFF]{0}[-]" : "[DD5C56]{0}[-]";
+        AddRow(rows, L10N::T::Format(format, _("착용 가능 레벨")),
+               L10N::T::Format(format, LocalizeUtil::FormatLevel(minLevel)));
     }
     for (const auto& performance : item.Performances()) {
         for (const auto& row : ItemPerformanceRows::Of(performance)) AddRow(rows, row.Text, row.Value);
@@ -126,6 +131,18 @@ void AddCraftLinks(std::string& text, const ItemData& item, bool craftLinks) {
     }
 }
 
+/// How long an item that lasts a fixed time has left, in its largest unit.
+std::string RemainingPeriod(const Gauge& durability) {
+    const double now = Gauge::CurrentTime();
+    const double end = durability.When(0);
+    if (end > 0) {
+        return end > now ? _("{0} 남음", TimedeltaFormatter::Format(end - now, 1, "min")) : _("파괴됨");
+    }
+    if (durability.Get(now) <= 0) return _("파괴됨");
+    // TODO(durability): count down by the constants table's daily velocity when the gauge names no end
+    return ItemUtil::LocalizedDurability(durability.Get(now), durability.Max(now));
+}
+
 } // namespace
 
 std::string ItemInfoContainer::NameOf(const ItemData& item) {
@@ -145,9 +162,13 @@ std::string ItemInfoContainer::DurabilityLine(const ItemData& item) {
     std::string line;
     if (item.Durability) {
         const bool immune = item.Prototype && item.Prototype->ImmuneToTime;
-        const std::string icon = immune ? "bg_itemview_durability" : "img_clock_small";
-        // TODO(time-limited items): the remaining period of an item that lasts a fixed time
-        line = "[icon=" + icon + "] " + ItemUtil::LocalizedDurability(item.Durability->Get(), item.Durability->Max());
+        const bool timeLimited = !immune && item.Prototype && item.Prototype->TimeLimited;
+        const std::string icon = immune        ? "bg_itemview_durability"
+                                 : timeLimited ? "icon_make_alert"
+                                               : "img_clock_small";
+        line = "[icon=" + icon + "] " +
+               (timeLimited ? RemainingPeriod(*item.Durability)
+                            : ItemUtil::LocalizedDurability(item.Durability->Get(), item.Durability->Max()));
     }
     if (item.ModifiableCount > 0) {
         if (!line.empty()) line += "    ";
