@@ -84,6 +84,8 @@ def models():
     made["Prop/farming/field_small"] = p.field(1)
     made["Prop/farming/field_large"] = p.field(2)
     made["Prop/farming/sprinkler"] = p.sprinkler()
+    made["Prop/farming/trap_basket"] = p.trap_basket()
+    made["Prop/farming/trap_basket_lid"] = p.trap_basket_lid()
     made["Prop/decoration/message_board"] = p.message_board()
     made["Prop/decoration/signpost"] = p.signpost()
     made["Prop/decoration/mannequin_male"] = p.mannequin(False)
@@ -129,6 +131,41 @@ def gate_clips():
     return document
 
 
+#: A basket trap props its lid up while armed, drops it over a catch and rattles, or drops it still when broken.
+BASKET_CLIPS = "structures/Prop/farming/trap_basket_clips"
+BASKET_LID = """
+  <AnimationPlayer clips="{clips}" wrap="Hold"/>
+  <AnimatingModel/>
+  <TrapBasket particle-on-construct="Particle/FX_Dust_01.prefab" particle-on-trapped="Particle/FX_Dust_Medium_01.prefab"
+              particle-on-break="Particle/FX_Dust_Large_01.prefab"/>
+  <Node name="lid" extends="world/landmarks/prop" position="{x:g} {y:g} {z:g}">
+    <MeshRenderer mesh="structures/Prop/farming/trap_basket_lid"/>
+  </Node>"""
+PROPPED_DEGREES, RATTLE_DEGREES = 55.0, 4.0
+
+
+def _tilt(degrees):
+    angle = math.radians(degrees)
+    return np.array([[1, 0, 0], [0, math.cos(angle), -math.sin(angle)], [0, math.sin(angle), math.cos(angle)]])
+
+
+def basket_clips():
+    skeleton = Skeleton([Bone("lid", None, np.array(p.BASKET_HINGE))])
+    document = Document(skeleton)
+    steps = 9
+    eased = [0.5 - 0.5 * math.cos(math.pi * step / (steps - 1)) for step in range(steps)]
+    clips = {
+        "Basket_Open": (0.5, False, [PROPPED_DEGREES * e for e in eased]),
+        "Basket_Close": (0.25, False, [PROPPED_DEGREES * (1 - e) for e in eased]),
+        "Basket_Close_Looping": (0.6, True, [RATTLE_DEGREES * math.sin(2 * math.pi * step / (steps - 1)) ** 2
+                                             for step in range(steps)]),
+    }
+    for name, (seconds, loop, angles) in clips.items():
+        poses = [Pose(rotations={"lid": _tilt(angle)}) for angle in angles]
+        document.add_clip(Clip(name, seconds, loop, poses), moving_bones=set())
+    return document
+
+
 #: Where a board shows what is written and drawn on it: (centre, width, height) of the text and of the picture, just
 #: in front of the face that looks towards -z.
 BOARD_SURFACES = {
@@ -143,6 +180,7 @@ BOARD_SURFACE = """
 #: position and yaw. A name that ends in a number picks the motion of that kind of place.
 ATTACHMENTS = {
     "Prop/facility/well": [("Attachment_Player_Wash", (0, 0, -112), 0)],
+    "Prop/farming/sprinkler": [("Attachment_Player", (0, 0, -90), 0)],
     "Prop/furniture/bed_wood": [("Attachment_Player_Rest", (0, 0, 10), 180)],
     "Prop/furniture/chair_wood": [("Attachment_Player_Rest", (0, 0, -6), 180)],
     "Prop/housing/tent": [("Attachment_Player_Rest_1", (-40, 0, 0), 90), ("Attachment_Player_Rest_2", (40, 0, 0), 270)],
@@ -171,6 +209,9 @@ def template_of(path, mesh, shape):
         return TEMPLATE.format(mesh=mesh, collider=collider, children=attachments(path))
     if path in BOARD_SURFACES:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=board_surfaces(path))
+    if path == "Prop/farming/trap_basket":
+        x, y, z = p.BASKET_HINGE
+        return TEMPLATE.format(mesh=mesh, collider=collider, children=BASKET_LID.format(clips=BASKET_CLIPS, x=x, y=y, z=z))
     if not path.startswith("Prop/gate/gate_") or "_leaf_" in path:
         return TEMPLATE.format(mesh=mesh, collider=collider, children="")
     look = path.rsplit("_", 1)[1]
@@ -179,6 +220,7 @@ def template_of(path, mesh, shape):
 
 def bake(out: Path):
     gate_clips().save(out / f"{GATE_CLIPS}.glb")
+    basket_clips().save(out / f"{BASKET_CLIPS}.glb")
     for path, shape in models().items():
         mesh = f"structures/{path}"
         # The pieces are drawn in the game's frame, where x runs the other way than in a glTF file, and loading

@@ -17,6 +17,7 @@ def paint(color):
 
 
 WOOD, DARK_WOOD, PALE_WOOD = paint("a0703f"), paint("5f4030"), paint("c9a06a")
+STRAW_MAT, STRAW_WEAVE = paint("b89a5c"), paint("c7a765")
 STONE, DARK_STONE, CLAY = paint("b9b3a2"), paint("8d8a82"), paint("c98f62")
 THATCH, DARK_THATCH, PLANK_ROOF = paint("b79a4f"), paint("8c7437"), paint("9c4a35")
 CANVAS, CLOTH, RED_CLOTH = paint("e6dbc0"), paint("5b7fa6"), paint("b8483a")
@@ -433,3 +434,23 @@ def flower_vase():
 
 def blanket():
     return box((0, 72, 40), (140, 6, 220), RED_CLOTH) + box((0, 73, 40), (140, 7, 30), paint("f2d67a"))
+
+
+# ---- Traps ----
+
+#: A basket trap's lid hangs on a hinge at the back of its base, so that it can fall shut.
+BASKET_HINGE = (0.0, 22.0, 34.0)
+
+
+def trap_basket():
+    """A woven mat staked to the ground, a bait on it, and the bar at the back that the lid hangs from."""
+    mat = box((0, 2, 0), (84, 4, 84), STRAW_MAT)
+    stakes = sum((box((x, 8, z), (6, 16, 6), DARK_WOOD) for x in (-38, 38) for z in (-38, 38)), [])
+    bait = blob((0, 10, -6), (9, 7, 9), paint("e27a26"), 6, 2)
+    return mat + stakes + bait + box((0, 18, 34), (70, 8, 6), DARK_WOOD)
+
+
+def trap_basket_lid():
+    """The basket dome, drawn from its hinge at the origin forwards and down over the mat."""
+    rings = [ring(np.array([0.0, -20 + h, -34.0]), r, r, 10) for h, r in ((0, 40), (24, 36), (42, 24), (50, 8))]
+    return loft(rings, STRAW_WEAVE, cap_end=True) + box((0, 28, -34), (6, 6, 84), DARK_WOOD)

@@ -11,6 +11,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -324,6 +325,10 @@ JOURNEY(online_site) {
     appear.Display.EntityId = appear.EntityId;
     world.Push(appear);
     player.WaitUntil("the site", [] { return ArtifactManager::Instance()->Find("online-site-1") != nullptr; });
+    player.WaitUntil("the site's slots to be opened", [] {
+        const Artifact* open = BuildSystem::Instance()->SlotContainer().Artifact.Get();
+        return open && open->EntityId == "online-site-1";
+    });
     player.Wait(0.5);
     player.Look("online_site");
     appear.States.BuildingState = Shared::Building::BuildingState::Completed;

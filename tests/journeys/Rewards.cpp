@@ -2,6 +2,7 @@
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
 #include "journeys/Journey.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
@@ -17,10 +18,21 @@ JOURNEY(online_level_up) {
 
     player.Step("levelling up");
     player.WaitFor("Rewards/LevelUp");
-    player.Wait(0.6);
+    player.Wait(0.3);
+    player.Look("level up sparkle");
+    // The character's sparkle goes by way of the server, which shows it to everyone around.
+    const auto heard = world.FrontendHeard();
+    player.Expect(std::ranges::count(heard, std::string("ParticleEffect")) == 1,
+                  "the level-up's effect to be asked of the server once");
+    player.Wait(0.3);
     player.Look("level up");
     player.Expect(player.Read("Rewards/LevelUp").find("13") != std::string::npos, "the banner to show level 13");
     player.WaitUntilGone("Rewards/LevelUp", 6);
+    // The server's new statistics follow the reward: the badge and the experience bar start the new level.
+    player.Expect(StatisticsSystem::Instance()->Level() == 13, "the statistics of level 13 to have come");
+    player.Wait(1);
+    player.Look("experience of the new level");
+    player.Expect(player.Read("Exp").find("27.0") != std::string::npos, "the bar to read 27.0 % of level 13");
     const auto& chats = SocialSystem::Instance()->ChattingList();
     const auto rewardLines = std::ranges::count_if(chats, [](const auto& chat) {
         const std::string& text = chat->FindText();

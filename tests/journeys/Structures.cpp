@@ -4,6 +4,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "engine/base/Strings.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -16,7 +17,9 @@
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
+#include "net/messages/structures/Farming.h"
 #include "support/client/journey/Road.h"
+#include "world/sprites/Sprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
 
@@ -99,8 +102,19 @@ JOURNEY(structures) {
     for (int z = -3; z <= 0; ++z) fences.push_back(Build(player, 6010, "fence_wood", here + Point2(4, z)).EntityId);
     Artifact& gate = Build(player, 6011, "gate_wood", here + Point2(4, -4));
     const std::string gateId = gate.EntityId;
-    Build(player, 6020, "field_small", here + Point2(-1, 1));
+    Artifact& cornField = Build(player, 6020, "field_small", here + Point2(-1, 1));
+    const std::string cornFieldId = cornField.EntityId;
+    const Point2 cornTile = cornField.WorldTile;
     Build(player, 6020, "field_small", here + Point2(-1, 2));
+    // TODO(item selector): plant from the ring, choosing the seed in the item selector.
+    Connections::Frontend().Send(
+        Messages::PlantSeed{.EntityId = cornFieldId, .Tile = cornTile, .SeedItemId = Obtain(player, "seed_corn")});
+    player.WaitUntil("corn on the field", [&] {
+        const Artifact* field = ArtifactManager::Instance()->Find(cornFieldId);
+        const Farm* farm = field ? field->GetArtifactComponent<Farm>() : nullptr;
+        return farm && farm->CropSprite() && farm->CropSprite()->GetNode()->IsActive() &&
+               farm->CropSpriteName().starts_with("crop_corn");
+    });
     const Artifact& board = Build(player, 6051, "message_board", here + Point2(0, -2));
     const std::string boardId = board.EntityId;
     const Point2 boardTile = board.WorldTile;

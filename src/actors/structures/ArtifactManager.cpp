@@ -6,8 +6,11 @@
 #include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "actors/structures/parts/BridgeAndStairs.h"
+#include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/FenceAndGate.h"
 #include "actors/structures/parts/MessageBoard.h"
+#include "actors/structures/parts/Sprinklable.h"
+#include "actors/structures/parts/Trap.h"
 #include "app/GameManager.h"
 #include "net/Connections.h"
 #include "net/messages/items/Items.h"
@@ -33,8 +36,8 @@ ArtifactManager::~ArtifactManager() = default;
 
 std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const std::string& name) {
     using Make = std::function<std::unique_ptr<ArtifactComponent>()>;
-    // TODO(structure-parts): WarpAccelerator, Growable, Trap, FourSideEnterable, Landmark, DomesticCage, Cage,
-    // GrowCage, Defensive, Landowner, Catapult, Sprinklable and Mannequin.
+    // TODO(structure-parts): WarpAccelerator, FourSideEnterable, Landmark, DomesticCage, Cage,
+    // GrowCage, Defensive, Landowner, Catapult and Mannequin.
     static const std::map<std::string, Make, std::less<>> factory{
         {"Fence", [] { return std::make_unique<Fence>(); }},
         {"Gate", [] { return std::make_unique<Gate>(); }},
@@ -43,6 +46,9 @@ std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const st
         {"Scribble", [] { return std::make_unique<MessageBoard>(); }},
         {"Bridge", [] { return std::make_unique<Bridge>(); }},
         {"Stairs", [] { return std::make_unique<Stairs>(); }},
+        {"Growable", [] { return std::make_unique<Farm>(); }},
+        {"Sprinklable", [] { return std::make_unique<Sprinklable>(); }},
+        {"Trap", [] { return std::make_unique<Trap>(); }},
     };
     const auto found = factory.find(name);
     return found == factory.end() ? nullptr : found->second();

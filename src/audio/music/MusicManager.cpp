@@ -284,16 +284,20 @@ MusicManager::InstanceId MusicManager::PlayMidi(std::string_view instrumentId, c
 
 MusicManager::InstanceId MusicManager::PlayMidi(std::string_view instrumentId, const Music& score,
                                                 const SoundPosition& position, float startSeconds) {
-    if (!HasInstance()) return InvalidInstanceId;
-    MusicManager& manager = *Instance();
-    const Instrument* instrument = manager.GetInstrument(instrumentId);
+    return HasInstance() ? Instance()->PlayMidiInstance(instrumentId, score, position, startSeconds)
+                         : InvalidInstanceId;
+}
+
+MusicManager::InstanceId MusicManager::PlayMidiInstance(std::string_view instrumentId, const Music& score,
+                                                        const SoundPosition& position, float startSeconds) {
+    const Instrument* instrument = GetInstrument(instrumentId);
     if (!instrument) return InvalidInstanceId;
     float duration = 0;
     const auto posts = MidiEventInstance::CreateMidiPostArray(score, startSeconds, duration);
     if (!posts) return InvalidInstanceId;
-    const auto [id, instance] = manager.TakeInstance();
+    const auto [id, instance] = TakeInstance();
     if (instance->Play(instrument->MidiEvent, *posts, duration, position)) return id;
-    manager.Retire(id);
+    Retire(id);
     return InvalidInstanceId;
 }
 

@@ -95,6 +95,9 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
+    InstanceId PlayMidiNote(std::string_view instrumentId, int key, float seconds, int velocity);
+    InstanceId PlayMidiInstance(std::string_view instrumentId, const Logic::Music::Music& score,
+                                const SoundPosition& position, float startSeconds);
     std::pair<InstanceId, MidiEventInstance*> TakeInstance();
     void Retire(InstanceId id);
     void RefreshInstrumentsMode();

@@ -1,6 +1,7 @@
 #include "logic/building/BuildSystem.h"
 
 #include "actors/control/PlayerController.h"
+#include "actors/player/motions/MotionMap.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/model/ModelComponent.h"
@@ -11,15 +12,22 @@
 #include "data/constants/Constants.h"
 #include "engine/base/Time.h"
 #include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/interaction/InteractionMenuData.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/LowEnergyWarning.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/timers/PredictTimer.h"
+#include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
+#include "net/messages/interaction/Timers.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
 #include "render/particles/ParticleManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -35,6 +43,12 @@ constexpr float OccupyArrivalDistance = 141;
 constexpr double ExpectSeconds = 10;
 /// That of the finishing effect's ring of dust, at its own scale.
 constexpr float EffectRadius = 120;
+/// Added to the ping for the guessed length of occupying or building, until the server says how long it takes.
+constexpr float GuessedSeconds = 10;
+constexpr std::string_view BuildSound = "ui_button_build";
+/// How often, and how far apart, the new site is looked for after the server has given it.
+constexpr int SiteLookups = 5;
+constexpr double SiteLookupSeconds = 0.5;
 
 Vector3 FootprintCentre(Point2 tile, Point2 size) {
     return Terrain::Util::TilePositionToClientPosition(tile) +
@@ -43,10 +57,35 @@ Vector3 FootprintCentre(Point2 tile, Point2 size) {
 
 } // namespace
 
+BuildSystem::BuildSystem() = default;
+BuildSystem::~BuildSystem() = default;
+
 void BuildSystem::OnAwake() {
     auto& frontend = Connections::Frontend();
+    frontend.On<Messages::ArtifactBuilt>(this, &BuildSystem::OnArtifactBuilt);
     frontend.On<Messages::ArtifactCompleted>(this, &BuildSystem::OnArtifactCompleted);
     frontend.On<Messages::ArtifactPlaced>(this, &BuildSystem::OnArtifactPlaced);
+    frontend.On<Messages::ArtifactMaterials>(this, &BuildSystem::OnArtifactMaterials);
+    if (GameManager::HasInstance()) GameManager::Instance()->MainSceneLoaded.Add(this, &BuildSystem::OnMainSceneLoaded);
+}
+
+void BuildSystem::OnMainSceneLoaded() {
+    using Logic::Timer::PredictTimer;
+    _occupyTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "Occupy");
+    _buildTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "Building");
+    _buildTimer->Started.Add(this, [this](PredictTimer* started) {
+        const Building::Blueprint* blueprint = _slotContainer.Blueprint;
+        const auto motion =
+            MotionInfo::MotionMap::Instance().GetBuildMotion(blueprint ? blueprint->Id : std::string(), nullptr);
+        if (!motion.Motion.empty()) started->SetMotion(motion.Motion, motion.Equip);
+        if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(started->GetTimer());
+            gauge && blueprint && !blueprint->Icon.empty())
+            gauge->AddIcon(blueprint->Icon);
+    });
+}
+
+float BuildSystem::GuessSeconds() const {
+    return Connections::Frontend().Ping() + GuessedSeconds;
 }
 
 void BuildSystem::OnStart() {
@@ -124,8 +163,164 @@ void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std
 
 void BuildSystem::SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request) {
     _occupiedBlueprintId = request.BlueprintId.value_or("");
-    // TODO(timers): the occupy timer's predicted gauge, and opening the site's slots once it appears
-    Connections::Frontend().Send(request);
+    if (_occupyTimer) _occupyTimer->Play(GuessSeconds());
+    const auto stop = [this] {
+        if (_occupyTimer) _occupyTimer->Stop(true);
+    };
+    Connections::Frontend()
+        .Send(request)
+        .On<Messages::Timer>(this,
+                             [this](const Messages::Timer& timer) {
+                                 // A late answer does not bring back a timer that was stopped.
+                                 if (_occupyTimer && !_occupyTimer->GetTimer()->IsStop)
+                                     _occupyTimer->Play(timer.Duration);
+                             })
+        .On<Messages::Occupied>(this,
+                                [this](const Messages::Occupied& occupied) {
+                                    _waitForSite.Stop();
+                                    _waitForSite = StartRoutine(WaitForSite(occupied.EntityId));
+                                })
+        .Rest(this, stop);
+}
+
+Routine BuildSystem::WaitForSite(std::string entityId) {
+    for (int lookup = 0; lookup < SiteLookups; ++lookup) {
+        if (lookup > 0) co_await Seconds(SiteLookupSeconds);
+        Artifact* artifact = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(entityId) : nullptr;
+        if (artifact) {
+            OnArtifactOccupied(*artifact);
+            co_return;
+        }
+    }
+}
+
+void BuildSystem::OnArtifactOccupied(Artifact& artifact) {
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
+    _slotContainer.Set(&artifact, blueprint, &InventorySystem::Instance()->PlayerInventory().Items);
+    // TODO(sites): the crafting screen opens on the site's slots, in its building mode
+    ArtifactOccupied.Raise();
+}
+
+void BuildSystem::RequestArtifactMaterials(Artifact& artifact) {
+    Ref<Artifact> held = &artifact;
+    // TODO(popups): the popup holder's loading ring at the site until the answer comes
+    Connections::Frontend()
+        .Send(Messages::GetArtifact{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile})
+        .On<Messages::ArtifactMaterials>(this, [this, held](const Messages::ArtifactMaterials& reply) {
+            if (!held || held->BuildCompleted()) return;
+            OnArtifactOccupied(*held);
+            SetMaterials(held->EntityId, reply);
+            _slotContainer.SelectFirstIncompletedSlot();
+            ArtifactOccupied.Raise();
+        });
+}
+
+bool BuildSystem::SetMaterials(const std::string& entityId, const Messages::ArtifactMaterials& materials) {
+    if (!_slotContainer.Artifact || _slotContainer.Artifact->EntityId != entityId) return false;
+    _slotContainer.SetPrevMaterial(materials.Materials);
+    return true;
+}
+
+void BuildSystem::OnArtifactMaterials(const Messages::ArtifactMaterials& materials) {
+    if (SetMaterials(materials.EntityId, materials)) _slotContainer.SlotMaterialUpdated.Raise();
+}
+
+void BuildSystem::EstimateBuild(const Messages::EstimateBuild& request, EstimationCallback callback) {
+    if (!callback) return;
+    Connections::Frontend()
+        .Send(request)
+        .On<Messages::BuildEstimation>(Instance().Get(),
+                                       [callback](const Messages::BuildEstimation& estimate) {
+                                           if (callback) callback(estimate);
+                                       })
+        .Rest(Instance().Get(), [callback] {
+            if (callback) callback(std::nullopt);
+        });
+}
+
+void BuildSystem::EstimateRemodeling(const Messages::EstimateRemodeling& request, EstimationCallback callback) {
+    Connections::Frontend()
+        .Send(request)
+        .On<Messages::BuildEstimation>(Instance().Get(),
+                                       [callback](const Messages::BuildEstimation& estimate) {
+                                           if (callback) callback(estimate);
+                                       })
+        .Rest(Instance().Get(), [callback] {
+            if (callback) callback(std::nullopt);
+        });
+}
+
+void BuildSystem::PutMaterials(Callback<> onSuccess) {
+    const Artifact* artifact = _slotContainer.Artifact.Get();
+    if (!artifact) return;
+    Connections::Frontend()
+        .Send(Messages::PutMaterialsIntoArtifact{.EntityId = artifact->EntityId,
+                                                 .Tile = artifact->WorldTile,
+                                                 .Materials = _slotContainer.CreateFirstMaterialsDictionary()})
+        .On<Messages::OK>(this, [onSuccess] {
+            if (onSuccess) onSuccess();
+        });
+}
+
+void BuildSystem::Build() {
+    const Artifact* artifact = _slotContainer.Artifact.Get();
+    if (!artifact) return;
+    SoundManager::PlayEvent(BuildSound);
+    TimeBuildWork(Connections::Frontend().Send(Messages::BuildArtifact{
+        .EntityId = artifact->EntityId, .Tile = artifact->WorldTile, .ToolItemId = _slotContainer.ToolItemId()}));
+}
+
+void BuildSystem::Remodeling() {
+    const Artifact* artifact = _slotContainer.Artifact.Get();
+    if (!artifact) return;
+    SoundManager::PlayEvent(BuildSound);
+    TimeBuildWork(Connections::Frontend().Send(
+        Messages::RemodelArtifact{.EntityId = artifact->EntityId,
+                                  .Tile = artifact->WorldTile,
+                                  .SlotId = _slotContainer.Blueprint ? _slotContainer.Blueprint->Id : std::string(),
+                                  .Materials = _slotContainer.CreateFirstMaterialsDictionary(),
+                                  .ToolItemId = _slotContainer.ToolItemId()}));
+}
+
+void BuildSystem::TimeBuildWork(const Network::ReplyMessageHandlerRegistrar& reply) {
+    if (_buildTimer) {
+        _buildTimer->Play(GuessSeconds());
+        // The timer system stops it once its time has run out, shown or not.
+        if (TimerSystem::HasInstance()) TimerSystem::Instance()->Register(_buildTimer->GetTimer());
+    }
+    auto confirming = std::make_shared<bool>(false);
+    const auto stop = [this] {
+        if (_buildTimer) _buildTimer->Stop(true);
+    };
+    reply
+        .On<Messages::Timer>(this,
+                             [this](const Messages::Timer& timer) {
+                                 if (_buildTimer) _buildTimer->Play(timer.Duration);
+                             })
+        .On<Messages::EnergyWarning>(
+            this,
+            [this, confirming, stop](const Messages::EnergyWarning&, const Network::PacketHeader& header) {
+                if (_buildTimer) _buildTimer->Pause();
+                *confirming = true;
+                LowEnergyWarning::Show(header,
+                                       {this, [this, confirming, stop](LowEnergyWarning::Result result) {
+                                            *confirming = false;
+                                            if (result == LowEnergyWarning::Result::IgnoreWarning && _buildTimer)
+                                                _buildTimer->Play(GuessSeconds());
+                                            else
+                                                stop();
+                                        }});
+            })
+        .Rest(this, [confirming, stop] {
+            if (std::exchange(*confirming, false)) LowEnergyWarning::Hide();
+            stop();
+        });
+}
+
+void BuildSystem::OnArtifactBuilt(const Messages::ArtifactBuilt& built) {
+    if (!ArtifactManager::HasInstance()) return;
+    Artifact* artifact = ArtifactManager::Instance()->Find(built.EntityId);
+    if (artifact && built.BuilderId == GameManager::PlayerId) BuildFinished.Raise(artifact);
 }
 
 void BuildSystem::GetAddons(const ModularArtifact& modular, Callback<void(const Messages::AddOns&)> onReply) {

@@ -5,11 +5,14 @@
 #include "app/GameSystem.h"
 #include "core/maths/Point2.h"
 #include "core/shared/Etc.h"
+#include "core/time/CoroutineBinder.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/math/Vector.h"
+#include "logic/building/BuildSlotContainer.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +27,20 @@ class ModularArtifact;
 namespace Building {
 class Blueprint;
 }
+namespace Logic::Timer {
+class PredictTimer;
+}
+namespace Network {
+class ReplyMessageHandlerRegistrar;
+}
 namespace Messages {
 struct AddOns;
+struct ArtifactBuilt;
 struct ArtifactCompleted;
+struct ArtifactMaterials;
+struct BuildEstimation;
+struct EstimateBuild;
+struct EstimateRemodeling;
 struct ArtifactPlaced;
 struct OccupyArtifactSite;
 } // namespace Messages
@@ -49,13 +63,41 @@ public:
         Shared::Etc::Rotation Rotation = Shared::Etc::Rotation::None;
     };
 
+    using EstimationCallback = Callback<void(const std::optional<Messages::BuildEstimation>&)>;
+
+    BuildSystem();
+    ~BuildSystem() override;
+
+    /// The slot container now holds a site to work on.
+    Event<> ArtifactOccupied;
+    /// The local player's build step on the structure is done.
+    Event<Artifact*> BuildFinished;
     /// A structure founded by the local player is complete.
     Event<Artifact*> BuildCompleted;
 
     const std::string& OccupiedBlueprintId() const { return _occupiedBlueprintId; }
+    BuildSlotContainer& SlotContainer() { return _slotContainer; }
+    /// Null before the main scene has loaded.
+    const std::shared_ptr<Logic::Timer::PredictTimer>& OccupyTimer() const { return _occupyTimer; }
+    const std::shared_ptr<Logic::Timer::PredictTimer>& BuildTimer() const { return _buildTimer; }
 
     /// Walks the player to the site and asks for it; `itemId` names a blueprint item of the bag that it is built from.
     void OccupyArtifactSite(const GridResult& result, std::optional<std::string> itemId = {});
+
+    /// The menu's "build" on an unfinished site: loads what it holds and opens its slots.
+    void InteractionBuildArtifact(Artifact& artifact) { RequestArtifactMaterials(artifact); }
+    void RequestArtifactMaterials(Artifact& artifact);
+    /// True when the materials are those of the open site, which now holds them.
+    bool SetMaterials(const std::string& entityId, const Messages::ArtifactMaterials& materials);
+
+    static void EstimateBuild(const Messages::EstimateBuild& request, EstimationCallback callback);
+    static void EstimateRemodeling(const Messages::EstimateRemodeling& request, EstimationCallback callback);
+    /// Puts the newly chosen materials into the open site; `onSuccess` may be null.
+    void PutMaterials(Callback<> onSuccess = {});
+    /// Builds the open site under the build timer.
+    void Build();
+    /// Remodels the open finished structure with the slot of its remodelling blueprint.
+    void Remodeling();
 
     /// The add-on items of a building, by wall slot; the callback lapses with its owner.
     static void GetAddons(const ModularArtifact& modular, Callback<void(const Messages::AddOns&)> onReply);
@@ -75,13 +117,26 @@ private:
     void OnStart() override;
     /// Adds the building entries to a structure's menu.
     void OnPostTouched(InteractionMenuList& menu, const InteractionObject& target);
+    void OnMainSceneLoaded();
+    void OnArtifactBuilt(const Messages::ArtifactBuilt& built);
+    void OnArtifactMaterials(const Messages::ArtifactMaterials& materials);
     void OnArtifactCompleted(const Messages::ArtifactCompleted& completed);
+    void OnArtifactOccupied(Artifact& artifact);
+    /// The site appears some frames after the server says it is ours.
+    Routine WaitForSite(std::string entityId);
+    /// Plays the build timer over the server's answers to a build or remodel request.
+    void TimeBuildWork(const Network::ReplyMessageHandlerRegistrar& reply);
+    float GuessSeconds() const;
     void OnArtifactPlaced(const Messages::ArtifactPlaced& placed);
     void SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request);
 
     void OnArtifactAdded(Artifact* artifact);
 
     std::string _occupiedBlueprintId;
+    BuildSlotContainer _slotContainer;
+    std::shared_ptr<Logic::Timer::PredictTimer> _occupyTimer;
+    std::shared_ptr<Logic::Timer::PredictTimer> _buildTimer;
+    RoutineHandle _waitForSite;
     struct Expected {
         std::string BlueprintId;
         Point2 Tile;

@@ -1,5 +1,7 @@
 #include "logic/crafting/CraftSlotContainer.h"
 
+#include "logic/items/SlotFilling.h"
+
 #include "actors/structures/Artifact.h"
 #include "core/maths/BipartiteMatching.h"
 #include "logic/crafting/CraftSystem.h"
@@ -112,44 +114,20 @@ void CraftSlotContainer::ClearSelectionOf(int index) {
     SelectionChanged();
 }
 
+std::vector<SlotFilling::Place> CraftSlotContainer::FillingPlaces() const {
+    std::vector<SlotFilling::Place> places;
+    for (const Place& place : _places)
+        places.push_back({place.Slot, &place.Selected, TotalCount(place) - static_cast<int>(place.Selected.size())});
+    return places;
+}
+
 void CraftSlotContainer::QuickFill() {
     if (!_items) return;
-    // One key per missing unit of every place; one value per bag item that no place holds, best first.
-    std::set<std::string> taken;
-    for (const Place& place : _places) {
-        for (const auto& chosen : place.Selected) taken.insert(chosen->Id);
-    }
-    ItemList free;
-    for (const auto& item : *_items) {
-        if (item && !item->Locked() && !taken.contains(item->Id)) free.push_back(item);
-    }
-    std::ranges::stable_sort(free, [this](const auto& a, const auto& b) { return ItemPriorityComparison(*a, *b) < 0; });
-    std::vector<int> keyPlace;
-    BipartiteMatching matching;
-    std::vector<int> fitting;
-    for (int index = 0; index < SlotCount(); ++index) {
-        const Place& place = _places[index];
-        const int missing = TotalCount(place) - static_cast<int>(place.Selected.size());
-        if (missing <= 0) continue;
-        fitting.clear();
-        for (int value = 0; value < static_cast<int>(free.size()); ++value) {
-            if (place.Slot->IsSuitableItem(*free[value], false)) fitting.push_back(value);
-        }
-        for (int unit = 0; unit < missing; ++unit) {
-            const int key = static_cast<int>(keyPlace.size());
-            keyPlace.push_back(index);
-            for (const int value : fitting) matching.SetLink(key, value);
-        }
-    }
-    matching.Match();
-    // Each place takes its matched items best first.
-    std::vector<std::pair<int, int>> chosen;
-    for (int key = 0; key < static_cast<int>(keyPlace.size()); ++key) {
-        const int value = matching.GetLink(key);
-        if (value >= 0) chosen.emplace_back(value, keyPlace[key]);
-    }
-    std::ranges::sort(chosen);
-    for (const auto& [value, index] : chosen) _places[index].Selected.push_back(free[value]);
+    const auto added = SlotFilling::Fill(*_items, FillingPlaces(), [this](const ItemData& a, const ItemData& b) {
+        return ItemPriorityComparison(a, b);
+    });
+    for (std::size_t index = 0; index < added.size(); ++index)
+        std::ranges::copy(added[index], std::back_inserter(_places[index].Selected));
     SelectionChanged();
 }
 
@@ -159,15 +137,7 @@ void CraftSlotContainer::SelectionChanged() {
 }
 
 bool CraftSlotContainer::FitsUnselected(int index) const {
-    if (!_items) return false;
-    for (const auto& item : *_items) {
-        if (!item || item->Locked() || !_places[index].Slot->IsSuitableItem(*item, false)) continue;
-        if (std::ranges::none_of(_places, [&](const Place& place) {
-                return std::ranges::any_of(place.Selected, [&](const auto& chosen) { return chosen->Id == item->Id; });
-            }))
-            return true;
-    }
-    return false;
+    return _items && SlotFilling::HasUnselectedFitting(*_items, *_places[index].Slot, FillingPlaces());
 }
 
 CraftSlotContainer::CraftState CraftSlotContainer::GetReadyState() const {

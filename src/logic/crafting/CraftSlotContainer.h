@@ -16,6 +16,10 @@
 
 namespace Tarvish {
 
+namespace SlotFilling {
+struct Place;
+}
+
 class Artifact;
 class ItemData;
 namespace Crafting {
@@ -99,6 +103,7 @@ private:
     CraftState GetReadyState() const;
     void SelectionChanged();
     bool FitsUnselected(int index) const;
+    std::vector<SlotFilling::Place> FillingPlaces() const;
 
     std::vector<Place> _places;
     std::unique_ptr<ItemSlot> _toolSlot;

@@ -11,6 +11,7 @@
 #include "data/constants/Constants.h"
 #include "engine/base/Time.h"
 #include "logic/explore/Region.h"
+#include "logic/gathering/GatheringSystem.h"
 #include "logic/interaction/LowEnergyWarning.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
@@ -201,7 +202,6 @@ void InteractionSystem::RefreshInteractionMenu() {
     add(LastTouched.AccessDeniedInteractions, true, true);
     _menuList.Name = LastTouched.EntityName;
     // TODO(statistics): the level line "\n{1}{0:lv:}[-]" in the colour of the level against the player's.
-    // TODO(gathering): GatheringSystem::SetCollectible adds a Collect entry per generator of LastTouched.Collectible.
     PostTouched.Raise(_menuList, *_target);
     _menuList.Apply();
     if (!OnTouchItemSucceed.HasSubscribers()) return;
@@ -261,7 +261,7 @@ void InteractionSystem::DoTargetInteraction(const InteractionMenuData& entry) {
     if (!_target || (!_target->IsValid() && _target->ObjectType != InteractionObject::Type::None)) return;
     CurrentMenu = entry;
     if (entry.Action == Interaction::Collect) {
-        // TODO(gathering): GatheringSystem::Gathering with the entry's generator.
+        GatheringSystem::Instance()->Gathering(entry.Id);
         return;
     }
     ExecuteInteraction(entry.Action, *_target, GetInteractionHandler(entry));
@@ -298,8 +298,7 @@ void InteractionSystem::ExecuteInteraction(Interaction code, InteractionObject& 
 }
 
 bool InteractionSystem::IsQueueingActionDoing() const {
-    // TODO(gathering): or while the gathering system has a current gathering.
-    return _menuList.HasPlayingTimer();
+    return _menuList.HasPlayingTimer() || GatheringSystem::Instance()->IsGathering();
 }
 
 void InteractionSystem::GetContextActionList(std::vector<InteractionMenuData>& result) {

@@ -104,27 +104,21 @@ private:
         case MMLCommandType::OctaveDown: --_octave; return true;
         case MMLCommandType::OctaveUp: ++_octave; return true;
         case MMLCommandType::Note: {
-            const MMLLength length = LengthOf(arg(2), arg(3));
-            Note note{.Octave = _octave,
-                      .Length = length.ToTimeSpan(_secondsPerWholeNote),
-                      .Type = static_cast<char16_t>(std::tolower(arg(0).empty() ? 'c' : arg(0)[0])),
-                      .Volume = static_cast<float>(_volume) / VolumeScale};
-            if (arg(1) == "+" || arg(1) == "#") MMLParser::Step(note, 1);
-            if (arg(1) == "-") MMLParser::Step(note, -1);
-            Append(note, length, advance);
+            const MMLLength length = GetLength(arg(2), arg(3));
+            Append(GetNoteNormal(arg(0), arg(1), length), length, advance);
             return true;
         }
         case MMLCommandType::NoteNumber: {
             const auto number = Number(arg(0));
             if (!number) return false;
             const MMLLength length{_default.Length, arg(1) == "." || _default.Dotted};
-            Note note = NumberedNote(*number);
+            Note note = GetNoteNumber(*number);
             note.Length = length.ToTimeSpan(_secondsPerWholeNote);
             note.Volume = static_cast<float>(_volume) / VolumeScale;
             Append(note, length, advance);
             return true;
         }
-        case MMLCommandType::Rest: advance = LengthOf(arg(0), arg(1)).Value(); return true;
+        case MMLCommandType::Rest: advance = GetLength(arg(0), arg(1)).Value(); return true;
         case MMLCommandType::Tie:
         case MMLCommandType::Unknown: return true;
         }
@@ -137,12 +131,22 @@ private:
         return number.has_value();
     }
 
-    MMLLength LengthOf(const std::string& value, const std::string& dot) const {
+    MMLLength GetLength(const std::string& value, const std::string& dot) const {
         if (!value.empty()) return {Number(value).value_or(_default.Length), dot == "."};
         return {_default.Length, dot == "." || _default.Dotted};
     }
 
-    Note NumberedNote(std::int32_t number) const {
+    Note GetNoteNormal(const std::string& letter, const std::string& accidental, const MMLLength& length) const {
+        Note note{.Octave = _octave,
+                  .Length = length.ToTimeSpan(_secondsPerWholeNote),
+                  .Type = static_cast<char16_t>(std::tolower(letter.empty() ? 'c' : letter[0])),
+                  .Volume = static_cast<float>(_volume) / VolumeScale};
+        if (accidental == "+" || accidental == "#") MMLParser::Step(note, 1);
+        if (accidental == "-") MMLParser::Step(note, -1);
+        return note;
+    }
+
+    Note GetNoteNumber(std::int32_t number) const {
         const std::int64_t below = static_cast<std::int64_t>(number) - SemitonesPerOctave;
         const std::int64_t octaves = below / SemitonesPerOctave;
         Note note{.Octave = static_cast<std::int32_t>(octaves + 1), .Type = u'c'};

@@ -1,6 +1,7 @@
 #include "logic/progression/StatisticsSystem.h"
 
 #include "audio/SoundTypes.h"
+#include "data/player/PlayerEntities.h"
 #include "data/progress/Advices.h"
 #include "data/progress/Titles.h"
 #include "net/Connections.h"
@@ -21,6 +22,16 @@ void StatisticsSystem::OnAwake() {
                                    [this](const Messages::ExpGained& gained, const auto&) { ExpGained.Raise(gained); });
     server.On<Messages::Rewarded>(this,
                                   [this](const Messages::Rewarded& reward, const auto&) { Rewarded.Raise(reward); });
+}
+
+std::pair<int, int> StatisticsSystem::GetExpRange(int level) {
+    const auto* table = Yaml::PlayerStatistics::Instance();
+    if (!table) return {0, 0};
+    const auto& thresholds = table->level_thresholds;
+    const auto at = [&thresholds](int index) {
+        return index >= 0 && index < static_cast<int>(thresholds.size()) ? thresholds[index] : 0;
+    };
+    return {at(level - 2), at(level - 1)};
 }
 
 const Yaml::Title* StatisticsSystem::GetTitle(const std::string& id) {

@@ -5,6 +5,8 @@
 #include "engine/base/Event.h"
 #include "net/messages/progression/Statistics.h"
 
+#include <utility>
+
 namespace Tarvish {
 
 namespace Messages {
@@ -31,7 +33,11 @@ public:
 
     /// -1 until the server has told.
     int Level() const { return _hasStatistics ? _statistics.Level : -1; }
+    /// The total experience; -1 until the server has told.
+    int Exp() const { return _hasStatistics ? _statistics.Exp : -1; }
     const Messages::Statistics& Statistics() const { return _statistics; }
+    /// The total experience at which the level begins and ends; 0 for an end that the table does not know.
+    static std::pair<int, int> GetExpRange(int level);
 
     /// Null when there is none of that id.
     static const Yaml::Title* GetTitle(const std::string& id);

@@ -8,8 +8,11 @@
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/FenceAndGate.h"
 #include "actors/structures/parts/MessageBoard.h"
+#include "actors/structures/parts/Trap.h"
+#include "actors/structures/traps/TrapBase.h"
 #include "app/GameManager.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -22,6 +25,7 @@
 #include "net/messages/structures/Artifacts.h"
 #include "support/client/IslandStage.h"
 #include "support/engine/Sandbox.h"
+#include "world/sprites/Sprite.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
@@ -240,6 +244,102 @@ TEST_F(Structures, ABoardShowsWhatWasWrittenOrDrawnOnIt) {
     scribble(Shared::MessageBoard::Drawing::Canvas, Bytes(huge.begin(), huge.end()));
     EXPECT_FALSE(part->Picture()) << "larger than any board";
     TakeErrors();
+}
+
+TEST_F(Structures, AFieldShowsItsCropItsGrowthItsWaterAndItsFertiliser) {
+    auto record = Appear("field", 6020, Ground);
+    record.Display.Parts = {{"common", "field_small"}};
+    record.Display.Crop = "crop_corn_01";
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    record.States.Farming = Messages::Farming{
+        .PlantName = std::string("Corn"), .PlantedAt = now - 300, .GrowsUntil = now + 300, .Water = {2.9f, 3}};
+    Artifact& field = Receive(record);
+    Farm& farm = *field.GetArtifactComponent<Farm>();
+
+    EXPECT_EQ(field.GetName(), "Corn");
+    ASSERT_NE(farm.CropSprite(), nullptr);
+    EXPECT_EQ(farm.CropSpriteName(), "crop_corn_01");
+    EXPECT_TRUE(farm.CropSprite()->GetNode()->IsActive());
+    EXPECT_EQ(farm.CropSprite()->Kind(), SpriteObjectType::Shrub);
+    const Vector3 cropAt = farm.CropSprite()->GetNode()->LocalPosition();
+    EXPECT_FLOAT_EQ(cropAt.x, field.Size.x * 100.0f);
+    EXPECT_FLOAT_EQ(cropAt.z, field.Size.y * 100.0f);
+
+    // Planted five minutes ago, ripe in five: a ten-minute timer half run.
+    const auto timer = farm.GrowTimer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->IsStop);
+    EXPECT_NEAR(timer->Duration(), 600, 1);
+    EXPECT_NEAR(timer->Remain(), 300, 1);
+    EXPECT_EQ(timer->Subject, "grow");
+    EXPECT_EQ(field.Color, Colors::White) << "2.9 of 3 is not watered enough";
+
+    struct Step {
+        float Water, Fertilized;
+        bool Dark, Smoke;
+    };
+    int smoke = 0;
+    for (const Step step :
+         {Step{3, 0.99f, true, false}, Step{3, 1, true, true}, Step{3, 1, true, true}, Step{1, 0.5f, false, false}}) {
+        Messages::ArtifactState state = field.ArtifactState;
+        state.Farming->Water = {step.Water, 3};
+        state.Farming->FertilizedRatio = step.Fertilized;
+        Connections::Frontend().Handle(state);
+        RunFrames(2);
+        EXPECT_EQ(field.Color == Colors::White, !step.Dark) << step.Water;
+        EXPECT_EQ(farm.FertilizedEnough(), step.Smoke) << step.Fertilized;
+        if (step.Smoke && smoke != 0) EXPECT_EQ(farm.FertilizerParticleId(), smoke) << "one smoke, not two";
+        if (step.Smoke) smoke = farm.FertilizerParticleId();
+        EXPECT_EQ(farm.FertilizerParticleId() != 0, step.Smoke);
+        EXPECT_EQ(farm.GrowTimer(), timer) << "the running timer keeps its gauge";
+    }
+
+    // Grown: the timer stops; harvested: the crop goes.
+    Messages::ArtifactState grown = field.ArtifactState;
+    grown.Farming->GrowsUntil = now - 1;
+    Connections::Frontend().Handle(grown);
+    RunFrames(2);
+    EXPECT_TRUE(timer->IsStop);
+    Messages::ArtifactDisplay bare = field.Display;
+    bare.Crop = "";
+    Connections::Frontend().Handle(bare);
+    RunFrames(2);
+    EXPECT_FALSE(farm.CropSprite()->GetNode()->IsActive());
+    Messages::ArtifactState unplanted = field.ArtifactState;
+    unplanted.Farming.reset();
+    Connections::Frontend().Handle(unplanted);
+    RunFrames(2);
+    EXPECT_EQ(field.GetName(), field.LocalizedName());
+}
+
+TEST_F(Structures, ATrapDropsOverACatchAndABreakOutweighsIt) {
+    auto record = Appear("trap", 6061, Ground);
+    record.Display.Parts = {{"common", "trap_basket"}};
+    record.States.Trap = Messages::Trap{};
+    Artifact& trap = Receive(record);
+    RunFrames(30);
+    TrapBase* basket = trap.GetArtifactComponent<Trap>()->TrapBase();
+    ASSERT_NE(dynamic_cast<TrapBasket*>(basket), nullptr);
+    const auto* anim = basket->GetNode()->GetInChildren<AnimationPlayer>(Inactive::Include);
+    ASSERT_NE(anim, nullptr);
+    const Node* lid = trap.GetNode()->FindDescendant("lid");
+    ASSERT_NE(lid, nullptr);
+    EXPECT_GT(glm::degrees(glm::angle(lid->LocalRotation())), 45) << "armed, it stands propped open";
+
+    Messages::ArtifactState caught = record.States;
+    caught.Trap->Trapped = true;
+    Connections::Frontend().Handle(caught);
+    RunFrames(5);
+    EXPECT_TRUE(anim->IsPlaying("Basket_Close_Looping"));
+
+    Messages::ArtifactState both = caught;
+    both.Trap->Broken = true;
+    Connections::Frontend().Handle(both);
+    RunFrames(2);
+    EXPECT_TRUE(anim->IsPlaying("Basket_Close")) << "a broken trap shuts, whatever it caught";
+    EXPECT_FALSE(anim->IsPlaying("Basket_Close_Looping"));
+    RunFrames(30);
+    EXPECT_LT(glm::degrees(glm::angle(lid->LocalRotation())), 5);
 }
 
 TEST_F(Structures, APlayerWhoWalksIntoAHouseIsIndoors) {

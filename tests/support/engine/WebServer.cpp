@@ -1,10 +1,11 @@
 #include "support/engine/WebServer.h"
 
+#include "support/engine/LoopbackListener.h"
+
 #include "engine/base/Strings.h"
 
 #include <httplib.h>
-#include <stdexcept>
-#include <sys/socket.h>
+#include <optional>
 
 namespace Tarvish::Testing {
 
@@ -30,38 +31,23 @@ struct WebServer::State {
     }
 
     httplib::Server Server;
-    int Port = 0;
-    std::thread Listener;
     std::mutex Lock;
     std::map<std::string, Reply> Replies;
     std::vector<Request> Requests;
+    /// Last, so that it stops answering before anything that its answers use goes.
+    std::optional<LoopbackListener> Listener;
 };
 
 WebServer::WebServer() : _state(std::make_unique<State>()) {
     const httplib::Server::Handler handle = std::bind_front(&State::Handle, _state.get());
     _state->Server.Get(".*", handle).Post(".*", handle).Delete(".*", handle).set_keep_alive_max_count(1);
-    int listening = -1;
-    _state->Server.set_socket_options([&listening](socket_t socket) {
-        httplib::default_socket_options(socket);
-        listening = socket;
-    });
-    _state->Port = _state->Server.bind_to_any_port("127.0.0.1");
-    _state->Server.set_socket_options(httplib::default_socket_options);
-    // The library listens with a queue of five, and a client that asks for all its tables at once opens dozens of
-    // connections together. On a busy machine the accepting thread falls behind, the kernel drops the connections
-    // that overflow the queue, and they come back only after its retransmission back-off of up to half a minute.
-    if (listening < 0 || ::listen(listening, SOMAXCONN) != 0) throw std::runtime_error("Cannot listen on loopback");
-    _state->Listener = std::thread([this] { _state->Server.listen_after_bind(); });
-    while (!_state->Server.is_running()) std::this_thread::yield();
+    _state->Listener.emplace(_state->Server);
 }
 
-WebServer::~WebServer() {
-    _state->Server.stop();
-    _state->Listener.join();
-}
+WebServer::~WebServer() = default;
 
 std::string WebServer::Url(std::string_view path) const {
-    return Concat("http://127.0.0.1:", _state->Port, path);
+    return Concat("http://127.0.0.1:", _state->Listener->Port(), path);
 }
 
 void WebServer::Answer(const std::string& path, std::string body, int status, std::string etag) {

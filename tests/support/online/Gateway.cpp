@@ -3,12 +3,12 @@
 #include "core/shared/ClusterMode.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Content.h"
+#include "support/engine/LoopbackListener.h"
 
 #include <httplib.h>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
-#include <sys/socket.h>
-#include <thread>
 
 namespace Tarvish::Testing::Online {
 namespace {
@@ -41,11 +41,11 @@ struct Gateway::State {
     Addresses Servers;
 
     httplib::Server Server;
-    int Port = 0;
-    std::thread Listener;
     mutable std::mutex Lock;
     std::vector<std::string> Errors;
     std::vector<std::string> Heard;
+    /// Last, so that it stops answering before anything that its answers use goes.
+    std::optional<Testing::LoopbackListener> Listener;
 
     void Handle(const httplib::Request& request, httplib::Response& response) {
         const std::string line = Concat(request.method, " ", request.path);
@@ -140,28 +140,13 @@ Gateway::Gateway(JsonValue account, JsonValue web, Offline::TerrainData terrain,
     _state->Servers = servers;
     const httplib::Server::Handler handle = std::bind_front(&State::Handle, _state.get());
     _state->Server.Get(".*", handle).Post(".*", handle).Delete(".*", handle).set_keep_alive_max_count(1);
-    int listening = -1;
-    _state->Server.set_socket_options([&listening](socket_t socket) {
-        httplib::default_socket_options(socket);
-        listening = socket;
-    });
-    _state->Port = port == 0 ? _state->Server.bind_to_any_port("127.0.0.1")
-                             : (_state->Server.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (_state->Port < 0) throw std::runtime_error(Concat("Cannot listen on port ", port));
-    _state->Server.set_socket_options(httplib::default_socket_options);
-    // The client asks for all its tables at once; the library's queue of five would drop most of them.
-    if (listening < 0 || ::listen(listening, SOMAXCONN) != 0) throw std::runtime_error("Cannot listen on loopback");
-    _state->Listener = std::thread([this] { _state->Server.listen_after_bind(); });
-    while (!_state->Server.is_running()) std::this_thread::yield();
+    _state->Listener.emplace(_state->Server, port);
 }
 
-Gateway::~Gateway() {
-    _state->Server.stop();
-    _state->Listener.join();
-}
+Gateway::~Gateway() = default;
 
 std::string Gateway::Url() const {
-    return Concat("http://127.0.0.1:", _state->Port);
+    return Concat("http://127.0.0.1:", _state->Listener->Port());
 }
 
 std::vector<std::string> Gateway::TakeErrors() {

@@ -7,6 +7,8 @@
 #include "engine/window/Screen.h"
 #include "logic/timers/TimerSystem.h"
 #include "ui/screens/hud/clock/CircularTimeGauge.h"
+#include "ui/screens/hud/effects/DeathEffectControl.h"
+#include "ui/screens/hud/exp/ExpGaugeBase.h"
 #include "ui/screens/hud/gauges/ActionProgressGauge.h"
 #include "ui/screens/hud/gauges/DefaultProgressGauge.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
@@ -37,6 +39,10 @@ void FillPlayerHud(Node& screen) {
     auto& hud = *Ref(screen.GetInChildren<PlayerHudGroupBase>(Inactive::Include));
     hud.SetLife(Gauge::Constant(100, 0, 72));
     hud.SetEnergy(Gauge::Constant(100, 0, 38));
+    // Halfway into level 12, with a gain on its way.
+    auto& exp = *Ref(screen.GetInChildren<ExpGaugeBase>(Inactive::Include));
+    exp.Set(12, 0.41f, true);
+    exp.Set(12, 0.47f, false);
     Frame::Step(0.5);
 }
 
@@ -62,6 +68,12 @@ void FillGauges(Node& screen) {
     for (std::size_t i = 0; i < gauges.size(); ++i)
         gauges[i]->GetNode()->SetLocalPosition({-400.0f + 200 * static_cast<float>(i), 0, 0});
     Frame::Step(0.1);
+}
+
+/// The death's announcement, its tweens played out.
+void PlayDeath(Node& screen) {
+    Ref(screen.GetInChildren<DeathEffectControl>(Inactive::Include))->Play();
+    Frame::Step(1.2);
 }
 
 void ShowDayTooltip(Node& screen) {
@@ -101,6 +113,7 @@ const bool helpers = AllowBlank("ui/screens/hud/helpers/InteractionHelperGroup",
 const bool gauges = AddSample("ui/screens/hud/gauges/ProgressGaugeGroup", FillGauges);
 const bool clock = AddSample("ui/screens/hud/clock/DayClockGroup", ShowDayTooltip);
 const bool hud = AddSample("ui/screens/hud/player/PlayerHudGroup", FillPlayerHud);
+const bool death = AddSample("ui/screens/hud/effects/SideEffectGroup", PlayDeath);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
+#include "logic/building/BuildSystem.h"
 #include "net/Connections.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "net/messages/structures/Artifacts.h"
@@ -53,9 +54,14 @@ ArtifactInteractions::InteractionHandler Send() {
 
 } // namespace
 
+ArtifactInteractions::ArtifactInteractions() = default;
+ArtifactInteractions::~ArtifactInteractions() = default;
+
 void ArtifactInteractions::Init(const AddHandler& add) {
-    // TODO(timers): the predicted timers of sprinkling, fertilising and watering, with the sprinkle menu's timer.
+    // TODO(fertilising): the predicted timers of fertilising and watering, with the item selector.
+    MakeTimers();
     AddInteractionHandler(add);
+    AddFarmingHandlers(add);
 }
 
 ArtifactInteractions::InteractionHandler ArtifactInteractions::Register(std::function<void(Artifact&)> action) {
@@ -67,6 +73,9 @@ ArtifactInteractions::InteractionHandler ArtifactInteractions::Register(std::fun
 void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     using I = Interaction;
     add(I::DestructArtifact, Register(&DestructArtifact));
+    add(I::BuildArtifact, Register([](Artifact& artifact) {
+            if (BuildSystem::HasInstance()) BuildSystem::Instance()->InteractionBuildArtifact(artifact);
+        }));
     add(I::ScribbleText, Register(&ScribbleText));
     add(I::ScribbleDrawing, Register(&ScribbleDrawing));
     add(I::Fire, Send<Messages::FireBurnable>());

@@ -8,6 +8,7 @@
 #include "engine/math/Vector.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,10 @@ struct Point2;
 
 } // namespace Tarvish
 
+namespace Tarvish::Logic::Timer {
+class PredictTimer;
+}
+
 namespace Tarvish::Logic::Interactions {
 
 class ArtifactInteractions {
@@ -36,6 +41,9 @@ public:
     using ClipTest = std::function<bool(const std::string& clipName)>;
 
     static constexpr const char* PlayerAttachmentName = "Attachment_Player";
+
+    ArtifactInteractions();
+    ~ArtifactInteractions();
 
     void Init(const AddHandler& add);
 
@@ -80,8 +88,23 @@ public:
     /// What the mannequin wore in that slot when it was last touched; none when another was touched since.
     static std::optional<Messages::Item> GetTouchedMannequinItem(const Artifact& artifact, const std::string& slot);
 
+    // Fields and sprinklers.
+
+    /// Pulls the crop out; the server says how long it takes.
+    static void Uproot(Artifact& artifact);
+    /// Asks to pay the field's warp-gem price, then grows the crop at once.
+    static void GrowRapidly(Artifact& artifact);
+    static void SendGrowRapidly(Artifact& artifact);
+    /// Stands the player at the sprinkler and runs it, shown at once for a guessed time.
+    void Sprinkle(Artifact& artifact);
+    const Timer::PredictTimer* SprinkleTimer() const { return _sprinkleTimer.get(); }
+
 private:
     void AddInteractionHandler(const AddHandler& add);
+    void AddFarmingHandlers(const AddHandler& add);
+    void MakeTimers();
+
+    std::shared_ptr<Timer::PredictTimer> _sprinkleTimer;
 };
 
 } // namespace Tarvish::Logic::Interactions

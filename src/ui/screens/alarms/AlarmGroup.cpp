@@ -22,6 +22,7 @@
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
 #include "ui/screens/alarms/AlarmWar.h"
 #include "ui/screens/alarms/AlarmWarpRush.h"
+#include "ui/screens/hud/effects/EffectAlarmController.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -29,7 +30,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _rewardAlarms, _war, _alarmWarpRush,
-                 _upperPanel, _gatherSkillCategoryUpDuration);
+                 _effectAlarm, _upperPanel, _gatherSkillCategoryUpDuration);
 
 namespace {
 

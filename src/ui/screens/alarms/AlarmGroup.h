@@ -20,6 +20,7 @@ class AlarmNotifyQueueBase;
 class AlarmRewardQueue;
 class AlarmWar;
 class AlarmWarpRush;
+class EffectAlarmController;
 class AlarmScrollNotifyQueue;
 class PlayerBehavior;
 class UIPanel;
@@ -98,6 +99,8 @@ private:
     Link<AlarmRewardQueue> _rewardAlarms;
     Link<AlarmWar> _war;
     Link<AlarmWarpRush> _alarmWarpRush;
+    /// The level-ups' effects on the characters.
+    Link<EffectAlarmController> _effectAlarm;
     /// What stays sharp when the rest of the interface is blurred.
     Link<UIPanel> _upperPanel;
 

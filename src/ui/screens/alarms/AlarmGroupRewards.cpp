@@ -22,6 +22,7 @@
 #include "logic/social/SocialSystem.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
+#include "ui/screens/hud/effects/EffectAlarmController.h"
 
 namespace Tarvish {
 namespace {
@@ -180,9 +181,12 @@ void AlarmGroup::ShowRewardAlarm(const Messages::AnyRecord& effect) {
 }
 
 void AlarmGroup::ShowLevelUp(const Messages::LevelUpEffect& effect) {
-    // TODO(effect alarms): as the banner's action, EffectAlarmController::Play on the local player: LevelUp from level
-    // 10 on, else SmallLevelUp.
-    RewardAlarm({.Main = _("[b]LEVEL {0}", effect.Level), .Sub = _("레벨이 올랐습니다.")}, RewardEffectType::LevelUp);
+    using EffectType = EffectAlarmController::EffectType;
+    const EffectType type = effect.Level > 9 ? EffectType::LevelUp : EffectType::SmallLevelUp;
+    RewardAlarm({.Main = _("[b]LEVEL {0}", effect.Level),
+                 .Sub = _("레벨이 올랐습니다."),
+                 .Action = {this, [this, type] { _effectAlarm->Play(type); }}},
+                RewardEffectType::LevelUp);
 }
 
 void AlarmGroup::ShowCategoryLevelUp(const Messages::CategoryLevelUpRewardEffect& effect) {
@@ -244,7 +248,8 @@ void AlarmGroup::ShowRepair(const Messages::RepairEffect& effect) {
 }
 
 void AlarmGroup::ShowPetLevelUp(const Messages::PetLevelUpEffect& effect) {
-    // TODO(effect alarms): the PetLevelUp effect on the player's pet; TODO(indicators): the same texts as indicator
+    // TODO(pets): EffectAlarmController's PetLevelUp on the player's pet, once the pet manager knows it.
+    // TODO(indicators): the same texts as indicator
     // lines with the icon "icon_levelup_pet".
     ShowNotify(_("{0:이} {1:이} 되었습니다.", std::string(effect.PetName), LocalizeUtil::FormatLevel(effect.Level)),
                "act_open_pet", false);

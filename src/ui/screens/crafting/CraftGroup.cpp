@@ -23,6 +23,7 @@
 #include "ui/screens/crafting/MaterialSelectWidget.h"
 #include "ui/screens/crafting/RecipeStepSelectWidget.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -207,7 +208,8 @@ void CraftGroup::OnStartCraftTimer(Logic::Timer::PredictTimer* timer) {
     const auto motion = MotionInfo::MotionMap::Instance().GetCraftMotion(
         last.Recipe->Id, last.Workbench ? last.Workbench->BlueprintId : std::string(), &tags);
     timer->SetMotion(motion.Motion, motion.Equip);
-    // TODO(flying icons): the materials' icons fly from the player into the bag
+    // The materials fly out of the bag towards the player, who stands in the middle of the screen.
+    if (auto* icons = UIManager::FindScript<IconMoveEffectGroup>()) icons->RegisterSlotContainer(last.Materials, {});
 }
 
 void CraftGroup::OnStartEntrustedCraft() {

@@ -66,7 +66,6 @@ void InteractionGroup::AddInteractionHandler() {
     };
     // TODO(social): GetProfile, Whisper and InviteIntoParty on another player.
     // TODO(building): HelpPostprocess shows the build post-processing help.
-    // TODO(gathering): GiveUpDistribution asks, then gives up the loot rights.
     add(Interaction::SearchWarphole, [](InteractionObject*) { SearchWarpholes(); });
     add(Interaction::WashBody, [](InteractionObject*) { System().WashBody(); });
     add(Interaction::DrinkWater, [](InteractionObject*) { System().DrinkWater(); });

@@ -16,6 +16,9 @@ public:
     void HideWorldSpritePool() override;
     void RestoreWorldSpritePoolVisibility() override;
 
+    /// The size, turn, offset and brightness that a sprite of this chunk tile takes; a field's crop takes them too.
+    void SetSpriteTransformParams(Sprite& sprite, Point2 tile, int entityType) const;
+
 private:
     void InitTerrainMesh(Mesh& mesh) override;
     void AssignGround(Material& material, int slot, Shared::Region::Biome biome) override;
@@ -27,7 +30,6 @@ private:
 
     SpritePool* InitSpritePool(const char* name, bool selectable);
     Sprite* AddNaturalSprite(const BiomeSpriteInfo& info, const std::string& name, Point2 tile);
-    void SetSpriteTransformParams(Sprite& sprite, Point2 tile, int entityType) const;
     void SetFirefly(Node& node, Point2 tile) const;
     void AddGrass(Point2 tile);
 

@@ -1,0 +1,27 @@
+// A sprinkler: keeps the count and the duration of its "Sprinkle" menu entry in step with the charges that its state
+// holds, whether the menu was just touched or is open while a new state arrives.
+#pragma once
+
+#include "actors/structures/ArtifactComponent.h"
+
+namespace Tarvish {
+
+namespace Messages {
+struct SprinklerState;
+}
+
+class InteractionMenuList;
+class InteractionObject;
+struct InteractionMenuData;
+
+class Sprinklable : public ArtifactComponent {
+public:
+    /// The entry with the state's charges and the data's sprinkling time.
+    static InteractionMenuData SetSprinklerMenu(InteractionMenuData menu, const Messages::SprinklerState& sprinkler);
+    /// After a touch has filled the target's menus, before they are applied.
+    static void SetSprinklerMenu(InteractionMenuList& menus, const InteractionObject& target);
+
+    bool OnUpdateState(double eventTime) override;
+};
+
+} // namespace Tarvish

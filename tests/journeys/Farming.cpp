@@ -1,0 +1,259 @@
+// Fields against the online world: a crop grows on its plot under a timer gauge, the plot darkens once it holds the
+// water it needs, smokes while it is fertilised enough, and the gauge ends when the crop is ripe.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/Farm.h"
+#include "actors/structures/parts/Sprinklable.h"
+#include "actors/structures/parts/Trap.h"
+#include "actors/structures/traps/TrapBase.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
+#include "journeys/Journey.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "net/Connections.h"
+#include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "ui/screens/hud/gauges/TimerProgressGauge.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "world/sprites/Sprite.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr uint16_t SmallField = 6020;
+constexpr double GrowSeconds = 12;
+
+Messages::AppearArtifact Field(std::string id, Point2 tile, std::string crop, double now) {
+    Messages::AppearArtifact field{.EntityId = id, .EntityType = SmallField, .IsAlive = true, .Tile = tile};
+    field.Display.EntityId = id;
+    field.Display.Parts = {{"common", "field_small"}};
+    field.Display.Crop = std::move(crop);
+    field.States.EntityId = id;
+    field.States.BuildingState = Shared::Building::BuildingState::Completed;
+    field.States.Farming = Messages::Farming{.PlantName = std::string("Corn"),
+                                             .PlantedAt = now - GrowSeconds / 4,
+                                             .GrowsUntil = now + GrowSeconds * 3 / 4,
+                                             .Water = {1, 3},
+                                             .RequiredFertilizer = 4,
+                                             .RapidGrowthCost = Gauge::Constant(100, 0, 12)};
+    return field;
+}
+
+TimerProgressGauge* GrowGauge() {
+    const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+    if (!group) return nullptr;
+    for (auto* gauge : group->GetNode()->GetAllInChildren<TimerProgressGauge>()) {
+        if (gauge->IsTimerAlive() && gauge->GetTimer()->Subject == "grow") return gauge;
+    }
+    return nullptr;
+}
+
+using Interaction = InteractionData::Interaction;
+
+Messages::AppearArtifact Sprinkler(Point2 tile, int charges) {
+    Messages::AppearArtifact sprinkler{.EntityId = "sprinkler", .EntityType = 6022, .IsAlive = true, .Tile = tile};
+    sprinkler.Display.EntityId = sprinkler.EntityId;
+    sprinkler.Display.Parts = {{"common", "sprinkler"}};
+    sprinkler.States.EntityId = sprinkler.EntityId;
+    sprinkler.States.BuildingState = Shared::Building::BuildingState::Completed;
+    sprinkler.States.Sprinkler = Messages::SprinklerState{.ChargeCapacity = 5, .ChargeCount = charges};
+    return sprinkler;
+}
+
+/// The ring's entry of that code, while the ring shows it.
+const InteractionMenuWidgetBase* RingEntry(Interaction code) {
+    const auto* group = UIManager::FindScript<InteractionGroup>();
+    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
+    for (const auto& menu : group->InteractionMenu()->Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
+    }
+    return nullptr;
+}
+
+Vector2 OnScreen(const Node& object) {
+    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
+}
+
+bool Heard(Online::OnlineWorld& world, std::string_view name) {
+    return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
+}
+
+Messages::AppearArtifact BasketTrap(Point2 tile) {
+    Messages::AppearArtifact trap{.EntityId = "trap", .EntityType = 6061, .IsAlive = true, .Tile = tile};
+    trap.Display.EntityId = trap.EntityId;
+    trap.Display.Parts = {{"common", "trap_basket"}};
+    trap.States.EntityId = trap.EntityId;
+    trap.States.BuildingState = Shared::Building::BuildingState::Completed;
+    trap.States.Trap = Messages::Trap{};
+    return trap;
+}
+
+} // namespace
+
+JOURNEY(online_farming) {
+    Online::OnlineWorld world(Online::Fixture::Named("farming"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a field of corn, a quarter grown, beside the player");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const auto record = Field("field-corn", here + Point2(1, 1), "crop_corn_01", now);
+    world.Push(record);
+    world.Push(Field("field-wheat", here + Point2(2, 1), "crop_wheat_02", now));
+    const auto field = [] { return ArtifactManager::Instance()->Find("field-corn"); };
+    player.WaitUntil("the field", [&] { return field() != nullptr; });
+    Farm& farm = *field()->GetArtifactComponent<Farm>();
+    player.WaitUntil("the crop on the plot",
+                     [&] { return farm.CropSprite() && farm.CropSprite()->GetNode()->IsActive(); });
+    player.WaitUntil("the growth gauge over the field", [&] { return GrowGauge() != nullptr; });
+    player.Expect(field()->GetName() == "Corn", "the field to be named after its plant");
+    player.Expect(field()->Color == Colors::White, "a dry field not to be darkened");
+    player.Wait(1);
+    player.Look("field_growing");
+
+    player.Step("watered and fertilised");
+    Messages::ArtifactState tended = record.States;
+    tended.Farming->Water = {3, 3};
+    tended.Farming->FertilizerAmount = 4;
+    tended.Farming->FertilizedRatio = 1;
+    world.Push(tended);
+    player.WaitUntil("the plot darkened and smoking",
+                     [&] { return field()->Color != Colors::White && farm.FertilizerParticleId() != 0; });
+    player.Wait(1);
+    player.Look("field_tended");
+
+    player.Step("growing the corn at once for gems");
+    if (!player.IsMobile()) {
+        player.Point(OnScreen(*field()->GetNode()), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(OnScreen(*field()->GetNode()));
+    player.WaitUntil("the ring to offer growing at once",
+                     [] { return RingEntry(Interaction::GrowRapidly) != nullptr; });
+    player.Wait(0.6);
+    player.Look("field_ring");
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*RingEntry(Interaction::GrowRapidly)->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Wait(0.5);
+    player.Look("grow_at_once");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the GrowRapidly request", [&] { return Heard(world, "GrowRapidly"); });
+
+    player.Step("ripe");
+    player.WaitUntil(
+        "the crop to be ripe",
+        [&] { return Connections::Frontend().GetPredictedServerTime() > record.States.Farming->GrowsUntil; },
+        GrowSeconds + 5);
+    Messages::ArtifactState ripe = tended;
+    ripe.Farming->FertilizedRatio = 0;
+    world.Push(ripe);
+    player.WaitUntil("the gauge to end and the smoke to stop",
+                     [&] { return GrowGauge() == nullptr && farm.FertilizerParticleId() == 0; });
+    player.Wait(1);
+    player.Look("field_ripe");
+
+    player.Step("a sprinkler of three charges, chosen in the ring");
+    world.Push(Sprinkler(here + Point2(2, -1), 3));
+    const auto sprinkler = [] { return ArtifactManager::Instance()->Find("sprinkler"); };
+    player.WaitUntil("the sprinkler", [&] { return sprinkler() != nullptr; });
+    player.Wait(1);
+    if (!player.IsMobile()) {
+        player.Point(OnScreen(*sprinkler()->GetNode()), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(OnScreen(*sprinkler()->GetNode()));
+    player.WaitUntil("the ring to offer sprinkling three times", [&] {
+        const auto* entry = RingEntry(Interaction::Sprinkle);
+        return entry && entry->Data.Count == 3;
+    });
+    player.Wait(0.6);
+    player.Look("sprinkler_ring");
+
+    player.Step("a charge spent elsewhere while the ring is open");
+    Messages::ArtifactState spent = Sprinkler(here + Point2(2, -1), 2).States;
+    world.Push(spent);
+    player.WaitUntil("the entry to count two", [&] {
+        const auto* entry = RingEntry(Interaction::Sprinkle);
+        return entry && entry->Data.Count == 2;
+    });
+
+    player.Step("another sprinkler's charges leave the open menu alone");
+    auto other = Sprinkler(here + Point2(3, -2), 5);
+    other.EntityId = other.Display.EntityId = other.States.EntityId = "sprinkler-2";
+    world.Push(other);
+    player.WaitUntil("the other sprinkler", [] { return ArtifactManager::Instance()->Find("sprinkler-2") != nullptr; });
+    Messages::ArtifactState otherSpent = other.States;
+    otherSpent.Sprinkler->ChargeCount = 1;
+    world.Push(otherSpent);
+    player.Wait(0.5);
+    player.Expect(RingEntry(Interaction::Sprinkle) && RingEntry(Interaction::Sprinkle)->Data.Count == 2,
+                  "the open menu to keep counting two");
+
+    player.Step("sprinkling");
+    const auto* entry = RingEntry(Interaction::Sprinkle);
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*entry->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+    player.WaitUntil("the Sprinkle request", [&] { return Heard(world, "Sprinkle"); });
+    const auto sprinkling = [] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        if (!group) return false;
+        for (auto* gauge : group->GetNode()->GetAllInChildren<IconProgressGauge>()) {
+            if (gauge->IsTimerAlive() && gauge->GetTimer()->Subject == "sprinkle") return true;
+        }
+        return false;
+    };
+    player.WaitUntil("the sprinkling gauge", sprinkling);
+    player.Wait(1);
+    player.Look("sprinkling");
+    player.WaitUntil("the sprinkling to end", [&] { return !sprinkling(); }, 10);
+}
+
+/// A basket trap against the online world: propped open once built, it drops over what it caught and rattles.
+JOURNEY(online_trap) {
+    Online::OnlineWorld world(Online::Fixture::Named("farming"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("an armed basket trap beside the player");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const auto record = BasketTrap(here + Point2(1, 1));
+    world.Push(record);
+    const auto trap = [] { return ArtifactManager::Instance()->Find("trap"); };
+    player.WaitUntil("the trap", [&] { return trap() != nullptr; });
+    const auto basket = [&]() -> TrapBasket* {
+        auto* part = trap()->GetArtifactComponent<Trap>();
+        return part ? dynamic_cast<TrapBasket*>(part->TrapBase()) : nullptr;
+    };
+    const auto playing = [&](std::string_view clip) {
+        auto* model = basket() ? basket()->GetNode()->GetInChildren<AnimationPlayer>(Inactive::Include) : nullptr;
+        return model && model->IsPlaying(clip);
+    };
+    player.WaitUntil("the basket's model", [&] { return basket() != nullptr; });
+    player.Wait(1.5);
+    player.Look("trap_armed");
+
+    player.Step("sprung");
+    Messages::ArtifactState sprung = record.States;
+    sprung.Trap->Trapped = true;
+    world.Push(sprung);
+    player.WaitUntil("the basket to drop and rattle", [&] { return playing("Basket_Close_Looping"); });
+    player.Wait(0.3);
+    player.Look("trap_sprung");
+}
+
+} // namespace Tarvish::Testing

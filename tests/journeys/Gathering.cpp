@@ -1,0 +1,167 @@
+// Gathering against the online test world: a tree offers its logs and branches in the ring, the best axe of the bag
+// is used, the reward alarm and the logs follow; a branch out of reach of the axes opens the missing tool's popup.
+#include "net/messages/crafting/Gathering.h"
+#include "actors/naturals/NaturalObject.h"
+#include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
+#include "journeys/Journey.h"
+#include "logic/gathering/GatheringSystem.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connection.h"
+#include "net/Connections.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
+#include "ui/toolkit/text/TesselText.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+/// Keeps the collect requests as they leave.
+class CollectWatch final : public Network::IConnectionHook {
+public:
+    CollectWatch() { Connections::Frontend().AddHook(this); }
+    ~CollectWatch() { Connections::Frontend().RemoveHook(this); }
+
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* collect = msg.As<Messages::Collect>()) Sent.push_back(*collect);
+        return false;
+    }
+
+    std::vector<Messages::Collect> Sent;
+};
+
+Node* NearestTree(Point2 around, int reach = 6) {
+    Node* best = nullptr;
+    int bestDistance = 0;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const TileObject* object = TerrainBase::Instance()->GetTileObject(around + Point2(dx, dy));
+            if (!object || !object->NaturalObject || !object->NaturalObject->GetNode()->IsActive()) continue;
+            const int distance = dx * dx + dy * dy;
+            if (distance < 2 || (best && distance >= bestDistance)) continue;
+            best = object->NaturalObject->GetNode();
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+InteractionMenuWidgetBase* Entry(Interaction code, std::string_view id) {
+    for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code && menu->Data.Id == id)
+            return menu.Get();
+    }
+    return nullptr;
+}
+
+int Held(std::string_view prototype) {
+    return static_cast<int>(std::ranges::count_if(InventorySystem::Instance()->PlayerItemList(),
+                                                  [&](const auto& item) { return item->PrototypeId == prototype; }));
+}
+
+template <class... Arguments>
+std::string Shown(std::string_view format, const Arguments&... arguments) {
+    return Concat("'", TesselText::StripSymbols(L10N::T::_(format, arguments...)), "'");
+}
+
+void ChooseEntry(Player& player, std::string_view generator) {
+    player.WaitUntil(Concat("the ring to offer ", generator), [&] { return Entry(Interaction::Collect, generator); });
+    player.Wait(0.6);
+    player.ClickAt(Player::CenterOf(*Entry(Interaction::Collect, generator)->GetNode()));
+}
+
+} // namespace
+
+JOURNEY(gather) {
+    Online::OnlineWorld world(Online::Fixture::Named("gather"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    CollectWatch watch;
+
+    player.Step("choosing a tree");
+    Node* tree = NearestTree(PlayerBehavior::LocalPlayer()->CurrentTile());
+    player.Expect(tree != nullptr, "a tree near the landing place");
+    const auto onScreen = [&] {
+        return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
+    };
+    if (!player.IsMobile()) {
+        player.Point(onScreen(), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen());
+    player.WaitUntil("the ring to offer logs and branches",
+                     [] { return Entry(Interaction::Collect, "log") && Entry(Interaction::Collect, "branch"); });
+    const auto& gathering = *GatheringSystem::Instance();
+    player.Expect(gathering.GatheringList().size() == 2, "a record for each generator");
+    const GatheringData& logs = *gathering.FindGatheringData("log");
+    player.Expect(logs.BestTool && logs.BestTool->Id == "axe-stone-0" && logs.BestPerformance == 2,
+                  "the stone axe, the better of the two, for the logs");
+    player.Expect(!gathering.FindGatheringData("branch")->IsAvailableForGathering(),
+                  "the branches out of reach of either axe");
+    // The server's names come as they are; the branches lie above the tree's level, the logs at it.
+    player.Expect(Entry(Interaction::Collect, "branch")->Data.Name() ==
+                      L10N::T::_("{0} <weak>{1:lv:}</weak>", std::string("나뭇가지"), 4),
+                  "the branches' entry to carry its name and level");
+    player.Expect(Entry(Interaction::Collect, "log")->Data.Name() == "통나무", "the logs' entry to carry its name");
+    player.Wait(0.5);
+    player.Look("tree_ring");
+
+    player.Step("gathering logs with the stone axe");
+    ChooseEntry(player, "log");
+    player.WaitUntil("the Collect request", [&] { return !watch.Sent.empty(); }, 30);
+    player.Expect(watch.Sent.front().GeneratorId == "log" && watch.Sent.front().ToolItemId == "axe-stone-0",
+                  Concat("a Collect of logs with the stone axe, not with '", watch.Sent.front().ToolItemId, "'"));
+    player.WaitUntil("gathering to be under way, under its gauge", [&] {
+        const auto* group = UIManager::FindScript<ProgressGaugeGroup>();
+        return gathering.IsGathering() && group && group->GetNode()->GetInChildren<IconProgressGauge>();
+    });
+    player.Wait(1.5);
+    player.Look("gathering");
+    player.WaitUntil(
+        "the logs to fly to the bag",
+        [] {
+            const auto* group = UIManager::FindScript<IconMoveEffectGroup>();
+            return group && group->Widget()->FlyingCount() > 0;
+        },
+        10);
+    player.Wait(0.3);
+    player.Look("logs_flying");
+    const std::string logName = ItemData(Messages::Item{.Id = "log", .Prototype = "log", .Level = 1}).PrototypeName;
+    player.Expect(!logName.empty(), "the log's prototype to have a name");
+    player.WaitFor(Shown("{1:lv:} <em>{0}</em> 채집", logName, 1), 10);
+    player.WaitUntil("the logs in the bag", [] { return Held("log") == 2; });
+    player.Expect(!gathering.IsGathering(), "the gathering to be over");
+    player.Look("logs_gathered");
+
+    player.Step("branches need a better axe");
+    // The ring stays up after a gathering, so that the next one is a click away.
+    player.Wait(3);
+    if (!Entry(Interaction::Collect, "branch")) player.ClickAt(onScreen());
+    ChooseEntry(player, "branch");
+    player.WaitFor(Shown("다음 중 하나의 도구가 필요합니다.\n{1:lv:}이상 <em>{0}</em>", std::string("도끼"), 5), 30);
+    player.Expect(!gathering.IsGathering(), "the refusal to end the attempt");
+    player.Look("tool_needed");
+    player.Click(Player::Label("제작하기"));
+    player.WaitFor(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("돌도끼")));
+    player.Look("axe_recipe");
+}
+
+} // namespace Tarvish::Testing

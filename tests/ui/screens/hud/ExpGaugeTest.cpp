@@ -1,0 +1,70 @@
+#include "data/player/PlayerEntities.h"
+#include "engine/scene/Scene.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "net/Connections.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "ui/screens/hud/exp/ExpGaugeBase.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+TEST(ExpRange, EachLevelSpansFromTheLastThresholdToItsOwnAndTheLastLevelHasNoEnd) {
+    Yaml::PlayerStatistics::Initialize({.level_thresholds = {100, 300, 600}});
+    using Range = std::pair<int, int>;
+    EXPECT_EQ(StatisticsSystem::GetExpRange(1), Range(0, 100));
+    EXPECT_EQ(StatisticsSystem::GetExpRange(2), Range(100, 300));
+    EXPECT_EQ(StatisticsSystem::GetExpRange(4), Range(600, 0));
+    EXPECT_EQ(StatisticsSystem::GetExpRange(0), Range(0, 0));
+    EXPECT_EQ(ExpGaugeBase::Ratio(150, 100, 300), 0.25f);
+    EXPECT_EQ(ExpGaugeBase::Ratio(700, 600, 600), 0) << "Equal bounds leave the bar empty";
+    EXPECT_EQ(ExpGaugeBase::Ratio(40, 100, 300), 0) << "Experience below the level's start is no negative bar";
+}
+
+class ExpBar : public testing::Test {
+protected:
+    void SetUp() override {
+        StartScreens({"hud/player/"});
+        Yaml::PlayerStatistics::Initialize({.level_thresholds = {100, 300, 600, 1000}});
+        _gauge = Scene::Find<ExpGaugeBase>();
+        ASSERT_NE(_gauge, nullptr);
+        // The screens start with a session of their own; the gauge follows this one's from its next showing.
+        _gauge->GetNode()->SetActive(false);
+        StatisticsSystem::Instance();
+        Report(2, 150);
+        _gauge->GetNode()->SetActive(true);
+        RunFrames(1);
+        _upper = _gauge->GetNode()->FindDescendant("Upper")->Get<UISprite>();
+        ASSERT_NE(_upper, nullptr);
+    }
+    static void Report(int level, int exp) {
+        Connections::Frontend().Handle(Messages::Statistics{.Level = level, .Exp = exp});
+    }
+    int Full() const { return _gauge->GetNode()->FindDescendant("Track")->Get<UISprite>()->Width(); }
+    Display display;
+    ExpGaugeBase* _gauge = nullptr;
+    UISprite* _upper = nullptr;
+};
+
+TEST_F(ExpBar, ShowsAtOnceFirstThenGrowsAtItsSpeedAndDropsAtOnceOnALevelUp) {
+    EXPECT_EQ(_upper->Width(), Full() / 4) << "A showing jumps to the value";
+
+    Report(2, 250);
+    RunFrames(1);
+    EXPECT_LT(_upper->Width(), Full() * 3 / 4) << "A gain grows the bar";
+    RunFor(5);
+    EXPECT_EQ(_upper->Width(), Full() * 3 / 4) << "and lands exactly on it";
+
+    Report(3, 375);
+    RunFrames(2);
+    EXPECT_LE(_upper->Width(), Full() / 4 + 1) << "A new level starts the bar over at once";
+}
+
+} // namespace
+} // namespace Tarvish
