@@ -23,7 +23,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ItemInfoContainer, _content, _empty, _name, _level, _durability, _description, _warning,
-                 _enableCraftLink, _fullDetails);
+                 _enableCraftLink, _fullDetails, _maxCraftLinks);
 
 namespace {
 
@@ -33,8 +33,6 @@ constexpr const char* StabiliseHelp = L10N::T::N_("불안정한 아이템들은 
                                                   "안정화하려면 화물 워프홀을 통해 전송해야 합니다.");
 
 constexpr std::array RepairKitTags = {"artifact_repair_kit", "tool_repair_kit", "clothes_repair_kit"};
-/// Lists longer than this would bury the rest of the panel; the selector shows them all.
-constexpr int MaxLinks = 3;
 
 /// Quotes a value for a preset's parameters; our texts never hold a double quote, other players' are escaped.
 std::string Quoted(std::string_view text) {
@@ -97,13 +95,13 @@ std::string LinkTo(std::string_view kind, const Crafting::CategoryItem& entry, b
            L10N::T::Format("{0} [FFFFFF7F]>[-]", name) + "]";
 }
 
-void AddCraftLinks(std::string& text, const ItemData& item, bool craftLinks) {
+void AddCraftLinks(std::string& text, const ItemData& item, bool craftLinks, int maxLinks) {
     if (item.IsEquipments || !RecipeSystem::HasInstance()) return;
     const auto& container = RecipeSystem::Instance()->RecipeContainer();
     std::string recipes;
     int count = 0;
     container.EnumerateRecipes([&](Crafting::Recipe& recipe) {
-        if (count >= MaxLinks) return;
+        if (count >= maxLinks) return;
         const bool uses = std::ranges::any_of(
             recipe.Slots, [&](const auto& slot) { return !slot.IsBase() && slot.IsSuitableItem(item, true); });
         if (!uses) return;
@@ -117,7 +115,7 @@ void AddCraftLinks(std::string& text, const ItemData& item, bool craftLinks) {
     std::string blueprints;
     count = 0;
     container.EnumerateBlueprints([&](Building::Blueprint& blueprint) {
-        if (count >= MaxLinks) return;
+        if (count >= maxLinks) return;
         const auto slots = RecipeSystem::BlueprintSlots(blueprint.Id);
         const bool uses =
             std::ranges::any_of(slots.Slots, [&](const ItemSlot& slot) { return slot.IsSuitableItem(item, true); });
@@ -177,13 +175,13 @@ std::string ItemInfoContainer::DurabilityLine(const ItemData& item) {
     return line;
 }
 
-std::string ItemInfoContainer::DetailText(const ItemData& item, bool craftLinks) {
+std::string ItemInfoContainer::DetailText(const ItemData& item, bool craftLinks, int maxLinks) {
     std::string text;
     if (item.Prototype && !item.Prototype->Help.IsEmpty()) text = _(item.Prototype->Help.ToString());
     if (!item.Description.empty()) text += (text.empty() ? "" : "\n\n") + item.Description;
     AddPerformances(text, item);
     AddMaintenance(text, item);
-    AddCraftLinks(text, item, craftLinks);
+    AddCraftLinks(text, item, craftLinks, maxLinks);
     return text;
 }
 
@@ -196,7 +194,7 @@ void ItemInfoContainer::Show(std::shared_ptr<const ItemData> item, const std::st
     _level->SetText(LocalizeUtil::FormatLevel(_item->Level));
     const std::string durability = DurabilityLine(*_item);
     _durability->SetText(durability);
-    _description->SetText(_fullDetails ? DetailText(*_item, _enableCraftLink) : _item->Description);
+    _description->SetText(_fullDetails ? DetailText(*_item, _enableCraftLink, _maxCraftLinks) : _item->Description);
     const std::string shownWarning = warning.empty() ? DefaultWarning(*_item) : warning;
     _warning->SetText(shownWarning);
     UIExtension::Show(_warning, !shownWarning.empty());

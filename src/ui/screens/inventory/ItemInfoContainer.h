@@ -30,8 +30,9 @@ public:
     static std::string DefaultWarning(const ItemData& item);
     /// The durability and modifications line; empty for an item with neither.
     static std::string DurabilityLine(const ItemData& item);
-    /// The rich text below the header: help, performances, maintenance, and links when `craftLinks` is set.
-    static std::string DetailText(const ItemData& item, bool craftLinks);
+    /// The rich text below the header: help, performances, maintenance, and at most `maxLinks` recipes and as many
+    /// blueprints that use the item, as links when `craftLinks` is set.
+    static std::string DetailText(const ItemData& item, bool craftLinks, int maxLinks);
 
 private:
     Link<UIWidget> _content;
@@ -44,6 +45,8 @@ private:
     bool _enableCraftLink = true;
     /// A small card, such as the tooltip, shows only the description below the header.
     bool _fullDetails = true;
+    /// Longer lists would bury the rest of the panel; the selector shows them all.
+    int _maxCraftLinks = 3;
     std::shared_ptr<const ItemData> _item;
 };
 
