@@ -46,7 +46,7 @@ private:
     /// A small card, such as the tooltip, shows only the description below the header.
     bool _fullDetails = true;
     /// Longer lists would bury the rest of the panel; the selector shows them all.
-    int _maxCraftLinks = 3;
+    int _maxCraftLinks = 2;
     std::shared_ptr<const ItemData> _item;
 };
 
