@@ -76,13 +76,7 @@ void BuildSlotContainer::SetPrevAssignedItemsDummyCount(const OrderedMap<std::st
 }
 
 bool BuildSlotContainer::IsSelectedElsewhere(const ItemData& item, int index) const {
-    for (int other = 0; other < SlotCount(); ++other) {
-        if (other == index) continue;
-        for (const auto& chosen : _places[other].Selected) {
-            if (chosen->Id == item.Id) return true;
-        }
-    }
-    return false;
+    return SlotFilling::IsHeldElsewhere(item, FillingPlaces(), index);
 }
 
 int BuildSlotContainer::ItemPriorityComparison(const ItemData& a, const ItemData& b) {
@@ -92,15 +86,8 @@ int BuildSlotContainer::ItemPriorityComparison(const ItemData& a, const ItemData
 }
 
 BuildSlotContainer::ItemList BuildSlotContainer::Candidates(int index) const {
-    ItemList candidates;
-    if (!_items || index < 0 || index >= SlotCount()) return candidates;
-    const Place& place = _places[index];
-    for (const auto& item : *_items) {
-        if (item && place.Slot->IsSuitableItem(*item, false)) candidates.push_back(item);
-    }
-    std::ranges::stable_sort(candidates,
-                             [](const auto& a, const auto& b) { return ItemPriorityComparison(*a, *b) < 0; });
-    return candidates;
+    if (!_items || index < 0 || index >= SlotCount()) return {};
+    return SlotFilling::Candidates(*_items, *_places[index].Slot, &BuildSlotContainer::ItemPriorityComparison);
 }
 
 bool BuildSlotContainer::ToggleItem(int index, const std::shared_ptr<ItemData>& item) {

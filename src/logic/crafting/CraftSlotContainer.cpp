@@ -55,13 +55,7 @@ int CraftSlotContainer::NextOpenIndex() const {
 }
 
 bool CraftSlotContainer::IsSelectedElsewhere(const ItemData& item, int index) const {
-    for (int other = 0; other < SlotCount(); ++other) {
-        if (other == index) continue;
-        for (const auto& chosen : _places[other].Selected) {
-            if (chosen->Id == item.Id) return true;
-        }
-    }
-    return false;
+    return SlotFilling::IsHeldElsewhere(item, FillingPlaces(), index);
 }
 
 int CraftSlotContainer::ItemPriorityComparison(const ItemData& a, const ItemData& b) const {
@@ -76,15 +70,10 @@ int CraftSlotContainer::ItemPriorityComparison(const ItemData& a, const ItemData
 }
 
 CraftSlotContainer::ItemList CraftSlotContainer::Candidates(int index) const {
-    ItemList candidates;
-    if (!_items || index < 0 || index >= SlotCount()) return candidates;
-    const Place& place = _places[index];
-    for (const auto& item : *_items) {
-        if (item && place.Slot->IsSuitableItem(*item, false)) candidates.push_back(item);
-    }
-    std::ranges::stable_sort(candidates,
-                             [this](const auto& a, const auto& b) { return ItemPriorityComparison(*a, *b) < 0; });
-    return candidates;
+    if (!_items || index < 0 || index >= SlotCount()) return {};
+    return SlotFilling::Candidates(*_items, *_places[index].Slot, [this](const ItemData& a, const ItemData& b) {
+        return ItemPriorityComparison(a, b);
+    });
 }
 
 bool CraftSlotContainer::ToggleItem(int index, const std::shared_ptr<ItemData>& item) {

@@ -57,6 +57,22 @@ std::vector<ItemList> Fill(const ItemList& bag, std::span<const Place> places, c
     return added;
 }
 
+ItemList Candidates(const ItemList& bag, const ItemSlot& slot, const Preference& preference) {
+    ItemList candidates;
+    for (const auto& item : bag) {
+        if (item && slot.IsSuitableItem(*item, false)) candidates.push_back(item);
+    }
+    std::ranges::stable_sort(candidates, [&](const auto& a, const auto& b) { return preference(*a, *b) < 0; });
+    return candidates;
+}
+
+bool IsHeldElsewhere(const ItemData& item, std::span<const Place> places, int index) {
+    for (int other = 0; other < static_cast<int>(places.size()); ++other) {
+        if (other != index && IsHeld(item, places.subspan(static_cast<std::size_t>(other), 1))) return true;
+    }
+    return false;
+}
+
 bool HasUnselectedFitting(const ItemList& bag, const ItemSlot& slot, std::span<const Place> places) {
     return std::ranges::any_of(bag, [&](const auto& item) {
         return item && !item->Locked() && slot.IsSuitableItem(*item, false) && !IsHeld(*item, places);

@@ -28,6 +28,10 @@ using Preference = std::function<int(const ItemData&, const ItemData&)>;
 
 /// The items to add to each place, in the order of `places`.
 std::vector<ItemList> Fill(const ItemList& bag, std::span<const Place> places, const Preference& preference);
+/// The bag's items that fit the slot, best first.
+ItemList Candidates(const ItemList& bag, const ItemSlot& slot, const Preference& preference);
+/// Whether a place other than the one at `index` holds the item.
+bool IsHeldElsewhere(const ItemData& item, std::span<const Place> places, int index);
 /// Whether the bag holds an item that fits the slot and that no place holds.
 bool HasUnselectedFitting(const ItemList& bag, const ItemSlot& slot, std::span<const Place> places);
 

@@ -2,6 +2,7 @@
 #include "Samples.h"
 
 #include "core/text/L10N.h"
+#include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "engine/templates/Templates.h"
 #include "logic/menu/MenuType.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/popups/lists/MenuTooltip.h"
 #include "ui/framework/popups/lists/SimpleTextListPopup.h"
 #include "ui/framework/popups/lists/StringSelector.h"
+#include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 #include "ui/framework/popups/tooltips/LineTooltip.h"
@@ -121,6 +123,17 @@ void ShowWaiting(PopupGroup& popups) {
     popups.SetLoading(true);
 }
 
+/// Two tags of the table chosen already, the grid over all of them.
+void ShowTags(TagSelectPopup& popup, bool withChoice) {
+    Yaml::Util::Loader::Load();
+    const std::vector<std::string> tags = TagSelectPopup::SearchableTags();
+    std::vector<std::string> chosen;
+    if (withChoice)
+        for (std::size_t index = 0; index < tags.size() && chosen.size() < 2; index += 3) chosen.push_back(tags[index]);
+    popup.Show();
+    popup.Set(chosen, {});
+}
+
 template <class Popup>
 void Add(std::string_view name, void (*show)(Popup&), std::string variant = {}) {
     AddSample(Concat("Popup/", name), [show](Node& node) { show(*node.Get<Popup>()); }, variant);
@@ -130,6 +143,8 @@ const bool registered = [] {
     Add<ConfirmPopup>("ConfirmPopup", ShowConfirm);
     Add<GenericSelector>("GenericSelector", ShowSelector);
     Add<StringSelector>("StringSelector", ShowStrings);
+    Add<TagSelectPopup>("TagSelectPopup", [](auto& popup) { ShowTags(popup, true); });
+    Add<TagSelectPopup>("TagSelectPopup", [](auto& popup) { ShowTags(popup, false); }, "empty");
     Add<LineTooltip>("LineTooltip", ShowLines);
     Add<CardNewsPopup>("CardNewsPopup", ShowCards);
     Add<InfoTooltip>("InfoTooltip", [](auto& popup) { ShowInfo(popup, true); });

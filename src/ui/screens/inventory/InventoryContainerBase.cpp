@@ -20,6 +20,8 @@
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
@@ -85,8 +87,6 @@ void InventoryContainerBase::Init() {
     _menuBar->OnLock.Add(this, &InventoryContainerBase::OnLockItem);
     _menuBar->OnSelectAll.Add(this, &InventoryContainerBase::OnSelectAllItem);
     _menuBar->OnFilter.Add(this, &InventoryContainerBase::OnFilterItem);
-    // TODO(tag selection popup): show the filter button, whose press opens TagSelectPopup over the bag's tags
-    if (Node* filter = _menuBar->GetNode()->Find("Filter")) filter->SetActive(false);
 
     _itemList->OnUpdateSelectItem.Add(this, &InventoryContainerBase::OnUpdateSelectItem);
     _itemList->OnChangeItemList.Add(this, &InventoryContainerBase::CheckValidItemInfo);
@@ -450,8 +450,16 @@ void InventoryContainerBase::OnFilterItem() {
         if (!_rearrangeSound.empty()) SoundManager::PlayEvent(_rearrangeSound);
         _itemList->SetItemList(&inventory->Items, [this](const ItemData& item) { return CheckBeingInCategory(item); });
         _menuBar->ItemFilterSelection(false);
+        return;
     }
-    // TODO(tag selection popup): otherwise open TagSelectPopup with _tagFilters, ApplyTagsFilter and the bag's tags
+    std::set<std::string> bagTags;
+    for (const auto& item : inventory->Items)
+        if (item)
+            for (const TagData& tag : item->Tags()) bagTags.insert(tag.Id);
+    auto* popup = UIManager::Popup()->Tooltip<TagSelectPopup>();
+    popup->Show();
+    popup->Set({_tagFilters.begin(), _tagFilters.end()},
+               {this, [this](const std::set<std::string>& tags) { ApplyTagsFilter(tags); }}, bagTags);
 }
 
 void InventoryContainerBase::ApplyCategoryFilter(std::set<std::string> categories) {

@@ -10,6 +10,8 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
@@ -102,7 +104,8 @@ void InventoryGroup::Opened() {
 }
 
 void InventoryGroup::Closed() {
-    // TODO(tag selection popup): hide the inventory filter popup
+    if (PopupGroup* popups = UIManager::Popup())
+        if (auto* filter = popups->FindTooltip<TagSelectPopup>(); filter && filter->IsVisible()) filter->Hide();
     IsShow = false;
 }
 

@@ -1,0 +1,28 @@
+// A button that shows one item tag by name: a cell of the tag grid, or a removable chip of the chosen tags.
+#pragma once
+
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <string>
+
+namespace Tarvish {
+
+class Selectable;
+class UILabel;
+
+class TagButtonWidget : public UIWidget {
+    COMPONENT(TagButtonWidget, UIWidget)
+
+public:
+    std::string TagId;
+
+    void Set(const std::string& tagId, const std::string& label);
+    void Select(bool selected);
+    /// The button's own control, which raises the clicks.
+    Selectable& Button() const;
+
+private:
+    Link<UILabel> _label;
+};
+
+} // namespace Tarvish
