@@ -29,6 +29,7 @@ std::vector<Messages::Performance> PerformancesOf(const std::string& id) {
         all.push_back({.Id = "add_on", .Strs = {{"add_on_model_key", addOn->AddOnModelKey}}});
     if (const auto* weapon = PerformanceYaml::GetWeapon(id)) {
         all.push_back({.Id = "weapon",
+                       .Nums = {{"attack", weapon->Attack}, {"critical", weapon->Critical}},
                        .Strs = {{"weapon_framework", weapon->WeaponFramework},
                                 {"model", weapon->Model},
                                 {"slot", weapon->Slot}}});
@@ -36,6 +37,7 @@ std::vector<Messages::Performance> PerformancesOf(const std::string& id) {
     if (const auto* armor = PerformanceYaml::GetArmor(id)) {
         all.push_back(
             {.Id = "armor",
+             .Nums = {{"defense", armor->Defense}},
              .Strs = {{"female_model", armor->FemaleModel}, {"male_model", armor->MaleModel}, {"slot", armor->Slot}}});
     }
     if (const auto* instrument = PerformanceYaml::GetInstrument(id))

@@ -19,7 +19,9 @@ struct Weapon {
     std::string WeaponFramework;
     std::string Model;
     std::string Slot;
-    SNAKE_FIELDS(WeaponFramework, Model, Slot)
+    float Attack = 0;
+    float Critical = 0; ///< The chance of a critical hit, 0 to 1.
+    SNAKE_FIELDS(WeaponFramework, Model, Slot, Attack, Critical)
 };
 
 struct Armor {
@@ -27,7 +29,8 @@ struct Armor {
     std::string FemaleModel;
     std::string MaleModel;
     std::string Slot;
-    SNAKE_FIELDS(EmotionalMotions, FemaleModel, MaleModel, Slot)
+    float Defense = 0;
+    SNAKE_FIELDS(EmotionalMotions, FemaleModel, MaleModel, Slot, Defense)
 };
 
 struct Instrument {

@@ -1,0 +1,50 @@
+#include "ui/screens/inventory/ItemInfoContainer.h"
+
+#include "core/text/LocalizeSystem.h"
+#include "data/items/Prototypes.h"
+#include "logic/items/ItemData.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish {
+namespace {
+
+class ItemInfoContainerTest : public testing::Test {
+protected:
+    void SetUp() override { LocalizeSystem::SetLocale("ko_KR"); }
+    void TearDown() override { LocalizeSystem::Unload(); }
+};
+
+TEST_F(ItemInfoContainerTest, WarningNamesWhatTheItemMayNotDoUnlessItIsUnstable) {
+    Yaml::Prototype locked;
+    locked.DumpLocked = true;
+    ItemData item;
+    item.Tradable = false;
+    item.Prototype = &locked;
+    EXPECT_EQ(ItemInfoContainer::DefaultWarning(item), "[icon=icon_make_alert] 거래, 버리기 불가");
+
+    item.Tradable = true;
+    EXPECT_EQ(ItemInfoContainer::DefaultWarning(item), "[icon=icon_make_alert] 버리기 불가");
+
+    item.Unstable = true;
+    EXPECT_NE(ItemInfoContainer::DefaultWarning(item).find("안정화"), std::string::npos);
+
+    item.Unstable = false;
+    item.Prototype = nullptr;
+    EXPECT_EQ(ItemInfoContainer::DefaultWarning(item), "");
+}
+
+TEST_F(ItemInfoContainerTest, GivenNamesAreEscapedAndBrokenItemsSaySo) {
+    ItemData item;
+    item.Name = "[icon=gem]<em>Mine</em>";
+    const std::string shown = ItemInfoContainer::NameOf(item);
+    EXPECT_EQ(shown.find('['), std::string::npos);
+    EXPECT_EQ(shown.find('<'), std::string::npos);
+
+    item.Name = "도끼";
+    item.Durability = Gauge::Constant(10, 0, 0);
+    EXPECT_EQ(ItemInfoContainer::NameOf(item), "부서진 도끼");
+}
+
+} // namespace
+} // namespace Tarvish

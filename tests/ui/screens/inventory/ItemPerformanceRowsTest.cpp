@@ -1,0 +1,70 @@
+#include "ui/screens/inventory/ItemPerformanceRows.h"
+
+#include "core/text/LocalizeSystem.h"
+#include "data/items/PerformanceVisibility.h"
+#include "net/messages/items/Items.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish {
+namespace {
+
+using Shared::Item::PerformanceVisibleType;
+
+class ItemPerformanceRowsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        LocalizeSystem::SetLocale("ko_KR");
+        LocalizeSystem::LoadLegacyCatalog();
+        Yaml::PerformanceVisibleInfoDict::Document document;
+        document["weapon"]["attack"] = {.Order = 2, .Type = PerformanceVisibleType::Number, .Digits = 2};
+        document["weapon"]["critical"] = {.Order = 1, .Type = PerformanceVisibleType::Ratio, .Digits = 1};
+        document["weapon"]["accuracy"] = {.Order = 0, .Type = PerformanceVisibleType::Number};
+        document["weapon"]["weapon_framework"] = {.Order = 3, .Type = PerformanceVisibleType::String};
+        document["weapon"]["unnamed"] = {.Order = 1, .Type = PerformanceVisibleType::Number};
+        document["armor"]["bag_size"] = {.Order = 1, .Type = PerformanceVisibleType::Number, .MinValue = 5};
+        document["modifiers"];
+        Yaml::PerformanceVisibleInfoDict::Initialize(Yaml::PerformanceVisibleInfoDict::FromDocument(document));
+    }
+    void TearDown() override { LocalizeSystem::Unload(); }
+
+    static std::vector<std::string> Texts(const std::vector<ItemPerformanceRows::Row>& rows) {
+        std::vector<std::string> texts;
+        for (const auto& row : rows) texts.push_back(row.Text + "=" + row.Value);
+        return texts;
+    }
+};
+
+TEST_F(ItemPerformanceRowsTest, RowsFollowTheTableOrderWithUnorderedAndNamelessRowsHandled) {
+    Messages::Performance weapon{.Id = "weapon"};
+    weapon.Nums["accuracy"] = 3;    // no order: last
+    weapon.Nums["attack"] = 2.999f; // cut down, never rounded up
+    weapon.Nums["critical"] = 0.1239f;
+    weapon.Nums["unnamed"] = 9; // no attribute text: no row
+    weapon.Nums["hidden"] = 1;  // not in the table: no row
+    weapon.Strs["weapon_framework"] = "onehand";
+    EXPECT_EQ(Texts(ItemPerformanceRows::Of(weapon)),
+              (std::vector<std::string>{"치명타 확률=12.3%", "공격력=2.99", "무기 형태=한손", "명중=3"}));
+}
+
+TEST_F(ItemPerformanceRowsTest, MinimumValueAndEmptyOrUnknownRecords) {
+    for (const auto& [value, shown] : std::vector<std::pair<float, bool>>{{0, false}, {4, false}, {5, true}}) {
+        Messages::Performance armor{.Id = "armor"};
+        armor.Nums["bag_size"] = value;
+        EXPECT_EQ(ItemPerformanceRows::Of(armor).size(), shown ? 1u : 0u) << value;
+    }
+    EXPECT_TRUE(ItemPerformanceRows::Of(Messages::Performance{.Id = "weapon", .Icon = "icon"}).empty());
+    Messages::Performance unknown{.Id = "unknown"};
+    unknown.Nums["attack"] = 5;
+    EXPECT_TRUE(ItemPerformanceRows::Of(unknown).empty());
+}
+
+TEST_F(ItemPerformanceRowsTest, ModifiersSkipZeroAndComeAsTheyAre) {
+    Messages::Performance modifiers{.Id = "modifiers"};
+    modifiers.Nums["swing"] = 0;
+    modifiers.Nums["reach"] = 1.25f;
+    EXPECT_EQ(Texts(ItemPerformanceRows::Of(modifiers)), (std::vector<std::string>{"reach=1.3"}));
+}
+
+} // namespace
+} // namespace Tarvish
