@@ -97,8 +97,9 @@ JOURNEY(soak) {
     for (int round = 1; round < Rounds(12); ++round) FidgetEverywhere(player, Seed() + round);
     // New play keeps meeting clothes and pictures that are then kept, so growth is measured on the same play again.
     // Replays still differ in their timing, and now and then one draws a picture for the first time: the software
-    // renderer then keeps megabytes more, at one step of the five.
-    constexpr int Replays = 5;
+    // renderer then keeps megabytes more, at one step of the seven. The heap's own swings, of tens of kilobytes either
+    // way on a busy machine, need that many steps for the usual one to show.
+    constexpr int Replays = 8;
     ExpectNoGrowth(player, Replays, {.GpuObjects = 2, .HeapKiB = 64}, [&] { FidgetEverywhere(player, Seed()); });
 }
 
