@@ -119,15 +119,25 @@ void CraftSystem::RegisterPostCraftEvents(const Network::ReplyMessageHandlerRegi
         .On<Messages::EnergyWarning>(this,
                                      [this](const Messages::EnergyWarning&, const Network::PacketHeader& header) {
                                          if (_craftingTimer) _craftingTimer->Pause();
-                                         // TODO(interaction): ask through the low-energy confirmation, whose
-                                         // "실행" re-arms the timer; until then the warning is declined.
-                                         Connections::Frontend().Send(Messages::Confirm{.Confirmation = false}, true,
-                                                                      header.Seq);
-                                         if (_craftingTimer) _craftingTimer->Stop(true);
+                                         _askingLowEnergy = true;
+                                         // The question answers the server; going on re-arms the timer.
+                                         LowEnergyWarning::Show(header, {this, [this](LowEnergyWarning::Result result) {
+                                                                             _askingLowEnergy = false;
+                                                                             OnLowEnergyAnswered(result);
+                                                                         }});
                                      })
         .Rest(this, [this] {
+            if (std::exchange(_askingLowEnergy, false)) LowEnergyWarning::Hide();
             if (_craftingTimer) _craftingTimer->Stop(true);
         });
+}
+
+void CraftSystem::OnLowEnergyAnswered(LowEnergyWarning::Result result) {
+    if (!_craftingTimer) return;
+    if (result == LowEnergyWarning::Result::IgnoreWarning && IsCrafting())
+        _craftingTimer->Play(GuessSeconds());
+    else
+        _craftingTimer->Stop(true);
 }
 
 void CraftSystem::CraftEstimation(const Messages::EstimateCraft& request,

@@ -6,6 +6,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "logic/crafting/CraftSlotContainer.h"
+#include "logic/interaction/LowEnergyWarning.h"
 
 #include <deque>
 #include <memory>
@@ -71,11 +72,14 @@ private:
     void OnMainSceneLoaded();
     void DoNextCraftQueue();
     void RegisterPostCraftEvents(const Network::ReplyMessageHandlerRegistrar& reply, const std::string& recipeId);
+    void OnLowEnergyAnswered(LowEnergyWarning::Result result);
     float GuessSeconds() const;
 
     CraftSlotContainer _slotContainer;
     std::deque<CraftQueueItem> _craftQueue;
     std::unique_ptr<Logic::Timer::PredictTimer> _craftingTimer;
+    /// The low-energy question of the current craft is open.
+    bool _askingLowEnergy = false;
     CraftQueueItem _lastCraftData;
 };
 
