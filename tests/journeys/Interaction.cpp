@@ -175,8 +175,7 @@ JOURNEY(interaction) {
     player.WaitUntil("the ring to close", [&] { return !InteractionMenuListWidgetBase::IsShow; });
     player.Look("tree_removed");
 
-    // TODO(structures): choose a well for its wash and removal, and a shelter for its rest, once structures carry
-    // the colliders that a pointer's ray can meet.
+    // Structures are chosen from the ring in `structure_uses`.
 
     player.Step("choosing a second tree, and leaving it by Escape or by the empty ground");
     const std::optional<Point2> secondTile = NearestNatural(PlayerBehavior::LocalPlayer()->CurrentTile());
