@@ -1,10 +1,11 @@
-// Shows the reward popup with rewards of several kinds, and the market's screens.
+// Shows the reward popup with rewards of several kinds, and the wallet.
 #include "Samples.h"
 
 #include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
 #include "net/messages/shop/Rewards.h"
+#include "ui/screens/shop/WalletInfoPopup.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 
 namespace Tarvish::Gallery {
@@ -43,6 +44,12 @@ void ShowShort(ReceiveRewardsPopup& popup) {
 const bool registered = [] {
     AddSample("Popup/ReceiveRewardsPopup", [](Node& node) { ShowMixed(*node.Get<ReceiveRewardsPopup>()); });
     AddSample("Popup/ReceiveRewardsPopup", [](Node& node) { ShowShort(*node.Get<ReceiveRewardsPopup>()); }, "short");
+    AddSample("Popup/WalletInfoPopup", [](Node& node) {
+        Yaml::Util::Loader::Load();
+        auto& popup = *node.Get<WalletInfoPopup>();
+        popup.Direction = TooltipBase::TooltipDirection::Vertical;
+        popup.Show(Vector2{360, 200});
+    });
     return true;
 }();
 
