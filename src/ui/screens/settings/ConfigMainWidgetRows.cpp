@@ -149,7 +149,8 @@ Row ConfigMainWidget::AddLocale(const Entry<Setting>& entry) {
 void ConfigMainWidget::OnLocaleStepped(const std::string& key, const std::string& locale) {
     _heldLocales[key] = locale;
     SetValue(key, locale);
-    if (key == TextLocaleKey && std::ranges::count(LocalizeSystem::AvailableVoiceLocales(), locale) > 0) {
+    if (key == TextLocaleKey && FindItem(VoiceLocaleKey) &&
+        std::ranges::count(LocalizeSystem::AvailableVoiceLocales(), locale) > 0) {
         _heldLocales[std::string(VoiceLocaleKey)] = locale;
         SetValue(VoiceLocaleKey, locale);
     }
