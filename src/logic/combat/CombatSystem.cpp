@@ -37,7 +37,8 @@ void CombatSystem::OnAwake() {
     frontend.On<Messages::BattleBegun>(this, &CombatSystem::OnBattleBegun);
     frontend.On<Messages::Damaged>(this, &CombatSystem::OnDamaged);
     frontend.On<Messages::BattleEnded>(this, &CombatSystem::OnBattleEnded);
-    frontend.On<Messages::AttackAlerted>(this, [this](const Messages::AttackAlerted& alert) { AttackAlerted.Raise(alert); });
+    frontend.On<Messages::AttackAlerted>(this,
+                                         [this](const Messages::AttackAlerted& alert) { AttackAlerted.Raise(alert); });
     frontend.On<Messages::TensionChanged>(this, &CombatSystem::OnTensionChanged);
     frontend.On<Messages::Actions>(this, &CombatSystem::OnActions);
     frontend.On<Messages::TargetChanged>(this, &CombatSystem::OnTargetChanged);
@@ -49,7 +50,8 @@ void CombatSystem::OnAwake() {
 
     _usingAction.UsedAction.Add(this, &CombatSystem::OnUsedAction);
     _usingAction.ActionFinished.Add(this, [this](const BattleActionPtr&) { _actionSlotsDirtyAt = 0; });
-    _usingAction.ActionCanceled.Add(this, [this](const BattleActionPtr& action) { BattleActionCanceled.Raise(action); });
+    _usingAction.ActionCanceled.Add(this,
+                                    [this](const BattleActionPtr& action) { BattleActionCanceled.Raise(action); });
     _damagedProcesser.ControllLost.Add(this, [this](float) {
         _actionSlotsDirtyAt = 0;
         _usingAction.Clear();
@@ -59,7 +61,9 @@ void CombatSystem::OnAwake() {
     GameManager::Instance()->AddOnReady(this, &CombatSystem::OnReady);
 }
 
-void CombatSystem::OnReady() { Connections::Frontend().Send(Messages::GetActions{}, true); }
+void CombatSystem::OnReady() {
+    Connections::Frontend().Send(Messages::GetActions{}, true);
+}
 
 void CombatSystem::OnMainSceneLoaded() {
     if (PlayerBehavior* player = PlayerBehavior::LocalPlayer()) {
@@ -117,7 +121,9 @@ void CombatSystem::OnBattleEnded(const Messages::BattleEnded& ended) {
     // TODO(pets): the spawned pet of that id ends its battle.
 }
 
-void CombatSystem::OnDamaged(const Messages::Damaged& damaged) { _damagedProcesser.Add(damaged); }
+void CombatSystem::OnDamaged(const Messages::Damaged& damaged) {
+    _damagedProcesser.Add(damaged);
+}
 
 void CombatSystem::OnDamagePlayed(const Messages::Damaged& damaged) {
     const std::string me = LocalPlayerEntityId();
@@ -149,7 +155,9 @@ void CombatSystem::OnVehicleProjectileFired(const Messages::VehicleProjectileFir
     VehicleProjectileFired.Raise(fired);
 }
 
-void CombatSystem::SelectTarget(const DamageableEntity::Ptr& target) { _target = target; }
+void CombatSystem::SelectTarget(const DamageableEntity::Ptr& target) {
+    _target = target;
+}
 
 void CombatSystem::SelectTarget(const std::string& entityId) {
     if (entityId.empty()) {
@@ -173,7 +181,9 @@ void CombatSystem::OnTargetReport(const DamageableEntity::Ptr& target) {
     Connections::Frontend().Send(report, true);
 }
 
-void CombatSystem::ExitBattle() { Connections::Frontend().Send(Messages::ExitBattle{}, true); }
+void CombatSystem::ExitBattle() {
+    Connections::Frontend().Send(Messages::ExitBattle{}, true);
+}
 
 bool CombatSystem::IsPvPEnabled() {
     const auto& region = GameManager::Region;

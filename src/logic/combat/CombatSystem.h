@@ -110,7 +110,8 @@ private:
     OrderedMap<std::string, BattleActionPtr> _currentActions;
     bool _isDirtyPlaceholderActions = true;
     std::map<int, const Yaml::PlayerAction*> _currentPlaceholderActions;
-    Target _target{nullptr, [](const DamageableEntity::Ptr& a, const DamageableEntity::Ptr& b) { return SameEntity(a, b); }};
+    Target _target{nullptr,
+                   [](const DamageableEntity::Ptr& a, const DamageableEntity::Ptr& b) { return SameEntity(a, b); }};
     Observable<float> _battleLeaveAvailableAt;
     std::optional<double> _actionSlotsDirtyAt;
     std::vector<BattleActionPtr> _actionSlots;

@@ -150,7 +150,9 @@ bool CombatSystem::IsUsableTamingAction() {
     return !PlayerAnimationClipManager::Instance()->GetPlayerAnimationClipInfo(saddle) || IsPlayableNow(saddle);
 }
 
-void CombatSystem::UseBattleAction(const std::string& id) { UseBattleAction(id, _target.Value(), true); }
+void CombatSystem::UseBattleAction(const std::string& id) {
+    UseBattleAction(id, _target.Value(), true);
+}
 
 void CombatSystem::UseBattleAction(const std::string& id, DamageableEntity::Ptr target, bool targetSelect) {
     const BattleActionPtr action = GetBattleAction(id);
@@ -211,7 +213,8 @@ void CombatSystem::RefillPlaceholderActions() {
         // A row without a slot has no button to stand in.
         if (!row || !row->Meta.Slot) continue;
         const auto held = _currentPlaceholderActions.find(row->Meta.Slot->Id);
-        if (held != _currentPlaceholderActions.end() && held->second->Meta.Slot->Order < row->Meta.Slot->Order) continue;
+        if (held != _currentPlaceholderActions.end() && held->second->Meta.Slot->Order < row->Meta.Slot->Order)
+            continue;
         _currentPlaceholderActions[row->Meta.Slot->Id] = row;
     }
 }

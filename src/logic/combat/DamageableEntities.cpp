@@ -37,7 +37,9 @@ DamageableEntity::Ptr DamageableEntities::Get(const std::string& id) {
     return Lookup(id, isAlly, true);
 }
 
-DamageableEntity::Ptr DamageableEntities::Get(const std::string& id, bool& isAlly) { return Lookup(id, isAlly, true); }
+DamageableEntity::Ptr DamageableEntities::Get(const std::string& id, bool& isAlly) {
+    return Lookup(id, isAlly, true);
+}
 
 DamageableEntity::Ptr DamageableEntities::Lookup(const std::string& id, bool& isAlly, bool make) const {
     isAlly = false;

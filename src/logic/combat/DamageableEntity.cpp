@@ -56,26 +56,50 @@ void DamageableEntity::SetPreDamaged(const Messages::Damaged& damaged) {
 CharacterDamageableEntity::CharacterDamageableEntity(CharacterBehavior& character)
     : DamageableEntity(character.GetNode()), _owner(&character) {}
 
-CharacterDamageableEntity::~CharacterDamageableEntity() { RemoveGaugeUpdateDelegate(); }
+CharacterDamageableEntity::~CharacterDamageableEntity() {
+    RemoveGaugeUpdateDelegate();
+}
 
-CharacterBehavior& CharacterDamageableEntity::Character() const { return *_owner; }
+CharacterBehavior& CharacterDamageableEntity::Character() const {
+    return *_owner;
+}
 
-float CharacterDamageableEntity::XRadius() const { return Character().XRadius(); }
-float CharacterDamageableEntity::YRadius() const { return Character().YRadius(); }
+float CharacterDamageableEntity::XRadius() const {
+    return Character().XRadius();
+}
+float CharacterDamageableEntity::YRadius() const {
+    return Character().YRadius();
+}
 
 ProjectileController* CharacterDamageableEntity::GetProjectileController() const {
     // TODO(projectiles): a player's own projectile controller.
     return nullptr;
 }
 
-Vector3 CharacterDamageableEntity::GetCurrentPosition() const { return Character().CurrentPosition(); }
-Vector3 CharacterDamageableEntity::GetInteractionPosition() const { return Character().InteractionPosition(); }
-std::string CharacterDamageableEntity::GetEntityId() const { return Character().EntityId; }
-int CharacterDamageableEntity::GetEntityTypeId() const { return Character().EntityTypeId; }
-Gauge CharacterDamageableEntity::GetLife() const { return Character().Life; }
-std::string CharacterDamageableEntity::GetName() const { return Character().GetName(); }
-int CharacterDamageableEntity::GetLevel() const { return Character().Level; }
-std::vector<float> CharacterDamageableEntity::GetLifeGaugeRatio() const { return Character().GetLifeGaugeRatio(); }
+Vector3 CharacterDamageableEntity::GetCurrentPosition() const {
+    return Character().CurrentPosition();
+}
+Vector3 CharacterDamageableEntity::GetInteractionPosition() const {
+    return Character().InteractionPosition();
+}
+std::string CharacterDamageableEntity::GetEntityId() const {
+    return Character().EntityId;
+}
+int CharacterDamageableEntity::GetEntityTypeId() const {
+    return Character().EntityTypeId;
+}
+Gauge CharacterDamageableEntity::GetLife() const {
+    return Character().Life;
+}
+std::string CharacterDamageableEntity::GetName() const {
+    return Character().GetName();
+}
+int CharacterDamageableEntity::GetLevel() const {
+    return Character().Level;
+}
+std::vector<float> CharacterDamageableEntity::GetLifeGaugeRatio() const {
+    return Character().GetLifeGaugeRatio();
+}
 
 void CharacterDamageableEntity::AddGaugeUpdateDelegate() {
     CharacterBehavior* character = _owner.Get();
@@ -86,7 +110,8 @@ void CharacterDamageableEntity::AddGaugeUpdateDelegate() {
 
 void CharacterDamageableEntity::RemoveGaugeUpdateDelegate() {
     CharacterBehavior* character = _owner.Get();
-    if (character && _subscribed) character->SurvivalGaugeUpdated.Remove(this, &CharacterDamageableEntity::OnGaugeUpdated);
+    if (character && _subscribed)
+        character->SurvivalGaugeUpdated.Remove(this, &CharacterDamageableEntity::OnGaugeUpdated);
     _subscribed = false;
 }
 

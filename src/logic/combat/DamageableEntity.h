@@ -99,7 +99,9 @@ private:
 inline bool IsPresent(const DamageableEntity* entity) {
     return !BaseDerivedEntity::CompareBaseObjects(entity, nullptr);
 }
-inline bool IsPresent(const DamageableEntity::Ptr& entity) { return IsPresent(entity.get()); }
+inline bool IsPresent(const DamageableEntity::Ptr& entity) {
+    return IsPresent(entity.get());
+}
 inline bool SameEntity(const DamageableEntity::Ptr& lhs, const DamageableEntity::Ptr& rhs) {
     return BaseDerivedEntity::CompareBaseObjects(lhs.get(), rhs.get());
 }

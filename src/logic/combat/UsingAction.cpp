@@ -211,6 +211,8 @@ Logic::Timer::PredictTimer& UsingAction::TamingTimer() {
     return *_tamingTimer;
 }
 
-bool UsingAction::IsTamingTimerRunning() const { return _tamingTimer && !_tamingTimer->GetTimer()->IsStop; }
+bool UsingAction::IsTamingTimerRunning() const {
+    return _tamingTimer && !_tamingTimer->GetTimer()->IsStop;
+}
 
 } // namespace Tarvish::Logic::Combat
