@@ -1,6 +1,7 @@
 // A fight against another player on an outpost where players may fight, against the online world.
 #include "actors/ObjectManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -18,6 +19,7 @@
 #include "ui/screens/combat/BattleActionButtons.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/combat/CombatTargetWidget.h"
+#include "ui/screens/combat/DamageIndicators.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/Util.h"
 
@@ -68,6 +70,13 @@ Messages::Damaged Hit(std::string_view victim, std::string_view attacker, Shared
                        .AttackType = Shared::Battle::AttackType::BareHands,
                        .Effects = effects},
             .EventAt = Times::ServerNow()};
+}
+
+/// The hit card on show, if any.
+const DamageWidgetIndicator* ShownCard() {
+    for (const auto* card : Screen().GetNode()->GetAllInChildren<DamageWidgetIndicator>())
+        if (card->IsShowing()) return card;
+    return nullptr;
 }
 
 BattleActionButton& Slot(int index) {
@@ -139,7 +148,12 @@ JOURNEY(fight) {
         const auto& target = Screen().TargetWidget().Target();
         return IsPresent(target) && target->GetLife().Get() < 71;
     });
-    player.Wait(0.5);
+    player.WaitUntil("the critical hit's card", [] {
+        const DamageWidgetIndicator* card = ShownCard();
+        return card && card->Content().SubText().GetText() == L10N::T::_("치명타") &&
+               card->Content().MainText().GetText() == "30";
+    });
+    player.Wait(0.15);
     player.Look("critical_hit");
 
     player.Step("a blow takes control away until its clip ends");
