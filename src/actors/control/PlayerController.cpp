@@ -22,6 +22,7 @@
 #include "render/particles/ParticleManager.h"
 #include "world/environment/OccluderVisibleManager.h"
 #include "world/terrain/TerrainBase.h"
+#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 namespace {
@@ -262,8 +263,9 @@ void PlayerController::SetBaseMoveSpeed(const Messages::SetBaseMoveSpeed& speed)
 }
 
 float PlayerController::MoveSpeed() const {
-    // TODO(combat): in combat mode, the record's BattleSpeed.
-    float speed = _baseMoveSpeed ? static_cast<float>(_baseMoveSpeed->NormalSpeed) : DefaultMoveSpeed;
+    float speed = _baseMoveSpeed ? static_cast<float>(CombatSystem::IsInCombat() ? _baseMoveSpeed->BattleSpeed
+                                                                                 : _baseMoveSpeed->NormalSpeed)
+                                 : DefaultMoveSpeed;
     // TODO(vehicles): while riding outside the prologue, the driver's move speed.
     if (!GameManager::IsPrologueMode && !Player().IsRiding() && Player().IsTired()) speed = MoveSpeedTired;
     return speed * CheatMoveSpeedMultiply;

@@ -21,6 +21,7 @@
 #include "ui/screens/curtains/TeleportLoadingCurtain.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "world/terrain/TerrainBase.h"
+#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 namespace {
@@ -99,9 +100,8 @@ void PlayerController::InputPlayerJumped() {
 }
 
 bool PlayerController::CanTryJump() const {
-    // TODO(combat): not in combat mode.
     const PlayerBehavior& player = Player();
-    return !GameManager::IsPrologueMode && _manualDirectionalMove && player.IsMoving.Value() && player.IsAlive() &&
+    return !GameManager::IsPrologueMode && !CombatSystem::IsInCombat() && _manualDirectionalMove && player.IsMoving.Value() && player.IsAlive() &&
            !LocalMotionUpdater::IsInWater() && !player.IsRiding() && !player.IsTired();
 }
 

@@ -13,6 +13,7 @@
 #include "net/messages/music/Music.h"
 #include "net/messages/social/Emotions.h"
 #include "world/terrain/TerrainBase.h"
+#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 namespace {
@@ -191,8 +192,7 @@ void PlayerManager::OnTeleported(const Messages::Teleported& record) {
 void PlayerManager::OnPlayerDrawLine(const Messages::PlayerDrawLine& record) {
     PlayerBehavior* player = GetPlayer(record.PlayerId);
     // TODO(friends): not from a player who is blocked.
-    // TODO(combat): nor from one who is hostile.
-    if (ShowDrawLine && player && player->GetVisible()) player->AddDrawLineBuffer(record.DrawCommands);
+    if (ShowDrawLine && player && player->GetVisible() && !CombatSystem::IsHostilePlayer(player)) player->AddDrawLineBuffer(record.DrawCommands);
 }
 
 void PlayerManager::HideOtherPlayers(bool hide) {

@@ -55,6 +55,8 @@ public:
     Logic::Combat::DamageableEntities& DamageableEntities() { return _damageableEntities; }
 
     bool CombatMode() const { return _combatMode; }
+    /// Whether the local player fights now; false before the system exists.
+    static bool IsInCombat() { return HasInstance() && Instance()->CombatMode(); }
     void SetCombatMode(bool combatMode);
     Target& GetTarget() { return _target; }
     /// The engine time from which the battle may be left.

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "logic/input/InputSystem.h"
+#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 namespace {
@@ -35,9 +36,10 @@ void InputGamepad::KeyboardPressed(InputCommand direction) {
 }
 
 void InputGamepad::ProcessButtons() {
-    // TODO(combat): send the CombatCommand while the combat system is in combat mode
+    const bool inCombat = CombatSystem::IsInCombat();
     for (const Button& button : Buttons) {
-        if (Input::WentDown(button.Key)) _system.Dispatch({.Command = button.DefaultCommand});
+        if (Input::WentDown(button.Key))
+            _system.Dispatch({.Command = inCombat ? button.CombatCommand : button.DefaultCommand});
     }
 }
 

@@ -28,6 +28,7 @@
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
+#include "logic/combat/CombatSystem.h"
 
 #include <algorithm>
 
@@ -370,7 +371,7 @@ void InteractionSystem::DoNoneTargetAction(const InteractionMenuData& entry) {
 }
 
 void InteractionSystem::ExecuteInteraction(Interaction code) {
-    // TODO(combat): nothing at all while the combat system is in combat mode.
+    if (CombatSystem::IsInCombat()) return;
     if (const auto found = _interactionHandlers.find(static_cast<int>(code));
         found != _interactionHandlers.end() && found->second)
         found->second(nullptr);

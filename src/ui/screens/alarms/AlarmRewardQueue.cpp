@@ -13,6 +13,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardWidget.h"
 #include "ui/screens/alarms/IMessageGroup.h"
+#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 
@@ -163,8 +164,7 @@ void AlarmRewardQueue::Show(const RewardStruct& reward) {
 }
 
 void AlarmRewardQueue::PlayMotion(MotionType motion) const {
-    // TODO(combat): no motion while the player is in battle (CombatSystem::CombatMode).
-    if (motion == MotionType::None || !PlayerController::HasInstance()) return;
+    if (motion == MotionType::None || !PlayerController::HasInstance() || CombatSystem::IsInCombat()) return;
     PlayerController::MotionUpdater().Motion(motion == MotionType::LevelUp ? "Avatar_Levelup" : "Craft_Success");
 }
 

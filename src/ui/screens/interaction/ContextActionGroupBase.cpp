@@ -7,6 +7,8 @@
 #include "logic/timers/TimerSystem.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/ContextActionButtonsBase.h"
+#include "logic/combat/CombatSystem.h"
+#include "app/GameManager.h"
 
 namespace Tarvish {
 
@@ -17,7 +19,9 @@ DEFINE_COMPONENT(ContextActionGroup_PC);
 void ContextActionGroupBase::OnStart() {
     UIBase::OnStart();
     _actionButtons->MenuClicked.Add(this, &ContextActionGroupBase::OnClickMenuButton);
-    // TODO(combat): combat mode empties the bar; TODO(vehicles): riding and the vehicle refresh it.
+    if (GameManager::ClusterMode == ClusterMode::Online)
+        CombatSystem::Instance()->ChangedCombatMode.Add(this, &ContextActionGroupBase::RefreshActionList);
+    // TODO(vehicles): riding and the vehicle refresh it.
     auto& timers = *TimerSystem::Instance();
     timers.StartSubjectProgress.Add(this, [this](const std::string&) { SetVisible(false, "Timer"); });
     timers.FinishedSubjectProgress.Add(
@@ -46,7 +50,8 @@ void ContextActionGroupBase::WatchPlayer(PlayerBehavior* player) {
 
 void ContextActionGroupBase::RefreshActionList() {
     std::vector<InteractionMenuData> actions;
-    InteractionSystem::Instance()->GetContextActionList(actions);
+    // A fight leaves the bar empty.
+    if (!CombatSystem::IsInCombat()) InteractionSystem::Instance()->GetContextActionList(actions);
     ShowActions(actions);
 }
 

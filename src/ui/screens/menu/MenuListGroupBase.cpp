@@ -21,6 +21,7 @@
 #include "ui/screens/menu/PortraitMenuList.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/screens/combat/CombatGroup.h"
 
 #include <algorithm>
 
@@ -49,7 +50,14 @@ void MenuListGroupBase::OnStart() {
     UIClosed.Add(this, &MenuListGroupBase::ClosableUIClosed);
     OnOpenSucceed.Add(this, &MenuListGroupBase::UpdateMenuBtnVisibleState);
     OnCloseSucceed.Add(this, &MenuListGroupBase::UpdateMenuBtnVisibleState);
-    // TODO(combat): any view but the normal one closes the list, and has the locked list stop pushing the HUD aside
+    // A battle view needs the whole screen: the list closes, and a locked list stops pushing the HUD aside.
+    if (auto* combat = UIManager::FindScript<CombatGroup>()) {
+        combat->BattleViewChanged.Add(this, [this](CombatGroup::BattleViewMode view) {
+            const bool normal = view == CombatGroup::BattleViewMode::Normal;
+            if (!normal && IsOpened()) Close();
+            if (IsMenuLocked()) PushHudAside(normal);
+        });
+    }
 
     _menuBtn->Clicked.Add(this, [this] { Open(); });
     _lastOpenUI->Clicked.Add(this, [this] { _repeat(); });

@@ -16,6 +16,7 @@
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/tweens/TweenPosition.h"
 #include "ui/toolkit/tweens/TweenScale.h"
+#include "logic/combat/CombatSystem.h"
 
 #include <algorithm>
 #include <limits>
@@ -49,7 +50,12 @@ void StatusEffectsControl::OnAwake() {
 void StatusEffectsControl::OnStart() {
     StatusEffectSystem::Instance()->StatusEffectsUpdated.Add(
         this, [this](Logic::StatusEffects* effects) { RefreshStatusEffect(effects); });
-    // TODO(combat): a control of the target's effects follows the combat system's target.
+    if (_statusType == StatusType::Target && GameManager::ClusterMode == ClusterMode::Online) {
+        CombatSystem::Instance()->GetTarget().Changed.Add(this, [this](const DamageableEntity::Ptr& target) {
+            _target = IsPresent(target) ? target->GetEntityId() : std::string();
+            RefreshStatusEffect(true);
+        });
+    }
     ClearIcons();
     RefreshStatusEffect(true);
 }
