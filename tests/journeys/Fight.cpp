@@ -20,6 +20,9 @@
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/screens/combat/DamageIndicators.h"
+#include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
+#include "ui/screens/combat/alerts/FillBorderAlert.h"
+#include "ui/screens/combat/alerts/FillBorderAlerts.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "world/terrain/Util.h"
 
@@ -77,6 +80,22 @@ const DamageWidgetIndicator* ShownCard() {
     for (const auto* card : Screen().GetNode()->GetAllInChildren<DamageWidgetIndicator>())
         if (card->IsShowing()) return card;
     return nullptr;
+}
+
+/// A circular warning the given distance east of the player, landing in a second.
+Messages::AttackAlerted Warning(float east, float north) {
+    const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    const double now = Times::ServerNow();
+    return {.EntityId = std::string(Enemy),
+            .EventAt = now,
+            .AttackTime = now + 1.2,
+            .DamageType = Shared::Battle::DamageType::CircularArea,
+            .Radius = 260,
+            .Center = WorldPosition{here.x + east, here.z + north}};
+}
+
+const FillBorderAlerts& Warnings() {
+    return *AreaOfEffectVisualizer::Instance()->GetNode()->GetInChildren<FillBorderAlerts>();
 }
 
 BattleActionButton& Slot(int index) {
@@ -170,6 +189,24 @@ JOURNEY(fight) {
                      [] { return !CombatSystem::Instance()->DamagedProcesser().ControllLostUntil().has_value(); });
     player.Wait(0.2);
     player.Expect(Slot(0).State == BattleActionButton::ButtonState::Activate, "the buttons to be free again");
+
+    player.Step("warnings fill the ground until their attacks land");
+    CombatSystem::AttackAlertEnabled = true;
+    world.Push(Warning(300, 0));
+    world.Push(Warning(-400, 200));
+    world.Push(Warning(0, -600));
+    world.Push(Warning(2001, 0));
+    player.WaitUntil("three warnings on the ground", [] { return Warnings().Shown().size() == 3; });
+    player.Wait(0.9);
+    player.Look("warnings");
+    player.Wait(0.32);
+    player.Expect(Warnings().Shown().size() == 3, "the far warning not to be drawn");
+    for (const auto& [id, alert] : Warnings().Shown()) {
+        const auto& colors = alert->FillColors();
+        player.Expect(std::ranges::all_of(colors, [](const Color& color) { return color.a > 0.5f; }),
+                      "every warning's band lit at the impact");
+    }
+    CombatSystem::AttackAlertEnabled = false;
 
     player.Step("the battle ends");
     world.Push(Messages::BattleEnded{.EntityId = std::string(Me), .EventAt = Times::ServerNow()});

@@ -6,9 +6,9 @@
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
-#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 namespace {

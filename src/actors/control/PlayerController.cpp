@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/math/Ray.h"
 #include "engine/window/Screen.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/TouchEvent.h"
 #include "logic/inventory/InventorySystem.h"
@@ -22,7 +23,6 @@
 #include "render/particles/ParticleManager.h"
 #include "world/environment/OccluderVisibleManager.h"
 #include "world/terrain/TerrainBase.h"
-#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 namespace {

@@ -9,6 +9,7 @@
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputDraw.h"
 #include "logic/input/InputSystem.h"
 #include "net/Connections.h"
@@ -21,7 +22,6 @@
 #include "ui/screens/curtains/TeleportLoadingCurtain.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "world/terrain/TerrainBase.h"
-#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 namespace {
@@ -101,8 +101,9 @@ void PlayerController::InputPlayerJumped() {
 
 bool PlayerController::CanTryJump() const {
     const PlayerBehavior& player = Player();
-    return !GameManager::IsPrologueMode && !CombatSystem::IsInCombat() && _manualDirectionalMove && player.IsMoving.Value() && player.IsAlive() &&
-           !LocalMotionUpdater::IsInWater() && !player.IsRiding() && !player.IsTired();
+    return !GameManager::IsPrologueMode && !CombatSystem::IsInCombat() && _manualDirectionalMove &&
+           player.IsMoving.Value() && player.IsAlive() && !LocalMotionUpdater::IsInWater() && !player.IsRiding() &&
+           !player.IsTired();
 }
 
 void PlayerController::TryJump() {

@@ -8,12 +8,12 @@
 #include "app/GameManager.h"
 #include "core/collections/Collections.h"
 #include "core/maths/VectorExtensions.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/music/Music.h"
 #include "net/messages/social/Emotions.h"
 #include "world/terrain/TerrainBase.h"
-#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 namespace {
@@ -192,7 +192,8 @@ void PlayerManager::OnTeleported(const Messages::Teleported& record) {
 void PlayerManager::OnPlayerDrawLine(const Messages::PlayerDrawLine& record) {
     PlayerBehavior* player = GetPlayer(record.PlayerId);
     // TODO(friends): not from a player who is blocked.
-    if (ShowDrawLine && player && player->GetVisible() && !CombatSystem::IsHostilePlayer(player)) player->AddDrawLineBuffer(record.DrawCommands);
+    if (ShowDrawLine && player && player->GetVisible() && !CombatSystem::IsHostilePlayer(player))
+        player->AddDrawLineBuffer(record.DrawCommands);
 }
 
 void PlayerManager::HideOtherPlayers(bool hide) {

@@ -2,9 +2,9 @@
 
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "world/terrain/TerrainMeta.h"
-#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 namespace {

@@ -1,8 +1,8 @@
 #include "logic/input/InputGamepad.h"
 
 #include "engine/input/Input.h"
-#include "logic/input/InputSystem.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/input/InputSystem.h"
 
 namespace Tarvish {
 namespace {

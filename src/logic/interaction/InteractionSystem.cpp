@@ -10,6 +10,7 @@
 #include "core/text/IconMap.h"
 #include "data/constants/Constants.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "logic/interaction/LowEnergyWarning.h"
@@ -28,7 +29,6 @@
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
-#include "logic/combat/CombatSystem.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "logic/combat/CombatSystem.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/Timers.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
-#include "logic/combat/CombatSystem.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/effects/blur/BlurController.h"
 #include "ui/framework/popups/TooltipBase.h"
@@ -13,7 +14,6 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardWidget.h"
 #include "ui/screens/alarms/IMessageGroup.h"
-#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 

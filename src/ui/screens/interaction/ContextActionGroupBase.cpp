@@ -2,13 +2,13 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/timers/TimerSystem.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/ContextActionButtonsBase.h"
-#include "logic/combat/CombatSystem.h"
-#include "app/GameManager.h"
 
 namespace Tarvish {
 

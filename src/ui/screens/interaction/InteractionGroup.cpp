@@ -11,6 +11,7 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/enums/Enums.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
@@ -24,7 +25,6 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
-#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 

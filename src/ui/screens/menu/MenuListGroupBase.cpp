@@ -12,6 +12,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/finder/TryKnockLoaclNetwork.h"
 #include "ui/screens/menu/LandscapeMenuList.h"
@@ -21,7 +22,6 @@
 #include "ui/screens/menu/PortraitMenuList.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UISprite.h"
-#include "ui/screens/combat/CombatGroup.h"
 
 #include <algorithm>
 

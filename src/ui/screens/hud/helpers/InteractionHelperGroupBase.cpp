@@ -1,9 +1,9 @@
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 
 #include "app/Preferences.h"
+#include "logic/combat/CombatSystem.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
-#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish {
 

@@ -5,8 +5,10 @@
 #include "actors/ImmovableBase.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
@@ -17,8 +19,6 @@
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabelKey.h"
 #include "ui/toolkit/events/PointerEvents.h"
-#include "logic/combat/CombatSystem.h"
-#include "app/GameManager.h"
 
 #include <algorithm>
 

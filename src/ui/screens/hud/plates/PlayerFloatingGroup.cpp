@@ -3,9 +3,9 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
-#include "logic/combat/CombatSystem.h"
 #include "ui/toolkit/text/PresetColor.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "net/Connections.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -16,7 +17,6 @@
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/tweens/TweenPosition.h"
 #include "ui/toolkit/tweens/TweenScale.h"
-#include "logic/combat/CombatSystem.h"
 
 #include <algorithm>
 #include <limits>
