@@ -79,7 +79,8 @@ class ActionTooltip_PC : public ActionTooltipBase {
 
 public:
     static constexpr int Width = 310;
-    static constexpr int DescriptionWidth = 297;
+    /// The width less the description's margins of 20 on each side.
+    static constexpr int DescriptionWidth = 270;
 
 protected:
     void UpdateLayout() override;
