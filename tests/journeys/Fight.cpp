@@ -21,6 +21,7 @@
 #include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/screens/combat/DamageIndicators.h"
 #include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
+#include "ui/screens/combat/alerts/EnemySelector.h"
 #include "ui/screens/combat/alerts/FillBorderAlert.h"
 #include "ui/screens/combat/alerts/FillBorderAlerts.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -207,6 +208,18 @@ JOURNEY(fight) {
                       "every warning's band lit at the impact");
     }
     CombatSystem::AttackAlertEnabled = false;
+
+    player.Step("the enemy turns on the player, with an arrow on the ground");
+    world.Push(Messages::TargetChanged{
+        .EntityId = std::string(Enemy), .EventAt = Times::ServerNow(), .TargetId = std::string(Me)});
+    player.WaitUntil("the arrow", [] { return EnemySelector::Instance()->ShowingCount() == 1; });
+    player.WaitUntil("the inspector's warning that the enemy aims at the player", [] {
+        const auto& target = CombatSystem::Instance()->GetTarget().Value();
+        return IsPresent(target) && target->TargetId == Me;
+    });
+    player.Wait(0.3);
+    player.Look("retarget");
+    player.WaitUntil("the arrow to vanish", [] { return EnemySelector::Instance()->ShowingCount() == 0; }, 5);
 
     player.Step("the battle ends");
     world.Push(Messages::BattleEnded{.EntityId = std::string(Me), .EventAt = Times::ServerNow()});

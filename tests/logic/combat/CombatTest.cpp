@@ -101,9 +101,8 @@ TEST(BattleActions, TheServerOverridesTheTableAndAFollowUpStartsExpired) {
     EXPECT_EQ(plain.Motion(), "Novice_Dodge");
 
     const BattleAction followUp(
-        Action("riposte", Yaml::ActionActiveCondition{.ActiveType = Shared::Battle::ActiveType::UseAction,
-                                                      .Value = "punch",
-                                                      .Duration = 2}));
+        Action("riposte", Yaml::ActionActiveCondition{
+                              .ActiveType = Shared::Battle::ActiveType::UseAction, .Value = "punch", .Duration = 2}));
     EXPECT_EQ(followUp.ActivatedUntil, 0.0);
     EXPECT_TRUE(followUp.IsActivatedBy("punch"));
     EXPECT_FALSE(followUp.IsActivatedBy("riposte"));
@@ -124,7 +123,8 @@ TEST(BattleActions, DeactivationLastsUntilTheLaterOfCooldownAndProhibition) {
 TEST(DamageProcessing, AKnockBackPlaysTheClipOfItsSideAndWeapon) {
     using Processer = Logic::Combat::DamagedProcesser;
     const auto framework = [](WeaponFramework value) { return static_cast<int>(value); };
-    EXPECT_EQ(Processer::KnockBackClip(DamageDirection::Front, framework(WeaponFramework::BAREHAND)), "Onehand_Damage_S");
+    EXPECT_EQ(Processer::KnockBackClip(DamageDirection::Front, framework(WeaponFramework::BAREHAND)),
+              "Onehand_Damage_S");
     EXPECT_EQ(Processer::KnockBackClip(DamageDirection::Back, framework(WeaponFramework::ONEHAND)), "Onehand_Damage_N");
     EXPECT_EQ(Processer::KnockBackClip(DamageDirection::Left, framework(WeaponFramework::TWOHAND)), "Twohand_Damage_E");
     EXPECT_EQ(Processer::KnockBackClip(DamageDirection::Front, framework(WeaponFramework::LANCE)), "Twohand_Damage_S");

@@ -53,7 +53,8 @@ void GiveActions() {
     Yaml::Util::Loader::Load();
     std::vector<CombatSystem::BattleActionPtr> actions;
     for (const char* id : {"roll", "punch", "sweep", "thrust"})
-        if (const auto* row = Yaml::PlayerActions::Get(id)) actions.push_back(std::make_shared<Logic::Combat::BattleAction>(*row));
+        if (const auto* row = Yaml::PlayerActions::Get(id))
+            actions.push_back(std::make_shared<Logic::Combat::BattleAction>(*row));
     const double now = Times::ServerNow();
     actions[1]->CooldownSince = now - 0.3;
     actions[1]->CooldownUntil = now + 0.5;
@@ -114,8 +115,9 @@ const bool registered = [] {
     AddSample("ui/screens/combat/CombatGroup", ShowMount, "mount");
     AddSample("ui/screens/combat/CombatGroup", ShowTarget, "normal");
     AddSample("Popup/ActionTooltip", [](Node& node) { ShowActionTooltip(*node.Get<ActionTooltipBase>(), "sweep"); });
-    AddSample("Popup/ActionTooltip", [](Node& node) { ShowActionTooltip(*node.Get<ActionTooltipBase>(), "punch"); },
-              "no stamina");
+    AddSample(
+        "Popup/ActionTooltip", [](Node& node) { ShowActionTooltip(*node.Get<ActionTooltipBase>(), "punch"); },
+        "no stamina");
     AddSample("Popup/ActionTooltip", [](Node& node) { ShowTamingHelp(*node.Get<ActionTooltipBase>()); }, "taming");
     return true;
 }();

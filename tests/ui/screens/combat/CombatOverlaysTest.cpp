@@ -18,7 +18,8 @@ using Shared::Battle::DamageEffects;
 using Shared::Battle::DamageResult;
 
 Messages::Damaged Hit(DamageResult result, DamageEffects effects = DamageEffects::None) {
-    return {.VictimId = "victim", .AttackerId = "attacker", .Damage = {.Result = result, .Value = 17, .Effects = effects}};
+    return {
+        .VictimId = "victim", .AttackerId = "attacker", .Damage = {.Result = result, .Value = 17, .Effects = effects}};
 }
 
 TEST(DamageLabels, TheLocalPlayersOwnWoundsAreRedDodgesBlueAndCrossCountersNamed) {
@@ -41,9 +42,9 @@ TEST(DamageLabels, OthersHitsShowOnlyWhereAnAllyTakesPart) {
         << "An ally's blow on an enemy";
     EXPECT_EQ(DamageWidgetIndicators::LabelFor(hit, false, false, true).second, Color(1, 1, 1, 1))
         << "An enemy's blow on an ally";
-    EXPECT_EQ(DamageWidgetIndicators::LabelFor(Hit(DamageResult::Hit, DamageEffects::CrossCounter), false, true, false)
-                  .first,
-              "17")
+    EXPECT_EQ(
+        DamageWidgetIndicators::LabelFor(Hit(DamageResult::Hit, DamageEffects::CrossCounter), false, true, false).first,
+        "17")
         << "The cross counter is the local player's alone";
 }
 
