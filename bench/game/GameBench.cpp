@@ -177,6 +177,13 @@ LaunchOptions Options() {
     return LaunchOptions::Parse(arguments);
 }
 
+/// A build without the developer's tools lists the online test world on the title only when asked to.
+LaunchOptions OnlineOptions() {
+    const std::string folder = Variable(FolderVariable);
+    const std::vector<std::string_view> arguments = {"--offscreen", "--developer", "--data-dir", folder};
+    return LaunchOptions::Parse(arguments);
+}
+
 /// Makes a character, and moves its saved place into the densest forest of its island.
 void Prepare() {
     Player player(Options());
@@ -302,7 +309,7 @@ void PlayOnline() {
     constexpr int Visitors = 30;
     Online::OnlineWorld world(Online::Fixture::Named("landing"));
     world.ServeDuringFrames();
-    Player player(Options());
+    Player player(OnlineOptions());
     Road::ReachOnlineIsland(player, world);
     Crowd(world, Visitors);
     player.WaitUntil("the visitors", [] { return PlayerManager::Instance()->GetPlayers().size() >= Visitors; });
@@ -327,7 +334,7 @@ void PlayFight() {
     constexpr double HitsPerSecond = 30;
     Online::OnlineWorld world(Online::Fixture::Named("combat"));
     world.ServeDuringFrames();
-    Player player(Options());
+    Player player(OnlineOptions());
     Road::ReachOnlineIsland(player, world);
     Crowd(world, Enemies);
     player.WaitUntil(

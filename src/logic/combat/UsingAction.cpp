@@ -49,6 +49,7 @@ void UsingAction::Set(const std::shared_ptr<BattleAction>& action, const Damagea
     const float range = action->Data.Meta.UseRange;
     _radius = IsPresent(_target) && range > 0 ? ReachOf(*_target, range) : std::nullopt;
     if (PlayerController::HasInstance()) PlayerController::Instance()->IgnoreSimilarMoveDirection();
+    _actionAlert.Set(action);
 }
 
 void UsingAction::SetTamingAction(const std::shared_ptr<const ItemData>& tamingItem,
@@ -62,11 +63,13 @@ void UsingAction::SetTamingAction(const std::shared_ptr<const ItemData>& tamingI
     _approach.reset();
     _radius = IsPresent(target) ? ReachOf(*target, TamingReach) : std::nullopt;
     if (PlayerController::HasInstance()) PlayerController::Instance()->IgnoreSimilarMoveDirection();
+    _actionAlert.Set(nullptr);
 }
 
 void UsingAction::Clear() {
     if (HasValue()) {
         SetMoveLock(false);
+        _actionAlert.Set(nullptr);
         if (_action) {
             // Kept apart, since a handler may start the next action.
             const std::shared_ptr<BattleAction> action = _action;
@@ -93,6 +96,7 @@ void UsingAction::Update() {
         if (_state == before || _action.get() != action || _waitFrame) break;
     }
     _waitFrame = false;
+    _actionAlert.Update();
 }
 
 void UsingAction::Step() {

@@ -5,6 +5,7 @@
 #include "core/values/Observable.h"
 #include "engine/base/Event.h"
 #include "logic/combat/DamageableEntity.h"
+#include "logic/combat/UsingActionAlert.h"
 
 #include <memory>
 #include <optional>
@@ -67,6 +68,7 @@ private:
     std::optional<float> _radius;
     State _state = State::None;
     double _stateFinishTime = 0;
+    UsingActionAlert _actionAlert;
     Observable<double> _tamingBeginAt;
     std::unique_ptr<Logic::Timer::PredictTimer> _tamingTimer;
     struct Approach {

@@ -10,6 +10,7 @@
 #include "net/messages/combat/Combat.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/combat/ActionTooltipBase.h"
+#include "ui/screens/combat/CPRGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -110,10 +111,20 @@ void ShowTamingHelp(ActionTooltipBase& tooltip) {
     tooltip.Show(button.Get(), {10, 0});
 }
 
+/// The compressions under way: the countdown over and the first notes falling.
+void PlayCompressions(Node& screen) {
+    auto& game = *Ref(screen.GetInChildren<CPRGroup>(Inactive::Include));
+    game.StartCPR();
+    Frame::Step(4.4);
+    game.PressChest();
+    Frame::Step(0.2);
+}
+
 const bool registered = [] {
     AddSample("ui/screens/combat/CombatGroup", ShowBattle, "battle");
     AddSample("ui/screens/combat/CombatGroup", ShowMount, "mount");
     AddSample("ui/screens/combat/CombatGroup", ShowTarget, "normal");
+    AddSample("ui/screens/combat/CPRGroup", PlayCompressions);
     AddSample("Popup/ActionTooltip", [](Node& node) { ShowActionTooltip(*node.Get<ActionTooltipBase>(), "sweep"); });
     AddSample(
         "Popup/ActionTooltip", [](Node& node) { ShowActionTooltip(*node.Get<ActionTooltipBase>(), "punch"); },
