@@ -332,7 +332,7 @@ void PlayFight() {
     constexpr int Enemies = 20;
     constexpr int Warnings = 6;
     constexpr double HitsPerSecond = 30;
-    Online::OnlineWorld world(Online::Fixture::Named("combat"));
+    Online::OnlineWorld world(Online::Fixture::Named("combat_crowd"));
     world.ServeDuringFrames();
     Player player(OnlineOptions());
     Road::ReachOnlineIsland(player, world);
