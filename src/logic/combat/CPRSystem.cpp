@@ -54,9 +54,28 @@ void CPRSystem::OnMainSceneLoaded() {
         local->Died.Add(this, [this] { Interrupt(false); });
     }
     if (PlayerManager::HasInstance())
-        PlayerManager::Instance()->PlayerDisappeared.Add(this, [this](PlayerBehavior* gone) {
-            if (_target && _target.Get() == gone) Interrupt(true);
-        });
+        PlayerManager::Instance()->PlayerDisappeared.Add(this, &CPRSystem::OnPlayerDisappeared);
+}
+
+void CPRSystem::OnPlayerDisappeared(PlayerBehavior* gone) {
+    if (!gone) return;
+    if (_target && _target.Get() == gone) Interrupt(true);
+    // A rescuer who goes sends no end: the bodies it was reviving would lie under resuscitation for good.
+    for (auto it = _rescuers.begin(); it != _rescuers.end();) {
+        PlayerBehavior* body =
+            PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(it->first) : nullptr;
+        if (it->second == gone->EntityId && body) {
+            EndResuscitation(*body);
+            it = _rescuers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CPRSystem::EndResuscitation(PlayerBehavior& body) {
+    if (!body.IsAlive()) body.PlayMotionForcely("Barehand_CPR_Stop", 1, false);
+    body.IsReceivingCPR = false;
 }
 
 void CPRSystem::ReadyCPR(PlayerBehavior& target) {
@@ -99,6 +118,7 @@ void CPRSystem::OnRelayed(const Messages::PlayerCPR& state) {
                 L10N::T::_("<{0}>님이 당신을 구조하려고 합니다.", EscapeMarkup(rescuer->PlayerName)), "act_Resurrect",
                 true, NotifySeconds);
         target->IsReceivingCPR = true;
+        _rescuers[target->EntityId] = rescuer->EntityId;
         target->PlayMotionForcely("Barehand_CPR_Dead", 1, false);
         if (rescuer->IsLocalPlayer()) {
             _target = target;
@@ -106,8 +126,8 @@ void CPRSystem::OnRelayed(const Messages::PlayerCPR& state) {
             CPRStarted.Raise();
         }
     } else if (state.State == Interrupted || state.State == End) {
-        if (!target->IsAlive()) target->PlayMotionForcely("Barehand_CPR_Stop", 1, false);
-        target->IsReceivingCPR = false;
+        EndResuscitation(*target);
+        _rescuers.erase(target->EntityId);
     }
 }
 

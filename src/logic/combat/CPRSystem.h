@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/math/Vector.h"
 
+#include <map>
 #include <string>
 
 namespace Tarvish {
@@ -45,8 +46,12 @@ private:
     void Arrived();
     void Interrupt(bool refreshMotion);
     void SendState(const std::string& targetId, const std::string& state);
+    void OnPlayerDisappeared(PlayerBehavior* gone);
+    static void EndResuscitation(PlayerBehavior& body);
 
     Ref<PlayerBehavior> _target;
+    /// The rescuer of each body under resuscitation, by the body's id.
+    std::map<std::string, std::string> _rescuers;
     Vector3 _position{};
 };
 

@@ -17,6 +17,10 @@ void DamageableEntities::Update() {
 void DamageableEntities::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (enabled) return;
+    // The entities dropped here are found afresh later; their old subscriptions would only pile up.
+    for (const auto* entities : {&_enemies, &_allies})
+        for (const auto& [id, entity] : *entities)
+            if (IsPresent(entity)) entity->RemoveGaugeUpdateDelegate();
     _combatObjects.clear();
     _buffer.clear();
     _enemies.clear();
