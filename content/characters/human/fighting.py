@@ -74,14 +74,9 @@ def _reeling():
 
 
 def _resuscitation():
-    def compress(phase):
-        pump = max(0.0, wave(phase, 6))
-        return stance(KNEELING, lean=30 + 8 * pump, bend=20 + 6 * pump, nod=20, arm=80, arm_out=4, arm_in=30,
-                      elbow=10 + 20 * (1 - pump))
-
+    """The body's side of it; the rescuer's compressions are among the work of acting.py."""
     twitch = stance(LYING, nod=26, arm_out_r=48)
     return [
-        Motion("Barehand_CPR", 3.0, compress, loops=True, fade_in=0.2, events=(empty_hands(),)),
         Motion("Barehand_CPR_Dead", 3.0, lambda phase: stance(LYING, nod=20 + 4 * max(0.0, wave(phase, 6))),
                loops=True, tags=Tag.DEAD, fade_in=0.2),
         Motion("Barehand_CPR_Stop", 1.0, keyed({0: twitch, 0.5: LYING, 1: LYING}), tags=Tag.DEAD, fade_in=0.2),
