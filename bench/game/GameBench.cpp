@@ -4,13 +4,17 @@
 //
 // Each measurement starts this program again, so that it begins from nothing as the game does. The new process is told
 // its part in the environment, plays it through a journey's player, and writes its figures to a file.
+#include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "core/time/Times.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
+#include "logic/combat/CombatSystem.h"
+#include "net/messages/combat/Combat.h"
 #include "net/messages/players/Entities.h"
 #include "offline/Limits.h"
 #include "offline/saves/PlayerContext.h"
@@ -21,13 +25,17 @@
 #include "support/client/journey/Player.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
+#include "world/terrain/Util.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -142,6 +150,21 @@ void OnlineCrowd(benchmark::State& state) {
 }
 BENCHMARK(OnlineCrowd)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// A fight on the online test world among twenty enemies: the same walk with and without the fight's overlays.
+void OnlineFight(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) {
+        try {
+            for (const auto& [name, value] : RunChild("fight", folder)) state.counters[name] = value;
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(OnlineFight)->Iterations(1)->Unit(benchmark::kSecond);
+
 // The child's side.
 
 void Report(std::string_view name, double value) {
@@ -151,6 +174,13 @@ void Report(std::string_view name, double value) {
 LaunchOptions Options() {
     const std::string folder = Variable(FolderVariable);
     const std::vector<std::string_view> arguments = {"--offscreen", "--data-dir", folder};
+    return LaunchOptions::Parse(arguments);
+}
+
+/// A build without the developer's tools lists the online test world on the title only when asked to.
+LaunchOptions OnlineOptions() {
+    const std::string folder = Variable(FolderVariable);
+    const std::vector<std::string_view> arguments = {"--offscreen", "--developer", "--data-dir", folder};
     return LaunchOptions::Parse(arguments);
 }
 
@@ -222,8 +252,8 @@ struct Frames {
     double Seconds = 0, MainThreadMilliseconds = 0;
 };
 
-/// Runs frames as fast as they come, walking up and down the screen.
-Frames Walk(double seconds) {
+/// Runs frames as fast as they come, walking up and down the screen; `eachFrame` is told the seconds so far.
+Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}) {
     Frames frames;
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
     int64_t last = start;
@@ -236,6 +266,7 @@ Frames Walk(double seconds) {
             legEnd = last + static_cast<int64_t>(LegSeconds * 1e9);
         }
         const int64_t now = Nanoseconds(CLOCK_MONOTONIC);
+        if (eachFrame) eachFrame((now - start) / 1e9);
         Application::RunFrame(std::max((now - last) / 1e9, 0.001));
         last = now;
     }
@@ -278,7 +309,7 @@ void PlayOnline() {
     constexpr int Visitors = 30;
     Online::OnlineWorld world(Online::Fixture::Named("landing"));
     world.ServeDuringFrames();
-    Player player(Options());
+    Player player(OnlineOptions());
     Road::ReachOnlineIsland(player, world);
     Crowd(world, Visitors);
     player.WaitUntil("the visitors", [] { return PlayerManager::Instance()->GetPlayers().size() >= Visitors; });
@@ -295,6 +326,54 @@ void PlayOnline() {
     Road::QuitFromMenu(player);
 }
 
+/// The main thread's time a frame while the fight's overlays run: six warnings of radius 2,000, an inspector over each
+/// of twenty enemies, and thirty of the player's hits a second, each with its card.
+void PlayFight() {
+    constexpr int Enemies = 20;
+    constexpr int Warnings = 6;
+    constexpr double HitsPerSecond = 30;
+    Online::OnlineWorld world(Online::Fixture::Named("combat_crowd"));
+    world.ServeDuringFrames();
+    Player player(OnlineOptions());
+    Road::ReachOnlineIsland(player, world);
+    Crowd(world, Enemies);
+    player.WaitUntil(
+        "the enemies", [] { return CombatSystem::Instance()->DamageableEntities().GetEnemies().size() >= Enemies; },
+        20);
+    Application::SetTargetFrameRate(0);
+    Graphics::SetEnabled(false);
+    Walk(SecondsOnIsland / 2);
+    Report("fight_baseline_main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
+
+    UIManager::FindScript<CombatGroup>()->SetBattleView(CombatGroup::BattleViewMode::Battle);
+    CombatSystem::AttackAlertEnabled = true;
+    const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    for (int index = 0; index < Warnings; ++index) {
+        const double now = Times::ServerNow();
+        world.Push(Messages::AttackAlerted{.EntityId = "visitor-0",
+                                           .EventAt = now,
+                                           .AttackTime = now + 600,
+                                           .DamageType = Shared::Battle::DamageType::CircularArea,
+                                           .Radius = 2000,
+                                           .Center = WorldPosition{here.x + 100.0f * index, here.z}});
+    }
+    int hits = 0;
+    const auto hit = [&](double elapsed) {
+        for (; hits < elapsed * HitsPerSecond; ++hits)
+            world.Push(Messages::Damaged{.VictimId = Concat("visitor-", hits % Enemies),
+                                         .AttackerId = "online-robin",
+                                         .Damage = {.Value = 12},
+                                         .EventAt = Times::ServerNow()});
+    };
+    Walk(SecondsOnIsland / 2, hit);
+    hits = 0;
+    Report("fight_main_thread_ms", Walk(MeasuredSeconds, hit).MainThreadMilliseconds);
+    Report("fight_hits", hits);
+    Graphics::SetEnabled(true);
+    player.Expect(player.Errors.empty(), "no error to be logged");
+    Road::QuitFromMenu(player);
+}
+
 void Play(const std::string& role) {
     if (role == "prepare") return Prepare();
     if (role == "prepare_built") {
@@ -302,6 +381,7 @@ void Play(const std::string& role) {
         return BuildUp();
     }
     if (role == "online") return PlayOnline();
+    if (role == "fight") return PlayFight();
     Player player(Options());
     Arrive(player);
     Report("start_to_island_s", (Nanoseconds(CLOCK_MONOTONIC) - std::stoll(Variable(StartVariable))) / 1e9);

@@ -4,6 +4,7 @@
 #include "actors/SelectableObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "logic/combat/CombatSystem.h"
 
 namespace Tarvish::ObjectIdentifier {
 namespace {
@@ -32,9 +33,11 @@ bool IsDeadBody(const Node* object) {
 }
 
 bool IsAlly(const Node* object) {
-    // TODO(combat): while players may fight each other, only one whom the other IsAlly accepts.
     // TODO(pets): a pet counts as its master does.
-    return !GameManager::IsPrologueMode && PartOf<PlayerBehavior>(object);
+    const auto* player = PartOf<PlayerBehavior>(object);
+    if (GameManager::IsPrologueMode || !player) return false;
+    // Where players may fight each other, only those who side with the local player are allies.
+    return !CombatSystem::IsPvPEnabled() || IsAlly(player);
 }
 
 bool IsAlly(const PlayerBehavior* player) {

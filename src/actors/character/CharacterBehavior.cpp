@@ -40,7 +40,7 @@ TerrainBase* Island() {
 }
 
 std::string EntityIdOf(const DamageableEntity* attacker) {
-    const Node* node = attacker ? attacker->GetGameObject() : nullptr;
+    const Node* node = attacker ? attacker->SceneObject() : nullptr;
     const auto* character = node ? node->Get<CharacterBehavior>() : nullptr;
     return character ? character->EntityId : std::string();
 }

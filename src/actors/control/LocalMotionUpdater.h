@@ -41,6 +41,8 @@ public:
     void Motion(std::string motion, MotionRequest request = {});
     /// Chooses anew, if the target is empty or is the present state or clip.
     void RefreshMotion(std::string_view targetMotion = {}, bool force = false, bool clearReservations = false);
+    /// Whether the clip may take over from the current motion now.
+    bool IsPlayableMotion(const PlayerAnimationClipInfo& clip, bool force) const;
     void ClearReservedMotions() { _reservedMotions.clear(); }
     /// Has the present clip reported again.
     void ForceUpdate() { _motionUpdated = true; }
@@ -110,7 +112,6 @@ private:
     PlayerAnimationConditionArguments GetStateConditionArguments() const;
     bool TrySetMotionByState(std::string_view state, const MotionRequest& request);
     bool TrySetMotionByStateClip(std::string_view clip, std::string state, const MotionRequest& request);
-    bool IsPlayableMotion(const PlayerAnimationClipInfo& clip, bool force) const;
     void BeginClip(const PlayerAnimationClipInfo& clip, std::string state, const MotionRequest& request);
     void SetMotionRefreshTime(const PlayerAnimationClipInfo& clip, float rate);
 

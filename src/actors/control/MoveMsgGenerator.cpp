@@ -6,6 +6,7 @@
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
 
@@ -60,7 +61,6 @@ MoveMsgGenerator::MoveMsgGenerator() {
     };
     follow(NormalPathDelayKey, _normalPathDelay);
     follow(BattlePathDelayKey, _battlePathDelay);
-    // TODO(combat): let _isBattle follow CombatSystem::ChangedCombatMode.
 }
 
 void MoveMsgGenerator::UpdateCurrentLocation(bool addMove, Vector3 targetPosition, std::uint8_t floor, float height,
@@ -102,7 +102,7 @@ void MoveMsgGenerator::MotionChanged(std::string motionName, float playBackRate,
 
 void MoveMsgGenerator::SetSendMoveRequired(bool required) {
     if (required && !_sendMoveRequired)
-        _nextSendMoveTime = Time::Now() + (_isBattle ? _battlePathDelay : _normalPathDelay);
+        _nextSendMoveTime = Time::Now() + (CombatSystem::IsInCombat() ? _battlePathDelay : _normalPathDelay);
     _sendMoveRequired = required;
 }
 

@@ -39,7 +39,6 @@ private:
 
     float _normalPathDelay = DefaultPathDelay;
     float _battlePathDelay = DefaultPathDelay;
-    bool _isBattle = false;
 
     /// Those written since the last send.
     std::vector<Messages::Movement> _movements;

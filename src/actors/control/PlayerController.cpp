@@ -15,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/math/Ray.h"
 #include "engine/window/Screen.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/TouchEvent.h"
 #include "logic/inventory/InventorySystem.h"
@@ -264,8 +265,9 @@ void PlayerController::SetBaseMoveSpeed(const Messages::SetBaseMoveSpeed& speed)
 }
 
 float PlayerController::MoveSpeed() const {
-    // TODO(combat): in combat mode, the record's BattleSpeed.
-    float speed = _baseMoveSpeed ? static_cast<float>(_baseMoveSpeed->NormalSpeed) : DefaultMoveSpeed;
+    float speed = _baseMoveSpeed ? static_cast<float>(CombatSystem::IsInCombat() ? _baseMoveSpeed->BattleSpeed
+                                                                                 : _baseMoveSpeed->NormalSpeed)
+                                 : DefaultMoveSpeed;
     if (!GameManager::IsPrologueMode && Player().IsRiding() && Player().Driver) speed = Player().Driver->MoveSpeed();
     if (!GameManager::IsPrologueMode && !Player().IsRiding() && Player().IsTired()) speed = MoveSpeedTired;
     return speed * CheatMoveSpeedMultiply;

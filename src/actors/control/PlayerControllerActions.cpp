@@ -10,6 +10,7 @@
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputDraw.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -106,10 +107,10 @@ void PlayerController::InputPlayerJumped() {
 }
 
 bool PlayerController::CanTryJump() const {
-    // TODO(combat): not in combat mode.
     const PlayerBehavior& player = Player();
-    return !GameManager::IsPrologueMode && _manualDirectionalMove && player.IsMoving.Value() && player.IsAlive() &&
-           !LocalMotionUpdater::IsInWater() && !player.IsRiding() && !player.IsTired();
+    return !GameManager::IsPrologueMode && !CombatSystem::IsInCombat() && _manualDirectionalMove &&
+           player.IsMoving.Value() && player.IsAlive() && !LocalMotionUpdater::IsInWater() && !player.IsRiding() &&
+           !player.IsTired();
 }
 
 void PlayerController::TryJump() {

@@ -245,7 +245,7 @@ void PlayerBehavior::OnTakeDamage(const Messages::Damage& damage, const Attacker
     CharacterBehavior::OnTakeDamage(damage, attacker);
     if (IsAlive()) {
         if (IsLocalPlayer() && damage.Value > 0) Say("v_damage_exception");
-        if (attacker && LookAtController) LookAtController->SetLookTarget(attacker->GetGameObject(), true);
+        if (attacker && LookAtController) LookAtController->SetLookTarget(attacker->SceneObject(), true);
     }
     if (damage.Value > 0) TakeBoneFlinching(damage.Part);
 }
@@ -263,7 +263,7 @@ void PlayerBehavior::OnDie(bool fromInit) {
     CharacterBehavior::OnDie(fromInit);
     OnMotionConditionChanged();
     if (!fromInit) Say("v_die_exception");
-    const Node* killer = LastAttacker() ? LastAttacker()->GetGameObject() : nullptr;
+    const Node* killer = LastAttacker() ? LastAttacker()->SceneObject() : nullptr;
     if (auto* character = killer ? killer->Get<CharacterBehavior>() : nullptr) character->OnKilledPlayer(this);
 }
 

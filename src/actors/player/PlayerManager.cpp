@@ -9,6 +9,7 @@
 #include "app/GameManager.h"
 #include "core/collections/Collections.h"
 #include "core/maths/VectorExtensions.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/music/Music.h"
@@ -192,8 +193,8 @@ void PlayerManager::OnTeleported(const Messages::Teleported& record) {
 void PlayerManager::OnPlayerDrawLine(const Messages::PlayerDrawLine& record) {
     PlayerBehavior* player = GetPlayer(record.PlayerId);
     // TODO(friends): not from a player who is blocked.
-    // TODO(combat): nor from one who is hostile.
-    if (ShowDrawLine && player && player->GetVisible()) player->AddDrawLineBuffer(record.DrawCommands);
+    if (ShowDrawLine && player && player->GetVisible() && !CombatSystem::IsHostilePlayer(player))
+        player->AddDrawLineBuffer(record.DrawCommands);
 }
 
 void PlayerManager::HideOtherPlayers(bool hide) {

@@ -4,6 +4,7 @@
 #include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "world/terrain/TerrainMeta.h"
 
@@ -25,7 +26,9 @@ void BgmManager::OnAwake() {
     if (!Used) return;
     std::tie(_currentRegionBgm, _currentRegionSoundSwitch) =
         GetRegionBgm(GameManager::Region.get(), TerrainMeta::TileSet);
-    // TODO(combat): follow the combat system's changes of combat mode with RefreshCombatBgmMode.
+    // Fights are the online world's.
+    if (GameManager::ClusterMode == ClusterMode::Online)
+        CombatSystem::Instance()->ChangedCombatMode.Add(this, &BgmManager::RefreshCombatBgmMode);
     // TODO(estates): follow the estate system's grid and current estate with RefreshEstates.
     _readyFinishedAt = Time::Now() + _preDelay;
 }
@@ -51,8 +54,12 @@ void BgmManager::UpdateBgm() {
 void BgmManager::PlayBgm() {
     StopAndReadyBgm(true);
     if (_combatMode && !_combatBgm.empty()) {
-        // TODO(combat): the fight's target level, and whether an estate of this outpost is a warphole at war.
-        const auto kind = GetCombatBgmType(GameManager::Region.get(), false, std::nullopt, _intenseLevel);
+        // TODO(estates): whether an estate of this outpost is a warphole at war.
+        std::optional<int> targetLevel;
+        if (CombatSystem::HasInstance())
+            if (const auto& target = CombatSystem::Instance()->GetTarget().Value(); IsPresent(target))
+                targetLevel = target->GetLevel();
+        const auto kind = GetCombatBgmType(GameManager::Region.get(), false, targetLevel, _intenseLevel);
         const auto index = std::min(static_cast<std::size_t>(kind), _combatBgm.size() - 1);
         return Play(_combatBgm[index], State::Combat, {});
     }

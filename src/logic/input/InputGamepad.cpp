@@ -1,6 +1,7 @@
 #include "logic/input/InputGamepad.h"
 
 #include "engine/input/Input.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 
 namespace Tarvish {
@@ -35,9 +36,10 @@ void InputGamepad::KeyboardPressed(InputCommand direction) {
 }
 
 void InputGamepad::ProcessButtons() {
-    // TODO(combat): send the CombatCommand while the combat system is in combat mode
+    const bool inCombat = CombatSystem::IsInCombat();
     for (const Button& button : Buttons) {
-        if (Input::WentDown(button.Key)) _system.Dispatch({.Command = button.DefaultCommand});
+        if (Input::WentDown(button.Key))
+            _system.Dispatch({.Command = inCombat ? button.CombatCommand : button.DefaultCommand});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/text/IconMap.h"
 #include "data/constants/Constants.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "logic/interaction/LowEnergyWarning.h"
@@ -154,7 +155,10 @@ void InteractionSystem::SetInteractionTarget(std::optional<InteractionObject> ta
 void InteractionSystem::SendTouchMsg() {
     _touchedValidTime = 0;
     if (!_target) return;
-    const Vector2 tile = _target->Tile();
+    Vector2 tile = _target->Tile();
+    // A character has no tile of its own (-1, -1), which no tile on the wire can carry: it is where it stands.
+    if ((tile.x < 0 || tile.y < 0) && _target->Target())
+        tile = Terrain::Util::ClientPositionToTilePosition(_target->Target()->Position());
     const auto type = static_cast<std::uint16_t>(std::max(_target->EntityType(), 0));
     Connections::Frontend()
         .Send(Messages::Touch{.EntityId = _target->EntityId(), .Tile = Point2(tile), .EntityType = type})
@@ -381,7 +385,7 @@ void InteractionSystem::DoNoneTargetAction(const InteractionMenuData& entry) {
 }
 
 void InteractionSystem::ExecuteInteraction(Interaction code) {
-    // TODO(combat): nothing at all while the combat system is in combat mode.
+    if (CombatSystem::IsInCombat()) return;
     if (const auto found = _interactionHandlers.find(static_cast<int>(code));
         found != _interactionHandlers.end() && found->second)
         found->second(nullptr);

@@ -6,6 +6,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "logic/combat/CombatSystem.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/Timers.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
@@ -53,7 +54,9 @@ void TimerSystem::OnMainSceneLoaded() {
     };
     if (PlayerManager::HasInstance()) PlayerManager::Instance()->PlayerAppeared.Add(this, watch);
     watch(PlayerBehavior::LocalPlayer());
-    // TODO(combat): a blow's loss of control stops the local player's timers of the condition Blow.
+    if (GameManager::ClusterMode == ClusterMode::Online)
+        CombatSystem::Instance()->DamagedProcesser().ControllLost.Add(
+            this, [this] { StopLocalPlayerTimer(InterruptCondition::Blow); });
 }
 
 void TimerSystem::Register(const TimerPtr& timer) {

@@ -45,6 +45,8 @@ public:
 
     void SetZoom(float zoom);
     float CurrentZoom() const { return _zoom.Value; }
+    /// The nearest and farthest zoom that the player may choose now.
+    Vector2 CurrentZoomRange() const { return _zoomRange.Value; }
     void LockZoomControl(bool locked) { _lockZoomControl = locked; }
 
     /// Without the offsets.

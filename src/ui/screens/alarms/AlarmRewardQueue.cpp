@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/effects/blur/BlurController.h"
 #include "ui/framework/popups/TooltipBase.h"
@@ -163,8 +164,7 @@ void AlarmRewardQueue::Show(const RewardStruct& reward) {
 }
 
 void AlarmRewardQueue::PlayMotion(MotionType motion) const {
-    // TODO(combat): no motion while the player is in battle (CombatSystem::CombatMode).
-    if (motion == MotionType::None || !PlayerController::HasInstance()) return;
+    if (motion == MotionType::None || !PlayerController::HasInstance() || CombatSystem::IsInCombat()) return;
     PlayerController::MotionUpdater().Motion(motion == MotionType::LevelUp ? "Avatar_Levelup" : "Craft_Success");
 }
 

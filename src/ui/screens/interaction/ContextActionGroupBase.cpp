@@ -3,7 +3,9 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/vehicles/Driver.h"
+#include "app/GameManager.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/timers/TimerSystem.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
@@ -18,7 +20,8 @@ DEFINE_COMPONENT(ContextActionGroup_PC);
 void ContextActionGroupBase::OnStart() {
     UIBase::OnStart();
     _actionButtons->MenuClicked.Add(this, &ContextActionGroupBase::OnClickMenuButton);
-    // TODO(combat): combat mode empties the bar.
+    if (GameManager::ClusterMode == ClusterMode::Online)
+        CombatSystem::Instance()->ChangedCombatMode.Add(this, &ContextActionGroupBase::RefreshActionList);
     auto& timers = *TimerSystem::Instance();
     timers.StartSubjectProgress.Add(this, [this](const std::string&) { SetVisible(false, "Timer"); });
     timers.FinishedSubjectProgress.Add(
@@ -59,7 +62,8 @@ void ContextActionGroupBase::WatchVehicle() {
 
 void ContextActionGroupBase::RefreshActionList() {
     std::vector<InteractionMenuData> actions;
-    InteractionSystem::Instance()->GetContextActionList(actions);
+    // A fight leaves the bar empty.
+    if (!CombatSystem::IsInCombat()) InteractionSystem::Instance()->GetContextActionList(actions);
     ShowActions(actions);
 }
 

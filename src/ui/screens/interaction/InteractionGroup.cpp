@@ -11,6 +11,7 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
 #include "core/enums/Enums.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
@@ -126,7 +127,8 @@ void InteractionGroup::OnStart() {
         if (code && !InteractionMenuData::IsKeepInteractionMenuAction(*code))
             System().SetInteractionTarget(std::nullopt);
     });
-    // TODO(combat): a change of combat mode clears the target, and taps are ignored in combat mode.
+    if (GameManager::ClusterMode == ClusterMode::Online)
+        CombatSystem::Instance()->ChangedCombatMode.Add(this, [] { System().SetInteractionTarget(std::nullopt); });
 }
 
 void InteractionGroup::OnClickInteractionMenu(const InteractionMenuData& entry, bool selectAll) {
@@ -153,7 +155,7 @@ void InteractionGroup::OnHoverPickingObject(const InputCommandMessage& message) 
 
 void InteractionGroup::OnTouchPickingObject(const InputCommandMessage& message) {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    if (!IsVisible() || !player) return;
+    if (!IsVisible() || !player || CombatSystem::IsInCombat()) return;
     if (_ignoreInteractionOnMove && player->IsMoving.Value()) return;
     InputSystem::Instance()->Touch->NotifyObjectPicked();
     std::optional<InteractionObject> target;

@@ -12,6 +12,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/finder/TryKnockLoaclNetwork.h"
 #include "ui/screens/menu/LandscapeMenuList.h"
@@ -49,7 +50,14 @@ void MenuListGroupBase::OnStart() {
     UIClosed.Add(this, &MenuListGroupBase::ClosableUIClosed);
     OnOpenSucceed.Add(this, &MenuListGroupBase::UpdateMenuBtnVisibleState);
     OnCloseSucceed.Add(this, &MenuListGroupBase::UpdateMenuBtnVisibleState);
-    // TODO(combat): any view but the normal one closes the list, and has the locked list stop pushing the HUD aside
+    // A battle view needs the whole screen: the list closes, and a locked list stops pushing the HUD aside.
+    if (auto* combat = UIManager::FindScript<CombatGroup>()) {
+        combat->BattleViewChanged.Add(this, [this](CombatGroup::BattleViewMode view) {
+            const bool normal = view == CombatGroup::BattleViewMode::Normal;
+            if (!normal && IsOpened()) Close();
+            if (IsMenuLocked()) PushHudAside(normal);
+        });
+    }
 
     _menuBtn->Clicked.Add(this, [this] { Open(); });
     _lastOpenUI->Clicked.Add(this, [this] { _repeat(); });

@@ -1,6 +1,7 @@
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 
 #include "app/Preferences.h"
+#include "logic/combat/CombatSystem.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
 
@@ -18,8 +19,7 @@ void InteractionHelperGroupBase::OnStart() {
 }
 
 void InteractionHelperGroupBase::ToggleHelperListVisible() {
-    // TODO(combat): in combat mode the toggle only hides.
-    if (_helperList->IsShow)
+    if (_helperList->IsShow || CombatSystem::IsInCombat())
         _helperList->Hide();
     else
         _helperList->Show();

@@ -5,8 +5,10 @@
 #include "actors/ImmovableBase.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/MainCamera.h"
@@ -150,7 +152,7 @@ void InteractionHelperList_PC::OnClickHelperLabel() {
 }
 
 void InteractionHelperList_PC::OnClickCollectKey() {
-    // TODO(combat): the key does nothing in combat mode.
+    if (CombatSystem::IsInCombat()) return;
     if (!LocalPlayerAlive()) {
         if (HasTarget())
             InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
@@ -190,7 +192,16 @@ void InteractionHelperGroup_PC::OnStart() {
     UIBase::UIOpened.Add(this, &InteractionHelperGroup_PC::RefreshButton);
     UIBase::UIClosed.Add(this, &InteractionHelperGroup_PC::RefreshButton);
     _searchButton->OnHovered.Add(this, &InteractionHelperGroup_PC::ShowSearchButtonTooltip);
-    // TODO(combat): combat mode hides the names for its duration, and shows them again after when it hid them.
+    if (GameManager::ClusterMode == ClusterMode::Online) {
+        CombatSystem::Instance()->ChangedCombatMode.Add(this, [this](bool inCombat) {
+            if (inCombat) {
+                _hiddenByCombat = HelperList().IsShow;
+                if (_hiddenByCombat) HelperList().Hide();
+            } else if (std::exchange(_hiddenByCombat, false)) {
+                HelperList().Show();
+            }
+        });
+    }
 }
 
 void InteractionHelperGroup_PC::OnDestroy() {

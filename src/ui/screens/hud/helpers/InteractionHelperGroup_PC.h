@@ -74,6 +74,7 @@ private:
     void ShowSearchButtonTooltip(bool show);
 
     bool _magnifyingGlassDisabled = false;
+    /// The names were shown when the fight began, and come back when it ends.
     bool _hiddenByCombat = false;
 };
 

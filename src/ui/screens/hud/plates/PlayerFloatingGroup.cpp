@@ -3,8 +3,10 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/toolkit/text/PresetColor.h"
 
 #include <algorithm>
 
@@ -14,10 +16,9 @@ DEFINE_COMPONENT(PlayerFloatingGroup, _floatingUIBase, _clanTextColor);
 
 Color PlayerFloatingGroup::GetPlayerColor(const PlayerBehavior& player, Color defaultColor) {
     // TODO(party): a member of the local player's party is PresetColor::PlayerParty.
-    // TODO(combat): a hostile player is PresetColor::PlayerHostile.
+    if (CombatSystem::IsHostilePlayer(&player)) return PresetColor::PlayerHostile;
     // TODO(clan): the local player's tribe is PresetColor::PlayerClan, an allied tribe PresetColor::PlayerAlliance.
     // TODO(social): a friend is PresetColor::UIFriendlyPink.
-    (void)player;
     return defaultColor;
 }
 

@@ -5,6 +5,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "net/Connections.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -49,7 +50,12 @@ void StatusEffectsControl::OnAwake() {
 void StatusEffectsControl::OnStart() {
     StatusEffectSystem::Instance()->StatusEffectsUpdated.Add(
         this, [this](Logic::StatusEffects* effects) { RefreshStatusEffect(effects); });
-    // TODO(combat): a control of the target's effects follows the combat system's target.
+    if (_statusType == StatusType::Target && GameManager::ClusterMode == ClusterMode::Online) {
+        CombatSystem::Instance()->GetTarget().Changed.Add(this, [this](const DamageableEntity::Ptr& target) {
+            _target = IsPresent(target) ? target->GetEntityId() : std::string();
+            RefreshStatusEffect(true);
+        });
+    }
     ClearIcons();
     RefreshStatusEffect(true);
 }

@@ -1,0 +1,372 @@
+#include "ui/screens/combat/CombatGroup.h"
+
+#include "actors/ImmovableBase.h"
+#include "actors/ObjectIdentifier.h"
+#include "actors/ObjectManager.h"
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "app/Preferences.h"
+#include "core/text/L10N.h"
+#include "engine/base/Random.h"
+#include "logic/combat/CombatSystem.h"
+#include "logic/input/InputSystem.h"
+#include "logic/input/TouchEvent.h"
+#include "logic/interaction/InteractionData.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/items/ItemUtil.h"
+#include "logic/timers/Timer.h"
+#include "render/camera/CameraController.h"
+#include "render/camera/CameraShaker.h"
+#include "render/camera/MainCamera.h"
+#include "render/effects/InjuryEffectEmitter.h"
+#include "render/particles/ParticleManager.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
+#include "ui/framework/skin/UISound.h"
+#include "ui/screens/combat/BattleActionButtons.h"
+#include "ui/screens/combat/CombatInspectors.h"
+#include "ui/screens/combat/CombatTargetWidget.h"
+#include "ui/screens/hud/cursor/GameCursorManager.h"
+#include "ui/screens/hud/gauges/ActionProgressGauge.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(CombatGroup, _targetWidget, _inspectors, _actionButtons, _selectEffect, _dodgeEffect);
+
+namespace {
+
+using View = CombatGroup::BattleViewMode;
+constexpr std::string_view BattleVisibleKey = "Battle";
+constexpr float HudFadeIn = 0.2f;
+constexpr float NormalMinZoom = 0.7f;
+constexpr float NormalMaxZoom = 2.2f;
+constexpr float NormalZoomTime = 0.3f;
+constexpr float BattleZoomTime = 0.5f;
+constexpr float MountZoom = 0.42f;
+constexpr float SelectOutlineWidth = 4;
+constexpr float TapReach = 1.5f;
+constexpr float ShakeMin = 50;
+constexpr float ShakeMax = 80;
+const Color SelectRed{1, 0, 0, 1};
+
+CombatSystem& Combat() {
+    return *CombatSystem::Instance();
+}
+
+std::string LocalPlayerId() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    return player ? player->EntityId : std::string();
+}
+
+} // namespace
+
+CombatGroup::CombatGroup() = default;
+CombatGroup::~CombatGroup() = default;
+
+void CombatGroup::OnAwake() {
+    UIBase::OnAwake();
+    _battleZoom = Preferences::GetFloat(BattleZoomKey, DefaultBattleZoom);
+}
+
+void CombatGroup::OnStart() {
+    UIBase::OnStart();
+    if (GameManager::ClusterMode != ClusterMode::Online) {
+        // Fights are the online world's; a local island has none.
+        _switchedOff = true;
+        GetNode()->SetActive(false);
+        return;
+    }
+    _battleModeLock = Preferences::GetBool(BattleModeLockKey, false);
+    _battleModeLock.Changed.Add(this, [](bool locked) { Preferences::SetBool(BattleModeLockKey, locked); });
+    ParticleManager::Cache(_selectEffect);
+    HideAllUI();
+
+    _actionButtons->ActionUsed.Add(this, &CombatGroup::UseBattleAction);
+    _actionButtons->PetActionUsed.Add(this, &CombatGroup::UsePetAction);
+    _actionButtons->TamingActionUsed.Add(this, &CombatGroup::UseTaming);
+    _actionButtons->BattleLeaveClicked.Add(this, [this] { LeaveBattleView(); });
+    _injuryEffectEmitter = std::make_unique<InjuryEffectEmitter>();
+
+    CombatSystem& combat = Combat();
+    combat.ChangedCombatMode.Add(this, &CombatGroup::OnChangeCombatMode);
+    combat.DamagedProcesser().Damaged.Add(this, &CombatGroup::OnDamage);
+    combat.BattleActionUsed.Add(this, &CombatGroup::OnBattleActionUsed);
+    combat.BattleActionCanceled.Add(this, &CombatGroup::OnBattleActionCanceled);
+    combat.DamageableEntities().Updated.Add(this, &CombatGroup::OnDamageableEntitiesUpdate);
+    combat.GetTarget().Changed.Add(this, &CombatGroup::TargetChaged);
+    WatchLocalPlayer();
+    if (PlayerManager::HasInstance())
+        PlayerManager::Instance()->PlayerAppeared.Add(this, [this](PlayerBehavior* player) {
+            if (player && player->IsLocalPlayer()) WatchLocalPlayer();
+        });
+
+    _targetWidget->SetTarget(nullptr);
+    if (GameManager::IsPrologueMode) {
+        _targetWidget->GetNode()->SetLocalScale({});
+        _inspectors->GetNode()->SetLocalScale({});
+        return;
+    }
+    InteractionSystem& interaction = *InteractionSystem::Instance();
+    interaction.InteractionTargetSelected.Add(this, [this](const InteractionObject*) { RefreshTargetWidget(); });
+    interaction.AddInteractionHandler(InteractionData::Interaction::Attack,
+                                      {this, [this](InteractionObject* target) {
+                                           SetBattleView(View::Battle);
+                                           if (target)
+                                               Combat().SelectTarget(ObjectIdentifier::GetEntityId(target->Target()));
+                                           const auto& slots = Combat().ActionSlots();
+                                           if (slots.size() > 1 && slots[1]) UseBattleAction(slots[1]->Data.Id);
+                                       }});
+    InputSystem::Instance()->On(InputCommand::Back, this, &CombatGroup::OnReceiveBackMessage,
+                                InputSystem::Priority::Higher);
+    // TODO(quests): follow the to-do list's width ratio with the action buttons' right anchor.
+}
+
+void CombatGroup::WatchLocalPlayer() {
+    if (PlayerBehavior* player = PlayerBehavior::LocalPlayer()) {
+        player->Died.Remove(this, &CombatGroup::OnLocalPlayerDied);
+        player->Died.Add(this, &CombatGroup::OnLocalPlayerDied);
+    }
+}
+
+void CombatGroup::OnLocalPlayerDied() {
+    SetBattleView(View::Normal);
+}
+
+void CombatGroup::OnEnable() {
+    UIBase::OnEnable();
+    if (InputSystem::HasInstance())
+        InputSystem::Instance()->On(InputCommand::TouchPicking, this, &CombatGroup::OnScreenTouch);
+}
+
+void CombatGroup::OnDisable() {
+    if (!_switchedOff) Preferences::SetFloat(BattleZoomKey, _battleZoom);
+    if (InputSystem::HasInstance())
+        InputSystem::Instance()->Off(InputCommand::TouchPicking, this, &CombatGroup::OnScreenTouch);
+    UIBase::OnDisable();
+}
+
+void CombatGroup::SetBattleView(BattleViewMode mode) {
+    if (mode == BattleView) return;
+    const BattleViewMode previous = BattleView;
+    BattleView = mode;
+    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+    if (mode == View::Normal) {
+        _inspectors->Hide();
+        Combat().ClearTarget();
+        // The cursor's kind was held for the fight; it follows what lies under it again.
+        GameCursorUtil::SetGameCursorLocked(false);
+    } else if (previous == View::Normal) {
+        GameCursorUtil::SetGameCursorLocked(true);
+    }
+    SetBattleViewZoom(previous, mode);
+    RefreshTargetWidget();
+    if (mode != View::Normal) UIBase::CloseAllUI();
+    const bool hide = mode != View::Normal;
+    VisibleController::Hide(VisibleType::HideOnBattle, hide, std::string(BattleVisibleKey), hide ? 0 : HudFadeIn);
+    if (PlayerController::HasInstance()) {
+        LocalMotionUpdater& motion = PlayerController::MotionUpdater();
+        motion.IsBattleStand = mode == View::Battle;
+        if (mode == View::Battle && motion.IsState("Stand")) motion.Motion("Prepare");
+    }
+    BattleViewChanged.Raise(mode);
+}
+
+void CombatGroup::SetBattleViewZoom(BattleViewMode previous, BattleViewMode mode) {
+    if (GameManager::IsPrologueMode || !CameraController::HasInstance()) return;
+    CameraController& camera = *CameraController::Instance();
+    if (previous == View::Battle) _battleZoom = camera.CurrentZoom();
+    if (previous == View::Normal) _prevZoom = camera.CurrentZoom();
+    switch (mode) {
+    case View::Normal:
+        camera.ZoomRange(NormalMinZoom, NormalMaxZoom, NormalZoomTime).Zoom(_prevZoom, NormalZoomTime);
+        break;
+    case View::Battle:
+        camera.ZoomRange(BattleMinZoom, BattleMaxZoom, BattleZoomTime).Zoom(_battleZoom, BattleZoomTime);
+        break;
+    case View::Mount: camera.ZoomRange(MountZoom, MountZoom, BattleZoomTime).Zoom(MountZoom, BattleZoomTime); break;
+    }
+}
+
+void CombatGroup::RefreshTargetWidget() {
+    DamageableEntity::Ptr shown;
+    if (BattleView == View::Battle) {
+        shown = _target;
+    } else if (BattleView == View::Normal) {
+        const InteractionObject* target = InteractionSystem::Instance()->Target();
+        Node* object = target ? InteractionSystem::CombatTargetObjectFilter(target->Target()) : nullptr;
+        if (object && !ObjectIdentifier::IsAlly(object))
+            shown = Combat().DamageableEntities().Get(ObjectIdentifier::GetEntityId(object));
+    }
+    _targetWidget->SetTarget(shown);
+}
+
+void CombatGroup::HideAllUI() {
+    _inspectors->Hide();
+}
+
+void CombatGroup::EntitySelectEffect(Node* object, bool selected, Color outlineColor, float outlineWidth) {
+    if (!object || !object->IsActive()) return;
+    if (auto* immovable = object->Get<ImmovableBase>())
+        immovable->Select(selected);
+    else if (auto* character = object->Get<CharacterBehavior>())
+        character->Select(selected, outlineColor, outlineWidth);
+}
+
+void CombatGroup::TargetChaged(const DamageableEntity::Ptr& target) {
+    if (IsPresent(_target)) EntitySelectEffect(_target->SceneObject(), false, SelectRed, SelectOutlineWidth);
+    if (!IsPresent(target)) {
+        if (_targetParticleId) ParticleManager::Stop(_targetParticleId, true);
+        _targetParticleId = 0;
+        _target = nullptr;
+    } else {
+        _target = target;
+        EntitySelectEffect(target->SceneObject(), true, SelectRed, SelectOutlineWidth);
+        const int previous = _targetParticleId;
+        _targetParticleId = ParticleManager::EmitFollow(_selectEffect, target->Transform());
+        if (previous) ParticleManager::Stop(previous, true);
+    }
+    RefreshTargetWidget();
+    const CharacterBehavior* character =
+        IsPresent(_target) ? _target->SceneObject()->Get<CharacterBehavior>() : nullptr;
+    _injuryEffectEmitter->SetTarget(const_cast<CharacterBehavior*>(character));
+}
+
+void CombatGroup::OnDamage(const Messages::Damaged& damaged) {
+    const std::string me = LocalPlayerId();
+    if (me.empty()) return;
+    if (damaged.AttackerId == me && damaged.Damage.Value > 0 && CameraShaker::HasInstance()) {
+        const float power = HasFlag(damaged.Damage.Effects, Shared::Battle::DamageEffects::Critical) ? 1.0f : 0.5f;
+        CameraShaker::Instance()->Shake(Random::Range(ShakeMin, ShakeMax) * power,
+                                        Random::Range(ShakeMin, ShakeMax) * power, std::nullopt, power);
+    }
+    if (damaged.VictimId != me) return;
+    if (BattleView == View::Battle && !IsPresent(_target)) Combat().SelectTarget(damaged.AttackerId);
+    using enum Shared::Battle::DamageResult;
+    const auto result = damaged.Damage.Result;
+    if (result == Dodged || result == Evaded || result == AutoDodged) {
+        if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer())
+            ParticleManager::EmitFollow(_dodgeEffect, player->Bip001Transform());
+    }
+}
+
+void CombatGroup::OnBattleActionUsed(const std::shared_ptr<Logic::Combat::BattleAction>& action) {
+    const auto [start, end] = action->Data.Meta.CastingBar;
+    if (start >= end) return;
+    if (_actionCastingTimer) _actionCastingTimer->Stop(false);
+    const float now = Logic::Timer::Timer::Now();
+    _actionCastingTimer =
+        std::make_shared<Logic::Timer::Timer>(now + start, now + end, Logic::Timer::InterruptCondition::All);
+    if (auto* gauge = Logic::Timer::Timer::Play<ActionProgressGauge>(_actionCastingTimer))
+        gauge->Set(action->Data.Meta.Icon);
+}
+
+void CombatGroup::OnBattleActionCanceled(const std::shared_ptr<Logic::Combat::BattleAction>&) {
+    if (_actionCastingTimer) _actionCastingTimer->Stop(false);
+}
+
+void CombatGroup::OnChangeCombatMode(bool inCombat) {
+    if (inCombat)
+        SetBattleView(View::Battle);
+    else if (BattleView == View::Battle && !_battleModeLock.Value())
+        SetBattleView(View::Normal);
+}
+
+void CombatGroup::OnDamageableEntitiesUpdate() {
+    auto& entities = Combat().DamageableEntities();
+    _actionButtons->SetToggleButton(entities.HasEnemies());
+    if (BattleView != View::Normal) UpdateCombatModeTargets();
+}
+
+void CombatGroup::UpdateCombatModeTargets() {
+    auto& entities = Combat().DamageableEntities();
+    _inspectors->BeginSetting();
+    for (const auto& [id, ally] : entities.GetAllies()) _inspectors->AddAlly(ally);
+    for (const auto& [id, enemy] : entities.GetEnemies()) _inspectors->AddEnemey(enemy);
+    _inspectors->EndSetting();
+}
+
+void CombatGroup::OnScreenTouch(const InputCommandMessage& message) {
+    if (BattleView == View::Normal || !message.PickingTouchEvent || message.PickingTouchEvent->IsTesselTouched) return;
+    const Vector2 position = message.PickingTouchEvent->CurrentPos;
+    if (BattleView == View::Mount)
+        TouchScreenInMount(position);
+    else
+        TouchScreenInBattle(position);
+}
+
+void CombatGroup::TouchScreenInBattle(Vector2 screenPosition) {
+    const Vector3 touch = MainCamera::ScreenPosToTesselPos(screenPosition);
+    const float zoom = CameraController::HasInstance() ? CameraController::Instance()->CurrentZoom() : 1;
+    const Node* current = IsPresent(_target) ? _target->SceneObject() : nullptr;
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const Node* local = player ? player->GetNode() : nullptr;
+    float best = 1'000'000;
+    DamageableEntity::Ptr chosen;
+    for (const auto& [id, enemy] : Combat().DamageableEntities().GetEnemies()) {
+        const Node* object = IsPresent(enemy) ? enemy->SceneObject() : nullptr;
+        if (!object || object == current || object == local) continue;
+        const Vector3 point = MainCamera::WorldToTesselPos(enemy->GetInteractionPosition());
+        const Vector2 offset = Vector2(point) - Vector2(touch);
+        const float squared = glm::dot(offset, offset);
+        const float reach =
+            zoom * TapReach * ObjectManager::GetBoundRadius(enemy->GetEntityTypeId()) * object->LocalScale().x;
+        if (squared < best && squared <= reach * reach) {
+            chosen = enemy;
+            best = squared;
+        }
+    }
+    if (chosen) Combat().SelectTarget(chosen);
+}
+
+void CombatGroup::TouchScreenInMount(Vector2 screenPosition) {
+    // TODO(vehicles): fire the mounted catapult at the touched ground, or say why it cannot fire
+    // ("아직 발사할 수 없습니다.", "너무 가까워서 발사할 수 없습니다.", "너무 멀어서 발사할 수 없습니다.").
+}
+
+void CombatGroup::OnReceiveBackMessage() {
+    if (LeaveBattleView()) InputSystem::Instance()->StopPropagation();
+}
+
+bool CombatGroup::LeaveBattleView() {
+    switch (BattleView) {
+    case View::Mount:
+        // TODO(pets): the pet manager's UnmountVehicle sends the unmount request.
+        return true;
+    case View::Battle:
+        if (Combat().CombatMode()) {
+            if (Combat().BattleLeaveAvailableAt().Value() < Time::Now()) CombatSystem::ExitBattle();
+        } else {
+            SetBattleView(View::Normal);
+        }
+        return true;
+    case View::Normal: return false;
+    }
+    return false;
+}
+
+Node* CombatGroup::FindActionButton(int slot) const {
+    return _actionButtons->GetButton(slot);
+}
+
+void CombatGroup::UseBattleAction(const std::string& id) {
+    Combat().UseBattleAction(id);
+}
+
+void CombatGroup::UsePetAction(const std::string& id) {
+    // TODO(pets): the pet manager's UsePetActiveSkill with that id.
+}
+
+void CombatGroup::UseTaming() {
+    if (!IsPresent(_target)) return;
+    std::shared_ptr<const ItemData> tool;
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList())
+        if (ItemUtil::IsCapturable(item.get()) && (!tool || item->Level > tool->Level)) tool = item;
+    if (tool) Combat().UseTamingAction(_target, tool);
+}
+
+} // namespace Tarvish

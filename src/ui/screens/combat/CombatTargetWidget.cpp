@@ -1,0 +1,108 @@
+#include "ui/screens/combat/CombatTargetWidget.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerInfo.h"
+#include "actors/portraits/PortraitBuilder.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/pets/Animals.h"
+#include "logic/social/PlayerInfoManager.h"
+#include "ui/framework/controls/gauges/HyperGaugeViewer.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UITexture.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(CombatTargetPortrait, _portraitPlayer, _imageEmblemBorder, _textureClanEmblem, _portraitAnimal,
+                 _portraitArtifact);
+DEFINE_COMPONENT(CombatTargetWidget, _targetHp, _targetName, _targetPortrait, _aggroObject);
+
+namespace {
+
+std::string NameAndLevel(const std::string& name, int level) {
+    return L10N::T::_("{0} [E3494B]{1:lv:}[-]", EscapeMarkup(name), level);
+}
+
+} // namespace
+
+void CombatTargetPortrait::SetPortrait(const DamageableEntity::Ptr& entity) {
+    if (IsPresent(_entity) && SameEntity(_entity, entity)) return;
+    _entity = entity;
+    for (Node* part : {_portraitPlayer->GetNode(), _imageEmblemBorder->GetNode(), _textureClanEmblem->GetNode(),
+                       _portraitAnimal->GetNode(), _portraitArtifact->GetNode()})
+        part->SetActive(false);
+    if (!IsPresent(entity)) return;
+    const Node* object = entity->SceneObject();
+    if (!object->Get<CharacterBehavior>()) {
+        // TODO(structures): a structure shows its blueprint's icon.
+        return;
+    }
+    if (const auto* player = object->Get<PlayerBehavior>()) {
+        PlayerInfoManager::Instance()->RequestPlayerInfo(
+            player->EntityId, {this, [this](const PlayerInfoManager::Info& info) {
+                                   if (!info || info->EntityId.empty()) return;
+                                   _portraitPlayer->GetNode()->SetActive(true);
+                                   PortraitBuilder::Set(info->GetPortraitArgument(), *_portraitPlayer);
+                               }});
+        // TODO(clans): the emblem of the player's tribe, beside the portrait.
+        return;
+    }
+    // TODO(pets): a pet shows the portrait of its animal type.
+    const std::string portrait = Yaml::AnimalYaml::GetPortrait(entity->GetEntityTypeId());
+    if (portrait.empty()) return;
+    _portraitAnimal->GetNode()->SetActive(true);
+    _portraitAnimal->SetSprite(portrait);
+}
+
+void CombatTargetWidget::SetTarget(const DamageableEntity::Ptr& target) {
+    _everSet = true;
+    _targetGaugeUpdateFrame = 0;
+    _target = target;
+    if (!IsPresent(target)) {
+        GetNode()->SetActive(false);
+        return;
+    }
+    _targetName->SetText(NameAndLevel(target->GetName(), target->GetLevel()));
+    if (const auto* player = target->SceneObject()->Get<PlayerBehavior>()) {
+        _targetName->SetText(EscapeMarkup(target->GetName()));
+        PlayerInfoManager::Instance()->RequestPlayerInfo(
+            player->EntityId, {this, [this](const PlayerInfoManager::Info& info) {
+                                   if (info && !info->EntityId.empty())
+                                       _targetName->SetText(NameAndLevel(info->Name, info->Level));
+                               }});
+    }
+    _targetPortrait->SetPortrait(target);
+    GetNode()->SetActive(true);
+    UpdateTargetGauge(true);
+}
+
+void CombatTargetWidget::UpdateTargetGauge(bool removeTrail) {
+    if (!IsPresent(_target) || _target->GaugeChanged == _targetGaugeUpdateFrame) return;
+    _targetHp->Set(_target->GetLife(), true, _target->GetGaugeScale(), _target->GetLifeGaugeRatio());
+    if (removeTrail) _targetHp->RemoveTrail();
+    _targetGaugeUpdateFrame = _target->GaugeChanged;
+}
+
+void CombatTargetWidget::OnLateUpdate() {
+    if (!_everSet) return;
+    if (!IsPresent(_target)) {
+        SetTarget(nullptr);
+        return;
+    }
+    UpdateTargetGauge(false);
+    UpdateAggro();
+}
+
+void CombatTargetWidget::UpdateAggro() {
+    AggroAlert(IsPresent(_target) && !_target->TargetId.empty() && _target->TargetId == GameManager::PlayerId);
+}
+
+void CombatTargetWidget::AggroAlert(bool show) {
+    if (_aggroAlertOn == show) return;
+    _aggroAlertOn = show;
+    _aggroObject->SetActive(show);
+}
+
+} // namespace Tarvish

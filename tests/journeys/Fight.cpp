@@ -1,0 +1,234 @@
+// A fight against another player on an outpost where players may fight, against the online world.
+#include "actors/ObjectManager.h"
+#include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "core/time/Times.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/combat/CombatSystem.h"
+#include "net/messages/combat/Combat.h"
+#include "net/messages/players/Entities.h"
+#include "net/messages/players/Survival.h"
+#include "render/camera/CameraController.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/BattleActionButton.h"
+#include "ui/screens/combat/BattleActionButtonContainer.h"
+#include "ui/screens/combat/BattleActionButtons.h"
+#include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/combat/CombatTargetWidget.h"
+#include "ui/screens/combat/DamageIndicators.h"
+#include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
+#include "ui/screens/combat/alerts/EnemySelector.h"
+#include "ui/screens/combat/alerts/FillBorderAlert.h"
+#include "ui/screens/combat/alerts/FillBorderAlerts.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "world/terrain/Util.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr std::string_view Enemy = "online-wren";
+constexpr std::string_view Me = "online-robin";
+/// How far east of the player the enemy appears: farther than a punch reaches.
+constexpr float EnemyDistance = 450;
+
+CombatGroup& Screen() {
+    return *UIManager::FindScript<CombatGroup>();
+}
+
+Messages::AppearPlayer EnemyAppearing(const Online::OnlineWorld& world) {
+    Messages::AppearPlayer enemy;
+    for (const auto& record : world.Script().Entering)
+        if (const auto* appear = record.As<Messages::AppearPlayer>()) enemy = *appear;
+    const std::string id(Enemy);
+    enemy.EntityId = enemy.Title.EntityId = enemy.Display.EntityId = enemy.Move.EntityId = enemy.Survival.EntityId = id;
+    enemy.Name = "Wren";
+    enemy.Level = 8;
+    enemy.Display.HairColor = "2E2A26";
+    const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    enemy.Move.Movements = {{.Path = {{.Position = {here.x + EnemyDistance, here.z}, .Yaw = 270}}}};
+    enemy.Survival.Life = Gauge::Constant(100, 0, 100);
+    return enemy;
+}
+
+Vector2 OnScreen(const Node& object) {
+    return Vector2(MainCamera::WorldToScreenPos(object.Position() + Vector3(0, 80, 0)));
+}
+
+bool Heard(const Online::OnlineWorld& world, std::string_view record) {
+    return std::ranges::find(world.FrontendHeard(), record) != world.FrontendHeard().end();
+}
+
+Messages::Damaged Hit(std::string_view victim, std::string_view attacker, Shared::Battle::DamageEffects effects) {
+    return {.VictimId = std::string(victim),
+            .AttackerId = std::string(attacker),
+            .Damage = {.Result = Shared::Battle::DamageResult::Hit,
+                       .Value = 30,
+                       .Part = Shared::Battle::BodyPart::Body,
+                       .Direction = Shared::Battle::DamageDirection::Front,
+                       .AttackType = Shared::Battle::AttackType::BareHands,
+                       .Effects = effects},
+            .EventAt = Times::ServerNow()};
+}
+
+/// The hit card on show, if any.
+const DamageWidgetIndicator* ShownCard() {
+    for (const auto* card : Screen().GetNode()->GetAllInChildren<DamageWidgetIndicator>())
+        if (card->IsShowing()) return card;
+    return nullptr;
+}
+
+/// A circular warning the given distance east of the player, landing in a second.
+Messages::AttackAlerted Warning(float east, float north) {
+    const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    const double now = Times::ServerNow();
+    return {.EntityId = std::string(Enemy),
+            .EventAt = now,
+            .AttackTime = now + 1.2,
+            .DamageType = Shared::Battle::DamageType::CircularArea,
+            .Radius = 260,
+            .Center = WorldPosition{here.x + east, here.z + north}};
+}
+
+const FillBorderAlerts& Warnings() {
+    return *AreaOfEffectVisualizer::Instance()->GetNode()->GetInChildren<FillBorderAlerts>();
+}
+
+BattleActionButton& Slot(int index) {
+    return *Screen().ActionButtons().Container().GetActionButton(index);
+}
+
+} // namespace
+
+JOURNEY(fight) {
+    Online::OnlineWorld world(Online::Fixture::Named("combat"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("meeting an enemy and tapping it");
+    world.Push(EnemyAppearing(world));
+    player.WaitUntil("the enemy to stand there", [] { return ObjectManager::FindObject(std::string(Enemy)); });
+    player.WaitUntil("the combat system to count the enemy",
+                     [] { return CombatSystem::Instance()->DamageableEntities().HasEnemies(); });
+    player.Wait(1);
+    player.ClickAt(OnScreen(*ObjectManager::FindObject(std::string(Enemy))));
+    player.WaitUntil("the target widget to show the enemy", [] {
+        const auto& target = Screen().TargetWidget().Target();
+        return IsPresent(target) && target->GetEntityId() == Enemy && Screen().TargetWidget().GetNode()->IsActive();
+    });
+    player.WaitUntil("the widget to read the enemy's name and level", [] {
+        const std::string text = Screen().TargetWidget().Name().GetText();
+        return text.find("Wren") != std::string::npos && text.find('8') != std::string::npos;
+    });
+    player.Look("target_widget");
+
+    player.Step("entering the battle view and choosing the enemy");
+    // With an enemy about, the toggle shows its alert.
+    player.Click("CombatGroup/Actions/Toggles/Alert");
+    player.WaitUntil("the battle view", [] { return Screen().BattleView == CombatGroup::BattleViewMode::Battle; });
+    player.WaitUntil("the action slots from the server", [] {
+        const auto& slots = CombatSystem::Instance()->ActionSlots();
+        return slots.size() > 1 && slots[1] && Slot(1).Id == "punch";
+    });
+    player.ClickAt(OnScreen(*ObjectManager::FindObject(std::string(Enemy))));
+    player.WaitUntil("the enemy to be the combat target", [] {
+        const auto& target = CombatSystem::Instance()->GetTarget().Value();
+        return IsPresent(target) && target->GetEntityId() == Enemy;
+    });
+    player.WaitUntil("the target to be reported", [&] { return Heard(world, "SelectBattleTarget"); });
+    player.Look("battle_view");
+
+    player.Step("attacking from slot 1, after walking up");
+    player.ClickAt(Player::CenterOf(*Slot(1).GetNode()));
+    player.WaitUntil("the attack to be sent", [&] { return Heard(world, "UseBattleAction"); }, 20);
+    const Vector3 gap =
+        ObjectManager::FindObject(std::string(Enemy))->Position() - PlayerBehavior::LocalPlayer()->CurrentPosition();
+    player.Expect(glm::length(Vector2(gap.x, gap.z)) < EnemyDistance - 100, "the player to have walked up first");
+
+    player.Step("the battle begins");
+    world.Push(Messages::BattleBegun{
+        .EntityId = std::string(Me), .EventAt = Times::ServerNow(), .EnemyId = std::string(Enemy)});
+    player.WaitUntil("combat mode", [] { return CombatSystem::Instance()->CombatMode(); });
+    player.Wait(0.7);
+    const Vector2 range = CameraController::Instance()->CurrentZoomRange();
+    player.Expect(std::abs(range.x - CombatGroup::BattleMinZoom) < 0.01f &&
+                      std::abs(range.y - CombatGroup::BattleMaxZoom) < 0.01f,
+                  Concat("the battle zoom range, not ", range.x, " to ", range.y));
+
+    player.Step("a critical hit lowers the enemy's bar");
+    world.Push(Hit(Enemy, Me, Shared::Battle::DamageEffects::Critical));
+    world.Push(
+        Messages::SurvivalUpdated{.EntityId = std::string(Enemy), .Updated = {{"life", Gauge::Constant(100, 0, 70)}}});
+    player.WaitUntil("the enemy's life to fall", [] {
+        const auto& target = Screen().TargetWidget().Target();
+        return IsPresent(target) && target->GetLife().Get() < 71;
+    });
+    player.WaitUntil("the critical hit's card", [] {
+        const DamageWidgetIndicator* card = ShownCard();
+        return card && card->Content().SubText().GetText() == L10N::T::_("치명타") &&
+               card->Content().MainText().GetText() == "30";
+    });
+    player.Wait(0.15);
+    player.Look("critical_hit");
+
+    player.Step("a blow takes control away until its clip ends");
+    world.Push(Hit(Me, Enemy, Shared::Battle::DamageEffects::Blow));
+    player.WaitUntil("the player to reel",
+                     [] { return CombatSystem::Instance()->DamagedProcesser().ControllLostUntil().has_value(); });
+    player.Wait(0.2);
+    // The dodge, unused so far, has no cool-down to show instead.
+    player.Expect(Slot(0).State == BattleActionButton::ButtonState::Unusable, "the buttons to be locked by the blow");
+    player.Expect(!CombatSystem::Instance()->IsUsableAction(CombatSystem::Instance()->GetBattleAction("punch")),
+                  "no action to be usable while reeling");
+    player.Look("blow");
+    player.WaitUntil("control to come back",
+                     [] { return !CombatSystem::Instance()->DamagedProcesser().ControllLostUntil().has_value(); });
+    player.Wait(0.2);
+    player.Expect(Slot(0).State == BattleActionButton::ButtonState::Activate, "the buttons to be free again");
+
+    player.Step("warnings fill the ground until their attacks land");
+    CombatSystem::AttackAlertEnabled = true;
+    world.Push(Warning(300, 0));
+    world.Push(Warning(-400, 200));
+    world.Push(Warning(0, -600));
+    world.Push(Warning(2001, 0));
+    player.WaitUntil("three warnings on the ground", [] { return Warnings().Shown().size() == 3; });
+    player.Wait(0.9);
+    player.Look("warnings");
+    player.Wait(0.32);
+    player.Expect(Warnings().Shown().size() == 3, "the far warning not to be drawn");
+    for (const auto& [id, alert] : Warnings().Shown()) {
+        const auto& colors = alert->FillColors();
+        player.Expect(std::ranges::all_of(colors, [](const Color& color) { return color.a > 0.5f; }),
+                      "every warning's band lit at the impact");
+    }
+    CombatSystem::AttackAlertEnabled = false;
+
+    player.Step("the enemy turns on the player, with an arrow on the ground");
+    world.Push(Messages::TargetChanged{
+        .EntityId = std::string(Enemy), .EventAt = Times::ServerNow(), .TargetId = std::string(Me)});
+    player.WaitUntil("the arrow", [] { return EnemySelector::Instance()->ShowingCount() == 1; });
+    player.WaitUntil("the inspector's warning that the enemy aims at the player", [] {
+        const auto& target = CombatSystem::Instance()->GetTarget().Value();
+        return IsPresent(target) && target->TargetId == Me;
+    });
+    player.Wait(0.3);
+    player.Look("retarget");
+    player.WaitUntil("the arrow to vanish", [] { return EnemySelector::Instance()->ShowingCount() == 0; }, 5);
+
+    player.Step("the battle ends");
+    world.Push(Messages::BattleEnded{.EntityId = std::string(Me), .EventAt = Times::ServerNow()});
+    player.WaitUntil("the normal view", [] { return Screen().BattleView == CombatGroup::BattleViewMode::Normal; });
+    player.Wait(0.5);
+    const Vector2 normal = CameraController::Instance()->CurrentZoomRange();
+    player.Expect(normal.x > 0.69f && normal.y > 2.19f, "the normal zoom range again");
+    player.Look("after_battle");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

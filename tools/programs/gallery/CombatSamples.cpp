@@ -1,0 +1,138 @@
+// The combat screen in its three views, the target's panel, and the tooltips of the battle actions.
+#include "Samples.h"
+
+#include "core/time/Times.h"
+#include "data/player/PlayerActions.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "engine/templates/Templates.h"
+#include "logic/combat/CombatSystem.h"
+#include "net/messages/combat/Combat.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/ActionTooltipBase.h"
+#include "ui/screens/combat/CPRGroup.h"
+#include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/combat/CombatTargetWidget.h"
+#include "ui/toolkit/widgets/UIRoot.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+/// A fighter for the gallery, which has no world: a name, a level and a life over a bare node.
+class SampleFighter : public DamageableEntity {
+public:
+    SampleFighter(Node& node, std::string name, int level, float life)
+        : DamageableEntity(&node), _name(std::move(name)), _level(level), _life(Gauge::Constant(100, 0, life)) {}
+
+    float XRadius() const override { return 40; }
+    float YRadius() const override { return 40; }
+    ProjectileController* GetProjectileController() const override { return nullptr; }
+    Vector3 GetCurrentPosition() const override { return SceneObject()->Position(); }
+    Vector3 GetInteractionPosition() const override { return SceneObject()->Position(); }
+    std::string GetEntityId() const override { return "gallery-" + _name; }
+    int GetEntityTypeId() const override { return 1001; }
+    Gauge GetLife() const override { return _life; }
+    std::string GetName() const override { return _name; }
+    int GetLevel() const override { return _level; }
+    void AddGaugeUpdateDelegate() override {}
+    void RemoveGaugeUpdateDelegate() override {}
+    Node* GetBodyPartTransform(Shared::Battle::BodyPart, bool, Vector3) const override { return SceneObject(); }
+    void OnTakeDamage(const Messages::Damage&, const Ptr&) override {}
+
+protected:
+    float CalcHeight() override { return 0; }
+
+private:
+    std::string _name;
+    int _level;
+    Gauge _life;
+};
+
+/// The server's four actions, the basic attack in slot 1 cooling down.
+void GiveActions() {
+    Yaml::Util::Loader::Load();
+    std::vector<CombatSystem::BattleActionPtr> actions;
+    for (const char* id : {"roll", "punch", "sweep", "thrust"})
+        if (const auto* row = Yaml::PlayerActions::Get(id))
+            actions.push_back(std::make_shared<Logic::Combat::BattleAction>(*row));
+    const double now = Times::ServerNow();
+    actions[1]->CooldownSince = now - 0.3;
+    actions[1]->CooldownUntil = now + 0.5;
+    actions[2]->ProhibitedUntil = now + 5;
+    CombatSystem::Instance()->SetCurrentBattleActions(actions);
+}
+
+std::shared_ptr<SampleFighter> Enemy(Node& screen) {
+    Node* body = Node::Create("SampleEnemy", &screen);
+    return std::make_shared<SampleFighter>(*body, "Wren", 8, 64);
+}
+
+void ShowBattle(Node& screen) {
+    GiveActions();
+    auto& combat = *Ref(screen.GetInChildren<CombatGroup>(Inactive::Include));
+    combat.SetBattleView(CombatGroup::BattleViewMode::Battle);
+    static std::shared_ptr<SampleFighter> enemy;
+    enemy = Enemy(screen);
+    combat.TargetWidget().SetTarget(enemy);
+    Frame::Step(0.8);
+}
+
+void ShowMount(Node& screen) {
+    auto& combat = *Ref(screen.GetInChildren<CombatGroup>(Inactive::Include));
+    combat.TargetWidget().SetTarget(nullptr);
+    combat.SetBattleView(CombatGroup::BattleViewMode::Mount);
+    Frame::Step(0.6);
+}
+
+void ShowTarget(Node& screen) {
+    static std::shared_ptr<SampleFighter> enemy;
+    enemy = Enemy(screen);
+    auto& combat = *Ref(screen.GetInChildren<CombatGroup>(Inactive::Include));
+    combat.SetBattleView(CombatGroup::BattleViewMode::Normal);
+    combat.TargetWidget().SetTarget(enemy);
+    Frame::Step(0.4);
+}
+
+void ShowActionTooltip(ActionTooltipBase& tooltip, const char* actionId) {
+    Yaml::Util::Loader::Load();
+    const Ref<Node> button = Templates::Instantiate("ui/combat/action_button", UIManager::GetUIRoot()->GetNode());
+    button->SetLocalPosition({300, -200, 0});
+    tooltip.AddOnFinished({Forever(), [button] { button->DestroyNow(); }});
+    tooltip.Set(*Yaml::PlayerActions::Get(actionId));
+    tooltip.Show(button.Get(), {10, 0});
+}
+
+void ShowTamingHelp(ActionTooltipBase& tooltip) {
+    const Ref<Node> button = Templates::Instantiate("ui/combat/action_button", UIManager::GetUIRoot()->GetNode());
+    button->SetLocalPosition({300, -200, 0});
+    tooltip.AddOnFinished({Forever(), [button] { button->DestroyNow(); }});
+    tooltip.SetTamingHelp();
+    tooltip.Show(button.Get(), {10, 0});
+}
+
+/// The compressions under way: the countdown over and the first notes falling.
+void PlayCompressions(Node& screen) {
+    auto& game = *Ref(screen.GetInChildren<CPRGroup>(Inactive::Include));
+    game.StartCPR();
+    Frame::Step(4.4);
+    game.PressChest();
+    Frame::Step(0.2);
+}
+
+const bool registered = [] {
+    AddSample("ui/screens/combat/CombatGroup", ShowBattle, "battle");
+    AddSample("ui/screens/combat/CombatGroup", ShowMount, "mount");
+    AddSample("ui/screens/combat/CombatGroup", ShowTarget, "normal");
+    AddSample("ui/screens/combat/CPRGroup", PlayCompressions);
+    AddSample("Popup/ActionTooltip", [](Node& node) { ShowActionTooltip(*node.Get<ActionTooltipBase>(), "sweep"); });
+    AddSample(
+        "Popup/ActionTooltip", [](Node& node) { ShowActionTooltip(*node.Get<ActionTooltipBase>(), "punch"); },
+        "no stamina");
+    AddSample("Popup/ActionTooltip", [](Node& node) { ShowTamingHelp(*node.Get<ActionTooltipBase>()); }, "taming");
+    return true;
+}();
+
+} // namespace
+
+} // namespace Tarvish::Gallery
