@@ -18,9 +18,6 @@
 #include "ui/screens/map/MapWarpAcceleratorIndicator.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/NodeSpace.h"
-#include "ui/toolkit/events/EventCamera.h"
-#include "ui/toolkit/events/Pointer.h"
-#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -109,10 +106,7 @@ MapIndicator* MapIndicators::GetOrAddIndicator(const ComponentType& type, const 
         node = pool->second.Free.back().Get();
         pool->second.Free.pop_back();
     }
-    if (!node) {
-        node = pool->second.Template->Clone(GetNode());
-        PointerEvents::Get(node)->Clicked.Add(this, [this](Node*) { OnClickIndicator(); });
-    }
+    if (!node) node = pool->second.Template->Clone(GetNode());
     node->SetActive(true);
     auto* indicator = node->Get<MapIndicator>();
     indicator->Set(id, kind);
@@ -275,10 +269,8 @@ void MapIndicators::OnAttached() {
     OnScaleChanged();
 }
 
-void MapIndicators::OnClickIndicator() {
-    const Pointer* touch = EventCamera::CurrentTouch();
-    if (!touch) return;
-    const Vector2 local = NodeSpace::FromScreen(*GetNode(), touch->Position);
+bool MapIndicators::TryClickAt(Vector2 screenPosition) {
+    const Vector2 local = NodeSpace::FromScreen(*GetNode(), screenPosition);
     MapIndicator* nearest = nullptr;
     float best = TapUnits * TapUnits;
     for (const Ref<MapIndicator>& indicator : _indicators) {
@@ -290,9 +282,10 @@ void MapIndicators::OnClickIndicator() {
             nearest = indicator.Get();
         }
     }
-    if (!nearest || !IndicatorClicked.HasSubscribers()) return;
+    if (!nearest || !IndicatorClicked.HasSubscribers()) return false;
     IndicatorClicked.Raise(nearest);
     if (!nearest->Tooltip.empty()) ShowTooltip(*nearest);
+    return true;
 }
 
 void MapIndicators::ShowTooltip(MapIndicator& indicator) {

@@ -53,6 +53,9 @@ public:
     void AddIndicatorLabel(MapIndicator& indicator, const std::string& icon, const std::string& text);
     void ClearIndicatorLabels();
     void HideToolTipLabel();
+    /// A tap on the map: the nearest shown marker within reach is clicked. False when there is none, or nobody
+    /// listens. The markers take no pointer of their own, so that the minimap under them stays one button.
+    bool TryClickAt(Vector2 screenPosition);
     void Clear();
 
 private:
@@ -67,7 +70,6 @@ private:
     MapIndicator* GetOrAddIndicator(const ComponentType& type, const std::string& id, IndicatorType kind);
     void RemoveAt(std::size_t index);
     void UpdateIndicators();
-    void OnClickIndicator();
     void ShowTooltip(MapIndicator& indicator);
     void OnScaleChanged();
     void OnAttached();

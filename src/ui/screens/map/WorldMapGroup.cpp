@@ -179,6 +179,8 @@ void WorldMapGroup::OpenForRevive() {
 
 void WorldMapGroup::OnOpened() {
     _isTeleportMode = false;
+    // Opening has switched every part on; the information line shows only for a task.
+    if (_worldOpenMode == Mode::None) SetInformation(std::nullopt);
     UpdateButtons();
     RefreshExploredPoints();
     MapContext& map = *MapContext::Instance();
@@ -248,13 +250,10 @@ void WorldMapGroup::SetWorldOpenMode(WorldOpenMode mode) {
 }
 
 void WorldMapGroup::SetInformation(std::optional<InfoType> info) {
-    _infoContainer->SetAlpha(info ? 0 : 1);
+    // The line shows only while a task asks something of the player.
     const bool shown = info && *info != InfoType::None;
-    _informationLabel->GetNode()->SetActive(shown);
-    if (shown) {
-        _infoContainer->SetAlpha(1);
-        _informationLabel->SetText(L10N::T::GetName(*info));
-    }
+    _infoContainer->GetNode()->SetActive(shown);
+    if (shown) _informationLabel->SetText(L10N::T::GetName(*info));
 }
 
 void WorldMapGroup::SetMapForWarp(const Color&, InfoType info) {
@@ -350,10 +349,12 @@ void WorldMapGroup::OnTap() {
         // TODO(chat): fill the share-point popup with the touched tile, and share it on confirmation.
         return;
     }
-    if (!_isTeleportMode) return;
-    const Vector2 tile = MapContext::Instance()->ScreenPosToTilePos(touch->Position);
-    Close();
-    SendTeleport(tile);
+    if (_isTeleportMode) {
+        const Vector2 tile = MapContext::Instance()->ScreenPosToTilePos(touch->Position);
+        Close();
+        return SendTeleport(tile);
+    }
+    MapIndicators::Instance()->TryClickAt(touch->Position);
 }
 
 // ---- Overlays ----

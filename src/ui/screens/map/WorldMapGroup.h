@@ -92,7 +92,7 @@ private:
     Link<WorldMapScaleInfo> _scaleInfo;
     Link<WorldMapEnvWidget> _mapEnvironmentWidget;
     Link<UILabel> _indicatorLabel;
-    std::string _warpCostIcon = "icon_tstone";
+    std::string _warpCostIcon = "tstone_icon";
     std::string _defendingWarphole = "icon_lock";
 
     std::vector<std::vector<ButtonInfo>> _buttonInfos;

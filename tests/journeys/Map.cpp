@@ -1,0 +1,166 @@
+// The island's map on a local server: the minimap, the world map that pans and pinches, and the teleport that its one
+// button offers, by pointer and keys on either interface.
+#include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/Texture.h"
+#include "journeys/Journey.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/MapPlayerIndicator.h"
+#include "ui/screens/map/MapPositionParser.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "world/terrain/TerrainMeta.h"
+#include "world/terrain/Util.h"
+
+#include <cstring>
+#include <set>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::Map::IndicatorType;
+
+Vector2 PlayerTile() {
+    return Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+}
+
+/// The distinct colours of the shown map.
+std::size_t ColoursOf(const Texture& map) {
+    const Image& pixels = map.Pixels();
+    std::set<uint32_t> colours;
+    for (int y = 0; y < pixels.Height(); y += 7) {
+        const uint8_t* row = pixels.Row(y);
+        for (int x = 0; x < pixels.Width(); x += 7) {
+            uint32_t colour = 0;
+            std::memcpy(&colour, row + x * 4, 4);
+            colours.insert(colour);
+        }
+    }
+    return colours.size();
+}
+
+WorldMapGroup& WorldMap() {
+    return *UIManager::FindScript<WorldMapGroup>();
+}
+
+MapContext& View() {
+    return *MapContext::Instance();
+}
+
+/// The local player's marker stands where the map puts the player's tile.
+void ExpectPlayerMarkerOnItsTile(Player& player) {
+    const auto* marker = dynamic_cast<const MapPlayerIndicator*>(
+        MapIndicators::Instance()->GetIndicator(PlayerBehavior::LocalPlayer()->EntityId, IndicatorType::LocalPlayer));
+    player.Expect(marker && !marker->IsHidden, "the player's marker on the map");
+    const Vector2 tile = PlayerTile();
+    player.Expect(glm::distance(marker->GetTile(), tile) < 0.5f, "the marker on the player's tile");
+    const Vector2 placed(marker->GetNode()->LocalPosition());
+    player.Expect(glm::distance(placed, View().TileToMapPosition(true, tile)) < 2, "the marker where its tile shows");
+}
+
+void OpenWorldMapByMinimap(Player& player) {
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    player.Wait(0.4);
+}
+
+/// Zooms in around the middle: the wheel on the PC, two fingers that part on the phone.
+void ZoomIn(Player& player) {
+    const Vector2 middle(640, 360);
+    if (!player.IsMobile()) {
+        Input::Inject::Mouse(middle);
+        Input::Inject::Wheel({0, 2});
+        player.Wait(0.2);
+        return;
+    }
+    for (int frame = 0; frame <= 10; ++frame) {
+        const float spread = 40 + 12.0f * frame;
+        Input::Inject::Finger(0, middle - Vector2(spread, 0), true);
+        Input::Inject::Finger(1, middle + Vector2(spread, 0), true);
+        player.Wait(0.02);
+    }
+    Input::Inject::Finger(0, middle, false);
+    Input::Inject::Finger(1, middle, false);
+    player.Wait(0.3);
+}
+
+} // namespace
+
+JOURNEY(map) {
+    Road::ReachIsland(player);
+
+    player.Step("reading the minimap");
+    player.WaitUntil("the island's map", [] { return View().MapTexture() != nullptr; });
+    player.Expect(ColoursOf(*View().MapTexture()) > 1, "a map of more than one colour");
+    player.Expect(!View().IsWorldMapMode(), "the map view in the minimap");
+    player.Wait(0.3);
+    ExpectPlayerMarkerOnItsTile(player);
+    const Vector2 humane = MapPositionParser::PositionToHumaneTile(Terrain::Util::TilePositionToWorldPosition(PlayerTile()));
+    const Point2 shown = View().HumanePosition();
+    player.Expect(std::abs(shown.x - humane.x) <= 1 && std::abs(shown.y - humane.y) <= 1,
+                  Concat("the position label at the player's map coordinates, not ", shown.ToString()));
+    player.Look("minimap");
+
+    player.Step("opening the world map from the minimap");
+    OpenWorldMapByMinimap(player);
+    player.Expect(View().IsWorldMapMode(), "the map view on the world map");
+    ExpectPlayerMarkerOnItsTile(player);
+    player.Look("world_map");
+
+    player.Step("panning and zooming the world map");
+    const Vector2 before = View().Offset();
+    player.Drag({640, 360}, {440, 260});
+    player.Expect(glm::distance(View().Offset(), before) > 50, "the map to follow the drag");
+    const float zoom = View().CurrentZoomScale();
+    ZoomIn(player);
+    player.Expect(View().CurrentZoomScale() > zoom, Concat("a closer map than zoom ", zoom));
+    ExpectPlayerMarkerOnItsTile(player);
+    player.Look("world_map_zoomed");
+
+    player.Step("closing the world map");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
+    player.Expect(!View().IsWorldMapMode(), "the map view back in the minimap");
+
+    player.Step("teleporting by the world map");
+    if (player.IsMobile()) {
+        OpenWorldMapByMinimap(player);
+    } else {
+        player.Press(KeyCode::M);
+        player.WaitUntil("the world map by its key", [] { return WorldMap().IsOpened(); });
+        player.Wait(0.4);
+    }
+    player.Expect(player.Read("WorldMapGroup/Buttons/Action").find(L10N::T::_("워프")) != std::string::npos, "the Warp button");
+    player.Click("WorldMapGroup/Buttons/Action");
+    player.WaitUntil("teleport mode", [] { return WorldMap().IsTeleportMode(); });
+    // A spot a few tiles inland of the player, as the map shows it.
+    const Vector2 from = PlayerTile();
+    Vector2 target = from;
+    for (const Vector2& step : {Vector2(12, 12), Vector2(-12, 12), Vector2(12, -12), Vector2(-12, -12)}) {
+        const Vector2 tile = from + step;
+        if (tile.x > 2 && tile.y > 2 && tile.x < TerrainMeta::TileCount - 2 && tile.y < TerrainMeta::TileCount - 2) {
+            target = tile;
+            break;
+        }
+    }
+    const Node& container = *View().Container();
+    const Vector2 screen = NodeSpace::ToScreen(container, View().TileToMapPosition(true, target));
+    const Vector2 tapped = View().ScreenPosToTilePos(screen);
+    player.ClickAt(screen);
+    player.WaitUntil("the world map to close for the teleport", [] { return !WorldMap().IsOpened(); });
+    const Point2 expected(static_cast<int>(tapped.x), static_cast<int>(tapped.y));
+    player.WaitUntil(Concat("the player on tile ", expected.ToString()), [&] {
+        return glm::distance(PlayerTile(), expected.ToVector2() + Vector2(0.5f)) <= 1.5f;
+    });
+    player.Wait(1.5);
+    ExpectPlayerMarkerOnItsTile(player);
+    player.Look("teleported");
+}
+
+} // namespace Tarvish::Testing
