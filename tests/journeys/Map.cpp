@@ -2,8 +2,10 @@
 // button offers, by pointer and keys on either interface.
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
+#include "engine/app/Handset.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
@@ -13,6 +15,7 @@
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/map/MapPositionParser.h"
+#include "ui/screens/map/ScreenCaptureGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "world/terrain/TerrainMeta.h"
@@ -44,6 +47,13 @@ std::size_t ColoursOf(const Texture& map) {
     }
     return colours.size();
 }
+
+/// A phone whose player allows the game to keep pictures.
+class AllowingHandset : public Handset {
+public:
+    bool HasPermission(std::string_view) const override { return true; }
+    void RequestPermission(std::string_view, Callback<void(bool)> done) override { done(true); }
+};
 
 WorldMapGroup& WorldMap() {
     return *UIManager::FindScript<WorldMapGroup>();
@@ -161,6 +171,44 @@ JOURNEY(map) {
     player.Wait(1.5);
     ExpectPlayerMarkerOnItsTile(player);
     player.Look("teleported");
+
+    player.Step("taking a screenshot");
+    const Image withInterface = player.Look("before_screenshot");
+    const Vector2 minimap = Player::CenterOf(player.WaitFor("MinimapGroup/Frame"));
+    auto& capture = *UIManager::FindScript<ScreenCaptureGroup>();
+    if (player.IsMobile()) {
+        Handset::Install(std::make_unique<AllowingHandset>());
+        Road::ChooseFromMenu(player, "Screenshot");
+        player.WaitUntil("the screenshot screen", [&] { return capture.IsOpened(); });
+        player.Look("screenshot_ready");
+        player.Click("ScreenCaptureGroup/Controller/Shutter");
+    } else {
+        // The capture key shoots at once, without pulling the camera back.
+        player.Press(KeyCode::F12);
+    }
+    player.WaitUntil("the picture to be kept", [&] { return capture.LastPicture().has_value(); });
+    player.WaitFor("ScreenCaptureGroup/Preview/Picture");
+    player.Look("screenshot_preview");
+    const auto bytes = Files::Read(*capture.LastPicture());
+    const auto picture = bytes ? Image::Decode(*bytes) : std::nullopt;
+    player.Expect(picture && capture.LastPicture()->extension() == ".png", "a PNG file of the screenshot");
+    player.Expect(picture->Width() == withInterface.Width() && picture->Height() == withInterface.Height(),
+                  Concat("a picture of the screen's size, not ", picture->Width(), "x", picture->Height()));
+    if (!player.IsMobile()) {
+        // Where the minimap was drawn, the picture shows the island instead.
+        const Vector2 corner = minimap;
+        float difference = 0;
+        for (int dx = -40; dx <= 40; dx += 10)
+            for (int dy = -40; dy <= 40; dy += 10) {
+                const Color a = withInterface.Pixel(static_cast<int>(corner.x) + dx, static_cast<int>(corner.y) + dy);
+                const Color b = picture->Pixel(static_cast<int>(corner.x) + dx, static_cast<int>(corner.y) + dy);
+                difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+        player.Expect(difference > 3, Concat("no minimap in the picture, but the pixels differ by only ", difference));
+    }
+    player.Click("ScreenCaptureGroup/Top/Close");
+    player.WaitUntil("the screenshot screen to close", [&] { return !capture.IsOpened(); });
+    Handset::Install(nullptr);
 }
 
 } // namespace Tarvish::Testing
