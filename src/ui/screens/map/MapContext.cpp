@@ -59,6 +59,8 @@ void MapContext::OnAwake() {
             for (int cy = from.y / ChunkTiles; cy <= to.y / ChunkTiles; ++cy) RefreshChunk(cx, cy);
     };
     _isWorldMapMode = false;
+    // Until the player stands somewhere there is no position to tell.
+    _posLabel->GetNode()->SetActive(false);
     if (_worldmapPosBG) _worldmapPosBG->GetNode()->SetActive(false);
     if (_minimapPosBG) _minimapPosBG->GetNode()->SetActive(true);
     Connections::Frontend().On<Messages::DefoggedChunks>(this, &MapContext::OnDefoggedChunks);
@@ -73,8 +75,24 @@ void MapContext::OnDestroy() {
 void MapContext::ApplyTerrainMeta() {
     const std::string& terrainId = GameManager::Region->TerrainId;
     if (terrainId == _terrainId || TerrainMeta::TileCount <= 0) return;
+    PrepareIsland(terrainId, TerrainMeta::TileCount);
+    if (GameManager::HasInstance())
+        GameManager::Instance()->AddOnReady(this, [] { Connections::Frontend().Send(Messages::GetDefoggedChunks{}); });
+    LoadBiomes();
+}
+
+void MapContext::ShowIsland(const std::string& terrainId, int tileCount, const std::string& biomes,
+                            const BitArray2D& revealed) {
+    PrepareIsland(terrainId, tileCount);
+    _fowCover.UpdateLocalPlayer = false;
+    _fowCover.SetDefoggedChunks(revealed);
+    while (_fowCover.HasDefoggingChunks()) _fowCover.Process(Vector2());
+    OnBiomes(terrainId, biomes);
+}
+
+void MapContext::PrepareIsland(const std::string& terrainId, int tileCount) {
     _terrainId = terrainId;
-    _mapSize = TerrainMeta::TileCount;
+    _mapSize = tileCount;
     _zoomMidRatio = std::max(_mapSize / BaseZoomScaleMapSize * ZoomMidBaseRatio, ZoomMinRatio);
     _zoomMaxRatio = std::max(_zoomMidRatio, _mapSize / BaseZoomScaleMapSize * ZoomMaxBaseRatio);
     _zoomScale = _zoomMidRatio;
@@ -83,9 +101,6 @@ void MapContext::ApplyTerrainMeta() {
     _dirtyChunk.Resize(chunks, chunks);
     _hasDirtyChunk = false;
     _fowCover.Initialize(_mapSize, {});
-    if (GameManager::HasInstance())
-        GameManager::Instance()->AddOnReady(this, [] { Connections::Frontend().Send(Messages::GetDefoggedChunks{}); });
-    LoadBiomes();
 }
 
 void MapContext::LoadBiomes() {
@@ -214,6 +229,11 @@ void MapContext::Focus(Vector2 offset) {
 
 void MapContext::FocusToTilePostion(Vector2 tile) {
     Focus(-TileToMapPosition(true, tile));
+    if (_isWorldMapMode || _mapSize <= 0) return;
+    // The minimap's picture scrolls through the texture instead.
+    const Rect& uv = _mapTexture->GetUvRect();
+    const Vector2 centre = tile / static_cast<float>(_mapSize);
+    _mapTexture->SetUvRect({centre.x - uv.Width / 2, centre.y - uv.Height / 2, uv.Width, uv.Height});
 }
 
 void MapContext::Scale(float scale) {
@@ -235,7 +255,7 @@ void MapContext::ZoomOut(bool toPlayer) {
     Scale(0.5f);
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (toPlayer && player) return FocusToTilePostion(Terrain::Util::ClientPositionToTilePosition(player->CurrentPosition()));
-    FocusToTilePostion(Vector2(static_cast<float>(TerrainMeta::TileCount / 2)));
+    FocusToTilePostion(Vector2(static_cast<float>(_mapSize / 2)));
 }
 
 float MapContext::RelativeZoomScale() const {
@@ -243,7 +263,7 @@ float MapContext::RelativeZoomScale() const {
 }
 
 Vector2 MapContext::TileToMapPosition(bool applyScale, Vector2 tile) const {
-    const float half = static_cast<float>(TerrainMeta::TileCount) / 2;
+    const float half = static_cast<float>(_mapSize) / 2;
     Vector2 v = (tile - Vector2(half)) / static_cast<float>(std::max(_mapSize, 1)) * static_cast<float>(_mapTesselSize);
     if (applyScale) v *= CurrentZoomScale();
     return {Cos45 * v.x - Cos45 * v.y, Cos45 * v.x + Cos45 * v.y};
@@ -272,12 +292,7 @@ void MapContext::OnLateUpdate() {
     if (_nextReloadTime >= 0 && Time::Now() >= _nextReloadTime) LoadBiomes();
     const Vector2 tile = Terrain::Util::ClientPositionToTilePosition(player->CurrentPosition());
     _fowCover.Process(tile);
-    if (!_isWorldMapMode) {
-        FocusToTilePostion(tile);
-        const Rect& uv = _mapTexture->GetUvRect();
-        const Vector2 centre = tile / static_cast<float>(_mapSize);
-        _mapTexture->SetUvRect({centre.x - uv.Width / 2, centre.y - uv.Height / 2, uv.Width, uv.Height});
-    }
+    if (!_isWorldMapMode) FocusToTilePostion(tile);
     UpdatePosLabel(tile);
     RecolourDirtyChunks();
 }
@@ -287,6 +302,7 @@ void MapContext::UpdatePosLabel(Vector2 tile) {
         MapPositionParser::PositionToHumaneTile(Terrain::Util::TilePositionToWorldPosition(tile)));
     if (humane != _humanePosition) {
         _humanePosition = humane;
+        _posLabel->GetNode()->SetActive(true);
         const std::string variable = TesselText::EncodeColor(_posVariableColor);
         const std::string value = TesselText::EncodeColor(_posValueColor);
         _posLabel->SetText(L10N::T::Format("[{2}]X[-] [{3}]{0}[-] [{2}]Y[-] [{3}]{1}[-]", humane.x, humane.y, variable, value));

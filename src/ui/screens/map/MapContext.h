@@ -73,6 +73,8 @@ public:
     Node* Container() const;
     /// The shown map, for journeys and pictures: null until the biomes have come.
     const std::shared_ptr<Texture>& MapTexture() const { return _texture; }
+    /// Shows an island's map at once, free of fog where the chunks are set, without a session: for pictures of it.
+    void ShowIsland(const std::string& terrainId, int tileCount, const std::string& biomes, const BitArray2D& revealed);
     /// The biome colour of a masked biome byte.
     Color BiomeColor(uint8_t biome) const;
 
@@ -81,6 +83,7 @@ private:
     void OnLateUpdate() override;
     void OnDestroy() override;
     void ApplyTerrainMeta();
+    void PrepareIsland(const std::string& terrainId, int tileCount);
     void LoadBiomes();
     void OnBiomes(const std::string& terrainId, const std::string& bytes);
     void OnDefoggedChunks(const Messages::DefoggedChunks& record);

@@ -183,17 +183,18 @@ void WorldMapGroup::OnOpened() {
     if (_worldOpenMode == Mode::None) SetInformation(std::nullopt);
     UpdateButtons();
     RefreshExploredPoints();
+    InputSystem::Instance()->On(InputCommand::GestureZoom, this, &WorldMapGroup::OnPinch);
+    MapSystem::Instance()->ExploredPOIsUpdated.Add(this, &WorldMapGroup::RefreshExploredPoints);
+    // TODO(shop): rebuild the buttons when the wallet changes, and show the map voucher while the map can be bought.
+    if (!MapContext::HasInstance()) return;
     MapContext& map = *MapContext::Instance();
     if (_openFocusPosition) {
         map.FocusToTilePostion(*std::exchange(_openFocusPosition, std::nullopt));
     } else if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer()) {
         map.FocusToTilePostion(Terrain::Util::ClientPositionToTilePosition(player->CurrentPosition()));
     }
-    InputSystem::Instance()->On(InputCommand::GestureZoom, this, &WorldMapGroup::OnPinch);
-    MapSystem::Instance()->ExploredPOIsUpdated.Add(this, &WorldMapGroup::RefreshExploredPoints);
-    MapIndicators::Instance()->IndicatorClicked.Add(this, &WorldMapGroup::OnIndicatorClicked);
+    if (MapIndicators::HasInstance()) MapIndicators::Instance()->IndicatorClicked.Add(this, &WorldMapGroup::OnIndicatorClicked);
     map.ScaleChanged.Add(this, &WorldMapGroup::RefreshScale);
-    // TODO(shop): rebuild the buttons when the wallet changes, and show the map voucher while the map can be bought.
     RefreshScale();
 }
 
@@ -372,8 +373,9 @@ void WorldMapGroup::RefreshExploredPoints() {
 }
 
 void WorldMapGroup::RefreshScale() {
-    const float metresPerUnit = static_cast<float>(TerrainMeta::TileCount) * 200 / 100 / MapContext::WorldMapSize;
-    _scaleInfo->Refresh(MapContext::Instance()->CurrentZoomScale(), metresPerUnit);
+    const MapContext& map = *MapContext::Instance();
+    const float metresPerUnit = static_cast<float>(map.MapSize()) * 200 / 100 / MapContext::WorldMapSize;
+    _scaleInfo->Refresh(map.CurrentZoomScale(), metresPerUnit);
 }
 
 std::string WorldMapGroup::GetIslandLifeTimeText() {

@@ -47,8 +47,13 @@ void WorldMapEnvWidget::UpdateRegion() {
     // An island of a local server has no name of its own; its climate names it.
     const Yaml::RegionTemplate* island = region.Template();
     _nameLabel->SetText(!region.Name.empty() || !island ? region.Name : std::string(island->ApparentClimate));
-    _levelLabel->SetText(L10N::T::_("{0:lv:} {1}", region.Level(), L10N::T::GetName(region.Role())));
-    _biomeLabel->SetText(L10N::T::GetName(region.MajorBiome()));
+    // Of an island that the tables do not know there is nothing more to tell.
+    _levelLabel->GetNode()->SetActive(island != nullptr);
+    _biomeLabel->GetNode()->SetActive(island != nullptr);
+    if (island) {
+        _levelLabel->SetText(L10N::T::_("{0:lv:} {1}", region.Level(), L10N::T::GetName(region.Role())));
+        _biomeLabel->SetText(L10N::T::GetName(region.MajorBiome()));
+    }
     if (_emblemParent) Region::InstantiateIcon(_emblemParent.Get(), region.GetEmblem());
     if (_islandRemainedWidget) _islandRemainedWidget->SetActive(!region.LifespanInvisible() && region.DestroyAt() > 0);
     RefreshLifeTime();
