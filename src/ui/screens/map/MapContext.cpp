@@ -50,6 +50,12 @@ Node* MapContext::Container() const {
     return _container.Get();
 }
 
+float MapContext::MarkerScale() const {
+    const Node* dock = GetNode()->Parent();
+    const float scale = dock ? dock->LocalScale().x : 1;
+    return scale > 0 ? 1 / scale : 1;
+}
+
 void MapContext::OnAwake() {
     if (!Used) return;
     _humanePosition = {2147483647, 2147483647};
@@ -307,8 +313,9 @@ void MapContext::UpdatePosLabel(Vector2 tile) {
         const std::string value = TesselText::EncodeColor(_posValueColor);
         _posLabel->SetText(L10N::T::Format("[{2}]X[-] [{3}]{0}[-] [{2}]Y[-] [{3}]{1}[-]", humane.x, humane.y, variable, value));
     }
-    const Vector2 offset = _isWorldMapMode ? _worldmapPosLabelOffset : _minimapPosLabelOffset;
+    const Vector2 offset = (_isWorldMapMode ? _worldmapPosLabelOffset : _minimapPosLabelOffset) * MarkerScale();
     _posLabel->GetNode()->SetLocalPosition({TileToMapPosition(true, tile) + offset, 0});
+    _posLabel->GetNode()->SetLocalScale(Vector3(MarkerScale(), MarkerScale(), 1));
 }
 
 } // namespace Tarvish

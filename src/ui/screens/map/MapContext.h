@@ -71,6 +71,8 @@ public:
     int MapSize() const { return _mapSize; }
     int MapTesselSize() const { return _mapTesselSize; }
     Node* Container() const;
+    /// Undoes the scale of the dock, so that markers and labels keep their size whatever the picture's scale.
+    float MarkerScale() const;
     /// The shown map, for journeys and pictures: null until the biomes have come.
     const std::shared_ptr<Texture>& MapTexture() const { return _texture; }
     /// Shows an island's map at once, free of fog where the chunks are set, without a session: for pictures of it.

@@ -224,6 +224,10 @@ void MapIndicators::UpdateIndicators() {
     const float halfWidth = UIManager::ScreenWidth() / 2.0f - WorldMapMargin;
     const float halfHeight = UIManager::ScreenHeight() / 2.0f - WorldMapMargin;
     const Vector2 centre = worldMap ? -map.Offset() : m;
+    const float markerScale = map.MarkerScale();
+    // The box is in the dock's units, which the picture's scale changes.
+    const float right = MinimapRight * markerScale, top = MinimapTop * markerScale, left = MinimapLeft * markerScale,
+                bottom = MinimapBottom * markerScale;
 
     for (std::size_t i = _indicators.size(); i-- > 0;) {
         MapIndicator* indicator = _indicators[i].Get();
@@ -247,9 +251,10 @@ void MapIndicators::UpdateIndicators() {
         Vector2 position = map.TileToMapPosition(true, t);
         if (indicator->StickToBoundary) {
             position = worldMap ? StickToBoundary(position, centre, halfWidth, halfHeight, halfWidth, halfHeight)
-                                : StickToBoundary(position, centre, MinimapRight, MinimapTop, MinimapLeft, MinimapBottom);
+                                : StickToBoundary(position, centre, right, top, left, bottom);
         }
         indicator->GetNode()->SetLocalPosition({position, 0});
+        indicator->GetNode()->SetLocalScale(Vector3(markerScale, markerScale, 1));
     }
 }
 
