@@ -9,6 +9,9 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
+#include "logic/map/MapSystem.h"
+#include "logic/timers/PredictTimer.h"
+#include "support/online/OnlineWorld.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/MapContext.h"
@@ -209,6 +212,60 @@ JOURNEY(map) {
     player.Click("ScreenCaptureGroup/Top/Close");
     player.WaitUntil("the screenshot screen to close", [&] { return !capture.IsOpened(); });
     Handset::Install(nullptr);
+}
+
+/// On an island of the online test world: the fog over what is not explored, the points of interest and the death
+/// point on the map, and a warp between warpholes with its cost and its timer.
+JOURNEY(online_map) {
+    Online::OnlineWorld world(Online::Fixture::Named("map"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("reading the map under its fog");
+    player.WaitUntil("the island's map", [] { return View().MapTexture() != nullptr; });
+    // The far corner of the island was never explored: its tiles are darker than their biome.
+    player.WaitUntil("the fog over the unexplored island", [] {
+        const Image& pixels = View().MapTexture()->Pixels();
+        const Color open = pixels.Pixel(70, 70), fogged = pixels.Pixel(200, 200);
+        return open.r + open.g + open.b > fogged.r + fogged.g + fogged.b + 0.2f;
+    });
+    const auto& markers = *MapIndicators::Instance();
+    player.WaitUntil("the warpholes, the port and the death point on the map", [&] {
+        return markers.ContainsIndicator("84, 92", IndicatorType::Warphole) &&
+               markers.ContainsIndicator("96, 112", IndicatorType::Warphole) &&
+               markers.ContainsIndicator("58, 66", IndicatorType::Dock) &&
+               markers.ContainsIndicator("110, 96", IndicatorType::POIBiocom) &&
+               markers.ContainsIndicator("death", IndicatorType::Death);
+    });
+    player.Look("online_minimap");
+
+    player.Step("reading the world map");
+    OpenWorldMapByMinimap(player);
+    player.Expect(player.Read("WorldMapGroup/Buttons").find(L10N::T::_("귀환 지점으로")) != std::string::npos,
+                  "the way back to the returning point");
+    player.Look("online_world_map");
+
+    player.Step("choosing a warphole");
+    // As a warphole's own warp opens it.
+    WorldMap().OpenForWarp(std::nullopt);
+    player.WaitUntil("the warp costs by the warpholes", [] {
+        return WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::Warp;
+    });
+    player.WaitFor("WorldMapGroup/Dock/Map/Container/Markers/Label");
+    player.Wait(0.5);
+    player.Look("online_warp_choice");
+    const MapIndicator& target = *markers.GetIndicator("96, 112", IndicatorType::Warphole);
+    player.ClickAt(Player::CenterOf(*target.GetNode()));
+    player.WaitFor("MessageBox/Box");
+    player.Look("online_warp_cost");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the warp timer", [] { return MapSystem::Instance()->WarpTimer->GetRatio() > 0; });
+    player.Wait(0.5);
+    player.Look("online_warp_timer");
+    player.WaitUntil("the player on the chosen warphole", [] {
+        return glm::distance(PlayerTile(), Vector2(96.5f, 112.5f)) <= 1.5f;
+    });
+    player.Look("online_warped");
 }
 
 } // namespace Tarvish::Testing

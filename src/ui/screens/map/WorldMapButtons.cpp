@@ -106,6 +106,11 @@ void WorldMapGroup::UpdateButtons() {
         button->GetNode()->SetLocalPosition(base + Vector3(0, static_cast<float>(height), 0));
         height += button->GetNode()->Get<UIWidget>()->Height() + ButtonGap;
     }
+    // The explored points stand over the column.
+    if (_exploredPoints) {
+        const float half = static_cast<float>(_actionButtonBase->GetNode()->Get<UIWidget>()->Height()) / 2;
+        _exploredPoints->SetLocalPosition(base + Vector3(110, static_cast<float>(height) - half, 0));
+    }
 }
 
 void WorldMapGroup::OnButtonClicked(std::size_t slot) {
