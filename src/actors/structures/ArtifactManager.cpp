@@ -12,6 +12,7 @@
 #include "actors/structures/parts/MessageBoard.h"
 #include "actors/structures/parts/Sprinklable.h"
 #include "actors/structures/parts/Trap.h"
+#include "actors/structures/parts/WarpAccelerator.h"
 #include "app/GameManager.h"
 #include "net/Connections.h"
 #include "net/messages/items/Items.h"
@@ -37,7 +38,7 @@ ArtifactManager::~ArtifactManager() = default;
 
 std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const std::string& name) {
     using Make = std::function<std::unique_ptr<ArtifactComponent>()>;
-    // TODO(structure-parts): WarpAccelerator, FourSideEnterable, Landmark, DomesticCage, Cage,
+    // TODO(structure-parts): FourSideEnterable, Landmark, DomesticCage, Cage,
     // GrowCage, Defensive, Landowner, Catapult and Mannequin.
     static const std::map<std::string, Make, std::less<>> factory{
         {"Fence", [] { return std::make_unique<Fence>(); }},
@@ -50,6 +51,7 @@ std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const st
         {"Growable", [] { return std::make_unique<Farm>(); }},
         {"Sprinklable", [] { return std::make_unique<Sprinklable>(); }},
         {"Trap", [] { return std::make_unique<Trap>(); }},
+        {"WarpAccelerator", [] { return std::make_unique<WarpAccelerator>(); }},
     };
     const auto found = factory.find(name);
     return found == factory.end() ? nullptr : found->second();
