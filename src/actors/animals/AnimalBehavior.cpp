@@ -429,7 +429,7 @@ void AnimalBehavior::TakeBoneFlinching(BodyPart part) {
 void AnimalBehavior::OnDie(bool fromInit) {
     CharacterBehavior::OnDie(fromInit);
     LayerHelper::SetLayer(GetNode(), LayerHelper::PropLayer());
-    const Node* killer = LastAttacker() ? LastAttacker()->GetGameObject() : nullptr;
+    const Node* killer = LastAttacker() ? LastAttacker()->SceneObject() : nullptr;
     if (auto* character = killer ? killer->Get<CharacterBehavior>() : nullptr) character->OnKilledAnimal(this);
     if (_dieTexture) StartDissolve(fromInit ? 0.0f : 1.0f, 0, 1);
 }
