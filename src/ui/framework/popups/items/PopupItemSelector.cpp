@@ -185,9 +185,9 @@ void PopupItemSelector::UpdateLayout() {
         const int room = root->Width() - RootMargin - ItemInfoTooltip::Width;
         GetNode()->Get<UIWidget>()->SetWidth(std::min(room, _baseWidth));
     }
-    PlaceBesideLeftEdge();
     _layout.UpdateLayout();
     UIUtility::UpdateAnchors(GetNode());
+    PlaceBesideLeftEdge();
 }
 
 void PopupItemSelector::PlaceBesideLeftEdge() {
