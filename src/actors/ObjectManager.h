@@ -7,6 +7,10 @@
 
 namespace Tarvish {
 
+namespace Network {
+struct PacketHeader;
+}
+
 namespace Messages {
 struct CombatInteraction;
 struct ParticleEffect;
@@ -38,7 +42,7 @@ private:
     void OnStart() override;
     void RegisterSurvivalHandlers();
     void ApplyAt(double serverTime, const std::string& entityId, std::function<void(CharacterBehavior&)> apply);
-    void OnCombatInteraction(const Messages::CombatInteraction& interaction);
+    void OnCombatInteraction(const Messages::CombatInteraction& interaction, const Network::PacketHeader& header);
     void OnParticleEffect(const Messages::ParticleEffect& effect);
 };
 

@@ -112,6 +112,7 @@ void PlayerController::OnStart() {
     InputSystem::Instance()->MoveLocked.Add(this, &PlayerController::StopMove);
     SubscribeActions();
     GameManager::Instance()->PreReconnect.Add(this, &PlayerController::ReplaceMotionUpdater);
+    _localMoveOperator->UnitPushArea().SubscribeAnimals();
     GameManager::Leaving.Add(this, [this] { _localMoveOperator->SendPendingMovement(); });
     InventorySystem::Instance()->UseItemStarted.Add(this, &PlayerController::StopMove);
     _occluded.Changed.Add(this, &PlayerController::RefreshPlayerOutline);
