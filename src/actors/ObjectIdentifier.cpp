@@ -2,6 +2,7 @@
 
 #include "actors/ImmovableBase.h"
 #include "actors/SelectableObject.h"
+#include "actors/ai/GrazingPetAI.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 
@@ -15,10 +16,14 @@ const T* PartOf(const Node* object) {
 
 } // namespace
 
+bool IsPet(const Node* object) {
+    // TODO(pets): a pet of the registry, by its PetAI, once pets are spawned.
+    return PartOf<GrazingPetAI>(object) != nullptr;
+}
+
 bool IsTargetableEnemy(const Node* object, bool includePets) {
-    // TODO(pets): a pet counts only with `includePets`.
     const auto* character = PartOf<CharacterBehavior>(object);
-    return character && object->Tag == "Enemy" && character->IsAlive();
+    return character && object->Tag == CreatureTag && character->IsAlive() && (includePets || !IsPet(object));
 }
 
 bool IsTargetablePlayer(const Node* object) {

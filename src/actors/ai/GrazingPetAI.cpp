@@ -1,5 +1,7 @@
 #include "actors/ai/GrazingPetAI.h"
 
+#include "actors/ObjectIdentifier.h"
+#include "actors/ai/GrazingPetManager.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalFrameworkResource.h"
 #include "actors/pets/PetExtension.h"
@@ -19,6 +21,8 @@ DEFINE_COMPONENT(GrazingPetAI);
 
 GrazingPetAI* GrazingPetAI::Attach(Node& model) {
     if (!model.Get<AnimalBehavior>()) return nullptr;
+    // Touched as any creature is, and told apart as a pet.
+    model.Tag = ObjectIdentifier::CreatureTag;
     return TesselTools::AddMissingComponent<GrazingPetAI>(&model);
 }
 
@@ -108,10 +112,7 @@ Routine GrazingPetAI::OnRoming() {
             const Vector3 position = TargetAnimal->CurrentPosition();
             const Vector3 step = Vector3(std::sin(yaw), 0, std::cos(yaw)) * speed * delta;
             const Vector3 next = ProcessCollisionWithSliding(position, step);
-            const Vector2 tile = Terrain::Util::ClientPositionToTilePosition(next);
-            const bool deep = TerrainBase::HasInstance() &&
-                              TerrainWater::IsTooDeepToSwim(TerrainBase::Instance()->GetTileDepth(tile), 0);
-            if (deep || !IsFreeStep(glm::length(next - position), glm::length(step))) {
+            if (GrazingPetManager::IsTooDeep(next) || !IsFreeStep(glm::length(next - position), glm::length(step))) {
                 TransitionTo(State::Idle);
                 co_return;
             }

@@ -16,6 +16,7 @@
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainWater.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -98,7 +99,9 @@ void GrazingPetManager::Update() {
         if (PlayerBehavior* player = PlayerBehavior::LocalPlayer(); pet && player) {
             const float angle = Random::Value() * 2 * std::numbers::pi_v<float>;
             const float distance = Random::Range(MinSpawnDistance, MaxSpawnDistance);
-            Make(*pet, player->CurrentPosition() + Vector3(std::cos(angle), 0, std::sin(angle)) * distance);
+            const Vector3 position = player->CurrentPosition() + Vector3(std::cos(angle), 0, std::sin(angle)) * distance;
+            // A pet that cannot wade there would stand on the sea; it comes another time.
+            if (!IsTooDeep(position)) Make(*pet, position);
         }
     }
 
@@ -107,6 +110,12 @@ void GrazingPetManager::Update() {
         const Point2 chunk = Terrain::Util::ClientPositionToChunkCoords(ghost.GetNode()->Position());
         return std::max(std::abs(chunk.x - centre.x), std::abs(chunk.y - centre.y)) >= CullChunks;
     });
+}
+
+bool GrazingPetManager::IsTooDeep(Vector3 position) {
+    if (!TerrainBase::HasInstance()) return false;
+    const float depth = TerrainBase::Instance()->GetTileDepth(Terrain::Util::ClientPositionToTilePosition(position));
+    return TerrainWater::IsTooDeepToSwim(depth, 0);
 }
 
 const Messages::Pet* GrazingPetManager::GetRandomPet() const {

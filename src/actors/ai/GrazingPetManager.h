@@ -50,6 +50,8 @@ public:
 
     /// Whether this client may take grazed pets off the pasture: a visitor only looks at the host's.
     static bool MayRemove();
+    /// Water that a pet cannot wade through, where none is put.
+    static bool IsTooDeep(Vector3 position);
     /// "remove_grazing ID", or empty for an id that is not one word.
     static std::string RemoveCommand(std::string_view entityId);
 
