@@ -16,7 +16,6 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
-#include "logic/interaction/InteractionUtil.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
@@ -76,10 +75,11 @@ float DistanceToPlayer(const Node& node) {
     return glm::length(Vector2(offset.x, offset.z));
 }
 
+/// Where a tap reaches it: clear of the joystick on the left and of the menus along the edges.
 bool OnScreen(const Node& node) {
     const Vector3 at = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&node));
-    return at.z > 0 && at.x > Screen::Width() * 0.1f && at.x < Screen::Width() * 0.9f &&
-           at.y > Screen::Height() * 0.15f && at.y < Screen::Height() * 0.85f;
+    return at.z > 0 && at.x > Screen::Width() * 0.4f && at.x < Screen::Width() * 0.85f &&
+           at.y > Screen::Height() * 0.25f && at.y < Screen::Height() * 0.8f;
 }
 
 /// A saved world of the home waters with nothing on it yet.
@@ -145,7 +145,7 @@ bool Within(Player& player, double seconds, const std::function<bool()>& conditi
 /// Goes up to a grazing pet, which stands further off than the screen reaches, onto dry ground beside it, and
 /// touches it; the ring then shows its menu. A pet that wanders off meanwhile is followed again.
 GrazingPetAI& TouchGhost(Player& player) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
         player.WaitUntil("a grazing pet", [] { return AnyGhost() != nullptr; }, GrazingPatience);
         Ref<GrazingPetAI> ghost(AnyGhost());
         const Point2 at = Point2(Terrain::Util::ClientPositionToTilePosition(ghost->GetNode()->Position()));
@@ -159,9 +159,9 @@ GrazingPetAI& TouchGhost(Player& player) {
         Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
         if (!Within(player, 10, [&] { return ghost && OnScreen(*ghost->GetNode()) && DistanceToPlayer(*ghost->GetNode()) < 800; }))
             continue;
-        // Until the teleport's curtain has lifted.
+        // Until the teleport's curtain has lifted, and the pet stands where a tap reaches it.
         player.Wait(3);
-        if (!ghost) continue;
+        if (!Within(player, 10, [&] { return ghost && OnScreen(*ghost->GetNode()); })) continue;
         const Vector2 screen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(ghost->GetNode())));
         if (!player.IsMobile()) {
             player.Point(screen, false);
@@ -172,16 +172,7 @@ GrazingPetAI& TouchGhost(Player& player) {
             const InteractionObject* target = InteractionSystem::Instance()->Target();
             return ghost && InteractionMenuListWidgetBase::IsShow && target && target->Target() == ghost->GetNode();
         });
-        if (!shown) {
-            const InteractionObject* target = InteractionSystem::Instance()->Target();
-            bool prev = false;
-            Node* picked = InteractionUtil::PickingObject(nullptr, MainCamera::WorldToScreenRay(InteractionObject::GetInteractionPosition(ghost->GetNode())), screen, prev);
-            const auto& last = InteractionSystem::Instance()->LastInteractionTarget;
-            player.Step(Concat("DEBUG last ", last ? last->EntityId() : "none", " menu ", InteractionSystem::Instance()->MenuList().Count(), " name ", InteractionSystem::Instance()->MenuList().Name));
-            player.Step(Concat("DEBUG picked ", picked ? picked->Name : "none", " moving ", PlayerBehavior::LocalPlayer()->IsMoving.Value(), " tag ", ghost->GetNode()->Tag, " layer ", ghost->GetNode()->Layer));
-            player.Step(Concat("DEBUG show ", InteractionMenuListWidgetBase::IsShow, " target ", target ? target->EntityId() : "none", " ghost ", ghost ? ghost->Pet.EntityId : "gone", " screen ", screen.x, ",", screen.y));
-            continue;
-        }
+        if (!shown) continue;
         player.Wait(0.6);
         return *ghost;
     }
