@@ -1,6 +1,9 @@
 // The pictures of the README: the title, character creation, the island by day, a homestead built on it, the island
-// at dusk and in the rain, and a full bag.
+// at dusk and in the rain, a full bag and a pasture.
 // `tools/shots` plays it and puts them in docs/shots.
+#include "actors/ai/GrazingPetAI.h"
+#include "actors/ai/GrazingPetManager.h"
+#include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -20,6 +23,7 @@
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "world/environment/TimeGauge.h"
 #include "world/environment/WeatherManager.h"
+#include "world/terrain/Util.h"
 
 #include <fstream>
 
@@ -162,6 +166,34 @@ void BuildHomestead(Player& player) {
     player.Look("homestead");
 }
 
+/// Three reins out to graze; the picture is taken beside the first of their animals to turn up.
+void Pasture(Player& player) {
+    player.Step("putting pets out to graze");
+    for (const std::string_view reins : {"reins_mossback", "reins_reedrunner", "reins_tuftling"})
+        Connections::Frontend().Send(Messages::Cheat{Concat("it ", reins, " 1")});
+    const auto reins = [] {
+        std::vector<std::string> ids;
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+            if (item->PrototypeId.starts_with("reins_")) ids.push_back(item->Id);
+        }
+        return ids;
+    };
+    player.WaitUntil("the reins in the bag", [&] { return reins().size() == 3; });
+    for (const std::string& id : reins()) Connections::Frontend().Send(Messages::Cheat{Concat("pet_grazing ", id)});
+    const auto ghost = []() -> const Node* {
+        const GrazingPetManager* pasture = PetManager::HasInstance() ? PetManager::Instance()->Grazing() : nullptr;
+        if (!pasture || !pasture->Pets()) return nullptr;
+        for (const auto& pet : *pasture->Pets()) {
+            if (const GrazingPetAI* body = pasture->GetGhost(pet.EntityId)) return body->GetNode();
+        }
+        return nullptr;
+    };
+    player.WaitUntil("a pet grazing", [&] { return ghost() != nullptr; }, 240);
+    const Point2 near = Point2(Terrain::Util::ClientPositionToTilePosition(ghost()->Position())) + Point2(-1, -2);
+    Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
+    player.Wait(4);
+}
+
 } // namespace
 
 JOURNEY(postcards) {
@@ -189,6 +221,8 @@ JOURNEY(postcards) {
     BuildHomestead(player);
     Postcard(player, "island_built");
     FullBag(player);
+    Pasture(player);
+    Postcard(player, "island_pasture");
     AskForWeather(player, "rain", {WeatherManager::Weather::Rainy, WeatherManager::Weather::HeavyRainy});
     Postcard(player, "island_rain");
     AskForWeather(player, "sunshine", {WeatherManager::Weather::Sunny});

@@ -15,6 +15,7 @@
 #include "world/terrain/Util.h"
 
 #include <gmock/gmock.h>
+#include <glm/geometric.hpp>
 #include <set>
 
 namespace Tarvish::Testing {
@@ -85,6 +86,17 @@ TEST_F(Grazing, ANewListKeepsTheGhostsOfItsPetsAndDropsTheOthers) {
     EXPECT_EQ(Pasture()->GetGhost(_pets[1].EntityId), nullptr);
     Pasture()->Set(std::nullopt);
     EXPECT_EQ(Pasture()->GhostCount(), 0u);
+}
+
+TEST_F(Grazing, AGhostWandersOnItsOwnAndStandsOnTheGround) {
+    GrazingPetAI& ghost = Ghost(0);
+    const Vector3 start = ghost.GetNode()->Position();
+    float furthest = 0;
+    for (int step = 0; step < 60; ++step) {
+        RunFor(0.5);
+        furthest = std::max(furthest, glm::length(ghost.GetNode()->Position() - start));
+    }
+    EXPECT_GT(furthest, 100);
 }
 
 // Two chunks from the centre chunk in x or y goes; one, diagonally too, stays.
