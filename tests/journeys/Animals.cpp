@@ -1,15 +1,22 @@
 // The island's own animals, which only this game sees: ambient ones that idle and wander about their homes, and a
 // flock that runs its route once someone comes near, and is gone.
 #include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalManager.h"
 #include "actors/animals/ClientAnimalActor.h"
 #include "actors/animals/ClientAnimalGroup.h"
+#include "actors/movement/MotionOption.h"
+#include "actors/movement/PathMovable.h"
 #include "actors/player/PlayerBehavior.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "net/Connections.h"
+#include "net/messages/players/Entities.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 
 #include <map>
 
@@ -103,6 +110,70 @@ JOURNEY(animals) {
     const auto bodies = [&] { return flock->GetNode()->GetAllInChildren<AnimalBehavior>(Inactive::Include).size(); };
     player.WaitUntil("the flock to be gone", [&] { return !flock->HasSpawnsLeft() && bodies() == 0; }, 30);
     player.Look("flock_gone");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+namespace {
+
+constexpr auto OnlineAnimalId = "online-mossback";
+/// Farther than the paths' points lie apart, nearer than a body's length.
+constexpr float OnItsPath = 50;
+
+/// A walk from where the player stands, a tile and a half to its right over six seconds, starting now.
+Messages::Move WalkBesidePlayer(double now) {
+    WorldPosition from;
+    from.SetFromClientPosition(PlayerBehavior::LocalPlayer()->CurrentPosition() + Vector3(150, 0, 150));
+    std::vector<Messages::Location> path;
+    for (int second = 0; second <= 6; ++second)
+        path.push_back(
+            {.Position = {from.x + 50.0f * second, from.y + 20.0f * second}, .Yaw = 68, .Time = now + second});
+    return {.EntityId = OnlineAnimalId, .Movements = {{"Walk", MotionOption::LOOPING, 1, 0, std::move(path)}}};
+}
+
+} // namespace
+
+JOURNEY(online_animals) {
+    Online::OnlineWorld world(Online::Fixture::Named("animals"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("an animal appearing stunned beside the player");
+    const double begin = Connections::Frontend().GetBufferedServerTime();
+    Messages::AppearAnimal appear{.EntityId = OnlineAnimalId,
+                                  .EntityType = 2001,
+                                  .IsAlive = true,
+                                  .Display = {.EntityId = OnlineAnimalId, .BaseScale = 1},
+                                  .Level = 4,
+                                  .Move = WalkBesidePlayer(begin)};
+    appear.Survival = {.EntityId = OnlineAnimalId, .Life = Gauge::Constant(120, 0, 90)};
+    appear.Survival.Gauges["groggy"] = Gauge::Constant(100, 0, 0);
+    world.Push(appear);
+    player.WaitUntil("the animal to appear", [] { return AnimalManager::Instance()->GetAnimal(OnlineAnimalId); }, 10);
+    const Ref<AnimalBehavior> animal = AnimalManager::Instance()->GetAnimal(OnlineAnimalId);
+    player.Expect(animal->IsStunShown(), "the stun stars of a groggy animal");
+    for (double second : {1.0, 2.0, 3.0}) {
+        player.WaitUntil(
+            "the animal's clock to move on",
+            [&] { return Connections::Frontend().GetBufferedServerTime() >= begin + second; }, 10);
+        const double now = Connections::Frontend().GetBufferedServerTime();
+        const Vector3 expected = PathMovable::GetLocation(WalkBesidePlayer(begin), now).Position.ToClientPosition();
+        const float off =
+            glm::length(Vector2(animal->CurrentPosition().x - expected.x, animal->CurrentPosition().z - expected.z));
+        player.Expect(off < OnItsPath, Concat("the animal on its path at ", second, " s, not ", off, " units off"));
+    }
+    player.Expect(animal->CurrentAnimClipName() == "Walk", "the animal to walk, not " + animal->CurrentAnimClipName());
+    player.Look("online_animal");
+
+    player.Step("the animal going");
+    world.Push(Messages::DisappearEntity{.EntityId = OnlineAnimalId});
+    const double gone = Time::Now();
+    player.WaitUntil("the animal to start fading", [&] { return animal && animal->IsFading(); }, 5);
+    player.WaitUntil("2.6 s to pass", [&] { return Time::Now() - gone >= 2.6; }, 10);
+    player.Expect(animal && std::abs(animal->Opacity() - 0.5f) < 0.1f,
+                  Concat("the animal about half faded, not at ", animal ? animal->Opacity() : 0));
+    player.Look("online_animal_fading");
+    player.WaitUntil("5.6 s to pass", [&] { return Time::Now() - gone >= 5.6; }, 10);
+    player.Expect(!animal && !AnimalManager::Instance()->GetAnimal(OnlineAnimalId), "the animal to be gone");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

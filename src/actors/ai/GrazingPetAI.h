@@ -38,6 +38,10 @@ public:
     static bool IsFreeStep(float moved, float asked) { return moved >= asked * BlockedRatio; }
 
 private:
+    State InvalidState() const override { return State::Invalid; }
+    int StateEnumCount() const override { return static_cast<int>(State::Count); }
+    bool IsAIEnded() override { return false; }
+    bool IsTerminalState(State) override { return false; }
     void DefineStates() override;
     void OnAIAwake() override;
     Routine OnAIStart() override;

@@ -1,5 +1,8 @@
 #include "logic/interaction/InteractionSystem.h"
 
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
+
 #include "actors/ObjectIdentifier.h"
 #include "actors/SelectableObject.h"
 #include "actors/control/PlayerController.h"
@@ -306,7 +309,10 @@ void InteractionSystem::GetContextActionList(std::vector<InteractionMenuData>& r
     const PlayerBehavior* player = LocalPlayer();
     if (!player || !player->IsAlive()) return;
     if (GameManager::Region && GameManager::Region->IsPvpIsland()) return;
-    // TODO(vehicles): riding an air balloon, only the balloon's own finder fills the list.
+    if (const Driver* driver = player->Driver.Get(); driver && driver->IsRidingKindOf<VehicleAirBalloon>()) {
+        driver->Vehicle()->ContextActionFinder(result);
+        return;
+    }
     for (const auto& finder : std::vector(_contextActionFinders)) {
         if (finder) finder(result);
     }
