@@ -3,6 +3,7 @@
 #include "actors/ImmovableBase.h"
 #include "actors/SelectableObject.h"
 #include "actors/ai/GrazingPetAI.h"
+#include "actors/pets/PetAI.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 
@@ -17,8 +18,7 @@ const T* PartOf(const Node* object) {
 } // namespace
 
 bool IsPet(const Node* object) {
-    // TODO(pets): a pet of the registry, by its PetAI, once pets are spawned.
-    return PartOf<GrazingPetAI>(object) != nullptr;
+    return PartOf<PetAI>(object) || PartOf<GrazingPetAI>(object);
 }
 
 bool IsTargetableEnemy(const Node* object, bool includePets) {
