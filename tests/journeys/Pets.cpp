@@ -1,5 +1,5 @@
 // The player's pet against the online world: it appears near its master, follows when the master walks off, is
-// brought back beside a master who went far away, and walks home when sent there.
+// brought back beside a master who went far away, eats beside a basket when fed, and walks home when sent there.
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
@@ -66,6 +66,17 @@ JOURNEY(online_pet) {
     player.WaitUntil("the master far from the pet", [] { return FlatDistanceToPlayer() > Mossy()->Vehicle()->MaxFollowDistance(); }, 10);
     player.WaitUntil("the pet beside its master again",
                      [] { return FlatDistanceToPlayer() < Mossy()->Vehicle()->MaxFollowDistance(); }, 30);
+
+    player.Step("the pet eating beside a basket");
+    player.WaitUntil("the pet settled", [] { return Mossy()->CurState() == PetState::Idle || Mossy()->CurState() == PetState::Normal; }, 30);
+    world.Push(Messages::FeedingSuccess{.PetId = PetId});
+    player.WaitUntil("the pet to eat", [] { return Mossy()->CurState() == PetState::EatOut; }, 5);
+    const auto basket = [] { return Mossy() ? Mossy()->MealProp() : nullptr; };
+    player.WaitUntil("the feed basket before it", [&] { return basket() != nullptr; }, 5);
+    player.Wait(1);
+    player.Look("pet_eating");
+    player.WaitUntil("the meal to end", [] { return Mossy()->CurState() != PetState::EatOut; }, 15);
+    player.Expect(basket() == nullptr, "the basket taken away after the meal");
 
     player.Step("the pet sent home");
     Ref<Node> body(Mossy()->GetNode());

@@ -23,6 +23,8 @@
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "world/environment/TimeGauge.h"
 #include "world/environment/WeatherManager.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainWater.h"
 #include "world/terrain/Util.h"
 
 #include <fstream>
@@ -180,16 +182,25 @@ void Pasture(Player& player) {
     };
     player.WaitUntil("the reins in the bag", [&] { return reins().size() == 3; });
     for (const std::string& id : reins()) Connections::Frontend().Send(Messages::Cheat{Concat("pet_grazing ", id)});
-    const auto ghost = []() -> const Node* {
+    const auto dry = [](Point2 tile) {
+        const float depth = TerrainBase::Instance()->GetTileDepth(tile.ToVector2());
+        return TerrainWater::GetWaterDepthLevel(depth) == TerrainWater::WaterDepthLevel::Land;
+    };
+    const auto tileOf = [](const Node& node) {
+        return Point2(Terrain::Util::ClientPositionToTilePosition(node.Position()));
+    };
+    // One on dry ground, with dry ground before it for the player to stand on.
+    const auto ghost = [&]() -> const Node* {
         const GrazingPetManager* pasture = PetManager::HasInstance() ? PetManager::Instance()->Grazing() : nullptr;
         if (!pasture || !pasture->Pets()) return nullptr;
         for (const auto& pet : *pasture->Pets()) {
-            if (const GrazingPetAI* body = pasture->GetGhost(pet.EntityId)) return body->GetNode();
+            const GrazingPetAI* body = pasture->GetGhost(pet.EntityId);
+            if (body && dry(tileOf(*body->GetNode())) && dry(tileOf(*body->GetNode()) - Point2(0, 2))) return body->GetNode();
         }
         return nullptr;
     };
-    player.WaitUntil("a pet grazing", [&] { return ghost() != nullptr; }, 240);
-    const Point2 near = Point2(Terrain::Util::ClientPositionToTilePosition(ghost()->Position())) + Point2(-1, -2);
+    player.WaitUntil("a pet grazing on dry ground", [&] { return ghost() != nullptr; }, 400);
+    const Point2 near = tileOf(*ghost()) - Point2(0, 2);
     Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
     player.Wait(4);
 }

@@ -54,6 +54,8 @@ public:
     bool IsLocalPlayersPet() const;
 
     VehiclePet* Vehicle() const { return _vehicle.Get(); }
+    /// The feed basket while it eats.
+    Node* MealProp() const { return _mealProp.Get(); }
     /// The point in front of the master that this pet's slot keeps to.
     Vector3 CalcChasePosition();
     bool NeedToChaseMaster();
