@@ -22,8 +22,10 @@ constexpr const char* Kinds[] = {"mossback", "reedrunner", "tuftling"};
 std::vector<Messages::Pet> Grazed() {
     std::vector<Messages::Pet> pets;
     for (int index = 0; index < GrazedCount; ++index)
-        pets.push_back({.EntityId = Concat("pet-", index), .EntityType = static_cast<uint16_t>(3001 + index % 3),
-                        .Name = Messages::LocalizedText(Kinds[index % 3]), .Stat = {.PlaybackRate = 1}});
+        pets.push_back({.EntityId = Concat("pet-", index),
+                        .EntityType = static_cast<uint16_t>(3001 + index % 3),
+                        .Name = Messages::LocalizedText(Kinds[index % 3]),
+                        .Stat = {.PlaybackRate = 1}});
     return pets;
 }
 
@@ -39,8 +41,8 @@ void Pasture(benchmark::State& state, bool roaming) {
     pasture.Set(pets);
     std::vector<AnimalBehavior*> bodies;
     for (int index = 0; index < GhostCount; ++index) {
-        auto* body = bodies.emplace_back(
-            Templates::Instantiate<AnimalBehavior>(Concat("Models/Animals/", Kinds[index % 3])));
+        auto* body =
+            bodies.emplace_back(Templates::Instantiate<AnimalBehavior>(Concat("Models/Animals/", Kinds[index % 3])));
         body->SetCurrentPosition({(index % 4) * 600.0f, 0, (index / 4) * 600.0f});
         if (roaming) GrazingPetAI::Attach(*body->GetNode())->Init(pets[index], index * 45.0f);
     }
@@ -65,8 +67,12 @@ void Pasture(benchmark::State& state, bool roaming) {
     if (roaming && moved < GhostCount / 2) state.SkipWithError("the grazing pets do not roam");
 }
 
-void PastureRoaming(benchmark::State& state) { Pasture(state, true); }
-void PastureStill(benchmark::State& state) { Pasture(state, false); }
+void PastureRoaming(benchmark::State& state) {
+    Pasture(state, true);
+}
+void PastureStill(benchmark::State& state) {
+    Pasture(state, false);
+}
 BENCHMARK(PastureRoaming)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(PastureStill)->Unit(benchmark::kMillisecond)->MinTime(3);
 

@@ -2,9 +2,9 @@
 
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
+#include "actors/model/BoneLookAtTarget.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
-#include "actors/model/BoneLookAtTarget.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"

@@ -52,7 +52,9 @@ constexpr double GrazingPatience = 180;
 constexpr const char* PastureKeptStep = "keeping the pasture as it was";
 constexpr const char* GrazingStep = "waiting for a visitor to the pasture";
 
-GrazingPetManager* Pasture() { return PetManager::HasInstance() ? PetManager::Instance()->Grazing() : nullptr; }
+GrazingPetManager* Pasture() {
+    return PetManager::HasInstance() ? PetManager::Instance()->Grazing() : nullptr;
+}
 
 std::vector<std::string> GrazedIds() {
     std::vector<std::string> ids;
@@ -92,7 +94,9 @@ void SaveEmptyWorld(const fs::path& data) {
     std::ofstream(file) << Json::Write(world);
 }
 
-ItemList& BagList() { return *Ref(Ref(UIManager::Inventory())->Container())->GetItemList(); }
+ItemList& BagList() {
+    return *Ref(Ref(UIManager::Inventory())->Container())->GetItemList();
+}
 
 const ItemData* InBag(std::string_view prototype) {
     for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
@@ -116,14 +120,15 @@ void GrazeFromBag(Player& player, std::string_view reins) {
     player.WaitFor("InventoryGroup/Content/Info/Buttons/Use");
     player.Look(Concat("graze_", reins));
     player.Click("InventoryGroup/Content/Info/Buttons/Use");
-    player.WaitUntil(Concat(reins, " on the pasture"), [&] {
-        return InBag(reins) == nullptr && std::ranges::count(GrazedIds(), id) == 1;
-    });
+    player.WaitUntil(Concat(reins, " on the pasture"),
+                     [&] { return InBag(reins) == nullptr && std::ranges::count(GrazedIds(), id) == 1; });
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
 }
 
-InteractionMenuListWidgetBase& Ring() { return *UIManager::FindScript<InteractionGroup>()->InteractionMenu(); }
+InteractionMenuListWidgetBase& Ring() {
+    return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+}
 
 std::vector<Interaction> RingEntries() {
     std::vector<Interaction> codes;
@@ -157,7 +162,8 @@ GrazingPetAI& TouchGhost(Player& player) {
             }
         }
         Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
-        if (!Within(player, 10, [&] { return ghost && OnScreen(*ghost->GetNode()) && DistanceToPlayer(*ghost->GetNode()) < 800; }))
+        if (!Within(player, 10,
+                    [&] { return ghost && OnScreen(*ghost->GetNode()) && DistanceToPlayer(*ghost->GetNode()) < 800; }))
             continue;
         // Until the teleport's curtain has lifted, and the pet stands where a tap reaches it.
         player.Wait(3);
@@ -193,7 +199,8 @@ void FillPasture(Player& player) {
     player.Step("a grazing pet turning up near the player");
     player.WaitUntil("a grazing pet", [] { return AnyGhost() != nullptr; }, GrazingPatience);
     const float distance = DistanceToPlayer(*AnyGhost()->GetNode());
-    player.Expect(distance > GrazingPetManager::MinSpawnDistance - 50 && distance < GrazingPetManager::MaxSpawnDistance + 50,
+    player.Expect(distance > GrazingPetManager::MinSpawnDistance - 50 &&
+                      distance < GrazingPetManager::MaxSpawnDistance + 50,
                   Concat("the pet to turn up 1000 to 1500 units away, not ", distance));
 }
 
@@ -208,8 +215,9 @@ JOURNEY(pasture) {
     player.Step("watching a grazing pet wander");
     GrazingPetAI& first = *AnyGhost();
     const Vector3 start = first.GetNode()->Position();
-    player.WaitUntil("the pet to wander off its spot",
-                     [&] { return !AnyGhost() || glm::length(AnyGhost()->GetNode()->Position() - start) > 50; }, 60);
+    player.WaitUntil(
+        "the pet to wander off its spot",
+        [&] { return !AnyGhost() || glm::length(AnyGhost()->GetNode()->Position() - start) > 50; }, 60);
     player.Look("pasture_wandering");
 
     player.Step("taking a pet off the pasture");
@@ -220,9 +228,8 @@ JOURNEY(pasture) {
     player.Look("pasture_menu");
     const auto* entry = Ring().FindMenu(Interaction::RemoveGrazingPet, {});
     player.ClickAt(Player::CenterOf(*entry->GetNode()));
-    player.WaitUntil("the pet gone from the pasture", [&] {
-        return std::ranges::count(GrazedIds(), removed) == 0 && !Pasture()->GetGhost(removed);
-    });
+    player.WaitUntil("the pet gone from the pasture",
+                     [&] { return std::ranges::count(GrazedIds(), removed) == 0 && !Pasture()->GetGhost(removed); });
     const auto kept = GrazedIds();
     player.Expect(kept.size() == 2, "the two others still grazing");
 
@@ -243,10 +250,10 @@ JOURNEY(pasture_host) {
     FillPasture(player);
     const auto grazed = GrazedIds();
     player.Step(GrazingStep);
-    player.WaitUntil("the visitor to come", [] { return PlayerManager::Instance()->GetPlayers().size() == 1; },
-                     LongPatience);
-    player.WaitUntil("the visitor to leave", [] { return PlayerManager::Instance()->GetPlayers().empty(); },
-                     LongPatience);
+    player.WaitUntil(
+        "the visitor to come", [] { return PlayerManager::Instance()->GetPlayers().size() == 1; }, LongPatience);
+    player.WaitUntil(
+        "the visitor to leave", [] { return PlayerManager::Instance()->GetPlayers().empty(); }, LongPatience);
     player.Wait(1);
     player.Expect(GrazedIds() == grazed, "every pet still on the pasture");
     player.Step(PastureKeptStep);

@@ -22,14 +22,17 @@ namespace {
 constexpr const char* PetId = "online-pet-mossy";
 
 Messages::AppearPet MossyAppears() {
-    Messages::Pet pet{.EntityId = PetId, .EntityType = 3001, .TamerEntityId = "online-robin", .Name = std::string("Mossy")};
+    Messages::Pet pet{
+        .EntityId = PetId, .EntityType = 3001, .TamerEntityId = "online-robin", .Name = std::string("Mossy")};
     pet.Stat = {.PlaybackRate = 1, .Life = Gauge::Constant(100, 0, 100), .Hungry = Gauge::Constant(100, 0, 80)};
     pet.Statistics.Level = 5;
     pet.Statistics.DerivedAbilities[Shared::Ability::Derived::Speed] = 420;
     return {.EntityId = PetId, .EntityType = 2001, .IsAlive = true, .PetData = pet};
 }
 
-PetAI* Mossy() { return PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(PetId) : nullptr; }
+PetAI* Mossy() {
+    return PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(PetId) : nullptr;
+}
 
 float FlatDistanceToPlayer() {
     const Vector3 offset = Mossy()->GetNode()->Position() - PlayerBehavior::LocalPlayer()->CurrentPosition();
@@ -48,27 +51,40 @@ JOURNEY(online_pet) {
     player.WaitUntil("the pet's body", [] { return Mossy() && Mossy()->CurState() != PetState::Invalid; }, 15);
     player.Expect(PetManager::Instance()->GetPlayerPetId() == PetId, "the pet to be the local player's");
     player.Expect(Mossy()->IsLocalPlayersPet(), "the pet to follow the local player");
-    player.WaitUntil("the pet beside its master", [] {
-        return Mossy()->CurState() == PetState::Idle && FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
-    }, 30);
+    player.WaitUntil(
+        "the pet beside its master",
+        [] {
+            return Mossy()->CurState() == PetState::Idle &&
+                   FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
+        },
+        30);
     player.Look("pet_beside_master");
 
     player.Step("the pet following its master");
     Road::Walk(player, 4);
-    player.WaitUntil("the pet to catch up", [] {
-        return Mossy()->CurState() != PetState::Chase && FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
-    }, 30);
+    player.WaitUntil(
+        "the pet to catch up",
+        [] {
+            return Mossy()->CurState() != PetState::Chase &&
+                   FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
+        },
+        30);
     player.Look("pet_followed");
 
     player.Step("the pet brought back to a master who went far away");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
     world.Push(Messages::Teleported{.Tile = here + Point2(24, 0), .Type = Shared::Teleport::TeleportType::Unknown});
-    player.WaitUntil("the master far from the pet", [] { return FlatDistanceToPlayer() > Mossy()->Vehicle()->MaxFollowDistance(); }, 10);
-    player.WaitUntil("the pet beside its master again",
-                     [] { return FlatDistanceToPlayer() < Mossy()->Vehicle()->MaxFollowDistance(); }, 30);
+    player.WaitUntil(
+        "the master far from the pet", [] { return FlatDistanceToPlayer() > Mossy()->Vehicle()->MaxFollowDistance(); },
+        10);
+    player.WaitUntil(
+        "the pet beside its master again",
+        [] { return FlatDistanceToPlayer() < Mossy()->Vehicle()->MaxFollowDistance(); }, 30);
 
     player.Step("the pet eating beside a basket");
-    player.WaitUntil("the pet settled", [] { return Mossy()->CurState() == PetState::Idle || Mossy()->CurState() == PetState::Normal; }, 30);
+    player.WaitUntil(
+        "the pet settled",
+        [] { return Mossy()->CurState() == PetState::Idle || Mossy()->CurState() == PetState::Normal; }, 30);
     world.Push(Messages::FeedingSuccess{.PetId = PetId});
     player.WaitUntil("the pet to eat", [] { return Mossy()->CurState() == PetState::EatOut; }, 5);
     const auto basket = [] { return Mossy() ? Mossy()->MealProp() : nullptr; };

@@ -195,7 +195,8 @@ void Pasture(Player& player) {
         if (!pasture || !pasture->Pets()) return nullptr;
         for (const auto& pet : *pasture->Pets()) {
             const GrazingPetAI* body = pasture->GetGhost(pet.EntityId);
-            if (body && dry(tileOf(*body->GetNode())) && dry(tileOf(*body->GetNode()) - Point2(0, 2))) return body->GetNode();
+            if (body && dry(tileOf(*body->GetNode())) && dry(tileOf(*body->GetNode()) - Point2(0, 2)))
+                return body->GetNode();
         }
         return nullptr;
     };

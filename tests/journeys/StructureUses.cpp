@@ -24,9 +24,9 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "world/sprites/Sprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
-#include "world/sprites/Sprite.h"
 #include "world/terrain/Util.h"
 
 namespace Tarvish::Testing {

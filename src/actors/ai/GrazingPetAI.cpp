@@ -91,9 +91,9 @@ Routine GrazingPetAI::OnRoming() {
             co_return;
         }
         const AnimalFrameworkResource* resource = TargetAnimal->FrameworkResource();
-        const auto* sets = resource ? dynamic_cast<const AnimationElemMoveSet*>(
-                                          resource->GetAnimationElements("move_motion_sets"))
-                                    : nullptr;
+        const auto* sets =
+            resource ? dynamic_cast<const AnimationElemMoveSet*>(resource->GetAnimationElements("move_motion_sets"))
+                     : nullptr;
         const MoveMotionInfo* motion = sets && !sets->elems.empty() ? sets->elems.front().GetMoveMotion(0) : nullptr;
         if (!motion) {
             co_await NextFrame();

@@ -53,11 +53,14 @@ GrazingPetManager::~GrazingPetManager() {
     }
 }
 
-bool GrazingPetManager::MayRemove() { return !GameManager::IsVisiting(); }
+bool GrazingPetManager::MayRemove() {
+    return !GameManager::IsVisiting();
+}
 
 std::string GrazingPetManager::RemoveCommand(std::string_view entityId) {
-    const bool oneWord =
-        !entityId.empty() && std::ranges::none_of(entityId, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    const bool oneWord = !entityId.empty() && std::ranges::none_of(entityId, [](char c) {
+        return std::isspace(static_cast<unsigned char>(c));
+    });
     return oneWord ? Concat("remove_grazing ", entityId) : std::string();
 }
 
@@ -99,7 +102,8 @@ void GrazingPetManager::Update() {
         if (PlayerBehavior* player = PlayerBehavior::LocalPlayer(); pet && player) {
             const float angle = Random::Value() * 2 * std::numbers::pi_v<float>;
             const float distance = Random::Range(MinSpawnDistance, MaxSpawnDistance);
-            const Vector3 position = player->CurrentPosition() + Vector3(std::cos(angle), 0, std::sin(angle)) * distance;
+            const Vector3 position =
+                player->CurrentPosition() + Vector3(std::cos(angle), 0, std::sin(angle)) * distance;
             // A pet that cannot wade there would stand on the sea; it comes another time.
             if (!IsTooDeep(position)) Make(*pet, position);
         }
@@ -140,13 +144,11 @@ void GrazingPetManager::Make(const Messages::Pet& pet, Vector3 position) {
         path, {this, [this, id = pet.EntityId, pet, position](std::shared_ptr<Prefab> prefab) {
                    OnModelArrived(id, pet, position, prefab ? prefab->Instantiate() : nullptr);
                }});
-    if (!waits && Find(pet.EntityId) && Find(pet.EntityId)->Loading) std::erase_if(_ghosts, [&](const Ghost& ghost) {
-        return ghost.EntityId == pet.EntityId;
-    });
+    if (!waits && Find(pet.EntityId) && Find(pet.EntityId)->Loading)
+        std::erase_if(_ghosts, [&](const Ghost& ghost) { return ghost.EntityId == pet.EntityId; });
 }
 
-void GrazingPetManager::OnModelArrived(const std::string& entityId, Messages::Pet pet, Vector3 position,
-                                       Node* model) {
+void GrazingPetManager::OnModelArrived(const std::string& entityId, Messages::Pet pet, Vector3 position, Node* model) {
     Ghost* ghost = Find(entityId);
     GrazingPetAI* body = model ? GrazingPetAI::Attach(*model) : nullptr;
     if (!ghost || !body) {

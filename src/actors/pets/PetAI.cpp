@@ -1,8 +1,8 @@
 #include "actors/pets/PetAI.h"
 
+#include "actors/ai/GrazingPetAI.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalFrameworkResource.h"
-#include "actors/ai/GrazingPetAI.h"
 #include "actors/movement/PathMovable.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/ArtifactUtil.h"
@@ -39,7 +39,9 @@ constexpr float ArrivedDistance = 100;
 constexpr float EatSeconds = 10;
 constexpr double HungerWait = 1;
 
-float FlatDistance(Vector3 from, Vector3 to) { return glm::length(Maths::Make2D(to - from)); }
+float FlatDistance(Vector3 from, Vector3 to) {
+    return glm::length(Maths::Make2D(to - from));
+}
 
 Vector3 FlatDirection(Vector3 from, Vector3 to) {
     const Vector3 flat = Maths::Make2D(to - from);
@@ -47,7 +49,9 @@ Vector3 FlatDirection(Vector3 from, Vector3 to) {
     return length > 0 ? flat / length : Vector3(0);
 }
 
-float BattleRatio() { return Yaml::Constants::Instance() ? Yaml::Constants::Instance()->Pet.Battle.HungryRatioEnterBattle : 0; }
+float BattleRatio() {
+    return Yaml::Constants::Instance() ? Yaml::Constants::Instance()->Pet.Battle.HungryRatioEnterBattle : 0;
+}
 
 } // namespace
 
@@ -129,7 +133,9 @@ void PetAI::BeginRide() {
     TransitionTo(State::Riding);
 }
 
-void PetAI::EndRide() { TransitionTo(State::Normal); }
+void PetAI::EndRide() {
+    TransitionTo(State::Normal);
+}
 
 void PetAI::BattleBegin() {
     TransitionTo(State::Battle);
@@ -143,7 +149,9 @@ void PetAI::BattleEnd() {
     TargetAnimal->GetPathMovable().Clear();
 }
 
-void PetAI::EatOut() { TransitionTo(State::EatOut); }
+void PetAI::EatOut() {
+    TransitionTo(State::EatOut);
+}
 
 void PetAI::Return() {
     if (InCage || CurState() == State::Return) return;
@@ -173,9 +181,9 @@ std::string PetAI::ClipOf(std::string_view key) const {
 
 std::pair<std::string, float> PetAI::GetMoveClip(float speed) const {
     const AnimalFrameworkResource* resource = TargetAnimal ? TargetAnimal->FrameworkResource() : nullptr;
-    const auto* sets = resource ? dynamic_cast<const AnimationElemMoveSet*>(
-                                      resource->GetAnimationElements("move_motion_sets"))
-                                : nullptr;
+    const auto* sets =
+        resource ? dynamic_cast<const AnimationElemMoveSet*>(resource->GetAnimationElements("move_motion_sets"))
+                 : nullptr;
     if (!sets || sets->elems.empty()) return {};
     const MoveSet* set = &sets->elems.front();
     if (_vehicle && !_vehicle->MoveSet().empty()) {
@@ -230,15 +238,16 @@ void PetAI::DefineStates() {
     AddState(State::Return, {.Doing = [this] { return OnReturn(); }});
     AddState(State::EatOut, {.Entered = [this] { PlaceMealProp(); },
                              .Doing = [this] { return OnEatOut(); },
-                             .Exited = [this] {
-                                 if (_mealProp) _mealProp->Destroy();
-                                 _mealProp = nullptr;
-                             }});
+                             .Exited =
+                                 [this] {
+                                     if (_mealProp) _mealProp->Destroy();
+                                     _mealProp = nullptr;
+                                 }});
     AddState(State::Battle, {.Entered = [this] { TargetAnimal->SetActivateRootMotion(true); },
                              .Doing = [this] { return OnBattle(); },
                              .Exited = [this] { TargetAnimal->SetActivateRootMotion(false); }});
-    AddState(State::Dead, {.Doing = [this] { return OnDead(); },
-                           .Exited = [this] { TargetAnimal->SetActivateRootMotion(false); }});
+    AddState(State::Dead,
+             {.Doing = [this] { return OnDead(); }, .Exited = [this] { TargetAnimal->SetActivateRootMotion(false); }});
 }
 
 Routine PetAI::OnAIStart() {
@@ -295,11 +304,14 @@ Routine PetAI::OnNormal() {
 }
 
 Routine PetAI::OnIdle() {
-    co_await CoPlayMotion(ClipOf("stand"), [this] {
-        if (!NeedToChaseMaster()) return false;
-        TransitionTo(State::Chase);
-        return true;
-    }, 0, Fade, 1);
+    co_await CoPlayMotion(
+        ClipOf("stand"),
+        [this] {
+            if (!NeedToChaseMaster()) return false;
+            TransitionTo(State::Chase);
+            return true;
+        },
+        0, Fade, 1);
     if (!IsInterrupted) TransitionTo(State::Normal);
 }
 
@@ -326,7 +338,8 @@ Routine PetAI::OnChase() {
         const Vector3 direction = FlatDirection(position, CalcChasePosition());
         TargetAnimal->TurnToYaw(Maths::CalcYaw(direction), false);
         const Vector3 next = GrazingPetAI::ProcessCollisionWithSliding(position, direction * speed * dt);
-        const bool blocked = dt > 0 && speed > 0 && glm::length(next - position) / dt / speed < GrazingPetAI::BlockedRatio;
+        const bool blocked =
+            dt > 0 && speed > 0 && glm::length(next - position) / dt / speed < GrazingPetAI::BlockedRatio;
         if (blocked) {
             if (moving) TargetAnimal->CrossFade(stand, Fade, true, 0, 1);
             moving = false;
@@ -351,7 +364,8 @@ Routine PetAI::OnRiding() {
     while (!IsInterrupted) {
         const bool moving = TargetAnimal->IsMoving.Value();
         if (_vehicle && !_vehicle->StopMotion().empty() && wasMoving && !moving) {
-            co_await CoPlayMotion(_vehicle->StopMotion(), [this] { return TargetAnimal->IsMoving.Value(); }, -1, Fade, 1);
+            co_await CoPlayMotion(
+                _vehicle->StopMotion(), [this] { return TargetAnimal->IsMoving.Value(); }, -1, Fade, 1);
         } else if (moving) {
             TargetAnimal->CrossFade(run, -1, true, 0, rate);
         } else {
@@ -383,18 +397,20 @@ Routine PetAI::OnReturn() {
 
 void PetAI::PlaceMealProp() {
     if (!AssetBundleManager::HasInstance()) return;
-    AssetBundleManager::Instance()->RequestAsset<Prefab>(FeedBasket, {this, [this](std::shared_ptr<Prefab> prefab) {
-        // A basket that comes after the meal has ended would stand there for good.
-        if (!prefab || CurState() != State::EatOut || _mealProp) return;
-        if (AnimationPlayer* anim = GetNode()->GetInChildren<AnimationPlayer>()) anim->Sample();
-        Node* basket = prefab->Instantiate();
-        if (!basket) return;
-        const float eat = _vehicle ? _vehicle->EatDistance() : 250;
-        Vector3 at = TargetAnimal->CurrentPosition() + Maths::CalcDirectionFromYaw(TargetAnimal->CurrentYaw()) * eat;
-        at.y = 0;
-        basket->SetPosition(at);
-        _mealProp = basket;
-    }});
+    AssetBundleManager::Instance()->RequestAsset<Prefab>(
+        FeedBasket, {this, [this](std::shared_ptr<Prefab> prefab) {
+                         // A basket that comes after the meal has ended would stand there for good.
+                         if (!prefab || CurState() != State::EatOut || _mealProp) return;
+                         if (AnimationPlayer* anim = GetNode()->GetInChildren<AnimationPlayer>()) anim->Sample();
+                         Node* basket = prefab->Instantiate();
+                         if (!basket) return;
+                         const float eat = _vehicle ? _vehicle->EatDistance() : 250;
+                         Vector3 at = TargetAnimal->CurrentPosition() +
+                                      Maths::CalcDirectionFromYaw(TargetAnimal->CurrentYaw()) * eat;
+                         at.y = 0;
+                         basket->SetPosition(at);
+                         _mealProp = basket;
+                     }});
 }
 
 Routine PetAI::OnEatOut() {

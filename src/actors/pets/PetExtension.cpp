@@ -9,6 +9,8 @@ int GetAnimalType(const Messages::Pet& pet) {
     return row ? row->VehicleEntityType : 0;
 }
 
-bool HasEyeTrail(const Messages::Pet& pet) { return pet.Rank == Shared::Animal::PetRank::S; }
+bool HasEyeTrail(const Messages::Pet& pet) {
+    return pet.Rank == Shared::Animal::PetRank::S;
+}
 
 } // namespace Tarvish::PetExtension

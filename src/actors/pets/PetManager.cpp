@@ -92,7 +92,8 @@ void PetManager::UpdateRecord(const Messages::Pet& pet) {
     if (pet.EntityId.empty()) return;
     std::optional<Messages::Pet> previous = GetPet(pet.EntityId);
     _pets[pet.EntityId] = pet;
-    if (PetAI* object = GetPetObject(pet.EntityId); object && object->TargetAnimal) UpdatePet(pet, *object->TargetAnimal);
+    if (PetAI* object = GetPetObject(pet.EntityId); object && object->TargetAnimal)
+        UpdatePet(pet, *object->TargetAnimal);
     // TODO(pets): the local player's pet's skill states.
     if (previous) PetChanged.Raise(*previous, pet);
 }
@@ -101,23 +102,25 @@ void PetManager::Spawn(const std::string& entityId, bool alive) {
     const Messages::Pet& record = _pets.at(entityId);
     const std::string path = Yaml::AnimalYaml::GetPrefabPath(PetExtension::GetAnimalType(record));
     if (path.empty() || !AssetBundleManager::HasInstance()) return;
-    AssetBundleManager::Instance()->RequestAsset<Prefab>(path, {this, [this, entityId, alive](std::shared_ptr<Prefab> prefab) {
-        // Between the request and the load the pet may have gone, or its record changed.
-        const auto stored = GetPet(entityId);
-        const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-        if (!prefab || !stored || !local) return;
-        const bool atMaster = stored->TamerEntityId == local->EntityId && !alive;
-        const Vector3 position = local->CurrentPosition() + (atMaster ? Vector3(0) : Vector3(HiddenOffset, 0, HiddenOffset));
-        AnimalBehavior* body =
-            InstantiateAnimalObject(*prefab, position, entityId, PetExtension::GetAnimalType(*stored), alive);
-        if (!body) return;
-        UpdatePet(*stored, *body);
-        PetAI& pet = *body->GetNode()->Get<PetAI>();
-        if (!TrySetTamerPlayer(pet, *stored)) _petsWaitingMaster.push_back(*stored);
-        _petObjects[stored->EntityId] = &pet;
-        body->ShowEyeTrail(PetExtension::HasEyeTrail(*stored));
-        PetAppeared.Raise(body);
-    }});
+    AssetBundleManager::Instance()->RequestAsset<Prefab>(
+        path, {this, [this, entityId, alive](std::shared_ptr<Prefab> prefab) {
+                   // Between the request and the load the pet may have gone, or its record changed.
+                   const auto stored = GetPet(entityId);
+                   const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+                   if (!prefab || !stored || !local) return;
+                   const bool atMaster = stored->TamerEntityId == local->EntityId && !alive;
+                   const Vector3 position =
+                       local->CurrentPosition() + (atMaster ? Vector3(0) : Vector3(HiddenOffset, 0, HiddenOffset));
+                   AnimalBehavior* body = InstantiateAnimalObject(*prefab, position, entityId,
+                                                                  PetExtension::GetAnimalType(*stored), alive);
+                   if (!body) return;
+                   UpdatePet(*stored, *body);
+                   PetAI& pet = *body->GetNode()->Get<PetAI>();
+                   if (!TrySetTamerPlayer(pet, *stored)) _petsWaitingMaster.push_back(*stored);
+                   _petObjects[stored->EntityId] = &pet;
+                   body->ShowEyeTrail(PetExtension::HasEyeTrail(*stored));
+                   PetAppeared.Raise(body);
+               }});
 }
 
 AnimalBehavior* PetManager::InstantiateAnimalObject(const Prefab& prefab, Vector3 position, const std::string& entityId,

@@ -11,9 +11,15 @@ void VehiclePet::OnAwake() {
     _animal = GetNode()->Get<AnimalBehavior>();
 }
 
-std::string VehiclePet::EntityId() const { return _animal ? _animal->EntityId : std::string(); }
-bool VehiclePet::IsAlive() const { return _animal && _animal->IsAlive(); }
-std::string VehiclePet::Name() const { return _animal ? _animal->GetName() : std::string(); }
+std::string VehiclePet::EntityId() const {
+    return _animal ? _animal->EntityId : std::string();
+}
+bool VehiclePet::IsAlive() const {
+    return _animal && _animal->IsAlive();
+}
+std::string VehiclePet::Name() const {
+    return _animal ? _animal->GetName() : std::string();
+}
 bool VehiclePet::IgnoreWaterFlow() const {
     return _animal && _animal->Size() != CharacterBehavior::SizeLevel::Small;
 }

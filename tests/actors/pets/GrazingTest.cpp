@@ -14,8 +14,8 @@
 #include "support/engine/Sandbox.h"
 #include "world/terrain/Util.h"
 
-#include <gmock/gmock.h>
 #include <glm/geometric.hpp>
+#include <gmock/gmock.h>
 #include <set>
 
 namespace Tarvish::Testing {

@@ -37,15 +37,16 @@ protected:
         auto& popup = Take<PopupItemSelector>();
         popup.Items(Items(items))
             .SelectableCount(limit, std::move(amount))
-            .OnConfirmed(PopupItemSelector::OnItem{this, [this](const ItemData* item) {
-                             _single.push_back(item ? item->Id : "none");
-                         }})
-            .OnConfirmed(PopupItemSelector::OnList{this, [this](const PopupItemSelector::Chosen* chosen) {
-                             std::string ids = chosen ? "" : "none";
-                             for (const ItemData* item : chosen ? *chosen : PopupItemSelector::Chosen{})
-                                 ids += item->Id + " ";
-                             _lists.push_back(ids);
-                         }})
+            .OnConfirmed(PopupItemSelector::OnItem{
+                this, [this](const ItemData* item) { _single.push_back(item ? item->Id : "none"); }})
+            .OnConfirmed(PopupItemSelector::OnList{this,
+                                                   [this](const PopupItemSelector::Chosen* chosen) {
+                                                       std::string ids = chosen ? "" : "none";
+                                                       for (const ItemData* item :
+                                                            chosen ? *chosen : PopupItemSelector::Chosen{})
+                                                           ids += item->Id + " ";
+                                                       _lists.push_back(ids);
+                                                   }})
             .Show();
         Settle();
         return popup;

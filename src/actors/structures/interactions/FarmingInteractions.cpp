@@ -101,13 +101,15 @@ void ArtifactInteractions::Plant(Artifact& artifact) {
     selector->MyInventory()
         .Filter(Tagged("plantable"))
         .Title(L10N::T::GetName(Interaction::Plant))
-        .OnConfirmed(PopupItemSelector::OnItem{Forever(), [field](const ItemData* seed) {
+        .OnConfirmed(PopupItemSelector::OnItem{Forever(),
+                                               [field](const ItemData* seed) {
                                                    MessageBox* box = UIManager::GetMessageBox();
                                                    if (!seed || !field || !box) return;
                                                    const std::string id = seed->Id;
                                                    const ItemIcon icon = seed->Icon;
                                                    box->ShowLockConfirm(*seed, {Forever(), [field, id, icon] {
-                                                                                    if (field) SendPlantSeed(*field, id, icon);
+                                                                                    if (field)
+                                                                                        SendPlantSeed(*field, id, icon);
                                                                                 }});
                                                }})
         .Show(SelectorSeconds);
@@ -162,9 +164,11 @@ void ArtifactInteractions::Fertilize(Artifact& artifact) {
                                                           Booster(reply.CropBooster, reply.BoosterLevel)));
                             selector->DetachLoadingRingFromHelperLabel();
                         })
-                    .Rest(Forever(), [selector](const Network::Packet&) { selector->DetachLoadingRingFromHelperLabel(); });
+                    .Rest(Forever(),
+                          [selector](const Network::Packet&) { selector->DetachLoadingRingFromHelperLabel(); });
             }})
-        .OnConfirmed(PopupItemSelector::OnList{_fertilizePlantTimer.get(), [this, field](const PopupItemSelector::Chosen* chosen) {
+        .OnConfirmed(PopupItemSelector::OnList{_fertilizePlantTimer.get(),
+                                               [this, field](const PopupItemSelector::Chosen* chosen) {
                                                    if (field) SendFertilizePlant(*field, IdsOf(chosen));
                                                }})
         .Show(SelectorSeconds);
@@ -186,7 +190,8 @@ void ArtifactInteractions::Watering(Artifact& artifact) {
                                                  const auto count = chosen ? chosen->size() : 0;
                                                  selector->Title(L10N::T::_("{0}  {1}/{2}", name, count, required));
                                              }})
-        .OnConfirmed(PopupItemSelector::OnList{_waterPlantTimer.get(), [this, field](const PopupItemSelector::Chosen* chosen) {
+        .OnConfirmed(PopupItemSelector::OnList{_waterPlantTimer.get(),
+                                               [this, field](const PopupItemSelector::Chosen* chosen) {
                                                    if (field) SendWaterPlant(*field, IdsOf(chosen));
                                                }})
         .Show(SelectorSeconds);
@@ -209,16 +214,19 @@ void ArtifactInteractions::SendFieldItems(Artifact& artifact, std::vector<std::s
         if (const ItemData* item = inventory->FindItem(id)) items.push_back(item);
     }
     Ref<Artifact> field(&artifact);
-    const std::shared_ptr<PredictTimer> timer = code == Interaction::Fertilize ? _fertilizePlantTimer : _waterPlantTimer;
-    box->ShowLockConfirm(items, Callback<void(const std::vector<std::string>&)>{Forever(), [field, code, timer](const std::vector<std::string>& itemIds) {
-                                     if (!field) return;
-                                     timer->Play(Connections::Frontend().Ping() + GuessedFieldSeconds);
-                                     const Point2 tile = field->WorldTile;
-                                     if (code == Interaction::Fertilize)
-                                         Connections::Frontend().Send(Messages::FertilizePlant{field->EntityId, tile, itemIds});
-                                     else
-                                         Connections::Frontend().Send(Messages::WaterPlant{field->EntityId, tile, itemIds});
-                                 }});
+    const std::shared_ptr<PredictTimer> timer =
+        code == Interaction::Fertilize ? _fertilizePlantTimer : _waterPlantTimer;
+    box->ShowLockConfirm(
+        items, Callback<void(const std::vector<std::string>&)>{
+                   Forever(), [field, code, timer](const std::vector<std::string>& itemIds) {
+                       if (!field) return;
+                       timer->Play(Connections::Frontend().Ping() + GuessedFieldSeconds);
+                       const Point2 tile = field->WorldTile;
+                       if (code == Interaction::Fertilize)
+                           Connections::Frontend().Send(Messages::FertilizePlant{field->EntityId, tile, itemIds});
+                       else
+                           Connections::Frontend().Send(Messages::WaterPlant{field->EntityId, tile, itemIds});
+                   }});
 }
 
 void ArtifactInteractions::Uproot(Artifact& artifact) {

@@ -80,8 +80,10 @@ void ItemList::CutSelectedItemsExceededLimit(bool fromLast) {
     if (limit < 0) return;
     if (!_itemAmountGetter) {
         if (SelectedCount() <= limit) return;
-        if (fromLast) _selected.resize(limit);
-        else _selected.erase(_selected.begin(), _selected.end() - limit);
+        if (fromLast)
+            _selected.resize(limit);
+        else
+            _selected.erase(_selected.begin(), _selected.end() - limit);
         return;
     }
     // Walk from the end that stays, summing, to the item where the sum reaches the limit.
@@ -92,8 +94,10 @@ void ItemList::CutSelectedItemsExceededLimit(bool fromLast) {
         sum += AmountOf(_selected[index]);
         if (sum < static_cast<float>(limit)) continue;
         const bool keepThis = sum == static_cast<float>(limit) || !_hardCap;
-        if (fromLast) _selected.erase(_selected.begin() + index + (keepThis ? 1 : 0), _selected.end());
-        else _selected.erase(_selected.begin(), _selected.begin() + index + (keepThis ? 0 : 1));
+        if (fromLast)
+            _selected.erase(_selected.begin() + index + (keepThis ? 1 : 0), _selected.end());
+        else
+            _selected.erase(_selected.begin(), _selected.begin() + index + (keepThis ? 0 : 1));
         return;
     }
 }

@@ -128,7 +128,8 @@ void PopupItemSelector::AttachLoadingRingToHelperLabel() {
 
 void PopupItemSelector::DetachLoadingRingFromHelperLabel() {
     PopupGroup* holder = UIManager::Popup();
-    if (LoadingRingWidget* ring = holder ? holder->LoadingRing() : nullptr) ring->DetachFromWidget(_helperLabel->GetNode());
+    if (LoadingRingWidget* ring = holder ? holder->LoadingRing() : nullptr)
+        ring->DetachFromWidget(_helperLabel->GetNode());
 }
 
 void PopupItemSelector::OnAwake() {
@@ -159,7 +160,9 @@ void PopupItemSelector::RefreshItemList() {
     _itemList->SetItemList(items, _filterFunc);
 }
 
-int PopupItemSelector::Limit() const { return _itemList->SelectableCount(); }
+int PopupItemSelector::Limit() const {
+    return _itemList->SelectableCount();
+}
 
 void PopupItemSelector::FillData() {
     if (!_items && !_inventory) _inventory = Inventory::My;
@@ -211,8 +214,10 @@ void PopupItemSelector::OnUpdateSelectItem() {
     _callbackItemSelectChangedFunction(item);
     _callbackItemsSelectChangedFunction(&chosen);
     RefreshButtonText();
-    if (item) ShowItemInfo(*item);
-    else HideItemInfo();
+    if (item)
+        ShowItemInfo(*item);
+    else
+        HideItemInfo();
 }
 
 void PopupItemSelector::ShowItemInfo(const ItemData& item) {

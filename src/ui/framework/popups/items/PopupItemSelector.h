@@ -6,9 +6,9 @@
 //         .OnConfirmed(PopupItemSelector::OnList{this, &Pen::Feed}).Show();
 #pragma once
 
-#include "ui/toolkit/text/SyncString.h"
 #include "ui/framework/popups/TooltipBase.h"
 #include "ui/toolkit/layout/RectLayout.h"
+#include "ui/toolkit/text/SyncString.h"
 
 #include <functional>
 #include <memory>
