@@ -272,15 +272,7 @@ JOURNEY(visit_pasture) {
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;
     player.WaitUntil("the host's pasture", [&] { return host.HasSaid(GrazingStep); }, LongPatience);
-    player.Step("sailing to the host's island");
-    Road::ChooseFromMenu(player, "Connect");
-    player.WaitFor(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"), LongPatience);
-    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
-    player.Click("GenericSelector/Confirm");
-    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
-    player.Click("MessageBox/" + Player::Label("확인"));
-    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
-    Road::StepAshore(player);
+    Road::SailToHost(player, LongPatience);
 
     player.Step("seeing the host's pets graze");
     player.WaitUntil("the host's three pets", [] { return GrazedIds().size() == 3; });
