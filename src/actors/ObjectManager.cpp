@@ -9,6 +9,7 @@
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
 #include "core/collections/Collections.h"
 #include "core/scene/QUtility.h"
@@ -142,6 +143,12 @@ CharacterBehavior* ObjectManager::FindCharacter(const std::string& entityId) {
 Artifact* ObjectManager::FindArtifact(const std::string& entityId) {
     if (entityId.empty() || !ArtifactManager::HasInstance()) return nullptr;
     return ArtifactManager::Instance()->Find(entityId);
+}
+
+VehicleBase* ObjectManager::FindVehicle(const std::string& entityId) {
+    const Artifact* artifact = FindArtifact(entityId);
+    // TODO(pets): else the vehicle of the pet of that id.
+    return artifact ? artifact->GetNode()->GetInChildren<VehicleBase>() : nullptr;
 }
 
 Node* ObjectManager::FindObject(const std::string& entityId) {

@@ -18,6 +18,7 @@ struct ParticleEffect;
 
 class Artifact;
 class CharacterBehavior;
+class VehicleBase;
 
 class ObjectManager : public Singleton<ObjectManager> {
     COMPONENT(ObjectManager, Singleton)
@@ -29,7 +30,8 @@ public:
     /// The node of a character or a structure.
     static Node* FindObject(const std::string& entityId);
     static Artifact* FindArtifact(const std::string& entityId);
-    // TODO(vehicles): FindVehicle, among a structure's children or on a pet.
+    /// A structure's vehicle, or a pet's; null for none.
+    static VehicleBase* FindVehicle(const std::string& entityId);
 
     /// 1 for a type that the tables do not know.
     static float GetBoundRadius(int entityType);

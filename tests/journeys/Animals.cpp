@@ -50,21 +50,6 @@ Vector3 Here() {
     return PlayerBehavior::LocalPlayer()->CurrentPosition();
 }
 
-/// By the keys, or by the stick, a short way along the ground's axis on which the target lies farthest.
-void StepToward(Player& player, Vector3 target) {
-    const Vector3 away = target - Here();
-    const bool alongZ = std::abs(away.z) >= std::abs(away.x);
-    const float sign = alongZ ? (away.z > 0 ? 1.0f : -1.0f) : (away.x > 0 ? 1.0f : -1.0f);
-    constexpr double Seconds = 0.4;
-    if (player.IsMobile()) {
-        const Vector2 stick(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
-        const Vector2 push = alongZ ? Vector2(0, sign) : Vector2(sign, 0);
-        player.Drag(stick, stick + push * (Screen::Height() * 0.15f), Seconds);
-    } else {
-        player.Hold(alongZ ? (sign > 0 ? KeyCode::W : KeyCode::S) : (sign > 0 ? KeyCode::D : KeyCode::A), Seconds);
-    }
-}
-
 } // namespace
 
 JOURNEY(animals) {
@@ -92,7 +77,8 @@ JOURNEY(animals) {
     const Ref<ClientAnimalGroup> flock = NearestFlock();
     player.Expect(flock != nullptr, "a flock near the landing");
     player.Expect(!flock->IsPlayed(), "the flock to wait until someone comes near");
-    for (int step = 0; step < 40 && !flock->IsPlayed(); ++step) StepToward(player, flock->GetNode()->Position());
+    for (int step = 0; step < 40 && !flock->IsPlayed(); ++step)
+        Road::StepToward(player, Here(), flock->GetNode()->Position(), 0.4);
 
     player.Step("watching the flock run its route");
     player.WaitUntil("the flock to set off", [&] { return flock->IsPlayed() && !flock->Animals().empty(); }, 30);

@@ -5,8 +5,6 @@
 #include "actors/vehicles/VehicleAirBalloon.h"
 #include "core/maths/Maths.h"
 #include "engine/base/Strings.h"
-#include "engine/input/KeyCode.h"
-#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/players/Entities.h"
@@ -51,21 +49,6 @@ std::optional<Vector3> Nearest(bool water) {
     return best;
 }
 
-/// By the keys or the stick, toward a point, for a moment.
-void FlyToward(Player& player, Vector3 target) {
-    const Vector3 away = Maths::Make2D(target - Balloon()->GetNode()->Position());
-    const bool alongZ = std::abs(away.z) >= std::abs(away.x);
-    const float sign = alongZ ? (away.z > 0 ? 1.0f : -1.0f) : (away.x > 0 ? 1.0f : -1.0f);
-    constexpr double Seconds = 0.25;
-    if (player.IsMobile()) {
-        const Vector2 stick(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
-        const Vector2 push = alongZ ? Vector2(0, sign) : Vector2(sign, 0);
-        player.Drag(stick, stick + push * (Screen::Height() * 0.15f), Seconds);
-    } else {
-        player.Hold(alongZ ? (sign > 0 ? KeyCode::W : KeyCode::S) : (sign > 0 ? KeyCode::D : KeyCode::A), Seconds);
-    }
-}
-
 } // namespace
 
 JOURNEY(balloon) {
@@ -91,7 +74,8 @@ JOURNEY(balloon) {
     player.Step("flying out over the water");
     const auto water = Nearest(true);
     player.Expect(water.has_value(), "water within sight of the landing");
-    for (int step = 0; step < 60 && Balloon()->OnLandingArea; ++step) FlyToward(player, *water);
+    for (int step = 0; step < 60 && Balloon()->OnLandingArea; ++step)
+        Road::StepToward(player, Balloon()->GetNode()->Position(), *water, 0.25);
     player.Wait(0.5);
     player.Expect(!Balloon()->OnLandingArea, "no landing over water");
     player.Expect(Balloon()->Altitude() >= FlightAltitude - 1,
@@ -101,7 +85,8 @@ JOURNEY(balloon) {
     player.Step("flying back over the land");
     const auto land = Nearest(false);
     player.Expect(land.has_value(), "land within sight");
-    for (int step = 0; step < 60 && !Balloon()->OnLandingArea; ++step) FlyToward(player, *land);
+    for (int step = 0; step < 60 && !Balloon()->OnLandingArea; ++step)
+        Road::StepToward(player, Balloon()->GetNode()->Position(), *land, 0.25);
     player.Wait(0.5);
     player.Expect(Balloon()->OnLandingArea, "a landing place over free, dry ground");
     if (!WillStay()) Road::QuitFromMenu(player);

@@ -48,28 +48,21 @@ class Species:
     def mesh(self):
         mesh = Mesh()
         self.dress(self, mesh)
-        for side, sign in SIDES.items():
-            x, y, z = self.eye
-            mesh.add(blob((sign * x, y, z), (self.eye_radius,) * 3, paint(self.colors["eye"]), sides=6, bands=2),
-                     rigid(HEAD))
-        return mesh
+        return self._eyes(mesh, paint(self.colors["eye"]), 1, 0)
 
     def lids(self):
-        mesh = Mesh()
-        for sign in SIDES.values():
-            x, y, z = self.eye
-            radius = self.eye_radius * 1.25
-            mesh.add(blob((sign * x, y, z + 0.2), (radius,) * 3, paint(self.colors["lid"], LID), sides=6, bands=2),
-                     rigid(HEAD))
-        return mesh
+        """Drawn over the eyes in a blink, in sleep and in death."""
+        return self._eyes(Mesh(), paint(self.colors["lid"], LID), 1.25, 0.2)
 
     def night_eyes(self):
-        mesh = Mesh()
+        """Shown in the dark instead of the open eyes."""
+        return self._eyes(Mesh(), paint("ffd35a", GLOW), 1.1, 0.3)
+
+    def _eyes(self, mesh, eye_paint, scale, lift):
+        x, y, z = self.eye
+        radius = self.eye_radius * scale
         for sign in SIDES.values():
-            x, y, z = self.eye
-            radius = self.eye_radius * 1.1
-            mesh.add(blob((sign * x, y, z + 0.3), (radius,) * 3, paint("ffd35a", GLOW), sides=6, bands=2),
-                     rigid(HEAD))
+            mesh.add(blob((sign * x, y, z + lift), (radius,) * 3, eye_paint, sides=6, bands=2), rigid(HEAD))
         return mesh
 
 

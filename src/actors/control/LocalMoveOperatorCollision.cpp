@@ -41,7 +41,8 @@ Vector3 SlideDirection(Vector3 move, Vector3 normal) {
 }
 
 bool IsPartOfTarget(const Node& touched, const Node& target) {
-    // TODO(vehicles): a collider of the target's vehicle counts too.
+    if (const auto* vehicle = target.GetInParents<VehicleBase>(); vehicle && touched.IsUnder(vehicle->GetNode()))
+        return true;
     const auto* placed = target.GetInParents<ImmovableBase>();
     return placed && touched.Tag == "Interactable" && touched.GetInParents<ImmovableBase>() == placed;
 }

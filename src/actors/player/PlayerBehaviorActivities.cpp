@@ -1,4 +1,5 @@
 // What a player's character does with vehicles, instruments and the props of structures.
+#include "actors/ObjectManager.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/model/AnimatingModel.h"
@@ -73,8 +74,10 @@ Routine PlayerBehavior::MountWhenItAppears(std::string vehicleEntityId) {
 }
 
 bool PlayerBehavior::TryMountTarget(const std::string& vehicleEntityId) {
-    // TODO(vehicles): find the vehicle through the object manager, and mount it.
-    return false;
+    VehicleBase* vehicle = ObjectManager::FindVehicle(vehicleEntityId);
+    if (!vehicle || !Driver) return false;
+    Driver->Mount(vehicle);
+    return true;
 }
 
 // Music

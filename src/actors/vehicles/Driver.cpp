@@ -107,8 +107,14 @@ void Driver::Mount(VehicleBase* target, Finished onFinishMount) {
     }
     CharacterBehavior* owner = GetOwner();
     if (owner) owner->GetRootMotionMovable().SetInPlaceMotionMode(true);
-    target->AttachDriver(*this);
+    const bool seated = target->AttachDriver(*this);
     if (CameraController* camera = Camera(); camera && isLocal) camera->Target(nullptr, CameraMoveSeconds);
+    if (!seated) {
+        // Without a saddle there is nothing to ride: the mount ends here, on foot.
+        if (owner) owner->GetRootMotionMovable().SetInPlaceMotionMode(false);
+        if (isLocal) PlayerController::MotionUpdater().DisMount(true);
+        return;
+    }
     const float yaw = ToEuler(target->GetNode()->Rotation()).y;
     if (isLocal)
         PlayerController::Instance()->TurnToYaw(yaw, true);
@@ -172,11 +178,11 @@ bool Driver::ReserveUnmount(Finished onFinishUnmount) {
 }
 
 void Driver::ReturnVehicle(bool playReturnMotion, Finished onReturn) {
-    const auto sendBack = [this, playReturnMotion, onReturn] {
-        if (playReturnMotion) PlayMotionIfLocalPlayer("Ride_SendBack");
-        if (onReturn) onReturn();
-        SetVehicle(nullptr);
-    };
+    const Finished sendBack{this, [this, playReturnMotion, onReturn] {
+                                if (playReturnMotion) PlayMotionIfLocalPlayer("Ride_SendBack");
+                                if (onReturn) onReturn();
+                                SetVehicle(nullptr);
+                            }};
     if (IsRiding()) return Unmount(sendBack, false);
     sendBack();
 }

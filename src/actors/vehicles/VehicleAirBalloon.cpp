@@ -83,15 +83,16 @@ void VehicleAirBalloon::SetState(AirBalloonState state) {
     ActionsChanged.Raise();
 }
 
-void VehicleAirBalloon::AttachDriver(Tarvish::Driver& driver, Node* saddle) {
+bool VehicleAirBalloon::AttachDriver(Tarvish::Driver& driver, Node* saddle) {
     if (driver.IsLocalPlayer()) {
         SoundManager::PlayEvent(GetInSound, SoundPosition::Fix(GetNode()->Position()));
         PlayerController::MotionUpdater().UpdateRideMotionSet(_rideMotionSetName);
     }
-    VehicleProp::AttachDriver(driver, saddle);
+    if (!VehicleProp::AttachDriver(driver, saddle)) return false;
     SetState(AirBalloonState::TakeOff);
     SetAirballoonZoomView(true);
     SetHoveringMode(true);
+    return true;
 }
 
 void VehicleAirBalloon::DetachDriver() {

@@ -35,7 +35,7 @@ public:
     void SetMoveSpeed(float speed) override { _moveSpeed = speed; }
     Vector3 CameraPanOffset() const override { return {_curCameraPanOffset, 0, _curCameraPanOffset}; }
     bool IsInteractionMenuVisible() const override { return _state == AirBalloonState::Landed; }
-    void AttachDriver(Tarvish::Driver& driver, Node* saddle = nullptr) override;
+    bool AttachDriver(Tarvish::Driver& driver, Node* saddle = nullptr) override;
     void DetachDriver() override;
     bool ReserveUnmount(Finished onFinishUnmount) override;
     void AddInteractionMenus(InteractionMenuList& menuList) override;

@@ -9,11 +9,16 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "logic/interaction/InteractionMenuList.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/players/Mounts.h"
+#include "render/camera/CameraController.h"
 
 namespace Tarvish {
 namespace {
+
+constexpr float MenuDelay = 0.1f;
+constexpr float CameraFollowSeconds = 0.3f;
 
 /// The first active node of that name, the object itself included.
 Node* FindActive(Node* object, std::string_view name) {
@@ -61,12 +66,15 @@ bool VehicleBase::IsRidingMe() const {
     return _driver && _driver->IsRiding() && _driver->Vehicle() == this;
 }
 
-void VehicleBase::AttachDriver(Driver& driver, Node* saddle) {
+bool VehicleBase::AttachDriver(Driver& driver, Node* saddle) {
     SetDriver(&driver);
-    if (SetupSaddle(true, true, driver.IsLocalPlayer())) return;
+    if (SetupSaddle(true, true, driver.IsLocalPlayer())) return false;
     Node* object = saddle ? saddle : GetNode();
     Node* attachment = FindActive(object, _attachmentName);
-    if (!attachment) return Log::Error(Concat("No ", _attachmentName, " in ", object->Name));
+    if (!attachment) {
+        Log::Error(Concat("No ", _attachmentName, " in ", object->Name));
+        return false;
+    }
 
     const Vector3 parentScale = attachment->Parent() ? attachment->Parent()->WorldScale() : Vector3(1);
     attachment->SetLocalScale(Divided(Vector3(1), parentScale) * driver.GetNode()->LocalScale().x);
@@ -85,6 +93,7 @@ void VehicleBase::AttachDriver(Driver& driver, Node* saddle) {
         body->SetParent(attachment);
         body->SetLocalPosition({});
     }
+    return true;
 }
 
 void VehicleBase::DetachDriver() {
@@ -104,6 +113,18 @@ void VehicleBase::DetachDriver() {
 
 void VehicleBase::AddInteractionMenus(InteractionMenuList& menuList) {
     menuList.Name = Name();
+}
+
+void VehicleBase::InteractionTouched() {
+    QUtility::DelayedCall(this, [this] { MakeInteractionMenuList(); }, MenuDelay);
+}
+
+void VehicleBase::MakeInteractionMenuList() {
+    InteractionMenuList& menu = InteractionSystem::Instance()->MenuList();
+    menu.Reset();
+    AddInteractionMenus(menu);
+    menu.Apply();
+    if (CameraController::HasInstance()) CameraController::Instance()->Target(GetNode(), CameraFollowSeconds);
 }
 
 void VehicleBase::RemoveVehicle() {

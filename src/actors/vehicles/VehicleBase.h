@@ -20,7 +20,8 @@ class VehicleBase : public Component {
     COMPONENT(VehicleBase, Component)
 
 public:
-    using Finished = std::function<void()>;
+    /// Lapses with its owner, as every stored callback does.
+    using Finished = Callback<>;
 
     /// What it offers the HUD's action bar has changed.
     Event<> ActionsChanged;
@@ -40,7 +41,8 @@ public:
     virtual void SetDriver(Tarvish::Driver* driver);
     /// True when no saddle can be made, and the driver must not be attached.
     virtual bool SetupSaddle(bool setupSaddle, bool setupHelmet, bool hasRope) { return false; }
-    virtual void AttachDriver(Tarvish::Driver& driver, Node* saddle = nullptr);
+    /// False when the driver could not be seated, for want of a saddle.
+    virtual bool AttachDriver(Tarvish::Driver& driver, Node* saddle = nullptr);
     virtual void DetachDriver();
     virtual bool EnableRidingStabilizer() const { return true; }
     virtual float GetVehicleMotionLength() const { return 0; }
@@ -61,6 +63,8 @@ public:
     bool IsLocalPlayers() const;
     bool IsRidingMe() const;
 
+    /// The interaction system has touched it: its menu is filled a moment later, and the camera follows it.
+    void InteractionTouched();
     void RemoveVehicle();
     /// Asks the server to let the local player off, and lets it off here too when `immediately`; the callback runs
     /// when that is done, or at once.
@@ -75,6 +79,8 @@ protected:
     float _spinePitchAtRiding = -120;
 
 private:
+    void MakeInteractionMenuList();
+
     /// Where the rider's body hung before it was put in the saddle.
     Ref<Node> _riderBodyHome;
 };

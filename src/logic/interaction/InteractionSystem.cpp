@@ -143,7 +143,10 @@ void InteractionSystem::SetInteractionTarget(std::optional<InteractionObject> ta
     case InteractionObject::Type::PropSelectableByClient:
         if (auto* selectable = _target->GetTargetComponent<SelectableObject>()) selectable->InteractionTouched();
         break;
-    // TODO(prologue): the character picker's Select; TODO(vehicles): VehicleBase::InteractionTouched.
+    case InteractionObject::Type::Vehicle:
+        if (auto* vehicle = _target->GetTargetComponent<VehicleBase>()) vehicle->InteractionTouched();
+        break;
+    // TODO(prologue): the character picker's Select.
     default: break;
     }
 }
@@ -250,8 +253,12 @@ void InteractionSystem::SelectTargetInteraction(Interaction code) {
 }
 
 void InteractionSystem::SelectTargetInteractionMenu(const InteractionMenuData& entry, bool selectAll) {
-    // TODO(vehicles): dismount first, unless the code may run while riding.
-    TryTargetInteraction(entry, selectAll);
+    if (InteractionMenuData::IsRidableAction(entry.Action)) {
+        TryTargetInteraction(entry, selectAll);
+    } else {
+        VehicleBase::RequestUnmountIfRiding(
+            true, {this, [this, entry, selectAll] { TryTargetInteraction(entry, selectAll); }});
+    }
     if (!InteractionMenuData::IsKeepInteractionMenuAction(entry.Action)) SetInteractionTarget(std::nullopt);
 }
 
@@ -368,8 +375,9 @@ void InteractionSystem::TileObjectContextAction(std::vector<InteractionMenuData>
 void InteractionSystem::DoNoneTargetAction(const InteractionMenuData& entry) {
     CurrentMenu = entry;
     if (entry.Action != Interaction::Dash && PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
-    // TODO(vehicles): dismount for codes that may not run while riding; walk to the vehicle for a vehicle code.
-    ExecuteInteraction(entry.Action);
+    // TODO(catapult): walk to the vehicle for a vehicle code.
+    if (InteractionMenuData::IsRidableAction(entry.Action)) return ExecuteInteraction(entry.Action);
+    VehicleBase::RequestUnmountIfRiding(true, {this, [this, code = entry.Action] { ExecuteInteraction(code); }});
 }
 
 void InteractionSystem::ExecuteInteraction(Interaction code) {

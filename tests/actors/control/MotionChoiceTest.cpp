@@ -62,7 +62,7 @@ TEST_F(MotionChoice, ConditionsPickTheClipOfAState) {
     Controller().Sleep(false);
     EXPECT_EQ(ClipAfter(0.1), "Barehand_Stand");
 
-    Me().Driver = Me().GetNode()->GetOrAdd<Driver>();
+    ASSERT_TRUE(Me().Driver);
     Me().Driver->SetIsRiding(true);
     Motions().Mount();
     EXPECT_EQ(ClipAfter(0.1), "Ride_Mount");
