@@ -1,5 +1,6 @@
 // The player's pet against the online world: it appears near its master, follows when the master walks off, is
-// brought back beside a master who went far away, eats beside a basket when fed, and walks home when sent there.
+// brought back beside a master who went far away, eats beside a basket when fed, takes a new name from its menu, and
+// walks home when sent there from it.
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
@@ -7,12 +8,19 @@
 #include "actors/vehicles/VehiclePet.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/players/Movement.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 
 #include <glm/geometric.hpp>
 
@@ -37,6 +45,42 @@ PetAI* Mossy() {
 float FlatDistanceToPlayer() {
     const Vector3 offset = Mossy()->GetNode()->Position() - PlayerBehavior::LocalPlayer()->CurrentPosition();
     return glm::length(Vector2(offset.x, offset.z));
+}
+
+using Interaction = InteractionData::Interaction;
+
+const InteractionMenuWidgetBase* EntryOf(Interaction code) {
+    for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
+    }
+    return nullptr;
+}
+
+/// Clicks the pet once it stands well inside the screen, and waits for its menu.
+void TouchMossy(Player& player) {
+    // Anywhere on the world, clear of the gauges, the menu buttons and the action button.
+    const auto reachable = [] {
+        const Vector3 at = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(Mossy()->GetNode()));
+        const float x = at.x / Screen::Width(), y = at.y / Screen::Height();
+        const bool onWorld = at.z > 0 && x > 0.05f && x < 0.9f && y > 0.08f && y < 0.92f;
+        const bool onInterface =
+            (x < 0.28f && y > 0.8f) || (x < 0.2f && y < 0.2f) || (std::abs(x - 0.5f) < 0.07f && y < 0.26f);
+        const PetState state = Mossy()->CurState();
+        return (state == PetState::Idle || state == PetState::Normal) && onWorld && !onInterface;
+    };
+    player.WaitUntil("the pet standing in sight", reachable, 40);
+    const Vector2 at(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(Mossy()->GetNode())));
+    player.Point(at, false);
+    player.Wait(0.2);
+    player.ClickAt(at);
+    player.WaitUntil("the pet's menu",
+                     [] { return InteractionMenuListWidgetBase::IsShow && EntryOf(Interaction::ReturnPet); });
+    player.Wait(0.6);
+}
+
+void ChooseEntry(Player& player, Interaction code) {
+    player.ClickAt(Player::CenterOf(*EntryOf(code)->GetNode()));
+    player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
 }
 
 } // namespace
@@ -94,10 +138,25 @@ JOURNEY(online_pet) {
     player.WaitUntil("the meal to end", [] { return Mossy()->CurState() != PetState::EatOut; }, 15);
     player.Expect(basket() == nullptr, "the basket taken away after the meal");
 
-    player.Step("the pet sent home");
+    player.Step("renaming the pet from its menu");
+    // Down the screen: the pet follows from above, clear of the buttons along the bottom.
+    player.Hold(KeyCode::S, 1.5);
+    TouchMossy(player);
+    player.Expect(InteractionSystem::Instance()->MenuList().Name == "Mossy", "the menu titled with the pet's name");
+    player.Look("pet_menu");
+    ChooseEntry(player, Interaction::RenamePet);
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    for (int letter = 0; letter < 5; ++letter) player.Press(KeyCode::Backspace);
+    player.Type("Clover");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitUntil("the pet's new name", [] { return Mossy()->TargetAnimal->GetName() == "Clover"; }, 10);
+
+    player.Step("sending the pet home from its menu");
     Ref<Node> body(Mossy()->GetNode());
-    world.Push(Messages::DisappearPet{.EntityId = PetId, .TamerEntityId = "online-robin"});
-    player.WaitUntil("the pet to leave the registry", [] { return Mossy() == nullptr; }, 5);
+    TouchMossy(player);
+    ChooseEntry(player, Interaction::ReturnPet);
+    player.WaitUntil("the pet to leave the registry", [] { return Mossy() == nullptr; }, 10);
     player.WaitUntil("the pet to walk home and go", [&] { return !body; }, 30);
 }
 

@@ -35,7 +35,7 @@ PetManager::~PetManager() = default;
 void PetManager::OnStart() {
     GameManager::Instance()->PreReconnect.Add(this, &PetManager::Clear);
     PlayerManager::Instance()->PlayerAppeared.Add(this, &PetManager::OnPlayerAppeared);
-    // TODO(pets): the pet interaction handlers, once mounting and feeding are offered.
+    AddInteractionHandlers();
     Network::Connection& frontend = Connections::Frontend();
     frontend.On<Messages::AppearPet>(this, &PetManager::OnAppearPet);
     frontend.On<Messages::DisappearPet>(this, &PetManager::OnDisappearPet);
@@ -204,7 +204,7 @@ void PetManager::OnDisappearPet(const Messages::DisappearPet& record) {
     PlayerBehavior* master = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(record.TamerEntityId);
     const VehicleBase* ridden = master && master->Driver ? master->Driver->Vehicle() : nullptr;
     if (ridden && ridden->EntityId() == record.EntityId)
-        master->Driver->ReturnVehicle(true, goHome);
+        master->Driver->ReturnVehicle(true, {this, goHome});
     else
         goHome();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/scene/Singleton.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "net/messages/pets/Pets.h"
@@ -53,6 +54,14 @@ public:
     /// True when the move was of a known pet with a body.
     bool HandleMoveMsg(const Messages::Move& move);
 
+    // Requests. Each callback may be empty.
+
+    /// The player off the pet first, when riding it.
+    static void ReturnMyPet(const std::string& petId, Callback<> onSuccess = {});
+    static void RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess = {});
+    /// The player weeps over it meanwhile, and jumps for joy a second after the server agrees.
+    void ResurrectPet(const std::string& petId, Callback<> onSuccess = {});
+
     static AnimalBehavior* InstantiateAnimalObject(const Prefab& prefab, Vector3 position, const std::string& entityId,
                                                    int animalEntityType, bool alive);
     static bool ValidatePetObject(const Node* original);
@@ -69,6 +78,8 @@ private:
     void UpdateRecord(const Messages::Pet& pet);
     void Spawn(const std::string& entityId, bool alive);
     void OnPlayerAppeared(PlayerBehavior* player);
+    /// What a pet's menu runs.
+    void AddInteractionHandlers();
     void Clear();
 
     OrderedMap<std::string, Ref<PetAI>> _petObjects;

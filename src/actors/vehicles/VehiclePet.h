@@ -4,6 +4,7 @@
 
 #include "actors/vehicles/VehicleBase.h"
 #include "engine/base/Ref.h"
+#include "engine/templates/Templates.h"
 
 namespace Tarvish {
 
@@ -29,12 +30,17 @@ public:
     bool IsAlive() const override;
     std::string Name() const override;
     bool IgnoreWaterFlow() const override;
-    /// Its riding actions come with its skills.
-    void ContextActionFinder(std::vector<InteractionMenuData>&) override {}
+    /// Alive: riding when it can carry its master, then sending it home and naming it; dead: bringing it back.
+    void AddInteractionMenus(InteractionMenuList& menuList) override;
+    /// Getting on or off, where it can be ridden.
+    void ContextActionFinder(std::vector<InteractionMenuData>& result) override;
+    /// Whether it can carry a rider: it must have a saddle to sit on.
+    bool CanCarryRider() const { return IsRidable && static_cast<bool>(_saddlePrefab); }
 
 private:
     void OnAwake() override;
 
+    TemplateRef _saddlePrefab;
     std::string _stopMotion;
     std::string _moveSet;
     float _eatDistance = 250;
