@@ -77,9 +77,17 @@ void AnimalBehavior::OnDestroy() {
 
 void AnimalBehavior::PrepareRendererProxy() {
     if (!_rendererProxy->IsEmpty()) return;
-    const auto renderers = GetNode()->GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include);
-    std::vector<Renderer*> all(renderers.begin(), renderers.end());
-    _rendererProxy->Add(all, true);
+    // The eyelids and night eyes keep materials of their own, which the blinks and the dark switch.
+    const auto isEye = [this](const Renderer* renderer) {
+        const Node* node = renderer->GetNode();
+        return std::ranges::any_of(_closedEyes, [&](const Ref<Renderer>& eye) { return eye.Get() == renderer; }) ||
+               std::ranges::any_of(_nightEyes, [&](const Ref<Node>& eye) { return eye && node->IsUnder(eye.Get()); });
+    };
+    std::vector<Renderer*> body;
+    for (Renderer* renderer : GetNode()->GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        if (!isEye(renderer)) body.push_back(renderer);
+    }
+    _rendererProxy->Add(body, true);
 }
 
 void AnimalBehavior::OnUpdate() {
@@ -144,6 +152,15 @@ void AnimalBehavior::Turn() {
 void AnimalBehavior::Fade() {
     if (_fadeBeginTime < 0 || Time::Now() < _fadeBeginTime || _color.a <= 0) return;
     _color.a = std::max(0.0f, _color.a - FadePerSecond * Time::Delta());
+    // The eyes, which do not thin out with the body, go once it is half gone.
+    if (_color.a < HalfFaded) {
+        for (const Ref<Renderer>& eye : _closedEyes) {
+            if (eye) eye->GetNode()->SetActive(false);
+        }
+        for (const Ref<Node>& eye : _nightEyes) {
+            if (eye) eye->SetActive(false);
+        }
+    }
     if (_color.a <= 0) GetNode()->Destroy();
 }
 

@@ -36,6 +36,8 @@ public:
 
     /// Degrees a second, when a movement names no speed.
     static constexpr float InitRotateSpeed = 300;
+    /// Below this opacity the eyes, which do not thin out with the body, are hidden.
+    static constexpr float HalfFaded = 0.5f;
 
     AnimalBehavior();
     ~AnimalBehavior() override;

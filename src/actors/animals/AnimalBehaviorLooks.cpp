@@ -56,11 +56,12 @@ void AnimalBehavior::SetEyeStatus(EyeStatus status, float closedRatio) {
     }
     if (status == _eyeStatus) return;
     _eyeStatus = status;
+    const bool seen = Opacity() >= HalfFaded;
     for (const Ref<Renderer>& eye : _closedEyes) {
-        if (eye) eye->GetNode()->SetActive(status == EyeStatus::Closed);
+        if (eye) eye->GetNode()->SetActive(seen && status == EyeStatus::Closed);
     }
     for (const Ref<Node>& eye : _nightEyes) {
-        if (eye) eye->SetActive(status == EyeStatus::Night);
+        if (eye) eye->SetActive(seen && status == EyeStatus::Night);
     }
 }
 
