@@ -2,6 +2,8 @@
 
 #include "actors/ImmovableBase.h"
 #include "actors/SelectableObject.h"
+#include "actors/ai/GrazingPetAI.h"
+#include "actors/pets/PetAI.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "logic/combat/CombatSystem.h"
@@ -16,10 +18,13 @@ const T* PartOf(const Node* object) {
 
 } // namespace
 
+bool IsPet(const Node* object) {
+    return PartOf<PetAI>(object) || PartOf<GrazingPetAI>(object);
+}
+
 bool IsTargetableEnemy(const Node* object, bool includePets) {
-    // TODO(pets): a pet counts only with `includePets`.
     const auto* character = PartOf<CharacterBehavior>(object);
-    return character && object->Tag == "Enemy" && character->IsAlive();
+    return character && object->Tag == CreatureTag && character->IsAlive() && (includePets || !IsPet(object));
 }
 
 bool IsTargetablePlayer(const Node* object) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Tarvish {
 
@@ -10,8 +11,12 @@ class PlayerBehavior;
 
 namespace ObjectIdentifier {
 
+/// The tag of a creature's node, which a touch or an attack may pick.
+inline constexpr std::string_view CreatureTag = "Enemy";
+
 /// A living creature that can be attacked.
 bool IsTargetableEnemy(const Node* object, bool includePets);
+bool IsPet(const Node* object);
 /// Another player, who can be seen.
 bool IsTargetablePlayer(const Node* object);
 // TODO(pets): IsLocalPlayersPet.

@@ -3,6 +3,8 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
 #include "actors/model/BoneLookAtTarget.h"
+#include "actors/pets/PetAI.h"
+#include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
@@ -39,7 +41,7 @@ void ObjectManager::OnStart() {
     frontend.On<Messages::Move>(this, [](const Messages::Move& move) {
         if (PlayerManager::Instance()->HandleMoveMsg(move)) return;
         if (AnimalManager::HasInstance() && AnimalManager::Instance()->HandleMoveMsg(move)) return;
-        // TODO(pets): then the pet manager.
+        if (PetManager::HasInstance()) PetManager::Instance()->HandleMoveMsg(move);
     });
     frontend.On<Messages::DisappearEntity>(this, [](const Messages::DisappearEntity& record) {
         if (PlayerManager::Instance()->HandleDisappearMsg(record.EntityId)) return;
@@ -133,7 +135,8 @@ void ObjectManager::PlayParticle(std::string entityId, std::string path, std::st
 CharacterBehavior* ObjectManager::FindCharacter(const std::string& entityId) {
     if (entityId.empty() || !PlayerManager::HasInstance()) return nullptr;
     if (CharacterBehavior* player = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId)) return player;
-    // TODO(pets): else the body of that pet.
+    if (const PetAI* pet = PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(entityId) : nullptr)
+        return pet->TargetAnimal;
     return AnimalManager::HasInstance() ? AnimalManager::Instance()->GetAnimal(entityId) : nullptr;
 }
 

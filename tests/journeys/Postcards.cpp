@@ -1,6 +1,9 @@
 // The pictures of the README: the title, character creation, the island by day, a homestead built on it, the island
-// at dusk and in the rain, and a full bag.
+// at dusk and in the rain, a full bag and a pasture.
 // `tools/shots` plays it and puts them in docs/shots.
+#include "actors/ai/GrazingPetAI.h"
+#include "actors/ai/GrazingPetManager.h"
+#include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -20,6 +23,9 @@
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "world/environment/TimeGauge.h"
 #include "world/environment/WeatherManager.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainWater.h"
+#include "world/terrain/Util.h"
 
 #include <fstream>
 
@@ -162,6 +168,44 @@ void BuildHomestead(Player& player) {
     player.Look("homestead");
 }
 
+/// Three reins out to graze; the picture is taken beside the first of their animals to turn up.
+void Pasture(Player& player) {
+    player.Step("putting pets out to graze");
+    for (const std::string_view reins : {"reins_mossback", "reins_reedrunner", "reins_tuftling"})
+        Connections::Frontend().Send(Messages::Cheat{Concat("it ", reins, " 1")});
+    const auto reins = [] {
+        std::vector<std::string> ids;
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+            if (item->PrototypeId.starts_with("reins_")) ids.push_back(item->Id);
+        }
+        return ids;
+    };
+    player.WaitUntil("the reins in the bag", [&] { return reins().size() == 3; });
+    for (const std::string& id : reins()) Connections::Frontend().Send(Messages::Cheat{Concat("pet_grazing ", id)});
+    const auto dry = [](Point2 tile) {
+        const float depth = TerrainBase::Instance()->GetTileDepth(tile.ToVector2());
+        return TerrainWater::GetWaterDepthLevel(depth) == TerrainWater::WaterDepthLevel::Land;
+    };
+    const auto tileOf = [](const Node& node) {
+        return Point2(Terrain::Util::ClientPositionToTilePosition(node.Position()));
+    };
+    // One on dry ground, with dry ground before it for the player to stand on.
+    const auto ghost = [&]() -> const Node* {
+        const GrazingPetManager* pasture = PetManager::HasInstance() ? PetManager::Instance()->Grazing() : nullptr;
+        if (!pasture || !pasture->Pets()) return nullptr;
+        for (const auto& pet : *pasture->Pets()) {
+            const GrazingPetAI* body = pasture->GetGhost(pet.EntityId);
+            if (body && dry(tileOf(*body->GetNode())) && dry(tileOf(*body->GetNode()) - Point2(0, 2)))
+                return body->GetNode();
+        }
+        return nullptr;
+    };
+    player.WaitUntil("a pet grazing on dry ground", [&] { return ghost() != nullptr; }, 400);
+    const Point2 near = tileOf(*ghost()) - Point2(0, 2);
+    Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
+    player.Wait(4);
+}
+
 } // namespace
 
 JOURNEY(postcards) {
@@ -195,6 +239,8 @@ JOURNEY(postcards) {
     player.Click("WorldMapGroup/Close");
     player.WaitUntilGone("WorldMapGroup/Close");
     FullBag(player);
+    Pasture(player);
+    Postcard(player, "island_pasture");
     AskForWeather(player, "rain", {WeatherManager::Weather::Rainy, WeatherManager::Weather::HeavyRainy});
     Postcard(player, "island_rain");
     AskForWeather(player, "sunshine", {WeatherManager::Weather::Sunny});

@@ -1,8 +1,10 @@
 // Using what stands on the creative island from its interaction ring: washing at a well, resting on a chair, a gate,
-// a music box, a board written on, and a house taken away with the furniture in it.
+// a music box, a board written on, a field sown with a seed picked from the bag, and a house taken away with the
+// furniture in it.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
 #include "engine/base/Strings.h"
@@ -22,6 +24,7 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "world/sprites/Sprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -185,6 +188,22 @@ JOURNEY(structure_uses) {
         return part && part->Text() == "Fresh water at the well [b]today[/b]" && part->TextBoard()->IsEnabled();
     });
     player.Look("uses_board");
+
+    player.Step("sowing a field with a seed chosen from the bag");
+    const std::string field = Build(player, 6020);
+    Connections::Frontend().Send(Messages::Cheat{"it seed_corn 1"});
+    Use(player, field, Interaction::Plant);
+    player.WaitFor("PopupItemSelector/Grid/View/Item");
+    player.Wait(0.5);
+    player.Look("uses_seed_choice");
+    player.Click("PopupItemSelector/Grid/View/Item");
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
+    player.WaitUntil("the corn on the field", [&] {
+        const Farm* farm = Find(field) ? Find(field)->GetArtifactComponent<Farm>() : nullptr;
+        return farm && farm->CropSprite() && farm->CropSprite()->GetNode()->IsActive();
+    });
+    player.Look("uses_field_sown");
 
     player.Step("taking away a house with a chair in it");
     const std::string house = Build(player, 6001, "size:2,2 tile:plank pillar:wood wall:wood roof:leaf");

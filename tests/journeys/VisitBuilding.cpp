@@ -84,15 +84,7 @@ JOURNEY(visit_building) {
     player.KeepsRealTime = true;
     player.WaitUntil("the host to wait", [&] { return host.HasSaid("waiting for a visitor to build"); }, LongPatience);
 
-    player.Step("sailing to the host's island");
-    Road::ChooseFromMenu(player, "Connect");
-    player.WaitFor(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"), LongPatience);
-    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
-    player.Click("GenericSelector/Confirm");
-    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
-    player.Click("MessageBox/" + Player::Label("확인"));
-    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
-    Road::StepAshore(player);
+    Road::SailToHost(player, LongPatience);
 
     player.Step("building a house on the host's island");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
@@ -165,15 +157,7 @@ JOURNEY(visit_saved) {
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;
     player.WaitUntil("the host to wait", [&] { return host.HasSaid("waiting for a visitor"); }, LongPatience);
-    player.Step("sailing to the host's island");
-    Road::ChooseFromMenu(player, "Connect");
-    player.WaitFor(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"), LongPatience);
-    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
-    player.Click("GenericSelector/Confirm");
-    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
-    player.Click("MessageBox/" + Player::Label("확인"));
-    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
-    Road::StepAshore(player);
+    Road::SailToHost(player, LongPatience);
 
     player.Step("asking the host's world for changes that its menu does not offer");
     player.WaitUntil("the host's house", [] { return ArtifactManager::Instance()->Find(SavedHouse) != nullptr; });

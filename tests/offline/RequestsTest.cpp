@@ -275,6 +275,21 @@ TEST_F(Requests, CommandsChangeTheIsland) {
     EXPECT_THAT(host.Command("remove_grazing " + reins).One<GrazedPets>().Data, IsEmpty());
 }
 
+// The pasture is the host's: a visitor sees it and cannot empty it, and an id never carries more words.
+TEST_F(Requests, OnlyTheHostTakesPetsOffThePasture) {
+    const auto first = Obtain(host, "reins_mossback").Id, second = Obtain(host, "reins_tuftling").Id;
+    EXPECT_EQ(host.Command("pet_grazing " + first + " extra").Names(), "");
+    host.Command("pet_grazing " + first);
+    host.Command("pet_grazing " + second);
+    EXPECT_THAT(visitor.Ask(GetGrazedPets{}).All<GrazedPets>().back().Data, SizeIs(2));
+
+    EXPECT_EQ(visitor.Command("remove_grazing " + first).Names(), "");
+    EXPECT_EQ(host.Command("remove_grazing " + first + " " + second).Names(), "");
+    EXPECT_THAT(island.Island().GrazedPetList, SizeIs(2));
+    EXPECT_THAT(host.Command("remove_grazing " + first).One<GrazedPets>().Data,
+                ElementsAre(Field(&Pet::EntityId, second)));
+}
+
 // Whoever sends it, a saved world takes no change that its menu does not offer; each player's first refusal is logged.
 TEST(SavedWorld, OffersAndTakesNothingThatEditsIt) {
     std::vector<std::string> warnings;

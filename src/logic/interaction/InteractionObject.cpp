@@ -5,6 +5,7 @@
 #include "actors/SelectableObject.h"
 #include "actors/character/CharacterBehavior.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/VehiclePet.h"
 #include "core/maths/Maths.h"
 #include "world/terrain/Util.h"
 
@@ -30,8 +31,11 @@ void InteractionObject::SetTarget(Node* target) {
     if (const auto* selectable = target->Get<SelectableObject>()) {
         ObjectType = Type::PropSelectableByClient;
         _entityId = selectable->EntityId;
+    } else if (const auto* pet = target->Get<VehiclePet>()) {
+        // Only the master's own pet offers anything; its menu is made here.
+        ObjectType = pet->IsLocalPlayers() ? Type::Vehicle : Type::None;
     } else if (_immovableTarget) {
-        // TODO(pets): a pet is a Vehicle when it is the local player's, else None; so is a vehicle prop.
+        // TODO(vehicles): a vehicle prop is a Vehicle when it is the local player's, else None.
         ObjectType = Type::Prop;
     } else if (CharacterTarget) {
         ObjectType = Type::Animal;

@@ -112,7 +112,8 @@ void DrawWeather(const Command& command) {
 
 /// pet_grazing ITEM
 void Graze(const Command& command) {
-    const Item* item = command.NamedItem();
+    // An item id is one word; more words name no item.
+    const Item* item = command.Words.size() == 2 ? command.NamedItem() : nullptr;
     const auto* rein = item ? PerformanceYaml::GetRein(item->Prototype) : nullptr;
     if (!rein) return;
 
@@ -127,8 +128,19 @@ void Graze(const Command& command) {
 }
 
 /// remove_grazing PET
+/// Only the island's own player takes pets off its pasture: a visitor is shown no removal, and may remove none. An id
+/// is one word, so a line with more words names no pet.
 void StopGrazing(const Command& command) {
-    if (command.Words.size() > 1) command.Caller.Island().RemoveGrazedPet(command.Word(1));
+    if (command.Words.size() != 2) return;
+    if (!command.Caller.IsLocalPlayer()) {
+        if (!command.Caller.RefusedChangeLogged) {
+            command.Caller.RefusedChangeLogged = true;
+            Log::Warning(Concat("Refused removing a grazing pet for ", command.Caller.Peer().Address,
+                                ": only the host may; later refusals are not logged"));
+        }
+        return;
+    }
+    command.Caller.Island().RemoveGrazedPet(command.Word(1));
 }
 
 constexpr std::pair<std::string_view, void (*)(const Command&)> Commands[] = {

@@ -19,6 +19,7 @@ struct Item;
 }
 
 class Artifact;
+struct ItemIcon;
 class Node;
 struct Point2;
 
@@ -92,8 +93,17 @@ public:
 
     // Fields and sprinklers.
 
+    /// The player picks a seed in the item selector, which is then sown.
+    static void Plant(Artifact& artifact);
+    static void SendPlantSeed(Artifact& artifact, const std::string& seedId, const ItemIcon& icon);
     /// Pulls the crop out; the server says how long it takes.
     static void Uproot(Artifact& artifact);
+    /// The player picks fertiliser, seeing the effect that the server expects of the choice.
+    void Fertilize(Artifact& artifact);
+    /// The player picks water, as much as the field still takes.
+    void Watering(Artifact& artifact);
+    void SendFertilizePlant(Artifact& artifact, std::vector<std::string> itemIds);
+    void SendWaterPlant(Artifact& artifact, std::vector<std::string> itemIds);
     /// Asks to pay the field's warp-gem price, then grows the crop at once.
     static void GrowRapidly(Artifact& artifact);
     static void SendGrowRapidly(Artifact& artifact);
@@ -106,7 +116,12 @@ private:
     void AddFarmingHandlers(const AddHandler& add);
     void MakeTimers();
 
+    /// Shows the predicted timer, then sends the request once the lock question is answered.
+    void SendFieldItems(Artifact& artifact, std::vector<std::string> itemIds, Interaction code);
+
     std::shared_ptr<Timer::PredictTimer> _sprinkleTimer;
+    std::shared_ptr<Timer::PredictTimer> _fertilizePlantTimer;
+    std::shared_ptr<Timer::PredictTimer> _waterPlantTimer;
 };
 
 } // namespace Tarvish::Logic::Interactions

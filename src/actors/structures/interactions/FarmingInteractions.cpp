@@ -8,6 +8,9 @@
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/items/TagData.h"
 #include "logic/timers/PredictTimer.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
@@ -15,6 +18,8 @@
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/Farming.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -30,11 +35,42 @@ constexpr float GuessedSprinkleSeconds = 10;
 constexpr const char* UprootIcon = "tool_bare_hands";
 constexpr const char* GatherMotion = "Farming_Gather";
 constexpr const char* SprinkleMotion = "Farming_sprinkler";
+constexpr const char* WaterMotion = "Farming_Water";
+/// How long the selector may stay open.
+constexpr float SelectorSeconds = 3600;
+/// What the predicted timer shows beyond the ping before the server's answer.
+constexpr float GuessedFieldSeconds = 10;
+
+std::vector<std::string> IdsOf(const PopupItemSelector::Chosen* chosen) {
+    std::vector<std::string> ids;
+    if (chosen) {
+        for (const ItemData* item : *chosen) ids.push_back(item->Id);
+    }
+    return ids;
+}
+
+PopupItemSelector::Predicate Tagged(std::string tag) {
+    return [tag](const ItemData& item) { return item.HasTag(tag); };
+}
+
+std::string Booster(const std::string& tag, int level) {
+    return tag.empty() ? L10N::T::_("없음") : TagData::GetTagNameWithLevel(tag, level);
+}
 
 } // namespace
 
 void ArtifactInteractions::MakeTimers() {
     _sprinkleTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "sprinkle");
+    _fertilizePlantTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "fertilize");
+    _waterPlantTimer = std::make_shared<PredictTimer>(GameManager::PlayerId, "water");
+    for (const auto& [timer, code, motion] : {std::tuple{_fertilizePlantTimer, Interaction::Fertilize, GatherMotion},
+                                              std::tuple{_waterPlantTimer, Interaction::Watering, WaterMotion}}) {
+        timer->Started.Add(timer.get(), [code, motion](PredictTimer* started) {
+            if (auto* gauge = Timer::Timer::Play<IconProgressGauge>(started->GetTimer()))
+                gauge->AddIcon(IconMap::Get(code));
+            PlayerController::MotionUpdater().Motion(motion, {.Time = GuessedFieldSeconds});
+        });
+    }
     _sprinkleTimer->Started.Add(_sprinkleTimer.get(), [](PredictTimer* started) {
         if (auto* gauge = Timer::Timer::Play<IconProgressGauge>(started->GetTimer()))
             gauge->AddIcon(IconMap::Get(Interaction::Sprinkle));
@@ -44,7 +80,9 @@ void ArtifactInteractions::MakeTimers() {
 
 void ArtifactInteractions::AddFarmingHandlers(const AddHandler& add) {
     using I = Interaction;
-    // TODO(item selector): planting, watering and fertilising choose their items in the item selector.
+    add(I::Plant, Register(&Plant));
+    add(I::Fertilize, Register([this](Artifact& artifact) { Fertilize(artifact); }));
+    add(I::Watering, Register([this](Artifact& artifact) { Watering(artifact); }));
     add(I::Uproot, Register(&Uproot));
     add(I::GrowRapidly, Register(&GrowRapidly));
     add(I::Sprinkle, Register([this](Artifact& artifact) { Sprinkle(artifact); }));
@@ -54,6 +92,141 @@ void ArtifactInteractions::AddFarmingHandlers(const AddHandler& add) {
                                                            Sprinklable::SetSprinklerMenu(menus, target);
                                                        });
     }
+}
+
+void ArtifactInteractions::Plant(Artifact& artifact) {
+    auto* selector = PopupGroup::Take<PopupItemSelector>();
+    if (!selector) return;
+    Ref<Artifact> field(&artifact);
+    selector->MyInventory()
+        .Filter(Tagged("plantable"))
+        .Title(L10N::T::GetName(Interaction::Plant))
+        .OnConfirmed(PopupItemSelector::OnItem{Forever(),
+                                               [field](const ItemData* seed) {
+                                                   MessageBox* box = UIManager::GetMessageBox();
+                                                   if (!seed || !field || !box) return;
+                                                   const std::string id = seed->Id;
+                                                   const ItemIcon icon = seed->Icon;
+                                                   box->ShowLockConfirm(*seed, {Forever(), [field, id, icon] {
+                                                                                    if (field)
+                                                                                        SendPlantSeed(*field, id, icon);
+                                                                                }});
+                                               }})
+        .Show(SelectorSeconds);
+}
+
+void ArtifactInteractions::SendPlantSeed(Artifact& artifact, const std::string& seedId, const ItemIcon& icon) {
+    Connections::Frontend()
+        .Send(Messages::PlantSeed{artifact.EntityId, artifact.WorldTile, seedId})
+        .On<Messages::Timer>(Forever(), [icon](const Messages::Timer& timer) {
+            auto played = TimerSystem::SetGaugeAndPlayMotion(timer.Duration, {}, GatherMotion, "plant");
+            if (auto* gauge = played ? Timer::Timer::Play<IconProgressGauge>(played) : nullptr) gauge->AddIcon(icon);
+        });
+}
+
+void ArtifactInteractions::Fertilize(Artifact& artifact) {
+    const auto& farming = artifact.ArtifactState.Farming;
+    auto* selector = PopupGroup::Take<PopupItemSelector>();
+    if (!farming || !selector) return;
+    const float required = static_cast<float>(farming->RequiredFertilizer - farming->FertilizerAmount);
+    const std::string name = L10N::T::GetName(Interaction::Fertilize);
+    const std::string effectKey = L10N::T::_("퇴비 효과");
+    const std::string current = Booster(farming->AppliedCropBooster, farming->BoosterLevel);
+    Ref<Artifact> field(&artifact);
+    auto amountText = std::make_shared<std::string>("0");
+    selector->MyInventory()
+        .Filter(Tagged("fertilizer"))
+        .SelectableCount(-1)
+        .Title(L10N::T::_("{0}  0/{1}", name, required))
+        .HelpText(L10N::T::_("{0} <em>{1}</em>", effectKey, current))
+        .OnChanged(PopupItemSelector::OnList{
+            Forever(),
+            [field, selector, name, required, effectKey, amountText](const PopupItemSelector::Chosen* chosen) {
+                float sum = 0;
+                for (const ItemData* item : chosen ? *chosen : PopupItemSelector::Chosen{}) {
+                    const auto* performance = item->GetPerformanceData("fertilizer");
+                    if (performance && performance->Nums.contains("fertilizer"))
+                        sum += performance->Nums.at("fertilizer");
+                }
+                const int whole = static_cast<int>(sum);
+                *amountText = sum > required ? L10N::T::_("<alert>{0}</alert>", whole) : std::to_string(whole);
+                selector->Title(L10N::T::_("{0}  {1}/{2:F1}", name, *amountText, required));
+                selector->HelpText(effectKey);
+                selector->AttachLoadingRingToHelperLabel();
+                if (!field) return;
+                Connections::Frontend()
+                    .Send(Messages::GetExpectedCropBooster{field->EntityId, field->WorldTile, IdsOf(chosen)})
+                    .On<Messages::ExpectedCropBooster>(
+                        Forever(),
+                        [selector, name, required, effectKey, amountText](const Messages::ExpectedCropBooster& reply) {
+                            selector->Title(L10N::T::_("{0}  {1}/{2}", name, *amountText, required));
+                            selector->HelpText(L10N::T::_("{0} <em>{1}</em>", effectKey,
+                                                          Booster(reply.CropBooster, reply.BoosterLevel)));
+                            selector->DetachLoadingRingFromHelperLabel();
+                        })
+                    .Rest(Forever(),
+                          [selector](const Network::Packet&) { selector->DetachLoadingRingFromHelperLabel(); });
+            }})
+        .OnConfirmed(PopupItemSelector::OnList{_fertilizePlantTimer.get(),
+                                               [this, field](const PopupItemSelector::Chosen* chosen) {
+                                                   if (field) SendFertilizePlant(*field, IdsOf(chosen));
+                                               }})
+        .Show(SelectorSeconds);
+}
+
+void ArtifactInteractions::Watering(Artifact& artifact) {
+    const auto& farming = artifact.ArtifactState.Farming;
+    auto* selector = PopupGroup::Take<PopupItemSelector>();
+    if (!farming || !selector) return;
+    const float required = farming->Water.y - farming->Water.x;
+    const std::string name = L10N::T::GetName(Interaction::Watering);
+    Ref<Artifact> field(&artifact);
+    selector->MyInventory()
+        .Filter(Tagged("water"))
+        .SelectableCount(static_cast<int>(std::ceil(required)))
+        .Title(L10N::T::_("{0}  0/{1}", name, required))
+        .OnChanged(PopupItemSelector::OnList{Forever(),
+                                             [selector, name, required](const PopupItemSelector::Chosen* chosen) {
+                                                 const auto count = chosen ? chosen->size() : 0;
+                                                 selector->Title(L10N::T::_("{0}  {1}/{2}", name, count, required));
+                                             }})
+        .OnConfirmed(PopupItemSelector::OnList{_waterPlantTimer.get(),
+                                               [this, field](const PopupItemSelector::Chosen* chosen) {
+                                                   if (field) SendWaterPlant(*field, IdsOf(chosen));
+                                               }})
+        .Show(SelectorSeconds);
+}
+
+void ArtifactInteractions::SendFertilizePlant(Artifact& artifact, std::vector<std::string> itemIds) {
+    SendFieldItems(artifact, std::move(itemIds), Interaction::Fertilize);
+}
+
+void ArtifactInteractions::SendWaterPlant(Artifact& artifact, std::vector<std::string> itemIds) {
+    SendFieldItems(artifact, std::move(itemIds), Interaction::Watering);
+}
+
+void ArtifactInteractions::SendFieldItems(Artifact& artifact, std::vector<std::string> itemIds, Interaction code) {
+    MessageBox* box = UIManager::GetMessageBox();
+    auto* inventory = InventorySystem::Instance().Get();
+    if (itemIds.empty() || !box || !inventory) return;
+    std::vector<const ItemData*> items;
+    for (const std::string& id : itemIds) {
+        if (const ItemData* item = inventory->FindItem(id)) items.push_back(item);
+    }
+    Ref<Artifact> field(&artifact);
+    const std::shared_ptr<PredictTimer> timer =
+        code == Interaction::Fertilize ? _fertilizePlantTimer : _waterPlantTimer;
+    box->ShowLockConfirm(
+        items, Callback<void(const std::vector<std::string>&)>{
+                   Forever(), [field, code, timer](const std::vector<std::string>& itemIds) {
+                       if (!field) return;
+                       timer->Play(Connections::Frontend().Ping() + GuessedFieldSeconds);
+                       const Point2 tile = field->WorldTile;
+                       if (code == Interaction::Fertilize)
+                           Connections::Frontend().Send(Messages::FertilizePlant{field->EntityId, tile, itemIds});
+                       else
+                           Connections::Frontend().Send(Messages::WaterPlant{field->EntityId, tile, itemIds});
+                   }});
 }
 
 void ArtifactInteractions::Uproot(Artifact& artifact) {

@@ -7,11 +7,15 @@
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/session/Developer.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -526,6 +530,15 @@ void InventoryContainerBase::UseItem(const ItemData& item) {
     box->ShowLockConfirm(item, {this, use});
 }
 
+void InventoryContainerBase::SendItemCommand(std::string_view word, const ItemData& item) {
+    // The id goes into a command line, where a space would add words to it.
+    if (item.Id.empty() || item.Id.find_first_of(" \t\n") != std::string::npos) {
+        Log::Warning(Concat("An item id that is not one word was not sent: ", item.Id));
+        return;
+    }
+    Connections::Frontend().Send(Messages::Cheat{Concat(word, " ", item.Id)});
+}
+
 void InventoryContainerBase::ItemAction(UseType type, const std::vector<const ItemData*>& items) {
     if (items.empty()) return;
     const ItemData& first = *items.front();
@@ -547,7 +560,7 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::TakeOut: // TODO(storage exchange): the take-out requests for a storage, a pet or a warehouse
     case UseType::PutIn:   // TODO(storage exchange): the put-in requests and their messages
     case UseType::Dye:     // TODO(dye): the developer command "it_color"
-    case UseType::Grazing: // TODO(pets): the developer command "pet_grazing"
+    case UseType::Grazing: SendItemCommand("pet_grazing", first); break;
     default: break;
     }
 }

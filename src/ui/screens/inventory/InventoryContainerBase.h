@@ -127,6 +127,8 @@ protected:
 private:
     void DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source);
     void UseItem(const ItemData& item);
+    /// The developer command with the item's id, which the local server runs.
+    static void SendItemCommand(std::string_view word, const ItemData& item);
     std::function<void(ItemIconWidget&)> GetCurrentInitFunc() const;
 
     std::vector<std::string> _categoryIdList;

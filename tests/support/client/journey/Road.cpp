@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "support/client/journey/Creator.h"
+#include "support/client/journey/LocalNetwork.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
@@ -122,6 +123,19 @@ void ReturnToTitle(Player& player) {
     player.Step("returning to the title");
     ChooseFromMenu(player, "MoveToTitle");
     AwaitTitle(player);
+}
+
+void SailToHost(Player& player, double patience) {
+    player.Step("sailing to the host's island");
+    ChooseFromMenu(player, "Connect");
+    const std::string host = Concat("GenericSelector/'", LocalNetwork::HostAddress, "'");
+    player.WaitFor(host, patience);
+    player.Click(host);
+    player.Click("GenericSelector/Confirm");
+    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
+    StepAshore(player);
 }
 
 void QuitFromMenu(Player& player) {

@@ -47,6 +47,8 @@ void StepToward(Player& player, Vector3 from, Vector3 target, double seconds);
 /// Opens the main menu and picks the entry of that MenuType.
 void ChooseFromMenu(Player& player, std::string_view entry);
 void ReturnToTitle(Player& player);
+/// Finds the host of the journey's local network from the menu, connects, and steps ashore on its island.
+void SailToHost(Player& player, double patience);
 /// Asks the game to end, as far as confirming that.
 void QuitFromMenu(Player& player);
 

@@ -57,8 +57,49 @@ void ItemList::SetItemList(const Items* items, Predicate predicate, Initializer 
 
 void ItemList::SetSelectableCount(int count) {
     _selectableCount = count;
-    if (_selectableCount >= 0 && SelectedCount() > _selectableCount) _selected.resize(_selectableCount);
+    _selectableCountGetter = nullptr;
+    CutSelectedItemsExceededLimit(true);
     RefreshSelectors();
+}
+
+void ItemList::SetSelectableAmount(AmountGetter amount, CountGetter limit, bool hardCap) {
+    _itemAmountGetter = std::move(amount);
+    _selectableCountGetter = std::move(limit);
+    _hardCap = hardCap;
+    CutSelectedItemsExceededLimit(true);
+    RefreshSelectors();
+}
+
+float ItemList::AmountOf(const std::string& itemId) const {
+    const int index = IndexOf(itemId);
+    return _itemAmountGetter && index >= 0 ? _itemAmountGetter(*_shown[index]) : 1.0f;
+}
+
+void ItemList::CutSelectedItemsExceededLimit(bool fromLast) {
+    const int limit = SelectableCount();
+    if (limit < 0) return;
+    if (!_itemAmountGetter) {
+        if (SelectedCount() <= limit) return;
+        if (fromLast)
+            _selected.resize(limit);
+        else
+            _selected.erase(_selected.begin(), _selected.end() - limit);
+        return;
+    }
+    // Walk from the end that stays, summing, to the item where the sum reaches the limit.
+    const int count = SelectedCount();
+    float sum = 0;
+    for (int step = 0; step < count; ++step) {
+        const int index = fromLast ? step : count - 1 - step;
+        sum += AmountOf(_selected[index]);
+        if (sum < static_cast<float>(limit)) continue;
+        const bool keepThis = sum == static_cast<float>(limit) || !_hardCap;
+        if (fromLast)
+            _selected.erase(_selected.begin() + index + (keepThis ? 1 : 0), _selected.end());
+        else
+            _selected.erase(_selected.begin(), _selected.begin() + index + (keepThis ? 0 : 1));
+        return;
+    }
 }
 
 std::vector<const ItemData*> ItemList::SelectedList() const {
@@ -90,7 +131,7 @@ ItemIconWidget* ItemList::LastSelectedItem() const {
 void ItemList::SelectItem(const std::string& itemId, bool raiseEvent, bool scroll) {
     const int index = IndexOf(itemId);
     if (index < 0) return;
-    if (_selectableCount == 1) _selected.clear();
+    if (SelectableCount() == 1) _selected.clear();
     if (!IsSelected(itemId) && !AtLimit()) _selected.push_back(itemId);
     _lastClicked = itemId;
     RefreshSelectors();
@@ -110,6 +151,7 @@ void ItemList::SelectAllItems() {
         const ItemData& item = *_shown[index];
         if (!IsSelected(item.Id) && CanSelect(item, FindIcon(item.Id))) _selected.push_back(item.Id);
     }
+    CutSelectedItemsExceededLimit(true);
     RefreshSelectors();
     OnUpdateSelectItem.Raise();
 }
@@ -136,8 +178,7 @@ void ItemList::OnIconClicked(int index, bool deselect) {
         if (!IsSelected(item.Id)) {
             _selected.push_back(item.Id);
             // The oldest choices give way to the newest.
-            if (_selectableCount >= 0 && SelectedCount() > _selectableCount)
-                _selected.erase(_selected.begin(), _selected.end() - _selectableCount);
+            CutSelectedItemsExceededLimit(false);
         } else if (deselect) {
             Select(item.Id, false);
             _lastClicked.clear();
@@ -183,13 +224,18 @@ void ItemList::OnIconDragEnd() {
 }
 
 bool ItemList::CanSelect(const ItemData& item, const ItemIconWidget* icon) const {
-    if (_selectableCount == 0) return false;
+    if (SelectableCount() == 0) return false;
     if (!EquipmentsSelectable && item.IsEquipments) return false;
     return !icon || icon->Mode() == ItemIconWidget::IconMode::Enabled;
 }
 
 bool ItemList::AtLimit() const {
-    return _selectableCount >= 0 && SelectedCount() >= _selectableCount;
+    const int limit = SelectableCount();
+    if (limit < 0) return false;
+    if (!_itemAmountGetter) return SelectedCount() >= limit;
+    float sum = 0;
+    for (const std::string& id : _selected) sum += AmountOf(id);
+    return sum >= static_cast<float>(limit);
 }
 
 void ItemList::Select(const std::string& itemId, bool selected) {

@@ -38,9 +38,16 @@ public:
     /// chosen. A null list empties the grid.
     void SetItemList(const Items* items, Predicate predicate = {}, Initializer onInit = {}, Comparer comparer = {});
 
-    /// −1 for no limit, 0 when nothing may be chosen.
-    int SelectableCount() const { return _selectableCount; }
+    using AmountGetter = std::function<float(const ItemData&)>;
+    using CountGetter = std::function<int()>;
+
+    /// −1 for no limit, 0 when nothing may be chosen; the getter's when one is set.
+    int SelectableCount() const { return _selectableCountGetter ? _selectableCountGetter() : _selectableCount; }
+    /// A fixed limit, in place of a getter.
     void SetSelectableCount(int count);
+    /// How much of the limit each item uses (1 without a getter) and the limit (the fixed one without a getter). With
+    /// a hard cap the item that crosses the limit is let go too; without, it may be the last one chosen.
+    void SetSelectableAmount(AmountGetter amount, CountGetter limit, bool hardCap);
     bool IsMultiSelectMode() const { return _selectableCount != 1; }
     /// Whether worn items may be chosen.
     bool EquipmentsSelectable = true;
@@ -77,11 +84,17 @@ private:
     void OnIconDragEnd();
     bool CanSelect(const ItemData& item, const ItemIconWidget* icon) const;
     bool AtLimit() const;
+    float AmountOf(const std::string& itemId) const;
+    /// Lets go of what lies over the limit: the newest choices, or with `fromLast` false the oldest.
+    void CutSelectedItemsExceededLimit(bool fromLast);
     void Select(const std::string& itemId, bool selected);
     void RefreshSelectors();
     int IndexOf(const std::string& itemId) const;
 
     int _selectableCount = 1;
+    AmountGetter _itemAmountGetter;
+    CountGetter _selectableCountGetter;
+    bool _hardCap = false;
     Items _shown;
     std::vector<std::string> _selected;
     std::string _lastClicked;

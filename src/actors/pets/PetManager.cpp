@@ -1,0 +1,230 @@
+#include "actors/pets/PetManager.h"
+
+#include "actors/ObjectIdentifier.h"
+#include "actors/ai/GrazingPetManager.h"
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/pets/PetAI.h"
+#include "actors/pets/PetExtension.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
+#include "actors/vehicles/VehiclePet.h"
+#include "app/GameManager.h"
+#include "app/assets/Asset.h"
+#include "app/assets/AssetBundleManager.h"
+#include "core/shared/Ability.h"
+#include "data/pets/Animals.h"
+#include "data/pets/Pets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Node.h"
+#include "logic/explore/Region.h"
+#include "net/Connections.h"
+#include "net/messages/pets/PetCages.h"
+#include "net/messages/pets/PetCare.h"
+#include "ui/toolkit/TesselTools.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PetManager);
+
+PetManager::PetManager() = default;
+PetManager::~PetManager() = default;
+
+void PetManager::OnStart() {
+    GameManager::Instance()->PreReconnect.Add(this, &PetManager::Clear);
+    PlayerManager::Instance()->PlayerAppeared.Add(this, &PetManager::OnPlayerAppeared);
+    AddInteractionHandlers();
+    Network::Connection& frontend = Connections::Frontend();
+    frontend.On<Messages::AppearPet>(this, &PetManager::OnAppearPet);
+    frontend.On<Messages::DisappearPet>(this, &PetManager::OnDisappearPet);
+    frontend.On<Messages::Pet>(this, [this](const Messages::Pet& pet) {
+        if (_pets.contains(pet.EntityId)) UpdateRecord(pet);
+    });
+    frontend.On<Messages::FeedingSuccess>(this, [this](const Messages::FeedingSuccess& record) {
+        if (PetAI* pet = GetPetObject(record.PetId)) pet->EatOut();
+    });
+    frontend.On<Messages::DomesticationResult>(
+        this, [this](const Messages::DomesticationResult& record) { OnDomesticationResult.Raise(record); });
+    frontend.On<Messages::GrazedPets>(this, &PetManager::OnGrazedPets);
+    GameManager::Instance()->AddOnReady(this, &PetManager::FetchGrazedPets);
+}
+
+void PetManager::OnUpdate() {
+    if (_grazingPetManager) _grazingPetManager->Update();
+}
+
+std::optional<Messages::Pet> PetManager::GetPet(const std::string& entityId) const {
+    const auto found = _pets.find(entityId);
+    return entityId.empty() || found == _pets.end() ? std::nullopt : std::optional(found->second);
+}
+
+PetAI* PetManager::GetPetObject(const std::string& entityId) const {
+    const auto found = _petObjects.find(entityId);
+    return entityId.empty() || found == _petObjects.end() ? nullptr : found->second.Get();
+}
+
+void PetManager::FetchGrazedPets() {
+    const bool personal = GameManager::Region && GameManager::Region->Role() == Shared::Region::Role::Personal;
+    // The answer comes as a GrazedPets push.
+    if (personal || GameManager::ClusterMode != ClusterMode::Online)
+        Connections::Frontend().Send(Messages::GetGrazedPets{});
+}
+
+void PetManager::OnGrazedPets(const Messages::GrazedPets& record) {
+    if (!_grazingPetManager && record.Data.empty()) return;
+    if (!_grazingPetManager) _grazingPetManager = std::make_unique<GrazingPetManager>();
+    _grazingPetManager->Set(record.Data);
+}
+
+void PetManager::OnAppearPet(const Messages::AppearPet& record) {
+    if (!record.PetData) return;
+    const bool known = _pets.contains(record.EntityId);
+    UpdateRecord(*record.PetData);
+    if (known) return;
+    Spawn(record.EntityId, record.IsAlive);
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    if (local && record.PetData->TamerEntityId == local->EntityId) _playerPetId = record.EntityId;
+}
+
+void PetManager::UpdateRecord(const Messages::Pet& pet) {
+    if (pet.EntityId.empty()) return;
+    std::optional<Messages::Pet> previous = GetPet(pet.EntityId);
+    _pets[pet.EntityId] = pet;
+    if (PetAI* object = GetPetObject(pet.EntityId); object && object->TargetAnimal)
+        UpdatePet(pet, *object->TargetAnimal);
+    // TODO(pets): the local player's pet's skill states.
+    if (previous) PetChanged.Raise(*previous, pet);
+}
+
+void PetManager::Spawn(const std::string& entityId, bool alive) {
+    const Messages::Pet& record = _pets.at(entityId);
+    const std::string path = Yaml::AnimalYaml::GetPrefabPath(PetExtension::GetAnimalType(record));
+    if (path.empty() || !AssetBundleManager::HasInstance()) return;
+    AssetBundleManager::Instance()->RequestAsset<Prefab>(
+        path, {this, [this, entityId, alive](std::shared_ptr<Prefab> prefab) {
+                   // Between the request and the load the pet may have gone, or its record changed.
+                   const auto stored = GetPet(entityId);
+                   const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+                   if (!prefab || !stored || !local) return;
+                   const bool atMaster = stored->TamerEntityId == local->EntityId && !alive;
+                   const Vector3 position =
+                       local->CurrentPosition() + (atMaster ? Vector3(0) : Vector3(HiddenOffset, 0, HiddenOffset));
+                   AnimalBehavior* body = InstantiateAnimalObject(*prefab, position, entityId,
+                                                                  PetExtension::GetAnimalType(*stored), alive);
+                   if (!body) return;
+                   UpdatePet(*stored, *body);
+                   PetAI& pet = *body->GetNode()->Get<PetAI>();
+                   if (!TrySetTamerPlayer(pet, *stored)) _petsWaitingMaster.push_back(*stored);
+                   _petObjects[stored->EntityId] = &pet;
+                   body->ShowEyeTrail(PetExtension::HasEyeTrail(*stored));
+                   PetAppeared.Raise(body);
+               }});
+}
+
+AnimalBehavior* PetManager::InstantiateAnimalObject(const Prefab& prefab, Vector3 position, const std::string& entityId,
+                                                    int animalEntityType, bool alive) {
+    if (!ValidatePetObject(prefab.Original())) return nullptr;
+    Node* object = prefab.Instantiate();
+    if (!object) return nullptr;
+    object->SetPosition(position);
+    auto* body = object->Get<AnimalBehavior>();
+    body->TurnToYaw(Random::Range(0.0f, 360.0f), true);
+    // Touched and attacked as any creature is, and told apart as a pet.
+    object->Tag = ObjectIdentifier::CreatureTag;
+    PetAI* pet = TesselTools::AddMissingComponent<PetAI>(object);
+    body->EntityId = entityId;
+    body->EntityTypeId = animalEntityType;
+    body->SetAlive(alive, true);
+    pet->Init(animalEntityType);
+    return body;
+}
+
+bool PetManager::ValidatePetObject(const Node* original) {
+    if (!original) return false;
+    if (!original->Get<VehiclePet>()) {
+        Log::Error("Requires components : Vehicle");
+        return false;
+    }
+    if (!original->Get<AnimalBehavior>()) {
+        Log::Error("Requires components : Animal");
+        return false;
+    }
+    return true;
+}
+
+void PetManager::UpdatePet(const Messages::Pet& pet, AnimalBehavior& body) {
+    body.SetName(pet.Name);
+    body.Level = pet.Statistics.Level;
+    body.SetSurvivalGauge(pet.Stat.Life, std::nullopt);
+    body.SetOld(pet.Stat.IsOld);
+    if (auto* vehicle = body.GetNode()->Get<VehiclePet>()) {
+        const auto& abilities = pet.Statistics.DerivedAbilities;
+        const auto speed = abilities.find(Shared::Ability::Derived::Speed);
+        vehicle->SetMoveSpeed(speed == abilities.end() ? 0 : speed->second);
+        const auto* row = Yaml::Pets::Get(pet.EntityType);
+        vehicle->IsRidable = row && row->IsRidable;
+    }
+    if (auto* ai = body.GetNode()->Get<PetAI>()) ai->SetHungryGauge(pet.Stat.Hungry);
+}
+
+bool PetManager::TrySetTamerPlayer(PetAI& pet, const Messages::Pet& record) {
+    PlayerBehavior* master = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(record.TamerEntityId);
+    if (!master || !master->Driver) return false;
+    if (master->IsLocalPlayer() && master->Driver->IsVehicleKindOf<VehicleAirBalloon>()) return false;
+    master->Driver->SetVehicle(pet.Vehicle(), true);
+    pet.SetMaster(master->GetNode(), record.IsBoarding);
+    return true;
+}
+
+void PetManager::OnPlayerAppeared(PlayerBehavior* player) {
+    // Every waiting pet of the player is bound; one whose body is gone no longer waits, and the scan goes on.
+    for (auto entry = _petsWaitingMaster.end(); entry != _petsWaitingMaster.begin();) {
+        --entry;
+        if (entry->TamerEntityId != player->EntityId) continue;
+        PetAI* pet = GetPetObject(entry->EntityId);
+        if (!pet || TrySetTamerPlayer(*pet, *entry)) entry = _petsWaitingMaster.erase(entry);
+    }
+}
+
+void PetManager::OnDisappearPet(const Messages::DisappearPet& record) {
+    if (record.EntityId == _playerPetId) _playerPetId.clear();
+    _pets.erase(record.EntityId);
+    Ref<PetAI> pet(GetPetObject(record.EntityId));
+    _petObjects.erase(record.EntityId);
+    if (!pet) return;
+    std::erase_if(_petsWaitingMaster, [&](const Messages::Pet& each) { return each.EntityId == record.EntityId; });
+    const auto goHome = [this, pet] {
+        if (!pet) return;
+        AnimalBehavior* body = pet->TargetAnimal;
+        pet->Return();
+        PetDisappeared.Raise(body);
+    };
+    PlayerBehavior* master = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(record.TamerEntityId);
+    const VehicleBase* ridden = master && master->Driver ? master->Driver->Vehicle() : nullptr;
+    if (ridden && ridden->EntityId() == record.EntityId)
+        master->Driver->ReturnVehicle(true, {this, goHome});
+    else
+        goHome();
+}
+
+bool PetManager::HandleMoveMsg(const Messages::Move& move) {
+    const auto record = GetPet(move.EntityId);
+    PetAI* pet = GetPetObject(move.EntityId);
+    if (!record || !pet || !pet->TargetAnimal) return false;
+    // The master's movement carries a pet that is ridden.
+    if (!record->IsBoarding) pet->TargetAnimal->HandleMoveMsg(move);
+    return true;
+}
+
+void PetManager::Clear() {
+    for (const auto& [id, pet] : _petObjects) {
+        if (pet) pet->RemovePet();
+    }
+    _petObjects.clear();
+    _petsWaitingMaster.clear();
+    _pets.clear();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,92 @@
+// The scene's registry of pets: the last record the server sent of each pet it told of, the body spawned for it,
+// bound to its master's riding as soon as the master is in the scene, and the local player's own pet. It also keeps
+// the pets that the player left to graze on the personal island.
+#pragma once
+
+#include "core/scene/Singleton.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
+#include "net/messages/pets/Pets.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+namespace Messages {
+struct AppearPet;
+struct DisappearPet;
+struct DomesticationResult;
+struct GrazedPets;
+struct Move;
+} // namespace Messages
+
+class AnimalBehavior;
+class GrazingPetManager;
+class PetAI;
+class PlayerBehavior;
+class Prefab;
+
+class PetManager : public Singleton<PetManager> {
+    COMPONENT(PetManager, Singleton)
+
+public:
+    /// Seen from the master's side, the body stands out of sight this far away until its behaviour places it.
+    static constexpr float HiddenOffset = 20000;
+
+    PetManager();
+    ~PetManager() override;
+
+    Event<AnimalBehavior*> PetAppeared;
+    Event<AnimalBehavior*> PetDisappeared;
+    Event<const Messages::Pet&, const Messages::Pet&> PetChanged;
+    Event<const Messages::DomesticationResult&> OnDomesticationResult;
+
+    std::optional<Messages::Pet> GetPet(const std::string& entityId) const;
+    PetAI* GetPetObject(const std::string& entityId) const;
+    const std::string& GetPlayerPetId() const { return _playerPetId; }
+    /// Null until the first list with pets in it.
+    GrazingPetManager* Grazing() const { return _grazingPetManager.get(); }
+
+    /// True when the move was of a known pet with a body.
+    bool HandleMoveMsg(const Messages::Move& move);
+
+    // Requests. Each callback may be empty.
+
+    /// The player off the pet first, when riding it.
+    static void ReturnMyPet(const std::string& petId, Callback<> onSuccess = {});
+    static void RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess = {});
+    /// The player weeps over it meanwhile, and jumps for joy a second after the server agrees.
+    void ResurrectPet(const std::string& petId, Callback<> onSuccess = {});
+
+    static AnimalBehavior* InstantiateAnimalObject(const Prefab& prefab, Vector3 position, const std::string& entityId,
+                                                   int animalEntityType, bool alive);
+    static bool ValidatePetObject(const Node* original);
+    static void UpdatePet(const Messages::Pet& pet, AnimalBehavior& body);
+    static bool TrySetTamerPlayer(PetAI& pet, const Messages::Pet& record);
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void FetchGrazedPets();
+    void OnAppearPet(const Messages::AppearPet& record);
+    void OnDisappearPet(const Messages::DisappearPet& record);
+    void OnGrazedPets(const Messages::GrazedPets& record);
+    void UpdateRecord(const Messages::Pet& pet);
+    void Spawn(const std::string& entityId, bool alive);
+    void OnPlayerAppeared(PlayerBehavior* player);
+    /// What a pet's menu runs.
+    void AddInteractionHandlers();
+    void Clear();
+
+    OrderedMap<std::string, Ref<PetAI>> _petObjects;
+    std::vector<Messages::Pet> _petsWaitingMaster;
+    OrderedMap<std::string, Messages::Pet> _pets;
+    std::string _playerPetId;
+    std::unique_ptr<GrazingPetManager> _grazingPetManager;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,62 @@
+// The requests through which the client asks the server to act on a pet. None changes the registry: the server
+// answers a change with its own appearances and records.
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
+#include "actors/pets/PetManager.h"
+#include "actors/vehicles/VehicleBase.h"
+#include "core/scene/QUtility.h"
+#include "core/text/L10N.h"
+#include "logic/gathering/GatheringSystem.h"
+#include "net/Connections.h"
+#include "net/messages/crafting/Recipes.h"
+#include "net/messages/pets/PetCare.h"
+#include "net/messages/session/Replies.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+namespace {
+
+constexpr float JumpDelay = 1;
+
+void Reserve(const char* motion) {
+    if (PlayerController::HasInstance()) PlayerController::MotionUpdater().Motion(motion);
+}
+
+} // namespace
+
+void PetManager::ReturnMyPet(const std::string& petId, Callback<> onSuccess) {
+    VehicleBase::RequestUnmountIfRiding(
+        true, {Forever(), [petId, onSuccess] {
+                   Connections::Frontend().Send(Messages::ReturnPet{petId}).On<Messages::OK>(Forever(), [onSuccess] {
+                       onSuccess();
+                   });
+               }});
+}
+
+void PetManager::RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess) {
+    auto sent = Connections::Frontend().Send(Messages::RenamePet{petId, name});
+    if (onSuccess) sent.On<Messages::OK>(Forever(), [onSuccess] { onSuccess(); });
+}
+
+void PetManager::ResurrectPet(const std::string& petId, Callback<> onSuccess) {
+    Reserve("Avatar_Crying");
+    Connections::Frontend()
+        .Send(Messages::ResurrectPet{petId})
+        .On<Messages::OK>(this,
+                          [this, onSuccess] {
+                              onSuccess();
+                              QUtility::DelayedCall(this, [] { Reserve("Avatar_Jump"); }, JumpDelay);
+                          })
+        .On<Messages::RecommendedRecipes>(Forever(), [](const Messages::RecommendedRecipes& reply) {
+            int level = 0;
+            for (const auto& [tag, value] : reply.Tags) level = std::max(level, value);
+            const std::string comment =
+                level >= 2
+                    ? L10N::T::_("다음 중 하나의 아이템이 필요합니다.\n{1:lv:}이상 <em>{0}</em>", reply.TagNames, level)
+                    : L10N::T::_("다음 중 하나의 아이템이 필요합니다.\n<em>{0}</em>", reply.TagNames);
+            GatheringSystem::ShowRequireTagPopup(reply.RecipeIds, reply.Tags, level, comment);
+        });
+}
+
+} // namespace Tarvish

@@ -1,0 +1,54 @@
+// What makes a tamed pet something to ride and to follow with: its speeds, the distances it keeps from its master,
+// the distance at which it eats and the names of its motions, set per kind in its template.
+#pragma once
+
+#include "actors/vehicles/VehicleBase.h"
+#include "engine/base/Ref.h"
+#include "engine/templates/Templates.h"
+
+namespace Tarvish {
+
+class AnimalBehavior;
+
+class VehiclePet : public VehicleBase {
+    COMPONENT(VehiclePet, VehicleBase)
+
+public:
+    /// The pet may be ridden; the pet table says so for its kind.
+    bool IsRidable = false;
+
+    float WalkSpeed() const { return _walkSpeed; }
+    float EatDistance() const { return _eatDistance; }
+    float FollowDistance() const { return _followDistance; }
+    float DistanceThreshould() const { return _distanceThreshould; }
+    float MaxFollowDistance() const { return _maxFollowDistance; }
+    const std::string& MoveSet() const { return _moveSet; }
+    const std::string& StopMotion() const { return _stopMotion; }
+
+    std::string EntityId() const override;
+    bool IsRemoveWithDriver() const override { return true; }
+    bool IsAlive() const override;
+    std::string Name() const override;
+    bool IgnoreWaterFlow() const override;
+    /// Alive: riding when it can carry its master, then sending it home and naming it; dead: bringing it back.
+    void AddInteractionMenus(InteractionMenuList& menuList) override;
+    /// Getting on or off, where it can be ridden.
+    void ContextActionFinder(std::vector<InteractionMenuData>& result) override;
+    /// Whether it can carry a rider: it must have a saddle to sit on.
+    bool CanCarryRider() const { return IsRidable && static_cast<bool>(_saddlePrefab); }
+
+private:
+    void OnAwake() override;
+
+    TemplateRef _saddlePrefab;
+    std::string _stopMotion;
+    std::string _moveSet;
+    float _eatDistance = 250;
+    float _walkSpeed = 200;
+    float _followDistance = 500;
+    float _distanceThreshould = 200;
+    float _maxFollowDistance = 3200;
+    Ref<AnimalBehavior> _animal;
+};
+
+} // namespace Tarvish

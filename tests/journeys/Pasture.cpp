@@ -1,0 +1,299 @@
+// The pasture of a saved world: reins from the bag go out to graze, their animals turn up near the player and wander
+// on their own, a touch takes one off the pasture, and the others are there again after a restart. A visiting game
+// sees the host's pets, is offered no removal, and a removal it sends anyway changes nothing.
+#include "actors/ai/GrazingPetAI.h"
+#include "actors/ai/GrazingPetManager.h"
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/pets/PetManager.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "core/json/Json.h"
+#include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "offline/saves/WorldContext.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/InventoryGroup.h"
+#include "world/terrain/Util.h"
+
+#include <fstream>
+#include <glm/geometric.hpp>
+
+namespace Tarvish::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Interaction = InteractionData::Interaction;
+
+const Road::Castaway Host{.Name = "Robin", .Island = 1};
+const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
+constexpr double LongPatience = 240;
+/// A ghost comes at most every few seconds, and less often the more there are.
+constexpr double GrazingPatience = 180;
+constexpr const char* PastureKeptStep = "keeping the pasture as it was";
+constexpr const char* GrazingStep = "waiting for a visitor to the pasture";
+
+GrazingPetManager* Pasture() {
+    return PetManager::HasInstance() ? PetManager::Instance()->Grazing() : nullptr;
+}
+
+std::vector<std::string> GrazedIds() {
+    std::vector<std::string> ids;
+    if (Pasture() && Pasture()->Pets()) {
+        for (const auto& pet : *Pasture()->Pets()) ids.push_back(pet.EntityId);
+    }
+    return ids;
+}
+
+/// A ghost that has its body, or null.
+GrazingPetAI* AnyGhost() {
+    for (const std::string& id : GrazedIds()) {
+        if (GrazingPetAI* ghost = Pasture()->GetGhost(id)) return ghost;
+    }
+    return nullptr;
+}
+
+float DistanceToPlayer(const Node& node) {
+    const Vector3 offset = node.Position() - PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    return glm::length(Vector2(offset.x, offset.z));
+}
+
+/// Where a tap reaches it: clear of the joystick on the left and of the menus along the edges.
+bool OnScreen(const Node& node) {
+    const Vector3 at = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&node));
+    return at.z > 0 && at.x > Screen::Width() * 0.4f && at.x < Screen::Width() * 0.85f &&
+           at.y > Screen::Height() * 0.25f && at.y < Screen::Height() * 0.8f;
+}
+
+/// A saved world of the home waters with nothing on it yet.
+void SaveEmptyWorld(const fs::path& data) {
+    Offline::WorldContext world;
+    world.PlayerSlot = 0;
+    world.TerrainId = "pe10gr_1";
+    const fs::path file = data / "offline" / "home" / Concat("0", Offline::WorldContext::Extension);
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << Json::Write(world);
+}
+
+ItemList& BagList() {
+    return *Ref(Ref(UIManager::Inventory())->Container())->GetItemList();
+}
+
+const ItemData* InBag(std::string_view prototype) {
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+        if (item->PrototypeId == prototype) return item.get();
+    }
+    return nullptr;
+}
+
+/// Opens the bag by key or by the menu, chooses the reins and sends them out to graze with the use button.
+void GrazeFromBag(Player& player, std::string_view reins) {
+    Connections::Frontend().Send(Messages::Cheat{Concat("it ", reins, " 1")});
+    player.WaitUntil(Concat(reins, " in the bag"), [&] { return InBag(reins) != nullptr; });
+    const std::string id = InBag(reins)->Id;
+    if (player.IsMobile())
+        Road::ChooseFromMenu(player, "Inventory");
+    else
+        player.Press(KeyCode::I);
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    player.WaitUntil("the reins' icon", [&] { return BagList().FindIcon(id) != nullptr; });
+    player.ClickAt(Player::CenterOf(*BagList().FindIcon(id)->GetNode()));
+    player.WaitFor("InventoryGroup/Content/Info/Buttons/Use");
+    player.Look(Concat("graze_", reins));
+    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+    player.WaitUntil(Concat(reins, " on the pasture"),
+                     [&] { return InBag(reins) == nullptr && std::ranges::count(GrazedIds(), id) == 1; });
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+}
+
+InteractionMenuListWidgetBase& Ring() {
+    return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+}
+
+std::vector<Interaction> RingEntries() {
+    std::vector<Interaction> codes;
+    for (const auto& menu : Ring().Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive()) codes.push_back(menu->Data.Action);
+    }
+    return codes;
+}
+
+/// Whether the condition holds within the seconds.
+bool Within(Player& player, double seconds, const std::function<bool()>& condition) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+        if (condition()) return true;
+        player.Wait(0.1);
+    }
+    return condition();
+}
+
+/// Goes up to a grazing pet, which stands further off than the screen reaches, onto dry ground beside it, and
+/// touches it; the ring then shows its menu. A pet that wanders off meanwhile is followed again.
+GrazingPetAI& TouchGhost(Player& player) {
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        player.WaitUntil("a grazing pet", [] { return AnyGhost() != nullptr; }, GrazingPatience);
+        Ref<GrazingPetAI> ghost(AnyGhost());
+        const Point2 at = Point2(Terrain::Util::ClientPositionToTilePosition(ghost->GetNode()->Position()));
+        Point2 near = at + Point2(0, -2);
+        for (const Point2 side : {Point2(0, -2), Point2(0, 2), Point2(-2, 0), Point2(2, 0)}) {
+            if (!GrazingPetManager::IsTooDeep(Terrain::Util::TilePositionToClientPosition(at + side, true))) {
+                near = at + side;
+                break;
+            }
+        }
+        Connections::Frontend().Send(Messages::Cheat{Concat("m ", near.x, " ", near.y)});
+        if (!Within(player, 10,
+                    [&] { return ghost && OnScreen(*ghost->GetNode()) && DistanceToPlayer(*ghost->GetNode()) < 800; }))
+            continue;
+        // Until the teleport's curtain has lifted, and the pet stands where a tap reaches it.
+        player.Wait(3);
+        if (!Within(player, 10, [&] { return ghost && OnScreen(*ghost->GetNode()); })) continue;
+        const Vector2 screen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(ghost->GetNode())));
+        if (!player.IsMobile()) {
+            player.Point(screen, false);
+            player.Wait(0.2);
+        }
+        player.ClickAt(screen);
+        const bool shown = Within(player, 5, [&] {
+            const InteractionObject* target = InteractionSystem::Instance()->Target();
+            return ghost && InteractionMenuListWidgetBase::IsShow && target && target->Target() == ghost->GetNode();
+        });
+        if (!shown) continue;
+        player.Wait(0.6);
+        return *ghost;
+    }
+    player.Expect(false, "a grazing pet's menu after touching it");
+    return *AnyGhost();
+}
+
+/// Puts the three kinds out to graze and waits for the first to turn up, where the pasture sends it.
+void FillPasture(Player& player) {
+    player.Step("putting reins out to graze from the bag");
+    for (const char* reins : {"reins_mossback", "reins_reedrunner"}) GrazeFromBag(player, reins);
+    player.Step("putting reins out to graze by command");
+    Connections::Frontend().Send(Messages::Cheat{"it reins_tuftling 1"});
+    player.WaitUntil("the tuftling's reins", [] { return InBag("reins_tuftling") != nullptr; });
+    Connections::Frontend().Send(Messages::Cheat{Concat("pet_grazing ", InBag("reins_tuftling")->Id)});
+    player.WaitUntil("three pets on the pasture", [] { return GrazedIds().size() == 3; });
+
+    player.Step("a grazing pet turning up near the player");
+    player.WaitUntil("a grazing pet", [] { return AnyGhost() != nullptr; }, GrazingPatience);
+    const float distance = DistanceToPlayer(*AnyGhost()->GetNode());
+    player.Expect(distance > GrazingPetManager::MinSpawnDistance - 50 &&
+                      distance < GrazingPetManager::MaxSpawnDistance + 50,
+                  Concat("the pet to turn up 1000 to 1500 units away, not ", distance));
+}
+
+} // namespace
+
+JOURNEY(pasture) {
+    SaveEmptyWorld(Files::DataFolder());
+    Road::ReachIsland(player, Host);
+    player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
+    FillPasture(player);
+
+    player.Step("watching a grazing pet wander");
+    GrazingPetAI& first = *AnyGhost();
+    const Vector3 start = first.GetNode()->Position();
+    player.WaitUntil(
+        "the pet to wander off its spot",
+        [&] { return !AnyGhost() || glm::length(AnyGhost()->GetNode()->Position() - start) > 50; }, 60);
+    player.Look("pasture_wandering");
+
+    player.Step("taking a pet off the pasture");
+    GrazingPetAI& ghost = TouchGhost(player);
+    const std::string removed = ghost.Pet.EntityId;
+    player.Expect(RingEntries() == std::vector{Interaction::RemoveGrazingPet}, "one entry, to take it off");
+    player.Expect(InteractionSystem::Instance()->MenuList().Name == ghost.Pet.Name, "the menu titled with its name");
+    player.Look("pasture_menu");
+    const auto* entry = Ring().FindMenu(Interaction::RemoveGrazingPet, {});
+    player.ClickAt(Player::CenterOf(*entry->GetNode()));
+    player.WaitUntil("the pet gone from the pasture",
+                     [&] { return std::ranges::count(GrazedIds(), removed) == 0 && !Pasture()->GetGhost(removed); });
+    const auto kept = GrazedIds();
+    player.Expect(kept.size() == 2, "the two others still grazing");
+
+    player.Step("coming back to the island");
+    player.Restart();
+    Road::ReachIsland(player, Host);
+    player.WaitUntil("the pasture's list", [] { return !GrazedIds().empty(); });
+    player.Expect(GrazedIds() == kept, "the others grazing after the restart, and the removed one gone");
+    player.WaitUntil("a grazing pet", [] { return AnyGhost() != nullptr; }, GrazingPatience);
+    player.Look("pasture_after_restart");
+}
+
+/// The host's part: it puts pets out to graze, waits for a visitor and checks that the pasture stayed.
+JOURNEY(pasture_host) {
+    SaveEmptyWorld(Files::DataFolder());
+    Road::ReachIsland(player, Host);
+    player.KeepsRealTime = true;
+    FillPasture(player);
+    const auto grazed = GrazedIds();
+    player.Step(GrazingStep);
+    player.WaitUntil(
+        "the visitor to come", [] { return PlayerManager::Instance()->GetPlayers().size() == 1; }, LongPatience);
+    player.WaitUntil(
+        "the visitor to leave", [] { return PlayerManager::Instance()->GetPlayers().empty(); }, LongPatience);
+    player.Wait(1);
+    player.Expect(GrazedIds() == grazed, "every pet still on the pasture");
+    player.Step(PastureKeptStep);
+    player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
+}
+
+JOURNEY(visit_pasture) {
+    LocalNetwork::Isolate();
+    const fs::path folder = Files::DataFolder() / "other_device";
+    fs::remove_all(folder);
+    std::vector<std::string> hostJourney{"pasture_host"};
+    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
+    OtherGame host(hostJourney, folder / "data");
+    LocalNetwork::JoinAsVisitor(host.Id());
+
+    Road::ReachIsland(player, Visitor);
+    player.KeepsRealTime = true;
+    player.WaitUntil("the host's pasture", [&] { return host.HasSaid(GrazingStep); }, LongPatience);
+    Road::SailToHost(player, LongPatience);
+
+    player.Step("seeing the host's pets graze");
+    player.WaitUntil("the host's three pets", [] { return GrazedIds().size() == 3; });
+    const auto grazed = GrazedIds();
+    GrazingPetAI& ghost = TouchGhost(player);
+    player.Expect(RingEntries().empty(), "no removal offered to a visitor");
+    player.Expect(InteractionSystem::Instance()->MenuList().Name == ghost.Pet.Name, "the menu titled with its name");
+    player.Look("visitor_pasture_menu");
+
+    player.Step("asking the host's world to take a pet off anyway");
+    Connections::Frontend().Send(Messages::Cheat{Concat("remove_grazing ", ghost.Pet.EntityId)});
+    player.Wait(3);
+    player.Expect(GrazedIds() == grazed, "the host's pasture unchanged");
+
+    player.Step("going home");
+    Road::ReturnToTitle(player);
+    Road::ReachIsland(player);
+    player.WaitUntil("the host to keep its pasture", [&] { return host.HasSaid(PastureKeptStep); }, LongPatience);
+    host.AskToQuit();
+    player.WaitUntil("the host to quit", [&] { return host.HasEnded(); }, LongPatience);
+    player.KeepsRealTime = false;
+}
+
+} // namespace Tarvish::Testing

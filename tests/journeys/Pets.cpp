@@ -1,0 +1,163 @@
+// The player's pet against the online world: it appears near its master, follows when the master walks off, is
+// brought back beside a master who went far away, eats beside a basket when fed, takes a new name from its menu, and
+// walks home when sent there from it.
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/pets/PetAI.h"
+#include "actors/pets/PetManager.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/VehiclePet.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "net/Connections.h"
+#include "net/messages/pets/PetCare.h"
+#include "net/messages/players/Movement.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+
+#include <glm/geometric.hpp>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr const char* PetId = "online-pet-mossy";
+
+Messages::AppearPet MossyAppears() {
+    Messages::Pet pet{
+        .EntityId = PetId, .EntityType = 3001, .TamerEntityId = "online-robin", .Name = std::string("Mossy")};
+    pet.Stat = {.PlaybackRate = 1, .Life = Gauge::Constant(100, 0, 100), .Hungry = Gauge::Constant(100, 0, 80)};
+    pet.Statistics.Level = 5;
+    pet.Statistics.DerivedAbilities[Shared::Ability::Derived::Speed] = 420;
+    return {.EntityId = PetId, .EntityType = 2001, .IsAlive = true, .PetData = pet};
+}
+
+PetAI* Mossy() {
+    return PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(PetId) : nullptr;
+}
+
+float FlatDistanceToPlayer() {
+    const Vector3 offset = Mossy()->GetNode()->Position() - PlayerBehavior::LocalPlayer()->CurrentPosition();
+    return glm::length(Vector2(offset.x, offset.z));
+}
+
+using Interaction = InteractionData::Interaction;
+
+const InteractionMenuWidgetBase* EntryOf(Interaction code) {
+    for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
+    }
+    return nullptr;
+}
+
+/// Clicks the pet once it stands well inside the screen, and waits for its menu.
+void TouchMossy(Player& player) {
+    // Anywhere on the world, clear of the gauges, the menu buttons and the action button.
+    const auto reachable = [] {
+        const Vector3 at = MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(Mossy()->GetNode()));
+        const float x = at.x / Screen::Width(), y = at.y / Screen::Height();
+        const bool onWorld = at.z > 0 && x > 0.05f && x < 0.9f && y > 0.08f && y < 0.92f;
+        const bool onInterface =
+            (x < 0.28f && y > 0.8f) || (x < 0.2f && y < 0.2f) || (std::abs(x - 0.5f) < 0.07f && y < 0.26f);
+        const PetState state = Mossy()->CurState();
+        return (state == PetState::Idle || state == PetState::Normal) && onWorld && !onInterface;
+    };
+    player.WaitUntil("the pet standing in sight", reachable, 40);
+    const Vector2 at(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(Mossy()->GetNode())));
+    player.Point(at, false);
+    player.Wait(0.2);
+    player.ClickAt(at);
+    player.WaitUntil("the pet's menu",
+                     [] { return InteractionMenuListWidgetBase::IsShow && EntryOf(Interaction::ReturnPet); });
+    player.Wait(0.6);
+}
+
+void ChooseEntry(Player& player, Interaction code) {
+    player.ClickAt(Player::CenterOf(*EntryOf(code)->GetNode()));
+    player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
+}
+
+} // namespace
+
+JOURNEY(online_pet) {
+    Online::OnlineWorld world(Online::Fixture::Named("pets"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("the pet appearing near its master");
+    world.Push(MossyAppears());
+    player.WaitUntil("the pet's body", [] { return Mossy() && Mossy()->CurState() != PetState::Invalid; }, 15);
+    player.Expect(PetManager::Instance()->GetPlayerPetId() == PetId, "the pet to be the local player's");
+    player.Expect(Mossy()->IsLocalPlayersPet(), "the pet to follow the local player");
+    player.WaitUntil(
+        "the pet beside its master",
+        [] {
+            return Mossy()->CurState() == PetState::Idle &&
+                   FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
+        },
+        30);
+    player.Look("pet_beside_master");
+
+    player.Step("the pet following its master");
+    Road::Walk(player, 4);
+    player.WaitUntil(
+        "the pet to catch up",
+        [] {
+            return Mossy()->CurState() != PetState::Chase &&
+                   FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
+        },
+        30);
+    player.Look("pet_followed");
+
+    player.Step("the pet brought back to a master who went far away");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    world.Push(Messages::Teleported{.Tile = here + Point2(24, 0), .Type = Shared::Teleport::TeleportType::Unknown});
+    player.WaitUntil(
+        "the master far from the pet", [] { return FlatDistanceToPlayer() > Mossy()->Vehicle()->MaxFollowDistance(); },
+        10);
+    player.WaitUntil(
+        "the pet beside its master again",
+        [] { return FlatDistanceToPlayer() < Mossy()->Vehicle()->MaxFollowDistance(); }, 30);
+
+    player.Step("the pet eating beside a basket");
+    player.WaitUntil(
+        "the pet settled",
+        [] { return Mossy()->CurState() == PetState::Idle || Mossy()->CurState() == PetState::Normal; }, 30);
+    world.Push(Messages::FeedingSuccess{.PetId = PetId});
+    player.WaitUntil("the pet to eat", [] { return Mossy()->CurState() == PetState::EatOut; }, 5);
+    const auto basket = [] { return Mossy() ? Mossy()->MealProp() : nullptr; };
+    player.WaitUntil("the feed basket before it", [&] { return basket() != nullptr; }, 5);
+    player.Wait(1);
+    player.Look("pet_eating");
+    player.WaitUntil("the meal to end", [] { return Mossy()->CurState() != PetState::EatOut; }, 15);
+    player.Expect(basket() == nullptr, "the basket taken away after the meal");
+
+    player.Step("renaming the pet from its menu");
+    // Down the screen: the pet follows from above, clear of the buttons along the bottom.
+    player.Hold(KeyCode::S, 1.5);
+    TouchMossy(player);
+    player.Expect(InteractionSystem::Instance()->MenuList().Name == "Mossy", "the menu titled with the pet's name");
+    player.Look("pet_menu");
+    ChooseEntry(player, Interaction::RenamePet);
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    for (int letter = 0; letter < 5; ++letter) player.Press(KeyCode::Backspace);
+    player.Type("Clover");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitUntil("the pet's new name", [] { return Mossy()->TargetAnimal->GetName() == "Clover"; }, 10);
+
+    player.Step("sending the pet home from its menu");
+    Ref<Node> body(Mossy()->GetNode());
+    TouchMossy(player);
+    ChooseEntry(player, Interaction::ReturnPet);
+    player.WaitUntil("the pet to leave the registry", [] { return Mossy() == nullptr; }, 10);
+    player.WaitUntil("the pet to walk home and go", [&] { return !body; }, 30);
+}
+
+} // namespace Tarvish::Testing

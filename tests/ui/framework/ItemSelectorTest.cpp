@@ -1,0 +1,119 @@
+#include "PopupFixture.h"
+
+#include "logic/items/ItemData.h"
+#include "net/messages/items/Items.h"
+#include "support/client/GameScreens.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ItemSelector : public PopupTest {
+protected:
+    // The grid's cells are the bag's.
+    void SetUp() override {
+        AddScreen("Bag");
+        StartScreens({"probe/", "popups/", "messagebox/", "inventory/item_icon"});
+    }
+
+    static PopupItemSelector::ItemVector Items(int count) {
+        PopupItemSelector::ItemVector items;
+        for (int index = 0; index < count; ++index)
+            items.push_back(std::make_shared<ItemData>(
+                Messages::Item{.Id = "item" + std::to_string(index), .Prototype = "berry", .Level = 1}));
+        return items;
+    }
+
+    /// Shows it with the items, reporting into the two lists.
+    PopupItemSelector& Open(int items, int limit, PopupItemSelector::AmountGetter amount = {}) {
+        auto& popup = Take<PopupItemSelector>();
+        popup.Items(Items(items))
+            .SelectableCount(limit, std::move(amount))
+            .OnConfirmed(PopupItemSelector::OnItem{
+                this, [this](const ItemData* item) { _single.push_back(item ? item->Id : "none"); }})
+            .OnConfirmed(PopupItemSelector::OnList{this,
+                                                   [this](const PopupItemSelector::Chosen* chosen) {
+                                                       std::string ids = chosen ? "" : "none";
+                                                       for (const ItemData* item :
+                                                            chosen ? *chosen : PopupItemSelector::Chosen{})
+                                                           ids += item->Id + " ";
+                                                       _lists.push_back(ids);
+                                                   }})
+            .Show();
+        Settle();
+        return popup;
+    }
+
+    static std::string Caption(const PopupItemSelector& popup) {
+        return PartOf(popup, "Confirm").Get<SelectableButton>()->GetText();
+    }
+    static void ClickItem(const PopupItemSelector& popup, int index) {
+        Click(*popup.Grid()->FindIcon("item" + std::to_string(index))->GetNode());
+    }
+
+    std::vector<std::string> _single, _lists;
+};
+
+TEST_F(ItemSelector, AnEmptyChoiceIsFilledFirstThenConfirmed) {
+    auto& popup = Open(4, 2);
+    EXPECT_EQ(Caption(popup), "자동 채우기");
+    Click(PartOf(popup, "Confirm"));
+    EXPECT_TRUE(popup.IsVisible());
+    EXPECT_EQ(popup.Grid()->SelectedCount(), 2);
+    EXPECT_EQ(Caption(popup), "확인");
+
+    Click(PartOf(popup, "Confirm"));
+    Settle();
+    EXPECT_FALSE(popup.IsVisible());
+    EXPECT_THAT(_single, ElementsAre("item1"));
+    EXPECT_THAT(_lists, ElementsAre("item0 item1 "));
+}
+
+TEST_F(ItemSelector, WithoutALimitNothingChosenIsConfirmedAsIs) {
+    auto& popup = Open(3, -1);
+    EXPECT_EQ(Caption(popup), "확인");
+    Click(PartOf(popup, "Confirm"));
+    Settle();
+    EXPECT_THAT(_single, ElementsAre("none"));
+    EXPECT_THAT(_lists, ElementsAre(""));
+}
+
+// Every hide reports once: the choice, or none for a cancellation, also when another caller takes the popup.
+TEST_F(ItemSelector, ACancellationReportsNoneOnceAndTheSetUpIsForgotten) {
+    auto& popup = Open(3, 1);
+    ClickItem(popup, 2);
+    Click(PartOf(popup, "Cancel"));
+    Settle();
+    EXPECT_THAT(_single, ElementsAre("none"));
+    EXPECT_THAT(_lists, ElementsAre("none"));
+
+    Open(3, 1);
+    Take<PopupItemSelector>();
+    EXPECT_THAT(_single, ElementsAre("none", "none"));
+    auto& plain = Take<PopupItemSelector>();
+    plain.Show();
+    Settle();
+    EXPECT_EQ(plain.Grid()->SelectableCount(), 1);
+    EXPECT_EQ(plain.Grid()->SelectedCount(), 0);
+}
+
+// Two items of weight 1.5 pass a limit of 2 without a hard cap: the second is the last that fits.
+TEST_F(ItemSelector, AmountsCountAgainstTheLimit) {
+    auto& popup = Open(4, 2, [](const ItemData&) { return 1.5f; });
+    ClickItem(popup, 0);
+    ClickItem(popup, 1);
+    ClickItem(popup, 2);
+    EXPECT_EQ(popup.Grid()->SelectedCount(), 2);
+    EXPECT_THAT(_lists, IsEmpty());
+}
+
+} // namespace
+} // namespace Tarvish::Testing

@@ -1,0 +1,52 @@
+// The item selector over food from the bag's tables: as it opens, offering to fill, and with two chosen and the
+// card of the last one beside it.
+#include "Samples.h"
+
+#include "core/text/L10N.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/items/ItemData.h"
+#include "offline/world/Cheats.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+PopupItemSelector::ItemVector Food() {
+    Yaml::Util::Loader::Load();
+    PopupItemSelector::ItemVector items;
+    int number = 0;
+    for (const char* id : {"berry", "coconut", "berry_skewer", "fresh_water", "berry", "calming_herb", "coconut"}) {
+        auto item = Offline::Cheats::MakeItem(id, 1 + number % 3);
+        if (!item) continue;
+        item->Id = "food_" + std::to_string(number++);
+        items.push_back(std::make_shared<ItemData>(std::move(*item)));
+    }
+    return items;
+}
+
+void ShowFood(PopupItemSelector& popup, bool chosen) {
+    popup.Items(Food())
+        .SelectableCount(3)
+        .Title(L10N::T::_("먹이 주기"), "0 / 3")
+        .HelpText(L10N::T::_("배고픔을 채울 먹이를 고르세요."))
+        .Show();
+    Frame::Step(0.3);
+    if (!chosen) return;
+    ItemList& grid = *popup.Grid();
+    grid.SelectItem("food_1", false, false);
+    grid.SelectItem("food_2", true, false);
+    Frame::Step(0.3);
+}
+
+const bool registered = [] {
+    AddSample("Popup/PopupItemSelector", [](Node& node) { ShowFood(*node.Get<PopupItemSelector>(), false); });
+    return AddSample(
+        "Popup/PopupItemSelector", [](Node& node) { ShowFood(*node.Get<PopupItemSelector>(), true); }, "chosen");
+}();
+
+} // namespace
+
+} // namespace Tarvish::Gallery
