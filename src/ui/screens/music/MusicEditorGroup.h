@@ -45,6 +45,9 @@ public:
     /// The name and slot a new sheet gets; none when every slot or name is taken.
     std::optional<std::pair<std::string, int>> GetNextNewMusic(const std::string& name) const;
     const std::vector<Logic::Music::ListedMusic>& Musics() const { return _musics; }
+    /// The list as the server gives it.
+    void SetMusics(const std::vector<Logic::Music::ListedMusic>& musics);
+    MusicSheetEditor& Editor() const { return *_musicSheetEditor; }
 
 protected:
     bool TryOpen() override;
@@ -55,7 +58,6 @@ private:
     void OnAwake() override;
     void OnStart() override;
 
-    void SetMusics(const std::vector<Logic::Music::ListedMusic>& musics);
     void ShowList();
     void CheckMusicEditCloseWithoutSave(std::function<void()> then);
     void PlayMusic(const MusicId& id);

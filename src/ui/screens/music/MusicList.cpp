@@ -78,7 +78,8 @@ Routine ImportLater(MusicList* list, std::function<std::optional<std::string>()>
 } // namespace
 
 int MusicList::SlotCount() {
-    return Yaml::Constants::Instance()->Musician.SlotCount;
+    const auto* constants = Yaml::Constants::Instance();
+    return constants ? constants->Musician.SlotCount : 0;
 }
 
 void MusicList::Init() {

@@ -49,6 +49,11 @@ constexpr int MicrosecondsPerMinute = 60'000'000;
 constexpr int NameLimit = 140;
 constexpr std::array TempoChoices = {120, 100, 80};
 
+/// The play button's; "연주" alone names the whole screen.
+std::string PlayCaption() {
+    return L10N::T::GetParticularString("악보", "연주");
+}
+
 bool IsOnline() {
     return GameManager::ClusterMode == ClusterMode::Online;
 }
@@ -104,7 +109,7 @@ void MusicSheetEditor::Set(std::shared_ptr<Music> music) {
     RefreshMusicTempo();
     ResetMusicSheet();
     SetMusicDirty(false);
-    _playButton->SetText(L10N::T::_("연주"));
+    _playButton->SetText(PlayCaption());
     RefreshShareButton();
 }
 
@@ -119,7 +124,7 @@ void MusicSheetEditor::SetMusicDirty(bool dirty) {
     else
         _savedVersion = ModifiedVersion;
     if (wasDirty == IsMusicDirty()) return;
-    _playButton->SetText(IsMusicDirty() ? L10N::T::_("저장") : L10N::T::_("연주"));
+    _playButton->SetText(IsMusicDirty() ? L10N::T::_("저장") : PlayCaption());
     _shareButton->SetDisabled(IsMusicDirty() || !IsOnline());
 }
 

@@ -50,6 +50,8 @@ public:
     const std::shared_ptr<Music>& CurrentMusic() const { return _music; }
     float Cursor() const { return _currentGuideLineTimer; }
     const std::string& Instrument() const { return _instrument; }
+    /// Puts the cursor there as a touch does, choosing what sounds at it.
+    void ShowCursorNotes(float timer) { SetGuideLine(timer, true, true, true); }
 
 private:
     struct MakingNote {
