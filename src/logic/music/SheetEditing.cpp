@@ -141,7 +141,8 @@ Edit FinishNote(Music& music, const Note& on, Note& off) {
 Edit ChangeNoteTick(Music& music, Note begin, int beginTick, Note end, int endTick) {
     Edit edit;
     const auto find = [&](const Note& wanted) -> Index {
-        const auto found = std::ranges::find_if(music.Notes, [&](const Note& event) { return SameEvent(event, wanted); });
+        const auto found =
+            std::ranges::find_if(music.Notes, [&](const Note& event) { return SameEvent(event, wanted); });
         return found == music.Notes.end() ? Append : found - music.Notes.begin();
     };
     if (const Index at = find(end); at != Append) TakeAt(music, at, edit);

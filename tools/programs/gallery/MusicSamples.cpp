@@ -57,8 +57,7 @@ const bool registered =
     AddSample("ui/screens/music/MusicEditorGroup", ShowList, "list") &&
     AddSample(
         "ui/screens/music/MusicEditorGroup", [](Node& screen) { ShowEditor(screen, false); }, "editor") &&
-    AddSample(
-        "ui/screens/music/MusicEditorGroup", [](Node& screen) { ShowEditor(screen, true); }, "chord");
+    AddSample("ui/screens/music/MusicEditorGroup", [](Node& screen) { ShowEditor(screen, true); }, "chord");
 
 } // namespace
 

@@ -63,7 +63,8 @@ void InstrumentSelector::SetInstrument(const std::string& id) {
     int index = 0;
     for (Node* item : _scrollView->Nodes) {
         const bool selected = index < static_cast<int>(instruments.size()) && instruments[index].Id == id;
-        if (auto* selectable = item->GetInChildren<SelectableWidget>(Inactive::Include)) selectable->SetSelected(selected);
+        if (auto* selectable = item->GetInChildren<SelectableWidget>(Inactive::Include))
+            selectable->SetSelected(selected);
         if (selected) _scrollView->MoveToVisibleArea(index, false, VisibleMargin, VisibleMargin);
         ++index;
     }

@@ -180,11 +180,12 @@ void MusicEditorGroup::PlayMusic(const MusicId& id) {
     selector->SetInfo(EscapeMarkup(record.Name));
     selector->SetConfirmText(L10N::T::_("확인"));
     for (const auto& item : instruments) selector->AddItem(EscapeMarkup(item->Name));
-    selector->SetSelected(GenericSelector::OnSelected{this, [id, instruments](int index) {
-        if (index < 0 || index >= static_cast<int>(instruments.size())) return;
-        UIBase::CloseAllUI();
-        MusicManager::PlayMusic(id, instruments[static_cast<std::size_t>(index)].get());
-    }});
+    selector->SetSelected(
+        GenericSelector::OnSelected{this, [id, instruments](int index) {
+                                        if (index < 0 || index >= static_cast<int>(instruments.size())) return;
+                                        UIBase::CloseAllUI();
+                                        MusicManager::PlayMusic(id, instruments[static_cast<std::size_t>(index)].get());
+                                    }});
     selector->Show();
 }
 
@@ -209,8 +210,8 @@ std::optional<std::pair<std::string, int>> MusicEditorGroup::GetNextNewMusic(con
     std::string base = name.empty() ? L10N::T::_("새 악보") : name;
     if (const auto first = base.find(' '); first != std::string::npos) {
         const auto rest = std::ranges::count(base, ' ');
-        if (rest >= 2) base.erase(std::remove(base.begin() + static_cast<std::ptrdiff_t>(first) + 1, base.end(), ' '),
-                                  base.end());
+        if (rest >= 2)
+            base.erase(std::remove(base.begin() + static_cast<std::ptrdiff_t>(first) + 1, base.end(), ' '), base.end());
     }
     if (!_hasList) return std::nullopt;
     std::optional<int> slot;
@@ -219,9 +220,8 @@ std::optional<std::pair<std::string, int>> MusicEditorGroup::GetNextNewMusic(con
     }
     if (!slot) return std::nullopt;
     const auto taken = [&](const std::string& candidate) {
-        return std::ranges::any_of(_musics, [&](const ListedMusic& entry) {
-            return entry.first.Slot && entry.second.Name == candidate;
-        });
+        return std::ranges::any_of(
+            _musics, [&](const ListedMusic& entry) { return entry.first.Slot && entry.second.Name == candidate; });
     };
     if (!taken(base)) return std::pair{base, *slot};
     for (int number = 1; number < NameNumbers; ++number) {
@@ -258,8 +258,8 @@ void MusicEditorGroup::OnRemoveMusic(const MusicId& id) {
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
     box->Show(L10N::T::_("선택한 악보를 삭제하시겠습니까?"), MessageBox::OnOkCancel{this, [this, id](bool confirmed) {
-                                                                  if (confirmed) RemoveMusic(id);
-                                                              }});
+                                                                                        if (confirmed) RemoveMusic(id);
+                                                                                    }});
 }
 
 void MusicEditorGroup::RemoveMusic(const MusicId& id) {
@@ -302,26 +302,29 @@ Messages::RadioLink MusicEditorGroup::MakeMusicExport(const std::string& sharedI
 void MusicEditorGroup::ShareMusic(const MusicId& id) {
     Messages::Music record;
     if (!TryGetMusic(id, record)) return;
-    GetOrMakeSharedMusicSheetId(id, record, [self = Ref<MusicEditorGroup>(this), id, record](const std::string& shared) {
-        if (!self || shared.empty()) return;
-        self->ShowList();
-        if (shared != id.SharedId) {
-            const int index = self->MusicIndexOf(id);
-            if (index >= 0) {
-                self->_musics[static_cast<std::size_t>(index)].first = MusicId(shared);
-            } else {
-                self->_musics.emplace_back(MusicId(shared), record);
-                SortMusics(self->_musics);
-            }
-            self->_musicList->Set(self->_musics);
-        }
-        // TODO(chat): post MakeMusicExport(shared, record.Name) to the region channel as the player's system line
-        auto* popup = PopupGroup::Take<ConfirmPopup>();
-        if (!popup) return;
-        popup->Clear();
-        // TODO(chat): the button "지역 채팅 이동" opens the chat screen on the region filter
-        popup->Show(L10N::T::_("악보가 공유 되었습니다."), SharedSeconds);
-    });
+    GetOrMakeSharedMusicSheetId(id, record,
+                                [self = Ref<MusicEditorGroup>(this), id, record](const std::string& shared) {
+                                    if (!self || shared.empty()) return;
+                                    self->ShowList();
+                                    if (shared != id.SharedId) {
+                                        const int index = self->MusicIndexOf(id);
+                                        if (index >= 0) {
+                                            self->_musics[static_cast<std::size_t>(index)].first = MusicId(shared);
+                                        } else {
+                                            self->_musics.emplace_back(MusicId(shared), record);
+                                            SortMusics(self->_musics);
+                                        }
+                                        self->_musicList->Set(self->_musics);
+                                    }
+                                    // TODO(chat): post MakeMusicExport(shared, record.Name) to the region channel as
+                                    // the player's system line
+                                    auto* popup = PopupGroup::Take<ConfirmPopup>();
+                                    if (!popup) return;
+                                    popup->Clear();
+                                    // TODO(chat): the button "지역 채팅 이동" opens the chat screen on the region
+                                    // filter
+                                    popup->Show(L10N::T::_("악보가 공유 되었습니다."), SharedSeconds);
+                                });
 }
 
 void MusicEditorGroup::OnTryMoveWhenLocked() {
@@ -330,8 +333,8 @@ void MusicEditorGroup::OnTryMoveWhenLocked() {
     MessageBox* box = UIManager::GetMessageBox();
     if (!box || box->IsVisible()) return;
     box->Show(L10N::T::_("연주를 종료하겠습니까?"), MessageBox::OnOkCancel{this, [](bool confirmed) {
-                                                          if (confirmed) MusicManager::StopMusic();
-                                                      }});
+                                                                               if (confirmed) MusicManager::StopMusic();
+                                                                           }});
 }
 
 void MusicEditorGroup::AddUriMethods(UriMethods& methods) {
@@ -346,25 +349,25 @@ void MusicEditorGroup::ImportMusic(const std::string& sharedId) {
     // A link in chat is somebody else's: the sheet is followed only when the player agrees.
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
-    box->Show(L10N::T::_("공유받은 악보를 저장하시겠습니까?"), MessageBox::OnOkCancel{this, [sharedId](bool confirmed) {
-                                                                  if (!confirmed) return;
-                                                                  MusicManager::ChangeFollowMusic(
-                                                                      sharedId, true, [](bool succeeded) {
-                                                                          if (succeeded)
-                                                                              UIManager::SystemMsg(
-                                                                                  L10N::T::_("공유받은 악보가 저장되었습니다."),
-                                                                                  MessageSeconds);
-                                                                      });
-                                                              }});
+    box->Show(L10N::T::_("공유받은 악보를 저장하시겠습니까?"),
+              MessageBox::OnOkCancel{this, [sharedId](bool confirmed) {
+                                         if (!confirmed) return;
+                                         MusicManager::ChangeFollowMusic(sharedId, true, [](bool succeeded) {
+                                             if (succeeded)
+                                                 UIManager::SystemMsg(L10N::T::_("공유받은 악보가 저장되었습니다."),
+                                                                      MessageSeconds);
+                                         });
+                                     }});
 }
 
 void MusicEditorGroup::HelpMusicTooltip() {
     auto* popup = PopupGroup::Take<SimpleTextListPopup>();
     if (!popup) return;
     if (IsEditing()) {
-        popup->Set(L10N::T::_("작곡하기"),
-                   {L10N::T::_("건반을 눌러 음계 노트를 입력합니다.입력한 노트는 터치하여 <em>편집</em>할 수 있습니다."),
-                    L10N::T::_("<em>BPM</em>을 입력하여 곡의 빠르기를 조절할 수 있습니다.")});
+        popup->Set(
+            L10N::T::_("작곡하기"),
+            {L10N::T::_("건반을 눌러 음계 노트를 입력합니다.입력한 노트는 터치하여 <em>편집</em>할 수 있습니다."),
+             L10N::T::_("<em>BPM</em>을 입력하여 곡의 빠르기를 조절할 수 있습니다.")});
     } else {
         popup->Set(
             L10N::T::_("악기연주와 합주"),

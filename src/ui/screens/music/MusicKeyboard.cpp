@@ -24,8 +24,9 @@ void MusicKeyboard::Init(int first, int last) {
     if (!std::exchange(_built, true)) {
         _leftScrollButton->Clicked.Add(this, [this] { ScrollKeyboard(-1); });
         _rightScrollButton->Clicked.Add(this, [this] { ScrollKeyboard(1); });
-        PointerEvents::Get(_spaceButton->GetNode())
-            ->Pressed.Add(this, [this](Node*, bool pressed) { SpacePressed.Raise(pressed); });
+        PointerEvents::Get(_spaceButton->GetNode())->Pressed.Add(this, [this](Node*, bool pressed) {
+            SpacePressed.Raise(pressed);
+        });
         const auto hook = [this](MusicKeyboardItem* key) { key->Pressed.Add(this, &MusicKeyboard::OnPressKey); };
         _whites.Init({this, hook});
         _blacks.Init({this, hook});
@@ -79,7 +80,8 @@ void MusicKeyboard::Reposition() {
     for (std::size_t i = 0; i < _keyboards.size(); ++i) {
         Node* node = _keyboards[i]->GetNode();
         node->SetLocalPosition({position.x, node->LocalPosition().y, 0});
-        const bool bothWhite = i + 1 < _keyboards.size() && WhiteFlag[static_cast<std::size_t>(_keyboards[i]->Midi() % 12)] &&
+        const bool bothWhite = i + 1 < _keyboards.size() &&
+                               WhiteFlag[static_cast<std::size_t>(_keyboards[i]->Midi() % 12)] &&
                                WhiteFlag[static_cast<std::size_t>(_keyboards[i + 1]->Midi() % 12)];
         position.x += bothWhite ? 2 * half : half;
     }

@@ -19,8 +19,8 @@ class MusicKeyboard : public Component {
     COMPONENT(MusicKeyboard, Component)
 
 public:
-    static constexpr std::array<bool, 12> WhiteFlag = {true, false, true, false, true, true,
-                                                       false, true, false, true, false, true};
+    static constexpr std::array<bool, 12> WhiteFlag = {true,  false, true,  false, true,  true,
+                                                       false, true,  false, true,  false, true};
 
     Event<int, bool> KeyboardPressed;
     Event<bool> SpacePressed;

@@ -48,9 +48,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view start) {
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && std::ranges::equal(text.substr(text.size() - end.size()), end, [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
+    return text.size() >= end.size() &&
+           std::ranges::equal(text.substr(text.size() - end.size()), end,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 bool IsWebAddress(std::string_view text) {
@@ -118,7 +118,8 @@ void MusicList::OnImportMusic() {
         return UIManager::SystemMsg(L10N::T::_("더 이상 악보를 만들 수 없습니다."), MessageSeconds);
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
-    box->Show(L10N::T::_("미디 파일 불러오기"), L10N::T::_("<alert_icon/> {0}", MusicManager::GetCopyrightWarningText()),
+    box->Show(L10N::T::_("미디 파일 불러오기"),
+              L10N::T::_("<alert_icon/> {0}", MusicManager::GetCopyrightWarningText()),
               MessageBox::OnSelect{this,
                                    [this](int index) {
                                        if (index == 0) ImportFromFile();
@@ -147,16 +148,17 @@ void MusicList::ImportFromFile() {
     for (const auto& file : files) selector->AddItem(EscapeMarkup(file.filename().string()));
     for (const auto& resource : resources)
         selector->AddItem(EscapeMarkup(std::filesystem::path(resource).stem().string()));
-    selector->SetSelected(GenericSelector::OnSelected{this, [this, files, resources](int index) {
-        const auto chosen = static_cast<std::size_t>(index);
-        if (chosen < files.size()) {
-            const auto path = files[chosen];
-            StartRoutine(ImportLater(this, [path] { return ReadDeviceFile(path); }));
-        } else if (chosen - files.size() < resources.size()) {
-            const auto name = resources[chosen - files.size()];
-            StartRoutine(ImportLater(this, [name] { return Content::Read(name); }));
-        }
-    }});
+    selector->SetSelected(
+        GenericSelector::OnSelected{this, [this, files, resources](int index) {
+                                        const auto chosen = static_cast<std::size_t>(index);
+                                        if (chosen < files.size()) {
+                                            const auto path = files[chosen];
+                                            StartRoutine(ImportLater(this, [path] { return ReadDeviceFile(path); }));
+                                        } else if (chosen - files.size() < resources.size()) {
+                                            const auto name = resources[chosen - files.size()];
+                                            StartRoutine(ImportLater(this, [name] { return Content::Read(name); }));
+                                        }
+                                    }});
     selector->Show();
 }
 
@@ -243,13 +245,17 @@ void MusicList::ImportMidi(std::string_view bytes) {
     }
     selector->SetSelectableCount(static_cast<int>(channels.size()));
     auto score = std::make_shared<Music>(std::move(*music));
-    selector->SetSelected(GenericSelector::OnMultiSelected{this, [this, score, channels](const std::vector<int>& chosen) {
-        if (chosen.empty()) return;
-        std::vector<int> kept;
-        for (const int index : chosen) kept.push_back(channels.at(static_cast<std::size_t>(index)));
-        std::erase_if(score->Notes, [&](const Logic::Music::Note& note) { return std::ranges::find(kept, note.Channel) == kept.end(); });
-        OnMusicCreate(*score);
-    }});
+    selector->SetSelected(
+        GenericSelector::OnMultiSelected{this, [this, score, channels](const std::vector<int>& chosen) {
+                                             if (chosen.empty()) return;
+                                             std::vector<int> kept;
+                                             for (const int index : chosen)
+                                                 kept.push_back(channels.at(static_cast<std::size_t>(index)));
+                                             std::erase_if(score->Notes, [&](const Logic::Music::Note& note) {
+                                                 return std::ranges::find(kept, note.Channel) == kept.end();
+                                             });
+                                             OnMusicCreate(*score);
+                                         }});
     selector->Show();
 }
 

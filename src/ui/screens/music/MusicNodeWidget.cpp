@@ -37,18 +37,17 @@ void MusicNodeWidget::Set(const MusicId& id, const Messages::Music& music) {
         MusicManager::Instance()->GetSharedMusic(
             id.SharedId, [self = Ref<MusicNodeWidget>(this), serial, name](const Messages::SharedMusic& sheet) {
                 if (!self || self->_serial != serial) return;
-                self->_nameLabel->SetText(
-                    L10N::T::_("{0}  <bar/>  [icon=icon_share] {1}", name, sheet.RefCount));
+                self->_nameLabel->SetText(L10N::T::_("{0}  <bar/>  [icon=icon_share] {1}", name, sheet.RefCount));
             });
         return;
     }
     if (!PlayerInfoManager::HasInstance()) return;
     PlayerInfoManager::Instance()->RequestPlayerInfo(
         *music.Publisher, {this, [this, serial, name](const PlayerInfoManager::Info& info) {
-                              if (_serial != serial || !info->Valid) return;
-                              _nameLabel->SetText(L10N::T::_("{0}  <bar/>  <em>{1}</em> [b3b2af]{2}[-]", name,
-                                                             EscapeMarkup(info->Name), info->GetFreq()));
-                          }});
+                               if (_serial != serial || !info->Valid) return;
+                               _nameLabel->SetText(L10N::T::_("{0}  <bar/>  <em>{1}</em> [b3b2af]{2}[-]", name,
+                                                              EscapeMarkup(info->Name), info->GetFreq()));
+                           }});
 }
 
 } // namespace Tarvish

@@ -109,8 +109,7 @@ void MusicNoteEditor::UpdatePosition() {
     }
     GetNode()->SetLocalPosition(_basePosition +
                                 Vector3(static_cast<float>(_changeBegin - _begin.Tick) * _tickWidth, 0, 0));
-    SetDimensions(static_cast<int>(std::lround(static_cast<float>(_changeEnd - _changeBegin) * _tickWidth)),
-                  Height());
+    SetDimensions(static_cast<int>(std::lround(static_cast<float>(_changeEnd - _changeBegin) * _tickWidth)), Height());
     SetAlpha(1);
 }
 

@@ -251,9 +251,9 @@ void MusicSheet::BeginMakeNote(const Note& note) {
     const auto found = _makingNoteList.find(note.Midi);
     if (found != _makingNoteList.end() && found->second) {
         MusicNote& bar = *found->second;
-        bar.SetDimensions(std::max(2, static_cast<int>(std::lround(static_cast<float>(note.Tick - bar.Note().Tick) *
-                                                                   _tickWidth))),
-                          bar.Height());
+        bar.SetDimensions(
+            std::max(2, static_cast<int>(std::lround(static_cast<float>(note.Tick - bar.Note().Tick) * _tickWidth))),
+            bar.Height());
         return;
     }
     MusicNote* bar = PopNoteObject();
@@ -275,9 +275,8 @@ void MusicSheet::FinishMakeNote(const Note& off) {
 }
 
 void MusicSheet::RemoveNote(const Note& note) {
-    const auto found = std::ranges::find_if(_items, [&](const NoteItem& item) {
-        return item.Note.Midi == note.Midi && item.Note.Tick == note.Tick;
-    });
+    const auto found = std::ranges::find_if(
+        _items, [&](const NoteItem& item) { return item.Note.Midi == note.Midi && item.Note.Tick == note.Tick; });
     if (found == _items.end()) return;
     if (found->InVisiableArea && found->Object) PushNoteObject(found->Object.Get());
     _items.erase(found);

@@ -53,8 +53,9 @@ void MusicSheetBackground::OnChangeSize() {
     _octaveLines.BeginLoad();
     for (int row = 0; row < Rows; ++row) {
         const float y = bottom + static_cast<float>(row * _temperedHeight);
-        if (row % 2 == 0) Place(*_baseLines.GetNext(), left, y + static_cast<float>(_temperedHeight) / 2 + 1,
-                                width, 2 * _temperedHeight / 2);
+        if (row % 2 == 0)
+            Place(*_baseLines.GetNext(), left, y + static_cast<float>(_temperedHeight) / 2 + 1, width,
+                  2 * _temperedHeight / 2);
         if (row % OctaveRows == 0) Place(*_octaveLines.GetNext(), left, y + 1, width, 2);
     }
     _baseLines.EndLoad();

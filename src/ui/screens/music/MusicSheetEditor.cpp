@@ -28,9 +28,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MusicSheetEditor, _musicSheet, _keyboard, _titleEditButton, _nameLabel, _timerLabel,
-                 _tempoEditButton, _tempoLabel, _instrumentSelector, _shareButton, _previewButton, _playButton,
-                 _noteSelector);
+DEFINE_COMPONENT(MusicSheetEditor, _musicSheet, _keyboard, _titleEditButton, _nameLabel, _timerLabel, _tempoEditButton,
+                 _tempoLabel, _instrumentSelector, _shareButton, _previewButton, _playButton, _noteSelector);
 
 namespace {
 
@@ -209,9 +208,8 @@ void MusicSheetEditor::BeginMakeNote(Note note, DuplicatedNoteProcess process) {
 }
 
 void MusicSheetEditor::FinishMakeNote(Note off) {
-    const auto held = std::ranges::find_if(_makingNotes, [&](const MakingNote& making) {
-        return making.Note.Midi == off.Midi;
-    });
+    const auto held =
+        std::ranges::find_if(_makingNotes, [&](const MakingNote& making) { return making.Note.Midi == off.Midi; });
     if (held == _makingNotes.end()) return;
     MusicManager::StopMidi(held->SoundId);
     const Note on = held->Note;
@@ -274,8 +272,8 @@ void MusicSheetEditor::OnUpdate() {
     for (auto held = _makingNotes.size(); held-- > 0;) {
         const Note on = _makingNotes[held].Note;
         if (on.Tick + _music->Division > tick) continue;
-        FinishMakeNote({.Midi = on.Midi, .Tick = on.Tick + _music->Division, .Volume = 0, .Channel = on.Channel,
-                        .On = false});
+        FinishMakeNote(
+            {.Midi = on.Midi, .Tick = on.Tick + _music->Division, .Volume = 0, .Channel = on.Channel, .On = false});
     }
     SetGuideLine(cursor, false, true, false);
     _musicSheet->UpdateMusicRunningTime();
@@ -336,8 +334,8 @@ void MusicSheetEditor::ExportForDebugging() const {
 void MusicSheetEditor::SaveMusic() {
     if (!_music->Id.Slot) return;
     if (_music->TickToTimer(_music->GetLastTick()) > LimitDuration) {
-        UIManager::SystemMsg(
-            L10N::T::_("악보로 만들 수 있는 악보 길이를 초과하였습니다. 수정 후 다시 시도 해주세요."), MessageSeconds);
+        UIManager::SystemMsg(L10N::T::_("악보로 만들 수 있는 악보 길이를 초과하였습니다. 수정 후 다시 시도 해주세요."),
+                             MessageSeconds);
         return;
     }
     if (static_cast<int>(_music->Notes.size()) > LimitNoteCount) {
@@ -347,11 +345,12 @@ void MusicSheetEditor::SaveMusic() {
     }
     SetMusicDirty(false);
     const std::shared_ptr<Music> saved = _music;
-    MusicManager::SaveMusic(*saved->Id.Slot, saved->ToMessage(), [self = Ref<MusicSheetEditor>(this), saved](bool succeeded) {
-        if (!self || self->_music != saved) return;
-        if (!succeeded) return self->SetMusicDirty(true);
-        self->MusicSaved.Raise(*saved);
-    });
+    MusicManager::SaveMusic(*saved->Id.Slot, saved->ToMessage(),
+                            [self = Ref<MusicSheetEditor>(this), saved](bool succeeded) {
+                                if (!self || self->_music != saved) return;
+                                if (!succeeded) return self->SetMusicDirty(true);
+                                self->MusicSaved.Raise(*saved);
+                            });
 }
 
 void MusicSheetEditor::OnShareMusic() {
@@ -359,9 +358,8 @@ void MusicSheetEditor::OnShareMusic() {
 }
 
 void MusicSheetEditor::RefreshMusicTempo() {
-    _tempoLabel->SetText(_music && _music->Tempo > 0
-                             ? L10N::T::_("BPM {0}", MicrosecondsPerMinute / _music->Tempo)
-                             : std::string());
+    _tempoLabel->SetText(_music && _music->Tempo > 0 ? L10N::T::_("BPM {0}", MicrosecondsPerMinute / _music->Tempo)
+                                                     : std::string());
 }
 
 void MusicSheetEditor::SetBpm(int bpm) {
@@ -382,21 +380,24 @@ void MusicSheetEditor::OnTempoEdit() {
     selector->MinWidth = _tempoEditButton->Width();
     selector->AutoPosition = false;
     selector->SetDragLock(true);
-    selector->Set(std::move(entries), {this, [this](int index) {
-                      if (index > 0) return SetBpm(TempoChoices[static_cast<std::size_t>(index - 1)]);
-                      auto* input = PopupGroup::Take<TextInputPopup>();
-                      if (!input) return;
-                      const std::string current = _music && _music->Tempo > 0
-                                                      ? std::to_string(MicrosecondsPerMinute / _music->Tempo)
-                                                      : std::string();
-                      input->Show({this, [this](const std::string& text) {
-                                       int bpm = 0;
-                                       const auto [end, error] =
-                                           std::from_chars(text.data(), text.data() + text.size(), bpm);
-                                       SetBpm(error == std::errc() && end == text.data() + text.size() ? bpm : 0);
-                                   }},
-                                  L10N::T::_("템포(곡의 빠르기)를 선택해주세요"), current, false, {}, NameLimit);
-                  }},
+    selector->Set(std::move(entries),
+                  {this,
+                   [this](int index) {
+                       if (index > 0) return SetBpm(TempoChoices[static_cast<std::size_t>(index - 1)]);
+                       auto* input = PopupGroup::Take<TextInputPopup>();
+                       if (!input) return;
+                       const std::string current = _music && _music->Tempo > 0
+                                                       ? std::to_string(MicrosecondsPerMinute / _music->Tempo)
+                                                       : std::string();
+                       input->Show({this,
+                                    [this](const std::string& text) {
+                                        int bpm = 0;
+                                        const auto [end, error] =
+                                            std::from_chars(text.data(), text.data() + text.size(), bpm);
+                                        SetBpm(error == std::errc() && end == text.data() + text.size() ? bpm : 0);
+                                    }},
+                                   L10N::T::_("템포(곡의 빠르기)를 선택해주세요"), current, false, {}, NameLimit);
+                   }},
                   true);
     selector->Show();
     selector->SetPosition(*_tempoEditButton, {0.5f, 0}, {0.5f, 1}, Vector2(0, 2));
@@ -406,9 +407,9 @@ void MusicSheetEditor::OnRename() {
     if (!_music) return;
     auto* input = PopupGroup::Take<TextInputPopup>();
     if (!input) return;
-    input->Show({this, [this](const std::string& text) {
-                     const std::string name =
-                         UILabelStyleTable::Instance()->StripStyle(TesselText::StripSymbols(text));
+    input->Show({this,
+                 [this](const std::string& text) {
+                     const std::string name = UILabelStyleTable::Instance()->StripStyle(TesselText::StripSymbols(text));
                      if (name.empty() || !_music) return;
                      _music->Name = name;
                      RefreshMusicName();
