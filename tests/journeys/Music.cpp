@@ -108,6 +108,21 @@ void ImportMml(Player& player) {
     BackToList(player);
 }
 
+/// When a note first sounds near where it should: the first short window at its fundamental that stands well above
+/// how that frequency sounded just before the note's time. None when it never does.
+std::optional<double> Onset(const Recording::Mix& mix, double hertz, double expected) {
+    constexpr double Window = 0.02, Step = 0.005, Rise = 12;
+    const double before = mix.Strength(hertz, expected - 0.14, expected - 0.04);
+    for (double at = expected - 0.1; at < expected + 0.3; at += Step) {
+        if (mix.Strength(hertz, at, at + Window) > std::max(before + Rise, -60.0)) return at;
+    }
+    return std::nullopt;
+}
+
+double Hertz(int midi) {
+    return 440 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
 } // namespace
 
 JOURNEY(music_compose) {
@@ -156,6 +171,52 @@ JOURNEY(music_compose) {
     ImportFromGame(player);
     ImportMml(player);
     player.Look("three sheets");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+JOURNEY(music_preview) {
+    Recording recording(Files::DataFolder() / "preview.wav");
+    player.KeepsRealTime = true;
+    std::vector<double> posted;
+    Audio::Posted().Add(&player, [&](std::string_view event) {
+        if (event.starts_with("midi_")) posted.push_back(recording.Elapsed());
+    });
+    Road::ReachIsland(player);
+    OpenMusic(player);
+    player.Step("importing four notes half a second apart");
+    Input::SetClipboard("MML@t120l4cega;");
+    player.Click("Content/List/Head/Import");
+    player.Click(Concat("MessageBox/", Player::Label("링크로 불러오기")));
+    player.WaitFor("Content/Editor/Keyboard");
+    const std::vector<Note> notes = Ons(Edited(player));
+    const Music score = Edited(player);
+    player.Expect(notes.size() == 4, "four notes");
+
+    player.Step("previewing them");
+    posted.clear();
+    player.Click("Content/Editor/Head/Preview");
+    player.WaitUntil("the preview to start", [&] { return Group(player).Editor().IsPlaying(); }, 5);
+    player.Look("previewing");
+    player.WaitUntil("the preview to end", [&] { return !Group(player).Editor().IsPlaying(); }, 10);
+    player.Wait(0.5);
+    player.Expect(!posted.empty(), "the instrument to be posted");
+    const Recording::Mix mix = recording.Finish();
+
+    const double start = posted.front();
+    std::optional<double> first;
+    for (const Note& note : notes) {
+        const double due = start + score.TickToTimer(note.Tick);
+        const auto onset = Onset(mix, Hertz(note.Midi), due);
+        player.Expect(onset.has_value(), Concat("the note ", note.Midi, " to be heard near ", due, " s"));
+        if (!first) first = *onset - score.TickToTimer(note.Tick);
+        const double late = *onset - (*first + score.TickToTimer(note.Tick));
+        std::cout << "  note " << note.Midi << " due " << due - start << " s, heard " << *onset - start << " s\n";
+        player.Expect(std::abs(late) <= 0.03, Concat("the note ", note.Midi, " within 30 ms of its time, not ", late));
+    }
+    player.Expect(*first - start < 0.15, Concat("the first note soon after the post, not ", *first - start, " s"));
 }
 
 } // namespace Tarvish::Testing
