@@ -84,8 +84,7 @@ void MusicEditorGroup::OnAwake() {
 
 void MusicEditorGroup::OnStart() {
     UIBase::OnStart();
-    if (PlayerController::HasInstance())
-        PlayerController::Instance()->TryMoveWhenLocked.Add(this, &MusicEditorGroup::OnTryMoveWhenLocked);
+    HookPlayerController();
     // TODO(concerts): the recruiting bandstand's bubble over bandstands, from the structures' bandstand states
     OnOpenSucceed.Add(this, [] { MusicManager::SetMusicEditMode(true); });
     OnCloseSucceed.Add(this, [] { MusicManager::SetMusicEditMode(false); });
@@ -114,8 +113,17 @@ void MusicEditorGroup::ShowList() {
     _musicList->GetNode()->SetActive(true);
 }
 
+void MusicEditorGroup::HookPlayerController() {
+    // The screens may start before the island's controller exists; a sheet is played only from this screen, so
+    // opening it is soon enough.
+    if (_hookedController || !PlayerController::HasInstance()) return;
+    _hookedController = true;
+    PlayerController::Instance()->TryMoveWhenLocked.Add(this, &MusicEditorGroup::OnTryMoveWhenLocked);
+}
+
 bool MusicEditorGroup::TryOpen() {
     if (!UIBase::TryOpen()) return false;
+    HookPlayerController();
     ShowList();
     _musicList->Set(_musics);
     Refresh();
@@ -329,7 +337,11 @@ void MusicEditorGroup::ShareMusic(const MusicId& id) {
 
 void MusicEditorGroup::OnTryMoveWhenLocked() {
     PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    if (!player || !player->IsPlayingMusic() || UIBase::HasOpenedUI()) return;
+    if (!player || !player->IsPlayingMusic()) {
+        _askingToStop = false;
+        return;
+    }
+    if (UIBase::HasOpenedUI()) return;
     MessageBox* box = UIManager::GetMessageBox();
     if (!box || box->IsVisible()) return;
     box->Show(L10N::T::_("연주를 종료하겠습니까?"), MessageBox::OnOkCancel{this, [](bool confirmed) {

@@ -66,6 +66,7 @@ private:
     void RemoveMusic(const MusicId& id);
     void ShareMusic(const MusicId& id);
     void OnMusicSave(const Music& music);
+    void HookPlayerController();
     void OnTryMoveWhenLocked();
     void ImportMusic(const std::string& sharedId);
     void HelpMusicTooltip();
@@ -78,6 +79,8 @@ private:
     int _musicEditCloseConfirmVersion = -1;
     std::vector<Logic::Music::ListedMusic> _musics;
     bool _hasList = false;
+    bool _askingToStop = false;
+    bool _hookedController = false;
 };
 
 } // namespace Tarvish
