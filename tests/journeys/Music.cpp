@@ -159,6 +159,8 @@ JOURNEY(music_compose) {
     const std::string name = Edited(player).Name;
     BackToList(player);
     player.Look("saved");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
 
     Road::ReturnToTitle(player);
     Road::ReachIsland(player);
