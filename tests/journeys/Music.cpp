@@ -2,6 +2,11 @@
 // text; then hearing the preview play the notes at their times.
 #include "logic/music/Music.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "engine/app/Application.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/OtherGame.h"
 #include "audio/music/MusicManager.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -243,6 +248,134 @@ JOURNEY(music_preview) {
         player.Expect(after > -62 && after > before + 10,
                       Concat("the note ", note.Midi, " to sound within 30 ms of its time, at ", hertz, " Hz"));
     }
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+const Road::Castaway Guitarist{.Name = "Robin", .Island = 1};
+const Road::Castaway Listener{.Name = "Friday", .Island = 0};
+constexpr double LongPatience = 240;
+constexpr const char* PlayingStep = "playing for whoever comes";
+constexpr const char* PlayedStep = "seeing the listener off";
+/// A and E, back and forth: two minutes at 120, so that a visitor comes in late.
+constexpr int Phrases = 60;
+constexpr int LowNote = 69, HighNote = 76, OffScoreNote = 72;
+
+size_t Others() {
+    return PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers().size() : 0;
+}
+
+const PlayerBehavior* Companion() {
+    const auto others = PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers()
+                                                     : std::vector<PlayerBehavior*>{};
+    return others.size() == 1 ? others.front() : nullptr;
+}
+
+double Distance(const PlayerBehavior& a, const PlayerBehavior& b) {
+    return glm::distance(a.GetNode()->Position(), b.GetNode()->Position());
+}
+
+} // namespace
+
+/// The host's part: it plays a long sheet on a guitar where it landed, and plays on while a visitor listens.
+JOURNEY(guitar_host) {
+    Road::ReachIsland(player, Guitarist);
+    player.KeepsRealTime = true;
+    OpenMusic(player);
+    player.Step("writing a long phrase");
+    std::string mml = "MML@t120l4";
+    for (int phrase = 0; phrase < Phrases; ++phrase) mml += "a>e<";
+    Input::SetClipboard(mml + ";");
+    player.Click("Content/List/Head/Import");
+    player.Click(Concat("MessageBox/", Player::Label("링크로 불러오기")));
+    player.WaitFor("Content/Editor/Keyboard");
+    const std::string name = Edited(player).Name;
+    SaveSheet(player);
+    BackToList(player);
+
+    player.Step("taking up the guitar");
+    Connections::Frontend().Send(Messages::Cheat{"it instrument_guitar 1"});
+    player.WaitUntil("a guitar in the bag", [] {
+        return std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                                   [](const auto& item) { return item->PrototypeId == "instrument_guitar"; });
+    });
+    Node& row = player.WaitFor(Concat("Content/List/Sheets/'", name, "'"));
+    player.ClickAt(Player::CenterOf(*row.Parent()->Find("Play")));
+    player.Click(Concat("GenericSelector/'", InventorySystem::Instance()->PlayerItemList().back()->Name, "'"));
+    player.Click("GenericSelector/Footer/Confirm");
+    player.WaitUntil("the character to play", [] { return PlayerBehavior::LocalPlayer()->IsPlayingMusic(); });
+    player.Step(PlayingStep);
+    player.WaitUntil("a listener", [] { return Others() == 1; }, LongPatience);
+    player.Look("listener_came");
+    player.Step(PlayedStep);
+    player.WaitUntil("the listener to leave", [] { return Others() == 0; }, LongPatience);
+    player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
+}
+
+/// The visitor's part: it comes while the host already plays, hears the guitar at the sheet's pitches from where
+/// the host stands, and hears less of it from further off.
+JOURNEY(music_visit) {
+    LocalNetwork::Isolate();
+    const std::filesystem::path folder = Files::DataFolder() / "other_device";
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> hostJourney{"guitar_host"};
+    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
+    OtherGame host(hostJourney, folder / "data");
+    LocalNetwork::JoinAsVisitor(host.Id());
+    Recording recording(Files::DataFolder() / "visit.wav");
+
+    Road::ReachIsland(player, Listener);
+    player.KeepsRealTime = true;
+    player.WaitUntil("the host to play", [&] { return host.HasSaid(PlayingStep); }, LongPatience);
+
+    player.Step("sailing to the guitarist");
+    Road::ChooseFromMenu(player, "Connect");
+    player.WaitFor(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"), LongPatience);
+    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
+    player.Click("GenericSelector/Confirm");
+    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
+    Road::StepAshore(player);
+    player.WaitUntil("the guitarist", [] { return Companion() != nullptr; }, LongPatience);
+    player.WaitUntil("the guitarist to play", [] { return Companion()->IsPlayingMusic(); });
+
+    player.Step("listening near the guitarist");
+    player.Wait(1);
+    const double nearFrom = recording.Elapsed();
+    const double near = Distance(*Companion(), *PlayerBehavior::LocalPlayer());
+    player.Wait(4);
+    const double nearTo = recording.Elapsed();
+    player.Look("listening_near");
+
+    player.Step("walking away and listening");
+    for (int leg = 0; leg < 3; ++leg) Road::Walk(player, 1);
+    player.Wait(0.5);
+    const double farFrom = recording.Elapsed();
+    const double far = Distance(*Companion(), *PlayerBehavior::LocalPlayer());
+    player.Wait(4);
+    const double farTo = recording.Elapsed();
+    player.Look("listening_far");
+
+    Road::ReturnToTitle(player);
+    const Recording::Mix mix = recording.Finish();
+    const double low = mix.Strength(Hertz(LowNote), nearFrom, nearTo);
+    const double high = mix.Strength(Hertz(HighNote), nearFrom, nearTo);
+    const double off = mix.Strength(Hertz(OffScoreNote), nearFrom, nearTo);
+    const double farLow = mix.Strength(Hertz(LowNote), farFrom, farTo);
+    std::cout << "  near (" << near << "): A4 " << low << " dB, E5 " << high << " dB, C5 " << off << " dB\n"
+              << "  far (" << far << "): A4 " << farLow << " dB\n";
+    player.Expect(far > near + 300, Concat("to have walked away, from ", near, " to ", far));
+    player.Expect(low > off + 10 && high > off + 10, "the guitar at the sheet's pitches, above one it does not play");
+    player.Expect(low > farLow + 3, Concat("the guitar louder near than far, not ", low, " against ", farLow, " dB"));
+
+    player.WaitUntil("the host to see the listener off", [&] { return host.HasSaid(PlayedStep); }, LongPatience);
+    host.AskToQuit();
+    player.WaitUntil("the host to quit", [&] { return host.HasEnded(); }, LongPatience);
+    player.KeepsRealTime = false;
 }
 
 } // namespace Tarvish::Testing
