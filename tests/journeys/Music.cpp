@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
+#include "audio/SoundManager.h"
 #include "audio/music/MusicManager.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -260,9 +261,10 @@ const Road::Castaway Listener{.Name = "Friday", .Island = 0};
 constexpr double LongPatience = 240;
 constexpr const char* PlayingStep = "playing for whoever comes";
 constexpr const char* PlayedStep = "seeing the listener off";
-/// A and E, back and forth: two minutes at 120, so that a visitor comes in late.
-constexpr int Phrases = 60;
-constexpr int LowNote = 69, HighNote = 76, OffScoreNote = 72;
+/// C and G, back and forth: two minutes at 120, so that a visitor comes in late. E lies between them and is not
+/// an overtone of either.
+constexpr int Phrases = 120;
+constexpr int LowNote = 60, HighNote = 67, OffScoreNote = 64;
 
 size_t Others() {
     return PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers().size() : 0;
@@ -274,8 +276,11 @@ const PlayerBehavior* Companion() {
     return others.size() == 1 ? others.front() : nullptr;
 }
 
-double Distance(const PlayerBehavior& a, const PlayerBehavior& b) {
-    return glm::distance(a.GetNode()->Position(), b.GetNode()->Position());
+/// From the guitarist to the visitor's ears.
+double Distance(const PlayerBehavior& guitarist) {
+    const Node* ears = SoundManager::ListenerObject();
+    const Vector3 at = guitarist.GetNode()->Position(), heard = ears ? ears->Position() : Vector3();
+    return glm::distance(at, heard);
 }
 
 } // namespace
@@ -287,7 +292,7 @@ JOURNEY(guitar_host) {
     OpenMusic(player);
     player.Step("writing a long phrase");
     std::string mml = "MML@t120l4";
-    for (int phrase = 0; phrase < Phrases; ++phrase) mml += "a>e<";
+    for (int phrase = 0; phrase < Phrases; ++phrase) mml += "cg";
     Input::SetClipboard(mml + ";");
     player.Click("Content/List/Head/Import");
     player.Click(Concat("MessageBox/", Player::Label("링크로 불러오기")));
@@ -344,9 +349,12 @@ JOURNEY(music_visit) {
     player.WaitUntil("the guitarist to play", [] { return Companion()->IsPlayingMusic(); });
 
     player.Step("listening near the guitarist");
+    // Only the instruments are to be heard: the island's own sounds and music would drown the distance.
+    for (const auto mute : {SoundManager::SetAmbienceVolume, SoundManager::SetBgmVolume, SoundManager::SetSfxVolume})
+        mute(0);
     player.Wait(1);
     const double nearFrom = recording.Elapsed();
-    const double near = Distance(*Companion(), *PlayerBehavior::LocalPlayer());
+    const double near = Distance(*Companion());
     player.Wait(4);
     const double nearTo = recording.Elapsed();
     player.Look("listening_near");
@@ -355,7 +363,7 @@ JOURNEY(music_visit) {
     for (int leg = 0; leg < 3; ++leg) Road::Walk(player, 1);
     player.Wait(0.5);
     const double farFrom = recording.Elapsed();
-    const double far = Distance(*Companion(), *PlayerBehavior::LocalPlayer());
+    const double far = Distance(*Companion());
     player.Wait(4);
     const double farTo = recording.Elapsed();
     player.Look("listening_far");
@@ -366,8 +374,8 @@ JOURNEY(music_visit) {
     const double high = mix.Strength(Hertz(HighNote), nearFrom, nearTo);
     const double off = mix.Strength(Hertz(OffScoreNote), nearFrom, nearTo);
     const double farLow = mix.Strength(Hertz(LowNote), farFrom, farTo);
-    std::cout << "  near (" << near << "): A4 " << low << " dB, E5 " << high << " dB, C5 " << off << " dB\n"
-              << "  far (" << far << "): A4 " << farLow << " dB\n";
+    std::cout << "  near (" << near << "): C4 " << low << " dB, G4 " << high << " dB, E4 " << off << " dB\n"
+              << "  far (" << far << "): C4 " << farLow << " dB\n";
     player.Expect(far > near + 300, Concat("to have walked away, from ", near, " to ", far));
     player.Expect(low > off + 10 && high > off + 10, "the guitar at the sheet's pitches, above one it does not play");
     player.Expect(low > farLow + 3, Concat("the guitar louder near than far, not ", low, " against ", farLow, " dB"));

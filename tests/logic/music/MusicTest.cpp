@@ -108,6 +108,16 @@ TEST(Music, ImportsTheTextDialect) {
     EXPECT_EQ(Music::CreateFromCorvaneMML("MML@t1c")->Tempo, 0xFFFFFF);
 }
 
+TEST(Music, ImportsOctavesGoingUpAndDown) {
+    const auto music = Music::CreateFromCorvaneMML("MML@t120l4a>e<a>e<;");
+    ASSERT_TRUE(music);
+    std::vector<int> ons;
+    for (const Note& note : music->Notes) {
+        if (note.On) ons.push_back(note.Midi);
+    }
+    EXPECT_THAT(ons, ElementsAre(69, 76, 69, 76));
+}
+
 TEST(Music, ImportsTheXmlDialectUpToSixteenTracks) {
     std::string many = "<quellis><a></a><b> c </b>";
     for (int track = 0; track < 15; ++track) many += "<t>e</t>";
