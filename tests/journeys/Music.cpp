@@ -4,22 +4,22 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
-#include "engine/app/Application.h"
-#include "support/client/journey/LocalNetwork.h"
-#include "support/client/journey/OtherGame.h"
 #include "audio/SoundManager.h"
 #include "audio/music/MusicManager.h"
-#include "logic/inventory/InventorySystem.h"
-#include "logic/items/ItemData.h"
-#include "net/Connections.h"
-#include "net/messages/session/Developer.h"
 #include "core/text/L10N.h"
+#include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
 #include "support/engine/Recording.h"
 #include "ui/screens/music/MusicEditorGroup.h"
@@ -238,7 +238,8 @@ JOURNEY(music_preview) {
     const auto first = Onset(mix, Hertz(notes.front().Midi), start);
     player.Expect(first.has_value(), "the first note to be heard");
     // The device's clock and the post differ by its buffer, some tens of milliseconds either way.
-    player.Expect(std::abs(*first - start) < 0.15, Concat("the first note near its post, not ", *first - start, " s away"));
+    player.Expect(std::abs(*first - start) < 0.15,
+                  Concat("the first note near its post, not ", *first - start, " s away"));
     for (const Note& note : notes) {
         const double due = *first + score.TickToTimer(note.Tick);
         const double hertz = Hertz(note.Midi);
@@ -271,8 +272,8 @@ size_t Others() {
 }
 
 const PlayerBehavior* Companion() {
-    const auto others = PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers()
-                                                     : std::vector<PlayerBehavior*>{};
+    const auto others =
+        PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers() : std::vector<PlayerBehavior*>{};
     return others.size() == 1 ? others.front() : nullptr;
 }
 
