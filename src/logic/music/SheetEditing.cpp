@@ -191,6 +191,28 @@ int MaxTickOf(const Music& music, const Note& end) {
     return last ? last->Tick : -1;
 }
 
+Fit FitToSheet(Music& music) {
+    const float endLimit = Limits::LimitDuration - 2 * music.TickToTimer(music.Division);
+    Fit fit = Fit::Whole;
+    std::vector<Note> kept;
+    kept.reserve(std::min<std::size_t>(music.Notes.size(), Limits::LimitNoteCount));
+    for (std::size_t i = 0; i < music.Notes.size(); ++i) {
+        Note note = music.Notes[i];
+        if (music.TickToTimer(note.Tick) >= endLimit) {
+            fit = Fit::TooLong;
+            break;
+        }
+        note.Channel = 0;
+        kept.push_back(note);
+        if (static_cast<int>(kept.size()) == Limits::LimitNoteCount && i + 1 < music.Notes.size()) {
+            fit = Fit::TooMany;
+            break;
+        }
+    }
+    music.Notes = std::move(kept);
+    return fit;
+}
+
 std::vector<std::pair<Note, int>> PairNotes(const Music& music) {
     std::vector<std::pair<Note, int>> bars;
     std::map<int, Note> open;

@@ -54,6 +54,12 @@ int MinTickOf(const Music& music, const Note& on);
 /// How late it may end: the start of the next note of its pitch, or -1.
 int MaxTickOf(const Music& music, const Note& end);
 
+/// What an import keeps of a piece: all of it, or the part before a cut.
+enum class Fit { Whole, TooLong, TooMany };
+/// Moves every entry to channel 0 and keeps what ends two beats before the longest a sheet may last, and no more
+/// entries than a sheet may hold.
+Fit FitToSheet(Music& music);
+
 /// The notes of the list as bars: each On entry with its length in ticks.
 std::vector<std::pair<Note, int>> PairNotes(const Music& music);
 

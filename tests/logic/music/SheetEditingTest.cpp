@@ -114,3 +114,29 @@ TEST(SheetEditing, PairsEventsIntoBars) {
 
 } // namespace
 } // namespace Tarvish::Logic::Music::SheetEditing
+
+namespace Tarvish::Logic::Music::SheetEditing {
+namespace {
+
+TEST(SheetEditing, ImportsAreCutToWhatASheetHolds) {
+    Music full;
+    for (int i = 0; i < Limits::LimitNoteCount; ++i) full.Notes.push_back({60, i, 1, 5, i % 2 == 0});
+    Music over = full;
+    over.Notes.push_back({60, Limits::LimitNoteCount, 0, 5, false});
+    EXPECT_EQ(FitToSheet(full), Fit::Whole);
+    EXPECT_EQ(full.Notes.size(), static_cast<std::size_t>(Limits::LimitNoteCount));
+    EXPECT_EQ(full.Notes.back().Channel, 0);
+    EXPECT_EQ(FitToSheet(over), Fit::TooMany);
+    EXPECT_EQ(over.Notes.size(), static_cast<std::size_t>(Limits::LimitNoteCount));
+
+    // At 120 a beat is half a second: nothing from 299 seconds on.
+    Music longPiece;
+    longPiece.Tempo = 500'000;
+    for (const float seconds : {0.0f, 298.9f, 299.0f, 299.5f})
+        longPiece.Notes.push_back({60, longPiece.TimerToTick(seconds) + 1, 1, 0, true});
+    EXPECT_EQ(FitToSheet(longPiece), Fit::TooLong);
+    EXPECT_EQ(longPiece.Notes.size(), 2u);
+}
+
+} // namespace
+} // namespace Tarvish::Logic::Music::SheetEditing

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Content.h"
 #include "engine/scene/Routine.h"
+#include "logic/music/SheetEditing.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
@@ -31,9 +32,6 @@ namespace Tarvish {
 DEFINE_COMPONENT(MusicList, _scrollList, _makeMusicButton, _musicSlotLabel, _importButton);
 
 namespace {
-
-using Logic::Music::Limits::LimitDuration;
-using Logic::Music::Limits::LimitNoteCount;
 
 constexpr float MessageSeconds = 3;
 constexpr std::string_view MidiFolder = "Midi";
@@ -260,26 +258,17 @@ void MusicList::ImportMidi(std::string_view bytes) {
 }
 
 void MusicList::OnMusicCreate(Music music) {
-    const float beat = music.TickToTimer(music.Division);
-    const float endLimit = LimitDuration - 2 * beat;
-    std::vector<Logic::Music::Note> notes;
-    notes.reserve(std::min<std::size_t>(music.Notes.size(), LimitNoteCount));
-    for (std::size_t i = 0; i < music.Notes.size(); ++i) {
-        Logic::Music::Note note = music.Notes[i];
-        if (music.TickToTimer(note.Tick) >= endLimit) {
-            UIManager::SystemMsg(L10N::T::_("악보로 제작할 수 있는 길이를 초과하여 일부분만 제작되었습니다."),
-                                 MessageSeconds);
-            break;
-        }
-        note.Channel = 0;
-        notes.push_back(note);
-        if (static_cast<int>(notes.size()) == LimitNoteCount && i + 1 < music.Notes.size()) {
-            UIManager::SystemMsg(L10N::T::_("악보로 제작할 수 있는 용량이 초과되어 일부분만 제작되었습니다."),
-                                 MessageSeconds);
-            break;
-        }
+    switch (Logic::Music::SheetEditing::FitToSheet(music)) {
+    case Logic::Music::SheetEditing::Fit::TooLong:
+        UIManager::SystemMsg(L10N::T::_("악보로 제작할 수 있는 길이를 초과하여 일부분만 제작되었습니다."),
+                             MessageSeconds);
+        break;
+    case Logic::Music::SheetEditing::Fit::TooMany:
+        UIManager::SystemMsg(L10N::T::_("악보로 제작할 수 있는 용량이 초과되어 일부분만 제작되었습니다."),
+                             MessageSeconds);
+        break;
+    case Logic::Music::SheetEditing::Fit::Whole: break;
     }
-    music.Notes = std::move(notes);
     MusicCreated.Raise(std::make_shared<Music>(std::move(music)));
 }
 
