@@ -338,14 +338,7 @@ JOURNEY(music_visit) {
     player.WaitUntil("the host to play", [&] { return host.HasSaid(PlayingStep); }, LongPatience);
 
     player.Step("sailing to the guitarist");
-    Road::ChooseFromMenu(player, "Connect");
-    player.WaitFor(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"), LongPatience);
-    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
-    player.Click("GenericSelector/Confirm");
-    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
-    player.Click("MessageBox/" + Player::Label("확인"));
-    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
-    Road::StepAshore(player);
+    Road::SailTo(player, LocalNetwork::HostAddress, LongPatience);
     player.WaitUntil("the guitarist", [] { return Companion() != nullptr; }, LongPatience);
     player.WaitUntil("the guitarist to play", [] { return Companion()->IsPlayingMusic(); });
 

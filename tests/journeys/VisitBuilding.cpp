@@ -85,14 +85,7 @@ JOURNEY(visit_building) {
     player.WaitUntil("the host to wait", [&] { return host.HasSaid("waiting for a visitor to build"); }, LongPatience);
 
     player.Step("sailing to the host's island");
-    Road::ChooseFromMenu(player, "Connect");
-    player.WaitFor(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"), LongPatience);
-    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
-    player.Click("GenericSelector/Confirm");
-    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
-    player.Click("MessageBox/" + Player::Label("확인"));
-    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
-    Road::StepAshore(player);
+    Road::SailTo(player, LocalNetwork::HostAddress, LongPatience);
 
     player.Step("building a house on the host's island");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();

@@ -127,4 +127,15 @@ void QuitFromMenu(Player& player) {
     player.Expect(Application::IsQuitRequested(), "the game to end");
 }
 
+void SailTo(Player& player, std::string_view address, double patience) {
+    ChooseFromMenu(player, "Connect");
+    player.WaitFor(Concat("GenericSelector/'", address, "'"), patience);
+    player.Click(Concat("GenericSelector/'", address, "'"));
+    player.Click("GenericSelector/Confirm");
+    player.WaitFor(Concat("MessageBox/'", address, "'"));
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
+    StepAshore(player);
+}
+
 } // namespace Tarvish::Testing::Road

@@ -47,5 +47,7 @@ void ChooseFromMenu(Player& player, std::string_view entry);
 void ReturnToTitle(Player& player);
 /// Asks the game to end, as far as confirming that.
 void QuitFromMenu(Player& player);
+/// Picks the host at that address in the finder of the menu's Connect, agrees to the voyage and steps ashore there.
+void SailTo(Player& player, std::string_view address, double patience);
 
 } // namespace Tarvish::Testing::Road
