@@ -349,16 +349,16 @@ JOURNEY(music_visit) {
     player.Wait(1);
     const double nearFrom = recording.Elapsed();
     const double near = Distance(*Companion());
-    player.Wait(4);
+    player.Wait(6);
     const double nearTo = recording.Elapsed();
     player.Look("listening_near");
 
     player.Step("walking away and listening");
-    for (int leg = 0; leg < 3; ++leg) Road::Walk(player, 1);
+    for (int leg = 0; leg < 5; ++leg) Road::Walk(player, 1);
     player.Wait(0.5);
     const double farFrom = recording.Elapsed();
     const double far = Distance(*Companion());
-    player.Wait(4);
+    player.Wait(6);
     const double farTo = recording.Elapsed();
     player.Look("listening_far");
 
@@ -368,11 +368,16 @@ JOURNEY(music_visit) {
     const double high = mix.Strength(Hertz(HighNote), nearFrom, nearTo);
     const double off = mix.Strength(Hertz(OffScoreNote), nearFrom, nearTo);
     const double farLow = mix.Strength(Hertz(LowNote), farFrom, farTo);
+    const double farHigh = mix.Strength(Hertz(HighNote), farFrom, farTo);
     std::cout << "  near (" << near << "): C4 " << low << " dB, G4 " << high << " dB, E4 " << off << " dB\n"
-              << "  far (" << far << "): C4 " << farLow << " dB\n";
-    player.Expect(far > near + 300, Concat("to have walked away, from ", near, " to ", far));
+              << "  far (" << far << "): C4 " << farLow << " dB, G4 " << farHigh << " dB\n";
+    player.Expect(far > near + 1500, Concat("to have walked away, from ", near, " to ", far));
     player.Expect(low > off + 10 && high > off + 10, "the guitar at the sheet's pitches, above one it does not play");
-    player.Expect(low > farLow + 3, Concat("the guitar louder near than far, not ", low, " against ", farLow, " dB"));
+    // Both notes together, as loud as their sum: over this distance the range takes away some 15 dB.
+    const auto sum = [](double a, double b) { return 10 * std::log10(std::pow(10, a / 10) + std::pow(10, b / 10)); };
+    player.Expect(
+        sum(low, high) > sum(farLow, farHigh) + 6,
+        Concat("the guitar louder near than far, not ", sum(low, high), " against ", sum(farLow, farHigh), " dB"));
 
     player.WaitUntil("the host to see the listener off", [&] { return host.HasSaid(PlayedStep); }, LongPatience);
     host.AskToQuit();
