@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/music/Music.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/players/Entities.h"
 #include "offline/Limits.h"
@@ -27,6 +28,8 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/music/MusicEditorGroup.h"
+#include "ui/screens/music/MusicSheetEditor.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
@@ -165,6 +168,21 @@ void OnlineFight(benchmark::State& state) {
 }
 BENCHMARK(OnlineFight)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// The music editor previewing a sheet of the most entries it may hold, against the same screen standing still.
+void MusicPreview(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) {
+        try {
+            for (const auto& [name, value] : RunChild("music", folder)) state.counters[name] = value;
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(MusicPreview)->Iterations(1)->Unit(benchmark::kSecond);
+
 // The child's side.
 
 void Report(std::string_view name, double value) {
@@ -252,14 +270,15 @@ struct Frames {
     double Seconds = 0, MainThreadMilliseconds = 0;
 };
 
-/// Runs frames as fast as they come, walking up and down the screen; `eachFrame` is told the seconds so far.
-Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}) {
+/// Runs frames as fast as they come, walking up and down the screen unless told to stand; `eachFrame` is told the
+/// seconds so far.
+Frames Walk(double seconds, const std::function<void(double)>& eachFrame = {}, bool walking = true) {
     Frames frames;
     const int64_t start = Nanoseconds(CLOCK_MONOTONIC), threadStart = Nanoseconds(CLOCK_THREAD_CPUTIME_ID);
     int64_t last = start;
     bool up = false;
     for (int64_t legEnd = start; last - start < seconds * 1e9; ++frames.Count) {
-        if (last >= legEnd) {
+        if (walking && last >= legEnd) {
             Input::Inject::Key(up ? KeyCode::W : KeyCode::S, false);
             up = !up;
             Input::Inject::Key(up ? KeyCode::W : KeyCode::S, true);
@@ -374,8 +393,44 @@ void PlayFight() {
     Road::QuitFromMenu(player);
 }
 
+/// Three thousand notes, each an On and an Off entry: as many as a sheet may hold.
+void PlayMusicPreview() {
+    constexpr int Notes = Logic::Music::Limits::LimitNoteCount / 2;
+    Player player(Options());
+    Road::ReachIsland(player);
+    Road::ChooseFromMenu(player, "MusicOnMenu");
+    player.WaitFor("MusicEditorGroup/Content/List/Head/Import");
+    player.Wait(0.5);
+    std::string mml = "MML@t120l32";
+    for (int note = 0; note < Notes; ++note) mml += "cdefgab"[note % 7];
+    Input::SetClipboard(mml + ";");
+    player.Click("MusicEditorGroup/Content/List/Head/Import");
+    player.Click("MessageBox/" + Player::Label("링크로 불러오기"));
+    player.WaitFor("MusicEditorGroup/Content/Editor/Keyboard");
+    const auto& editor = player.WaitFor("MusicEditorGroup").Get<MusicEditorGroup>()->Editor();
+    player.Expect(editor.CurrentMusic()->Notes.size() == Logic::Music::Limits::LimitNoteCount, "a full sheet");
+    Application::SetTargetFrameRate(0);
+    Graphics::SetEnabled(false);
+    Walk(2, {}, false);
+    const double still = Walk(MeasuredSeconds, {}, false).MainThreadMilliseconds;
+    Graphics::SetEnabled(true);
+    player.Click("MusicEditorGroup/Content/Editor/Head/Preview");
+    player.WaitUntil("the preview", [&] { return editor.IsPlaying(); });
+    Graphics::SetEnabled(false);
+    const double previewing = Walk(MeasuredSeconds, {}, false).MainThreadMilliseconds;
+    Graphics::SetEnabled(true);
+    player.Expect(editor.IsPlaying(), "the preview to go on");
+    Report("music_preview_main_thread_ms", previewing - still);
+    Report("music_still_main_thread_ms", still);
+    player.Expect(player.Errors.empty(), "no error to be logged");
+    player.Press(KeyCode::Escape); // to the list
+    player.Press(KeyCode::Escape); // and out of the screen
+    Road::QuitFromMenu(player);
+}
+
 void Play(const std::string& role) {
     if (role == "prepare") return Prepare();
+    if (role == "music") return PlayMusicPreview();
     if (role == "prepare_built") {
         Prepare();
         return BuildUp();

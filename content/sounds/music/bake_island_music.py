@@ -59,4 +59,8 @@ def render(midi, seconds):
 def bake(out):
     for piece in PIECES:
         midi, seconds = compose(piece)
+        # The same pieces are offered to players as MIDI files to import into a sheet.
+        pieces = out / "Midi"
+        pieces.mkdir(parents=True, exist_ok=True)
+        (pieces / f"{piece.name}.mid").write_bytes(midi)
         save(out / "sounds" / "island_music" / f"{piece.name}.wav", render(midi, seconds))

@@ -13,6 +13,7 @@
 #include "core/collections/Collections.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
+#include "engine/templates/Templates.h"
 #include "logic/input/InputSystem.h"
 #include "logic/music/Music.h"
 #include "net/Connections.h"
@@ -129,7 +130,12 @@ void PlayerBehavior::StopMusic() {
 void PlayerBehavior::SetInstrument(const std::string& timbre) {
     if (std::exchange(_instrumentTimbre, timbre) == timbre) return;
     if (_instrumentObject) _instrumentObject->Destroy();
-    // TODO(music): request the instrument's model, and stand it on the character's floor as _instrumentObject.
+    _instrumentObject = nullptr;
+    const MusicManager::Instrument* instrument =
+        MusicManager::HasInstance() ? MusicManager::Instance()->GetInstrument(timbre) : nullptr;
+    if (!instrument || instrument->InstrumentObject.empty()) return;
+    // It stands where the character does and turns with it, on its floor.
+    _instrumentObject = Templates::Instantiate(instrument->InstrumentObject, GetNode());
 }
 
 // Props

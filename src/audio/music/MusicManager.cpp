@@ -32,18 +32,6 @@ Network::Connection& Server() {
     return Connections::Frontend();
 }
 
-/// A score's name as the name of a file in the copies' folder: nothing in it may lead elsewhere.
-std::string FileNameOf(std::string_view name) {
-    std::string file;
-    for (const char letter : name) {
-        const bool forbidden = std::string_view("/\\:*?\"<>|").find(letter) != std::string_view::npos ||
-                               static_cast<unsigned char>(letter) < 0x20;
-        file += forbidden ? '_' : letter;
-    }
-    if (file.empty() || file.find_first_not_of('.') == std::string::npos) file.insert(0, "_");
-    return file + ".mid";
-}
-
 /// A player id names the copies' folder only when it is one plain name.
 bool IsPlainName(std::string_view id) {
     return !id.empty() && id.find_first_of("/\\.:") == std::string_view::npos;
@@ -473,6 +461,18 @@ void MusicManager::SetConcertMusic(const Messages::PropKey& bandstand, int order
 
 void MusicManager::ClearConcertMusic(const Messages::PropKey& bandstand, int order) {
     Server().Send(Messages::SetConcertMusic{.EntityId = bandstand.EntityId, .Tile = bandstand.Tile, .Order = order});
+}
+
+/// A score's name as the name of a file in the copies' folder: nothing in it may lead elsewhere.
+std::string MusicManager::FileNameOf(std::string_view name) {
+    std::string file;
+    for (const char letter : name) {
+        const bool forbidden = std::string_view("/\\:*?\"<>|").find(letter) != std::string_view::npos ||
+                               static_cast<unsigned char>(letter) < 0x20;
+        file += forbidden ? '_' : letter;
+    }
+    if (file.empty() || file.find_first_not_of('.') == std::string::npos) file.insert(0, "_");
+    return file + ".mid";
 }
 
 std::optional<std::string> MusicManager::GetNoteName(int key, bool sharps, bool showOctave) {

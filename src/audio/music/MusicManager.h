@@ -89,6 +89,8 @@ public:
     static std::optional<std::string> GetNoteName(int key, bool sharps, bool showOctave);
     static std::string GetTimbreName(int program);
     static std::string GetCopyrightWarningText();
+    /// A score's name as the name of a file of its own, ".mid" included: nothing in it may lead to another folder.
+    static std::string FileNameOf(std::string_view name);
 
 private:
     void OnAwake() override;

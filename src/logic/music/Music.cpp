@@ -63,6 +63,7 @@ float Music::TickToTimer(int tick) const {
 }
 
 int Music::TimerToTick(float seconds) const {
+    if (Tempo <= 0) return 0;
     return static_cast<int>(
         std::floor(static_cast<float>(Division) * seconds / (static_cast<float>(Tempo) / Microseconds)));
 }
@@ -127,7 +128,8 @@ std::optional<Music> Music::Create(const Midi::Sequence& sequence, std::map<int,
         const int tick = static_cast<int>(std::min<std::uint32_t>(event->Tick, INT32_MAX));
         if (!event->IsChannelMessage()) {
             if (!tempo) {
-                if (const auto found = Midi::TempoOf(*event)) tempo = static_cast<int>(*found);
+                // A tempo of nothing would stop time; such a file keeps the default.
+                if (const auto found = Midi::TempoOf(*event); found && *found > 0) tempo = static_cast<int>(*found);
             }
             continue;
         }

@@ -46,10 +46,14 @@ void HandlePlayMusicMsg(Player& player, const PlayMusic& request) {
     const auto timbre = instrument ? TextOf(*instrument, "timbre") : "";
     if (!scores || !scores->contains(request.Slot) || timbre.empty() || timbre.size() > Limits::IdLength) return;
 
-    player.Island().BroadCast(Musician{player.EntityId(), scores->at(request.Slot), Time::Unix(), timbre});
+    Musician playing{player.EntityId(), scores->at(request.Slot), Time::Unix(), timbre};
+    // Whoever comes later is shown the character as it is, and hears the piece from where it has got to.
+    player.Context().AppearPlayer.Musician = playing;
+    player.Island().BroadCast(std::move(playing));
 }
 
 void HandleStopMusicMsg(Player& player, const StopMusic&) {
+    player.Context().AppearPlayer.Musician.reset();
     player.Island().BroadCast(Musician{.EntityId = player.EntityId()});
 }
 

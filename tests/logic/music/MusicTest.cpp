@@ -68,6 +68,14 @@ TEST(Music, ReadsAFileOfAnyOriginWithItsProgramsAndFirstTempo) {
     sequence.Tracks[0].Events = {{.Tick = 0, .Status = 0x90, .Data1 = 60, .Data2 = 1}};
     EXPECT_EQ(Music::Create(sequence)->Tempo, 500'000);
     EXPECT_FALSE(Music::Create(Midi::Sequence{.Division = 96}));
+
+    // A tempo of nothing would put every time at infinity: the file keeps the default, a sheet counts no ticks.
+    sequence.Tracks[0].Events.insert(sequence.Tracks[0].Events.begin(), Midi::Tempo(0, 0));
+    const auto stopped = Music::Create(sequence);
+    EXPECT_EQ(stopped->Tempo, 500'000);
+    Music still;
+    still.Tempo = 0;
+    EXPECT_EQ(still.TimerToTick(3), 0);
 }
 
 TEST(Music, ARecordThatIsNoSheetGivesNone) {
@@ -98,6 +106,16 @@ TEST(Music, ImportsTheTextDialect) {
         EXPECT_FALSE(Music::CreateFromCorvaneMML(dropped)) << dropped;
     // Below four beats a minute the tempo would not fit its three bytes.
     EXPECT_EQ(Music::CreateFromCorvaneMML("MML@t1c")->Tempo, 0xFFFFFF);
+}
+
+TEST(Music, ImportsOctavesGoingUpAndDown) {
+    const auto music = Music::CreateFromCorvaneMML("MML@t120l4a>e<a>e<;");
+    ASSERT_TRUE(music);
+    std::vector<int> ons;
+    for (const Note& note : music->Notes) {
+        if (note.On) ons.push_back(note.Midi);
+    }
+    EXPECT_THAT(ons, ElementsAre(69, 76, 69, 76));
 }
 
 TEST(Music, ImportsTheXmlDialectUpToSixteenTracks) {

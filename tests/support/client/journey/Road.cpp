@@ -127,15 +127,7 @@ void ReturnToTitle(Player& player) {
 
 void SailToHost(Player& player, double patience) {
     player.Step("sailing to the host's island");
-    ChooseFromMenu(player, "Connect");
-    const std::string host = Concat("GenericSelector/'", LocalNetwork::HostAddress, "'");
-    player.WaitFor(host, patience);
-    player.Click(host);
-    player.Click("GenericSelector/Confirm");
-    player.WaitFor(Concat("MessageBox/'", LocalNetwork::HostAddress, "'"));
-    player.Click("MessageBox/" + Player::Label("확인"));
-    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
-    StepAshore(player);
+    SailTo(player, LocalNetwork::HostAddress, patience);
 }
 
 void QuitFromMenu(Player& player) {
@@ -152,6 +144,17 @@ void QuitFromMenu(Player& player) {
     player.Look("quit");
     player.Click("MessageBox/Button");
     player.Expect(Application::IsQuitRequested(), "the game to end");
+}
+
+void SailTo(Player& player, std::string_view address, double patience) {
+    ChooseFromMenu(player, "Connect");
+    player.WaitFor(Concat("GenericSelector/'", address, "'"), patience);
+    player.Click(Concat("GenericSelector/'", address, "'"));
+    player.Click("GenericSelector/Confirm");
+    player.WaitFor(Concat("MessageBox/'", address, "'"));
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
+    StepAshore(player);
 }
 
 } // namespace Tarvish::Testing::Road

@@ -51,5 +51,7 @@ void ReturnToTitle(Player& player);
 void SailToHost(Player& player, double patience);
 /// Asks the game to end, as far as confirming that.
 void QuitFromMenu(Player& player);
+/// Picks the host at that address in the finder of the menu's Connect, agrees to the voyage and steps ashore there.
+void SailTo(Player& player, std::string_view address, double patience);
 
 } // namespace Tarvish::Testing::Road

@@ -1,0 +1,388 @@
+// Music: composing on the piano, keeping the sheet across a return to the title, and importing a MIDI file and MML
+// text; then hearing the preview play the notes at their times.
+#include "logic/music/Music.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "audio/SoundManager.h"
+#include "audio/music/MusicManager.h"
+#include "core/text/L10N.h"
+#include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Node.h"
+#include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Road.h"
+#include "support/engine/Recording.h"
+#include "ui/screens/music/MusicEditorGroup.h"
+#include "ui/screens/music/MusicKeyboard.h"
+#include "ui/screens/music/MusicKeyboardItem.h"
+#include "ui/screens/music/MusicSheetEditor.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::Music::Music;
+using Logic::Music::Note;
+
+constexpr std::string_view Screen = "MusicEditorGroup";
+
+MusicEditorGroup& Group(Player& player) {
+    return *player.WaitFor(Screen).Get<MusicEditorGroup>();
+}
+
+const Music& Edited(Player& player) {
+    const auto& music = Group(player).Editor().CurrentMusic();
+    player.Expect(music != nullptr, "a sheet in the editor");
+    return *music;
+}
+
+void OpenMusic(Player& player) {
+    player.Step("opening the music screen");
+    Road::ChooseFromMenu(player, "MusicOnMenu");
+    player.WaitFor("MusicEditorGroup/Content/List/Head/New");
+    player.Wait(0.5); // The list comes from the server.
+}
+
+/// Holds a key of the on-screen piano, so that the cursor runs on while it sounds.
+void PlayKey(Player& player, int midi, double seconds) {
+    auto* keyboard = player.WaitFor("Content/Editor/Keyboard").Get<MusicKeyboard>();
+    MusicKeyboardItem* key = keyboard->Key(midi);
+    player.Expect(key != nullptr, Concat("the key ", midi));
+    const Vector2 at = Player::CenterOf(*key->GetNode());
+    player.Drag(at, at, seconds);
+}
+
+std::vector<Note> Ons(const Music& music) {
+    std::vector<Note> ons;
+    for (const Note& note : music.Notes) {
+        if (note.On) ons.push_back(note);
+    }
+    return ons;
+}
+
+void SaveSheet(Player& player) {
+    player.Click(Concat("Content/Editor/Head/Play/", Player::Label("저장")));
+    player.WaitUntil("the sheet to be saved", [&] { return !Group(player).Editor().IsMusicDirty(); });
+    player.WaitFor(Concat("Content/Editor/Head/Play/'", L10N::T::GetParticularString("악보", "연주"), "'"));
+}
+
+void BackToList(Player& player) {
+    player.Press(KeyCode::Escape);
+    player.WaitFor("MusicEditorGroup/Content/List/Head/New");
+}
+
+void ImportFromGame(Player& player) {
+    player.Step("importing one of the game's own pieces");
+    player.Click("Content/List/Head/Import");
+    player.Click(Concat("MessageBox/", Player::Label("내 미디 파일 불러오기")));
+    player.Click("GenericSelector/'balloon'");
+    player.Click("GenericSelector/Footer/Confirm");
+    // The piece has several parts: the melody alone is taken.
+    player.WaitFor(Concat("GenericSelector/", Player::Label("가져올 채널을 선택해주세요.")));
+    player.Look("channels");
+    player.Click(Concat("GenericSelector/'", MusicManager::GetTimbreName(75), "'"));
+    player.Click("GenericSelector/Footer/Confirm");
+    player.WaitFor("Content/Editor/Keyboard");
+    const Music& piece = Edited(player);
+    player.Expect(Ons(piece).size() > 8, "the pan flute's notes in the new sheet");
+    player.Expect(Group(player).Editor().IsMusicDirty(), "an imported sheet to be unsaved");
+    player.Look("imported midi");
+    SaveSheet(player);
+    BackToList(player);
+}
+
+void ImportMml(Player& player) {
+    player.Step("importing MML from the clipboard");
+    Input::SetClipboard("MML@t120l4cdeg;");
+    player.Click("Content/List/Head/Import");
+    player.Click(Concat("MessageBox/", Player::Label("링크로 불러오기")));
+    player.WaitFor("Content/Editor/Keyboard");
+    const auto ons = Ons(Edited(player));
+    std::vector<int> pitches;
+    for (const Note& note : ons) pitches.push_back(note.Midi);
+    player.Expect(pitches == std::vector<int>{60, 62, 64, 67}, "C, D, E and G from the MML text");
+    player.Expect(Edited(player).Tempo == 500'000, "the text's tempo of 120");
+    player.Look("imported mml");
+    SaveSheet(player);
+    BackToList(player);
+}
+
+/// When a note first sounds near where it should: the first short window at its fundamental that stands well above
+/// how that frequency sounded just before the note's time. None when it never does.
+std::optional<double> Onset(const Recording::Mix& mix, double hertz, double expected) {
+    constexpr double Window = 0.04, Step = 0.005, Rise = 12;
+    const double before = mix.Strength(hertz, expected - 0.2, expected - 0.1);
+    for (double at = expected - 0.1; at < expected + 0.3; at += Step) {
+        if (mix.Strength(hertz, at, at + Window) > std::max(before + Rise, -60.0)) return at;
+    }
+    return std::nullopt;
+}
+
+double Hertz(int midi) {
+    return 440 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+} // namespace
+
+JOURNEY(music_compose) {
+    Road::ReachIsland(player);
+    OpenMusic(player);
+    player.Look("sheet list");
+
+    player.Step("starting a new sheet");
+    player.Click("Content/List/Head/New");
+    player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 80), "'"));
+    player.Expect(Edited(player).Notes.empty(), "a new sheet to be empty");
+
+    player.Step("playing three notes on the piano");
+    PlayKey(player, 60, 0.4);
+    PlayKey(player, 64, 0.4);
+    PlayKey(player, 67, 0.6);
+    player.Wait(0.3);
+    const std::vector<Note> played = Ons(Edited(player));
+    player.Expect(played.size() == 3, Concat("three notes, not ", played.size()));
+    player.Expect(played[0].Tick < played[1].Tick && played[1].Tick < played[2].Tick, "the notes one after another");
+    player.Look("composed");
+
+    player.Step("choosing a tempo of 120");
+    player.Click("Content/Editor/Head/Tempo");
+    player.Click("StringSelector/'120'");
+    player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 120), "'"));
+    SaveSheet(player);
+    const std::vector<Note> saved = Edited(player).Notes;
+    const std::string name = Edited(player).Name;
+    BackToList(player);
+    player.Look("saved");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
+
+    Road::ReturnToTitle(player);
+    Road::ReachIsland(player);
+    OpenMusic(player);
+    player.Step("finding the sheet again");
+    Node& label = player.WaitFor(Concat("Content/List/Sheets/'", name, "'"));
+    player.ClickAt(Player::CenterOf(*label.Parent()->Find("Edit")));
+    player.WaitFor(Concat("Content/Editor/Head/Tempo/'", L10N::T::_("BPM {0}", 120), "'"));
+    const Music& again = Edited(player);
+    player.Expect(again.Notes == saved, "the same bars as were saved");
+    player.Expect(again.Tempo == 500'000, "the tempo of 120");
+    player.Look("found again");
+    BackToList(player);
+
+    ImportFromGame(player);
+    ImportMml(player);
+    player.Look("three sheets");
+
+    player.Step("playing the first sheet on a guitar");
+    Connections::Frontend().Send(Messages::Cheat{"it instrument_guitar 1"});
+    player.WaitUntil("a guitar in the bag", [] {
+        return std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                                   [](const auto& item) { return item->PrototypeId == "instrument_guitar"; });
+    });
+    Node& first = player.WaitFor(Concat("Content/List/Sheets/'", name, "'"));
+    player.ClickAt(Player::CenterOf(*first.Parent()->Find("Play")));
+    player.Click(Concat("GenericSelector/'", InventorySystem::Instance()->PlayerItemList().back()->Name, "'"));
+    player.Click("GenericSelector/Footer/Confirm");
+    player.WaitUntilGone("MusicEditorGroup/Content/List/Head/New");
+    player.WaitUntil("the character to play", [] { return PlayerBehavior::LocalPlayer()->IsPlayingMusic(); });
+    player.Look("playing");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+JOURNEY(music_preview) {
+    Recording recording(Files::DataFolder() / "preview.wav");
+    player.KeepsRealTime = true;
+    std::vector<double> posted;
+    Audio::Posted().Add(&player, [&](std::string_view event) {
+        if (event.starts_with("midi_")) posted.push_back(recording.Elapsed());
+    });
+    Road::ReachIsland(player);
+    OpenMusic(player);
+    player.Step("importing four notes half a second apart");
+    // Far apart, and none on another one's overtones: C4, G4, E5 and B5.
+    Input::SetClipboard("MML@t120l4cg>eb;");
+    player.Click("Content/List/Head/Import");
+    player.Click(Concat("MessageBox/", Player::Label("링크로 불러오기")));
+    player.WaitFor("Content/Editor/Keyboard");
+    const std::vector<Note> notes = Ons(Edited(player));
+    const Music score = Edited(player);
+    player.Expect(notes.size() == 4, "four notes");
+
+    player.Step("previewing them");
+    posted.clear();
+    player.Click("Content/Editor/Head/Preview");
+    player.WaitUntil("the preview to start", [&] { return Group(player).Editor().IsPlaying(); }, 5);
+    player.Look("previewing");
+    player.WaitUntil("the preview to end", [&] { return !Group(player).Editor().IsPlaying(); }, 10);
+    player.Wait(0.5);
+    player.Expect(!posted.empty(), "the instrument to be posted");
+    const Recording::Mix mix = recording.Finish();
+
+    // The first note starts from silence; every note's fundamental then rises within 30 ms of its time from it.
+    const double start = posted.front();
+    const auto first = Onset(mix, Hertz(notes.front().Midi), start);
+    player.Expect(first.has_value(), "the first note to be heard");
+    // The device's clock and the post differ by its buffer, some tens of milliseconds either way.
+    player.Expect(std::abs(*first - start) < 0.15,
+                  Concat("the first note near its post, not ", *first - start, " s away"));
+    for (const Note& note : notes) {
+        const double due = *first + score.TickToTimer(note.Tick);
+        const double hertz = Hertz(note.Midi);
+        const double before = mix.Strength(hertz, due - 0.13, due - 0.03);
+        const double after = mix.Strength(hertz, due + 0.03, due + 0.13);
+        std::cout << "  note " << note.Midi << " at " << due - start << " s: " << before << " dB before, " << after
+                  << " dB after\n";
+        player.Expect(after > -62 && after > before + 10,
+                      Concat("the note ", note.Midi, " to sound within 30 ms of its time, at ", hertz, " Hz"));
+    }
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+const Road::Castaway Guitarist{.Name = "Robin", .Island = 1};
+const Road::Castaway Listener{.Name = "Friday", .Island = 0};
+constexpr double LongPatience = 240;
+constexpr const char* PlayingStep = "playing for whoever comes";
+constexpr const char* PlayedStep = "seeing the listener off";
+/// C and G, back and forth: two minutes at 120, so that a visitor comes in late. E lies between them and is not
+/// an overtone of either.
+constexpr int Phrases = 120;
+constexpr int LowNote = 60, HighNote = 67, OffScoreNote = 64;
+
+size_t Others() {
+    return PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers().size() : 0;
+}
+
+const PlayerBehavior* Companion() {
+    const auto others =
+        PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers() : std::vector<PlayerBehavior*>{};
+    return others.size() == 1 ? others.front() : nullptr;
+}
+
+/// From the guitarist to the visitor's ears.
+double Distance(const PlayerBehavior& guitarist) {
+    const Node* ears = SoundManager::ListenerObject();
+    const Vector3 at = guitarist.GetNode()->Position(), heard = ears ? ears->Position() : Vector3();
+    return glm::distance(at, heard);
+}
+
+} // namespace
+
+/// The host's part: it plays a long sheet on a guitar where it landed, and plays on while a visitor listens.
+JOURNEY(guitar_host) {
+    Road::ReachIsland(player, Guitarist);
+    player.KeepsRealTime = true;
+    OpenMusic(player);
+    player.Step("writing a long phrase");
+    std::string mml = "MML@t120l4";
+    for (int phrase = 0; phrase < Phrases; ++phrase) mml += "cg";
+    Input::SetClipboard(mml + ";");
+    player.Click("Content/List/Head/Import");
+    player.Click(Concat("MessageBox/", Player::Label("링크로 불러오기")));
+    player.WaitFor("Content/Editor/Keyboard");
+    const std::string name = Edited(player).Name;
+    SaveSheet(player);
+    BackToList(player);
+
+    player.Step("taking up the guitar");
+    Connections::Frontend().Send(Messages::Cheat{"it instrument_guitar 1"});
+    player.WaitUntil("a guitar in the bag", [] {
+        return std::ranges::any_of(InventorySystem::Instance()->PlayerItemList(),
+                                   [](const auto& item) { return item->PrototypeId == "instrument_guitar"; });
+    });
+    Node& row = player.WaitFor(Concat("Content/List/Sheets/'", name, "'"));
+    player.ClickAt(Player::CenterOf(*row.Parent()->Find("Play")));
+    player.Click(Concat("GenericSelector/'", InventorySystem::Instance()->PlayerItemList().back()->Name, "'"));
+    player.Click("GenericSelector/Footer/Confirm");
+    player.WaitUntil("the character to play", [] { return PlayerBehavior::LocalPlayer()->IsPlayingMusic(); });
+    player.Step(PlayingStep);
+    player.WaitUntil("a listener", [] { return Others() == 1; }, LongPatience);
+    player.Look("listener_came");
+    player.Step(PlayedStep);
+    player.WaitUntil("the listener to leave", [] { return Others() == 0; }, LongPatience);
+    player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
+}
+
+/// The visitor's part: it comes while the host already plays, hears the guitar at the sheet's pitches from where
+/// the host stands, and hears less of it from further off.
+JOURNEY(music_visit) {
+    LocalNetwork::Isolate();
+    const std::filesystem::path folder = Files::DataFolder() / "other_device";
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> hostJourney{"guitar_host"};
+    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
+    OtherGame host(hostJourney, folder / "data");
+    LocalNetwork::JoinAsVisitor(host.Id());
+    Recording recording(Files::DataFolder() / "visit.wav");
+
+    Road::ReachIsland(player, Listener);
+    player.KeepsRealTime = true;
+    player.WaitUntil("the host to play", [&] { return host.HasSaid(PlayingStep); }, LongPatience);
+
+    player.Step("sailing to the guitarist");
+    Road::SailTo(player, LocalNetwork::HostAddress, LongPatience);
+    player.WaitUntil("the guitarist", [] { return Companion() != nullptr; }, LongPatience);
+    player.WaitUntil("the guitarist to play", [] { return Companion()->IsPlayingMusic(); });
+
+    player.Step("listening near the guitarist");
+    // Only the instruments are to be heard: the island's own sounds and music would drown the distance.
+    for (const auto mute : {SoundManager::SetAmbienceVolume, SoundManager::SetBgmVolume, SoundManager::SetSfxVolume})
+        mute(0);
+    player.Wait(1);
+    const double nearFrom = recording.Elapsed();
+    const double near = Distance(*Companion());
+    player.Wait(6);
+    const double nearTo = recording.Elapsed();
+    player.Look("listening_near");
+
+    player.Step("walking away and listening");
+    for (int leg = 0; leg < 5; ++leg) Road::Walk(player, 1);
+    player.Wait(0.5);
+    const double farFrom = recording.Elapsed();
+    const double far = Distance(*Companion());
+    player.Wait(6);
+    const double farTo = recording.Elapsed();
+    player.Look("listening_far");
+
+    Road::ReturnToTitle(player);
+    const Recording::Mix mix = recording.Finish();
+    const double low = mix.Strength(Hertz(LowNote), nearFrom, nearTo);
+    const double high = mix.Strength(Hertz(HighNote), nearFrom, nearTo);
+    const double off = mix.Strength(Hertz(OffScoreNote), nearFrom, nearTo);
+    const double farLow = mix.Strength(Hertz(LowNote), farFrom, farTo);
+    const double farHigh = mix.Strength(Hertz(HighNote), farFrom, farTo);
+    std::cout << "  near (" << near << "): C4 " << low << " dB, G4 " << high << " dB, E4 " << off << " dB\n"
+              << "  far (" << far << "): C4 " << farLow << " dB, G4 " << farHigh << " dB\n";
+    player.Expect(far > near + 1500, Concat("to have walked away, from ", near, " to ", far));
+    player.Expect(low > off + 10 && high > off + 10, "the guitar at the sheet's pitches, above one it does not play");
+    // Both notes together, as loud as their sum: over this distance the range takes away some 15 dB.
+    const auto sum = [](double a, double b) { return 10 * std::log10(std::pow(10, a / 10) + std::pow(10, b / 10)); };
+    player.Expect(
+        sum(low, high) > sum(farLow, farHigh) + 6,
+        Concat("the guitar louder near than far, not ", sum(low, high), " against ", sum(farLow, farHigh), " dB"));
+
+    player.WaitUntil("the host to see the listener off", [&] { return host.HasSaid(PlayedStep); }, LongPatience);
+    host.AskToQuit();
+    player.WaitUntil("the host to quit", [&] { return host.HasEnded(); }, LongPatience);
+    player.KeepsRealTime = false;
+}
+
+} // namespace Tarvish::Testing
