@@ -14,9 +14,7 @@ DEFINE_COMPONENT(DialogueGroup, _textBackground, _nameLabel, _touchHand);
 
 namespace {
 constexpr std::string_view BlurKey = "GuideBlur";
-constexpr int NameGap = 40;
 constexpr int PortraitBand = 300;
-constexpr int LandscapeBand = 150;
 constexpr int LandscapeWidth = 1280;
 } // namespace
 
@@ -27,12 +25,6 @@ void DialogueGroup::OnStart() {
     });
 }
 
-void DialogueGroup::OnScreenResized() {
-    DialogueGroupBase::OnScreenResized();
-    MainWidget->TopAnchor.Absolute = UIManager::IsPortraitScreen() ? PortraitBand : LandscapeBand;
-    MainWidget->ResetAnchors();
-}
-
 void DialogueGroup::SetDialogue(const Context& context) {
     const bool showName = !context.Name.IsBlank() && context.Portrait.empty();
     _nameLabel->GetNode()->SetActive(showName);
@@ -40,9 +32,6 @@ void DialogueGroup::SetDialogue(const Context& context) {
         _nameLabel->SetText(context.Name.Text);
         _nameLabel->SetColor(context.Name.Color);
     }
-    DialogueLabel->LeftAnchor.Absolute =
-        showName ? _nameLabel->RightAnchor.Absolute + NameGap : -_touchHand->LeftAnchor.Absolute;
-    DialogueLabel->ResetAnchors();
     DialogueLabel->SetText(context.Message.Text);
     _touchHand->GetNode()->SetActive(false);
     DialogueGroupBase::SetDialogue(context);

@@ -10,7 +10,6 @@ class DialogueGroup : public DialogueGroupBase {
 
 protected:
     void OnStart() override;
-    void OnScreenResized() override;
     void SetDialogue(const Context& context) override;
     void SetChoiceCount(int count) override;
     void BlurOn() override;

@@ -48,9 +48,10 @@ Messenger ToMessenger(NPCType type) {
     }
 }
 
-template <class List>
-std::string At(const List& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : std::string();
+/// "-" in a list of sprites stands for none.
+std::string At(const std::vector<std::string>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size()) || list[index] == "-") return {};
+    return list[index];
 }
 
 } // namespace
