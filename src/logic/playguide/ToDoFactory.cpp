@@ -3,10 +3,12 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "logic/playguide/GuideEvent.h"
+#include "logic/playguide/todos/FindBiomeToDo.h"
 #include "logic/playguide/todos/FindTileToDo.h"
 #include "logic/playguide/todos/MenuButtonToDo.h"
 #include "logic/playguide/todos/MovePlayerToDo.h"
 #include "logic/playguide/todos/SimpleToDos.h"
+#include "world/terrain/Util.h"
 
 #include <functional>
 #include <map>
@@ -35,6 +37,11 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
              const JsonValue& pos = todo["pos"];
              const Vector2 tile{Json::Get<float>(pos, "x"), Json::Get<float>(pos, "y")};
              return std::make_shared<FindTileToDo>(tile, Json::Get<float>(todo, "radius"));
+         }},
+        {"find_biome",
+         [](const JsonValue& todo) {
+             const auto tiles = static_cast<int>(Json::Get<float>(todo, "radius") / Terrain::Util::SingleTileSize);
+             return std::make_shared<FindBiomeToDo>(FindBiomeToDo::ParseBiomes(Text(todo, "id")), tiles);
          }},
         {"menu_button",
          [](const JsonValue& todo) { return std::make_shared<MenuButtonToDo>(ReadMenu(Text(todo, "id"))); }},

@@ -1,11 +1,13 @@
 #include "ui/screens/playguide/PlayGuideHelperGroupBase.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "audio/SoundManager.h"
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/todos/FindBiomeToDo.h"
 #include "logic/timers/TimerSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/GuideTooltip.h"
@@ -13,6 +15,7 @@
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/screens/playguide/locators/Locator.h"
 #include "ui/toolkit/widgets/UIPanel.h"
+#include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -88,10 +91,26 @@ void PlayGuideHelperGroupBase::OnHelperTargetRemoved(const EventPtr& event) {
 }
 
 void PlayGuideHelperGroupBase::SetArrowHelperTarget(const EventPtr& event, const HelperTarget& target) {
-    // Of the places that the guide names, only a tile is asked of nobody; the other kinds find nothing here.
-    const Vector3 position = TileToClientPosition(target.Tile);
+    Vector3 position = CalcArrowHelperTarget(target);
+    if (position == Vector3()) position = TileToClientPosition(target.Tile);
     if (position == Vector3()) return;
     SetNavigateTarget(event, position);
+}
+
+Vector3 PlayGuideHelperGroupBase::CalcArrowHelperTarget(const HelperTarget& target) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !TerrainBase::HasInstance()) return {};
+    if (target.Type == "biome") {
+        const auto biomes = Logic::PlayGuide::FindBiomeToDo::ParseBiomes(target.Id);
+        return TerrainBase::Instance()->GetNearestBiome(biomes, player->CurrentPosition());
+    }
+    if (target.Type == "natural") {
+        std::vector<int> types;
+        for (const std::string& type : Strings::SplitAndTrim(target.Id, '|'))
+            if (const auto parsed = Strings::TryInt(type)) types.push_back(*parsed);
+        return TerrainBase::Instance()->GetNearestNaturalObject(types, player->CurrentPosition());
+    }
+    return {};
 }
 
 void PlayGuideHelperGroupBase::SetNavigateTarget(const EventPtr& event, Vector3 position) {

@@ -62,6 +62,7 @@ private:
     void OnHelperTargetRemoved(const EventPtr& event);
     void OnEventChanged(const EventPtr& previous, const EventPtr& current);
     void SetArrowHelperTarget(const EventPtr& event, const Logic::PlayGuide::HelperTarget& target);
+    static Vector3 CalcArrowHelperTarget(const Logic::PlayGuide::HelperTarget& target);
     void SetNavigateTarget(const EventPtr& event, Vector3 position);
     void ClearNavigateTarget(const EventPtr& event);
     void EnableClickTarget(Locator* locator);
