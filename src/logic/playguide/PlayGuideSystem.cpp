@@ -6,6 +6,7 @@
 #include "core/json/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "logic/input/InputSystem.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/playguide/FlowCondition.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -316,7 +317,8 @@ void PlayGuideSystem::SetCurrentEvent(const EventPtr& event) {
 
 void PlayGuideSystem::OnGuideMsgFinished() {
     _isOverlappedEventAllowed = true;
-    if (_currentEvent->FlowStack && GuideEvent::CheckAllToDoCompleted(_currentEvent->ToDoCollection.get()))
+    if (!_completedSet.contains(_currentEvent.get()) &&
+        GuideEvent::CheckAllToDoCompleted(_currentEvent->ToDoCollection.get()))
         CompleteEvent(_currentEvent);
     else
         StartNextDelayedEvent();
@@ -324,15 +326,14 @@ void PlayGuideSystem::OnGuideMsgFinished() {
 
 void PlayGuideSystem::CompleteEvent(const EventPtr& event) {
     // A card's last to-do and the end of its dialogue may both complete the event, but its flow moves on once.
-    if (!event || event == BlankEvent() || !event->FlowStack) return;
+    if (!event || event == BlankEvent() || !_completedSet.insert(event.get()).second) return;
     _completedEvents.push_back(event->Name);
     if (event->ToDoCollection) {
         for (const auto& item : event->ToDoCollection->ToDoList) item->IsCompleted = true;
         ToDoListSystem::Instance()->Remove(event->ToDoCollection, false);
     }
     RemoveHelperTargets(event);
-    const auto stack = std::exchange(event->FlowStack, nullptr);
-    MoveToNextEvent(stack);
+    MoveToNextEvent(event->FlowStack);
 }
 
 void PlayGuideSystem::MoveToNextEvent(const std::shared_ptr<FlowStack>& stack) {
@@ -397,7 +398,9 @@ void PlayGuideSystem::ReloadFlow(const std::string& name, Callback<> finished) {
     TakeDownEventOf(*old);
     for (const std::string& eventName : _flowDict.at(name)->List) {
         const EventPtr event = FindEvent(eventName);
-        if (!event || !event->ToDoCollection) continue;
+        if (!event) continue;
+        _completedSet.erase(event.get());
+        if (!event->ToDoCollection) continue;
         for (const auto& item : event->ToDoCollection->ToDoList) {
             item->IsCompleted = false;
             item->CurrentProgress = 0;
@@ -430,9 +433,20 @@ void PlayGuideSystem::ClearAll() {
     _flowDict.clear();
     _delayedEventQueue.clear();
     _completedEvents.clear();
+    _completedSet.clear();
     BlankEvent()->FlowStack = nullptr;
     IsGuideBegin = false;
     _isOverlappedEventAllowed = true;
+}
+
+void PlayGuideSystem::CompleteAllEvents() {
+    for (const auto& stack : _flowStacks) stack->Region.reset();
+    // Each completion may start the next event of any started flow; the guide ends on the blank one.
+    while (_currentEvent != BlankEvent() && !_completedSet.contains(_currentEvent.get())) {
+        _isOverlappedEventAllowed = true;
+        CompleteEvent(_currentEvent);
+    }
+    if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
 }
 
 void PlayGuideSystem::OnUpdate() {

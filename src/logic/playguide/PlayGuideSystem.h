@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,9 @@ public:
     void NotifyQuizAnswered(const std::string& eventName, int position);
     void SaveGuideProgress();
 
+    // For developers: the guide as if the player had gone through it, or this step of it.
+    void CompleteAllEvents();
+
     /// The voice event of a line, and of a quiz branch's line.
     static std::string VoiceEventName(const std::string& eventName, int line);
     static std::string QuizVoiceEventName(const std::string& eventName, int branch, int line);
@@ -129,6 +133,8 @@ private:
     std::vector<std::shared_ptr<FlowStack>> _flowStacks;
     std::deque<EventPtr> _delayedEventQueue;
     std::vector<std::string> _completedEvents;
+    /// The events whose flows have moved on from them since the last load.
+    std::set<const GuideEvent*> _completedSet;
     EventPtr _currentEvent;
     bool _isOverlappedEventAllowed = true;
 };

@@ -3,6 +3,7 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "logic/playguide/GuideEvent.h"
+#include "logic/playguide/todos/BuildToDos.h"
 #include "logic/playguide/todos/FindBiomeToDo.h"
 #include "logic/playguide/todos/FindTileToDo.h"
 #include "logic/playguide/todos/MenuButtonToDo.h"
@@ -49,6 +50,11 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"wait_time",
          [](const JsonValue& todo) {
              return std::make_shared<WaitTimeToDo>(Json::Get<int>(todo, "time_begin"), Json::Get<int>(todo, "time_end"));
+         }},
+        {"build", [](const JsonValue& todo) { return std::make_shared<BuildToDo>(Text(todo, "id")); }},
+        {"do_interaction",
+         [](const JsonValue& todo) {
+             return std::make_shared<DoInteractionToDo>(DoInteractionToDo::ParseCode(Text(todo, "id")));
          }},
         {"rest", [](const JsonValue&) { return std::make_shared<RestToDo>(); }},
     };

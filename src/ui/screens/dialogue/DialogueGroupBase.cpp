@@ -21,7 +21,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(DialogueGroupBase, MainWidget, SystemLabel, _dialogueParent, _portrait, _vhs, _background,
+DEFINE_COMPONENT(DialogueGroupBase, MainWidget, SystemLabel, _dialogueParent, _portraitTexture, _vhs, _backgroundTexture,
                  Keyed("choices", ChoicePool), DialogueContext, DialogueLabel, _chapter, _chapterTitle,
                  _guidePortraits, _messengerPortraits, _radioStart, _radioClosed, _radioMessage);
 
@@ -156,16 +156,16 @@ void DialogueGroupBase::Refresh(bool resume) {
 }
 
 void DialogueGroupBase::ShowPortrait(const Context& context) {
-    _portrait->GetNode()->SetActive(!context.Portrait.empty());
+    _portraitTexture->GetNode()->SetActive(!context.Portrait.empty());
     if (_vhs) _vhs->SetActive(!context.Portrait.empty() && context.Remote);
-    if (!context.Portrait.empty()) _portrait->SetSprite(context.Portrait);
+    if (!context.Portrait.empty()) _portraitTexture->SetSprite(context.Portrait);
 }
 
 void DialogueGroupBase::ShowBackground(const std::string& image) {
-    _background->GetNode()->SetActive(!image.empty());
+    _backgroundTexture->GetNode()->SetActive(!image.empty());
     if (image.empty()) return;
-    const std::string previous = _background->GetSpriteName();
-    _background->SetSprite(Concat("dialogue_image_", image), previous);
+    const std::string previous = _backgroundTexture->GetSpriteName();
+    _backgroundTexture->SetSprite(Concat("dialogue_image_", image), previous);
 }
 
 void DialogueGroupBase::OnUpdate() {

@@ -93,10 +93,10 @@ protected:
     Link<UIWidget> MainWidget;
     Link<UILabel> SystemLabel;
     Link<Node> _dialogueParent;
-    Link<UISprite> _portrait;
+    Link<UISprite> _portraitTexture;
     /// Static over the portrait of a radio line.
     Link<Node> _vhs;
-    Link<UISprite> _background;
+    Link<UISprite> _backgroundTexture;
     ListObjectPool<ChoiceButton> ChoicePool;
     Link<Node> DialogueContext;
     Link<UILabel> DialogueLabel;

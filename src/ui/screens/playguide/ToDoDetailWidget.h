@@ -24,6 +24,8 @@ public:
     void Set(const Logic::PlayGuide::ToDoBase& item);
     /// The box flashes when its to-do has moved on.
     void Flash();
+    /// As tall as its text.
+    int Height() const;
 
 private:
     Link<UILabel> _label;
@@ -44,10 +46,13 @@ public:
 
 private:
     void OnAwake() override;
+    void Layout();
 
     Link<UILabel> _title;
     Link<UILabel> _message;
     ListObjectPool<ToDoItemRow> _rows;
+    int _padding = 14;
+    int _gap = 6;
     std::shared_ptr<Logic::PlayGuide::ToDoCollection> _collection;
 };
 

@@ -18,6 +18,8 @@ namespace {
 using Logic::PlayGuide::ToDoListSystem;
 
 constexpr double SoundGap = 1;
+constexpr float IconSize = 64;
+constexpr float IconGap = 8;
 
 } // namespace
 
@@ -45,7 +47,10 @@ int ToDoListGroup::IndexOf(const CollectionPtr& collection) const {
 void ToDoListGroup::Rebuild(int select) {
     const ToDoListSystem& list = *ToDoListSystem::Instance();
     _icons.Set(list.CollectionCount());
-    for (int index = 0; index < list.CollectionCount(); ++index) _icons[index]->Set(list.GetCollection(index));
+    for (int index = 0; index < list.CollectionCount(); ++index) {
+        _icons[index]->Set(list.GetCollection(index));
+        _icons[index]->GetNode()->SetLocalPosition({IconSize / 2, -IconSize / 2 - index * (IconSize + IconGap), 0});
+    }
     SelectNode(select, false);
     _vertical->SetActive(list.CollectionCount() > 0);
 }

@@ -1,5 +1,7 @@
 #include "support/client/journey/Road.h"
 
+#include "logic/playguide/PlayGuideSystem.h"
+
 #include "app/GameManager.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
@@ -23,6 +25,14 @@ void ReachIsland(Player& player, const Castaway& castaway) {
     PressStart(player);
     if (GameManager::PlayerId.empty()) CreateCharacter(player, castaway);
     StepAshore(player);
+    if (!castaway.KeepGuide) PassGuide(player);
+}
+
+void PassGuide(Player& player) {
+    using Logic::PlayGuide::PlayGuideSystem;
+    if (!PlayGuideSystem::HasInstance()) return;
+    PlayGuideSystem::Instance()->CompleteAllEvents();
+    player.Wait(0.2);
 }
 
 void ReachOnlineIsland(Player& player, Online::OnlineWorld& world) {
@@ -32,6 +42,7 @@ void ReachOnlineIsland(Player& player, Online::OnlineWorld& world) {
     ChooseCluster(player, Online::OnlineWorld::ClusterName);
     PressStart(player);
     StepAshore(player);
+    PassGuide(player);
     player.Expect(world.IsPlayerReady(), "the online world's game server to have let the player in");
 }
 
