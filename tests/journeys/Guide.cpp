@@ -1,0 +1,195 @@
+// The play guide on a new saved world: K talks, the to-do column fills and empties, the hand and the marker lead, a
+// quiz is answered, and after a restart the guide goes on where it stopped.
+#include "app/GameManager.h"
+#include "core/json/Json.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "logic/social/ChatStruct.h"
+#include "offline/saves/WorldContext.h"
+#include "logic/social/SocialSystem.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::PlayGuide::PlayGuideSystem;
+
+constexpr double TypedOut = 2.5;
+/// How near the hand's point must come to what it points at.
+constexpr float HandReach = 10;
+
+const Road::Castaway SavedWorld{.Name = "Robin", .Island = 1, .KeepGuide = true};
+
+/// A saved world that nobody has played yet, on the island beside the home waters' landing place.
+void MakeNewSavedWorld() {
+    Offline::WorldContext world;
+    world.PlayerSlot = 0;
+    world.TerrainId = "pe10gr_1";
+    const std::filesystem::path file =
+        Files::DataFolder() / "offline" / "home" / Concat("0", Offline::WorldContext::Extension);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << Json::Write(world);
+}
+
+std::string CurrentEvent() { return PlayGuideSystem::Instance()->GetCurrentEvent()->Name; }
+
+void WaitForEvent(Player& player, std::string_view name) {
+    player.WaitUntil(Concat("the guide's event ", name), [name] { return CurrentEvent() == name; });
+}
+
+/// A tap on the box, or Space on the PC interface.
+void PressOnDialogue(Player& player) {
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(player.WaitFor("Main/Touch")));
+    else
+        player.Press(KeyCode::Space);
+}
+
+/// Lets each line type itself out, then moves on, until the dialogue has said everything.
+void HearOut(Player& player) {
+    for (int line = 0; line < 8 && player.Find("Talk/Box/Text"); ++line) {
+        player.Wait(TypedOut);
+        PressOnDialogue(player);
+        player.Wait(0.3);
+    }
+    player.WaitUntilGone("Talk/Box/Text");
+}
+
+void ExpectHandOn(Player& player, std::string_view target) {
+    player.WaitUntil(Concat("the hand to point at ", target), [&] {
+        const Node* hand = player.Find("Pointer/Hand");
+        const Node* aim = player.Find(target);
+        return hand && aim && glm::distance(Player::CenterOf(*hand), Player::CenterOf(*aim)) <= HandReach;
+    });
+}
+
+int ShownMetres(Player& player) {
+    const std::string text = player.Read("Distance/Text");
+    return Strings::TryInt(Strings::Trim(Strings::RemoveFromEnd(text, " m"))).value_or(-1);
+}
+
+void Walk(Player& player, KeyCode key, double seconds) {
+    if (player.IsMobile()) {
+        const Vector2 stick{Screen::Width() * 0.2f, Screen::Height() * 0.32f};
+        const Vector2 push = key == KeyCode::S ? Vector2(0, -80) : Vector2(0, 80);
+        player.Drag(stick, stick + push, seconds);
+    } else {
+        player.Hold(key, seconds);
+    }
+}
+
+void FirstSteps(Player& player) {
+    player.Step("hearing K on the shore");
+    player.WaitFor(Player::Label("1장. 파도가 남긴 것"));
+    player.Look("chapter_card");
+    player.WaitFor("Talk/Box/Text");
+    // A press while the line is typing hurries it, and does not move on.
+    player.Wait(0.3);
+    const std::string first = player.Read("Talk/Box/Text");
+    PressOnDialogue(player);
+    player.Wait(0.2);
+    player.Expect(player.Find("Talk/Box/Text") && player.Read("Talk/Box/Text").size() >= first.size(),
+                  "a press while the line types to keep the line");
+    player.Look("dialogue");
+    HearOut(player);
+
+    player.Step("walking, as the first card asks");
+    player.WaitFor(Player::Label("몸을 움직여 보자"));
+    player.Look("first_card");
+    Walk(player, KeyCode::W, 4);
+    WaitForEvent(player, "offline_bag");
+    player.WaitUntilGone(Player::Label("몸을 움직여 보자"));
+}
+
+void OpenTheBag(Player& player) {
+    player.Step("opening the bag where the hand points");
+    HearOut(player);
+    ExpectHandOn(player, "MenuButton");
+    player.Look("hand_on_menu");
+    player.Click("MenuButton");
+    ExpectHandOn(player, "Inventory");
+    player.Look("hand_on_bag");
+    player.Click("Inventory");
+    WaitForEvent(player, "offline_shore");
+    player.Press(KeyCode::Escape);
+    player.Wait(1);
+}
+
+void WalkToTheShore(Player& player) {
+    player.Step("following the marker to the shore");
+    HearOut(player);
+    player.WaitFor("Distance/Text");
+    const int before = ShownMetres(player);
+    player.Look("marker");
+    Walk(player, KeyCode::S, 1);
+    const int after = ShownMetres(player);
+    player.Expect(before > 0 && after >= 0 && after < before,
+                  Concat("the metres to fall as the player walks to the shore, not ", before, " then ", after));
+    for (int leg = 0; leg < 6 && CurrentEvent() == "offline_shore"; ++leg) Walk(player, KeyCode::S, 1);
+    WaitForEvent(player, "offline_night_quiz");
+}
+
+void AnswerTheQuiz(Player& player) {
+    player.Step("answering the quiz wrongly, then rightly");
+    const std::string wrong = Player::Label("바다로 헤엄쳐 나간다");
+    for (int line = 0; line < 4 && !player.Find(Concat("Choices/", wrong)); ++line) {
+        player.Wait(TypedOut);
+        if (!player.Find(Concat("Choices/", wrong))) PressOnDialogue(player);
+    }
+    player.WaitFor(Concat("Choices/", wrong));
+    player.Look("quiz");
+    player.Click(Concat("Choices/", wrong));
+    player.Wait(TypedOut);
+    PressOnDialogue(player);
+    player.WaitFor(Concat("Choices/", Player::Label("쉴 곳을 찾아 쉰다")));
+    const Node* tried = player.Find(Concat("Choices/", wrong));
+    const auto* button = tried ? tried->GetInParents<Selectable>() : nullptr;
+    if (!button && tried) button = tried->Get<Selectable>();
+    player.Expect(button && button->IsDisabled(), "the wrong choice to be disabled when the quiz asks again");
+    player.Look("quiz_again");
+    const std::string chosen = L10N::T::_("바다로 헤엄쳐 나간다");
+    const auto& chats = SocialSystem::Instance()->ChattingList();
+    player.Expect(std::ranges::any_of(chats,
+                                      [&](const auto& chat) { return Strings::Contains(chat->FindText(), chosen); }),
+                  "the choice to go into the chat");
+    player.Click(Concat("Choices/", Player::Label("쉴 곳을 찾아 쉰다")));
+    HearOut(player);
+}
+
+} // namespace
+
+JOURNEY(guide_offline) {
+    MakeNewSavedWorld();
+    Road::ReachIsland(player, SavedWorld);
+    player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
+    FirstSteps(player);
+    OpenTheBag(player);
+
+    player.Step("quitting and coming back");
+    player.Restart();
+    Road::ReachIsland(player, SavedWorld);
+    WaitForEvent(player, "offline_shore");
+    player.Expect(!player.Find(Player::Label("1장. 파도가 남긴 것")), "the first chapter not to start over");
+
+    WalkToTheShore(player);
+    AnswerTheQuiz(player);
+
+    player.Step("ending the first chapter");
+    player.WaitFor(Player::Label("2장. 섬의 하루"), 60);
+    player.Expect(!player.Find(Player::Label("바닷가로")) && !player.Find(Player::Label("가진 것 살피기")),
+                  "the first chapter's cards to have left the column");
+    player.Look("next_chapter");
+}
+
+} // namespace Tarvish::Testing
