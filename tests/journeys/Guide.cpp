@@ -17,6 +17,7 @@
 #include "ui/framework/controls/selectables/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -79,6 +80,22 @@ int ShownMetres(Player& player) {
     return Strings::TryInt(Strings::Trim(Strings::RemoveFromEnd(text, " m"))).value_or(-1);
 }
 
+/// One leg towards the guide's marker, as a player would steer by it.
+void WalkToMarker(Player& player, double seconds) {
+    const Node* marker = player.Find("Portrait/Rim");
+    if (!marker) return;
+    const Vector2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    const Vector2 way = Player::CenterOf(*marker) - centre;
+    if (player.IsMobile()) {
+        const Vector2 stick{Screen::Width() * 0.2f, Screen::Height() * 0.32f};
+        player.Drag(stick, stick + glm::normalize(way) * 80.0f, seconds);
+    } else if (std::abs(way.x) > std::abs(way.y)) {
+        player.Hold(way.x > 0 ? KeyCode::D : KeyCode::A, seconds);
+    } else {
+        player.Hold(way.y > 0 ? KeyCode::W : KeyCode::S, seconds);
+    }
+}
+
 void Walk(Player& player, KeyCode key, double seconds) {
     if (player.IsMobile()) {
         const Vector2 stick{Screen::Width() * 0.2f, Screen::Height() * 0.32f};
@@ -132,11 +149,14 @@ void WalkToTheShore(Player& player) {
     player.WaitFor("Distance/Text");
     const int before = ShownMetres(player);
     player.Look("marker");
-    Walk(player, KeyCode::S, 1);
+    WalkToMarker(player, 1);
     const int after = ShownMetres(player);
     player.Expect(before > 0 && after >= 0 && after < before,
                   Concat("the metres to fall as the player walks to the shore, not ", before, " then ", after));
-    for (int leg = 0; leg < 6 && CurrentEvent() == "offline_shore"; ++leg) Walk(player, KeyCode::S, 1);
+    for (int leg = 0; leg < 12 && CurrentEvent() == "offline_shore"; ++leg) {
+        WalkToMarker(player, 0.5);
+        player.Wait(0.3);
+    }
     WaitForEvent(player, "offline_night_quiz");
 }
 
@@ -150,8 +170,8 @@ void AnswerTheQuiz(Player& player) {
     player.WaitFor(Concat("Choices/", wrong));
     player.Look("quiz");
     player.Click(Concat("Choices/", wrong));
+    // The reply asks again, as a quiz: the box takes no press now.
     player.Wait(TypedOut);
-    PressOnDialogue(player);
     player.WaitFor(Concat("Choices/", Player::Label("쉴 곳을 찾아 쉰다")));
     const Node* tried = player.Find(Concat("Choices/", wrong));
     const auto* button = tried ? tried->GetInParents<Selectable>() : nullptr;
