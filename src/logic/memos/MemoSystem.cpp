@@ -131,8 +131,10 @@ void MemoSystem::LoadServerMemos() {
         return;
     }
     // The local server keeps no notes: every one of the table's counts as found.
+    const Yaml::MemosYaml* table = Yaml::MemosYaml::Instance();
+    if (!table) return;
     for (const MemoType type : Yaml::MemosYaml::MemoTypes) {
-        const Yaml::MemoGroup* group = Yaml::MemosYaml::Instance()->GetSubMemoFromType(type);
+        const Yaml::MemoGroup* group = table->GetSubMemoFromType(type);
         if (!group || group->empty()) continue;
         int highest = 0;
         for (const auto& [number, memo] : *group) highest = std::max(highest, number);

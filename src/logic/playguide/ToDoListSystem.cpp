@@ -41,8 +41,11 @@ void ToDoListSystem::Add(const CollectionPtr& collection, bool immediately) {
 void ToDoListSystem::Remove(const CollectionPtr& collection, bool immediately) {
     for (auto item = _queuedItems.rbegin(); item != _queuedItems.rend(); ++item) {
         if (item->Collection != collection) continue;
-        if (item->ForAdd) _queuedItems.erase(std::next(item).base());
-        return;
+        const bool waitsToLeave = !item->ForAdd;
+        if (!waitsToLeave || immediately) _queuedItems.erase(std::next(item).base());
+        // An immediate removal does not wait behind one that was queued.
+        if (!waitsToLeave || !immediately) return;
+        break;
     }
     if (std::ranges::find(_collections, collection) == _collections.end()) return;
     if (!collection->IsMessageOnly() && !immediately) {
