@@ -1,4 +1,6 @@
 // What the buttons and links of the settings menu do.
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/credits/CreditGroup.h"
 #include "app/GameManager.h"
 #include "app/settings/ConfigInstance.h"
 #include "app/settings/PersonalIslandDump.h"
@@ -94,7 +96,7 @@ const std::map<std::string_view, void (*)()> Actions = {
     {"coupon", AskForCoupon},
     {"change_account", ConnectSnsAccount},
     {"leave", DeleteAccount},
-    // TODO(credits): "credit" opens the CreditGroup screen; drop its "HideOnRelease" in both menus.
+    {"credit", [] { UIManager::Open<CreditGroup>(); }},
     // TODO(engagement): "engagement" shows the EngagementConfigPopup; likewise.
     // TODO(shop): "balance_info" shows the PaidCurrencyInfoPopup in its DefaultSetting; likewise.
 };
