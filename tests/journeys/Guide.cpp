@@ -1,5 +1,8 @@
 // The play guide on a new saved world: K talks, the to-do column fills and empties, the hand and the marker lead, a
 // quiz is answered, and after a restart the guide goes on where it stopped.
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/text/L10N.h"
@@ -210,6 +213,70 @@ JOURNEY(guide_offline) {
     player.Expect(!player.Find(Player::Label("바닷가로")) && !player.Find(Player::Label("가진 것 살피기")),
                   "the first chapter's cards to have left the column");
     player.Look("next_chapter");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+/// The creative island's guide begins with crafting: the hand leads through the menu, and the next step asks for a
+/// structure.
+JOURNEY(guide_creative) {
+    Road::ReachIsland(player, {.Name = "Robin", .KeepGuide = true});
+    player.Expect(GameManager::ClusterMode == ClusterMode::Editable, "to be on the creative island");
+    player.Step("opening crafting where the hand points");
+    player.WaitFor(Player::Label("창작의 섬"));
+    HearOut(player);
+    ExpectHandOn(player, "MenuButton");
+    player.Click("MenuButton");
+    ExpectHandOn(player, "Craft");
+    player.Look("hand_on_craft");
+    player.Click("Craft");
+    WaitForEvent(player, "editable_build");
+    player.Look("crafting");
+    player.Press(KeyCode::Escape);
+    player.Wait(1);
+    HearOut(player);
+    player.WaitFor(Player::Label("첫 건축"));
+    player.Look("build_card");
+}
+
+/// A minute without input dozes the character off; the next press wakes it where it stands.
+JOURNEY(dozing) {
+    Road::ReachIsland(player);
+    player.Step("waiting for a minute");
+    const Vector3 before = PlayerBehavior::LocalPlayer()->CurrentPosition();
+    player.Wait(62);
+    player.Expect(PlayerController::MotionUpdater().IsSleep(), "the character to doze after a minute");
+    player.Look("dozing");
+    player.Step("waking up");
+    player.ClickAt({Screen::Width() * 0.7f, Screen::Height() * 0.6f});
+    player.Wait(1.5);
+    player.Expect(!PlayerController::MotionUpdater().IsSleep(), "a press to wake the character");
+    player.Expect(glm::distance(before, PlayerBehavior::LocalPlayer()->CurrentPosition()) < 1,
+                  "the press that wakes the character not to move it");
+    player.Look("awake");
+}
+
+/// The credits roll from the settings, and close on a second tap.
+JOURNEY(credits) {
+    Road::ReachIsland(player);
+    player.Step("opening the credits");
+    player.Click("MenuButton");
+    player.Click("Config");
+    player.Click("credit");
+    player.WaitFor("CreditGroup/Roll/Text");
+    player.Expect(Strings::Contains(player.Read("CreditGroup/Roll/Text"), "FluidSynth"),
+                  "the credits to name the libraries");
+    player.Wait(3);
+    player.Look("credits");
+    player.Step("closing them");
+    // Beside the rolling text, which drags.
+    const Vector2 margin{Screen::Width() * 0.03f, Screen::Height() * 0.5f};
+    player.ClickAt(margin);
+    player.WaitFor("CreditGroup/Close");
+    player.ClickAt(margin);
+    player.WaitUntilGone("CreditGroup/Roll/Text");
 }
 
 } // namespace Tarvish::Testing
