@@ -62,6 +62,7 @@ void PressOnDialogue(Player& player) {
 
 /// Lets each line type itself out, then moves on, until the dialogue has said everything.
 void HearOut(Player& player) {
+    player.WaitFor("Talk/Box/Text");
     for (int line = 0; line < 8 && player.Find("Talk/Box/Text"); ++line) {
         player.Wait(TypedOut);
         PressOnDialogue(player);
@@ -234,7 +235,10 @@ JOURNEY(guide_creative) {
     player.Click("Craft");
     WaitForEvent(player, "editable_build");
     player.Look("crafting");
-    player.Press(KeyCode::Escape);
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Title/Close");
+    // On the mobile interface the menu stays open behind the screen that it opened.
+    if (player.Find("MoveToTitle")) player.Click("MenuButton");
     player.Wait(1);
     HearOut(player);
     player.WaitFor(Player::Label("첫 건축"));
