@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "logic/memos/MemoSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "offline/saves/WorldContext.h"
@@ -281,6 +282,37 @@ JOURNEY(credits) {
     player.WaitFor("CreditGroup/Close");
     player.ClickAt(margin);
     player.WaitUntilGone("CreditGroup/Roll/Text");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+/// The memo that a loading curtain shows counts as found, and is still found after a restart.
+JOURNEY(memos) {
+    Road::ReachIsland(player);
+    // A new character comes ashore from character creation; a returning one through the curtain with a memo.
+    player.Restart();
+    Road::ReachIsland(player);
+    player.Step("reading the curtain's memo");
+    using Yaml::MemoType;
+    const auto found = [] {
+        std::vector<int> indexes;
+        for (const MemoType type : {MemoType::Fiction, MemoType::Tooltip}) {
+            const auto& flags = MemoSystem::Instance()->GetActiveMemoFlags(type);
+            for (int index = 0; index < static_cast<int>(flags.size()); ++index)
+                if (flags[index]) indexes.push_back(static_cast<int>(type) * 100 + index);
+        }
+        return indexes;
+    };
+    const std::vector<int> before = found();
+    player.Expect(!before.empty(), "the curtain's memo to count as found");
+    player.Wait(1);
+    player.Step("coming back");
+    player.Restart();
+    Road::ReachIsland(player);
+    const std::vector<int> after = found();
+    player.Expect(std::ranges::includes(after, before), "the memos found before the restart to be kept");
 }
 
 } // namespace Tarvish::Testing

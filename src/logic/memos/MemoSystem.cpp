@@ -92,7 +92,7 @@ int MemoSystem::FindLastMemoIndex(MemoType type) const {
 }
 
 std::optional<int> MemoSystem::GetRandomMemo(MemoType type, bool save) {
-    const int last = HasInstance() ? Instance()->FindLastMemoIndex(type) : 0;
+    const int last = Instance()->FindLastMemoIndex(type);
     for (int draw = 0; draw < MaxDraws && last > 0; ++draw) {
         const int index = Random::Range(0, last + 1);
         if (GetMemoText(type, index).empty()) continue;
