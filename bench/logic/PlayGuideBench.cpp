@@ -27,7 +27,8 @@ void LoadGuideAtWelcome(benchmark::State& state) {
         guide.Initialize(GuideRole::Rural, stored, false);
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         state.counters["guide_welcome_ms"] = spent.count();
-        if (guide.FindFlowStack("normal_flow")->GetCurrent() != "offline_night_quiz") state.SkipWithError("not restored");
+        if (guide.FindFlowStack("normal_flow")->GetCurrent() != "offline_night_quiz")
+            state.SkipWithError("not restored");
     }
     GameManager::ClusterMode = ClusterMode::Online;
 }

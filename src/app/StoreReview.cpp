@@ -50,9 +50,9 @@ void Request() {
     PlayGuideSystem& guide = *PlayGuideSystem::Instance();
     if (!guide.FindFlowStack(ReviewFlow)) return;
     guide.ReloadFlow(std::string(ReviewFlow), {Forever(), [] {
-                         // The second answer of its quiz is the wish to rate the game.
-                         if (PlayGuideSystem::Instance()->LastQuizAnswer == 1) GoToRateUrl();
-                     }});
+                                                   // The second answer of its quiz is the wish to rate the game.
+                                                   if (PlayGuideSystem::Instance()->LastQuizAnswer == 1) GoToRateUrl();
+                                               }});
     guide.BeginFlow(std::string(ReviewFlow), true);
 }
 

@@ -15,8 +15,8 @@
 #include "logic/memos/MemoSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/social/ChatStruct.h"
-#include "offline/saves/WorldContext.h"
 #include "logic/social/SocialSystem.h"
+#include "offline/saves/WorldContext.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 
@@ -47,7 +47,9 @@ void MakeNewSavedWorld() {
     std::ofstream(file) << Json::Write(world);
 }
 
-std::string CurrentEvent() { return PlayGuideSystem::Instance()->GetCurrentEvent()->Name; }
+std::string CurrentEvent() {
+    return PlayGuideSystem::Instance()->GetCurrentEvent()->Name;
+}
 
 void WaitForEvent(Player& player, std::string_view name) {
     player.WaitUntil(Concat("the guide's event ", name), [name] { return CurrentEvent() == name; });
@@ -185,9 +187,9 @@ void AnswerTheQuiz(Player& player) {
     player.Look("quiz_again");
     const std::string chosen = L10N::T::_("바다로 헤엄쳐 나간다");
     const auto& chats = SocialSystem::Instance()->ChattingList();
-    player.Expect(std::ranges::any_of(chats,
-                                      [&](const auto& chat) { return Strings::Contains(chat->FindText(), chosen); }),
-                  "the choice to go into the chat");
+    player.Expect(
+        std::ranges::any_of(chats, [&](const auto& chat) { return Strings::Contains(chat->FindText(), chosen); }),
+        "the choice to go into the chat");
     player.Click(Concat("Choices/", Player::Label("쉴 곳을 찾아 쉰다")));
     HearOut(player);
 }

@@ -1,6 +1,4 @@
 // What the buttons and links of the settings menu do.
-#include "ui/framework/screens/UIManager.h"
-#include "ui/screens/credits/CreditGroup.h"
 #include "app/GameManager.h"
 #include "app/settings/ConfigInstance.h"
 #include "app/settings/PersonalIslandDump.h"
@@ -14,6 +12,7 @@
 #include "net/messages/shop/Shop.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/credits/CreditGroup.h"
 
 #include <map>
 

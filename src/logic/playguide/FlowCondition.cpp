@@ -16,7 +16,9 @@ void FlowCondition::TryUnregister() {
     _isRegistered = false;
 }
 
-void FlowCondition::Interrupt() { PlayGuideSystem::Instance()->BeginFlow(Name, true); }
+void FlowCondition::Interrupt() {
+    PlayGuideSystem::Instance()->BeginFlow(Name, true);
+}
 
 std::shared_ptr<FlowCondition> FlowConditionFactory::Create(const FlowJson& flow, const std::string& name) {
     // The guides of the saved world and the creative island begin their flows by name, from their events.

@@ -29,11 +29,14 @@ NPCType ReadNPCType(const std::string& name, PlayGuide::ShowPortrait portrait, N
     return ParseIgnoringCase<NPCType>(name).value_or(previous);
 }
 
-std::string Localized(const std::string& text) { return text.empty() ? text : L10N::T::_(text); }
+std::string Localized(const std::string& text) {
+    return text.empty() ? text : L10N::T::_(text);
+}
 
 } // namespace
 
-std::shared_ptr<GuideEvent> GuideEvent::Create(const std::string& name, const JsonValue& json, PlayGuide::NPCType previous) {
+std::shared_ptr<GuideEvent> GuideEvent::Create(const std::string& name, const JsonValue& json,
+                                               PlayGuide::NPCType previous) {
     auto event = std::make_shared<GuideEvent>();
     event->Name = name;
     event->Messages = Json::Get<std::vector<std::string>>(json, "messages");

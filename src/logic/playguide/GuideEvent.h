@@ -82,7 +82,8 @@ public:
     std::shared_ptr<PlayGuide::FlowStack> FlowStack;
 
     /// `previous` is the type of the event before it in its file.
-    static std::shared_ptr<GuideEvent> Create(const std::string& name, const JsonValue& event, PlayGuide::NPCType previous);
+    static std::shared_ptr<GuideEvent> Create(const std::string& name, const JsonValue& event,
+                                              PlayGuide::NPCType previous);
     const QuizData* GetQuiz(int index) const;
     static bool CheckAllToDoCompleted(const PlayGuide::ToDoCollection* collection);
 };

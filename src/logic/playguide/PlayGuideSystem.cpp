@@ -24,7 +24,6 @@ DEFINE_COMPONENT(PlayGuideSystem);
 
 namespace {
 
-
 std::string ConfigName(GuideRole role, std::string_view prefix, std::string_view suffix) {
     std::string name(EnumName(role));
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -37,7 +36,9 @@ GuideStorageData ReadRecord(const OrderedMap<std::string, Bytes>& stored, const 
     return Json::Read<GuideStorageData>(found->second).value_or(GuideStorageData{});
 }
 
-void Append(std::vector<std::string>& names, const std::string& name) { names.push_back(name); }
+void Append(std::vector<std::string>& names, const std::string& name) {
+    names.push_back(name);
+}
 
 } // namespace
 
@@ -50,9 +51,15 @@ const PlayGuideSystem::EventPtr& PlayGuideSystem::BlankEvent() {
     return blank;
 }
 
-std::string PlayGuideSystem::FlowFile(GuideRole role) { return ConfigName(role, "PlayGuide/", "play_guide_flow"); }
-std::string PlayGuideSystem::EventFile(GuideRole role) { return ConfigName(role, "PlayGuide/", "play_guide_event"); }
-std::string PlayGuideSystem::StorageKey(GuideRole role) { return ConfigName(role, "", "guide_progress"); }
+std::string PlayGuideSystem::FlowFile(GuideRole role) {
+    return ConfigName(role, "PlayGuide/", "play_guide_flow");
+}
+std::string PlayGuideSystem::EventFile(GuideRole role) {
+    return ConfigName(role, "PlayGuide/", "play_guide_event");
+}
+std::string PlayGuideSystem::StorageKey(GuideRole role) {
+    return ConfigName(role, "", "guide_progress");
+}
 
 bool PlayGuideSystem::HasCommonGuide(GuideRole role) {
     return role != GuideRole::Tutorial && role != GuideRole::Safehouse && role != GuideRole::Instance &&
@@ -72,7 +79,9 @@ bool PlayGuideSystem::AllCompleted() const {
            std::ranges::all_of(_flowStacks, [](const auto& stack) { return stack->Recoder.IsFinished(); });
 }
 
-bool PlayGuideSystem::Enabled() const { return !AllCompleted() && _eventDictionary.size() > 1; }
+bool PlayGuideSystem::Enabled() const {
+    return !AllCompleted() && _eventDictionary.size() > 1;
+}
 
 void PlayGuideSystem::OnAwake() {
     _currentEvent = BlankEvent();
@@ -93,7 +102,8 @@ void PlayGuideSystem::OnMainSceneLoaded() {
     TerrainBase::Instance()->LoadingChunksFinished.Add(this, &PlayGuideSystem::BeginGuide);
 }
 
-void PlayGuideSystem::Initialize(GuideRole role, const OrderedMap<std::string, Bytes>& stored, bool isMyPersonalRegion) {
+void PlayGuideSystem::Initialize(GuideRole role, const OrderedMap<std::string, Bytes>& stored,
+                                 bool isMyPersonalRegion) {
     ClearAll();
     Initialized = true;
     if (role == GuideRole::Invalid || role == GuideRole::Sandbox) return;
@@ -116,8 +126,8 @@ void PlayGuideSystem::LoadFlows(const OrderedMap<std::string, Bytes>& stored) {
     for (const auto& condition : conditions) {
         const auto& record = _flowDict.at(condition->Name)->Common ? common : own;
         const auto progress = record.CompletedEvents.find(condition->Name);
-        SetUpFlowStack(*condition, progress == record.CompletedEvents.end() ? std::vector<std::string>{}
-                                                                            : progress->second);
+        SetUpFlowStack(*condition,
+                       progress == record.CompletedEvents.end() ? std::vector<std::string>{} : progress->second);
     }
 }
 
@@ -196,7 +206,8 @@ bool PlayGuideSystem::RestoreProgress(const std::vector<std::string>& names, Flo
     stack.Recoder.IsRecordingEnabled = !waitsForBeginning;
     std::string recorded = stack.Recoder.MoveNext();
     if (!recorded.empty() && !stack.Recoder.IsRecordingEnabled) {
-        while (!stack.Recoder.IsRecordingEnabled && stack.MoveNext(true, false) != GuideEvent::Blank) {}
+        while (!stack.Recoder.IsRecordingEnabled && stack.MoveNext(true, false) != GuideEvent::Blank) {
+        }
     }
     std::string previous;
     for (; !recorded.empty(); recorded = stack.Recoder.MoveNext()) {
@@ -379,7 +390,8 @@ GuideStorageData PlayGuideSystem::BuildRecord(bool common) const {
 
 void PlayGuideSystem::SaveGuideProgress() {
     const auto save = [](GuideRole role, const GuideStorageData& record) {
-        Connections::Frontend().Send(Messages::SetStorageItem{.Key = StorageKey(role), .Value = Json::WriteToBytes(record)});
+        Connections::Frontend().Send(
+            Messages::SetStorageItem{.Key = StorageKey(role), .Value = Json::WriteToBytes(record)});
     };
     save(_currentGuideRole, BuildRecord(false));
     if (HasCommonGuide(_currentGuideRole)) save(GuideRole::Common, BuildRecord(true));

@@ -3,15 +3,15 @@
 
 #include "app/GameSystem.h"
 #include "engine/base/Bytes.h"
-#include "engine/base/OrderedMap.h"
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "logic/playguide/Flow.h"
 #include "logic/playguide/GuideEvent.h"
 
 #include <deque>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +24,8 @@ namespace Tarvish::Logic::PlayGuide {
 class FlowCondition;
 
 /// The island roles up to Personal, then the guides that belong to no island.
-ENUM(GuideRole, Invalid = -1, Sandbox, Tutorial, Rural = 3, Risky, Outpost, Urban, Safehouse, Instance, Personal, Common,
-     Offline, Editable);
+ENUM(GuideRole, Invalid = -1, Sandbox, Tutorial, Rural = 3, Risky, Outpost, Urban, Safehouse, Instance, Personal,
+     Common, Offline, Editable);
 
 /// What the guide keeps in the player's server storage.
 struct GuideStorageData {

@@ -31,9 +31,10 @@ void SleepChecker::OnStart() {
         PlayerController::Instance()->MoveEnded.Add(this, [this] { ResumeTimer(WhyCannotSleep::Move); });
     }
     if (AccelerationChecker::HasInstance()) {
-        AccelerationChecker::Instance()->BrokenEquilibrium.Add(this, [this] { StopTimer(WhyCannotSleep::Acceleraction); });
-        AccelerationChecker::Instance()->ComebackEquilibrium.Add(this,
-                                                                 [this] { ResumeTimer(WhyCannotSleep::Acceleraction); });
+        AccelerationChecker::Instance()->BrokenEquilibrium.Add(this,
+                                                               [this] { StopTimer(WhyCannotSleep::Acceleraction); });
+        AccelerationChecker::Instance()->ComebackEquilibrium.Add(
+            this, [this] { ResumeTimer(WhyCannotSleep::Acceleraction); });
     }
     UIBase::UIOpened.Add(this, [this] { StopTimer(WhyCannotSleep::UIOpen); });
     UIBase::UIClosed.Add(this, &SleepChecker::OnUIClosed);

@@ -1,8 +1,8 @@
 // Puts the character to sleep after a minute without input, and tells the server it is away; the next press wakes it.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/reflect/Enum.h"
+#include "engine/scene/Component.h"
 
 namespace Tarvish {
 
@@ -11,8 +11,8 @@ class SleepChecker : public Component {
     COMPONENT(SleepChecker, Component)
 
 public:
-    NESTED_FLAGS_ENUM(WhyCannotSleep, None = 0, Loading = 1, Move = 4, Acceleraction = 8, UIOpen = 16,
-                      DoSomething = 32, Battle = 64, GuideOfK = 128);
+    NESTED_FLAGS_ENUM(WhyCannotSleep, None = 0, Loading = 1, Move = 4, Acceleraction = 8, UIOpen = 16, DoSomething = 32,
+                      Battle = 64, GuideOfK = 128);
 
     void StopTimer(WhyCannotSleep reason);
     void ResumeTimer(WhyCannotSleep reason);

@@ -7,7 +7,9 @@
 
 namespace Tarvish::Logic::PlayGuide {
 
-std::string NPCTypeExtensions::ToDoIcon(NPCType type) { return Concat("todo_icon_npc_", EnumName(type)); }
+std::string NPCTypeExtensions::ToDoIcon(NPCType type) {
+    return Concat("todo_icon_npc_", EnumName(type));
+}
 
 void ToDoBase::CallComplete() {
     if (IsCompleted) return;

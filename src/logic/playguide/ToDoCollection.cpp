@@ -31,7 +31,9 @@ void ToDoCollection::OnRemoveItem() {
     for (const auto& item : ToDoList) item->OnRemoveItem();
 }
 
-std::string ToDoCollection::GetMessage() const { return L10N::T::_("이 섬에서 진행할 수 없습니다."); }
+std::string ToDoCollection::GetMessage() const {
+    return L10N::T::_("이 섬에서 진행할 수 없습니다.");
+}
 
 std::string ToDoCollection::Key() const {
     if (!_key.empty() || ToDoList.empty()) return _key;

@@ -20,7 +20,9 @@ namespace {
 
 using Maker = std::function<std::shared_ptr<ToDoBase>(const JsonValue&)>;
 
-std::string Text(const JsonValue& todo, std::string_view key) { return Json::Get<std::string>(todo, key); }
+std::string Text(const JsonValue& todo, std::string_view key) {
+    return Json::Get<std::string>(todo, key);
+}
 
 MenuType ReadMenu(const std::string& name) {
     for (const MenuType type : EnumValues<MenuType>())
@@ -49,7 +51,8 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"click_button", [](const JsonValue& todo) { return std::make_shared<ClickButtonToDo>(Text(todo, "id")); }},
         {"wait_time",
          [](const JsonValue& todo) {
-             return std::make_shared<WaitTimeToDo>(Json::Get<int>(todo, "time_begin"), Json::Get<int>(todo, "time_end"));
+             return std::make_shared<WaitTimeToDo>(Json::Get<int>(todo, "time_begin"),
+                                                   Json::Get<int>(todo, "time_end"));
          }},
         {"build", [](const JsonValue& todo) { return std::make_shared<BuildToDo>(Text(todo, "id")); }},
         {"do_interaction",

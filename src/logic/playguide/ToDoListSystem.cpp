@@ -142,8 +142,8 @@ void ToDoListSystem::Sort() {
         for (std::size_t at = index; at > 0; --at) {
             const ToDoCollection& before = *_collections[at - 1];
             const ToDoCollection& moving = *_collections[at];
-            const bool givesWay = (before.IsDisabled && !moving.IsDisabled) ||
-                                  GetCollectionOrder(&before) < GetCollectionOrder(&moving);
+            const bool givesWay =
+                (before.IsDisabled && !moving.IsDisabled) || GetCollectionOrder(&before) < GetCollectionOrder(&moving);
             if (!givesWay) break;
             std::swap(_collections[at - 1], _collections[at]);
         }

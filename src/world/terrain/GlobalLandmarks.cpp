@@ -5,11 +5,11 @@
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/progression/Quests.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/playguide/NavigateGroup.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/terrain/Util.h"
-#include "ui/framework/screens/UIManager.h"
-#include "ui/screens/playguide/NavigateGroup.h"
 
 namespace Tarvish {
 

@@ -56,9 +56,10 @@ std::shared_ptr<Logic::PlayGuide::ToDoCollection> Card(std::string title, std::s
 
 void FillColumn(Node&) {
     ToDoListSystem& list = *ToDoListSystem::Instance();
-    list.Add(Card(L10N::T::_("섬의 하루"), "todo_icon_npc_TheFirm",
-                  {{L10N::T::_("저녁이 될 때까지 섬을 둘러보세요"), true}, {L10N::T::_("쉴 곳에서 쉬어 보세요"), false}}),
-             true);
+    list.Add(
+        Card(L10N::T::_("섬의 하루"), "todo_icon_npc_TheFirm",
+             {{L10N::T::_("저녁이 될 때까지 섬을 둘러보세요"), true}, {L10N::T::_("쉴 곳에서 쉬어 보세요"), false}}),
+        true);
     list.Add(Card(L10N::T::_("섬의 노래"), "todo_icon_npc_Lama", {{L10N::T::_("악보를 열어 보세요"), false}}), true);
     Frame::Step(1.5);
 }

@@ -11,10 +11,13 @@ void FindTileToDo::OnAddItem() {
 }
 
 void FindTileToDo::OnRemoveItem() {
-    if (PlayerController::HasInstance()) PlayerController::Instance()->MoveEnded.Remove(this, &FindTileToDo::OnMoveEnded);
+    if (PlayerController::HasInstance())
+        PlayerController::Instance()->MoveEnded.Remove(this, &FindTileToDo::OnMoveEnded);
 }
 
-Vector3 FindTileToDo::ClientPosition() const { return Terrain::Util::TilePositionToClientPosition(_pos); }
+Vector3 FindTileToDo::ClientPosition() const {
+    return Terrain::Util::TilePositionToClientPosition(_pos);
+}
 
 void FindTileToDo::OnMoveEnded() {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();

@@ -6,7 +6,8 @@
 namespace Tarvish::Logic::PlayGuide {
 
 void MovePlayerToDo::OnAddItem() {
-    if (PlayerController::HasInstance()) PlayerController::Instance()->MoveStarted.Add(this, &MovePlayerToDo::OnMoveStarted);
+    if (PlayerController::HasInstance())
+        PlayerController::Instance()->MoveStarted.Add(this, &MovePlayerToDo::OnMoveStarted);
 }
 
 void MovePlayerToDo::OnRemoveItem() {

@@ -10,13 +10,17 @@ void ClickButtonToDo::OnAddItem() {
     UIManager::ToggleClickEventHandler(_id, this, [this] { CallComplete(); }, true);
 }
 
-void ClickButtonToDo::OnRemoveItem() { UIManager::ToggleClickEventHandler(_id, this, {}, false); }
+void ClickButtonToDo::OnRemoveItem() {
+    UIManager::ToggleClickEventHandler(_id, this, {}, false);
+}
 
 void WaitTimeToDo::Process() {
     if (TimeGauge::CheckTime(static_cast<float>(_timeBegin), static_cast<float>(_timeEnd))) CallComplete();
 }
 
-void RestToDo::OnAddItem() { PlayGuideSystem::Instance()->ExternalEventOccured.Add(this, &RestToDo::OnExternalEvent); }
+void RestToDo::OnAddItem() {
+    PlayGuideSystem::Instance()->ExternalEventOccured.Add(this, &RestToDo::OnExternalEvent);
+}
 
 void RestToDo::OnRemoveItem() {
     if (PlayGuideSystem::HasInstance())

@@ -45,12 +45,14 @@ void ChapterEffect::Stop() {
 
 void ChapterEffect::OnShow() {
     GetNode()->SetActive(true);
-    if (UIBase* parent = Parent()) parent->GetVisibleController().HideExceptForMe(true, std::string(HideKey), FadeSeconds);
+    if (UIBase* parent = Parent())
+        parent->GetVisibleController().HideExceptForMe(true, std::string(HideKey), FadeSeconds);
 }
 
 void ChapterEffect::OnStop() {
     GetNode()->SetActive(false);
-    if (UIBase* parent = Parent()) parent->GetVisibleController().HideExceptForMe(false, std::string(HideKey), FadeSeconds);
+    if (UIBase* parent = Parent())
+        parent->GetVisibleController().HideExceptForMe(false, std::string(HideKey), FadeSeconds);
 }
 
 void ChapterEffect::OnFinish() {

@@ -53,8 +53,10 @@ bool CreditGroup::TryOpen() {
 
 bool CreditGroup::TryClose() {
     TweenAlpha::Begin(GetNode(), FadeSeconds, 0)->AddOnFinishedOnce({this, [this] {
-        if (auto* rect = GetNode()->Get<UIRect>(); rect && rect->GetAlpha() < 1) SetChildrenActive(false);
-    }});
+                                                                         if (auto* rect = GetNode()->Get<UIRect>();
+                                                                             rect && rect->GetAlpha() < 1)
+                                                                             SetChildrenActive(false);
+                                                                     }});
     return true;
 }
 

@@ -37,9 +37,13 @@ void DialogueGroup::SetDialogue(const Context& context) {
     DialogueGroupBase::SetDialogue(context);
 }
 
-void DialogueGroup::TypeWriterDialogueFinished() { _touchHand->GetNode()->SetActive(true); }
+void DialogueGroup::TypeWriterDialogueFinished() {
+    _touchHand->GetNode()->SetActive(true);
+}
 
-void DialogueGroup::TypeWriterSystemFinished() { _touchHand->GetNode()->SetActive(true); }
+void DialogueGroup::TypeWriterSystemFinished() {
+    _touchHand->GetNode()->SetActive(true);
+}
 
 void DialogueGroup::SetChoiceCount(int count) {
     DialogueGroupBase::SetChoiceCount(count);

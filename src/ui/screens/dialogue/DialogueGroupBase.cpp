@@ -1,11 +1,11 @@
 #include "ui/screens/dialogue/DialogueGroupBase.h"
 
 #include "audio/SoundManager.h"
-#include "engine/base/Strings.h"
-#include "engine/base/Time.h"
 #include "core/shared/Faction.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/social/SocialSystem.h"
@@ -21,9 +21,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(DialogueGroupBase, MainWidget, SystemLabel, _dialogueParent, _portraitTexture, _vhs, _backgroundTexture,
-                 Keyed("choices", ChoicePool), DialogueContext, DialogueLabel, _chapter, _chapterTitle,
-                 _guidePortraits, _messengerPortraits, _radioStart, _radioClosed, _radioMessage);
+DEFINE_COMPONENT(DialogueGroupBase, MainWidget, SystemLabel, _dialogueParent, _portraitTexture, _vhs,
+                 _backgroundTexture, Keyed("choices", ChoicePool), DialogueContext, DialogueLabel, _chapter,
+                 _chapterTitle, _guidePortraits, _messengerPortraits, _radioStart, _radioClosed, _radioMessage);
 
 namespace {
 
@@ -56,7 +56,9 @@ std::string At(const std::vector<std::string>& list, int index) {
 
 } // namespace
 
-bool DialogueGroupBase::ColoredText::IsBlank() const { return Strings::Trim(Text).empty(); }
+bool DialogueGroupBase::ColoredText::IsBlank() const {
+    return Strings::Trim(Text).empty();
+}
 
 void DialogueGroupBase::OnStart() {
     UIBase::OnStart();
@@ -79,7 +81,9 @@ void DialogueGroupBase::OnStart() {
     UIManager::OnLoadingCurtainHidden({this, &DialogueGroupBase::OnLoadingCurtainHidden});
 }
 
-void DialogueGroupBase::OnLoadingCurtainHidden() { SetVisible(true, std::string(LoadingKey)); }
+void DialogueGroupBase::OnLoadingCurtainHidden() {
+    SetVisible(true, std::string(LoadingKey));
+}
 
 void DialogueGroupBase::Add(Context context) {
     _contexts.push_back(std::move(context));
@@ -210,9 +214,13 @@ void DialogueGroupBase::SetSystemLabel(const ColoredText& text, bool typing) {
     _typewriterSystem->SetEnabled(typing);
 }
 
-void DialogueGroupBase::SetChoiceCount(int count) { ChoicePool.Set(count); }
+void DialogueGroupBase::SetChoiceCount(int count) {
+    ChoicePool.Set(count);
+}
 
-std::vector<ChoiceButton*> DialogueGroupBase::Choices() const { return {ChoicePool.begin(), ChoicePool.end()}; }
+std::vector<ChoiceButton*> DialogueGroupBase::Choices() const {
+    return {ChoicePool.begin(), ChoicePool.end()};
+}
 
 void DialogueGroupBase::PlayDialogueVoice(const std::string& eventName) {
     StopDialogueVoice();
@@ -228,7 +236,8 @@ void DialogueGroupBase::StopDialogueVoice() {
 void DialogueGroupBase::AddToChat(const Context& context) {
     if (!SocialSystem::HasInstance() || context.Message.IsBlank()) return;
     std::string speaker;
-    if (context.Type != ContextType::System) speaker = context.Name.Text.empty() ? L10N::T::_("[ffbf00]K[-]") : context.Name.Text;
+    if (context.Type != ContextType::System)
+        speaker = context.Name.Text.empty() ? L10N::T::_("[ffbf00]K[-]") : context.Name.Text;
     if (Strings::Trim(speaker).empty()) speaker.clear();
     SocialSystem::Instance()->AddSystemChat(context.Message.Text, speaker, false, SocialSystem::ChannelType::System);
 }
@@ -380,9 +389,9 @@ void DialogueGroupBase::OnAnswer(int index, const std::string& choice) {
     } else if (!lines.empty()) {
         NextQuiz();
         for (std::size_t line = 0; line < lines.size(); ++line) {
-            _contexts.push_back(CreateContext(
-                _guide, false, line + 1 == lines.size(), lines[line],
-                PlayGuideSystem::QuizVoiceEventName(_guide->Name, branch, static_cast<int>(line))));
+            _contexts.push_back(
+                CreateContext(_guide, false, line + 1 == lines.size(), lines[line],
+                              PlayGuideSystem::QuizVoiceEventName(_guide->Name, branch, static_cast<int>(line))));
         }
     } else {
         NextQuiz();

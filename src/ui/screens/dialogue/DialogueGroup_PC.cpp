@@ -44,7 +44,9 @@ void DialogueGroup_PC::OnStart() {
     });
 }
 
-bool DialogueGroup_PC::IsKeyHintShown() const { return _spaceBar->GetNode()->IsActive(); }
+bool DialogueGroup_PC::IsKeyHintShown() const {
+    return _spaceBar->GetNode()->IsActive();
+}
 
 void DialogueGroup_PC::OnUpdate() {
     DialogueGroupBase::OnUpdate();
@@ -81,8 +83,12 @@ void DialogueGroup_PC::SetChoiceCount(int count) {
         buttons[index]->GetNode()->SetLocalPosition({first + index * (width + ChoiceGap), 0, 0});
 }
 
-void DialogueGroup_PC::BlurOn() { _backPlate->SetActive(true); }
+void DialogueGroup_PC::BlurOn() {
+    _backPlate->SetActive(true);
+}
 
-void DialogueGroup_PC::BlurOff() { _backPlate->SetActive(false); }
+void DialogueGroup_PC::BlurOff() {
+    _backPlate->SetActive(false);
+}
 
 } // namespace Tarvish

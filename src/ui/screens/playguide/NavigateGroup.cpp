@@ -5,7 +5,9 @@ namespace Tarvish {
 DEFINE_COMPONENT(PointTargetController, Keyed("widgets", _widgets));
 DEFINE_COMPONENT(NavigateGroup, _pointTargetController);
 
-void PointTargetController::OnAwake() { _widgets.Init(); }
+void PointTargetController::OnAwake() {
+    _widgets.Init();
+}
 
 PointTargetWidget* PointTargetController::Find(const std::string& key) const {
     for (PointTargetWidget* widget : _widgets)

@@ -130,9 +130,13 @@ void PlayGuideHelperGroupBase::EnableClickTarget(Locator* locator) {
     SetEnabled(true);
 }
 
-void PlayGuideHelperGroupBase::DisableClickTarget(Locator* locator) { std::erase(_locators, locator); }
+void PlayGuideHelperGroupBase::DisableClickTarget(Locator* locator) {
+    std::erase(_locators, locator);
+}
 
-bool PlayGuideHelperGroupBase::IsHandShown() const { return _clickTarget->IsActive(); }
+bool PlayGuideHelperGroupBase::IsHandShown() const {
+    return _clickTarget->IsActive();
+}
 
 void PlayGuideHelperGroupBase::OnUpdate() {
     Locator* locator = ActiveLocator();

@@ -66,7 +66,8 @@ bool PointTargetWidget::Tick() {
     away.y = 0;
     UpdateDistance(static_cast<int>(std::ceil(glm::length(away) / UnitsPerMetre)));
 
-    const Vector3 projected = glm::length(away) > ProjectedReach ? from + glm::normalize(away) * ProjectedReach : *target;
+    const Vector3 projected =
+        glm::length(away) > ProjectedReach ? from + glm::normalize(away) * ProjectedReach : *target;
     const Vector3 onScreen = MainCamera::WorldToTesselPos(projected, GetNode()->Parent());
     const Vector2 v{onScreen.x, onScreen.y};
     const float angle = glm::degrees(std::atan2(v.y, v.x));

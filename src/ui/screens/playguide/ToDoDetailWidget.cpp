@@ -22,13 +22,17 @@ void ToDoItemRow::Set(const Logic::PlayGuide::ToDoBase& item) {
     _checkMark->SetActive(item.IsCompleted);
 }
 
-int ToDoItemRow::Height() const { return std::max(_label->Height(), _check->Height()); }
+int ToDoItemRow::Height() const {
+    return std::max(_label->Height(), _check->Height());
+}
 
 void ToDoItemRow::Flash() {
     if (auto* player = GetNode()->Get<TweenerPlayer>()) player->Play(true, Callback<>{});
 }
 
-void ToDoDetailWidget::OnAwake() { _rows.Init(); }
+void ToDoDetailWidget::OnAwake() {
+    _rows.Init();
+}
 
 void ToDoDetailWidget::Set(std::shared_ptr<Logic::PlayGuide::ToDoCollection> collection) {
     _collection = std::move(collection);

@@ -25,7 +25,8 @@ constexpr float IconGap = 8;
 
 void ToDoListGroup::OnStart() {
     UIBase::OnStart();
-    _icons.Init({this, [this](ToDoIconNode* node) { node->Clicked.Add(this, [this, node] { OnIconClicked(*node); }); }});
+    _icons.Init(
+        {this, [this](ToDoIconNode* node) { node->Clicked.Add(this, [this, node] { OnIconClicked(*node); }); }});
     ToDoListSystem& list = *ToDoListSystem::Instance();
     list.Added.Add(this, &ToDoListGroup::OnAdded);
     list.Removed.Add(this, &ToDoListGroup::OnRemoved);
@@ -36,7 +37,9 @@ void ToDoListGroup::OnStart() {
     Rebuild(-1);
 }
 
-bool ToDoListGroup::IsVerticalVisible() const { return _vertical->IsActive() && IsVisible(); }
+bool ToDoListGroup::IsVerticalVisible() const {
+    return _vertical->IsActive() && IsVisible();
+}
 
 int ToDoListGroup::IndexOf(const CollectionPtr& collection) const {
     for (int index = 0; index < _icons.Count(); ++index)

@@ -1,7 +1,5 @@
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 
-#include "ui/screens/chapter/ChapterGroup.h"
-#include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -12,6 +10,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/chapter/ChapterGroup.h"
+#include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/shop/rewards/RewardItemWidget.h"
 #include "ui/screens/shop/rewards/WarpAcceleratorRewardWidget.h"
 #include "ui/toolkit/text/UILabel.h"
