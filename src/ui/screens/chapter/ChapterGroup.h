@@ -24,6 +24,8 @@ class ChapterGroup : public UIBase {
 public:
     /// Kinds: 0 chapter titles, 1 a mission's end, 2 a match's end; past the last, the last.
     void Show(std::string title, std::string subtitle, int index, Callback<> finished = {});
+    /// A card is on show.
+    bool IsPlaying() const { return _timeSequencePlayer.IsPlaying(); }
 
 private:
     void OnStart() override;

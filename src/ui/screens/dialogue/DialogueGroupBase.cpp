@@ -264,6 +264,8 @@ void DialogueGroupBase::PlayGuideSystem_EventChanged(const std::shared_ptr<Guide
                                                      const std::shared_ptr<GuideEvent>& current) {
     RemovePrevGuide(previous);
     AddCurrentGuide(current);
+    // A line that another event took away closes the screen, even while something hides it.
+    if (IsOpened() && !_current && _contexts.empty()) Close();
 }
 
 void DialogueGroupBase::RemovePrevGuide(const std::shared_ptr<GuideEvent>& event) {

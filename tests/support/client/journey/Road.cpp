@@ -1,6 +1,8 @@
 #include "support/client/journey/Road.h"
 
 #include "logic/playguide/PlayGuideSystem.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chapter/ChapterGroup.h"
 
 #include "app/GameManager.h"
 #include "engine/app/Application.h"
@@ -32,6 +34,11 @@ void PassGuide(Player& player) {
     using Logic::PlayGuide::PlayGuideSystem;
     if (!PlayGuideSystem::HasInstance()) return;
     PlayGuideSystem::Instance()->CompleteAllEvents();
+    // A chapter's title card that had begun plays to its end, as it would for anyone.
+    player.WaitUntil("the chapter's card to end", [] {
+        const ChapterGroup* chapters = UIManager::FindScript<ChapterGroup>();
+        return !chapters || !chapters->IsPlaying();
+    });
     player.Wait(0.2);
 }
 
