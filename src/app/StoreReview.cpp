@@ -4,6 +4,7 @@
 #include "app/Preferences.h"
 #include "app/platform/Platform.h"
 #include "core/web/OutsideAddresses.h"
+#include "logic/playguide/PlayGuideSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/structures/Storage.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr const char* ReviewedKey = "store_review";
 constexpr const char* LastAskedKey = "last_store_review";
 constexpr int SecondsBetweenQuestions = 24 * 60 * 60;
+/// The guide flow that asks for a rating.
+constexpr std::string_view ReviewFlow = "store_review";
 
 Owner listener;
 bool reviewed = false;
@@ -43,7 +46,14 @@ void SetReviewed() {
 
 void Request() {
     if (IsAlreadyReviewed() || !Preferences::CheckTimePassed(LastAskedKey, SecondsBetweenQuestions)) return;
-    // TODO(play guide): reload and begin the flow "store_review"; when it ends with quiz answer 1, GoToRateUrl
+    using Logic::PlayGuide::PlayGuideSystem;
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    if (!guide.FindFlowStack(ReviewFlow)) return;
+    guide.ReloadFlow(std::string(ReviewFlow), {Forever(), [] {
+                                                   // The second answer of its quiz is the wish to rate the game.
+                                                   if (PlayGuideSystem::Instance()->LastQuizAnswer == 1) GoToRateUrl();
+                                               }});
+    guide.BeginFlow(std::string(ReviewFlow), true);
 }
 
 void GoToRateUrl() {

@@ -12,6 +12,7 @@
 #include "net/messages/shop/Shop.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/credits/CreditGroup.h"
 
 #include <map>
 
@@ -94,7 +95,7 @@ const std::map<std::string_view, void (*)()> Actions = {
     {"coupon", AskForCoupon},
     {"change_account", ConnectSnsAccount},
     {"leave", DeleteAccount},
-    // TODO(credits): "credit" opens the CreditGroup screen; drop its "HideOnRelease" in both menus.
+    {"credit", [] { UIManager::Open<CreditGroup>(); }},
     // TODO(engagement): "engagement" shows the EngagementConfigPopup; likewise.
     // TODO(shop): "balance_info" shows the PaidCurrencyInfoPopup in its DefaultSetting; likewise.
 };

@@ -1,10 +1,16 @@
 #include "logic/memos/MemoSystem.h"
 
+#include "app/GameManager.h"
+#include "core/json/Json.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "net/Connections.h"
+#include "net/messages/progression/Encyclopedia.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/structures/Storage.h"
 
 namespace Tarvish {
 
@@ -15,6 +21,21 @@ namespace {
 using Yaml::MemoType;
 
 constexpr int MaxDraws = 100;
+
+/// The stored form of the client's own sets: the collected indexes of each type, ascending.
+struct StoredMemo {
+    int Key = 0;
+    std::vector<int> Value;
+    FIELDS(Key, Value)
+};
+struct StoredMemos {
+    std::vector<StoredMemo> Memos;
+    FIELDS(Memos)
+};
+struct MemoStorage {
+    StoredMemos Memo;
+    FIELDS(Memo)
+};
 
 const bool named = L10N::T::NameEnumerators({{MemoType::Fiction, "타르비시 노트"},
                                              {MemoType::Tooltip, "생존 지침"},
@@ -61,7 +82,8 @@ std::string MemoSystem::GetMemoFullText(MemoType type, int index) {
 }
 
 int MemoSystem::FindLastMemoIndex(MemoType type) const {
-    // TODO(memos): a type that has a collected set ends where that does
+    if (const auto set = _collected.find(type); set != _collected.end() && !set->second.empty())
+        return static_cast<int>(set->second.size()) - 1;
     if (IsServerMemo(type)) return 0;
     int last = 0;
     for (const std::string& key : LocalizeSystem::GetSequenceKeys(KeyPrefix(type), true))
@@ -69,14 +91,108 @@ int MemoSystem::FindLastMemoIndex(MemoType type) const {
     return last;
 }
 
-std::optional<int> MemoSystem::GetRandomMemo(MemoType type, [[maybe_unused]] bool save) {
-    const int last = HasInstance() ? Instance()->FindLastMemoIndex(type) : 0;
+std::optional<int> MemoSystem::GetRandomMemo(MemoType type, bool save) {
+    const int last = Instance()->FindLastMemoIndex(type);
     for (int draw = 0; draw < MaxDraws && last > 0; ++draw) {
         const int index = Random::Range(0, last + 1);
-        // TODO(memos): with `save`, SetMemoAvailable(type, index)
-        if (!GetMemoText(type, index).empty()) return index;
+        if (GetMemoText(type, index).empty()) continue;
+        if (save) SetMemoAvailable(type, index);
+        return index;
     }
     return std::nullopt;
+}
+
+void MemoSystem::OnAwake() {
+    Connections::Frontend().On<Messages::MemoCollected>(this, &MemoSystem::OnMemoCollected);
+    GameManager::Instance()->WelcomeReceived.Add(this, &MemoSystem::OnWelcome);
+    GameManager::Instance()->AddOnReady(this, &MemoSystem::LoadServerMemos);
+}
+
+void MemoSystem::OnWelcome(const Messages::Welcome& welcome) {
+    const auto stored = welcome.Storage.Data.find(std::string(StorageKey));
+    if (stored == welcome.Storage.Data.end()) return;
+    const auto memos = Json::Read<MemoStorage>(stored->second);
+    if (!memos) return;
+    for (const StoredMemo& set : memos->Memo.Memos) {
+        const auto type = static_cast<MemoType>(set.Key);
+        if (IsServerMemo(type) || type == MemoType::Invalid) continue;
+        _collected.erase(type);
+        const int range = FindLastMemoIndex(type);
+        std::vector<bool> flags(range + 1);
+        for (const int index : set.Value)
+            if (index >= 0 && index <= range) flags[index] = true;
+        _collected[type] = std::move(flags);
+    }
+}
+
+void MemoSystem::LoadServerMemos() {
+    if (GameManager::ClusterMode == ClusterMode::Online) {
+        Connections::Frontend().Send(Messages::GetMemos{}).On<Messages::Memos>(this, &MemoSystem::OnMemos);
+        return;
+    }
+    // The local server keeps no notes: every one of the table's counts as found.
+    const Yaml::MemosYaml* table = Yaml::MemosYaml::Instance();
+    if (!table) return;
+    for (const MemoType type : Yaml::MemosYaml::MemoTypes) {
+        const Yaml::MemoGroup* group = table->GetSubMemoFromType(type);
+        if (!group || group->empty()) continue;
+        int highest = 0;
+        for (const auto& [number, memo] : *group) highest = std::max(highest, number);
+        _collected[type] = std::vector<bool>(highest, true);
+    }
+}
+
+void MemoSystem::OnMemos(const Messages::Memos& memos) {
+    for (const auto& [serverType, bits] : memos.CollectedMemos) {
+        const MemoType type = Yaml::MemosYaml::ToClientMemoType(serverType);
+        if (type != MemoType::Invalid) _collected[type] = std::vector<bool>(bits.begin(), bits.end());
+    }
+}
+
+void MemoSystem::OnMemoCollected(const Messages::MemoCollected& collected) {
+    const MemoType type = Yaml::MemosYaml::ToClientMemoType(collected.MemoType);
+    if (type == MemoType::Invalid || collected.Number < 1) return;
+    UpdateMemoList(type, collected.Number - 1);
+    MemoCollected.Raise(type, collected.Number - 1);
+}
+
+const std::vector<bool>& MemoSystem::GetActiveMemoFlags(MemoType type) {
+    auto& flags = _collected[type];
+    if (flags.empty()) flags.resize(FindLastMemoIndex(type) + 1);
+    return flags;
+}
+
+bool MemoSystem::IsCollected(MemoType type, int index) const {
+    const auto set = _collected.find(type);
+    return set != _collected.end() && index >= 0 && index < static_cast<int>(set->second.size()) && set->second[index];
+}
+
+void MemoSystem::UpdateMemoList(MemoType type, int index) {
+    GetActiveMemoFlags(type);
+    auto& flags = _collected[type];
+    if (index >= static_cast<int>(flags.size())) flags.resize(index + 1);
+    flags[index] = true;
+}
+
+void MemoSystem::SetMemoAvailable(MemoType type, int index) {
+    if (!HasInstance() || IsServerMemo(type) || type == MemoType::Invalid || index < 0) return;
+    MemoSystem& memos = *Instance();
+    memos.UpdateMemoList(type, index);
+    GameManager::Instance()->AddOnReady(&memos, &MemoSystem::SaveMemos);
+    memos.MemoCollected.Raise(type, index);
+}
+
+void MemoSystem::SaveMemos() {
+    MemoStorage storage;
+    for (const auto& [type, flags] : _collected) {
+        if (IsServerMemo(type)) continue;
+        StoredMemo set{.Key = static_cast<int>(type)};
+        for (int index = 0; index < static_cast<int>(flags.size()); ++index)
+            if (flags[index]) set.Value.push_back(index);
+        storage.Memo.Memos.push_back(std::move(set));
+    }
+    Connections::Frontend().Send(
+        Messages::SetStorageItem{.Key = std::string(StorageKey), .Value = Json::WriteToBytes(storage)});
 }
 
 } // namespace Tarvish

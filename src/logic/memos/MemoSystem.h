@@ -3,9 +3,18 @@
 
 #include "app/GameSystem.h"
 #include "data/progress/Memos.h"
+#include "engine/base/Event.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace Tarvish::Messages {
+struct MemoCollected;
+struct Memos;
+struct Welcome;
+} // namespace Tarvish::Messages
 
 namespace Tarvish {
 
@@ -28,7 +37,28 @@ public:
     static std::optional<int> GetRandomMemo(MemoType type, bool save);
     int FindLastMemoIndex(MemoType type) const;
 
-    // TODO(memos): the collected sets and their storage, the series, and MemoCollected
+    /// Where the client keeps the sets of its own types.
+    static constexpr std::string_view StorageKey = "encyclopedia";
+
+    /// A memo has become collected, by the server's word or here.
+    Event<MemoType, int> MemoCollected;
+
+    /// Marks one of the client's own memos collected and stores the sets; the server's types are its own.
+    static void SetMemoAvailable(MemoType type, int index);
+    bool IsCollected(MemoType type, int index) const;
+    /// Bit i is memo i; as long as the last index and one.
+    const std::vector<bool>& GetActiveMemoFlags(MemoType type);
+
+private:
+    void OnAwake() override;
+    void OnWelcome(const Messages::Welcome& welcome);
+    void LoadServerMemos();
+    void OnMemos(const Messages::Memos& memos);
+    void OnMemoCollected(const Messages::MemoCollected& collected);
+    void UpdateMemoList(MemoType type, int index);
+    void SaveMemos();
+
+    std::map<MemoType, std::vector<bool>> _collected;
 };
 
 } // namespace Tarvish

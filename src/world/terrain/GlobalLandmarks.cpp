@@ -5,8 +5,11 @@
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/progression/Quests.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/playguide/NavigateGroup.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
+#include "world/terrain/Util.h"
 
 namespace Tarvish {
 
@@ -26,6 +29,16 @@ struct StoryCharacter {
 constexpr std::array<StoryCharacter, 2> StoryCharacters = {{
     {"Models/NPC/F_NPC_K_Story.prefab", {{{68, 73}, {176, 60}, {153, 36}, {160, 60}, {79, 38}}}},
     {"Models/NPC/NPC_AgentMale_Story.prefab", {{{73, 73}, {171, 60}, {148, 36}, {155, 60}, {79, 43}}}},
+}};
+
+/// The world markers that lead to the story's characters.
+struct StoryMarker {
+    std::string_view Key;
+    std::string_view Icon;
+};
+constexpr std::array<StoryMarker, 2> StoryMarkers = {{
+    {"landmark.story_k", "todo_icon_npc_TheFirm"},
+    {"landmark.story_t", "todo_icon_npc_agent"},
 }};
 
 /// The story islands' template ids end in 1 to 5.
@@ -77,12 +90,20 @@ void GlobalLandmarks::LoadStoryModel(const Messages::EpicNPC& npc) {
     // TODO(quests): copy npc.Need and npc.Interaction into the model's ClientInteractionQuest when it arrives.
     Place(_storyModels[index], StoryCharacters[index].ModelPath,
           {StoryCharacters[index].Tiles[StoryIsland()], 0, FacingSouth});
-    // TODO(navigation): point the marker "landmark.story_k" (icon "todo_icon_npc_TheFirm") or "landmark.story_t"
-    // ("todo_icon_npc_agent") at the tile's centre, hidden while on screen; clear it in UnloadStoryModel.
+    if (auto* navigation = UIManager::FindScript<NavigateGroup>()) {
+        const Point2 tile = StoryCharacters[index].Tiles[StoryIsland()].Tile();
+        navigation->Point().SetTarget(std::string(StoryMarkers[index].Key),
+                                      {.Position = Terrain::Util::TilePositionToClientPosition(tile, true),
+                                       .Icon = std::string(StoryMarkers[index].Icon),
+                                       .HideInScreen = true});
+    }
 }
 
 void GlobalLandmarks::UnloadStoryModel(EpicNPCType character) {
-    if (size_t(character) < _storyModels.size()) _storyModels[size_t(character)].Clear();
+    if (size_t(character) >= _storyModels.size()) return;
+    _storyModels[size_t(character)].Clear();
+    if (auto* navigation = UIManager::FindScript<NavigateGroup>())
+        navigation->Point().ClearTarget(std::string(StoryMarkers[size_t(character)].Key));
 }
 
 void GlobalLandmarks::ClearStoryModel() {

@@ -69,13 +69,15 @@ Routine DefaultLoadingCurtain::CoShowRoutine() {
     _regionInfo.Parent->SetAlpha(0);
     ShowWaiting(true);
     _bg->SetColor(Colors::Black);
-    UpdateMemoText();
+    const auto shownMemo = UpdateMemoText();
     co_await NextFrame();
 
     TweenColor::Begin(_bg->GetNode(), BackgroundSeconds, PresetColor::LoadingColor);
     Reveal(*_gameTipInfo.Parent, TipDelay);
     co_await WaitForChunkLoading();
     if (IsChunkLoadFailed) co_return;
+    // The session's systems are made anew while the curtain shows: the memo on it counts as read once they are.
+    if (shownMemo) MemoSystem::SetMemoAvailable(shownMemo->first, shownMemo->second);
 
     ShowWaiting(false);
     _isTap = false;
@@ -107,12 +109,14 @@ bool DefaultLoadingCurtain::TryUpdateRegionInfo() {
     return true;
 }
 
-void DefaultLoadingCurtain::UpdateMemoText() {
+std::optional<std::pair<Yaml::MemoType, int>> DefaultLoadingCurtain::UpdateMemoText() {
     _gameTipInfo.Parent->SetAlpha(0);
     _gameTipInfo.Parent->GetNode()->SetActive(true);
     const auto type = LoadingCurtainGroup::LoadingCount() == 0 ? Yaml::MemoType::Fiction : Yaml::MemoType::Tooltip;
-    const auto memo = MemoSystem::GetRandomMemo(type, true);
+    const auto memo = MemoSystem::GetRandomMemo(type, false);
     _gameTipInfo.Contents->SetText(memo ? MemoSystem::GetMemoFullText(type, *memo) : std::string());
+    if (!memo) return std::nullopt;
+    return std::pair{type, *memo};
 }
 
 } // namespace Tarvish

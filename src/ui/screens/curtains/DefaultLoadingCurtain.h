@@ -1,9 +1,13 @@
 // The curtain of arriving on an island: names it, offers something to read, and lifts at a touch once the land is in.
 #pragma once
 
+#include "data/progress/Memos.h"
 #include "ui/screens/curtains/LoadingCurtainBase.h"
 #include "ui/toolkit/ListObjectPool.h"
 #include "ui/toolkit/text/UILabel.h"
+
+#include <optional>
+#include <utility>
 
 namespace Tarvish {
 
@@ -40,7 +44,8 @@ private:
     Routine CoShowRoutine();
     /// False while the island's template is not known.
     bool TryUpdateRegionInfo();
-    void UpdateMemoText();
+    /// The memo that it shows, if any.
+    std::optional<std::pair<Yaml::MemoType, int>> UpdateMemoText();
     void ShowWaiting(bool isLoading);
 
     RegionInfo _regionInfo;

@@ -9,7 +9,6 @@ namespace Tarvish {
 
 class UILabel;
 
-// TODO(dialogue): the dialogue screen lists its answers with ui/screens/dialogue/choice
 class ChoiceButton : public SelectableWidget {
     COMPONENT(ChoiceButton, SelectableWidget)
 

@@ -1,6 +1,8 @@
 // Showing, laying out and answering. The ready-made questions about items and prices are in MessageBoxQuestions.cpp.
 #include "ui/screens/messagebox/MessageBox.h"
 
+#include "ui/screens/dialogue/DialogueGroupBase.h"
+
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
@@ -162,7 +164,7 @@ void MessageBox::SetShown(bool isShow) {
     if (std::exchange(_isShow, isShow) == isShow) return;
     VisibleController::Hide(VisibleType::Base, isShow, HideKey, isShow ? 0 : HudFadeSeconds);
     BlurController::BlurOn(HideKey, isShow ? BlurController::Mask::UI : BlurController::Mask::None);
-    // TODO(dialogue): hide the dialogue screen under the same key while the box shows
+    if (auto* dialogue = UIManager::FindScript<DialogueGroupBase>()) dialogue->SetVisible(!isShow, HideKey);
 
     InputSystem& input = *InputSystem::Instance();
     if (isShow) {

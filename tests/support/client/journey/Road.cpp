@@ -1,5 +1,9 @@
 #include "support/client/journey/Road.h"
 
+#include "logic/playguide/PlayGuideSystem.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chapter/ChapterGroup.h"
+
 #include "app/GameManager.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
@@ -24,6 +28,19 @@ void ReachIsland(Player& player, const Castaway& castaway) {
     PressStart(player);
     if (GameManager::PlayerId.empty()) CreateCharacter(player, castaway);
     StepAshore(player);
+    if (!castaway.KeepGuide) PassGuide(player);
+}
+
+void PassGuide(Player& player) {
+    using Logic::PlayGuide::PlayGuideSystem;
+    if (!PlayGuideSystem::HasInstance()) return;
+    PlayGuideSystem::Instance()->CompleteAllEvents();
+    // A chapter's title card that had begun plays to its end, as it would for anyone.
+    player.WaitUntil("the chapter's card to end", [] {
+        const ChapterGroup* chapters = UIManager::FindScript<ChapterGroup>();
+        return !chapters || !chapters->IsPlaying();
+    });
+    player.Wait(0.2);
 }
 
 void ReachOnlineIsland(Player& player, Online::OnlineWorld& world) {
@@ -33,6 +50,7 @@ void ReachOnlineIsland(Player& player, Online::OnlineWorld& world) {
     ChooseCluster(player, Online::OnlineWorld::ClusterName);
     PressStart(player);
     StepAshore(player);
+    PassGuide(player);
     player.Expect(world.IsPlayerReady(), "the online world's game server to have let the player in");
 }
 

@@ -17,6 +17,8 @@ struct Castaway {
     std::string Name = "Robin";
     /// Among those that character creation offers.
     int Island = 0;
+    /// The play guide talks the new player through the island; other journeys find it gone through already.
+    bool KeepGuide = false;
 };
 
 /// From the title to standing on the island with the curtain gone. Without a saved character, it makes this one.
@@ -37,6 +39,8 @@ void PressStart(Player& player);
 void CreateCharacter(Player& player, const Castaway& castaway);
 /// Waits for the land, and lifts the curtain.
 void StepAshore(Player& player);
+/// Goes through the play guide at once, as the developer command does, so that it says and points at nothing.
+void PassGuide(Player& player);
 /// From an error on the title to the island.
 void TryAgain(Player& player);
 

@@ -74,7 +74,8 @@ TEST_F(SettingsScreen, OffersAPlayerOnlyWhatWorks) {
     GameManager::ClusterMode = ClusterMode::Offline;
     Open();
     EXPECT_THAT(ConfigTabWidget::EnumerateSettings(), ElementsAre("default", "screen"));
-    for (const char* key : {"voice_locale", "credit", "hide_debug_ui"}) EXPECT_FALSE(Body().FindItem(key));
+    for (const char* key : {"voice_locale", "hide_debug_ui"}) EXPECT_FALSE(Body().FindItem(key));
+    EXPECT_TRUE(Body().FindItem("credit")) << "the credits roll from here";
     EXPECT_TRUE(Body().FindItem("midi_volume")) << "the instruments have a volume of their own";
     EXPECT_THAT(LocalizeSystem::TranslatedLocales(), ElementsAre("en_US", "ko_KR"));
 

@@ -10,6 +10,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/chapter/ChapterGroup.h"
+#include "ui/screens/dialogue/DialogueGroupBase.h"
 #include "ui/screens/shop/rewards/RewardItemWidget.h"
 #include "ui/screens/shop/rewards/WarpAcceleratorRewardWidget.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -134,18 +136,31 @@ void ReceiveRewardsPopup::FillEntries(const ItemList& items) {
     nodes.EndLoad();
 }
 
+namespace {
+
+constexpr float StoryScreensFadeSeconds = 0.2f;
+
+/// The story's talk and title cards give way to the rewards while they show.
+void SetStoryScreensVisible(bool visible, float seconds) {
+    const std::string key = "ReceiveRewardsPopup";
+    if (auto* dialogue = UIManager::FindScript<DialogueGroupBase>()) dialogue->SetVisible(visible, key, seconds);
+    if (auto* chapters = UIManager::FindScript<ChapterGroup>()) chapters->SetVisible(visible, key, seconds);
+}
+
+} // namespace
+
 void ReceiveRewardsPopup::OnShow() {
     TooltipBase::OnShow();
     if (_showTweener) {
         _showTweener->ResetToBeginning();
         _showTweener->Play();
     }
-    // TODO(dialogue screens): hide DialogueGroupBase and ChapterGroup at once under the key "ReceiveRewardsPopup".
+    SetStoryScreensVisible(false, 0);
 }
 
 void ReceiveRewardsPopup::OnHide() {
     TooltipBase::OnHide();
-    // TODO(dialogue screens): show DialogueGroupBase and ChapterGroup again under "ReceiveRewardsPopup" in 0.2 s.
+    SetStoryScreensVisible(true, StoryScreensFadeSeconds);
     _reset = true;
 }
 

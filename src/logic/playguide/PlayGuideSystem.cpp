@@ -1,0 +1,496 @@
+#include "logic/playguide/PlayGuideSystem.h"
+
+#include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "audio/SoundManager.h"
+#include "core/json/Json.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "logic/input/InputSystem.h"
+#include "logic/memos/MemoSystem.h"
+#include "logic/playguide/FlowCondition.h"
+#include "logic/playguide/ToDoListSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/Guide.h"
+#include "net/messages/session/Session.h"
+#include "net/messages/structures/Storage.h"
+#include "world/terrain/TerrainBase.h"
+
+#include <algorithm>
+
+namespace Tarvish::Logic::PlayGuide {
+
+DEFINE_COMPONENT(PlayGuideSystem);
+
+namespace {
+
+std::string ConfigName(GuideRole role, std::string_view prefix, std::string_view suffix) {
+    std::string name(EnumName(role));
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return Concat(prefix, name, "_", suffix);
+}
+
+GuideStorageData ReadRecord(const OrderedMap<std::string, Bytes>& stored, const std::string& key) {
+    const auto found = stored.find(key);
+    if (found == stored.end() || found->second.empty()) return {};
+    return Json::Read<GuideStorageData>(found->second).value_or(GuideStorageData{});
+}
+
+void Append(std::vector<std::string>& names, const std::string& name) {
+    names.push_back(name);
+}
+
+} // namespace
+
+const PlayGuideSystem::EventPtr& PlayGuideSystem::BlankEvent() {
+    static const EventPtr blank = [] {
+        auto event = std::make_shared<GuideEvent>();
+        event->Name = GuideEvent::Blank;
+        return event;
+    }();
+    return blank;
+}
+
+std::string PlayGuideSystem::FlowFile(GuideRole role) {
+    return ConfigName(role, "PlayGuide/", "play_guide_flow");
+}
+std::string PlayGuideSystem::EventFile(GuideRole role) {
+    return ConfigName(role, "PlayGuide/", "play_guide_event");
+}
+std::string PlayGuideSystem::StorageKey(GuideRole role) {
+    return ConfigName(role, "", "guide_progress");
+}
+
+bool PlayGuideSystem::HasCommonGuide(GuideRole role) {
+    return role != GuideRole::Tutorial && role != GuideRole::Safehouse && role != GuideRole::Instance &&
+           role != GuideRole::Offline && role != GuideRole::Editable;
+}
+
+std::string PlayGuideSystem::VoiceEventName(const std::string& eventName, int line) {
+    return Concat("playguide_", eventName, "_", line);
+}
+
+std::string PlayGuideSystem::QuizVoiceEventName(const std::string& eventName, int branch, int line) {
+    return Concat("playguide_", eventName, "_quiz_", branch, "_", line);
+}
+
+bool PlayGuideSystem::AllCompleted() const {
+    return _remainFlowConditions.empty() &&
+           std::ranges::all_of(_flowStacks, [](const auto& stack) { return stack->Recoder.IsFinished(); });
+}
+
+bool PlayGuideSystem::Enabled() const {
+    return !AllCompleted() && _eventDictionary.size() > 1;
+}
+
+void PlayGuideSystem::OnAwake() {
+    _currentEvent = BlankEvent();
+    GameManager::Instance()->WelcomeReceived.Add(this, &PlayGuideSystem::OnWelcome);
+    GameManager::Instance()->MainSceneLoaded.Add(this, &PlayGuideSystem::OnMainSceneLoaded);
+    ToDoListSystem::Instance()->Added.Add(this, [this](const ToDoListSystem::CollectionPtr& card, bool) {
+        if (auto event = card->GuideEvent.lock()) ApplyHelperTarget(event);
+    });
+}
+
+void PlayGuideSystem::OnWelcome(const Messages::Welcome& welcome) {
+    const bool isMine = welcome.PersonalRegionId && *welcome.PersonalRegionId == welcome.Region.Id;
+    Initialize(static_cast<GuideRole>(welcome.Region.Role), welcome.Storage.Data, isMine);
+}
+
+void PlayGuideSystem::OnMainSceneLoaded() {
+    if (GameManager::IsPrologueMode || !Enabled() || !TerrainBase::HasInstance()) return;
+    TerrainBase::Instance()->LoadingChunksFinished.Add(this, &PlayGuideSystem::BeginGuide);
+}
+
+void PlayGuideSystem::Initialize(GuideRole role, const OrderedMap<std::string, Bytes>& stored,
+                                 bool isMyPersonalRegion) {
+    ClearAll();
+    Initialized = true;
+    if (role == GuideRole::Invalid || role == GuideRole::Sandbox) return;
+    if (GameManager::ClusterMode == ClusterMode::Offline) role = GuideRole::Offline;
+    if (GameManager::ClusterMode == ClusterMode::Editable) role = GuideRole::Editable;
+    _currentGuideRole = role;
+    _isMyPersonalRegion = isMyPersonalRegion;
+    LoadFlows(stored);
+    LoadEvents();
+}
+
+void PlayGuideSystem::LoadFlows(const OrderedMap<std::string, Bytes>& stored) {
+    const bool onlyCommon = _currentGuideRole == GuideRole::Personal && !_isMyPersonalRegion;
+    if (!onlyCommon) LoadFlowFile(_currentGuideRole, false);
+    if (HasCommonGuide(_currentGuideRole)) LoadFlowFile(GuideRole::Common, true);
+
+    const GuideStorageData own = ReadRecord(stored, StorageKey(_currentGuideRole));
+    const GuideStorageData common = ReadRecord(stored, StorageKey(GuideRole::Common));
+    const auto conditions = _remainFlowConditions;
+    for (const auto& condition : conditions) {
+        const auto& record = _flowDict.at(condition->Name)->Common ? common : own;
+        const auto progress = record.CompletedEvents.find(condition->Name);
+        SetUpFlowStack(*condition,
+                       progress == record.CompletedEvents.end() ? std::vector<std::string>{} : progress->second);
+    }
+}
+
+void PlayGuideSystem::LoadFlowFile(GuideRole role, bool common) {
+    const std::string file = FlowFile(role);
+    const auto flows = Json::ReadFromFile<OrderedMap<std::string, FlowJson>>(file);
+    if (!flows) {
+        Log::Error(Concat("Deserialize PlayGuideFlow failed: ", file));
+        return;
+    }
+    for (const auto& [name, json] : *flows) {
+        if (_flowDict.contains(name)) continue;
+        _flowDict.emplace(name, std::make_shared<Flow>(Flow{.Common = common, .List = json.Flow}));
+        _remainFlowConditions.push_back(FlowConditionFactory::Create(json, name));
+    }
+}
+
+void PlayGuideSystem::LoadEvents() {
+    _eventDictionary.clear();
+    _eventOrder.clear();
+    _eventDictionary.emplace(GuideEvent::Blank, BlankEvent());
+    const bool onlyCommon = _currentGuideRole == GuideRole::Personal && !_isMyPersonalRegion;
+    if (!onlyCommon) LoadEventFile(_currentGuideRole);
+    if (HasCommonGuide(_currentGuideRole)) LoadEventFile(GuideRole::Common);
+    if (onlyCommon || HasCommonGuide(_currentGuideRole)) return;
+    // Loads the bank of the guide's voices, when it has any.
+    for (const std::string& name : _eventOrder) {
+        const auto& event = _eventDictionary.at(name);
+        for (int line = 0; line < static_cast<int>(event->Messages.size()); ++line) {
+            const std::string voice = VoiceEventName(name, line);
+            if (!SoundManager::HasEvent(voice)) continue;
+            SoundManager::PrepareEvent(voice);
+            return;
+        }
+    }
+}
+
+void PlayGuideSystem::LoadEventFile(GuideRole role) {
+    const std::string file = EventFile(role);
+    const auto events = Json::ReadFromFile<JsonValue>(file);
+    if (!events || !events->IsObject()) {
+        Log::Error(Concat("Deserialize PlayGuideEvent failed: ", file));
+        return;
+    }
+    NPCType previous = NPCType::TheFirm;
+    const bool isPC = !Platform::Instance().IsMobile();
+    for (const auto& [name, json] : events->Members()) {
+        if (name.empty() || _eventDictionary.contains(name)) continue;
+        const JsonValue* pc = json.Find("override_pc");
+        auto event = GuideEvent::Create(name, isPC && pc && pc->IsObject() ? *pc : json, previous);
+        previous = event->NPCType;
+        _eventDictionary.emplace(name, std::move(event));
+        _eventOrder.push_back(name);
+    }
+}
+
+void PlayGuideSystem::SetUpFlowStack(const FlowCondition& condition, const std::vector<std::string>& progress) {
+    const auto flow = _flowDict.at(condition.Name);
+    auto stack = std::make_shared<FlowStack>(condition.Name, flow, Callback<>{});
+    stack->Region = condition.Region;
+    _flowStacks.push_back(stack);
+    if (condition.SkipLoad) return;
+    const std::size_t completedBefore = _completedEvents.size();
+    if (RestoreProgress(progress, *stack) || !condition.CanRestart) return;
+    // The flow starts over, and so none of what the failed restore passed counts as done.
+    _completedEvents.resize(completedBefore);
+    auto fresh = std::make_shared<FlowStack>(condition.Name, flow, Callback<>{});
+    fresh->Region = condition.Region;
+    RestoreProgress({}, *fresh);
+    std::ranges::replace(_flowStacks, stack, fresh);
+}
+
+bool PlayGuideSystem::RestoreProgress(const std::vector<std::string>& names, FlowStack& stack) {
+    stack.Recoder.Load(names);
+    const bool waitsForBeginning = _currentGuideRole == GuideRole::Tutorial && stack.Name == NormalFlow;
+    stack.Recoder.IsRecordingEnabled = !waitsForBeginning;
+    std::string recorded = stack.Recoder.MoveNext();
+    if (!recorded.empty() && !stack.Recoder.IsRecordingEnabled) {
+        while (!stack.Recoder.IsRecordingEnabled && stack.MoveNext(true, false) != GuideEvent::Blank) {
+        }
+    }
+    std::string previous;
+    for (; !recorded.empty(); recorded = stack.Recoder.MoveNext()) {
+        const bool wasRecording = stack.Recoder.IsRecordingEnabled;
+        stack.Recoder.IsRecordingEnabled = false;
+        const std::string current = stack.MoveNext(false, false);
+        stack.Recoder.IsRecordingEnabled = wasRecording;
+        if (!previous.empty()) Append(_completedEvents, previous);
+        if (current != recorded) {
+            stack.Recoder.RemoveRemains();
+            stack.Recoder.Record(current);
+            Append(_completedEvents, current);
+            while (true) {
+                const std::string next = stack.MoveNext(true, false);
+                Append(_completedEvents, next);
+                if (next == GuideEvent::Blank) break;
+            }
+            return false;
+        }
+        previous = current;
+    }
+    return true;
+}
+
+void PlayGuideSystem::BeginGuide() {
+    if (IsGuideBegin) {
+        RefreshHelperTargets();
+        return;
+    }
+    BeginFlow(std::string(NormalFlow), true);
+    const auto waiting = _remainFlowConditions;
+    for (auto condition = waiting.rbegin(); condition != waiting.rend(); ++condition)
+        BeginFlow((*condition)->Name, false);
+    const auto left = _remainFlowConditions;
+    for (auto condition = left.rbegin(); condition != left.rend(); ++condition) (*condition)->TryRegister();
+    IsGuideBegin = true;
+    Begun.Raise(_prevGuideRole, _currentGuideRole);
+    _prevGuideRole = _currentGuideRole;
+}
+
+void PlayGuideSystem::BeginFlow(const std::string& name, bool canMoveToNext) {
+    if (const auto stack = FindFlowStack(name); stack && !stack->Started) {
+        if (stack->Completed()) {
+            stack->Started = true;
+            ChangeEvent(BlankEvent());
+        } else if (!stack->GetCurrent().empty()) {
+            stack->Started = true;
+            StartEvent(stack, stack->GetCurrent());
+        } else if (canMoveToNext) {
+            stack->Started = true;
+            MoveToNextEvent(stack);
+        } else {
+            return;
+        }
+    }
+    std::erase_if(_remainFlowConditions, [&](const auto& condition) {
+        if (condition->Name != name) return false;
+        condition->TryUnregister();
+        return true;
+    });
+}
+
+void PlayGuideSystem::StartEvent(const std::shared_ptr<FlowStack>& stack, const std::string& name) {
+    EventPtr event = FindEvent(name);
+    if (event) {
+        if (stack->Region && GameManager::Region && !stack->Region->IsAllowed(*GameManager::Region)) return;
+        event->FlowStack = stack;
+    } else {
+        event = BlankEvent();
+    }
+    ChangeEvent(event);
+}
+
+void PlayGuideSystem::ChangeEvent(const EventPtr& event) {
+    const bool sameFlow = event->FlowStack && _currentEvent->FlowStack == event->FlowStack;
+    if (!_isOverlappedEventAllowed && !sameFlow) {
+        if (event != BlankEvent() && std::ranges::find(_delayedEventQueue, event) == _delayedEventQueue.end())
+            _delayedEventQueue.push_back(event);
+        return;
+    }
+    SetCurrentEvent(event);
+    if (_currentEvent == BlankEvent()) {
+        if (!_delayedEventQueue.empty()) {
+            StartNextDelayedEvent();
+            return;
+        }
+        // Nothing waits: the first started flow that stands on an event brings it back, quietly.
+        for (const auto& stack : _flowStacks) {
+            const EventPtr standing = stack->Started ? FindEvent(stack->GetCurrent()) : nullptr;
+            if (!standing || standing == BlankEvent()) continue;
+            standing->FlowStack = stack;
+            _currentEvent = standing;
+            break;
+        }
+    } else if (event->Duration <= 0 && event->Messages.empty() && !event->SpotlightTarget) {
+        OnGuideMsgFinished();
+    }
+}
+
+void PlayGuideSystem::StartNextDelayedEvent() {
+    if (_delayedEventQueue.empty()) return;
+    const EventPtr next = _delayedEventQueue.front();
+    _delayedEventQueue.pop_front();
+    ChangeEvent(next);
+}
+
+void PlayGuideSystem::SetCurrentEvent(const EventPtr& event) {
+    const EventPtr previous = _currentEvent;
+    _currentEvent = event;
+    _isOverlappedEventAllowed = event == BlankEvent();
+    EventChanged.Raise(previous, event);
+    if (event->SurvivalMemo > 0) MemoSystem::SetMemoAvailable(Yaml::MemoType::Survival, event->SurvivalMemo);
+    if (!event->TouchToDo.empty()) ToDoListSystem::Instance()->Touch(event->TouchToDo);
+    ApplyHelperTarget(event);
+    if (event->ToDoCollection) ToDoListSystem::Instance()->Add(event->ToDoCollection, false);
+    if (!event->SpawnFlow.empty()) BeginFlow(event->SpawnFlow, true);
+}
+
+void PlayGuideSystem::OnGuideMsgFinished() {
+    _isOverlappedEventAllowed = true;
+    if (!_completedSet.contains(_currentEvent.get()) &&
+        GuideEvent::CheckAllToDoCompleted(_currentEvent->ToDoCollection.get()))
+        CompleteEvent(_currentEvent);
+    else
+        StartNextDelayedEvent();
+}
+
+void PlayGuideSystem::CompleteEvent(const EventPtr& event) {
+    // A card's last to-do and the end of its dialogue may both complete the event, but its flow moves on once.
+    if (!event || event == BlankEvent() || !_completedSet.insert(event.get()).second) return;
+    _completedEvents.push_back(event->Name);
+    if (event->ToDoCollection) {
+        for (const auto& item : event->ToDoCollection->ToDoList) item->IsCompleted = true;
+        ToDoListSystem::Instance()->Remove(event->ToDoCollection, false);
+    }
+    RemoveHelperTargets(event);
+    MoveToNextEvent(event->FlowStack);
+}
+
+void PlayGuideSystem::MoveToNextEvent(const std::shared_ptr<FlowStack>& stack) {
+    if (!stack) return;
+    const std::string next = stack->MoveNext(true, true);
+    StartEvent(stack, next);
+    SaveGuideProgress();
+}
+
+void PlayGuideSystem::ApplyHelperTarget(const EventPtr& event) {
+    if (!event || (event->ToDoCollection && !event->ToDoCollection->IsReady())) return;
+    HelperTargetApplied.Raise(event);
+}
+
+void PlayGuideSystem::RefreshHelperTargets() {
+    ApplyHelperTarget(_currentEvent);
+    const auto& list = *ToDoListSystem::Instance();
+    for (int index = 0; index < list.CollectionCount(); ++index) {
+        const auto event = list.GetCollection(index)->GuideEvent.lock();
+        if (event && event != _currentEvent) ApplyHelperTarget(event);
+    }
+}
+
+void PlayGuideSystem::NotifyQuizAnswered(const std::string& eventName, int position) {
+    LastQuizAnswer = position;
+    using Shared::Guide::ReturnerGuideAction;
+    std::optional<ReturnerGuideAction> action;
+    if (eventName == "returner_select_reset" && position == 1) action = ReturnerGuideAction::AdvisorReset;
+    if (eventName == "returner_skill_reset" && position == 0) action = ReturnerGuideAction::SkillReset;
+    if (eventName == "returner_greeting_c" && position == 0) action = ReturnerGuideAction::ReliefGoodsReceive;
+    if (action) Connections::Frontend().Send(Messages::RequestReturnerGuideAction{.Action = *action});
+}
+
+GuideStorageData PlayGuideSystem::BuildRecord(bool common) const {
+    GuideStorageData record;
+    for (const auto& stack : _flowStacks) {
+        const auto flow = _flowDict.find(stack->Name);
+        if (flow == _flowDict.end() || flow->second->Common != common) continue;
+        record.CompletedEvents.try_emplace(stack->Name, stack->Recoder.GetFlows());
+    }
+    return record;
+}
+
+void PlayGuideSystem::SaveGuideProgress() {
+    const auto save = [](GuideRole role, const GuideStorageData& record) {
+        Connections::Frontend().Send(
+            Messages::SetStorageItem{.Key = StorageKey(role), .Value = Json::WriteToBytes(record)});
+    };
+    save(_currentGuideRole, BuildRecord(false));
+    if (HasCommonGuide(_currentGuideRole)) save(GuideRole::Common, BuildRecord(true));
+}
+
+void PlayGuideSystem::TakeDownEventOf(const FlowStack& stack) {
+    const EventPtr standing = FindEvent(stack.GetCurrent());
+    if (!standing || standing == BlankEvent()) return;
+    if (standing->ToDoCollection) ToDoListSystem::Instance()->Remove(standing->ToDoCollection, false);
+    HelperTargetRemoved.Raise(standing);
+}
+
+void PlayGuideSystem::ReloadFlow(const std::string& name, Callback<> finished) {
+    const auto old = FindFlowStack(name);
+    if (!old) return;
+    TakeDownEventOf(*old);
+    for (const std::string& eventName : _flowDict.at(name)->List) {
+        const EventPtr event = FindEvent(eventName);
+        if (!event) continue;
+        _completedSet.erase(event.get());
+        if (!event->ToDoCollection) continue;
+        for (const auto& item : event->ToDoCollection->ToDoList) {
+            item->IsCompleted = false;
+            item->CurrentProgress = 0;
+        }
+    }
+    auto fresh = std::make_shared<FlowStack>(name, _flowDict.at(name), std::move(finished));
+    std::ranges::replace(_flowStacks, old, fresh);
+    if (_currentEvent->FlowStack == old) {
+        _currentEvent->FlowStack = nullptr;
+        ChangeEvent(BlankEvent());
+    }
+    SaveGuideProgress();
+}
+
+void PlayGuideSystem::ClearAll() {
+    SetCurrentEvent(BlankEvent());
+    // Other systems' cards stay: a reconnect takes down only what the guide put up.
+    for (const auto& [name, event] : _eventDictionary)
+        if (event->ToDoCollection) ToDoListSystem::Instance()->Remove(event->ToDoCollection, true);
+    PauseUpdate = false;
+    for (const auto& condition : _remainFlowConditions) condition->TryUnregister();
+    _remainFlowConditions.clear();
+    for (const auto& stack : _flowStacks) {
+        const EventPtr standing = FindEvent(stack->GetCurrent());
+        if (standing && standing != BlankEvent()) HelperTargetRemoved.Raise(standing);
+    }
+    _flowStacks.clear();
+    _eventDictionary.clear();
+    _eventOrder.clear();
+    _flowDict.clear();
+    _delayedEventQueue.clear();
+    _completedEvents.clear();
+    _completedSet.clear();
+    BlankEvent()->FlowStack = nullptr;
+    IsGuideBegin = false;
+    _isOverlappedEventAllowed = true;
+}
+
+void PlayGuideSystem::CompleteAllEvents() {
+    for (const auto& stack : _flowStacks) stack->Region.reset();
+    // Each completion may start the next event of any started flow; the guide ends on the blank one.
+    while (_currentEvent != BlankEvent() && !_completedSet.contains(_currentEvent.get())) {
+        _isOverlappedEventAllowed = true;
+        CompleteEvent(_currentEvent);
+    }
+    if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
+}
+
+void PlayGuideSystem::OnUpdate() {
+    if (!IsGuideBegin) return;
+    const auto waiting = _remainFlowConditions;
+    for (auto condition = waiting.rbegin(); condition != waiting.rend(); ++condition) (*condition)->Process();
+}
+
+PlayGuideSystem::EventPtr PlayGuideSystem::FindEvent(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    const auto found = _eventDictionary.find(name);
+    return found == _eventDictionary.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<FlowStack> PlayGuideSystem::FindFlowStack(std::string_view name) const {
+    const auto found = std::ranges::find_if(_flowStacks, [&](const auto& stack) { return stack->Name == name; });
+    return found == _flowStacks.end() ? nullptr : *found;
+}
+
+bool PlayGuideSystem::IsFlowProgressed(std::string_view name) const {
+    const auto stack = FindFlowStack(name);
+    return stack && (stack->Completed() || stack->Progressed());
+}
+
+bool PlayGuideSystem::IsFlowRunning(std::string_view name) const {
+    const auto stack = FindFlowStack(name);
+    return stack && !stack->Completed() && stack->Progressed();
+}
+
+int PlayGuideSystem::IndexOfDelayedEvent(std::string_view name) const {
+    const auto found = std::ranges::find_if(_delayedEventQueue, [&](const auto& event) { return event->Name == name; });
+    return found == _delayedEventQueue.end() ? -1 : static_cast<int>(found - _delayedEventQueue.begin());
+}
+
+} // namespace Tarvish::Logic::PlayGuide

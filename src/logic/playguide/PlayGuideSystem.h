@@ -1,0 +1,142 @@
+// The play guide: the scripted guidance that talks the player through an island, one guide event at a time.
+#pragma once
+
+#include "app/GameSystem.h"
+#include "engine/base/Bytes.h"
+#include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
+#include "logic/playguide/Flow.h"
+#include "logic/playguide/GuideEvent.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Tarvish::Messages {
+struct Welcome;
+}
+
+namespace Tarvish::Logic::PlayGuide {
+
+class FlowCondition;
+
+/// The island roles up to Personal, then the guides that belong to no island.
+ENUM(GuideRole, Invalid = -1, Sandbox, Tutorial, Rural = 3, Risky, Outpost, Urban, Safehouse, Instance, Personal,
+     Common, Offline, Editable);
+
+/// What the guide keeps in the player's server storage.
+struct GuideStorageData {
+    std::map<std::string, std::vector<std::string>> CompletedEvents;
+    int LastReturnerCount = 0;
+    int LastNomadCount = 0;
+    FIELDS(CompletedEvents, LastReturnerCount, LastNomadCount)
+};
+
+/// Keeps one event current. Events of other flows that come while a dialogue runs wait their turn.
+class PlayGuideSystem : public GameSystem<PlayGuideSystem> {
+    COMPONENT(PlayGuideSystem, GameSystem)
+
+public:
+    using EventPtr = std::shared_ptr<GuideEvent>;
+
+    static constexpr std::string_view NormalFlow = "normal_flow";
+
+    Event<const EventPtr&, const EventPtr&> EventChanged;
+    Event<GuideRole, GuideRole> Begun;
+    Event<const EventPtr&> HelperTargetApplied;
+    Event<const EventPtr&> HelperTargetRemoved;
+    /// A game event that guide conditions and to-dos listen to, such as "rest".
+    Event<const std::string&, const std::string&> ExternalEventOccured;
+
+    bool IsGuideBegin = false;
+    bool Initialized = false;
+    /// The dialogue's line timer stops while it is set.
+    bool PauseUpdate = false;
+    int LastQuizAnswer = 0;
+
+    static const EventPtr& BlankEvent();
+    /// The name of a role's flow file, event file or storage key.
+    static std::string FlowFile(GuideRole role);
+    static std::string EventFile(GuideRole role);
+    static std::string StorageKey(GuideRole role);
+    static bool HasCommonGuide(GuideRole role);
+
+    GuideRole CurrentRole() const { return _currentGuideRole; }
+    /// A guide is loaded and not all done.
+    bool Enabled() const;
+    bool AllCompleted() const;
+
+    void Initialize(GuideRole role, const OrderedMap<std::string, Bytes>& stored, bool isMyPersonalRegion);
+    void ClearAll();
+    /// Begins the guide once the ground around the player has loaded.
+    void BeginGuide();
+    void BeginFlow(const std::string& name, bool canMoveToNext);
+    void ReloadFlow(const std::string& name, Callback<> finished = {});
+
+    const EventPtr& GetCurrentEvent() const { return _currentEvent; }
+    EventPtr FindEvent(std::string_view name) const;
+    std::shared_ptr<FlowStack> FindFlowStack(std::string_view name) const;
+    bool IsFlowProgressed(std::string_view name) const;
+    bool IsFlowRunning(std::string_view name) const;
+    int IndexOfDelayedEvent(std::string_view name) const;
+    const std::vector<std::string>& CompletedEvents() const { return _completedEvents; }
+
+    void ChangeEvent(const EventPtr& event);
+    void CompleteEvent(const EventPtr& event);
+    void CompleteCurrentEvent() { CompleteEvent(_currentEvent); }
+    /// The dialogue has told the current event's lines, and its quiz.
+    void OnGuideMsgFinished();
+    void ApplyHelperTarget(const EventPtr& event);
+    void RemoveHelperTargets(const EventPtr& event) { HelperTargetRemoved.Raise(event); }
+    void RefreshHelperTargets();
+    void NotifyEventOccured(const std::string& type, const std::string& parameter) {
+        ExternalEventOccured.Raise(type, parameter);
+    }
+    void NotifyQuizAnswered(const std::string& eventName, int position);
+    void SaveGuideProgress();
+
+    // For developers: the guide as if the player had gone through it, or this step of it.
+    void CompleteAllEvents();
+
+    /// The voice event of a line, and of a quiz branch's line.
+    static std::string VoiceEventName(const std::string& eventName, int line);
+    static std::string QuizVoiceEventName(const std::string& eventName, int branch, int line);
+
+private:
+    void OnAwake() override;
+    void OnUpdate() override;
+    void OnWelcome(const Messages::Welcome& welcome);
+    void OnMainSceneLoaded();
+    void LoadFlows(const OrderedMap<std::string, Bytes>& stored);
+    void LoadFlowFile(GuideRole role, bool common);
+    void LoadEvents();
+    void LoadEventFile(GuideRole role);
+    void SetUpFlowStack(const FlowCondition& condition, const std::vector<std::string>& progress);
+    bool RestoreProgress(const std::vector<std::string>& names, FlowStack& stack);
+    void StartEvent(const std::shared_ptr<FlowStack>& stack, const std::string& name);
+    void SetCurrentEvent(const EventPtr& event);
+    void MoveToNextEvent(const std::shared_ptr<FlowStack>& stack);
+    void TakeDownEventOf(const FlowStack& stack);
+    void StartNextDelayedEvent();
+    GuideStorageData BuildRecord(bool common) const;
+
+    GuideRole _currentGuideRole = GuideRole::Tutorial;
+    GuideRole _prevGuideRole = GuideRole::Invalid;
+    bool _isMyPersonalRegion = false;
+    std::map<std::string, EventPtr, std::less<>> _eventDictionary;
+    std::vector<std::string> _eventOrder;
+    std::map<std::string, std::shared_ptr<Flow>, std::less<>> _flowDict;
+    std::vector<std::shared_ptr<FlowCondition>> _remainFlowConditions;
+    std::vector<std::shared_ptr<FlowStack>> _flowStacks;
+    std::deque<EventPtr> _delayedEventQueue;
+    std::vector<std::string> _completedEvents;
+    /// The events whose flows have moved on from them since the last load.
+    std::set<const GuideEvent*> _completedSet;
+    EventPtr _currentEvent;
+    bool _isOverlappedEventAllowed = true;
+};
+
+} // namespace Tarvish::Logic::PlayGuide

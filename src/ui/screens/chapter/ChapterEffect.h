@@ -1,0 +1,58 @@
+// One kind of full-screen title card, with its queue of requests; the chapter screen lets the kinds take turns.
+#pragma once
+
+#include "core/time/TimeSequencePlayer.h"
+#include "engine/base/Callback.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class TweenerPlayer;
+class UILabel;
+class UIBase;
+
+/// While a card shows, every other screen fades out under the key "Chapter".
+class ChapterEffect : public Component, public ITimeSequencePlayer {
+    COMPONENT(ChapterEffect, Component)
+
+public:
+    static constexpr std::string_view HideKey = "Chapter";
+
+    struct Item {
+        /// Game time of the request.
+        double At = 0;
+        std::string Title;
+        std::string SubTitle;
+        Callback<> OnFinish;
+    };
+
+    void Set(std::string title, std::string subtitle, Callback<> finished);
+    std::optional<double> NextAt() const override;
+    void Play() override;
+    /// An interrupted card goes back to the head of its queue, and shows again when its turn comes.
+    void Stop() override;
+    bool IsPlaying() const override { return _current.has_value(); }
+    int QueuedCount() const { return static_cast<int>(_arguments.size()); }
+
+private:
+    void OnShow();
+    void OnStop();
+    void OnFinish();
+    UIBase* Parent();
+
+    Link<TweenerPlayer> _tweeners;
+    Link<UILabel> _titleLabel;
+    Ref<UILabel> _subtitleLabel;
+    std::string _sound;
+
+    /// Oldest first.
+    std::vector<Item> _arguments;
+    std::optional<Item> _current;
+    Ref<UIBase> _parent;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,54 @@
+#include "ui/screens/chapter/ChapterGroup.h"
+
+#include "core/scene/LayerHelper.h"
+#include "core/text/L10N.h"
+#include "logic/playguide/GuideEvent.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/chapter/ChapterEffect.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ChapterGroup, _chapterEffects);
+
+namespace {
+constexpr std::string_view LoadingKey = "Loading";
+} // namespace
+
+void ChapterGroup::OnStart() {
+    UIBase::OnStart();
+    for (const auto& effect : _chapterEffects) _timeSequencePlayer.AddPlayer(*effect);
+    SetChildrenActive(false);
+    GetVisibleController().Changed.Add(this, &ChapterGroup::OnVisibleChanged);
+    Logic::PlayGuide::PlayGuideSystem::Instance()->EventChanged.Add(this, &ChapterGroup::PlayGuideSystem_EventChanged);
+    SetVisible(false, std::string(LoadingKey));
+    UIManager::OnLoadingCurtainHidden({this, [this] { SetVisible(true, std::string(LoadingKey)); }});
+    GetNode()->SetLayerRecursively(LayerHelper::UIOverLayer());
+}
+
+void ChapterGroup::Show(std::string title, std::string subtitle, int index, Callback<> finished) {
+    if (_chapterEffects.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(_chapterEffects.size()) - 1);
+    _chapterEffects[index]->Set(std::move(title), std::move(subtitle), std::move(finished));
+}
+
+void ChapterGroup::OnUpdate() {
+    if (IsVisible()) _timeSequencePlayer.Update();
+}
+
+void ChapterGroup::PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::PlayGuide::GuideEvent>&,
+                                                const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current) {
+    if (!current || current->Chapter.empty()) return;
+    const std::string subtitle = current->Chapter.size() > 1 ? L10N::T::_(current->Chapter[1]) : std::string();
+    Show(L10N::T::_(current->Chapter[0]), subtitle, 0);
+}
+
+void ChapterGroup::OnVisibleChanged(bool) {
+    if (!_timeSequencePlayer.IsPlaying()) return;
+    for (const auto& effect : _chapterEffects) effect->Stop();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,86 @@
+#include "ui/screens/dialogue/DialogueGroup.h"
+
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/dialogue/ChoiceButton.h"
+#include "ui/screens/masking/BlurMaskingGroup.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(DialogueGroup, _textBackground, _nameLabel, _touchHand);
+
+namespace {
+constexpr std::string_view BlurKey = "GuideBlur";
+constexpr int PortraitBand = 300;
+constexpr int LandscapeWidth = 1280;
+} // namespace
+
+void DialogueGroup::OnStart() {
+    DialogueGroupBase::OnStart();
+    PointerEvents::Get(_textBackground->GetNode())->Pressed.Add(this, [this](Node*, bool pressed) {
+        OnPressDialogue(pressed);
+    });
+}
+
+void DialogueGroup::SetDialogue(const Context& context) {
+    const bool showName = !context.Name.IsBlank() && context.Portrait.empty();
+    _nameLabel->GetNode()->SetActive(showName);
+    if (showName) {
+        _nameLabel->SetText(context.Name.Text);
+        _nameLabel->SetColor(context.Name.Color);
+    }
+    DialogueLabel->SetText(context.Message.Text);
+    _touchHand->GetNode()->SetActive(false);
+    DialogueGroupBase::SetDialogue(context);
+}
+
+void DialogueGroup::TypeWriterDialogueFinished() {
+    _touchHand->GetNode()->SetActive(true);
+}
+
+void DialogueGroup::TypeWriterSystemFinished() {
+    _touchHand->GetNode()->SetActive(true);
+}
+
+void DialogueGroup::SetChoiceCount(int count) {
+    DialogueGroupBase::SetChoiceCount(count);
+    if (count < 1) return;
+    const auto buttons = Choices();
+    const int width = buttons.front()->GetNode()->Get<UIWidget>()->Width();
+    const int height = buttons.front()->GetNode()->Get<UIWidget>()->Height();
+    for (int index = 0; index < count; ++index) {
+        Node& node = *buttons[index]->GetNode();
+        if (UIManager::IsPortraitScreen()) {
+            const int gap = (PortraitBand - count * height) / (count + 1);
+            node.SetLocalPosition({0, PortraitBand / 2 - height / 2 - gap - index * (gap + height), 0});
+        } else {
+            const int gap = (LandscapeWidth - count * width) / (count + 1);
+            node.SetLocalPosition({gap + width / 2 - LandscapeWidth / 2 + index * (gap + width), 0, 0});
+        }
+    }
+}
+
+void DialogueGroup::BlurOn() {
+    if (std::exchange(_blurOn, true)) return;
+    if (auto* masking = UIManager::FindScript<BlurMaskingGroup>()) {
+        masking->ClearObject();
+        masking->AddObject(GetNode());
+        masking->OnPressBlur = {this, [this](bool pressed) {
+                                    OnPressDialogue(pressed);
+                                    return true;
+                                }};
+        masking->Open();
+    }
+    VisibleController::Hide(VisibleType::Base, true, std::string(BlurKey));
+}
+
+void DialogueGroup::BlurOff() {
+    if (!std::exchange(_blurOn, false)) return;
+    if (auto* masking = UIManager::FindScript<BlurMaskingGroup>()) masking->Close();
+    VisibleController::Hide(VisibleType::Base, false, std::string(BlurKey));
+}
+
+} // namespace Tarvish

@@ -1,0 +1,27 @@
+// The dialogue on the mobile interface: tapping the box moves on, and a hand invites the tap once the line is typed.
+#pragma once
+
+#include "ui/screens/dialogue/DialogueGroupBase.h"
+
+namespace Tarvish {
+
+class DialogueGroup : public DialogueGroupBase {
+    COMPONENT(DialogueGroup, DialogueGroupBase)
+
+protected:
+    void OnStart() override;
+    void SetDialogue(const Context& context) override;
+    void SetChoiceCount(int count) override;
+    void BlurOn() override;
+    void BlurOff() override;
+    void TypeWriterDialogueFinished() override;
+    void TypeWriterSystemFinished() override;
+
+private:
+    Link<UIWidget> _textBackground;
+    Link<UILabel> _nameLabel;
+    Link<UIWidget> _touchHand;
+    bool _blurOn = false;
+};
+
+} // namespace Tarvish

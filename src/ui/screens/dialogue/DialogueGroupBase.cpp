@@ -1,0 +1,418 @@
+#include "ui/screens/dialogue/DialogueGroupBase.h"
+
+#include "audio/SoundManager.h"
+#include "core/shared/Faction.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "logic/playguide/GuideEvent.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "logic/social/SocialSystem.h"
+#include "ui/framework/controls/text/TypeWriterEffect.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/dialogue/ChoiceButton.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(DialogueGroupBase, MainWidget, SystemLabel, _dialogueParent, _portraitTexture, _vhs,
+                 _backgroundTexture, Keyed("choices", ChoicePool), DialogueContext, DialogueLabel, _chapter,
+                 _chapterTitle, _guidePortraits, _messengerPortraits, _radioStart, _radioClosed, _radioMessage);
+
+namespace {
+
+using Logic::PlayGuide::GuideEvent;
+using Logic::PlayGuide::NPCType;
+using Logic::PlayGuide::PlayGuideSystem;
+using Shared::Faction::Messenger;
+
+constexpr int MaxChoices = 3;
+constexpr float EndingLineSeconds = 0.01f;
+constexpr std::string_view LoadingKey = "Loading";
+
+Messenger ToMessenger(NPCType type) {
+    switch (type) {
+    case NPCType::Optimistic: return Messenger::Charlie;
+    case NPCType::ChlorophylForum: return Messenger::Liu;
+    case NPCType::ChamberOfPioneer: return Messenger::Nowak;
+    case NPCType::TheCommittee: return Messenger::X;
+    case NPCType::Lama: return Messenger::Lama;
+    case NPCType::Concierge: return Messenger::Concierge;
+    default: return Messenger::K;
+    }
+}
+
+/// "-" in a list of sprites stands for none.
+std::string At(const std::vector<std::string>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size()) || list[index] == "-") return {};
+    return list[index];
+}
+
+} // namespace
+
+bool DialogueGroupBase::ColoredText::IsBlank() const {
+    return Strings::Trim(Text).empty();
+}
+
+void DialogueGroupBase::OnStart() {
+    UIBase::OnStart();
+    GetVisibleController().Changed.Add(this, &DialogueGroupBase::OnVisibleChanged);
+    _typewriterDialogue = DialogueLabel->GetNode()->Add<TypeWriterEffect>();
+    _typewriterSystem = SystemLabel->GetNode()->Add<TypeWriterEffect>();
+    _typewriterDialogue->Finished.Add(this, [this] { TypeWriterDialogueFinished(); });
+    _typewriterSystem->Finished.Add(this, [this] { TypeWriterSystemFinished(); });
+    _typewriterDialogue->SetEnabled(false);
+    _typewriterSystem->SetEnabled(false);
+    for (const std::string* sound : {&_radioStart, &_radioClosed, &_radioMessage})
+        if (!sound->empty() && SoundManager::HasEvent(*sound)) SoundManager::PrepareEvent(*sound);
+
+    PlayGuideSystem::Instance()->EventChanged.Add(this, &DialogueGroupBase::PlayGuideSystem_EventChanged);
+
+    ChoicePool.Init();
+    SetChoiceCount(0);
+    SetChildrenActive(false);
+    SetVisible(false, std::string(LoadingKey));
+    UIManager::OnLoadingCurtainHidden({this, &DialogueGroupBase::OnLoadingCurtainHidden});
+}
+
+void DialogueGroupBase::OnLoadingCurtainHidden() {
+    SetVisible(true, std::string(LoadingKey));
+}
+
+void DialogueGroupBase::Add(Context context) {
+    _contexts.push_back(std::move(context));
+    if (!IsOpened()) Open();
+}
+
+bool DialogueGroupBase::TryOpen() {
+    if (!UIBase::TryOpen()) return false;
+    Next();
+    return true;
+}
+
+bool DialogueGroupBase::TryClose() {
+    BlurOff();
+    return UIBase::TryClose();
+}
+
+void DialogueGroupBase::Next() {
+    if (_current) {
+        // A copy: the action may queue more lines, or end this screen.
+        const Callback<> finished = _current->Finished;
+        _current->Finished = {};
+        finished();
+    }
+    if (_contexts.empty()) {
+        _current.reset();
+        Close();
+    } else {
+        _current = std::move(_contexts.front());
+        _contexts.erase(_contexts.begin());
+        Refresh(false);
+    }
+    OnContextChanged();
+}
+
+void DialogueGroupBase::Refresh(bool resume) {
+    // TODO(combat): nothing shows while the player is in combat mode
+    if (!IsVisible()) return;
+    if (!_current) {
+        Next();
+        return;
+    }
+    const Context& context = *_current;
+    if (!context.Sound.empty()) SoundManager::PlayEvent(context.Sound);
+    if (context.Blur)
+        BlurOn();
+    else
+        BlurOff();
+    ShowPortrait(context);
+    ShowBackground(context.Image);
+
+    SystemLabel->GetNode()->SetActive(context.Type == ContextType::System || context.Type == ContextType::Quiz);
+    _dialogueParent->SetActive(context.Type == ContextType::Dialogue || context.Type == ContextType::Quiz);
+    DialogueContext->SetActive(context.Type == ContextType::Dialogue);
+    if (_chapter) {
+        _chapter->SetActive(!context.ChapterTitle.empty());
+        if (_chapterTitle) _chapterTitle->SetText(context.ChapterTitle);
+    }
+    if (context.Type != ContextType::Quiz) SetChoiceCount(0);
+    switch (context.Type) {
+    case ContextType::Quiz: SetQuiz(context); break;
+    case ContextType::Dialogue: SetDialogue(context); break;
+    default: SetSystemLabel(context.Message, false); break;
+    }
+    if (!_current) return;
+    if (!resume) {
+        AddToChat(*_current);
+        _nextTimer = _current->Duration;
+    } else if (_current->Type != ContextType::System) {
+        _nextTimer = _current->Duration;
+    }
+    PlayDialogueVoice(_current->VoiceEvent);
+    OnRefresh();
+}
+
+void DialogueGroupBase::ShowPortrait(const Context& context) {
+    _portraitTexture->GetNode()->SetActive(!context.Portrait.empty());
+    if (_vhs) _vhs->SetActive(!context.Portrait.empty() && context.Remote);
+    if (!context.Portrait.empty()) _portraitTexture->SetSprite(context.Portrait);
+}
+
+void DialogueGroupBase::ShowBackground(const std::string& image) {
+    _backgroundTexture->GetNode()->SetActive(!image.empty());
+    if (image.empty()) return;
+    const std::string previous = _backgroundTexture->GetSpriteName();
+    _backgroundTexture->SetSprite(Concat("dialogue_image_", image), previous);
+}
+
+void DialogueGroupBase::OnUpdate() {
+    if (!IsOpened() || !IsVisible()) return;
+    if (PlayGuideSystem::HasInstance() && PlayGuideSystem::Instance()->PauseUpdate) return;
+    if (!_current) {
+        Next();
+        return;
+    }
+    if (_current->Duration <= 0) return;
+    _nextTimer -= Time::Delta();
+    if (_nextTimer < 0) Next();
+}
+
+void DialogueGroupBase::OnPressDialogue(bool pressed) {
+    if (!_current || _current->Type == ContextType::Quiz) return;
+    if (pressed) {
+        _readyToNext = !_typewriterDialogue->IsEnabled();
+        _typewriterDialogue->SetFastFoward(true);
+        return;
+    }
+    _typewriterDialogue->SetFastFoward(false);
+    if (!_readyToNext) return;
+    _readyToNext = false;
+    StopDialogueVoice();
+    Next();
+}
+
+void DialogueGroupBase::SetDialogue(const Context& context) {
+    DialogueLabel->SetColor(context.Message.Color);
+    _readyToNext = false;
+    _typewriterDialogue->SetEnabled(false);
+    _typewriterDialogue->SetEnabled(true);
+}
+
+void DialogueGroupBase::SetSystemLabel(const ColoredText& text, bool typing) {
+    SystemLabel->GetNode()->SetActive(!text.Text.empty());
+    if (text.Text.empty()) return;
+    SystemLabel->SetText(text.Text);
+    SystemLabel->SetColor(text.Color);
+    _typewriterSystem->SetEnabled(false);
+    _typewriterSystem->SetEnabled(typing);
+}
+
+void DialogueGroupBase::SetChoiceCount(int count) {
+    ChoicePool.Set(count);
+}
+
+std::vector<ChoiceButton*> DialogueGroupBase::Choices() const {
+    return {ChoicePool.begin(), ChoicePool.end()};
+}
+
+void DialogueGroupBase::PlayDialogueVoice(const std::string& eventName) {
+    StopDialogueVoice();
+    if (eventName.empty() || !SoundManager::HasEvent(eventName)) return;
+    _voiceInstanceId = SoundManager::PlayEvent(eventName, SoundPosition{}, true);
+}
+
+void DialogueGroupBase::StopDialogueVoice() {
+    if (_voiceInstanceId != 0) SoundManager::StopEvent(_voiceInstanceId, 0);
+    _voiceInstanceId = 0;
+}
+
+void DialogueGroupBase::AddToChat(const Context& context) {
+    if (!SocialSystem::HasInstance() || context.Message.IsBlank()) return;
+    std::string speaker;
+    if (context.Type != ContextType::System)
+        speaker = context.Name.Text.empty() ? L10N::T::_("[ffbf00]K[-]") : context.Name.Text;
+    if (Strings::Trim(speaker).empty()) speaker.clear();
+    SocialSystem::Instance()->AddSystemChat(context.Message.Text, speaker, false, SocialSystem::ChannelType::System);
+}
+
+void DialogueGroupBase::OnContextChanged() {
+    const bool pause =
+        _current && _current->Type != ContextType::System && (!_current->Portrait.empty() || !_current->Image.empty());
+    if (AlarmGroup* alarms = UIManager::Alarm()) alarms->PauseRewardAlarm("Dialogue", pause);
+}
+
+void DialogueGroupBase::OnVisibleChanged(bool visible) {
+    if (!IsOpened()) return;
+    if (visible) {
+        Refresh(true);
+        return;
+    }
+    BlurOff();
+    StopDialogueVoice();
+}
+
+// ---- The play guide's lines ----
+
+void DialogueGroupBase::PlayGuideSystem_EventChanged(const std::shared_ptr<GuideEvent>& previous,
+                                                     const std::shared_ptr<GuideEvent>& current) {
+    RemovePrevGuide(previous);
+    AddCurrentGuide(current);
+    // A line that another event took away closes the screen, even while something hides it.
+    if (IsOpened() && !_current && _contexts.empty()) Close();
+}
+
+void DialogueGroupBase::RemovePrevGuide(const std::shared_ptr<GuideEvent>& event) {
+    if (!event) return;
+    if (_current && _current->Guide == event) _current.reset();
+    for (auto line = _contexts.size(); line-- > 0;)
+        if (_contexts[line].Guide == event) _contexts.erase(_contexts.begin() + static_cast<std::ptrdiff_t>(line));
+}
+
+void DialogueGroupBase::AddCurrentGuide(const std::shared_ptr<GuideEvent>& event) {
+    if (!event || (event->Messages.empty() && event->Duration <= 0)) return;
+    _guide = event;
+    ResetQuiz();
+    const int count = static_cast<int>(event->Messages.size());
+    if (count == 0) {
+        Add(CreateContext(event, true, true, {}, {}));
+        return;
+    }
+    for (int line = 0; line < count; ++line)
+        Add(CreateContext(event, line == 0, line == count - 1, event->Messages[line],
+                          PlayGuideSystem::VoiceEventName(event->Name, line)));
+}
+
+std::string DialogueGroupBase::PortraitOf(const GuideEvent& event) const {
+    if (event.HidePortrait) return {};
+    if (event.ShowPortrait == Logic::PlayGuide::ShowPortrait::None)
+        return At(_messengerPortraits, static_cast<int>(ToMessenger(event.NPCType)));
+    return At(_guidePortraits, static_cast<int>(event.ShowPortrait));
+}
+
+DialogueGroupBase::Context DialogueGroupBase::CreateContext(const std::shared_ptr<GuideEvent>& event, bool onStart,
+                                                            bool onFinish, const std::string& message,
+                                                            const std::string& voice) {
+    Context context;
+    context.Guide = event;
+    context.Type = event->IsSystem ? ContextType::System : ContextType::Dialogue;
+    context.Blur = event->IsBlur;
+    context.Duration = event->Duration;
+    context.Portrait = PortraitOf(*event);
+    context.Image = event->Image;
+    context.Name = {event->HidePortrait ? std::string(" ") : event->NameTag};
+    context.Remote = event->Remote;
+    if (context.Remote) context.Sound = onStart ? _radioStart : _radioMessage;
+    if (onFinish) {
+        context.Quiz = event->GetQuiz(_quizIndex);
+        // The line is copied into the handler, which the queue then owns.
+        context.Finished = {this, [this, quiz = context.Quiz, event] {
+                                Context last;
+                                last.Guide = event;
+                                last.Quiz = quiz;
+                                OnGuideLinesFinished(last);
+                            }};
+    }
+    context.VoiceEvent = voice;
+    context.Message = {message.empty() ? message : L10N::T::_(message)};
+    return context;
+}
+
+void DialogueGroupBase::OnGuideLinesFinished(const Context& last) {
+    if (last.Quiz) {
+        // The question keeps the look of the line before it.
+        Context asked = CreateContext(last.Guide, false, false, {}, {});
+        asked.Quiz = last.Quiz;
+        _contexts.push_back(CreateQuiz(asked, last.Quiz->Message));
+        return;
+    }
+    if (last.Guide && !last.Guide->IsSystem && last.Guide->Remote && !_radioClosed.empty())
+        SoundManager::PlayEvent(_radioClosed);
+    if (PlayGuideSystem::HasInstance() && last.Guide == PlayGuideSystem::Instance()->GetCurrentEvent())
+        PlayGuideSystem::Instance()->OnGuideMsgFinished();
+}
+
+DialogueGroupBase::Context DialogueGroupBase::CreateQuiz(const Context& previous, const std::string& message) {
+    Context quiz;
+    quiz.Guide = previous.Guide;
+    quiz.Blur = previous.Blur;
+    quiz.Remote = previous.Remote;
+    quiz.Portrait = previous.Portrait;
+    quiz.Image = previous.Image;
+    quiz.Quiz = previous.Quiz;
+    quiz.Sound = previous.Sound;
+    quiz.Name = previous.Name;
+    quiz.Type = ContextType::Quiz;
+    quiz.Message = {message.empty() ? message : L10N::T::_(message)};
+    return quiz;
+}
+
+void DialogueGroupBase::SetQuiz(const Context& context) {
+    if (!context.Quiz) {
+        Next();
+        return;
+    }
+    SetSystemLabel(context.Message, true);
+    const auto& choices = context.Quiz->Choices;
+    const int count = std::min(MaxChoices, static_cast<int>(choices.size()));
+    SetChoiceCount(count);
+    for (int index = 0; index < count; ++index) {
+        ChoiceButton& button = *ChoicePool[index];
+        button.Set(choices[index], index);
+        button.SetDisabled(std::ranges::find(_quizSelected, choices[index]) != _quizSelected.end());
+        button.Clicked.RemoveAll(this);
+        button.Clicked.Add(this, [this, index, choice = choices[index]] { OnAnswer(index, choice); });
+    }
+}
+
+void DialogueGroupBase::OnAnswer(int index, const std::string& choice) {
+    if (!_current || !_current->Quiz || !_guide) return;
+    const Logic::PlayGuide::QuizData& quiz = *_current->Quiz;
+    const Context asked = *_current;
+    PlayGuideSystem::Instance()->NotifyQuizAnswered(_guide->Name, index);
+    if (SocialSystem::HasInstance()) {
+        SocialSystem::Instance()->AddSystemChat(L10N::T::_("<em>{0}</em>{0:-을} 선택했습니다.", L10N::T::_(choice)), "",
+                                                false, SocialSystem::ChannelType::System);
+    }
+    _quizSelected.push_back(choice);
+    const auto [lines, branch] = quiz.GetMessages(_quizSelected);
+    const bool right = quiz.IsSolution(choice);
+    const int buttons = std::min(MaxChoices, static_cast<int>(quiz.Choices.size()));
+    if (!lines.empty() && !right && static_cast<int>(_quizSelected.size()) < buttons) {
+        for (std::size_t line = 0; line + 1 < lines.size(); ++line)
+            _contexts.push_back(CreateContext(_guide, false, false, lines[line], {}));
+        _contexts.push_back(CreateQuiz(asked, lines.back()));
+    } else if (!lines.empty()) {
+        NextQuiz();
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            _contexts.push_back(
+                CreateContext(_guide, false, line + 1 == lines.size(), lines[line],
+                              PlayGuideSystem::QuizVoiceEventName(_guide->Name, branch, static_cast<int>(line))));
+        }
+    } else {
+        NextQuiz();
+        Context ending = CreateContext(_guide, false, true, {}, {});
+        ending.Duration = EndingLineSeconds;
+        ending.Type = ContextType::System;
+        _contexts.push_back(std::move(ending));
+    }
+    Next();
+}
+
+void DialogueGroupBase::NextQuiz() {
+    _quizSelected.clear();
+    ++_quizIndex;
+}
+
+void DialogueGroupBase::ResetQuiz() {
+    _quizSelected.clear();
+    _quizIndex = 0;
+}
+
+} // namespace Tarvish

@@ -1,0 +1,151 @@
+// The story's talk at the bottom of the screen, one line at a time: the guide's characters, system lines and quizzes.
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/math/Color.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class ChoiceButton;
+class TypeWriterEffect;
+class UILabel;
+class UISprite;
+class UIWidget;
+
+namespace Logic::PlayGuide {
+class GuideEvent;
+class QuizData;
+} // namespace Logic::PlayGuide
+
+/// Lines wait in a queue; the head shows, types itself out and moves on by a tap, Space, or its duration.
+/// The screen closes when the queue is empty, and keeps its line while something hides it.
+class DialogueGroupBase : public UIBase {
+    COMPONENT(DialogueGroupBase, UIBase)
+
+public:
+    /// Named apart from the component's own `Type`.
+    NESTED_ENUM(ContextType, System = 0, Dialogue = 1, Quiz = 2);
+
+    struct ColoredText {
+        std::string Text;
+        Tarvish::Color Color = Colors::White;
+        /// Missing or only white space.
+        bool IsBlank() const;
+    };
+
+    /// One queued line.
+    struct Context {
+        /// Runs when the screen moves on from it.
+        Callback<> Finished;
+        /// Above 0 it moves on by itself after so many seconds.
+        float Duration = 0;
+        std::string Sound;
+        /// Over the radio: the portrait shows through static.
+        bool Remote = false;
+        bool Blur = false;
+        /// A sprite; empty for none.
+        std::string Portrait;
+        std::string Image;
+        /// A single space stands for no name.
+        ColoredText Name;
+        ColoredText Message;
+        std::string VoiceEvent;
+        std::string ChapterTitle;
+        ContextType Type = ContextType::Dialogue;
+        const Logic::PlayGuide::QuizData* Quiz = nullptr;
+        std::shared_ptr<Logic::PlayGuide::GuideEvent> Guide;
+    };
+
+    void Add(Context context);
+    void Next();
+    void Refresh(bool resume);
+    /// A press on the box, or Space: hurries the typing while held; once typed, the release moves on.
+    void OnPressDialogue(bool pressed);
+    const Context* Current() const { return _current ? &*_current : nullptr; }
+    int QueuedCount() const { return static_cast<int>(_contexts.size()); }
+
+    /// Copies a line into the chat's system channel.
+    static void AddToChat(const Context& context);
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    bool TryOpen() override;
+    bool TryClose() override;
+
+    virtual void OnRefresh() {}
+    virtual void SetDialogue(const Context& context);
+    virtual void SetChoiceCount(int count);
+    virtual void BlurOn() {}
+    virtual void BlurOff() {}
+    virtual void TypeWriterDialogueFinished() {}
+    virtual void TypeWriterSystemFinished() {}
+
+    std::vector<ChoiceButton*> Choices() const;
+
+    Link<UIWidget> MainWidget;
+    Link<UILabel> SystemLabel;
+    Link<Node> _dialogueParent;
+    Link<UISprite> _portraitTexture;
+    /// Static over the portrait of a radio line.
+    Link<Node> _vhs;
+    Link<UISprite> _backgroundTexture;
+    ListObjectPool<ChoiceButton> ChoicePool;
+    Link<Node> DialogueContext;
+    Link<UILabel> DialogueLabel;
+    Ref<Node> _chapter;
+    Ref<UILabel> _chapterTitle;
+    /// By the guide's portrait value, from K on.
+    std::vector<std::string> _guidePortraits;
+    /// By messenger.
+    std::vector<std::string> _messengerPortraits;
+    std::string _radioStart;
+    std::string _radioClosed;
+    std::string _radioMessage;
+
+    Ref<TypeWriterEffect> _typewriterDialogue;
+    Ref<TypeWriterEffect> _typewriterSystem;
+
+private:
+    void SetSystemLabel(const ColoredText& text, bool typing);
+    void SetQuiz(const Context& context);
+    void ShowPortrait(const Context& context);
+    void ShowBackground(const std::string& image);
+    void PlayDialogueVoice(const std::string& eventName);
+    void StopDialogueVoice();
+    void OnContextChanged();
+    void OnVisibleChanged(bool visible);
+    void OnLoadingCurtainHidden();
+
+    // Where the lines come from: the play guide's events and their quizzes.
+    void PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
+                                      const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current);
+    void RemovePrevGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
+    void AddCurrentGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
+    Context CreateContext(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event, bool onStart, bool onFinish,
+                          const std::string& message, const std::string& voice);
+    static Context CreateQuiz(const Context& previous, const std::string& message);
+    void OnGuideLinesFinished(const Context& last);
+    void OnAnswer(int index, const std::string& choice);
+    void NextQuiz();
+    void ResetQuiz();
+    std::string PortraitOf(const Logic::PlayGuide::GuideEvent& event) const;
+
+    std::vector<Context> _contexts;
+    std::optional<Context> _current;
+    std::shared_ptr<Logic::PlayGuide::GuideEvent> _guide;
+    int _quizIndex = 0;
+    std::vector<std::string> _quizSelected;
+    float _nextTimer = 0;
+    bool _readyToNext = false;
+    std::uint32_t _voiceInstanceId = 0;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,40 @@
+// The HUD layer of the world markers: each owner sets, moves and clears its own under a key of its own.
+#pragma once
+
+#include "ui/framework/screens/UIBase.h"
+#include "ui/screens/playguide/PointTargetWidget.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+#include <string>
+
+namespace Tarvish {
+
+/// Keeps the markers in a pool, active ones first and in order.
+class PointTargetController : public Component {
+    COMPONENT(PointTargetController, Component)
+
+public:
+    void SetTarget(const std::string& key, PointTargetWidget::Arguments arguments);
+    void ClearTarget(const std::string& key);
+    bool HasTarget(const std::string& key) const { return Find(key) != nullptr; }
+    void Select(const std::string& key, bool selected);
+    PointTargetWidget* Find(const std::string& key) const;
+
+private:
+    void OnAwake() override;
+    void OnLateUpdate() override;
+
+    ListObjectPool<PointTargetWidget> _widgets;
+};
+
+class NavigateGroup : public UIBase {
+    COMPONENT(NavigateGroup, UIBase)
+
+public:
+    PointTargetController& Point() const { return *_pointTargetController; }
+
+private:
+    Link<PointTargetController> _pointTargetController;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,193 @@
+#include "ui/screens/playguide/PlayGuideHelperGroupBase.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "audio/SoundManager.h"
+#include "core/scene/LayerHelper.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "logic/playguide/GuideEvent.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/todos/FindBiomeToDo.h"
+#include "logic/timers/TimerSystem.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/guides/GuideTooltip.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/screens/playguide/locators/Locator.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/Util.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PlayGuideHelperGroupBase, _clickTargetPanel, _clickTarget, _clickTargetSound);
+
+namespace {
+
+using Logic::PlayGuide::GuideEvent;
+using Logic::PlayGuide::HelperTarget;
+using Logic::PlayGuide::PlayGuideSystem;
+
+constexpr std::string_view ClickType = "click";
+constexpr std::string_view TileType = "tile";
+constexpr float SpotlightSeconds = 3600;
+
+bool IsArrowType(std::string_view type) {
+    return type == "biome" || type == "natural" || type == "immovable" || type == TileType || type == "nearest_poi" ||
+           type == "entity_type";
+}
+
+} // namespace
+
+PlayGuideHelperGroupBase::PlayGuideHelperGroupBase() = default;
+PlayGuideHelperGroupBase::~PlayGuideHelperGroupBase() = default;
+
+Vector3 PlayGuideHelperGroupBase::TileToClientPosition(const std::string& tile) {
+    const auto parts = Strings::SplitAndTrim(tile, ',');
+    if (parts.size() != 2) return {};
+    const auto x = Strings::TryInt(parts[0]);
+    const auto y = Strings::TryInt(parts[1]);
+    if (!x || !y || (*x == 0 && *y == 0)) return {};
+    return Terrain::Util::TilePositionToClientPosition(Point2(*x, *y), true);
+}
+
+void PlayGuideHelperGroupBase::OnStart() {
+    UIBase::OnStart();
+    if (!_clickTargetSound.empty() && SoundManager::HasEvent(_clickTargetSound))
+        SoundManager::PrepareEvent(_clickTargetSound);
+    _clickTarget->SetActive(false);
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    guide.HelperTargetApplied.Add(this, &PlayGuideHelperGroupBase::OnHelperTargetApplied);
+    guide.HelperTargetRemoved.Add(this, &PlayGuideHelperGroupBase::OnHelperTargetRemoved);
+    guide.EventChanged.Add(this, &PlayGuideHelperGroupBase::OnEventChanged);
+}
+
+void PlayGuideHelperGroupBase::OnHelperTargetApplied(const EventPtr& event) {
+    for (const auto& target : event->HelperTargets) {
+        if (IsArrowType(target->Type)) {
+            SetArrowHelperTarget(event, *target);
+        } else if (target->Type == ClickType) {
+            Cache& cache = _helperCache[target.get()];
+            cache.GuideEvent = event;
+            if (!cache.Locator) {
+                auto parameters = std::make_shared<const UI::PlayGuide::ClickTarget::Parameters>(target->ClickTargets);
+                cache.Locator = UI::PlayGuide::ClickTarget::Factory::Create(target->Id, std::move(parameters));
+            }
+            EnableClickTarget(cache.Locator.get());
+        }
+    }
+}
+
+void PlayGuideHelperGroupBase::OnHelperTargetRemoved(const EventPtr& event) {
+    for (const auto& target : event->HelperTargets) {
+        if (IsArrowType(target->Type)) ClearNavigateTarget(event);
+        const auto cached = _helperCache.find(target.get());
+        if (cached == _helperCache.end()) continue;
+        DisableClickTarget(cached->second.Locator.get());
+        _helperCache.erase(cached);
+    }
+}
+
+void PlayGuideHelperGroupBase::SetArrowHelperTarget(const EventPtr& event, const HelperTarget& target) {
+    Vector3 position = CalcArrowHelperTarget(target);
+    if (position == Vector3()) position = TileToClientPosition(target.Tile);
+    if (position == Vector3()) return;
+    SetNavigateTarget(event, position);
+}
+
+Vector3 PlayGuideHelperGroupBase::CalcArrowHelperTarget(const HelperTarget& target) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !TerrainBase::HasInstance()) return {};
+    if (target.Type == "biome") {
+        const auto biomes = Logic::PlayGuide::FindBiomeToDo::ParseBiomes(target.Id);
+        return TerrainBase::Instance()->GetNearestBiome(biomes, player->CurrentPosition());
+    }
+    if (target.Type == "natural") {
+        std::vector<int> types;
+        for (const std::string& type : Strings::SplitAndTrim(target.Id, '|'))
+            if (const auto parsed = Strings::TryInt(type)) types.push_back(*parsed);
+        return TerrainBase::Instance()->GetNearestNaturalObject(types, player->CurrentPosition());
+    }
+    return {};
+}
+
+void PlayGuideHelperGroupBase::SetNavigateTarget(const EventPtr& event, Vector3 position) {
+    auto* navigation = UIManager::FindScript<NavigateGroup>();
+    if (!navigation) return;
+    navigation->Point().SetTarget(
+        event->Name, {.Position = position, .Icon = Logic::PlayGuide::NPCTypeExtensions::ToDoIcon(event->NPCType)});
+}
+
+void PlayGuideHelperGroupBase::ClearNavigateTarget(const EventPtr& event) {
+    if (auto* navigation = UIManager::FindScript<NavigateGroup>()) navigation->Point().ClearTarget(event->Name);
+}
+
+void PlayGuideHelperGroupBase::EnableClickTarget(Locator* locator) {
+    std::erase(_locators, locator);
+    _locators.push_back(locator);
+    SetEnabled(true);
+}
+
+void PlayGuideHelperGroupBase::DisableClickTarget(Locator* locator) {
+    std::erase(_locators, locator);
+}
+
+bool PlayGuideHelperGroupBase::IsHandShown() const {
+    return _clickTarget->IsActive();
+}
+
+void PlayGuideHelperGroupBase::OnUpdate() {
+    Locator* locator = ActiveLocator();
+    if (!locator) {
+        _clickTarget->SetActive(false);
+        _wasShown = false;
+        SetEnabled(false);
+        return;
+    }
+    locator->Process();
+    _clickTarget->SetLocalPosition(locator->GetPosition(_clickTarget->Parent()) +
+                                   Vector3(locator->CurrentParameter.X, locator->CurrentParameter.Y, 0));
+    _clickTarget->SetLocalRotation(glm::angleAxis(glm::radians(locator->CurrentParameter.Rotate), Vector3(0, 0, 1)));
+    Node* panel = _clickTargetPanel->GetNode();
+    if (panel->Layer != locator->PanelLayer) panel->SetLayerRecursively(locator->PanelLayer);
+    _clickTargetPanel->SetDepth(locator->PanelDepth);
+    const bool timers = TimerSystem::HasInstance() && TimerSystem::Instance()->HasTimerExceptPostProcess();
+    const bool shown = locator->IsVisible() && !timers;
+    _clickTarget->SetActive(shown);
+    if (shown && !_wasShown) OnBeginVisible();
+    _wasShown = shown;
+}
+
+void PlayGuideHelperGroupBase::OnBeginVisible() {
+    if (!_clickTargetSound.empty()) SoundManager::PlayEvent(_clickTargetSound);
+}
+
+void PlayGuideHelperGroupBase::OnEventChanged(const EventPtr&, const EventPtr& current) {
+    if (!current || !current->SpotlightTarget) return;
+    const auto& spotlight = *current->SpotlightTarget;
+    if (!UIManager::FindTransform(spotlight.Id)) return;
+    if (spotlight.Title.empty() && spotlight.Comment.empty()) return;
+    StartRoutine(DisplayGuidePopup(current));
+}
+
+Routine PlayGuideHelperGroupBase::DisplayGuidePopup(EventPtr event) {
+    co_await NextFrame();
+    const auto& spotlight = *event->SpotlightTarget;
+    Node* target = UIManager::FindTransform(spotlight.Id);
+    if (!target) co_return;
+    auto* tooltip = UIManager::Popup()->Tooltip<GuideTooltip>();
+    tooltip->Set(spotlight.Title.empty() ? "" : L10N::T::_(spotlight.Title),
+                 spotlight.Comment.empty() ? "" : L10N::T::_(spotlight.Comment));
+    tooltip->CommentWidth = spotlight.CommentWidth;
+    tooltip->Direction = static_cast<TooltipBase::TooltipDirection>(spotlight.Direction);
+    tooltip->SetDragLock(true);
+    tooltip->Show(target, Vector2(spotlight.XOffset, spotlight.YOffset), SpotlightSeconds);
+    tooltip->ModifyDrawPanel(target);
+    tooltip->LockSkip(GuideTooltip::SpotlightGuideUnskippableTime);
+    SoundManager::PlayEvent("ui_guide_pop_up");
+    tooltip->AddOnFinished({this, [] { PlayGuideSystem::Instance()->OnGuideMsgFinished(); }});
+}
+
+} // namespace Tarvish

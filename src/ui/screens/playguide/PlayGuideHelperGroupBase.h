@@ -1,0 +1,77 @@
+// The guide's pointers: a hand over the control or object that the current step names, a marker towards a place,
+// and the spotlight on one control.
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "ui/framework/screens/UIBase.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Tarvish {
+
+class UIPanel;
+
+namespace Logic::PlayGuide {
+class GuideEvent;
+struct HelperTarget;
+} // namespace Logic::PlayGuide
+
+namespace UI::PlayGuide::ClickTarget {
+class Locator;
+}
+
+/// Several events may point at once; the hand follows the one enabled last, and falls back when it goes.
+class PlayGuideHelperGroupBase : public UIBase {
+    COMPONENT(PlayGuideHelperGroupBase, UIBase)
+
+public:
+    using EventPtr = std::shared_ptr<Logic::PlayGuide::GuideEvent>;
+    using Locator = UI::PlayGuide::ClickTarget::Locator;
+
+    PlayGuideHelperGroupBase();
+    ~PlayGuideHelperGroupBase() override;
+
+    /// The locator that the hand follows, or null.
+    Locator* ActiveLocator() const { return _locators.empty() ? nullptr : _locators.back(); }
+    /// The hand shows now.
+    bool IsHandShown() const;
+    Node* Hand() const { return _clickTarget.Get(); }
+
+    /// The centre of a tile named "x,y"; zero for none.
+    static Vector3 TileToClientPosition(const std::string& tile);
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    virtual void OnBeginVisible();
+
+    Link<UIPanel> _clickTargetPanel;
+    Link<Node> _clickTarget;
+    std::string _clickTargetSound;
+
+private:
+    struct Cache {
+        EventPtr GuideEvent;
+        std::unique_ptr<Locator> Locator;
+    };
+
+    void OnHelperTargetApplied(const EventPtr& event);
+    void OnHelperTargetRemoved(const EventPtr& event);
+    void OnEventChanged(const EventPtr& previous, const EventPtr& current);
+    void SetArrowHelperTarget(const EventPtr& event, const Logic::PlayGuide::HelperTarget& target);
+    static Vector3 CalcArrowHelperTarget(const Logic::PlayGuide::HelperTarget& target);
+    void SetNavigateTarget(const EventPtr& event, Vector3 position);
+    void ClearNavigateTarget(const EventPtr& event);
+    void EnableClickTarget(Locator* locator);
+    void DisableClickTarget(Locator* locator);
+    Routine DisplayGuidePopup(EventPtr event);
+
+    std::vector<Locator*> _locators;
+    std::map<const Logic::PlayGuide::HelperTarget*, Cache> _helperCache;
+    bool _wasShown = false;
+};
+
+} // namespace Tarvish

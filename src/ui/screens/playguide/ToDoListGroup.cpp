@@ -1,0 +1,127 @@
+#include "ui/screens/playguide/ToDoListGroup.h"
+
+#include "audio/SoundManager.h"
+#include "engine/base/Time.h"
+#include "logic/playguide/ToDoListSystem.h"
+#include "ui/screens/playguide/ToDoDetailWidget.h"
+#include "ui/screens/playguide/ToDoIconNode.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ToDoListGroup, _vertical, Keyed("icons", _icons), _detailWidget, _todoAddedAudio, _todoRemovedAudio);
+
+namespace {
+
+using Logic::PlayGuide::ToDoListSystem;
+
+constexpr double SoundGap = 1;
+constexpr float IconSize = 64;
+constexpr float IconGap = 8;
+
+} // namespace
+
+void ToDoListGroup::OnStart() {
+    UIBase::OnStart();
+    _icons.Init(
+        {this, [this](ToDoIconNode* node) { node->Clicked.Add(this, [this, node] { OnIconClicked(*node); }); }});
+    ToDoListSystem& list = *ToDoListSystem::Instance();
+    list.Added.Add(this, &ToDoListGroup::OnAdded);
+    list.Removed.Add(this, &ToDoListGroup::OnRemoved);
+    list.ListUpdated.Add(this, &ToDoListGroup::Rebuild);
+    list.ContextUpdated.Add(this, &ToDoListGroup::OnContextUpdated);
+    for (const std::string* sound : {&_todoAddedAudio, &_todoRemovedAudio})
+        if (!sound->empty() && SoundManager::HasEvent(*sound)) SoundManager::PrepareEvent(*sound);
+    Rebuild(-1);
+}
+
+bool ToDoListGroup::IsVerticalVisible() const {
+    return _vertical->IsActive() && IsVisible();
+}
+
+int ToDoListGroup::IndexOf(const CollectionPtr& collection) const {
+    for (int index = 0; index < _icons.Count(); ++index)
+        if (_icons[index]->Collection() == collection) return index;
+    return -1;
+}
+
+void ToDoListGroup::Rebuild(int select) {
+    const ToDoListSystem& list = *ToDoListSystem::Instance();
+    _icons.Set(list.CollectionCount());
+    for (int index = 0; index < list.CollectionCount(); ++index) {
+        _icons[index]->Set(list.GetCollection(index));
+        _icons[index]->GetNode()->SetLocalPosition({IconSize / 2, -IconSize / 2 - index * (IconSize + IconGap), 0});
+    }
+    SelectNode(select, false);
+    _vertical->SetActive(list.CollectionCount() > 0);
+}
+
+ToDoListGroup::CollectionPtr ToDoListGroup::SelectNode(int index, bool toggle) {
+    for (int at = 0; at < _icons.Count(); ++at) {
+        ToDoIconNode& node = *_icons[at];
+        if (toggle && node.IsSelected() && at == index) index = -1;
+        node.SetSelected(false);
+        node.SetDisabled(node.Collection() && node.Collection()->IsDisabled);
+    }
+    if (index < 0 || index >= _icons.Count()) {
+        _detailWidget->Set(nullptr);
+        return nullptr;
+    }
+    _icons[index]->SetSelected(true);
+    _detailWidget->Set(_icons[index]->Collection());
+    return _icons[index]->Collection();
+}
+
+void ToDoListGroup::SelectNodeByCollection(const CollectionPtr& collection) {
+    const int index = IndexOf(collection);
+    if (index >= 0) SelectNode(index, false);
+}
+
+void ToDoListGroup::OnIconClicked(ToDoIconNode& node) {
+    const int index = IndexOf(node.Collection());
+    if (const CollectionPtr selected = SelectNode(index, true)) selected->NotifyClicked();
+}
+
+void ToDoListGroup::PlayOnce(const std::string& sound, double& nextPlayTime) {
+    if (sound.empty() || Time::Real() < nextPlayTime) return;
+    nextPlayTime = Time::Real() + SoundGap;
+    SoundManager::PlayEvent(sound);
+}
+
+void ToDoListGroup::OnAdded(const CollectionPtr& collection, bool immediately) {
+    if (immediately) return;
+    _vertical->SetActive(true);
+    if (collection->IsPlaySound()) PlayOnce(_todoAddedAudio, _addedAudioPlayTime);
+    if (!collection->IsMessageOnly()) SelectNodeByCollection(collection);
+}
+
+void ToDoListGroup::OnRemoved(const CollectionPtr& collection, bool immediately) {
+    if (collection->IsPlaySound()) PlayOnce(_todoRemovedAudio, _removedAudioPlayTime);
+    if (collection->IsMessageOnly() || immediately) return;
+    SelectNodeByCollection(collection);
+}
+
+void ToDoListGroup::OnContextUpdated(const CollectionPtr& collection, Logic::PlayGuide::ToDoBase* item, bool textOnly) {
+    if (textOnly) {
+        if (_detailWidget->Collection() == collection) _detailWidget->Refresh();
+        return;
+    }
+    SelectNodeByCollection(collection);
+    if (_detailWidget->Collection() == collection) _detailWidget->ShowUpdatedFeedBack(item);
+}
+
+void ToDoListGroup::OnLateUpdate() {
+    // Icons, and the card of the selected one, follow their collections' fades.
+    for (int index = 0; index < _icons.Count(); ++index) {
+        ToDoIconNode& node = *_icons[index];
+        if (!node.Collection()) continue;
+        const float alpha = std::clamp(node.Collection()->TweenRatio(), 0.0f, 1.0f);
+        if (auto* widget = node.GetNode()->Get<UIWidget>()) widget->SetAlpha(alpha);
+        if (node.IsSelected())
+            if (auto* card = _detailWidget->GetNode()->Get<UIWidget>()) card->SetAlpha(alpha);
+    }
+}
+
+} // namespace Tarvish

@@ -1,0 +1,52 @@
+// The to-do column of the HUD: an icon for each card of the to-do list, and the selected card's to-dos beside it.
+#pragma once
+
+#include "ui/framework/screens/UIBase.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+#include <memory>
+
+namespace Tarvish {
+
+class ToDoDetailWidget;
+class ToDoIconNode;
+
+namespace Logic::PlayGuide {
+class ToDoBase;
+class ToDoCollection;
+} // namespace Logic::PlayGuide
+
+/// Cards fade in and out with their collections; a new or changed card is selected, so that its to-dos show.
+class ToDoListGroup : public UIBase {
+    COMPONENT(ToDoListGroup, UIBase)
+
+public:
+    using CollectionPtr = std::shared_ptr<Logic::PlayGuide::ToDoCollection>;
+
+    /// The selected card, or null; tapping the selected icon again deselects it.
+    CollectionPtr SelectNode(int index, bool toggle);
+    void SelectNodeByCollection(const CollectionPtr& collection);
+    bool IsVerticalVisible() const;
+
+private:
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void Rebuild(int select);
+    void OnAdded(const CollectionPtr& collection, bool immediately);
+    void OnRemoved(const CollectionPtr& collection, bool immediately);
+    void OnContextUpdated(const CollectionPtr& collection, Logic::PlayGuide::ToDoBase* item, bool textOnly);
+    void OnIconClicked(ToDoIconNode& node);
+    void PlayOnce(const std::string& sound, double& nextPlayTime);
+    int IndexOf(const CollectionPtr& collection) const;
+
+    Link<Node> _vertical;
+    ListObjectPool<ToDoIconNode> _icons;
+    Link<ToDoDetailWidget> _detailWidget;
+    std::string _todoAddedAudio;
+    std::string _todoRemovedAudio;
+
+    double _addedAudioPlayTime = 0;
+    double _removedAudioPlayTime = 0;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,88 @@
+#include "ui/screens/playguide/locators/Locator.h"
+
+#include "core/scene/LayerHelper.h"
+#include "engine/base/Time.h"
+#include "logic/interaction/InteractionObject.h"
+#include "render/camera/MainCamera.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/playguide/locators/LocatorMenu.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish::UI::PlayGuide::ClickTarget {
+
+namespace {
+/// The hand waits this long on a new phase, so that it does not flicker between screens.
+constexpr double PhaseSettleSeconds = 0.1;
+constexpr int OverTarget = 10;
+} // namespace
+
+void Locator::Initialize(std::shared_ptr<const Parameters> parameters) {
+    _parameters = parameters ? std::move(parameters) : std::make_shared<const Parameters>();
+    OnInitialized();
+}
+
+void Locator::Process() {
+    const std::string phase = SelectPhase();
+    if (phase != CurrentPhase) {
+        SetTargetTransform(nullptr);
+        _hasParameter = false;
+        CurrentPhase = phase;
+        _nextVisibleTime = Time::Now() + PhaseSettleSeconds;
+    }
+    if (!_hasParameter) {
+        const auto found = _parameters->find(CurrentPhase);
+        CurrentParameter = found == _parameters->end() ? Logic::PlayGuide::Parameter{} : found->second;
+        _hasParameter = true;
+    }
+    UpdateTargetTransform();
+}
+
+void Locator::UpdateTargetTransform() {
+    SetTargetTransform(CurrentParameter.Id.empty() ? nullptr : UIManager::FindTransform(CurrentParameter.Id));
+}
+
+void Locator::SetTargetTransform(Node* target) {
+    if (_targetTransform.Get() == target) return;
+    _targetTransform = target;
+    OnChangeTargetTransform();
+}
+
+void Locator::OnChangeTargetTransform() {
+    Node* target = _targetTransform.Get();
+    _widget = target ? target->Get<UIWidget>() : nullptr;
+    PanelDepth = 0;
+    PanelLayer = LayerHelper::UILayer();
+    if (!target || !LayerHelper::IsUILayer(target->Layer)) return;
+    if (const UIPanel* panel = target->GetInParents<UIPanel>()) PanelDepth = panel->GetDepth() + OverTarget;
+    PanelLayer = target->Layer;
+}
+
+Vector3 Locator::GetPosition(Node* relativeTo) const {
+    Node* target = _targetTransform.Get();
+    if (!target) return {};
+    if (LayerHelper::IsUILayer(target->Layer)) {
+        const Vector3 world = _widget ? _widget->WorldCenter() : target->Position();
+        return relativeTo ? relativeTo->ToLocal(world) : world;
+    }
+    return MainCamera::WorldToTesselPos(InteractionObject::GetInteractionPosition(target), relativeTo);
+}
+
+bool Locator::IsVisible() const {
+    if (_nextVisibleTime > 0 && Time::Now() < _nextVisibleTime) return false;
+    const Node* target = _targetTransform.Get();
+    if (!target || !target->IsActive()) return false;
+    return !_widget || _widget->CalculateFinalAlpha() > 0;
+}
+
+std::unique_ptr<Locator> Factory::Create(const std::string& key, std::shared_ptr<const Parameters> parameters) {
+    std::unique_ptr<Locator> locator;
+    if (key == "menu")
+        locator = std::make_unique<LocatorMenu>();
+    else
+        locator = std::make_unique<Locator>();
+    locator->Initialize(std::move(parameters));
+    return locator;
+}
+
+} // namespace Tarvish::UI::PlayGuide::ClickTarget

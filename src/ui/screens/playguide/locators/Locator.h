@@ -1,0 +1,63 @@
+// Where the guide's hand points in each phase of a walk-through: a control of a screen, or an object in the world.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/math/Vector.h"
+#include "logic/playguide/GuideEvent.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Tarvish {
+
+class Node;
+class UIWidget;
+
+namespace UI::PlayGuide::ClickTarget {
+
+using Parameters = std::map<std::string, Logic::PlayGuide::Parameter>;
+
+/// The base points at the control whose path under the interface's root its parameter names.
+class Locator {
+public:
+    virtual ~Locator() = default;
+
+    Logic::PlayGuide::Parameter CurrentParameter;
+    int PanelDepth = 0;
+    int PanelLayer = 0;
+    std::string CurrentPhase;
+
+    void Initialize(std::shared_ptr<const Parameters> parameters);
+    /// Once a frame, while it is the active one.
+    void Process();
+    /// The hand's place in the coordinates of `relativeTo`.
+    Vector3 GetPosition(Node* relativeTo) const;
+    bool IsVisible() const;
+    Node* TargetTransform() const { return _targetTransform.Get(); }
+
+protected:
+    virtual void OnInitialized() {}
+    virtual std::string SelectPhase() { return "current"; }
+    virtual void UpdateTargetTransform();
+    void SetTargetTransform(Node* target);
+    const Parameters& GetParameters() const { return *_parameters; }
+
+private:
+    void OnChangeTargetTransform();
+
+    std::shared_ptr<const Parameters> _parameters;
+    bool _hasParameter = false;
+    double _nextVisibleTime = 0;
+    Ref<UIWidget> _widget;
+    Ref<Node> _targetTransform;
+};
+
+namespace Factory {
+/// A key that it does not know gives the base.
+std::unique_ptr<Locator> Create(const std::string& key, std::shared_ptr<const Parameters> parameters);
+} // namespace Factory
+
+} // namespace UI::PlayGuide::ClickTarget
+
+} // namespace Tarvish

@@ -1,0 +1,320 @@
+// The play guide on a new saved world: K talks, the to-do column fills and empties, the hand and the marker lead, a
+// quiz is answered, and after a restart the guide goes on where it stopped.
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "core/json/Json.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
+#include "logic/memos/MemoSystem.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
+#include "offline/saves/WorldContext.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::PlayGuide::PlayGuideSystem;
+
+constexpr double TypedOut = 2.5;
+/// How near the hand's point must come to what it points at.
+constexpr float HandReach = 10;
+
+const Road::Castaway SavedWorld{.Name = "Robin", .Island = 1, .KeepGuide = true};
+
+/// A saved world that nobody has played yet, on the island beside the home waters' landing place.
+void MakeNewSavedWorld() {
+    Offline::WorldContext world;
+    world.PlayerSlot = 0;
+    world.TerrainId = "pe10gr_1";
+    const std::filesystem::path file =
+        Files::DataFolder() / "offline" / "home" / Concat("0", Offline::WorldContext::Extension);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << Json::Write(world);
+}
+
+std::string CurrentEvent() {
+    return PlayGuideSystem::Instance()->GetCurrentEvent()->Name;
+}
+
+void WaitForEvent(Player& player, std::string_view name) {
+    player.WaitUntil(Concat("the guide's event ", name), [name] { return CurrentEvent() == name; });
+}
+
+/// A tap on the box, or Space on the PC interface.
+void PressOnDialogue(Player& player) {
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(player.WaitFor("Main/Touch")));
+    else
+        player.Press(KeyCode::Space);
+}
+
+/// Lets each line type itself out, then moves on, until the dialogue has said everything.
+void HearOut(Player& player) {
+    player.WaitFor("Talk/Box/Text");
+    for (int line = 0; line < 8 && player.Find("Talk/Box/Text"); ++line) {
+        player.Wait(TypedOut);
+        PressOnDialogue(player);
+        player.Wait(0.3);
+    }
+    player.WaitUntilGone("Talk/Box/Text");
+}
+
+void ExpectHandOn(Player& player, std::string_view target) {
+    player.WaitUntil(Concat("the hand to point at ", target), [&] {
+        const Node* hand = player.Find("Pointer/Hand");
+        const Node* aim = player.Find(target);
+        return hand && aim && glm::distance(Player::CenterOf(*hand), Player::CenterOf(*aim)) <= HandReach;
+    });
+}
+
+int ShownMetres(Player& player) {
+    const std::string text = player.Read("Distance/Text");
+    return Strings::TryInt(Strings::Trim(Strings::RemoveFromEnd(text, " m"))).value_or(-1);
+}
+
+/// One leg towards the guide's marker, as a player would steer by it.
+void WalkToMarker(Player& player, double seconds) {
+    const Node* marker = player.Find("Portrait/Rim");
+    if (!marker) return;
+    const Vector2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    const Vector2 way = Player::CenterOf(*marker) - centre;
+    if (player.IsMobile()) {
+        const Vector2 stick{Screen::Width() * 0.2f, Screen::Height() * 0.32f};
+        player.Drag(stick, stick + glm::normalize(way) * 80.0f, seconds);
+    } else if (std::abs(way.x) > std::abs(way.y)) {
+        player.Hold(way.x > 0 ? KeyCode::D : KeyCode::A, seconds);
+    } else {
+        player.Hold(way.y > 0 ? KeyCode::W : KeyCode::S, seconds);
+    }
+}
+
+void Walk(Player& player, KeyCode key, double seconds) {
+    if (player.IsMobile()) {
+        const Vector2 stick{Screen::Width() * 0.2f, Screen::Height() * 0.32f};
+        const Vector2 push = key == KeyCode::S ? Vector2(0, -80) : Vector2(0, 80);
+        player.Drag(stick, stick + push, seconds);
+    } else {
+        player.Hold(key, seconds);
+    }
+}
+
+void FirstSteps(Player& player) {
+    player.Step("hearing K on the shore");
+    player.WaitFor(Player::Label("1장. 파도가 남긴 것"));
+    player.Look("chapter_card");
+    player.WaitFor("Talk/Box/Text");
+    // A press while the line is typing hurries it, and does not move on.
+    player.Wait(0.3);
+    const std::string first = player.Read("Talk/Box/Text");
+    PressOnDialogue(player);
+    player.Wait(0.2);
+    player.Expect(player.Find("Talk/Box/Text") && player.Read("Talk/Box/Text").size() >= first.size(),
+                  "a press while the line types to keep the line");
+    player.Look("dialogue");
+    HearOut(player);
+
+    player.Step("walking, as the first card asks");
+    player.WaitFor(Player::Label("몸을 움직여 보자"));
+    player.Look("first_card");
+    Walk(player, KeyCode::W, 4);
+    WaitForEvent(player, "offline_bag");
+    player.WaitUntilGone(Player::Label("몸을 움직여 보자"));
+}
+
+void OpenTheBag(Player& player) {
+    player.Step("opening the bag where the hand points");
+    HearOut(player);
+    ExpectHandOn(player, "MenuButton");
+    player.Look("hand_on_menu");
+    player.Click("MenuButton");
+    ExpectHandOn(player, "Inventory");
+    player.Look("hand_on_bag");
+    player.Click("Inventory");
+    WaitForEvent(player, "offline_shore");
+    player.Press(KeyCode::Escape);
+    player.Wait(1);
+}
+
+void WalkToTheShore(Player& player) {
+    player.Step("following the marker to the shore");
+    HearOut(player);
+    player.WaitFor("Distance/Text");
+    const int before = ShownMetres(player);
+    player.Look("marker");
+    WalkToMarker(player, 1);
+    const int after = ShownMetres(player);
+    player.Expect(before > 0 && after >= 0 && after < before,
+                  Concat("the metres to fall as the player walks to the shore, not ", before, " then ", after));
+    for (int leg = 0; leg < 12 && CurrentEvent() == "offline_shore"; ++leg) {
+        WalkToMarker(player, 0.5);
+        player.Wait(0.3);
+    }
+    WaitForEvent(player, "offline_night_quiz");
+}
+
+void AnswerTheQuiz(Player& player) {
+    player.Step("answering the quiz wrongly, then rightly");
+    const std::string wrong = Player::Label("바다로 헤엄쳐 나간다");
+    for (int line = 0; line < 4 && !player.Find(Concat("Choices/", wrong)); ++line) {
+        player.Wait(TypedOut);
+        if (!player.Find(Concat("Choices/", wrong))) PressOnDialogue(player);
+    }
+    player.WaitFor(Concat("Choices/", wrong));
+    player.Look("quiz");
+    player.Click(Concat("Choices/", wrong));
+    // The reply asks again, as a quiz: the box takes no press now.
+    player.Wait(TypedOut);
+    player.WaitFor(Concat("Choices/", Player::Label("쉴 곳을 찾아 쉰다")));
+    const Node* tried = player.Find(Concat("Choices/", wrong));
+    const auto* button = tried ? tried->GetInParents<Selectable>() : nullptr;
+    if (!button && tried) button = tried->Get<Selectable>();
+    player.Expect(button && button->IsDisabled(), "the wrong choice to be disabled when the quiz asks again");
+    player.Look("quiz_again");
+    const std::string chosen = L10N::T::_("바다로 헤엄쳐 나간다");
+    const auto& chats = SocialSystem::Instance()->ChattingList();
+    player.Expect(
+        std::ranges::any_of(chats, [&](const auto& chat) { return Strings::Contains(chat->FindText(), chosen); }),
+        "the choice to go into the chat");
+    player.Click(Concat("Choices/", Player::Label("쉴 곳을 찾아 쉰다")));
+    HearOut(player);
+}
+
+} // namespace
+
+JOURNEY(guide_offline) {
+    MakeNewSavedWorld();
+    Road::ReachIsland(player, SavedWorld);
+    player.Expect(GameManager::ClusterMode == ClusterMode::Offline, "to be on a saved world");
+    FirstSteps(player);
+    OpenTheBag(player);
+
+    player.Step("quitting and coming back");
+    player.Restart();
+    Road::ReachIsland(player, SavedWorld);
+    WaitForEvent(player, "offline_shore");
+    player.Expect(!player.Find(Player::Label("1장. 파도가 남긴 것")), "the first chapter not to start over");
+
+    WalkToTheShore(player);
+    AnswerTheQuiz(player);
+
+    player.Step("ending the first chapter");
+    player.WaitFor(Player::Label("2장. 섬의 하루"), 60);
+    player.Expect(!player.Find(Player::Label("바닷가로")) && !player.Find(Player::Label("가진 것 살피기")),
+                  "the first chapter's cards to have left the column");
+    player.Look("next_chapter");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+/// The creative island's guide begins with crafting: the hand leads through the menu, and the next step asks for a
+/// structure.
+JOURNEY(guide_creative) {
+    Road::ReachIsland(player, {.Name = "Robin", .KeepGuide = true});
+    player.Expect(GameManager::ClusterMode == ClusterMode::Editable, "to be on the creative island");
+    player.Step("opening crafting where the hand points");
+    player.WaitFor(Player::Label("창작의 섬"));
+    HearOut(player);
+    ExpectHandOn(player, "MenuButton");
+    player.Click("MenuButton");
+    ExpectHandOn(player, "Craft");
+    player.Look("hand_on_craft");
+    player.Click("Craft");
+    WaitForEvent(player, "editable_build");
+    player.Look("crafting");
+    player.Click("RecipeSelectorGroup/Title/Close");
+    player.WaitUntilGone("RecipeSelectorGroup/Title/Close");
+    // On the mobile interface the menu stays open behind the screen that it opened.
+    if (player.Find("MoveToTitle")) player.Click("MenuButton");
+    player.Wait(1);
+    HearOut(player);
+    player.WaitFor(Player::Label("첫 건축"));
+    player.Look("build_card");
+}
+
+/// A minute without input dozes the character off; the next press wakes it where it stands.
+JOURNEY(dozing) {
+    Road::ReachIsland(player);
+    player.Step("waiting for a minute");
+    const Vector3 before = PlayerBehavior::LocalPlayer()->CurrentPosition();
+    player.Wait(62);
+    player.Expect(PlayerController::MotionUpdater().IsSleep(), "the character to doze after a minute");
+    player.Look("dozing");
+    player.Step("waking up");
+    player.ClickAt({Screen::Width() * 0.7f, Screen::Height() * 0.6f});
+    player.Wait(1.5);
+    player.Expect(!PlayerController::MotionUpdater().IsSleep(), "a press to wake the character");
+    player.Expect(glm::distance(before, PlayerBehavior::LocalPlayer()->CurrentPosition()) < 1,
+                  "the press that wakes the character not to move it");
+    player.Look("awake");
+}
+
+/// The credits roll from the settings, and close on a second tap.
+JOURNEY(credits) {
+    Road::ReachIsland(player);
+    player.Step("opening the credits");
+    player.Click("MenuButton");
+    player.Click("Config");
+    player.Click("credit");
+    player.WaitFor("CreditGroup/Roll/Text");
+    player.Expect(Strings::Contains(player.Read("CreditGroup/Roll/Text"), "FluidSynth"),
+                  "the credits to name the libraries");
+    player.Wait(3);
+    player.Look("credits");
+    player.Step("closing them");
+    // Beside the rolling text, which drags.
+    const Vector2 margin{Screen::Width() * 0.03f, Screen::Height() * 0.5f};
+    player.ClickAt(margin);
+    player.WaitFor("CreditGroup/Close");
+    player.ClickAt(margin);
+    player.WaitUntilGone("CreditGroup/Roll/Text");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+/// The memo that a loading curtain shows counts as found, and is still found after a restart.
+JOURNEY(memos) {
+    Road::ReachIsland(player);
+    // A new character comes ashore from character creation; a returning one through the curtain with a memo.
+    player.Restart();
+    Road::ReachIsland(player);
+    player.Step("reading the curtain's memo");
+    using Yaml::MemoType;
+    const auto found = [] {
+        std::vector<int> indexes;
+        for (const MemoType type : {MemoType::Fiction, MemoType::Tooltip}) {
+            const auto& flags = MemoSystem::Instance()->GetActiveMemoFlags(type);
+            for (int index = 0; index < static_cast<int>(flags.size()); ++index)
+                if (flags[index]) indexes.push_back(static_cast<int>(type) * 100 + index);
+        }
+        return indexes;
+    };
+    const std::vector<int> before = found();
+    player.Expect(!before.empty(), "the curtain's memo to count as found");
+    player.Wait(1);
+    player.Step("coming back");
+    player.Restart();
+    Road::ReachIsland(player);
+    const std::vector<int> after = found();
+    player.Expect(std::ranges::includes(after, before), "the memos found before the restart to be kept");
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,78 @@
+// The play guide's screens: K talking, a quiz, a chapter's title card and the to-do column.
+#include "Samples.h"
+
+#include "core/text/L10N.h"
+#include "engine/scene/Frame.h"
+#include "logic/playguide/ToDoBase.h"
+#include "logic/playguide/ToDoCollection.h"
+#include "logic/playguide/ToDoListSystem.h"
+#include "ui/screens/chapter/ChapterGroup.h"
+#include "ui/screens/dialogue/DialogueGroupBase.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+using Logic::PlayGuide::ToDoListSystem;
+
+void Talk(Node& screen) {
+    auto& dialogue = *Ref(screen.GetInChildren<DialogueGroupBase>(Inactive::Include));
+    dialogue.Add({.Portrait = "portrait_k",
+                  .Name = {L10N::T::_("K")},
+                  .Message = {L10N::T::_("정신이 드나? 파도에 떠밀려 이 섬에 닿은 모양이군.")}});
+    Frame::Step(3);
+}
+
+void TalkOverTheRadio(Node& screen) {
+    auto& dialogue = *Ref(screen.GetInChildren<DialogueGroupBase>(Inactive::Include));
+    dialogue.Add({.Remote = true,
+                  .Portrait = "portrait_liu",
+                  .Name = {L10N::T::_("K")},
+                  .Message = {L10N::T::_("시계를 보면 지금이 몇 시인지 알 수 있네. 저녁이 올 때까지 섬을 둘러보게.")},
+                  .ChapterTitle = L10N::T::_("2장. 섬의 하루")});
+    Frame::Step(3);
+}
+
+void ShowChapter(Node& screen) {
+    auto& chapters = *Ref(screen.GetInChildren<ChapterGroup>(Inactive::Include));
+    chapters.Show(L10N::T::_("1장. 파도가 남긴 것"), L10N::T::_("낯선 해변에서 눈을 뜨다"), 0);
+    Frame::Step(1.5);
+}
+
+std::shared_ptr<Logic::PlayGuide::ToDoCollection> Card(std::string title, std::string icon,
+                                                       std::vector<std::pair<std::string, bool>> items) {
+    auto card = std::make_shared<Logic::PlayGuide::ToDoCollection>();
+    card->Title = std::move(title);
+    card->Icon = std::move(icon);
+    for (auto& [text, done] : items) {
+        auto item = std::make_shared<Logic::PlayGuide::ManualToDo>();
+        item->Key = text;
+        item->LocalText = std::move(text);
+        item->IsCompleted = done;
+        card->ToDoList.push_back(std::move(item));
+    }
+    return card;
+}
+
+void FillColumn(Node&) {
+    ToDoListSystem& list = *ToDoListSystem::Instance();
+    list.Add(
+        Card(L10N::T::_("섬의 하루"), "todo_icon_npc_TheFirm",
+             {{L10N::T::_("저녁이 될 때까지 섬을 둘러보세요"), true}, {L10N::T::_("쉴 곳에서 쉬어 보세요"), false}}),
+        true);
+    list.Add(Card(L10N::T::_("섬의 노래"), "todo_icon_npc_Lama", {{L10N::T::_("악보를 열어 보세요"), false}}), true);
+    Frame::Step(1.5);
+}
+
+const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
+                        AddSample("ui/screens/dialogue/DialogueGroup", TalkOverTheRadio, "radio") &&
+                        AddSample("ui/screens/chapter/ChapterGroup", ShowChapter) &&
+                        AddSample("ui/screens/playguide/ToDoListGroup", FillColumn) &&
+                        AllowBlank("ui/screens/playguide/NavigateGroup",
+                                   "its markers point at places of the world, from where the player stands") &&
+                        AllowBlank("ui/screens/playguide/PlayGuideHelperGroup",
+                                   "its hand points at another screen's control, as a guide event names it");
+
+} // namespace
+
+} // namespace Tarvish::Gallery
