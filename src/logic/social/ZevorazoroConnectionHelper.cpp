@@ -67,6 +67,13 @@ void ZevorazoroConnectionHelper::RequestAuth() {
             _connectAttempted = 0;
             State = ConnectState::Ready;
             Ready.Raise(reply._Conversations);
+        })
+        // A refused login counts as a failed attempt: the connection goes, and the next frame tries the next
+        // endpoint while attempts remain, rather than waiting on a login that will never come.
+        .Rest(this, [this] {
+            if (State != ConnectState::Authenticating) return;
+            State = ConnectState::None;
+            Connections::Zevorazoro().Close();
         });
 }
 
