@@ -71,6 +71,9 @@ ChattingLineBase* ChatLineList::Pop() {
     } else {
         Node* template_ = _chatLineBase->GetNode();
         line = template_->Clone(template_->Parent())->Get<ChattingLineBase>();
+        line->HeightChanged.Add(this, [this] { _positionUpdated = true; });
+        line->LinkClicked.Add(this, [this](const Chat& chat) { ChatLinkClicked.Raise(chat); });
+        // TODO(player info popup): a click on the speaker's name shows PlayerInfoPopup::RequestShow for them.
     }
     _lines.push_back(line);
     const auto next = [](const std::vector<Color>& colors, std::size_t& index) {
@@ -104,6 +107,10 @@ void ChatLineList::Place() {
         height += (*line)->Height();
     }
     PositionUpdated.Raise();
+}
+
+void ChatLineList::EnableChatlineColliders(bool enabled) {
+    for (ChattingLineBase* line : _lines) line->EnableColliders(enabled);
 }
 
 int ChatLineList::GetHeight() const {
