@@ -125,7 +125,7 @@ public:
     void SetEndpoints(const std::vector<ZevorazoroConnectionHelper::Endpoint>& endpoints) {
         _connectionHelper.SetEndpoints(endpoints);
     }
-    const ZevorazoroConnectionHelper& ConnectionHelper() const { return _connectionHelper; }
+    ZevorazoroConnectionHelper& ConnectionHelper() { return _connectionHelper; }
 
     const Channel& CurrentChannel() const { return _currentChannel; }
     void SwitchToChannel(ChannelType type) { _currentChannel = {type, {}}; }

@@ -5,10 +5,14 @@
 #include "core/text/L10N.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
+#include "engine/scene/Frame.h"
+#include "net/Connections.h"
+#include "net/messages/social/Chat.h"
 #include "net/messages/social/Radio.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChatInputGroup.h"
+#include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -46,16 +50,57 @@ void Talk() {
                          Shared::Chat::ChannelType::Region);
 }
 
+/// As if the chat server had answered: the input takes text.
+void Reachable() {
+    SocialSystem::Instance()->ConnectionHelper().State = ZevorazoroConnectionHelper::ConnectState::Ready;
+}
+
 void ShowWindow(Node& screen) {
     Talk();
-    auto& window = *screen.Get<ChattingGroup_PC>();
-    window.Show(true);
-    Part<UIInput>(screen, "Input").SetValue("See you there");
+    Reachable();
+    if (auto* window = screen.Get<ChattingGroup_PC>()) {
+        window->Show(true);
+        Part<UIInput>(screen, "Field").SetValue("See you there");
+    } else {
+        auto& mobile = *screen.Get<ChattingGroup>();
+        mobile.Open(Logic::Social::ChatFilterType::Region, {});
+        Part<UIInput>(screen, "Field").SetValue("See you there");
+    }
 }
 
 void ShowInput(Node& screen) {
     Talk();
     Part<UIInput>(screen, "Input").SetValue("만나서 반가워요");
+}
+
+Messages::Message_ RoomLine(const char* entityId, const char* name, const char* text, double time) {
+    return {.EntityId = entityId, .Time = time, .Body = Messages::RadioTalk{text}, .Speaker = Messages::RadioId{name, 42}};
+}
+
+/// Two rooms as the chat server announces them: a group of three that talks, and one that only the player is left in.
+void Rooms() {
+    auto& chat = Connections::Zevorazoro();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    chat.Handle(Messages::Conversation{
+        .Id = "sample_group",
+        .Messages = {RoomLine("sample_friday", "Friday", "Shall we build the bridge tonight?", now - 600),
+                     RoomLine("sample_turtle", "바다거북", "좋아요, 나무는 제가 모을게요!", now - 240),
+                     RoomLine("sample_friday", "Friday", "I'll bring the ropes.", now - 20)},
+        .EntityIds = {GameManager::PlayerId, "sample_friday", "sample_turtle"},
+        .Notification = true});
+    chat.Handle(Messages::Conversation{.Id = "sample_empty", .EntityIds = {GameManager::PlayerId}, .Notification = false});
+}
+
+void ShowRoom(Node& screen) {
+    Talk();
+    Reachable();
+    Rooms();
+    const auto room = SocialSystem::Instance()->GetConversation("sample_group");
+    if (auto* window = screen.Get<ChattingGroup_PC>())
+        window->Open(room);
+    else
+        screen.Get<ChattingGroup>()->Open(room);
+    for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
 }
 
 /// Bubbles without a figure under them stay where they are put: one over each speaker's place, its arrow pointing
@@ -75,7 +120,7 @@ void ShowBubbles(Node& screen) {
 }
 
 const bool registered =
-    AddSample("ui/screens/chat/ChattingGroup", ShowWindow) && AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowWindow) && AddSample("ui/screens/chat/ChattingGroup", ShowRoom, "room") && AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
     AddSample("ui/screens/chat/ChatBubbleGroup", ShowBubbles) &&
     AllowBlank("ui/screens/hud/BottomLeftMenuGroup",
                "It holds the round chat and communication buttons in a corner of the screen, and nothing else.");
