@@ -12,7 +12,10 @@
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChatInputGroup.h"
+#include "ui/screens/chat/ChatRoomOption.h"
 #include "ui/screens/chat/ChattingGroup.h"
+#include "ui/screens/chat/LineChatWidget.h"
+#include "ui/screens/chat/QuickChatSelector.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -79,6 +82,7 @@ Messages::Message_ RoomLine(const char* entityId, const char* name, const char* 
 
 /// Two rooms as the chat server announces them: a group of three that talks, and one that only the player is left in.
 void Rooms() {
+    if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_me";
     auto& chat = Connections::Zevorazoro();
     const double now = Connections::Frontend().GetPredictedServerTime();
     chat.Handle(Messages::Conversation{
@@ -103,6 +107,22 @@ void ShowRoom(Node& screen) {
     for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
 }
 
+/// The corner of the HUD a moment after a line arrived, with two unread lines in a room.
+void ShowCorner(Node& screen) {
+    Talk();
+    Rooms();
+    if (auto* line = screen.GetInChildren<LineChatWidget>())
+        line->Add(SocialSystem::Instance()->ChattingList()[1], nullptr);
+    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
+}
+
+void ShowRoomOptions(Node& node) {
+    Rooms();
+    auto& popup = *node.Get<ChatRoomOption>();
+    popup.Set(SocialSystem::Instance()->GetConversation("sample_group"), 480);
+    popup.Show(Vector2{0, 0});
+}
+
 /// Bubbles without a figure under them stay where they are put: one over each speaker's place, its arrow pointing
 /// straight down at it.
 void ShowBubbles(Node& screen) {
@@ -122,8 +142,9 @@ void ShowBubbles(Node& screen) {
 const bool registered =
     AddSample("ui/screens/chat/ChattingGroup", ShowWindow) && AddSample("ui/screens/chat/ChattingGroup", ShowRoom, "room") && AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
     AddSample("ui/screens/chat/ChatBubbleGroup", ShowBubbles) &&
-    AllowBlank("ui/screens/hud/BottomLeftMenuGroup",
-               "It holds the round chat and communication buttons in a corner of the screen, and nothing else.");
+    AddSample("ui/screens/hud/BottomLeftMenuGroup", ShowCorner) &&
+    AddSample("Popup/QuickChatSelector", [](Node& node) { node.Get<QuickChatSelector>()->Show(Vector2{0, 0}); }) &&
+    AddSample("Popup/ChatRoomOption", ShowRoomOptions);
 
 } // namespace
 

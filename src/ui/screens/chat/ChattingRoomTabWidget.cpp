@@ -57,8 +57,8 @@ void ChattingRoomTabWidget::Set(const Room& room) {
     } else if (room->IsIndividual()) {
         _portraitWidget->GetNode()->SetActive(false);
         _freqLabel->GetNode()->SetActive(true);
-        _titleLabel->SetText({});
-        _freqLabel->SetText({});
+        _titleLabel->SetText(std::string());
+        _freqLabel->SetText(std::string());
     } else {
         _portraitWidget->GetNode()->SetActive(true);
         _freqLabel->GetNode()->SetActive(false);

@@ -1,6 +1,12 @@
 #include "ui/screens/hud/BottomMenuWidget.h"
 
+#include "app/platform/Platform.h"
+#include "core/text/L10N.h"
 #include "logic/social/SocialSystem.h"
+#include "ui/framework/controls/badges/CountableNotificationLabel.h"
+#include "ui/screens/chat/ChatInputGroup.h"
+#include "ui/screens/chat/ChattingGroup.h"
+#include "ui/screens/chat/QuickChatSelector.h"
 #include "logic/social/emotions/Emotional.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -11,7 +17,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _communicationIcon, _emotionNewSprite);
+DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _communicationIcon, _emotionNewSprite, _quickChatButton,
+                 _chatNewCountLabel, _chatNotification, _keyboardButton);
 
 namespace {
 
@@ -54,6 +61,46 @@ void BottomMenuWidget::OnStart() {
         selector->TooltipOpened.Add(this, [this] { HoldChat(true); });
         selector->TooltipClosed.Add(this, [this] { HoldChat(false); });
     }
+    if (_quickChatButton) {
+        _quickChatButton->Clicked.Add(this, &BottomMenuWidget::OnClickChatButton);
+        _quickChatButton->LongPressed.Add(this, &BottomMenuWidget::OnLongPressChatButton);
+    }
+    if (auto* quickChat = UIManager::Popup() ? UIManager::Popup()->FindTooltip<QuickChatSelector>() : nullptr)
+        quickChat->QuickChatClicked.Add(this, &BottomMenuWidget::OnClickQuickChat);
+    SocialSystem::Instance()->ConversationsNewCount.Changed.Add(this, &BottomMenuWidget::RefreshChatCount);
+    RefreshChatCount();
+    if (_keyboardButton) {
+        // The keyboard's own line; a PC types into the chat window.
+        _keyboardButton->GetNode()->SetActive(Platform::Instance().IsMobile());
+        _keyboardButton->Clicked.Add(this, [] { UIManager::Open<ChatInputGroup>(); });
+    }
+    if (auto* chat = UIManager::FindScript<ChattingGroup_PC>(); chat && _chatNotification) {
+        _chatNotification->SetActive(false);
+        chat->TabNotificationStateChaged.Add(this, [this](bool unread) { _chatNotification->SetActive(unread); });
+    }
+}
+
+void BottomMenuWidget::OnClickChatButton() {
+    if (auto* chat = UIManager::FindScript<ChattingGroup_PC>()) return chat->OnPressEnter();
+    if (auto* chat = UIManager::FindScript<ChattingGroup>()) chat->Open();
+}
+
+void BottomMenuWidget::OnLongPressChatButton() {
+    auto* quickChat = UIManager::Popup() ? UIManager::Popup()->Tooltip<QuickChatSelector>() : nullptr;
+    if (!quickChat || !_quickChatButton) return;
+    quickChat->ParentTarget = _quickChatButton->Widget();
+    quickChat->HideIgnoreParent = _quickChatButton->GetNode();
+    quickChat->Show();
+}
+
+void BottomMenuWidget::OnClickQuickChat(std::string_view phrase) {
+    // TODO(map): the player's coordinates as the map shows them (MapContext::HumanePosition, MapPositionParser).
+    const std::string position;
+    SocialSystem::Instance()->QuickSay(L10N::T::_(phrase, position), false);
+}
+
+void BottomMenuWidget::RefreshChatCount() {
+    if (_chatNewCountLabel) _chatNewCountLabel->Set(SocialSystem::Instance()->ConversationsNewCount.Count());
 }
 
 void BottomMenuWidget::OnDestroy() {

@@ -7,7 +7,9 @@
 
 namespace Tarvish {
 
+class CountableNotificationLabel;
 class EmotionSelector;
+class QuickChatSelector;
 class Selectable;
 class UISprite;
 
@@ -34,10 +36,22 @@ private:
     void SetEmoticonButton(Logic::Social::Emoticon* emoticon, bool play);
     void RefreshNewMark();
     void HoldChat(bool hold);
+    void OnClickChatButton();
+    void OnLongPressChatButton();
+    void OnClickQuickChat(std::string_view phrase);
+    void RefreshChatCount();
 
     Link<Selectable> _communicationButton;
     Link<UISprite> _communicationIcon;
     Link<Node> _emotionNewSprite;
+    /// A click opens the chat window, or on the PC expands and shrinks it; a long press the quick chat phrases.
+    Ref<Selectable> _quickChatButton;
+    /// The rooms that have unread lines.
+    Ref<CountableNotificationLabel> _chatNewCountLabel;
+    /// PC: a tab of the chat window has unread lines.
+    Ref<Node> _chatNotification;
+    /// Mobile: opens the one-line chat input.
+    Ref<Selectable> _keyboardButton;
     Logic::Social::Emoticon* _playedLastEmoticon = nullptr;
     ChattingGroup_PC::ChatVisibility _lastChatVisibility = ChattingGroup_PC::ChatVisibility::Hide;
 };
