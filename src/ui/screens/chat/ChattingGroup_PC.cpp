@@ -141,6 +141,15 @@ void ChattingGroup_PC::RefreshChannel() {
     const bool system = IsCurrentlySystemChannel();
     if (_inputChannelSelector) _inputChannelSelector->GetNode()->SetActive(all);
     _chatInputCtrl->SetAllChatChannel(all && _inputChannelSelector);
+    // The input makes room for the selector in front of it.
+    if (UIWidget* input = _chatInputCtrl->Widget()) {
+        if (_inputLeftMargin < 0) _inputLeftMargin = input->LeftAnchor.Absolute;
+        const int selector = all && _inputChannelSelector && _inputChannelSelector->Widget()
+                                 ? _inputChannelSelector->Widget()->Width() + _inputLeftMargin / 2
+                                 : 0;
+        input->LeftAnchor.Absolute = _inputLeftMargin + selector;
+        input->ResetAnchors();
+    }
     if (_inputChannelSelector) _chatInputCtrl->SetChannelName(_inputChannelSelector->GetSelectedChannelName());
     _chatInputCtrl->SetEnabled(!system);
     SelectCurrentTab();
@@ -215,7 +224,8 @@ void ChattingGroup_PC::Show(bool isFocus) {
 void ChattingGroup_PC::LeaveFull(bool wasFull) {
     _chatLineList->EnableChatlineColliders(false);
     _chatInputCtrl->SetFocus(false, true);
-    if (wasFull && !IsConnectionClosed) SocialSystem::Instance()->SaveChannelInfo();
+    // Where chat can be sent, so can the settings: a local island has no chat server, but keeps them too.
+    if (wasFull && SocialSystem::Instance()->CanSay()) SocialSystem::Instance()->SaveChannelInfo();
     ClosePopups();
 }
 

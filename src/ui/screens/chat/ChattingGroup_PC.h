@@ -94,6 +94,7 @@ private:
     int _fullHeight = 320;
 
     double _hiddenTime = 0;
+    int _inputLeftMargin = -1;
 };
 
 } // namespace Tarvish

@@ -76,6 +76,8 @@ void ChattingInputControl_PC::SetChannelName(const std::string& name) {
 
 void ChattingInputControl_PC::SetFocus(bool isSelected, bool isClearText) {
     _isConnected = SocialSystem::Instance()->CanSay();
+    // The field must stand before it can take the focus.
+    UpdateLayout();
     _inputLabel->SetSelected(isSelected && IsAvailable());
     if (_deleteTextOnFocus && isClearText) _inputLabel->SetValue("");
     _needUpdateLayout = true;

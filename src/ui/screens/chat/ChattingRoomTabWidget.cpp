@@ -7,7 +7,7 @@
 #include "logic/social/Conversation.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "logic/social/SocialSystem.h"
-#include "ui/framework/controls/badges/CountableNotificationLabel.h"
+#include "ui/framework/controls/badges/NotificationControl.h"
 #include "ui/screens/chat/ChatLineText.h"
 #include "ui/screens/chat/ChattingTabWidget.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -32,10 +32,9 @@ void ChattingRoomTabWidget::OnDisable() {
 
 void ChattingRoomTabWidget::SetConversation(const Room& room) {
     if (room == _conversation) return;
-    if (_conversation) _conversation->GetNotification()->Changed.RemoveAll(this);
     _conversation = room;
+    _notification->SetNotificationOf(room.get());
     if (!room) return;
-    room->GetNotification()->Changed.Add(this, &ChattingRoomTabWidget::RefreshCount);
     _portraitTextures.Clear();
     _portraits.clear();
     _loadPlayerIndex = 0;
@@ -47,7 +46,7 @@ void ChattingRoomTabWidget::SetConversation(const Room& room) {
 
 void ChattingRoomTabWidget::Set(const Room& room) {
     Init();
-    if (room == _conversation) return RefreshCount();
+    if (room == _conversation) return;
     SetConversation(room);
     if (!room) return;
     if (room->IsEmpty()) {
@@ -67,11 +66,6 @@ void ChattingRoomTabWidget::Set(const Room& room) {
     if (_unknownPlayerIcon) _unknownPlayerIcon->SetActive(false);
     RequestNextMember();
     if (auto name = room->CustomName(); name && !name->empty()) _titleLabel->SetText(*name);
-    RefreshCount();
-}
-
-void ChattingRoomTabWidget::RefreshCount() {
-    _notification->Set(_conversation ? _conversation->NewCount() : 0);
 }
 
 bool ChattingRoomTabWidget::RequestNextMember() {

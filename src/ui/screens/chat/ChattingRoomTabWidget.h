@@ -16,7 +16,7 @@ namespace Logic::Social {
 class Conversation;
 }
 
-class CountableNotificationLabel;
+class NotificationControl;
 class PlayerInfo;
 class UILabel;
 class UISprite;
@@ -42,7 +42,6 @@ private:
     bool RequestNextMember();
     void OnMemberInfo(const Room& room, const PlayerInfo& info);
     void DrawPortraits();
-    void RefreshCount();
 
     Link<UIWidget> _portraitWidget;
     ListObjectPool<UITexture> _portraitTextures;
@@ -52,7 +51,7 @@ private:
     Link<UILabel> _freqLabel;
     Link<UISprite> _pushStateSprite;
     Link<UISprite> _hideStateSprite;
-    Link<CountableNotificationLabel> _notification;
+    Link<NotificationControl> _notification;
     int _maxPlayerPortraitCount = 4;
 
     std::vector<std::string> _entityIds;

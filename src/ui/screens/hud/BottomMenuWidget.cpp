@@ -3,7 +3,7 @@
 #include "app/platform/Platform.h"
 #include "core/text/L10N.h"
 #include "logic/social/SocialSystem.h"
-#include "ui/framework/controls/badges/CountableNotificationLabel.h"
+#include "ui/framework/controls/badges/NotificationControl.h"
 #include "ui/screens/chat/ChatInputGroup.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/QuickChatSelector.h"
@@ -18,7 +18,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _communicationIcon, _emotionNewSprite, _quickChatButton,
-                 _chatNewCountLabel, _chatNotification, _keyboardButton);
+                 _chatNewCount, _chatNotification, _keyboardButton);
 
 namespace {
 
@@ -67,8 +67,7 @@ void BottomMenuWidget::OnStart() {
     }
     if (auto* quickChat = UIManager::Popup() ? UIManager::Popup()->FindTooltip<QuickChatSelector>() : nullptr)
         quickChat->QuickChatClicked.Add(this, &BottomMenuWidget::OnClickQuickChat);
-    SocialSystem::Instance()->ConversationsNewCount.Changed.Add(this, &BottomMenuWidget::RefreshChatCount);
-    RefreshChatCount();
+    if (_chatNewCount) _chatNewCount->SetNotification(&SocialSystem::Instance()->ConversationsNewCount);
     if (_keyboardButton) {
         // The keyboard's own line; a PC types into the chat window.
         _keyboardButton->GetNode()->SetActive(Platform::Instance().IsMobile());
@@ -99,9 +98,6 @@ void BottomMenuWidget::OnClickQuickChat(std::string_view phrase) {
     SocialSystem::Instance()->QuickSay(L10N::T::_(phrase, position), false);
 }
 
-void BottomMenuWidget::RefreshChatCount() {
-    if (_chatNewCountLabel) _chatNewCountLabel->Set(SocialSystem::Instance()->ConversationsNewCount.Count());
-}
 
 void BottomMenuWidget::OnDestroy() {
     if (IsEmotionSelectorVisible()) Selector()->Hide();

@@ -7,7 +7,7 @@
 
 namespace Tarvish {
 
-class CountableNotificationLabel;
+class NotificationControl;
 class EmotionSelector;
 class QuickChatSelector;
 class Selectable;
@@ -39,15 +39,14 @@ private:
     void OnClickChatButton();
     void OnLongPressChatButton();
     void OnClickQuickChat(std::string_view phrase);
-    void RefreshChatCount();
 
     Link<Selectable> _communicationButton;
     Link<UISprite> _communicationIcon;
     Link<Node> _emotionNewSprite;
     /// A click opens the chat window, or on the PC expands and shrinks it; a long press the quick chat phrases.
     Ref<Selectable> _quickChatButton;
-    /// The rooms that have unread lines.
-    Ref<CountableNotificationLabel> _chatNewCountLabel;
+    /// The rooms' unread lines.
+    Ref<NotificationControl> _chatNewCount;
     /// PC: a tab of the chat window has unread lines.
     Ref<Node> _chatNotification;
     /// Mobile: opens the one-line chat input.
