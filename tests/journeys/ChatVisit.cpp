@@ -20,6 +20,7 @@
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
@@ -117,7 +118,8 @@ void CloseChat(Player& player) {
 /// Types the line into the chat window and sends it, as a player does.
 void SayInWindow(Player& player, std::string_view text) {
     OpenChat(player);
-    if (player.IsMobile()) player.Click("ChattingGroup/Main/Input/Field");
+    if (player.IsMobile() && !player.Find("ChattingGroup/Main/Input/Field")->Get<UIInput>()->IsSelected())
+        player.Click("ChattingGroup/Main/Input/Field");
     player.Type(text);
     player.Press(KeyCode::Return);
     player.Wait(0.05);
@@ -176,7 +178,8 @@ JOURNEY(chat_host) {
     calls.Await("visitor_flooded");
     player.Wait(2);
     const auto heard = HeardTexts();
-    const auto floods = std::ranges::count_if(heard, [](const std::string& text) { return text.starts_with("flood "); });
+    const auto floods =
+        std::ranges::count_if(heard, [](const std::string& text) { return text.starts_with("flood "); });
     player.Expect(floods == SocialSystem::CheckCurrentChatCount,
                   Concat("five of the visitor's six quick lines, not ", floods));
     player.Expect(!Heard(Concat("flood ", FloodLines)), "the sixth line held back");
@@ -229,7 +232,8 @@ JOURNEY(chat_visit) {
         const auto& lines = SocialSystem::Instance()->ChattingList();
         return std::ranges::any_of(lines, [](const auto& line) {
             return line->EntityId == SocialSystem::SystemEntityId &&
-                   line->FindText().find(L10N::T::_("너무 많은 메시지를 보내 잠시 입력이 제한됩니다.")) != std::string::npos;
+                   line->FindText().find(L10N::T::_("너무 많은 메시지를 보내 잠시 입력이 제한됩니다.")) !=
+                       std::string::npos;
         });
     });
     player.Look("flood_line");

@@ -94,8 +94,9 @@ JOURNEY(online_chat) {
     player.Step("counting the room's unread lines");
     player.WaitUntil("the room", [] { return SocialSystem::Instance()->GetConversation(RoomId) != nullptr; });
     player.Expect(SocialSystem::Instance()->ConversationsNewCount.Count() == 2, "two unread lines in the rooms");
-    const std::string badge = player.Read(player.Find("BottomLeftMenuGroup_PC/Chat") ? "BottomLeftMenuGroup_PC/Chat/Count"
-                                                                                   : "BottomLeftMenuGroup/Chat/Count");
+    const std::string badge =
+        player.Read(player.Find("BottomLeftMenuGroup_PC/Chat") ? "BottomLeftMenuGroup_PC/Chat/Count"
+                                                               : "BottomLeftMenuGroup/Chat/Count");
     player.Expect(badge == "2", Concat("the chat button's count of two, not ", badge));
     player.Look("unread_badge");
     ExpectRoomTab(player);
@@ -112,6 +113,12 @@ JOURNEY(online_chat) {
     player.WaitUntil("the histories again", [&] { return CountHeard(world, "GetLatestChatLog") == 10; });
     player.Expect(SocialSystem::Instance()->GetConversation(RoomId) != nullptr, "the room after the reconnect");
     player.Look("chat_back");
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        player.Press(KeyCode::Return);
+    }
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -119,9 +119,8 @@ void Conversation::MarkAsRead() {
 
 void Conversation::UpdateNewCount() {
     const double readAt = ReadAt();
-    const auto unread = std::ranges::count_if(_messages, [&](const Chat& chat) {
-        return chat->EntityId != GameManager::PlayerId && chat->Time > readAt;
-    });
+    const auto unread = std::ranges::count_if(
+        _messages, [&](const Chat& chat) { return chat->EntityId != GameManager::PlayerId && chat->Time > readAt; });
     _notification.SetCount(static_cast<int>(unread));
 }
 

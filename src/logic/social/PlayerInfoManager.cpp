@@ -24,7 +24,8 @@ PlayerInfoManager::PlayerInfoManager() {
     _cachedDict.EmptyValue = EmptyPlayer();
     // Without a gateway there is nobody to ask; the answer is not kept, so that one asked later is.
     _cachedDict.OnPreRequest = [](const std::string& entityId) {
-        return entityId == PlaceholderId || GameManager::GatewayUrl.empty() ? std::optional(EmptyPlayer()) : std::nullopt;
+        return entityId == PlaceholderId || GameManager::GatewayUrl.empty() ? std::optional(EmptyPlayer())
+                                                                            : std::nullopt;
     };
 }
 

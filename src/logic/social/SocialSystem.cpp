@@ -4,12 +4,12 @@
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/control/PlayerController.h"
 #include "app/GameManager.h"
+#include "core/json/Json.h"
 #include "core/text/L10N.h"
 #include "data/social/Emotions.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/io/Content.h"
-#include "core/json/Json.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/social/ChatStruct.h"
@@ -190,7 +190,8 @@ void SocialSystem::ConnectionHelper_Ready(const std::vector<Messages::Conversati
     for (const ChannelType channel : HistoryChannels) {
         Connections::Zevorazoro()
             .Send(Messages::GetLatestChatLog{.ChannelType = channel})
-            .On<Messages::ChatLogs>(this, [this, channel](const Messages::ChatLogs& logs) { ReceiveChatLog(logs, channel); });
+            .On<Messages::ChatLogs>(this,
+                                    [this, channel](const Messages::ChatLogs& logs) { ReceiveChatLog(logs, channel); });
     }
     GetClanNotificationEnabled();
 }
@@ -261,8 +262,7 @@ void SocialSystem::ReadChatEmotions() {
 
 bool SocialSystem::IsTextEmotion(std::string_view text, Logic::Social::Emotion emotion) const {
     const auto found = _chatEmotionData.find(emotion);
-    return found != _chatEmotionData.end() &&
-           std::ranges::any_of(found->second, [&](const std::string& word) {
+    return found != _chatEmotionData.end() && std::ranges::any_of(found->second, [&](const std::string& word) {
                return !word.empty() && text.find(word) != std::string_view::npos;
            });
 }
@@ -343,7 +343,8 @@ void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std
             .ConversationId = conversationId.empty() ? _currentChannel.Id : conversationId});
         return;
     }
-    Connections::Zevorazoro().Send(Messages::SayInExclusiveChannel{.Message = std::move(message), .ChannelType = channel});
+    Connections::Zevorazoro().Send(
+        Messages::SayInExclusiveChannel{.Message = std::move(message), .ChannelType = channel});
 }
 
 void SocialSystem::QuickSay(std::string_view message, bool isDictation) {

@@ -17,8 +17,8 @@ using Shared::Chat::ChannelType;
 
 namespace {
 
-constexpr std::array Channels{ChannelType::Region, ChannelType::PersonalRegions, ChannelType::Clan,
-                              ChannelType::ClanWar,  ChannelType::Party,           ChannelType::Conversation};
+constexpr std::array Channels{ChannelType::Region,  ChannelType::PersonalRegions, ChannelType::Clan,
+                              ChannelType::ClanWar, ChannelType::Party,           ChannelType::Conversation};
 
 /// Rooms and clan switches live on the chat server, which a local island does not have.
 bool HasChatServer() {
@@ -171,9 +171,8 @@ void SocialSystem::RequestConversation(const std::vector<std::string>& entityIds
         if (existing) callback(existing);
     }
     Connections::Zevorazoro()
-        .Send(Messages::InviteToConversation{
-            .ConversationId = existing ? std::optional(existing->Id()) : std::nullopt,
-            .RecipientEntityIds = entityIds})
+        .Send(Messages::InviteToConversation{.ConversationId = existing ? std::optional(existing->Id()) : std::nullopt,
+                                             .RecipientEntityIds = entityIds})
         .On<Messages::OK>(this, [this] { OnConversationUpdate(); });
 }
 

@@ -3,9 +3,9 @@
 
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "engine/scene/Frame.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
-#include "engine/scene/Frame.h"
 #include "net/Connections.h"
 #include "net/messages/social/Chat.h"
 #include "net/messages/social/Radio.h"
@@ -14,9 +14,9 @@
 #include "ui/screens/chat/ChatInputGroup.h"
 #include "ui/screens/chat/ChatRoomOption.h"
 #include "ui/screens/chat/ChattingGroup.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/LineChatWidget.h"
 #include "ui/screens/chat/QuickChatSelector.h"
-#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -77,7 +77,8 @@ void ShowInput(Node& screen) {
 }
 
 Messages::Message_ RoomLine(const char* entityId, const char* name, const char* text, double time) {
-    return {.EntityId = entityId, .Time = time, .Body = Messages::RadioTalk{text}, .Speaker = Messages::RadioId{name, 42}};
+    return {
+        .EntityId = entityId, .Time = time, .Body = Messages::RadioTalk{text}, .Speaker = Messages::RadioId{name, 42}};
 }
 
 /// Two rooms as the chat server announces them: a group of three that talks, and one that only the player is left in.
@@ -92,7 +93,8 @@ void Rooms() {
                      RoomLine("sample_friday", "Friday", "I'll bring the ropes.", now - 20)},
         .EntityIds = {GameManager::PlayerId, "sample_friday", "sample_turtle"},
         .Notification = true});
-    chat.Handle(Messages::Conversation{.Id = "sample_empty", .EntityIds = {GameManager::PlayerId}, .Notification = false});
+    chat.Handle(
+        Messages::Conversation{.Id = "sample_empty", .EntityIds = {GameManager::PlayerId}, .Notification = false});
 }
 
 void ShowRoom(Node& screen) {
@@ -140,7 +142,9 @@ void ShowBubbles(Node& screen) {
 }
 
 const bool registered =
-    AddSample("ui/screens/chat/ChattingGroup", ShowWindow) && AddSample("ui/screens/chat/ChattingGroup", ShowRoom, "room") && AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowWindow) &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowRoom, "room") &&
+    AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
     AddSample("ui/screens/chat/ChatBubbleGroup", ShowBubbles) &&
     AddSample("ui/screens/hud/BottomLeftMenuGroup", ShowCorner) &&
     AddSample("Popup/QuickChatSelector", [](Node& node) { node.Get<QuickChatSelector>()->Show(Vector2{0, 0}); }) &&

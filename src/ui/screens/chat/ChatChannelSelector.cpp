@@ -22,7 +22,8 @@ void ChatChannelSelector::OnInit() {
     InputSystem::Instance()->On(InputCommand::Back, this, [this] {
         if (IsOpened()) Open(false);
     });
-    _tabs.Init({this, [this](ChattingTabWidget_PC* tab) { tab->TabClicked.Add(this, &ChatChannelSelector::OnClickTab); }});
+    _tabs.Init(
+        {this, [this](ChattingTabWidget_PC* tab) { tab->TabClicked.Add(this, &ChatChannelSelector::OnClickTab); }});
     _scrollBg->GetNode()->SetActive(false);
 }
 
@@ -58,9 +59,8 @@ void ChatChannelSelector::SetChannelList(const std::vector<ChatFilterType>& main
     Init();
     _mainChannels = mainChannels;
     _conversations = conversations;
-    std::ranges::stable_sort(_conversations, [](const Room& a, const Room& b) {
-        return SocialSystem::ConversationComparison(*a, *b) < 0;
-    });
+    std::ranges::stable_sort(
+        _conversations, [](const Room& a, const Room& b) { return SocialSystem::ConversationComparison(*a, *b) < 0; });
     // The tab chosen before, as the rebuilt list has it.
     const bool hadTab = static_cast<bool>(_currentTab);
     const bool wasMain = hadTab && _currentTab->IsMainChannel();
@@ -71,7 +71,8 @@ void ChatChannelSelector::SetChannelList(const std::vector<ChatFilterType>& main
     for (const ChatFilterType channel : _mainChannels) _tabs[index++]->Set(channel);
     for (const Room& room : _conversations) _tabs[index++]->Set(room);
     const auto shows = [&](const ChattingTabWidget_PC* tab) {
-        return wasMain || !hadTab ? tab->IsMainChannel() && tab->FilterType == filter : !tab->IsMainChannel() && tab->Id() == id;
+        return wasMain || !hadTab ? tab->IsMainChannel() && tab->FilterType == filter
+                                  : !tab->IsMainChannel() && tab->Id() == id;
     };
     const auto found = std::ranges::find_if(_tabs, shows);
     if (found != _tabs.end()) {

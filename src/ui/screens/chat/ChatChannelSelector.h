@@ -2,8 +2,8 @@
 // channels the player may speak in, or one of the rooms.
 #pragma once
 
-#include "logic/social/ChatFilterType.h"
 #include "core/shared/Chat.h"
+#include "logic/social/ChatFilterType.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/toolkit/ListObjectPool.h"
 

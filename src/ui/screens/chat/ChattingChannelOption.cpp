@@ -19,9 +19,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ChattingChannelOption, _emptyBar, _optionBar, _subscriptionCount, _nameLabel, _freqLabel,
-                 _hideButton, _hideIcon, _optionButton, _chatUnhideSprite, _chatHideSprite, _buttonOrderFromRight,
-                 _buttonSpacing, _showHideTooltipThreshold);
+DEFINE_COMPONENT(ChattingChannelOption, _emptyBar, _optionBar, _subscriptionCount, _nameLabel, _freqLabel, _hideButton,
+                 _hideIcon, _optionButton, _chatUnhideSprite, _chatHideSprite, _buttonOrderFromRight, _buttonSpacing,
+                 _showHideTooltipThreshold);
 
 using Logic::Social::ChatChannelInfo;
 using Shared::Chat::ChannelType;
@@ -70,7 +70,8 @@ void ChattingChannelOption::RefreshBar() {
     if (content) {
         std::string count;
         if (channel) {
-            const auto found = std::ranges::find(_mainChannelInfos, FilterType, &std::pair<ChatFilterType, unsigned>::first);
+            const auto found =
+                std::ranges::find(_mainChannelInfos, FilterType, &std::pair<ChatFilterType, unsigned>::first);
             const unsigned listeners = found != _mainChannelInfos.end() ? found->second : 0;
             if (listeners > 0) count = L10N::T::Format("[icon=icon_chat_member_pc:1.46] {0}", listeners);
         } else if (CurrentConv->EntityCount() > 0) {
@@ -100,7 +101,8 @@ void ChattingChannelOption::OnResponsePartnerInfo(const Room& room, const Player
     if (room != CurrentConv || !room->IsIndividual()) return;
     _nameLabel->GetNode()->SetActive(true);
     _freqLabel->GetNode()->SetActive(true);
-    _nameLabel->SetText(info.Valid ? ChatLineText::Outside(info.Name, ChatLineText::MaxNameLength) : L10N::T::_("알수없음"));
+    _nameLabel->SetText(info.Valid ? ChatLineText::Outside(info.Name, ChatLineText::MaxNameLength)
+                                   : L10N::T::_("알수없음"));
     _freqLabel->SetText(info.Valid ? L10N::T::Format("#{0:0000} kHz", info.Freq) : std::string("#???? kHz"));
     _freqLabel->ResetAnchors();
 }
@@ -132,11 +134,13 @@ void ChattingChannelOption::OnHoverHide(bool hovered) {
 }
 
 void ChattingChannelOption::OnLateUpdate() {
-    if (!_showHideTooltip || _hideButtonHoveredTime < 0 || Time::Now() - _hideButtonHoveredTime <= _showHideTooltipThreshold)
+    if (!_showHideTooltip || _hideButtonHoveredTime < 0 ||
+        Time::Now() - _hideButtonHoveredTime <= _showHideTooltipThreshold)
         return;
     _showHideTooltip = false;
-    ChattingGroupBase::ShowToggleButtonTooltip(IsHidden() ? L10N::T::_("채널의 대화 내용을 전체 채팅에 표시하지 않습니다.")
-                                                          : L10N::T::_("채널의 대화 내용을 전체 채팅에 표시합니다."),
+    ChattingGroupBase::ShowToggleButtonTooltip(IsHidden()
+                                                   ? L10N::T::_("채널의 대화 내용을 전체 채팅에 표시하지 않습니다.")
+                                                   : L10N::T::_("채널의 대화 내용을 전체 채팅에 표시합니다."),
                                                _hideButton->Widget(), {});
 }
 

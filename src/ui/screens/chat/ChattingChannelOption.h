@@ -2,8 +2,8 @@
 // toggle that keeps it out of the all-channel view and, for a room, the button of its options.
 #pragma once
 
-#include "logic/social/ChatFilterType.h"
 #include "engine/scene/Component.h"
+#include "logic/social/ChatFilterType.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +30,9 @@ public:
     using Room = std::shared_ptr<Logic::Social::Conversation>;
     using ChatFilterType = Logic::Social::ChatFilterType;
 
-    void Set(std::vector<std::pair<ChatFilterType, unsigned>> mainChannels) { _mainChannelInfos = std::move(mainChannels); }
+    void Set(std::vector<std::pair<ChatFilterType, unsigned>> mainChannels) {
+        _mainChannelInfos = std::move(mainChannels);
+    }
     void Select(ChatFilterType filter);
     void Select(const Room& room);
     void RefreshBar();

@@ -19,8 +19,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ChattingGroup, _backButton, _mainWidget, _chatRoomOptionButton, _pushToggle, _pushStateSprite,
-                 _pushEnableSprite, _pushDisableSprite, _hideToggle, _hideStateSprite, _chatUnhideSprite, _chatHideSprite,
-                 _tabList, _chatLineList, _chattingInputControl, _titleButtonSpacing);
+                 _pushEnableSprite, _pushDisableSprite, _hideToggle, _hideStateSprite, _chatUnhideSprite,
+                 _chatHideSprite, _tabList, _chatLineList, _chattingInputControl, _titleButtonSpacing);
 
 using Logic::Social::ChatChannelInfo;
 using Logic::Social::Conversation;
@@ -29,12 +29,6 @@ using Shared::Chat::ChannelType;
 namespace {
 
 constexpr float HideTooltipRise = 8;
-
-std::vector<ChattingGroup::Room> AllRooms() {
-    std::vector<ChattingGroup::Room> rooms;
-    for (const auto& [id, room] : SocialSystem::Instance()->Conversations()) rooms.push_back(room);
-    return rooms;
-}
 
 } // namespace
 

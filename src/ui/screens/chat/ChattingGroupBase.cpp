@@ -114,10 +114,9 @@ std::vector<std::pair<ChattingGroupBase::ChatFilterType, unsigned>> ChattingGrou
     std::vector<std::pair<ChatFilterType, unsigned>> filters;
     const SocialSystem& social = *SocialSystem::Instance();
     for (const ChatFilterType filter : EnumValues<ChatFilterType>()) {
-        if (!SocialSystem::IsAllowedChannel(SocialSystem::ConvertToChannelType(filter, ChannelType::Invalid)))
-            continue;
-        filters.emplace_back(filter,
-                             social.GetSubscriptionCount(SocialSystem::ConvertToChannelType(filter, ChannelType::System)));
+        if (!SocialSystem::IsAllowedChannel(SocialSystem::ConvertToChannelType(filter, ChannelType::Invalid))) continue;
+        filters.emplace_back(
+            filter, social.GetSubscriptionCount(SocialSystem::ConvertToChannelType(filter, ChannelType::System)));
     }
     return filters;
 }
@@ -159,11 +158,11 @@ void ChattingGroupBase::OnConversationExit() {
     const std::string id = _conversation->Id();
     UIManager::GetMessageBox()->Show(L10N::T::_("채팅방에서 나가시겠습니까?"),
                                      MessageBox::OnOkCancel{this, [this, id](bool confirmed) {
-                                         if (!confirmed) return;
-                                         SocialSystem::Instance()->ExitConversation(id);
-                                         LastConversation = nullptr;
-                                         Open();
-                                     }});
+                                                                if (!confirmed) return;
+                                                                SocialSystem::Instance()->ExitConversation(id);
+                                                                LastConversation = nullptr;
+                                                                Open();
+                                                            }});
 }
 
 void ChattingGroupBase::OnConversationRename() {
@@ -188,6 +187,12 @@ void ChattingGroupBase::OnChatLinkClick(const Chat& chat) {
         return;
     }
     if (const auto* link = chat->Body.As<Messages::RadioLink>()) ChatLinks::Open(ChatLinks::TargetOf(link->Link));
+}
+
+std::vector<ChattingGroupBase::Room> ChattingGroupBase::AllRooms() {
+    std::vector<Room> rooms;
+    for (const auto& [id, room] : SocialSystem::Instance()->Conversations()) rooms.push_back(room);
+    return rooms;
 }
 
 void ChattingGroupBase::ShowToggleButtonTooltip(const std::string& text, UIWidget* parent, Vector3 offset) {

@@ -53,6 +53,8 @@ public:
     bool IsConnectionClosed = false;
 
     static void ShowToggleButtonTooltip(const std::string& text, UIWidget* parent, Vector3 offset);
+    /// The social system's rooms, in its order.
+    static std::vector<Room> AllRooms();
 
 protected:
     void OnStart() override;

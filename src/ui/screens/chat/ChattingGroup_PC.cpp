@@ -32,16 +32,6 @@ using Logic::Social::ChatStruct;
 using Logic::Social::Conversation;
 using Shared::Chat::ChannelType;
 
-namespace {
-
-std::vector<ChattingGroup_PC::Room> AllRooms() {
-    std::vector<ChattingGroup_PC::Room> rooms;
-    for (const auto& [id, room] : SocialSystem::Instance()->Conversations()) rooms.push_back(room);
-    return rooms;
-}
-
-} // namespace
-
 std::string ChattingGroup_PC::GetConversationName(const Conversation& room) {
     if (auto name = room.CustomName(); name && !name->empty()) return *name;
     if (room.IsEmpty()) return L10N::T::_("빈 그룹");

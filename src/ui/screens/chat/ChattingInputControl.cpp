@@ -113,7 +113,8 @@ void ChattingInputControl::ToggleActions() {
     selector->Set(names,
                   {this,
                    [this](int index) {
-                       if (index >= 0 && index < std::ssize(_currentChattingActions)) _currentChattingActions[index].Do();
+                       if (index >= 0 && index < std::ssize(_currentChattingActions))
+                           _currentChattingActions[index].Do();
                    }},
                   false);
     selector->MinWidth = ActionListWidth;
@@ -137,15 +138,16 @@ void ChattingInputControl::CloseActions() {
 void ChattingInputControl::InviteToClan() {
     if (!HasClan()) return;
     const auto& clan = PlayerController::Player().Clan;
-    Messages::RadioLink link{.Text = L10N::T::_("{0} 부족에 초대합니다.", clan.ClanName),
-                             .Link = L10N::T::Format("icon=icon_guild, color=82A7F2, link=ui://Clan/Join/{0}", clan.ClanId)};
+    Messages::RadioLink link{
+        .Text = L10N::T::_("{0} 부족에 초대합니다.", clan.ClanName),
+        .Link = L10N::T::Format("icon=icon_guild, color=82A7F2, link=ui://Clan/Join/{0}", clan.ClanId)};
     SocialSystem::Instance()->SystemSay(link);
 }
 
 void ChattingInputControl::ShareMusicSheet() {
-    // TODO(music): MusicManager's sheets in a GenericSelector titled "공유할 악보를 선택해주세요.", the chosen one shared
-    // through MusicEditorGroup::GetOrMakeSharedMusicSheetId and MakeMusicExport, or the system message
-    // "선택할 수 있는 악보가 없습니다." when there are none.
+    // TODO(music): MusicManager's sheets in a GenericSelector titled "공유할 악보를 선택해주세요.", the chosen one
+    // shared through MusicEditorGroup::GetOrMakeSharedMusicSheetId and MakeMusicExport, or the system message "선택할
+    // 수 있는 악보가 없습니다." when there are none.
 }
 
 } // namespace Tarvish

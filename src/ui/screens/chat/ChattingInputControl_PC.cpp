@@ -94,8 +94,9 @@ void ChattingInputControl_PC::UpdateLayout() {
     // Whatever stands in front of the text: the say channel in the all-channel view, or why there is no field.
     const bool labelShown = _isAllChatChannel || !available;
     _channelLabel->GetNode()->SetActive(labelShown);
-    _channelLabel->SetText(available ? _channelName
-                                     : _isEnabled ? L10N::T::_("재접속 중...") : L10N::T::_("채팅 불가"));
+    _channelLabel->SetText(available    ? _channelName
+                           : _isEnabled ? L10N::T::_("재접속 중...")
+                                        : L10N::T::_("채팅 불가"));
     UIWidget& field = FieldWidget();
     field.LeftAnchor.Absolute = _isAllChatChannel && available
                                     ? 2 * _inputLabelDefaultLeftMargin + _channelLabel->Width()

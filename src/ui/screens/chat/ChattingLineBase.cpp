@@ -15,7 +15,6 @@
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
-
 namespace Tarvish {
 
 DEFINE_COMPONENT(ChattingLineBase, VerticalPadding, _text, _background, _actionButton, _actionButtonIcon, _sttIcon,
@@ -104,7 +103,8 @@ void ChattingLineBase::Refresh() {
         _text->SetText(_eventText);
     } else {
         const std::string tag = _showChannelTag ? ChannelTag(First()->Type) : std::string();
-        std::string text = tag.empty() ? std::string() : "[" + ToHex(First()->GetMsgColor(Colors::White)) + "][" + tag + "][-] ";
+        std::string text =
+            tag.empty() ? std::string() : "[" + ToHex(First()->GetMsgColor(Colors::White)) + "][" + tag + "][-] ";
         if (const std::string name = NameText(); !name.empty()) text += name + " ";
         for (std::size_t i = 0; i < _chats.size(); ++i) text += (i > 0 ? "\n" : "") + Row(*_chats[i]);
         _text->SetText(text);
@@ -121,15 +121,17 @@ void ChattingLineBase::RefreshButtons() {
     _actionButton->GetNode()->SetActive(isLink);
     int margin = 0;
     if (isLink) {
-        auto [icon, color] = chat.Body.As<Messages::RadioLink>() ? LinkLook(chat.Body.As<Messages::RadioLink>()->Link)
-                                                                 : std::pair{std::string("icon_map_pinpoint"), PinColor};
+        auto [icon, color] = chat.Body.As<Messages::RadioLink>()
+                                 ? LinkLook(chat.Body.As<Messages::RadioLink>()->Link)
+                                 : std::pair{std::string("icon_map_pinpoint"), PinColor};
         if (_actionButtonIcon) {
             _actionButtonIcon->SetSpriteName(icon);
             _actionButtonIcon->SetColor(color);
         }
         if (const UIWidget* widget = _actionButton->Widget()) margin = widget->Width();
     }
-    if (const auto* line = GetNode()->Get<UIWidget>()) _text->SetWidth(line->Width() - margin - _rightPadding - static_cast<int>(_text->GetNode()->LocalPosition().x));
+    if (const auto* line = GetNode()->Get<UIWidget>())
+        _text->SetWidth(line->Width() - margin - _rightPadding - static_cast<int>(_text->GetNode()->LocalPosition().x));
 }
 
 void ChattingLineBase::RequestEventNames() {
@@ -157,7 +159,8 @@ void ChattingLineBase::ShowEventText(const std::vector<std::shared_ptr<const Pla
     }
     names = "[a9a278]" + names + "[-]";
     const bool entered = First()->Body.As<Messages::RadioEntered>() != nullptr;
-    std::string message = entered ? L10N::T::_("{0} 님이 입장했습니다.", names) : L10N::T::_("{0} 님이 퇴장했습니다.", names);
+    std::string message =
+        entered ? L10N::T::_("{0} 님이 입장했습니다.", names) : L10N::T::_("{0} 님이 퇴장했습니다.", names);
     // A server may name a text of its own, "#key", to announce it with.
     if (const auto& name = First()->Name; name && name->starts_with("#")) {
         if (std::string own = L10N::T::_(name->substr(1), names); !own.empty() && own != name->substr(1))

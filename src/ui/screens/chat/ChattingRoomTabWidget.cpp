@@ -16,8 +16,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ChattingRoomTabWidget, _portraitWidget, _portraitTextures, _portraitBg, _unknownPlayerIcon, _titleLabel,
-                 _freqLabel, _pushStateSprite, _hideStateSprite, _notification, _maxPlayerPortraitCount);
+DEFINE_COMPONENT(ChattingRoomTabWidget, _portraitWidget, _portraitTextures, _portraitBg, _unknownPlayerIcon,
+                 _titleLabel, _freqLabel, _pushStateSprite, _hideStateSprite, _notification, _maxPlayerPortraitCount);
 
 void ChattingRoomTabWidget::OnInit() {
     SelectableWidget::OnInit();
@@ -91,7 +91,8 @@ void ChattingRoomTabWidget::OnMemberInfo(const Room& room, const PlayerInfo& inf
         if (!custom)
             _titleLabel->SetText(info.Valid ? ChatLineText::Outside(info.Name, ChatLineText::MaxNameLength)
                                             : L10N::T::_("알수없음"));
-        _freqLabel->SetText(info.Valid ? L10N::T::Format("#{0:0000} [size=18]kHz[/size]", info.Freq) : std::string("????"));
+        _freqLabel->SetText(info.Valid ? L10N::T::Format("#{0:0000} [size=18]kHz[/size]", info.Freq)
+                                       : std::string("????"));
     }
     if (info.Valid) _portraits.push_back(info.GetPortraitArgument());
     if (room->IsIndividual() || !RequestNextMember()) DrawPortraits();

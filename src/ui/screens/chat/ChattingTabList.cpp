@@ -29,7 +29,8 @@ void ChattingTabList::Init() {
     _tabs.Init({this, [this](ChattingTabWidget* tab) {
                     tab->Clicked.Add(this, [this, tab] {
                         for (int i = 0; i < _tabs.Count(); ++i) {
-                            if (_tabs[i] == tab && i < std::ssize(_tabInfos)) FilterTabClicked.Raise(_tabInfos[i].first);
+                            if (_tabs[i] == tab && i < std::ssize(_tabInfos))
+                                FilterTabClicked.Raise(_tabInfos[i].first);
                         }
                     });
                 }});
@@ -58,7 +59,8 @@ void ChattingTabList::OnDisable() {
     Conversation::MessagesUpdated.RemoveAll(this);
 }
 
-void ChattingTabList::Set(const std::vector<std::pair<ChatFilterType, unsigned>>& tabs, const std::vector<Room>& rooms) {
+void ChattingTabList::Set(const std::vector<std::pair<ChatFilterType, unsigned>>& tabs,
+                          const std::vector<Room>& rooms) {
     Init();
     _tabInfos = tabs;
     _roomInfos = rooms;
@@ -77,14 +79,16 @@ void ChattingTabList::Set(const std::vector<std::pair<ChatFilterType, unsigned>>
 void ChattingTabList::Select(ChatFilterType filter) {
     _selectedType = filter;
     _selectedId.clear();
-    for (int i = 0; i < _tabs.Count(); ++i) _tabs[i]->SetSelected(i < std::ssize(_tabInfos) && _tabInfos[i].first == filter);
+    for (int i = 0; i < _tabs.Count(); ++i)
+        _tabs[i]->SetSelected(i < std::ssize(_tabInfos) && _tabInfos[i].first == filter);
     for (ChattingRoomTabWidget* tab : _rooms) tab->SetSelected(false);
 }
 
 void ChattingTabList::Select(const std::string& conversationId) {
     _selectedId = conversationId;
     for (ChattingTabWidget* tab : _tabs) tab->SetSelected(false);
-    for (ChattingRoomTabWidget* tab : _rooms) tab->SetSelected(tab->Conversation() && tab->Conversation()->Id() == conversationId);
+    for (ChattingRoomTabWidget* tab : _rooms)
+        tab->SetSelected(tab->Conversation() && tab->Conversation()->Id() == conversationId);
     const auto room = std::ranges::find(_roomInfos, conversationId, [](const Room& each) { return each->Id(); });
     if (room != _roomInfos.end()) (*room)->MarkAsRead();
 }
@@ -94,9 +98,8 @@ void ChattingTabList::OnLateUpdate() {
 }
 
 void ChattingTabList::RebuildRooms() {
-    std::ranges::stable_sort(_roomInfos, [](const Room& a, const Room& b) {
-        return SocialSystem::ConversationComparison(*a, *b) < 0;
-    });
+    std::ranges::stable_sort(
+        _roomInfos, [](const Room& a, const Room& b) { return SocialSystem::ConversationComparison(*a, *b) < 0; });
     _rooms.Set(static_cast<int>(_roomInfos.size()));
     for (int i = 0; i < std::ssize(_roomInfos); ++i) {
         _rooms[i]->SetSelected(_roomInfos[i]->Id() == _selectedId);

@@ -86,16 +86,16 @@ void ChattingTabList_PC::UpdateNotifications(const Conversation& room, bool isAl
 void ChattingTabList_PC::MarkUnHiddenChannelsAsRead() {
     const auto& settings = SocialSystem::Instance()->ChannelInfo;
     for (ChattingTabWidget_PC* tab : _tabs) {
-        const bool hidden = tab->IsMainChannel() ? settings.IsHidden(tab->FilterType) : settings.IsHidden(*tab->CurrentConv());
+        const bool hidden =
+            tab->IsMainChannel() ? settings.IsHidden(tab->FilterType) : settings.IsHidden(*tab->CurrentConv());
         if (!hidden) tab->MarkAsRead();
     }
     CheckNotifications();
 }
 
 void ChattingTabList_PC::RebuildRooms() {
-    std::ranges::stable_sort(_roomInfos, [](const Room& a, const Room& b) {
-        return SocialSystem::ConversationComparison(*a, *b) < 0;
-    });
+    std::ranges::stable_sort(
+        _roomInfos, [](const Room& a, const Room& b) { return SocialSystem::ConversationComparison(*a, *b) < 0; });
     const int filters = static_cast<int>(_tabInfos.size());
     _tabs.Set(filters + static_cast<int>(_roomInfos.size()));
     for (int i = 0; i < std::ssize(_roomInfos); ++i) _tabs[filters + i]->Set(_roomInfos[i]);

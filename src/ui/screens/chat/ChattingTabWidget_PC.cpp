@@ -61,12 +61,13 @@ void ChattingTabWidget_PC::Set(const Room& room) {
     HasNewChat = room && room->NewCount() > 0;
     if (room && room->IsIndividual()) {
         SetName({});
-        ChattingGroup_PC::RequestPartnerName(*room, {this, [this, room](const PlayerInfo& info) {
-                                                         if (_currentConv != room || !room->IsIndividual()) return;
-                                                         SetName(info.Valid ? ChatLineText::Outside(info.Name, ChatLineText::MaxNameLength)
-                                                                            : L10N::T::_("알수없음"));
-                                                         IndividualTabCreated.Raise();
-                                                     }});
+        ChattingGroup_PC::RequestPartnerName(
+            *room, {this, [this, room](const PlayerInfo& info) {
+                        if (_currentConv != room || !room->IsIndividual()) return;
+                        SetName(info.Valid ? ChatLineText::Outside(info.Name, ChatLineText::MaxNameLength)
+                                           : L10N::T::_("알수없음"));
+                        IndividualTabCreated.Raise();
+                    }});
     } else {
         SetName(room ? ChattingGroup_PC::GetConversationName(*room) : std::string());
     }

@@ -104,9 +104,10 @@ void LineChatWidget::Add(const Chat& chat, const Room& room) {
     _chatData = chat;
     _conversation = room;
     if (!room) return Draw(chat, nullptr);
-    PlayerInfoManager::Instance()->RequestPlayerInfo(chat->EntityId, {this, [this, chat](const PlayerInfoManager::Info& info) {
-                                                         if (_chatData == chat) Draw(chat, info.get());
-                                                     }});
+    PlayerInfoManager::Instance()->RequestPlayerInfo(chat->EntityId,
+                                                     {this, [this, chat](const PlayerInfoManager::Info& info) {
+                                                          if (_chatData == chat) Draw(chat, info.get());
+                                                      }});
 }
 
 void LineChatWidget::Draw(const Chat& chat, const PlayerInfo* info) {
@@ -126,7 +127,8 @@ void LineChatWidget::Draw(const Chat& chat, const PlayerInfo* info) {
     std::ranges::replace(text, '\n', ' ');
     const std::string name = ChatLineText::Name(*chat);
     const bool dictated = chat->Body.As<Messages::RadioDictation>() != nullptr;
-    _chattingLine->SetText((name.empty() ? std::string() : name + " ") + (dictated ? "[icon=icon_stt_s_stroke] " : "") + text);
+    _chattingLine->SetText((name.empty() ? std::string() : name + " ") + (dictated ? "[icon=icon_stt_s_stroke] " : "") +
+                           text);
     _typeWidget->ResetAnchors();
     _textWidget->ResetAnchors();
     if (!_isPortrait) Show(_visibleDuration, false);

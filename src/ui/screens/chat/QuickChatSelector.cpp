@@ -32,7 +32,8 @@ void QuickChatSelector::Build() {
     for (int i = 0; i < std::ssize(QuickChats); ++i) {
         Node& button = *_buttons[i];
         button.Name = "QuickChat_" + std::to_string(i);
-        if (auto* selectable = button.Get<Selectable>()) selectable->Clicked.Add(this, [this, i] { OnClickQuickChatButton(i); });
+        if (auto* selectable = button.Get<Selectable>())
+            selectable->Clicked.Add(this, [this, i] { OnClickQuickChatButton(i); });
         auto& label = *Ref(UIExtension::FindComponent<UILabel>(button, "text"));
         label.SetText(L10N::T::_(QuickChats[i], PlaceholderPosition));
         UIWidget& widget = *button.Get<UIWidget>();

@@ -20,8 +20,8 @@ public:
     Event<std::string_view> QuickChatClicked;
 
     static constexpr std::array<std::string_view, 13> QuickChats{
-        "네",           "아니오",    "죄송합니다", "감사합니다",       "도와줘요",   "좋아요",     "물러나세요",
-        "따라오세요", "가는중이에요", "제 위치 {0}에요", "어디에요?", "축하축하", "다음에 봐요"};
+        "네",         "아니오",       "죄송합니다",      "감사합니다", "도와줘요", "좋아요",     "물러나세요",
+        "따라오세요", "가는중이에요", "제 위치 {0}에요", "어디에요?",  "축하축하", "다음에 봐요"};
     /// What the popup shows in place of the speaker's coordinates.
     static constexpr std::string_view PlaceholderPosition = "(X Y)";
 

@@ -3,15 +3,15 @@
 #include "app/platform/Platform.h"
 #include "core/text/L10N.h"
 #include "logic/social/SocialSystem.h"
-#include "ui/framework/controls/badges/NotificationControl.h"
-#include "ui/screens/chat/ChatInputGroup.h"
-#include "ui/screens/chat/ChattingGroup.h"
-#include "ui/screens/chat/QuickChatSelector.h"
 #include "logic/social/emotions/Emotional.h"
+#include "ui/framework/controls/badges/NotificationControl.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatInputGroup.h"
+#include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/QuickChatSelector.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -97,7 +97,6 @@ void BottomMenuWidget::OnClickQuickChat(std::string_view phrase) {
     const std::string position;
     SocialSystem::Instance()->QuickSay(L10N::T::_(phrase, position), false);
 }
-
 
 void BottomMenuWidget::OnDestroy() {
     if (IsEmotionSelectorVisible()) Selector()->Hide();
