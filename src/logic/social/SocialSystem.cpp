@@ -253,10 +253,12 @@ void SocialSystem::ClearChats() {
 void SocialSystem::ReadChatEmotions() {
     const auto text = Content::Read("chat_emotion.json");
     if (!text) return;
-    const auto words = Json::Read<OrderedMap<std::string, EmotionJson>>(*text, true);
+    const auto words = Json::Read<OrderedMap<std::string, JsonValue>>(*text, true);
     if (!words) return;
+    // Members that name no feeling, such as a comment, are left alone.
     for (const auto& [name, json] : *words) {
-        if (const auto emotion = EnumFromName<Logic::Social::Emotion>(name)) _chatEmotionData[*emotion] = json.Word;
+        const auto emotion = EnumFromName<Logic::Social::Emotion>(name);
+        if (emotion && json.IsObject()) _chatEmotionData[*emotion] = Json::Convert<EmotionJson>(json).Word;
     }
 }
 

@@ -181,3 +181,19 @@ TEST_F(ChatServer, OnALocalIslandPreparedBodiesAndRoomsGoNowhere) {
 
 } // namespace
 } // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::Social::Emotion;
+
+TEST_F(ChatServer, TheWordsOfALineGiveItsFeeling) {
+    LogIn();
+    EXPECT_TRUE(Social().IsTextEmotion("ㅋㅋ 재밌다", Emotion::Smile));
+    EXPECT_FALSE(Social().IsTextEmotion("ㅋㅋ 재밌다", Emotion::Sad));
+    EXPECT_EQ(Social().GetTextEmotion("haha, where are you?"), Emotion::Smile | Emotion::Question);
+    EXPECT_EQ(Social().GetTextEmotion("the tide"), Emotion::None);
+}
+
+} // namespace
+} // namespace Tarvish::Testing
