@@ -8,7 +8,9 @@
 #include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/social/Chat.h"
+#include "engine/scene/Scene.h"
 #include "support/client/IslandSession.h"
+#include "support/engine/Sandbox.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
@@ -25,15 +27,23 @@ using Shared::Chat::ChannelType;
 
 constexpr double FrameSeconds = 0.05;
 
-/// The fixture of the screens' tests, driven by hand.
-class ChatStage : public IslandSession {
+/// Made before the session, and gone after it.
+struct InSandbox {
+    Sandbox Box;
+};
+
+/// The fixture of the screens' tests, driven by hand, in a sandbox of its own.
+class ChatStage : private InSandbox, public IslandSession {
 public:
     ChatStage() {
         SetUp();
         Land();
         for (int tries = 0; tries < 30 && UIManager::IsLoadingCurtain(); ++tries) Frames(10);
     }
-    ~ChatStage() override { TearDown(); }
+    ~ChatStage() override {
+        TearDown();
+        Scene::Clear();
+    }
     void TestBody() override {}
     using IslandSession::Island;
 

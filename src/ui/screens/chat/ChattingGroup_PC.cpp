@@ -192,7 +192,7 @@ void ChattingGroup_PC::RefreshChattingTab() {
 }
 
 void ChattingGroup_PC::OnPressEnter() {
-    // TODO(bottom menu): clear the PC bottom menu's emotion-tooltip mark (BottomMenuWidget_PC::ExistEmotionTooltip).
+    EnterPressed.Raise();
     if (!IsVisible()) return;
     if (Visibility != ChatVisibility::Full)
         Show(true);

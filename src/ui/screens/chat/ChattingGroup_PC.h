@@ -26,6 +26,8 @@ public:
     Event<ChatVisibility> ShowStateChanged;
     /// Whether any tab has unread lines.
     Event<bool> TabNotificationStateChaged;
+    /// Enter, or the bottom menu's chat button, asked for the window.
+    Event<> EnterPressed;
 
     using ChattingGroupBase::Open;
     bool Open(ChatFilterType filterType, const std::string& filterId) override;

@@ -73,9 +73,12 @@ void BottomMenuWidget::OnStart() {
         _keyboardButton->GetNode()->SetActive(Platform::Instance().IsMobile());
         _keyboardButton->Clicked.Add(this, [] { UIManager::Open<ChatInputGroup>(); });
     }
-    if (auto* chat = UIManager::FindScript<ChattingGroup_PC>(); chat && _chatNotification) {
-        _chatNotification->SetActive(false);
-        chat->TabNotificationStateChaged.Add(this, [this](bool unread) { _chatNotification->SetActive(unread); });
+    if (auto* chat = UIManager::FindScript<ChattingGroup_PC>()) {
+        chat->EnterPressed.Add(this, [this] { ExistEmotionTooltip = false; });
+        if (_chatNotification) {
+            _chatNotification->SetActive(false);
+            chat->TabNotificationStateChaged.Add(this, [this](bool unread) { _chatNotification->SetActive(unread); });
+        }
     }
 }
 
@@ -105,7 +108,7 @@ void BottomMenuWidget::OnDestroy() {
 void BottomMenuWidget::OnClickCommunicationButton() {
     EmotionSelector* selector = Selector();
     if (!selector) return;
-    if (selector->IsVisible()) return selector->Hide();
+    if (std::exchange(ExistEmotionTooltip, false) || selector->IsVisible()) return selector->Hide();
     selector->Direction = TooltipBase::TooltipDirection::Vertical;
     selector->Sign = 1;
     selector->HideIgnoreParent = _communicationButton->GetNode();
@@ -135,6 +138,7 @@ void BottomMenuWidget::HoldChat(bool hold) {
     if (!chat) return;
     using Visibility = ChattingGroup_PC::ChatVisibility;
     if (hold) {
+        ExistEmotionTooltip = true;
         _lastChatVisibility = chat->Visibility;
         chat->Hide();
         chat->HoldShowState = true;

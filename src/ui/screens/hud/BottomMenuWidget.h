@@ -24,6 +24,8 @@ public:
     bool IsEmotionSelectorVisible() const;
     Selectable* CommunicationButton() const { return _communicationButton.Get(); }
     EmotionSelector* Selector() const;
+    /// PC: the selector was opened and holds the chat window back; Enter in the chat clears it.
+    bool ExistEmotionTooltip = false;
 
 protected:
     void OnStart() override;
