@@ -22,6 +22,8 @@ def sounds():
         "open": sequence([(0, swish("open", 700, 2500)), (0.03, run([7, 12], 0.06, 0.06))]),
         "close": sequence([(0, swish("close", 400, 1500)), (0.02, run([12, 7], 0.05, 0.04))]),
         "pop": shaped(glide(0.12, 380, 820), 0.005, 0.035),
+        # A word said nearby: two quick, soft notes, like a short breath of speech.
+        "speech": run([16, 19], 0.045, 0.03),
         "ring": sequence([(0, swish("ring", 900, 3000)), (0.02, run([7, 14, 19], 0.04, 0.05))]),
         "ring_entry": run([24], 0, 0.02),
         "notify": run([19, 24], 0.11, 0.22, partials=BELL),

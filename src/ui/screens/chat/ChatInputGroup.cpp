@@ -168,7 +168,8 @@ void ChatInputGroup::SwitchChannel(int amount) {
 
 void ChatInputGroup::SetChannelName(const std::string& name, bool isRoom) {
     if (isRoom) return _channelLabel->SetText(L10N::T::Format("[{1}]{0}[-]", name, ToHex(PresetColor::UIFriendlyPink)));
-    const unsigned count = SocialSystem::Instance()->GetSubscriptionCount(SocialSystem::Instance()->CurrentChannel().Type);
+    const unsigned count =
+        SocialSystem::Instance()->GetSubscriptionCount(SocialSystem::Instance()->CurrentChannel().Type);
     const std::string color = ToHex(PresetColor::UISunglowYellow);
     _channelLabel->SetText(count == 0 ? L10N::T::Format("[{1}]{0}[-]", name, color)
                                       : L10N::T::Format("[{1}]{0}[-] [icon=friends_list] {2}", name, color, count));

@@ -45,6 +45,8 @@ void ChatLineList::SetTitle(const std::string& title) {
 }
 
 bool ChatLineList::MergesInto(const ChattingLineBase& line, const ChatStruct& chat) const {
+    // A speaker who keeps talking fills line after line, rather than one that grows without end.
+    if (line.Chats().size() >= MaxMergedRecords) return false;
     const ChatStruct& last = *line.Last();
     if (last.MsgType() == MsgType::ChannelUpdated || last.MsgType() == MsgType::Link) return false;
     if (IsMobile() && chat.Type == Shared::Chat::ChannelType::System) return false;

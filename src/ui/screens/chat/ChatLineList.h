@@ -46,6 +46,8 @@ public:
     void EnableChatlineColliders(bool enabled);
 
     int MaxChatLineCount = 50;
+    /// The records of one speaker that share a line at most.
+    static constexpr std::size_t MaxMergedRecords = 8;
 
 protected:
     void OnLateUpdate() override;
