@@ -109,6 +109,18 @@ void ShowRoom(Node& screen) {
     for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
 }
 
+/// Every channel and room at once, with the choice of where a line goes beside the input.
+void ShowAllChannels(Node& screen) {
+    Talk();
+    Reachable();
+    Rooms();
+    if (auto* window = screen.Get<ChattingGroup_PC>())
+        window->Open(Logic::Social::ChatFilterType::All, {});
+    else
+        screen.Get<ChattingGroup>()->Open(Logic::Social::ChatFilterType::System, {});
+    for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
+}
+
 /// The corner of the HUD a moment after a line arrived, with two unread lines in a room.
 void ShowCorner(Node& screen) {
     Talk();
@@ -144,6 +156,7 @@ void ShowBubbles(Node& screen) {
 const bool registered =
     AddSample("ui/screens/chat/ChattingGroup", ShowWindow) &&
     AddSample("ui/screens/chat/ChattingGroup", ShowRoom, "room") &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowAllChannels, "all") &&
     AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
     AddSample("ui/screens/chat/ChatBubbleGroup", ShowBubbles) &&
     AddSample("ui/screens/hud/BottomLeftMenuGroup", ShowCorner) &&

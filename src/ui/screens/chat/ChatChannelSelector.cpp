@@ -6,13 +6,14 @@
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/screens/chat/ChattingTabWidget_PC.h"
 #include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ChatChannelSelector, _scrollView, _scrollBg, _tabs);
+DEFINE_COMPONENT(ChatChannelSelector, _scrollView, _scrollBg, _currentLabel, _tabs);
 
 using Shared::Chat::ChannelType;
 
@@ -103,6 +104,7 @@ void ChatChannelSelector::Choose(ChattingTabWidget_PC* tab) {
     if (!tab || tab == _currentTab.Get()) return;
     _currentTab = tab;
     for (ChattingTabWidget_PC* each : _tabs) each->SetSelected(each == tab);
+    if (_currentLabel) _currentLabel->SetText(tab->TabName());
     ChannelSelected.Raise(tab->TabName());
 }
 

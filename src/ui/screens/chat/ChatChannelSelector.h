@@ -19,6 +19,7 @@ class Conversation;
 
 class ChattingTabWidget_PC;
 class QWidgetScrollView;
+class UILabel;
 class UIWidget;
 
 class ChatChannelSelector : public SelectableWidget {
@@ -53,6 +54,8 @@ private:
 
     Link<QWidgetScrollView> _scrollView;
     Link<UIWidget> _scrollBg;
+    /// Shows the chosen channel on the selector itself.
+    Ref<UILabel> _currentLabel;
     ListObjectPool<ChattingTabWidget_PC> _tabs;
 
     Ref<ChattingTabWidget_PC> _currentTab;
