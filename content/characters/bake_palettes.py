@@ -26,6 +26,10 @@ PALETTES = {
     "cloth_pastel": "f0d58a f2b48c e88f8f c9a6d9 a6c8e8 9fd4b4",
     "wood": "8a6238 a07846 74502f b8925a",
     "stone": "8d9094 a5a39c 70757c 9a8f82",
+    # What boards and statues are painted with: light to dark in each hue, warm first.
+    "board_L01": "fbf6ea d8d2c4 a39e94 6b6862 3a3936 1e1d1c f6d1b3 d9a57b a8764f 74502f 4f3523 f29d8f "
+                 "e0574a a8333a 6e2230 f7c46c f0a03c d4752a f3e27a c9b53d 9ccf6e 5aa55c 357a47 244f36 "
+                 "8fd6cf 3fa59a 9cc3ea 4f86c8 2f4f8f c7a6e0 8a5fb8 e58fb8",
 }
 # The creator offers every cloth colour, so that a job's own colours are among its choices.
 PALETTES["create"] = " ".join(colors for name, colors in PALETTES.items() if name.startswith("cloth_"))

@@ -46,4 +46,8 @@ def sounds():
     made["warp"] = sequence([(0, 0.4 * shaped(glide(1.6, 180, 1400), 0.7, 0.5)),
                              *((0.3 + index * 0.09, 0.25 * struck(note(12 + tone), 0.2))
                                for index, tone in enumerate([0, 2, 4, 7, 9, 12, 14, 16]))])
+    # A point of interest found: three bell notes that climb, over a soft shimmer.
+    made["found"] = sequence([(0, 0.15 * shaped(noise(random, 0.9, 2500, 7000), 0.3, 0.5)),
+                              *((index * 0.11, 0.3 * struck(note(19 + tone), 0.5))
+                                for index, tone in enumerate([0, 7, 12]))])
     return made

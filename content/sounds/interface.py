@@ -24,6 +24,9 @@ def sounds():
         "pop": shaped(glide(0.12, 380, 820), 0.005, 0.035),
         # A word said nearby: two quick, soft notes, like a short breath of speech.
         "speech": run([16, 19], 0.045, 0.03),
+        # A shutter: two short clicks of noise, the blades closing and opening.
+        "shutter": sequence([(0, 0.5 * shaped(noise(seeded("shutter"), 0.03, 1500, 9000), 0.002, 0.02)),
+                             (0.07, 0.4 * shaped(noise(seeded("shutter_open"), 0.04, 900, 6000), 0.002, 0.03))]),
         "ring": sequence([(0, swish("ring", 900, 3000)), (0.02, run([7, 14, 19], 0.04, 0.05))]),
         "ring_entry": run([24], 0, 0.02),
         "notify": run([19, 24], 0.11, 0.22, partials=BELL),

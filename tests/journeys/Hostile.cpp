@@ -12,6 +12,7 @@
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
 #include "support/hostile/HostileHost.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
 
@@ -112,8 +113,9 @@ struct Outcome {
     std::string Reason;
     /// Pressed some seconds into the visit, if at all.
     bool PressesEscape = false;
-    /// What is on the screen when it is pressed.
+    /// What is on the screen when it is pressed; under the loading curtain it leaves the visit at once.
     std::string EscapeAt = "Bottom";
+    bool EscapesUnderCurtain = false;
     /// The host's own words, which the message box shows as they came.
     std::string Refusal;
 };
@@ -127,7 +129,14 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
     player.ExpectsErrors = true;
     player.Step(Concat("visiting a host that does ", misdeed));
     // On the mobile interface Back on the title leads to the list of servers instead.
-    if (outcome.PressesEscape && !player.IsMobile()) {
+    if (outcome.PressesEscape && outcome.EscapesUnderCurtain) {
+        // However long the host keeps the land back, Back takes the visitor home without waiting for it.
+        player.WaitUntil(
+            "the island's curtain", [] { return !GameManager::IsTitleScene() && UIManager::IsLoadingCurtain(); },
+            HostPatience);
+        player.Wait(3);
+        player.Press(KeyCode::Escape);
+    } else if (outcome.PressesEscape && !player.IsMobile()) {
         // However the host stalls, the game still offers to end.
         player.WaitFor(outcome.EscapeAt);
         player.Wait(1);
@@ -155,7 +164,7 @@ void Visit(Player& player, Stranger& stranger, std::string_view misdeed, const O
     }
     const double seconds = Time::Real() - leftAt;
     Road::AwaitTitle(player);
-    player.Look(misdeed);
+    player.Look(outcome.EscapesUnderCurtain ? Concat(misdeed, "_left") : std::string(misdeed));
     std::cout << misdeed << ": back at the title after " << seconds << " s, having held at most "
               << PeakBytes() / (1 << 20) << " MB" << std::endl;
     player.Expect(seconds < MostSeconds, "to be back within the time");
@@ -199,9 +208,9 @@ JOURNEY(hostile_server) {
     Road::ReachIsland(player, {.Name = "Friday"});
     player.KeepsRealTime = true;
 
-    // Escape is not played here: under the loading curtain the question to quit waits for the curtain, as every
-    // question of the message box does, and the stall itself ends the wait.
     Visit(player, stranger, "chunk_stall", {.Reason = "지형 정보를 불러오는데 실패하였습니다."});
+    Visit(player, stranger, "chunk_stall",
+          {.Reason = "방문을 그만두었습니다.", .PressesEscape = true, .EscapesUnderCurtain = true});
     Visit(player, stranger, "chunk_bomb", {.Reason = "지형 정보를 불러오는데 실패하였습니다."});
     Visit(player, stranger, "silent_server", {.Reason = "서버가 제때 응답하지 않았습니다."});
     Visit(player, stranger, "unreadable_welcome", {.Reason = "서버가 보낸 정보를 읽을 수 없습니다."});

@@ -188,6 +188,12 @@ JOURNEY(postcards) {
     ExpectCaptureWithoutInterface(player);
     BuildHomestead(player);
     Postcard(player, "island_built");
+    player.Step("opening the world map");
+    player.Click("MinimapGroup/Frame");
+    player.WaitFor("WorldMapGroup/Close");
+    Postcard(player, "world_map");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntilGone("WorldMapGroup/Close");
     FullBag(player);
     AskForWeather(player, "rain", {WeatherManager::Weather::Rainy, WeatherManager::Weather::HeavyRainy});
     Postcard(player, "island_rain");

@@ -27,6 +27,13 @@
 #include "ui/screens/emotions/EmoticonWidget.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/MotionWidget.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+#include "world/terrain/TerrainMeta.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -374,6 +381,96 @@ JOURNEY(visit_staying) {
                      [&] { return player.Read("PlayerFloatingGroup").find(Host.Name) != std::string::npos; });
     player.Look("host_plate");
     ExpectHostToQuit(player, host.Game);
+}
+
+namespace {
+
+/// The host's marker of the one other player on its map.
+const MapIndicator* VisitorMarker() {
+    if (!MapIndicators::HasInstance()) return nullptr;
+    for (const Ref<MapIndicator>& marker : MapIndicators::Instance()->Indicators())
+        if (marker && marker->IndicatorKind == Logic::Map::IndicatorType::Player) return marker.Get();
+    return nullptr;
+}
+
+/// A tile of the island so many tiles from the given one, along one of the axes or diagonals.
+Point2 TileAway(Point2 from, int distance) {
+    for (const Point2 step : {Point2(1, 0), Point2(0, 1), Point2(-1, 0), Point2(0, -1)}) {
+        const Point2 tile = from + step * distance;
+        if (tile.x > 2 && tile.y > 2 && tile.x < TerrainMeta::TileCount - 2 && tile.y < TerrainMeta::TileCount - 2)
+            return tile;
+    }
+    return from;
+}
+
+} // namespace
+
+/// A visitor stands 40 tiles from the host, then 60: on the host's minimap at the first, and only on its world map at
+/// the second. `map_visited` is the host.
+JOURNEY(map_visit) {
+    HostDevice host(player, {"map_visited"});
+    const Cues cues(player, host.Folder(), &host.Game);
+    Road::ReachIsland(player, Visitor);
+    player.KeepsRealTime = true;
+    const Sighting landed = cues.Await("host_landed");
+    VisitByFinder(player);
+    const Point2 hostTile(landed.Place / 200.0f);
+    for (const int distance : {40, 60}) {
+        player.Step(Concat("standing ", distance, " tiles from the host"));
+        const Point2 target = TileAway(hostTile, distance);
+        player.Expect(target != hostTile, "room on the island");
+        // What the world map's teleport sends.
+        Connections::Frontend().Send(Messages::Cheat{Concat("m ", target.x, " ", target.y)});
+        player.WaitUntil(Concat("to stand on ", target.ToString()), [&] {
+            const Vector2 own = PlaceOf(PlayerController::Player()) / 200.0f;
+            return glm::distance(own, target.ToVector2() + Vector2(0.5f)) < 1.5f;
+        }, LongPatience);
+        player.Wait(1);
+        cues.Give(Concat("visitor_at_", distance));
+        cues.Await(Concat("host_saw_", distance));
+    }
+    ExpectHostToQuit(player, host.Game);
+}
+
+JOURNEY(map_visited) {
+    const Cues cues(player, Files::DataFolder().parent_path());
+    Road::ReachIsland(player, Host);
+    player.KeepsRealTime = true;
+    cues.Give("host_landed");
+
+    player.Step("seeing the visitor on the minimap");
+    cues.Await("visitor_at_40");
+    player.WaitUntil("the visitor's marker on the minimap", [] {
+        const MapIndicator* marker = VisitorMarker();
+        return marker && !marker->IsHidden && !MapContext::Instance()->IsWorldMapMode();
+    }, LongPatience);
+    const Vector2 seen = Player::CenterOf(*VisitorMarker()->GetNode());
+    const Node& frame = player.WaitFor("MinimapGroup/Frame");
+    const Vector2 window = Player::CenterOf(frame);
+    const float half = frame.Get<UIWidget>()->Width() / 2.0f;
+    player.Expect(std::abs(seen.x - window.x) < half && std::abs(seen.y - window.y) < half,
+                  "the visitor's marker inside the minimap");
+    player.Look("visitor_at_40");
+    cues.Give("host_saw_40");
+
+    player.Step("losing the visitor from the minimap");
+    cues.Await("visitor_at_60");
+    player.WaitUntil("the marker to leave the minimap", [] {
+        const MapIndicator* marker = VisitorMarker();
+        return marker && marker->HasHideFlag(MapIndicator::HideFlag::Minimap);
+    }, LongPatience);
+    player.Look("visitor_at_60");
+
+    player.Step("finding the visitor on the world map");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the visitor on the world map", [] {
+        const MapIndicator* marker = VisitorMarker();
+        return UIManager::FindScript<WorldMapGroup>()->IsOpened() && marker && !marker->IsHidden;
+    });
+    player.Wait(0.5);
+    player.Look("visitor_on_world_map");
+    cues.Give("host_saw_60");
+    player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
 }
 
 } // namespace Tarvish::Testing

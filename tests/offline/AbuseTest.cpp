@@ -78,6 +78,14 @@ TEST_F(Abuse, NobodyOverwritesTheHostsCharacter) {
     EXPECT_EQ(Saves(), before);
 }
 
+TEST_F(Abuse, TheTeleportCommandMovesOnlyItsSenderAndOnlyOntoTheIsland) {
+    auto visitor = island.EnterAsVisitor();
+    EXPECT_EQ(visitor.Command("m 10 20").One<Teleported>().Tile, Point2(10, 20));
+    EXPECT_THAT(host.Take().All<Teleported>(), IsEmpty());
+    for (const char* outside : {"m -1 20", "m 20 -3", "m 100000 20", "m 20 100000"})
+        EXPECT_EQ(visitor.Command(outside).Names(), "") << outside;
+}
+
 TEST_F(Abuse, NobodyTakesAnothersIdentity) {
     EXPECT_EQ(island.OpenSession(nullptr, "192.168.0.7").Token, "");
     EXPECT_EQ(island.Post("/sessions", "player=%7B%7D", "192.168.0.7").StatusCode, 403);

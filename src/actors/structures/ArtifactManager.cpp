@@ -9,6 +9,7 @@
 #include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/FenceAndGate.h"
 #include "actors/structures/parts/MessageBoard.h"
+#include "actors/structures/parts/WarpAccelerator.h"
 #include "actors/structures/parts/Sprinklable.h"
 #include "actors/structures/parts/Trap.h"
 #include "app/GameManager.h"
@@ -36,7 +37,7 @@ ArtifactManager::~ArtifactManager() = default;
 
 std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const std::string& name) {
     using Make = std::function<std::unique_ptr<ArtifactComponent>()>;
-    // TODO(structure-parts): WarpAccelerator, FourSideEnterable, Landmark, DomesticCage, Cage,
+    // TODO(structure-parts): FourSideEnterable, Landmark, DomesticCage, Cage,
     // GrowCage, Defensive, Landowner, Catapult and Mannequin.
     static const std::map<std::string, Make, std::less<>> factory{
         {"Fence", [] { return std::make_unique<Fence>(); }},
@@ -49,6 +50,7 @@ std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const st
         {"Growable", [] { return std::make_unique<Farm>(); }},
         {"Sprinklable", [] { return std::make_unique<Sprinklable>(); }},
         {"Trap", [] { return std::make_unique<Trap>(); }},
+        {"WarpAccelerator", [] { return std::make_unique<WarpAccelerator>(); }},
     };
     const auto found = factory.find(name);
     return found == factory.end() ? nullptr : found->second();

@@ -30,6 +30,9 @@ public:
     std::function<std::optional<Value>(const Key&)> OnPreRequest;
     /// May adjust every answer on its way to the callers. The stored value stays as it arrived.
     std::function<void(const Key&, Value&)> OnPostRequest;
+    /// Tells a real answer from the stand-in of a failed fetch: a reply for which it is false reaches the callers but
+    /// is not kept, so the key is fetched again when it is next asked for.
+    std::function<bool(const Value&)> IsAnswer;
 
     explicit AsyncCachedDictionary(RequestFunc request, float cacheDuration = 0)
         : CacheDuration(cacheDuration), _request(std::move(request)) {}
@@ -107,7 +110,7 @@ private:
     void Fetch(const Key& key) {
         const Value* kept = TryGetCachedValue(key);
         const auto onResult = [this](const Key& fetched, const Value& value) {
-            SetValue(fetched, value);
+            if (!IsAnswer || IsAnswer(value)) SetValue(fetched, value);
             auto waiting = _waiting.extract(fetched);
             Deliver(fetched, value, waiting ? std::move(waiting.mapped()) : std::vector<Answer>());
         };

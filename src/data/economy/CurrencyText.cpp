@@ -11,6 +11,15 @@ namespace {
 
 using Shared::Economy::Currency;
 
+const bool named = L10N::T::NameEnumerators({{Currency::TStone, "티스톤"},
+                                             {Currency::Gem, "워프젬"},
+                                             {Currency::Coin, "코인"},
+                                             {Currency::CashshopMileage, "마일리지"},
+                                             {Currency::RPiece, "R조각"},
+                                             {Currency::MobileCoin, "모바일 코인"},
+                                             {Currency::PcCoin, "PC 코인"},
+                                             {Currency::WarpMatter, "워프 물질"}});
+
 struct CurrencyLook {
     Currency Kind;
     std::string_view Markup;

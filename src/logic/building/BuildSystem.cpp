@@ -108,7 +108,12 @@ void BuildSystem::OnPostTouched(InteractionMenuList& menu, const InteractionObje
         extend.Disabled = artifact->Stories.Value().value_or(0) >= floors.MaxStories();
         menu.Add(extend);
     }
-    // TODO(remodelling): RemodelArtifact on the creative island, for a structure with pattern textures
+    // Online and on the island's own menu only a house is remodelled; on the creative island anything that takes a
+    // pattern may wear one.
+    if (artifact->BuildCompleted() && GameManager::ClusterMode == ClusterMode::Editable &&
+        menu.IndexOf(InteractionData::Interaction::RemodelArtifact) < 0 && artifact->Models &&
+        artifact->Models->HasPatternTex())
+        menu.Add(InteractionMenuData(InteractionData::Interaction::RemodelArtifact));
 }
 
 void BuildSystem::ExpectBuilt(std::string blueprintId, Point2 tile) {

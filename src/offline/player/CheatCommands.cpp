@@ -33,10 +33,13 @@ struct Command {
     void Refuse(std::string reason) const { Caller.Send(Abort{std::move(reason)}, Seq); }
 };
 
-/// m X Y
+/// m X Y: moves only its sender, and only onto a tile of the island.
 void Teleport(const Command& command) {
     const auto x = command.Number(1), y = command.Number(2);
-    if (x && y) command.Caller.Send(Teleported{{*x, *y}, Shared::Teleport::TeleportType::Unknown});
+    if (!x || !y) return;
+    const TerrainData& terrain = command.Caller.Island().Terrain();
+    if (*x < 0 || *y < 0 || *x >= terrain.Width || *y >= terrain.Height) return;
+    command.Caller.Send(Teleported{{*x, *y}, Shared::Teleport::TeleportType::Unknown});
 }
 
 /// it PROTOTYPE LEVEL [COUNT]

@@ -61,5 +61,17 @@ TEST_F(AsyncCached, AListIsAnsweredOnceInTheOrderOfItsKeys) {
     EXPECT_EQ(Values.TryGetCachedValue("known"), nullptr);
 }
 
+TEST_F(AsyncCached, AFailedFetchAnswersItsCallersButIsAskedAgain) {
+    Values.IsAnswer = [](int value) { return value != 0; };
+    Values.Request("a", Hear);
+    Fetches.at(0)("a", 0);
+    Values.Request("a", Hear);
+    ASSERT_EQ(Fetches.size(), 2u);
+    Fetches.at(1)("a", 5);
+    Values.Request("a", Hear);
+    EXPECT_EQ(Fetches.size(), 2u);
+    EXPECT_THAT(Heard, ElementsAre(0, 5, 5));
+}
+
 } // namespace
 } // namespace Tarvish

@@ -2,9 +2,14 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/ModularArtifact.h"
 #include "app/assets/AssetBundleManager.h"
 #include "engine/base/Time.h"
+#include "net/messages/structures/ArtifactDisplay.h"
 #include "ui/framework/preview/UIModelRenderBuilder.h"
+#include "world/terrain/Util.h"
 
 namespace Tarvish {
 
@@ -41,7 +46,7 @@ void UIModelViewer::OnDisable() {
 }
 
 void UIModelViewer::OnDrag(Vector2 delta) {
-    if (_modelObject) TurnByDrag(*_modelObject, delta);
+    if (_modelObject && !_artifactModels) TurnByDrag(*_modelObject, delta);
 }
 
 void UIModelViewer::Clear() {
@@ -65,6 +70,28 @@ void UIModelViewer::SetPlainModel(std::string_view assetPath, Arguments argument
     AssetBundleManager::Instance()->RequestAsset<Prefab>(assetPath, {this, show});
 }
 
+void UIModelViewer::SetArtifactModel(const ArtifactArguments& artifact, Arguments arguments) {
+    BeginRequest();
+    if (!artifact.Display) return;
+    Node* root = Node::Create("ArtifactPreview");
+    auto models = std::make_unique<ModelComponent>(root, 0);
+    models->BeginLoad();
+    if (artifact.IsModular) {
+        ModularArtifact::FillModels(nullptr, *models, *artifact.Display, artifact.Size, std::max(artifact.Stories, 1),
+                                    artifact.HasRoof, {0.5f, 0.5f});
+    } else {
+        Artifact::FillModels(*models, *artifact.Display, Vector3(0), artifact.Rotation);
+    }
+    models->EndLoad();
+    if (!arguments.Bounds) {
+        constexpr float Tile = Terrain::Util::SingleTileSize;
+        const float height = float(std::max(artifact.Stories, 1)) * Tile;
+        arguments.Bounds = Bounds::Around({0, height / 2, 0}, {artifact.Size.x * Tile, height, artifact.Size.y * Tile});
+    }
+    SetModelObject(root, arguments);
+    if (_modelObject) _artifactModels = std::move(models);
+}
+
 void UIModelViewer::SetPlayerModel(bool isMale, const Messages::PlayerDisplay& display, const Arguments& arguments) {
     BeginRequest();
     const Ref<PlayerBehavior> player = PlayerManager::MakePreview(isMale, &display, PreviewYaw);
@@ -73,16 +100,35 @@ void UIModelViewer::SetPlayerModel(bool isMale, const Messages::PlayerDisplay& d
 }
 
 void UIModelViewer::SetModelObject(Node* model, const Arguments& arguments) {
+    _artifactModels.reset();
+    _pending.reset();
     if (const Ref<Node> previous = std::exchange(_modelObject, nullptr)) previous->Destroy();
-    if (!model || !GetNode()->IsActive()) {
+    if (!model) {
         UIModelRenderBuilder::Release(std::exchange(_modelRender, nullptr));
         SetMainTexture(nullptr);
-        if (model) model->Destroy();
         return;
     }
 
     _modelObject = model;
     arguments.Loaded(model);
+    // A popup fills itself before it shows: its model waits for the viewer to be switched on.
+    if (!GetNode()->IsActive()) {
+        model->SetActive(false);
+        _pending = arguments;
+        return;
+    }
+    Frame(arguments);
+}
+
+void UIModelViewer::OnEnable() {
+    Base::OnEnable();
+    if (!_pending || !_modelObject) return;
+    const Arguments arguments = *std::exchange(_pending, std::nullopt);
+    _modelObject->SetActive(true);
+    Frame(arguments);
+}
+
+void UIModelViewer::Frame(const Arguments& arguments) {
     if (!_modelRender) _modelRender = UIModelRenderBuilder::Make();
     if (!_modelRender) return;
 

@@ -346,8 +346,19 @@ void UIManager::OnCurrentScreenChanged() {
 }
 
 void UIManager::OnBack() {
+    // A question asked now would wait behind the curtain for as long as a stalling host keeps it up; a visitor who
+    // presses Back while it is up wants to go home, and goes.
+    if (IsLoadingCurtain() && GameManager::IsVisiting()) return LeaveVisit();
     if (UIBase::CloseUI()) return InputSystem::Instance()->StopPropagation();
     AskToQuit();
+}
+
+void UIManager::LeaveVisit() {
+    InputSystem::Instance()->StopPropagation();
+    GameManager* game = GameManager::Instance();
+    if (GameManager::IsSceneClosing) return;
+    GameManager::LastEvictedMsg = L10N::T::_("방문을 그만두었습니다.");
+    game->MoveToTitle();
 }
 
 void UIManager::AskToQuit() {

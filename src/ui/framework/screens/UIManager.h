@@ -141,6 +141,8 @@ private:
 
     void OnCurrentScreenChanged();
     void OnBack();
+    /// Ends a visit that is still coming in, and goes home with the reason.
+    static void LeaveVisit();
     void OnPreCloseUI(bool& handled);
     void OnFocusOut();
     void ListenToModalKeys();

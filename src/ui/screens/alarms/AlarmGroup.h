@@ -28,6 +28,7 @@ struct PortraitArgument;
 
 namespace Messages {
 struct AlarmNotify;
+struct RewardInfo;
 struct NotificationAdded;
 struct S02PVPKill;
 } // namespace Messages
@@ -64,6 +65,10 @@ public:
     /// The chat line that sums a reward up.
     static std::string MakeRewardedComment(const Messages::Rewarded& rewarded);
     static bool IsRewardPopupAllowed(const Messages::MissionCompletedEffect& effect);
+    /// Whether a reward gives nothing that a popup would list.
+    static bool IsEmptyReward(const Messages::RewardInfo& reward);
+    /// With a bonus, the popup with it takes the place of the one without.
+    static void ShowMissionRewardPopup(const Messages::Rewarded& rewarded, const Messages::Rewarded* bonus);
 
     /// The stronghold's owner logic shows its banners through it.
     AlarmWar& War() const { return *_war; }
@@ -82,6 +87,8 @@ private:
     void ShowTaming(const Messages::TamingCompletedEffect& effect);
     void ShowMissionCompleted(const Messages::MissionCompletedEffect& effect);
     void ShowRepair(const Messages::RepairEffect& effect);
+    /// The reward kinds that the reward popup shows.
+    void ShowRewardPopup(const Messages::AnyRecord& effect);
     void ShowPetLevelUp(const Messages::PetLevelUpEffect& effect);
     void FlushSkillCategoryUps();
 

@@ -23,6 +23,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/hud/effects/EffectAlarmController.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 
 namespace Tarvish {
 namespace {
@@ -176,8 +177,58 @@ void AlarmGroup::ShowRewardAlarm(const Messages::AnyRecord& effect) {
                             .Icon = {.Main = IconMap::Get(resistance->ResistanceType)}},
                            RewardEffectType::SkillCategoryUp);
     }
-    // TODO(reward popups): the daily mission's bonus, mail attachments, pet tasks, archipelago and ranking rewards,
-    // pioneer grades, supply rewards, warp-acceleration rewards and opened boxes show ReceiveRewardsPopup.
+    ShowRewardPopup(effect);
+}
+
+void AlarmGroup::ShowRewardPopup(const Messages::AnyRecord& effect) {
+    ReceiveRewardsPopup* popup = ReceiveRewardsPopup::Queue();
+    if (!popup) return;
+    const Messages::RewardInfo& reward = _currentRewarded.Reward;
+    const std::string sound = ReceiveRewardsPopup::QuestSound;
+    if (effect.As<Messages::DailyMissionCompletedEffect>()) {
+        if (_prevRewarded.Effect && _prevRewarded.Effect.As<Messages::MissionCompletedEffect>())
+            ShowMissionRewardPopup(_prevRewarded, &_currentRewarded);
+        return;
+    }
+    if (effect.As<Messages::AttachmentReceivedEffect>())
+        return popup->ShowRewardInfo(_("우편 받기"), _("확인"), sound, false, reward);
+    if (const auto* task = effect.As<Messages::PetTaskFinishedEffect>())
+        return popup->ShowPetTaskFinished(*task, reward);
+    if (effect.As<Messages::ArchipelagoRegionRewardsEffect>()) {
+        if (!IsEmptyReward(reward)) popup->ShowRewardInfo(_("개척 임무 완료 보상"), _("확인"), sound, true, reward);
+        // TODO(archipelago missions): ArchipelagoMissionSystem::EndMission.
+        return;
+    }
+    if (const auto* grade = effect.As<Messages::PioneerGradeUpEffect>())
+        return popup->ShowPioneerGradeUp(*grade, reward);
+    if (effect.As<Messages::RankingRewardEffect>()) {
+        popup->ShowRewardInfo(_("워프 러시 랭킹 보상"), _("확인"), sound, true, reward);
+        // TODO(warp rush rankings): WarpRushSystem::RequestRewardedRanking.
+        return;
+    }
+    if (effect.As<Messages::WarpAccelerationRewardsEffect>()) {
+        // TODO(warp accelerator): the accelerator that ended with the player, for ShowWarpAcceleratorRewardInfo.
+        return popup->ShowRewardInfo(_("워프 가속 보상"), _("확인"), "ui_warpaccelerator_reward", true, reward);
+    }
+    // TODO(warp rush supplies): S02SupplyRewardsEffect's reward from the warp-rush reward tables, through
+    // ShowWarpRushRewardItemReceived.
+    if (const auto* box = effect.As<Messages::OpenRewardBoxEffect>()) return popup->ShowOpenRewardBox(*box, reward);
+}
+
+void AlarmGroup::ShowMissionRewardPopup(const Messages::Rewarded& rewarded, const Messages::Rewarded* bonus) {
+    ReceiveRewardsPopup* popup = ReceiveRewardsPopup::Queue();
+    if (!popup) return;
+    popup->ShowMissionRewarded(rewarded, bonus);
+    // The popup with the bonus takes the place of the one without it.
+    if (bonus) popup->Hide();
+}
+
+bool AlarmGroup::IsEmptyReward(const Messages::RewardInfo& reward) {
+    const auto none = [](const auto& part) { return !part || part->empty(); };
+    return reward.Exp.value_or(0) == 0 && reward.SkillPoints.value_or(0) == 0 && none(reward.Currency) &&
+           none(reward.Abilities) && none(reward.UnlockedSkills) && none(reward.Titles) &&
+           none(reward.FriendshipPoint) && none(reward.Items) && none(reward.RandomItems) && none(reward.Vouchers) &&
+           none(reward.RecipeIds) && none(reward.BlueprintIds) && none(reward.Memos);
 }
 
 void AlarmGroup::ShowLevelUp(const Messages::LevelUpEffect& effect) {
@@ -207,7 +258,7 @@ void AlarmGroup::ShowTaming(const Messages::TamingCompletedEffect& effect) {
 
 void AlarmGroup::ShowMissionCompleted(const Messages::MissionCompletedEffect& effect) {
     if (IsRewardPopupAllowed(effect)) {
-        // TODO(reward popups): ReceiveRewardsPopup::ShowMissionRewarded with the current record.
+        ShowMissionRewardPopup(_currentRewarded, nullptr);
         return;
     }
     RewardAlarm({.Main = L10N::T::Format("<em>{0}</em>", FactionName(effect.FactionType)),

@@ -10,6 +10,7 @@
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/settings/controls/ToggleWidget.h"
@@ -19,7 +20,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(RecipeBuildCheatWidget, _titleLabel, _descriptionWidget, _descriptionLabel, _scrollView, _cheatOptions,
-                 _nextButton);
+                 _nextButton, _statueButton);
 
 namespace {
 
@@ -28,6 +29,8 @@ using L10N::T::_;
 constexpr int DescriptionPadding = 36;
 constexpr const char* DefaultLookKey = "default";
 constexpr const char* LastBuildCheatUri = "Recipe/LastBuildCheat";
+/// A statue of 8 voxels an edge, on one tile.
+constexpr const char* StatueEditorLink = "ui://VoxelStatueEditor?size=8&tile=1";
 
 std::vector<std::string> Numbers(int count) {
     std::vector<std::string> numbers;
@@ -63,6 +66,8 @@ void RecipeBuildCheatWidget::Show(const Building::Blueprint& blueprint) {
     if (!std::exchange(_isSetUp, true)) {
         _nextButton->SetText(L10N::T::GetParticularString("button", "건설"));
         _nextButton->Clicked.Add(this, &RecipeBuildCheatWidget::BuildClicked);
+        _statueButton->SetText(_("조각상 만들기"));
+        _statueButton->Clicked.Add(this, [] { UIUtility::OpenUri({}, StatueEditorLink); });
     }
     GetNode()->SetActive(true);
     _blueprint = &blueprint;

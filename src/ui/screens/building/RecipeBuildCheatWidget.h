@@ -66,6 +66,8 @@ private:
     /// Each row: a key-value label and an option toggle.
     ListObjectPool<> _cheatOptions;
     Link<SelectableButton> _nextButton;
+    /// Opens the statue editor, whose statue is placed as a structure of this island.
+    Link<SelectableButton> _statueButton;
 
     const Building::Blueprint* _blueprint = nullptr;
     CheatArguments _lastCheatArguments;

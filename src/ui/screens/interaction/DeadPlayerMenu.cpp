@@ -10,10 +10,13 @@
 #include "logic/explore/Region.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/map/MapSystem.h"
 #include "net/Connections.h"
 #include "net/messages/map/Warp.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
 namespace Tarvish {
@@ -29,6 +32,10 @@ bool IsNewbie() {
 
 bool IsRisky() {
     return GameManager::Region && GameManager::Region->Role() == Shared::Region::Role::Risky;
+}
+
+bool HasCamp() {
+    return MapSystem::Instance()->Points.CampPoint.has_value();
 }
 
 const Yaml::ReviveImmediatelyCost* ReviveCost() {
@@ -55,7 +62,9 @@ std::string PriceText() {
 }
 
 std::string ReviveQuestion() {
-    // TODO(map): in a risky region, "캠프로 귀환해 부활하시겠습니까?..." when the player has a camp point.
+    if (IsRisky() && HasCamp())
+        return _("캠프로 <em>귀환</em>해 부활하시겠습니까?\n죽은 곳에 아이템 일부가 떨어집니다.\n(상점에서 구매한 아이템 "
+                 "포함)");
     if (IsRisky()) return _("부활하시겠습니까?\n죽은 곳에 아이템 일부가 떨어집니다.\n(상점에서 구매한 아이템 포함)");
     if (IsNewbie()) return _("<em>귀환</em> 하시겠습니까?");
     return _(
@@ -70,12 +79,13 @@ void InteractionGroup::ShowPlayerDeadInteractionMenu() {
     InteractionMenuList& menu = system.MenuList();
     menu.Reset();
     if (!IsNewbie()) menu.Add(Interaction::SetReviveReward);
-    // TODO(map): a ReviveAtWarphole entry when the map knows a warp hole.
+    if (MapIndicators::HasInstance() && MapIndicators::Instance()->HasOneOrMoreWarpHoles())
+        menu.Add(Interaction::ReviveAtWarphole);
     InteractionMenuData immediately(Interaction::ReviveImmediately);
     immediately.SetName(L10N::T::Format("{0} {1}", _("즉시 부활"), PriceText()));
     menu.Add(immediately);
     InteractionMenuData revive(Interaction::Revive);
-    revive.SetName(IsRisky() ? _("부활") : _("귀환 후 부활"));
+    revive.SetName(!IsRisky() ? _("귀환 후 부활") : HasCamp() ? _("캠프에서 부활") : _("부활"));
     menu.Add(revive);
     menu.Name.clear();
     system.ShowClientMenuList(nullptr);
@@ -94,7 +104,8 @@ void InteractionGroup::ReviveAtWarphole(InteractionObject*) {
         .On<Messages::WarpCosts>(Forever(), [](const Messages::WarpCosts& costs) {
             if (costs.Costs.empty())
                 UIManager::SystemMsg(_("이 섬에서 워프홀을 발견한 적이 없어서, 워프홀에서 부활할 수 없습니다."), 3);
-            // TODO(map): otherwise the world map opens for the player to pick the warp hole.
+            else if (auto* worldMap = UIManager::FindScript<WorldMapGroup>())
+                worldMap->OpenForRevive();
         });
 }
 

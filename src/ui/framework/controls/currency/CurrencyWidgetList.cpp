@@ -3,6 +3,8 @@
 #include "engine/scene/Node.h"
 #include "ui/framework/controls/currency/CurrencyWidget.h"
 #include "ui/framework/effects/TweenerPlayer.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/screens/shop/WalletInfoPopup.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -123,8 +125,15 @@ void CurrencyWidgetList::Reposition() {
 void CurrencyWidgetList::OpenWallet() {
     if (_walletFolded) _walletFolded->SetActive(false);
     if (_walletUnfolded) _walletUnfolded->SetActive(true);
-    // TODO(wallet popup): show WalletInfoPopup at the bar, 60 below, for as long as it takes; when it finishes, fold
-    // the button again.
+    auto* popup = PopupGroup::Take<WalletInfoPopup>();
+    if (!popup || !_walletPopupButton) return FoldWallet();
+    popup->Direction = TooltipBase::TooltipDirection::Vertical;
+    popup->Sign = -1;
+    popup->AddOnFinished({this, &CurrencyWidgetList::FoldWallet});
+    popup->Show(_walletPopupButton.Get(), {0, static_cast<float>(WalletInfoPopup::BarOffset)});
+}
+
+void CurrencyWidgetList::FoldWallet() {
     if (_walletFolded) _walletFolded->SetActive(true);
     if (_walletUnfolded) _walletUnfolded->SetActive(false);
 }

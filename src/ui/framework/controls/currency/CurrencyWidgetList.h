@@ -41,6 +41,7 @@ private:
     void UpdateActiveList();
     void Reposition();
     void OpenWallet();
+    void FoldWallet();
 
     ListObjectPool<CurrencyWidget_PC> _widgetList;
     Ref<UIWidget> _walletPopupButton;

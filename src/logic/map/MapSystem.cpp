@@ -1,0 +1,235 @@
+#include "logic/map/MapSystem.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "core/scene/QUtility.h"
+#include "core/web/Http.h"
+#include "data/islands/Archipelagos.h"
+#include "data/islands/RegionTemplates.h"
+#include "logic/explore/Region.h"
+#include "logic/map/DeathPointHelper.h"
+#include "logic/map/DiscoverInfo.h"
+#include "logic/timers/PredictTimer.h"
+#include "net/Connections.h"
+#include "net/messages/map/Travel.h"
+#include "net/messages/session/Replies.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(MapSystem);
+
+namespace {
+
+/// An island's whole biome map is one byte a tile, of at most 2048 tiles a side.
+constexpr std::size_t MaxBiomeBytes = std::size_t{2048} * 2048;
+
+bool IsRegionAnswer(const Messages::Region& region) {
+    return !region.Id.empty();
+}
+
+bool IsDiscoveryAnswer(const Messages::DiscoveryInfo& info) {
+    return !info.TemplateId.empty();
+}
+
+/// Answers the request once: with the reply, or with `empty` after `seconds` without one.
+template <class Value>
+auto AnswerOnce(Component* owner, typename AsyncCachedDictionary<std::string, Value>::Reply reply, std::string key,
+                float seconds) {
+    auto answered = std::make_shared<bool>(false);
+    QUtility::DelayedCall(
+        owner,
+        [=] {
+            if (!std::exchange(*answered, true)) reply(key, Value{});
+        },
+        seconds);
+    return [=](const std::string& answeredKey, const Value& value) {
+        if (!std::exchange(*answered, true)) reply(answeredKey, value);
+    };
+}
+
+} // namespace
+
+MapSystem::MapSystem() = default;
+MapSystem::~MapSystem() = default;
+
+void MapSystem::OnAwake() {
+    _poiUpdater = std::make_unique<Logic::Map::POIUpdater>();
+    _poiUpdater->GetExploredPOIsRequested.Add(this, [] {
+        Connections::Frontend().Send(Messages::GetExploredPOIs{.RegionId = GameManager::Region->Id});
+    });
+    Discover = std::make_unique<Logic::Map::DiscoverInfo>();
+    // Failures reach the callers as empty records but are not kept, so that the next caller asks again.
+    _regionAsyncDict.IsAnswer = &IsRegionAnswer;
+    _discoveryInfoAsyncDict.IsAnswer = &IsDiscoveryAnswer;
+
+    Connections::Frontend().On<Messages::Points>(this, &MapSystem::OnPoints);
+    Connections::Frontend().On<Messages::ExploredPOIs>(this, &MapSystem::OnExploredPOIs);
+    if (!GameManager::HasInstance()) return;
+    GameManager::Instance()->MainSceneLoaded.Add(this, &MapSystem::OnMainSceneLoaded);
+    GameManager::Instance()->AddOnReady(this, &MapSystem::OnReady);
+}
+
+void MapSystem::OnMainSceneLoaded() {
+    if (GameManager::IsPrologueMode) return;
+    if (PlayerBehavior* player = PlayerBehavior::LocalPlayer())
+        player->TileChanged.Add(this, [this](Point2, Point2) { OnLocalPlayerTileChanged(); });
+    WarpTimer = std::make_shared<Logic::Timer::PredictTimer>(GameManager::PlayerId, "warp");
+    _deathPointhelper = std::make_unique<Logic::Map::DeathPointHelper>();
+    _deathPointhelper->Init(*this);
+}
+
+void MapSystem::OnReady() {
+    _discoveryInfoAsyncDict.Request(GameManager::Region->TemplateId,
+                                    {this, [this](const Messages::DiscoveryInfo& info) { Discover->Set(info); }});
+    _poiUpdaterInitialized = false;
+    _poiUpdater->Init();
+    PlaceStructureIndicators();
+    IndicatorsInitialized.Raise();
+}
+
+void MapSystem::OnLateUpdate() {
+    Discover->Process();
+}
+
+void MapSystem::OnPoints(const Messages::Points& points) {
+    Points = points;
+    PointsUpdated.Raise();
+    if (PointsExtension::HasHome(Points)) HomeAssigned.Raise();
+}
+
+const std::vector<const Yaml::RegionTemplate*>& MapSystem::UnstableAreaList() {
+    if (_unstableAreaList) return *_unstableAreaList;
+    auto& list = _unstableAreaList.emplace();
+    for (const auto& [id, region] : Yaml::RegionTemplateDict::All())
+        if (region.Active && region.Role == Shared::Region::Role::Outpost) list.push_back(&region);
+    for (const auto& [id, archipelago] : Yaml::ArchipelagoTemplateDict::All()) {
+        if (!archipelago.Active) continue;
+        const auto* first = Yaml::RegionTemplateDict::Get(archipelago.FirstRegionTemplateId);
+        if (first && std::ranges::find(list, first) == list.end()) list.push_back(first);
+    }
+    std::ranges::stable_sort(list, {}, &Yaml::RegionTemplate::Level);
+    return list;
+}
+
+bool MapSystem::CanPurchaseMap() const {
+    return GameManager::Region->Role() == Shared::Region::Role::Risky && !_exploredPOIs.IsOpenedMap;
+}
+
+// ---- Islands and discoveries ----
+
+void MapSystem::GetRegion(const std::string& id, Callback<void(const Messages::Region&)> onRegion) {
+    _regionAsyncDict.Request(id, std::move(onRegion));
+}
+
+void MapSystem::GetRegions(const std::vector<std::string>& ids,
+                           Callback<void(const std::vector<Messages::Region>&)> onRegions) {
+    _regionAsyncDict.Request(ids, std::move(onRegions));
+}
+
+void MapSystem::RequestRegion(const std::string& id, const Messages::Region&,
+                              AsyncCachedDictionary<std::string, Messages::Region>::Reply result) {
+    // An island that the server never describes must not keep its callers waiting: they hear an empty record.
+    const auto answer = AnswerOnce<Messages::Region>(Instance().Get(), result, id, RequestSeconds);
+    Connections::Frontend()
+        .Send(Messages::GetRegion{.RegionId = id})
+        .On<Messages::Region>(Instance().Get(), [answer](const Messages::Region& region) { answer(region.Id, region); })
+        .Rest(Instance().Get(), [answer, id] { answer(id, Messages::Region{}); });
+}
+
+void MapSystem::GetDiscoveryInfos(const std::vector<std::string>& templateIds,
+                                  Callback<void(const std::vector<Messages::DiscoveryInfo>&)> onResult) {
+    _discoveryInfoAsyncDict.Request(templateIds, std::move(onResult));
+}
+
+void MapSystem::RequestDiscoverInfo(const std::string& templateId, const Messages::DiscoveryInfo&,
+                                    AsyncCachedDictionary<std::string, Messages::DiscoveryInfo>::Reply onResult) {
+    const auto answer = AnswerOnce<Messages::DiscoveryInfo>(Instance().Get(), onResult, templateId, RequestSeconds);
+    Connections::Frontend()
+        .Send(Messages::GetDiscoveryInfo{.TemplateId = templateId})
+        .On<Messages::DiscoveryInfo>(Instance().Get(),
+                                     [answer](const Messages::DiscoveryInfo& info) { answer(info.TemplateId, info); })
+        .Rest(Instance().Get(), [answer, templateId] { answer(templateId, Messages::DiscoveryInfo{}); });
+}
+
+void MapSystem::DiscoverAnimalType(const std::string& entityId, Callback<void(bool)> onResult) {
+    Connections::Frontend()
+        .Send(Messages::DiscoverAnimal{.EntityId = entityId})
+        .All(Instance().Get(), [onResult](const Network::Packet& packet) {
+            if (onResult) onResult(Network::Packet::IsSuccess(packet));
+        });
+}
+
+void MapSystem::RemoveDeathPoint() {
+    Connections::Frontend().Send(Messages::RemoveDeathPoint{});
+}
+
+void MapSystem::RecommendStableRegions(Callback<void(const std::vector<Messages::Route>*)> onResult) {
+    Connections::Frontend()
+        .Send(Messages::RecommendStableRegions{})
+        .On<Messages::RecommendedStableRegions>(Instance().Get(),
+                                                [onResult](const Messages::RecommendedStableRegions& reply) {
+                                                    // TODO(exploration): fill the exploration system's island cache
+                                                    // with the routes' islands before answering.
+                                                    onResult(reply.Routes.empty() ? nullptr : &reply.Routes);
+                                                })
+        .Rest(Instance().Get(), [onResult] { onResult(nullptr); });
+}
+
+void MapSystem::TravelToStableRegion(const std::string& regionId, Shared::Region::Role role) {
+    if (!TriedTravelToStableRegion.HasSubscribers()) return SendTravelToStableRegion(regionId);
+    TriedTravelToStableRegion.Raise(role);
+    QUtility::DelayedCall(
+        this, [this, regionId] { SendTravelToStableRegion(regionId); }, 2);
+}
+
+void MapSystem::SendTravelToStableRegion(std::string regionId) {
+    TravelToStableRegion(regionId);
+}
+
+void MapSystem::TravelToStableRegion(const std::string& regionId) {
+    // Only its success matters; an error is the connection's to show.
+    Connections::Frontend().Send(Messages::TravelToStableRegion{.RegionId = regionId}).All(Instance().Get(), [] {});
+}
+
+void MapSystem::RequestBiomes(const std::string& terrainId, Callback<void(const std::string&)> onSucceeded,
+                              Callback<> onFailed) {
+    const bool isOnline = GameManager::ClusterMode == ClusterMode::Online;
+    Http::Request(
+        GameManager::GatewayUrl + "/terrains/" + HttpClient::Escape(terrainId) + "/whole_biomes",
+        {Forever(),
+         [onSucceeded, onFailed](const std::string* body, const HttpClient::Response&) {
+             if (body && onSucceeded) onSucceeded(*body);
+             if (!body && onFailed) onFailed();
+         }},
+        Http::SmallAnswer({.AddSession = true}, isOnline, MaxBiomeBytes));
+}
+
+void MapSystem::PurchaseMap(const std::optional<std::string>& voucherId, float tweenDuration) {
+    Connections::Frontend()
+        .Send(Messages::OpenMap{.VoucherId = voucherId})
+        .On<Messages::ExploredPOIs>(this, [this, tweenDuration](const Messages::ExploredPOIs& list) {
+            OnPurchasedMap(list, tweenDuration);
+        });
+}
+
+void MapSystem::RequestFullCountPOIsReward() {
+    Connections::Frontend().Send(Messages::RequestFullCountPOIsReward{.RegionId = GameManager::Region->Id});
+}
+
+void MapSystem::GetExploredPOICount(const std::string& regionId,
+                                    Callback<void(const Messages::ExploredPOIs&)> handler) {
+    Connections::Frontend()
+        .Send(Messages::GetExploredPOIs{.RegionId = regionId})
+        .On<Messages::ExploredPOIs>(Instance().Get(),
+                                    [handler](const Messages::ExploredPOIs& list) { handler(list); });
+}
+
+void MapSystem::GetPOICount(const std::string& regionId, Callback<void(const Messages::POICount&)> handler) {
+    Connections::Frontend()
+        .Send(Messages::GetPOICount{.RegionId = regionId})
+        .On<Messages::POICount>(Instance().Get(), [handler](const Messages::POICount& count) { handler(count); });
+}
+
+} // namespace Tarvish

@@ -1,0 +1,29 @@
+// A short label that follows a marker on the map, such as a warphole's cost.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace Tarvish {
+
+class MapIndicator;
+class UILabel;
+class UISprite;
+
+class IndicatorLabel : public Component {
+    COMPONENT(IndicatorLabel, Component)
+
+public:
+    Ref<MapIndicator> Indicator;
+
+    void Set(MapIndicator& indicator, const std::string& icon, const std::string& text);
+    /// At the marker's place on the map, moved by the offset.
+    void UpdatePosition(Vector2 offset);
+
+private:
+    Link<UISprite> _icon;
+    Link<UILabel> _text;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,321 @@
+#include "ui/screens/map/MapContext.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "engine/base/Time.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "logic/explore/Region.h"
+#include "logic/map/MapSystem.h"
+#include "net/Connections.h"
+#include "net/messages/map/Exploration.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/MapPositionParser.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UITexture.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainMeta.h"
+#include "world/terrain/Util.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(MapContext, _container, _mapTexture, _posLabel, _posVariableColor, _posValueColor,
+                 _worldmapPosLabelOffset, _minimapPosLabelOffset, _worldmapPosBG, _minimapPosBG, _biomeColors,
+                 _landmarkColor, _scoopColor, _fogColor, _fogStrength);
+
+namespace {
+
+constexpr float Cos45 = 0.70710677f;
+constexpr int ChunkTiles = FogOfWarCover::ChunkTiles;
+constexpr uint8_t OpenOcean = static_cast<uint8_t>(Shared::Region::Biome::WarmOcean);
+
+Point2 RoundHalfEven(Vector2 value) {
+    return {static_cast<int>(std::nearbyint(value.x)), static_cast<int>(std::nearbyint(value.y))};
+}
+
+Color Mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+} // namespace
+
+Node* MapContext::Container() const {
+    return _container.Get();
+}
+
+float MapContext::MarkerScale() const {
+    const Node* dock = GetNode()->Parent();
+    const float scale = dock ? dock->LocalScale().x : 1;
+    return scale > 0 ? 1 / scale : 1;
+}
+
+void MapContext::OnAwake() {
+    if (!Used) return;
+    _humanePosition = {2147483647, 2147483647};
+    _chunkColorBuffer.resize(ChunkTiles * ChunkTiles);
+    _fowCover.Cleared = [this](Point2 from, Point2 to) {
+        for (int cx = from.x / ChunkTiles; cx <= to.x / ChunkTiles; ++cx)
+            for (int cy = from.y / ChunkTiles; cy <= to.y / ChunkTiles; ++cy) RefreshChunk(cx, cy);
+    };
+    _isWorldMapMode = false;
+    // Until the player stands somewhere there is no position to tell.
+    _posLabel->GetNode()->SetActive(false);
+    if (_worldmapPosBG) _worldmapPosBG->GetNode()->SetActive(false);
+    if (_minimapPosBG) _minimapPosBG->GetNode()->SetActive(true);
+    Connections::Frontend().On<Messages::DefoggedChunks>(this, &MapContext::OnDefoggedChunks);
+    ApplyTerrainMeta();
+    if (GameManager::HasInstance()) GameManager::Instance()->PostReconnect.Add(this, &MapContext::ApplyTerrainMeta);
+}
+
+void MapContext::OnDestroy() {
+    if (_texture && _mapTexture) _mapTexture->SetMainTexture(nullptr);
+}
+
+void MapContext::ApplyTerrainMeta() {
+    const std::string& terrainId = GameManager::Region->TerrainId;
+    if (terrainId == _terrainId || TerrainMeta::TileCount <= 0) return;
+    PrepareIsland(terrainId, TerrainMeta::TileCount);
+    if (GameManager::HasInstance())
+        GameManager::Instance()->AddOnReady(this, [] { Connections::Frontend().Send(Messages::GetDefoggedChunks{}); });
+    LoadBiomes();
+}
+
+void MapContext::ShowIsland(const std::string& terrainId, int tileCount, const std::string& biomes,
+                            const BitArray2D& revealed) {
+    PrepareIsland(terrainId, tileCount);
+    _fowCover.UpdateLocalPlayer = false;
+    _fowCover.SetDefoggedChunks(revealed);
+    while (_fowCover.HasDefoggingChunks()) _fowCover.Process(Vector2());
+    OnBiomes(terrainId, biomes);
+}
+
+void MapContext::PrepareIsland(const std::string& terrainId, int tileCount) {
+    _terrainId = terrainId;
+    _mapSize = tileCount;
+    _zoomMidRatio = std::max(_mapSize / BaseZoomScaleMapSize * ZoomMidBaseRatio, ZoomMinRatio);
+    _zoomMaxRatio = std::max(_zoomMidRatio, _mapSize / BaseZoomScaleMapSize * ZoomMaxBaseRatio);
+    _zoomScale = _zoomMidRatio;
+    ResizeForMode();
+    const int chunks = (_mapSize + ChunkTiles - 1) / ChunkTiles;
+    _dirtyChunk.Resize(chunks, chunks);
+    _hasDirtyChunk = false;
+    _fowCover.Initialize(_mapSize, {});
+}
+
+void MapContext::LoadBiomes() {
+    _nextReloadTime = -1;
+    _mapTexture->GetNode()->SetActive(false);
+    const std::string terrainId = _terrainId;
+    MapSystem::RequestBiomes(
+        terrainId, {this, [this, terrainId](const std::string& bytes) { OnBiomes(terrainId, bytes); }},
+        {this, [this, terrainId] {
+             if (terrainId != _terrainId) return;
+             _wholeBiomes.reset();
+             _nextReloadTime = Time::Now() + ReloadSeconds;
+         }});
+}
+
+void MapContext::OnBiomes(const std::string& terrainId, const std::string& bytes) {
+    if (terrainId != _terrainId) return;
+    _wholeBiomes = bytes;
+    Image pixels(_mapSize, _mapSize);
+    for (int y = 0; y < _mapSize; ++y) {
+        uint8_t* row = pixels.Row(y);
+        for (int x = 0; x < _mapSize; ++x) {
+            const Color32 colour = ToColor32(TileColor(x, y));
+            std::copy_n(&colour.r, 4, row + x * 4);
+        }
+    }
+    _texture = std::make_shared<Texture>(std::move(pixels), TextureSampling{.Filter = TextureFilter::Linear});
+    _texture->Name = "map/" + terrainId;
+    _mapTexture->SetMainTexture(_texture);
+    _mapTexture->GetNode()->SetActive(true);
+}
+
+Color MapContext::BiomeColor(uint8_t biome) const {
+    if (Terrain::Util::IsCollidableMasked(biome)) return _landmarkColor;
+    if (Terrain::Util::IsNotPlantableMasked(biome)) return _scoopColor;
+    return biome < _biomeColors.size() ? _biomeColors[biome] : Colors::Black;
+}
+
+Color MapContext::TileColor(int x, int y) const {
+    const std::size_t index = static_cast<std::size_t>(y) * _mapSize + x;
+    const uint8_t biome = _wholeBiomes && index < _wholeBiomes->size() ? static_cast<uint8_t>((*_wholeBiomes)[index])
+                                                                       : OpenOcean;
+    Color colour = BiomeColor(biome);
+    // TODO(estates): tint the tiles of estates by their owners (EstateSystem::GetEstateInfo).
+    const float fog = 1 - _fowCover.CoverAt(x, y) / 255.0f;
+    return fog > 0 ? Mix(colour, _fogColor, fog * _fogStrength) : colour;
+}
+
+void MapContext::RefreshChunk(int chunkX, int chunkY) {
+    _dirtyChunk.Set(chunkX, chunkY, true);
+    _hasDirtyChunk = true;
+}
+
+void MapContext::RecolourDirtyChunks() {
+    if (!_hasDirtyChunk || !_wholeBiomes || !_texture) return;
+    const int chunks = _dirtyChunk.Width();
+    for (int cx = 0; cx < chunks; ++cx) {
+        for (int cy = 0; cy < chunks; ++cy) {
+            if (!_dirtyChunk.Get(cx, cy)) continue;
+            const int x0 = cx * ChunkTiles, y0 = cy * ChunkTiles;
+            const int width = std::min(ChunkTiles, _mapSize - x0), height = std::min(ChunkTiles, _mapSize - y0);
+            Image& pixels = _texture->EditRows(y0, height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) _chunkColorBuffer[y * ChunkTiles + x] = ToColor32(TileColor(x0 + x, y0 + y));
+                std::copy_n(&_chunkColorBuffer[y * ChunkTiles].r, width * 4, pixels.Row(y0 + y) + x0 * 4);
+            }
+            _dirtyChunk.Set(cx, cy, false);
+        }
+    }
+    _hasDirtyChunk = false;
+}
+
+void MapContext::OnDefoggedChunks(const Messages::DefoggedChunks& record) {
+    const int chunks = _dirtyChunk.Width();
+    BitArray2D defogged(chunks, chunks);
+    for (const Point2& chunk : record.Chunks) defogged.Set(chunk.x, chunk.y, true);
+    _fowCover.SetDefoggedChunks(defogged);
+    // TODO(estates): have the estate system rebuild its grid (UpdateEstateInfos), which recolours estate chunks.
+}
+
+// ---- Placement ----
+
+void MapContext::Attach(bool worldMapMode, Node* parent) {
+    _isWorldMapMode = worldMapMode;
+    if (_worldmapPosBG && _minimapPosBG) {
+        _worldmapPosBG->GetNode()->SetActive(worldMapMode);
+        _minimapPosBG->GetNode()->SetActive(!worldMapMode);
+    }
+    ResizeForMode();
+    GetNode()->SetParent(parent);
+    GetNode()->SetLocal({}, {}, Vector3(1));
+    if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer(); player && _mapSize > 0)
+        FocusToTilePostion(Terrain::Util::ClientPositionToTilePosition(player->CurrentPosition()));
+    Scale(_zoomScale);
+    Attached.Raise();
+}
+
+void MapContext::ResizeForMode() {
+    if (_mapSize <= 0) return;
+    if (_isWorldMapMode) {
+        _mapTesselSize = WorldMapSize;
+        _mapTexture->SetDimensions(WorldMapSize, WorldMapSize);
+        _mapTexture->SetUvRect({0, 0, 1, 1});
+    } else {
+        _mapTesselSize = 4 * _mapSize;
+        _mapTexture->SetDimensions(MinimapWidgetSize, MinimapWidgetSize);
+        const float side = static_cast<float>(MinimapWidgetSize) / _mapTesselSize;
+        const Rect& uv = _mapTexture->GetUvRect();
+        _mapTexture->SetUvRect({uv.X, uv.Y, side, side});
+    }
+    _mapTexture->GetNode()->SetLocalScale(Vector3(1));
+}
+
+void MapContext::Focus(Vector2 offset) {
+    if (_isWorldMapMode) {
+        const float h = Cos45 * WorldMapSize * _zoomScale;
+        const float width = static_cast<float>(UIManager::ScreenWidth()), height = static_cast<float>(UIManager::ScreenHeight());
+        const float boundX = std::max(0.f, h - width / 2) + 0.1f * width;
+        const float boundY = std::max(0.f, h - height / 2) + 0.1f * height;
+        offset = {std::clamp(offset.x, -boundX, boundX), std::clamp(offset.y, -boundY, boundY)};
+    }
+    _offset = offset;
+    _container->SetLocalPosition({_offset, 0});
+    _mapTexture->GetNode()->SetLocalPosition(_isWorldMapMode ? Vector3() : Vector3(-_offset, 0));
+}
+
+void MapContext::FocusToTilePostion(Vector2 tile) {
+    Focus(-TileToMapPosition(true, tile));
+    if (_isWorldMapMode || _mapSize <= 0) return;
+    // The minimap's picture scrolls through the texture instead.
+    const Rect& uv = _mapTexture->GetUvRect();
+    const Vector2 centre = tile / static_cast<float>(_mapSize);
+    _mapTexture->SetUvRect({centre.x - uv.Width / 2, centre.y - uv.Height / 2, uv.Width, uv.Height});
+}
+
+void MapContext::Scale(float scale) {
+    _zoomScale = std::clamp(scale, ZoomMinRatio, std::max(ZoomMinRatio, _zoomMaxRatio));
+    _mapTexture->GetNode()->SetLocalScale(Vector3(CurrentZoomScale()));
+    ScaleChanged.Raise();
+}
+
+void MapContext::Zoom(float delta, Vector2 screenCentre) {
+    const float old = _zoomScale;
+    Scale((1 + delta) * old);
+    const float scale = _zoomScale;
+    // The point under the pointer stays where it is.
+    const Vector2 pointer = NodeSpace::FromScreen(*GetNode(), screenCentre);
+    Focus((_offset - pointer) * scale / old + pointer);
+}
+
+void MapContext::ZoomOut(bool toPlayer) {
+    Scale(0.5f);
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (toPlayer && player) return FocusToTilePostion(Terrain::Util::ClientPositionToTilePosition(player->CurrentPosition()));
+    FocusToTilePostion(Vector2(static_cast<float>(_mapSize / 2)));
+}
+
+float MapContext::RelativeZoomScale() const {
+    return (_isWorldMapMode ? _zoomScale * 512 : 512) / static_cast<float>(std::max(_mapSize, 1));
+}
+
+Vector2 MapContext::TileToMapPosition(bool applyScale, Vector2 tile) const {
+    const float half = static_cast<float>(_mapSize) / 2;
+    Vector2 v = (tile - Vector2(half)) / static_cast<float>(std::max(_mapSize, 1)) * static_cast<float>(_mapTesselSize);
+    if (applyScale) v *= CurrentZoomScale();
+    return {Cos45 * v.x - Cos45 * v.y, Cos45 * v.x + Cos45 * v.y};
+}
+
+Vector2 MapContext::ScreenPosToTilePos(Vector2 screenPosition) const {
+    // The map's own plane, before its zoom: the container holds the pan, the map widget the zoom.
+    const Vector2 p = NodeSpace::FromScreen(*_mapTexture->GetNode()->Parent(), screenPosition) / CurrentZoomScale();
+    const float size = static_cast<float>(_mapSize), tessel = static_cast<float>(_mapTesselSize);
+    return {size * ((p.x * Cos45 + p.y * Cos45) / tessel + 0.5f), size * ((p.y * Cos45 - p.x * Cos45) / tessel + 0.5f)};
+}
+
+void MapContext::HidePosLabel() {
+    _posLabel->SetAlpha(0);
+}
+
+void MapContext::ShowPosLabel() {
+    _posLabel->SetAlpha(1);
+}
+
+// ---- Each frame ----
+
+void MapContext::OnLateUpdate() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !TerrainBase::IsPlayerInitialized() || _mapSize <= 0) return;
+    if (_nextReloadTime >= 0 && Time::Now() >= _nextReloadTime) LoadBiomes();
+    const Vector2 tile = Terrain::Util::ClientPositionToTilePosition(player->CurrentPosition());
+    _fowCover.Process(tile);
+    if (!_isWorldMapMode) FocusToTilePostion(tile);
+    UpdatePosLabel(tile);
+    RecolourDirtyChunks();
+}
+
+void MapContext::UpdatePosLabel(Vector2 tile) {
+    const Point2 humane = RoundHalfEven(
+        MapPositionParser::PositionToHumaneTile(Terrain::Util::TilePositionToWorldPosition(tile)));
+    if (humane != _humanePosition) {
+        _humanePosition = humane;
+        _posLabel->GetNode()->SetActive(true);
+        const std::string variable = TesselText::EncodeColor(_posVariableColor);
+        const std::string value = TesselText::EncodeColor(_posValueColor);
+        _posLabel->SetText(L10N::T::Format("[{2}]X[-] [{3}]{0}[-] [{2}]Y[-] [{3}]{1}[-]", humane.x, humane.y, variable, value));
+    }
+    const Vector2 offset = (_isWorldMapMode ? _worldmapPosLabelOffset : _minimapPosLabelOffset) * MarkerScale();
+    _posLabel->GetNode()->SetLocalPosition({TileToMapPosition(true, tile) + offset, 0});
+    _posLabel->GetNode()->SetLocalScale(Vector3(MarkerScale(), MarkerScale(), 1));
+}
+
+} // namespace Tarvish

@@ -1,0 +1,131 @@
+// The one map picture of the island the player is on: a texture of one pixel a tile in the colours of the biomes,
+// tinted under the fog, turned into a diamond on screen. The minimap and the world map take turns to show it by
+// docking it under a node of their own; markers and overlays are placed with its conversions.
+#pragma once
+
+#include "core/collections/BitArray2D.h"
+#include "core/scene/Singleton.h"
+#include "engine/base/Event.h"
+#include "engine/math/Color.h"
+#include "ui/screens/map/FogOfWarCover.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class Texture;
+class UILabel;
+class UISprite;
+class UITexture;
+namespace Messages {
+struct DefoggedChunks;
+}
+
+class MapContext : public Singleton<MapContext> {
+    COMPONENT(MapContext, Singleton)
+
+public:
+    static constexpr int RevealSize = FogOfWarCover::RevealSize;
+    static constexpr int WorldMapSize = 1280;
+    static constexpr float BaseZoomScaleMapSize = 512;
+    static constexpr float ZoomMidBaseRatio = 1;
+    static constexpr float ZoomMaxBaseRatio = 3;
+    static constexpr float ZoomMinRatio = 0.5f;
+    /// The side of the map widget on the minimap, in interface units.
+    static constexpr int MinimapWidgetSize = 300;
+    /// Seconds before a failed download of the biomes is tried again.
+    static constexpr double ReloadSeconds = 30;
+
+    Event<> ScaleChanged;
+    Event<> Attached;
+
+    /// Moves the view under `parent`, in world-map or minimap mode.
+    void Attach(bool worldMapMode, Node* parent);
+    /// Pans; clamped on the world map.
+    void Focus(Vector2 offset);
+    void FocusToTilePostion(Vector2 tile);
+    /// By the factor 1 + delta, keeping the point under the screen position in place.
+    void Zoom(float delta, Vector2 screenCentre);
+    void Scale(float scale);
+    /// Zoom 0.5, on the player or on the island's middle.
+    void ZoomOut(bool toPlayer);
+    /// In the container's space, where the markers are.
+    Vector2 TileToMapPosition(bool applyScale, Vector2 tile) const;
+    /// The fractional tile under a screen pixel.
+    Vector2 ScreenPosToTilePos(Vector2 screenPosition) const;
+    /// The chunk's pixels are worked out again on the next frame.
+    void RefreshChunk(int chunkX, int chunkY);
+    void HidePosLabel();
+    void ShowPosLabel();
+
+    float CurrentZoomScale() const { return _isWorldMapMode ? _zoomScale : 1; }
+    float RelativeZoomScale() const;
+    bool IsWorldMapMode() const { return _isWorldMapMode; }
+    float ZoomMidRatio() const { return _zoomMidRatio; }
+    float ZoomMaxRatio() const { return _zoomMaxRatio; }
+    Vector2 Offset() const { return _offset; }
+    Point2 HumanePosition() const { return _humanePosition; }
+    int MapSize() const { return _mapSize; }
+    int MapTesselSize() const { return _mapTesselSize; }
+    Node* Container() const;
+    /// Undoes the scale of the dock, so that markers and labels keep their size whatever the picture's scale.
+    float MarkerScale() const;
+    /// The shown map, for journeys and pictures: null until the biomes have come.
+    const std::shared_ptr<Texture>& MapTexture() const { return _texture; }
+    /// Shows an island's map at once, free of fog where the chunks are set, without a session: for pictures of it.
+    void ShowIsland(const std::string& terrainId, int tileCount, const std::string& biomes, const BitArray2D& revealed);
+    /// The biome colour of a masked biome byte.
+    Color BiomeColor(uint8_t biome) const;
+
+private:
+    void OnAwake() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+    void ApplyTerrainMeta();
+    void PrepareIsland(const std::string& terrainId, int tileCount);
+    void LoadBiomes();
+    void OnBiomes(const std::string& terrainId, const std::string& bytes);
+    void OnDefoggedChunks(const Messages::DefoggedChunks& record);
+    void ResizeForMode();
+    Color TileColor(int x, int y) const;
+    void RecolourDirtyChunks();
+    void UpdatePosLabel(Vector2 tile);
+
+    Link<Node> _container;
+    Link<UITexture> _mapTexture;
+    Link<UILabel> _posLabel;
+    Color _posVariableColor;
+    Color _posValueColor;
+    Vector2 _worldmapPosLabelOffset{};
+    Vector2 _minimapPosLabelOffset{};
+    Ref<UISprite> _worldmapPosBG;
+    Ref<UISprite> _minimapPosBG;
+    std::vector<Color> _biomeColors;
+    Color _landmarkColor;
+    Color _scoopColor;
+    /// What the fog leaves of a tile's colour, and the colour it fades towards.
+    Color _fogColor;
+    float _fogStrength = 0.75f;
+
+    FogOfWarCover _fowCover;
+    float _zoomMidRatio = 1;
+    float _zoomMaxRatio = 3;
+    float _zoomScale = 1;
+    BitArray2D _dirtyChunk;
+    bool _hasDirtyChunk = false;
+    std::vector<Color32> _chunkColorBuffer;
+    std::optional<std::string> _wholeBiomes;
+    std::shared_ptr<Texture> _texture;
+    std::string _terrainId;
+    double _nextReloadTime = -1;
+    bool _isWorldMapMode = false;
+    Vector2 _offset{};
+    Point2 _humanePosition{2147483647, 2147483647};
+    int _mapSize = 0;
+    int _mapTesselSize = WorldMapSize;
+};
+
+} // namespace Tarvish

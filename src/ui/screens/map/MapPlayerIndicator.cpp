@@ -1,0 +1,84 @@
+#include "ui/screens/map/MapPlayerIndicator.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "engine/scene/Node.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(MapPlayerIndicator, _sprite);
+
+namespace {
+
+constexpr Color OtherPlayerColor{188 / 255.0f, 185 / 255.0f, 183 / 255.0f, 1};
+
+} // namespace
+
+void MapPlayerIndicator::OnInitialized() {
+    MapIndicator::OnInitialized();
+    SetPlayer(nullptr);
+    // TODO(party): drop the party member and its number; TODO(warp rush): drop the warp-rush member.
+    RefreshReveal();
+}
+
+void MapPlayerIndicator::SetDirectional(bool directional) {
+    _isDirectional = directional;
+    RefreshSprite();
+}
+
+void MapPlayerIndicator::SetPlayer(PlayerBehavior* player) {
+    if (PlayerBehavior* previous = _player.Get()) previous->VisibleChanged.RemoveAll(this);
+    _player = player;
+    SetTarget(player ? player->GetNode() : nullptr);
+    RefreshReveal();
+    RefreshSprite();
+    if (!player) return;
+    player->VisibleChanged.Add(this, [this](bool visible) { ToggleHideFlag(HideFlag::EntityVisible, !visible); });
+    ToggleHideFlag(HideFlag::EntityVisible, !player->GetVisible());
+}
+
+void MapPlayerIndicator::RefreshReveal() {
+    const PlayerBehavior* player = _player.Get();
+    // Offline, on a host's island, everyone is in plain sight.
+    // TODO(clan): also for players of the local player's tribe; TODO(party): and for party members.
+    CheckReveal = player && !player->IsLocalPlayer() && GameManager::ClusterMode == ClusterMode::Online;
+    if (!CheckReveal) ToggleHideFlag(HideFlag::Reveal, false);
+}
+
+void MapPlayerIndicator::RefreshSprite() {
+    const PlayerBehavior* player = _player.Get();
+    if (player && player->IsLocalPlayer()) {
+        _sprite->SetSpriteName(_isDirectional ? "icon_map_myplayer_dir" : "icon_map_myplayer");
+        _sprite->SetColor(_isDirectional ? Colors::White : PresetColor::UIPaleRed);
+        _sprite->SetDimensions(30, 30);
+        _sprite->SetDepth(90);
+        return;
+    }
+    _sprite->SetSpriteName("icon_map_otherplayer");
+    // TODO(clan): (0, 230, 113) for a player of the local player's tribe.
+    _sprite->SetColor(OtherPlayerColor);
+    _sprite->SetDimensions(20, 20);
+    _sprite->SetDepth(20);
+}
+
+void MapPlayerIndicator::OnIndicatorUpdate() {
+    const PlayerBehavior* player = _player.Get();
+    if (!player) {
+        Tile = {-1, -1};
+        return;
+    }
+    if (_isDirectional) {
+        _sprite->GetNode()->SetLocalRotation(
+            glm::angleAxis(glm::radians(45 - player->CurrentYaw()), Vector3(0, 0, 1)));
+    }
+}
+
+void MapPlayerIndicator::OnRefresh(Refresh refresh) {
+    if (refresh == Refresh::ClanInfoUpdated || refresh == Refresh::PlayerClanChanged) RefreshSprite();
+}
+
+} // namespace Tarvish

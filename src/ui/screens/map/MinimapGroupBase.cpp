@@ -1,0 +1,52 @@
+#include "ui/screens/map/MinimapGroupBase.h"
+
+#include "core/text/L10N.h"
+#include "engine/scene/Node.h"
+#include "logic/warprush/WarpRushSystem.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/skin/UISound.h"
+#include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/UILabel.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(MinimapGroupBase, _minimapTouchBox, _attachDock, _bottomLabel);
+DEFINE_COMPONENT(MinimapGroup);
+DEFINE_COMPONENT(MinimapGroup_PC);
+
+void MinimapGroupBase::OnStart() {
+    UIBase::OnStart();
+    PointerEvents::Get(_minimapTouchBox.Get())->Clicked.Add(this, [](Node*) {
+        UISound::PlayClick(UISound::ClickType::ButtonDefault);
+        OpenWorldMap();
+    });
+    Dock();
+    if (auto* worldMap = UIManager::FindScript<WorldMapGroup>()) worldMap->OnCloseSucceed.Add(this, &MinimapGroupBase::Dock);
+    _bottomLabel->GetNode()->SetActive(false);
+    WarpRushSystem::Instance()->GameStarted.Add(this, &MinimapGroupBase::RefreshWarpRushLabel);
+    WarpRushSystem::Instance()->DayChanged.Add(this, &MinimapGroupBase::RefreshWarpRushLabel);
+    // TODO(pvp island): from the PvP island's start, count the time since its first player entered.
+}
+
+void MinimapGroupBase::Dock() {
+    if (MapContext::HasInstance()) MapContext::Instance()->Attach(false, _attachDock.Get());
+}
+
+void MinimapGroupBase::OpenWorldMap() {
+    if (auto* worldMap = UIManager::FindScript<WorldMapGroup>()) worldMap->Open();
+}
+
+void MinimapGroupBase::RefreshWarpRushLabel() {
+    const int days = WarpRushSystem::Instance()->DaysPassed();
+    _bottomLabel->SetText(days < 1 ? L10N::T::_("<em>준비 기간</em>") : L10N::T::_("<em>{0}일 차</em>", days));
+    _bottomLabel->GetNode()->SetActive(true);
+}
+
+void MinimapGroup::OnStart() {
+    MinimapGroupBase::OnStart();
+    // TODO(to-do list): move aside by the to-do list's width as it opens and folds.
+}
+
+} // namespace Tarvish

@@ -1,0 +1,109 @@
+// The whole island as a map the player pans and zooms, with the island's name and scale, the explored points, and
+// the buttons that leave the place: warps between warpholes, home and port, and, on a local server, a tap-to-go
+// teleport. It also serves the choice of a warphole to warp to or to be revived at.
+#pragma once
+
+#include "core/maths/Point2.h"
+#include "engine/math/Color.h"
+#include "net/messages/map/Warp.h"
+#include "ui/framework/screens/UIBase.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class MapIndicator;
+class SelectableButton;
+class UILabel;
+class UIWidget;
+class WorldMapEnvWidget;
+class WorldMapScaleInfo;
+struct InputCommandMessage;
+
+class WorldMapGroup : public UIBase {
+    COMPONENT(WorldMapGroup, UIBase)
+
+public:
+    NESTED_ENUM(WorldOpenMode, None, Warp, Revive, MapDownloading, SharePos, SharePosToClan);
+    NESTED_ENUM(InfoType, None, PickForSharePos, ConfirmToSharePos, SelectWarpHoleForEntry, SelectWarpHoleForRevive);
+    NESTED_ENUM(ButtonType, WarpBack, WarpToPort, ReturnToHome, ReturnToUrbanEstate, ReturnToPersonalEstate,
+                ReturnToCamp, ReturnToClanEstate, SharePosToClan, PurchaseMap, Teleport);
+
+    struct ButtonInfo {
+        ButtonType Type;
+        std::string Icon;
+        std::function<void()> Function;
+        /// None is always valid.
+        std::function<bool()> ValidFunc;
+    };
+
+    void OpenForWarp(std::optional<Point2> entryTile);
+    void OpenForRevive();
+    WorldOpenMode OpenMode() const { return _worldOpenMode; }
+    bool IsTeleportMode() const { return _isTeleportMode; }
+    /// What the guide points at for that action; null when no button shows it.
+    Node* GetButtonTransform(ButtonType type) const;
+    /// The island's lifetime as shown to players.
+    static std::string GetIslandLifeTimeText();
+    static std::string ButtonName(ButtonType type);
+
+protected:
+    void OnAwake() override;
+    bool TryOpen() override;
+    bool TryClose() override;
+
+private:
+    void OnOpened();
+    void OnClosed();
+    void SetWorldOpenMode(WorldOpenMode mode);
+    void SetInformation(std::optional<InfoType> info);
+    void SetMapForWarp(const Color& colour, InfoType info);
+    void OnWarpCosts(const Messages::WarpCosts& costs);
+    void OnIndicatorClicked(MapIndicator* indicator);
+    void WarpAt(Point2 tile);
+    void ReviveAt(Point2 tile);
+    void OnDrag(Vector2 delta);
+    void OnPinch(const InputCommandMessage& message);
+    void OnDoubleTap();
+    void OnTap();
+    void RefreshExploredPoints();
+    void RefreshScale();
+
+    void BuildButtonTable();
+    void UpdateButtons();
+    void OnButtonClicked(std::size_t slot);
+    void ToggleTeleportMode();
+    void WarpBack();
+    static bool CanAction(ButtonType type);
+
+    Link<Node> _attachDock;
+    Link<Node> _closeButton;
+    Link<UIWidget> _buttonContainer;
+    Link<SelectableButton> _actionButtonBase;
+    Link<Node> _worldMapBG;
+    Ref<Node> _exploredPoints;
+    Ref<UILabel> _exploreLabel;
+    Link<UIWidget> _infoContainer;
+    Link<UILabel> _informationLabel;
+    Link<WorldMapScaleInfo> _scaleInfo;
+    Link<WorldMapEnvWidget> _mapEnvironmentWidget;
+    Link<UILabel> _indicatorLabel;
+    std::string _warpCostIcon = "tstone_icon";
+    std::string _defendingWarphole = "icon_lock";
+
+    std::vector<std::vector<ButtonInfo>> _buttonInfos;
+    std::vector<std::size_t> _buttonIndexes;
+    std::vector<Ref<SelectableButton>> _actionButtons;
+    WorldOpenMode _worldOpenMode = WorldOpenMode::None;
+    std::optional<Point2> _warpEntryTile;
+    std::optional<Vector2> _openFocusPosition;
+    std::map<std::pair<int, int>, Messages::WarpCost> _latestWarpholeCosts;
+    bool _isTeleportMode = false;
+    bool _tableBuilt = false;
+};
+
+} // namespace Tarvish

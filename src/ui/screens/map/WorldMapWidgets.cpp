@@ -1,0 +1,73 @@
+#include "ui/screens/map/WorldMapWidgets.h"
+
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/islands/RegionTemplates.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Node.h"
+#include "logic/explore/Region.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(WorldMapScaleInfo, _textDistance, _widgetSelf, _widgetRuler);
+DEFINE_COMPONENT(WorldMapEnvWidget, _emblemParent, _levelLabel, _nameLabel, _biomeLabel, _islandRemainedWidget,
+                 _islandLifeTimeLabel);
+
+int WorldMapScaleInfo::RoundedDistance(float metres) {
+    if (metres <= 0) return 0;
+    int distance = 1;
+    for (int i = 0; i < DisplayDistanceRepeatCount; ++i) {
+        if (metres <= static_cast<float>(distance)) break;
+        distance = i % 3 == 1 ? distance * 5 / 2 : distance * 2;
+    }
+    return distance;
+}
+
+void WorldMapScaleInfo::Refresh(float zoom, float metresPerUnit) {
+    const float width = static_cast<float>(_widgetSelf->Width());
+    const float metres = zoom > 0 ? width * metresPerUnit / zoom : 0;
+    const int distance = zoom > 0 && metres > 0 ? RoundedDistance(metres) : 0;
+    const float ratio = distance > 0 ? static_cast<float>(distance) / metres : 0;
+    _textDistance->GetNode()->SetActive(distance >= 1);
+    if (distance >= 1) _textDistance->SetText(L10N::T::Format("{0}m", distance));
+    _widgetRuler->GetNode()->SetActive(ratio > 0);
+    if (ratio > 0) _widgetRuler->SetDimensions(static_cast<int>(width * ratio), _widgetRuler->Height());
+}
+
+void WorldMapEnvWidget::OnEnable() {
+    Component::OnEnable();
+    UpdateRegion();
+}
+
+void WorldMapEnvWidget::UpdateRegion() {
+    const Region& region = *GameManager::Region;
+    // An island of a local server has no name of its own; its climate names it.
+    const Yaml::RegionTemplate* island = region.Template();
+    _nameLabel->SetText(!region.Name.empty() || !island ? region.Name : std::string(island->ApparentClimate));
+    // Of an island that the tables do not know there is nothing more to tell.
+    _levelLabel->GetNode()->SetActive(island != nullptr);
+    _biomeLabel->GetNode()->SetActive(island != nullptr);
+    if (island) {
+        _levelLabel->SetText(L10N::T::_("{0:lv:} {1}", region.Level(), L10N::T::GetName(region.Role())));
+        _biomeLabel->SetText(L10N::T::GetName(region.MajorBiome()));
+    }
+    if (_emblemParent) Region::InstantiateIcon(_emblemParent.Get(), region.GetEmblem());
+    if (_islandRemainedWidget) _islandRemainedWidget->SetActive(!region.LifespanInvisible() && region.DestroyAt() > 0);
+    RefreshLifeTime();
+}
+
+void WorldMapEnvWidget::OnUpdate() {
+    if (Time::Now() < _timeLabelUpdateAt) return;
+    _timeLabelUpdateAt = Time::Now() + 1;
+    RefreshLifeTime();
+}
+
+void WorldMapEnvWidget::RefreshLifeTime() {
+    if (_islandLifeTimeLabel && _islandRemainedWidget && _islandRemainedWidget->IsActiveSelf())
+        _islandLifeTimeLabel->SetText(WorldMapGroup::GetIslandLifeTimeText());
+}
+
+} // namespace Tarvish

@@ -1,0 +1,50 @@
+// The world map's small widgets: the scale ruler and the card of the island the player is on.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tarvish {
+
+class UILabel;
+class UIWidget;
+
+/// A rounded distance and a bar of that length at the map's zoom.
+class WorldMapScaleInfo : public Component {
+    COMPONENT(WorldMapScaleInfo, Component)
+
+public:
+    static constexpr int DisplayDistanceRepeatCount = 8;
+
+    /// `metresPerUnit` at zoom 1.
+    void Refresh(float zoom, float metresPerUnit);
+    /// The distance shown, in metres, for a ruler that spans so many metres; 0 for none.
+    static int RoundedDistance(float metres);
+
+private:
+    Link<UILabel> _textDistance;
+    Link<UIWidget> _widgetSelf;
+    Link<UIWidget> _widgetRuler;
+};
+
+/// The island's name, level and role, biome, emblem and remaining lifetime.
+class WorldMapEnvWidget : public Component {
+    COMPONENT(WorldMapEnvWidget, Component)
+
+public:
+    void UpdateRegion();
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void RefreshLifeTime();
+
+    Ref<Node> _emblemParent;
+    Link<UILabel> _levelLabel;
+    Link<UILabel> _nameLabel;
+    Link<UILabel> _biomeLabel;
+    Ref<Node> _islandRemainedWidget;
+    Ref<UILabel> _islandLifeTimeLabel;
+    double _timeLabelUpdateAt = 0;
+};
+
+} // namespace Tarvish

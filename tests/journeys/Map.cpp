@@ -1,0 +1,271 @@
+// The island's map on a local server: the minimap, the world map that pans and pinches, and the teleport that its one
+// button offers, by pointer and keys on either interface.
+#include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "engine/app/Handset.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/Texture.h"
+#include "journeys/Journey.h"
+#include "logic/map/MapSystem.h"
+#include "logic/timers/PredictTimer.h"
+#include "support/online/OnlineWorld.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/MapPlayerIndicator.h"
+#include "ui/screens/map/MapPositionParser.h"
+#include "ui/screens/map/ScreenCaptureGroup.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "world/terrain/TerrainMeta.h"
+#include "world/terrain/Util.h"
+
+#include <cstring>
+#include <set>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::Map::IndicatorType;
+
+Vector2 PlayerTile() {
+    return Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+}
+
+/// The distinct colours of the shown map.
+std::size_t ColoursOf(const Texture& map) {
+    const Image& pixels = map.Pixels();
+    std::set<uint32_t> colours;
+    for (int y = 0; y < pixels.Height(); y += 7) {
+        const uint8_t* row = pixels.Row(y);
+        for (int x = 0; x < pixels.Width(); x += 7) {
+            uint32_t colour = 0;
+            std::memcpy(&colour, row + x * 4, 4);
+            colours.insert(colour);
+        }
+    }
+    return colours.size();
+}
+
+/// A phone whose player allows the game to keep pictures.
+class AllowingHandset : public Handset {
+public:
+    bool HasPermission(std::string_view) const override { return true; }
+    void RequestPermission(std::string_view, Callback<void(bool)> done) override { done(true); }
+};
+
+WorldMapGroup& WorldMap() {
+    return *UIManager::FindScript<WorldMapGroup>();
+}
+
+MapContext& View() {
+    return *MapContext::Instance();
+}
+
+/// The local player's marker stands where the map puts the player's tile.
+void ExpectPlayerMarkerOnItsTile(Player& player) {
+    const auto* marker = dynamic_cast<const MapPlayerIndicator*>(
+        MapIndicators::Instance()->GetIndicator(PlayerBehavior::LocalPlayer()->EntityId, IndicatorType::LocalPlayer));
+    player.Expect(marker && !marker->IsHidden, "the player's marker on the map");
+    const Vector2 tile = PlayerTile();
+    player.Expect(glm::distance(marker->GetTile(), tile) < 0.5f, "the marker on the player's tile");
+    const Vector2 placed(marker->GetNode()->LocalPosition());
+    player.Expect(glm::distance(placed, View().TileToMapPosition(true, tile)) < 2, "the marker where its tile shows");
+}
+
+void OpenWorldMapByMinimap(Player& player) {
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    player.Wait(0.4);
+}
+
+/// Zooms in around the middle: the wheel on the PC, two fingers that part on the phone.
+void ZoomIn(Player& player) {
+    const Vector2 middle(640, 360);
+    if (!player.IsMobile()) {
+        Input::Inject::Mouse(middle);
+        Input::Inject::Wheel({0, 2});
+        player.Wait(0.2);
+        return;
+    }
+    for (int frame = 0; frame <= 10; ++frame) {
+        const float spread = 40 + 12.0f * frame;
+        Input::Inject::Finger(0, middle - Vector2(spread, 0), true);
+        Input::Inject::Finger(1, middle + Vector2(spread, 0), true);
+        player.Wait(0.02);
+    }
+    Input::Inject::Finger(0, middle, false);
+    Input::Inject::Finger(1, middle, false);
+    player.Wait(0.3);
+}
+
+} // namespace
+
+JOURNEY(map) {
+    Road::ReachIsland(player);
+
+    player.Step("reading the minimap");
+    player.WaitUntil("the island's map", [] { return View().MapTexture() != nullptr; });
+    player.Expect(ColoursOf(*View().MapTexture()) > 1, "a map of more than one colour");
+    player.Expect(!View().IsWorldMapMode(), "the map view in the minimap");
+    player.Wait(0.3);
+    ExpectPlayerMarkerOnItsTile(player);
+    const Vector2 humane = MapPositionParser::PositionToHumaneTile(Terrain::Util::TilePositionToWorldPosition(PlayerTile()));
+    const Point2 shown = View().HumanePosition();
+    player.Expect(std::abs(shown.x - humane.x) <= 1 && std::abs(shown.y - humane.y) <= 1,
+                  Concat("the position label at the player's map coordinates, not ", shown.ToString()));
+    player.Look("minimap");
+
+    player.Step("opening the world map from the minimap");
+    OpenWorldMapByMinimap(player);
+    player.Expect(View().IsWorldMapMode(), "the map view on the world map");
+    ExpectPlayerMarkerOnItsTile(player);
+    player.Look("world_map");
+
+    player.Step("panning and zooming the world map");
+    const Vector2 before = View().Offset();
+    player.Drag({640, 360}, {440, 260});
+    player.Expect(glm::distance(View().Offset(), before) > 50, "the map to follow the drag");
+    const float zoom = View().CurrentZoomScale();
+    ZoomIn(player);
+    player.Expect(View().CurrentZoomScale() > zoom, Concat("a closer map than zoom ", zoom));
+    ExpectPlayerMarkerOnItsTile(player);
+    player.Look("world_map_zoomed");
+
+    player.Step("closing the world map");
+    player.Click("WorldMapGroup/Close");
+    player.WaitUntil("the world map to close", [] { return !WorldMap().IsOpened(); });
+    player.Expect(!View().IsWorldMapMode(), "the map view back in the minimap");
+
+    player.Step("teleporting by the world map");
+    if (player.IsMobile()) {
+        OpenWorldMapByMinimap(player);
+    } else {
+        player.Press(KeyCode::M);
+        player.WaitUntil("the world map by its key", [] { return WorldMap().IsOpened(); });
+        player.Wait(0.4);
+    }
+    player.Expect(player.Read("WorldMapGroup/Buttons/Action").find(L10N::T::_("워프")) != std::string::npos, "the Warp button");
+    player.Click("WorldMapGroup/Buttons/Action");
+    player.WaitUntil("teleport mode", [] { return WorldMap().IsTeleportMode(); });
+    // A spot a few tiles inland of the player, as the map shows it.
+    const Vector2 from = PlayerTile();
+    Vector2 target = from;
+    for (const Vector2& step : {Vector2(12, 12), Vector2(-12, 12), Vector2(12, -12), Vector2(-12, -12)}) {
+        const Vector2 tile = from + step;
+        if (tile.x > 2 && tile.y > 2 && tile.x < TerrainMeta::TileCount - 2 && tile.y < TerrainMeta::TileCount - 2) {
+            target = tile;
+            break;
+        }
+    }
+    const Node& container = *View().Container();
+    const Vector2 screen = NodeSpace::ToScreen(container, View().TileToMapPosition(true, target));
+    const Vector2 tapped = View().ScreenPosToTilePos(screen);
+    player.ClickAt(screen);
+    player.WaitUntil("the world map to close for the teleport", [] { return !WorldMap().IsOpened(); });
+    const Point2 expected(static_cast<int>(tapped.x), static_cast<int>(tapped.y));
+    player.WaitUntil(Concat("the player on tile ", expected.ToString()), [&] {
+        return glm::distance(PlayerTile(), expected.ToVector2() + Vector2(0.5f)) <= 1.5f;
+    });
+    player.Wait(1.5);
+    ExpectPlayerMarkerOnItsTile(player);
+    player.Look("teleported");
+
+    player.Step("taking a screenshot");
+    const Image withInterface = player.Look("before_screenshot");
+    const Vector2 minimap = Player::CenterOf(player.WaitFor("MinimapGroup/Frame"));
+    auto& capture = *UIManager::FindScript<ScreenCaptureGroup>();
+    if (player.IsMobile()) {
+        Handset::Install(std::make_unique<AllowingHandset>());
+        Road::ChooseFromMenu(player, "Screenshot");
+        player.WaitUntil("the screenshot screen", [&] { return capture.IsOpened(); });
+        player.Look("screenshot_ready");
+        player.Click("ScreenCaptureGroup/Controller/Shutter");
+    } else {
+        // The capture key shoots at once, without pulling the camera back.
+        player.Press(KeyCode::F12);
+    }
+    player.WaitUntil("the picture to be kept", [&] { return capture.LastPicture().has_value(); });
+    player.WaitFor("ScreenCaptureGroup/Preview/Picture");
+    player.Look("screenshot_preview");
+    const auto bytes = Files::Read(*capture.LastPicture());
+    const auto picture = bytes ? Image::Decode(*bytes) : std::nullopt;
+    player.Expect(picture && capture.LastPicture()->extension() == ".png", "a PNG file of the screenshot");
+    player.Expect(picture->Width() == withInterface.Width() && picture->Height() == withInterface.Height(),
+                  Concat("a picture of the screen's size, not ", picture->Width(), "x", picture->Height()));
+    if (!player.IsMobile()) {
+        // Where the minimap was drawn, the picture shows the island instead.
+        const Vector2 corner = minimap;
+        float difference = 0;
+        for (int dx = -40; dx <= 40; dx += 10)
+            for (int dy = -40; dy <= 40; dy += 10) {
+                const Color a = withInterface.Pixel(static_cast<int>(corner.x) + dx, static_cast<int>(corner.y) + dy);
+                const Color b = picture->Pixel(static_cast<int>(corner.x) + dx, static_cast<int>(corner.y) + dy);
+                difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+        player.Expect(difference > 3, Concat("no minimap in the picture, but the pixels differ by only ", difference));
+    }
+    player.Click("ScreenCaptureGroup/Top/Close");
+    player.WaitUntil("the screenshot screen to close", [&] { return !capture.IsOpened(); });
+    Handset::Install(nullptr);
+}
+
+/// On an island of the online test world: the fog over what is not explored, the points of interest and the death
+/// point on the map, and a warp between warpholes with its cost and its timer.
+JOURNEY(online_map) {
+    Online::OnlineWorld world(Online::Fixture::Named("map"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("reading the map under its fog");
+    player.WaitUntil("the island's map", [] { return View().MapTexture() != nullptr; });
+    // The far corner of the island was never explored: its tiles are darker than their biome.
+    player.WaitUntil("the fog over the unexplored island", [] {
+        const Image& pixels = View().MapTexture()->Pixels();
+        const Color open = pixels.Pixel(70, 70), fogged = pixels.Pixel(200, 200);
+        return open.r + open.g + open.b > fogged.r + fogged.g + fogged.b + 0.2f;
+    });
+    const auto& markers = *MapIndicators::Instance();
+    player.WaitUntil("the warpholes, the port and the death point on the map", [&] {
+        return markers.ContainsIndicator("84, 92", IndicatorType::Warphole) &&
+               markers.ContainsIndicator("96, 112", IndicatorType::Warphole) &&
+               markers.ContainsIndicator("58, 66", IndicatorType::Dock) &&
+               markers.ContainsIndicator("110, 96", IndicatorType::POIBiocom) &&
+               markers.ContainsIndicator("death", IndicatorType::Death);
+    });
+    player.Look("online_minimap");
+
+    player.Step("reading the world map");
+    OpenWorldMapByMinimap(player);
+    player.Expect(player.Read("WorldMapGroup/Buttons").find(L10N::T::_("귀환 지점으로")) != std::string::npos,
+                  "the way back to the returning point");
+    player.Look("online_world_map");
+
+    player.Step("choosing a warphole");
+    // As a warphole's own warp opens it.
+    WorldMap().OpenForWarp(std::nullopt);
+    player.WaitUntil("the warp costs by the warpholes", [] {
+        return WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::Warp;
+    });
+    player.WaitFor("WorldMapGroup/Dock/Map/Container/Markers/Label");
+    player.Wait(0.5);
+    player.Look("online_warp_choice");
+    const MapIndicator& target = *markers.GetIndicator("96, 112", IndicatorType::Warphole);
+    player.ClickAt(Player::CenterOf(*target.GetNode()));
+    player.WaitFor("MessageBox/Box");
+    player.Look("online_warp_cost");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the warp timer", [] { return MapSystem::Instance()->WarpTimer->GetRatio() > 0; });
+    player.Wait(0.5);
+    player.Look("online_warp_timer");
+    player.WaitUntil("the player on the chosen warphole", [] {
+        return glm::distance(PlayerTile(), Vector2(96.5f, 112.5f)) <= 1.5f;
+    });
+    player.Look("online_warped");
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,157 @@
+#include "logic/map/MapSystem.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "logic/map/WarpAcceleratorSystem.h"
+#include "logic/timers/PredictTimer.h"
+#include "net/Connections.h"
+#include "net/messages/interaction/Timers.h"
+#include "net/messages/session/Replies.h"
+#include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Shared::System::PointOfInterest;
+using testing::ElementsAre;
+
+class Map : public GameSession {
+protected:
+    MapSystem& System() { return *MapSystem::Instance(); }
+
+    static Messages::PointOfInterest Poi(Point2 tile, PointOfInterest type, bool explored) {
+        return {.Tile = tile, .Type = type, .IsExplored = explored};
+    }
+
+    void Push(Messages::RecordView record) {
+        Server->Push(record);
+        Server->Deliver();
+    }
+};
+
+TEST_F(Map, EveryPointsRecordWithAHomeAssignsIt) {
+    LogIn();
+    std::vector<std::string> heard;
+    System().PointsUpdated.Add(this, [&] { heard.push_back("points"); });
+    System().HomeAssigned.Add(this, [&] { heard.push_back("home"); });
+    Messages::Points points;
+    Push(points);
+    points.HomePoint = Messages::EntityTile{.Region = {.Id = "r1"}, .Tile = {3, 4}};
+    Push(points);
+    Push(points);
+    EXPECT_THAT(heard, ElementsAre("points", "points", "home", "points", "home"));
+    EXPECT_EQ(System().Points.HomePoint->Tile, Point2(3, 4));
+}
+
+TEST_F(Map, IslandsAreAskedForOnceAndOnlyAnswersAreKept) {
+    LogIn();
+    std::vector<std::string> names;
+    const Callback<void(const Messages::Region&)> hear{this, [&](const Messages::Region& region) {
+        names.push_back(region.Id + ":" + region.Name);
+    }};
+    System().GetRegion("r7", hear);
+    System().GetRegion("r7", hear);
+    Server->Reply(Server->Expect<Messages::GetRegion>(), Messages::Error{"Region", "gone"});
+    EXPECT_THAT(names, ElementsAre(":", ":"));
+
+    // A failure is not kept: the next caller asks again, and the answer is kept.
+    System().GetRegion("r7", hear);
+    const auto asked = Server->Expect<Messages::GetRegion>();
+    EXPECT_EQ(asked.RegionId, "r7");
+    Server->Reply(asked, Messages::Region{.Id = "r7", .Name = "Lumen"});
+    System().GetRegion("r7", hear);
+    Server->Deliver();
+    EXPECT_THAT(names, ElementsAre(":", ":", "r7:Lumen", "r7:Lumen"));
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetRegion")));
+}
+
+TEST_F(Map, AnIslandThatNeverComesIsAnsweredEmptyAndAskedAgain) {
+    LogIn();
+    int answers = 0;
+    System().GetRegion("r9", {this, [&](const Messages::Region& region) { answers += region.Id.empty(); }});
+    Server->Expect<Messages::GetRegion>();
+    RunFor(MapSystem::RequestSeconds + 1);
+    EXPECT_EQ(answers, 1);
+    System().GetRegion("r9", {});
+    EXPECT_EQ(Server->Expect<Messages::GetRegion>().RegionId, "r9");
+}
+
+TEST_F(Map, TheFirstListAfterReadyIsQuietAndLaterOnesTellWhatIsNew) {
+    LogIn();
+    std::vector<Point2> found;
+    System().ExploredPOI.Add(this, [&](PointOfInterest, Point2 tile) { found.push_back(tile); });
+    Messages::ExploredPOIs list{.POIs = {Poi({1, 1}, PointOfInterest::Warphole, true),
+                                         Poi({2, 2}, PointOfInterest::Port, true),
+                                         Poi({3, 3}, PointOfInterest::Crater, false)}};
+    Push(list);
+    EXPECT_TRUE(found.empty());
+    list.POIs[2].IsExplored = true;
+    list.POIs.push_back(Poi({4, 4}, PointOfInterest::Rift, true));
+    Push(list);
+    EXPECT_THAT(found, ElementsAre(Point2(3, 3), Point2(4, 4)));
+    EXPECT_EQ(System().GetPOICount(PointOfInterest::Warphole), 1);
+    EXPECT_EQ(System().GetPOICount(PointOfInterest::Rift), 1);
+}
+
+TEST_F(Map, TheStartTextNamesTheIslandAndThePlace) {
+    LogIn();
+    using To = MapSystem::WarpTo;
+    const Messages::Region island{.Id = "r1", .Role = Shared::Region::Role::Rural, .Name = "Lumen"};
+    EXPECT_EQ(MapSystem::GetWarpMsg({}, To::Warp), "");
+    EXPECT_EQ(MapSystem::GetWarpMsg({}, To::Camp), L10N::T::_("{0:으로} 워프합니다.", L10N::T::_("캠프")));
+    const std::string home = MapSystem::GetWarpMsg(island, To::Home);
+    EXPECT_THAT(home, testing::HasSubstr("Lumen"));
+    EXPECT_THAT(home, testing::HasSubstr(L10N::T::_("집")));
+    EXPECT_THAT(MapSystem::GetWarpMsg(island, To::WarpBack), testing::Not(testing::HasSubstr(L10N::T::_("집"))));
+}
+
+TEST_F(Map, AWarpWaitsForTheServersTimerAndAnyOtherReplyEndsIt) {
+    LogIn();
+    System().Warp({12, 34});
+    ASSERT_TRUE(System().WarpTimer);
+    const auto warp = Server->Expect<Messages::Warp>();
+    EXPECT_EQ(warp.Tile, Point2(12, 34));
+    EXPECT_FALSE(System().WarpTimer->GetTimer()->IsStop);
+    Server->Reply(warp, Messages::Timer{.Duration = 3});
+    EXPECT_FALSE(System().WarpTimer->GetTimer()->IsStop);
+
+    System().Warp({1, 2});
+    Server->Reply(Server->Expect<Messages::Warp>(), Messages::Error{"Warp", "no"});
+    EXPECT_TRUE(System().WarpTimer->GetTimer()->IsStop);
+}
+
+TEST_F(Map, WarpMatterIsCountedUntilItsLimitIsRefreshed) {
+    LogIn();
+    const double later = Connections::Frontend().GetPredictedServerTime() + 1000;
+    const auto acquisition = [&](int acquired, double refreshAt) {
+        Push(Messages::WarpAcceleratorAcquisition{{{acquired, 5}, refreshAt}});
+        return WarpAcceleratorSystem::Instance()->GetWarpMatterAcquisition();
+    };
+    EXPECT_EQ(acquisition(3, later), std::make_pair(2, 5));
+    EXPECT_EQ(acquisition(7, later), std::make_pair(0, 5));
+    EXPECT_EQ(acquisition(3, 1), std::make_pair(5, 5));
+}
+
+TEST_F(Map, ThePlayersRunningAcceleratorWinsOverTheFirst) {
+    LogIn();
+    using Status = Shared::Accelerator::AcceleratorStatus;
+    const auto info = [](std::string id, Status status, bool mine) {
+        return Messages::WarpAcceleratorInfo{
+            .EntityId = std::move(id),
+            .Warpaccelerator = {.Status = status, .Participants = {mine ? GameManager::PlayerId : "other"}}};
+    };
+    const auto mine = [&](std::vector<Messages::WarpAcceleratorInfo> list) {
+        Push(Messages::WarpAcceleratorsInRegion{std::move(list)});
+        const auto found = WarpAcceleratorSystem::Instance()->GetMyWarpAcceleratorInfo();
+        return found ? found->EntityId : "none";
+    };
+    EXPECT_EQ(mine({info("A", Status::End, true), info("B", Status::Processing, true), info("C", Status::End, true)}),
+              "B");
+    EXPECT_EQ(mine({info("A", Status::End, true), info("C", Status::End, true)}), "A");
+    EXPECT_EQ(mine({info("A", Status::Waiting, false)}), "none");
+}
+
+} // namespace
+} // namespace Tarvish::Testing

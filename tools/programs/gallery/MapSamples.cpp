@@ -1,0 +1,79 @@
+// The map's screens on a small island of the gallery's own, partly under fog, with a few points of interest.
+#include "Samples.h"
+
+#include "engine/scene/Frame.h"
+#include "engine/templates/Templates.h"
+#include "logic/map/MapSystem.h"
+#include "ui/screens/map/MapContext.h"
+
+#include <cmath>
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+constexpr int Side = 160;
+
+/// A round island: beach, meadows and woods, a lake, and a rocky knoll.
+std::string SampleBiomes() {
+    std::string bytes(static_cast<std::size_t>(Side) * Side, 12);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const float dx = x - Side * 0.5f, dy = y - Side * 0.52f;
+            const float wobble = 6 * std::sin(x * 0.11f) + 5 * std::cos(y * 0.13f);
+            const float radius = std::sqrt(dx * dx + dy * dy) + wobble;
+            uint8_t biome = 12;
+            if (radius < 62) biome = 10;
+            if (radius < 57) biome = 5;
+            if (radius < 57 && std::sin(x * 0.09f) + std::cos(y * 0.07f) > 0.6f) biome = 0;
+            if (std::hypot(x - 70.f, y - 96.f) < 9) biome = 14;
+            if (std::hypot(x - 102.f, y - 66.f) < 6) biome = 128 | 7;
+            bytes[static_cast<std::size_t>(y) * Side + x] = static_cast<char>(biome);
+        }
+    }
+    return bytes;
+}
+
+/// All but the island's eastern end is explored.
+BitArray2D SampleFog() {
+    BitArray2D revealed(Side / 16, Side / 16);
+    for (int x = 0; x < Side / 16; ++x)
+        for (int y = 0; y < Side / 16; ++y) revealed.Set(x, y, x < 7);
+    return revealed;
+}
+
+void PlacePoints() {
+    using Logic::Map::IndicatorType;
+    MapSystem::AddMapIconIndicator("icon_map_port", {40, 52}, IndicatorType::Dock, 35, true, {});
+    MapSystem::AddMapIconIndicator("icon_map_warphole", {88, 110}, IndicatorType::Warphole, 30, true, {});
+    MapSystem::AddMapIconIndicator("icon_map_warphole", {120, 80}, IndicatorType::Warphole, 30, false, {});
+    MapSystem::AddMapIconIndicator("icon_map_house", {76, 74}, IndicatorType::MyHome, 35, true, {});
+}
+
+void ShowMinimap(Node&) {
+    MapContext& map = *MapContext::Instance();
+    map.ShowIsland("gallery", Side, SampleBiomes(), SampleFog());
+    map.FocusToTilePostion({72, 70});
+    PlacePoints();
+    Frame::Step(0.1);
+}
+
+void ShowWorldMap(Node& screen) {
+    Node* dock = screen.FindDescendant("Dock");
+    if (!MapContext::HasInstance()) Templates::Instantiate("ui/map/map_view", dock);
+    MapContext& map = *MapContext::Instance();
+    map.ShowIsland("gallery", Side, SampleBiomes(), SampleFog());
+    map.Attach(true, dock);
+    map.Scale(2.4f);
+    map.FocusToTilePostion({80, 80});
+    PlacePoints();
+    Frame::Step(0.1);
+}
+
+const bool registered = AddSample("ui/screens/map/MinimapGroup", ShowMinimap) &&
+                        AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
+                        AllowBlank("ui/map/map_view", "the map view shows an island only once its biomes are in");
+
+} // namespace
+
+} // namespace Tarvish::Gallery
