@@ -7,6 +7,7 @@
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "data/constants/Constants.h"
@@ -161,9 +162,15 @@ void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std
         if (result.Blueprint->IsModular) request.Stories = 1;
     }
     if (!PlayerController::HasInstance()) return SendOccupyArtifactSite(request);
-    // TODO(vehicles): dismount a ridden animal on arrival
     PlayerController::Instance()->MoveToPosition(
-        target, Callback<>(this, [this, request] { SendOccupyArtifactSite(request); }), OccupyArrivalDistance);
+        target,
+        Callback<>(this,
+                   [this, request] {
+                       // A ridden animal is left at the site.
+                       VehicleBase::RequestUnmountIfRiding(
+                           true, {this, [this, request] { SendOccupyArtifactSite(request); }});
+                   }),
+        OccupyArrivalDistance);
 }
 
 void BuildSystem::SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request) {

@@ -1,5 +1,11 @@
 #include "ui/framework/preview/UIModelViewer.h"
 
+#include "actors/ai/StateBasedAI.h"
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalFrameworkResource.h"
+#include "actors/animals/ClientAnimalActor.h"
+#include "actors/model/BoneLookAtTarget.h"
+
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
@@ -64,8 +70,20 @@ void UIModelViewer::SetPlainModel(std::string_view assetPath, Arguments argument
     BeginRequest();
     const auto show = [this, arguments, version = _version](std::shared_ptr<Prefab> asset) {
         if (version != _version) return;
-        // TODO(animals): scale an animal by its UIViewScale, and switch off its shadow, its look-at and its behaviour
-        SetModelObject(asset ? asset->Instantiate() : nullptr, arguments);
+        Node* model = asset ? asset->Instantiate() : nullptr;
+        Arguments shown = arguments;
+        if (auto* animal = model ? model->Get<AnimalBehavior>() : nullptr) {
+            // A body on show only poses: it neither wanders, nor looks about, nor casts a shadow on the island.
+            shown.Scale = shown.Scale.value_or(1) * animal->UIViewScale;
+            animal->SetPlaneShadowEnabled(false);
+            if (auto* head = model->Get<BoneLookAtTarget>()) head->SetEnabled(false);
+            for (const auto& behaviour : model->Components()) {
+                if (dynamic_cast<ClientAnimalActor*>(behaviour.get()) ||
+                    dynamic_cast<StateBasedAIBase*>(behaviour.get()))
+                    behaviour->SetEnabled(false);
+            }
+        }
+        SetModelObject(model, shown);
     };
     AssetBundleManager::Instance()->RequestAsset<Prefab>(assetPath, {this, show});
 }
@@ -90,6 +108,23 @@ void UIModelViewer::SetArtifactModel(const ArtifactArguments& artifact, Argument
     }
     SetModelObject(root, arguments);
     if (_modelObject) _artifactModels = std::move(models);
+}
+
+void UIModelViewer::DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys) {
+    auto* animal = model ? model->Get<AnimalBehavior>() : nullptr;
+    const AnimalFrameworkResource* motions = animal ? animal->FrameworkResource() : nullptr;
+    if (!motions) return;
+    for (const std::string_view key : keys) {
+        if (const std::string clip = motions->FirstClipOf(key); !clip.empty()) {
+            animal->Play(clip, true);
+            return;
+        }
+    }
+}
+
+void UIModelViewer::DefaultDeadAnimalPlay(Node* model) {
+    auto* animal = model ? model->Get<AnimalBehavior>() : nullptr;
+    if (animal) animal->SetAsDead();
 }
 
 void UIModelViewer::SetPlayerModel(bool isMale, const Messages::PlayerDisplay& display, const Arguments& arguments) {

@@ -60,8 +60,11 @@ public:
     void SetArtifactModel(const ArtifactArguments& artifact, Arguments arguments);
     /// The models of the structure shown; null for any other model.
     ModelComponent* ArtifactModels() const { return _artifactModels.get(); }
-    // TODO(animals): DefaultAnimalPlay, DefaultDeadAnimalPlay, SetAnimalAnimation and SetupSaddle, over an
-    // AnimationSequence of the viewer's
+    /// Loops the first of these motions of an animal's framework that it has, such as "idle", else "stand".
+    static void DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys);
+    /// Shows an animal lying dead, in the last frame of its "dead" motion.
+    static void DefaultDeadAnimalPlay(Node* model);
+    // TODO(pets): SetupSaddle, which puts a ridable pet's saddle on before it is shown.
     void Clear();
     /// Keeps a viewer that has no model yet from hiding itself.
     void Init() { _isInit = true; }

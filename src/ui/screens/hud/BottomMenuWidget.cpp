@@ -13,6 +13,8 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/QuickChatSelector.h"
 #include "ui/screens/emotions/EmotionSelector.h"
+#include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/MapPositionParser.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
@@ -96,8 +98,8 @@ void BottomMenuWidget::OnLongPressChatButton() {
 }
 
 void BottomMenuWidget::OnClickQuickChat(std::string_view phrase) {
-    // TODO(map): the player's coordinates as the map shows them (MapContext::HumanePosition, MapPositionParser).
-    const std::string position;
+    const std::string position =
+        MapContext::HasInstance() ? MapPositionParser::ToString(MapContext::Instance()->HumanePosition()) : std::string();
     SocialSystem::Instance()->QuickSay(L10N::T::_(phrase, position), false);
 }
 
