@@ -5,14 +5,14 @@
 #include "engine/app/Handset.h"
 #include "engine/base/Strings.h"
 #include "engine/input/Input.h"
-#include "engine/io/Files.h"
 #include "engine/input/KeyCode.h"
+#include "engine/io/Files.h"
 #include "engine/render/Texture.h"
 #include "journeys/Journey.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
-#include "support/online/OnlineWorld.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
@@ -114,7 +114,8 @@ JOURNEY(map) {
     player.Expect(!View().IsWorldMapMode(), "the map view in the minimap");
     player.Wait(0.3);
     ExpectPlayerMarkerOnItsTile(player);
-    const Vector2 humane = MapPositionParser::PositionToHumaneTile(Terrain::Util::TilePositionToWorldPosition(PlayerTile()));
+    const Vector2 humane =
+        MapPositionParser::PositionToHumaneTile(Terrain::Util::TilePositionToWorldPosition(PlayerTile()));
     const Point2 shown = View().HumanePosition();
     player.Expect(std::abs(shown.x - humane.x) <= 1 && std::abs(shown.y - humane.y) <= 1,
                   Concat("the position label at the player's map coordinates, not ", shown.ToString()));
@@ -149,7 +150,8 @@ JOURNEY(map) {
         player.WaitUntil("the world map by its key", [] { return WorldMap().IsOpened(); });
         player.Wait(0.4);
     }
-    player.Expect(player.Read("WorldMapGroup/Buttons/Action").find(L10N::T::_("워프")) != std::string::npos, "the Warp button");
+    player.Expect(player.Read("WorldMapGroup/Buttons/Action").find(L10N::T::_("워프")) != std::string::npos,
+                  "the Warp button");
     player.Click("WorldMapGroup/Buttons/Action");
     player.WaitUntil("teleport mode", [] { return WorldMap().IsTeleportMode(); });
     // A spot a few tiles inland of the player, as the map shows it.
@@ -168,9 +170,8 @@ JOURNEY(map) {
     player.ClickAt(screen);
     player.WaitUntil("the world map to close for the teleport", [] { return !WorldMap().IsOpened(); });
     const Point2 expected(static_cast<int>(tapped.x), static_cast<int>(tapped.y));
-    player.WaitUntil(Concat("the player on tile ", expected.ToString()), [&] {
-        return glm::distance(PlayerTile(), expected.ToVector2() + Vector2(0.5f)) <= 1.5f;
-    });
+    player.WaitUntil(Concat("the player on tile ", expected.ToString()),
+                     [&] { return glm::distance(PlayerTile(), expected.ToVector2() + Vector2(0.5f)) <= 1.5f; });
     player.Wait(1.5);
     ExpectPlayerMarkerOnItsTile(player);
     player.Look("teleported");
@@ -248,9 +249,8 @@ JOURNEY(online_map) {
     player.Step("choosing a warphole");
     // As a warphole's own warp opens it.
     WorldMap().OpenForWarp(std::nullopt);
-    player.WaitUntil("the warp costs by the warpholes", [] {
-        return WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::Warp;
-    });
+    player.WaitUntil("the warp costs by the warpholes",
+                     [] { return WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::Warp; });
     player.WaitFor("WorldMapGroup/Dock/Map/Container/Markers/Label");
     player.Wait(0.5);
     player.Look("online_warp_choice");
@@ -262,9 +262,8 @@ JOURNEY(online_map) {
     player.WaitUntil("the warp timer", [] { return MapSystem::Instance()->WarpTimer->GetRatio() > 0; });
     player.Wait(0.5);
     player.Look("online_warp_timer");
-    player.WaitUntil("the player on the chosen warphole", [] {
-        return glm::distance(PlayerTile(), Vector2(96.5f, 112.5f)) <= 1.5f;
-    });
+    player.WaitUntil("the player on the chosen warphole",
+                     [] { return glm::distance(PlayerTile(), Vector2(96.5f, 112.5f)) <= 1.5f; });
     player.Look("online_warped");
 }
 

@@ -16,6 +16,8 @@
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
@@ -27,8 +29,6 @@
 #include "ui/screens/emotions/EmoticonWidget.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/MotionWidget.h"
-#include "net/Connections.h"
-#include "net/messages/session/Developer.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapGroup.h"
@@ -421,10 +421,13 @@ JOURNEY(map_visit) {
         player.Expect(target != hostTile, "room on the island");
         // What the world map's teleport sends.
         Connections::Frontend().Send(Messages::Cheat{Concat("m ", target.x, " ", target.y)});
-        player.WaitUntil(Concat("to stand on ", target.ToString()), [&] {
-            const Vector2 own = PlaceOf(PlayerController::Player()) / 200.0f;
-            return glm::distance(own, target.ToVector2() + Vector2(0.5f)) < 1.5f;
-        }, LongPatience);
+        player.WaitUntil(
+            Concat("to stand on ", target.ToString()),
+            [&] {
+                const Vector2 own = PlaceOf(PlayerController::Player()) / 200.0f;
+                return glm::distance(own, target.ToVector2() + Vector2(0.5f)) < 1.5f;
+            },
+            LongPatience);
         player.Wait(1);
         cues.Give(Concat("visitor_at_", distance));
         cues.Await(Concat("host_saw_", distance));
@@ -440,10 +443,13 @@ JOURNEY(map_visited) {
 
     player.Step("seeing the visitor on the minimap");
     cues.Await("visitor_at_40");
-    player.WaitUntil("the visitor's marker on the minimap", [] {
-        const MapIndicator* marker = VisitorMarker();
-        return marker && !marker->IsHidden && !MapContext::Instance()->IsWorldMapMode();
-    }, LongPatience);
+    player.WaitUntil(
+        "the visitor's marker on the minimap",
+        [] {
+            const MapIndicator* marker = VisitorMarker();
+            return marker && !marker->IsHidden && !MapContext::Instance()->IsWorldMapMode();
+        },
+        LongPatience);
     const Vector2 seen = Player::CenterOf(*VisitorMarker()->GetNode());
     const Node& frame = player.WaitFor("MinimapGroup/Frame");
     const Vector2 window = Player::CenterOf(frame);
@@ -455,10 +461,13 @@ JOURNEY(map_visited) {
 
     player.Step("losing the visitor from the minimap");
     cues.Await("visitor_at_60");
-    player.WaitUntil("the marker to leave the minimap", [] {
-        const MapIndicator* marker = VisitorMarker();
-        return marker && marker->HasHideFlag(MapIndicator::HideFlag::Minimap);
-    }, LongPatience);
+    player.WaitUntil(
+        "the marker to leave the minimap",
+        [] {
+            const MapIndicator* marker = VisitorMarker();
+            return marker && marker->HasHideFlag(MapIndicator::HideFlag::Minimap);
+        },
+        LongPatience);
     player.Look("visitor_at_60");
 
     player.Step("finding the visitor on the world map");

@@ -30,8 +30,7 @@ void DeathPointHelper::DelayedRefresh() {
     if (_refreshPending) return;
     _refreshPending = true;
     if (!_parent->IsActiveAndEnabled()) return RefreshDeathPoint();
-    QUtility::DelayedCall(
-        _parent, [this] { RefreshDeathPoint(); }, 1);
+    QUtility::DelayedCall(_parent, [this] { RefreshDeathPoint(); }, 1);
 }
 
 void DeathPointHelper::RefreshDeathPoint() {

@@ -56,9 +56,8 @@ MapSystem::~MapSystem() = default;
 
 void MapSystem::OnAwake() {
     _poiUpdater = std::make_unique<Logic::Map::POIUpdater>();
-    _poiUpdater->GetExploredPOIsRequested.Add(this, [] {
-        Connections::Frontend().Send(Messages::GetExploredPOIs{.RegionId = GameManager::Region->Id});
-    });
+    _poiUpdater->GetExploredPOIsRequested.Add(
+        this, [] { Connections::Frontend().Send(Messages::GetExploredPOIs{.RegionId = GameManager::Region->Id}); });
     Discover = std::make_unique<Logic::Map::DiscoverInfo>();
     // Failures reach the callers as empty records but are not kept, so that the next caller asks again.
     _regionAsyncDict.IsAnswer = &IsRegionAnswer;
@@ -180,8 +179,7 @@ void MapSystem::RecommendStableRegions(Callback<void(const std::vector<Messages:
 void MapSystem::TravelToStableRegion(const std::string& regionId, Shared::Region::Role role) {
     if (!TriedTravelToStableRegion.HasSubscribers()) return SendTravelToStableRegion(regionId);
     TriedTravelToStableRegion.Raise(role);
-    QUtility::DelayedCall(
-        this, [this, regionId] { SendTravelToStableRegion(regionId); }, 2);
+    QUtility::DelayedCall(this, [this, regionId] { SendTravelToStableRegion(regionId); }, 2);
 }
 
 void MapSystem::SendTravelToStableRegion(std::string regionId) {
@@ -196,22 +194,20 @@ void MapSystem::TravelToStableRegion(const std::string& regionId) {
 void MapSystem::RequestBiomes(const std::string& terrainId, Callback<void(const std::string&)> onSucceeded,
                               Callback<> onFailed) {
     const bool isOnline = GameManager::ClusterMode == ClusterMode::Online;
-    Http::Request(
-        GameManager::GatewayUrl + "/terrains/" + HttpClient::Escape(terrainId) + "/whole_biomes",
-        {Forever(),
-         [onSucceeded, onFailed](const std::string* body, const HttpClient::Response&) {
-             if (body && onSucceeded) onSucceeded(*body);
-             if (!body && onFailed) onFailed();
-         }},
-        Http::SmallAnswer({.AddSession = true}, isOnline, MaxBiomeBytes));
+    Http::Request(GameManager::GatewayUrl + "/terrains/" + HttpClient::Escape(terrainId) + "/whole_biomes",
+                  {Forever(),
+                   [onSucceeded, onFailed](const std::string* body, const HttpClient::Response&) {
+                       if (body && onSucceeded) onSucceeded(*body);
+                       if (!body && onFailed) onFailed();
+                   }},
+                  Http::SmallAnswer({.AddSession = true}, isOnline, MaxBiomeBytes));
 }
 
 void MapSystem::PurchaseMap(const std::optional<std::string>& voucherId, float tweenDuration) {
     Connections::Frontend()
         .Send(Messages::OpenMap{.VoucherId = voucherId})
-        .On<Messages::ExploredPOIs>(this, [this, tweenDuration](const Messages::ExploredPOIs& list) {
-            OnPurchasedMap(list, tweenDuration);
-        });
+        .On<Messages::ExploredPOIs>(
+            this, [this, tweenDuration](const Messages::ExploredPOIs& list) { OnPurchasedMap(list, tweenDuration); });
 }
 
 void MapSystem::RequestFullCountPOIsReward() {
@@ -222,8 +218,7 @@ void MapSystem::GetExploredPOICount(const std::string& regionId,
                                     Callback<void(const Messages::ExploredPOIs&)> handler) {
     Connections::Frontend()
         .Send(Messages::GetExploredPOIs{.RegionId = regionId})
-        .On<Messages::ExploredPOIs>(Instance().Get(),
-                                    [handler](const Messages::ExploredPOIs& list) { handler(list); });
+        .On<Messages::ExploredPOIs>(Instance().Get(), [handler](const Messages::ExploredPOIs& list) { handler(list); });
 }
 
 void MapSystem::GetPOICount(const std::string& regionId, Callback<void(const Messages::POICount&)> handler) {

@@ -49,7 +49,8 @@ public:
 
     static constexpr const char* PortFoundEffect = "Particle/Prefabs/Tarvish_01/06_Structure/FX_Port_Find_01.prefab";
     static constexpr const char* WarpholeFoundEffect = "Particle/FX_Found_Warphole_01.prefab";
-    static constexpr const char* CraterFoundEffect = "Particle/Prefabs/Tarvish_01/06_Structure/FX_Crater_Find_01.prefab";
+    static constexpr const char* CraterFoundEffect =
+        "Particle/Prefabs/Tarvish_01/06_Structure/FX_Crater_Find_01.prefab";
     static constexpr const char* FoundSound = "Prop_Found_Mineral_01";
     /// How long an island or discovery request may stay unanswered before its callers hear an empty record.
     static constexpr float RequestSeconds = 15;
@@ -68,7 +69,9 @@ public:
     Event<Shared::Region::Role> TriedTravelToStableRegion;
     Event<> MapPurchased;
     /// The nearest point of interest not yet explored, or none.
-    Event<std::optional<Logic::Map::POIUpdater::NearbyPOI>>& NearbyPOIUpdated() { return _poiUpdater->NearbyPOIUpdated; }
+    Event<std::optional<Logic::Map::POIUpdater::NearbyPOI>>& NearbyPOIUpdated() {
+        return _poiUpdater->NearbyPOIUpdated;
+    }
 
     Messages::Points Points;
     std::shared_ptr<Logic::Timer::PredictTimer> WarpTimer;
@@ -89,7 +92,8 @@ public:
 
     // ---- Islands and discoveries ----
     void GetRegion(const std::string& id, Callback<void(const Messages::Region&)> onRegion);
-    void GetRegions(const std::vector<std::string>& ids, Callback<void(const std::vector<Messages::Region>&)> onRegions);
+    void GetRegions(const std::vector<std::string>& ids,
+                    Callback<void(const std::vector<Messages::Region>&)> onRegions);
     void GetDiscoveryInfos(const std::vector<std::string>& templateIds,
                            Callback<void(const std::vector<Messages::DiscoveryInfo>&)> onResult);
     static void DiscoverAnimalType(const std::string& entityId, Callback<void(bool)> onResult);
@@ -122,8 +126,8 @@ public:
 
     // ---- Map icons ----
     static MapIconIndicator* AddMapIconIndicator(const std::string& iconName, Point2 tile,
-                                                     Logic::Map::IndicatorType type, int size, bool isExplored,
-                                                     const std::string& toolTip);
+                                                 Logic::Map::IndicatorType type, int size, bool isExplored,
+                                                 const std::string& toolTip);
     static bool ContainsMapIndicator(Point2 tile, Logic::Map::IndicatorType type);
     static MapIconIndicator* AddPortIndicator(const Messages::PointOfInterest& poi, bool byPurchase);
     static MapIconIndicator* AddWarpholeIndicator(const Messages::PointOfInterest& poi, bool byPurchase);
@@ -156,7 +160,8 @@ private:
     std::unique_ptr<Logic::Map::POIUpdater> _poiUpdater;
     bool _poiUpdaterInitialized = false;
     AsyncCachedDictionary<std::string, Messages::Region> _regionAsyncDict{&MapSystem::RequestRegion};
-    AsyncCachedDictionary<std::string, Messages::DiscoveryInfo> _discoveryInfoAsyncDict{&MapSystem::RequestDiscoverInfo};
+    AsyncCachedDictionary<std::string, Messages::DiscoveryInfo> _discoveryInfoAsyncDict{
+        &MapSystem::RequestDiscoverInfo};
     std::unique_ptr<Logic::Map::DeathPointHelper> _deathPointhelper;
     std::optional<std::vector<const Yaml::RegionTemplate*>> _unstableAreaList;
     Messages::ExploredPOIs _exploredPOIs;

@@ -3,15 +3,15 @@
 #include "actors/ImmovableBase.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
-#include "core/text/L10N.h"
-#include "logic/explore/Region.h"
-#include "ui/screens/map/MapPositionParser.h"
 #include "audio/SoundManager.h"
+#include "core/text/L10N.h"
 #include "data/structures/ArtifactPrototypes.h"
+#include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/screens/map/MapIconIndicator.h"
 #include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/MapPositionParser.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainMeta.h"
 #include "world/terrain/TileObject.h"
@@ -77,8 +77,8 @@ bool MapSystem::UpdatePOI(PointOfInterest type, Point2 tile) {
     return true;
 }
 
-MapIconIndicator* MapSystem::AddMapIconIndicator(const std::string& iconName, Point2 tile, IndicatorType type,
-                                                     int size, bool isExplored, const std::string& toolTip) {
+MapIconIndicator* MapSystem::AddMapIconIndicator(const std::string& iconName, Point2 tile, IndicatorType type, int size,
+                                                 bool isExplored, const std::string& toolTip) {
     auto* icon = MapIndicators::GetOrAdd<MapIconIndicator>(tile.ToString(), type);
     if (!icon) return nullptr;
     icon->SetTarget(tile);
@@ -132,8 +132,8 @@ void MapSystem::PlaceStructureIndicators() {
         if (!prototype || !prototype->indicator || indicator.Tile.size() < 2) continue;
         const bool isWarphole = prototype->HasComponent("Warphole");
         AddMapIconIndicator(prototype->indicator->icon, {indicator.Tile[0], indicator.Tile[1]},
-                            isWarphole ? IndicatorType::Warphole : IndicatorType::Artifact,
-                            prototype->indicator->size, true, {});
+                            isWarphole ? IndicatorType::Warphole : IndicatorType::Artifact, prototype->indicator->size,
+                            true, {});
     }
 }
 

@@ -8,8 +8,8 @@
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
-#include "net/messages/map/Travel.h"
 #include "net/messages/interaction/Timers.h"
+#include "net/messages/map/Travel.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
 

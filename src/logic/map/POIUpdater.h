@@ -7,8 +7,8 @@
 #include "engine/base/Event.h"
 #include "engine/math/Vector.h"
 
-#include <unordered_map>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Tarvish {

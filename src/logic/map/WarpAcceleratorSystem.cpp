@@ -33,9 +33,8 @@ void WarpAcceleratorSystem::OnAwake() {
         connection->On<Messages::WarpAcceleratorInfo>(this, &WarpAcceleratorSystem::OnInfo);
     }
     Connections::Frontend().On<Messages::WarpAcceleratorAcquisition>(
-        this, [this](const Messages::WarpAcceleratorAcquisition& acquisition) {
-            _warpAcceleratorAcquisition = acquisition;
-        });
+        this,
+        [this](const Messages::WarpAcceleratorAcquisition& acquisition) { _warpAcceleratorAcquisition = acquisition; });
     Artifact::ArtifactStateChanged.Add(this, &WarpAcceleratorSystem::OnArtifactStateChanged);
     StatisticsSystem::Instance()->Rewarded.Add(this, [this](const Messages::Rewarded& rewarded) {
         if (const auto* effect = rewarded.Effect.As<Messages::WarpAccelerationRewardsEffect>())

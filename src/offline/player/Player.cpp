@@ -41,10 +41,10 @@ Player::Player(std::unique_ptr<Connection> connection, World& world, std::shared
                                           [this](const Messages::SetChunk& set) { _view.SetCenterChunks(set.Chunk); });
     _connection->Recv<Messages::Move>(this, &Player::HandleMoveMsg);
     // The whole island is free of fog on a local server.
-    _connection->Recv<Messages::GetDefoggedChunks>(this, [this](const Messages::GetDefoggedChunks&,
-                                                                const Network::PacketHeader& header) {
-        Send(CreateDefoggedChunks(_world.Terrain().NumChunks()), header.Seq);
-    });
+    _connection->Recv<Messages::GetDefoggedChunks>(
+        this, [this](const Messages::GetDefoggedChunks&, const Network::PacketHeader& header) {
+            Send(CreateDefoggedChunks(_world.Terrain().NumChunks()), header.Seq);
+        });
     BagRequests::Register(*this);
     CatalogueRequests::Register(*this);
     CheatCommands::Register(*this);

@@ -48,9 +48,8 @@ TEST_F(Map, EveryPointsRecordWithAHomeAssignsIt) {
 TEST_F(Map, IslandsAreAskedForOnceAndOnlyAnswersAreKept) {
     LogIn();
     std::vector<std::string> names;
-    const Callback<void(const Messages::Region&)> hear{this, [&](const Messages::Region& region) {
-        names.push_back(region.Id + ":" + region.Name);
-    }};
+    const Callback<void(const Messages::Region&)> hear{
+        this, [&](const Messages::Region& region) { names.push_back(region.Id + ":" + region.Name); }};
     System().GetRegion("r7", hear);
     System().GetRegion("r7", hear);
     Server->Reply(Server->Expect<Messages::GetRegion>(), Messages::Error{"Region", "gone"});

@@ -40,7 +40,8 @@ void WarpAccelerator::SetWaitTimer(double since, double until) {
         _waitTimer->SetDuration(EntityId(), WaitSubject, duration, ratio, InterruptCondition::All);
         return;
     }
-    _waitTimer = std::make_shared<Logic::Timer::Timer>(EntityId(), WaitSubject, duration, ratio, InterruptCondition::All);
+    _waitTimer =
+        std::make_shared<Logic::Timer::Timer>(EntityId(), WaitSubject, duration, ratio, InterruptCondition::All);
     if (auto* gauge = Logic::Timer::Timer::Play<TimerProgressGauge>(_waitTimer))
         gauge->SetTarget(Artifact->GetNode(), Vector3(Size().x * 100.0f, 200, Size().y * 100.0f));
 }

@@ -98,8 +98,9 @@ void BottomMenuWidget::OnLongPressChatButton() {
 }
 
 void BottomMenuWidget::OnClickQuickChat(std::string_view phrase) {
-    const std::string position =
-        MapContext::HasInstance() ? MapPositionParser::ToString(MapContext::Instance()->HumanePosition()) : std::string();
+    const std::string position = MapContext::HasInstance()
+                                     ? MapPositionParser::ToString(MapContext::Instance()->HumanePosition())
+                                     : std::string();
     SocialSystem::Instance()->QuickSay(L10N::T::_(phrase, position), false);
 }
 

@@ -63,8 +63,9 @@ std::string PriceText() {
 
 std::string ReviveQuestion() {
     if (IsRisky() && HasCamp())
-        return _("캠프로 <em>귀환</em>해 부활하시겠습니까?\n죽은 곳에 아이템 일부가 떨어집니다.\n(상점에서 구매한 아이템 "
-                 "포함)");
+        return _(
+            "캠프로 <em>귀환</em>해 부활하시겠습니까?\n죽은 곳에 아이템 일부가 떨어집니다.\n(상점에서 구매한 아이템 "
+            "포함)");
     if (IsRisky()) return _("부활하시겠습니까?\n죽은 곳에 아이템 일부가 떨어집니다.\n(상점에서 구매한 아이템 포함)");
     if (IsNewbie()) return _("<em>귀환</em> 하시겠습니까?");
     return _(

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/collections/BitArray2D.h"
-#include "engine/base/Callback.h"
 #include "core/maths/Point2.h"
+#include "engine/base/Callback.h"
 #include "engine/math/Vector.h"
 
 #include <array>

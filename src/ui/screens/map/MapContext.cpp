@@ -113,13 +113,13 @@ void MapContext::LoadBiomes() {
     _nextReloadTime = -1;
     _mapTexture->GetNode()->SetActive(false);
     const std::string terrainId = _terrainId;
-    MapSystem::RequestBiomes(
-        terrainId, {this, [this, terrainId](const std::string& bytes) { OnBiomes(terrainId, bytes); }},
-        {this, [this, terrainId] {
-             if (terrainId != _terrainId) return;
-             _wholeBiomes.reset();
-             _nextReloadTime = Time::Now() + ReloadSeconds;
-         }});
+    MapSystem::RequestBiomes(terrainId,
+                             {this, [this, terrainId](const std::string& bytes) { OnBiomes(terrainId, bytes); }},
+                             {this, [this, terrainId] {
+                                  if (terrainId != _terrainId) return;
+                                  _wholeBiomes.reset();
+                                  _nextReloadTime = Time::Now() + ReloadSeconds;
+                              }});
 }
 
 void MapContext::OnBiomes(const std::string& terrainId, const std::string& bytes) {
@@ -147,8 +147,8 @@ Color MapContext::BiomeColor(uint8_t biome) const {
 
 Color MapContext::TileColor(int x, int y) const {
     const std::size_t index = static_cast<std::size_t>(y) * _mapSize + x;
-    const uint8_t biome = _wholeBiomes && index < _wholeBiomes->size() ? static_cast<uint8_t>((*_wholeBiomes)[index])
-                                                                       : OpenOcean;
+    const uint8_t biome =
+        _wholeBiomes && index < _wholeBiomes->size() ? static_cast<uint8_t>((*_wholeBiomes)[index]) : OpenOcean;
     Color colour = BiomeColor(biome);
     // TODO(estates): tint the tiles of estates by their owners (EstateSystem::GetEstateInfo).
     const float fog = 1 - _fowCover.CoverAt(x, y) / 255.0f;
@@ -170,7 +170,8 @@ void MapContext::RecolourDirtyChunks() {
             const int width = std::min(ChunkTiles, _mapSize - x0), height = std::min(ChunkTiles, _mapSize - y0);
             Image& pixels = _texture->EditRows(y0, height);
             for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) _chunkColorBuffer[y * ChunkTiles + x] = ToColor32(TileColor(x0 + x, y0 + y));
+                for (int x = 0; x < width; ++x)
+                    _chunkColorBuffer[y * ChunkTiles + x] = ToColor32(TileColor(x0 + x, y0 + y));
                 std::copy_n(&_chunkColorBuffer[y * ChunkTiles].r, width * 4, pixels.Row(y0 + y) + x0 * 4);
             }
             _dirtyChunk.Set(cx, cy, false);
@@ -223,7 +224,8 @@ void MapContext::ResizeForMode() {
 void MapContext::Focus(Vector2 offset) {
     if (_isWorldMapMode) {
         const float h = Cos45 * WorldMapSize * _zoomScale;
-        const float width = static_cast<float>(UIManager::ScreenWidth()), height = static_cast<float>(UIManager::ScreenHeight());
+        const float width = static_cast<float>(UIManager::ScreenWidth()),
+                    height = static_cast<float>(UIManager::ScreenHeight());
         const float boundX = std::max(0.f, h - width / 2) + 0.1f * width;
         const float boundY = std::max(0.f, h - height / 2) + 0.1f * height;
         offset = {std::clamp(offset.x, -boundX, boundX), std::clamp(offset.y, -boundY, boundY)};
@@ -260,7 +262,8 @@ void MapContext::Zoom(float delta, Vector2 screenCentre) {
 void MapContext::ZoomOut(bool toPlayer) {
     Scale(0.5f);
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    if (toPlayer && player) return FocusToTilePostion(Terrain::Util::ClientPositionToTilePosition(player->CurrentPosition()));
+    if (toPlayer && player)
+        return FocusToTilePostion(Terrain::Util::ClientPositionToTilePosition(player->CurrentPosition()));
     FocusToTilePostion(Vector2(static_cast<float>(_mapSize / 2)));
 }
 
@@ -304,14 +307,15 @@ void MapContext::OnLateUpdate() {
 }
 
 void MapContext::UpdatePosLabel(Vector2 tile) {
-    const Point2 humane = RoundHalfEven(
-        MapPositionParser::PositionToHumaneTile(Terrain::Util::TilePositionToWorldPosition(tile)));
+    const Point2 humane =
+        RoundHalfEven(MapPositionParser::PositionToHumaneTile(Terrain::Util::TilePositionToWorldPosition(tile)));
     if (humane != _humanePosition) {
         _humanePosition = humane;
         _posLabel->GetNode()->SetActive(true);
         const std::string variable = TesselText::EncodeColor(_posVariableColor);
         const std::string value = TesselText::EncodeColor(_posValueColor);
-        _posLabel->SetText(L10N::T::Format("[{2}]X[-] [{3}]{0}[-] [{2}]Y[-] [{3}]{1}[-]", humane.x, humane.y, variable, value));
+        _posLabel->SetText(
+            L10N::T::Format("[{2}]X[-] [{3}]{0}[-] [{2}]Y[-] [{3}]{1}[-]", humane.x, humane.y, variable, value));
     }
     const Vector2 offset = (_isWorldMapMode ? _worldmapPosLabelOffset : _minimapPosLabelOffset) * MarkerScale();
     _posLabel->GetNode()->SetLocalPosition({TileToMapPosition(true, tile) + offset, 0});

@@ -17,7 +17,15 @@ class MapIndicator : public Component {
     COMPONENT(MapIndicator, Component)
 
 public:
-    enum class HideFlag : int { None = 0, Reveal = 1, Minimap = 2, Zoom = 4, Type = 8, EntityVisible = 16, Member = 32 };
+    enum class HideFlag : int {
+        None = 0,
+        Reveal = 1,
+        Minimap = 2,
+        Zoom = 4,
+        Type = 8,
+        EntityVisible = 16,
+        Member = 32
+    };
     enum class Refresh { ClanInfoUpdated, PlayerClanChanged, LevelChanged, MapModeChanged };
 
     /// The fixed tile; (-1, -1) for none.

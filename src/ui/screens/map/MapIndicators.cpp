@@ -10,13 +10,13 @@
 #include "engine/scene/Node.h"
 #include "logic/map/MapSystem.h"
 #include "logic/map/WarpAcceleratorSystem.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/IndicatorLabel.h"
 #include "ui/screens/map/MapArtifactIndicator.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIconIndicator.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/map/MapWarpAcceleratorIndicator.h"
-#include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -85,7 +85,8 @@ void MapIndicators::OnStart() {
         for (PlayerBehavior* player : PlayerManager::Instance()->GetPlayers()) OnPlayerAppeared(player);
     }
     if (PlayerBehavior* local = PlayerBehavior::LocalPlayer()) OnPlayerAppeared(local);
-    if (ArtifactManager::HasInstance()) ArtifactManager::Instance()->Removed.Add(this, &MapIndicators::OnArtifactRemoved);
+    if (ArtifactManager::HasInstance())
+        ArtifactManager::Instance()->Removed.Add(this, &MapIndicators::OnArtifactRemoved);
     OnPointsUpdated();
 }
 
@@ -160,7 +161,8 @@ bool MapIndicators::HasOneOrMoreWarpHoles() const {
 void MapIndicators::Hide(IndicatorType type, bool hide) {
     _hideTypes[static_cast<int>(type)] = hide;
     for (const Ref<MapIndicator>& indicator : _indicators)
-        if (indicator && indicator->IndicatorKind == type) indicator->ToggleHideFlag(MapIndicator::HideFlag::Type, hide);
+        if (indicator && indicator->IndicatorKind == type)
+            indicator->ToggleHideFlag(MapIndicator::HideFlag::Type, hide);
 }
 
 void MapIndicators::HideTypesClear() {
@@ -245,7 +247,8 @@ void MapIndicators::UpdateIndicators() {
             const Vector2 d = t - p;
             const float d2 = d.x * d.x + d.y * d.y;
             indicator->ToggleHideFlag(MapIndicator::HideFlag::Minimap, !worldMap && d2 >= MinimapTiles * MinimapTiles);
-            if (indicator->CheckReveal) indicator->ToggleHideFlag(MapIndicator::HideFlag::Reveal, d2 >= RevealTiles * RevealTiles);
+            if (indicator->CheckReveal)
+                indicator->ToggleHideFlag(MapIndicator::HideFlag::Reveal, d2 >= RevealTiles * RevealTiles);
         }
         if (indicator->IsHidden) continue;
         Vector2 position = map.TileToMapPosition(true, t);
@@ -262,8 +265,8 @@ void MapIndicators::OnScaleChanged() {
     const MapContext& map = *MapContext::Instance();
     for (const Ref<MapIndicator>& indicator : _indicators) {
         if (!indicator) continue;
-        const bool hide = map.IsWorldMapMode() && indicator->VisibleZoom() > 0 &&
-                          map.RelativeZoomScale() <= indicator->VisibleZoom();
+        const bool hide =
+            map.IsWorldMapMode() && indicator->VisibleZoom() > 0 && map.RelativeZoomScale() <= indicator->VisibleZoom();
         indicator->ToggleHideFlag(MapIndicator::HideFlag::Zoom, hide);
     }
 }

@@ -72,8 +72,7 @@ void MapPlayerIndicator::OnIndicatorUpdate() {
         return;
     }
     if (_isDirectional) {
-        _sprite->GetNode()->SetLocalRotation(
-            glm::angleAxis(glm::radians(45 - player->CurrentYaw()), Vector3(0, 0, 1)));
+        _sprite->GetNode()->SetLocalRotation(glm::angleAxis(glm::radians(45 - player->CurrentYaw()), Vector3(0, 0, 1)));
     }
 }
 

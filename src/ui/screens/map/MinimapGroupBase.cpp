@@ -23,7 +23,8 @@ void MinimapGroupBase::OnStart() {
         OpenWorldMap();
     });
     Dock();
-    if (auto* worldMap = UIManager::FindScript<WorldMapGroup>()) worldMap->OnCloseSucceed.Add(this, &MinimapGroupBase::Dock);
+    if (auto* worldMap = UIManager::FindScript<WorldMapGroup>())
+        worldMap->OnCloseSucceed.Add(this, &MinimapGroupBase::Dock);
     _bottomLabel->GetNode()->SetActive(false);
     WarpRushSystem::Instance()->GameStarted.Add(this, &MinimapGroupBase::RefreshWarpRushLabel);
     WarpRushSystem::Instance()->DayChanged.Add(this, &MinimapGroupBase::RefreshWarpRushLabel);

@@ -76,9 +76,9 @@ void ScreenCaptureGroup::OnOpened() {
         _prevZoom = camera.CurrentZoom();
         camera.ZoomRange(ZoomedOut, CameraController::DefaultMaxZoom, ZoomSeconds).Zoom(ZoomedOut, ZoomSeconds);
     }
-    VisibleController::Hide([this](const VisibleController& controller) {
-        return IsHiddenWhileCapturing(controller, *GetNode());
-    }, true, HideKey, ZoomSeconds);
+    VisibleController::Hide(
+        [this](const VisibleController& controller) { return IsHiddenWhileCapturing(controller, *GetNode()); }, true,
+        HideKey, ZoomSeconds);
 }
 
 void ScreenCaptureGroup::OnClosed() {
@@ -88,9 +88,9 @@ void ScreenCaptureGroup::OnClosed() {
             .Zoom(_prevZoom, ZoomSeconds);
     }
     _renderTexture->SetMainTexture(nullptr);
-    VisibleController::Hide([this](const VisibleController& controller) {
-        return IsHiddenWhileCapturing(controller, *GetNode());
-    }, false, HideKey, ZoomSeconds);
+    VisibleController::Hide(
+        [this](const VisibleController& controller) { return IsHiddenWhileCapturing(controller, *GetNode()); }, false,
+        HideKey, ZoomSeconds);
 }
 
 void ScreenCaptureGroup::SetReady() {
@@ -101,20 +101,22 @@ void ScreenCaptureGroup::SetReady() {
     _captureButton->GetNode()->SetActive(true);
     _personalMapsButton->GetNode()->SetActive(true);
     _textPersonalMapsTooltip->GetNode()->SetActive(true);
-    // TODO(estates): with the personal island's information, "개인섬 사유지 선언 필요" until an estate is declared, then
-    // "개인섬 전체" and the photograph of the whole estate.
+    // TODO(estates): with the personal island's information, "개인섬 사유지 선언 필요" until an estate is declared,
+    // then "개인섬 전체" and the photograph of the whole estate.
     _personalMapsButton->SetDisabled(true);
     _textPersonalMapsTooltip->SetText(_("개인섬에서 가능"));
 }
 
 void ScreenCaptureGroup::TakeScreenshot() {
-    Platform::Instance().RequestPermission("WRITE_EXTERNAL_STORAGE", {this, [this](bool granted) {
-        if (!granted) return void(Close());
-        _capturing = true;
-        ScreenCapture::Capture({.NoUI = true, .Effect = _effect, .Logo = true,
-                                .OnResult = {this, &ScreenCaptureGroup::OnPicture}});
-        SoundManager::PlayEvent(_cameraSound, SoundPosition{});
-    }});
+    Platform::Instance().RequestPermission(
+        "WRITE_EXTERNAL_STORAGE",
+        {this, [this](bool granted) {
+             if (!granted) return void(Close());
+             _capturing = true;
+             ScreenCapture::Capture(
+                 {.NoUI = true, .Effect = _effect, .Logo = true, .OnResult = {this, &ScreenCaptureGroup::OnPicture}});
+             SoundManager::PlayEvent(_cameraSound, SoundPosition{});
+         }});
 }
 
 void ScreenCaptureGroup::OnPicture(std::shared_ptr<Texture> picture) {

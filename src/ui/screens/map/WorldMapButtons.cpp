@@ -46,18 +46,20 @@ void WorldMapGroup::BuildButtonTable() {
                                  [this] { return _worldOpenMode == Mode::None; }}});
     } else {
         const auto role = GameManager::Region->Role();
-        const ButtonInfo home{Button::ReturnToHome, "icon_house", [] { CloseAllThen(&MapSystem::ReturnToHome); }, [] {
+        const ButtonInfo home{Button::ReturnToHome, "icon_house", [] { CloseAllThen(&MapSystem::ReturnToHome); },
+                              [] {
                                   const Role now = GameManager::Region->Role();
                                   return now == Role::Rural || now == Role::Risky || now == Role::Outpost ||
                                          now == Role::Urban || now == Role::Personal;
                               }};
-        const ButtonInfo back{Button::WarpBack, "icon_map_warphole", [this] { WarpBack(); }, [] {
+        const ButtonInfo back{Button::WarpBack, "icon_map_warphole", [this] { WarpBack(); },
+                              [] {
                                   const auto& last = MapSystem::Instance()->Points.LastReturnPoint;
                                   return last && IsStillValid(last->Region);
                               }};
-        const ButtonInfo port{Button::WarpToPort, "icon_map_port", [] { CloseAllThen(&MapSystem::WarpToPort); }, [] {
-                                  return MapSystem::Instance()->GetPOICount(Shared::System::PointOfInterest::Port) > 0;
-                              }};
+        const ButtonInfo port{
+            Button::WarpToPort, "icon_map_port", [] { CloseAllThen(&MapSystem::WarpToPort); },
+            [] { return MapSystem::Instance()->GetPOICount(Shared::System::PointOfInterest::Port) > 0; }};
         const ButtonInfo camp{Button::ReturnToCamp, "icon_map_base", [] { CloseAllThen(&MapSystem::ReturnToCamp); },
                               [] {
                                   const auto& camp = MapSystem::Instance()->Points.CampPoint;
@@ -75,7 +77,8 @@ void WorldMapGroup::BuildButtonTable() {
     _buttonIndexes.assign(_buttonInfos.size(), 0);
     _actionButtons.clear();
     for (std::size_t slot = 0; slot < _buttonInfos.size(); ++slot) {
-        Node* node = slot == 0 ? _actionButtonBase->GetNode() : _actionButtonBase->GetNode()->Clone(_buttonContainer->GetNode());
+        Node* node =
+            slot == 0 ? _actionButtonBase->GetNode() : _actionButtonBase->GetNode()->Clone(_buttonContainer->GetNode());
         auto* button = node->Get<SelectableButton>();
         button->Clicked.Add(this, [this, slot] { OnButtonClicked(slot); });
         _actionButtons.push_back(button);
@@ -139,20 +142,21 @@ void WorldMapGroup::ToggleTeleportMode() {
 }
 
 void WorldMapGroup::WarpBack() {
-    MapSystem::RequestWarpBackCost({this, [this](int64_t cost) {
-        const auto& last = MapSystem::Instance()->Points.LastReturnPoint;
-        if (!last) return;
-        const Messages::Region region = last->Region;
-        const auto* island = Yaml::RegionTemplateDict::Get(region.TemplateId);
-        UIManager::GetMessageBox()->ShowPayConfirm(
-            cost, Shared::Economy::Currency::TStone,
-            _("{0} {1:lv:}\n탐험하던 섬으로 이동합니다.", region.Name, island ? island->Level : 0),
-            {this, [region](bool confirmed) {
-                 if (!confirmed) return;
-                 UIBase::CloseAllUI();
-                 MapSystem::Instance()->WarpBack(region);
-             }});
-    }});
+    MapSystem::RequestWarpBackCost(
+        {this, [this](int64_t cost) {
+             const auto& last = MapSystem::Instance()->Points.LastReturnPoint;
+             if (!last) return;
+             const Messages::Region region = last->Region;
+             const auto* island = Yaml::RegionTemplateDict::Get(region.TemplateId);
+             UIManager::GetMessageBox()->ShowPayConfirm(
+                 cost, Shared::Economy::Currency::TStone,
+                 _("{0} {1:lv:}\n탐험하던 섬으로 이동합니다.", region.Name, island ? island->Level : 0),
+                 {this, [region](bool confirmed) {
+                      if (!confirmed) return;
+                      UIBase::CloseAllUI();
+                      MapSystem::Instance()->WarpBack(region);
+                  }});
+         }});
 }
 
 Node* WorldMapGroup::GetButtonTransform(ButtonType type) const {

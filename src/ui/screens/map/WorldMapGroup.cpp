@@ -5,13 +5,13 @@
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
+#include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
-#include "core/logging/Debug.h"
 #include "engine/input/Input.h"
-#include "logic/input/InputGesture.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
+#include "logic/input/InputGesture.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -43,8 +43,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(WorldMapGroup, _attachDock, _closeButton, _buttonContainer, _actionButtonBase, _worldMapBG,
-                 _exploredPoints, _exploreLabel, _infoContainer, _informationLabel, _scaleInfo,
-                 _mapEnvironmentWidget, _indicatorLabel, _warpCostIcon, _defendingWarphole);
+                 _exploredPoints, _exploreLabel, _infoContainer, _informationLabel, _scaleInfo, _mapEnvironmentWidget,
+                 _indicatorLabel, _warpCostIcon, _defendingWarphole);
 
 namespace {
 
@@ -129,25 +129,29 @@ void WorldMapGroup::OnAwake() {
     surface->Dragged.Add(this, [this](Node*, Vector2 delta) { OnDrag(delta); });
     surface->Clicked.Add(this, [this](Node*) { OnTap(); });
     surface->DoubleClicked.Add(this, [this](Node*) { OnDoubleTap(); });
-    _indicatorLabel->SetText(L10N::T::Format(
-        "[icon=icon_map_myplayer_dir] {0}  [icon=icon_map_otherplayer] {1}  [icon=icon_map_house] {2}  "
-        "[icon=icon_map_port] {3}  [FF6A00][icon=icon_map_bonfire][-] {4}",
-        _("내 위치"), _("다른 유저"), _("숙소"), _("항구"), _("모닥불")));
+    _indicatorLabel->SetText(
+        L10N::T::Format("[icon=icon_map_myplayer_dir] {0}  [icon=icon_map_otherplayer] {1}  [icon=icon_map_house] {2}  "
+                        "[icon=icon_map_port] {3}  [FF6A00][icon=icon_map_bonfire][-] {4}",
+                        _("내 위치"), _("다른 유저"), _("숙소"), _("항구"), _("모닥불")));
     SetInformation(std::nullopt);
 
     InteractionSystem& interactions = *InteractionSystem::Instance();
-    interactions.AddInteractionHandler(Shared::System::Interaction::Warp, {this, [this](InteractionObject* target) {
-        const ImmovableBase* placed = target && target->Target() ? target->Target()->GetInParents<ImmovableBase>() : nullptr;
-        if (!target) return OpenForWarp(std::nullopt);
-        if (!placed) return;
-        Connections::Frontend()
-            .Send(Messages::IsWarpholeAvailable{.EntityId = placed->EntityId, .Tile = placed->WorldTile})
-            .On<Messages::OK>(this, [this] { OpenForWarp(std::nullopt); });
-    }});
-    interactions.AddInteractionHandler(Shared::System::Interaction::WarpToPort, {this, [](InteractionObject*) {
-        CloseAll();
-        MapSystem::Instance()->WarpToPort();
-    }});
+    interactions.AddInteractionHandler(
+        Shared::System::Interaction::Warp,
+        {this, [this](InteractionObject* target) {
+             const ImmovableBase* placed =
+                 target && target->Target() ? target->Target()->GetInParents<ImmovableBase>() : nullptr;
+             if (!target) return OpenForWarp(std::nullopt);
+             if (!placed) return;
+             Connections::Frontend()
+                 .Send(Messages::IsWarpholeAvailable{.EntityId = placed->EntityId, .Tile = placed->WorldTile})
+                 .On<Messages::OK>(this, [this] { OpenForWarp(std::nullopt); });
+         }});
+    interactions.AddInteractionHandler(Shared::System::Interaction::WarpToPort,
+                                       {this, [](InteractionObject*) {
+                                            CloseAll();
+                                            MapSystem::Instance()->WarpToPort();
+                                        }});
     // TODO(estates): offer Warp and WarpToPort as context actions by the island's role and the estate underfoot.
 }
 
@@ -193,14 +197,16 @@ void WorldMapGroup::OnOpened() {
     } else if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer()) {
         map.FocusToTilePostion(Terrain::Util::ClientPositionToTilePosition(player->CurrentPosition()));
     }
-    if (MapIndicators::HasInstance()) MapIndicators::Instance()->IndicatorClicked.Add(this, &WorldMapGroup::OnIndicatorClicked);
+    if (MapIndicators::HasInstance())
+        MapIndicators::Instance()->IndicatorClicked.Add(this, &WorldMapGroup::OnIndicatorClicked);
     map.ScaleChanged.Add(this, &WorldMapGroup::RefreshScale);
     RefreshScale();
 }
 
 void WorldMapGroup::OnClosed() {
     SetWorldOpenMode(Mode::None);
-    if (InputSystem::HasInstance()) InputSystem::Instance()->Off(InputCommand::GestureZoom, this, &WorldMapGroup::OnPinch);
+    if (InputSystem::HasInstance())
+        InputSystem::Instance()->Off(InputCommand::GestureZoom, this, &WorldMapGroup::OnPinch);
     if (MapSystem::HasInstance()) MapSystem::Instance()->ExploredPOIsUpdated.RemoveAll(this);
     if (MapIndicators::HasInstance()) {
         MapIndicators::Instance()->HideToolTipLabel();
@@ -296,10 +302,10 @@ void WorldMapGroup::WarpAt(Point2 tile) {
         return UIManager::SystemMsg(_("전쟁 기간이거나 점령되지 않은 화물 워프홀은 이용할 수 없습니다"), 3);
     UIManager::GetMessageBox()->ShowPayConfirm(found->second.Cost, Shared::Economy::Currency::TStone,
                                                _("<em>워프</em> 하시겠습니까?"), {this, [tile](bool confirmed) {
-                                                   if (!confirmed) return;
-                                                   CloseAll();
-                                                   MapSystem::Instance()->Warp(tile);
-                                               }});
+                                                                                      if (!confirmed) return;
+                                                                                      CloseAll();
+                                                                                      MapSystem::Instance()->Warp(tile);
+                                                                                  }});
 }
 
 void WorldMapGroup::ReviveAt(Point2 tile) {
@@ -335,8 +341,8 @@ void WorldMapGroup::OnDoubleTap() {
         const Point2 tile = Truncated(map.ScreenPosToTilePos(touch->Position));
         UIManager::GetMessageBox()->Show(L10N::T::Format("Do you want to teleport to ({0},{1})", tile.x, tile.y),
                                          MessageBox::OnOkCancel{this, [tile](bool confirmed) {
-                                             if (confirmed) SendTeleport(tile.ToVector2());
-                                         }});
+                                                                    if (confirmed) SendTeleport(tile.ToVector2());
+                                                                }});
         return;
     }
     const float z = map.CurrentZoomScale();

@@ -13,9 +13,8 @@ TEST(MapPositionParser, TurnsWorldPositionsIntoTheMapsOwnAxesAndBack) {
     const struct {
         Vector2 World, Humane;
     } cases[] = {
-        {{0, 0}, {824.077f, 100}},           {{51200, 51200}, {824.077f, 824.077f}},
-        {{102400, 0}, {1548.155f, 824.077f}}, {{0, 102400}, {100, 824.077f}},
-        {{100, 100}, {824.077f, 101.414f}},   {{12345, 6789}, {863.364f, 235.298f}},
+        {{0, 0}, {824.077f, 100}},      {{51200, 51200}, {824.077f, 824.077f}}, {{102400, 0}, {1548.155f, 824.077f}},
+        {{0, 102400}, {100, 824.077f}}, {{100, 100}, {824.077f, 101.414f}},     {{12345, 6789}, {863.364f, 235.298f}},
     };
     for (const auto& [world, humane] : cases) {
         const Vector2 turned = MapPositionParser::PositionToHumaneTile({world.x, 0, world.y}, Side512);
@@ -64,7 +63,8 @@ TEST(FogOfWarCover, ClearsRevealedChunksAQueueAFrameAndThenTellsItIsDone) {
     cover.Cleared = [&](Point2, Point2) { ++cleared; };
     cover.Initialize(64, [&] { ++done; });
     BitArray2D chunks(4, 4);
-    for (const Point2 chunk : {Point2(0, 0), Point2(1, 0), Point2(0, 1), Point2(1, 1)}) chunks.Set(chunk.x, chunk.y, true);
+    for (const Point2 chunk : {Point2(0, 0), Point2(1, 0), Point2(0, 1), Point2(1, 1)})
+        chunks.Set(chunk.x, chunk.y, true);
     cover.SetDefoggedChunks(chunks);
     EXPECT_EQ(cover.CoverAt(8, 8), 0);
 
@@ -87,7 +87,8 @@ TEST(FogOfWarCover, ClearsRevealedChunksAQueueAFrameAndThenTellsItIsDone) {
 
 TEST(WorldMapScaleInfo, RoundsTheRulerToOneTwoFive) {
     const std::pair<float, int> cases[] = {{0, 0}, {0.5f, 1}, {3, 5}, {11, 20}, {120, 200}, {1200, 500}};
-    for (const auto& [metres, distance] : cases) EXPECT_EQ(WorldMapScaleInfo::RoundedDistance(metres), distance) << metres;
+    for (const auto& [metres, distance] : cases)
+        EXPECT_EQ(WorldMapScaleInfo::RoundedDistance(metres), distance) << metres;
 }
 
 } // namespace
