@@ -413,7 +413,7 @@ JOURNEY(map_visit) {
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;
     const Sighting landed = cues.Await("host_landed");
-    VisitByFinder(player);
+    VisitByFinder(player, Host.Name);
     const Point2 hostTile(landed.Place / 200.0f);
     for (const int distance : {40, 60}) {
         player.Step(Concat("standing ", distance, " tiles from the host"));
