@@ -22,6 +22,8 @@ def sounds():
         "open": sequence([(0, swish("open", 700, 2500)), (0.03, run([7, 12], 0.06, 0.06))]),
         "close": sequence([(0, swish("close", 400, 1500)), (0.02, run([12, 7], 0.05, 0.04))]),
         "pop": shaped(glide(0.12, 380, 820), 0.005, 0.035),
+        # A word said nearby: two quick, soft notes, like a short breath of speech.
+        "speech": run([16, 19], 0.045, 0.03),
         # A shutter: two short clicks of noise, the blades closing and opening.
         "shutter": sequence([(0, 0.5 * shaped(noise(seeded("shutter"), 0.03, 1500, 9000), 0.002, 0.02)),
                              (0.07, 0.4 * shaped(noise(seeded("shutter_open"), 0.04, 900, 6000), 0.002, 0.03))]),

@@ -21,6 +21,7 @@
 #include "support/client/journey/LocalNetwork.h"
 #include "support/client/journey/OtherGame.h"
 #include "support/client/journey/Road.h"
+#include "support/client/journey/Visiting.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/emotions/EmoticonEffect.h"
@@ -104,13 +105,6 @@ private:
     OtherGame* _other;
 };
 
-/// Null unless exactly one other player is there.
-const PlayerBehavior* Companion() {
-    if (!PlayerManager::HasInstance()) return nullptr;
-    const auto others = PlayerManager::Instance()->GetPlayers();
-    return others.size() == 1 ? others.front() : nullptr;
-}
-
 void ExpectToSee(Player& player, const Sighting& expected) {
     player.WaitUntil("one other player", Companion);
     try {
@@ -172,25 +166,6 @@ void WatchWalk(Player& player, const Cues& cues, const std::string& who) {
     player.Look(who + "_standing");
 }
 
-void ConfirmVoyage(Player& player, std::string_view address) {
-    player.WaitFor(Concat("MessageBox/'", address, "'"));
-    player.Wait(0.5);
-    player.Look("voyage_question");
-    player.Click("MessageBox/" + Player::Label("확인"));
-    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
-}
-
-void VisitByFinder(Player& player) {
-    player.Step("finding the host");
-    Road::ChooseFromMenu(player, "Connect");
-    player.WaitFor(Concat("GenericSelector/'", Host.Name, "'"));
-    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
-    player.Look("finder");
-    player.Click("GenericSelector/Confirm");
-    ConfirmVoyage(player, LocalNetwork::HostAddress);
-    Road::StepAshore(player);
-}
-
 void SetOutFor(Player& player, std::string_view address) {
     player.Step(Concat("typing ", address));
     Road::ChooseFromMenu(player, "Connect");
@@ -235,28 +210,6 @@ void ExpectNoTraceIn(Player& player, const fs::path& folder, const std::string& 
     }
     player.Expect(hasSave, "the host to have saved its own character");
 }
-
-/// Starts the journey on a device of its own, with an empty data folder, at the far end of a cable.
-class HostDevice {
-public:
-    HostDevice(const Player& visitor, std::vector<std::string> journey)
-        : Game(Prepare(visitor, std::move(journey)), Data()) {
-        LocalNetwork::JoinAsVisitor(Game.Id());
-    }
-
-    static fs::path Folder() { return Files::DataFolder() / "other_device"; }
-    static fs::path Data() { return Folder() / "data"; }
-
-    OtherGame Game;
-
-private:
-    static std::vector<std::string> Prepare(const Player& visitor, std::vector<std::string> journey) {
-        LocalNetwork::Isolate();
-        fs::remove_all(Folder());
-        if (!visitor.Shots().empty()) journey.insert(journey.end(), {"--shots", visitor.Shots() / "host"});
-        return journey;
-    }
-};
 
 /// As a player talks: Enter opens the chat, the line is typed, and Enter sends it.
 void Say(Player& player, std::string_view text) {
@@ -363,7 +316,7 @@ JOURNEY(visit) {
     };
 
     const Sighting waiting = cues.Await("host_waits");
-    VisitByFinder(player);
+    VisitByFinder(player, Host.Name);
     expectToLand(waiting);
     player.Look("landed");
     cues.Give("visitor_landed");
@@ -422,7 +375,7 @@ JOURNEY(visit_staying) {
     player.Expect(Sighting::OfSelf().Matches(atHome), "to be home again");
 
     player.WaitUntil("the host to stay", [&] { return host.Game.HasSaid("\nstaying\n"); }, LongPatience);
-    VisitByFinder(player);
+    VisitByFinder(player, Host.Name);
     player.WaitUntil("to see the host", [] { return Companion() && Companion()->GetName() == Host.Name; });
     player.WaitUntil("to read the host's name over the host's head",
                      [&] { return player.Read("PlayerFloatingGroup").find(Host.Name) != std::string::npos; });
@@ -460,7 +413,7 @@ JOURNEY(map_visit) {
     Road::ReachIsland(player, Visitor);
     player.KeepsRealTime = true;
     const Sighting landed = cues.Await("host_landed");
-    VisitByFinder(player);
+    VisitByFinder(player, Host.Name);
     const Point2 hostTile(landed.Place / 200.0f);
     for (const int distance : {40, 60}) {
         player.Step(Concat("standing ", distance, " tiles from the host"));

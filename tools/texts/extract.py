@@ -86,7 +86,11 @@ def _json_strings(value):
 
 
 def from_json(source: str):
-    for text in _json_strings(json.loads(source)):
+    document = json.loads(source)
+    # A document whose member "//" says FILE_OFF holds data, such as words to look for, and no displayed texts.
+    if isinstance(document, dict) and FILE_OFF in str(document.get("//", "")):
+        return
+    for text in _json_strings(document):
         yield text, None
 
 

@@ -106,6 +106,11 @@ def _gestures():
         return stance(STAND, bend=12, nod=24, twist=16 * wave(phase, 1.5), arm_in=55, arm_l=14 + 14 * wave(phase, 4),
                       arm_r=14 - 14 * wave(phase, 4), elbow=62)
 
+    def wonder(phase):
+        # The head leans aside and the right hand comes up to the chin, as one puzzles something out.
+        return stance(STAND, tilt=12 * min(1.0, 3 * phase), nod=-6, look=14, arm_r=58, arm_out_r=6, elbow_r=128,
+                      arm_l=6, elbow_l=14)
+
     bare = (empty_hands(),)
     return [
         _gesture("Emotion_Wave", 2.0, greet, bare),
@@ -120,6 +125,7 @@ def _gestures():
         _gesture("Avatar_Levelup", 1.9, cheer),
         _gesture("Emotion_Cheer", 2.2, cheer),
         _gesture("Emotion_Clap", 1.6, clap, bare),
+        _gesture("Emotion_Wonder", 2.4, wonder, bare),
         _gesture("Avatar_Dress", 1.8, dust_off,
                  (*bare, command(0.15, "Cmd_PutOnInnerCostume"), command(0.6, "Cmd_PutOnCurrentCostume"))),
     ]
@@ -173,6 +179,11 @@ def _water():
         return stance(STAND, ARMS_AKIMBO, nod=-12 + 6 * wave(phase, 1.5), look=38 * wave(phase, 1), twist=10 * wave(phase, 1))
 
     working = {"loops": True, "tags": Tag.WATER_FLOW_RESIST, "fade_in": 0.25}
+    def wonder(phase):
+        # The head leans aside and the right hand comes up to the chin, as one puzzles something out.
+        return stance(STAND, tilt=12 * min(1.0, 3 * phase), nod=-6, look=14, arm_r=58, arm_out_r=6, elbow_r=128,
+                      arm_l=6, elbow_l=14)
+
     bare = (empty_hands(),)
     return [Motion("Water_Wash", 1.5, wash, events=bare, **working),
             Motion("Water_Gain", 1.8, scoop, **working),

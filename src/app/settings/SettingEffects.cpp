@@ -23,6 +23,7 @@
 #include "ui/framework/display/ScreenInfo.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/chat/LineChatWidget.h"
 
 #include <map>
 
@@ -105,7 +106,7 @@ const Effects<bool> BoolEffects = {
     {"mouse_reversed", [](bool value) { InputSystem::IsMouseButtonReversed = value; }},
     {"auto_translation", [](bool value) { SocialSystem::AutoTranslation = value; }},
     {"show_chat_bubble", [](bool value) { ChatBubbleGroup::On = value; }},
-    // TODO(line chat): "show_line_chat" sets LineChatWidget::On.
+    {"show_line_chat", [](bool value) { LineChatWidget::On = value; }},
     // TODO(friends): "permit_conversation" sets the social option AllowOutlanderConversation.
     // TODO(devtools): "hide_debug_ui" deactivates the DevelopmentGroup screen, if there is one.
 };

@@ -23,6 +23,16 @@ const Color ChatStruct::ColorNameLocalPlayer = Color::FromRgb(0x7AACFF);
 const Color ChatStruct::ColorNameNonSystem = Color::FromRgb(0xFFD85B);
 const Color ChatStruct::ColorNameSystem = Color::FromRgb(0xB8B8B8);
 
+std::shared_ptr<ChatStruct> ChatStruct::Make(const M::Message_& message, ChannelType type) {
+    auto chat = std::make_shared<ChatStruct>();
+    chat->EntityId = message.EntityId;
+    chat->Body = message.Body;
+    chat->Time = message.Time;
+    chat->Type = type;
+    if (message.Speaker) chat->Name = message.Speaker->Name;
+    return chat;
+}
+
 std::string ChatStruct::SourceLang() const {
     const auto* talk = Body.As<M::TranslatedRadioTalk>();
     return talk && talk->SrcLang ? *talk->SrcLang : std::string();
@@ -72,7 +82,8 @@ std::string ChatStruct::ComputeText() {
     }
     if (const auto* talk = Body.As<M::RadioTalk>()) return TesselText::StripSymbols(talk->Text);
     if (const auto* text = Body.As<M::RadioText>()) return TesselText::StripSymbols(text->Text);
-    if (const auto* dictation = Body.As<M::RadioDictation>()) return dictation->Text;
+    // Recognised speech is a player's words like typed ones: whatever markup it carries is not theirs to style with.
+    if (const auto* dictation = Body.As<M::RadioDictation>()) return TesselText::StripSymbols(dictation->Text);
     if (const auto* notice = Body.As<M::RadioNotice>()) return notice->Text;
     if (const auto* alert = Body.As<M::RadioAlert>()) return alert->Text;
     if (const auto* link = Body.As<M::RadioLink>()) return link->Text;

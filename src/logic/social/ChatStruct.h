@@ -53,6 +53,9 @@ public:
     bool TranslationOn = false;
     bool NoBubble = false;
 
+    /// A line as the server sent it; the speaker's name comes with the message when it has one.
+    static std::shared_ptr<ChatStruct> Make(const Messages::Message_& message, Shared::Chat::ChannelType type);
+
     bool Translated() const { return _translated; }
 
     std::string SourceLang() const;

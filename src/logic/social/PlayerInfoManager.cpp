@@ -22,8 +22,10 @@ const PlayerInfoManager::Info& PlayerInfoManager::EmptyPlayer() {
 
 PlayerInfoManager::PlayerInfoManager() {
     _cachedDict.EmptyValue = EmptyPlayer();
+    // Without a gateway there is nobody to ask; the answer is not kept, so that one asked later is.
     _cachedDict.OnPreRequest = [](const std::string& entityId) {
-        return entityId == PlaceholderId ? std::optional(EmptyPlayer()) : std::nullopt;
+        return entityId == PlaceholderId || GameManager::GatewayUrl.empty() ? std::optional(EmptyPlayer())
+                                                                            : std::nullopt;
     };
 }
 

@@ -4,13 +4,16 @@
 #include "actors/control/LocalMoveOperator.h"
 #include "actors/control/PlayerController.h"
 #include "app/GameManager.h"
+#include "core/json/Json.h"
 #include "core/text/L10N.h"
 #include "data/social/Emotions.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/io/Content.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/social/ChatStruct.h"
+#include "logic/social/Conversation.h"
 #include "logic/social/emotions/Emotional.h"
 #include "net/Connections.h"
 #include "net/messages/session/Session.h"
@@ -35,13 +38,8 @@ constexpr float NoticeSeconds = 3;
 constexpr double QuickChatSeconds = 1.0;
 
 SocialSystem::Chat MakeChat(const Messages::Message_& message, Shared::Chat::ChannelType type) {
-    auto chat = std::make_shared<ChatStruct>();
-    chat->EntityId = message.EntityId;
-    chat->Body = message.Body;
-    chat->Time = message.Time;
-    chat->Type = type;
+    auto chat = ChatStruct::Make(message, type);
     chat->TranslationOn = SocialSystem::AutoTranslation;
-    if (message.Speaker) chat->Name = message.Speaker->Name;
     return chat;
 }
 
@@ -55,6 +53,23 @@ double ServerNow() {
     return Connections::Frontend().GetPredictedServerTime();
 }
 
+/// The words of one feeling in the text resource "chat_emotion".
+struct EmotionJson {
+    std::vector<std::string> Word;
+    /// Not read.
+    std::vector<std::string> Regex;
+    FIELDS(Word, Regex)
+};
+
+Messages::Message_ Spoken(std::string_view text, bool isDictation) {
+    Messages::Message_ message{.EntityId = GameManager::PlayerId, .Time = ServerNow()};
+    if (isDictation)
+        message.Body = Messages::RadioDictation{std::string(text)};
+    else
+        message.Body = Messages::RadioTalk{std::string(text)};
+    return message;
+}
+
 } // namespace
 
 SocialSystem::SocialSystem() : _emotional(std::make_unique<Logic::Social::Emotional>()) {}
@@ -62,11 +77,16 @@ SocialSystem::SocialSystem() : _emotional(std::make_unique<Logic::Social::Emotio
 SocialSystem::~SocialSystem() = default;
 
 void SocialSystem::OnAwake() {
-    // TODO(chat emotion words): the words of "chat_emotion", that move a speaker's figure as the line is said.
-    // TODO(chat channel settings): ChatChannelInfo, loaded from the welcome's storage and saved when the screens close.
+    ReadChatEmotions();
     // TODO(friends): the Social record, follows, blocks and friend requests.
-    // TODO(conversations): rooms from the chat login, their messages, members and unread badges; subscriber counts.
-    Connections::Zevorazoro().On<Messages::SayInExclusiveChannel>(this, &SocialSystem::OnSay);
+    _connectionHelper.Ready.Add(this, &SocialSystem::ConnectionHelper_Ready);
+    auto& chat = Connections::Zevorazoro();
+    chat.On<Messages::SayInExclusiveChannel>(this, &SocialSystem::OnSay);
+    chat.On<Messages::SayInConversation>(this, &SocialSystem::OnSayConversation);
+    chat.On<Messages::SubscriptionCount>(this, &SocialSystem::OnSubscriptionCount);
+    chat.On<Messages::Conversation>(this, &SocialSystem::OnConversation);
+    chat.On<Messages::JoinRecipients>(this, &SocialSystem::OnJoinRecipients);
+    chat.On<Messages::ExitRecipient>(this, &SocialSystem::OnExitRecipient);
     Connections::Frontend().On<Messages::SayInExclusiveChannel>(this, &SocialSystem::OnSay);
 
     Connections::Zevorazoro().ConnectionSucceed.Add(this, [this] {
@@ -93,6 +113,7 @@ void SocialSystem::OnAwake() {
             _emotional->Init(*Yaml::Emotions::Instance());
         const auto stored = welcome.Storage.Data.find(Logic::Social::Emotional::StorageKey);
         _emotional->LoadFavorites(stored == welcome.Storage.Data.end() ? nullptr : &stored->second);
+        ChannelInfo.LoadStorage(welcome.Storage.Data);
     });
     GameManager::Instance()->Ready.Add(this, [this] {
         GetAvailableEmotions();
@@ -161,6 +182,31 @@ void SocialSystem::OnSay(const Messages::SayInExclusiveChannel& record) {
     AddChat(std::move(chat));
 }
 
+void SocialSystem::ConnectionHelper_Ready(const std::vector<Messages::Conversation>& rooms) {
+    for (const auto& record : rooms) _conversations[record.Id] = std::make_shared<Logic::Social::Conversation>(record);
+    OnConversationUpdate();
+    static constexpr ChannelType HistoryChannels[] = {ChannelType::Region, ChannelType::Clan, ChannelType::ClanWar,
+                                                      ChannelType::Party, ChannelType::PersonalRegions};
+    for (const ChannelType channel : HistoryChannels) {
+        Connections::Zevorazoro()
+            .Send(Messages::GetLatestChatLog{.ChannelType = channel})
+            .On<Messages::ChatLogs>(this,
+                                    [this, channel](const Messages::ChatLogs& logs) { ReceiveChatLog(logs, channel); });
+    }
+    GetClanNotificationEnabled();
+}
+
+void SocialSystem::ReceiveChatLog(const Messages::ChatLogs& logs, ChannelType channel) {
+    for (const auto& message : logs.Logs) {
+        if (message.Body) _chattingList.push_back(MakeChat(message, channel));
+    }
+    std::ranges::stable_sort(_chattingList, {}, [](const Chat& line) { return line->Time; });
+    // The history is bounded as every other line is: the newest stay.
+    if (_chattingList.size() > MaxChatLogCount)
+        _chattingList.erase(_chattingList.begin(), _chattingList.end() - MaxChatLogCount);
+    ChatListChanged.Raise();
+}
+
 void SocialSystem::AddChat(Chat chat) {
     if (!chat || !chat->Body) return;
     if (chat->Time <= 0) chat->Time = ServerNow();
@@ -200,6 +246,57 @@ void SocialSystem::RemoveChat(ChannelType type) {
 
 void SocialSystem::ClearChats() {
     std::erase_if(_chattingList, [](const Chat& line) { return line->Type != ChannelType::System; });
+    _conversations.clear();
+    _subscriptionCount.clear();
+}
+
+void SocialSystem::ReadChatEmotions() {
+    const auto text = Content::Read("chat_emotion.json");
+    if (!text) return;
+    const auto words = Json::Read<OrderedMap<std::string, JsonValue>>(*text, true);
+    if (!words) return;
+    // Members that name no feeling, such as a comment, are left alone.
+    for (const auto& [name, json] : *words) {
+        const auto emotion = EnumFromName<Logic::Social::Emotion>(name);
+        if (emotion && json.IsObject()) _chatEmotionData[*emotion] = Json::Convert<EmotionJson>(json).Word;
+    }
+}
+
+bool SocialSystem::IsTextEmotion(std::string_view text, Logic::Social::Emotion emotion) const {
+    const auto found = _chatEmotionData.find(emotion);
+    return found != _chatEmotionData.end() && std::ranges::any_of(found->second, [&](const std::string& word) {
+               return !word.empty() && text.find(word) != std::string_view::npos;
+           });
+}
+
+Logic::Social::Emotion SocialSystem::GetTextEmotion(std::string_view text) const {
+    auto emotion = Logic::Social::Emotion::None;
+    for (const auto& [candidate, words] : _chatEmotionData) {
+        if (IsTextEmotion(text, candidate)) emotion = emotion | candidate;
+    }
+    return emotion;
+}
+
+void SocialSystem::PlayChatEmotionAnimation(std::string_view text) {
+    using Logic::Social::Emotion;
+    if (!PlayerController::HasInstance()) return;
+    struct Reaction {
+        Emotion Feeling;
+        const char* Motion;
+        float Seconds;
+    };
+    static constexpr Reaction Reactions[] = {
+        {Emotion::Smile, "Avatar_Laugh", 0},      {Emotion::Sad, "Avatar_Crying", 0},
+        {Emotion::Yes, "Avatar_Head_nod", 2},     {Emotion::No, "Avatar_Head_shake", 2},
+        {Emotion::Question, "Emotion_Wonder", 0},
+    };
+    for (const Reaction& reaction : Reactions) {
+        if (!IsTextEmotion(text, reaction.Feeling)) continue;
+        PlayerController::MotionUpdater().Motion(reaction.Motion, {.Time = reaction.Seconds});
+        return;
+    }
+    constexpr float SpeakChance = 0.8f;
+    if (Random::Value() > SpeakChance) PlayerController::MotionUpdater().Motion("Avatar_Speak", {});
 }
 
 void SocialSystem::Say(std::string_view message, bool isDictation) {
@@ -211,7 +308,7 @@ void SocialSystem::Say(std::string_view message, bool isDictation) {
                       channel);
         return;
     }
-    // TODO(emotions): PlayChatEmotionAnimation, the speaker's motion for the words of the line.
+    PlayChatEmotionAnimation(message);
     if (!CanSayOrReconnect()) return;
     const std::string text = IsEmoticonLine(message) ? std::string(message) : StripSymbols(message);
     if (text.empty()) return;
@@ -220,23 +317,36 @@ void SocialSystem::Say(std::string_view message, bool isDictation) {
 }
 
 void SocialSystem::Say(const std::string& conversationId, std::string_view message, bool isDictation) {
-    if (message.empty() || !CanSayOrReconnect()) return;
+    // Rooms live on the chat server, which a local island does not have.
+    if (message.empty() || GameManager::ClusterMode != ClusterMode::Online || !CanSayOrReconnect()) return;
     const std::string text = StripSymbols(message);
     if (text.empty()) return;
-    // TODO(conversations): SayInConversation with the room's id on the chat server.
-    (void)conversationId;
-    (void)isDictation;
+    Connections::Zevorazoro().Send(
+        Messages::SayInConversation{.Message = Spoken(text, isDictation), .ConversationId = conversationId});
 }
 
 void SocialSystem::SendSay(ChannelType channel, std::string_view text, bool isDictation) {
-    Messages::Message_ message{.EntityId = GameManager::PlayerId, .Time = ServerNow()};
-    if (isDictation)
-        message.Body = Messages::RadioDictation{std::string(text)};
-    else
-        message.Body = Messages::RadioTalk{std::string(text)};
     auto& connection =
         GameManager::ClusterMode == ClusterMode::Online ? Connections::Zevorazoro() : Connections::Frontend();
-    connection.Send(Messages::SayInExclusiveChannel{.Message = std::move(message), .ChannelType = channel});
+    connection.Send(Messages::SayInExclusiveChannel{.Message = Spoken(text, isDictation), .ChannelType = channel});
+}
+
+void SocialSystem::SystemSay(const decltype(Messages::Message_::Body)& body, std::optional<ChannelType> channelType,
+                             const std::string& conversationId) {
+    if (!CanSayOrReconnect()) return;
+    // A local island relays only what players type or dictate, and has no rooms: a prepared body has nowhere to go.
+    if (GameManager::ClusterMode != ClusterMode::Online) return;
+    const ChannelType channel = channelType.value_or(_currentChannel.Type);
+    if (!IsAllowedChannel(channel)) return;
+    Messages::Message_ message{.EntityId = GameManager::PlayerId, .Time = ServerNow(), .Body = body};
+    if (channel == ChannelType::Conversation) {
+        Connections::Zevorazoro().Send(Messages::SayInConversation{
+            .Message = std::move(message),
+            .ConversationId = conversationId.empty() ? _currentChannel.Id : conversationId});
+        return;
+    }
+    Connections::Zevorazoro().Send(
+        Messages::SayInExclusiveChannel{.Message = std::move(message), .ChannelType = channel});
 }
 
 void SocialSystem::QuickSay(std::string_view message, bool isDictation) {

@@ -4,27 +4,46 @@
 
 #include "app/GameSystem.h"
 #include "core/shared/Chat.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
+#include "logic/notification/NotificationContainer.h"
+#include "logic/social/ChatChannelInfo.h"
 #include "logic/social/ChatFilterType.h"
 #include "logic/social/ZevorazoroConnectionHelper.h"
+#include "net/messages/social/Radio.h"
 
 #include <deque>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Tarvish::Messages {
 struct AvailableEmotions;
+struct ChatLogs;
+struct Conversation;
+struct ExitRecipient;
+struct JoinRecipients;
 struct PlayEmoticon;
+struct SayInConversation;
 struct SayInExclusiveChannel;
+struct SubscriptionCount;
 struct Welcome;
 } // namespace Tarvish::Messages
 
 namespace Tarvish::Logic::Social {
 class ChatStruct;
+class Conversation;
 class Emotional;
 class Emoticon;
 class Motion;
+} // namespace Tarvish::Logic::Social
+
+namespace Tarvish::Logic::Social {
+/// Words that give a typed line a feeling, and the speaker's figure a motion.
+FLAGS_ENUM(Emotion, None = 0, Smile = 1, Sad = 2, Yes = 4, No = 8, Question = 16);
 } // namespace Tarvish::Logic::Social
 
 namespace Tarvish {
@@ -57,6 +76,22 @@ public:
     Event<ChatableBase*> ChatHided;
     /// The list changed other than by one appended line.
     Event<> ChatListChanged;
+    Event<ChannelType> SubscriptionCountChanged;
+    /// The set of rooms or their unread badges changed.
+    Event<> ConversationsUpdated;
+    /// The chat server announced a room.
+    Event<const std::shared_ptr<Logic::Social::Conversation>&> NewConversation;
+    /// A room's id and who joined it.
+    Event<const std::string&, const std::vector<std::string>&> RecipientsJoined;
+    /// A room's id and who left it.
+    Event<const std::string&, const std::string&> RecipientExited;
+
+    using Room = std::shared_ptr<Logic::Social::Conversation>;
+    using Rooms = OrderedMap<std::string, Room>;
+
+    /// Every room's unread badge.
+    Notification::Container ConversationsNewCount;
+    Logic::Social::ChatChannelInfo ChannelInfo;
 
     /// Copied into each received line; the "auto_translation" setting.
     static inline bool AutoTranslation = false;
@@ -68,10 +103,17 @@ public:
     void HideChat(ChatableBase* chatter) { ChatHided.Raise(chatter); }
     void RemoveChat(ChannelType type);
     void ClearChats();
+    bool IsTextEmotion(std::string_view text, Logic::Social::Emotion emotion) const;
+    Logic::Social::Emotion GetTextEmotion(std::string_view text) const;
+    /// The local player's figure moves to the feeling of the words.
+    void PlayChatEmotionAnimation(std::string_view text);
 
     void Say(std::string_view message, bool isDictation);
     void Say(const std::string& conversationId, std::string_view message, bool isDictation);
     void QuickSay(std::string_view message, bool isDictation);
+    /// A prepared body, such as a shared position or a link, sent as it is; without a channel on the current one.
+    void SystemSay(const decltype(Messages::Message_::Body)& body, std::optional<ChannelType> channelType = {},
+                   const std::string& conversationId = {});
     bool CheckQuickChatEnabled(bool wantCheckOnly);
     bool IsBlockedContinuousChat(ChannelType type) const;
     void AddContinuousChatTime(ChannelType type);
@@ -83,7 +125,7 @@ public:
     void SetEndpoints(const std::vector<ZevorazoroConnectionHelper::Endpoint>& endpoints) {
         _connectionHelper.SetEndpoints(endpoints);
     }
-    const ZevorazoroConnectionHelper& ConnectionHelper() const { return _connectionHelper; }
+    ZevorazoroConnectionHelper& ConnectionHelper() { return _connectionHelper; }
 
     const Channel& CurrentChannel() const { return _currentChannel; }
     void SwitchToChannel(ChannelType type) { _currentChannel = {type, {}}; }
@@ -95,6 +137,36 @@ public:
     static bool IsVisibleType(ChannelType type, ChatFilterType filter);
     static bool IsVisibleChat(const Logic::Social::ChatStruct& chat, ChatFilterType filter, std::string_view filterId);
     static bool IsBlockTargetChannelType(ChannelType type) { return type == ChannelType::Region; }
+
+    /// Steps so many times through the allowed channels and then the rooms; 0 only settles on an allowed one.
+    void SwitchChannel(int amount);
+    ChannelType ChangeChannel(int amount) const;
+    int AllowedChannelCount() const;
+    int AllowChannelIndexOf(ChannelType type) const;
+    ChannelType AllowedChannel(int index) const;
+    unsigned GetSubscriptionCount(ChannelType type) const;
+
+    // Rooms
+
+    const Rooms& Conversations() const { return _conversations; }
+    Room GetConversation(const std::string& id) const;
+    /// With one player who has a room already, that room is answered at once; the invitation goes in any case.
+    void RequestConversation(const std::vector<std::string>& entityIds, Callback<void(const Room&)> callback);
+    void InviteToConversation(const std::string& conversationId, const std::vector<std::string>& players);
+    /// The room goes at once, before the chat server answers.
+    void ExitConversation(const std::string& conversationId);
+    void AllowConversationPush(const std::string& conversationId, bool allowPush);
+    /// Newest first.
+    static int ConversationComparison(const Logic::Social::Conversation& c1, const Logic::Social::Conversation& c2);
+
+    bool ToggleClanPush(ChatFilterType filter);
+    bool IsClanPushEnabled(ChatFilterType filter) const;
+    static bool IsKindOfClanChannelFilter(ChatFilterType filter) {
+        return filter == ChatFilterType::Clan || filter == ChatFilterType::ClanWar;
+    }
+
+    /// The chat screens call it when they close, shrink or rename a room.
+    void SaveChannelInfo() { ChannelInfo.SaveStorage(_conversations); }
 
     // Emotions
 
@@ -122,6 +194,18 @@ private:
     void OnLateUpdate() override;
     void OnSay(const Messages::SayInExclusiveChannel& record);
     void SendSay(ChannelType channel, std::string_view text, bool isDictation);
+    void ReadChatEmotions();
+    void ConnectionHelper_Ready(const std::vector<Messages::Conversation>& rooms);
+    void ReceiveChatLog(const Messages::ChatLogs& logs, ChannelType channel);
+    void OnSayConversation(const Messages::SayInConversation& record);
+    void OnSubscriptionCount(const Messages::SubscriptionCount& record);
+    void OnConversation(const Messages::Conversation& record);
+    void OnJoinRecipients(const Messages::JoinRecipients& record);
+    void OnExitRecipient(const Messages::ExitRecipient& record);
+    void OnConversationUpdate();
+    void GetClanNotificationEnabled();
+    /// Steps once, in the direction of the sign.
+    void SwitchChannelStep(int sign);
 
     std::vector<Chat> _chattingList;
     ZevorazoroConnectionHelper _connectionHelper;
@@ -131,6 +215,10 @@ private:
     double _quickChatEnableAt = 0;
     Channel _currentChannel;
     std::unique_ptr<Logic::Social::Emotional> _emotional;
+    std::map<Logic::Social::Emotion, std::vector<std::string>> _chatEmotionData;
+    Rooms _conversations;
+    std::map<ChannelType, unsigned> _subscriptionCount;
+    OrderedMap<ChannelType, bool> _clanChannelPushEnabled;
 };
 
 } // namespace Tarvish

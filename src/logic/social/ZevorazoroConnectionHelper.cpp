@@ -63,10 +63,18 @@ void ZevorazoroConnectionHelper::RequestAuth() {
     Connections::Zevorazoro()
         .Send(Messages::Tune{
             .EntityId = GameManager::PlayerId, .SessionToken = GameManager::SessionToken, .SyncedAt = 0.0})
-        .On<Messages::Conversations>(this, [this](const Messages::Conversations& reply) {
-            _connectAttempted = 0;
-            State = ConnectState::Ready;
-            Ready.Raise(reply._Conversations);
+        .On<Messages::Conversations>(this,
+                                     [this](const Messages::Conversations& reply) {
+                                         _connectAttempted = 0;
+                                         State = ConnectState::Ready;
+                                         Ready.Raise(reply._Conversations);
+                                     })
+        // A refused login counts as a failed attempt: the connection goes, and the next frame tries the next
+        // endpoint while attempts remain, rather than waiting on a login that will never come.
+        .Rest(this, [this] {
+            if (State != ConnectState::Authenticating) return;
+            State = ConnectState::None;
+            Connections::Zevorazoro().Close();
         });
 }
 

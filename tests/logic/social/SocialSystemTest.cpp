@@ -168,7 +168,8 @@ TEST(ChatLines, KindsAndColoursFollowTheBody) {
     ChatStruct dictation;
     dictation.Body = Messages::RadioDictation{"[b]as said"};
     dictation.Type = ChannelType::Clan;
-    EXPECT_EQ(dictation.FindText(), "[b]as said");
+    // Recognised speech carries a player's words, which style nothing.
+    EXPECT_EQ(dictation.FindText(), "as said");
     EXPECT_EQ(dictation.GetMsgColor(Colors::White), ChatStruct::ColorMsgRadioDictation);
     ChatStruct clan;
     clan.Body = Messages::RadioTalk{"hi"};

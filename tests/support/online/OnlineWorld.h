@@ -47,6 +47,10 @@ public:
     void PushChat(Messages::RecordView record) { _chat.PushNow(record); }
     /// The names of the records that the game server has handled, in order.
     const std::vector<std::string>& FrontendHeard() const { return _frontend.Heard(); }
+    /// The names of the records that the chat server has handled, in order.
+    const std::vector<std::string>& ChatHeard() const { return _chat.Heard(); }
+    /// Closes the chat connection, as a chat server that goes away does.
+    void DropChat() { _chat.Drop(); }
     /// The gateway's requests so far, as "GET /knock".
     std::vector<std::string> GatewayHeard() const { return _gateway.Heard(); }
     bool IsPlayerReady() const { return _isReady; }

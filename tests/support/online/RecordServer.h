@@ -35,6 +35,8 @@ public:
     /// The names of the requests that were handled, in order.
     const std::vector<std::string>& Heard() const { return _heard; }
     bool IsConnected() const { return _stream && _stream->IsOpen(); }
+    /// Closes the client's connection, as a server that goes away does; the next one is accepted as usual.
+    void Drop() { _stream.reset(); }
 
 private:
     void Handle(const Network::Packet& packet);

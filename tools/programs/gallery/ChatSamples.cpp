@@ -3,13 +3,20 @@
 
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "engine/scene/Frame.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
+#include "net/Connections.h"
+#include "net/messages/social/Chat.h"
 #include "net/messages/social/Radio.h"
 #include "ui/screens/chat/ChatBubble.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/ChatInputGroup.h"
+#include "ui/screens/chat/ChatRoomOption.h"
+#include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/LineChatWidget.h"
+#include "ui/screens/chat/QuickChatSelector.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -46,16 +53,88 @@ void Talk() {
                          Shared::Chat::ChannelType::Region);
 }
 
+/// As if the chat server had answered: the input takes text.
+void Reachable() {
+    SocialSystem::Instance()->ConnectionHelper().State = ZevorazoroConnectionHelper::ConnectState::Ready;
+}
+
 void ShowWindow(Node& screen) {
     Talk();
-    auto& window = *screen.Get<ChattingGroup_PC>();
-    window.Show(true);
-    Part<UIInput>(screen, "Input").SetValue("See you there");
+    Reachable();
+    if (auto* window = screen.Get<ChattingGroup_PC>()) {
+        window->Show(true);
+        Part<UIInput>(screen, "Field").SetValue("See you there");
+    } else {
+        auto& mobile = *screen.Get<ChattingGroup>();
+        mobile.Open(Logic::Social::ChatFilterType::Region, {});
+        Part<UIInput>(screen, "Field").SetValue("See you there");
+    }
 }
 
 void ShowInput(Node& screen) {
     Talk();
     Part<UIInput>(screen, "Input").SetValue("만나서 반가워요");
+}
+
+Messages::Message_ RoomLine(const char* entityId, const char* name, const char* text, double time) {
+    return {
+        .EntityId = entityId, .Time = time, .Body = Messages::RadioTalk{text}, .Speaker = Messages::RadioId{name, 42}};
+}
+
+/// Two rooms as the chat server announces them: a group of three that talks, and one that only the player is left in.
+void Rooms() {
+    if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_me";
+    auto& chat = Connections::Zevorazoro();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    chat.Handle(Messages::Conversation{
+        .Id = "sample_group",
+        .Messages = {RoomLine("sample_friday", "Friday", "Shall we build the bridge tonight?", now - 600),
+                     RoomLine("sample_turtle", "바다거북", "좋아요, 나무는 제가 모을게요!", now - 240),
+                     RoomLine("sample_friday", "Friday", "I'll bring the ropes.", now - 20)},
+        .EntityIds = {GameManager::PlayerId, "sample_friday", "sample_turtle"},
+        .Notification = true});
+    chat.Handle(
+        Messages::Conversation{.Id = "sample_empty", .EntityIds = {GameManager::PlayerId}, .Notification = false});
+}
+
+void ShowRoom(Node& screen) {
+    Talk();
+    Reachable();
+    Rooms();
+    const auto room = SocialSystem::Instance()->GetConversation("sample_group");
+    if (auto* window = screen.Get<ChattingGroup_PC>())
+        window->Open(room);
+    else
+        screen.Get<ChattingGroup>()->Open(room);
+    for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
+}
+
+/// Every channel and room at once, with the choice of where a line goes beside the input.
+void ShowAllChannels(Node& screen) {
+    Talk();
+    Reachable();
+    Rooms();
+    if (auto* window = screen.Get<ChattingGroup_PC>())
+        window->Open(Logic::Social::ChatFilterType::All, {});
+    else
+        screen.Get<ChattingGroup>()->Open(Logic::Social::ChatFilterType::System, {});
+    for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
+}
+
+/// The corner of the HUD a moment after a line arrived, with two unread lines in a room.
+void ShowCorner(Node& screen) {
+    Talk();
+    Rooms();
+    if (auto* line = screen.GetInChildren<LineChatWidget>())
+        line->Add(SocialSystem::Instance()->ChattingList()[1], nullptr);
+    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
+}
+
+void ShowRoomOptions(Node& node) {
+    Rooms();
+    auto& popup = *node.Get<ChatRoomOption>();
+    popup.Set(SocialSystem::Instance()->GetConversation("sample_group"), 480);
+    popup.Show(Vector2{0, 0});
 }
 
 /// Bubbles without a figure under them stay where they are put: one over each speaker's place, its arrow pointing
@@ -75,10 +154,14 @@ void ShowBubbles(Node& screen) {
 }
 
 const bool registered =
-    AddSample("ui/screens/chat/ChattingGroup", ShowWindow) && AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowWindow) &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowRoom, "room") &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowAllChannels, "all") &&
+    AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
     AddSample("ui/screens/chat/ChatBubbleGroup", ShowBubbles) &&
-    AllowBlank("ui/screens/hud/BottomLeftMenuGroup",
-               "It holds the round chat and communication buttons in a corner of the screen, and nothing else.");
+    AddSample("ui/screens/hud/BottomLeftMenuGroup", ShowCorner) &&
+    AddSample("Popup/QuickChatSelector", [](Node& node) { node.Get<QuickChatSelector>()->Show(Vector2{0, 0}); }) &&
+    AddSample("Popup/ChatRoomOption", ShowRoomOptions);
 
 } // namespace
 

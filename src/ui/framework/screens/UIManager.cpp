@@ -192,7 +192,6 @@ void UIManager::ListenToServer() {
         SocialSystem::Instance()->AddChat(std::move(notice));
         SystemMsg(announce.Text, ServerMessageSeconds);
     });
-    // TODO(chat): ChatterWithTweener, which writes its labels' texts as a system line when its TweenerPlayer plays
     // TODO(timeline): show each TimelineLog as a major notification ("alarm_memo", 1.8 s) and as a system chat line
 }
 

@@ -3,6 +3,7 @@
 #include "actors/character/ChatableBase.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "audio/SoundManager.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "net/messages/social/Radio.h"
@@ -13,7 +14,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ChatBubbleGroup, _chatBubble, _bubbleDuration);
+DEFINE_COMPONENT(ChatBubbleGroup, _chatBubble, _bubbleSound, _bubbleDuration);
 
 void ChatBubbleGroup::OnStart() {
     UIBase::OnStart();
@@ -23,7 +24,6 @@ void ChatBubbleGroup::OnStart() {
     social.ChatHided.Add(this, [this](ChatableBase* chatter) {
         if (chatter) Hide(chatter->EntityId());
     });
-    // TODO(sound): the bubble's sound event as it shows.
 }
 
 void ChatBubbleGroup::OnChatAdded(const std::shared_ptr<Logic::Social::ChatStruct>& chat) {
@@ -48,6 +48,7 @@ void ChatBubbleGroup::Show(CharacterBehavior* speaker, const std::string& text, 
                                  : ChatLineText::Outside(chatter.ChatterName(), ChatLineText::MaxNameLength);
     bubble->Set(speaker, name, text, isDictation);
     bubble->Show(duration > 0 ? duration : _bubbleDuration);
+    if (!_bubbleSound.empty()) SoundManager::PlayEvent(_bubbleSound);
 }
 
 void ChatBubbleGroup::Hide(const std::string& entityId) {

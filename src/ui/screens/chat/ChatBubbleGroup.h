@@ -38,6 +38,7 @@ private:
     void OnBubbleDisabled(ChatBubble* bubble);
 
     Link<ChatBubble> _chatBubble;
+    std::string _bubbleSound = "ui_chat_bubble";
     float _bubbleDuration = 5;
 
     std::vector<ChatBubble*> _chatBubbles;

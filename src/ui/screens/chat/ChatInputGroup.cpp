@@ -5,10 +5,14 @@
 #include "logic/input/InputSystem.h"
 #include "logic/input/KeyboardHeightChecker.h"
 #include "logic/social/ChatStruct.h"
+#include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/chat/ChatLineText.h"
+#include "ui/screens/hud/BottomLeftMenuGroup.h"
+#include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
+#include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -51,8 +55,11 @@ void ChatInputGroup::OnStart() {
         _textList.push_back(line->Get<UILabel>());
     }
     _textListContainer->GetNode()->SetActive(_textListCount >= 1);
-    // TODO(bottom menu): the bottom-left menu, the combat HUD, the interaction hint and the context actions hide too.
+    // TODO(combat): the combat HUD (CombatGroup) hides too.
+    if (auto* corner = UIManager::FindScript<BottomLeftMenuGroup>()) _hiddenWhenOpened.emplace_back(corner);
     if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) _hiddenWhenOpened.emplace_back(menu);
+    if (auto* hint = UIManager::FindScript<InteractionHelperGroupBase>()) _hiddenWhenOpened.emplace_back(hint);
+    if (auto* actions = UIManager::FindScript<ContextActionGroupBase>()) _hiddenWhenOpened.emplace_back(actions);
 
     _textInput->SetDefaultText("");
     _textInput->OnSubmit.Add(this, &ChatInputGroup::OnSubmit);
@@ -96,6 +103,7 @@ void ChatInputGroup::ShowTextInput(bool isFocus) {
 
 bool ChatInputGroup::TryOpen() {
     KeyboardHeightChecker::KeyboardHeightUpdated.Add(this, &ChatInputGroup::OnUpdateKeyboardHeight);
+    Logic::Social::Conversation::MessagesUpdated.Add(this, &ChatInputGroup::OnMessageUpdated);
     for (const auto& screen : _hiddenWhenOpened) {
         if (screen) screen->SetVisible(false, HiddenKey);
     }
@@ -107,6 +115,7 @@ bool ChatInputGroup::TryOpen() {
 bool ChatInputGroup::TryClose() {
     _textInput->RemoveFocus();
     KeyboardHeightChecker::KeyboardHeightUpdated.Remove(this, &ChatInputGroup::OnUpdateKeyboardHeight);
+    Logic::Social::Conversation::MessagesUpdated.Remove(this, &ChatInputGroup::OnMessageUpdated);
     for (const auto& screen : _hiddenWhenOpened) {
         if (screen) screen->SetVisible(true, HiddenKey);
     }
@@ -129,22 +138,41 @@ void ChatInputGroup::OnUpdateKeyboardHeight(int height) {
 
 void ChatInputGroup::SwitchChannel(int amount) {
     SocialSystem& social = *SocialSystem::Instance();
-    // TODO(conversations): SwitchChannel steps through the allowed channels and the conversations.
-    (void)amount;
-    if (!SocialSystem::IsAllowedChannel(social.CurrentChannel().Type)) social.SwitchToChannel(ChannelType::Region);
-    const ChannelType type = social.CurrentChannel().Type;
-    SetChannelName(PlainChannelName(type));
+    social.SwitchChannel(amount);
+    const auto& channel = social.CurrentChannel();
     std::vector<Chat> newest;
+    if (channel.Type == ChannelType::Conversation) {
+        const auto room = social.GetConversation(channel.Id);
+        if (!room) {
+            _channelLabel->SetText(std::string());
+            return ShowPreview({});
+        }
+        const auto& messages = room->Messages();
+        for (auto line = messages.rbegin(); line != messages.rend() && newest.size() < _textList.size(); ++line)
+            newest.push_back(*line);
+        _channelLabel->SetText(std::string());
+        const int request = ++_titleRequest;
+        room->GetTitle({this, [this, request](const std::string& title) {
+                            if (request == _titleRequest) SetChannelName(title, true);
+                        }});
+        return ShowPreview(newest);
+    }
+    ++_titleRequest;
+    SetChannelName(PlainChannelName(channel.Type), false);
     const auto& lines = social.ChattingList();
     for (auto line = lines.rbegin(); line != lines.rend() && newest.size() < _textList.size(); ++line) {
-        if ((*line)->Type == type) newest.push_back(*line);
+        if ((*line)->Type == channel.Type) newest.push_back(*line);
     }
     ShowPreview(newest);
 }
 
-void ChatInputGroup::SetChannelName(const std::string& name) {
-    // TODO(conversations): the channel's listener count after the name.
-    _channelLabel->SetText(L10N::T::Format("[{1}]{0}[-]", name, ToHex(PresetColor::UISunglowYellow)));
+void ChatInputGroup::SetChannelName(const std::string& name, bool isRoom) {
+    if (isRoom) return _channelLabel->SetText(L10N::T::Format("[{1}]{0}[-]", name, ToHex(PresetColor::UIFriendlyPink)));
+    const unsigned count =
+        SocialSystem::Instance()->GetSubscriptionCount(SocialSystem::Instance()->CurrentChannel().Type);
+    const std::string color = ToHex(PresetColor::UISunglowYellow);
+    _channelLabel->SetText(count == 0 ? L10N::T::Format("[{1}]{0}[-]", name, color)
+                                      : L10N::T::Format("[{1}]{0}[-] [icon=friends_list] {2}", name, color, count));
 }
 
 void ChatInputGroup::ShowPreview(const std::vector<Chat>& newestFirst) {
@@ -168,6 +196,13 @@ void ChatInputGroup::StackPreview() {
 void ChatInputGroup::OnChatAdded(const Chat& chat) {
     if (!IsOpened() || chat->Type != SocialSystem::Instance()->CurrentChannel().Type) return;
     AddChat(chat);
+}
+
+void ChatInputGroup::OnMessageUpdated(Logic::Social::Conversation& room) {
+    const auto& channel = SocialSystem::Instance()->CurrentChannel();
+    if (!IsOpened() || channel.Type != ChannelType::Conversation || channel.Id != room.Id() || room.Messages().empty())
+        return;
+    AddChat(room.Messages().back());
 }
 
 void ChatInputGroup::AddChat(const Chat& chat) {

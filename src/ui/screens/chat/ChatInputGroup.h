@@ -11,7 +11,8 @@ namespace Tarvish {
 
 namespace Logic::Social {
 class ChatStruct;
-}
+class Conversation;
+} // namespace Logic::Social
 
 class UIInput;
 class UILabel;
@@ -40,9 +41,10 @@ private:
 
     void OnSubmit();
     void OnChatAdded(const Chat& chat);
+    void OnMessageUpdated(Logic::Social::Conversation& room);
     void AddChat(const Chat& chat);
     void OnUpdateKeyboardHeight(int height);
-    void SetChannelName(const std::string& name);
+    void SetChannelName(const std::string& name, bool isRoom);
     void ShowPreview(const std::vector<Chat>& newestFirst);
     void StackPreview();
 
@@ -58,6 +60,7 @@ private:
     /// Newest first; hidden lines at the end.
     std::vector<UILabel*> _textList;
     std::vector<Ref<UIBase>> _hiddenWhenOpened;
+    int _titleRequest = 0;
 };
 
 } // namespace Tarvish

@@ -45,6 +45,8 @@ void ChatLineList::SetTitle(const std::string& title) {
 }
 
 bool ChatLineList::MergesInto(const ChattingLineBase& line, const ChatStruct& chat) const {
+    // A speaker who keeps talking fills line after line, rather than one that grows without end.
+    if (line.Chats().size() >= MaxMergedRecords) return false;
     const ChatStruct& last = *line.Last();
     if (last.MsgType() == MsgType::ChannelUpdated || last.MsgType() == MsgType::Link) return false;
     if (IsMobile() && chat.Type == Shared::Chat::ChannelType::System) return false;
@@ -71,6 +73,9 @@ ChattingLineBase* ChatLineList::Pop() {
     } else {
         Node* template_ = _chatLineBase->GetNode();
         line = template_->Clone(template_->Parent())->Get<ChattingLineBase>();
+        line->HeightChanged.Add(this, [this] { _positionUpdated = true; });
+        line->LinkClicked.Add(this, [this](const Chat& chat) { ChatLinkClicked.Raise(chat); });
+        // TODO(player info popup): a click on the speaker's name shows PlayerInfoPopup::RequestShow for them.
     }
     _lines.push_back(line);
     const auto next = [](const std::vector<Color>& colors, std::size_t& index) {
@@ -104,6 +109,10 @@ void ChatLineList::Place() {
         height += (*line)->Height();
     }
     PositionUpdated.Raise();
+}
+
+void ChatLineList::EnableChatlineColliders(bool enabled) {
+    for (ChattingLineBase* line : _lines) line->EnableColliders(enabled);
 }
 
 int ChatLineList::GetHeight() const {

@@ -28,6 +28,8 @@ public:
 
     /// The lines have been placed again.
     Event<> PositionUpdated;
+    /// A line's button for its shared position or link.
+    Event<const Chat&> ChatLinkClicked;
 
     /// Replaces every line with those records that the filter lets through.
     void Set(const std::vector<Chat>& chats, Logic::Social::ChatFilterType filterType, const std::string& filterId);
@@ -41,8 +43,11 @@ public:
     int GetHeight() const;
     /// Of the newest lines, at most that many.
     int GetHeightOnShrink(int maxLineCount) const;
+    void EnableChatlineColliders(bool enabled);
 
     int MaxChatLineCount = 50;
+    /// The records of one speaker that share a line at most.
+    static constexpr std::size_t MaxMergedRecords = 8;
 
 protected:
     void OnLateUpdate() override;

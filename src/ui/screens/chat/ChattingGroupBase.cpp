@@ -2,16 +2,33 @@
 
 #include "app/GameManager.h"
 #include "core/scene/QUtility.h"
+#include "core/text/L10N.h"
+#include "core/text/Utf8.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/inputs/TextInputPopup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatLinks.h"
+#include "ui/screens/messagebox/MessageBox.h"
+
+#include <set>
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(ChattingGroupBase, _defaultFilterType);
 
+using Logic::Social::Conversation;
+using Shared::Chat::ChannelType;
+
 namespace {
 constexpr float ClosedReportDelay = 0.1f;
-}
+constexpr float ToggleTooltipSeconds = 4;
+constexpr int RoomNameLimit = 140;
+} // namespace
 
 void ChattingGroupBase::OnStart() {
     UIBase::OnStart();
@@ -25,8 +42,27 @@ void ChattingGroupBase::OnStart() {
     SocialSystem& social = *SocialSystem::Instance();
     social.ChatAdded.Add(this, [this](const Chat& chat) { SocialSystem_ChatAdded(chat); });
     social.ChatListChanged.Add(this, [this] { SocialSystem_ChatListChanged(); });
-    // TODO(conversations): subscriber counts, rooms, new rooms and their members refresh the tabs; a room's messages.
-    // TODO(chat channel settings): SaveChannelInfo when the window closes.
+    social.SubscriptionCountChanged.Add(this, [this](ChannelType) { RefreshChattingTab(); });
+    social.ConversationsUpdated.Add(this, [this] { RefreshChattingTab(); });
+    social.NewConversation.Add(this, [this](const Room& room) { SocialSystem_NewConversation(room); });
+    social.RecipientsJoined.Add(
+        this, [this](const std::string& id, const std::vector<std::string>&) { OnConversationMemberUpdated(id); });
+    social.RecipientExited.Add(this,
+                               [this](const std::string& id, const std::string&) { OnConversationMemberUpdated(id); });
+    OnCloseSucceed.Add(this, [this] {
+        _conversation = nullptr;
+        SocialSystem::Instance()->SaveChannelInfo();
+    });
+}
+
+void ChattingGroupBase::OnEnable() {
+    UIBase::OnEnable();
+    Conversation::MessagesUpdated.Add(this, [this](Conversation& room) { Conversation_MessageUpdated(room); });
+}
+
+void ChattingGroupBase::OnDisable() {
+    Conversation::MessagesUpdated.RemoveAll(this);
+    UIBase::OnDisable();
 }
 
 void ChattingGroupBase::OnConnectionClosed() {
@@ -41,44 +77,130 @@ void ChattingGroupBase::OnConnectionClosed() {
 }
 
 bool ChattingGroupBase::Open() {
-    const auto channel = SocialSystem::ConvertToChannelType(_filterType, Shared::Chat::ChannelType::Invalid);
+    const auto channel = SocialSystem::ConvertToChannelType(_filterType, ChannelType::Invalid);
     if (!SocialSystem::IsAllowedChannel(channel)) SetFilterType(_defaultFilterType);
-    // TODO(conversations): back to the last conversation shown, when there is one.
+    if (LastConversation) return Open(LastConversation);
     return Open(_filterType, {});
+}
+
+void ChattingGroupBase::Open(const std::string& entityId) {
+    SocialSystem::Instance()->RequestConversation({entityId}, {this, [this](const Room& room) { Open(room); }});
 }
 
 void ChattingGroupBase::SetFilterType(ChatFilterType filterType) {
     _filterType = filterType;
-    using Shared::Chat::ChannelType;
     SocialSystem& social = *SocialSystem::Instance();
     const ChannelType channel = SocialSystem::ConvertToChannelType(filterType, ChannelType::Invalid);
-    if (channel == ChannelType::Invalid || channel == ChannelType::System) {
-        // TODO(conversations): SwitchChannel(0) keeps the say channel, moving it only when it is no longer allowed.
-        if (!SocialSystem::IsAllowedChannel(social.CurrentChannel().Type)) social.SwitchToChannel(ChannelType::Region);
-    } else {
+    if (channel == ChannelType::Invalid || channel == ChannelType::System)
+        social.SwitchChannel(0);
+    else
         social.SwitchToChannel(channel);
-    }
+}
+
+void ChattingGroupBase::SetCurrentConv(Room room) {
+    if (room) LastConversation = room;
+    _conversation = std::move(room);
 }
 
 void ChattingGroupBase::Say(const std::string& text) {
     SocialSystem& social = *SocialSystem::Instance();
-    const auto& channel = social.CurrentChannel();
-    if (channel.Type == Shared::Chat::ChannelType::Conversation)
-        social.Say(channel.Id, text, false);
+    if (_conversation)
+        social.Say(_conversation->Id(), text, false);
     else
         social.Say(text, false);
 }
 
 std::vector<std::pair<ChattingGroupBase::ChatFilterType, unsigned>> ChattingGroupBase::GetVisibleFilterList() const {
     std::vector<std::pair<ChatFilterType, unsigned>> filters;
+    const SocialSystem& social = *SocialSystem::Instance();
     for (const ChatFilterType filter : EnumValues<ChatFilterType>()) {
-        if (!SocialSystem::IsAllowedChannel(
-                SocialSystem::ConvertToChannelType(filter, Shared::Chat::ChannelType::Invalid)))
-            continue;
-        // TODO(conversations): the channel's listener count as the chat server last reported it.
-        filters.emplace_back(filter, 0u);
+        if (!SocialSystem::IsAllowedChannel(SocialSystem::ConvertToChannelType(filter, ChannelType::Invalid))) continue;
+        filters.emplace_back(
+            filter, social.GetSubscriptionCount(SocialSystem::ConvertToChannelType(filter, ChannelType::System)));
     }
     return filters;
+}
+
+void ChattingGroupBase::OnConversationInvite() {
+    const bool empty = !_conversation || _conversation->IsEmpty();
+    if (empty)
+        NewRoomParams.SetNew(_conversation);
+    else
+        NewRoomParams.SetInvite(_conversation);
+    StartSearchChattingTarget();
+}
+
+void ChattingGroupBase::StartSearchChattingTarget() {
+    // TODO(player search): PlayerSearchGroup::OpenForMultiple, titled "대화 상대선택" and confirmed with "초대", with
+    // the room's members disabled, its picks going to OnPicked.
+}
+
+void ChattingGroupBase::OnPicked(const std::vector<std::string>& entityIds) {
+    if (entityIds.empty()) return;
+    SocialSystem& social = *SocialSystem::Instance();
+    const Room& room = NewRoomParams.Conversation;
+    if (NewRoomParams.Modes == MakeChatMode::InviteCurrentChat) {
+        social.InviteToConversation(room ? room->Id() : std::string(), entityIds);
+        return;
+    }
+    std::set<std::string> ids;
+    if (room) {
+        room->FillEntityIds(&ids);
+        ids.erase(GameManager::PlayerId);
+    }
+    ids.insert(entityIds.begin(), entityIds.end());
+    if (ids.empty() || (ids.size() == 1 && *ids.begin() == GameManager::PlayerId)) return;
+    social.RequestConversation({ids.begin(), ids.end()}, {this, [this](const Room& found) { OnClickChatRoom(found); }});
+}
+
+void ChattingGroupBase::OnConversationExit() {
+    if (!_conversation) return;
+    const std::string id = _conversation->Id();
+    UIManager::GetMessageBox()->Show(L10N::T::_("채팅방에서 나가시겠습니까?"),
+                                     MessageBox::OnOkCancel{this, [this, id](bool confirmed) {
+                                                                if (!confirmed) return;
+                                                                SocialSystem::Instance()->ExitConversation(id);
+                                                                LastConversation = nullptr;
+                                                                Open();
+                                                            }});
+}
+
+void ChattingGroupBase::OnConversationRename() {
+    if (!_conversation) return;
+    auto* popup = PopupGroup::Take<TextInputPopup>();
+    if (!popup) return;
+    const Room room = _conversation;
+    popup->Show({this,
+                 [this, room](const std::string& text) {
+                     room->SetCustomName(Utf8::Substring(text, 0, RoomNameLimit));
+                     OnConversationRenamed();
+                     SocialSystem::Instance()->SaveChannelInfo();
+                 }},
+                L10N::T::_("그룹 이름을 변경합니다."), {}, false, {}, RoomNameLimit);
+}
+
+void ChattingGroupBase::OnChatLinkClick(const Chat& chat) {
+    if (!chat) return;
+    if (chat->Body.As<Messages::RadioPin>() || chat->Body.As<Messages::RadioPinWithText>()) {
+        // TODO(world map): a pin of this island opens the world map on it (OpenForAnnounceBalloon, SharePinPoint),
+        // one of another island that island's shared map, with the sender as the sharer.
+        return;
+    }
+    if (const auto* link = chat->Body.As<Messages::RadioLink>()) ChatLinks::Open(ChatLinks::TargetOf(link->Link));
+}
+
+std::vector<ChattingGroupBase::Room> ChattingGroupBase::AllRooms() {
+    std::vector<Room> rooms;
+    for (const auto& [id, room] : SocialSystem::Instance()->Conversations()) rooms.push_back(room);
+    return rooms;
+}
+
+void ChattingGroupBase::ShowToggleButtonTooltip(const std::string& text, UIWidget* parent, Vector3 offset) {
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip || !parent) return;
+    tooltip->Set({}, text);
+    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
+    tooltip->Show(parent, {offset.x, offset.y}, ToggleTooltipSeconds);
 }
 
 } // namespace Tarvish

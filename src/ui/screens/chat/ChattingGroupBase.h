@@ -1,5 +1,6 @@
-// What the chat windows of both interfaces share: the filter being shown and where typed lines go, the lines that
-// arrive, and whether the chat server can be reached.
+// What the chat windows of both interfaces share: the filter or room being shown and where typed lines go, the
+// lines and rooms that arrive, starting and leaving rooms, what a link in a line opens, and whether the chat server
+// can be reached.
 #pragma once
 
 #include "logic/social/ChatFilterType.h"
@@ -14,35 +15,75 @@ namespace Tarvish {
 
 namespace Logic::Social {
 class ChatStruct;
-}
+class Conversation;
+} // namespace Logic::Social
+
+class UIWidget;
 
 class ChattingGroupBase : public UIBase {
     COMPONENT(ChattingGroupBase, UIBase)
 
 public:
     using Chat = std::shared_ptr<Logic::Social::ChatStruct>;
+    using Room = std::shared_ptr<Logic::Social::Conversation>;
     using ChatFilterType = Logic::Social::ChatFilterType;
 
-    /// The last filter shown, or the default one when that is no longer allowed.
+    NESTED_ENUM(MakeChatMode, NewChat, InviteCurrentChat);
+    /// What the next pick of players is for.
+    struct MakeChatParams {
+        MakeChatMode Modes = MakeChatMode::NewChat;
+        Room Conversation;
+        void SetNew(Room room) { Modes = MakeChatMode::NewChat, Conversation = std::move(room); }
+        void SetInvite(Room room) { Modes = MakeChatMode::InviteCurrentChat, Conversation = std::move(room); }
+    };
+
+    /// The last room shown, else the last filter, or the default one when that is no longer allowed.
     bool Open() override;
     virtual bool Open(ChatFilterType filterType, const std::string& filterId) = 0;
+    virtual bool Open(const Room& room) = 0;
+    /// Chats with one player: their room at once when there is one, else when the chat server has made it.
+    void Open(const std::string& entityId);
 
     ChatFilterType FilterType() const { return _filterType; }
+    const Room& CurrentConv() const { return _conversation; }
     /// Only that speaker's lines, when it is not empty.
     std::string FilterId;
+    Room LastConversation;
+    MakeChatParams NewRoomParams;
     bool IsConnectionClosed = false;
+
+    static void ShowToggleButtonTooltip(const std::string& text, UIWidget* parent, Vector3 offset);
+    /// The social system's rooms, in its order.
+    static std::vector<Room> AllRooms();
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
     bool BaseOpen() { return UIBase::Open(); }
     /// Moves the channel that typed lines go to along with the filter.
     void SetFilterType(ChatFilterType filterType);
-    /// In a conversation, or else in the social system's current channel.
+    void SetCurrentConv(Room room);
+    /// In the room shown, or else in the social system's current channel.
     void Say(const std::string& text);
 
+    void OnClickFilterTab(ChatFilterType filter) { Open(filter, {}); }
+    void OnClickChatRoom(const Room& room) { Open(room); }
+    void OnConversationInvite();
+    void StartSearchChattingTarget();
+    void OnConversationExit();
+    void OnChatLinkClick(const Chat& chat);
+    void OnConversationRename();
+
     virtual void ZevorazoroConnectUpdated(bool connected) = 0;
+    virtual void RefreshChattingTab() = 0;
+    virtual void OnConversationMemberUpdated(const std::string& conversationId) = 0;
     virtual void SocialSystem_ChatAdded(const Chat& chat) = 0;
     virtual void SocialSystem_ChatListChanged() = 0;
+    virtual void SocialSystem_NewConversation(const Room& room) = 0;
+    virtual void Conversation_MessageUpdated(Logic::Social::Conversation& room) = 0;
+    /// After a room was renamed.
+    virtual void OnConversationRenamed() { RefreshChattingTab(); }
     /// Every filter whose channel is allowed, with its listener count.
     virtual std::vector<std::pair<ChatFilterType, unsigned>> GetVisibleFilterList() const;
 
@@ -50,7 +91,9 @@ protected:
 
 private:
     void OnConnectionClosed();
+    void OnPicked(const std::vector<std::string>& entityIds);
 
+    Room _conversation;
     ChatFilterType _filterType = ChatFilterType::Region;
 };
 

@@ -1,6 +1,8 @@
-// One line of a chat list: a speaker and what they said, with the records from the same speaker that followed it.
+// One line of a chat list: a speaker and what they said, each record with how long ago it was said, followed by the
+// records from the same speaker that came after it; and a button that acts on a shared position or link.
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "logic/social/ChatStruct.h"
 
@@ -9,6 +11,9 @@
 
 namespace Tarvish {
 
+class Node;
+class PlayerInfo;
+class SelectableWidget;
 class UILabel;
 class UISprite;
 
@@ -18,27 +23,54 @@ class ChattingLineBase : public Component {
 public:
     using Chat = std::shared_ptr<Logic::Social::ChatStruct>;
 
-    /// With the channel's tag, as in the window's all-channel view.
+    /// The speaker's entity id.
+    Event<const std::string&> NameLabelClicked;
+    /// The line's first record.
+    Event<const Chat&> LinkClicked;
+    Event<> HeightChanged;
+
+    /// With the channel's tag, as in the PC window's all-channel view.
     void SetChat(const Chat& chat, bool showChannelTag);
     /// One more record of the same speaker, on a row of its own.
     void AppendChat(const Chat& chat);
     void SetColors(Color background, Color text);
+    void EnableColliders(bool enabled);
 
     const Chat& First() const { return _chats.front(); }
     const Chat& Last() const { return _chats.back(); }
     int Height() const;
+    const std::vector<Chat>& Chats() const { return _chats; }
+    UILabel& TextLabel() const { return *_text; }
 
     /// Above and below the text.
     int VerticalPadding = 8;
 
+protected:
+    void OnStart() override;
+
 private:
     void Refresh();
+    void RefreshButtons();
+    void RequestEventNames();
+    void ShowEventText(const std::vector<std::shared_ptr<const PlayerInfo>>& infos);
+    std::string Row(Logic::Social::ChatStruct& chat) const;
+    std::string NameText() const;
+    void UpdateHeight();
 
     Link<UILabel> _text;
     Ref<UISprite> _background;
+    Ref<SelectableWidget> _actionButton;
+    Ref<UISprite> _actionButtonIcon;
+    Ref<Node> _sttIcon;
+    int _appendTextSize = 14;
+    Color _appendTextColor = Color::FromRgb(0x8a8a8a);
+    int _rightPadding = 4;
 
     std::vector<Chat> _chats;
     bool _showChannelTag = false;
+    std::string _eventText;
+    int _height = 0;
+    int _requests = 0;
 };
 
 } // namespace Tarvish

@@ -1,18 +1,35 @@
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 
-#include "ui/framework/controls/selectables/Selectable.h"
-#include "ui/framework/screens/UIManager.h"
-#include "ui/screens/chat/ChatInputGroup.h"
+#include "actors/character/ChatableBase.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/Conversation.h"
+#include "logic/social/SocialSystem.h"
+#include "ui/screens/chat/LineChatWidget.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(BottomLeftMenuGroup, _chatButton);
+DEFINE_COMPONENT(BottomLeftMenuGroup, _lineChatWidget);
+
+using Logic::Social::Conversation;
 
 void BottomLeftMenuGroup::OnStart() {
     UIBase::OnStart();
-    _chatButton->Clicked.Add(this, [] { UIManager::Open<ChatInputGroup>(); });
-    // TODO(quick chat): a long press on the chat button shows the quick chat phrases.
-    // TODO(emoticons): the emotion button beside it.
+    SocialSystem::Instance()->ChatAdded.Add(this, [this](const SocialSystem::Chat& chat) {
+        if (!chat->Chatter || chat->Chatter->ChatLineAddible()) _lineChatWidget->Add(chat, nullptr);
+    });
+}
+
+void BottomLeftMenuGroup::OnEnable() {
+    UIBase::OnEnable();
+    Conversation::MessagesUpdated.Add(this, [this](Conversation& room) {
+        if (room.Messages().empty()) return;
+        _lineChatWidget->Add(room.Messages().back(), SocialSystem::Instance()->GetConversation(room.Id()));
+    });
+}
+
+void BottomLeftMenuGroup::OnDisable() {
+    Conversation::MessagesUpdated.RemoveAll(this);
+    UIBase::OnDisable();
 }
 
 } // namespace Tarvish

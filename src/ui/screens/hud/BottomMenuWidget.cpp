@@ -1,17 +1,26 @@
 #include "ui/screens/hud/BottomMenuWidget.h"
 
+#include "app/platform/Platform.h"
+#include "core/text/L10N.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
+#include "ui/framework/controls/badges/NotificationControl.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatInputGroup.h"
+#include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/QuickChatSelector.h"
 #include "ui/screens/emotions/EmotionSelector.h"
+#include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/MapPositionParser.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _communicationIcon, _emotionNewSprite);
+DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _communicationIcon, _emotionNewSprite, _quickChatButton,
+                 _chatNewCount, _chatNotification, _keyboardButton);
 
 namespace {
 
@@ -54,6 +63,45 @@ void BottomMenuWidget::OnStart() {
         selector->TooltipOpened.Add(this, [this] { HoldChat(true); });
         selector->TooltipClosed.Add(this, [this] { HoldChat(false); });
     }
+    if (_quickChatButton) {
+        _quickChatButton->Clicked.Add(this, &BottomMenuWidget::OnClickChatButton);
+        _quickChatButton->LongPressed.Add(this, &BottomMenuWidget::OnLongPressChatButton);
+    }
+    if (auto* quickChat = UIManager::Popup() ? UIManager::Popup()->FindTooltip<QuickChatSelector>() : nullptr)
+        quickChat->QuickChatClicked.Add(this, &BottomMenuWidget::OnClickQuickChat);
+    if (_chatNewCount) _chatNewCount->SetNotification(&SocialSystem::Instance()->ConversationsNewCount);
+    if (_keyboardButton) {
+        // The keyboard's own line; a PC types into the chat window.
+        _keyboardButton->GetNode()->SetActive(Platform::Instance().IsMobile());
+        _keyboardButton->Clicked.Add(this, [] { UIManager::Open<ChatInputGroup>(); });
+    }
+    if (auto* chat = UIManager::FindScript<ChattingGroup_PC>()) {
+        chat->EnterPressed.Add(this, [this] { ExistEmotionTooltip = false; });
+        if (_chatNotification) {
+            _chatNotification->SetActive(false);
+            chat->TabNotificationStateChaged.Add(this, [this](bool unread) { _chatNotification->SetActive(unread); });
+        }
+    }
+}
+
+void BottomMenuWidget::OnClickChatButton() {
+    if (auto* chat = UIManager::FindScript<ChattingGroup_PC>()) return chat->OnPressEnter();
+    if (auto* chat = UIManager::FindScript<ChattingGroup>()) chat->Open();
+}
+
+void BottomMenuWidget::OnLongPressChatButton() {
+    auto* quickChat = UIManager::Popup() ? UIManager::Popup()->Tooltip<QuickChatSelector>() : nullptr;
+    if (!quickChat || !_quickChatButton) return;
+    quickChat->ParentTarget = _quickChatButton->Widget();
+    quickChat->HideIgnoreParent = _quickChatButton->GetNode();
+    quickChat->Show();
+}
+
+void BottomMenuWidget::OnClickQuickChat(std::string_view phrase) {
+    const std::string position = MapContext::HasInstance()
+                                     ? MapPositionParser::ToString(MapContext::Instance()->HumanePosition())
+                                     : std::string();
+    SocialSystem::Instance()->QuickSay(L10N::T::_(phrase, position), false);
 }
 
 void BottomMenuWidget::OnDestroy() {
@@ -63,7 +111,7 @@ void BottomMenuWidget::OnDestroy() {
 void BottomMenuWidget::OnClickCommunicationButton() {
     EmotionSelector* selector = Selector();
     if (!selector) return;
-    if (selector->IsVisible()) return selector->Hide();
+    if (std::exchange(ExistEmotionTooltip, false) || selector->IsVisible()) return selector->Hide();
     selector->Direction = TooltipBase::TooltipDirection::Vertical;
     selector->Sign = 1;
     selector->HideIgnoreParent = _communicationButton->GetNode();
@@ -93,6 +141,7 @@ void BottomMenuWidget::HoldChat(bool hold) {
     if (!chat) return;
     using Visibility = ChattingGroup_PC::ChatVisibility;
     if (hold) {
+        ExistEmotionTooltip = true;
         _lastChatVisibility = chat->Visibility;
         chat->Hide();
         chat->HoldShowState = true;

@@ -7,7 +7,9 @@
 
 namespace Tarvish {
 
+class NotificationControl;
 class EmotionSelector;
+class QuickChatSelector;
 class Selectable;
 class UISprite;
 
@@ -22,6 +24,8 @@ public:
     bool IsEmotionSelectorVisible() const;
     Selectable* CommunicationButton() const { return _communicationButton.Get(); }
     EmotionSelector* Selector() const;
+    /// PC: the selector was opened and holds the chat window back; Enter in the chat clears it.
+    bool ExistEmotionTooltip = false;
 
 protected:
     void OnStart() override;
@@ -34,10 +38,21 @@ private:
     void SetEmoticonButton(Logic::Social::Emoticon* emoticon, bool play);
     void RefreshNewMark();
     void HoldChat(bool hold);
+    void OnClickChatButton();
+    void OnLongPressChatButton();
+    void OnClickQuickChat(std::string_view phrase);
 
     Link<Selectable> _communicationButton;
     Link<UISprite> _communicationIcon;
     Link<Node> _emotionNewSprite;
+    /// A click opens the chat window, or on the PC expands and shrinks it; a long press the quick chat phrases.
+    Ref<Selectable> _quickChatButton;
+    /// The rooms' unread lines.
+    Ref<NotificationControl> _chatNewCount;
+    /// PC: a tab of the chat window has unread lines.
+    Ref<Node> _chatNotification;
+    /// Mobile: opens the one-line chat input.
+    Ref<Selectable> _keyboardButton;
     Logic::Social::Emoticon* _playedLastEmoticon = nullptr;
     ChattingGroup_PC::ChatVisibility _lastChatVisibility = ChattingGroup_PC::ChatVisibility::Hide;
 };

@@ -65,6 +65,8 @@ TEST(ChatLineList, ASpeakersFollowingLinesShareOneLineWidget) {
         {"system lines on the PC", true, {Line("a", ChannelType::System), Line("a", ChannelType::System)}, 1},
         {"after a link", false, {Pin("a"), Line("a", ChannelType::Region)}, 2},
         {"empty lines", true, {Line("a", ChannelType::Region, {""}), Line("b", ChannelType::Region, {"[b][/b]"})}, 0},
+        {"a speaker who keeps talking", true,
+         std::vector<Chat>(ChatLineList::MaxMergedRecords + 1, Line("a", ChannelType::Region)), 2},
     };
     for (const Case& test : cases) {
         ChatLineList& list = MakeList(test.Pc);

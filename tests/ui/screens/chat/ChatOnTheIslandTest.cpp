@@ -84,7 +84,8 @@ TEST_F(ChatOnTheIsland, LinesTravelBothWaysUnderTheSendersOwnName) {
     EXPECT_THAT(shown, HasSubstr("안녕, 프라이데이"));
     EXPECT_THAT(shown, HasSubstr("［size=60]Friday"));
     EXPECT_THAT(shown, HasSubstr("hello ＜alert>there"));
-    EXPECT_THAT(shown, Not(HasSubstr("[size=")));
+    EXPECT_THAT(shown, Not(HasSubstr("[size=60")));
+    EXPECT_THAT(shown, Not(HasSubstr("[size=80")));
     Look("chat_window_pc");
 
     // On a local server a notice could only come from a player, and the island does not pass one on.
@@ -179,7 +180,7 @@ TEST_F(ChatOnAPhone, TheButtonOpensTheInputWhichSaysAndPreviewsTheChannel) {
     EXPECT_EQ(UIManager::FindScript<ChattingGroup_PC>(), nullptr);
     ChatInputGroup& input = *UIManager::FindScript<ChatInputGroup>();
     Look("chat_button_mobile");
-    Click(*Named("BottomLeftMenuGroup").Find("Chat"));
+    Click(*Named("BottomLeftMenuGroup").Find("Keyboard"));
     Pass(0.2);
     ASSERT_TRUE(input.IsOpened());
     EXPECT_THAT(Named("ChatInputGroup").Find("Viewer/Channel")->Get<UILabel>()->GetText(), HasSubstr("Local"));
@@ -192,7 +193,7 @@ TEST_F(ChatOnAPhone, TheButtonOpensTheInputWhichSaysAndPreviewsTheChannel) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].Message.Body.As<Messages::RadioTalk>()->Text, "만나서 반가워");
 
-    Click(*Named("BottomLeftMenuGroup").Find("Chat"));
+    Click(*Named("BottomLeftMenuGroup").Find("Keyboard"));
     Pass(0.2);
     std::vector<std::string> preview;
     for (const UILabel* line : Named("ChatInputGroup").Find("Viewer/Preview/Content")->GetAllInChildren<UILabel>())

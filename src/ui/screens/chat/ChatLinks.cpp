@@ -1,0 +1,48 @@
+#include "ui/screens/chat/ChatLinks.h"
+
+#include "app/platform/Platform.h"
+#include "core/text/L10N.h"
+#include "ui/framework/controls/text/ParamsDictionary.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+
+#include <algorithm>
+
+namespace Tarvish::ChatLinks {
+
+std::string HostOf(std::string_view url) {
+    if (!UIUtility::IsUrl(url)) return {};
+    std::string_view rest = url.substr(url.find("://") + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#\\"));
+    if (const auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
+    return std::string(rest);
+}
+
+bool IsChatUri(std::string_view link) {
+    if (!link.starts_with(ClanJoinPrefix)) return false;
+    const std::string_view id = link.substr(ClanJoinPrefix.size());
+    // A tribe's id, and nothing that could reach further into the screen's paths or arguments.
+    return !id.empty() && std::ranges::all_of(id, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+std::string TargetOf(std::string_view link) {
+    if (const auto params = ParamsDictionary::MakeParams(link)) return params->Get("link");
+    return std::string(link);
+}
+
+void Open(const std::string& target) {
+    if (IsChatUri(target)) return UIUtility::OpenUri({}, target);
+    const std::string host = HostOf(target);
+    if (host.empty() || !UIManager::HasInstance()) return;
+    UIManager::GetMessageBox()->Show(
+        L10N::T::_("다른 사람이 보낸 주소입니다. {0} 사이트를 브라우저로 여시겠습니까?", EscapeMarkup(host)),
+        MessageBox::OnOkCancel{Forever(), [target](bool confirmed) {
+                                   if (confirmed) Platform::Instance().ShowWeb({}, target);
+                               }});
+}
+
+} // namespace Tarvish::ChatLinks

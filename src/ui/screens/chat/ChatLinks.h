@@ -1,0 +1,22 @@
+// What a link in a chat line may open. Lines come from other players, so a link opens only the screens that chat
+// itself links to, and a web address only after the player has seen whose site it is and agreed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Tarvish::ChatLinks {
+
+/// The tribe invitation that chat sends: "ui://Clan/Join/" and the tribe's id.
+inline constexpr std::string_view ClanJoinPrefix = "ui://Clan/Join/";
+
+/// The host of a web address, without its user part; empty when it is none.
+std::string HostOf(std::string_view url);
+/// The `ui://` links that chat carries.
+bool IsChatUri(std::string_view link);
+/// The target of a link record: its "link" parameter, or the whole text when it has no parameters.
+std::string TargetOf(std::string_view link);
+/// Opens what chat carries; asks before a web address; ignores anything else.
+void Open(const std::string& target);
+
+} // namespace Tarvish::ChatLinks

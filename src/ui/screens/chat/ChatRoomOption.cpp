@@ -1,0 +1,77 @@
+#include "ui/screens/chat/ChatRoomOption.h"
+
+#include "logic/social/Conversation.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/screens/chat/ChattingMemberNode.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ChatRoomOption, _container, _textMemberCount, _scrollView, _renameButton, _exitButton, _inviteButton,
+                 _inviteEntry);
+
+void ChatRoomOption::OnAwake() {
+    TooltipBase::OnAwake();
+    SoundType = UISound::GroupType::NoSound;
+    _renameButton->Clicked.Add(this, [this] {
+        Hide();
+        OnRename.Raise();
+    });
+    _exitButton->Clicked.Add(this, [this] {
+        Hide();
+        OnExit.Raise();
+    });
+    if (_inviteButton) {
+        _inviteButton->Clicked.Add(this, [this] {
+            Hide();
+            OnInvite.Raise();
+        });
+    }
+}
+
+void ChatRoomOption::Set(const std::shared_ptr<Logic::Social::Conversation>& room, int height) {
+    EntityIds.clear();
+    if (_inviteEntry) EntityIds.emplace_back();
+    if (room) {
+        for (std::string& id : room->GetEntityIds()) EntityIds.push_back(std::move(id));
+    }
+    _height = height;
+}
+
+void ChatRoomOption::FillData() {
+    const int members = static_cast<int>(EntityIds.size()) - (_inviteEntry ? 1 : 0);
+    if (_textMemberCount) _textMemberCount->SetText("<em>" + std::to_string(members) + "</em>");
+    ListObjectPool<>& nodes = _scrollView->Nodes;
+    nodes.BeginLoad();
+    for (const std::string& id : EntityIds) {
+        Node& node = *nodes.GetNext();
+        node.Get<ChattingMemberNode>()->Set(id);
+        if (auto* button = node.Get<Selectable>()) {
+            button->Clicked.RemoveAll(this);
+            button->Clicked.Add(this, [this, id] { OnClickMemberNode(id); });
+        }
+    }
+    nodes.EndLoad();
+}
+
+void ChatRoomOption::UpdateLayout() {
+    if (_inviteEntry && _height > 0) _container->SetHeight(_height);
+    _scrollView->ResetPosition();
+}
+
+void ChatRoomOption::OnHide() {
+    TooltipBase::OnHide();
+}
+
+void ChatRoomOption::OnClickMemberNode(const std::string& entityId) {
+    if (entityId.empty()) {
+        Hide();
+        OnInvite.Raise();
+        return;
+    }
+    // TODO(player info popup): PlayerInfoPopup::RequestShow for the member, centred, without hiding this popup.
+}
+
+} // namespace Tarvish

@@ -1,0 +1,153 @@
+#include "ui/screens/chat/ChattingInputControl.h"
+
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "logic/social/SocialSystem.h"
+#include "net/messages/social/Radio.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/lists/StringSelector.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/events/UICollider.h"
+#include "ui/toolkit/text/UIInput.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ChattingInputControl, _sendButton, _chatTagButton, _inputLabel, _bg);
+
+namespace {
+
+constexpr Color DisabledColor{0.1f, 0.1f, 0.1f, 1};
+constexpr Color ReadyColor{0, 0, 0, 1};
+constexpr Color WaitingColor{0.2f, 0, 0, 1};
+constexpr int ActionListWidth = 300;
+
+bool HasClan() {
+    return PlayerController::HasInstance() && PlayerController::Player().HasClan();
+}
+
+} // namespace
+
+void ChattingInputControl::OnAwake() {
+    Init();
+}
+
+void ChattingInputControl::Init() {
+    if (std::exchange(_isInit, true)) return;
+    _chattingActions = {
+        // TODO(world map): WorldMapGroup::ShareCurrentPos on the current say channel.
+        {"현재 내 위치 공유", {}, [] {}},
+        // TODO(world map): WorldMapGroup::OpenForSharePos on the current say channel.
+        {"공유할 위치 선택", {}, [] {}},
+        {"부족 초대", &HasClan, &ChattingInputControl::InviteToClan},
+        {"악보 공유", {}, &ChattingInputControl::ShareMusicSheet},
+    };
+    _inputLabel->OnSubmit.Add(this, &ChattingInputControl::OnSubmit);
+    _sendButton->Clicked.Add(this, &ChattingInputControl::OnSubmit);
+    _chatTagButton->Clicked.Add(this, &ChattingInputControl::ToggleActions);
+    // Positions, invitations and sheets travel on the chat server, which a local island does not have.
+    _chatTagButton->GetNode()->SetActive(GameManager::ClusterMode == ClusterMode::Online);
+    Redraw();
+}
+
+void ChattingInputControl::OnDisable() {
+    _inputLabel->RemoveFocus();
+    CloseActions();
+}
+
+void ChattingInputControl::SetConnected(bool connected) {
+    Init();
+    if (std::exchange(_isConnected, connected) != connected) Redraw();
+}
+
+void ChattingInputControl::SetEnabled(bool enabled) {
+    Init();
+    if (std::exchange(_isEnabled, enabled) != enabled) Redraw();
+}
+
+void ChattingInputControl::FocusInputText(bool focus) {
+    _inputLabel->SetSelected(focus);
+}
+
+void ChattingInputControl::OnSubmit() {
+    const std::string text = _inputLabel->GetValue();
+    Submitted.Raise(text);
+    _inputLabel->SetValue("");
+}
+
+void ChattingInputControl::Redraw() {
+    const bool usable = _isEnabled && _isConnected;
+    const Color ground = !_isEnabled ? DisabledColor : _isConnected ? ReadyColor : WaitingColor;
+    _bg->SetColor(ground.WithAlpha(_bg->GetColor().a));
+    _sendButton->SetText(_isEnabled && !_isConnected ? L10N::T::_("재접속") : L10N::T::_("전송"));
+    _sendButton->SetDisabled(!usable);
+    _chatTagButton->SetDisabled(!usable);
+    _chatTagButton->SetSelected(false);
+    if (auto* collider = _inputLabel->GetNode()->Get<UICollider>()) collider->SetEnabled(usable);
+    if (!usable) _inputLabel->RemoveFocus();
+    CloseActions();
+}
+
+std::vector<std::string> ChattingInputControl::OfferedActions() const {
+    std::vector<std::string> names;
+    for (const ChattingAction& action : _chattingActions) {
+        if (!action.Validator || action.Validator()) names.push_back(action.Name);
+    }
+    return names;
+}
+
+void ChattingInputControl::ToggleActions() {
+    if (_stringSelector) return CloseActions();
+    _currentChattingActions.clear();
+    for (const ChattingAction& action : _chattingActions) {
+        if (!action.Validator || action.Validator()) _currentChattingActions.push_back(action);
+    }
+    auto* selector = PopupGroup::Take<StringSelector>();
+    if (!selector) return;
+    std::vector<std::string> names;
+    for (const ChattingAction& action : _currentChattingActions) names.push_back(L10N::T::_(action.Name));
+    selector->Set(names,
+                  {this,
+                   [this](int index) {
+                       if (index >= 0 && index < std::ssize(_currentChattingActions))
+                           _currentChattingActions[index].Do();
+                   }},
+                  false);
+    selector->MinWidth = ActionListWidth;
+    selector->SetDragLock(true);
+    selector->AutoPosition = false;
+    selector->HideIgnoreParent = _chatTagButton->GetNode();
+    selector->AddOnFinished({this, [this] { CloseActions(); }});
+    selector->Show(_chatTagButton->Widget(), {0, 20});
+    _stringSelector = selector;
+    _chatTagButton->SetSelected(true);
+}
+
+void ChattingInputControl::CloseActions() {
+    if (auto* selector = _stringSelector.Get()) {
+        _stringSelector = nullptr;
+        if (selector->IsVisible()) selector->Hide();
+    }
+    _chatTagButton->SetSelected(false);
+}
+
+void ChattingInputControl::InviteToClan() {
+    if (!HasClan()) return;
+    const auto& clan = PlayerController::Player().Clan;
+    Messages::RadioLink link{
+        .Text = L10N::T::_("{0} 부족에 초대합니다.", clan.ClanName),
+        .Link = L10N::T::Format("icon=icon_guild, color=82A7F2, link=ui://Clan/Join/{0}", clan.ClanId)};
+    SocialSystem::Instance()->SystemSay(link);
+}
+
+void ChattingInputControl::ShareMusicSheet() {
+    // TODO(music): MusicManager's sheets in a GenericSelector titled "공유할 악보를 선택해주세요.", the chosen one
+    // shared through MusicEditorGroup::GetOrMakeSharedMusicSheetId and MakeMusicExport, or the system message "선택할
+    // 수 있는 악보가 없습니다." when there are none.
+}
+
+} // namespace Tarvish

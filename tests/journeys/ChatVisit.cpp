@@ -1,0 +1,269 @@
+// Chat between two devices on a local network: `chat_visit` starts its host, `chat_host`, on the other interface, and
+// the two take their cues from files beside the host's data. Lines cross with their age, bubbles go after their time,
+// the flood limit holds a sixth line back, dictated markup shows as plain words, and a hidden tab stays hidden.
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/io/Files.h"
+#include "journeys/Journey.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
+#include "support/client/journey/Road.h"
+#include "support/client/journey/Visiting.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChatBubble.h"
+#include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/chat/ChatLineList.h"
+#include "ui/screens/chat/ChattingGroup.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/toolkit/text/UIInput.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Shared::Chat::ChannelType;
+
+const Road::Castaway Host{.Name = "Robin", .Island = 1};
+const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
+
+constexpr double LongPatience = 240;
+constexpr int FloodLines = SocialSystem::CheckCurrentChatCount + 1;
+constexpr auto Dictated = "[b]말로[/b] 했어요";
+constexpr auto DictatedPlain = "말로 했어요";
+
+/// Files beside the host's data that one game writes and the other waits for.
+class Calls {
+public:
+    /// The host's data folder lies in that folder, which the visitor knows as the host device's.
+    Calls(Player& player, fs::path folder, OtherGame* other = nullptr)
+        : _player(player), _folder(std::move(folder)), _other(other) {}
+
+    void Give(std::string_view call) const {
+        _player.Expect(!Files::Write(_folder / call, ""), "to be able to call across");
+    }
+    void Await(std::string_view call) const {
+        _player.WaitUntil(
+            Concat("the call ", call),
+            [&] {
+                _player.Expect(!_other || !_other->HasEnded(), "the other game to go on");
+                return fs::exists(_folder / call);
+            },
+            LongPatience);
+    }
+
+private:
+    Player& _player;
+    fs::path _folder;
+    OtherGame* _other;
+};
+
+/// The other player's lines that the chat list holds, as shown.
+std::vector<std::string> HeardTexts() {
+    std::vector<std::string> texts;
+    for (const auto& line : SocialSystem::Instance()->ChattingList())
+        if (line->EntityId != GameManager::PlayerId && line->EntityId != SocialSystem::SystemEntityId)
+            texts.push_back(line->FindText());
+    return texts;
+}
+
+bool Heard(std::string_view text) {
+    const auto texts = HeardTexts();
+    return std::ranges::find(texts, text) != texts.end();
+}
+
+/// The rows that the chat window shows now, PC or mobile.
+std::string ShownRows() {
+    ChatLineList* list = nullptr;
+    if (auto* window = UIManager::FindScript<ChattingGroup_PC>())
+        list = window->GetNode()->GetInChildren<ChatLineList>();
+    else if (auto* window = UIManager::FindScript<ChattingGroup>())
+        list = window->GetNode()->GetInChildren<ChatLineList>(Inactive::Include);
+    std::string rows;
+    if (!list) return rows;
+    for (const ChattingLineBase* line : list->ChattingLines()) rows += line->TextLabel().GetText() + "\n";
+    return rows;
+}
+
+void OpenChat(Player& player) {
+    if (player.IsMobile()) {
+        if (UIManager::FindScript<ChattingGroup>()->IsOpened()) return;
+        player.Click("BottomLeftMenuGroup/Chat");
+        player.WaitFor("ChattingGroup/Main/Input/Field");
+        player.Wait(0.3);
+    } else if (UIManager::FindScript<ChattingGroup_PC>()->Visibility != ChattingGroup_PC::ChatVisibility::Full) {
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
+}
+
+void CloseChat(Player& player) {
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        // Enter on an empty line shrinks the window.
+        player.Press(KeyCode::Return);
+        player.Wait(0.2);
+    }
+}
+
+/// Types the line into the chat window and sends it, as a player does.
+void SayInWindow(Player& player, std::string_view text) {
+    OpenChat(player);
+    if (player.IsMobile() && !player.Find("ChattingGroup/Main/Input/Field")->Get<UIInput>()->IsSelected())
+        player.Click("ChattingGroup/Main/Input/Field");
+    player.Type(text);
+    player.Press(KeyCode::Return);
+    player.Wait(0.05);
+}
+
+const ChatBubble* BubbleOf(const std::string& entityId) {
+    const auto* group = UIManager::FindScript<ChatBubbleGroup>();
+    if (!group) return nullptr;
+    for (const ChatBubble* bubble : group->ActiveBubbles())
+        if (bubble->Id() == entityId && bubble->GetNode()->IsActive()) return bubble;
+    return nullptr;
+}
+
+/// The bubble shows over the speaker and goes when its five seconds are up, not much later and not before.
+void ExpectBubbleToPass(Player& player, const std::string& entityId, std::string_view picture) {
+    player.WaitUntil("the speaker's bubble", [&] { return BubbleOf(entityId); }, LongPatience);
+    const double shown = Time::Now();
+    player.Look(picture);
+    player.WaitUntil("the bubble to go", [&] { return !BubbleOf(entityId); }, 10);
+    const double lasted = Time::Now() - shown;
+    player.Expect(lasted > 3.5 && lasted < 6.5, Concat("the bubble to last five seconds, not ", lasted));
+}
+
+/// The tab of the island's channel, hidden from the one-line chat (mobile) or the all-channel view (PC).
+void HideIslandTab(Player& player) {
+    player.Step("hiding the island's tab");
+    OpenChat(player);
+    player.Click(player.IsMobile() ? "ChattingGroup/Main/Header/Hide" : "ChattingGroup/Window/Bar/Options/Hide");
+    player.Wait(0.3);
+    player.Expect(SocialSystem::Instance()->ChannelInfo.IsHidden(ChannelType::Region), "the island's channel hidden");
+    player.Look("tab_hidden");
+    CloseChat(player);
+    player.Wait(1);
+}
+
+} // namespace
+
+JOURNEY(chat_host) {
+    const Calls calls(player, Files::DataFolder().parent_path());
+    Road::ReachIsland(player, Host);
+    player.KeepsRealTime = true;
+    calls.Give("host_landed");
+
+    player.Step("meeting the visitor");
+    calls.Await("visitor_landed");
+    player.WaitUntil("the visitor", [] { return Companion(); }, LongPatience);
+    const std::string visitor = Companion()->EntityId;
+    SayInWindow(player, "어서 와, 프라이데이");
+    calls.Give("host_spoke");
+
+    player.Step("hearing the visitor");
+    player.WaitUntil("to hear the visitor", [] { return Heard("반가워요"); }, LongPatience);
+    ExpectBubbleToPass(player, visitor, "visitor_bubble");
+
+    player.Step("being flooded");
+    calls.Await("visitor_flooded");
+    player.Wait(2);
+    const auto heard = HeardTexts();
+    const auto floods =
+        std::ranges::count_if(heard, [](const std::string& text) { return text.starts_with("flood "); });
+    player.Expect(floods == SocialSystem::CheckCurrentChatCount,
+                  Concat("five of the visitor's six quick lines, not ", floods));
+    player.Expect(!Heard(Concat("flood ", FloodLines)), "the sixth line held back");
+
+    player.Step("hearing a dictated line");
+    player.WaitUntil("the dictated line", [] { return Heard(DictatedPlain); }, LongPatience);
+    OpenChat(player);
+    player.Wait(0.3);
+    const std::string rows = ShownRows();
+    player.Expect(rows.find(DictatedPlain) != std::string::npos && rows.find("[b]") == std::string::npos,
+                  "the dictated line as plain words");
+    player.Look("dictated_line");
+    CloseChat(player);
+    calls.Give("host_done");
+    player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
+}
+
+JOURNEY(chat_visit) {
+    HostDevice host(player, {"chat_host", "--interface", player.IsMobile() ? "pc" : "mobile", "--locale", "ko_KR"});
+    const Calls calls(player, HostDevice::Folder(), &host.Game);
+    Road::ReachIsland(player, Visitor);
+    player.KeepsRealTime = true;
+
+    calls.Await("host_landed");
+    VisitByFinder(player, Host.Name);
+    player.WaitUntil("the host", [] { return Companion(); }, LongPatience);
+    const std::string hostId = Companion()->EntityId;
+    calls.Give("visitor_landed");
+
+    player.Step("hearing the host");
+    calls.Await("host_spoke");
+    player.WaitUntil("to hear the host", [] { return Heard("어서 와, 프라이데이"); }, LongPatience);
+    ExpectBubbleToPass(player, hostId, "host_bubble");
+    OpenChat(player);
+    player.Wait(0.3);
+    const std::string rows = ShownRows();
+    player.Expect(rows.find("어서 와, 프라이데이") != std::string::npos &&
+                      rows.find(L10N::T::_("방금")) != std::string::npos,
+                  "the host's line with its age");
+    player.Look("host_line");
+    CloseChat(player);
+
+    player.Step("greeting the host");
+    SayInWindow(player, "반가워요");
+    player.Wait(6);
+
+    player.Step("flooding the island's channel");
+    for (int line = 1; line <= FloodLines; ++line) SayInWindow(player, Concat("flood ", line));
+    player.WaitUntil("the flood line", [] {
+        const auto& lines = SocialSystem::Instance()->ChattingList();
+        return std::ranges::any_of(lines, [](const auto& line) {
+            return line->EntityId == SocialSystem::SystemEntityId &&
+                   line->FindText().find(L10N::T::_("너무 많은 메시지를 보내 잠시 입력이 제한됩니다.")) !=
+                       std::string::npos;
+        });
+    });
+    player.Look("flood_line");
+    CloseChat(player);
+    calls.Give("visitor_flooded");
+
+    player.Step("dictating a line");
+    // The limit holds while refused attempts keep coming; a quiet moment lifts it.
+    player.Wait(SocialSystem::CheckCurrentChatSeconds + 1);
+    SocialSystem::Instance()->Say(Dictated, true);
+    player.WaitUntil("the own dictated line", [] {
+        return std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
+                                   [](const auto& line) { return line->FindText() == DictatedPlain; });
+    });
+    calls.Await("host_done");
+
+    player.Step("going home");
+    Road::ReturnToTitle(player);
+    Road::ReachIsland(player);
+    HideIslandTab(player);
+    player.Step("coming back");
+    Road::ReturnToTitle(player);
+    Road::ReachIsland(player);
+    player.Expect(SocialSystem::Instance()->ChannelInfo.IsHidden(ChannelType::Region), "the tab still hidden");
+    OpenChat(player);
+    player.Look("tab_still_hidden");
+    CloseChat(player);
+
+    host.Game.AskToQuit();
+    player.WaitUntil("the host to end", [&] { return host.Game.HasEnded(); }, LongPatience);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,125 @@
+// Chat against the online test world: the chat server's login with the history of five channels, a room whose partner
+// the gateway names, with its unread lines, and a dropped chat connection that comes back by itself.
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/Conversation.h"
+#include "logic/social/SocialSystem.h"
+#include "net/messages/social/Chat.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/badges/CountableNotificationLabel.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingGroup.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr auto RoomId = "room-abc";
+
+int CountHeard(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.ChatHeard(), record));
+}
+
+int SystemLines(std::string_view source) {
+    const auto& lines = SocialSystem::Instance()->ChattingList();
+    return static_cast<int>(std::ranges::count_if(lines, [&](const auto& line) {
+        return line->Type == Shared::Chat::ChannelType::System && line->FindText() == L10N::T::_(source);
+    }));
+}
+
+void ExpectRoomTab(Player& player) {
+    player.Step("opening the room");
+    if (player.IsMobile()) {
+        player.Click("BottomLeftMenuGroup/Chat");
+        player.WaitFor("ChattingGroup/Tabs");
+        player.WaitUntil("the partner's name on the room's tab", [&] {
+            const auto* window = UIManager::FindScript<ChattingGroup>();
+            for (const UILabel* label : window->GetNode()->Find("Tabs")->GetAllInChildren<UILabel>())
+                if (label->GetText().find("Abc") != std::string::npos) return true;
+            return false;
+        });
+        const std::string tabs = player.Read("ChattingGroup/Tabs");
+        player.Expect(tabs.find("#0042") != std::string::npos && tabs.find("\n2") != std::string::npos,
+                      Concat("the partner's frequency and two unread lines on the room's tab, not ", tabs));
+        player.Look("room_tab");
+    } else {
+        player.Press(KeyCode::Return);
+        player.Wait(0.3);
+        player.WaitUntil("the partner's name on the room's tab", [&] {
+            const auto* window = UIManager::FindScript<ChattingGroup_PC>();
+            for (const UILabel* label : window->GetNode()->Find("Window/Tabs")->GetAllInChildren<UILabel>())
+                if (label->GetText() == "Abc") return true;
+            return false;
+        });
+        player.Expect(UIManager::FindScript<ChattingGroup_PC>()->GetNode()->Find("Window/Tabs") != nullptr &&
+                          player.Read("ChattingGroup/Window/Tabs").find("Abc") != std::string::npos,
+                      "the partner's name among the tabs");
+        player.Look("room_tab");
+    }
+    // Opening the room reads it.
+    auto room = SocialSystem::Instance()->GetConversation(RoomId);
+    if (player.IsMobile())
+        UIManager::FindScript<ChattingGroup>()->Open(room);
+    else
+        UIManager::FindScript<ChattingGroup_PC>()->Open(room);
+    player.Wait(0.5);
+    player.Expect(room->NewCount() == 0, "the room read once it is shown");
+    player.Look("room_open");
+}
+
+} // namespace
+
+JOURNEY(online_chat) {
+    Online::OnlineWorld world(Online::Fixture::Named("chat"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("logging in to the chat server");
+    player.WaitUntil("five histories", [&] { return CountHeard(world, "GetLatestChatLog") == 5; });
+    player.Expect(CountHeard(world, "Tune") == 1, "one login");
+    player.WaitUntil("the island's history", [] {
+        return std::ranges::any_of(SocialSystem::Instance()->ChattingList(),
+                                   [](const auto& line) { return line->FindText() == "Morning, islanders!"; });
+    });
+    const int connected = SystemLines("채팅 서버와 연결되었습니다.");
+    player.Expect(connected == 1, Concat("one line that the chat server answers, not ", connected));
+
+    player.Step("counting the room's unread lines");
+    player.WaitUntil("the room", [] { return SocialSystem::Instance()->GetConversation(RoomId) != nullptr; });
+    player.Expect(SocialSystem::Instance()->ConversationsNewCount.Count() == 2, "two unread lines in the rooms");
+    const std::string badge =
+        player.Read(player.Find("BottomLeftMenuGroup_PC/Chat") ? "BottomLeftMenuGroup_PC/Chat/Count"
+                                                               : "BottomLeftMenuGroup/Chat/Count");
+    player.Expect(badge == "2", Concat("the chat button's count of two, not ", badge));
+    player.Look("unread_badge");
+    ExpectRoomTab(player);
+
+    player.Step("losing the chat server");
+    const int closedBefore = SystemLines("채팅 서버와 연결이 끊어졌습니다.");
+    const int connectedBefore = SystemLines("채팅 서버와 연결되었습니다.");
+    world.DropChat();
+    player.WaitUntil("the line of the lost chat server",
+                     [&] { return SystemLines("채팅 서버와 연결이 끊어졌습니다.") > closedBefore; });
+    player.WaitUntil("the chat server's second login", [&] { return CountHeard(world, "Tune") == 2; }, 30);
+    player.WaitUntil("the line of the chat server back",
+                     [&] { return SystemLines("채팅 서버와 연결되었습니다.") > connectedBefore; });
+    player.WaitUntil("the histories again", [&] { return CountHeard(world, "GetLatestChatLog") == 10; });
+    player.Expect(SocialSystem::Instance()->GetConversation(RoomId) != nullptr, "the room after the reconnect");
+    player.Look("chat_back");
+    if (player.IsMobile()) {
+        player.Click("ChattingGroup/Main/Header/Close");
+        player.WaitUntilGone("ChattingGroup/Main");
+    } else {
+        player.Press(KeyCode::Return);
+    }
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

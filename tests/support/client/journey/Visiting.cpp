@@ -1,0 +1,60 @@
+#include "support/client/journey/Visiting.h"
+
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/Player.h"
+#include "support/client/journey/Road.h"
+
+namespace Tarvish::Testing {
+
+namespace fs = std::filesystem;
+
+HostDevice::HostDevice(const Player& visitor, std::vector<std::string> journey)
+    : Game(Prepare(visitor, std::move(journey)), Data()) {
+    LocalNetwork::JoinAsVisitor(Game.Id());
+}
+
+fs::path HostDevice::Folder() {
+    return Files::DataFolder() / "other_device";
+}
+
+fs::path HostDevice::Data() {
+    return Folder() / "data";
+}
+
+std::vector<std::string> HostDevice::Prepare(const Player& visitor, std::vector<std::string> journey) {
+    LocalNetwork::Isolate();
+    fs::remove_all(Folder());
+    if (!visitor.Shots().empty()) journey.insert(journey.end(), {"--shots", visitor.Shots() / "host"});
+    return journey;
+}
+
+void ConfirmVoyage(Player& player, std::string_view address) {
+    player.WaitFor(Concat("MessageBox/'", address, "'"));
+    player.Wait(0.5);
+    player.Look("voyage_question");
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
+}
+
+void VisitByFinder(Player& player, std::string_view hostName) {
+    player.Step("finding the host");
+    Road::ChooseFromMenu(player, "Connect");
+    player.WaitFor(Concat("GenericSelector/'", hostName, "'"));
+    player.Click(Concat("GenericSelector/'", LocalNetwork::HostAddress, "'"));
+    player.Look("finder");
+    player.Click("GenericSelector/Confirm");
+    ConfirmVoyage(player, LocalNetwork::HostAddress);
+    Road::StepAshore(player);
+}
+
+const PlayerBehavior* Companion() {
+    if (!PlayerManager::HasInstance()) return nullptr;
+    const auto others = PlayerManager::Instance()->GetPlayers();
+    return others.size() == 1 ? others.front() : nullptr;
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,41 @@
+// What the journeys between two devices share: the host's device at the far end of a cable, the voyage there by the
+// island finder, and the one other player that a visitor meets.
+#pragma once
+
+#include "support/client/journey/OtherGame.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tarvish {
+class PlayerBehavior;
+}
+
+namespace Tarvish::Testing {
+
+class Player;
+
+/// Starts the journey on a device of its own, with an empty data folder, at the far end of a cable.
+class HostDevice {
+public:
+    HostDevice(const Player& visitor, std::vector<std::string> journey);
+
+    static std::filesystem::path Folder();
+    static std::filesystem::path Data();
+
+    OtherGame Game;
+
+private:
+    static std::vector<std::string> Prepare(const Player& visitor, std::vector<std::string> journey);
+};
+
+/// Answers the question whether to sail to that address.
+void ConfirmVoyage(Player& player, std::string_view address);
+/// Finds the host by its player's name on the local network, and lands there.
+void VisitByFinder(Player& player, std::string_view hostName);
+/// Null unless exactly one other player is there.
+const PlayerBehavior* Companion();
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,36 @@
+#include "ui/screens/chat/ChatLinks.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+TEST(ChatLinks, OnlyTheTribeInvitationOpensAScreen) {
+    const struct {
+        const char* Link;
+        bool Opens;
+    } cases[] = {
+        {"ui://Clan/Join/c-42", true},      {"ui://Clan/Join/", false},        {"ui://Clan/Join/42/Leave", false},
+        {"ui://Clan/Join/42?Tab=2", false}, {"ui://Shop/Category/gem", false}, {"ui://Settings", false},
+        {"https://example.org/", false},
+    };
+    for (const auto& [link, opens] : cases) EXPECT_EQ(ChatLinks::IsChatUri(link), opens) << link;
+}
+
+TEST(ChatLinks, TheHostThatAConfirmationNamesIsTheOneReached) {
+    EXPECT_EQ(ChatLinks::HostOf("https://islands.example/notice?id=1"), "islands.example");
+    EXPECT_EQ(ChatLinks::HostOf("HTTP://islands.example:8080#top"), "islands.example:8080");
+    // The part before "@" is a user name, not the site.
+    EXPECT_EQ(ChatLinks::HostOf("https://trusted.example@elsewhere.example/login"), "elsewhere.example");
+    EXPECT_EQ(ChatLinks::HostOf("ui://Clan/Join/1"), "");
+    EXPECT_EQ(ChatLinks::HostOf("javascript:alert(1)"), "");
+}
+
+TEST(ChatLinks, ALinkRecordNamesItsTargetInItsParameters) {
+    EXPECT_EQ(ChatLinks::TargetOf("icon=icon_guild, color=82A7F2, link=ui://Clan/Join/7"), "ui://Clan/Join/7");
+    EXPECT_EQ(ChatLinks::TargetOf("icon=icon_guild"), "");
+    EXPECT_EQ(ChatLinks::TargetOf("https://islands.example/"), "https://islands.example/");
+}
+
+} // namespace
+} // namespace Tarvish::Testing
