@@ -1,5 +1,6 @@
 #include "audio/music/MusicManager.h"
 #include "audio/music/MidiEventInstance.h"
+#include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
 #include "engine/templates/Templates.h"
 #include "logic/music/Music.h"
@@ -33,7 +34,7 @@ TEST(MusicManager, WithoutAnInstrumentNothingPlays) {
     EXPECT_EQ(MusicManager::PlayMidi("lute", 60, 1, 100), MusicManager::InvalidInstanceId);
     MusicManager::StopMidi(MusicManager::InvalidInstanceId);
     EXPECT_FALSE(MusicManager::IsPlaying(MusicManager::InvalidInstanceId));
-    EXPECT_EQ(MusicManager::Instance()->GetInstrument("drum")->Name(), "드럼");
+    EXPECT_EQ(MusicManager::Instance()->GetInstrument("drum")->Name(), L10N::T::_("드럼"));
 }
 
 TEST(MusicManager, PlaybacksEndOneAFrameAndHoldTheIslandsMusicBack) {
@@ -89,7 +90,7 @@ TEST(MusicManager, NamesNotesAndPrograms) {
     EXPECT_EQ(MusicManager::GetNoteName(21, true, true), "A -1");
     EXPECT_EQ(MusicManager::GetNoteName(20, true, true), std::nullopt);
     EXPECT_EQ(MusicManager::GetNoteName(109, true, true), std::nullopt);
-    EXPECT_EQ(MusicManager::GetTimbreName(60), "호른");
+    EXPECT_EQ(MusicManager::GetTimbreName(60), L10N::T::_("호른"));
     EXPECT_EQ(MusicManager::GetTimbreName(128), "128");
     EXPECT_EQ(MusicManager::GetTimbreName(-1), "-1");
 }

@@ -120,7 +120,15 @@ JOURNEY(online_fatigue) {
                                            .Resistances = {{Category::Hot, 0.2f}},
                                            .BiomeFatigue = Messages::BiomeFatigue{0.02f, 2, 3}});
     player.WaitUntil("the rates", [&] { return fatigue.FatigueVelocities().size() == 2; });
-    player.Click("Hud/Gauges/Fatigue");
+    // A click on the PC; on a phone a tap shows the gauges' values, and a long press the detail.
+    const auto touchBar = [&] {
+        if (!player.IsMobile()) return player.Click("Hud/Gauges/Fatigue");
+        const Vector2 bar = Player::CenterOf(player.WaitFor("Hud/Gauges/Fatigue"));
+        player.Point(bar, true);
+        player.Wait(1.2);
+        player.Point(bar, false);
+    };
+    touchBar();
     const std::string panel = "FatigueTooltip/Panel/";
     player.WaitFor(Concat(panel, "List/View/Row_2"));
     player.Wait(0.5);
@@ -130,7 +138,7 @@ JOURNEY(online_fatigue) {
     player.Expect(player.Read(Concat(panel, "List/View/Row_1/Info/Rate")) == "0.6", "the cold's own rate");
     player.Expect(player.Read(Concat(panel, "List/View/Row_0/Reasons")).find("+20%") != std::string::npos,
                   "the clothes' share in the heat");
-    player.Click("Hud/Gauges/Fatigue");
+    touchBar();
     player.WaitUntilGone(Concat(panel, "List"));
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/hud/fatigue/HudFatigueGauge.h"
 
+#include "app/platform/Platform.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/OnBlurMasking.h"
@@ -46,8 +47,12 @@ void HudFatigueGauge::OnAwake() {
     }
     if (!_dangerEffect) _dangerEffect = GetNode()->Get<OnBlurMasking>();
     if (_dangerEffect) _dangerEffect->OnBlur(false);
-    // A touch on the bar tells what makes fatigue change.
-    PointerEvents::Get(GetNode())->Clicked.Add(this, [this](Node*) { ShowDetail(); });
+    // What makes fatigue change opens at a click on the bar, or on a phone, where a tap shows the gauges' values in
+    // turn, at a long press.
+    if (Platform::Instance().UsePCUI())
+        PointerEvents::Get(GetNode())->Clicked.Add(this, [this](Node*) { ShowDetail(); });
+    else
+        PointerEvents::Get(GetNode())->LongPressed.Add(this, [this](Node*) { ShowDetail(); });
     auto& system = *FatigueSystem::Instance();
     system.FatigueUpdated.Add(this, &HudFatigueGauge::UpdateBar);
     UpdateBar();
