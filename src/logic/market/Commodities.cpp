@@ -89,13 +89,14 @@ bool Commodities::Remove(const Commodity& product) {
     return std::erase_if(Goods, [&](const auto& held) { return held.get() == &product; }) > 0;
 }
 
-void Commodities::Buy(const std::shared_ptr<Commodity>& product) {
+void Commodities::Buy(const std::shared_ptr<Commodity>& product, Callback<void(bool)> onResult) {
     if (!product) return;
     if (WalletExtension::GetBalance(InventorySystem::Wallet(), product->CurrencyType) < product->Price) return;
     if (product->IsWaiting()) return;
     product->SetToWait();
-    MarketSystem::Instance()->BuyCommodity(product->Id, {this, [this, product](bool success) {
+    MarketSystem::Instance()->BuyCommodity(product->Id, {this, [this, product, onResult](bool success) {
                                                product->Responsed();
+                                               onResult(success);
                                                if (GameManager::ClusterMode != ClusterMode::Online || !success) return;
                                                if (Remove(*product)) GoodsListUpdated.Raise();
                                            }});

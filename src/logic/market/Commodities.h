@@ -43,7 +43,8 @@ public:
                                                                    const Messages::SortCondition& condition,
                                                                    int index);
     void OnResult(const std::vector<Messages::Product>* products);
-    void Buy(const std::shared_ptr<Commodity>& product);
+    /// `onResult` hears whether the server took the purchase; nothing when none was sent.
+    void Buy(const std::shared_ptr<Commodity>& product, Callback<void(bool)> onResult = {});
     void Unregister(const std::shared_ptr<Commodity>& product);
     void Withdraw(const std::shared_ptr<Commodity>& product);
 

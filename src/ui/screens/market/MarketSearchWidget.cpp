@@ -44,6 +44,27 @@ bool IsUnder(const Node* node, const Node* ancestor) {
     return false;
 }
 
+/// Left to right from the top-left corner of the pool's parent, onto the next line when one is full.
+void FlowChips(const ListObjectPool<SearchInfoItemNode>& chips, int margin) {
+    const auto* area = chips.Parent() ? chips.Parent()->Get<UIWidget>() : nullptr;
+    if (!area) return;
+    const float left = -area->Width() / 2.0f;
+    float x = left;
+    float y = area->Height() / 2.0f;
+    for (int i = 0; i < chips.Count(); ++i) {
+        Node* node = chips[i]->GetNode();
+        const auto* widget = node->Get<UIWidget>();
+        const float width = widget ? static_cast<float>(widget->Width()) : 0;
+        const float height = widget ? static_cast<float>(widget->Height()) : 0;
+        if (x > left && x + width > area->Width() / 2.0f) {
+            x = left;
+            y -= height + margin;
+        }
+        node->SetLocalPosition({x, y - height / 2, 0});
+        x += width + margin;
+    }
+}
+
 } // namespace
 
 void MarketSearchWidget::Init() {
@@ -168,25 +189,21 @@ void MarketSearchWidget::RebuildChips() {
                                                    }}
                                                  : Callback<void(Node*)>{});
     }
+    FlowChips(_tagChips, SearchHistoryMargin);
 }
 
 void MarketSearchWidget::ShowSearchHistory() {
     _searchHistoryContainer->SetActive(!_searchHistory.empty());
     _searchHistoryItems.Set(static_cast<int>(_searchHistory.size()));
     int i = 0;
-    float x = 0;
     for (const auto& entry : _searchHistory) {
-        auto* chip = _searchHistoryItems[i++];
-        chip->Set(entry, {this, [this, entry](Node*) {
-                              if (!_searchOption) return;
-                              _searchOption->SearchKeyword = entry;
-                              Refresh();
-                          }});
-        const auto* widget = chip->GetNode()->Get<UIWidget>();
-        const float width = widget ? static_cast<float>(widget->Width()) : 0;
-        chip->GetNode()->SetLocalPosition({x + width / 2, 0, 0});
-        x += width + SearchHistoryMargin;
+        _searchHistoryItems[i++]->Set(entry, {this, [this, entry](Node*) {
+                                                  if (!_searchOption) return;
+                                                  _searchOption->SearchKeyword = entry;
+                                                  Refresh();
+                                              }});
     }
+    FlowChips(_searchHistoryItems, SearchHistoryMargin);
 }
 
 void MarketSearchWidget::Search() {
