@@ -1,5 +1,6 @@
 #include "ui/screens/market/CommodityList.h"
 
+#include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "logic/items/ItemData.h"
@@ -16,7 +17,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(CommodityList, _commodityList, _noData, _resultGuide, _loadingIcon, _historyColumn, _receiveColumn,
-                 _header, _prefKey);
+                 _header, _prefKey, _onlyOnline);
 
 using L10N::T::_;
 using Logic::Market::ProductType;
@@ -41,6 +42,7 @@ void CommodityList::Init() {
     SetSortValues(static_cast<SortState>(Preferences::GetInt(_saveSortStateKey, 0)),
                   static_cast<ProductSortField>(Preferences::GetInt(_saveSortFieldKey, -1)));
     for (auto* column : _header->GetAllInChildren<CommoditySelectableColumn>()) {
+        column->Init();
         _selectableColumns.emplace_back(column);
         column->Clicked.Add(this, &CommodityList::OnClickColumn);
     }
@@ -53,6 +55,9 @@ void CommodityList::Init() {
     _commodityList->DragFinishedOnLast.Add(this, [this] {
         if (_commodities) _commodities->Get(false);
     });
+    for (const auto& node : _onlyOnline) {
+        if (node) node->SetActive(GameManager::ClusterMode == ClusterMode::Online);
+    }
     RefreshColumns();
 }
 

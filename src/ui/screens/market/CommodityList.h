@@ -71,6 +71,7 @@ private:
     Ref<Node> _receiveColumn;
     Link<Node> _header;
     std::string _prefKey;
+    std::vector<Ref<Node>> _onlyOnline;
 
     std::function<bool(const Logic::Market::Commodity&)> _filterFunc;
     Logic::Market::Commodities* _commodities = nullptr;

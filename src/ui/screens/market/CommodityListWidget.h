@@ -17,7 +17,7 @@ class MarketSearchWidget;
 class MarketSubCatecoriesWidget;
 class OrTagFilter;
 class SearchInfoWidget;
-class SelectableWidget;
+class Selectable;
 class UIPanel;
 
 class CommodityListWidget : public AnimationWidget {
@@ -66,7 +66,7 @@ private:
     Link<AnimationWidget> _categoryPage;
     Link<AnimationWidget> _goodsPage;
     Link<SearchInfoWidget> _searchInfo;
-    Link<SelectableWidget> _reSearchButton;
+    Link<Selectable> _reSearchButton;
     bool _isOpened = false;
     bool _isInit = false;
     int _currentPageIndex = CategoryPage;

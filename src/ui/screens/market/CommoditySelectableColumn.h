@@ -9,8 +9,12 @@ namespace Tarvish {
 class CommoditySelectableColumn : public SortableColumnWidget<Shared::Market::ProductSortField> {
     COMPONENT(CommoditySelectableColumn, SortableColumnBase)
 
+public:
+    /// Takes the template's field; it runs before the column wakes, since the list sets up first.
+    void Init() { Value = _sortType; }
+
 protected:
-    void OnAwake() override { Value = _sortType; }
+    void OnAwake() override { Init(); }
     StateColors GetStateColor() const override;
 
 private:

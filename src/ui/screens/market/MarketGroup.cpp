@@ -125,7 +125,8 @@ void MarketGroup::ShowMainPage(bool reset) {
         _selectedTab = Menu::Buy;
     }
     const std::string island = GameManager::Region ? GameManager::Region->Name : "";
-    if (auto* title = _titleWidget->Object()) title->SetTitle(_("{0} 섬", island));
+    // A fresh creative island has no name yet.
+    if (auto* title = _titleWidget->Object()) title->SetTitle(island.empty() ? _("섬 장터") : _("{0} 섬", island));
 }
 
 void MarketGroup::MenuSelected(int index) {

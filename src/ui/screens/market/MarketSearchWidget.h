@@ -14,6 +14,7 @@ namespace Tarvish {
 
 class AnimationWidget;
 class SearchInfoItemNode;
+class Selectable;
 class SelectableButton;
 class SelectableWidget;
 class UIInput;
@@ -78,7 +79,7 @@ private:
     Link<UILabel> _maxLevelLabel;
     Link<Node> _levelContainer;
     ListObjectPool<SelectableButton> _levelButtons;
-    Link<SelectableWidget> _clearButton;
+    Link<Selectable> _clearButton;
     Link<SelectableButton> _searchButton;
     Link<AnimationWidget> _animWidget;
 
