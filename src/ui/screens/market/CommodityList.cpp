@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::array SortFieldsByTime{ProductSortField::RegisteredAt, ProductSortField::ExpiresAt,
                                       ProductSortField::PurchasedAt};
-constexpr float GuideBelowLastRow = 150;
+constexpr float GuideBelowLastRow = 40;
 
 bool IsTimeField(ProductSortField field) {
     return std::ranges::find(SortFieldsByTime, field) != SortFieldsByTime.end();
@@ -189,8 +189,9 @@ void CommodityList::UpdateResultGuide() {
     const bool empty = _commodityView->Count() == 0;
     _resultGuide->SetText(!noMore ? _("위로 밀어서 상품 더 찾기")
                                   : (empty ? _("등록된 상품이 없습니다.") : _("더 이상 등록된 상품이 없습니다.")));
-    const float y = empty ? -0.5f * _commodityList->ViewLength()
-                          : -GuideBelowLastRow - _commodityList->GetNodeOffset(_commodityView->Count());
+    // From the top of the list: in the middle of an empty one, else under the last row.
+    const float top = _commodityList->ViewLength() / 2;
+    const float y = empty ? 0 : top - GuideBelowLastRow - _commodityList->GetNodeOffset(_commodityView->Count());
     _resultGuide->GetNode()->SetLocalPosition({0, y, 0});
     _resultGuide->GetNode()->SetActive(true);
 }
