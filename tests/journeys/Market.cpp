@@ -1,5 +1,6 @@
 // The island's free market on the creative island: categories, a goods list sorted and paged, taking an item into
 // the bag, a full bag's refusal, and a search whose chips take themselves away.
+#include "net/messages/market/Market.h"
 #include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
@@ -8,7 +9,6 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "net/Connections.h"
-#include "net/messages/market/Market.h"
 #include "net/messages/session/Developer.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
@@ -20,7 +20,6 @@
 #include "ui/screens/market/SearchInfoWidget.h"
 
 #include <set>
-
 
 namespace Tarvish::Testing {
 namespace {
@@ -101,7 +100,8 @@ JOURNEY(market) {
     player.Expect(!watch->Sent.empty() && watch->Sent.back().Category == "building/furniture" &&
                       watch->Sent.back().Skip == 0,
                   "the category's first page asked for");
-    player.Expect(player.Read(P(Main, "Bar")).empty() || !player.Find(P(Main, "Bar/Buy")), "no buy bar before a choice");
+    player.Expect(player.Read(P(Main, "Bar")).empty() || !player.Find(P(Main, "Bar/Buy")),
+                  "no buy bar before a choice");
 
     player.Step("pulling past the end for the next page");
     const size_t asked = watch->Sent.size();
@@ -110,14 +110,16 @@ JOURNEY(market) {
         player.Drag(centre + Vector2(0, -200), centre + Vector2(0, 420));
         player.Wait(0.6);
     }
-    player.Expect(watch->Sent.size() > asked && watch->Sent.back().Skip == 20,
-                  Concat("the second page asked for from 20, not ", watch->Sent.empty() ? -1 : watch->Sent.back().Skip));
+    player.Expect(
+        watch->Sent.size() > asked && watch->Sent.back().Skip == 20,
+        Concat("the second page asked for from 20, not ", watch->Sent.empty() ? -1 : watch->Sent.back().Skip));
     player.Look("paged");
 
     player.Step("sorting by price, highest first");
     player.Click(P(Main, "List/Header/Price"));
     player.Wait(0.6);
-    player.Expect(!watch->Sent.back().Sort.Ascending && watch->Sent.back().Sort.Field == Shared::Market::ProductSortField::Price &&
+    player.Expect(!watch->Sent.back().Sort.Ascending &&
+                      watch->Sent.back().Sort.Field == Shared::Market::ProductSortField::Price &&
                       watch->Sent.back().Skip == 0,
                   "the first page again, by price from the highest");
     player.Look("sorted");
@@ -149,7 +151,8 @@ JOURNEY(market) {
     player.Expect(BagCount(prototype) == before + 1, "the taken item in the bag after a restart");
     OpenMarket(player);
     ChooseCategory(player, "#prototype_category_building/furniture");
-    player.Expect(!watch->Sent.back().Sort.Ascending && watch->Sent.back().Sort.Field == Shared::Market::ProductSortField::Price,
+    player.Expect(!watch->Sent.back().Sort.Ascending &&
+                      watch->Sent.back().Sort.Field == Shared::Market::ProductSortField::Price,
                   "the sort choice to outlast the restart");
     player.Look("sorted_after_restart");
 

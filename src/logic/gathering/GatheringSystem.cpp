@@ -30,8 +30,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
-#include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "world/terrain/DataHelper.h"
 
@@ -416,10 +416,9 @@ void GatheringSystem::ShowRequireTagPopup(const std::vector<std::string>& recipe
                           }});
     }
     if (!tags.empty() && MenuSystem::Instance()->IsEnabled(MenuType::Market)) {
-        popup->AddButton({_("장터 구매"), PresetButton::Style::Border},
-                         {Forever(), [filter = OrTagFilter(&tags), level] {
-                              MarketGroup::OpenAndSearch(&filter, nullptr, level);
-                          }});
+        popup->AddButton(
+            {_("장터 구매"), PresetButton::Style::Border},
+            {Forever(), [filter = OrTagFilter(&tags), level] { MarketGroup::OpenAndSearch(&filter, nullptr, level); }});
     }
     popup->Show(text, RequireTagPopupSeconds);
 }

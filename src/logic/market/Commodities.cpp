@@ -27,12 +27,11 @@ void Commodities::Get(bool reset) {
     Request.IsLoading = true;
     UIManager::ShowLoadingIcon(!reset);
     OnRequestGoodsList.Raise(reset);
-    MarketSystem::Instance()->GetProducts(
-        CreateGetProductMessage(Request.Type, Request.Condition, index),
-        {this, [this, index](const Messages::Products* result, bool latest) {
-             if (!latest || !result) return EndPage(index);
-             OnResult(&result->_Products);
-         }});
+    MarketSystem::Instance()->GetProducts(CreateGetProductMessage(Request.Type, Request.Condition, index),
+                                          {this, [this, index](const Messages::Products* result, bool latest) {
+                                               if (!latest || !result) return EndPage(index);
+                                               OnResult(&result->_Products);
+                                           }});
 }
 
 void Commodities::EndPage(int index) {
@@ -42,9 +41,8 @@ void Commodities::EndPage(int index) {
     UIManager::ShowLoadingIcon(false);
 }
 
-Network::ReplyMessageHandlerRegistrar Commodities::CreateGetProductMessage(ProductType type,
-                                                                           const Messages::SortCondition& condition,
-                                                                           int index) {
+Network::ReplyMessageHandlerRegistrar
+Commodities::CreateGetProductMessage(ProductType type, const Messages::SortCondition& condition, int index) {
     auto& market = *MarketSystem::Instance();
     switch (type) {
     case ProductType::Searched: {
@@ -94,32 +92,35 @@ void Commodities::Buy(const std::shared_ptr<Commodity>& product, Callback<void(b
     if (WalletExtension::GetBalance(InventorySystem::Wallet(), product->CurrencyType) < product->Price) return;
     if (product->IsWaiting()) return;
     product->SetToWait();
-    MarketSystem::Instance()->BuyCommodity(product->Id, {this, [this, product, onResult](bool success) {
-                                               product->Responsed();
-                                               onResult(success);
-                                               if (GameManager::ClusterMode != ClusterMode::Online || !success) return;
-                                               if (Remove(*product)) GoodsListUpdated.Raise();
-                                           }});
+    MarketSystem::Instance()->BuyCommodity(product->Id,
+                                           {this, [this, product, onResult](bool success) {
+                                                product->Responsed();
+                                                onResult(success);
+                                                if (GameManager::ClusterMode != ClusterMode::Online || !success) return;
+                                                if (Remove(*product)) GoodsListUpdated.Raise();
+                                            }});
 }
 
 void Commodities::Unregister(const std::shared_ptr<Commodity>& product) {
     if (!product || product->IsWaiting()) return;
     product->SetToWait();
     MarketSystem::Instance()->UnregisterCommodity(product->Id, {this, [this, product](bool success) {
-                                                      product->Responsed();
-                                                      if (success && Remove(*product)) GoodsListUpdated.Raise();
-                                                  }});
+                                                                    product->Responsed();
+                                                                    if (success && Remove(*product))
+                                                                        GoodsListUpdated.Raise();
+                                                                }});
 }
 
 void Commodities::Withdraw(const std::shared_ptr<Commodity>& product) {
     if (!product || product->IsWaiting()) return;
     product->SetToWait();
     MarketSystem::Instance()->WithdrawCommodity(product->Id, {this, [this, product](bool success) {
-                                                    product->Responsed();
-                                                    if (!success || !Remove(*product)) return;
-                                                    if (Goods.empty()) MarketSystem::Instance()->GetExpiredProduct();
-                                                    GoodsListUpdated.Raise();
-                                                }});
+                                                                  product->Responsed();
+                                                                  if (!success || !Remove(*product)) return;
+                                                                  if (Goods.empty())
+                                                                      MarketSystem::Instance()->GetExpiredProduct();
+                                                                  GoodsListUpdated.Raise();
+                                                              }});
 }
 
 } // namespace Tarvish::Logic::Market

@@ -40,8 +40,7 @@ public:
     /// Asks for the next page, or for the first one again.
     void Get(bool reset);
     Network::ReplyMessageHandlerRegistrar CreateGetProductMessage(ProductType type,
-                                                                   const Messages::SortCondition& condition,
-                                                                   int index);
+                                                                  const Messages::SortCondition& condition, int index);
     void OnResult(const std::vector<Messages::Product>* products);
     /// `onResult` hears whether the server took the purchase; nothing when none was sent.
     void Buy(const std::shared_ptr<Commodity>& product, Callback<void(bool)> onResult = {});

@@ -20,10 +20,10 @@ void MarketSystem::OnAwake() {
         OnProductCollectiblePaymentExists.Raise(notice.Exists);
     });
     frontend.On<ProductSold>(this, [this](const ProductSold& sold) { OnProductSold.Raise(sold); });
-    frontend.On<MarketPaymentReceived>(this,
-                                       [this](const MarketPaymentReceived& paid) { OnProductPaymentReceived.Raise(paid); });
-    frontend.On<ProductStateUpdated>(this,
-                                     [this](const ProductStateUpdated& update) { OnProductStateUpdated.Raise(update); });
+    frontend.On<MarketPaymentReceived>(
+        this, [this](const MarketPaymentReceived& paid) { OnProductPaymentReceived.Raise(paid); });
+    frontend.On<ProductStateUpdated>(
+        this, [this](const ProductStateUpdated& update) { OnProductStateUpdated.Raise(update); });
     GameManager::Instance()->MainSceneLoaded.Add(this, &MarketSystem::BuildCategories);
     GameManager::Instance()->AddOnReady(this, &MarketSystem::OnReady);
 }
@@ -37,9 +37,8 @@ void MarketSystem::GetProducts(Network::ReplyMessageHandlerRegistrar registrar, 
     if (!OptionSystem::IsMarketEnabled() || registrar.IsEmpty()) return onResult(nullptr, true);
     const int sequence = IssueNewSequence();
     registrar
-        .On<Products>(this, [this, sequence, onResult](const Products& products) {
-            onResult(&products, sequence == _sequenceCount);
-        })
+        .On<Products>(this, [this, sequence,
+                             onResult](const Products& products) { onResult(&products, sequence == _sequenceCount); })
         .Rest(this, [this, sequence, onResult] { onResult(nullptr, sequence == _sequenceCount); });
 }
 
@@ -73,22 +72,24 @@ void MarketSystem::RegisterCommodity(const std::vector<const ItemData*>& items, 
 
 void MarketSystem::GetExpiredProduct() {
     GetProducts(Send(GetExpiredProducts{}), {this, [this](const Products* products, bool latest) {
-                    // Whatever the latest list request, this answer tells whether expired products wait.
-                    if (products) HasExpired = !products->_Products.empty();
-                    (void)latest;
-                }});
+                                                 // Whatever the latest list request, this answer tells whether expired
+                                                 // products wait.
+                                                 if (products) HasExpired = !products->_Products.empty();
+                                                 (void)latest;
+                                             }});
 }
 
 void MarketSystem::GetFavoriteProduct(Callback<> onResult) {
     if (_favoritesIds) return onResult();
     GetProducts(Send(GetFavoriteProducts{}), {this, [this, onResult](const Products* products, bool latest) {
-                    if (!latest) return;
-                    if (products) {
-                        _favoritesIds.emplace();
-                        for (const auto& product : products->_Products) _favoritesIds->insert(product.Id);
-                    }
-                    onResult();
-                }});
+                                                  if (!latest) return;
+                                                  if (products) {
+                                                      _favoritesIds.emplace();
+                                                      for (const auto& product : products->_Products)
+                                                          _favoritesIds->insert(product.Id);
+                                                  }
+                                                  onResult();
+                                              }});
 }
 
 bool MarketSystem::IsFavorite(const std::string& productId) const {
@@ -102,12 +103,12 @@ void MarketSystem::ToggleFavorite(const std::string& productId,
     auto registrar = adding ? Send(AddToFavoriteProducts{.ProductId = productId})
                             : Send(RemoveFromFavoriteProducts{.ProductId = productId});
     GetProducts(registrar, {this, [this, productId, adding, favoriteAdded](const Products* products, bool latest) {
-                    if (!latest) return;
-                    if (!products) return favoriteAdded(false, IsFavorite(productId), productId);
-                    _favoritesIds->clear();
-                    for (const auto& product : products->_Products) _favoritesIds->insert(product.Id);
-                    favoriteAdded(true, adding, productId);
-                }});
+                                if (!latest) return;
+                                if (!products) return favoriteAdded(false, IsFavorite(productId), productId);
+                                _favoritesIds->clear();
+                                for (const auto& product : products->_Products) _favoritesIds->insert(product.Id);
+                                favoriteAdded(true, adding, productId);
+                            }});
 }
 
 const Logic::Market::Category* MarketSystem::FindCategory(std::string_view mainId) const {

@@ -63,11 +63,13 @@ public:
     int IssueNewSequence() { return ++_sequenceCount; }
     const Logic::Market::Category* FindCategory(std::string_view mainId) const;
 
+    /// From the item prototypes, in their order; a category's sub-categories in the order that they first appear.
+    void BuildCategories();
+
 protected:
     void OnAwake() override;
 
 private:
-    void BuildCategories();
     void OnReady();
 
     int _sequenceCount = 0;

@@ -9,7 +9,8 @@ namespace Tarvish::Logic::Market {
 
 bool TagFilterSet::Add(Item filter) {
     if (!filter) return false;
-    if (std::ranges::any_of(_filters, [&](const Item& held) { return TagFilterComparer::CheckEqual(held.get(), filter.get()); }))
+    if (std::ranges::any_of(_filters,
+                            [&](const Item& held) { return TagFilterComparer::CheckEqual(held.get(), filter.get()); }))
         return false;
     _filters.push_back(std::move(filter));
     return true;
@@ -51,9 +52,7 @@ std::vector<std::vector<std::string>> SearchOption::GetNestedTag() const {
 }
 
 Messages::SearchProducts SearchOption::ToMessage() const {
-    Messages::SearchProducts message{.ItemName = SearchKeyword,
-                                     .PrototypeId = Prototype,
-                                     .NestedTags = GetNestedTag()};
+    Messages::SearchProducts message{.ItemName = SearchKeyword, .PrototypeId = Prototype, .NestedTags = GetNestedTag()};
     if (MainCategory) message.Category = MainCategory->Id;
     if (SubCategory) message.SubCategories = {SubCategory->Id};
     if (Price.Min || Price.Max) message.Price = Price;

@@ -92,9 +92,7 @@ void CommodityList::SetProductType(ProductType type) {
             _historyColumn->SetText(_("구매시간"));
             _historyColumn->Value = ProductSortField::PurchasedAt;
             break;
-        default:
-            _historyColumn->SetText(_("남은시간"));
-            _historyColumn->Value = ProductSortField::ExpiresAt;
+        default: _historyColumn->SetText(_("남은시간")); _historyColumn->Value = ProductSortField::ExpiresAt;
         }
     }
     if (_receiveColumn) _receiveColumn->SetActive(type == ProductType::Sold);

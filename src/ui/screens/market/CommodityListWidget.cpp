@@ -6,13 +6,13 @@
 #include "logic/items/TagFilter.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/market/CommodityList.h"
 #include "ui/screens/market/CommodityListBottomBar.h"
 #include "ui/screens/market/MarketCategoriesWidget.h"
 #include "ui/screens/market/MarketSearchWidget.h"
 #include "ui/screens/market/MarketSubCatecoriesWidget.h"
 #include "ui/screens/market/SearchInfoWidget.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish {
@@ -56,7 +56,8 @@ void CommodityListWidget::Init() {
     _reSearchButton->Clicked.Add(this, [this] { _searchWidget->Open(&_searchOption); });
     _subCategoriesWidget->SubCategorySelected.Add(this, &CommodityListWidget::OnSubCategory);
     _commodityList->CommoditySelected.Add(this, [this](const CommodityList::Item& item) {
-        _bottomBar->Show(item, {this, [this](const CommodityList::Item& changed) { _commodityList->UpdateCommodity(changed); }});
+        _bottomBar->Show(
+            item, {this, [this](const CommodityList::Item& changed) { _commodityList->UpdateCommodity(changed); }});
     });
     _bottomBar->BuyButtonClicked.Add(this, &CommodityListWidget::OnBuy);
     _bottomBar->PrototypeSearchClicked.Add(this, &CommodityListWidget::OnPrototypeSearch);
@@ -219,7 +220,9 @@ void CommodityListWidget::OnBuy() {
     if (GameManager::ClusterMode != ClusterMode::Online) {
         // Told once the island has put it in the bag: a full bag refuses it, and says so itself.
         _commodities.Buy(selected, {this, [name = item->Name](bool success) {
-                                        if (success) UIManager::SystemMsg(_("<em>{0}</em>{0:-을} 받았습니다.", name), MessageSeconds);
+                                        if (success)
+                                            UIManager::SystemMsg(_("<em>{0}</em>{0:-을} 받았습니다.", name),
+                                                                 MessageSeconds);
                                     }});
         return;
     }

@@ -44,6 +44,7 @@ public:
     int CurrentPage() const { return _currentPageIndex; }
     bool IsOpened() const { return _isOpened; }
     Logic::Market::SearchOption& Option() { return _searchOption; }
+    Logic::Market::Commodities& Products() { return _commodities; }
 
 protected:
     void OnAwake() override;

@@ -9,20 +9,20 @@
 #include "logic/market/MarketSystem.h"
 #include "net/Connections.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(CommodityNode, _itemIconTex, _itemGradeViewer, _nameLabel, _prototypeLabel, _levelLabel,
-                 _durabilityLabel, _priceLabel, _receiveButton, _durationLabel, _stateSprite, _receiveColumn,
-                 _itemArea, _onlyLandscape, _onlyOnline);
+                 _durabilityLabel, _priceLabel, _receiveButton, _durationLabel, _stateSprite, _receiveColumn, _itemArea,
+                 _onlyLandscape, _onlyOnline);
 
 using L10N::T::_;
 using Logic::Market::ProductType;
@@ -68,14 +68,14 @@ void CommodityNode::Set(const std::shared_ptr<Logic::Market::Commodity>& commodi
     if (_itemGradeViewer) _itemGradeViewer->Set(item, 0.5f, true, 5);
     if (_nameLabel) _nameLabel->SetText(item->Name);
     if (_prototypeLabel) {
-        _prototypeLabel->SetText(_levelLabel ? item->PrototypeName
-                                             : L10N::T::Format("{0} {1}", item->PrototypeName, L10N::T::Format("{0:lv:}", item->Level)));
+        _prototypeLabel->SetText(
+            _levelLabel ? item->PrototypeName
+                        : L10N::T::Format("{0} {1}", item->PrototypeName, L10N::T::Format("{0:lv:}", item->Level)));
     }
     if (_levelLabel) _levelLabel->SetText(L10N::T::Format("{0:lv:}", item->Level));
     if (_durabilityLabel) {
-        _durabilityLabel->SetText(item->Durability ? ItemUtil::LocalizedDurability(item->Durability->Get(),
-                                                                                    item->Durability->Max())
-                                                   : "-");
+        _durabilityLabel->SetText(
+            item->Durability ? ItemUtil::LocalizedDurability(item->Durability->Get(), item->Durability->Max()) : "-");
     }
     if (_priceLabel) {
         const auto price = CurrencyText::CurrencyFormat(commodity->Price, commodity->CurrencyType);

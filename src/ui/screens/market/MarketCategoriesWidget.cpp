@@ -21,7 +21,7 @@ namespace {
 
 /// What a local island's free market offers: the category, and the one sub-category kept of it (empty for all).
 const std::map<std::string, std::string, std::less<>> FreeModeCategories{
-    {"accessory", ""}, {"seed", "seed"}, {"clothing", ""}, {"material", "material_building"},
+    {"accessory", ""},   {"seed", "seed"},           {"clothing", ""}, {"material", "material_building"},
     {"weapon/tool", ""}, {"building/furniture", ""}, {"taming", ""},
 };
 
@@ -50,8 +50,10 @@ void MarketCategoriesWidget::Init() {
             selectable->Clicked.Remove(this, &MarketCategoriesWidget::OnClickCategory);
             selectable->Clicked.Add(this, &MarketCategoriesWidget::OnClickCategory);
         }
-        if (i == 0) SetEntry(node, L10N::T::_(_viewAllText), _viewAllIcon);
-        else if (i == 1) SetEntry(node, L10N::T::_(_searchText), _searchIcon);
+        if (i == 0)
+            SetEntry(node, L10N::T::_(_viewAllText), _viewAllIcon);
+        else if (i == 1)
+            SetEntry(node, L10N::T::_(_searchText), _searchIcon);
         else {
             const auto& main = _categoryList[i - 2].MainCategory;
             SetEntry(node, main.Name(), main.Icon());

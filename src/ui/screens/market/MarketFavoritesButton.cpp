@@ -49,9 +49,10 @@ void MarketFavoritesButton::OnClick(const Item& commodity, const Callback<void(c
                             _blockClick = false;
                             _favoritesButton->SetSelected(added);
                             if (!success) return;
-                            _description->SetText(added ? _("아이템이 찜 목록에 등록되었습니다. \n 내 장터 > 찜 목록에서 "
-                                                            "확인 가능합니다")
-                                                        : _("찜 목록 등록이 취소되었습니다."));
+                            _description->SetText(added
+                                                      ? _("아이템이 찜 목록에 등록되었습니다. \n 내 장터 > 찜 목록에서 "
+                                                          "확인 가능합니다")
+                                                      : _("찜 목록 등록이 취소되었습니다."));
                             _descAnimation->ResetToBeginning();
                             _descAnimation->PlayForward();
                             favoriteChanged(commodity);

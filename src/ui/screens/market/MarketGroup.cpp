@@ -12,8 +12,9 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/screens/market/CommodityListWidget.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/widgets/UIRect.h"
 
 namespace Tarvish {
 
@@ -29,9 +30,8 @@ constexpr float SoldAlarmSeconds = 1.8f;
 const bool menuIcons = IconMap::Register({{MarketGroup::Menu::Buy, "icon_market_buy"},
                                           {MarketGroup::Menu::MyMarket, "icon_market_mine"},
                                           {MarketGroup::Menu::Sell, "icon_market_sell"}});
-const bool menuNames = L10N::T::NameEnumerators({{MarketGroup::Menu::Buy, "구입"},
-                                               {MarketGroup::Menu::MyMarket, "내 장터"},
-                                               {MarketGroup::Menu::Sell, "판매"}});
+const bool menuNames = L10N::T::NameEnumerators(
+    {{MarketGroup::Menu::Buy, "구입"}, {MarketGroup::Menu::MyMarket, "내 장터"}, {MarketGroup::Menu::Sell, "판매"}});
 
 std::string SoldText(const Messages::ProductSold& sold, int count) {
     const auto name = EscapeMarkup(sold.Item.Name);
@@ -56,16 +56,7 @@ void MarketGroup::OnAwake() {
 
 void MarketGroup::OnStart() {
     UIBase::OnStart();
-    if (GameManager::ClusterMode != ClusterMode::Online) {
-        _menus = {Menu::Buy};
-        _menuLinker->SetActive(false);
-    } else {
-        _menus = {Menu::Buy, Menu::MyMarket, Menu::Sell};
-        _menuList->BeginLoad();
-        for (auto menu : _menus) _menuList->Add(IconMap::Get(menu), L10N::T::GetName(menu));
-        _menuList->EndLoad();
-        _menuList->Clicked.Add(this, &MarketGroup::MenuSelected);
-    }
+    _menuList->Clicked.Add(this, &MarketGroup::MenuSelected);
     auto& market = *MarketSystem::Instance();
     market.HasExpired.Changed.Add(this, [this](const bool& expired) {
         _onExpiredNotification = expired;
@@ -76,8 +67,26 @@ void MarketGroup::OnStart() {
     market.OnProductPaymentReceived.Add(this, &MarketGroup::OnProductPaymentReceived);
 }
 
+void MarketGroup::ApplyClusterMode() {
+    const bool online = GameManager::ClusterMode == ClusterMode::Online;
+    if (!_menus.empty() && online == (_menus.size() > 1)) return;
+    _menuLinker->SetActive(online);
+    auto* goods = _goodsList->GetNode()->Get<UIRect>();
+    if (!online) {
+        _menus = {Menu::Buy};
+        // Without the tabs the goods take their room.
+        if (goods) goods->SetAnchor(_goodsList->GetNode()->Parent(), 0, 0, 0, 0);
+        return;
+    }
+    _menus = {Menu::Buy, Menu::MyMarket, Menu::Sell};
+    _menuList->BeginLoad();
+    for (auto menu : _menus) _menuList->Add(IconMap::Get(menu), L10N::T::GetName(menu));
+    _menuList->EndLoad();
+}
+
 bool MarketGroup::TryOpen() {
     if (!UIBase::TryOpen()) return false;
+    ApplyClusterMode();
     ShowMainPage(true);
     auto& market = *MarketSystem::Instance();
     _onExpiredNotification = market.HasExpired;
@@ -165,7 +174,8 @@ void MarketGroup::SelectMenuTab(Menu menu) {
 void MarketGroup::UpdateNotifiactionMarkers() {
     const bool on = _onExpiredNotification || _onPaymentPendingNotification;
     _notification.SetOn(on);
-    if (_menuLinker->IsActiveSelf()) _menuList->SetNotification(TabIndex(Menu::MyMarket), on, NotificationType::Important);
+    if (_menuLinker->IsActiveSelf())
+        _menuList->SetNotification(TabIndex(Menu::MyMarket), on, NotificationType::Important);
 }
 
 void MarketGroup::OnProductCollectiblePaymentExists(bool has) {

@@ -3,9 +3,9 @@
 // and payments while the player does something else.
 #pragma once
 
+#include "logic/notification/Notification.h"
 #include "logic/notification/ToggleNotification.h"
 #include "net/messages/market/Market.h"
-#include "logic/notification/Notification.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/screens/alarms/StackableAlarm.h"
 
@@ -44,6 +44,8 @@ protected:
 
 private:
     static MarketGroup* OpenForSearch();
+    /// A local island's market has only the goods page, and no tabs.
+    void ApplyClusterMode();
     void MenuSelected(int index);
     void OpenGoodsList();
     void UpdateNotifiactionMarkers();

@@ -10,9 +10,9 @@
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
-#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/popups/inputs/NumberInputPopup.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/market/SearchInfoItemNode.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UIInput.h"
@@ -183,10 +183,11 @@ void MarketSearchWidget::RebuildChips() {
     _tagChips.Set(static_cast<int>(chips.size()));
     for (int i = 0; i < _tagChips.Count(); ++i) {
         auto remove = chips[i].Remove;
-        _tagChips[i]->Set(chips[i].Title, remove ? Callback<void(Node*)>{this, [this, remove](Node*) {
-                                                       remove();
-                                                       RebuildChips();
-                                                   }}
+        _tagChips[i]->Set(chips[i].Title, remove ? Callback<void(Node*)>{this,
+                                                                         [this, remove](Node*) {
+                                                                             remove();
+                                                                             RebuildChips();
+                                                                         }}
                                                  : Callback<void(Node*)>{});
     }
     FlowChips(_tagChips, SearchHistoryMargin);
@@ -243,7 +244,8 @@ void MarketSearchWidget::OnClickTagWidget() {
                             _searchOption->Tags.RemoveIf([](const auto& filter) {
                                 return dynamic_cast<const SingularTagFilter*>(filter.get()) != nullptr;
                             });
-                            for (const auto& id : tags) _searchOption->Tags.Add(std::make_shared<SingularTagFilter>(id, 1));
+                            for (const auto& id : tags)
+                                _searchOption->Tags.Add(std::make_shared<SingularTagFilter>(id, 1));
                             RebuildChips();
                             SetToggleAsSelected(nullptr);
                         }});
@@ -256,7 +258,8 @@ void MarketSearchWidget::OnClickPriceWidget(bool minimum) {
     if (!popup) return;
     const auto& price = _searchOption->Price;
     popup->Show((minimum ? price.Min : price.Max).value_or(0), Currency::TStone, _("가격 설정"),
-                {this, [this, minimum](std::int64_t value) {
+                {this,
+                 [this, minimum](std::int64_t value) {
                      SetToggleAsSelected(nullptr);
                      if (!_searchOption) return;
                      auto& range = _searchOption->Price;

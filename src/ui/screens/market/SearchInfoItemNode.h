@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/base/Callback.h"
-#include "ui/toolkit/events/PointerHandler.h"
 #include "engine/scene/Component.h"
+#include "ui/toolkit/events/PointerHandler.h"
 
 #include <string>
 

@@ -61,7 +61,8 @@ void SearchInfoWidget::Set(Logic::Market::SearchOption* option) {
         chips.emplace_back(tag->GetName(), [option, filter = tag.get()] { option->Tags.Remove(filter); });
     }
     for (const auto& material : option->Materials) {
-        chips.emplace_back(material->GetName(), [option, filter = material.get()] { option->Materials.Remove(filter); });
+        chips.emplace_back(material->GetName(),
+                           [option, filter = material.get()] { option->Materials.Remove(filter); });
     }
 
     auto& nodes = _scrollView->Nodes;
