@@ -4,13 +4,18 @@
 #include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
+#include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/market/MarketSystem.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/market/CommodityList.h"
 #include "ui/screens/market/CommodityListWidget.h"
@@ -19,6 +24,7 @@
 #include "ui/screens/market/MarketSearchWidget.h"
 #include "ui/screens/market/SearchInfoWidget.h"
 
+#include <regex>
 #include <set>
 
 namespace Tarvish::Testing {
@@ -196,14 +202,75 @@ JOURNEY(market) {
     player.Wait(0.6);
     player.Look("chip_removed");
     const auto& last = watch->Sent.back();
-    player.Expect(last.ItemName.value_or("").empty() && last.Level && last.Level->Min == 15,
+    player.Expect(last.ItemName.value_or("").empty() && last.PrototypeId.value_or("").empty() && !last.Price &&
+                      last.NestedTags.empty() && last.Level && last.Level->Min == 15 && !last.Level->Max,
                   "the last search to carry exactly the level chip that is left");
+    player.Expect(!player.Find(P(Main, "Criteria/Chips/View/Chip_1")), "one chip left");
 
     player.Step("leaving the market");
     player.Press(KeyCode::Escape);
     player.Press(KeyCode::Escape);
     player.WaitUntilGone(P(Pages, "Categories/Grid/View/Entry_1"));
     Road::ReturnToTitle(player);
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+namespace {
+
+/// Without markup and blanks, which a label's line breaks may change.
+std::string Squashed(const std::string& text) {
+    return std::regex_replace(std::regex_replace(text, std::regex("<[^>]*>"), ""), std::regex("\\s+"), "");
+}
+
+/// Whether the screen shows that text, already translated and filled.
+bool Shows(const Player& player, const std::string& text) {
+    return Squashed(player.Read()).find(Squashed(text)) != std::string::npos;
+}
+
+} // namespace
+
+/// Sales told by the server while the player is elsewhere: one stacking alarm, a chat line each, and the payment.
+JOURNEY(online_market) {
+    Online::OnlineWorld world(Online::Fixture::Named("market"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("hearing of two sales in one alarm");
+    const auto twoSold = L10N::T::_("<em>{0}</em> 외 {1}개 아이템이 팔렸습니다.", "판자문", 1);
+    const auto soldLines = [](std::string_view name) {
+        int count = 0;
+        for (const auto& chat : SocialSystem::Instance()->ChattingList())
+            count += chat->FindText().find(name) != std::string::npos;
+        return count;
+    };
+    player.WaitUntil("the second sale", [&] { return soldLines("벽 횃불") >= 1; }, 30);
+    player.WaitUntil("one alarm of two sales", [&] { return Shows(player, twoSold); });
+    player.Wait(0.3);
+    player.Look("sold");
+    player.Expect(!Shows(player, L10N::T::_("<em>{0}</em> 외 {1}개 아이템이 팔렸습니다.", "판자문", 2)),
+                  "the same item sold again to count once");
+    player.Expect(MarketSystem::Instance()->HasCollectiblePayment, "the money of the sales waiting");
+
+    player.Step("reading the sales and the payment in the chat");
+    const auto payment = L10N::T::_("(수수료 제외) <em>{0}</em> 외 {1}개의 아이템을 팔아 <em>{2}</em>을 받았습니다.",
+                                    "판자문", 1, CurrencyText::CurrencyFormat(1350, Shared::Economy::Currency::TStone));
+    player.WaitUntil("the payment", [&] { return soldLines("1,350") >= 1; }, 30);
+    player.WaitUntil("the payment's message", [&] { return Shows(player, payment); });
+    player.Look("paid");
+    int saleLines = 0, paidLines = 0;
+    for (const auto& chat : SocialSystem::Instance()->ChattingList()) {
+        const std::string& text = chat->FindText();
+        saleLines += text.find(L10N::T::_("<em>{0}</em> 아이템이 <em>{1}</em>에 팔렸습니다.", "판자문",
+                                          CurrencyText::CurrencyFormat(1200, Shared::Economy::Currency::TStone))) !=
+                     std::string::npos;
+        paidLines += text == payment;
+    }
+    player.Expect(saleLines == 1 && paidLines == 1,
+                  Concat("a chat line of the sale and one of the payment, not ", saleLines, " and ", paidLines));
+    if (!WillStay()) Road::QuitFromMenu(player);
 }
 
 } // namespace Tarvish::Testing

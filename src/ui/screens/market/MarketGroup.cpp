@@ -52,11 +52,7 @@ void MarketGroup::OnAwake() {
             if (!IsOpened()) Open();
             SelectMenuTab(Menu::MyMarket);
         });
-}
-
-void MarketGroup::OnStart() {
-    UIBase::OnStart();
-    _menuList->Clicked.Add(this, &MarketGroup::MenuSelected);
+    // The screen tells of sales while it is closed too.
     auto& market = *MarketSystem::Instance();
     market.HasExpired.Changed.Add(this, [this](const bool& expired) {
         _onExpiredNotification = expired;
@@ -65,6 +61,11 @@ void MarketGroup::OnStart() {
     market.OnProductCollectiblePaymentExists.Add(this, &MarketGroup::OnProductCollectiblePaymentExists);
     market.OnProductSold.Add(this, &MarketGroup::OnProductSold);
     market.OnProductPaymentReceived.Add(this, &MarketGroup::OnProductPaymentReceived);
+}
+
+void MarketGroup::OnStart() {
+    UIBase::OnStart();
+    _menuList->Clicked.Add(this, &MarketGroup::MenuSelected);
 }
 
 void MarketGroup::ApplyClusterMode() {
