@@ -186,26 +186,34 @@ JOURNEY(market) {
     player.Click(P(Panel, "Body/Level/Min"));
     player.Click(P(Panel, "Body/Level/Terms/Term_2"));
     player.Click(P(Panel, "Body/Level/Terms/Term_3"));
+    player.Click(P(Panel, "Body/Price/Max"));
+    player.WaitFor("NumberInputPopup/Content/Key5");
+    for (const auto* key : {"Key5", "Key00", "Key0"}) player.Click(Concat("NumberInputPopup/Content/", key));
+    player.Look("price_keypad");
+    player.Click("NumberInputPopup/Content/Confirm");
+    player.WaitUntilGone("NumberInputPopup/Content/Key5");
     player.Wait(0.3);
     player.Look("search_panel");
     player.Click(P(Panel, "Buttons/Search"));
     player.WaitUntilGone(P(Panel, "Buttons/Search"));
-    player.WaitFor(P(Main, "Criteria/Chips/View/Chip_1"));
+    player.WaitFor(P(Main, "Criteria/Chips/View/Chip_2"));
     player.Wait(0.5);
     player.Look("searched");
     auto& search = watch->Sent.back();
-    player.Expect(search.ItemName == "door" && search.Level && search.Level->Min == 15,
-                  "the search to carry the name and a least level of 15");
+    player.Expect(search.ItemName == "door" && search.Level && search.Level->Min == 15 && search.Price &&
+                      search.Price->Max == 5000 && !search.Price->Min,
+                  "the search to carry the name, a least level of 15 and a price of at most 5,000");
 
     player.Step("taking the name's chip away");
     player.Click(P(Main, "Criteria/Chips/View/Chip_0"));
     player.Wait(0.6);
     player.Look("chip_removed");
     const auto& last = watch->Sent.back();
-    player.Expect(last.ItemName.value_or("").empty() && last.PrototypeId.value_or("").empty() && !last.Price &&
-                      last.NestedTags.empty() && last.Level && last.Level->Min == 15 && !last.Level->Max,
-                  "the last search to carry exactly the level chip that is left");
-    player.Expect(!player.Find(P(Main, "Criteria/Chips/View/Chip_1")), "one chip left");
+    player.Expect(last.ItemName.value_or("").empty() && last.PrototypeId.value_or("").empty() && last.Price &&
+                      last.Price->Max == 5000 && !last.Price->Min && last.NestedTags.empty() && last.Level &&
+                      last.Level->Min == 15 && !last.Level->Max,
+                  "the last search to carry exactly the price and level chips that are left");
+    player.Expect(!player.Find(P(Main, "Criteria/Chips/View/Chip_2")), "two chips left");
 
     player.Step("leaving the market");
     player.Press(KeyCode::Escape);
