@@ -278,6 +278,25 @@ JOURNEY(online_market) {
     }
     player.Expect(saleLines == 1 && paidLines == 1,
                   Concat("a chat line of the sale and one of the payment, not ", saleLines, " and ", paidLines));
+
+    player.Step("marking a product of the online market as a favourite");
+    Road::ChooseFromMenu(player, "Market");
+    player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
+    player.Wait(0.5);
+    player.Look("online_categories");
+    ChooseCategory(player, "#prototype_category_building/furniture");
+    ClickFirstRow(player);
+    player.WaitFor(P(Main, "Bar/Favorite"));
+    player.Wait(0.4);
+    const std::string buy = player.Read(P(Main, "Bar/Buy"));
+    player.Expect(buy.find("800") != std::string::npos, Concat("the buy button to name the price, not ", buy));
+    player.Click(P(Main, "Bar/Favorite"));
+    player.WaitUntil("the product among the favourites", [] { return MarketSystem::Instance()->IsFavorite("p1"); });
+    player.Wait(0.3);
+    player.Look("online_favorite");
+    player.Press(KeyCode::Escape);
+    player.Press(KeyCode::Escape);
+    player.Wait(0.5);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

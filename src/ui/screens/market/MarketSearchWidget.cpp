@@ -122,6 +122,8 @@ void MarketSearchWidget::Open(Logic::Market::SearchOption* option) {
     _searchOption = option;
     _textSearchCaption->SetText(option->MainCategory ? _("결과 내 검색") : _("속성"));
     GetNode()->SetActive(true);
+    // The buttons share the row's width, which follows the screen's orientation.
+    UpdateLevelButton();
     ShowSearchHistory();
     _animWidget->SetAlpha(1);
     Refresh();
