@@ -70,6 +70,15 @@ void ClickFirstRow(Player& player) {
     player.ClickAt(Player::CenterOf(*Rows().front()->GetNode()->Find("Item")));
 }
 
+/// Back out by key, a step at a time, until the screen has closed.
+void CloseMarket(Player& player) {
+    for (int step = 0; step < 4 && UIManager::FindScript<MarketGroup>()->IsOpened(); ++step) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.5);
+    }
+    player.Expect(!UIManager::FindScript<MarketGroup>()->IsOpened(), "the market to close by key");
+}
+
 void OpenMarket(Player& player) {
     player.Step("opening the market from the menu");
     Road::ChooseFromMenu(player, "WarpShop");
@@ -216,9 +225,7 @@ JOURNEY(market) {
     player.Expect(!player.Find(P(Main, "Criteria/Chips/View/Chip_2")), "two chips left");
 
     player.Step("leaving the market");
-    player.Press(KeyCode::Escape);
-    player.Press(KeyCode::Escape);
-    player.WaitUntilGone(P(Pages, "Categories/Grid/View/Entry_1"));
+    CloseMarket(player);
     Road::ReturnToTitle(player);
 }
 
@@ -294,9 +301,7 @@ JOURNEY(online_market) {
     player.WaitUntil("the product among the favourites", [] { return MarketSystem::Instance()->IsFavorite("p1"); });
     player.Wait(0.3);
     player.Look("online_favorite");
-    player.Press(KeyCode::Escape);
-    player.Press(KeyCode::Escape);
-    player.Wait(0.5);
+    CloseMarket(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
