@@ -17,7 +17,7 @@ INPUTS = ["content/modelling/*.py"]
 LONGEST_ROOF = 8
 
 TEMPLATE = """<!-- Baked: a structure's model. -->
-<Node extends="world/landmarks/prop">
+<Node extends="world/landmarks/{{base}}">
   <MeshRenderer mesh="{mesh}"/>{collider}{children}
 </Node>
 """
@@ -203,7 +203,17 @@ def board_surfaces(path):
                    for name, (centre, width, height) in (("text_board", text), ("drawing_board", picture)))
 
 
+#: The parts that a player may cover with a pattern: a house's floors, pillars, walls and roofs, tents and furniture.
+PATTERNED = ("Prop/module/tile", "Prop/module/pillar", "Prop/module/wall", "Prop/module/roof", "Prop/housing/tent",
+             "Prop/furniture/bed", "Prop/furniture/table", "Prop/furniture/chair")
+
+
 def template_of(path, mesh, shape):
+    text = plain_template_of(path, mesh, shape)
+    return text.replace("{base}", "patterned_prop" if path.startswith(PATTERNED) else "prop")
+
+
+def plain_template_of(path, mesh, shape):
     collider = collider_of(path, shape)
     if path in ATTACHMENTS:
         return TEMPLATE.format(mesh=mesh, collider=collider, children=attachments(path))

@@ -1,11 +1,15 @@
 #include "actors/ObjectManager.h"
 
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalManager.h"
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
+#include "core/collections/Collections.h"
 #include "core/scene/QUtility.h"
 #include "data/pets/Animals.h"
 #include "data/player/PlayerEntities.h"
@@ -32,12 +36,14 @@ DEFINE_COMPONENT(ObjectManager);
 
 void ObjectManager::OnStart() {
     Network::Connection& frontend = Connections::Frontend();
-    // TODO(animals): what no player takes goes to the animal manager, and a move after that to the pet manager.
-    frontend.On<Messages::Move>(this,
-                                [](const Messages::Move& move) { PlayerManager::Instance()->HandleMoveMsg(move); });
+    frontend.On<Messages::Move>(this, [](const Messages::Move& move) {
+        if (PlayerManager::Instance()->HandleMoveMsg(move)) return;
+        if (AnimalManager::HasInstance() && AnimalManager::Instance()->HandleMoveMsg(move)) return;
+        // TODO(pets): then the pet manager.
+    });
     frontend.On<Messages::DisappearEntity>(this, [](const Messages::DisappearEntity& record) {
         if (PlayerManager::Instance()->HandleDisappearMsg(record.EntityId)) return;
-        // TODO(animals): then the animal manager.
+        if (AnimalManager::HasInstance() && AnimalManager::Instance()->HandleDisappearMsg(record)) return;
         ArtifactManager::Instance()->HandleDisappearMsg(record.EntityId);
     });
     frontend.On<Messages::DisappearEntities>(this, [](const Messages::DisappearEntities& record) {
@@ -91,14 +97,25 @@ void ObjectManager::SetEntityAlive(double at, const std::string& entityId, bool 
     QUtility::DelayedCall(this, apply, static_cast<float>(at - now));
 }
 
-void ObjectManager::OnCombatInteraction(const Messages::CombatInteraction& interaction) {
+void ObjectManager::OnCombatInteraction(const Messages::CombatInteraction& interaction, const PacketHeader& header) {
     if (interaction.Details.contains("look_at")) {
         const Node* looker = FindObject(interaction.EntityId);
         if (auto* head = looker ? looker->Get<BoneLookAtTarget>() : nullptr)
             head->SetLookTarget(FindObject(interaction.TargetId), true);
     }
-    // TODO(animals): "status" sets the animal's Status at the header's time, or -1 when it is aimed at another player;
-    // "notice_attack", in milliseconds, goes to its AttackNotice.
+    AnimalBehavior* animal =
+        AnimalManager::HasInstance() ? AnimalManager::Instance()->GetAnimal(interaction.EntityId) : nullptr;
+    if (!animal) return;
+    if (const auto* status = Collections::TryGet(interaction.Details, std::string("status"))) {
+        const bool isAboutOther = !interaction.TargetId.empty() && interaction.TargetId != GameManager::PlayerId;
+        const auto value =
+            isAboutOther ? AnimalBehavior::AnimalStatus::Invalid : static_cast<AnimalBehavior::AnimalStatus>(*status);
+        ApplyAt(header.Time, interaction.EntityId, [value](CharacterBehavior& character) {
+            if (auto* body = dynamic_cast<AnimalBehavior*>(&character)) body->Status = value;
+        });
+    }
+    if (const auto* attackAt = Collections::TryGet(interaction.Details, std::string("notice_attack")))
+        animal->AttackNotice(static_cast<double>(*attackAt) / 1000);
 }
 
 void ObjectManager::OnParticleEffect(const Messages::ParticleEffect& effect) {
@@ -115,13 +132,20 @@ void ObjectManager::PlayParticle(std::string entityId, std::string path, std::st
 
 CharacterBehavior* ObjectManager::FindCharacter(const std::string& entityId) {
     if (entityId.empty() || !PlayerManager::HasInstance()) return nullptr;
-    // TODO(animals): else the animal of that id, else the body of that pet.
-    return PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId);
+    if (CharacterBehavior* player = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(entityId)) return player;
+    // TODO(pets): else the body of that pet.
+    return AnimalManager::HasInstance() ? AnimalManager::Instance()->GetAnimal(entityId) : nullptr;
 }
 
 Artifact* ObjectManager::FindArtifact(const std::string& entityId) {
     if (entityId.empty() || !ArtifactManager::HasInstance()) return nullptr;
     return ArtifactManager::Instance()->Find(entityId);
+}
+
+VehicleBase* ObjectManager::FindVehicle(const std::string& entityId) {
+    const Artifact* artifact = FindArtifact(entityId);
+    // TODO(pets): else the vehicle of the pet of that id.
+    return artifact ? artifact->GetNode()->GetInChildren<VehicleBase>() : nullptr;
 }
 
 Node* ObjectManager::FindObject(const std::string& entityId) {

@@ -7,6 +7,10 @@
 
 namespace Tarvish {
 
+namespace Network {
+struct PacketHeader;
+}
+
 namespace Messages {
 struct CombatInteraction;
 struct ParticleEffect;
@@ -14,6 +18,7 @@ struct ParticleEffect;
 
 class Artifact;
 class CharacterBehavior;
+class VehicleBase;
 
 class ObjectManager : public Singleton<ObjectManager> {
     COMPONENT(ObjectManager, Singleton)
@@ -25,7 +30,8 @@ public:
     /// The node of a character or a structure.
     static Node* FindObject(const std::string& entityId);
     static Artifact* FindArtifact(const std::string& entityId);
-    // TODO(vehicles): FindVehicle, among a structure's children or on a pet.
+    /// A structure's vehicle, or a pet's; null for none.
+    static VehicleBase* FindVehicle(const std::string& entityId);
 
     /// 1 for a type that the tables do not know.
     static float GetBoundRadius(int entityType);
@@ -38,7 +44,7 @@ private:
     void OnStart() override;
     void RegisterSurvivalHandlers();
     void ApplyAt(double serverTime, const std::string& entityId, std::function<void(CharacterBehavior&)> apply);
-    void OnCombatInteraction(const Messages::CombatInteraction& interaction);
+    void OnCombatInteraction(const Messages::CombatInteraction& interaction, const Network::PacketHeader& header);
     void OnParticleEffect(const Messages::ParticleEffect& effect);
 };
 

@@ -237,7 +237,8 @@ TEST_F(CrossReferences, LocalServerHasWhatEachItemNeeds) {
 TEST_F(CrossReferences, Structures) {
     ForRows<BlueprintDict>([](const std::string& id, const Blueprint& blueprint) {
         EXPECT_NE(ArtifactPrototypeDict::FindByBlueprint(id), nullptr);
-        ExpectRow<ArtifactModelDict>(blueprint.default_look);
+        // Only a place kept for something drawn on the device, such as a player's statue, has no model of its own.
+        ExpectRowIfNamed<ArtifactModelDict>(blueprint.default_look);
         ExpectRowIfNamed<BlueprintDict>(blueprint.required_blueprint);
         ExpectBuildable(blueprint.slots, blueprint.tool_tags);
     });

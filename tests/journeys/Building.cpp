@@ -21,10 +21,12 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/ArtifactAddonController.h"
 #include "ui/screens/building/ArtifactGodModeGroup.h"
 #include "ui/screens/building/BuildLocator.h"
+#include "ui/screens/building/remodel/SelectModularPartTexturePopup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -228,6 +230,35 @@ JOURNEY(building) {
     player.Wait(0.5);
     player.Look("door");
 
+    player.Step("covering the house's walls with a pattern");
+    ChooseFromRing(player, house, InteractionData::Interaction::RemodelArtifact);
+    const std::string popup = "SelectModularPartTexturePopup/";
+    player.Click(Concat(popup, "Content/Parts/", Player::Label("벽 교체")));
+    player.Look("remodel_parts");
+    player.Click(Concat(popup, "Footer/Confirm"));
+    // The patterns after the plain one, in the popup's order: the marble is the thirty-eighth, further down the grid.
+    const Vector2 grid = Player::CenterOf(player.WaitFor(Concat(popup, "Content/Patterns")));
+    player.Drag(grid, grid + Vector2(0, 300), 0.3);
+    player.Wait(0.5);
+    player.Click(Concat(popup, "Content/Patterns/View/Pattern_38"));
+    player.Wait(0.5);
+    player.Look("remodel_patterns");
+    const auto& chooser = *UIManager::Popup()->FindTooltip<SelectModularPartTexturePopup>();
+    player.Expect(chooser.SelectedTexture() == "stone_marble_01", "the marble to be chosen");
+    player.Click(Concat(popup, "Footer/Confirm"));
+    const Point2 patternedTile = house.WorldTile;
+    const auto wallPattern = [patternedTile]() -> std::string {
+        for (const Artifact* building : Standing("house_modular")) {
+            if (building->WorldTile != patternedTile) continue;
+            const auto found = building->Display.Textures.find("wall");
+            return found == building->Display.Textures.end() ? std::string() : found->second;
+        }
+        return {};
+    };
+    player.WaitUntil("the house to wear marble walls", [&] { return wallPattern() == "stone_marble_01"; });
+    player.Wait(1);
+    player.Look("remodelled");
+
     player.Step("walking into the house, and out again");
     const auto roofShows = [&] {
         const Artifact* building = ArtifactManager::Instance()->Find(houseId);
@@ -285,6 +316,7 @@ JOURNEY(building) {
     };
     player.WaitUntil("the house and the tent",
                      [&] { return standsAt("house_modular", houseTile) && standsAt("tent", tentTile); });
+    player.Expect(wallPattern() == "stone_marble_01", "the house's walls to stay marble");
     player.Look("after_quitting");
     Road::ReturnToTitle(player);
 }

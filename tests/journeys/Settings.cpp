@@ -125,7 +125,7 @@ JOURNEY(settings) {
     player.Wait(0.5);
     player.Look("settings_display");
 
-    player.Step("changing the language, after thinking better of it once");
+    player.Step("changing the language, after thinking better of it once, and leaving from another page");
     const std::string before = LocalizeSystem::Locale();
     const std::string after = before == "ko_KR" ? "en_US" : "ko_KR";
     for (const std::string& answer : {Answer(false), Answer(true)}) {
@@ -133,6 +133,11 @@ JOURNEY(settings) {
         player.Click("Tabs/default");
         player.WaitFor(Concat("locale/'", LocalizeSystem::GetLocaleName(before), "'"));
         player.Click("locale/Right");
+        // The second time another page is shown before closing: the choice must outlast its row.
+        if (answer == Answer(true)) {
+            player.Click("Tabs/screen");
+            player.WaitUntilGone("locale/Right");
+        }
         player.Click("ConfigGroup/Close");
         player.WaitFor(answer);
         player.Expect(LocalizeSystem::Locale() == before, "the language to wait for the answer");

@@ -113,6 +113,25 @@ JOURNEY(online_fatigue) {
     using Level = FatigueSystem::FatigueLevel;
     player.Expect(seen == std::vector{Level::Normal, Level::Warning, Level::BeforeDanger, Level::Danger},
                   Concat("the four levels in turn, not ", seen.size(), " steps"));
+
+    player.Step("reading why fatigue changes");
+    using Category = Shared::Survival::FatigueCategory;
+    world.Push(Messages::FatigueVelocities{.Velocities = {{Category::Hot, 0.05f}, {Category::Cold, -0.01f}},
+                                           .Resistances = {{Category::Hot, 0.2f}},
+                                           .BiomeFatigue = Messages::BiomeFatigue{0.02f, 2, 3}});
+    player.WaitUntil("the rates", [&] { return fatigue.FatigueVelocities().size() == 2; });
+    player.Click("Hud/Gauges/Fatigue");
+    const std::string panel = "FatigueTooltip/Panel/";
+    player.WaitFor(Concat(panel, "List/View/Row_2"));
+    player.Wait(0.5);
+    player.Look("fatigue_detail");
+    // Six hundredths a second are 3.6 a minute: heat, less the cold, and the unstable ground.
+    player.Expect(player.Read(Concat(panel, "Head/Total")) == "3.6", "the whole change a minute");
+    player.Expect(player.Read(Concat(panel, "List/View/Row_1/Info/Rate")) == "0.6", "the cold's own rate");
+    player.Expect(player.Read(Concat(panel, "List/View/Row_0/Reasons")).find("+20%") != std::string::npos,
+                  "the clothes' share in the heat");
+    player.Click("Hud/Gauges/Fatigue");
+    player.WaitUntilGone(Concat(panel, "List"));
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -17,13 +17,15 @@ RIVER_PROFILE = (0.25, 0.27)
 RIVER_DEEPEST = 0.62
 RIVER_REACH = 3  # tiles into a lake or the sea
 LAKE_BIT = 128
-LANDMARK_IDS = {name: index + 1 for index, name in enumerate(furnishing.LANDMARKS)}
+LANDMARK_PREFABS = {name: f"Models/Landmark/{name}" for name in furnishing.LANDMARKS} | {
+    name: prefab for name, (prefab, *_) in furnishing.ANIMALS.items()}
+LANDMARK_IDS = {name: index + 1 for index, name in enumerate(LANDMARK_PREFABS)}
 
 
 def generate(recipe):
     island = Island(recipe, noise.seeded(recipe.id))
     for step in (waters.shape_coast, waters.shape_lakes, waters.shape_rivers, biomes.assign,
-                 furnishing.place_landmarks, furnishing.plant):
+                 furnishing.place_landmarks, furnishing.plant, furnishing.release_animals):
         step(island)
     return island
 
@@ -56,7 +58,7 @@ def _info(recipe):
         "tile_set": recipe.style,
         "color_set": recipe.style,
         "entry_points": [list(recipe.entry)],
-        "landmarks": [{"id": id, "prefab": f"Models/Landmark/{name}.prefab"} for name, id in LANDMARK_IDS.items()],
+        "landmarks": [{"id": id, "prefab": f"{LANDMARK_PREFABS[name]}.prefab"} for name, id in LANDMARK_IDS.items()],
     }
 
 

@@ -41,6 +41,16 @@ LANDMARKS = {
     "shipwreck": (0, 2, True),
 }
 LANDMARK_SPACING = 15
+# Animals that only the client sees, placed like landmarks: name -> (prefab, how many, nearest and farthest tiles
+# from the entry point).
+ANIMALS = {
+    "tuftling": ("Models/Animals/Ambient/tuftling", 2, 2, 4),
+    "reedrunner": ("Models/Animals/Ambient/reedrunner", 1, 3, 5),
+    "mossback": ("Models/Animals/Ambient/mossback", 1, 4, 7),
+    "reedrunner_flock": ("Models/Animals/Herds/reedrunners", 1, 4, 6),
+}
+# A flock runs this many tiles along its heading, which must be dry ground all the way.
+FLOCK_RUN = 13
 ENTRY_LANTERN = (2, 1)
 
 
@@ -103,3 +113,42 @@ def plant(island):
 
     for name, dx, dy in recipe.welcome:
         island.naturals[recipe.entry[0] + dx, recipe.entry[1] + dy] = NATURALS[name]
+
+
+def _dry(island):
+    return (at_tiles(island.sea) < -2) & (island.fresh_water() < -1.5) & (island.biomes != Biome.LAVA)
+
+
+def release_animals(island):
+    """On open dry ground near the entry, out of the way of what stands there. A random stream of its own leaves the
+    rest of the island as it was."""
+    rng = noise.seeded(island.recipe.id + "/animals")
+    dry = _dry(island)
+    free = dry & (island.flags == 0)
+    for (x, y) in island.naturals:
+        free[y, x] = False
+    distance = island.distance_from(island.recipe.entry)
+    taken = []
+    for name, (_, count, nearest, farthest) in ANIMALS.items():
+        for _ in range(count):
+            spaced = np.ones(free.shape, dtype=bool)
+            for other in taken:
+                spaced &= island.distance_from(other) > 2
+            places = np.argwhere(free & spaced & (distance >= nearest) & (distance <= farthest))
+            for y, x in rng.permutation(places):
+                yaw = _flock_heading(dry, int(x), int(y), rng) if name.endswith("_flock") else 0
+                if yaw is None:
+                    continue
+                island.landmarks.append((int(x), int(y), name, yaw))
+                taken.append((int(x), int(y)))
+                break
+
+
+def _flock_heading(dry, x, y, rng):
+    """A yaw of the four whose run stays on dry ground, or none."""
+    for yaw in rng.permutation([0, 90, 180, 270]):
+        dx, dy = {0: (0, 1), 90: (1, 0), 180: (0, -1), 270: (-1, 0)}[int(yaw)]
+        steps = [(x + dx * step, y + dy * step) for step in range(FLOCK_RUN)]
+        if all(0 <= px < dry.shape[1] and 0 <= py < dry.shape[0] and dry[py, px] for px, py in steps):
+            return int(yaw)
+    return None

@@ -1,5 +1,6 @@
 #include "actors/control/LocalMotionUpdater.h"
 
+#include "actors/vehicles/Driver.h"
 #include "logic/status/FatigueSystem.h"
 
 #include "actors/animation/PlayerAnimationClipManager.h"
@@ -144,8 +145,12 @@ void LocalMotionUpdater::UpdateRidingMotion() {
                               : _rideState == RideMotionState::Mount  ? RideMotionSet.Mount
                               : _movedByManual                        ? RideMotionSet.RunMount
                                                                       : RideMotionSet.StandMount;
-    // TODO(vehicles): once seated, the clip's length over the vehicle's motion length, if the driver reports one.
-    const float rate = 1;
+    // Once seated, the clip keeps pace with a vehicle that has a motion of its own.
+    float rate = 1;
+    const bool seated = _rideState != RideMotionState::DisMount && _rideState != RideMotionState::Mount;
+    const float vehicleLength = Player().Driver ? Player().Driver->GetVehicleMotionLength() : -1;
+    const auto* info = seated && vehicleLength > 0 ? Tables().GetPlayerAnimationClipInfo(clip) : nullptr;
+    if (info && info->Length > 0) rate = info->Length / vehicleLength;
     if (clip != _currentMotionClip || rate != _playbackRate)
         TrySetMotionByStateClip(clip, "Ride", {.PlaybackRate = rate, .ForceTransition = true});
 }

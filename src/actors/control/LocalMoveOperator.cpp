@@ -1,4 +1,5 @@
 #include "actors/control/LocalMoveOperator.h"
+#include "actors/vehicles/Driver.h"
 
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/control/LocalMotionUpdater.h"
@@ -150,7 +151,8 @@ Vector3 LocalMoveOperator::ProcessWaterFlowLocalPlayer(Step& step) {
     if (GameManager::IsPrologueMode || !TerrainBase::IsPlayerInitialized()) return {};
     if (!LocalMotionUpdater::IsInWater() || Player().GetBiome() == Biome::Lava) return {};
     if (_motionUpdater->IsWaterResist() || !PlayerController::Instance()->WaterFlowRegisterSet.empty()) return {};
-    // TODO(vehicles): no drift on a vehicle that ignores the water's flow.
+    const auto* driver = Player().Driver.Get();
+    if (driver && driver->IsRiding() && driver->Vehicle() && driver->Vehicle()->IgnoreWaterFlow()) return {};
 
     const Vector2 flow = TerrainBase::Instance()->GetWaterFlow(Terrain::Util::ClientPositionToWorldPosition(step.From));
     if (flow == Vector2()) return {};

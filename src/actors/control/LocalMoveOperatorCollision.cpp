@@ -4,6 +4,7 @@
 #include "actors/control/PlayerController.h"
 #include "actors/movement/Storey.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
 #include "core/maths/Maths.h"
 #include "core/maths/VectorExtensions.h"
@@ -40,7 +41,8 @@ Vector3 SlideDirection(Vector3 move, Vector3 normal) {
 }
 
 bool IsPartOfTarget(const Node& touched, const Node& target) {
-    // TODO(vehicles): a collider of the target's vehicle counts too.
+    if (const auto* vehicle = target.GetInParents<VehicleBase>(); vehicle && touched.IsUnder(vehicle->GetNode()))
+        return true;
     const auto* placed = target.GetInParents<ImmovableBase>();
     return placed && touched.Tag == "Interactable" && touched.GetInParents<ImmovableBase>() == placed;
 }
@@ -66,7 +68,9 @@ std::uint8_t LimitFloor(std::uint8_t floor, std::optional<int> stories) {
 } // namespace
 
 Vector3 LocalMoveOperator::ProcessCollisionWithSliding(const MoveParam& moveParam, Vector3 delta, Step& step) {
-    // TODO(vehicles): nothing collides while the driver hovers.
+    // Above everything, nothing is in the way.
+    if (const auto* driver = PlayerController::Player().Driver.Get(); driver && driver->IsHovering())
+        return step.From + delta;
     const Vector3 feet = WithY(step.From, Storey::BaseOf(step.Floor) + step.Height);
     const Vector3 pushed = ProcessUnitPushArea(feet, delta, step);
     if (pushed == Vector3()) return step.From;
@@ -147,7 +151,8 @@ bool LocalMoveOperator::ProcessHeight(Step& step) {
 
     const float depth = TerrainBase::Instance()->GetTileDepth(Terrain::Util::ClientPositionToTilePosition(step.To));
     if (TerrainWater::IsTooDeepToSwim(depth, PlayerController::Player().SwimmableDepthRatio())) {
-        // TODO(vehicles): no notice while the driver hovers.
+        const auto* driver = PlayerController::Player().Driver.Get();
+        if (driver && driver->IsHovering()) return true;
         if (Time::Now() >= _nextDeepWaterNotice) {
             _nextDeepWaterNotice = Time::Now() + DeepWaterNoticeSeconds / 2;
             NoticeDeepWater();

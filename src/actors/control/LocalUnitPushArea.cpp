@@ -1,9 +1,21 @@
 #include "actors/control/LocalUnitPushArea.h"
 
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalManager.h"
 #include "actors/character/CharacterBehavior.h"
+#include "app/GameManager.h"
 #include "data/pets/Animals.h"
 
 namespace Tarvish {
+
+void LocalUnitPushArea::SubscribeAnimals() {
+    GameManager::Instance()->AddOnReady(this, [this] {
+        if (!AnimalManager::HasInstance()) return;
+        AnimalManager::Instance()->AnimalAppeared.Add(this, [this](AnimalBehavior* animal) { OnAppearAnimal(animal); });
+        AnimalManager::Instance()->AnimalDisappeared.Add(this,
+                                                         [this](AnimalBehavior* animal) { OnDisappearAnimal(animal); });
+    });
+}
 
 void LocalUnitPushArea::OnAppearAnimal(CharacterBehavior* animal) {
     if (const auto* row = Yaml::AnimalYaml::Get(animal->EntityTypeId))

@@ -12,8 +12,6 @@ namespace Tarvish {
 
 class CharacterBehavior;
 
-// TODO(animals): when the session is ready (AddOnReady), subscribe to the animal manager's AnimalAppeared and
-// AnimalDisappeared.
 class LocalUnitPushArea : public Owner {
 public:
     struct Push {
@@ -22,6 +20,8 @@ public:
         float Power = 0;
     };
 
+    /// Follows the animals that come and go, from when the session is ready.
+    void SubscribeAnimals();
     /// An animal that the table does not know never pushes.
     void OnAppearAnimal(CharacterBehavior* animal);
     void OnDisappearAnimal(CharacterBehavior* animal);

@@ -1,4 +1,5 @@
 #include "actors/control/PlayerController.h"
+#include "actors/vehicles/Driver.h"
 
 #include "actors/animation/PlayerAnimationClipInfo.h"
 #include "actors/control/LocalMotionUpdater.h"
@@ -112,6 +113,7 @@ void PlayerController::OnStart() {
     InputSystem::Instance()->MoveLocked.Add(this, &PlayerController::StopMove);
     SubscribeActions();
     GameManager::Instance()->PreReconnect.Add(this, &PlayerController::ReplaceMotionUpdater);
+    _localMoveOperator->UnitPushArea().SubscribeAnimals();
     GameManager::Leaving.Add(this, [this] { _localMoveOperator->SendPendingMovement(); });
     InventorySystem::Instance()->UseItemStarted.Add(this, &PlayerController::StopMove);
     _occluded.Changed.Add(this, &PlayerController::RefreshPlayerOutline);
@@ -264,7 +266,7 @@ void PlayerController::SetBaseMoveSpeed(const Messages::SetBaseMoveSpeed& speed)
 float PlayerController::MoveSpeed() const {
     // TODO(combat): in combat mode, the record's BattleSpeed.
     float speed = _baseMoveSpeed ? static_cast<float>(_baseMoveSpeed->NormalSpeed) : DefaultMoveSpeed;
-    // TODO(vehicles): while riding outside the prologue, the driver's move speed.
+    if (!GameManager::IsPrologueMode && Player().IsRiding() && Player().Driver) speed = Player().Driver->MoveSpeed();
     if (!GameManager::IsPrologueMode && !Player().IsRiding() && Player().IsTired()) speed = MoveSpeedTired;
     return speed * CheatMoveSpeedMultiply;
 }
@@ -290,8 +292,7 @@ float PlayerController::GetTileMoveSpeedRatio(Vector3 worldPos) const {
 }
 
 float PlayerController::RotateSpeed() const {
-    // TODO(vehicles): while riding, the driver's rotate speed.
-    return _rotateSpeed;
+    return Player().IsRiding() && Player().Driver ? Player().Driver->RotateSpeed() : _rotateSpeed;
 }
 
 // Surroundings

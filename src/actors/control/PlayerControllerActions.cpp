@@ -5,12 +5,14 @@
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/WorldLineRenderer.h"
+#include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
 #include "logic/input/InputDraw.h"
 #include "logic/input/InputSystem.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/players/Revival.h"
 #include "net/messages/social/Emotions.h"
@@ -60,7 +62,12 @@ void InputDrawed(const InputCommandMessage& message) {
 void PlayerController::SubscribeActions() {
     InputSystem& input = *InputSystem::Instance();
     input.On(InputCommand::PlayerJump, this, &PlayerController::InputPlayerJumped);
-    // TODO(vehicles): on Mount, if the driver has a vehicle, the interaction Dismount while riding and else Mount.
+    input.On(InputCommand::Mount, this, [] {
+        const Driver* driver = Player().Driver.Get();
+        if (!driver || !driver->Vehicle()) return;
+        InteractionSystem::Instance()->ExecuteInteraction(driver->IsRiding() ? InteractionData::Interaction::Dismount
+                                                                             : InteractionData::Interaction::Mount);
+    });
     input.On(InputCommand::Draw, this, InputDrawed);
     input.Draw->DrawLineSegmentAdded.Add(this, InputDrawLineSegmentAdded);
     input.Draw->DrawLinePointAdded.Add(this, InputDrawLinePointAdded);
@@ -137,7 +144,7 @@ void PlayerController::Player_Died() {
     SetNightEffectMin(1);
     _dieParticleId = ParticleManager::Emit(_dieParticleType, Player().CurrentPosition());
     StopMove();
-    // TODO(vehicles): a rider dismounts first, and falls when that has finished.
+    if (Player().IsRiding()) return Player().Driver->Unmount({this, [] { PlayInsteadOfAll("Die"); }}, true);
     PlayInsteadOfAll("Die");
 }
 

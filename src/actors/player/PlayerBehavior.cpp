@@ -13,6 +13,7 @@
 #include "actors/player/ChatablePlayer.h"
 #include "actors/player/RidingStabilizer.h"
 #include "actors/player/WorldLineRenderer.h"
+#include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "core/collections/Collections.h"
@@ -100,7 +101,7 @@ void PlayerBehavior::OnAwake() {
         SetFramework(*framework);
     }
     node.GetOrAdd<WorldLineRenderer>();
-    Driver = node.Get<Rider>();
+    Driver = node.Get<Tarvish::Driver>();
     LookAtController = node.Get<BoneLookAtTarget>();
     _ridingStabilizer = node.Get<RidingStabilizer>();
     _boneFlinchingController = node.Get<BoneFlinchingController>();
@@ -225,7 +226,7 @@ bool PlayerBehavior::IsRiding() const {
 }
 
 void PlayerBehavior::SetIsIndoor(bool isIndoor) {
-    // TODO(vehicles): never indoors while the driver hovers.
+    if (Driver && Driver->IsHovering()) isIndoor = false;
     if (std::exchange(_isIndoor, isIndoor) == isIndoor) return;
     if (_shadows) UseContactShadow(isIndoor);
     SoundManager::SetState({SoundStates::Interior, isIndoor ? SoundStates::InteriorEnter : SoundStates::InteriorLeave});
@@ -279,13 +280,13 @@ void PlayerBehavior::SetCurrentPosition(Vector3 position) {
 }
 
 Vector3 PlayerBehavior::CameraOrigin() const {
-    // TODO(vehicles): while riding, pass it through the driver's CalcCameraOrigin.
-    return CurrentPosition() + CameraOriginOffset;
+    const Vector3 origin = CurrentPosition() + CameraOriginOffset;
+    return IsRiding() ? Driver->CalcCameraOrigin(origin) : origin;
 }
 
 Vector3 PlayerBehavior::FloatingUIPosition() const {
-    // TODO(vehicles): while riding, the vehicle's position.
-    return CurrentPosition();
+    const VehicleBase* vehicle = IsRiding() ? Driver->Vehicle() : nullptr;
+    return vehicle ? vehicle->GetNode()->Position() : CurrentPosition();
 }
 
 void PlayerBehavior::TurnToYaw(float yaw, bool snap) {
@@ -321,7 +322,7 @@ TileObject* PlayerBehavior::GetTileObject() const {
 }
 
 void PlayerBehavior::ProcessAffectNearObject() {
-    // TODO(vehicles): nothing while the driver hovers.
+    if (Driver && Driver->IsHovering()) return;
     const std::pair before(IsBushWhacking, IsRoadRunning);
     CharacterBehavior::ProcessAffectNearObject();
     if (before != std::pair(IsBushWhacking, IsRoadRunning)) OnMotionConditionChanged();

@@ -30,6 +30,7 @@ struct PortraitArgument;
 
 class BoneFlinchingController;
 class BoneLookAtTarget;
+class Driver;
 class PathMovable;
 class Renderer;
 class Rider;
@@ -77,8 +78,8 @@ public:
     /// Whether it is attached to a prop.
     bool AttachedReady = false;
 
-    // TODO(vehicles): make this the Driver, a kind of Rider.
-    Ref<Rider> Driver;
+    /// Its riding component.
+    Ref<Tarvish::Driver> Driver;
     Ref<BoneLookAtTarget> LookAtController;
 
     /// Not raised by previews.
@@ -279,6 +280,8 @@ private:
     void OnMotionChangeFinished();
     void ProcessRootMotionMovements();
 
+    /// Spawns the balloon beside it and climbs aboard.
+    void BoardAirBalloon(bool fromAppear);
     Routine MountWhenItAppears(std::string vehicleEntityId);
     bool TryMountTarget(const std::string& vehicleEntityId);
     void SetInstrument(const std::string& timbre);

@@ -1,4 +1,5 @@
 // What a player's character does with vehicles, instruments and the props of structures.
+#include "actors/ObjectManager.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/model/AnimatingModel.h"
@@ -6,6 +7,8 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerBehaviorParts.h"
 #include "actors/structures/Artifact.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
 #include "audio/music/MusicManager.h"
 #include "core/collections/Collections.h"
 #include "core/text/L10N.h"
@@ -44,16 +47,25 @@ void PlayerBehavior::SetBoardingOn(Shared::Display::BoardingOn boardingOn, const
     using enum Shared::Display::BoardingOn;
     switch (boardingOn) {
     case None:
-        // TODO(vehicles): dismount, when riding.
+        if (Driver && Driver->IsRiding()) Driver->Unmount({}, true);
         _parts->ReservedMount.Stop();
         break;
     case Pet:
     case Vehicle: _parts->ReservedMount.Start(this, MountWhenItAppears(vehicleEntityId)); break;
-    case AirBalloon:
-        // TODO(vehicles): the local player mounts its air balloon, which starts in the air when `fromAppear`.
-        break;
+    case AirBalloon: BoardAirBalloon(fromAppear); break;
     default: break;
     }
+}
+
+void PlayerBehavior::BoardAirBalloon(bool fromAppear) {
+    if (!Driver || Driver->IsRidingKindOf<VehicleAirBalloon>()) return;
+    const auto board = [this, fromAppear](VehicleAirBalloon* balloon) {
+        if (!Driver || Driver->IsRiding()) return balloon->RemoveVehicle();
+        // One who comes into view flying is already up there.
+        if (fromAppear) balloon->StartInTheAir();
+        Driver->Mount(balloon);
+    };
+    VehicleAirBalloon::Spawn(this, board, CurrentPosition());
 }
 
 Routine PlayerBehavior::MountWhenItAppears(std::string vehicleEntityId) {
@@ -62,8 +74,10 @@ Routine PlayerBehavior::MountWhenItAppears(std::string vehicleEntityId) {
 }
 
 bool PlayerBehavior::TryMountTarget(const std::string& vehicleEntityId) {
-    // TODO(vehicles): find the vehicle through the object manager, and mount it.
-    return false;
+    VehicleBase* vehicle = ObjectManager::FindVehicle(vehicleEntityId);
+    if (!vehicle || !Driver) return false;
+    Driver->Mount(vehicle);
+    return true;
 }
 
 // Music
@@ -88,8 +102,10 @@ void PlayerBehavior::SetMusician(const std::optional<Messages::Musician>& musici
 }
 
 void PlayerBehavior::BeginPerformanceMotion(const std::string& timbre, float seconds) {
-    // TODO(vehicles): dismount at once, when riding.
-    if (IsRiding()) Connections::Frontend().Send(Messages::Unmount{});
+    if (IsRiding()) {
+        Connections::Frontend().Send(Messages::Unmount{});
+        Driver->Unmount({}, true);
+    }
     InputSystem::Instance()->MoveLockTimer(seconds);
     PlayerController::MotionUpdater().Motion(PerformanceMotionOf(timbre), {.Time = seconds, .ForceTransition = true});
 }

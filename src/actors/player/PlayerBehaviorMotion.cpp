@@ -4,6 +4,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerBehaviorParts.h"
 #include "actors/player/RidingStabilizer.h"
+#include "actors/vehicles/Driver.h"
 #include "core/enums/Enums.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Time.h"
@@ -146,7 +147,7 @@ void PlayerBehavior::ProcessRootMotionMovements() {
 }
 
 float PlayerBehavior::ProcessWaterDepth(Vector3 position) {
-    // TODO(vehicles): 0 while the driver hovers.
+    if (Driver && Driver->IsHovering()) return 0;
     const float height = CharacterBehavior::ProcessWaterDepth(position);
     if (IsAlive() || WaterDepthLevel.Value() < TerrainWater::WaterDepthLevel::Swim) return height;
     const bool liesStill = HasAnimTag(PlayerAnimationClipTag::Dead) && GetCurrentAnimationClipInfo().Time() == 0;

@@ -1,4 +1,5 @@
 #include "actors/player/PlayerManager.h"
+#include "actors/vehicles/Driver.h"
 
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
@@ -215,7 +216,7 @@ bool PlayerManager::HandleDisappearMsg(const std::string& entityId) {
     if (!player) return false;
     player->StopMusic();
     PlayerDisappeared.Raise(player);
-    // TODO(vehicles): a rider dismounts at once.
+    if (player->Driver && player->Driver->IsRiding()) player->Driver->Unmount({}, true);
     player->GetNode()->Destroy();
     _players.erase(entityId);
     return true;

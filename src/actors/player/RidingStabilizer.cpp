@@ -1,4 +1,6 @@
 #include "actors/player/RidingStabilizer.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
 
 #include "actors/character/CharacterBehavior.h"
 #include "engine/base/Time.h"
@@ -19,9 +21,11 @@ void RidingStabilizer::OnLateUpdate() {
     Node* spine = character ? character->GetBodyPartTransform(Shared::Battle::BodyPart::Back, true) : nullptr;
     if (!spine || (_curRatio == 0 && _targetRatio == 0)) return SetEnabled(false);
 
-    // TODO(vehicles): while riding, take the pitch from the driver.
+    const auto* player = dynamic_cast<const PlayerBehavior*>(character);
+    const bool riding = player && player->Driver && player->Driver->IsRiding();
+    const float pitch = riding ? player->Driver->SpinePitchAtRiding() : _spinePitch;
     const Vector3 animated = ToEuler(spine->Rotation());
-    spine->SetRotation(glm::slerp(spine->Rotation(), FromEuler({animated.x, animated.y, _spinePitch}), _curRatio));
+    spine->SetRotation(glm::slerp(spine->Rotation(), FromEuler({animated.x, animated.y, pitch}), _curRatio));
 }
 
 } // namespace Tarvish

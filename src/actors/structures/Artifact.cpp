@@ -390,6 +390,11 @@ void Artifact::FillModels(ModelComponent& models, const Messages::ArtifactDispla
         ModelComponent::IModel& model = update("Decoration", key, modelKey);
         if (!color.empty()) model.SetColor(ArtifactUtil::ParseHexColor(color).value_or(Colors::White));
     }
+    // A part whose pattern was taken away goes back to plain.
+    for (const auto& [key, modelKey] : display.Parts) {
+        if (!modelKey.empty() && display.Textures.find(key) == display.Textures.end())
+            models.GetModel(key).SetPatternTex({});
+    }
     for (const auto& [key, pattern] : display.Textures) models.GetModel(key).SetPatternTex(pattern);
     models.EndLoad();
 }

@@ -1,4 +1,5 @@
 #include "actors/structures/ArtifactManager.h"
+#include "actors/vehicles/Driver.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -284,7 +285,7 @@ void ArtifactManager::CheckPlayerPresence() {
         _hasPlayerTile = false;
         return;
     }
-    // TODO(vehicles): ignored while the local player rides a hovering vehicle.
+    if (player->Driver && player->Driver->IsHovering()) return;
     const Point2 tile = player->CurrentTile();
     const int floor = player->Floor.Value();
     const TerrainBase& terrain = *TerrainBase::Instance();

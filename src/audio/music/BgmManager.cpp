@@ -1,5 +1,7 @@
 #include "audio/music/BgmManager.h"
 
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
 #include "logic/explore/Region.h"
@@ -54,7 +56,8 @@ void BgmManager::PlayBgm() {
         const auto index = std::min(static_cast<std::size_t>(kind), _combatBgm.size() - 1);
         return Play(_combatBgm[index], State::Combat, {});
     }
-    // TODO(vehicles): play _airBalloonBgm while the player's vehicle hovers.
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (player && player->Driver && player->Driver->IsHovering()) return Play(_airBalloonBgm, State::AirBalloon, {});
     if (_enterClanWarphole || Time::Now() < _clanWarpholeBgmFinishedAt)
         return Play(_clanWarpholeBgm, State::ClanWarphole, {});
     Play(_currentRegionBgm, State::Region, _currentRegionSoundSwitch);

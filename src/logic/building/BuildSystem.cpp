@@ -7,6 +7,7 @@
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "data/constants/Constants.h"
@@ -108,7 +109,12 @@ void BuildSystem::OnPostTouched(InteractionMenuList& menu, const InteractionObje
         extend.Disabled = artifact->Stories.Value().value_or(0) >= floors.MaxStories();
         menu.Add(extend);
     }
-    // TODO(remodelling): RemodelArtifact on the creative island, for a structure with pattern textures
+    // Online and on the island's own menu only a house is remodelled; on the creative island anything that takes a
+    // pattern may wear one.
+    if (artifact->BuildCompleted() && GameManager::ClusterMode == ClusterMode::Editable &&
+        menu.IndexOf(InteractionData::Interaction::RemodelArtifact) < 0 && artifact->Models &&
+        artifact->Models->HasPatternTex())
+        menu.Add(InteractionMenuData(InteractionData::Interaction::RemodelArtifact));
 }
 
 void BuildSystem::ExpectBuilt(std::string blueprintId, Point2 tile) {
@@ -156,9 +162,15 @@ void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std
         if (result.Blueprint->IsModular) request.Stories = 1;
     }
     if (!PlayerController::HasInstance()) return SendOccupyArtifactSite(request);
-    // TODO(vehicles): dismount a ridden animal on arrival
     PlayerController::Instance()->MoveToPosition(
-        target, Callback<>(this, [this, request] { SendOccupyArtifactSite(request); }), OccupyArrivalDistance);
+        target,
+        Callback<>(this,
+                   [this, request] {
+                       // A ridden animal is left at the site.
+                       VehicleBase::RequestUnmountIfRiding(
+                           true, {this, [this, request] { SendOccupyArtifactSite(request); }});
+                   }),
+        OccupyArrivalDistance);
 }
 
 void BuildSystem::SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request) {

@@ -78,6 +78,8 @@ void RecipeSystem::BuildCatalogue() {
     _container->InitBlueprints(Yaml::BlueprintDict::All(), Yaml::ArtifactPrototypeDict::All());
     // TODO(building): the natural blueprints of craftable biome sprites, in the editable cluster mode
     _container->InitNotifications();
+    _remodelings = std::make_unique<Building::RemodelingBlueprints>();
+    _remodelings->Initialize();
     RecipeItemsUpdated.Raise(RecipeType::None);
     if (_lastRecipes) OnRecipes(*_lastRecipes);
     if (_lastBlueprints) OnBlueprints(*_lastBlueprints);
@@ -109,6 +111,12 @@ Crafting::Recipe* RecipeSystem::GetRecipe(std::string_view id) {
 
 Building::Blueprint* RecipeSystem::GetBlueprint(std::string_view id) {
     return HasInstance() ? Instance()->_container->GetBlueprint(id) : nullptr;
+}
+
+const OrderedMap<std::string, std::shared_ptr<Building::Blueprint>>*
+RecipeSystem::GetRemodelings(const std::string& id) {
+    const RecipeSystem* system = HasInstance() ? Instance() : nullptr;
+    return system && system->_remodelings ? system->_remodelings->Get(id) : nullptr;
 }
 
 Crafting::CategoryItem* RecipeSystem::GetCategoryItem(RecipeType type, std::string_view id) {

@@ -5,6 +5,7 @@
 #include "app/GameSystem.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "logic/crafting/RecipeContainer.h"
 #include "logic/items/ItemSlot.h"
 
@@ -16,6 +17,11 @@ namespace Tarvish {
 
 class Artifact;
 class OrTagFilter;
+
+namespace Building {
+class Blueprint;
+class RemodelingBlueprints;
+} // namespace Building
 
 namespace Messages {
 struct ArtifactBlueprints;
@@ -36,6 +42,9 @@ public:
 
     static Crafting::Recipe* GetRecipe(std::string_view id);
     static Building::Blueprint* GetBlueprint(std::string_view id);
+    /// The remodellings of a blueprint, by remodelling id, which for a modular structure is also the category of its
+    /// models that each changes; null for none.
+    static const OrderedMap<std::string, std::shared_ptr<Building::Blueprint>>* GetRemodelings(const std::string& id);
     /// `None` looks for a recipe first, then a blueprint.
     static Crafting::CategoryItem* GetCategoryItem(RecipeType type, std::string_view id);
 
@@ -85,6 +94,7 @@ private:
     void OnBlueprints(const Messages::ArtifactBlueprints& blueprints);
 
     std::unique_ptr<Crafting::RecipeContainer> _container = std::make_unique<Crafting::RecipeContainer>();
+    std::unique_ptr<Building::RemodelingBlueprints> _remodelings;
     std::unique_ptr<Messages::Recipes> _lastRecipes;
     std::unique_ptr<Messages::ArtifactBlueprints> _lastBlueprints;
     std::vector<Ref<Artifact>> _nearWorkbenches;

@@ -4,6 +4,7 @@
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "core/scene/Collisions.h"
 #include "core/scene/LayerHelper.h"
 #include "engine/physics/Collider.h"
@@ -46,7 +47,8 @@ Node* InteractionSystem::PropInteractionObjectFilter(Node* object) {
     }
     if (NaturalObject* natural = object->GetInParents<NaturalObject>()) return natural->GetNode();
     if (Node* selectable = SelectableObject::FindSelectable(object)) return selectable;
-    // TODO(vehicles): a vehicle prop whose interaction menu is visible.
+    if (auto* prop = object->GetInParents<VehicleProp>(); prop && prop->IsInteractionMenuVisible())
+        return prop->GetNode();
     return ObjectIdentifier::IsDeadBody(object) ? object : nullptr;
 }
 

@@ -1,5 +1,8 @@
 #include "logic/interaction/InteractionSystem.h"
 
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
+
 #include "actors/ObjectIdentifier.h"
 #include "actors/SelectableObject.h"
 #include "actors/control/PlayerController.h"
@@ -140,7 +143,10 @@ void InteractionSystem::SetInteractionTarget(std::optional<InteractionObject> ta
     case InteractionObject::Type::PropSelectableByClient:
         if (auto* selectable = _target->GetTargetComponent<SelectableObject>()) selectable->InteractionTouched();
         break;
-    // TODO(prologue): the character picker's Select; TODO(vehicles): VehicleBase::InteractionTouched.
+    case InteractionObject::Type::Vehicle:
+        if (auto* vehicle = _target->GetTargetComponent<VehicleBase>()) vehicle->InteractionTouched();
+        break;
+    // TODO(prologue): the character picker's Select.
     default: break;
     }
 }
@@ -247,8 +253,12 @@ void InteractionSystem::SelectTargetInteraction(Interaction code) {
 }
 
 void InteractionSystem::SelectTargetInteractionMenu(const InteractionMenuData& entry, bool selectAll) {
-    // TODO(vehicles): dismount first, unless the code may run while riding.
-    TryTargetInteraction(entry, selectAll);
+    if (InteractionMenuData::IsRidableAction(entry.Action)) {
+        TryTargetInteraction(entry, selectAll);
+    } else {
+        VehicleBase::RequestUnmountIfRiding(
+            true, {this, [this, entry, selectAll] { TryTargetInteraction(entry, selectAll); }});
+    }
     if (!InteractionMenuData::IsKeepInteractionMenuAction(entry.Action)) SetInteractionTarget(std::nullopt);
 }
 
@@ -306,7 +316,10 @@ void InteractionSystem::GetContextActionList(std::vector<InteractionMenuData>& r
     const PlayerBehavior* player = LocalPlayer();
     if (!player || !player->IsAlive()) return;
     if (GameManager::Region && GameManager::Region->IsPvpIsland()) return;
-    // TODO(vehicles): riding an air balloon, only the balloon's own finder fills the list.
+    if (const Driver* driver = player->Driver.Get(); driver && driver->IsRidingKindOf<VehicleAirBalloon>()) {
+        driver->Vehicle()->ContextActionFinder(result);
+        return;
+    }
     for (const auto& finder : std::vector(_contextActionFinders)) {
         if (finder) finder(result);
     }
@@ -362,8 +375,9 @@ void InteractionSystem::TileObjectContextAction(std::vector<InteractionMenuData>
 void InteractionSystem::DoNoneTargetAction(const InteractionMenuData& entry) {
     CurrentMenu = entry;
     if (entry.Action != Interaction::Dash && PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
-    // TODO(vehicles): dismount for codes that may not run while riding; walk to the vehicle for a vehicle code.
-    ExecuteInteraction(entry.Action);
+    // TODO(catapult): walk to the vehicle for a vehicle code.
+    if (InteractionMenuData::IsRidableAction(entry.Action)) return ExecuteInteraction(entry.Action);
+    VehicleBase::RequestUnmountIfRiding(true, {this, [this, code = entry.Action] { ExecuteInteraction(code); }});
 }
 
 void InteractionSystem::ExecuteInteraction(Interaction code) {

@@ -29,10 +29,14 @@ bool SetPreview(const ItemData* item, UIModelViewer* viewer, Callback<void(Node*
 
     if (const int petType = GetPetEntityType(item)) {
         const Yaml::Pet* pet = Yaml::Pets::Get(petType);
-        // TODO(animals): SetupSaddle for a ridable pet, then DefaultAnimalPlay with "idle" and "stand", before `loaded`
         if (viewer) {
             const std::string path = pet ? Yaml::AnimalYaml::GetPrefabPath(pet->VehicleEntityType) : "";
-            viewer->SetPlainModel(path, {.CameraAngle = CameraAngle, .Rotation = FigureRotation, .Loaded = loaded});
+            // TODO(pets): SetupSaddle for a ridable pet, before it poses.
+            const Callback<void(Node*)> pose{viewer, [loaded](Node* model) {
+                                                 UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
+                                                 if (loaded) loaded(model);
+                                             }};
+            viewer->SetPlainModel(path, {.CameraAngle = CameraAngle, .Rotation = FigureRotation, .Loaded = pose});
         }
         return true;
     }

@@ -5,6 +5,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "net/Connections.h"
@@ -16,6 +17,18 @@ namespace Tarvish {
 DEFINE_COMPONENT(FatigueSystem);
 
 namespace {
+
+using Derived = Shared::Ability::Derived;
+
+/// The body's resistances, which the unstable ground of each biome calls on.
+const bool resistancesNamed = L10N::T::NameEnumerators({{Derived::HeatResistant, "더위 저항"},
+                                                        {Derived::ColdResistant, "추위 저항"},
+                                                        {Derived::HumidResistant, "습기 저항"},
+                                                        {Derived::ScorchingSunResistant, "뙤약볕 저항"},
+                                                        {Derived::GaleResistant, "강풍 저항"},
+                                                        {Derived::SnowstormResistant, "눈보라 저항"},
+                                                        {Derived::PoisonResistant, "독 저항"},
+                                                        {Derived::VolcanicHeatResistant, "화산열 저항"}});
 
 constexpr std::string_view FatigueGauge = "fatigue";
 /// BeforeDanger begins this much of the ratio below Danger, but never below Warning.
@@ -70,19 +83,20 @@ void FatigueSystem::OnVelocities(const Messages::FatigueVelocities& record) {
 }
 
 void FatigueSystem::UpdateFatigue() {
-    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    if (!player) return;
-    const Gauge& gauge = player->GetGauge(std::string(FatigueGauge));
-    if (gauge.IsNone()) return;
-    _fatigue.SetGauge(gauge, DerivedAbility(Shared::Ability::Derived::FatigueCaution),
-                      DerivedAbility(Shared::Ability::Derived::FatigueDanger));
-
+    // The rate is the sum of what makes it up, whether or not the gauge has come yet.
     _fatigueVelocity = 0;
     for (const FatigueVelocity& velocity : _fatigueVelocities) _fatigueVelocity += velocity.Value;
     if (StatusEffectSystem::HasInstance())
         for (const Logic::StatusEffect& effect : StatusEffectSystem::Instance()->GetStatusEffects().List())
             _fatigueVelocity += effect.GetDetail(Shared::StatusEffect::EffectType::Survival, FatigueGauge);
     if (_biomeFatigue && _biomeFatigue->Velocity > 0) _fatigueVelocity += _biomeFatigue->Velocity;
+
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return;
+    const Gauge& gauge = player->GetGauge(std::string(FatigueGauge));
+    if (gauge.IsNone()) return;
+    _fatigue.SetGauge(gauge, DerivedAbility(Shared::Ability::Derived::FatigueCaution),
+                      DerivedAbility(Shared::Ability::Derived::FatigueDanger));
     FatigueUpdated.Raise();
 }
 

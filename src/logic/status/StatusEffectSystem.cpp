@@ -1,5 +1,7 @@
 #include "logic/status/StatusEffectSystem.h"
 
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
@@ -28,7 +30,9 @@ void StatusEffectSystem::OnMainSceneLoaded() {
     if (ArtifactManager::HasInstance())
         ArtifactManager::Instance()->Removed.Add(this,
                                                  [this](Artifact* artifact) { RemoveEffects(artifact->EntityId); });
-    // TODO(animals): forget an animal's effects when it disappears.
+    if (AnimalManager::HasInstance())
+        AnimalManager::Instance()->AnimalDisappeared.Add(
+            this, [this](AnimalBehavior* animal) { RemoveEffects(animal->EntityId); });
     // TODO(pets): forget a pet's effects when it disappears.
 }
 

@@ -75,8 +75,9 @@ void RendererSet::SetTransition(std::shared_ptr<Texture> texture, float transiti
 }
 
 void RendererSet::SetPatternTex(std::shared_ptr<Texture> texture) {
-    if (Material& material = GetMaterial(); texture && material.HasProperty("_PatternTex"))
-        material.SetTexture("_PatternTex", std::move(texture));
+    // No pattern is the plain one, which lets the model's own colours through; a pattern taken away must go.
+    if (Material& material = GetMaterial(); material.HasProperty("_PatternTex"))
+        material.SetTexture("_PatternTex", texture ? std::move(texture) : Texture::Plain("clear"));
 }
 
 void RendererSet::SetDamaged(float ratio) {

@@ -1,5 +1,8 @@
 #include "world/terrain/StaticObjectPool.h"
 
+#include "actors/animals/ClientAnimalActor.h"
+#include "actors/animals/ClientAnimalGroup.h"
+
 #include "app/assets/AssetBundleManager.h"
 
 namespace Tarvish {
@@ -27,7 +30,8 @@ void StaticObjectPool::Obtain(const std::string& path, Callback<void(Node*)> rec
 
 void StaticObjectPool::ReturnObject(const std::string& poolName, Node* model) {
     if (poolName.empty() || !model) return;
-    // TODO(animals): destroy a model that carries a ClientAnimalActor instead of keeping it.
+    // An animal that walks about would come back from the pool wherever it had wandered to.
+    if (model->Get<ClientAnimalActor>() || model->Get<ClientAnimalGroup>()) return model->Destroy();
     model->SetActive(false);
     _poolDict[poolName].push_back(model);
 }

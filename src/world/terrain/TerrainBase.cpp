@@ -1,4 +1,5 @@
 #include "world/terrain/TerrainBase.h"
+#include "actors/vehicles/Driver.h"
 
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
@@ -104,8 +105,10 @@ void TerrainBase::OnUpdate() {
     if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer()) PlayerPosition = player->CurrentPosition();
 
     const bool wasLoading = _pool.IsLoadingChunks();
-    // TODO(riding): add the vehicle's look-ahead (Driver::CalcPosBiasForChunkUpdate) while the player rides.
-    if (_pool.UpdateChunks(PlayerPosition)) CenterChunkChanged.Raise();
+    Vector3 centre = PlayerPosition;
+    if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer(); player && player->Driver)
+        centre += player->Driver->CalcPosBiasForChunkUpdate();
+    if (_pool.UpdateChunks(centre)) CenterChunkChanged.Raise();
     _fetcher.RetryFailed(_pool);
     if (wasLoading && !_pool.IsLoadingChunks()) FinishChunksLoading();
 }

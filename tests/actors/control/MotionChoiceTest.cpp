@@ -1,6 +1,6 @@
 #include "Walker.h"
 #include "actors/animation/PlayerAnimationClipInfo.h"
-#include "actors/character/Rider.h"
+#include "actors/vehicles/Driver.h"
 #include "engine/audio/Audio.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/players/Revival.h"
@@ -62,7 +62,7 @@ TEST_F(MotionChoice, ConditionsPickTheClipOfAState) {
     Controller().Sleep(false);
     EXPECT_EQ(ClipAfter(0.1), "Barehand_Stand");
 
-    Me().Driver = Me().GetNode()->GetOrAdd<Rider>();
+    ASSERT_TRUE(Me().Driver);
     Me().Driver->SetIsRiding(true);
     Motions().Mount();
     EXPECT_EQ(ClipAfter(0.1), "Ride_Mount");

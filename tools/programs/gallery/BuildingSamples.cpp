@@ -1,5 +1,6 @@
 // The creative island's build panel in the recipe selector, the build placement screen with its word on what to do,
 // and the god-mode screen with add-ons in the strip and one of them in hand.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "app/GameManager.h"
@@ -71,13 +72,7 @@ void ShowGodMode(Node& screen) {
 
 /// The recipe selector of the creative island, which shows the build panel for a blueprint.
 void ShowBuildPanel(Node& screen) {
-    Yaml::Util::Loader::Load();
-    auto system = RecipeSystem::Instance();
-    system->BuildCatalogue();
-    Messages::ArtifactBlueprints blueprints;
-    system->RecipeContainer().EnumerateBlueprints(
-        [&](Building::Blueprint& blueprint) { blueprints.Ids.push_back(blueprint.Id); });
-    Connections::Frontend().Handle(blueprints);
+    UnlockBlueprints();
     const ClusterMode wasMode = std::exchange(GameManager::ClusterMode, ClusterMode::Editable);
     auto& selector = *screen.Get<RecipeSelectorGroup>();
     selector.Close();

@@ -1,33 +1,20 @@
 // The character creator, a picture for each page and for each kind of list.
+#include "SampleWorld.h"
 #include "Samples.h"
 
-#include "app/assets/AssetBundleManager.h"
-#include "data/util/Loader.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Frame.h"
-#include "engine/templates/Templates.h"
 #include "net/messages/players/Appearance.h"
 #include "ui/framework/controls/selectables/Selectable.h"
-#include "ui/framework/preview/UIModelRenderBuilder.h"
 #include "ui/screens/creator/EditPlayerDisplayGroup.h"
 
 namespace Tarvish::Gallery {
 namespace {
 
-void LoadFigures() {
-    Yaml::Util::Loader::Load();
-    if (!UIModelRenderBuilder::HasInstance()) Templates::Instantiate("ui/model_stages");
-    const auto assets = AssetBundleManager::Instance();
-    assets->Initialize();
-    assets->PrecacheAssets();
-    while (!assets->IsPrecachedAssetsReady() && assets->CurrentStatus() != AssetBundleManager::Status::Failed)
-        Frame::Step(0);
-}
-
 /// `clicks` are the nodes of the last page to click.
 bool AddPage(std::string variant, std::size_t page, std::vector<std::string> clicks = {}) {
     const auto fill = [page, clicks](Node& screen) {
-        LoadFigures();
+        LoadModels();
         Random::Seed(static_cast<std::uint32_t>(page + clicks.size()));
         screen.Get<EditPlayerDisplayGroup>()->OpenCreateCharacter({}, {}, {}, {});
         constexpr std::array Buttons{"RegionPage/Next", "PresetPage/Next", "CostumePage/Next"};

@@ -81,6 +81,8 @@ public:
     // Boards and mannequins.
 
     static void ScribbleText(Artifact& artifact);
+    /// Changes how a structure looks: its patterns on the server inside the client, its parts online.
+    static void RemodelArtifact(Artifact& artifact);
     static void ScribbleDrawing(Artifact& artifact);
     /// `slot` is "head" or "body".
     static void ChangeMannequin(Artifact& artifact, const std::string& slot);

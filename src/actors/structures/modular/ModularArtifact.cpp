@@ -112,6 +112,8 @@ void ModularArtifact::UpdateWalls(const ModularAddons& addons) {
 void ModularArtifact::UpdatePillars(bool knockNeighborhood) {
     UpdatePillars(EntityId(), Models(), GetModel(Pillar).value_or(""), Size(), Stories(), HasRoof(), {}, WorldTile(),
                   knockNeighborhood);
+    if (ModelComponent* pillars = Models().GetCategory(Pillar, false))
+        pillars->SetPatternTex(GetTexture(Pillar).value_or(""));
 }
 
 void ModularArtifact::UpdateTiles() {
@@ -184,6 +186,8 @@ bool ModularArtifact::FillModels(ModularArtifact* owner, ModelComponent& models,
     if (hasRoof) UpdateRoof(models, roof, roofTexture, size, stories, offset);
     UpdatePillars(owner ? owner->EntityId() : std::string(), models, pillar, size, stories, hasRoof, offset,
                   owner ? std::optional(owner->WorldTile()) : std::nullopt, false);
+    if (ModelComponent* pillars = models.GetCategory(Pillar, false))
+        pillars->SetPatternTex(Text(Entry(display.Textures, Pillar)));
     ModularAddons ownless;
     ModularAddons& addons = owner ? owner->_addons : ownless;
     addons.Set(&display.AddOns);

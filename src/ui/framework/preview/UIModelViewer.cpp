@@ -1,10 +1,21 @@
 #include "ui/framework/preview/UIModelViewer.h"
 
+#include "actors/ai/StateBasedAI.h"
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalFrameworkResource.h"
+#include "actors/animals/ClientAnimalActor.h"
+#include "actors/model/BoneLookAtTarget.h"
+
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/model/ModelComponent.h"
+#include "actors/structures/modular/ModularArtifact.h"
 #include "app/assets/AssetBundleManager.h"
 #include "engine/base/Time.h"
+#include "net/messages/structures/ArtifactDisplay.h"
 #include "ui/framework/preview/UIModelRenderBuilder.h"
+#include "world/terrain/Util.h"
 
 namespace Tarvish {
 
@@ -41,7 +52,7 @@ void UIModelViewer::OnDisable() {
 }
 
 void UIModelViewer::OnDrag(Vector2 delta) {
-    if (_modelObject) TurnByDrag(*_modelObject, delta);
+    if (_modelObject && !_artifactModels) TurnByDrag(*_modelObject, delta);
 }
 
 void UIModelViewer::Clear() {
@@ -59,10 +70,61 @@ void UIModelViewer::SetPlainModel(std::string_view assetPath, Arguments argument
     BeginRequest();
     const auto show = [this, arguments, version = _version](std::shared_ptr<Prefab> asset) {
         if (version != _version) return;
-        // TODO(animals): scale an animal by its UIViewScale, and switch off its shadow, its look-at and its behaviour
-        SetModelObject(asset ? asset->Instantiate() : nullptr, arguments);
+        Node* model = asset ? asset->Instantiate() : nullptr;
+        Arguments shown = arguments;
+        if (auto* animal = model ? model->Get<AnimalBehavior>() : nullptr) {
+            // A body on show only poses: it neither wanders, nor looks about, nor casts a shadow on the island.
+            shown.Scale = shown.Scale.value_or(1) * animal->UIViewScale;
+            animal->SetPlaneShadowEnabled(false);
+            if (auto* head = model->Get<BoneLookAtTarget>()) head->SetEnabled(false);
+            for (const auto& behaviour : model->Components()) {
+                if (dynamic_cast<ClientAnimalActor*>(behaviour.get()) ||
+                    dynamic_cast<StateBasedAIBase*>(behaviour.get()))
+                    behaviour->SetEnabled(false);
+            }
+        }
+        SetModelObject(model, shown);
     };
     AssetBundleManager::Instance()->RequestAsset<Prefab>(assetPath, {this, show});
+}
+
+void UIModelViewer::SetArtifactModel(const ArtifactArguments& artifact, Arguments arguments) {
+    BeginRequest();
+    if (!artifact.Display) return;
+    Node* root = Node::Create("ArtifactPreview");
+    auto models = std::make_unique<ModelComponent>(root, 0);
+    models->BeginLoad();
+    if (artifact.IsModular) {
+        ModularArtifact::FillModels(nullptr, *models, *artifact.Display, artifact.Size, std::max(artifact.Stories, 1),
+                                    artifact.HasRoof, {0.5f, 0.5f});
+    } else {
+        Artifact::FillModels(*models, *artifact.Display, Vector3(0), artifact.Rotation);
+    }
+    models->EndLoad();
+    if (!arguments.Bounds) {
+        constexpr float Tile = Terrain::Util::SingleTileSize;
+        const float height = float(std::max(artifact.Stories, 1)) * Tile;
+        arguments.Bounds = Bounds::Around({0, height / 2, 0}, {artifact.Size.x * Tile, height, artifact.Size.y * Tile});
+    }
+    SetModelObject(root, arguments);
+    if (_modelObject) _artifactModels = std::move(models);
+}
+
+void UIModelViewer::DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys) {
+    auto* animal = model ? model->Get<AnimalBehavior>() : nullptr;
+    const AnimalFrameworkResource* motions = animal ? animal->FrameworkResource() : nullptr;
+    if (!motions) return;
+    for (const std::string_view key : keys) {
+        if (const std::string clip = motions->FirstClipOf(key); !clip.empty()) {
+            animal->Play(clip, true);
+            return;
+        }
+    }
+}
+
+void UIModelViewer::DefaultDeadAnimalPlay(Node* model) {
+    auto* animal = model ? model->Get<AnimalBehavior>() : nullptr;
+    if (animal) animal->SetAsDead();
 }
 
 void UIModelViewer::SetPlayerModel(bool isMale, const Messages::PlayerDisplay& display, const Arguments& arguments) {
@@ -73,16 +135,35 @@ void UIModelViewer::SetPlayerModel(bool isMale, const Messages::PlayerDisplay& d
 }
 
 void UIModelViewer::SetModelObject(Node* model, const Arguments& arguments) {
+    _artifactModels.reset();
+    _pending.reset();
     if (const Ref<Node> previous = std::exchange(_modelObject, nullptr)) previous->Destroy();
-    if (!model || !GetNode()->IsActive()) {
+    if (!model) {
         UIModelRenderBuilder::Release(std::exchange(_modelRender, nullptr));
         SetMainTexture(nullptr);
-        if (model) model->Destroy();
         return;
     }
 
     _modelObject = model;
     arguments.Loaded(model);
+    // A popup fills itself before it shows: its model waits for the viewer to be switched on.
+    if (!GetNode()->IsActive()) {
+        model->SetActive(false);
+        _pending = arguments;
+        return;
+    }
+    Frame(arguments);
+}
+
+void UIModelViewer::OnEnable() {
+    Base::OnEnable();
+    if (!_pending || !_modelObject) return;
+    const Arguments arguments = *std::exchange(_pending, std::nullopt);
+    _modelObject->SetActive(true);
+    Frame(arguments);
+}
+
+void UIModelViewer::Frame(const Arguments& arguments) {
     if (!_modelRender) _modelRender = UIModelRenderBuilder::Make();
     if (!_modelRender) return;
 

@@ -1,20 +1,25 @@
 // A widget that shows a model, given by description. It fades in, and with a collider it turns when dragged.
 #pragma once
 
+#include "core/maths/Point2.h"
+#include "core/shared/Etc.h"
 #include "engine/base/Callback.h"
 #include "engine/math/Bounds.h"
 #include "ui/toolkit/events/PointerHandler.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace Tarvish {
 
 namespace Messages {
+struct ArtifactDisplay;
 struct PlayerDisplay;
-}
+} // namespace Messages
 
+class ModelComponent;
 class UIModelRender;
 
 /// It hides itself until it is first given a model, and drops the model whenever it is switched off. Of several
@@ -41,10 +46,25 @@ public:
     /// Any template or model among the assets. One that is missing leaves the viewer empty.
     void SetPlainModel(std::string_view assetPath, Arguments arguments);
     void SetPlayerModel(bool isMale, const Messages::PlayerDisplay& display, const Arguments& arguments);
-    // TODO(structure-info): SetArtifactModel, which builds one from its ArtifactDisplay, frames it by its footprint and
-    // floors, strips its particles and light masks, and locks the drag
-    // TODO(animals): DefaultAnimalPlay, DefaultDeadAnimalPlay, SetAnimalAnimation and SetupSaddle, over an
-    // AnimationSequence of the viewer's
+    /// What a structure looks like, as its record and its blueprint tell.
+    struct ArtifactArguments {
+        const Messages::ArtifactDisplay* Display = nullptr;
+        Point2 Size{1, 1};
+        int Stories = 0;
+        bool HasRoof = true;
+        Shared::Etc::Rotation Rotation = Shared::Etc::Rotation::None;
+        bool IsModular = false;
+    };
+    /// Builds the structure's models afresh, framed by its footprint and storeys unless the arguments say otherwise. A
+    /// structure does not turn by a drag: its front is the side the player built it to face.
+    void SetArtifactModel(const ArtifactArguments& artifact, Arguments arguments);
+    /// The models of the structure shown; null for any other model.
+    ModelComponent* ArtifactModels() const { return _artifactModels.get(); }
+    /// Loops the first of these motions of an animal's framework that it has, such as "idle", else "stand".
+    static void DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys);
+    /// Shows an animal lying dead, in the last frame of its "dead" motion.
+    static void DefaultDeadAnimalPlay(Node* model);
+    // TODO(pets): SetupSaddle, which puts a ridable pet's saddle on before it is shown.
     void Clear();
     /// Keeps a viewer that has no model yet from hiding itself.
     void Init() { _isInit = true; }
@@ -53,18 +73,24 @@ public:
     UIModelRender* ModelRender() const;
 
     void OnDrag(Vector2 delta) override;
-    bool KeepsDrags() const override { return ModelObject() != nullptr; }
+    bool KeepsDrags() const override { return ModelObject() != nullptr && !_artifactModels; }
 
 private:
     void OnAwake() override;
+    void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
 
     void BeginRequest();
     void SetModelObject(Node* model, const Arguments& arguments);
+    /// Puts the model on a stage and shows the stage's picture.
+    void Frame(const Arguments& arguments);
 
     Ref<Node> _modelObject;
+    std::unique_ptr<ModelComponent> _artifactModels;
     Ref<UIModelRender> _modelRender;
+    /// A model given while the viewer was switched off waits, hidden, to be framed when it is switched on.
+    std::optional<Arguments> _pending;
     bool _isInit = false;
     int _loadedFrame = 0;
     /// Counts the requests.

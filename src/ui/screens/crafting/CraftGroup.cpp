@@ -1,4 +1,5 @@
 #include "ui/screens/crafting/CraftGroup.h"
+#include "actors/vehicles/VehicleBase.h"
 
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
@@ -164,9 +165,8 @@ void CraftGroup::OnConfirmButtonClick() {
 }
 
 void CraftGroup::StartCraft() {
-    // TODO(vehicles): dismount first when the player rides, and craft once that is answered
     UIBase::CloseAllUI();
-    Crafts().Craft();
+    VehicleBase::RequestUnmountIfRiding(true, {this, [] { Crafts().Craft(); }});
 }
 
 void CraftGroup::OnSelectionUpdated() {

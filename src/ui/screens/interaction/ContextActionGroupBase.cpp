@@ -2,6 +2,7 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/vehicles/Driver.h"
 #include "engine/base/Time.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/timers/TimerSystem.h"
@@ -17,7 +18,7 @@ DEFINE_COMPONENT(ContextActionGroup_PC);
 void ContextActionGroupBase::OnStart() {
     UIBase::OnStart();
     _actionButtons->MenuClicked.Add(this, &ContextActionGroupBase::OnClickMenuButton);
-    // TODO(combat): combat mode empties the bar; TODO(vehicles): riding and the vehicle refresh it.
+    // TODO(combat): combat mode empties the bar.
     auto& timers = *TimerSystem::Instance();
     timers.StartSubjectProgress.Add(this, [this](const std::string&) { SetVisible(false, "Timer"); });
     timers.FinishedSubjectProgress.Add(
@@ -40,7 +41,19 @@ void ContextActionGroupBase::WatchPlayer(PlayerBehavior* player) {
         player->Revived.Add(this, [this](CharacterBehavior*) { RefreshActionList(); });
         player->IsMoving.Changed.Add(this, [this](const bool&) { RefreshActionList(); });
         player->Floor.Changed.Add(this, [this](const std::uint8_t&) { RefreshActionList(); });
+        if (Driver* driver = player->Driver.Get()) {
+            driver->RidingStateChanged.Add(this, [this] { RefreshActionList(); });
+            driver->VehicleChanged.Add(this, [this] { WatchVehicle(); });
+        }
     }
+    WatchVehicle();
+    RefreshActionList();
+}
+
+void ContextActionGroupBase::WatchVehicle() {
+    if (_watchedVehicle) _watchedVehicle->ActionsChanged.RemoveAll(this);
+    _watchedVehicle = _watched && _watched->Driver ? _watched->Driver->Vehicle() : nullptr;
+    if (_watchedVehicle) _watchedVehicle->ActionsChanged.Add(this, &ContextActionGroupBase::RefreshActionList);
     RefreshActionList();
 }
 

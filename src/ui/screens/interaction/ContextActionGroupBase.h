@@ -13,6 +13,7 @@ namespace Tarvish {
 class ContextActionButtonsBase;
 class ContextActionButtonBase;
 class PlayerBehavior;
+class VehicleBase;
 
 class ContextActionGroupBase : public UIBase {
     COMPONENT(ContextActionGroupBase, UIBase)
@@ -40,10 +41,13 @@ private:
     void OnClickMenuButton(const InteractionMenuData& menu);
     /// Follows the local player, whom a reconnect replaces.
     void WatchPlayer(PlayerBehavior* player);
+    /// And the vehicle that it rides or holds, whose offer changes with its state.
+    void WatchVehicle();
 
     std::vector<InteractionMenuData> _actionList;
     double _touchLockTime = 0;
     Ref<PlayerBehavior> _watched;
+    Ref<VehicleBase> _watchedVehicle;
 };
 
 class ContextActionGroup : public ContextActionGroupBase {

@@ -93,10 +93,10 @@ void InteractionGroup::SearchWarpholes() {
     System().SearchWarpholes({&System(), [](const Messages::SearchedPOIs& found) {
                                   if (!PlayerController::HasInstance()) return;
                                   PlayerController::Instance()->StopMove();
-                                  // TODO(vehicles): only when the player is not riding.
-                                  PlayerController::MotionUpdater().Motion(
-                                      "Warp_Find",
-                                      {.Time = WarpFindSeconds, .PlaybackRate = 1, .ForceTransition = true});
+                                  if (!PlayerController::Player().IsRiding())
+                                      PlayerController::MotionUpdater().Motion(
+                                          "Warp_Find",
+                                          {.Time = WarpFindSeconds, .PlaybackRate = 1, .ForceTransition = true});
                                   // TODO(exploration): the warp-hole detector shows what the search found.
                               }});
 }

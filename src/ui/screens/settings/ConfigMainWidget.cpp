@@ -65,12 +65,8 @@ void ConfigMainWidget::SetConfigLayout(const std::string& category) {
 }
 
 void ConfigMainWidget::Reposition() {
-    const std::vector<Row> before = _settingItems;
+    // A language that is chosen but not yet applied shows in its row from what is held.
     SetConfigLayout(_currentCategory);
-    // A language that is chosen but not yet applied lives only in its row.
-    for (const Row& item : before) {
-        if (item->Type() == SettingType::Locale) SetValue(item->Key(), item->Value);
-    }
 }
 
 void ConfigMainWidget::ClearAllObjects() {
@@ -153,10 +149,8 @@ void ConfigMainWidget::EnableUIWidget(std::string_view key, bool enable) {
 }
 
 void ConfigMainWidget::ApplyChangedLocale() {
-    for (const Row& item : std::vector(_settingItems)) {
-        if (item->Type() == SettingType::Locale)
-            SetValue(item->Key(), ConfigInstance::ChangeValue(item->Key(), item->Value.AsString()));
-    }
+    for (const auto& [key, locale] : std::exchange(_heldLocales, {}))
+        SetValue(key, ConfigInstance::ChangeValue(key, locale));
 }
 
 void ConfigMainWidget::OnButtonClick() {

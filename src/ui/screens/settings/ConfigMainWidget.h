@@ -2,6 +2,8 @@
 // hands every change to ConfigInstance at once; only a change of language waits for the screen to close.
 #pragma once
 
+#include "engine/base/OrderedMap.h"
+
 #include "engine/scene/Component.h"
 #include "ui/toolkit/ListObjectPool.h"
 #include "ui/toolkit/layout/RectLayout.h"
@@ -136,6 +138,9 @@ private:
 
     std::vector<Row> _settingItems;
     std::string _currentCategory;
+    /// The languages chosen since the screen opened, by key, which apply when it closes: the page that shows their
+    /// rows may have given way to another by then.
+    OrderedMap<std::string, std::string> _heldLocales;
 };
 
 } // namespace Tarvish

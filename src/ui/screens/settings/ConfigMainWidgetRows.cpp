@@ -141,14 +141,19 @@ Row ConfigMainWidget::AddLocale(const Entry<Setting>& entry) {
     // The device's language may be active without having been translated.
     if (std::ranges::count(locales, active) == 0) locales.push_back(active);
     const Row item = AddToggle(entry, std::move(locales));
-    item->Value = active;
+    const auto held = _heldLocales.find(entry->Key);
+    item->Value = held == _heldLocales.end() ? active : held->second;
     return item;
 }
 
 void ConfigMainWidget::OnLocaleStepped(const std::string& key, const std::string& locale) {
+    _heldLocales[key] = locale;
     SetValue(key, locale);
-    if (key == TextLocaleKey && std::ranges::count(LocalizeSystem::AvailableVoiceLocales(), locale) > 0)
+    if (key == TextLocaleKey && FindItem(VoiceLocaleKey) &&
+        std::ranges::count(LocalizeSystem::AvailableVoiceLocales(), locale) > 0) {
+        _heldLocales[std::string(VoiceLocaleKey)] = locale;
         SetValue(VoiceLocaleKey, locale);
+    }
 }
 
 Row ConfigMainWidget::AddSlider(const Entry<SliderSetting>& entry) {

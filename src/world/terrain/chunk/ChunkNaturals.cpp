@@ -1,6 +1,9 @@
 // How TerrainChunkBase places and removes natural objects.
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalNaturalObject.h"
 #include "actors/naturals/NaturalPrefabObject.h"
 #include "actors/naturals/PrefabSettings.h"
+#include "core/scene/QUtility.h"
 #include "core/text/Strings.h"
 #include "engine/math/Scalar.h"
 #include "render/shadows/PlaneShadowManager.h"
@@ -63,13 +66,17 @@ void TerrainChunkBase::AddNaturalPrefab(int entityType, const std::string& path,
 }
 
 void TerrainChunkBase::SetNaturalPrefab(Node* model, int entityType, Point2 tile, const std::string& poolName) {
-    // TODO(animals): a model with an AnimalBehavior gets an AnimalNaturalObject and, if it has no PrefabSettings, the
-    // yaw QUtility::GetRandomHashRange(0, 360, QUtility::GetRandomHash(x, y)) of its world tile.
-    auto* natural = model->GetOrAdd<NaturalPrefabObject>();
+    // A carcass lies at a yaw of its own tile's, unless its settings choose one.
+    const bool isCarcass = model->Get<AnimalBehavior>() != nullptr;
+    auto* natural = isCarcass ? model->GetOrAdd<AnimalNaturalObject>() : model->GetOrAdd<NaturalPrefabObject>();
     natural->SetEntity("", entityType, ToWorldTile(tile));
     natural->PoolName = poolName;
 
-    float yaw = 0, height = 0;
+    const Point2 worldTile = ToWorldTile(tile);
+    float yaw = isCarcass ? static_cast<float>(
+                                QUtility::GetRandomHashRange(0, 360, QUtility::GetRandomHash(worldTile.x, worldTile.y)))
+                          : 0;
+    float height = 0;
     if (const auto* settings = model->Get<PrefabSettings>()) {
         const auto ratio = [&](Category category) { return Hash().Value(tile, category, entityType); };
         yaw = settings->GetYaw(Hash().Value(tile, Category::NaturalYaw));

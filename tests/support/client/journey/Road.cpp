@@ -99,6 +99,19 @@ void Walk(Player& player, double seconds) {
     player.Wait(2);
 }
 
+void StepToward(Player& player, Vector3 from, Vector3 target, double seconds) {
+    const Vector3 away = target - from;
+    const bool alongZ = std::abs(away.z) >= std::abs(away.x);
+    const float sign = alongZ ? (away.z > 0 ? 1.0f : -1.0f) : (away.x > 0 ? 1.0f : -1.0f);
+    if (player.IsMobile()) {
+        const Vector2 stick = OnScreen(0.2f, 0.25f);
+        const Vector2 push = alongZ ? Vector2(0, sign) : Vector2(sign, 0);
+        player.Drag(stick, stick + push * (Screen::Height() * 0.15f), seconds);
+    } else {
+        player.Hold(alongZ ? (sign > 0 ? KeyCode::W : KeyCode::S) : (sign > 0 ? KeyCode::D : KeyCode::A), seconds);
+    }
+}
+
 void ChooseFromMenu(Player& player, std::string_view entry) {
     // On the mobile interface the list stays open behind what it has opened.
     if (!player.Find(entry)) player.Click("MenuButton");

@@ -42,6 +42,8 @@ void TryAgain(Player& player);
 
 /// Up the screen, by the keys or by the stick.
 void Walk(Player& player, double seconds);
+/// For a moment, by the keys or by the stick, along the ground's axis on which the target lies farther from `from`.
+void StepToward(Player& player, Vector3 from, Vector3 target, double seconds);
 /// Opens the main menu and picks the entry of that MenuType.
 void ChooseFromMenu(Player& player, std::string_view entry);
 void ReturnToTitle(Player& player);

@@ -196,7 +196,7 @@ TEST_F(SettingsScreen, TheWindowsRowsFollowChangesMadeElsewhere) {
     EXPECT_FALSE(Control("resolution_pc").Get<DropdownWidget>()->IsDisabled());
 }
 
-TEST_F(SettingsScreen, ALanguageWaitsForTheScreenToCloseAndIsDroppedWithItsPage) {
+TEST_F(SettingsScreen, ALanguageWaitsForTheScreenToCloseWhateverPageItClosesOn) {
     struct Dialogs final : SettingsDialogs {
         int Questions = 0;
         Dialogs() { Install(this); }
@@ -206,20 +206,24 @@ TEST_F(SettingsScreen, ALanguageWaitsForTheScreenToCloseAndIsDroppedWithItsPage)
     LogIn();
     Open();
     Click(Part("locale", "Right"));
+    EXPECT_EQ(Text("locale", "Text"), "한국어");
+    EXPECT_EQ(dialogs.Questions, 0) << "nothing is asked while the screen is open";
+    Group->Open("screen");
+    Group->Open("default");
+    RunFrames(30);
+    EXPECT_EQ(Text("locale", "Text"), "한국어") << "the choice outlasts its page";
     Group->Open("screen");
     Group->Close();
     RunFrames(3);
-    EXPECT_EQ(dialogs.Questions, 0);
+    EXPECT_EQ(dialogs.Questions, 1) << "closing on another page still asks";
 
+    // Unanswered, the language in force stays, and the next opening shows it.
     Group->Open("default");
     RunFrames(30);
-    Click(Part("locale", "Right"));
-    EXPECT_EQ(Text("locale", "Text"), "한국어");
-    EXPECT_EQ(dialogs.Questions, 0);
+    EXPECT_EQ(Text("locale", "Text"), "English");
     Group->Close();
     RunFrames(3);
-    EXPECT_EQ(dialogs.Questions, 1);
-    EXPECT_EQ(Text("locale", "Text"), "English");
+    EXPECT_EQ(dialogs.Questions, 1) << "nothing new was chosen";
 }
 
 } // namespace

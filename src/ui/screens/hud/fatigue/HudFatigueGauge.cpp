@@ -1,7 +1,11 @@
 #include "ui/screens/hud/fatigue/HudFatigueGauge.h"
 
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/OnBlurMasking.h"
 #include "ui/screens/hud/fatigue/FatigueGaugeScrollSprite.h"
+#include "ui/screens/hud/fatigue/FatigueTooltip.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/tweens/TweenColor.h"
 #include "ui/toolkit/tweens/TweenScale.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -20,6 +24,17 @@ constexpr int AfterBeforeDangerGroup = 4;
 
 } // namespace
 
+void HudFatigueGauge::ShowDetail() {
+    PopupGroup* popups = UIManager::Popup();
+    FatigueTooltip* tooltip = popups ? popups->FindTooltip<FatigueTooltip>() : nullptr;
+    if (!tooltip) return;
+    if (tooltip->IsVisible()) return tooltip->Hide();
+    tooltip = popups->Tooltip<FatigueTooltip>();
+    // A second touch on the bar closes it, rather than closing and opening it again.
+    tooltip->HideIgnoreParent = GetNode();
+    tooltip->Show(GetNode()->Get<UIWidget>(), {0, 0});
+}
+
 void HudFatigueGauge::OnAwake() {
     if (_upperTweenColors.empty()) {
         const auto tweens = _upper->GetNode()->GetAll<TweenColor>();
@@ -31,6 +46,8 @@ void HudFatigueGauge::OnAwake() {
     }
     if (!_dangerEffect) _dangerEffect = GetNode()->Get<OnBlurMasking>();
     if (_dangerEffect) _dangerEffect->OnBlur(false);
+    // A touch on the bar tells what makes fatigue change.
+    PointerEvents::Get(GetNode())->Clicked.Add(this, [this](Node*) { ShowDetail(); });
     auto& system = *FatigueSystem::Instance();
     system.FatigueUpdated.Add(this, &HudFatigueGauge::UpdateBar);
     UpdateBar();

@@ -30,6 +30,8 @@ public:
 private:
     void OnAwake() override;
     void OnUpdate() override { UpdateBar(); }
+    /// Opens the detail panel at the bar, or closes it.
+    void ShowDetail();
     void UpdateBar();
     void ChangeLevel(FatigueLevel level);
     void DisableColorTweens();

@@ -1,4 +1,5 @@
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
+#include "actors/vehicles/Driver.h"
 
 #include "actors/ImmovableBase.h"
 #include "actors/control/PlayerController.h"
@@ -84,9 +85,10 @@ const std::vector<Node*>& InteractionHelperList::UpdateObjectBuffer() {
     for (InteractionHelperLabel* label : Helpers) label->IsShow = false;
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     const int floor = player ? player->Floor.Value() : 0;
-    // TODO(vehicles): the vehicle that the local player rides gets no label.
+    const VehicleBase* ridden = player && player->IsRiding() ? player->Driver->Vehicle() : nullptr;
     std::erase_if(ObjectBuffer, [&](Node* object) {
         if (object == _selectedObject.Get()) return true;
+        if (ridden && object->IsUnder(ridden->GetNode())) return true;
         const auto* immovable = object->Get<ImmovableBase>();
         return immovable && immovable->Floor().value_or(0) != floor;
     });

@@ -1,0 +1,17 @@
+@shader Tarvish/LitSphere/Eyelid
+// The lids drawn over an animal's eyes in a blink: shut from half way.
+@property color _Color = 1 1 1 1
+@property texture _LitSphereTex = white
+@property color _GroundAmbient = 0.5 0.5 0.4 1
+@include characters/lit_sphere.glsl
+varying vec3 color;
+@vertex
+void main() {
+    color = aColor.rgb * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, 0.0, 0.0);
+    gl_Position = ToClip(WorldPosition());
+}
+@fragment
+void main() {
+    if (_Color.a < 0.5) discard;
+    fragColor = vec4(color, 1.0);
+}

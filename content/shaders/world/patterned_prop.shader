@@ -1,0 +1,35 @@
+// The parts of buildings and furniture that a player may cover with a pattern: the props' light over vertex colours,
+// or over the pattern, laid on each face along the axis it faces, half a tile to a repeat.
+@shader Tarvish/World/PatternedProp
+@property color _Color = 1 1 1 1
+@property texture _GrainTex = gray
+@property texture _PatternTex = clear
+@include world/sun.glsl
+varying vec3 color;
+varying vec3 light;
+varying vec2 grainUv;
+varying vec2 patternUv;
+
+@vertex
+void main() {
+    vec3 position = WorldPosition();
+    vec3 normal = WorldNormal();
+    float sun = dot(normal, normalize(ToSun - 0.3 * uCameraForward));
+    light = mix(vec3(0.6, 0.65, 0.78), vec3(1.2, 1.14, 1.0), smoothstep(-0.2, 0.9, sun)) *
+            mix(0.84, 1.0, smoothstep(0.0, 120.0, position.y));
+    color = aColor.rgb * _Color.rgb;
+    grainUv = vec2(aPosition.x - aPosition.z, aPosition.y + 0.5 * (aPosition.x + aPosition.z)) / 420.0;
+    vec3 facing = abs(normal);
+    vec2 across = facing.y > max(facing.x, facing.z) ? position.xz : facing.x > facing.z ? position.zy : position.xy;
+    patternUv = across / 100.0;
+    gl_Position = ToClip(position);
+}
+
+@fragment
+void main() {
+    vec4 pattern = texture(_PatternTex, patternUv);
+    // The pattern keeps a little of the model's own shading, so that beams and boards still read.
+    vec3 albedo = mix(color, pattern.rgb * (0.75 + 0.25 * color / max(max(color.r, color.g), max(color.b, 0.2))),
+                      pattern.a);
+    fragColor = vec4(albedo * light * (0.86 + 0.28 * texture(_GrainTex, grainUv).b), 1.0);
+}

@@ -1,0 +1,7 @@
+#include "ui/screens/hud/fatigue/FatigueTooltip.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(FatigueTooltip);
+
+} // namespace Tarvish

@@ -1,0 +1,99 @@
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
+#include "engine/templates/Templates.h"
+#include "support/client/Players.h"
+#include "support/engine/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish {
+namespace {
+
+using State = VehicleAirBalloon::AirBalloonState;
+
+class Balloon : public testing::Test, public Owner {
+protected:
+    Balloon() { Testing::RunFrames(2); }
+
+    PlayerBehavior& Rider = Testing::MakePlayer(true, {300, 0, 0});
+    Driver& Seat = *Rider.Driver;
+    VehicleAirBalloon& Ride =
+        *Templates::Instantiate<VehicleAirBalloon>("Models/Prop/vehicle/hot_airballoon/hot_airballoon_01");
+};
+
+TEST_F(Balloon, ARiderIsCarriedUpToFlightAltitudeAndBobsThere) {
+    int changes = 0;
+    Seat.VehicleChanged.Add(this, [&] { ++changes; });
+    Seat.Mount(&Ride);
+    EXPECT_TRUE(Seat.IsRiding());
+    EXPECT_EQ(Seat.Vehicle(), &Ride);
+    EXPECT_EQ(Ride.State(), State::TakeOff);
+    EXPECT_EQ(Ride.GetNode()->Parent(), Rider.GetNode()) << "it moves with its rider";
+    EXPECT_TRUE(Rider.Bip001Transform()->IsUnder(Ride.GetNode())) << "the rider stands in the basket";
+    EXPECT_FALSE(Seat.IsWarpAllowed());
+    EXPECT_FALSE(Ride.IsHovering()) << "only the local player's balloon hovers";
+
+    bool called = false;
+    Seat.Mount(&Ride, {this, [&] { called = true; }});
+    EXPECT_FALSE(called) << "a second mount does nothing";
+
+    Testing::RunFor(3.75);
+    EXPECT_NEAR(Ride.Altitude(), 750, 60);
+    Testing::RunFor(4.5);
+    EXPECT_GE(Ride.Altitude(), 1500);
+    EXPECT_LE(Ride.Altitude(), 1550);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Balloon, LandsOnlyWhenAskedInFlightAndRisesAwayEmpty) {
+    EXPECT_FALSE(Seat.ReserveUnmount({})) << "nothing to land while on foot";
+    Seat.Mount(&Ride);
+    Testing::RunFor(8);
+    bool landed = false;
+    ASSERT_TRUE(Seat.ReserveUnmount({this, [&] { landed = true; }}));
+    EXPECT_EQ(Ride.State(), State::Landing);
+    EXPECT_FALSE(Seat.ReserveUnmount({})) << "a landing balloon lands once";
+    Testing::RunFor(7.6);
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(Seat.IsRiding());
+    EXPECT_EQ(Ride.State(), State::DoNotReuse);
+    EXPECT_TRUE(Rider.Bip001Transform()->IsUnder(Rider.GetNode()));
+    EXPECT_FALSE(Rider.Bip001Transform()->IsUnder(Ride.GetNode()));
+
+    const Ref<Node> balloon = Ride.GetNode();
+    Testing::RunFor(1.2);
+    EXPECT_EQ(Ride.State(), State::Farewell);
+    Testing::RunFor(7.5);
+    EXPECT_FALSE(balloon) << "gone 8.5 s after its rider left";
+}
+
+TEST_F(Balloon, ADismountWhileOnFootOrOfAnotherPlayerEndsAtOnce) {
+    bool called = false;
+    Seat.Unmount({this, [&] { called = true; }});
+    EXPECT_TRUE(called);
+
+    Seat.Mount(&Ride);
+    called = false;
+    Seat.Unmount({this, [&] { called = true; }}, false);
+    EXPECT_TRUE(called) << "another player's dismount has no motion to wait for";
+    EXPECT_FALSE(Seat.IsRiding());
+    EXPECT_EQ(Seat.Vehicle(), &Ride);
+
+    Seat.ReturnVehicle(true, {this, [&] { called = false; }});
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Seat.Vehicle(), nullptr);
+}
+
+TEST_F(Balloon, WithoutASaddleTheMountEndsOnFoot) {
+    Ride.GetNode()->Find("Axis/Attachment_Mount_01")->SetActive(false);
+    bool mounted = false;
+    Seat.Mount(&Ride, {this, [&] { mounted = true; }});
+    EXPECT_NE(Testing::TakeErrors().find("No Attachment_Mount_01"), std::string::npos);
+    EXPECT_FALSE(Seat.IsRiding());
+    EXPECT_FALSE(mounted);
+    EXPECT_EQ(Ride.State(), State::Landed);
+}
+
+} // namespace
+} // namespace Tarvish

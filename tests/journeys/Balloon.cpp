@@ -1,0 +1,95 @@
+// The hot-air balloon on the online test world: the server puts the player in one, which climbs to its flight
+// altitude; flown by keys out over water it offers no landing, and back over the land it does again.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
+#include "core/maths/Maths.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "net/messages/players/Appearance.h"
+#include "net/messages/players/Entities.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/Util.h"
+#include "world/terrain/chunk/TerrainChunkBase.h"
+
+#include <optional>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr float FlightAltitude = 1500;
+constexpr int SearchTiles = 14;
+
+VehicleAirBalloon* Balloon() {
+    const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+    return me && me->Driver && me->Driver->IsRiding() ? dynamic_cast<VehicleAirBalloon*>(me->Driver->Vehicle())
+                                                      : nullptr;
+}
+
+/// The nearest loaded tile of water, or of land, to the player.
+std::optional<Vector3> Nearest(bool water) {
+    const TerrainBase& terrain = *TerrainBase::Instance();
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    std::optional<Vector3> best;
+    float bestDistance = 0;
+    for (int dx = -SearchTiles; dx <= SearchTiles; ++dx) {
+        for (int dy = -SearchTiles; dy <= SearchTiles; ++dy) {
+            const Vector3 world = Terrain::Util::TilePositionToWorldPosition(here + Point2(dx, dy), true);
+            const auto biome = terrain.GetTileBiome(world);
+            if (biome == Shared::Region::Biome::Invalid || Terrain::Util::IsWater(biome) != water) continue;
+            const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+            if (!best || distance < bestDistance) {
+                best = Terrain::Util::WorldPositionToClientPosition(world);
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+JOURNEY(balloon) {
+    Online::OnlineWorld world(Online::Fixture::Named("balloon"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("boarding the balloon that the server gives");
+    const auto* me = std::ranges::find_if(world.Script().Entering, [](const auto& record) {
+                         return record.template As<Messages::AppearPlayer>() != nullptr;
+                     })->As<Messages::AppearPlayer>();
+    Messages::PlayerDisplay display = me->Display;
+    display.BoardingOn = Shared::Display::BoardingOn::AirBalloon;
+    world.Push(display);
+    player.WaitUntil("the player to be in a balloon", [] { return Balloon() != nullptr; }, 10);
+    player.Wait(1);
+    player.Look("balloon_boarded");
+    player.WaitUntil("the balloon at its altitude", [] { return Balloon()->Altitude() >= FlightAltitude - 1; }, 12);
+    player.Expect(Balloon()->IsHovering() && Balloon()->State() == VehicleAirBalloon::AirBalloonState::TakeOff,
+                  "the balloon to hover");
+    player.Look("balloon_flying");
+
+    player.Step("flying out over the water");
+    const auto water = Nearest(true);
+    player.Expect(water.has_value(), "water within sight of the landing");
+    for (int step = 0; step < 60 && Balloon()->OnLandingArea; ++step)
+        Road::StepToward(player, Balloon()->GetNode()->Position(), *water, 0.25);
+    player.Wait(0.5);
+    player.Expect(!Balloon()->OnLandingArea, "no landing over water");
+    player.Expect(Balloon()->Altitude() >= FlightAltitude - 1,
+                  Concat("the balloon at 1,500, not ", Balloon()->Altitude()));
+    player.Look("balloon_over_water");
+
+    player.Step("flying back over the land");
+    const auto land = Nearest(false);
+    player.Expect(land.has_value(), "land within sight");
+    for (int step = 0; step < 60 && !Balloon()->OnLandingArea; ++step)
+        Road::StepToward(player, Balloon()->GetNode()->Position(), *land, 0.25);
+    player.Wait(0.5);
+    player.Expect(Balloon()->OnLandingArea, "a landing place over free, dry ground");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
