@@ -16,6 +16,7 @@
 #include "net/messages/session/Developer.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/market/CommodityList.h"
 #include "ui/screens/market/CommodityListWidget.h"
@@ -77,6 +78,11 @@ void CloseMarket(Player& player) {
         player.Wait(0.5);
     }
     player.Expect(!UIManager::FindScript<MarketGroup>()->IsOpened(), "the market to close by key");
+    // On the mobile interface the menu stays open behind what it opened.
+    for (int step = 0; step < 2 && UIBase::HasOpenedUI(); ++step) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.5);
+    }
 }
 
 void OpenMarket(Player& player) {
