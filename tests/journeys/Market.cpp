@@ -308,6 +308,8 @@ JOURNEY(online_market) {
     player.Wait(0.3);
     player.Look("online_favorite");
     CloseMarket(player);
+    // The Back key that closed the last screen is not yet free to ask about quitting.
+    player.Wait(1);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
