@@ -16,6 +16,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
+#include "logic/items/TagFilter.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
@@ -30,6 +31,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "world/terrain/DataHelper.h"
 
@@ -414,12 +416,9 @@ void GatheringSystem::ShowRequireTagPopup(const std::vector<std::string>& recipe
                           }});
     }
     if (!tags.empty() && MenuSystem::Instance()->IsEnabled(MenuType::Market)) {
-        popup->AddButton({_("장터 구매"), PresetButton::Style::Border}, {Forever(), [level] {
-                                                                             // TODO(market): MarketGroup::OpenAndSearch
-                                                                             // with an or-filter of the tags at that
-                                                                             // level.
-                                                                             (void)level;
-                                                                         }});
+        popup->AddButton(
+            {_("장터 구매"), PresetButton::Style::Border},
+            {Forever(), [filter = OrTagFilter(&tags), level] { MarketGroup::OpenAndSearch(&filter, nullptr, level); }});
     }
     popup->Show(text, RequireTagPopupSeconds);
 }

@@ -1,5 +1,6 @@
 #include "offline/world/MarketManager.h"
 
+#include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "core/values/Guid.h"
 #include "data/items/Prototypes.h"
@@ -36,10 +37,20 @@ Messages::Product MakeProduct(const std::string& prototypeId) {
     return product;
 }
 
+/// Whether the name, as kept or as the host's language shows it, holds the word, whatever the letter case.
+bool NameContains(const Messages::Item& item, const Yaml::Prototype& prototype, const std::string& word) {
+    const std::string wanted = Strings::ToLower(word);
+    const std::string& kept = item.Name.empty() ? prototype.Name.ToString() : item.Name;
+    for (const std::string& name : {kept, L10N::T::_(kept)}) {
+        if (Strings::ToLower(name).find(wanted) != std::string::npos) return true;
+    }
+    return false;
+}
+
 bool Matches(const Messages::Item& item, const Messages::SearchProducts& option) {
     const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item.Prototype);
     if (!prototype) return false;
-    if (option.ItemName && !item.Name.empty() && item.Name.find(*option.ItemName) == std::string::npos) return false;
+    if (option.ItemName && !option.ItemName->empty() && !NameContains(item, *prototype, *option.ItemName)) return false;
 
     const auto& wanted = option.SubCategories;
     if (!wanted.empty() && std::ranges::find_first_of(wanted, prototype->SubCategories) == wanted.end()) return false;

@@ -2,32 +2,94 @@
 
 #include "ui/screens/interaction/InteractionGroup.h"
 
+#include "app/GameManager.h"
+#include "core/shared/Economy.h"
 #include "core/text/L10N.h"
+#include "logic/explore/Region.h"
 #include "logic/input/InputSystem.h"
+#include "ui/framework/controls/currency/CurrencyWidgetBase.h"
 #include "ui/framework/controls/keys/HoverShortcutViewer.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/shop/WalletInfoPopup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MenuListGroup);
+using Shared::Economy::Currency;
+
+namespace {
+
+/// How far under the wallet button its popup opens.
+constexpr float WalletBelowButton = 50;
+
+} // namespace
+
+DEFINE_COMPONENT(MenuListGroup, _currencyContainer, _currencyWidgets, _walletPopupButton, _walletFolded,
+                 _walletUnfolded);
 DEFINE_COMPONENT(MenuListGroup_PC, _menuShortcut, _lastMenuShortcut, _lastAddedItemShortcut);
 
 void MenuListGroup::OnStart() {
     MenuListGroupBase::OnStart();
-    // TODO(wallet): the strip of three balances that shows with the list, and its button for the wallet popup
+    if (_walletPopupButton) {
+        PointerEvents::Get(_walletPopupButton.Get())->Clicked.Add(this, [this](Node*) { OpenWallet(); });
+        // The wallet tells what the online service keeps; a local island has none of it.
+        _walletPopupButton->SetActive(GameManager::ClusterMode == ClusterMode::Online);
+    }
+    if (_currencyContainer) _currencyContainer->SetActive(false);
+    const bool warpRush = GameManager::Region && GameManager::Region->IsWarpRush();
+    for (size_t i = 0; i < _currencyWidgets.size(); ++i) {
+        auto* widget = _currencyWidgets[i].Get();
+        if (!widget) continue;
+        if (warpRush) {
+            widget->GetNode()->SetActive(i > 0);
+            if (i > 0)
+                widget->SetWarpRushResource(i == 1 ? Shared::Season2::ResourceType::AlphaStone
+                                                   : Shared::Season2::ResourceType::BravoStone,
+                                            false);
+        } else {
+            constexpr std::array shown{Currency::Coin, Currency::Gem, Currency::TStone};
+            if (i < shown.size()) widget->SetCurrencyType(shown[i]);
+        }
+    }
     PointerEvents& outside = *PointerEvents::Get(TouchBlockBox->GetNode());
     outside.Clicked.Add(this, [this] { Close(); });
     outside.Dragged.Add(this, [this] {
         Close();
         UIManager::SetCurrentUITouchEvent(false);
     });
+}
+
+bool MenuListGroup::TryOpen() {
+    if (!MenuListGroupBase::TryOpen()) return false;
+    if (_currencyContainer) _currencyContainer->SetActive(true);
+    return true;
+}
+
+bool MenuListGroup::TryClose() {
+    if (!MenuListGroupBase::TryClose()) return false;
+    if (_currencyContainer) _currencyContainer->SetActive(false);
+    return true;
+}
+
+void MenuListGroup::OpenWallet() {
+    auto* popup = PopupGroup::Take<WalletInfoPopup>();
+    if (!popup) return;
+    if (_walletFolded) _walletFolded->SetActive(false);
+    if (_walletUnfolded) _walletUnfolded->SetActive(true);
+    popup->Direction = TooltipBase::TooltipDirection::Vertical;
+    popup->Sign = -1;
+    popup->AddOnFinished({this, [this] {
+                              if (_walletFolded) _walletFolded->SetActive(true);
+                              if (_walletUnfolded) _walletUnfolded->SetActive(false);
+                          }});
+    popup->Show(_walletPopupButton.Get(), {0, WalletBelowButton});
 }
 
 void MenuListGroup_PC::OnStart() {

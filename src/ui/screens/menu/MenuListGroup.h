@@ -5,14 +5,28 @@
 
 namespace Tarvish {
 
+class CurrencyWidgetBase;
+
 class UILabel;
 
 /// Any touch beside the entries closes the list.
 class MenuListGroup : public MenuListGroupBase {
     COMPONENT(MenuListGroup, MenuListGroupBase)
 
+protected:
+    bool TryOpen() override;
+    bool TryClose() override;
+
 private:
     void OnStart() override;
+    void OpenWallet();
+
+    /// The balances that show while the list is open, and the button of the wallet.
+    Ref<Node> _currencyContainer;
+    std::vector<Ref<CurrencyWidgetBase>> _currencyWidgets;
+    Ref<Node> _walletPopupButton;
+    Ref<Node> _walletFolded;
+    Ref<Node> _walletUnfolded;
 };
 
 /// Always in the landscape layout, as a panel beside the game, with keys and hints.

@@ -1,0 +1,137 @@
+#include "ui/screens/market/CommodityNode.h"
+
+#include "app/GameManager.h"
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
+#include "data/economy/CurrencyText.h"
+#include "logic/items/ItemData.h"
+#include "logic/items/ItemUtil.h"
+#include "logic/market/MarketSystem.h"
+#include "net/Connections.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
+#include "ui/framework/effects/items/ItemGradeViewer.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(CommodityNode, _itemIconTex, _itemGradeViewer, _nameLabel, _prototypeLabel, _levelLabel,
+                 _durabilityLabel, _priceLabel, _receiveButton, _durationLabel, _stateSprite, _receiveColumn, _itemArea,
+                 _onlyLandscape, _onlyOnline);
+
+using L10N::T::_;
+using Logic::Market::ProductType;
+using Shared::Market::ProductState;
+
+namespace {
+
+constexpr float TooltipSeconds = 3600;
+constexpr double JustNowSeconds = 60;
+constexpr double HourSeconds = 3600;
+const Color FavoriteMarkColor{1, 1, 1, 0.75f};
+
+} // namespace
+
+void CommodityNode::OnInit() {
+    SelectableWidget::OnInit();
+    if (_itemArea) _itemArea->Clicked.Add(this, &CommodityNode::OnClickItemArea);
+    if (_receiveButton) {
+        _receiveButton->Clicked.Add(this, [this] {
+            if (Data) MarketSystem::Instance()->Send(Messages::MarketCollectPayment{.ProductId = Data->Id});
+        });
+    }
+    ApplyScreen();
+}
+
+void CommodityNode::ApplyScreen() {
+    const bool portrait = UIManager::IsPortraitWidget(*GetNode());
+    for (const auto& node : _onlyLandscape) {
+        if (node) node->SetActive(!portrait);
+    }
+    for (const auto& node : _onlyOnline) {
+        if (node) node->SetActive(GameManager::ClusterMode == ClusterMode::Online);
+    }
+}
+
+void CommodityNode::Set(const std::shared_ptr<Logic::Market::Commodity>& commodity, ProductType type) {
+    Init();
+    Data = commodity;
+    const ItemData* item = commodity ? commodity->GetItem() : nullptr;
+    if (!item) return;
+
+    if (_itemIconTex) _itemIconTex->SetIcon(*item);
+    if (_itemGradeViewer) _itemGradeViewer->Set(item, 0.5f, true, 5);
+    if (_nameLabel) _nameLabel->SetText(item->Name);
+    if (_prototypeLabel) {
+        _prototypeLabel->SetText(
+            _levelLabel ? item->PrototypeName
+                        : L10N::T::Format("{0} {1}", item->PrototypeName, L10N::T::Format("{0:lv:}", item->Level)));
+    }
+    if (_levelLabel) _levelLabel->SetText(L10N::T::Format("{0:lv:}", item->Level));
+    if (_durabilityLabel) {
+        _durabilityLabel->SetText(
+            item->Durability ? ItemUtil::LocalizedDurability(item->Durability->Get(), item->Durability->Max()) : "-");
+    }
+    if (_priceLabel) {
+        const auto price = CurrencyText::CurrencyFormat(commodity->Price, commodity->CurrencyType);
+        if (type == ProductType::Sold) {
+            const auto fee = GetSalesFeeTooltip(_("가격"), _("판매 수수료"), _("판매 수익"), commodity->Price,
+                                                commodity->Fee, commodity->Price - commodity->Fee);
+            _priceLabel->SetText(L10N::T::Format("{0} <help>{1}</help>", price, fee));
+        } else {
+            _priceLabel->SetText(price);
+        }
+    }
+    SetDuration(type);
+    if (_stateSprite) {
+        const bool favorite = MarketSystem::Instance()->IsFavorite(commodity->Id);
+        _stateSprite->GetNode()->SetActive(favorite);
+        if (favorite) {
+            _stateSprite->SetSpriteName("faction_heart");
+            _stateSprite->SetColor(FavoriteMarkColor);
+        }
+    }
+    if (_receiveColumn) _receiveColumn->SetActive(type == ProductType::Sold);
+    if (type == ProductType::Sold) RefreshReceiveButton();
+}
+
+void CommodityNode::SetDuration(ProductType type) {
+    if (!_durationLabel) return;
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    if (type == ProductType::Purchased || type == ProductType::Sold) {
+        const double elapsed = Data->PurchasedAt ? now - *Data->PurchasedAt : 0;
+        if (elapsed < JustNowSeconds) return _durationLabel->SetText(_("방금"));
+        const auto unit = elapsed < HourSeconds ? "min" : "hour";
+        return _durationLabel->SetText(_("{0} 전", TimedeltaFormatter::Format(elapsed, 2, unit)));
+    }
+    const double remain = (type == ProductType::Expired ? Data->DeletesAt : Data->ExpireAt) - now;
+    _durationLabel->SetText(remain < 0 ? _("만료") : TimedeltaFormatter::Format(remain, 2, "hour"));
+}
+
+void CommodityNode::RefreshReceiveButton() {
+    if (_receiveButton && Data) _receiveButton->SetDisabled(Data->State != ProductState::PaymentPending);
+}
+
+std::string CommodityNode::GetSalesFeeTooltip(std::string_view priceText, std::string_view feeText,
+                                              std::string_view incomeText, std::int64_t price, std::int64_t fee,
+                                              std::int64_t income) {
+    return L10N::T::Format("<kv>key={0},value={3}</kv>\n<kv>key={1}, value={4}</kv>\n<hr>\n<kv>key=<em>{2}</em>, "
+                           "value=<em>{5}</em></kv>",
+                           priceText, feeText, incomeText, price, fee, income);
+}
+
+void CommodityNode::OnClickItemArea() {
+    OnClick();
+    if (!IsSelected() || !Data || Data->Items.empty()) return;
+    if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
+        card->Set(std::const_pointer_cast<const ItemData>(Data->Items.front()));
+        card->Show(_itemArea->GetNode(), {}, TooltipSeconds);
+    }
+}
+
+} // namespace Tarvish

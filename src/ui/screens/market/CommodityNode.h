@@ -1,0 +1,55 @@
+// One row of the market's goods list: the item, its price and how long it stays, and for a sale its money to collect.
+#pragma once
+
+#include "logic/market/Commodities.h"
+#include "ui/framework/controls/selectables/SelectableWidget.h"
+
+#include <memory>
+
+namespace Tarvish {
+
+class ItemGradeViewer;
+class ItemIconTex;
+class SelectableButton;
+class UILabel;
+class UISpriteLabel;
+class UISprite;
+
+class CommodityNode : public SelectableWidget {
+    COMPONENT(CommodityNode, SelectableWidget)
+
+public:
+    std::shared_ptr<Logic::Market::Commodity> Data;
+
+    void Set(const std::shared_ptr<Logic::Market::Commodity>& commodity, Logic::Market::ProductType type);
+    void RefreshReceiveButton();
+    /// The fee explained: price, fee and what the seller keeps.
+    static std::string GetSalesFeeTooltip(std::string_view priceText, std::string_view feeText,
+                                          std::string_view incomeText, std::int64_t price, std::int64_t fee,
+                                          std::int64_t income);
+
+protected:
+    void OnInit() override;
+
+private:
+    void OnClickItemArea();
+    void SetDuration(Logic::Market::ProductType type);
+    void ApplyScreen();
+
+    Ref<ItemIconTex> _itemIconTex;
+    Ref<ItemGradeViewer> _itemGradeViewer;
+    Ref<UILabel> _nameLabel;
+    Ref<UILabel> _prototypeLabel;
+    Ref<UILabel> _levelLabel;
+    Ref<UILabel> _durabilityLabel;
+    Ref<UISpriteLabel> _priceLabel;
+    Ref<SelectableButton> _receiveButton;
+    Ref<UILabel> _durationLabel;
+    Ref<UISprite> _stateSprite;
+    Ref<Node> _receiveColumn;
+    Ref<Selectable> _itemArea;
+    std::vector<Ref<Node>> _onlyLandscape;
+    std::vector<Ref<Node>> _onlyOnline;
+};
+
+} // namespace Tarvish

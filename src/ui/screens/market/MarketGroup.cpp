@@ -1,0 +1,204 @@
+#include "ui/screens/market/MarketGroup.h"
+
+#include "app/GameManager.h"
+#include "core/text/IconMap.h"
+#include "core/text/L10N.h"
+#include "data/economy/CurrencyText.h"
+#include "logic/explore/Region.h"
+#include "logic/market/MarketSystem.h"
+#include "logic/options/OptionSystem.h"
+#include "logic/social/SocialSystem.h"
+#include "ui/framework/controls/tabs/IconTabList.h"
+#include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/market/CommodityListWidget.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/widgets/UIRect.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(MarketGroup, _titleWidget, _menuLinker, _menuList, _goodsList);
+
+using L10N::T::_;
+
+namespace {
+
+constexpr float MessageSeconds = 3;
+constexpr float SoldAlarmSeconds = 1.8f;
+
+const bool menuIcons = IconMap::Register({{MarketGroup::Menu::Buy, "icon_market_buy"},
+                                          {MarketGroup::Menu::MyMarket, "icon_market_mine"},
+                                          {MarketGroup::Menu::Sell, "icon_market_sell"}});
+const bool menuNames = L10N::T::NameEnumerators(
+    {{MarketGroup::Menu::Buy, "구입"}, {MarketGroup::Menu::MyMarket, "내 장터"}, {MarketGroup::Menu::Sell, "판매"}});
+
+std::string SoldText(const Messages::ProductSold& sold, int count) {
+    const auto name = EscapeMarkup(sold.Item.Name);
+    return count < 2 ? _("<em>{0}</em> 아이템이 팔렸습니다.", name)
+                     : _("<em>{0}</em> 외 {1}개 아이템이 팔렸습니다.", name, count - 1);
+}
+
+void AddSystemChat(const std::string& text) {
+    SocialSystem::Instance()->AddSystemChat(text, "", true, SocialSystem::ChannelType::System);
+}
+
+} // namespace
+
+void MarketGroup::OnAwake() {
+    UIBase::OnAwake();
+    _productSoldAlarm = std::make_unique<StackableAlarm<std::string, Messages::ProductSold>>(
+        "ProductSold", SoldText, "alarm_market", true, SoldAlarmSeconds, [this](const Messages::ProductSold&) {
+            if (!IsOpened()) Open();
+            SelectMenuTab(Menu::MyMarket);
+        });
+    // The screen tells of sales while it is closed too.
+    auto& market = *MarketSystem::Instance();
+    market.HasExpired.Changed.Add(this, [this](const bool& expired) {
+        _onExpiredNotification = expired;
+        UpdateNotifiactionMarkers();
+    });
+    market.OnProductCollectiblePaymentExists.Add(this, &MarketGroup::OnProductCollectiblePaymentExists);
+    market.OnProductSold.Add(this, &MarketGroup::OnProductSold);
+    market.OnProductPaymentReceived.Add(this, &MarketGroup::OnProductPaymentReceived);
+}
+
+void MarketGroup::OnStart() {
+    UIBase::OnStart();
+    _menuList->Clicked.Add(this, &MarketGroup::MenuSelected);
+}
+
+void MarketGroup::ApplyClusterMode() {
+    const bool online = GameManager::ClusterMode == ClusterMode::Online;
+    if (!_menus.empty() && online == (_menus.size() > 1)) return;
+    _menuLinker->SetActive(online);
+    auto* goods = _goodsList->GetNode()->Get<UIRect>();
+    if (!online) {
+        _menus = {Menu::Buy};
+        // Without the tabs the goods take their room.
+        if (goods) goods->SetAnchor(_goodsList->GetNode()->Parent(), 0, 0, 0, 0);
+        return;
+    }
+    _menus = {Menu::Buy, Menu::MyMarket, Menu::Sell};
+    _menuList->BeginLoad();
+    for (auto menu : _menus) _menuList->Add(IconMap::Get(menu), L10N::T::GetName(menu));
+    _menuList->EndLoad();
+}
+
+bool MarketGroup::TryOpen() {
+    if (!UIBase::TryOpen()) return false;
+    ApplyClusterMode();
+    ShowMainPage(true);
+    auto& market = *MarketSystem::Instance();
+    _onExpiredNotification = market.HasExpired;
+    _onPaymentPendingNotification = market.HasCollectiblePayment;
+    UpdateNotifiactionMarkers();
+    return true;
+}
+
+bool MarketGroup::TryClose() {
+    if (!_goodsList->Back()) return false;
+    return UIBase::TryClose();
+}
+
+MarketGroup* MarketGroup::OpenForSearch() {
+    auto* screen = UIManager::FindScript<MarketGroup>();
+    if (screen && !screen->IsOpened()) screen->Open();
+    return screen;
+}
+
+void MarketGroup::OpenAndSearch(const OrTagFilter* tagFilter, const OrTagFilter* materialFilter, int level) {
+    if (auto* screen = OpenForSearch()) screen->_goodsList->Open(tagFilter, materialFilter, level, true);
+}
+
+void MarketGroup::OpenAndSearch(const std::string& prototypeId) {
+    if (auto* screen = OpenForSearch()) screen->_goodsList->Open(prototypeId, true);
+}
+
+void MarketGroup::OpenAndSearch(const std::string& prototypeId, int prototypeLevel, const std::string& itemTag) {
+    if (auto* screen = OpenForSearch()) screen->_goodsList->Open(prototypeId, prototypeLevel, itemTag, true);
+}
+
+int MarketGroup::TabIndex(Menu menu) const {
+    const auto found = std::ranges::find(_menus, menu);
+    return found == _menus.end() ? -1 : static_cast<int>(found - _menus.begin());
+}
+
+void MarketGroup::ShowMainPage(bool reset) {
+    if (reset) {
+        if (!OptionSystem::IsMarketEnabled()) {
+            UIManager::SystemMsg(_("현재 섬 장터를 점검하고 있습니다. 이용에 불편을 드려 죄송합니다."), MessageSeconds);
+        }
+        _goodsList->Open(true);
+        // TODO(market history): close the trade history page and the sell form at once.
+        if (_menuLinker->IsActiveSelf()) _menuList->Select(TabIndex(Menu::Buy));
+        _selectedTab = Menu::Buy;
+    }
+    const std::string island = GameManager::Region ? GameManager::Region->Name : "";
+    // A fresh creative island has no name yet.
+    if (auto* title = _titleWidget->Object()) title->SetTitle(island.empty() ? _("섬 장터") : _("{0} 섬", island));
+}
+
+void MarketGroup::MenuSelected(int index) {
+    if (index >= 0 && index < std::ssize(_menus)) SelectMenuTab(_menus[index]);
+}
+
+void MarketGroup::OpenGoodsList() {
+    _goodsList->GetNode()->SetActive(true);
+    _goodsList->SetAlpha(1);
+}
+
+void MarketGroup::SelectMenuTab(Menu menu) {
+    switch (menu) {
+    case Menu::Buy:
+        if (_selectedTab != Menu::Buy) {
+            _menuList->Select(TabIndex(Menu::Buy));
+            OpenGoodsList();
+            _selectedTab = Menu::Buy;
+            HasBack = true;
+        } else {
+            ShowMainPage(true);
+            HasBack = false;
+        }
+        return;
+    case Menu::MyMarket:
+    case Menu::Sell:
+        _menuList->Select(TabIndex(menu));
+        // TODO(market history): the trade history page on its sold tab, and the sell form.
+        _selectedTab = menu;
+        HasBack = false;
+        return;
+    }
+    throw std::out_of_range("menu");
+}
+
+void MarketGroup::UpdateNotifiactionMarkers() {
+    const bool on = _onExpiredNotification || _onPaymentPendingNotification;
+    _notification.SetOn(on);
+    if (_menuLinker->IsActiveSelf())
+        _menuList->SetNotification(TabIndex(Menu::MyMarket), on, NotificationType::Important);
+}
+
+void MarketGroup::OnProductCollectiblePaymentExists(bool has) {
+    _onPaymentPendingNotification = has;
+    UpdateNotifiactionMarkers();
+}
+
+void MarketGroup::OnProductSold(const Messages::ProductSold& sold) {
+    _productSoldAlarm->Add(sold.Item.Id, sold);
+    AddSystemChat(_("<em>{0}</em> 아이템이 <em>{1}</em>에 팔렸습니다.", EscapeMarkup(sold.Item.Name),
+                    CurrencyText::CurrencyFormat(sold.Price, Shared::Economy::Currency::TStone)));
+}
+
+void MarketGroup::OnProductPaymentReceived(const Messages::MarketPaymentReceived& payment) {
+    const auto name = EscapeMarkup(payment.FirstItemName);
+    const auto total = CurrencyText::CurrencyFormat(payment.TotalPrice, Shared::Economy::Currency::TStone);
+    const auto text = payment.ItemCount > 1
+                          ? _("(수수료 제외) <em>{0}</em> 외 {1}개의 아이템을 팔아 <em>{2}</em>을 받았습니다.", name,
+                              payment.ItemCount - 1, total)
+                          : _("(수수료 제외) <em>{0}</em> 아이템을 팔아 <em>{1}</em>을 받았습니다.", name, total);
+    UIManager::SystemMsg(text, MessageSeconds);
+    AddSystemChat(text);
+}
+
+} // namespace Tarvish

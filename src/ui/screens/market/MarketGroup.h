@@ -1,0 +1,70 @@
+// The island market: players of the island list items for sale, buy what others listed and collect the money of
+// what they sold. On a local island it is only the goods page of the island's free market. It also tells of sales
+// and payments while the player does something else.
+#pragma once
+
+#include "logic/notification/Notification.h"
+#include "logic/notification/ToggleNotification.h"
+#include "net/messages/market/Market.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/screens/alarms/StackableAlarm.h"
+
+#include <memory>
+#include <vector>
+
+namespace Tarvish {
+
+class CommodityListWidget;
+class IconTabList;
+class OrTagFilter;
+class UITitle;
+
+class MarketGroup : public UIBase, public INotificationable {
+    COMPONENT(MarketGroup, UIBase)
+
+public:
+    NESTED_ENUM(Menu, Buy, MyMarket, Sell);
+
+    Notification* GetNotification() override { return &_notification; }
+
+    static void OpenAndSearch(const OrTagFilter* tagFilter, const OrTagFilter* materialFilter, int level);
+    static void OpenAndSearch(const std::string& prototypeId);
+    static void OpenAndSearch(const std::string& prototypeId, int prototypeLevel, const std::string& itemTag);
+
+    void ShowMainPage(bool reset);
+    void SelectMenuTab(Menu menu);
+    Menu SelectedTab() const { return _selectedTab; }
+    CommodityListWidget& GoodsList() const { return *_goodsList; }
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    bool TryOpen() override;
+    bool TryClose() override;
+
+private:
+    static MarketGroup* OpenForSearch();
+    /// A local island's market has only the goods page, and no tabs.
+    void ApplyClusterMode();
+    void MenuSelected(int index);
+    void OpenGoodsList();
+    void UpdateNotifiactionMarkers();
+    void OnProductCollectiblePaymentExists(bool has);
+    void OnProductSold(const Messages::ProductSold& sold);
+    void OnProductPaymentReceived(const Messages::MarketPaymentReceived& payment);
+    int TabIndex(Menu menu) const;
+
+    Link<UITitle> _titleWidget;
+    Link<Node> _menuLinker;
+    Link<IconTabList> _menuList;
+    Link<CommodityListWidget> _goodsList;
+
+    Notification::Toggle _notification{NotificationType::Important};
+    std::vector<Menu> _menus;
+    Menu _selectedTab = Menu::Buy;
+    bool _onExpiredNotification = false;
+    bool _onPaymentPendingNotification = false;
+    std::unique_ptr<StackableAlarm<std::string, Messages::ProductSold>> _productSoldAlarm;
+};
+
+} // namespace Tarvish

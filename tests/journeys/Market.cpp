@@ -1,0 +1,316 @@
+// The island's free market on the creative island: categories, a goods list sorted and paged, taking an item into
+// the bag, a full bag's refusal, and a search whose chips take themselves away.
+#include "net/messages/market/Market.h"
+#include "app/Preferences.h"
+#include "core/text/L10N.h"
+#include "core/text/LocalizeSystem.h"
+#include "data/economy/CurrencyText.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/market/MarketSystem.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/SocialSystem.h"
+#include "net/Connections.h"
+#include "net/messages/session/Developer.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/market/CommodityList.h"
+#include "ui/screens/market/CommodityListWidget.h"
+#include "ui/screens/market/CommodityNode.h"
+#include "ui/screens/market/MarketGroup.h"
+#include "ui/screens/market/MarketSearchWidget.h"
+#include "ui/screens/market/SearchInfoWidget.h"
+
+#include <regex>
+#include <set>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr std::string_view Pages = "MarketGroup/Content/Goods/Pages/";
+constexpr std::string_view Main = "MarketGroup/Content/Goods/Pages/Goods/Main/";
+constexpr std::string_view Panel = "MarketGroup/Content/Goods/Search/Box/";
+
+/// Keeps the searches as they leave.
+class SearchWatch final : public Network::IConnectionHook {
+public:
+    SearchWatch() { Connections::Frontend().AddHook(this); }
+    ~SearchWatch() { Connections::Frontend().RemoveHook(this); }
+    SearchWatch(const SearchWatch&) = delete;
+
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* search = msg.As<Messages::SearchProducts>()) Sent.push_back(*search);
+        return false;
+    }
+
+    std::vector<Messages::SearchProducts> Sent;
+};
+
+std::string P(std::string_view a, std::string_view b) {
+    return Concat(a, b);
+}
+
+size_t BagCount(std::string_view prototype) {
+    size_t count = 0;
+    for (const auto& item : InventorySystem::Instance()->PlayerItemList()) count += item->PrototypeId == prototype;
+    return count;
+}
+
+std::vector<CommodityNode*> Rows() {
+    auto* market = UIManager::FindScript<MarketGroup>();
+    return market ? market->GetNode()->Find("Content/Goods/Pages/Goods/Main/List")->Get<CommodityList>()->VisibleRows()
+                  : std::vector<CommodityNode*>{};
+}
+
+void ClickFirstRow(Player& player) {
+    player.WaitUntil("the goods", [] { return !Rows().empty(); });
+    player.ClickAt(Player::CenterOf(*Rows().front()->GetNode()->Find("Item")));
+}
+
+/// Back out by key, a step at a time, until the screen has closed.
+void CloseMarket(Player& player) {
+    for (int step = 0; step < 4 && UIManager::FindScript<MarketGroup>()->IsOpened(); ++step) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.5);
+    }
+    player.Expect(!UIManager::FindScript<MarketGroup>()->IsOpened(), "the market to close by key");
+    // On the mobile interface the menu stays open behind what it opened.
+    for (int step = 0; step < 2 && UIBase::HasOpenedUI(); ++step) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.5);
+    }
+}
+
+void OpenMarket(Player& player) {
+    player.Step("opening the market from the menu");
+    Road::ChooseFromMenu(player, "WarpShop");
+    player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
+    player.Wait(0.5);
+}
+
+/// The category whose name is that text, by its place in the grid.
+void ChooseCategory(Player& player, std::string_view name) {
+    for (int i = 2; i < 12; ++i) {
+        const auto entry = Concat(Pages, "Categories/Grid/View/Entry_", i);
+        if (!player.Find(entry)) break;
+        if (player.Read(entry) != LocalizeSystem::Get(name)) continue;
+        player.Click(entry);
+        player.WaitUntil("the goods", [] { return !Rows().empty(); });
+        player.Wait(0.5);
+        return;
+    }
+    player.Expect(false, Concat("a category named ", name));
+}
+
+} // namespace
+
+JOURNEY(market) {
+    Road::ReachIsland(player);
+    auto watch = std::make_unique<SearchWatch>();
+    OpenMarket(player);
+    player.Look("categories");
+    player.Expect(!player.Find("MarketGroup/Content/Tabs"), "no tabs of the online market on a local island");
+
+    player.Step("browsing a category");
+    ChooseCategory(player, "#prototype_category_building/furniture");
+    player.Look("goods");
+    player.Expect(!watch->Sent.empty() && watch->Sent.back().Category == "building/furniture" &&
+                      watch->Sent.back().Skip == 0,
+                  "the category's first page asked for");
+    player.Expect(player.Read(P(Main, "Bar")).empty() || !player.Find(P(Main, "Bar/Buy")),
+                  "no buy bar before a choice");
+
+    player.Step("pulling past the end for the next page");
+    const size_t asked = watch->Sent.size();
+    for (int pull = 0; pull < 4 && watch->Sent.size() == asked; ++pull) {
+        const Vector2 centre = Player::CenterOf(player.WaitFor(P(Main, "List/Rows")));
+        player.Drag(centre + Vector2(0, -200), centre + Vector2(0, 420));
+        player.Wait(0.6);
+    }
+    player.Expect(
+        watch->Sent.size() > asked && watch->Sent.back().Skip == 20,
+        Concat("the second page asked for from 20, not ", watch->Sent.empty() ? -1 : watch->Sent.back().Skip));
+    player.Look("paged");
+
+    player.Step("sorting by price, highest first");
+    player.Click(P(Main, "List/Header/Price"));
+    player.Wait(0.6);
+    player.Expect(!watch->Sent.back().Sort.Ascending &&
+                      watch->Sent.back().Sort.Field == Shared::Market::ProductSortField::Price &&
+                      watch->Sent.back().Skip == 0,
+                  "the first page again, by price from the highest");
+    player.Look("sorted");
+
+    player.Step("taking the first product into the bag");
+    player.WaitUntil("the goods", [] { return !Rows().empty(); });
+    const auto* first = Rows().front()->Data->GetItem();
+    const auto prototype = first->PrototypeId;
+    const auto received = Player::Label(L10N::T::_("<em>{0}</em>{0:-을} 받았습니다.", first->Name));
+    const size_t before = BagCount(prototype);
+    ClickFirstRow(player);
+    player.WaitFor("ItemInfoTooltip");
+    player.Wait(0.4);
+    player.Look("tooltip");
+    player.WaitFor(P(Main, "Bar/Buy"));
+    player.Expect(player.Read(P(Main, "Bar/Buy")) == L10N::T::_("받기"), "the bar to offer taking it");
+    player.Click(P(Main, "Bar/Buy"));
+    player.WaitUntil("the item in the bag", [&] { return BagCount(prototype) == before + 1; });
+    player.WaitFor(received);
+    player.Look("taken");
+    player.Expect(!Rows().empty() && Rows().front()->Data->GetItem()->PrototypeId == prototype,
+                  "the row to stay after taking");
+
+    player.Step("restarting");
+    player.Restart();
+    watch.reset();
+    Road::ReachIsland(player);
+    watch = std::make_unique<SearchWatch>();
+    player.Expect(BagCount(prototype) == before + 1, "the taken item in the bag after a restart");
+    OpenMarket(player);
+    ChooseCategory(player, "#prototype_category_building/furniture");
+    player.Expect(!watch->Sent.back().Sort.Ascending &&
+                      watch->Sent.back().Sort.Field == Shared::Market::ProductSortField::Price,
+                  "the sort choice to outlast the restart");
+    player.Look("sorted_after_restart");
+
+    player.Step("filling the bag, and being refused");
+    const size_t held = InventorySystem::Instance()->PlayerItemList().size();
+    Connections::Frontend().Send(Messages::Cheat{Concat("it stone 1 ", 500 - held)});
+    player.WaitUntil("a full bag", [&] { return InventorySystem::Instance()->PlayerItemList().size() >= 500; });
+    ClickFirstRow(player);
+    player.WaitFor(P(Main, "Bar/Buy"));
+    player.Click(P(Main, "Bar/Buy"));
+    player.WaitFor(player.Label("가방에 빈 공간이 부족합니다."));
+    player.Look("refused");
+    player.Wait(0.5);
+    player.Expect(!player.Find(received), "no line of an item received");
+
+    player.Step("searching by name, level and price");
+    player.Press(KeyCode::Escape);
+    player.WaitFor(P(Pages, "Categories/Grid/View/Entry_1"));
+    player.Click(P(Pages, "Categories/Grid/View/Entry_1"));
+    player.WaitFor(P(Panel, "Buttons/Search"));
+    player.Wait(0.6);
+    player.Look("search_open");
+    player.Click(P(Panel, "Body/Text/Input"));
+    player.Type("door");
+    player.Click(P(Panel, "Body/Level/Min"));
+    player.Click(P(Panel, "Body/Level/Terms/Term_2"));
+    player.Click(P(Panel, "Body/Level/Terms/Term_3"));
+    player.Click(P(Panel, "Body/Price/Max"));
+    player.WaitFor("NumberInputPopup/Content/Key5");
+    for (const auto* key : {"Key5", "Key00", "Key0"}) player.Click(Concat("NumberInputPopup/Content/", key));
+    player.Look("price_keypad");
+    player.Click("NumberInputPopup/Content/Confirm");
+    player.WaitUntilGone("NumberInputPopup/Content/Key5");
+    player.Wait(0.3);
+    player.Look("search_panel");
+    player.Click(P(Panel, "Buttons/Search"));
+    player.WaitUntilGone(P(Panel, "Buttons/Search"));
+    player.WaitFor(P(Main, "Criteria/Chips/View/Chip_2"));
+    player.Wait(0.5);
+    player.Look("searched");
+    auto& search = watch->Sent.back();
+    player.Expect(search.ItemName == "door" && search.Level && search.Level->Min == 15 && search.Price &&
+                      search.Price->Max == 5000 && !search.Price->Min,
+                  "the search to carry the name, a least level of 15 and a price of at most 5,000");
+
+    player.Step("taking the name's chip away");
+    player.Click(P(Main, "Criteria/Chips/View/Chip_0"));
+    player.Wait(0.6);
+    player.Look("chip_removed");
+    const auto& last = watch->Sent.back();
+    player.Expect(last.ItemName.value_or("").empty() && last.PrototypeId.value_or("").empty() && last.Price &&
+                      last.Price->Max == 5000 && !last.Price->Min && last.NestedTags.empty() && last.Level &&
+                      last.Level->Min == 15 && !last.Level->Max,
+                  "the last search to carry exactly the price and level chips that are left");
+    player.Expect(!player.Find(P(Main, "Criteria/Chips/View/Chip_2")), "two chips left");
+
+    player.Step("leaving the market");
+    CloseMarket(player);
+    Road::ReturnToTitle(player);
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+namespace {
+
+/// Without markup and blanks, which a label's line breaks may change.
+std::string Squashed(const std::string& text) {
+    return std::regex_replace(std::regex_replace(text, std::regex("<[^>]*>"), ""), std::regex("\\s+"), "");
+}
+
+/// Whether the screen shows that text, already translated and filled.
+bool Shows(const Player& player, const std::string& text) {
+    return Squashed(player.Read()).find(Squashed(text)) != std::string::npos;
+}
+
+} // namespace
+
+/// Sales told by the server while the player is elsewhere: one stacking alarm, a chat line each, and the payment.
+JOURNEY(online_market) {
+    Online::OnlineWorld world(Online::Fixture::Named("market"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("hearing of two sales in one alarm");
+    const auto twoSold = L10N::T::_("<em>{0}</em> 외 {1}개 아이템이 팔렸습니다.", "판자문", 1);
+    const auto soldLines = [](std::string_view name) {
+        int count = 0;
+        for (const auto& chat : SocialSystem::Instance()->ChattingList())
+            count += chat->FindText().find(name) != std::string::npos;
+        return count;
+    };
+    player.WaitUntil("the second sale", [&] { return soldLines("벽 횃불") >= 1; }, 30);
+    player.WaitUntil("one alarm of two sales", [&] { return Shows(player, twoSold); });
+    player.Wait(0.3);
+    player.Look("sold");
+    player.Expect(!Shows(player, L10N::T::_("<em>{0}</em> 외 {1}개 아이템이 팔렸습니다.", "판자문", 2)),
+                  "the same item sold again to count once");
+    player.Expect(MarketSystem::Instance()->HasCollectiblePayment, "the money of the sales waiting");
+
+    player.Step("reading the sales and the payment in the chat");
+    const auto payment = L10N::T::_("(수수료 제외) <em>{0}</em> 외 {1}개의 아이템을 팔아 <em>{2}</em>을 받았습니다.",
+                                    "판자문", 1, CurrencyText::CurrencyFormat(1350, Shared::Economy::Currency::TStone));
+    player.WaitUntil("the payment", [&] { return soldLines("1,350") >= 1; }, 30);
+    player.WaitUntil("the payment's message", [&] { return Shows(player, payment); });
+    player.Look("paid");
+    int saleLines = 0, paidLines = 0;
+    for (const auto& chat : SocialSystem::Instance()->ChattingList()) {
+        const std::string& text = chat->FindText();
+        saleLines += text.find(L10N::T::_("<em>{0}</em> 아이템이 <em>{1}</em>에 팔렸습니다.", "판자문",
+                                          CurrencyText::CurrencyFormat(1200, Shared::Economy::Currency::TStone))) !=
+                     std::string::npos;
+        paidLines += text == payment;
+    }
+    player.Expect(saleLines == 1 && paidLines == 1,
+                  Concat("a chat line of the sale and one of the payment, not ", saleLines, " and ", paidLines));
+
+    player.Step("marking a product of the online market as a favourite");
+    Road::ChooseFromMenu(player, "Market");
+    player.WaitFor(P(Pages, "Categories/Grid/View/Entry_2"));
+    player.Wait(0.5);
+    player.Look("online_categories");
+    ChooseCategory(player, "#prototype_category_building/furniture");
+    ClickFirstRow(player);
+    player.WaitFor(P(Main, "Bar/Favorite"));
+    player.Wait(0.4);
+    const std::string buy = player.Read(P(Main, "Bar/Buy"));
+    player.Expect(buy.find("800") != std::string::npos, Concat("the buy button to name the price, not ", buy));
+    player.Click(P(Main, "Bar/Favorite"));
+    player.WaitUntil("the product among the favourites", [] { return MarketSystem::Instance()->IsFavorite("p1"); });
+    player.Wait(0.3);
+    player.Look("online_favorite");
+    CloseMarket(player);
+    // The Back key that closed the last screen is not yet free to ask about quitting.
+    player.Wait(1);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

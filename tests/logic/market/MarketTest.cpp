@@ -1,0 +1,129 @@
+#include "app/GameManager.h"
+#include "logic/items/TagFilter.h"
+#include "logic/market/Commodities.h"
+#include "logic/market/MarketSystem.h"
+#include "logic/market/SearchOption.h"
+#include "logic/options/OptionSystem.h"
+#include "net/messages/session/Options.h"
+#include "net/messages/session/Replies.h"
+#include "support/client/GameSession.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::Market::Commodities;
+using Logic::Market::SearchOption;
+using Shared::Economy::Currency;
+
+Messages::Product Product(std::string id) {
+    return {.Id = std::move(id),
+            .Items = {Messages::Item{.Id = "item"}},
+            .State = Shared::Market::ProductState::Registered};
+}
+
+TEST(MarketSearchOption, SendsOnlyTheRangesThatHaveAnEndAndTheTagsBeforeTheMaterials) {
+    SearchOption option;
+    EXPECT_EQ(option.Price.Currency, Currency::TStone);
+    EXPECT_FALSE(option.ToMessage().Price);
+    EXPECT_FALSE(option.ToMessage().Level);
+
+    option.Price.Max = 500;
+    option.Level.Min = 15;
+    option.Materials.Add(std::make_shared<OrTagFilter>(std::vector<std::string>{"wood", "stone"}, 1));
+    option.Tags.Add(std::make_shared<SingularTagFilter>("door", 1));
+    EXPECT_FALSE(option.Tags.Add(std::make_shared<SingularTagFilter>("door", 1))) << "an equal filter again";
+    const auto message = option.ToMessage();
+    ASSERT_TRUE(message.Price);
+    EXPECT_FALSE(message.Price->Min);
+    EXPECT_EQ(message.Price->Max, 500);
+    ASSERT_TRUE(message.Level);
+    EXPECT_EQ(message.Level->Min, 15);
+    EXPECT_THAT(message.NestedTags,
+                testing::ElementsAre(testing::ElementsAre("door"), testing::ElementsAre("wood", "stone")));
+    EXPECT_FALSE(message.Category);
+    EXPECT_TRUE(message.SubCategories.empty());
+
+    option.SearchKeyword = "Door";
+    EXPECT_TRUE(option.Filter("Plank door")) << "no category: every name passes";
+    option.MainCategory.emplace("building/furniture");
+    EXPECT_TRUE(option.Filter("PLANK DOOR"));
+    EXPECT_FALSE(option.Filter("Window"));
+    option.ClearExceptCategory();
+    EXPECT_TRUE(option.MainCategory);
+    EXPECT_TRUE(option.Tags.Empty() && option.SearchKeyword.empty() && !option.Price.Max);
+}
+
+class Market : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        LogIn();
+        OptionSystem::Instance()->SetValue(Messages::BoolOption{.Key = "market.ui_enabled", .Value = true});
+        OptionSystem::Instance()->SetValue(Messages::IntegerOption{.Key = "market.search.limit", .Value = 20});
+        Goods.SearchOption = &Option;
+    }
+
+    SearchOption Option;
+    Commodities Goods;
+};
+
+TEST_F(Market, PagesGoOnFromWhereTheLastOneEndedHoweverItEnded) {
+    Goods.Get(true);
+    const auto first = Server->Expect<Messages::SearchProducts>();
+    EXPECT_EQ(first.Skip, 0);
+    Goods.Get(false);
+    Server->Reply(first, Messages::Products{{Product("a"), Product("b")}});
+    EXPECT_EQ(Goods.Goods.size(), 2u);
+    EXPECT_FALSE(Goods.Request.IsLoading);
+
+    Goods.Get(false);
+    const auto failed = Server->Expect<Messages::SearchProducts>();
+    EXPECT_EQ(failed.Skip, 20);
+    Server->Reply(failed, Messages::Error{.Text = "busy"});
+    EXPECT_FALSE(Goods.Request.IsLoading) << "a page without a list still ends";
+
+    Goods.Get(false);
+    const auto superseded = Server->Expect<Messages::SearchProducts>();
+    EXPECT_EQ(superseded.Skip, 20) << "the page that brought nothing is asked for again";
+    MarketSystem::Instance()->GetExpiredProduct();
+    const auto expired = Server->Expect<Messages::GetExpiredProducts>();
+    Server->Reply(superseded, Messages::Products{{Product("c")}});
+    EXPECT_EQ(Goods.Goods.size(), 2u) << "an answer that a newer request superseded adds nothing";
+    EXPECT_FALSE(Goods.Request.IsLoading);
+    Server->Reply(expired, Messages::Products{{Product("old")}});
+    EXPECT_TRUE(MarketSystem::Instance()->HasExpired.Value()) << "the expired products' answer tells that some wait";
+
+    Goods.Get(false);
+    Server->Reply(Server->Expect<Messages::SearchProducts>(), Messages::Products{{Product("a")}});
+    EXPECT_TRUE(Goods.Request.NoMore) << "a page of known products is the last";
+    Goods.Get(false);
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("SearchProducts")));
+}
+
+TEST_F(Market, ABuyIsToldOnlyTheServersAnswerAndOnlyOnce) {
+    GameManager::ClusterMode = ClusterMode::Editable;
+    Goods.Get(true);
+    Server->Reply(Server->Expect<Messages::SearchProducts>(), Messages::Products{{Product("a")}});
+    std::vector<std::string> heard;
+    MarketSystem::Instance()->SuccessItemBuy.Add(this, [&] { heard.push_back("bought"); });
+    const auto product = Goods.Goods.front();
+    const auto told = [&](bool success) { heard.push_back(success ? "true" : "false"); };
+
+    Goods.Buy(product, {this, told});
+    Goods.Buy(product, {this, told});
+    const auto refused = Server->Expect<Messages::BuyProduct>();
+    EXPECT_EQ(refused.ProductId, "a");
+    Server->Reply(refused, Messages::Error{.Text = "full"});
+    EXPECT_THAT(heard, testing::ElementsAre("false")) << "a second buy while the first waits sends nothing";
+
+    Goods.Buy(product, {this, told});
+    Server->Reply(Server->Expect<Messages::BuyProduct>(), Messages::OK{});
+    EXPECT_THAT(heard, testing::ElementsAre("false", "bought", "true"));
+    EXPECT_EQ(Goods.Goods.size(), 1u) << "a local market keeps what was taken";
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("BuyProduct")));
+}
+
+} // namespace
+} // namespace Tarvish::Testing
