@@ -225,6 +225,7 @@ JOURNEY(postcards) {
     Creator::Next(player);
     Creator::GiveName(player, "Robin");
     Road::StepAshore(player);
+    Road::PassGuide(player);
 
     Road::Walk(player, 0.5);
     WaitForHour(player, 11);

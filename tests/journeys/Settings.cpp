@@ -182,6 +182,7 @@ JOURNEY(resizing) {
     }
     Resize(player, OddSizes[1]);
     Road::StepAshore(player);
+    Road::PassGuide(player);
 
     player.Step("resizing with a language chosen");
     OpenSettings(player);

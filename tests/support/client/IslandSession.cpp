@@ -1,5 +1,8 @@
 #include "support/client/IslandSession.h"
 
+#include "logic/playguide/PlayGuideSystem.h"
+#include "ui/screens/chapter/ChapterGroup.h"
+
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -25,6 +28,8 @@
 
 namespace Tarvish::Testing {
 namespace {
+
+constexpr int CardStartFrames = 30;
 
 /// For a chunk's sprites and models, which follow it over several frames.
 constexpr double SettleSeconds = 0.5;
@@ -90,6 +95,15 @@ void IslandSession::Land() {
     WaitFor("the island", [] { return TerrainBase::HasInstance() && TerrainBase::Instance()->IsReady(); });
     UIManager::ShowLoadingCurtain<TransitionCurtain>()->PlayColorRoutine(0, 0, Colors::Clear); // Lifts it at once.
     TimeGauge::SetTimeZone(Noon, Noon);
+    // The play guide would greet every new character with its lessons, which no fixture here is about.
+    if (Logic::PlayGuide::PlayGuideSystem::HasInstance())
+        Logic::PlayGuide::PlayGuideSystem::Instance()->CompleteAllEvents();
+    // A chapter's card that the guide had begun plays to its end, as it would for anyone, once it has come up.
+    for (int frame = 0; frame < CardStartFrames; ++frame) Frame::Step(FrameSeconds);
+    WaitFor("the chapter's card to end", [] {
+        const ChapterGroup* chapters = UIManager::FindScript<ChapterGroup>();
+        return !chapters || !chapters->IsPlaying();
+    });
     Settle();
 }
 
