@@ -6,6 +6,7 @@
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
 #include "data/structures/ArtifactPrototypes.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "render/particles/ParticleManager.h"
@@ -138,8 +139,8 @@ void MapSystem::PlaceStructureIndicators() {
 }
 
 void MapSystem::OnLocalPlayerTileChanged() {
-    // TODO(combat): never while the local player is in battle (CombatSystem::CombatMode).
-    if (_poiUpdaterInitialized) _poiUpdater->SearchPOIProp();
+    // Nothing is found in the middle of a fight.
+    if (_poiUpdaterInitialized && !CombatSystem::IsInCombat()) _poiUpdater->SearchPOIProp();
 }
 
 // ---- Points ----

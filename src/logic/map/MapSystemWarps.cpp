@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
@@ -120,8 +121,8 @@ void MapSystem::UnmountAndDoWarp(WarpRequest onFinished, std::string warpMsg) {
 }
 
 void MapSystem::DoWarp(const WarpRequest& onFinished, const std::string& warpMsg) {
-    // TODO(combat): drop the warp, silently, while the local player is in battle (CombatSystem::CombatMode).
-    if (!WarpTimer) return;
+    // No warping out of a fight: the warp is dropped, silently.
+    if (!WarpTimer || CombatSystem::IsInCombat()) return;
     if (PlayerController::HasInstance()) {
         PlayerController::Instance()->StopMove();
         WarpTimer->SetMotion("Warp_Begin", {}, {}, 1);

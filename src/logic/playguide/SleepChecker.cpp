@@ -3,6 +3,7 @@
 #include "actors/control/PlayerController.h"
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
 #include "logic/timers/TimerSystem.h"
@@ -41,7 +42,9 @@ void SleepChecker::OnStart() {
     TimerSystem& timers = *TimerSystem::Instance();
     timers.StartSubjectProgress.Add(this, [this] { StopTimer(WhyCannotSleep::DoSomething); });
     timers.FinishedSubjectProgress.Add(this, [this] { ResumeTimer(WhyCannotSleep::DoSomething); });
-    // TODO(combat): hold the count while the combat system is in combat mode (ChangedCombatMode)
+    CombatSystem::Instance()->ChangedCombatMode.Add(this, [this](bool fighting) {
+        fighting ? StopTimer(WhyCannotSleep::Battle) : ResumeTimer(WhyCannotSleep::Battle);
+    });
     // TODO(guide commands): hold it while a scene of K plays (GuideOfKBegin and GuideOfKEnd of the guide's commands)
     UIManager::OnLoadingCurtainHidden({this, [this] { ResumeTimer(WhyCannotSleep::Loading); }});
     EventCamera::Pressed.Add(this, &SleepChecker::OnPressed);

@@ -1,4 +1,5 @@
 #include "ui/screens/chat/ChatInputGroup.h"
+#include "ui/screens/combat/CombatGroup.h"
 
 #include "core/colors/ColorExtensions.h"
 #include "core/text/L10N.h"
@@ -55,7 +56,7 @@ void ChatInputGroup::OnStart() {
         _textList.push_back(line->Get<UILabel>());
     }
     _textListContainer->GetNode()->SetActive(_textListCount >= 1);
-    // TODO(combat): the combat HUD (CombatGroup) hides too.
+    if (auto* combat = UIManager::FindScript<CombatGroup>()) _hiddenWhenOpened.emplace_back(combat);
     if (auto* corner = UIManager::FindScript<BottomLeftMenuGroup>()) _hiddenWhenOpened.emplace_back(corner);
     if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) _hiddenWhenOpened.emplace_back(menu);
     if (auto* hint = UIManager::FindScript<InteractionHelperGroupBase>()) _hiddenWhenOpened.emplace_back(hint);

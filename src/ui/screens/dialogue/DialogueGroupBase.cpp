@@ -6,6 +6,7 @@
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/social/SocialSystem.h"
@@ -120,8 +121,8 @@ void DialogueGroupBase::Next() {
 }
 
 void DialogueGroupBase::Refresh(bool resume) {
-    // TODO(combat): nothing shows while the player is in combat mode
-    if (!IsVisible()) return;
+    // Nothing is told in the middle of a fight.
+    if (!IsVisible() || CombatSystem::IsInCombat()) return;
     if (!_current) {
         Next();
         return;

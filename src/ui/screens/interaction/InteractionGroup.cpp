@@ -1,4 +1,5 @@
 #include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/menu/MenuHelper.h"
 
 #include "actors/ImmovableBase.h"
 #include "actors/ObjectIdentifier.h"
@@ -79,7 +80,7 @@ void InteractionGroup::AddInteractionHandler() {
         if (Artifact* artifact = ArtifactUnderPlayer())
             System().ArtifactLookAround(PlayerBehavior::LocalPlayer()->CurrentTile(), artifact->EntityId);
     });
-    // TODO(screenshots): CaptureScreenShot opens the screenshot screen.
+    add(Interaction::CaptureScreenShot, [](InteractionObject*) { MenuHelper::Open(MenuType::Screenshot); });
     add(Interaction::Dash, [](InteractionObject*) {
         if (PlayerController::HasInstance()) PlayerController::Instance()->TryJump();
     });
