@@ -150,7 +150,8 @@ bool Within(Player& player, double seconds, const std::function<bool()>& conditi
 /// Goes up to a grazing pet, which stands further off than the screen reaches, onto dry ground beside it, and
 /// touches it; the ring then shows its menu. A pet that wanders off meanwhile is followed again.
 GrazingPetAI& TouchGhost(Player& player) {
-    for (int attempt = 0; attempt < 6; ++attempt) {
+    // A pet roams while it is aimed at, and on a busy machine a tap may come a frame too late: try a good few.
+    for (int attempt = 0; attempt < 12; ++attempt) {
         player.WaitUntil("a grazing pet", [] { return AnyGhost() != nullptr; }, GrazingPatience);
         Ref<GrazingPetAI> ghost(AnyGhost());
         const Point2 at = Point2(Terrain::Util::ClientPositionToTilePosition(ghost->GetNode()->Position()));
