@@ -1,5 +1,7 @@
 #include "actors/structures/Artifact.h"
 
+#include "logic/estates/EstateSystem.h"
+
 #include "actors/animation/AnimationSequence.h"
 #include "actors/model/AnimatingModel.h"
 #include "actors/player/PlayerBehavior.h"
@@ -356,6 +358,19 @@ void Artifact::SetDamagedMaterial() {
 void Artifact::SetTagList(const std::vector<Messages::Tag>& tags) {
     // TODO(tags): keep them as TagData, dropping ids that the tag table does not know.
     _tags = tags;
+}
+
+std::shared_ptr<Logic::Estate::EstateInfo> Artifact::GetEstateInfo() const {
+    if (Size.x < 1) return nullptr;
+    std::shared_ptr<Logic::Estate::EstateInfo> common;
+    for (int x = 0; x < Size.x; ++x) {
+        for (int y = 0; y < Size.y; ++y) {
+            auto estate = EstateSystem::GetEstateInfo(WorldTile + Point2(x, y));
+            if (!estate || (common && common != estate)) return nullptr;
+            common = std::move(estate);
+        }
+    }
+    return common;
 }
 
 void Artifact::UpdateDisplay(const Messages::ArtifactDisplay& display) {
