@@ -6,8 +6,8 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
-#include "engine/base/Strings.h"
 #include "data/structures/Blueprints.h"
+#include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/Connections.h"
@@ -20,9 +20,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
-#include "ui/screens/structures/ArtifactInfoRights.h"
 #include "ui/screens/structures/ArtifactInfoManageRights.h"
 #include "ui/screens/structures/ArtifactInfoManageRightsNode.h"
+#include "ui/screens/structures/ArtifactInfoRights.h"
 #include "ui/screens/structures/ArtifactInventoryAccessWidget.h"
 
 namespace Tarvish::Testing {
@@ -39,9 +39,10 @@ Messages::AppearArtifact Storage(Point2 tile) {
     box.States.BuildingState = Shared::Building::BuildingState::Completed;
     box.States.Level = 3;
     box.States.Durability = Gauge::Constant(200, 0, 150);
-    box.States.Inventory = Messages::InventoryState{.StorableTags = {}, .UnstorableTags = {}, .ReduceDurabilityVelocity = 0.25f};
-    box.States.Access = Messages::ArtifactAccess{.Others = false,
-                                                 .InventoryAccess = Messages::InventoryAccess{.Others = 0}};
+    box.States.Inventory =
+        Messages::InventoryState{.StorableTags = {}, .UnstorableTags = {}, .ReduceDurabilityVelocity = 0.25f};
+    box.States.Access =
+        Messages::ArtifactAccess{.Others = false, .InventoryAccess = Messages::InventoryAccess{.Others = 0}};
     return box;
 }
 
@@ -93,8 +94,9 @@ JOURNEY(online_structure_info) {
     player.WaitFor(Concat(Panel, "/Main/List/View/Rights/Manage"));
     player.Wait(0.6);
     const auto rows = InfoPanel()->MainWidget().ShownRows();
-    player.Expect(std::ranges::any_of(rows, [](const auto& row) { return row.second == "25%" || row.second == "25 %"; }),
-                  "the storage's slower wear to be shown");
+    player.Expect(
+        std::ranges::any_of(rows, [](const auto& row) { return row.second == "25%" || row.second == "25 %"; }),
+        "the storage's slower wear to be shown");
     player.Look("structure_info");
 
     player.Step("letting outsiders take one item a period");
@@ -131,7 +133,8 @@ JOURNEY(online_structure_info) {
         return access.Others && access.InventoryAccess && access.InventoryAccess->Others == 1;
     });
     player.WaitUntil("the panel to name outsiders", [] {
-        return InfoPanel() && InfoPanel()->MainWidget().Rights().Sentence().find(L10N::T::_("외부인")) != std::string::npos;
+        return InfoPanel() &&
+               InfoPanel()->MainWidget().Rights().Sentence().find(L10N::T::_("외부인")) != std::string::npos;
     });
     player.Wait(0.6);
     player.Look("structure_rights_sent");

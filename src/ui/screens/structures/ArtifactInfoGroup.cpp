@@ -47,17 +47,18 @@ void ArtifactInfoGroup::OnStart() {
     _manageRights->Closed.Add(this, [this] { SetPhase(Phase::Main, false); });
     _inventoryAccess->Closed.Add(this, [this] { SetPhase(Phase::ManageRights, false); });
     _statsInfo->Closed.Add(this, [this] { SetPhase(Phase::Main, false); });
-    _manageRights->InventoryAccessEdited.Add(
-        this, [this](const std::string& text, int count, Callback<void(int)> callback) {
-            _inventoryAccess->Init();
-            _inventoryAccess->Set(text, count, std::move(callback));
-            SetPhase(Phase::InventoryAccess, false);
-        });
+    _manageRights->InventoryAccessEdited.Add(this,
+                                             [this](const std::string& text, int count, Callback<void(int)> callback) {
+                                                 _inventoryAccess->Init();
+                                                 _inventoryAccess->Set(text, count, std::move(callback));
+                                                 SetPhase(Phase::InventoryAccess, false);
+                                             });
     OnOpenSucceed.Add(this, &ArtifactInfoGroup::OpenSucceed);
     OnCloseSucceed.Add(this, &ArtifactInfoGroup::CloseSucceed);
     if (GameManager::ClusterMode == ClusterMode::Online) {
         InteractionSystem& interaction = *InteractionSystem::Instance();
-        interaction.InteractionTargetSelected.Add(this, &ArtifactInfoGroup::InteractionSystem_InteractionTargetSelected);
+        interaction.InteractionTargetSelected.Add(this,
+                                                  &ArtifactInfoGroup::InteractionSystem_InteractionTargetSelected);
         interaction.PostTouched.Add(this, &ArtifactInfoGroup::OnPostTouched);
     }
     _artifactInfoMainWidget->ManageButtonClicked.Add(this, [this] { SetPhase(Phase::ManageRights, false); });
@@ -94,7 +95,8 @@ void ArtifactInfoGroup::Show(Artifact& artifact) {
 
 void ArtifactInfoGroup::OnPostTouched(InteractionMenuList& menus, const InteractionObject& target) {
     if (!_artifact) return;
-    const Node* node = target.GetTargetComponent<Artifact>() ? target.GetTargetComponent<Artifact>()->GetNode() : nullptr;
+    const Node* node =
+        target.GetTargetComponent<Artifact>() ? target.GetTargetComponent<Artifact>()->GetNode() : nullptr;
     if (node != _artifact->GetNode()) return;
     for (const InteractionMenuData& menu : menus) _artifactInfoMainWidget->Interactions[menu.Action] = menu;
     SetDirty();
@@ -182,8 +184,8 @@ void ArtifactInfoGroup::RefreshLayout(bool keepScrollOffset) {
         page.SetAlpha(phase == _phase ? 1.0f : 0.0f);
         page.GetNode()->SetActive(phase == _phase || (_phaseChange.On && &page == _phaseChange.Prev.Get()));
     }
-    const int height = _phase == Phase::Main ? _artifactInfoMainWidget->UpdateHeight(keepScrollOffset)
-                                             : PageOf(_phase).Height();
+    const int height =
+        _phase == Phase::Main ? _artifactInfoMainWidget->UpdateHeight(keepScrollOffset) : PageOf(_phase).Height();
     _container->SetHeight(height);
     PhaseChangeImpl();
     UIUtility::UpdateAnchors(GetNode());
@@ -220,13 +222,12 @@ void ArtifactInfoGroup::CheckRightsChanged() {
     Messages::ArtifactAccess access;
     if (!_manageRights->TryGetChangedAccess(access)) return;
     const std::string entityId = _artifact->EntityId;
-    EstateSystem::SetArtifactAccess(*_artifact, access, {this, [this, entityId, access](bool succeeded) {
-                                                             if (!succeeded || !_artifact ||
-                                                                 _artifact->EntityId != entityId)
-                                                                 return;
-                                                             _artifactInfoMainWidget->Access = access;
-                                                             SetDirty();
-                                                         }});
+    EstateSystem::SetArtifactAccess(*_artifact, access,
+                                    {this, [this, entityId, access](bool succeeded) {
+                                         if (!succeeded || !_artifact || _artifact->EntityId != entityId) return;
+                                         _artifactInfoMainWidget->Access = access;
+                                         SetDirty();
+                                     }});
 }
 
 void ArtifactInfoGroup::ArtifactInfoMainWidget_ArtifactStatsInfoClicked(int type) {
@@ -240,8 +241,9 @@ void ArtifactInfoGroup::ArtifactInfoMainWidget_ArtifactStatsInfoClicked(int type
                 : _("조립식 건축물 실내에 해당 가구를 배치하면 휴식시 건강 추가 회복 효과를 얻을 수 있습니다.");
     const std::string head = comfort ? _("총 안락함") : _("총 항균력");
     if (comfort) {
-        _statsInfo->Set(*_artifact, title, head, [](const Messages::ArtifactStats& stats) { return stats.Comfort.Factor; },
-                        [](const Messages::ArtifactStats& stats) { return stats.Comfort.Complexity; });
+        _statsInfo->Set(
+            *_artifact, title, head, [](const Messages::ArtifactStats& stats) { return stats.Comfort.Factor; },
+            [](const Messages::ArtifactStats& stats) { return stats.Comfort.Complexity; });
     } else {
         _statsInfo->Set(
             *_artifact, title, head, [](const Messages::ArtifactStats& stats) { return stats.Antibacterial.Factor; },

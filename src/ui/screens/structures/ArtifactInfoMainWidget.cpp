@@ -48,12 +48,12 @@ bool IsCrackActive(const Messages::Crack& crack, double at) {
 } // namespace
 
 void ArtifactInfoMainWidget::OnAwake() {
-    const auto initRow = Callback<void(KeyValueLabel*)>{this, [this](KeyValueLabel* row) {
-                                                            auto* events = PointerEvents::Get(row->GetNode());
-                                                            events->Clicked.Clear();
-                                                            events->Clicked.Add(this,
-                                                                                &ArtifactInfoMainWidget::OnClickInfoLabel);
-                                                        }};
+    const auto initRow =
+        Callback<void(KeyValueLabel*)>{this, [this](KeyValueLabel* row) {
+                                           auto* events = PointerEvents::Get(row->GetNode());
+                                           events->Clicked.Clear();
+                                           events->Clicked.Add(this, &ArtifactInfoMainWidget::OnClickInfoLabel);
+                                       }};
     _textLabels.Init(initRow);
     _labels.Init();
     _separators.Init();
@@ -230,7 +230,8 @@ std::pair<std::string, float> ArtifactInfoMainWidget::DurabilityText(const Artif
     const float current = durability.Get(now), max = durability.Max(now);
     if (state.Repairement && state.Repairement->second > now) {
         const std::string numbers = L10N::T::Format("[icon=icon_skill_time] - /{0:0.#}", max);
-        return {L10N::T::Format("{0}\n{1}", numbers, _("수리 중")), static_cast<float>(state.Repairement->second - now)};
+        return {L10N::T::Format("{0}\n{1}", numbers, _("수리 중")),
+                static_cast<float>(state.Repairement->second - now)};
     }
     const double when = durability.When(0, now);
     const double remaining = when - now;
@@ -267,8 +268,8 @@ std::pair<std::string, float> ArtifactInfoMainWidget::DurabilityText(const Artif
 
 int ArtifactInfoMainWidget::UpdateHeight(bool keepScrollOffset) {
     if (!keepScrollOffset) {
-        _titleHeight = _titleWidget->Height() +
-                       (_subtitleWidget->GetNode()->IsActiveSelf() ? _subtitleWidget->Height() : 0);
+        _titleHeight =
+            _titleWidget->Height() + (_subtitleWidget->GetNode()->IsActiveSelf() ? _subtitleWidget->Height() : 0);
         _headWidget->SetHeight(_titleHeight);
     }
     _scrollView->UpdateLayout(true);

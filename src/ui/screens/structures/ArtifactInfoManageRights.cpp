@@ -9,9 +9,9 @@
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/structures/ArtifactInfoManageRightsNode.h"
-#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
@@ -52,8 +52,7 @@ void ArtifactInfoManageRights::OnAwake() {
 
 void ArtifactInfoManageRights::Init() {
     if (std::exchange(_isInit, true)) return;
-    _titleLabel->SetText(
-        L10N::T::Format("{0} [FFFFFF7F][icon=img_loading_unknown_question2][-]", _("개별 공개 대상")));
+    _titleLabel->SetText(L10N::T::Format("{0} [FFFFFF7F][icon=img_loading_unknown_question2][-]", _("개별 공개 대상")));
     _moveToManageUIButton->SetText(_("사유지 권한 설정"));
     PointerEvents::Get(_titleWidget->GetNode())->Clicked.Add(this, [this](Node*) { Closed.Raise(); });
     PointerEvents::Get(_tooltipBox->GetNode())->Clicked.Add(this, [this](Node*) { ShowTooltip(); });
@@ -108,7 +107,8 @@ ArtifactInfoManageRightsNode* ArtifactInfoManageRights::Row(int index) const {
 }
 
 void ArtifactInfoManageRights::OnClickInventoryAccessEdit(ArtifactInfoManageRightsNode* row) {
-    if (!_access.InventoryAccess || !row->InventoryAccessCount() || !row->Value() || InventoryAccessEdited.SubscriberCount() == 0)
+    if (!_access.InventoryAccess || !row->InventoryAccessCount() || !row->Value() ||
+        InventoryAccessEdited.SubscriberCount() == 0)
         return;
     InventoryAccessEdited.Raise(row->Text(), *row->InventoryAccessCount(),
                                 Callback<void(int)>{row, [row](int count) { row->ChangeInventoryAccessCount(count); }});

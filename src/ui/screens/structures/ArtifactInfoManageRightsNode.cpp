@@ -65,8 +65,9 @@ std::string ArtifactInfoManageRightsNode::LabelText() const {
                                _text, _("무제한"));
     if (*_count == 0) return L10N::T::Format(Format, _text, _("꺼내기 불가"));
     const double period = OptionSystem::GetInventoryAccessRefreshPeriod() * 3600.0;
-    return L10N::T::Format(Format, _text,
-                           _("{0} 마다 <em>{1}개</em> 꺼내기 가능", TimedeltaFormatter::Format(period, 1, "hour"), *_count));
+    return L10N::T::Format(
+        Format, _text,
+        _("{0} 마다 <em>{1}개</em> 꺼내기 가능", TimedeltaFormatter::Format(period, 1, "hour"), *_count));
 }
 
 void ArtifactInfoManageRightsNode::RefreshLabel() {

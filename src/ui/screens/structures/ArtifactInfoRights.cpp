@@ -89,7 +89,8 @@ std::optional<int> ArtifactInfoRights::ViewerLimit(const Messages::ArtifactAcces
     case OwnerType::ClanEstate:
     case OwnerType::ClanWarphole: {
         const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-        if (player && player->ClanId() == estate.License.OwnerId) return LimitOf(limits.ClanMembers, player->Clan.RoleId);
+        if (player && player->ClanId() == estate.License.OwnerId)
+            return LimitOf(limits.ClanMembers, player->Clan.RoleId);
         return limits.Others;
     }
     default: return std::nullopt;
@@ -124,9 +125,8 @@ void ArtifactInfoRights::RefreshHasPermissionList() {
         const int taken = InventoryAccessExtension::GetTakenCount(*_access.InventoryAccess, GameManager::PlayerId,
                                                                   Connections::Frontend().GetPredictedServerTime());
         const int remaining = std::max(0, *limit - taken);
-        _inventoryAccessWidget->Set(
-            L10N::T::Format("{0} [icon=img_loading_unknown_question2]", _("꺼낼 수 있는 개수")),
-            L10N::T::Format(remaining < 1 ? "{0}/{1}" : "<em>{0}</em>/{1}", remaining, *limit));
+        _inventoryAccessWidget->Set(L10N::T::Format("{0} [icon=img_loading_unknown_question2]", _("꺼낼 수 있는 개수")),
+                                    L10N::T::Format(remaining < 1 ? "{0}/{1}" : "<em>{0}</em>/{1}", remaining, *limit));
         _isClickableInventoryAccessTooltip = true;
     }
     _layout.UpdateLayout();

@@ -2,8 +2,8 @@
 // record. They keep nothing: every refresh builds them again from the state, the menus and the tracked inventory.
 #include "actors/player/PlayerInfo.h"
 #include "actors/structures/Artifact.h"
-#include "core/logging/Debug.h"
 #include "core/formatting/TimedeltaFormatter.h"
+#include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
 #include "data/items/Tags.h"
@@ -97,9 +97,9 @@ void ArtifactInfoMainWidget::FillPostprocess() {
     if (!postprocess || postprocess->MaxHelperCount < 1) return;
     const int helpers = static_cast<int>(postprocess->Helpers.size());
     GroupStart();
-    GetRawInfoLabel()->Set(_("마무리 참여 인원"), _(helpers < postprocess->MaxHelperCount ? "{0} / {1}명"
-                                                                                          : "[9E0B0F]{0} / {1}명[-]",
-                                                     helpers, postprocess->MaxHelperCount));
+    GetRawInfoLabel()->Set(_("마무리 참여 인원"),
+                           _(helpers < postprocess->MaxHelperCount ? "{0} / {1}명" : "[9E0B0F]{0} / {1}명[-]", helpers,
+                             postprocess->MaxHelperCount));
     AddSpace(GroupGap);
     if (helpers > 0) FillPlayerNames(*GetRawInfoLabel(), postprocess->Helpers);
     AddSpace(RowSpace);
@@ -140,9 +140,9 @@ void ArtifactInfoMainWidget::FillHome() {
     if (!home) return;
     const int residents = static_cast<int>(home->ResidentEntityIds.size());
     GroupStart();
-    GetRawInfoLabel()->Set(_("수용 인원"), L10N::T::Format(residents < home->Capacity ? "{0} / {1}"
-                                                                                       : "[9E0B0F]{0} / {1}[-]",
-                                                             residents, home->Capacity));
+    GetRawInfoLabel()->Set(
+        _("수용 인원"),
+        L10N::T::Format(residents < home->Capacity ? "{0} / {1}" : "[9E0B0F]{0} / {1}[-]", residents, home->Capacity));
     if (residents > 0) {
         AddSpace(GroupGap);
         FillPlayerNames(*GetRawInfoLabel(), home->ResidentEntityIds);
@@ -177,8 +177,8 @@ void ArtifactInfoMainWidget::FillSprinklable() {
     GetRawInfoLabel()->Set(_("급수량"), std::to_string(sprinkler->SprinkleWaterCount));
     if (sprinkler->FertilizerInventory >= 1) {
         AddSpace(GroupGap);
-        GetRawInfoLabel()->Set(_("비료"), L10N::T::Format("{0}/{1}", sprinkler->FertilizerCount,
-                                                         sprinkler->FertilizerInventory));
+        GetRawInfoLabel()->Set(_("비료"),
+                               L10N::T::Format("{0}/{1}", sprinkler->FertilizerCount, sprinkler->FertilizerInventory));
     }
     AddSpace(RowSpace);
 }
@@ -202,7 +202,8 @@ void ArtifactInfoMainWidget::AddCageInfo(int used, int capacity) {
 
 void ArtifactInfoMainWidget::FillCage() {
     const auto& state = _artifact->ArtifactState;
-    if (state.DomesticCage) AddCageInfo(state.DomesticCage->Size - state.DomesticCage->RemainSize, state.DomesticCage->Size);
+    if (state.DomesticCage)
+        AddCageInfo(state.DomesticCage->Size - state.DomesticCage->RemainSize, state.DomesticCage->Size);
     if (const auto* cage = state.Cage.As<Messages::Cage>()) AddCageInfo(cage->Size - cage->RemainSize, cage->Size);
     if (const auto* cage = state.Cage.As<Messages::GrowCage>()) AddCageInfo(cage->Size - cage->RemainSize, cage->Size);
 }
@@ -210,8 +211,8 @@ void ArtifactInfoMainWidget::FillCage() {
 void ArtifactInfoMainWidget::FillCatapult() {
     const auto& catapult = _artifact->ArtifactState.Catapult;
     if (catapult)
-        GetInfoLabel()->Set(_("투척물"), L10N::T::Format("{0} / {1}", catapult->RemainedProjectilesSize,
-                                                         catapult->MaxProjectilesSize));
+        GetInfoLabel()->Set(
+            _("투척물"), L10N::T::Format("{0} / {1}", catapult->RemainedProjectilesSize, catapult->MaxProjectilesSize));
 }
 
 void ArtifactInfoMainWidget::FillLandowner() {
@@ -220,16 +221,19 @@ void ArtifactInfoMainWidget::FillLandowner() {
     const auto estate = _artifact->GetEstateInfo();
     if (!estate || !EstateLicenseExtension::IsProtected(estate->License)) return;
     const double until = *estate->License.ProtectedUntil;
-    GetInfoLabel()->Set(_("보호기간 종료까지 남은 시간"),
-                        SyncString(SyncString::UpdateDelegate{this, [until](std::string& text, float& period) {
-                                       const double left = until - Connections::Frontend().GetPredictedServerTime();
-                                       text = TimedeltaFormatter::Format(left, 2, "sec");
-                                       const int unit = std::max(1, TimedeltaFormatter::CurrentMinUnit());
-                                       period = left > 0 ? static_cast<float>(std::fmod(left, unit)) : 0;
-                                   }}));
-    GetInfoLabel()->Set(_("보호 기간이 종료되면 화물 워프홀은 동작을 정지합니다. 전쟁에서 일정 기간 방어에 성공하면 다시 "
-                          "보호 기간이 됩니다."),
-                        {});
+    GetInfoLabel()->Set(
+        _("보호기간 종료까지 남은 시간"),
+        SyncString(SyncString::UpdateDelegate{this, [until](std::string& text, float& period) {
+                                                  const double left =
+                                                      until - Connections::Frontend().GetPredictedServerTime();
+                                                  text = TimedeltaFormatter::Format(left, 2, "sec");
+                                                  const int unit = std::max(1, TimedeltaFormatter::CurrentMinUnit());
+                                                  period = left > 0 ? static_cast<float>(std::fmod(left, unit)) : 0;
+                                              }}));
+    GetInfoLabel()->Set(
+        _("보호 기간이 종료되면 화물 워프홀은 동작을 정지합니다. 전쟁에서 일정 기간 방어에 성공하면 다시 "
+          "보호 기간이 됩니다."),
+        {});
 }
 
 void ArtifactInfoMainWidget::FillDefensive() {
@@ -257,7 +261,8 @@ void ArtifactInfoMainWidget::FillWarpAccelerator() {
     if (!until) return;
     const double at = *until;
     AddTextLabel(SyncString(SyncString::UpdateDelegate{
-                     this, [at](std::string& text, float& period) {
+                     this,
+                     [at](std::string& text, float& period) {
                          SyncString::UpdateRemainTimeMsg(at, "<em>{0}</em> 후 워프 가속기 설치 가능", text, period);
                      }}),
                  TextPadding);

@@ -60,7 +60,8 @@ int ArtifactInventoryAccessWidget::Previous(int value) {
 }
 
 int ArtifactInventoryAccessWidget::Next(int value) {
-    const auto found = std::ranges::find_if(Values.rbegin(), Values.rend(), [value](int entry) { return entry <= value; });
+    const auto found =
+        std::ranges::find_if(Values.rbegin(), Values.rend(), [value](int entry) { return entry <= value; });
     if (found == Values.rend() || found == Values.rbegin()) return Values.front();
     return *std::prev(found);
 }
