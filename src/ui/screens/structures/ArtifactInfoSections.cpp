@@ -39,6 +39,11 @@ constexpr int RowSpace = 18;
 constexpr Point2 TextPadding{40, 20};
 constexpr float CrackPaddingRatio = 0.7f;
 
+const bool fitnessNamed = L10N::T::NameEnumerators({{Shared::Etc::Fitness::Bad, "나쁨"},
+                                                    {Shared::Etc::Fitness::Normal, "보통"},
+                                                    {Shared::Etc::Fitness::Good, "좋음"},
+                                                    {Shared::Etc::Fitness::Excelent, "최적"}});
+
 bool IsCrackActive(const Messages::Crack& crack, double at) {
     return crack.ActivatedSince && *crack.ActivatedSince <= at && (!crack.ActivatedUntil || *crack.ActivatedUntil > at);
 }
