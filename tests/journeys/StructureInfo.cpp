@@ -9,6 +9,7 @@
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/Connections.h"
 #include "net/messages/estates/Estate.h"
@@ -18,6 +19,8 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/structures/AccessRightsManageGroup.h"
+#include "ui/screens/structures/AccessRightsPage.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/screens/structures/ArtifactInfoManageRights.h"
@@ -138,6 +141,26 @@ JOURNEY(online_structure_info) {
     });
     player.Wait(0.6);
     player.Look("structure_rights_sent");
+
+    player.Step("letting outsiders onto the whole estate");
+    player.Click(Concat(Panel, "/Main/List/View/Rights/Manage"));
+    player.WaitFor(Concat(Panel, "/Manage/Move"));
+    player.Wait(0.4);
+    player.Click(Concat(Panel, "/Manage/Move"));
+    player.WaitUntil("the estate rights", [] {
+        const auto* screen = UIManager::FindScript<AccessRightsManageGroup>();
+        return screen && screen->IsOpened() && screen->TabCount() == 3;
+    });
+    player.Click("AccessRightsManageGroup/Content/Tabs/View/Tab_2");
+    player.Click("AccessRightsManageGroup/Content/Page/Head/Toggle");
+    player.Wait(0.6);
+    player.Expect(UIManager::FindScript<AccessRightsManageGroup>()->Page().Rights == EstateSystem::RightsOnPreset,
+                  "switching outsiders on to give the first rights");
+    player.Look("estate_rights");
+    player.Click("AccessRightsManageGroup/Title/Close");
+    player.WaitUntil("the SetEstateLicense request", [&] {
+        return std::ranges::find(world.FrontendHeard(), "SetEstateLicense") != world.FrontendHeard().end();
+    });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

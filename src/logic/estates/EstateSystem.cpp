@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
 #include "net/Connections.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/structures/ArtifactActions.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
@@ -89,6 +90,28 @@ void EstateSystem::SetArtifactAccess(const Artifact& artifact, const Messages::A
     reply.All(Instance().Get(), [onResult](const Network::Packet& packet) {
         if (onResult) onResult(Network::Packet::IsSuccess(packet));
     });
+}
+
+void EstateSystem::GetEstateLicenses(Callback<void(const Messages::EstateLicenses&)> onResult) {
+    Connections::Frontend()
+        .Send(Messages::GetEstateLicenses{})
+        .On<Messages::EstateLicenses>(Instance().Get(), [onResult](const Messages::EstateLicenses& licenses) {
+            EstateSystem& system = *Instance();
+            for (const auto* license : {&licenses.UrbanEstate, &licenses.PersonalEstate, &licenses.ClanEstate}) {
+                if (!*license) continue;
+                if (const auto estate = system.GetEstateInfo((*license)->EstateId)) estate->Set(**license);
+            }
+            if (onResult) onResult(licenses);
+        });
+}
+
+void EstateSystem::SetEstateLicense(const std::string& estateId, const Messages::AccessRights& rights,
+                                    Callback<> onSuccess) {
+    Connections::Frontend()
+        .Send(Messages::SetEstateLicense{.EstateId = estateId, .AccessRights = rights})
+        .On<Messages::OK>(Instance().Get(), [onSuccess] {
+            if (onSuccess) onSuccess();
+        });
 }
 
 void EstateSystem::ReceiveEstateGrids(const Messages::EstateGrids& grids) {

@@ -41,6 +41,16 @@ public:
     static bool TryGetEstateInfo(Point2 tile, std::shared_ptr<EstateInfo>& info);
     static bool IsAdmin(const EstateInfo* estate);
 
+    /// The rights that switching an audience on gives at first.
+    static constexpr Shared::Estate::AccessRights RightsOnPreset = Shared::Estate::AccessRights::Enter |
+                                                                   Shared::Estate::AccessRights::UseFacility |
+                                                                   Shared::Estate::AccessRights::Give;
+
+    /// The licences of the player's estates; the reply also refreshes those kept here.
+    static void GetEstateLicenses(Callback<void(const Messages::EstateLicenses&)> onResult);
+    /// Calls back only when the server took them.
+    static void SetEstateLicense(const std::string& estateId, const Messages::AccessRights& rights,
+                                 Callback<> onSuccess);
     /// Calls back with whether the server took it.
     static void SetArtifactAccess(const Artifact& artifact, const Messages::ArtifactAccess& access,
                                   Callback<void(bool succeeded)> onResult);

@@ -13,6 +13,7 @@
 #include "logic/estates/EstateSystem.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
+#include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/screens/structures/ArtifactInfoManageRights.h"
@@ -123,6 +124,29 @@ const bool registered =
             Step(group);
         },
         "stats");
+
+void ShowEstateRights(Node& screen, int tab) {
+    using Rights = Shared::Estate::AccessRights;
+    Messages::EstateLicenses licenses;
+    licenses.UrbanEstate =
+        Messages::EstateLicense{.EstateId = "gallery-estate",
+                                .Type = Shared::Estate::OwnerType::Player,
+                                .OwnerId = GameManager::PlayerId,
+                                .AccessRights = Messages::AccessRights{
+                                    .ForOthers = Rights::Enter,
+                                    .ForFriends = OrderedMap<Shared::Player::FriendType, Rights>{
+                                        {Shared::Player::FriendType::BestFriend,
+                                         Rights::Enter | Rights::UseFacility | Rights::Give | Rights::Take}}}};
+    screen.Get<AccessRightsManageGroup>()->OpenOn(licenses, Shared::Estate::OwnerType::Player, {}, {}, tab);
+    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
+}
+
+const bool estateRights =
+    AddEntrySample(
+        "ui/screens/structures/AccessRightsManageGroup", [](Node& screen) { ShowEstateRights(screen, 0); },
+        "best_friends") &&
+    AddEntrySample(
+        "ui/screens/structures/AccessRightsManageGroup", [](Node& screen) { ShowEstateRights(screen, 1); }, "friends");
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/structures/ArtifactInfoManageRightsNode.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -60,8 +61,7 @@ void ArtifactInfoManageRights::Init() {
                                  node->Get<ArtifactInfoManageRightsNode>()->InventoryAccessEditClicked.Add(
                                      this, &ArtifactInfoManageRights::OnClickInventoryAccessEdit);
                              }});
-    // TODO(estate rights): the button opens AccessRightsManageGroup on the estate's owner type, on its first tab.
-    _moveToManageUIButton->GetNode()->SetActive(false);
+    _moveToManageUIButton->Clicked.Add(this, &ArtifactInfoManageRights::OpenEstateRights);
     _layout.UpdateLayout();
 }
 
@@ -157,6 +157,11 @@ void ArtifactInfoManageRights::Apply(Messages::ArtifactAccess& access, const Est
         break;
     default: break;
     }
+}
+
+void ArtifactInfoManageRights::OpenEstateRights() {
+    if (!_estate) return;
+    if (auto* screen = UIManager::FindScript<AccessRightsManageGroup>()) screen->Open(_estate->OwnerType(), {}, {}, 0);
 }
 
 void ArtifactInfoManageRights::ShowTooltip() {

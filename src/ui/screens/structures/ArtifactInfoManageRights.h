@@ -53,6 +53,7 @@ private:
     void AddRow(std::string text, bool value, std::optional<int> count);
     void OnClickInventoryAccessEdit(ArtifactInfoManageRightsNode* row);
     void ShowTooltip();
+    void OpenEstateRights();
 
     Link<UIWidget> _widget;
     Link<UIWidget> _titleWidget;
