@@ -34,6 +34,7 @@
 #include "ui/screens/inventory/InventoryMenuBarBase.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/repair/RepairGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -551,7 +552,9 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::Use: UseItem(first); break;
     case UseType::Equip:
     case UseType::UnEquip: EquipSystem::Instance()->EquipItem(&first); break;
-    case UseType::Repair:        // TODO(repair): RepairGroup::Open with the first item
+    case UseType::Repair:
+        if (auto* repair = UIManager::FindScript<RepairGroup>()) repair->Open(first);
+        break;
     case UseType::Imprint:       // TODO(pets): the imprint question with the animal's preview, then UseItem
     case UseType::ChangeDisplay: // TODO(appearance editor): EditPlayerDisplayGroup::OpenEditPlayerCostume
     case UseType::Place:         // TODO(building): the placement grid for the capsule, then PlaceCapsulatedArtifact
