@@ -104,6 +104,7 @@ def models():
     made["Prop/facility/campfire_burning"] = p.campfire(True)
     made["Prop/facility/workbench"] = p.workbench()
     made["Prop/facility/storage_box"] = p.storage_box()
+    made["Prop/facility/dye_02"] = p.dye_workbench()
     made["Prop/facility/well"] = p.well()
     made["Prop/furniture/bed_wood"] = p.bed()
     made["Prop/furniture/table_wood"] = p.table()

@@ -363,6 +363,24 @@ def workbench():
     return shape + box((0, 30, 0), (330, 8, 130), WOOD.shaded(0.85)) + box((-80, 100, -20), (50, 20, 30), IRON)
 
 
+def dye_workbench():
+    """A low bench with three dye vats, a stirring paddle and cloth drying on a rail behind."""
+    shape = box((0, 52, 0), (320, 12, 120), WOOD)
+    for x in (-140, 140):
+        for z in (-45, 45):
+            shape += box((x, 24, z), (14, 48, 14), DARK_WOOD)
+    for x, dye in ((-95, paint("b8483a")), (0, paint("d9a441")), (95, paint("4d78a8"))):
+        shape += loft([ring(np.array([x, h, 0.0]), r, r, 10) for h, r in ((58, 34), (104, 38))], CLAY, cap_start=True)
+        shape += loft([ring(np.array([x, 100.0, 0.0]), 32, 32, 10) for _ in (0, 1)], dye, cap_end=True)
+    shape += tube(((-10, 96, 6, 3), (30, 150, 20, 3)), PALE_WOOD)
+    for x in (-150, 150):
+        shape += box((x, 110, 70), (8, 220, 8), DARK_WOOD)
+    shape += box((0, 216, 70), (310, 6, 6), DARK_WOOD)
+    for x, cloth in ((-90, paint("c0584a")), (0, paint("e0b75a")), (90, paint("5f88b8"))):
+        shape += box((x, 176, 70), (70, 76, 3), cloth)
+    return shape
+
+
 def storage_box():
     shape = box((0, 40, 0), (130, 80, 100), WOOD) + box((0, 86, 0), (136, 12, 106), DARK_WOOD)
     return shape + box((0, 40, -52), (136, 10, 4), DARK_WOOD) + box((0, 70, -54), (16, 16, 4), IRON)

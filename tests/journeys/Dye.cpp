@@ -1,0 +1,111 @@
+// Dyeing against the online world: the ring's dye entry on a dyeing bench opens the dye screen, a work suit and a
+// berry dye are chosen, the result is shown in the new colour before the server says anything, and the dyeing is
+// asked for.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "data/structures/Blueprints.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/dye/DyeGroup.h"
+#include "ui/screens/dye/DyeResultWidget.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+const InteractionMenuWidgetBase* RingEntry(Interaction code) {
+    const auto* group = UIManager::FindScript<InteractionGroup>();
+    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
+    for (const auto& menu : group->InteractionMenu()->Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
+    }
+    return nullptr;
+}
+
+Vector2 OnScreen(const Node& object) {
+    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
+}
+
+DyeGroup* DyeScreen() {
+    auto* screen = UIManager::FindScript<DyeGroup>();
+    return screen && screen->IsOpened() ? screen : nullptr;
+}
+
+bool Heard(Online::OnlineWorld& world, std::string_view name) {
+    return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
+}
+
+} // namespace
+
+JOURNEY(online_dye) {
+    Online::OnlineWorld world(Online::Fixture::Named("dye"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a dyeing bench beside the player");
+    Messages::AppearArtifact bench{.EntityId = "dye-bench",
+                                   .EntityType = 6034,
+                                   .IsAlive = true,
+                                   .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1),
+                                   .Size = {2, 1}};
+    bench.Display = Yaml::BlueprintDict::GetDefaultDisplay("dye_02");
+    bench.Display.EntityId = bench.EntityId;
+    bench.States.EntityId = bench.EntityId;
+    bench.States.BuildingState = Shared::Building::BuildingState::Completed;
+    bench.States.Durability = Gauge::Constant(300, 0, 280);
+    world.Push(bench);
+    const auto found = [] { return ArtifactManager::Instance()->Find("dye-bench"); };
+    player.WaitUntil("the bench", [&] { return found() != nullptr; });
+    player.Wait(1);
+
+    player.Step("choosing dyeing in its ring");
+    if (!player.IsMobile()) {
+        player.Point(OnScreen(*found()->GetNode()), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(OnScreen(*found()->GetNode()));
+    player.WaitUntil("the ring to offer dyeing", [] { return RingEntry(Interaction::Dye) != nullptr; });
+    player.Wait(0.5);
+    player.Look("dye_ring");
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*RingEntry(Interaction::Dye)->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+    player.WaitUntil("the dye screen", [] { return DyeScreen() != nullptr; });
+
+    player.Step("a work suit and a berry dye");
+    ItemList& targets = DyeScreen()->TargetList();
+    ItemList& dyes = DyeScreen()->DyeList();
+    player.WaitUntil("both offered", [&] { return targets.FindIcon("shirt-1") && dyes.FindIcon("dye-1"); });
+    player.ClickAt(Player::CenterOf(*targets.FindIcon("shirt-1")->GetNode()));
+    const ItemColor before = DyeScreen()->Result().ShownColor();
+    player.ClickAt(Player::CenterOf(*dyes.FindIcon("dye-1")->GetNode()));
+    player.WaitUntil("the first part shown redder, before any answer",
+                     [&] { return DyeScreen()->Result().ShownColor().GetColor(0).r > before.GetColor(0).r + 0.1f; });
+    player.WaitUntil("the estimate asked for", [&] { return Heard(world, "EstimateCraft"); });
+    player.Wait(1.5);
+    player.Look("dye_preview");
+
+    player.Step("dyeing it");
+    player.Click("DyeGroup/Content/Side/Apply");
+    player.WaitUntil("the Dye request", [&] { return Heard(world, "Dye"); });
+    player.WaitUntil("the screen to close", [] { return DyeScreen() == nullptr; });
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
