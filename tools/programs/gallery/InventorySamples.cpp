@@ -35,6 +35,10 @@ std::vector<Messages::Item> MakeItems() {
         if (!item) continue;
         item->Id = "sample_" + std::to_string(number);
         Offline::Cheats::ApplyDefaultColors(*item, levels.front(), number);
+        // A worn one, a broken one and an unstable one among them, to show their marks.
+        if (number == 4) item->Durability = Gauge::Constant(1, 0, 0.1f);
+        if (number == 7) item->Durability = Gauge::Constant(1, 0, 0);
+        if (number == 9) item->Unstable = true;
         items.push_back(std::move(*item));
     }
     return items;
