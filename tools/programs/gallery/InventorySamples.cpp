@@ -80,6 +80,21 @@ void ShowBag(Node& screen, bool choose) {
     if (choose) bag.Container()->SelectOnRefresh("sample_4");
 }
 
+/// Beside a pet's bag, which holds a few of the samples.
+void ShowBesidePet(Node& screen) {
+    FillBag();
+    constexpr const char* Pet = "sample_pet";
+    std::vector<Messages::Item> carried = MakeItems();
+    carried.resize(5);
+    for (auto& item : carried) item.Id = "carried_" + item.Id;
+    auto& bag = *screen.Get<InventoryGroup>();
+    bag.OpenPetInventory(Pet);
+    Connections::Frontend().Handle(Messages::Inventory{.EntityId = Pet,
+                                                       .InventoryItems = {.EntityId = Pet, .Items = carried},
+                                                       .InventoryInfos = {.EntityId = Pet, .MaxSize = 20}});
+    bag.Container()->OnTabSelect(1);
+}
+
 void ShowEquipment(Node& screen, EquipSystem::Slot slot) {
     FillBag();
     auto& character = *screen.Get<CharacterInfoGroup>();
@@ -93,6 +108,7 @@ const bool registered =
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, true); }, "chosen") &&
     AddSample(
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, false); }, "nothing_chosen") &&
+    AddSample("ui/screens/inventory/InventoryGroup", &ShowBesidePet, "beside_pet") &&
     AddSample(
         "ui/screens/character/CharacterInfoGroup", [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Body); },
         "body") &&

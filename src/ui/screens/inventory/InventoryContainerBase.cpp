@@ -199,6 +199,7 @@ void InventoryContainerBase::LateRefresh() {
     UpdateInventoryInfo();
     const bool tabsShown = _tabList && _tabList->GetNode()->IsActive();
     UpdateTabList();
+    // A row that comes or goes changes the room of the grid below it.
     if (_tabList && _tabList->GetNode()->IsActive() != tabsShown) _layout.UpdateLayout();
     UpdateItemList();
     if (!_pendingSelection.empty() && _itemList->FindIcon(_pendingSelection)) {
@@ -214,13 +215,22 @@ void InventoryContainerBase::SelectOnRefresh(std::string itemId) {
     _isDirty = true;
 }
 
+void InventoryContainerBase::ShowTabRow(bool shown) {
+    if (!_tabList) return;
+    Node* view = _tabList->GetNode();
+    view->SetActive(true);
+    // The row is the item of the layout; the view is only its list.
+    if (Node* row = view->Parent(); row && row != GetNode()) row->SetActive(shown);
+    else view->SetActive(shown);
+}
+
 bool InventoryContainerBase::FillTabs() {
     _tabNames.clear();
     if (!_other && !_pinnedTabList) {
-        UIExtension::Show(_tabList, false);
+        ShowTabRow(false);
         return false;
     }
-    UIExtension::Show(_tabList, true);
+    ShowTabRow(true);
     _tabNames.push_back(L10N::T::_("가방"));
     if (_other && _other->Type == Type::Warehouse) {
         for (const auto& [name, used] : _other->Categories) _tabNames.push_back(name);

@@ -102,6 +102,7 @@ protected:
     void SetTitle(const std::string& title);
     /// Fills the tab row's nodes: the bag, then the other inventory's tabs. False when the row is hidden.
     bool FillTabs();
+    void ShowTabRow(bool shown);
     void SelectTabBy(int step);
 
     Link<UITitle> _titleWidget;
