@@ -14,6 +14,7 @@
 #include "ui/framework/controls/tags/TagsViewerWidget.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/inventory/ItemPerformanceRows.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -201,6 +202,8 @@ void ItemInfoContainer::Show(std::shared_ptr<const ItemData> item, const std::st
     _warning->SetText(shownWarning);
     UIExtension::Show(_warning, !shownWarning.empty());
     ShowTags(*_item);
+    // Another item is read from its top.
+    if (auto* scroll = _description->GetNode()->GetInParents<UIScrollView>()) scroll->ResetPosition();
 }
 
 void ItemInfoContainer::ShowTags(const ItemData& item) {
