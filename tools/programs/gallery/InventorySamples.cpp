@@ -13,6 +13,7 @@
 #include "offline/world/Cheats.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
 #include "ui/screens/equipment/EquipWidgetBase.h"
+#include "ui/screens/equipment/EquipQuickSlotWidget.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 
@@ -95,6 +96,18 @@ void ShowBesidePet(Node& screen) {
     bag.Container()->OnTabSelect(1);
 }
 
+/// Three presets, the second worn and the third locked, with the column unfolded.
+void ShowQuickSlots(Node& screen) {
+    Yaml::Util::Loader::Load();
+    using Shared::Item::EquipSlotType;
+    Messages::Equipments presets{.CurrentType = EquipSlotType::Slot2};
+    presets.Presets[EquipSlotType::Slot1];
+    presets.Presets[EquipSlotType::Slot2];
+    presets.Presets[EquipSlotType::Slot3].IsLocked = true;
+    Connections::Frontend().Handle(presets);
+    if (auto* slots = screen.GetInChildren<EquipQuickSlotWidget>()) slots->Show(true);
+}
+
 void ShowEquipment(Node& screen, EquipSystem::Slot slot) {
     FillBag();
     auto& character = *screen.Get<CharacterInfoGroup>();
@@ -109,6 +122,7 @@ const bool registered =
     AddSample(
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, false); }, "nothing_chosen") &&
     AddSample("ui/screens/inventory/InventoryGroup", &ShowBesidePet, "beside_pet") &&
+    AddSample("ui/screens/equipment/EquipQuickSlots", &ShowQuickSlots) &&
     AddSample(
         "ui/screens/character/CharacterInfoGroup", [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Body); },
         "body") &&
