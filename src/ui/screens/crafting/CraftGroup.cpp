@@ -188,7 +188,8 @@ Node* CraftGroup::GetSelectableItemTranform() const {
 }
 
 Node* CraftGroup::GetNextRecipeSlotTransfrom() const {
-    return _recipeStepSelectVerticalWidget->GetNextRecipeSlotWidget();
+    const RecipeSlotWidget* next = _recipeStepSelectVerticalWidget->GetNextRecipeSlotWidget();
+    return next ? next->GetNode() : nullptr;
 }
 
 Node* CraftGroup::GetButtonTransform() const {
