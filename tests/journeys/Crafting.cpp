@@ -2,6 +2,7 @@
 #include "net/messages/crafting/Crafting.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
@@ -12,6 +13,7 @@
 #include "net/Connections.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/screens/crafting/ItemWindowProgressGauge.h"
 #include "ui/toolkit/text/TesselText.h"
 
 #include <algorithm>
@@ -113,6 +115,12 @@ JOURNEY(craft_ropes) {
     player.Step("crafting three ropes");
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntilGone("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("the rope's materials under the crafting gauge", [] {
+        const auto* gauge = Scene::Find<ItemWindowProgressGauge>();
+        return gauge && gauge->IsPlaying() && !gauge->Pairs().empty() && gauge->Pairs().front().Item &&
+               gauge->Pairs().front().Item->PrototypeId == "reed";
+    });
+    player.Look("crafting");
     player.WaitUntil("three ropes in the bag", [] { return Held("rope") == 3; });
     player.Expect(watch.AnsweredBeforeCraft == std::vector<int>{0, 1, 2},
                   "each unit to leave only after the last one's answer");

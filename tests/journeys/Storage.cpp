@@ -144,9 +144,8 @@ JOURNEY(storage) {
     player.Click(Concat("InventoryGroup/Content/Bag/Tabs/", Player::Label("가방")));
     Choose(player, "rope-0");
     player.Click("InventoryGroup/Content/Info/Buttons/Use");
-    player.WaitUntil("the rope in the box", [] {
-        return !Held("rope-0") && InventorySystem::Instance()->TrackingInventory().Find("rope-0");
-    });
+    player.WaitUntil("the rope in the box",
+                     [] { return !Held("rope-0") && InventorySystem::Instance()->TrackingInventory().Find("rope-0"); });
     player.Expect(Held("fabric-0") != nullptr, "the locked fabric stays in the bag");
     player.Look("rope_stored");
 }

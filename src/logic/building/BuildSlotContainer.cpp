@@ -50,7 +50,8 @@ SlotContainer::SlotInfo BuildSlotContainer::GetSlotInfo(int index) const {
                                             : !place.Selected.empty()         ? place.Selected.front()
                                                                               : nullptr;
     return {.Index = index,
-            .Name = place.IsTool ? ItemUtil::LocalizedTagRequiredMsg(&place.Slot->AllowedTags, false) : place.Slot->Name,
+            .Name =
+                place.IsTool ? ItemUtil::LocalizedTagRequiredMsg(&place.Slot->AllowedTags, false) : place.Slot->Name,
             .CurrentCount = current,
             .TotalCount = total,
             .State = SlotInfo::StateOf(current, total),

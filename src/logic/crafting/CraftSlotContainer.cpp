@@ -46,7 +46,8 @@ SlotContainer::SlotInfo CraftSlotContainer::GetSlotInfo(int index) const {
     const int current = static_cast<int>(place.Selected.size());
     const int total = TotalCount(place);
     return {.Index = index,
-            .Name = place.IsTool ? ItemUtil::LocalizedTagRequiredMsg(&place.Slot->AllowedTags, false) : place.Slot->Name,
+            .Name =
+                place.IsTool ? ItemUtil::LocalizedTagRequiredMsg(&place.Slot->AllowedTags, false) : place.Slot->Name,
             .CurrentCount = current,
             .TotalCount = total,
             .State = SlotInfo::StateOf(current, total),

@@ -46,7 +46,6 @@ protected:
         for (const auto& [id, level] : tags) list.emplace_back(id, level);
         return list;
     }
-
 };
 
 TEST_F(TagsViewer, NothingToShowLeavesTheHostAsItWas) {
@@ -56,8 +55,8 @@ TEST_F(TagsViewer, NothingToShowLeavesTheHostAsItWas) {
 }
 
 TEST_F(TagsViewer, MajorTagsFillThreeColumnsRowByRow) {
-    ASSERT_TRUE(Viewer().Set(Tags({{"wood", 1}, {"stone", 2}, {"fiber", 1}, {"leaf", 1}, {"clay", 1},
-                                   {"cloth", 1}, {"rope", 3}})));
+    ASSERT_TRUE(Viewer().Set(
+        Tags({{"wood", 1}, {"stone", 2}, {"fiber", 1}, {"leaf", 1}, {"clay", 1}, {"cloth", 1}, {"rope", 3}})));
     ASSERT_EQ(Viewer().MajorCount(), 7);
     EXPECT_EQ(Viewer().MinorCount(), 0);
     // Columns of (320 - 20) / 3 = 100, stepping 100 + (320 - 300) / 2 = 110; rows 64 high and 10 apart.
@@ -88,8 +87,15 @@ TEST_F(TagsViewer, MinorTagsFlowBelowTheMajorOnesAndWrap) {
     EXPECT_EQ(HostHeight(), 28 + 24);
 
     // Below a row of majors, ten apart; chips that cross the inner width start a new line.
-    ASSERT_TRUE(Viewer().Set(Tags({{"wood", 1}, {"sturdy", 1}, {"sharp", 1}, {"heavy", 1}, {"swift", 1},
-                                   {"sturdy", 2}, {"sharp", 2}, {"heavy", 2}, {"swift", 2}})));
+    ASSERT_TRUE(Viewer().Set(Tags({{"wood", 1},
+                                   {"sturdy", 1},
+                                   {"sharp", 1},
+                                   {"heavy", 1},
+                                   {"swift", 1},
+                                   {"sturdy", 2},
+                                   {"sharp", 2},
+                                   {"heavy", 2},
+                                   {"swift", 2}})));
     float line = 74;
     int cursor = 0;
     for (int index = 0; index < Viewer().MinorCount(); ++index) {

@@ -12,8 +12,8 @@
 #include "net/messages/items/Inventory.h"
 #include "offline/world/Cheats.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
-#include "ui/screens/equipment/EquipWidgetBase.h"
 #include "ui/screens/equipment/EquipQuickSlotWidget.h"
+#include "ui/screens/equipment/EquipWidgetBase.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 

@@ -86,7 +86,7 @@ void RecipeStepSelectWidget::Refresh() {
     _recipeSlots->Nodes.Set(count);
     for (int index = 0; index < count; ++index)
         _recipeSlots->Nodes.Get<RecipeSlotWidget>(index)->Set(_slotContainer->GetSlotInfo(index),
-                                                             index == _slotContainer->CurrentSlotIndex());
+                                                              index == _slotContainer->CurrentSlotIndex());
     RefreshProgressPercentage();
     _recipeSlots->Reposition(_resetFlag, !_resetFlag);
     _resetFlag = false;
@@ -96,7 +96,7 @@ void RecipeStepSelectWidget::RefreshSlot(int index) {
     if (!_slotContainer || index < 0 || index >= _recipeSlots->Nodes.Count() || index >= _slotContainer->SlotCount())
         return;
     _recipeSlots->Nodes.Get<RecipeSlotWidget>(index)->Set(_slotContainer->GetSlotInfo(index),
-                                                         index == _slotContainer->CurrentSlotIndex());
+                                                          index == _slotContainer->CurrentSlotIndex());
 }
 
 void RecipeStepSelectWidget::RefreshProgressPercentage() {

@@ -9,9 +9,9 @@
 #include "data/items/Prototypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "logic/equipment/EquipSystem.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/equipment/EquipSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -225,8 +225,10 @@ void InventoryContainerBase::ShowTabRow(bool shown) {
     Node* view = _tabList->GetNode();
     view->SetActive(true);
     // The row is the item of the layout; the view is only its list.
-    if (Node* row = view->Parent(); row && row != GetNode()) row->SetActive(shown);
-    else view->SetActive(shown);
+    if (Node* row = view->Parent(); row && row != GetNode())
+        row->SetActive(shown);
+    else
+        view->SetActive(shown);
 }
 
 bool InventoryContainerBase::FillTabs() {
@@ -574,7 +576,7 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::ResurrectionRewards: // TODO(revival): SetResurrectionReward with the chosen ids
     case UseType::TakeOut: TakeOut(items); break;
     case UseType::PutIn: PutIn(items); break;
-    case UseType::Dye:     // TODO(dye): the developer command "it_color"
+    case UseType::Dye: // TODO(dye): the developer command "it_color"
     case UseType::Grazing: SendItemCommand("pet_grazing", first); break;
     default: break;
     }
@@ -610,9 +612,8 @@ void InventoryContainerBase::PutIn(const std::vector<const ItemData*>& items) {
     std::ranges::copy_if(items, std::back_inserter(movable),
                          [](const ItemData* item) { return !item->Locked() && !item->IsEquipments; });
     const int given = static_cast<int>(items.size());
-    const bool needed = std::ranges::any_of(movable, [](const ItemData* item) {
-        return item->SafeLevel == SafeLevel::Protected;
-    });
+    const bool needed =
+        std::ranges::any_of(movable, [](const ItemData* item) { return item->SafeLevel == SafeLevel::Protected; });
     std::vector<std::string> ids;
     for (const ItemData* item : movable) ids.push_back(item->Id);
     auto* box = UIManager::GetMessageBox();
@@ -667,7 +668,8 @@ void InventoryContainerBase::DisplayPutInMessage(const std::vector<std::string>&
         if (const ItemData* item = system->PlayerInventory().Find(id)) movable.push_back(item);
     if (!movable.empty() && !Useable::CheckEnableUseType(movable, UseType::PutIn)) return;
     if (ids.empty())
-        UIManager::SystemMsg(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품은 이동할 수 없습니다."), MessageSeconds);
+        UIManager::SystemMsg(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품은 이동할 수 없습니다."),
+                             MessageSeconds);
     else if (static_cast<int>(ids.size()) < given)
         UIManager::SystemMsg(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품을 제외하고 이동하였습니다."),
                              MessageSeconds);

@@ -2,16 +2,14 @@
 
 #include "actors/control/PlayerController.h"
 #include "actors/structures/Artifact.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemIcon.h"
-#include "ui/framework/popups/items/PopupItemSelector.h"
-#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
-#include "core/text/L10N.h"
-#include "engine/scene/Scene.h"
-#include "logic/inventory/InventorySystem.h"
 #include "net/messages/items/Inventory.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -19,10 +17,12 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
 namespace Tarvish {
@@ -105,9 +105,8 @@ void InventoryGroup::AddInteractionHandlers() {
     interaction.AddInteractionHandler(I::UseWarehouse, onArtifact([](InventoryGroup& bag, const Artifact& artifact) {
                                           bag.OpenWarehouseInventory(artifact);
                                       }));
-    interaction.AddInteractionHandler(I::Take, onArtifact([](InventoryGroup& bag, const Artifact& artifact) {
-                                          bag.OpenPickUpPopup(artifact);
-                                      }));
+    interaction.AddInteractionHandler(
+        I::Take, onArtifact([](InventoryGroup& bag, const Artifact& artifact) { bag.OpenPickUpPopup(artifact); }));
     // TODO(pets): Feeding opens the pet item popup as a feeding for the touched pet.
 }
 
@@ -150,28 +149,28 @@ void InventoryGroup::OpenPickUpPopup(const Artifact& artifact) {
         popup->Title(name, space);
     };
     popup->TargetInventory()
-        .SelectableCount([] {
-            const auto system = InventorySystem::Instance();
-            if (!system) return 0;
-            const Inventory& bag = system->PlayerInventory();
-            return std::max(0, bag.Capacity - bag.CurrentSize());
-        },
-                         [](const ItemData& item) { return static_cast<float>(item.Size); })
+        .SelectableCount(
+            [] {
+                const auto system = InventorySystem::Instance();
+                if (!system) return 0;
+                const Inventory& bag = system->PlayerInventory();
+                return std::max(0, bag.Capacity - bag.CurrentSize());
+            },
+            [](const ItemData& item) { return static_cast<float>(item.Size); })
         .ConfirmText(L10N::T::_("줍기"))
         .AutoFillText(L10N::T::_("모두 선택"))
         .OnChanged(PopupItemSelector::OnList{this, title})
-        .OnConfirmed(PopupItemSelector::OnList{this, [this, ownerId, tile](const PopupItemSelector::Chosen* chosen) {
-                                                   if (auto system = InventorySystem::Instance();
-                                                       system && system->TrackingInventory().OwnerId == ownerId)
-                                                       system->TrackingInventory().Reset();
-                                                   if (!chosen || chosen->empty()) return;
-                                                   std::vector<std::string> ids;
-                                                   for (const ItemData* item : *chosen) ids.push_back(item->Id);
-                                                   InventorySystem::TakeOutItems(ownerId, tile, ids,
-                                                                                 {this, [ids](bool succeeded) {
-                                                                                      if (succeeded) FlyTaken(ids);
-                                                                                  }});
-                                               }});
+        .OnConfirmed(PopupItemSelector::OnList{
+            this, [this, ownerId, tile](const PopupItemSelector::Chosen* chosen) {
+                if (auto system = InventorySystem::Instance(); system && system->TrackingInventory().OwnerId == ownerId)
+                    system->TrackingInventory().Reset();
+                if (!chosen || chosen->empty()) return;
+                std::vector<std::string> ids;
+                for (const ItemData* item : *chosen) ids.push_back(item->Id);
+                InventorySystem::TakeOutItems(ownerId, tile, ids, {this, [ids](bool succeeded) {
+                                                                       if (succeeded) FlyTaken(ids);
+                                                                   }});
+            }});
     title(nullptr);
     popup->Show();
     system->TrackingInventory().Request();
@@ -183,13 +182,12 @@ void InventoryGroup::OpenEatFoodPopup() {
     popup->MyInventory()
         .Filter([](const ItemData& item) { return item.HasTag("eatable") || item.HasTag("drinkable"); })
         .Title(L10N::T::_("음식 먹기"))
-        .OnConfirmed(PopupItemSelector::OnItem{Forever(), [](const ItemData* item) {
+        .OnConfirmed(PopupItemSelector::OnItem{Forever(),
+                                               [](const ItemData* item) {
                                                    auto* box = UIManager::GetMessageBox();
                                                    if (!item || !box) return;
                                                    const std::string id = item->Id;
-                                                   box->ShowLockConfirm(*item, {Forever(), [id] {
-                                                                                    UseHeld(id);
-                                                                                }});
+                                                   box->ShowLockConfirm(*item, {Forever(), [id] { UseHeld(id); }});
                                                }})
         .Show();
 }

@@ -24,9 +24,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ItemInfoContainer, _content, _empty, _name, _level, _durability, _description, _warning,
-                 _tagsSection, _tagsViewer,
-                 _enableCraftLink, _fullDetails, _maxCraftLinks);
+DEFINE_COMPONENT(ItemInfoContainer, _content, _empty, _name, _level, _durability, _description, _warning, _tagsSection,
+                 _tagsViewer, _enableCraftLink, _fullDetails, _maxCraftLinks);
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/text/LocalizeUtil.h"
 #include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
-#include "engine/input/Input.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "logic/items/ItemData.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
@@ -21,8 +21,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _itemIconTexture, _itemGradeViewer, _levelLabel, _countLabel, _selector,
-                 _checkMark, _disabledOverlay, _equipMarker, _lockIcon, _newMarker, _durabilityWarning,
-                 _warpLockObject, _gauge, _indexLabel, _indexBg, _levelColorNormal, _levelColorWarning);
+                 _checkMark, _disabledOverlay, _equipMarker, _lockIcon, _newMarker, _durabilityWarning, _warpLockObject,
+                 _gauge, _indexLabel, _indexBg, _levelColorNormal, _levelColorWarning);
 
 namespace {
 
@@ -123,7 +123,7 @@ void ItemIconWidget::RefreshDurabilityInfo() {
     const bool shown = hasDurability && state != DurabilityState::Good;
     if (hasDurability) {
         _durabilityWarning->SetColor(state == DurabilityState::Destroyed ? DurabilityDestroyedColor
-                                                                                   : DurabilityWarningColor);
+                                                                         : DurabilityWarningColor);
         _refreshDurabilityCheckTime = seconds > 0 ? Time::Now() + seconds : 0;
     } else {
         _refreshDurabilityCheckTime = 0;
@@ -184,8 +184,8 @@ void ItemIconWidget::SetMode(IconMode mode) {
 void ItemIconWidget::RefreshSelector() {
     // A dimmed icon that is chosen, or one that carries the mark anyway, and a choice among several show the
     // multiple mark rather than the frame; in the index mode an enabled one shows its place in the order.
-    const bool multiple = _mode == IconMode::DisabledWithSelectionMark ||
-                          (_selected && (_mode != IconMode::Enabled || _order > 0));
+    const bool multiple =
+        _mode == IconMode::DisabledWithSelectionMark || (_selected && (_mode != IconMode::Enabled || _order > 0));
     const bool index = multiple && _mode == IconMode::Enabled && _multiIconMode == MultiIconMode::Index;
     UIExtension::Show(_selector, _selected && !multiple);
     UIExtension::Show(_checkMark, multiple && !index);

@@ -254,7 +254,8 @@ void ItemList::RefreshSelectors() {
 }
 
 void ItemList::OnUpdate() {
-    for (int index = 0; index < Nodes.Count() && index < Count(); ++index) Nodes.Get<ItemIconWidget>(index)->UpdateTick();
+    for (int index = 0; index < Nodes.Count() && index < Count(); ++index)
+        Nodes.Get<ItemIconWidget>(index)->UpdateTick();
 }
 
 int ItemList::IndexOf(const std::string& itemId) const {
