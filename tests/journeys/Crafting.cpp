@@ -9,6 +9,7 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "net/Connection.h"
 #include "net/Connections.h"
 #include "support/client/journey/Road.h"
@@ -74,6 +75,15 @@ void OpenRopeScreen(Player& player) {
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Body/View/Content/MaterialTitle/Pin");
     player.WaitFor(Player::Label("할 일 목록에 고정되었습니다."));
     player.Expect(RecipeSystem::Instance()->TrackingTarget() == "rope", "the rope to be tracked");
+    player.WaitUntil("the rope's card on the to-do list, counting the fibres held", [] {
+        const auto& list = *Logic::PlayGuide::ToDoListSystem::Instance();
+        for (int index = 0; index < list.CollectionCount(); ++index) {
+            const auto& card = *list.GetCollection(index);
+            if (card.Key() == "rope" && !card.ToDoList.empty() && card.ToDoList.front()->CurrentProgress >= 3)
+                return true;
+        }
+        return false;
+    });
     player.Look("rope pinned");
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
     player.WaitFor("CraftGroup/Content/Result/Confirm");
