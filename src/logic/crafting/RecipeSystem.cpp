@@ -15,8 +15,10 @@
 #include "logic/crafting/Recipe.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "net/Connections.h"
 #include "net/messages/crafting/Recipes.h"
+#include "ui/screens/crafting/ItemSlotsTodoCollection.h"
 
 #include <algorithm>
 #include <set>
@@ -54,7 +56,7 @@ void RecipeSystem::SetTrackingTarget(const std::string& id) {
     if (id == _trackingTarget) return;
     _trackingTarget = id;
     Preferences::SetString(TrackingKey, id, Preferences::Level::Player);
-    // TODO(to-do list): the to-do card of the tracked recipe, refreshed on every change of the bag
+    SetTrackingToDo();
     TrackingTargetChanged.Raise();
 }
 
@@ -68,7 +70,29 @@ void RecipeSystem::OnAwake() {
             this, [this] { _trackingTarget = Preferences::GetString(TrackingKey, {}, Preferences::Level::Player); });
         GameManager::Instance()->YamlLoaded.Add(this, &RecipeSystem::BuildCatalogue);
         GameManager::Instance()->AddOnReady(this, &RecipeSystem::RequestLists);
+        GameManager::Instance()->AddOnReady(this, &RecipeSystem::SetTrackingToDo);
     }
+    if (auto inventory = InventorySystem::Instance())
+        inventory->PlayerInventoryUpdated.Add(this, &RecipeSystem::RefreshTrackingToDo);
+}
+
+void RecipeSystem::SetTrackingToDo() {
+    using Logic::PlayGuide::ToDoListSystem;
+    if (!ToDoListSystem::HasInstance()) return;
+    ToDoListSystem& list = *ToDoListSystem::Instance();
+    if (_trackingToDo) list.Remove(std::exchange(_trackingToDo, nullptr), false);
+    if (_trackingTarget.empty() || !GameManager::IsReady) return;
+    if (const Crafting::Recipe* recipe = GetRecipe(_trackingTarget))
+        _trackingToDo = std::make_shared<RecipeTodoCollection>(*recipe);
+    else if (const Building::Blueprint* blueprint = GetBlueprint(_trackingTarget))
+        _trackingToDo = std::make_shared<BlueprintTodoCollection>(*blueprint);
+    if (_trackingToDo) list.Add(_trackingToDo, false);
+}
+
+void RecipeSystem::RefreshTrackingToDo() {
+    using Logic::PlayGuide::ToDoListSystem;
+    if (_trackingToDo && _trackingToDo->Refresh() && ToDoListSystem::HasInstance())
+        ToDoListSystem::Instance()->SetUpdated(_trackingToDo, false);
 }
 
 RecipeSystem::RecipeSystem() = default;
@@ -85,6 +109,8 @@ void RecipeSystem::BuildCatalogue() {
     RecipeItemsUpdated.Raise(RecipeType::None);
     if (_lastRecipes) OnRecipes(*_lastRecipes);
     if (_lastBlueprints) OnBlueprints(*_lastBlueprints);
+    // The card held entries of the old catalogue.
+    if (_trackingToDo) SetTrackingToDo();
 }
 
 void RecipeSystem::RequestLists() {

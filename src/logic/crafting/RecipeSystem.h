@@ -15,6 +15,8 @@
 
 namespace Tarvish {
 
+class ItemSlotsTodoCollection;
+
 class Artifact;
 class OrTagFilter;
 
@@ -96,6 +98,9 @@ private:
     void RequestLists();
     void OnRecipes(const Messages::Recipes& recipes);
     void OnBlueprints(const Messages::ArtifactBlueprints& blueprints);
+    /// Puts the card of the tracked entry on the to-do list in place of the last one.
+    void SetTrackingToDo();
+    void RefreshTrackingToDo();
 
     std::unique_ptr<Crafting::RecipeContainer> _container = std::make_unique<Crafting::RecipeContainer>();
     std::unique_ptr<Building::RemodelingBlueprints> _remodelings;
@@ -103,6 +108,7 @@ private:
     std::unique_ptr<Messages::ArtifactBlueprints> _lastBlueprints;
     std::vector<Ref<Artifact>> _nearWorkbenches;
     std::string _trackingTarget;
+    std::shared_ptr<ItemSlotsTodoCollection> _trackingToDo;
 };
 
 } // namespace Tarvish

@@ -9,6 +9,8 @@
 #include "data/items/Prototypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/inventory/InventorySystem.h"
@@ -30,6 +32,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryMenuBarBase.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
@@ -55,6 +58,8 @@ using Type = Inventory::InventoryType;
 
 constexpr float MessageSeconds = 3;
 constexpr const char* DroppedInPersonalRegion = "dropped_item_in_personal_region";
+/// The blueprint whose footprint a chosen drop place takes.
+constexpr const char* PackageBlueprint = "package";
 
 const std::vector<std::string> CategoryIdList{"all",
                                               "food/medicine",
@@ -200,6 +205,7 @@ void InventoryContainerBase::LateRefresh() {
     UpdateInventoryInfo();
     const bool tabsShown = _tabList && _tabList->GetNode()->IsActive();
     UpdateTabList();
+    // A row that comes or goes changes the room of the grid below it.
     if (_tabList && _tabList->GetNode()->IsActive() != tabsShown) _layout.UpdateLayout();
     UpdateItemList();
     if (!_pendingSelection.empty() && _itemList->FindIcon(_pendingSelection)) {
@@ -215,13 +221,24 @@ void InventoryContainerBase::SelectOnRefresh(std::string itemId) {
     _isDirty = true;
 }
 
+void InventoryContainerBase::ShowTabRow(bool shown) {
+    if (!_tabList) return;
+    Node* view = _tabList->GetNode();
+    view->SetActive(true);
+    // The row is the item of the layout; the view is only its list.
+    if (Node* row = view->Parent(); row && row != GetNode())
+        row->SetActive(shown);
+    else
+        view->SetActive(shown);
+}
+
 bool InventoryContainerBase::FillTabs() {
     _tabNames.clear();
     if (!_other && !_pinnedTabList) {
-        UIExtension::Show(_tabList, false);
+        ShowTabRow(false);
         return false;
     }
-    UIExtension::Show(_tabList, true);
+    ShowTabRow(true);
     _tabNames.push_back(L10N::T::_("가방"));
     if (_other && _other->Type == Type::Warehouse) {
         for (const auto& [name, used] : _other->Categories) _tabNames.push_back(name);
@@ -560,12 +577,105 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::Place:         // TODO(building): the placement grid for the capsule, then PlaceCapsulatedArtifact
     case UseType::Build:         // TODO(building): the placement grid for the blueprint, then OccupyArtifactSite
     case UseType::ResurrectionRewards: // TODO(revival): SetResurrectionReward with the chosen ids
-    case UseType::TakeOut: // TODO(storage exchange): the take-out requests for a storage, a pet or a warehouse
-    case UseType::PutIn:   // TODO(storage exchange): the put-in requests and their messages
-    case UseType::Dye:     // TODO(dye): the developer command "it_color"
+    case UseType::TakeOut: TakeOut(items); break;
+    case UseType::PutIn: PutIn(items); break;
+    case UseType::Dye: // TODO(dye): the developer command "it_color"
     case UseType::Grazing: SendItemCommand("pet_grazing", first); break;
     default: break;
     }
+}
+
+std::optional<std::string> InventoryContainerBase::GetCurrentCategory() const {
+    if (!_other || _other->Type != Type::Warehouse || _selectedTab < 1) return std::nullopt;
+    const auto section = static_cast<std::size_t>(_selectedTab - 1);
+    if (section >= _other->Categories.size()) return std::nullopt;
+    return _other->Categories[section].first;
+}
+
+void InventoryContainerBase::TakeOut(const std::vector<const ItemData*>& items) {
+    if (!_other) return;
+    std::vector<std::string> ids;
+    for (const ItemData* item : items) ids.push_back(item->Id);
+    switch (_other->Type) {
+    case Type::Warehouse:
+        if (_other->Categories.size() >= 2) {
+            // TODO(warehouse): the section picker, offering the bag, for a warehouse of several sections
+        }
+        InventorySystem::TakeOutItemsFromWarehouse(_other->OwnerId, _other->OwnerPosition,
+                                                   GetCurrentCategory().value_or(""), ids);
+        break;
+    case Type::Pet: InventorySystem::TakeOutItemsFromPet(_other->OwnerId, ids); break;
+    default: InventorySystem::TakeOutItems(_other->OwnerId, _other->OwnerPosition, ids); break;
+    }
+}
+
+void InventoryContainerBase::PutIn(const std::vector<const ItemData*>& items) {
+    if (!_other) return;
+    std::vector<const ItemData*> movable;
+    std::ranges::copy_if(items, std::back_inserter(movable),
+                         [](const ItemData* item) { return !item->Locked() && !item->IsEquipments; });
+    const int given = static_cast<int>(items.size());
+    const bool needed =
+        std::ranges::any_of(movable, [](const ItemData* item) { return item->SafeLevel == SafeLevel::Protected; });
+    std::vector<std::string> ids;
+    for (const ItemData* item : movable) ids.push_back(item->Id);
+    auto* box = UIManager::GetMessageBox();
+    if (!needed || !box) return DoPutIn(ids, given);
+    box->Show(L10N::T::_("<em>임무</em> 수행에 필요한 아이템이 포함되어 있습니다. 이동하시겠습니까?"),
+              MessageBox::OnOkCancel{this, [this, ids, given](bool confirmed) {
+                                         if (confirmed) DoPutIn(ids, given);
+                                     }});
+}
+
+void InventoryContainerBase::DoPutIn(const std::vector<std::string>& ids, int given) {
+    Inventory* other = _other;
+    if (!other) return;
+    const std::string owner = other->OwnerId;
+    const Point2 tile = other->OwnerPosition;
+    switch (other->Type) {
+    case Type::Pet:
+        DisplayPutInMessage(ids, given);
+        InventorySystem::PutInItemsIntoPet(owner, ids);
+        break;
+    case Type::Warehouse:
+        if (other->Categories.empty()) {
+            // A warehouse without sections gets its first one for what goes in.
+            const std::string name = L10N::T::_("새 탭");
+            if (auto system = InventorySystem::Instance())
+                system->AddWarehouseCategory(name, {this, [this, ids, given, owner, tile, name](bool succeeded) {
+                                                        if (!succeeded) return;
+                                                        DisplayPutInMessage(ids, given);
+                                                        InventorySystem::PutInItemsIntoWarehouse(owner, tile, name,
+                                                                                                 ids);
+                                                    }});
+            break;
+        }
+        // TODO(warehouse): the section picker, without the bag, for a warehouse of several sections
+        DisplayPutInMessage(ids, given);
+        InventorySystem::PutInItemsIntoWarehouse(owner, tile, other->Categories.front().first, ids);
+        break;
+    default:
+        DisplayPutInMessage(ids, given);
+        InventorySystem::PutInItems(owner, tile, ids);
+        break;
+    }
+}
+
+void InventoryContainerBase::DisplayPutInMessage(const std::vector<std::string>& ids, int given) const {
+    auto system = InventorySystem::Instance();
+    if (!system || given == 0) return;
+    const Inventory& tracked = system->TrackingInventory();
+    if (tracked.State == Inventory::InventoryState::Invalid || tracked.OnlyTakeOut) return;
+    std::vector<const ItemData*> movable;
+    for (const std::string& id : ids)
+        if (const ItemData* item = system->PlayerInventory().Find(id)) movable.push_back(item);
+    if (!movable.empty() && !Useable::CheckEnableUseType(movable, UseType::PutIn)) return;
+    if (ids.empty())
+        UIManager::SystemMsg(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품은 이동할 수 없습니다."),
+                             MessageSeconds);
+    else if (static_cast<int>(ids.size()) < given)
+        UIManager::SystemMsg(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품을 제외하고 이동하였습니다."),
+                             MessageSeconds);
 }
 
 void InventoryContainerBase::AskDropSelectItem() {
@@ -613,34 +723,60 @@ void InventoryContainerBase::AskDropSelectItem() {
     if (!source || !box) return;
     const std::string title =
         untradable ? L10N::T::_("거래불가 아이템을 버리시겠습니까?") : L10N::T::_("아이템을 버리시겠습니까?");
-    // TODO(building): "장소 선택하여 버리기", the drop on a tile chosen in the placement grid, with the estate rule
     box->Show(
         title, warning,
         MessageBox::OnSelect{
             this,
             [this, ids, source](int index) {
-                if (index != 0) return;
+                if (index != 0 && index != 1) return;
                 if (OnPersonalIsland() && !Preferences::GetBool(DroppedInPersonalRegion)) {
                     UIManager::GetMessageBox()->Show(
                         L10N::T::_("아이템을 정말 버리시겠습니까?"),
                         L10N::T::_(
                             "\n<alert><alert_icon/> 개인섬에서도 버려진 물건은 내구도가 감소되어 사라집니다.</alert>"),
-                        MessageBox::OnOkCancel{this, [this, ids, source](bool confirmed) {
+                        MessageBox::OnOkCancel{this, [this, ids, source, index](bool confirmed) {
                                                    if (!confirmed) return;
                                                    Preferences::SetBool(DroppedInPersonalRegion, true);
-                                                   DropConfirmed(0, ids, *source);
+                                                   DropConfirmed(index, ids, *source);
                                                }});
                     return;
                 }
                 DropConfirmed(index, ids, *source);
             }},
-        {MessageBox::Button(L10N::T::_("버리기"), PresetButton::Style::Solid), MessageBox::Button(L10N::T::_("취소"))});
+        {MessageBox::Button(L10N::T::_("버리기"), PresetButton::Style::Solid),
+         MessageBox::Button(L10N::T::_("장소 선택하여 버리기"), PresetButton::Style::Solid),
+         MessageBox::Button(L10N::T::_("취소"))});
 }
 
 void InventoryContainerBase::DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source) {
+    Messages::DumpItems request = InventorySystem::MakeDumpItemsPacket(source, ids);
+    if (index == 1) return DropToSpecificTile(std::move(request));
     if (index != 0) return;
-    InventorySystem::DropItems(InventorySystem::MakeDumpItemsPacket(source, ids));
+    InventorySystem::DropItems(request);
     SoundManager::PlayEvent("ui_item_dump");
+}
+
+void InventoryContainerBase::DropToSpecificTile(Messages::DumpItems request) {
+    BuildGridGroupBase::Arguments arguments;
+    if (const Building::Blueprint* package = RecipeSystem::GetBlueprint(PackageBlueprint)) {
+        arguments.Args = BuildLocator::Arguments::MakeFrom(*package);
+    } else {
+        arguments.Args.Size = {1, 1};
+        arguments.Args.Exterior = true;
+    }
+    arguments.Args.RotatableDirections = 0;
+    arguments.Args.Interior = false;
+    arguments.Args.Dump = true;
+    arguments.Comment = L10N::T::_("아이템을 버릴 장소를 선택하세요.");
+    arguments.Confirmed = {this, [request](const BuildSystem::GridResult& result) mutable {
+                               request.Tile = result.Tile;
+                               request.Floor = result.Floor;
+                               // TODO(estates): the estate rule: ask before dropping on another player's estate or
+                               // another tribe's land, naming its owner
+                               InventorySystem::DropItems(request);
+                               SoundManager::PlayEvent("ui_item_dump");
+                           }};
+    BuildGridGroupBase::Open(std::move(arguments));
 }
 
 bool InventoryContainerBase::OnClose() {

@@ -76,6 +76,8 @@ public:
 
 private:
     void OnAwake() override;
+    /// Lets the icons run their due durability looks.
+    void OnUpdate() override;
 
     /// A click chooses the item, or lets it go when it is chosen and `deselect`.
     void OnIconClicked(int index, bool deselect);
