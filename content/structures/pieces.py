@@ -381,6 +381,20 @@ def dye_workbench():
     return shape
 
 
+def warehouse():
+    """A long shed of planks on a stone footing, its roof of boards, with wide double doors and crates stacked by them."""
+    shape = box((0, 10, 0), (380, 20, 180), DARK_STONE)
+    shape += box((0, 110, 0), (360, 180, 160), WOOD)
+    for side in (-1, 1):
+        shape += prism([(side * 100, 196), (0, 250), (0, 256), (side * 106, 190)], -190, 190, PLANK_ROOF.shaded(1.0 if side < 0 else 0.88), "x")
+    for x in (-40, 40):
+        shape += box((x, 90, -82), (76, 150, 6), DARK_WOOD)
+    shape += box((0, 170, -83), (170, 10, 8), DARK_WOOD)
+    for x, y in ((130, 24), (130, 64), (160, 24)):
+        shape += box((x, y, -110), (40, 40, 40), PALE_WOOD)
+    return shape
+
+
 def storage_box():
     shape = box((0, 40, 0), (130, 80, 100), WOOD) + box((0, 86, 0), (136, 12, 106), DARK_WOOD)
     return shape + box((0, 40, -52), (136, 10, 4), DARK_WOOD) + box((0, 70, -54), (16, 16, 4), IRON)

@@ -1,0 +1,110 @@
+// A warehouse against the online world: its ring opens the bag beside it with a tab a section, the information
+// panel lists the sections, and the section editor moves one down and sends the new order when it closes.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "data/structures/Blueprints.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/inventory/InventorySystem.h"
+#include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/structures/ArtifactInfoGroup.h"
+#include "ui/screens/structures/ArtifactInfoMainWidget.h"
+#include "ui/screens/warehouse/WarehouseTabConfig.h"
+#include "ui/screens/warehouse/WarehouseTabConfigItem.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+const InteractionMenuWidgetBase* RingEntry(Interaction code) {
+    const auto* group = UIManager::FindScript<InteractionGroup>();
+    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
+    for (const auto& menu : group->InteractionMenu()->Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
+    }
+    return nullptr;
+}
+
+Vector2 OnScreen(const Node& object) {
+    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
+}
+
+WarehouseTabConfig* Editor() {
+    PopupGroup* popups = UIManager::Popup();
+    auto* editor = popups ? popups->FindTooltip<WarehouseTabConfig>() : nullptr;
+    return editor && editor->IsVisible() ? editor : nullptr;
+}
+
+} // namespace
+
+JOURNEY(online_warehouse) {
+    Online::OnlineWorld world(Online::Fixture::Named("warehouse"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a warehouse of two sections beside the player");
+    Messages::AppearArtifact shed{.EntityId = "warehouse-1",
+                                  .EntityType = 6035,
+                                  .IsAlive = true,
+                                  .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1),
+                                  .Size = {2, 1}};
+    shed.Display = Yaml::BlueprintDict::GetDefaultDisplay("warehouse");
+    shed.Display.EntityId = shed.EntityId;
+    shed.States.EntityId = shed.EntityId;
+    shed.States.BuildingState = Shared::Building::BuildingState::Completed;
+    shed.States.Durability = Gauge::Constant(500, 0, 480);
+    world.Push(shed);
+    const auto found = [] { return ArtifactManager::Instance()->Find("warehouse-1"); };
+    player.WaitUntil("the warehouse", [&] { return found() != nullptr; });
+    player.Wait(1);
+
+    player.Step("its sections in the information and its ring");
+    if (!player.IsMobile()) {
+        player.Point(OnScreen(*found()->GetNode()), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(OnScreen(*found()->GetNode()));
+    player.WaitUntil("the ring to offer the warehouse", [] { return RingEntry(Interaction::UseWarehouse) != nullptr; });
+    player.WaitUntil("the panel to list both sections", [] {
+        const auto* panel = UIManager::FindScript<ArtifactInfoGroup>();
+        if (!panel || !panel->IsOpened()) return false;
+        for (const auto& [key, value] : panel->MainWidget().ShownRows())
+            if (key.find("Tools") != std::string::npos && key.find("Food") != std::string::npos) return true;
+        return false;
+    });
+    player.Wait(0.5);
+    player.Look("warehouse_info");
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*RingEntry(Interaction::UseWarehouse)->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+
+    player.Step("moving the first section down in the editor");
+    player.WaitFor("InventoryGroup/Content/Bag/Tabs/Config");
+    player.Wait(0.4);
+    player.Look("warehouse_bag");
+    player.Click("InventoryGroup/Content/Bag/Tabs/Config");
+    player.WaitUntil("the section editor with both", [] { return Editor() && Editor()->RowCount() == 2; });
+    player.Click("WarehouseTabConfig/Content/List/View/Row_0/Down");
+    player.Expect(Editor()->Row(0)->Text == "Food" && Editor()->Row(1)->Text == "Tools", "Food to come first");
+    player.Wait(0.4);
+    player.Look("warehouse_sections");
+    player.Click("WarehouseTabConfig/Close");
+    player.WaitUntil("the new order sent", [&] {
+        return std::ranges::find(world.FrontendHeard(), "SetSectionOrder") != world.FrontendHeard().end();
+    });
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
