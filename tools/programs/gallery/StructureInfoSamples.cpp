@@ -64,6 +64,7 @@ ArtifactInfoGroup& ShowInfo(Node& screen, const Messages::AppearArtifact& record
 Messages::AppearArtifact Storage() {
     auto record = Record("gallery-storage", StorageBox, "storage_box");
     record.States.Inventory = Messages::InventoryState{.ReduceDurabilityVelocity = 0.25f};
+    record.Tags = {.EntityId = record.EntityId, ._Tags = {{"wood", 3}, {"stone", 1}}};
     record.States.Access = Messages::ArtifactAccess{
         .Others = true,
         .Friends = OrderedMap<Shared::Player::FriendType, bool>{{Shared::Player::FriendType::BestFriend, true}},

@@ -11,6 +11,7 @@
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
+#include "ui/framework/controls/tags/TagsViewerWidget.h"
 #include "ui/screens/structures/ArtifactInfoRights.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -21,7 +22,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ArtifactInfoMainWidget, _widget, _scrollView, _headWidget, _titleWidget, _titleLabel, _subtitleWidget,
-                 _subTitleLabel, _gradeViewer, _manageButton, _rightsWidget, _textLabels, _labels, _separators,
+                 _subTitleLabel, _gradeViewer, _manageButton, _rightsWidget, _tagsWidget, _tagsViewer, _textLabels, _labels, _separators,
                  _spaces);
 
 namespace {

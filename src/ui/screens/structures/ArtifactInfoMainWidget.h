@@ -24,6 +24,7 @@ class ItemGradeViewer;
 class KeyValueLabel;
 class QWidgetScrollView;
 class SelectableButton;
+class TagsViewerWidget;
 class UILabel;
 class UIWidget;
 
@@ -109,6 +110,9 @@ private:
     Link<ItemGradeViewer> _gradeViewer;
     Link<SelectableButton> _manageButton;
     Link<ArtifactInfoRights> _rightsWidget;
+    /// The tag list's row, and the list in it.
+    Link<UIWidget> _tagsWidget;
+    Link<TagsViewerWidget> _tagsViewer;
     ListObjectPool<KeyValueLabel> _textLabels;
     ListObjectPool<UILabel> _labels;
     ListObjectPool<UIWidget> _separators;

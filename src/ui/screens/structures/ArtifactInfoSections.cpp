@@ -18,6 +18,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/controls/tags/TagsViewerWidget.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/screens/structures/ArtifactInfoRights.h"
@@ -278,10 +279,13 @@ void ArtifactInfoMainWidget::FillTags() {
     for (const auto& tag : _artifact->Tags()) {
         if (auto data = TagData::Create(tag.Id, tag.Level)) tags.push_back(std::move(*data));
     }
-    // TODO(tags viewer): the tag list under the grade marks (TagsViewerWidget::Set with the same tags).
-    const bool shown = !tags.empty();
+    const bool shown = _tagsViewer->Set(tags);
     _gradeViewer->GetNode()->SetActive(shown);
-    if (shown) _gradeViewer->Set(tags, 0, false, 0);
+    _tagsWidget->GetNode()->SetActive(shown);
+    if (!shown) return;
+    AddSeparator();
+    _gradeViewer->Set(tags, 0, false, 0);
+    _scrollView->Widgets.emplace_back(_tagsWidget.Get());
 }
 
 void ArtifactInfoMainWidget::FillStats() {
