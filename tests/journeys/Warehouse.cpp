@@ -104,6 +104,8 @@ JOURNEY(online_warehouse) {
     player.WaitUntil("the new order sent", [&] {
         return std::ranges::find(world.FrontendHeard(), "SetSectionOrder") != world.FrontendHeard().end();
     });
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -180,6 +180,7 @@ protected:
 
 private:
     void OnUpdateBuildState();
+    void ShowSiteMarker(bool show);
     void OnUpdateState(double eventTime);
     void CheckDurabilityChanged(const Gauge& previous, double eventTime);
     void SetDamagedMaterial();
@@ -204,6 +205,8 @@ private:
     int _attachedCount = 0;
     std::optional<int> _floor;
     std::optional<std::vector<Ref<Artifact>>> _interiors;
+    /// The icon over a site that the local player founded.
+    Ref<Node> _siteMarker;
     std::vector<Messages::Tag> _tags;
     Ref<Node> _heightCollider;
     int _particleEffectId = 0;

@@ -607,7 +607,7 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::ResurrectionRewards: // TODO(revival): SetResurrectionReward with the chosen ids
     case UseType::TakeOut: TakeOut(items); break;
     case UseType::PutIn: PutIn(items); break;
-    case UseType::Dye: // TODO(dye): the developer command "it_color"
+    case UseType::Dye: SendItemCommand("it_color", first); break;
     case UseType::Grazing: SendItemCommand("pet_grazing", first); break;
     default: break;
     }

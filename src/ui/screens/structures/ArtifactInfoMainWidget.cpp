@@ -10,8 +10,8 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
-#include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/controls/tags/TagsViewerWidget.h"
+#include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/screens/structures/ArtifactInfoRights.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -22,8 +22,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ArtifactInfoMainWidget, _widget, _scrollView, _headWidget, _titleWidget, _titleLabel, _subtitleWidget,
-                 _subTitleLabel, _gradeViewer, _manageButton, _rightsWidget, _tagsWidget, _tagsViewer, _textLabels, _labels, _separators,
-                 _spaces);
+                 _subTitleLabel, _gradeViewer, _manageButton, _rightsWidget, _tagsWidget, _tagsViewer, _textLabels,
+                 _labels, _separators, _spaces);
 
 namespace {
 
