@@ -106,6 +106,7 @@ def models():
     made["Prop/facility/storage_box"] = p.storage_box()
     made["Prop/facility/dye_02"] = p.dye_workbench()
     made["Prop/facility/warehouse"] = p.warehouse()
+    made["Prop/decoration/camp_pinboard"] = p.camp_pinboard()
     made["Prop/facility/well"] = p.well()
     made["Prop/furniture/bed_wood"] = p.bed()
     made["Prop/furniture/table_wood"] = p.table()

@@ -395,6 +395,18 @@ def warehouse():
     return shape
 
 
+def camp_pinboard():
+    """A cork board under a little roof on two posts, with paper notes pinned to it."""
+    shape = sum((box((x, 90, 0), (12, 180, 12), DARK_WOOD) for x in (-150, 150)), [])
+    shape += box((0, 120, 0), (290, 110, 8), paint("b48a5a"))
+    shape += box((0, 178, -2), (310, 8, 20), DARK_WOOD) + box((0, 64, -2), (300, 6, 14), DARK_WOOD)
+    for x, y, note in ((-95, 135, "f4efe2"), (-30, 110, "f2d67a"), (40, 140, "e8e2d0"), (100, 105, "f4efe2")):
+        shape += box((x, y, -6), (46, 38, 2), paint(note)) + box((x, y + 15, -8), (5, 5, 3), RED_CLOTH)
+    for side in (-1, 1):
+        shape += prism([(side * 170, 184), (0, 214), (0, 218), (side * 174, 180)], -14, 14, PLANK_ROOF.shaded(1.0 if side < 0 else 0.88), "z")
+    return shape
+
+
 def storage_box():
     shape = box((0, 40, 0), (130, 80, 100), WOOD) + box((0, 86, 0), (136, 12, 106), DARK_WOOD)
     return shape + box((0, 40, -52), (136, 10, 4), DARK_WOOD) + box((0, 70, -54), (16, 16, 4), IRON)
