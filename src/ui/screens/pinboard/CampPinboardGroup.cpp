@@ -96,6 +96,12 @@ void CampPinboardGroup::Opened() {
 
 void CampPinboardGroup::RequestPinboardContents(bool clear) {
     if (clear) _pinboardLineList->Clear();
+    if (GameManager::GatewayUrl.empty()) {
+        // Without a gateway there is no board to read.
+        _pinboardLineList->Refresh(std::nullopt);
+        _noData->SetActive(true);
+        return;
+    }
     _noData->SetActive(false);
     UIManager::Popup()->LoadingRing()->AttachToWidget(_noData.Get(), _mainWidget->GetNode());
     const std::string region = GameManager::Region ? GameManager::Region->Id : std::string();
