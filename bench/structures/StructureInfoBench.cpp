@@ -34,13 +34,20 @@ Messages::AppearArtifact EverySection() {
     state.Level = 7;
     state.Durability = Gauge::Constant(300, 0, 220);
     state.Effector = Messages::Effector{.RemainCount = 4};
-    state.Farming = Messages::Farming{.PlantName = std::string("Corn"), .GrowsUntil = now + 4000, .Water = {1, 3},
-                                      .BiomeFitness = Shared::Etc::Fitness::Good, .FertilizedRatio = 0.5f,
+    state.Farming = Messages::Farming{.PlantName = std::string("Corn"),
+                                      .GrowsUntil = now + 4000,
+                                      .Water = {1, 3},
+                                      .BiomeFitness = Shared::Etc::Fitness::Good,
+                                      .FertilizedRatio = 0.5f,
                                       .FertilizerAmount = 2.4f};
-    state.Sprinkler = Messages::SprinklerState{.ChargeCapacity = 5, .ChargeCount = 3, .FertilizerInventory = 2,
-                                               .FertilizerCount = 1, .ChargeDelay = 90, .SprinkleWaterCount = 4};
-    state.Inventory = Messages::InventoryState{.StorableTags = {"wood", "stone", "fiber"},
-                                               .UnstorableTags = {"leaf"}, .ReduceDurabilityVelocity = 0.3f};
+    state.Sprinkler = Messages::SprinklerState{.ChargeCapacity = 5,
+                                               .ChargeCount = 3,
+                                               .FertilizerInventory = 2,
+                                               .FertilizerCount = 1,
+                                               .ChargeDelay = 90,
+                                               .SprinkleWaterCount = 4};
+    state.Inventory = Messages::InventoryState{
+        .StorableTags = {"wood", "stone", "fiber"}, .UnstorableTags = {"leaf"}, .ReduceDurabilityVelocity = 0.3f};
     state.DomesticCage = Messages::DomesticCage{.Size = 6, .RemainSize = 2};
     state.Catapult = Messages::CatapultState{.RemainedProjectilesSize = 3, .MaxProjectilesSize = 8};
     state.Defensive = Messages::DefensiveState{.Atk = 40, .LoadTime = 2.5f, .AtkRange = 900};
