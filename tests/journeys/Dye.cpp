@@ -7,6 +7,7 @@
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -28,19 +29,6 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 
-const InteractionMenuWidgetBase* RingEntry(Interaction code) {
-    const auto* group = UIManager::FindScript<InteractionGroup>();
-    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
-    for (const auto& menu : group->InteractionMenu()->Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
-}
-
-Vector2 OnScreen(const Node& object) {
-    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
-}
-
 DyeGroup* DyeScreen() {
     auto* screen = UIManager::FindScript<DyeGroup>();
     return screen && screen->IsOpened() ? screen : nullptr;
@@ -57,35 +45,9 @@ JOURNEY(online_dye) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("a dyeing bench beside the player");
-    Messages::AppearArtifact bench{.EntityId = "dye-bench",
-                                   .EntityType = 6034,
-                                   .IsAlive = true,
-                                   .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1),
-                                   .Size = {2, 1}};
-    bench.Display = Yaml::BlueprintDict::GetDefaultDisplay("dye_02");
-    bench.Display.EntityId = bench.EntityId;
-    bench.States.EntityId = bench.EntityId;
-    bench.States.BuildingState = Shared::Building::BuildingState::Completed;
-    bench.States.Durability = Gauge::Constant(300, 0, 280);
-    world.Push(bench);
-    const auto found = [] { return ArtifactManager::Instance()->Find("dye-bench"); };
-    player.WaitUntil("the bench", [&] { return found() != nullptr; });
-    player.Wait(1);
-
-    player.Step("choosing dyeing in its ring");
-    if (!player.IsMobile()) {
-        player.Point(OnScreen(*found()->GetNode()), false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(OnScreen(*found()->GetNode()));
-    player.WaitUntil("the ring to offer dyeing", [] { return RingEntry(Interaction::Dye) != nullptr; });
-    player.Wait(0.5);
-    player.Look("dye_ring");
-    if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(*RingEntry(Interaction::Dye)->GetNode()));
-    else
-        player.Press(KeyCode::F1);
+    player.Step("a dyeing bench beside the player, and dyeing chosen in its ring");
+    const Artifact& bench = StructureRing::PushBeside(player, world, "dye-bench", 6034, "dye_02", {2, 1});
+    StructureRing::Choose(player, bench, Interaction::Dye, "dye_ring");
     player.WaitUntil("the dye screen", [] { return DyeScreen() != nullptr; });
 
     player.Step("a work suit and a berry dye");

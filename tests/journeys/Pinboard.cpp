@@ -6,6 +6,7 @@
 #include "core/json/JsonValue.h"
 #include "data/structures/Blueprints.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
@@ -26,19 +27,6 @@ namespace {
 using Interaction = InteractionData::Interaction;
 constexpr const char* Board = "/regions/1/pinboard";
 constexpr const char* MyLine = "Nets are drying on the beach";
-
-const InteractionMenuWidgetBase* RingEntry(Interaction code) {
-    const auto* group = UIManager::FindScript<InteractionGroup>();
-    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
-    for (const auto& menu : group->InteractionMenu()->Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
-}
-
-Vector2 OnScreen(const Node& object) {
-    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
-}
 
 JsonValue Line(std::string text, std::string writer, std::string name, double at) {
     return JsonValue(
@@ -70,29 +58,8 @@ JOURNEY(online_pinboard) {
                            Line("Thanks, Ash!", "online-wren", "Wren", now - 1800),
                            Line("The tide comes high tonight", "online-ash", "Ash", now - 900)};
     world.SetWeb(Board, BoardOf(lines));
-    Messages::AppearArtifact board{.EntityId = "pinboard-1",
-                                   .EntityType = 6036,
-                                   .IsAlive = true,
-                                   .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1),
-                                   .Size = {2, 1}};
-    board.Display = Yaml::BlueprintDict::GetDefaultDisplay("camp_pinboard");
-    board.Display.EntityId = board.EntityId;
-    board.States.EntityId = board.EntityId;
-    board.States.BuildingState = Shared::Building::BuildingState::Completed;
-    world.Push(board);
-    const auto found = [] { return ArtifactManager::Instance()->Find("pinboard-1"); };
-    player.WaitUntil("the board", [&] { return found() != nullptr; });
-    player.Wait(1);
-    if (!player.IsMobile()) {
-        player.Point(OnScreen(*found()->GetNode()), false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(OnScreen(*found()->GetNode()));
-    player.WaitUntil("the ring to offer reading it", [] { return RingEntry(Interaction::ReadPinboard) != nullptr; });
-    if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(*RingEntry(Interaction::ReadPinboard)->GetNode()));
-    else
-        player.Press(KeyCode::F1);
+    const Artifact& board = StructureRing::PushBeside(player, world, "pinboard-1", 6036, "camp_pinboard", {2, 1});
+    StructureRing::Choose(player, board, Interaction::ReadPinboard);
     player.WaitUntil("two lines, Wren's two messages together", [] {
         return Screen() && Screen()->Lines().Count() == 2 && Screen()->Lines().Line(0)->EntityId == "online-wren";
     });

@@ -9,6 +9,7 @@
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "net/Connections.h"
@@ -62,10 +63,6 @@ Messages::EstateGrids OwnEstate(Point2 tile) {
     return grids;
 }
 
-Vector2 OnScreen(const Node& object) {
-    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
-}
-
 ArtifactInfoGroup* InfoPanel() {
     auto* group = UIManager::FindScript<ArtifactInfoGroup>();
     return group && group->IsOpened() ? group : nullptr;
@@ -89,10 +86,10 @@ JOURNEY(online_structure_info) {
 
     player.Step("choosing it opens the information");
     if (!player.IsMobile()) {
-        player.Point(OnScreen(*box()->GetNode()), false);
+        player.Point(StructureRing::OnScreen(*box()->GetNode()), false);
         player.Wait(0.2);
     }
-    player.ClickAt(OnScreen(*box()->GetNode()));
+    player.ClickAt(StructureRing::OnScreen(*box()->GetNode()));
     player.WaitUntil("the information panel", [] { return InfoPanel() != nullptr; });
     player.WaitFor(Concat(Panel, "/Main/List/View/Rights/Manage"));
     player.Wait(0.6);

@@ -6,6 +6,7 @@
 #include "data/structures/Blueprints.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/messages/structures/Artifacts.h"
@@ -27,19 +28,6 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 
-const InteractionMenuWidgetBase* RingEntry(Interaction code) {
-    const auto* group = UIManager::FindScript<InteractionGroup>();
-    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
-    for (const auto& menu : group->InteractionMenu()->Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
-}
-
-Vector2 OnScreen(const Node& object) {
-    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
-}
-
 WarehouseTabConfig* Editor() {
     PopupGroup* popups = UIManager::Popup();
     auto* editor = popups ? popups->FindTooltip<WarehouseTabConfig>() : nullptr;
@@ -54,28 +42,16 @@ JOURNEY(online_warehouse) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("a warehouse of two sections beside the player");
-    Messages::AppearArtifact shed{.EntityId = "warehouse-1",
-                                  .EntityType = 6035,
-                                  .IsAlive = true,
-                                  .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1),
-                                  .Size = {2, 1}};
-    shed.Display = Yaml::BlueprintDict::GetDefaultDisplay("warehouse");
-    shed.Display.EntityId = shed.EntityId;
-    shed.States.EntityId = shed.EntityId;
-    shed.States.BuildingState = Shared::Building::BuildingState::Completed;
-    shed.States.Durability = Gauge::Constant(500, 0, 480);
-    world.Push(shed);
-    const auto found = [] { return ArtifactManager::Instance()->Find("warehouse-1"); };
-    player.WaitUntil("the warehouse", [&] { return found() != nullptr; });
-    player.Wait(1);
+    const Artifact& shed = StructureRing::PushBeside(player, world, "warehouse-1", 6035, "warehouse", {2, 1});
 
     player.Step("its sections in the information and its ring");
     if (!player.IsMobile()) {
-        player.Point(OnScreen(*found()->GetNode()), false);
+        player.Point(StructureRing::OnScreen(*shed.GetNode()), false);
         player.Wait(0.2);
     }
-    player.ClickAt(OnScreen(*found()->GetNode()));
-    player.WaitUntil("the ring to offer the warehouse", [] { return RingEntry(Interaction::UseWarehouse) != nullptr; });
+    player.ClickAt(StructureRing::OnScreen(*shed.GetNode()));
+    player.WaitUntil("the ring to offer the warehouse",
+                     [] { return StructureRing::Entry(Interaction::UseWarehouse) != nullptr; });
     player.WaitUntil("the panel to list both sections", [] {
         const auto* panel = UIManager::FindScript<ArtifactInfoGroup>();
         if (!panel || !panel->IsOpened()) return false;
@@ -86,7 +62,7 @@ JOURNEY(online_warehouse) {
     player.Wait(0.5);
     player.Look("warehouse_info");
     if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(*RingEntry(Interaction::UseWarehouse)->GetNode()));
+        player.ClickAt(Player::CenterOf(*StructureRing::Entry(Interaction::UseWarehouse)->GetNode()));
     else
         player.Press(KeyCode::F1);
 
