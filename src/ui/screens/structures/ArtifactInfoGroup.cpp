@@ -119,6 +119,8 @@ void ArtifactInfoGroup::Refresh() {
 
 void ArtifactInfoGroup::SetManageRights() {
     if (!_artifact || !_artifactInfoMainWidget->Access) return;
+    // While the owner edits the rights, a refresh must not put the shown record back over the edits.
+    if (_phase == Phase::ManageRights || _phase == Phase::InventoryAccess) return;
     const auto estate = _artifact->GetEstateInfo();
     if (!estate || !EstateSystem::IsAdmin(estate.get())) return;
     _manageRights->Set(*_artifactInfoMainWidget->Access, estate);
