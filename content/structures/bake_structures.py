@@ -107,6 +107,7 @@ def models():
     made["Prop/facility/dye_02"] = p.dye_workbench()
     made["Prop/facility/warehouse"] = p.warehouse()
     made["Prop/decoration/camp_pinboard"] = p.camp_pinboard()
+    made["Prop/farming/domestic_cage"] = p.domestic_cage()
     made["Prop/facility/well"] = p.well()
     made["Prop/furniture/bed_wood"] = p.bed()
     made["Prop/furniture/table_wood"] = p.table()

@@ -407,6 +407,27 @@ def camp_pinboard():
     return shape
 
 
+def domestic_cage():
+    """A pen of three by three tiles: posts round it, two rails between them, a gate at the front, a trough and straw."""
+    half = 300
+    shape = box((0, 2, 0), (560, 4, 560), STRAW_MAT.shaded(0.9))
+    for x in (-half, -150, 0, 150, half):
+        for z in (-half, half):
+            shape += box((x, 55, z), (16, 110, 16), DARK_WOOD)
+    for z in (-150, 0, 150):
+        for x in (-half, half):
+            shape += box((x, 55, z), (16, 110, 16), DARK_WOOD)
+    for height in (45, 90):
+        shape += box((0, height, half), (600, 8, 8), WOOD)
+        for x in (-half, half):
+            shape += box((x, height, 0), (8, 8, 600), WOOD)
+        for x in (-180, 180):
+            shape += box((x, height, -half), (240, 8, 8), WOOD)
+    shape += box((0, 70, -half - 6), (110, 60, 6), PALE_WOOD)
+    shape += box((180, 20, 200), (140, 40, 50), DARK_WOOD) + box((180, 38, 200), (124, 6, 36), paint("6f9fb0"))
+    return shape
+
+
 def storage_box():
     shape = box((0, 40, 0), (130, 80, 100), WOOD) + box((0, 86, 0), (136, 12, 106), DARK_WOOD)
     return shape + box((0, 40, -52), (136, 10, 4), DARK_WOOD) + box((0, 70, -54), (16, 16, 4), IRON)
