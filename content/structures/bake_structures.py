@@ -108,6 +108,7 @@ def models():
     made["Prop/facility/warehouse"] = p.warehouse()
     made["Prop/decoration/camp_pinboard"] = p.camp_pinboard()
     made["Prop/farming/domestic_cage"] = p.domestic_cage()
+    made["Prop/facility/camp_storage"] = p.camp_storage()
     made["Prop/facility/well"] = p.well()
     made["Prop/furniture/bed_wood"] = p.bed()
     made["Prop/furniture/table_wood"] = p.table()

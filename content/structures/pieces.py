@@ -428,6 +428,16 @@ def domestic_cage():
     return shape
 
 
+def camp_storage():
+    """Crates and a sack stacked under a canvas awning on poles, with a faction's pennant."""
+    shape = box((-30, 35, 10), (80, 70, 70), WOOD) + box((40, 25, -20), (60, 50, 60), PALE_WOOD)
+    shape += box((-20, 90, 10), (56, 40, 56), WOOD.shaded(0.9)) + blob((45, 70, 25), (22, 18, 20), CANVAS, 6, 2)
+    for x, z in ((-85, -75), (85, -75), (-85, 75), (85, 75)):
+        shape += tube(((x, 0, z, 4), (x, 150, z, 4)), DARK_WOOD)
+    shape += prism([(-95, 146), (0, 172), (95, 146)], -85, 85, CANVAS, "z")
+    return shape + box((85, 165, -75), (3, 30, 24), RED_CLOTH)
+
+
 def storage_box():
     shape = box((0, 40, 0), (130, 80, 100), WOOD) + box((0, 86, 0), (136, 12, 106), DARK_WOOD)
     return shape + box((0, 40, -52), (136, 10, 4), DARK_WOOD) + box((0, 70, -54), (16, 16, 4), IRON)
