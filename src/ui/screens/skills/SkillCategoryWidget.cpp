@@ -127,8 +127,10 @@ std::vector<Shared::Skill::Category> SkillCategoryWidget::ListedCategories() {
 
 void SkillCategoryWidget::Init() {
     if (_isInit) return;
-    _isInit = true;
+    // Until the island is known there is nothing to list; the next look tries again.
     _categoryList = ListedCategories();
+    if (_categoryList.empty()) return;
+    _isInit = true;
     auto& nodes = _categories->Nodes;
     nodes.Init();
     nodes.Set(static_cast<int>(_categoryList.size()));
@@ -164,6 +166,7 @@ bool SkillCategoryWidget::CategoryComparison(Category a, Category b) {
 }
 
 void SkillCategoryWidget::OnSkillListUpdate() {
+    Init();
     std::ranges::stable_sort(_categoryList, &SkillCategoryWidget::CategoryComparison);
     UpdateData();
 }
@@ -177,6 +180,7 @@ void SkillCategoryWidget::UpdateData() {
 }
 
 void SkillCategoryWidget::SelectCategory(Category category) {
+    Init();
     SkillCategoryNode* found = GetCategoryNode(category);
     for (const auto& node : _categories->Nodes) {
         auto* entry = node->Get<SkillCategoryNode>();

@@ -40,6 +40,12 @@ namespace {
 constexpr float SpringStrength = 8;
 constexpr float HintSeconds = 0.2f;
 
+Vector2 TopLeftOf(const UIPanel& panel) {
+    const Vector4 region = panel.GetBaseClipRegion();
+    const Vector2 size = panel.GetViewSize();
+    return {region.x - size.x / 2, region.y + size.y / 2};
+}
+
 bool Matches(const SkillNode& node, std::string_view bundleId, std::string_view subId, int level) {
     return node.Id() == bundleId && node.Sub() == subId && node.Level() == level;
 }
@@ -185,7 +191,9 @@ void SkillTreeDirectionSprite::Line(UIGeometry::Arguments& arguments, Vector2 at
 void SkillTreeDirectionSprite::Arrow(UIGeometry::Arguments& arguments, Vector2 tip, Color color) {
     if (!_arrow) return;
     color.a *= FinalAlpha();
-    DrawSprite(arguments, {.Sprite = _arrow, .Position = tip, .Size = _arrowSize, .Color = color, .Pivot = {1, 0.5f}});
+    // The picture points left; turned about its tip, it points at the level that follows.
+    DrawSprite(arguments,
+               {.Sprite = _arrow, .Position = tip, .Size = _arrowSize, .Color = color, .Pivot = {0, 0.5f}, .Angle = 180});
     DrawnColors.push_back(color);
 }
 
@@ -262,12 +270,13 @@ void SkillTreeWidget::Init() {
                           item->Clicked.Add(this, &SkillTreeWidget::OnClickItem);
                       }});
     _depthList.Init();
-    _baseIconPos = _skillNodes.BaseObject->GetNode()->LocalPosition();
+    _templatePos = _skillNodes.BaseObject->GetNode()->LocalPosition();
+    UIUtility::UpdateAnchors(_mainContainer.Get());
     _baseDepthPos = _depthPanel->GetNode()->LocalPosition();
     _baseDepthOffset = _depthPanel->GetClipOffset();
     _baseGaugePos = _gaugeUpper->GetNode()->LocalPosition();
     _nodesSize = {_depthList.BaseObject->Widget().Width(), static_cast<int>(_option.VerticalDistance)};
-    _contentsPadding = std::abs(_baseIconPos.y) - _nodesSize.y / 2.f;
+    _contentsPadding = std::abs(_templatePos.y) - _nodesSize.y / 2.f;
     if (_moreVScrollArrow) _moreVScrollArrow->SetAlpha(0);
     if (_moreHScrollArrow) _moreHScrollArrow->SetAlpha(0);
 }
@@ -284,11 +293,16 @@ Point2 SkillTreeWidget::CellOf(const SkillTreeItem& item) const {
 }
 
 void SkillTreeWidget::MakeSkillTree(const std::vector<Logic::Skill::Bundle*>& bundles) {
-    Init();
     _isShow = true;
     _mainContainer->SetActive(true);
     _noSelect->SetActive(false);
+    Init();
     _category = bundles.front()->Category;
+    // The item template stands where the first cell's centre lies from the view's top-left corner.
+    UpdateViewSize();
+    _viewTopLeft = GetBasePosition() + Vector2(0, ViewSize().y / 2);
+    _depthTopLeft = TopLeftOf(*_depthPanel);
+    _baseIconPos = _templatePos + Vector3(_viewTopLeft, 0);
 
     struct Entry {
         SkillNode* Node = nullptr;
@@ -418,7 +432,7 @@ float SkillTreeWidget::OnUpdateLayout(bool instant) {
     // The arrows' widget spans the content, which makes the content as tall as the rows need.
     Node& lines = *_directionSprite->GetNode();
     _directionSprite->SetPivot(Pivot::TopLeft);
-    lines.SetLocalPosition({});
+    lines.SetLocalPosition(Vector3(_viewTopLeft, 0));
     _directionSprite->SetDimensions(std::max(1, _nodeCount.x * _nodesSize.x),
                                     std::max(1, static_cast<int>(_contentsPadding) + _nodeCount.y * _nodesSize.y));
     return length;
@@ -434,7 +448,7 @@ void SkillTreeWidget::LayOutBands() {
         // Edge to edge from the left, their tops at the top of the depth panel.
         band->Widget().SetHeight(static_cast<int>(height));
         band->Widget().SetPivot(Pivot::TopLeft);
-        band->GetNode()->SetLocalPosition({static_cast<float>(left), 0, 0});
+        band->GetNode()->SetLocalPosition({_depthTopLeft.x + static_cast<float>(left), _depthTopLeft.y, 0});
         left += band->Widget().Width();
         if (gauge) continue;
         if (band->Lv > playerLevel) {
@@ -502,7 +516,8 @@ void SkillTreeWidget::Hide() {
 
 void SkillTreeWidget::UpdateData() {
     for (const auto& item : _skillNodes) item->UpdateData();
-    _directionSprite->Draw({_baseIconPos.x, _baseIconPos.y}, _nodesSize);
+    // The arrows' widget has its top-left corner at the view's.
+    _directionSprite->Draw(Vector2(_baseIconPos) - _viewTopLeft, _nodesSize);
 }
 
 SkillTreeItem* SkillTreeWidget::FindSkill(std::string_view bundleId, std::string_view subId, int level) const {
@@ -585,7 +600,8 @@ void SkillTreeWidget::ScrollToNode(SkillTreeItem* item) {
     }
     MoveToVisibleArea(item->Depth, false);
     const auto* itemWidget = item->Widget();
-    const float top = item->GetNode()->LocalPosition().y + (itemWidget ? itemWidget->LocalBox().Max.y : 0);
+    // From the content's top edge, downwards negative.
+    const float top = item->GetNode()->LocalPosition().y + (itemWidget ? itemWidget->LocalBox().Max.y : 0) - _viewTopLeft.y;
     const float itemHeight = itemWidget ? static_cast<float>(itemWidget->Height()) : 0;
     float target = vertical;
     if (_contentsPadding + vertical > -top) target = vertical - (top + _contentsPadding + vertical);

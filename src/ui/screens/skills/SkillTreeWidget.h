@@ -200,7 +200,10 @@ private:
     LayoutOption _option;
 
     float _scrollOffset = -1;
+    Vector3 _templatePos{};
     Vector3 _baseIconPos{};
+    Vector2 _viewTopLeft{};
+    Vector2 _depthTopLeft{};
     float _contentsPadding = 0;
     Vector3 _baseDepthPos{};
     Vector2 _baseDepthOffset{};
