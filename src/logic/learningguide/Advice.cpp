@@ -22,6 +22,12 @@ AdviceCategory::AdviceCategory(const Yaml::AdviceCategory& record) : _record(&re
     for (const auto& sub : record.subcategories) SubCategories.emplace_back(sub);
 }
 
+void AdviceCategory::Rebind(const Yaml::AdviceCategory& record) {
+    _record = &record;
+    for (size_t i = 0; i < SubCategories.size() && i < record.subcategories.size(); ++i)
+        SubCategories[i].Rebind(record.subcategories[i]);
+}
+
 void SkillWithPreviousNodesSet::Add(const Skill::Node& node) {
     auto& levels = _dictionary[node.Id()];
     const auto found = levels.find(node.Sub());

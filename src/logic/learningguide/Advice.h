@@ -20,6 +20,8 @@ ENUM(Learning, None, InProgress, Learned);
 class Advice {
 public:
     Advice(std::string id, const Yaml::Advice& record) : Id(std::move(id)), _advice(&record) {}
+    /// To the record of a table read again.
+    void Rebind(const Yaml::Advice& record) { _advice = &record; }
 
     std::string Id;
     bool Enabled = false;
@@ -56,6 +58,7 @@ struct AdviceAchievement {
 class AdviceSubCategory {
 public:
     explicit AdviceSubCategory(const Yaml::AdviceSubCategory& record) : _record(&record) {}
+    void Rebind(const Yaml::AdviceSubCategory& record) { _record = &record; }
     const std::string& Id() const { return _record->id; }
     std::string Name() const { return _record->name; }
 
@@ -66,6 +69,8 @@ private:
 class AdviceCategory {
 public:
     explicit AdviceCategory(const Yaml::AdviceCategory& record);
+    /// To the record of a table read again.
+    void Rebind(const Yaml::AdviceCategory& record);
     const std::string& Id() const { return _record->id; }
     std::string Name() const { return _record->name; }
     const std::string& Icon() const { return _record->icon; }

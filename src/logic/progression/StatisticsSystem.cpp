@@ -57,18 +57,26 @@ const Yaml::AdviceCategory* StatisticsSystem::GetAdviceCategory(const std::strin
 }
 
 const std::vector<std::unique_ptr<Logic::LearningGuide::Advice>>& StatisticsSystem::Advices() {
-    if (_advices.empty()) {
-        for (const auto& [id, advice] : Yaml::AdviceYaml::All())
-            _advices.push_back(std::make_unique<Logic::LearningGuide::Advice>(id, advice));
+    // Screens and the learning guide hold these, so a table read again (in another language) is bound anew.
+    const auto& table = Yaml::AdviceYaml::All();
+    if (std::exchange(_advicesTable, &table) == &table) return _advices;
+    for (const auto& [id, record] : table) {
+        const auto known = std::ranges::find(_advices, id, &Logic::LearningGuide::Advice::Id);
+        if (known != _advices.end()) (*known)->Rebind(record);
+        else _advices.push_back(std::make_unique<Logic::LearningGuide::Advice>(id, record));
     }
     return _advices;
 }
 
 const std::vector<std::unique_ptr<Logic::LearningGuide::AdviceCategory>>& StatisticsSystem::AdviceCategories() {
     const auto* table = Yaml::AdviceCategoriesYaml::Instance();
-    if (_adviceCategories.empty() && table) {
-        for (const auto& category : table->categories)
-            _adviceCategories.push_back(std::make_unique<Logic::LearningGuide::AdviceCategory>(category));
+    if (!table || std::exchange(_adviceCategoriesTable, table) == table) return _adviceCategories;
+    for (const auto& record : table->categories) {
+        const auto known = std::ranges::find_if(_adviceCategories, [&record](const auto& category) {
+            return category->Id() == record.id;
+        });
+        if (known != _adviceCategories.end()) (*known)->Rebind(record);
+        else _adviceCategories.push_back(std::make_unique<Logic::LearningGuide::AdviceCategory>(record));
     }
     return _adviceCategories;
 }

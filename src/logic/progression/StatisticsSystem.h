@@ -77,6 +77,8 @@ private:
     bool _hasStatistics = false;
     std::vector<std::unique_ptr<Logic::LearningGuide::Advice>> _advices;
     std::vector<std::unique_ptr<Logic::LearningGuide::AdviceCategory>> _adviceCategories;
+    const void* _advicesTable = nullptr;
+    const void* _adviceCategoriesTable = nullptr;
 };
 
 } // namespace Tarvish

@@ -69,10 +69,14 @@ std::vector<std::unique_ptr<SkillSystem::Category>>& SkillSystem::SkillCategorie
 }
 
 void SkillSystem::InitSkillList() {
-    _skills.clear();
-    _skillDict.clear();
+    // Screens and the learning guide hold nodes of the tree, so a table read again (in another language) only
+    // renews the texts of the nodes that are there, and adds what is new.
     for (const auto& [category, bundles] : Yaml::SkillYaml::All()) {
         for (const auto& [id, variants] : bundles) {
+            if (Bundle* known = FindSkill(id)) {
+                known->Renew(variants);
+                continue;
+            }
             std::vector<std::pair<std::string, const std::vector<Yaml::Skill>*>> skills;
             for (const auto& [subId, levels] : variants) skills.emplace_back(subId, &levels);
             auto bundle = std::make_unique<Bundle>(id, skills, category);

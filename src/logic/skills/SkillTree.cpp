@@ -15,11 +15,21 @@ constexpr int NoCategoryLevel = 1000000;
 
 // ---- Node ----
 
-Node::Node(const Yaml::Skill& record, Skill& parent, int level)
-    : CategoryLevel(record.CategoryLevel), Name(record.Name), Icon(record.Icon.empty() ? "icon_question" : record.Icon),
-      Description(record.Description), SkillPoints(record.SkillPoint), UntrainDisabled(record.UntrainDisabled),
-      RenderPriority(record.RenderPriority), Group(record.Subcategory), _rewards(record.Rewards), _parent(&parent),
-      _level(level) {}
+Node::Node(const Yaml::Skill& record, Skill& parent, int level) : _parent(&parent), _level(level) {
+    Copy(record);
+}
+
+void Node::Copy(const Yaml::Skill& record) {
+    CategoryLevel = record.CategoryLevel;
+    Name = record.Name;
+    Icon = record.Icon.empty() ? "icon_question" : record.Icon;
+    Description = record.Description;
+    SkillPoints = record.SkillPoint;
+    UntrainDisabled = record.UntrainDisabled;
+    RenderPriority = record.RenderPriority;
+    Group = record.Subcategory;
+    _rewards = record.Rewards;
+}
 
 const std::string& Node::Id() const {
     return _parent->Id();
@@ -162,6 +172,14 @@ int Bundle::RenderPriority() const {
 
 void Bundle::InitRewards(const RewardTable& table) {
     for (auto* skill : AllSkills()) skill->InitRewards(table);
+}
+
+void Bundle::Renew(const OrderedMap<std::string, std::vector<Yaml::Skill>>& skills) {
+    for (const auto& [subId, levels] : skills) {
+        Skill* skill = Get(subId);
+        for (int level = 1; skill && level <= std::min(skill->MaxLevel(), static_cast<int>(levels.size())); ++level)
+            skill->Get(level)->Copy(levels[level - 1]);
+    }
 }
 
 void Bundle::UpdateState() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/shared/Skill.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/reflect/Enum.h"
 #include "logic/skills/SkillReward.h"
 
@@ -33,6 +34,8 @@ using RewardTable = std::map<std::string, const Yaml::Reward*>;
 class Node {
 public:
     Node(const Yaml::Skill& record, Skill& parent, int level);
+    /// Takes the record's values again, keeping the state.
+    void Copy(const Yaml::Skill& record);
 
     int CategoryLevel = 0;
     std::string Name;
@@ -126,6 +129,8 @@ public:
 
     void InitRewards(const RewardTable& table);
     void UpdateState();
+    /// Takes the levels' records again, where it has those levels.
+    void Renew(const OrderedMap<std::string, std::vector<Yaml::Skill>>& skills);
     int UsedSp() const;
     int GetLearnableCount() const;
     int HighestLevel() const;

@@ -14,6 +14,7 @@
 #include "net/messages/progression/Guide.h"
 #include "net/messages/progression/Skills.h"
 #include "net/messages/progression/Statistics.h"
+#include "ui/framework/popups/TooltipBase.h"
 #include "ui/screens/learningguide/LearningGuideGroup.h"
 #include "ui/screens/skills/SkillGroup.h"
 
@@ -48,8 +49,6 @@ void PrepareSkills(bool researching) {
     region->TemplateId = "pe10gr_1";
     GameManager::Region = region;
     Yaml::Util::Loader::Load();
-    SkillSystem::Instance()->InitSkillList();
-    SkillSystem::Instance()->InitSkillRewards();
     Connections::Frontend().Handle(Messages::Statistics{.Level = 30});
     Connections::Frontend().Handle(SampleSkills(researching));
     Connections::Frontend().Handle(SampleSkills(researching));
@@ -74,7 +73,7 @@ void ShowTree(Node& screen) {
     for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
 }
 
-void ShowGuide(Node& screen) {
+void ShowGuide(Node& screen, bool hint) {
     PrepareSkills(false);
     Connections::Frontend().Handle(Messages::AdvisorTargets{.Titles = {{"homesteader", 0.5f}, {"green_thumb", 1.f}},
                                                             .RemainingRewards = {"green_thumb"}});
@@ -82,6 +81,8 @@ void ShowGuide(Node& screen) {
     auto& guide = *screen.Get<LearningGuideGroup>();
     guide.Close();
     guide.Open();
+    // Choosing the target while the screen is open shows its hints.
+    if (!hint) TooltipBase::CloseAll();
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
 }
 
@@ -89,7 +90,8 @@ const bool registered =
     AddSample("ui/screens/skills/SkillGroup", [](Node& screen) { ShowCategory(screen, false); }, "ready") &&
     AddSample("ui/screens/skills/SkillGroup", [](Node& screen) { ShowCategory(screen, true); }, "researching") &&
     AddSample("ui/screens/skills/SkillGroup", ShowTree, "tree") &&
-    AddSample("ui/screens/learningguide/LearningGuideGroup", ShowGuide, "target");
+    AddSample("ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, false); }, "target") &&
+    AddSample("ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, true); }, "hint");
 
 } // namespace
 

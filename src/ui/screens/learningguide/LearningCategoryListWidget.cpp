@@ -10,10 +10,12 @@ namespace Tarvish {
 DEFINE_COMPONENT(LearningCategoryListWidget, _tabList);
 
 IconTabList& LearningCategoryListWidget::Tabs() {
-    if (!_built) {
+    const auto& categories = StatisticsSystem::Instance()->AdviceCategories();
+    // The categories come with the tables; until then there is nothing to build.
+    if (!_built && !categories.empty()) {
         _built = true;
         _tabList->Clicked.Add(this, &LearningCategoryListWidget::OnClickTab);
-        for (const auto& category : StatisticsSystem::Instance()->AdviceCategories())
+        for (const auto& category : categories)
             _tabList->Add(category->Icon(), category->Name());
         _tabList->EndLoad();
     }

@@ -32,6 +32,7 @@ void LearningSkillWidget::Init() {
     auto* events = PointerEvents::Get(GetNode());
     events->Clicked.Add(this, [this](Node*) { OnClick(); });
     events->Pressed.Add(this, [this](Node*, bool pressed) { OnPress(pressed); });
+    _textsRightInset = _textsPane->RightAnchor.Absolute;
     _defaultTextNameColor = _textName->GetColor();
     _defaultArrowColor = _iconArrow->GetColor();
 }
@@ -52,7 +53,8 @@ void LearningSkillWidget::Refresh(bool clickable) {
         return;
     }
     _textsPane->GetNode()->SetActive(true);
-    _textsPane->RightAnchor.Absolute = clickable ? _arrowPane->LeftAnchor.Absolute : 0;
+    // The texts end where the arrow begins, or run to the line's edge.
+    _textsPane->RightAnchor.Absolute = _textsRightInset - (clickable ? _arrowPane->Width() : 0);
     _textsPane->ResetAnchors();
     _arrowPane->GetNode()->SetActive(clickable);
     _textName->SetText(_skillNode->Name);

@@ -47,6 +47,7 @@ private:
     Color _backgroundPressed = Colors::White;
     std::string _formatRankNormal = "{0} {1}/{2}";
     std::string _formatRankfull = "{0} {1}";
+    int _textsRightInset = 0;
     Color _defaultTextNameColor = Colors::White;
     Color _defaultArrowColor = Colors::White;
     Logic::Skill::Node* _skillNode = nullptr;
