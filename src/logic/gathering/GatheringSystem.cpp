@@ -34,6 +34,7 @@
 #include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "world/terrain/DataHelper.h"
+#include "logic/skills/SkillSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,7 +278,7 @@ void GatheringSystem::ReadyForGathering() {
                                   })
         .On<Messages::SkillNeeded>(this,
                                    [this](const Messages::SkillNeeded& reply) {
-                                       // TODO(skills): SkillSystem::SkillNeeded explains which skill is missing.
+                                       SkillSystem::Instance()->SkillNeeded(reply);
                                        SkillNeeded.Raise(reply);
                                        StopCollectTimer();
                                        OnGatheringFailed();

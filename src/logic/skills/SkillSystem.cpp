@@ -129,6 +129,22 @@ SkillSystem::SkillNode* SkillSystem::FindSkill(const std::function<bool(const Sk
     return nullptr;
 }
 
+SkillSystem::SkillNode* SkillSystem::FindRecipeSkill(std::string_view recipeId) const {
+    return FindSkill([recipeId](const SkillNode& node) {
+        return std::ranges::any_of(node.Rewards, [recipeId](const Logic::Skill::Reward& reward) {
+            return std::ranges::count(reward.RecipeIds, recipeId) > 0;
+        });
+    });
+}
+
+SkillSystem::SkillNode* SkillSystem::FindBlueprintSkill(std::string_view blueprintId) const {
+    return FindSkill([blueprintId](const SkillNode& node) {
+        return std::ranges::any_of(node.Rewards, [blueprintId](const Logic::Skill::Reward& reward) {
+            return std::ranges::count(reward.BlueprintIds, blueprintId) > 0;
+        });
+    });
+}
+
 SkillSystem::Category* SkillSystem::GetSkillCategory(SkillCategoryType category) {
     for (const auto& state : SkillCategories()) {
         if (state->Type == category) return state.get();

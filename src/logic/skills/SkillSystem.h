@@ -63,6 +63,9 @@ public:
     SkillNode* FindSkill(std::string_view bundleId, std::string_view subId, int level) const;
     SkillNode* FindSkill(const Messages::Skill& skill) const;
     SkillNode* FindSkill(const std::function<bool(const SkillNode&)>& predicate) const;
+    /// The first level whose rewards teach that recipe, or that blueprint; null for none.
+    SkillNode* FindRecipeSkill(std::string_view recipeId) const;
+    SkillNode* FindBlueprintSkill(std::string_view blueprintId) const;
 
     Category* GetSkillCategory(Shared::Skill::Category category);
     Category* GetSkillCategory(int index);

@@ -24,6 +24,7 @@
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
+#include "logic/skills/SkillSystem.h"
 
 #include <algorithm>
 
@@ -324,9 +325,11 @@ std::string BattleActionButtons::GetActionFailReason(const Logic::Combat::Battle
 }
 
 std::string BattleActionButtons::GetActionFailReason(const Yaml::PlayerAction* action) {
-    if (!action || !action->GetParentSkill()) return {};
-    // TODO(skills): "{0:을} 배우면 사용 가능합니다." with the node's name, while its skill is below the node's level.
-    return {};
+    const auto address = action ? action->GetParentSkill() : std::nullopt;
+    if (!address) return {};
+    const auto* node = SkillSystem::Instance()->FindSkill(address->SkillId, address->SubId, address->Level);
+    if (!node || node->Parent().Level >= node->Level()) return {};
+    return L10N::T::_("{0:을} 배우면 사용 가능합니다.", node->Name);
 }
 
 std::string BattleActionButtons::GetTamingFailReason(const DamageableEntity::Ptr& target) {

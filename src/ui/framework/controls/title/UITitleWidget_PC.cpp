@@ -6,6 +6,8 @@
 #include "ui/screens/menu/MenuStripGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "logic/skills/SkillSystem.h"
+#include "core/text/L10N.h"
 
 #include <algorithm>
 #include <ranges>
@@ -26,9 +28,22 @@ void UITitleWidget_PC::SetTitleCurrencies(std::span<const TitleCurrencyType> typ
 void UITitleWidget_PC::EnableCurrency(TitleCurrencyType type, bool enable) {
     UIExtension::Show(_currencies.at(static_cast<int>(type)), enable);
     // Both counters read "<em>{0}</em> <weak>/ {1}</weak>", and are refreshed when the bar is enabled too.
-    // TODO(skills): while shown, keep _skillPointLabel at the remaining and the total points (SkillListUpdated)
+    if (type == TitleCurrencyType::SkillPoint) {
+        auto skills = SkillSystem::Instance();
+        skills->SkillListUpdated.Remove(this, &UITitleWidget_PC::RefreshSkillPoints);
+        if (enable) {
+            skills->SkillListUpdated.Add(this, &UITitleWidget_PC::RefreshSkillPoints);
+            RefreshSkillPoints();
+        }
+    }
     // TODO(pets): while shown, keep _petCountLabel at the number of pets and MaxTamingPet (StatisticsUpdated); pass
     // clicks on the pet and voucher counters to PetGroup
+}
+
+void UITitleWidget_PC::RefreshSkillPoints() {
+    auto skills = SkillSystem::Instance();
+    _skillPointLabel->SetText(
+        L10N::T::Format("<em>{0}</em> <weak>/ {1}</weak>", skills->RemainSkillPoint, skills->SkillPoint));
 }
 
 void UITitleWidget_PC::FrameScreen(const UIBase& screen) {
