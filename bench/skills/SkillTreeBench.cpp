@@ -65,7 +65,8 @@ void ApplySkillsWithOpenTree(benchmark::State& state) {
         spent += Clock::now() - start;
         ++applied;
     }
-    if (screen.PageIndex() != 1) state.SkipWithError("the tree was not open");
+    Node* item = screen.GetSkillNodeTransform("masonry", "__base__", 1);
+    if (!screen.IsOpened() || !item || !item->IsActive()) state.SkipWithError("the tree was not open");
     state.counters["skills_apply_and_redraw_ms"] =
         applied ? std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(applied) : 0;
     state.counters["skills_bundles"] = static_cast<double>(SkillSystem::Instance()->Skills().size());

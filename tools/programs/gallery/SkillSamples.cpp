@@ -16,7 +16,12 @@
 #include "net/messages/progression/Statistics.h"
 #include "ui/framework/popups/TooltipBase.h"
 #include "ui/screens/learningguide/LearningGuideGroup.h"
+#include "ui/screens/research/ResearchGroup.h"
+#include "ui/screens/research/ResearchTiersWidget.h"
 #include "ui/screens/skills/SkillGroup.h"
+#include "net/messages/interaction/StatusEffects.h"
+#include "net/messages/progression/Research.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::Gallery {
 
@@ -86,12 +91,29 @@ void ShowGuide(Node& screen, bool hint) {
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
 }
 
+void ShowResearch(Node& screen) {
+    PrepareSkills(false);
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Connections::Frontend().Handle(Messages::StatusEffects{
+        .EntityId = GameManager::PlayerId,
+        ._StatusEffects = {{.Id = "study", .EffectId = "gathering_study", .Level = 3, .Since = now, .Until = now + 9000}}});
+    const Messages::AvailablePersonalResearch offer{.AvailableResearchIds = {"gathering_1", "gathering_2", "gathering_3"},
+                                                   .UnavailableResearchIds = {{"gathering_4", 3}}};
+    auto& research = *screen.Get<ResearchGroup>();
+    // As the offer's answer does, which the sample has no server for.
+    research.Page().GetNode()->Get<UIWidget>()->SetAlpha(1);
+    research.Page().Set(&offer, true);
+    research.Page().Tiers().OnSelectResearch("gathering_3", std::nullopt);
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
+}
+
 const bool registered =
     AddSample("ui/screens/skills/SkillGroup", [](Node& screen) { ShowCategory(screen, false); }, "ready") &&
     AddSample("ui/screens/skills/SkillGroup", [](Node& screen) { ShowCategory(screen, true); }, "researching") &&
     AddSample("ui/screens/skills/SkillGroup", ShowTree, "tree") &&
     AddSample("ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, false); }, "target") &&
-    AddSample("ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, true); }, "hint");
+    AddSample("ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, true); }, "hint") &&
+    AddSample("ui/screens/research/ResearchGroup", ShowResearch, "offer");
 
 } // namespace
 
