@@ -88,16 +88,13 @@ JOURNEY(online_research) {
     player.Wait(1);
 
     player.Step("choosing research on it");
-    const Vector2 onScreen(
-        MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(bench()->GetNode())));
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(bench()->GetNode())));
     if (!player.IsMobile()) {
         player.Point(onScreen, false);
         player.Wait(0.2);
     }
     player.ClickAt(onScreen);
-    player.WaitUntil("its research entry", [&] {
-        return RingEntry(Interaction::PersonalResearch) != nullptr;
-    });
+    player.WaitUntil("its research entry", [&] { return RingEntry(Interaction::PersonalResearch) != nullptr; });
     player.Wait(0.6);
     player.Look("ring");
     if (player.IsMobile())
@@ -125,13 +122,16 @@ JOURNEY(online_research) {
     player.Expect(!Screen()->Page().StartButton().IsDisabled(), "the chosen research to be startable");
     player.Click("ResearchGroup/Content/Page/Bottom/Start");
     Confirm(player);
-    player.WaitUntil("the start request",
-                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("StartPersonalResearch")) == 1; });
+    player.WaitUntil("the start request", [&] {
+        return std::ranges::count(world.FrontendHeard(), std::string("StartPersonalResearch")) == 1;
+    });
     const double now = Time::Unix();
     world.Push(Messages::StatusEffects{
         .EntityId = PlayerBehavior::LocalPlayer()->EntityId,
-        ._StatusEffects = {{.Id = "study", .EffectId = "gathering_study", .Level = 3, .Since = now, .Until = now + 3 * 3600}}});
-    player.WaitUntil("the held effect's mark", [] { return NodeOf("gathering_3") && NodeOf("gathering_3")->IsActiveEffect(); });
+        ._StatusEffects = {
+            {.Id = "study", .EffectId = "gathering_study", .Level = 3, .Since = now, .Until = now + 3 * 3600}}});
+    player.WaitUntil("the held effect's mark",
+                     [] { return NodeOf("gathering_3") && NodeOf("gathering_3")->IsActiveEffect(); });
     player.Wait(0.5);
     player.Look("researched");
 }

@@ -1,6 +1,7 @@
 // The skill screen against the online test world: the categories with their levels and the badge of the one that
 // can be researched; researching it, with the time left counting down each second, then finishing it for gems; and
 // learning a level in the tree, whose colours, arrow and sound change with it.
+#include "net/messages/progression/Skills.h"
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Strings.h"
@@ -8,7 +9,6 @@
 #include "journeys/Journey.h"
 #include "logic/skills/SkillSystem.h"
 #include "net/Connections.h"
-#include "net/messages/progression/Skills.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -124,9 +124,8 @@ void Research(Player& player, Online::OnlineWorld& world, SkillRequests& request
     Confirm(player);
     player.WaitUntil("the request to finish", [&] { return requests.Skips == 1; });
     world.Push(ConstructingAt(10, 0, std::nullopt));
-    player.WaitUntil("the new level", [] {
-        return SkillSystem::Instance()->GetCategoryLevel(Category::Constructing) == 10;
-    });
+    player.WaitUntil("the new level",
+                     [] { return SkillSystem::Instance()->GetCategoryLevel(Category::Constructing) == 10; });
     player.Wait(0.3);
     player.Expect(player.Read("SkillGroup/Content/Pages/View/Categories/Info/Info/Head/Level").find("10") !=
                       std::string::npos,
@@ -168,7 +167,8 @@ void Learn(Player& player, SkillRequests& requests) {
     player.WaitUntil("the learn request", [&] { return !requests.Learn.empty(); });
     player.Expect(requests.Learn.back().SkillId == "masonry" && requests.Learn.back().Level == 2,
                   "masonry's second level asked for");
-    player.WaitUntil("the learned level", [] { return TreeItem(2)->Skill->GetState() == Logic::Skill::State::Learned; });
+    player.WaitUntil("the learned level",
+                     [] { return TreeItem(2)->Skill->GetState() == Logic::Skill::State::Learned; });
     player.Wait(0.8);
     Audio::Posted().RemoveAll(&player);
     const Color after = TreeItem(2)->GetNode()->Find("Border")->Get<UIWidget>()->GetColor();

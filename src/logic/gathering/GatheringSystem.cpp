@@ -18,6 +18,7 @@
 #include "logic/items/ItemUtil.h"
 #include "logic/items/TagFilter.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/Packet.h"
@@ -34,7 +35,6 @@
 #include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "world/terrain/DataHelper.h"
-#include "logic/skills/SkillSystem.h"
 
 #include <algorithm>
 #include <cmath>

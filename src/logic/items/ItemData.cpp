@@ -4,8 +4,8 @@
 #include "data/items/PrototypePreset.h"
 #include "data/items/Prototypes.h"
 #include "logic/items/TagFilter.h"
-#include "net/messages/structures/Capsules.h"
 #include "logic/skills/SkillSystem.h"
+#include "net/messages/structures/Capsules.h"
 
 #include <algorithm>
 #include <cmath>

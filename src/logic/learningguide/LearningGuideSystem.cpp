@@ -84,8 +84,8 @@ void LearningGuideSystem::UpdateAchievementInfo() {
     Connections::Frontend().Send(GetAdvisorTargets{});
 }
 
-const Logic::LearningGuide::AdviceAchievement* LearningGuideSystem::GetAchievementState(
-    const std::string& titleId) const {
+const Logic::LearningGuide::AdviceAchievement*
+LearningGuideSystem::GetAchievementState(const std::string& titleId) const {
     const auto found = _achievementDict.find(titleId);
     return found == _achievementDict.end() ? nullptr : &found->second;
 }
@@ -102,10 +102,11 @@ void LearningGuideSystem::SelectCurriculum(Advice& advice) {
     auto* box = UIManager::GetMessageBox();
     if (!box) return;
     const std::string id = advice.Id;
-    box->Show(L10N::T::_("현재 {0} 목표가 진행 중입니다.\n{1:으로} 변경 하시겠습니까?", _targetAdvice->Name(), advice.Name()),
-              MessageBox::OnOkCancel{this, [id](bool confirmed) {
-                                         if (confirmed) SendSelectTargetTitle(id);
-                                     }});
+    box->Show(
+        L10N::T::_("현재 {0} 목표가 진행 중입니다.\n{1:으로} 변경 하시겠습니까?", _targetAdvice->Name(), advice.Name()),
+        MessageBox::OnOkCancel{this, [id](bool confirmed) {
+                                   if (confirmed) SendSelectTargetTitle(id);
+                               }});
 }
 
 void LearningGuideSystem::SendSelectTargetTitle(const std::string& titleId) {
@@ -128,8 +129,8 @@ void LearningGuideSystem::ReceiveReward(const std::string& titleId) {
     });
 }
 
-Learning LearningGuideSystem::GetPredicatedSkillsLearningState(
-    const std::function<bool(const SkillNode&)>& predicate) const {
+Learning
+LearningGuideSystem::GetPredicatedSkillsLearningState(const std::function<bool(const SkillNode&)>& predicate) const {
     bool matched = false;
     for (const SkillNode* node : _containedSkills) {
         if (!predicate(*node)) continue;
@@ -149,8 +150,7 @@ Learning LearningGuideSystem::GetSkillLearningState(const Logic::Skill::Group& g
 }
 
 Learning LearningGuideSystem::GetSkillLearningState(const SkillNode& node, bool includePreviousNodes) const {
-    if (!_containedSkills.contains(&node) &&
-        !(includePreviousNodes && _containsSkillsWithPreviousNodes.Contains(node)))
+    if (!_containedSkills.contains(&node) && !(includePreviousNodes && _containsSkillsWithPreviousNodes.Contains(node)))
         return Learning::None;
     return node.GetState() == Logic::Skill::State::Learned ? Learning::Learned : Learning::InProgress;
 }

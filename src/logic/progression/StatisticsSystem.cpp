@@ -62,8 +62,10 @@ const std::vector<std::unique_ptr<Logic::LearningGuide::Advice>>& StatisticsSyst
     if (std::exchange(_advicesTable, &table) == &table) return _advices;
     for (const auto& [id, record] : table) {
         const auto known = std::ranges::find(_advices, id, &Logic::LearningGuide::Advice::Id);
-        if (known != _advices.end()) (*known)->Rebind(record);
-        else _advices.push_back(std::make_unique<Logic::LearningGuide::Advice>(id, record));
+        if (known != _advices.end())
+            (*known)->Rebind(record);
+        else
+            _advices.push_back(std::make_unique<Logic::LearningGuide::Advice>(id, record));
     }
     return _advices;
 }
@@ -72,11 +74,12 @@ const std::vector<std::unique_ptr<Logic::LearningGuide::AdviceCategory>>& Statis
     const auto* table = Yaml::AdviceCategoriesYaml::Instance();
     if (!table || std::exchange(_adviceCategoriesTable, table) == table) return _adviceCategories;
     for (const auto& record : table->categories) {
-        const auto known = std::ranges::find_if(_adviceCategories, [&record](const auto& category) {
-            return category->Id() == record.id;
-        });
-        if (known != _adviceCategories.end()) (*known)->Rebind(record);
-        else _adviceCategories.push_back(std::make_unique<Logic::LearningGuide::AdviceCategory>(record));
+        const auto known = std::ranges::find_if(
+            _adviceCategories, [&record](const auto& category) { return category->Id() == record.id; });
+        if (known != _adviceCategories.end())
+            (*known)->Rebind(record);
+        else
+            _adviceCategories.push_back(std::make_unique<Logic::LearningGuide::AdviceCategory>(record));
     }
     return _adviceCategories;
 }
@@ -96,8 +99,8 @@ Logic::LearningGuide::Advice* StatisticsSystem::GetAdvice(const Logic::LearningG
     return nullptr;
 }
 
-Logic::LearningGuide::AdviceCategory* StatisticsSystem::GetAdviceCategoryOf(
-    const Logic::LearningGuide::Advice& advice) {
+Logic::LearningGuide::AdviceCategory*
+StatisticsSystem::GetAdviceCategoryOf(const Logic::LearningGuide::Advice& advice) {
     for (const auto& category : AdviceCategories()) {
         if (category->Id() == advice.Category()) return category.get();
     }

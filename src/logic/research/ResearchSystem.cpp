@@ -39,8 +39,9 @@ Shared::Laboratory::ResearchCategory GetCategory(const AvailablePersonalResearch
 void ResearchSystem::OnAwake() {
     _clanResearchList = std::make_unique<AsyncCachedData<ClanResearchList>>(
         [this](const ClanResearchList&, AsyncCachedData<ClanResearchList>::Answer answer) {
-            Connections::Frontend().Send(GetClanResearch{}).On<ClanResearchList>(
-                this, [answer](const ClanResearchList& list) { answer(list); });
+            Connections::Frontend()
+                .Send(GetClanResearch{})
+                .On<ClanResearchList>(this, [answer](const ClanResearchList& list) { answer(list); });
         },
         ClanResearchCacheSeconds);
 }
@@ -75,7 +76,8 @@ void ResearchSystem::StartPersonalResearch(const PropKey& key, const std::string
                                            Callback<void(bool)> callback) {
     Connections::Frontend()
         .Send(Messages::StartPersonalResearch{.EntityId = key.EntityId, .Tile = key.Tile, .ResearchId = researchId})
-        .All(Instance().Get(), [callback](const Network::Packet& reply) { callback(Network::Packet::IsSuccess(reply)); });
+        .All(Instance().Get(),
+             [callback](const Network::Packet& reply) { callback(Network::Packet::IsSuccess(reply)); });
 }
 
 std::optional<std::string> ResearchSystem::GetCurrentPersonalResearch(Shared::Laboratory::ResearchCategory category) {
@@ -102,10 +104,10 @@ void ResearchSystem::OnPostTouched(InteractionMenuList& menu, const InteractionO
     if (!artifact) return;
     const int touchFrame = ++_frame;
     const std::string labId = artifact->EntityId;
-    AvailableClanResearchOf(labId, {this, [this, &menu, touchFrame](const std::string& id,
-                                                                    const std::vector<std::string>* ids) {
-                                        if (ids) OnClanResearchIds(menu, id, touchFrame, *ids);
-                                    }});
+    AvailableClanResearchOf(
+        labId, {this, [this, &menu, touchFrame](const std::string& id, const std::vector<std::string>* ids) {
+                    if (ids) OnClanResearchIds(menu, id, touchFrame, *ids);
+                }});
 }
 
 void ResearchSystem::AvailableClanResearchOf(
@@ -162,9 +164,12 @@ void ResearchSystem::OnClanResearchList(InteractionMenuList& menu, const std::st
         const int index = menu.IndexOf(Interaction::ClanResearch, research.ResearchId);
         if (index < 0 || !Yaml::ClanResearchs::Get(research.ResearchId)) continue;
         auto entry = menu[index];
-        if (now < research.Until) entry.Disabled = false;
-        else if (now < research.CooltimeUntil) entry.Disabled = true;
-        else continue;
+        if (now < research.Until)
+            entry.Disabled = false;
+        else if (now < research.CooltimeUntil)
+            entry.Disabled = true;
+        else
+            continue;
         // TODO(interaction timers): the entry's timer, running or cooling down, for the ring to draw.
         menu.Set(index, entry);
     }

@@ -22,7 +22,8 @@ class InteractionObject;
 
 /// What an offer lets the player research: the available ids, then the unavailable ones with the grade they need.
 namespace AvailablePersonalResearchExtension {
-std::vector<std::pair<std::string, std::optional<int>>> ResearchableIds(const Messages::AvailablePersonalResearch& offer);
+std::vector<std::pair<std::string, std::optional<int>>>
+ResearchableIds(const Messages::AvailablePersonalResearch& offer);
 /// That of the first entry in the table; Invalid when none is.
 Shared::Laboratory::ResearchCategory GetCategory(const Messages::AvailablePersonalResearch& offer);
 } // namespace AvailablePersonalResearchExtension

@@ -56,7 +56,9 @@ void Reward::ToReadableLinkText(std::string& builder, State state) const {
 
 void Reward::Append(std::string& builder, State state, bool links) const {
     using Type = Shared::Skill::RewardType;
-    const auto recipe = [](const std::string& id) -> const Crafting::CategoryItem* { return RecipeSystem::GetRecipe(id); };
+    const auto recipe = [](const std::string& id) -> const Crafting::CategoryItem* {
+        return RecipeSystem::GetRecipe(id);
+    };
     const auto blueprint = [](const std::string& id) -> const Crafting::CategoryItem* {
         return RecipeSystem::GetBlueprint(id);
     };
@@ -80,8 +82,9 @@ void Reward::Append(std::string& builder, State state, bool links) const {
             const auto* modifier = Yaml::SkillModifierYaml::Get(key);
             if (!modifier) continue;
             const std::string shown = ModifierValue(value);
-            AppendLine(builder, modifier->ReduceType == "sum" ? _("[f1eee8]{0}[-] [fad257]+{1}[-]", modifier->Name, shown)
-                                                              : _("[f1eee8]{0}[-] [fad257]{1}[-]", modifier->Name, shown));
+            AppendLine(builder, modifier->ReduceType == "sum"
+                                    ? _("[f1eee8]{0}[-] [fad257]+{1}[-]", modifier->Name, shown)
+                                    : _("[f1eee8]{0}[-] [fad257]{1}[-]", modifier->Name, shown));
         }
         break;
     case Type::Action: AppendLine(builder, _("[f1eee8]{0}[-] [fad257]습득[-]", Name)); break;

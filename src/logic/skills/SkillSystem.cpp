@@ -257,10 +257,9 @@ void SkillSystem::SkillNeeded(SkillNode* node) {
     const std::string icon = Logic::Skill::Util::CategoryIcon(category);
     const std::string name = Logic::Skill::Util::CategoryLocalizeName(category);
     const std::string comment =
-        node->CategoryLevel < 1
-            ? L10N::T::_("<em>{0}</em> ([icon={1}]{2}) 스킬이 필요합니다.", node->Name, icon, name)
-            : L10N::T::_("<em>{0}</em> ([icon={1}]{2} {3:lv:}) 스킬이 필요합니다.", node->Name, icon, name,
-                         node->CategoryLevel);
+        node->CategoryLevel < 1 ? L10N::T::_("<em>{0}</em> ([icon={1}]{2}) 스킬이 필요합니다.", node->Name, icon, name)
+                                : L10N::T::_("<em>{0}</em> ([icon={1}]{2} {3:lv:}) 스킬이 필요합니다.", node->Name,
+                                             icon, name, node->CategoryLevel);
     const std::string bundleId = node->Id(), subId = node->Sub();
     const int level = node->Level();
     auto* popup = popups->Tooltip<ConfirmPopup>();

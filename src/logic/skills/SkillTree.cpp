@@ -136,8 +136,10 @@ Bundle::Bundle(std::string id, const std::vector<std::pair<std::string, const st
     : Id(std::move(id)), Category(category) {
     for (const auto& [subId, levels] : skills) {
         auto skill = std::make_unique<Skill>(subId, *levels, *this);
-        if (subId == BaseKey) Base = std::move(skill);
-        else Sub.push_back(std::move(skill));
+        if (subId == BaseKey)
+            Base = std::move(skill);
+        else
+            Sub.push_back(std::move(skill));
     }
     const auto firstLevel = [](const std::unique_ptr<Skill>& skill) {
         const Node* node = skill->Get(1);

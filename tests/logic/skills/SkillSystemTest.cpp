@@ -1,8 +1,8 @@
+#include "logic/skills/SkillSystem.h"
 #include "data/util/Loader.h"
 #include "logic/learningguide/LearningGuideSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillDisplayGroup.h"
-#include "logic/skills/SkillSystem.h"
 #include "net/Connections.h"
 #include "net/messages/progression/Guide.h"
 #include "net/messages/progression/Skills.h"
@@ -35,9 +35,8 @@ protected:
         Server->Expect<Messages::GetSkills>();
         Yaml::Util::Loader::Load();
         skills = SkillSystem::Instance().Get();
-        skills->SkillLevelChanged.Add(this, [this](Logic::Skill::Skill& skill) {
-            heard.push_back(skill.Id() + "/" + skill.SubId);
-        });
+        skills->SkillLevelChanged.Add(
+            this, [this](Logic::Skill::Skill& skill) { heard.push_back(skill.Id() + "/" + skill.SubId); });
         skills->SkillListUpdated.Add(this, [this] { heard.push_back("updated"); });
         for (auto* event : {&skills->CategoryResearchStarted, &skills->CategoryResearchUpdated,
                             &skills->CategoryResearchFinished, &skills->CategoryResearchReady}) {
@@ -49,7 +48,9 @@ protected:
         }
     }
 
-    State StateOf(std::string_view sub, int level) const { return skills->FindSkill("masonry", sub, level)->GetState(); }
+    State StateOf(std::string_view sub, int level) const {
+        return skills->FindSkill("masonry", sub, level)->GetState();
+    }
 
     SkillSystem* skills = nullptr;
     std::vector<std::string> heard;

@@ -11,7 +11,9 @@
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "net/Connections.h"
+#include "net/messages/interaction/StatusEffects.h"
 #include "net/messages/progression/Guide.h"
+#include "net/messages/progression/Research.h"
 #include "net/messages/progression/Skills.h"
 #include "net/messages/progression/Statistics.h"
 #include "ui/framework/popups/TooltipBase.h"
@@ -19,8 +21,6 @@
 #include "ui/screens/research/ResearchGroup.h"
 #include "ui/screens/research/ResearchTiersWidget.h"
 #include "ui/screens/skills/SkillGroup.h"
-#include "net/messages/interaction/StatusEffects.h"
-#include "net/messages/progression/Research.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::Gallery {
@@ -35,9 +35,8 @@ Messages::Skills SampleSkills(bool researching) {
                         {.Category = Category::Constructing, .SkillId = "masonry", .Levels = {{"__base__", 1}}},
                         {.Category = Category::Survival, .SkillId = "toughness", .Levels = {{"__base__", 1}}}};
     const std::pair<Category, int> levels[] = {
-        {Category::Survival, 12},     {Category::MeleeCombat, 4}, {Category::Gathering, 15},
-        {Category::Constructing, 9},  {Category::Farming, 6},     {Category::Cooking, 3},
-        {Category::Weaponcrafting, 1}};
+        {Category::Survival, 12}, {Category::MeleeCombat, 4}, {Category::Gathering, 15},    {Category::Constructing, 9},
+        {Category::Farming, 6},   {Category::Cooking, 3},     {Category::Weaponcrafting, 1}};
     for (const auto& [category, level] : levels) skills.Categories[category] = {.Level = level, .Exp = 40 * level};
     skills.Categories[Category::Constructing].Exp = 900;
     if (researching) {
@@ -96,9 +95,11 @@ void ShowResearch(Node& screen) {
     const double now = Connections::Frontend().GetPredictedServerTime();
     Connections::Frontend().Handle(Messages::StatusEffects{
         .EntityId = GameManager::PlayerId,
-        ._StatusEffects = {{.Id = "study", .EffectId = "gathering_study", .Level = 3, .Since = now, .Until = now + 9000}}});
-    const Messages::AvailablePersonalResearch offer{.AvailableResearchIds = {"gathering_1", "gathering_2", "gathering_3"},
-                                                   .UnavailableResearchIds = {{"gathering_4", 3}}};
+        ._StatusEffects = {
+            {.Id = "study", .EffectId = "gathering_study", .Level = 3, .Since = now, .Until = now + 9000}}});
+    const Messages::AvailablePersonalResearch offer{
+        .AvailableResearchIds = {"gathering_1", "gathering_2", "gathering_3"},
+        .UnavailableResearchIds = {{"gathering_4", 3}}};
     auto& research = *screen.Get<ResearchGroup>();
     // As the offer's answer does, which the sample has no server for.
     research.Page().GetNode()->Get<UIWidget>()->SetAlpha(1);
@@ -108,11 +109,15 @@ void ShowResearch(Node& screen) {
 }
 
 const bool registered =
-    AddSample("ui/screens/skills/SkillGroup", [](Node& screen) { ShowCategory(screen, false); }, "ready") &&
-    AddSample("ui/screens/skills/SkillGroup", [](Node& screen) { ShowCategory(screen, true); }, "researching") &&
+    AddSample(
+        "ui/screens/skills/SkillGroup", [](Node& screen) { ShowCategory(screen, false); }, "ready") &&
+    AddSample(
+        "ui/screens/skills/SkillGroup", [](Node& screen) { ShowCategory(screen, true); }, "researching") &&
     AddSample("ui/screens/skills/SkillGroup", ShowTree, "tree") &&
-    AddSample("ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, false); }, "target") &&
-    AddSample("ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, true); }, "hint") &&
+    AddSample(
+        "ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, false); }, "target") &&
+    AddSample(
+        "ui/screens/learningguide/LearningGuideGroup", [](Node& screen) { ShowGuide(screen, true); }, "hint") &&
     AddSample("ui/screens/research/ResearchGroup", ShowResearch, "offer");
 
 } // namespace

@@ -5,10 +5,10 @@
 #include "app/GameManager.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/remodel/SelectModularPartTexturePopup.h"
-#include "logic/skills/SkillSystem.h"
 
 namespace Tarvish::Logic::Interactions {
 

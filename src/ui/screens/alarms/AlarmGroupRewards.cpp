@@ -19,12 +19,12 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/hud/effects/EffectAlarmController.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
-#include "logic/skills/SkillSystem.h"
 
 namespace Tarvish {
 namespace {

@@ -11,6 +11,7 @@
 #include "logic/input/InputSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/pvp/PvpIslandSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -24,7 +25,6 @@
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
-#include "logic/skills/SkillSystem.h"
 
 #include <algorithm>
 

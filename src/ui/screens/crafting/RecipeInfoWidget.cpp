@@ -8,6 +8,8 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/items/ItemUtil.h"
+#include "logic/skills/SkillSystem.h"
+#include "logic/skills/SkillUtil.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/screens/UIManager.h"
@@ -15,8 +17,6 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UISprite.h"
-#include "logic/skills/SkillSystem.h"
-#include "logic/skills/SkillUtil.h"
 
 namespace Tarvish {
 
@@ -44,13 +44,15 @@ std::string RequiredName(const Crafting::CategoryItem* item, const std::string& 
 
 /// The first condition block: what the result can reach.
 void AddResultConditions(RecipeInfoWidget::Rows& rows, int maxLevel,
-                         const std::optional<Shared::Ability::Derived>& ability, const SkillSystem::SkillNode* teacher) {
+                         const std::optional<Shared::Ability::Derived>& ability,
+                         const SkillSystem::SkillNode* teacher) {
     if (maxLevel > 0) rows.emplace_back(L10N::T::_("완성품 최대 레벨"), L10N::T::_("<em>{0:lv:}</em>", maxLevel));
     if (ability)
         rows.emplace_back(L10N::T::_("관련 능력"), L10N::T::Format("<em>{0}</em>", L10N::T::GetName(*ability)));
     if (teacher)
-        rows.emplace_back(L10N::T::_("스킬 계열"),
-                          L10N::T::Format("<em>{0}</em>", Logic::Skill::Util::CategoryLocalizeName(teacher->Category())));
+        rows.emplace_back(
+            L10N::T::_("스킬 계열"),
+            L10N::T::Format("<em>{0}</em>", Logic::Skill::Util::CategoryLocalizeName(teacher->Category())));
 }
 
 } // namespace
@@ -139,7 +141,8 @@ void RecipeInfoWidget::ShowRecipe(const Crafting::Recipe& recipe) {
 
     _conditionRows.BeginLoad();
     Rows rows;
-    AddResultConditions(rows, recipe.MaxLevel, recipe.RequiredAbility, SkillSystem::Instance()->FindRecipeSkill(recipe.Id));
+    AddResultConditions(rows, recipe.MaxLevel, recipe.RequiredAbility,
+                        SkillSystem::Instance()->FindRecipeSkill(recipe.Id));
     if (!recipe.RequiredRecipe.empty())
         rows.emplace_back(CheckKey(L10N::T::_("요구 제작법"), recipe.HasRequiredRecipe()),
                           RequiredName(RecipeSystem::GetRecipe(recipe.RequiredRecipe), recipe.RequiredRecipe));

@@ -14,6 +14,7 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemUtil.h"
+#include "logic/skills/SkillSystem.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/links/UriMethods.h"
@@ -27,7 +28,6 @@
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
-#include "logic/skills/SkillSystem.h"
 #include "ui/screens/skills/SkillGroup.h"
 
 namespace Tarvish {

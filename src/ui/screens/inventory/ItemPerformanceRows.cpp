@@ -3,8 +3,8 @@
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/items/PerformanceVisibility.h"
-#include "net/messages/items/PerformanceExtension.h"
 #include "data/progress/Modifiers.h"
+#include "net/messages/items/PerformanceExtension.h"
 
 #include <algorithm>
 #include <climits>

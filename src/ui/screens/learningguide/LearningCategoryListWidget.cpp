@@ -15,8 +15,7 @@ IconTabList& LearningCategoryListWidget::Tabs() {
     if (!_built && !categories.empty()) {
         _built = true;
         _tabList->Clicked.Add(this, &LearningCategoryListWidget::OnClickTab);
-        for (const auto& category : categories)
-            _tabList->Add(category->Icon(), category->Name());
+        for (const auto& category : categories) _tabList->Add(category->Icon(), category->Name());
         _tabList->EndLoad();
     }
     return *_tabList;
@@ -27,7 +26,8 @@ void LearningCategoryListWidget::SetSelectedCategory(AdviceCategory* category) {
     if (category == _selected) return;
     _selected = category;
     const auto& categories = StatisticsSystem::Instance()->AdviceCategories();
-    const auto found = std::ranges::find_if(categories, [category](const auto& each) { return each.get() == category; });
+    const auto found =
+        std::ranges::find_if(categories, [category](const auto& each) { return each.get() == category; });
     tabs.Select(found == categories.end() ? -1 : static_cast<int>(found - categories.begin()));
     SelectionChanged.Raise(category);
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 #include "logic/learningguide/Advice.h"
 #include "logic/notification/Notification.h"
-#include "engine/scene/Component.h"
 
 namespace Tarvish {
 

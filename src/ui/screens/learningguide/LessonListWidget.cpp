@@ -18,8 +18,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(LearningSkillWidget, _background, _imageDotLine, _textsPane, _textName, _textLevel, _currentRankPane,
-                 _rankUpPane, _arrowPane, _iconArrow, _textRankFull, _arrowCanRankUp, _arrowRankFull,
-                 _backgroundNormal, _backgroundPressed, _formatRankNormal, _formatRankfull);
+                 _rankUpPane, _arrowPane, _iconArrow, _textRankFull, _arrowCanRankUp, _arrowRankFull, _backgroundNormal,
+                 _backgroundPressed, _formatRankNormal, _formatRankfull);
 DEFINE_COMPONENT(LessonItemWidget, _widget, _categoryPane, _icon, _textName, _baseSkillWidget);
 DEFINE_COMPONENT(LessonListWidget, _nodes);
 
@@ -61,8 +61,8 @@ void LearningSkillWidget::Refresh(bool clickable) {
     const auto& skill = _skillNode->Parent();
     const int current = std::min(skill.Level, _skillNode->Level());
     const bool full = current == _skillNode->Level();
-    const bool rankUp = clickable && !full &&
-                        (_skillNode->GetState() == Logic::Skill::State::Learnable || skill.HasLearnableNode());
+    const bool rankUp =
+        clickable && !full && (_skillNode->GetState() == Logic::Skill::State::Learnable || skill.HasLearnableNode());
     _currentRankPane->SetActive(!rankUp);
     _rankUpPane->SetActive(rankUp);
     if (rankUp) {
@@ -153,8 +153,7 @@ void LessonListWidget::SetSubject(Advice* subject) {
     }
     _nodes.EndLoad();
     auto* own = GetNode()->Get<UIWidget>();
-    const float length =
-        own ? UIUtility::WidgetsReposition(rows, *own, {0, -1}, 0, 0, true) : 0;
+    const float length = own ? UIUtility::WidgetsReposition(rows, *own, {0, -1}, 0, 0, true) : 0;
     if (own) own->SetHeight(static_cast<int>(length));
     UIUtility::UpdateAnchors(GetNode());
 }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/shared/Skill.h"
-#include "logic/learningguide/Advice.h"
 #include "engine/math/Color.h"
+#include "logic/learningguide/Advice.h"
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <vector>

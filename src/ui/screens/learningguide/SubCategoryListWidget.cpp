@@ -88,9 +88,8 @@ void SubjectItemWidget::RefreshNotification() {
 
 void SubCategoryItemWidget::Init() {
     if (std::exchange(_initialized, true)) return;
-    _subjectItems.Init({this, [this](SubjectItemWidget* row) {
-                            row->Clicked.Add(this, &SubCategoryItemWidget::OnClickSubjectItem);
-                        }});
+    _subjectItems.Init(
+        {this, [this](SubjectItemWidget* row) { row->Clicked.Add(this, &SubCategoryItemWidget::OnClickSubjectItem); }});
 }
 
 void SubCategoryItemWidget::SetSubCategory(const Logic::LearningGuide::AdviceSubCategory& subCategory) {

@@ -7,13 +7,13 @@
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/learningguide/LearningGuideGroup.h"
 #include "ui/screens/learningguide/LessonListWidget.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
@@ -21,9 +21,8 @@ namespace Tarvish {
 DEFINE_COMPONENT(StarHolderWidget, _stars, _maxStars, _onColor, _offColor);
 DEFINE_COMPONENT(SubjectTitleWidget, _titleLabel, _progressRatioSprite, _progressRatioText, _completedIcon,
                  _guideButton, _lockedIcon, _completedLabel);
-DEFINE_COMPONENT(SubjectDetailWidget, _starHolderWidgetForDifficulty, _starHolderWidgetForCooperative,
-                 _textDescription, _rewardItemIcon, _rewardItemObjects, _rewardItemLabel, _rewardTitleLabel,
-                 _rewardHelper, _layout);
+DEFINE_COMPONENT(SubjectDetailWidget, _starHolderWidgetForDifficulty, _starHolderWidgetForCooperative, _textDescription,
+                 _rewardItemIcon, _rewardItemObjects, _rewardItemLabel, _rewardTitleLabel, _rewardHelper, _layout);
 DEFINE_COMPONENT(SubjectInfoWidget, _scrollView, _subjectTitleWidget, _subjectDetailWidget, _lessonListWidget,
                  _lockedLabel);
 
@@ -83,11 +82,11 @@ void SubjectTitleWidget::RefreshMode() {
     auto guide = LearningGuideSystem::Instance();
     const auto* achievement = _subject ? guide->GetAchievementState(_subject->RewardTitleId()) : nullptr;
     if (!achievement) return;
-    SetMode(achievement->Complete()                ? Mode::ReceivedReward
-            : achievement->Achieved()              ? Mode::CanReceiveReward
-            : guide->TargetAdvice() == _subject    ? Mode::Learning
+    SetMode(achievement->Complete()                           ? Mode::ReceivedReward
+            : achievement->Achieved()                         ? Mode::CanReceiveReward
+            : guide->TargetAdvice() == _subject               ? Mode::Learning
             : LearningGuideSystem::IsSubjectLocked(*_subject) ? Mode::Locked
-                                                   : Mode::None);
+                                                              : Mode::None);
 }
 
 void SubjectTitleWidget::SetMode(Mode mode) {
@@ -97,7 +96,9 @@ void SubjectTitleWidget::SetMode(Mode mode) {
     _completedLabel->SetActive(mode == Mode::ReceivedReward);
     if (!button) return;
     const bool complete = mode == Mode::CanReceiveReward;
-    _guideButton->SetText(mode == Mode::None ? _("가이드 시작") : mode == Mode::Learning ? _("가이드 취소") : _("가이드 완료"));
+    _guideButton->SetText(mode == Mode::None       ? _("가이드 시작")
+                          : mode == Mode::Learning ? _("가이드 취소")
+                                                   : _("가이드 완료"));
     _guideButton->SetStyle(complete ? PresetButton::Style::Solid : PresetButton::Style::Border);
     _guideButton->SetEffect(complete ? PresetButton::Effect::Emphasis : PresetButton::Effect::None);
 }

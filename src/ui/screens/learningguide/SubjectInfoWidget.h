@@ -3,8 +3,8 @@
 // it is still locked.
 #pragma once
 
-#include "logic/learningguide/Advice.h"
 #include "engine/math/Color.h"
+#include "logic/learningguide/Advice.h"
 #include "ui/toolkit/ListObjectPool.h"
 
 namespace Tarvish {

@@ -74,8 +74,8 @@ void ResearchPageWidget::OnResearchSelected() {
     const auto& selected = _tiersPage->SelectedResearch;
     const auto* record = selected ? Yaml::PersonalResearchs::Get(*selected) : nullptr;
     const bool startable = record && !_tiersPage->RequiredPioneerGrade;
-    _researchStartButton->SetText(startable ? CurrencyText::ToCurrencyButtonText(_("연구"), record->Amount, record->Currency)
-                                            : _("연구"));
+    _researchStartButton->SetText(
+        startable ? CurrencyText::ToCurrencyButtonText(_("연구"), record->Amount, record->Currency) : _("연구"));
     _researchStartButton->SetDisabled(!startable);
 }
 
@@ -123,15 +123,16 @@ void ResearchGroup::UpdateResearchList() {
     auto* popups = UIManager::Popup();
     if (popups) popups->SetLoading(true);
     const Messages::PropKey key = _target->GetPropKey();
-    ResearchSystem::GetAvailablePersonalResearch(
-        key, {this, [this, key](const Messages::AvailablePersonalResearch* offer) {
-                  if (!IsOpened() || !_target || _target->EntityId != key.EntityId) return;
-                  if (offer) _research = *offer;
-                  if (auto* popups = UIManager::Popup()) popups->SetLoading(false);
-                  TweenAlpha::Begin(_researchPage->GetNode(), 0.15f, 1);
-                  _researchPage->Set(_research ? &*_research : nullptr, _resetFlag);
-                  _resetFlag = false;
-              }});
+    ResearchSystem::GetAvailablePersonalResearch(key,
+                                                 {this, [this, key](const Messages::AvailablePersonalResearch* offer) {
+                                                      if (!IsOpened() || !_target || _target->EntityId != key.EntityId)
+                                                          return;
+                                                      if (offer) _research = *offer;
+                                                      if (auto* popups = UIManager::Popup()) popups->SetLoading(false);
+                                                      TweenAlpha::Begin(_researchPage->GetNode(), 0.15f, 1);
+                                                      _researchPage->Set(_research ? &*_research : nullptr, _resetFlag);
+                                                      _resetFlag = false;
+                                                  }});
 }
 
 void ResearchGroup::OnStartResearch(const std::string& id) {
@@ -140,7 +141,8 @@ void ResearchGroup::OnStartResearch(const std::string& id) {
     if (!_target || id.empty() || !selected || !box) return;
     std::optional<std::string> current;
     if (_research) {
-        current = ResearchSystem::GetCurrentPersonalResearch(AvailablePersonalResearchExtension::GetCategory(*_research));
+        current =
+            ResearchSystem::GetCurrentPersonalResearch(AvailablePersonalResearchExtension::GetCategory(*_research));
         if (current && !Yaml::PersonalResearchs::Get(*current)) current.reset();
     }
     std::string main, sub;
@@ -150,10 +152,12 @@ void ResearchGroup::OnStartResearch(const std::string& id) {
                      _("<alert_icon/> 다른 효과를 선택하면 진행 중인 효과는 취소됩니다."));
     } else if (*current != id) {
         main = _("<em>{0}</em> 효과로 변경하시겠습니까?", std::string(selected->Name));
-        sub = _("<alert><alert_icon/> {0} 효과가 취소됩니다.</alert>", std::string(Yaml::PersonalResearchs::Get(*current)->Name));
+        sub = _("<alert><alert_icon/> {0} 효과가 취소됩니다.</alert>",
+                std::string(Yaml::PersonalResearchs::Get(*current)->Name));
     } else {
-        main = L10N::T::Format("{0}\n{1}\n{2}", _("이미 <em>{0}</em> 효과를 받고 있습니다.", std::string(selected->Name)),
-                               _("다시 연구하면 지속시간이 최대로 초기화 됩니다."), _("계속 진행 하시겠습니까?"));
+        main =
+            L10N::T::Format("{0}\n{1}\n{2}", _("이미 <em>{0}</em> 효과를 받고 있습니다.", std::string(selected->Name)),
+                            _("다시 연구하면 지속시간이 최대로 초기화 됩니다."), _("계속 진행 하시겠습니까?"));
     }
     const Messages::PropKey key = _target->GetPropKey();
     const std::string name = selected->Name;
@@ -161,14 +165,14 @@ void ResearchGroup::OnStartResearch(const std::string& id) {
                         MessageBox::OnOkCancel{this, [this, key, id, name](bool confirmed) {
                                                    if (!confirmed) return;
                                                    ResearchSystem::StartPersonalResearch(
-                                                       key, id, {this, [name](bool success) {
-                                                                     if (!success) return;
-                                                                     if (auto* alarm = UIManager::Alarm())
-                                                                         alarm->ShowNotify(
-                                                                             _("{0} 효과를 받았습니다.", name),
-                                                                             "icon_option_effect", false,
-                                                                             StartedNoticeSeconds);
-                                                                 }});
+                                                       key, id,
+                                                       {this, [name](bool success) {
+                                                            if (!success) return;
+                                                            if (auto* alarm = UIManager::Alarm())
+                                                                alarm->ShowNotify(_("{0} 효과를 받았습니다.", name),
+                                                                                  "icon_option_effect", false,
+                                                                                  StartedNoticeSeconds);
+                                                        }});
                                                }});
 }
 

@@ -33,8 +33,8 @@ void ResearchNodeWidget::Set(const std::string& id, std::optional<int> grade, co
     _research = &record;
     _nameLabel->SetText(record.Name);
     std::string info = L10N::T::_("{0} 지속", TimedeltaFormatter::Format(record.Duration(), 2, "sec"));
-    if (const auto* effect =
-            Yaml::StatusEffectTemplateYaml::GetStatusEffectTemplate(record.Effect.StatusEffectId, record.Effect.Level)) {
+    if (const auto* effect = Yaml::StatusEffectTemplateYaml::GetStatusEffectTemplate(record.Effect.StatusEffectId,
+                                                                                     record.Effect.Level)) {
         const std::string effects = Logic::StatusEffect::EffectsText(effect->GetEffects(record.Effect.Level));
         if (!effects.empty()) info += "\n" + effects;
     }
@@ -60,7 +60,8 @@ void ResearchNodeWidget::UpdateResearchState() {
 
 std::vector<ResearchNodeWidget*> ResearchTierWidget::Nodes() const {
     std::vector<ResearchNodeWidget*> nodes;
-    for (int i = 0; i < _researchList->Nodes.Count(); ++i) nodes.push_back(_researchList->Nodes[i]->Get<ResearchNodeWidget>());
+    for (int i = 0; i < _researchList->Nodes.Count(); ++i)
+        nodes.push_back(_researchList->Nodes[i]->Get<ResearchNodeWidget>());
     return nodes;
 }
 

@@ -85,8 +85,10 @@ void SkillCategoryInfoWidget::RefreshEventNotice() {
     const auto [effect, value] = SkillSystem::FindSkillExpModifier(_category);
     _eventNotice->SetActive(effect != nullptr);
     if (!effect) return;
-    if (effect->Until > 0) _eventRemainLabel->SetText(SyncString::RemainTime(effect->Until));
-    else _eventRemainLabel->SetText(std::string{});
+    if (effect->Until > 0)
+        _eventRemainLabel->SetText(SyncString::RemainTime(effect->Until));
+    else
+        _eventRemainLabel->SetText(std::string{});
     _eventPercentLabel->SetText(L10N::T::Format("<em>{0:P0} [icon=skill_up_arrow]</em>", value));
 }
 

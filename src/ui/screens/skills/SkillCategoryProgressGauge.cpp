@@ -2,11 +2,11 @@
 
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "core/time/Times.h"
 #include "data/constants/Constants.h"
 #include "data/economy/CurrencyText.h"
 #include "data/progress/Skills.h"
-#include "core/text/Strings.h"
 #include "engine/base/Time.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
@@ -14,6 +14,7 @@
 #include "logic/status/StatusEffectSystem.h"
 #include "net/Connections.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
@@ -21,7 +22,6 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <algorithm>
@@ -185,7 +185,8 @@ void SkillCategoryProgressGauge::UpdateResearchingTimer() {
     if (price < 1) {
         _researchLabel->SetText(_("즉시 완료!"));
     } else {
-        _researchLabel->SetText(L10N::T::Format("{0} {1}", _("즉시 완료!"), CurrencyText::CurrencyFormat(price, Currency::Gem)));
+        _researchLabel->SetText(
+            L10N::T::Format("{0} {1}", _("즉시 완료!"), CurrencyText::CurrencyFormat(price, Currency::Gem)));
         const double falls = _category->ResearchSkipCost->When(static_cast<float>(price - 1));
         if (falls > now) period = period > 0 ? std::min(period, falls - now) : falls - now;
     }
@@ -215,7 +216,8 @@ void SkillCategoryProgressGauge::OnClickResearch() {
         return;
     }
     box->Show(_("{0:을} 연구 시작하시겠습니까?", CategoryLocalizeName(type)),
-              MessageBox::OnOkCancel{this, [type](bool confirmed) {
+              MessageBox::OnOkCancel{this,
+                                     [type](bool confirmed) {
                                          if (confirmed) SkillSystem::Instance()->ResearchSkillCategory(type);
                                      }},
               sum >= 1 ? _("즉시완료") : std::string{});
@@ -229,7 +231,8 @@ void SkillCategoryProgressGauge::OnClickSkipResearch() {
     box->ShowPayConfirm(SkipPrice(*_category), Currency::Gem,
                         _("<em>{0}</em>{0:-을} 즉시 완료 하시겠습니까?", CategoryLocalizeName(type)),
                         MessageBox::OnOkCancel{this, [type](bool confirmed) {
-                                                   if (confirmed) SkillSystem::Instance()->SkipResearchSkillCategory(type);
+                                                   if (confirmed)
+                                                       SkillSystem::Instance()->SkipResearchSkillCategory(type);
                                                }});
 }
 
@@ -238,10 +241,11 @@ void SkillCategoryProgressGauge::OnClickCancelResearch() {
     auto* box = UIManager::GetMessageBox();
     if (!box) return;
     const auto type = _category->Type;
-    box->Show(_("<em>{0}</em> 연구를 취소하시겠습니까? 지금까지의 연구 진행이 모두 취소됩니다.", CategoryLocalizeName(type)),
-              MessageBox::OnOkCancel{this, [type](bool confirmed) {
-                                         if (confirmed) SkillSystem::Instance()->CancelResearchSkillCategory(type);
-                                     }});
+    box->Show(
+        _("<em>{0}</em> 연구를 취소하시겠습니까? 지금까지의 연구 진행이 모두 취소됩니다.", CategoryLocalizeName(type)),
+        MessageBox::OnOkCancel{this, [type](bool confirmed) {
+                                   if (confirmed) SkillSystem::Instance()->CancelResearchSkillCategory(type);
+                               }});
 }
 
 void SkillCategoryProgressGauge::OnClickResearchingToolip() {

@@ -11,11 +11,11 @@
 #include "logic/skills/SkillSystem.h"
 #include "logic/skills/SkillUtil.h"
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/skills/SkillLearningTag.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/toolkit/tweens/Tween.h"
 #include "ui/toolkit/widgets/UISprite.h"
 

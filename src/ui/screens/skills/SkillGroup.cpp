@@ -2,6 +2,7 @@
 
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "logic/learningguide/LearningGuideSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/progression/StatisticsSystem.h"
@@ -26,10 +27,9 @@
 #include "ui/screens/skills/SkillListWidget.h"
 #include "ui/screens/skills/SkillTreeWidget.h"
 #include "ui/screens/skills/SkillUntrainConfirm.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
-#include "ui/toolkit/text/PresetColor.h"
-#include "core/text/Strings.h"
 
 #include <charconv>
 #include <cmath>
@@ -81,8 +81,7 @@ void SkillGroup::OnStart() {
     guide->TargetAdviceUpdated.Add(this, &SkillGroup::UpdateGuideInfoLabels);
     MenuSystem::Instance()->EnableMenuUpdated.Add(this, &SkillGroup::UpdateGuideButton);
     _delayReadyToResearchCategoriesFunc = std::make_unique<DelayedFunction>(
-        Callback<>{this, &SkillGroup::DelayedReadyToCategoryResearch},
-        [] { return Seconds(ReadyNoticeDelay); });
+        Callback<>{this, &SkillGroup::DelayedReadyToCategoryResearch}, [] { return Seconds(ReadyNoticeDelay); });
     UpdateGuideInfoLabels();
     UpdateGuideButton();
     UpdateNewCheckerCount();
@@ -199,14 +198,15 @@ void SkillGroup::DefaultUri() {
             node = valid ? skill->Get(level) : skill->Get();
         }
     }
-    if (node) Open(node);
-    else Open();
+    if (node)
+        Open(node);
+    else
+        Open();
 }
 
 void SkillGroup::CategoryUri(const std::string& name) {
     for (const auto category : EnumValues<Category>()) {
-        if (category != Category::Invalid && Strings::EqualsIgnoreCase(EnumName(category), name))
-            return Open(category);
+        if (category != Category::Invalid && Strings::EqualsIgnoreCase(EnumName(category), name)) return Open(category);
     }
 }
 
@@ -221,8 +221,10 @@ void SkillGroup::OnClickInfoButton() {
 }
 
 void SkillGroup::OnSelectSkill(Logic::Skill::Bundle* bundle) {
-    if (bundle) _skillInfo->Show({bundle});
-    else _skillInfo->Show({});
+    if (bundle)
+        _skillInfo->Show({bundle});
+    else
+        _skillInfo->Show({});
 }
 
 void SkillGroup::OnSelectSkillGroup(Logic::Skill::Group* group) {
@@ -239,8 +241,7 @@ void SkillGroup::OnUntrainSkill(Logic::Skill::Node* node) {
     const std::string bundleId = node->Id(), subId = node->Sub();
     const int level = node->Level();
     SkillUntrainConfirm::Show(*node, {this, [this, bundleId, subId, level](std::optional<std::string> voucherId) {
-                                          if (auto* target =
-                                                  SkillSystem::Instance()->FindSkill(bundleId, subId, level))
+                                          if (auto* target = SkillSystem::Instance()->FindSkill(bundleId, subId, level))
                                               _skillInfo->UntrainAndSelectPreviousSkill(*target, std::move(voucherId));
                                       }});
 }
@@ -285,8 +286,8 @@ void SkillGroup::DelayedReadyToCategoryResearch() {
     auto* alarm = UIManager::Alarm();
     if (waiting.empty() || !alarm) return;
     if (waiting.size() > 1) {
-        alarm->ShowNotify(_("<em>연구가능</em>한 스킬계열이 {0}개 있습니다.", waiting.size()), "icon_mainhud_skill", true,
-                          ReadyNoticeSeconds, {this, [this] { UIBase::Open(); }}, {}, Colors::White);
+        alarm->ShowNotify(_("<em>연구가능</em>한 스킬계열이 {0}개 있습니다.", waiting.size()), "icon_mainhud_skill",
+                          true, ReadyNoticeSeconds, {this, [this] { UIBase::Open(); }}, {}, Colors::White);
         return;
     }
     const Category type = waiting.front()->Type;

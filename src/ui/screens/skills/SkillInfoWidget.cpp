@@ -10,12 +10,12 @@
 #include "logic/skills/SkillUtil.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/skills/SkillTreeWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIPanel.h"
-#include "ui/framework/controls/text/UISpriteLabel.h"
 
 #include <cmath>
 
@@ -69,8 +69,10 @@ void SkillNodeInfoWidget::UpdateData() {
 void SkillNodeInfoWidget::SetReward() {
     std::string text;
     for (const auto& reward : _skill->Rewards) {
-        if (_skill->GetState() == State::Learned) reward.ToReadableLinkText(text, _skill->GetState());
-        else reward.ToReadableText(text, _skill->GetState());
+        if (_skill->GetState() == State::Learned)
+            reward.ToReadableLinkText(text, _skill->GetState());
+        else
+            reward.ToReadableText(text, _skill->GetState());
     }
     Node* container = _rewardLabel->GetNode()->Parent();
     container->SetActive(!_skill->Rewards.empty());
@@ -149,8 +151,10 @@ void SkillNodeInfoWidget::ResizeLabelContainer(UIWidget& label) {
 
 void SkillNodeInfoWidget::OnClickLearnButton() {
     if (!_skill) return;
-    if (_skill->Level() > _skill->Parent().Level) OnLearnSkill.Raise(_skill);
-    else OnUntrainSkill.Raise(_skill);
+    if (_skill->Level() > _skill->Parent().Level)
+        OnLearnSkill.Raise(_skill);
+    else
+        OnUntrainSkill.Raise(_skill);
 }
 
 void SkillNodeInfoWidget::ShowLoadingRingToLearnButton() {
@@ -187,15 +191,19 @@ void SkillInfoWidget::OnSkillListUpdated() {
 
 void SkillInfoWidget::Show(const std::vector<Logic::Skill::Bundle*>& bundles) {
     Init();
-    if (!bundles.empty()) _skillTree->Set(bundles);
-    else _skillTree->Hide();
+    if (!bundles.empty())
+        _skillTree->Set(bundles);
+    else
+        _skillTree->Hide();
     _skillNodeInfo->Hide();
 }
 
 void SkillInfoWidget::OnSelectSkill(Logic::Skill::Node* node) {
     const bool wasShown = _skillNodeInfo->IsShow;
-    if (node) _skillNodeInfo->Show(node);
-    else _skillNodeInfo->Hide();
+    if (node)
+        _skillNodeInfo->Show(node);
+    else
+        _skillNodeInfo->Hide();
     if (wasShown && _skillNodeInfo->IsShow) return;
     if (_layout) _layout->UpdateLayout();
     UIUtility::UpdateAnchors(GetNode());
@@ -215,8 +223,8 @@ SkillTreeItem* SkillInfoWidget::FindSkill(std::string_view bundleId, std::string
 }
 
 void SkillInfoWidget::LearnAndSelectNextSkill(Logic::Skill::Node& node) {
-    const bool inTarget = LearningGuideSystem::Instance()->GetSkillLearningState(node, false) !=
-                          Logic::LearningGuide::Learning::None;
+    const bool inTarget =
+        LearningGuideSystem::Instance()->GetSkillLearningState(node, false) != Logic::LearningGuide::Learning::None;
     _skillNodeInfo->ShowLoadingRingToLearnButton();
     const std::string bundleId = node.Id(), subId = node.Sub();
     const int level = node.Level();

@@ -5,8 +5,8 @@
 #include "engine/base/Time.h"
 #include "logic/skills/SkillSystem.h"
 #include "logic/skills/SkillUtil.h"
-#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/skills/SkillLearningTag.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
@@ -132,8 +132,10 @@ void SkillListWidget::OnSelectSkillGroup(Group* group) {
         node->SetSelected(group && node->Group == group);
     }
     if (!group) return;
-    if (group->Skill) SkillSelected.Raise(group->Skill);
-    else SkillGroupSelected.Raise(group);
+    if (group->Skill)
+        SkillSelected.Raise(group->Skill);
+    else
+        SkillGroupSelected.Raise(group);
 }
 
 void SkillListWidget::OnClickNode() {

@@ -4,13 +4,13 @@
 #include "core/text/LocalizeUtil.h"
 #include "engine/base/Time.h"
 #include "logic/skills/SkillSystem.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/skills/SkillLearningTag.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/toolkit/tweens/PanelSpring.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/tweens/TweenColor.h"
@@ -104,7 +104,7 @@ void SkillTreeItem::UpdateData() {
     _spLabel->GetNode()->SetActive(true);
     _spLabelBg->GetNode()->SetActive(true);
     _spLabel->SetText(Skill->SkillPoints < 1 ? L10N::T::_("AUTO")
-                                              : L10N::T::Format("[sup]SP[/sup] {0}", Skill->SkillPoints));
+                                             : L10N::T::Format("[sup]SP[/sup] {0}", Skill->SkillPoints));
     _skillLearningTag->Refresh(*Skill);
     const ColorSetStruct& colors = ColorsOf(state);
     const ColorSetStruct& pulse = _option.LearnableAnimation;
@@ -152,9 +152,8 @@ void SkillTreeDirectionSprite::Clear() {
 }
 
 void SkillTreeDirectionSprite::Add(Point2 begin, Point2 end, SkillNode* node) {
-    auto found = std::ranges::find_if(_nodes, [begin](const Node& each) {
-        return each.Depth == begin.x && each.Row == begin.y;
-    });
+    auto found = std::ranges::find_if(
+        _nodes, [begin](const Node& each) { return each.Depth == begin.x && each.Row == begin.y; });
     int from = static_cast<int>(found - _nodes.begin());
     if (found == _nodes.end()) {
         _nodes.push_back({.Depth = begin.x, .Row = begin.y});
@@ -192,8 +191,9 @@ void SkillTreeDirectionSprite::Arrow(UIGeometry::Arguments& arguments, Vector2 t
     if (!_arrow) return;
     color.a *= FinalAlpha();
     // The picture points left; turned about its tip, it points at the level that follows.
-    DrawSprite(arguments,
-               {.Sprite = _arrow, .Position = tip, .Size = _arrowSize, .Color = color, .Pivot = {0, 0.5f}, .Angle = 180});
+    DrawSprite(
+        arguments,
+        {.Sprite = _arrow, .Position = tip, .Size = _arrowSize, .Color = color, .Pivot = {0, 0.5f}, .Angle = 180});
     DrawnColors.push_back(color);
 }
 
@@ -257,8 +257,8 @@ void SkillTreeDirectionSprite::FillNode(UIGeometry::Arguments& arguments, const 
     }
     Line(arguments, {split, Y(parent.Row) + half}, {_lineSize, _lineSize + height * (deepestLearned - parent.Row)},
          {0.5f, 1}, _emphasisColor);
-    Line(arguments, {split, Y(deepest) - half}, {_lineSize, _lineSize + height * (deepest - deepestLearned)},
-         {0.5f, 0}, _normalColor);
+    Line(arguments, {split, Y(deepest) - half}, {_lineSize, _lineSize + height * (deepest - deepestLearned)}, {0.5f, 0},
+         _normalColor);
 }
 
 // ---- The tree ----
@@ -266,9 +266,7 @@ void SkillTreeDirectionSprite::FillNode(UIGeometry::Arguments& arguments, const 
 void SkillTreeWidget::Init() {
     if (_isInit) return;
     _isInit = true;
-    _skillNodes.Init({this, [this](SkillTreeItem* item) {
-                          item->Clicked.Add(this, &SkillTreeWidget::OnClickItem);
-                      }});
+    _skillNodes.Init({this, [this](SkillTreeItem* item) { item->Clicked.Add(this, &SkillTreeWidget::OnClickItem); }});
     _depthList.Init();
     _templatePos = _skillNodes.BaseObject->GetNode()->LocalPosition();
     UIUtility::UpdateAnchors(_mainContainer.Get());
@@ -282,8 +280,8 @@ void SkillTreeWidget::Init() {
 }
 
 void SkillTreeWidget::PlaceItem(SkillTreeItem& item, Point2 cell) {
-    item.GetNode()->SetLocalPosition(
-        _baseIconPos + Vector3(static_cast<float>(cell.x * _nodesSize.x), -static_cast<float>(cell.y * _nodesSize.y), 0));
+    item.GetNode()->SetLocalPosition(_baseIconPos + Vector3(static_cast<float>(cell.x * _nodesSize.x),
+                                                            -static_cast<float>(cell.y * _nodesSize.y), 0));
 }
 
 Point2 SkillTreeWidget::CellOf(const SkillTreeItem& item) const {
@@ -601,10 +599,12 @@ void SkillTreeWidget::ScrollToNode(SkillTreeItem* item) {
     MoveToVisibleArea(item->Depth, false);
     const auto* itemWidget = item->Widget();
     // From the content's top edge, downwards negative.
-    const float top = item->GetNode()->LocalPosition().y + (itemWidget ? itemWidget->LocalBox().Max.y : 0) - _viewTopLeft.y;
+    const float top =
+        item->GetNode()->LocalPosition().y + (itemWidget ? itemWidget->LocalBox().Max.y : 0) - _viewTopLeft.y;
     const float itemHeight = itemWidget ? static_cast<float>(itemWidget->Height()) : 0;
     float target = vertical;
-    if (_contentsPadding + vertical > -top) target = vertical - (top + _contentsPadding + vertical);
+    if (_contentsPadding + vertical > -top)
+        target = vertical - (top + _contentsPadding + vertical);
     else if (vertical + viewHeight - _contentsPadding < itemHeight - top)
         target = vertical - (vertical + viewHeight - _contentsPadding - (itemHeight - top));
     if (target == vertical) return;

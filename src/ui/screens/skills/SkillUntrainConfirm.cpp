@@ -66,12 +66,13 @@ void Show(const Logic::Skill::Node& node, Callback<void(std::optional<std::strin
     if (voucherCount > 0)
         box->AddKeyValueInfo(_("스킬 습득 취소 이용권"), L10N::T::Format(_("<em>{0}</em>회 사용 가능"), voucherCount));
     box->AddKeyValueInfo(_("워프젬 습득 취소"), L10N::T::Format(_("<em>{0}</em>/{1} 회  {2}"), paidUsed,
-                                                             limits.MaxCount - limits.FreeCount, packageReset));
+                                                                limits.MaxCount - limits.FreeCount, packageReset));
 
-    const std::string main = _("<em>{0}</em>{0:-을} 습득 취소 하고 [icon=icon_sp]{1:을} 돌려받습니다.", node.Name,
-                               node.SkillPoints);
-    const std::string sub = usedFree < limits.FreeCount ? _("<alert_icon/> 무료 습득 취소 횟수를 먼저 사용합니다.")
-                                                         : _("<alert_icon/> 오늘 무료로 습득 취소 가능한 횟수를 모두 사용했습니다.");
+    const std::string main =
+        _("<em>{0}</em>{0:-을} 습득 취소 하고 [icon=icon_sp]{1:을} 돌려받습니다.", node.Name, node.SkillPoints);
+    const std::string sub = usedFree < limits.FreeCount
+                                ? _("<alert_icon/> 무료 습득 취소 횟수를 먼저 사용합니다.")
+                                : _("<alert_icon/> 오늘 무료로 습득 취소 가능한 횟수를 모두 사용했습니다.");
     const auto answer = [onConfirm](std::optional<std::string> voucherId) {
         return MessageBox::OnOkCancel{Forever(), [onConfirm, voucherId](bool confirmed) {
                                           if (confirmed && onConfirm) onConfirm(voucherId);

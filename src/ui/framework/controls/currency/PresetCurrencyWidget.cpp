@@ -8,12 +8,12 @@
 #include "engine/scene/Node.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
-#include "logic/skills/SkillSystem.h"
 
 namespace Tarvish {
 
@@ -194,7 +194,8 @@ void PresetCurrencyWidget::OnUpdateWallet() {
 void PresetCurrencyWidget::OnUpdateSkills() {
     if (SkillSystem::HasInstance()) {
         auto skills = SkillSystem::Instance();
-        _amountLabel->SetText(L10N::T::Format("<em>{0}</em> <weak>/ {1}</weak>", skills->RemainSkillPoint, skills->SkillPoint));
+        _amountLabel->SetText(
+            L10N::T::Format("<em>{0}</em> <weak>/ {1}</weak>", skills->RemainSkillPoint, skills->SkillPoint));
     }
     UpdateLayout();
 }

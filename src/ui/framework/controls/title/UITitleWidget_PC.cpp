@@ -1,13 +1,13 @@
 #include "ui/framework/controls/title/UITitleWidget_PC.h"
 
+#include "core/text/L10N.h"
+#include "logic/skills/SkillSystem.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/menu/MenuStripGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
-#include "logic/skills/SkillSystem.h"
-#include "core/text/L10N.h"
 
 #include <algorithm>
 #include <ranges>

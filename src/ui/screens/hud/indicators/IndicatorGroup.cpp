@@ -1,15 +1,15 @@
 #include "ui/screens/hud/indicators/IndicatorGroup.h"
 
 #include "actors/player/PlayerBehavior.h"
-#include "core/text/L10N.h"
-#include "logic/progression/StatisticsSystem.h"
-#include "net/messages/progression/Statistics.h"
-#include "ui/screens/hud/indicators/IndicatorList.h"
 #include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
 #include "data/progress/Skills.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "logic/skills/SkillUtil.h"
 #include "net/messages/progression/Skills.h"
+#include "net/messages/progression/Statistics.h"
+#include "ui/screens/hud/indicators/IndicatorList.h"
 
 namespace Tarvish {
 
@@ -38,12 +38,14 @@ void IndicatorGroup::OnSkillCategoryExperienced(const Messages::SkillCategoryExp
     const std::string name = L10N::T::GetName(gained.Category);
     auto skills = SkillSystem::Instance();
     if (gained.Exp <= 0 && gained.ResearchReducedTime > 0)
-        return Show(icon, L10N::T::_("{0} 연구 -{1}", name, TimedeltaFormatter::Format(gained.ResearchReducedTime, 2, "sec")),
+        return Show(icon,
+                    L10N::T::_("{0} 연구 -{1}", name, TimedeltaFormatter::Format(gained.ResearchReducedTime, 2, "sec")),
                     SkillColor);
     if (gained.Exp <= 0) {
         const auto* category = skills->GetSkillCategory(gained.Category);
         const bool ready = category && Yaml::SkillCategoryYaml::Get(gained.Category) && category->IsReadyToResearch();
-        return Show(icon, L10N::T::Format("{1} {0}", ready ? L10N::T::_("연구 가능") : L10N::T::_("FULL"), name), SkillColor);
+        return Show(icon, L10N::T::Format("{1} {0}", ready ? L10N::T::_("연구 가능") : L10N::T::_("FULL"), name),
+                    SkillColor);
     }
     const auto [current, max] = skills->GetCategoryExp(gained.Category);
     Show(icon, L10N::T::Format("{0} +{1}", name, gained.Exp), SkillColor,

@@ -10,7 +10,7 @@ namespace Tarvish {
 namespace Messages {
 struct ExpGained;
 struct SkillCategoryExperienced;
-}
+} // namespace Messages
 
 class IndicatorList;
 
