@@ -12,6 +12,7 @@
 #include "net/messages/interaction/StatusEffects.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -30,22 +31,8 @@ namespace {
 using Interaction = InteractionData::Interaction;
 using Tier = Shared::Laboratory::LaboratoryTier;
 
-Messages::AppearArtifact Bench(Point2 tile) {
-    Messages::AppearArtifact bench{.EntityId = "bench", .EntityType = 6031, .IsAlive = true, .Tile = tile};
-    bench.Display.EntityId = bench.EntityId;
-    bench.Display.Parts = {{"common", "workbench"}};
-    bench.States.EntityId = bench.EntityId;
-    bench.States.BuildingState = Shared::Building::BuildingState::Completed;
-    return bench;
-}
-
 const InteractionMenuWidgetBase* RingEntry(Interaction code) {
-    const auto* group = UIManager::FindScript<InteractionGroup>();
-    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
-    for (const auto& menu : group->InteractionMenu()->Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
+    return Ring::Entry(code);
 }
 
 ResearchGroup* Screen() {
@@ -82,7 +69,7 @@ JOURNEY(online_research) {
 
     player.Step("a workbench that offers research beside the player");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    world.Push(Bench(here + Point2(1, 1)));
+    world.Push(Ring::Structure("bench", 6031, "workbench", here + Point2(1, 1)));
     const auto bench = [] { return ArtifactManager::Instance()->Find("bench"); };
     player.WaitUntil("the bench", [&] { return bench() != nullptr; });
     player.Wait(1);
