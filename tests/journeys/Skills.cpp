@@ -7,11 +7,15 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
+#include "logic/learningguide/LearningGuideSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "net/Connections.h"
+#include "net/messages/progression/Guide.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/learningguide/LearningGuideGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/skills/SkillCategoryProgressGauge.h"
 #include "ui/screens/skills/SkillGroup.h"
@@ -179,6 +183,54 @@ void Learn(Player& player, SkillRequests& requests) {
     player.Look("learned");
 }
 
+void Close(Player& player) {
+    for (int step = 0; step < 4 && UIBase::HasOpenedUI(); ++step) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.5);
+    }
+}
+
+void Prompt(Player& player, Online::OnlineWorld& world) {
+    player.Step("told that an action needs a skill");
+    Close(player);
+    world.Push(Messages::SkillNeeded{.SkillId = "masonry", .Level = 3, .SubId = "__base__"});
+    const std::string button = Concat("ConfirmPopup/", Player::Label("스킬 보기"));
+    player.WaitFor(button);
+    player.Wait(0.4);
+    player.Look("skill needed");
+    player.Click(button);
+    auto* screen = UIManager::FindScript<SkillGroup>();
+    player.WaitUntil("the skill screen on the needed level", [screen] {
+        return screen->IsOpened() && screen->SelectedSkillNode && screen->SelectedSkillNode->Level() == 3 &&
+               screen->SelectedSkillNode->Id() == "masonry";
+    });
+    player.Wait(0.5);
+    player.Look("needed level");
+}
+
+void ChooseTarget(Player& player, Online::OnlineWorld& world) {
+    player.Step("choosing a learning target from the skill screen");
+    Close(player);
+    OpenSkills(player);
+    player.Click(P(Pages, "Categories/Guide"));
+    auto* guide = UIManager::FindScript<LearningGuideGroup>();
+    player.WaitUntil("the learning guide", [guide] { return guide->IsOpened(); });
+    player.Wait(0.6);
+    player.Look("learning guide");
+    player.Click("LearningGuideGroup/Content/Detail/Body/View/Title/Guide");
+    player.WaitUntil("the choice sent",
+                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("SelectTargetTitle")) == 1; });
+    world.Push(Messages::TargetTitle{.TitleId = "first_house"});
+    player.WaitUntil("the target", [] { return LearningGuideSystem::Instance()->TargetAdvice() != nullptr; });
+    player.Wait(0.6);
+    player.Look("target chosen");
+    Close(player);
+    OpenSkills(player);
+    auto* tag = UIManager::FindScript<SkillGroup>()->GetCategoryTransform(Category::Constructing)->Find("Tag");
+    player.Expect(tag && tag->IsActive(), "the target's category tagged on the skill screen");
+    player.Look("tagged");
+}
+
 } // namespace
 
 JOURNEY(online_skills) {
@@ -190,6 +242,8 @@ JOURNEY(online_skills) {
     player.Look("categories");
     Research(player, world, *requests);
     Learn(player, *requests);
+    Prompt(player, world);
+    ChooseTarget(player, world);
 }
 
 } // namespace Tarvish::Testing

@@ -166,6 +166,8 @@ void SkillGroup::OnOpened() {
     _skillCategoryInfo->ShowButtonContainer(true);
     _scrollOffset = -1;
     _scrollIndex = -1;
+    // The page stays, but a move that closing cut short ends there at once.
+    MoveToPage(_mainScroll->GetGoalNodeIndex(), true);
 }
 
 void SkillGroup::OnUpdate() {
