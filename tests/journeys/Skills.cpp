@@ -43,12 +43,14 @@ public:
     bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
         if (const auto* research = msg.As<Messages::ResearchSkillCategory>()) Research.push_back(*research);
         if (const auto* learn = msg.As<Messages::LearnSkill>()) Learn.push_back(*learn);
+        if (const auto* untrain = msg.As<Messages::UntrainSkill>()) Untrain.push_back(*untrain);
         if (msg.As<Messages::SkipSkillCategoryResearch>()) ++Skips;
         return false;
     }
 
     std::vector<Messages::ResearchSkillCategory> Research;
     std::vector<Messages::LearnSkill> Learn;
+    std::vector<Messages::UntrainSkill> Untrain;
     int Skips = 0;
 };
 
@@ -183,6 +185,29 @@ void Learn(Player& player, SkillRequests& requests) {
     player.Look("learned");
 }
 
+void Unlearn(Player& player, SkillRequests& requests) {
+    player.Step("unlearning the level just learned, free today");
+    player.ClickAt(Player::CenterOf(*TreeItem(2)->GetNode()));
+    player.Wait(0.4);
+    player.Expect(player.Read(P(Pages, "Skills/Info/Node/Bottom/Learn")).find(L10N::T::_("습득 취소")) !=
+                      std::string::npos,
+                  "the highest learned level offers to be unlearned");
+    player.Click(P(Pages, "Skills/Info/Node/Bottom/Learn"));
+    player.WaitUntil("the message box", [] { return UIManager::GetMessageBox()->IsShow(); });
+    player.Wait(0.4);
+    player.Look("unlearn confirmation");
+    player.Press(KeyCode::Space);
+    player.WaitUntil("the unlearn request", [&] { return !requests.Untrain.empty(); });
+    player.Expect(requests.Untrain.back().Level == 2 && !requests.Untrain.back().VoucherId,
+                  "the second level unlearned with the free unlearning");
+    auto* screen = UIManager::FindScript<SkillGroup>();
+    player.WaitUntil("the level below selected", [screen] {
+        return screen->SelectedSkillNode && screen->SelectedSkillNode->Level() == 1 &&
+               TreeItem(2)->Skill->GetState() != Logic::Skill::State::Learned;
+    });
+    player.Look("unlearned");
+}
+
 void Close(Player& player) {
     for (int step = 0; step < 4 && UIBase::HasOpenedUI(); ++step) {
         player.Press(KeyCode::Escape);
@@ -242,6 +267,7 @@ JOURNEY(online_skills) {
     player.Look("categories");
     Research(player, world, *requests);
     Learn(player, *requests);
+    Unlearn(player, *requests);
     Prompt(player, world);
     ChooseTarget(player, world);
 }
