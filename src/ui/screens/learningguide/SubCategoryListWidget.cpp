@@ -162,6 +162,7 @@ void SubCategoryListWidget::SetCategory(const Logic::LearningGuide::AdviceCatego
     const bool any = _scrollView->Nodes.Count() > 0;
     _imageUpperDotLine->GetNode()->SetActive(any);
     if (any) {
+        _scrollView->UpdateLayout(true);
         const Vector3 first = _scrollView->Nodes[0]->LocalPosition();
         _imageUpperDotLine->GetNode()->SetLocalPosition(first + Vector3(0, _imageUpperDotLine->Height(), 0));
     }
