@@ -92,6 +92,9 @@ JOURNEY(online_structure_info) {
     player.ClickAt(StructureRing::OnScreen(*box()->GetNode()));
     player.WaitUntil("the information panel", [] { return InfoPanel() != nullptr; });
     player.WaitFor(Concat(Panel, "/Main/List/View/Rights/Manage"));
+    player.WaitUntil("the ring to offer repairing at once beside repairing", [] {
+        return StructureRing::Entry(InteractionData::Interaction::RepairArtifactImmediately) != nullptr;
+    });
     player.Wait(0.6);
     const auto rows = InfoPanel()->MainWidget().ShownRows();
     player.Expect(
