@@ -1,6 +1,7 @@
 #include "logic/season/SeasonSystem.h"
 
 #include "app/GameManager.h"
+#include "net/Connections.h"
 #include "net/messages/session/Session.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace Tarvish::Logic {
 DEFINE_COMPONENT(SeasonSystem);
 
 void SeasonSystem::OnAwake() {
+    Connections::Frontend().On<Messages::Seasons>(
+        this, [this](const Messages::Seasons& seasons, const auto&) { _seasons = seasons._Seasons; });
     if (GameManager::HasInstance()) GameManager::Instance()->WelcomeReceived.Add(this, &SeasonSystem::OnWelcome);
 }
 

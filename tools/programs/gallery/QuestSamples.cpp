@@ -7,6 +7,7 @@
 #include "engine/scene/Frame.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "net/Connections.h"
+#include "net/messages/world/Seasons.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/story/StoryGroup.h"
@@ -52,8 +53,68 @@ void StoryHalfway(Node& node) {
     Reopen(*node.Get<StoryGroup>());
 }
 
+Messages::RewardInfo Reward(int coins, int score, bool item) {
+    Messages::RewardInfo reward{.Exp = 120, .QuestScore = score};
+    reward.Currency = OrderedMap<Shared::Economy::Currency, int64_t>{{Shared::Economy::Currency::TStone, coins}};
+    if (item) reward.Items = std::vector<Messages::RewardItem>{{.PrototypeId = "branch", .Level = 1, .Count = 5}};
+    return reward;
+}
+
+/// A daily category in its season, and a weekly one; the daily quests in every state.
+void GiveQuests() {
+    Yaml::Util::Loader::Load();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Connections::Frontend().Handle(Messages::Seasons{
+        ._Seasons = {{.Id = "harvest", .Name = "수확의 계절", .Since = now - 86400 * 3, .Until = now + 86400 * 11,
+                      .BannerImg = "icon_season_stone", .BannerText = "계절 퀘스트로 계절석을 모으세요."}}});
+    Connections::Frontend().Handle(Messages::QuestCategories{
+        .Categories = {{.Category = "daily", .Name = "일일", .Season = "harvest", .UnreceivedCount = 1},
+                       {.Category = "weekly", .Name = "주간"}},
+        .Epic = Messages::QuestCategory{.Category = Epic}});
+    const Messages::Quests daily{
+        .Category = "daily",
+        .Todos = {{.Id = "daily_gathering", .Progress = 10, .GoalCount = 10, .EndAt = now + 5400,
+                   .Reward = Reward(300, 20, true)},
+                  {.Id = "daily_fishing", .Progress = 1, .GoalCount = 3, .EndAt = now + 300, .Reward = Reward(200, 10, false)},
+                  {.Id = "daily_cooking", .Progress = 1, .GoalCount = 1, .Finished = true, .Reward = Reward(150, 10, false)}}};
+    Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&daily);
+}
+
+Messages::QuestScoreInfos ScoreInfos() {
+    using State = Shared::Quest::QuestScoreRewardState;
+    Messages::QuestScoreInfos infos{.Category = "daily", .CurQuestScore = 30};
+    const int scores[] = {20, 40, 60, 100};
+    const State states[] = {State::Taken, State::NotAvailable, State::NotAvailable, State::NotAvailable};
+    for (int i = 0; i < 4; ++i) {
+        Messages::RewardInfo reward;
+        reward.Currency = OrderedMap<Shared::Economy::Currency, int64_t>{{Shared::Economy::Currency::TStone, 100 * (i + 1)}};
+        infos.QuestScoreRewards.push_back({.QuestScore = scores[i], .State = states[i], .Reward = reward});
+    }
+    return infos;
+}
+
+void Quests(Node& node) {
+    GiveQuests();
+    auto& screen = *node.Get<QuestGroup>();
+    screen.SelectedCategory = "daily";
+    Reopen(screen);
+    screen.BottomWidget().UpdateScoreInfo(ScoreInfos());
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
+}
+
+void QuestsEmpty(Node& node) {
+    GiveQuests();
+    const Messages::Quests none{.Category = "weekly"};
+    Logic::QuestSystem::Instance()->GetCategory("weekly")->SetQuests(&none);
+    auto& screen = *node.Get<QuestGroup>();
+    screen.SelectedCategory = "weekly";
+    Reopen(screen);
+}
+
 const bool registered = AddSample("ui/screens/story/StoryGroup", StoryDone) &&
-                        AddSample("ui/screens/story/StoryGroup", StoryHalfway, "halfway");
+                        AddSample("ui/screens/story/StoryGroup", StoryHalfway, "halfway") &&
+                        AddSample("ui/screens/quests/QuestGroup", Quests) &&
+                        AddSample("ui/screens/quests/QuestGroup", QuestsEmpty, "empty");
 
 } // namespace
 

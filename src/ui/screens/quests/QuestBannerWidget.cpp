@@ -5,6 +5,8 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(QuestBannerWidget, _imageContainer, _imageSprite, _titleLabel, _descriptionContainer,

@@ -1,19 +1,20 @@
 // The season of the quest category in view: its name, picture, words and period.
 #pragma once
 
-#include "ui/toolkit/widgets/UIWidget.h"
+#include "engine/scene/Component.h"
 
 namespace Tarvish {
 
 class UILabel;
 class UISprite;
+class UIWidget;
 
 namespace Messages {
 struct Season;
 }
 
-class QuestBannerWidget : public UIWidget {
-    COMPONENT(QuestBannerWidget, UIWidget)
+class QuestBannerWidget : public Component {
+    COMPONENT(QuestBannerWidget, Component)
 
 public:
     /// None hides the banner.
