@@ -102,6 +102,21 @@ void Quests(Node& node) {
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
 }
 
+/// The list arrives after the screen has opened, as it does from a server.
+void QuestsArriving(Node& node) {
+    GiveQuests();
+    auto* daily = Logic::QuestSystem::Instance()->GetCategory("daily");
+    const auto list = daily->GetQuestList();
+    const Messages::Quests quests{.Category = "daily", .Todos = list};
+    Messages::QuestCategory entry{.Category = "daily", .Name = "일일", .Season = "harvest"};
+    daily->Set(entry);
+    auto& screen = *node.Get<QuestGroup>();
+    screen.SelectedCategory = "daily";
+    Reopen(screen);
+    daily->SetQuests(&quests);
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
+}
+
 void QuestsEmpty(Node& node) {
     GiveQuests();
     const Messages::Quests none{.Category = "weekly"};
@@ -114,6 +129,7 @@ void QuestsEmpty(Node& node) {
 const bool registered = AddSample("ui/screens/story/StoryGroup", StoryDone) &&
                         AddSample("ui/screens/story/StoryGroup", StoryHalfway, "halfway") &&
                         AddSample("ui/screens/quests/QuestGroup", Quests) &&
+                        AddSample("ui/screens/quests/QuestGroup", QuestsArriving, "arriving") &&
                         AddSample("ui/screens/quests/QuestGroup", QuestsEmpty, "empty");
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "ui/screens/quests/QuestMenuTabs.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 
+#include <memory>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(QuestGroup, _titleWidget, _questMenuTabs, _questBannerWidget, _questMainWidget, _questBottomWidget,
@@ -91,12 +93,13 @@ void QuestGroup::SelectTab(const std::string& key) {
     _questMenuTabs->SelectTab(key);
     if (!category) return _questMainWidget->Set(nullptr, true);
 
-    bool loaded = false;
-    category->GetQuestList([owner = Ref<QuestGroup>(this), key, &loaded](const auto& list) {
-        loaded = true;
+    // The list comes at once when it is loaded, later when it must be asked for.
+    const auto loaded = std::make_shared<bool>(false);
+    category->GetQuestList([owner = Ref<QuestGroup>(this), key, loaded](const auto& list) {
+        *loaded = true;
         if (owner && owner->SelectedCategory == key) owner->_questMainWidget->Set(&list, true);
     });
-    if (!loaded) _questMainWidget->ShowLoading();
+    if (!*loaded) _questMainWidget->ShowLoading();
 }
 
 void QuestGroup::RefreshScoreBar(const Logic::Quest::Category* category) {

@@ -32,14 +32,15 @@ void QuestMainWidget::ShowLoading() {
     _loadingIcon->GetNode()->SetActive(true);
     _loadingIcon->SetAlpha(0, false);
     _loadingIcon->SetAlpha(1);
-    _scrollView->Panel().SetAlpha(0);
+    // Hidden rather than faded, so that the cards made while it waits draw in full when they come.
+    _scrollView->GetNode()->SetActive(false);
     _noQuestLabel->GetNode()->SetActive(false);
 }
 
 void QuestMainWidget::Set(const std::vector<Messages::QuestToDo>* quests, bool reset) {
     Init();
     _loadingIcon->GetNode()->SetActive(false);
-    _scrollView->Panel().SetAlpha(1);
+    _scrollView->GetNode()->SetActive(true);
     if (reset) _scrollView->ResetPosition();
     _questView->SetList(quests ? *quests : std::vector<Messages::QuestToDo>{});
     const bool empty = !quests || quests->empty();
