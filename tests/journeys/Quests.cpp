@@ -20,6 +20,8 @@ JOURNEY(online_quests) {
 
     player.Step("opening the quests from the menu");
     player.Click("MenuButton");
+    // The mobile menu keeps the quests under the to-dos.
+    if (player.IsMobile()) player.Click("CategoryToDo");
     player.Click("Quest");
     const std::string button = Concat(Cards, "/Body/Side/Receive/Button");
     player.WaitFor(button);
