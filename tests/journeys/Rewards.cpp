@@ -1,6 +1,9 @@
 // Rewards that the online game server reports: their banners, the character's motion and the chat line.
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Time.h"
+#include "logic/pvp/PvpIslandSystem.h"
+#include "ui/screens/pvp/PvpIslandResultGroup.h"
 #include "journeys/Journey.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/social/ChatStruct.h"
@@ -102,6 +105,37 @@ JOURNEY(online_pvp_island) {
     player.WaitUntil("the storm's sound", [&] { return hears("ui_notify"); }, 15);
     player.WaitUntil("the finishing sound", [&] { return hears("ui_new_character_created"); }, 15);
     if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_pvp_death) {
+    Online::OnlineWorld world(Online::Fixture::Named("pvp_death"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("counting the survivors");
+    player.WaitUntil("three survivors", [&] { return player.Read("PvpIslandHud/Survivors") == "3"; }, 10);
+    player.Look("three survivors left");
+
+    player.Step("dying, and reading the result");
+    player.WaitFor("PvpIslandResultGroup/Card/Exit", 12);
+    // The result comes 6 seconds after the death.
+    const double died = Time::Now() - PvpIslandResultGroup::ResultDelaySeconds;
+    player.Expect(PvpIslandSystem::Instance()->TotalPlayerCount() == 12, "the first count to be the game's total");
+    player.Wait(0.5);
+    player.Look("pvp result");
+    player.Expect(player.Read("PvpIslandResultGroup").find(L10N::T::_("{0}위", 3)) != std::string::npos, "rank 3");
+
+    player.Step("leaving 25 seconds after the death");
+    const auto leaves = [&] { return std::ranges::count(world.FrontendHeard(), std::string("S02Leave")); };
+    player.Wait(died + 23 - Time::Now());
+    player.Expect(leaves() == 0, "no leave before 25 seconds");
+    player.WaitUntil("the leave", [&] { return leaves() == 1; }, 5);
+    player.Expect(Time::Now() - died >= 24, "the leave 25 seconds after the death");
+    player.Step("asking to leave at once");
+    player.Click("PvpIslandResultGroup/Card/Exit");
+    player.WaitUntil("the second leave", [&] { return leaves() == 2; }, 5);
+    // The server moves the player off the island; this world only hears it.
+    if (!WillStay()) player.Quit();
 }
 
 } // namespace Tarvish::Testing
