@@ -104,7 +104,10 @@ JOURNEY(online_pvp_island) {
     const auto hears = [&](std::string_view sound) { return std::ranges::find(heard, sound) != heard.end(); };
     player.WaitUntil("the storm's sound", [&] { return hears("ui_notify"); }, 15);
     player.WaitUntil("the finishing sound", [&] { return hears("ui_new_character_created"); }, 15);
-    if (!WillStay()) Road::QuitFromMenu(player);
+    player.WaitFor("PvpIslandResultGroup/Card/Exit", 15);
+    player.Look("pvp win");
+    // The result stays until the server moves the player off the island.
+    if (!WillStay()) player.Quit();
 }
 
 JOURNEY(online_pvp_death) {

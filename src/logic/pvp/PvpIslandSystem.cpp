@@ -6,7 +6,6 @@
 #include "net/Connections.h"
 #include "ui/framework/screens/UIManager.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace Tarvish {
@@ -15,8 +14,9 @@ DEFINE_COMPONENT(PvpIslandSystem);
 
 namespace {
 
+/// Negative for a time that has passed, which a delayed call runs at once.
 float SecondsUntil(double serverTime) {
-    return std::max(0.f, static_cast<float>(serverTime - Connections::Frontend().GetPredictedServerTime()));
+    return static_cast<float>(serverTime - Connections::Frontend().GetPredictedServerTime());
 }
 
 } // namespace
