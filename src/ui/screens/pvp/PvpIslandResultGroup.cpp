@@ -79,13 +79,15 @@ void PvpIslandResultGroup::OnStart() {
 }
 
 void PvpIslandResultGroup::OnGameStarted() {
-    if (!_combatGroup) return;
+    // A battle whose time has passed already began as the start arrived: it keeps its lock.
+    if (!_combatGroup || _inBattle) return;
     _combatGroup->BattleViewChanged.Add(this, &PvpIslandResultGroup::LockNormalMode);
     _combatGroup->SetBattleView(BattleViewMode::Normal);
 }
 
 void PvpIslandResultGroup::OnBattleStarted() {
     if (!_combatGroup) return;
+    _inBattle = true;
     _combatGroup->BattleViewChanged.Remove(this, &PvpIslandResultGroup::LockNormalMode);
     _combatGroup->BattleViewChanged.Add(this, &PvpIslandResultGroup::LockBattleMode);
     _combatGroup->SetBattleView(BattleViewMode::Battle);
@@ -101,6 +103,7 @@ void PvpIslandResultGroup::LockBattleMode(BattleViewMode mode) {
 }
 
 void PvpIslandResultGroup::ResetUI() {
+    _inBattle = false;
     if (_combatGroup) {
         _combatGroup->BattleViewChanged.Remove(this, &PvpIslandResultGroup::LockNormalMode);
         _combatGroup->BattleViewChanged.Remove(this, &PvpIslandResultGroup::LockBattleMode);

@@ -52,6 +52,7 @@ private:
     Ref<CombatGroup> _combatGroup;
     /// Counts the ends, so that a result asked for before a leave does not show after it.
     int _generation = 0;
+    bool _inBattle = false;
 };
 
 } // namespace Tarvish
