@@ -8,6 +8,7 @@
 #include "logic/progression/quests/QuestSystem.h"
 #include "net/Connections.h"
 #include "net/messages/world/Seasons.h"
+#include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/story/StoryGroup.h"
@@ -117,6 +118,14 @@ void QuestsArriving(Node& node) {
     for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
 }
 
+/// The last quest of the story's second chapter, with its rewards.
+void ChapterFinished(Node& node) {
+    Yaml::Util::Loader::Load();
+    Messages::QuestRewardResults results{.Category = Epic, .QuestId = "plant_crop", .Reward = Reward(500, 0, true)};
+    node.Get<ChapterGroup>()->ShowQuestFinished(results);
+    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.1);
+}
+
 void QuestsEmpty(Node& node) {
     GiveQuests();
     const Messages::Quests none{.Category = "weekly"};
@@ -130,7 +139,8 @@ const bool registered = AddSample("ui/screens/story/StoryGroup", StoryDone) &&
                         AddSample("ui/screens/story/StoryGroup", StoryHalfway, "halfway") &&
                         AddSample("ui/screens/quests/QuestGroup", Quests) &&
                         AddSample("ui/screens/quests/QuestGroup", QuestsArriving, "arriving") &&
-                        AddSample("ui/screens/quests/QuestGroup", QuestsEmpty, "empty");
+                        AddSample("ui/screens/quests/QuestGroup", QuestsEmpty, "empty") &&
+                        AddSample("ui/screens/chapter/ChapterGroup", ChapterFinished, "quest_finished");
 
 } // namespace
 
