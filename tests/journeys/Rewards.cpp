@@ -2,15 +2,15 @@
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Time.h"
-#include "logic/pvp/PvpIslandSystem.h"
-#include "ui/screens/pvp/PvpIslandResultGroup.h"
 #include "journeys/Journey.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/pvp/PvpIslandSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/screens/pvp/PvpIslandResultGroup.h"
 
 namespace Tarvish::Testing {
 

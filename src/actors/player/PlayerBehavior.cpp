@@ -220,7 +220,8 @@ bool PlayerBehavior::IsTired() const {
 
 float PlayerBehavior::SwimmableDepthRatio() const {
     constexpr float PercentToRatio = 0.01f;
-    if (!IsLocalPlayer() || !StatisticsSystem::HasInstance() || !StatisticsSystem::Instance()->HasStatistics()) return 1;
+    if (!IsLocalPlayer() || !StatisticsSystem::HasInstance() || !StatisticsSystem::Instance()->HasStatistics())
+        return 1;
     return StatisticsSystem::Instance()->GetDeriveds(Shared::Ability::Derived::Swimming, 100) * PercentToRatio;
 }
 

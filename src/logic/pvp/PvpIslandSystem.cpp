@@ -24,9 +24,8 @@ float SecondsUntil(double serverTime) {
 void PvpIslandSystem::OnAwake() {
     auto& server = Connections::Frontend();
     server.On<Messages::S02PVPStart>(this, &PvpIslandSystem::OnGameStart);
-    Connections::Zevorazoro().On<Messages::S02PVPAnnounceLeave>(this, [](const auto&, const auto&) {
-        Connections::Frontend().Send(Messages::S02PVPRefresh{}, true);
-    });
+    Connections::Zevorazoro().On<Messages::S02PVPAnnounceLeave>(
+        this, [](const auto&, const auto&) { Connections::Frontend().Send(Messages::S02PVPRefresh{}, true); });
     _totalPlayerCount = -1;
     server.On<Messages::S02PVPStatus>(this, &PvpIslandSystem::OnStatus);
     server.On<Messages::S02PVPDead>(this, &PvpIslandSystem::OnDead);

@@ -49,7 +49,8 @@ TEST_F(Quests, CategoriesLoadOnceForAllWhoAskAndFollowTheirBadges) {
     Daily().GetQuestList([&](const auto&) { ++answered; });
     const auto request = Server->Expect<Messages::GetQuests>();
     EXPECT_EQ(request.Category, "daily");
-    Server->Reply(request, Messages::Quests{.Category = "daily", .Todos = {{.Id = "daily_fishing", .Progress = 1, .GoalCount = 3}}});
+    Server->Reply(request, Messages::Quests{.Category = "daily",
+                                            .Todos = {{.Id = "daily_fishing", .Progress = 1, .GoalCount = 3}}});
     EXPECT_EQ(std::ranges::count(Server->Unexpected(), "GetQuests"), 0) << "one request for two callers";
     EXPECT_EQ(answered, 2);
     EXPECT_FALSE(Daily().HasNotification()) << "once loaded, only the quests and score rewards tell";
@@ -93,7 +94,8 @@ TEST_F(Quests, TheToDoCardFollowsTheMostAdvancedUnfinishedQuestOfItsCategory) {
     Server->Push(Messages::NotifyQuestProceed{.QuestId = "gather_branches", .Progress = 7, .GoalCount = 10});
     EXPECT_EQ(System().DisplayedQuest("sunset"), "light_fire") << "the running target stays";
 
-    Server->Push(Messages::QuestStarted{.Category = "sunset", .Quests = {{.Id = "build_house", .Progress = 9, .GoalCount = 10}}});
+    Server->Push(Messages::QuestStarted{.Category = "sunset",
+                                        .Quests = {{.Id = "build_house", .Progress = 9, .GoalCount = 10}}});
     EXPECT_EQ(System().DisplayedQuest("sunset"), "build_house") << "a new quest chooses again";
 
     Server->Push(Messages::NotifyQuestProceed{.QuestId = "build_house", .Progress = 10, .GoalCount = 10});
@@ -105,7 +107,8 @@ TEST_F(Quests, TheToDoCardFollowsTheMostAdvancedUnfinishedQuestOfItsCategory) {
 TEST_F(Quests, TheLastQuestOfAChapterBeforeAFilmRewardsAfterItAndWarps) {
     std::vector<QuestToDo> quests;
     for (const auto& chapter : Yaml::StoryYaml::Get("sunset")->ChapterList)
-        for (const auto& id : chapter.Quests) quests.push_back({.Id = id, .Progress = 1, .GoalCount = 1, .Finished = true});
+        for (const auto& id : chapter.Quests)
+            quests.push_back({.Id = id, .Progress = 1, .GoalCount = 1, .Finished = true});
     Load("sunset", quests);
     std::vector<std::string> finished;
     System().QuestFinished.Add(this, [&](const std::string& id) { finished.push_back(id); });

@@ -45,9 +45,11 @@ TEST_F(Statistics, TellsTheLevelChangeBeforeTheUpdateAndOnlyWhenItChanges) {
 }
 
 TEST_F(Statistics, AveragesResistancesHalvesToEvenAndColoursLevelsAgainstThePlayers) {
-    Server->Push(Messages::Statistics{.Level = 30, .ResistanceLevels = {{Derived::ColdResistant, 3}, {Derived::HeatResistant, 4}}});
+    Server->Push(Messages::Statistics{.Level = 30,
+                                      .ResistanceLevels = {{Derived::ColdResistant, 3}, {Derived::HeatResistant, 4}}});
     EXPECT_EQ(System().GetAverageResistanceLevel(), 4);
-    Server->Push(Messages::Statistics{.Level = 29, .ResistanceLevels = {{Derived::ColdResistant, 2}, {Derived::HeatResistant, 3}}});
+    Server->Push(Messages::Statistics{.Level = 29,
+                                      .ResistanceLevels = {{Derived::ColdResistant, 2}, {Derived::HeatResistant, 3}}});
     EXPECT_EQ(System().GetAverageResistanceLevel(), 2);
     EXPECT_EQ(System().GetResistanceLevel(Derived::HumidResistant), 1) << "an unknown resistance is at level 1";
     EXPECT_EQ(System().GetPlayerLevelSoundSwitch().State, SoundSwitch::PlayerLevelAbove10);
@@ -56,8 +58,10 @@ TEST_F(Statistics, AveragesResistancesHalvesToEvenAndColoursLevelsAgainstThePlay
     Server->Push(Messages::Statistics{.Level = 9});
     EXPECT_EQ(System().GetPlayerLevelSoundSwitch().State, SoundSwitch::PlayerLevelLessThanOrEqual9);
 
-    const std::pair<int, Color> colours[] = {{-4, PresetColor::UISilverGray}, {-1, PresetColor::UIGreen},
-                                             {3, PresetColor::UIYellow}, {4, PresetColor::UIDarkOrange}};
+    const std::pair<int, Color> colours[] = {{-4, PresetColor::UISilverGray},
+                                             {-1, PresetColor::UIGreen},
+                                             {3, PresetColor::UIYellow},
+                                             {4, PresetColor::UIDarkOrange}};
     for (const auto& [difference, colour] : colours)
         EXPECT_EQ(StatisticsSystem::RelativeLevelColor(difference), colour) << difference;
 }

@@ -32,8 +32,8 @@ void Survivors(Node& hud) {
     Frame::Step(0.3);
 }
 
-const bool registered = AddSample("ui/screens/pvp/PvpIslandResultGroup", Result) &&
-                        AddSample("ui/screens/pvp/PvpIslandHud", Survivors);
+const bool registered =
+    AddSample("ui/screens/pvp/PvpIslandResultGroup", Result) && AddSample("ui/screens/pvp/PvpIslandHud", Survivors);
 
 } // namespace
 

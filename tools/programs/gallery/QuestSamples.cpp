@@ -40,7 +40,8 @@ void StoryDone(Node& node) {
     Yaml::Util::Loader::Load();
     std::vector<QuestToDo> quests;
     for (const auto& chapter : Yaml::StoryYaml::Get(Epic)->ChapterList)
-        for (const auto& id : chapter.Quests) quests.push_back({.Id = id, .Progress = 1, .GoalCount = 1, .Finished = true});
+        for (const auto& id : chapter.Quests)
+            quests.push_back({.Id = id, .Progress = 1, .GoalCount = 1, .Finished = true});
     GiveStory(std::move(quests));
     Reopen(*node.Get<StoryGroup>());
 }
@@ -48,7 +49,10 @@ void StoryDone(Node& node) {
 void StoryHalfway(Node& node) {
     GiveStory({{.Id = "gather_branches", .Progress = 10, .GoalCount = 10, .Finished = true},
                {.Id = "light_fire", .Progress = 1, .GoalCount = 1, .Finished = true},
-               {.Id = "build_house", .Progress = 1, .GoalCount = 1, .Finished = true,
+               {.Id = "build_house",
+                .Progress = 1,
+                .GoalCount = 1,
+                .Finished = true,
                 .Reward = Messages::RewardInfo{.SkillPoints = 2}},
                {.Id = "plant_crop", .Progress = 3, .GoalCount = 8, .Reward = Messages::RewardInfo{.SkillPoints = 3}}});
     Reopen(*node.Get<StoryGroup>());
@@ -65,19 +69,32 @@ Messages::RewardInfo Reward(int coins, int score, bool item) {
 void GiveQuests() {
     Yaml::Util::Loader::Load();
     const double now = Connections::Frontend().GetPredictedServerTime();
-    Connections::Frontend().Handle(Messages::Seasons{
-        ._Seasons = {{.Id = "harvest", .Name = "수확의 계절", .Since = now - 86400 * 3, .Until = now + 86400 * 11,
-                      .BannerImg = "icon_season_stone", .BannerText = "계절 퀘스트로 계절석을 모으세요."}}});
+    Connections::Frontend().Handle(Messages::Seasons{._Seasons = {{.Id = "harvest",
+                                                                   .Name = "수확의 계절",
+                                                                   .Since = now - 86400 * 3,
+                                                                   .Until = now + 86400 * 11,
+                                                                   .BannerImg = "icon_season_stone",
+                                                                   .BannerText = "계절 퀘스트로 계절석을 모으세요."}}});
     Connections::Frontend().Handle(Messages::QuestCategories{
         .Categories = {{.Category = "daily", .Name = "일일", .Season = "harvest", .UnreceivedCount = 1},
                        {.Category = "weekly", .Name = "주간"}},
         .Epic = Messages::QuestCategory{.Category = Epic}});
-    const Messages::Quests daily{
-        .Category = "daily",
-        .Todos = {{.Id = "daily_gathering", .Progress = 10, .GoalCount = 10, .EndAt = now + 5400,
-                   .Reward = Reward(300, 20, true)},
-                  {.Id = "daily_fishing", .Progress = 1, .GoalCount = 3, .EndAt = now + 300, .Reward = Reward(200, 10, false)},
-                  {.Id = "daily_cooking", .Progress = 1, .GoalCount = 1, .Finished = true, .Reward = Reward(150, 10, false)}}};
+    const Messages::Quests daily{.Category = "daily",
+                                 .Todos = {{.Id = "daily_gathering",
+                                            .Progress = 10,
+                                            .GoalCount = 10,
+                                            .EndAt = now + 5400,
+                                            .Reward = Reward(300, 20, true)},
+                                           {.Id = "daily_fishing",
+                                            .Progress = 1,
+                                            .GoalCount = 3,
+                                            .EndAt = now + 300,
+                                            .Reward = Reward(200, 10, false)},
+                                           {.Id = "daily_cooking",
+                                            .Progress = 1,
+                                            .GoalCount = 1,
+                                            .Finished = true,
+                                            .Reward = Reward(150, 10, false)}}};
     Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&daily);
 }
 
@@ -88,7 +105,8 @@ Messages::QuestScoreInfos ScoreInfos() {
     const State states[] = {State::Taken, State::NotAvailable, State::NotAvailable, State::NotAvailable};
     for (int i = 0; i < 4; ++i) {
         Messages::RewardInfo reward;
-        reward.Currency = OrderedMap<Shared::Economy::Currency, int64_t>{{Shared::Economy::Currency::TStone, 100 * (i + 1)}};
+        reward.Currency =
+            OrderedMap<Shared::Economy::Currency, int64_t>{{Shared::Economy::Currency::TStone, 100 * (i + 1)}};
         infos.QuestScoreRewards.push_back({.QuestScore = scores[i], .State = states[i], .Reward = reward});
     }
     return infos;

@@ -10,8 +10,6 @@
 #include "logic/season/SeasonSystem.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
-#include "ui/framework/screens/UIBase.h"
-#include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -22,8 +20,6 @@ DEFINE_COMPONENT(QuestFinishedEffect, _tweeners, _titleLabel, _rewardTitleLabel,
                  Keyed("reward-list", _rewardList), _sound);
 
 namespace {
-
-constexpr float FadeSeconds = 0.3f;
 
 Node* Child(Node* node, std::string_view name) {
     return node->Find(name);
@@ -36,21 +32,14 @@ void Show(Node* node, std::string_view name, bool shown) {
 } // namespace
 
 void QuestFinishedEffect::Set(const Messages::QuestRewardResults& results, Callback<> finished) {
-    _arguments.push_back({Time::Now(), results, std::move(finished)});
-}
-
-std::optional<double> QuestFinishedEffect::NextAt() const {
-    if (_arguments.empty()) return std::nullopt;
-    return _arguments.front().At;
+    _queue.Waiting.push_back({Time::Now(), results, std::move(finished)});
 }
 
 void QuestFinishedEffect::Play() {
-    if (_arguments.empty()) return;
-    _current = std::move(_arguments.front());
-    _arguments.erase(_arguments.begin());
-    const auto* quest = Yaml::QuestsYml::Get(_current->Value.QuestId);
+    if (!_queue.TakeNext()) return;
+    const auto* quest = Yaml::QuestsYml::Get(_queue.Current->Value.QuestId);
     if (!quest) {
-        _current.reset();
+        _queue.Current.reset();
         return;
     }
     const auto* category = Logic::QuestSystem::Instance()->GetCategory(quest->Category);
@@ -58,9 +47,9 @@ void QuestFinishedEffect::Play() {
     _titleLabel->SetText(season ? std::string(season->Name) : quest->Subject.ToString());
     _rewardTitleLabel->SetText(L10N::T::_("아래의 보상을 획득하였습니다."));
     for (const auto& sprite : _iconSprites) sprite->SetSprite(quest->Icon);
-    FillRewards(_current->Value.Reward ? &*_current->Value.Reward : nullptr);
+    FillRewards(_queue.Current->Value.Reward ? &*_queue.Current->Value.Reward : nullptr);
     if (!_sound.empty()) SoundManager::PlayEvent(_sound);
-    OnShow();
+    ShowCard(HideKey);
     _tweeners->Play(true, {this, &QuestFinishedEffect::OnFinish});
 }
 
@@ -101,33 +90,12 @@ void QuestFinishedEffect::FillRewards(const Messages::RewardInfo* reward) {
 
 void QuestFinishedEffect::Stop() {
     _tweeners->Stop();
-    if (_current) _arguments.insert(_arguments.begin(), *std::exchange(_current, std::nullopt));
-    OnStop();
-}
-
-void QuestFinishedEffect::OnShow() {
-    GetNode()->SetActive(true);
-    if (UIBase* parent = Parent())
-        parent->GetVisibleController().HideExceptForMe(true, std::string(HideKey), FadeSeconds);
-}
-
-void QuestFinishedEffect::OnStop() {
-    GetNode()->SetActive(false);
-    if (UIBase* parent = Parent())
-        parent->GetVisibleController().HideExceptForMe(false, std::string(HideKey), FadeSeconds);
+    _queue.PutBack();
+    HideCard(HideKey);
 }
 
 void QuestFinishedEffect::OnFinish() {
-    if (!_current) return;
-    const Callback<> finished = std::move(_current->OnFinish);
-    _current.reset();
-    finished();
-    OnStop();
-}
-
-UIBase* QuestFinishedEffect::Parent() {
-    if (!_parent) _parent = GetNode()->GetInParents<UIBase>();
-    return _parent.Get();
+    if (_queue.Finish()) HideCard(HideKey);
 }
 
 } // namespace Tarvish

@@ -1,10 +1,10 @@
 // The full-screen card of a finished story chapter: the rewards its last quest brought, one result at a time.
 #pragma once
 
-#include "core/time/TimeSequencePlayer.h"
 #include "engine/base/Callback.h"
 #include "engine/scene/Component.h"
 #include "net/messages/progression/Quests.h"
+#include "ui/screens/chapter/ChapterCardBase.h"
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <optional>
@@ -14,12 +14,11 @@
 namespace Tarvish {
 
 class TweenerPlayer;
-class UIBase;
 class UILabel;
 class UISprite;
 
-class QuestFinishedEffect : public Component, public ITimeSequencePlayer {
-    COMPONENT(QuestFinishedEffect, Component)
+class QuestFinishedEffect : public ChapterCardBase {
+    COMPONENT(QuestFinishedEffect, ChapterCardBase)
 
 public:
     static constexpr std::string_view HideKey = "QuestFinishedEffect";
@@ -31,19 +30,16 @@ public:
     };
 
     void Set(const Messages::QuestRewardResults& results, Callback<> finished = {});
-    std::optional<double> NextAt() const override;
+    std::optional<double> NextAt() const override { return _queue.NextAt(); }
     void Play() override;
     /// An interrupted card goes back to the head of the queue, so that it and later ones still play.
     void Stop() override;
-    bool IsPlaying() const override { return _current.has_value(); }
-    int QueuedCount() const { return static_cast<int>(_arguments.size()); }
+    bool IsPlaying() const override { return _queue.Current.has_value(); }
+    int QueuedCount() const { return static_cast<int>(_queue.Waiting.size()); }
 
 private:
     void FillRewards(const Messages::RewardInfo* reward);
-    void OnShow();
-    void OnStop();
     void OnFinish();
-    UIBase* Parent();
 
     Link<TweenerPlayer> _tweeners;
     Link<UILabel> _titleLabel;
@@ -52,10 +48,7 @@ private:
     ListObjectPool<> _rewardList;
     std::string _sound;
     std::optional<Vector3> _rewardContainerBase;
-    /// Oldest first.
-    std::vector<Item> _arguments;
-    std::optional<Item> _current;
-    Ref<UIBase> _parent;
+    ChapterCardQueue<Item> _queue;
 };
 
 } // namespace Tarvish

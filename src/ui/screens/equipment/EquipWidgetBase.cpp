@@ -76,7 +76,8 @@ void EquipWidgetBase::Init() {
     _tabForAvatarEquip->Clicked.Add(this, &EquipWidgetBase::TabForAvatarEquip_Clicked);
     _equipPresetTabListWidget->Init();
     _equipPresetTabListWidget->TabClicked.Add(this, &EquipWidgetBase::EquipPresetTabListWidget_TabClicked);
-    // TODO(character info): a click on the title opens the character screen's title picker, whose choice goes to StatisticsSystem::SelectTitle
+    // TODO(character info): a click on the title opens the character screen's title picker, whose choice goes to
+    // StatisticsSystem::SelectTitle
     if (_buyButton) _buyButton->Clicked.Add(this, &EquipWidgetBase::BuyButton_Clicked);
     _equipSlotWidget->Init();
     _equipSlotWidget->SlotClicked.Add(this, [this](Slot slot) { EquipSlotWidget_SlotClicked(slot); });

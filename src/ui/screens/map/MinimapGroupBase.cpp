@@ -2,10 +2,10 @@
 
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
-#include "logic/pvp/PvpIslandSystem.h"
-#include "net/Connections.h"
 #include "engine/scene/Node.h"
+#include "logic/pvp/PvpIslandSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
+#include "net/Connections.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/map/MapContext.h"
@@ -36,11 +36,12 @@ void MinimapGroupBase::OnStart() {
 
 void MinimapGroupBase::ShowPvpIslandTime() {
     const double since = PvpIslandSystem::Instance()->TimeInfo().FirstPlayerEnteredAt;
-    _bottomLabel->SetText(SyncString(SyncString::UpdateDelegate{this, [since](std::string& text, float& period) {
-        const double elapsed = std::max(0.0, Connections::Frontend().GetPredictedServerTime() - since);
-        text = L10N::T::Format("<em>{0}</em>", TimedeltaFormatter::ColonFormat(elapsed));
-        period = 1;
-    }}));
+    _bottomLabel->SetText(SyncString(SyncString::UpdateDelegate{
+        this, [since](std::string& text, float& period) {
+            const double elapsed = std::max(0.0, Connections::Frontend().GetPredictedServerTime() - since);
+            text = L10N::T::Format("<em>{0}</em>", TimedeltaFormatter::ColonFormat(elapsed));
+            period = 1;
+        }}));
     _bottomLabel->GetNode()->SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
+#include "engine/base/Strings.h"
 #include "logic/pvp/PvpIslandSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
-#include "engine/base/Strings.h"
 
 #include <map>
 
@@ -44,11 +44,6 @@ const std::map<std::string, std::string, std::less<>>& DeathMessages() {
         {"axe_onehand", "{0}님의 도끼가 당신의 마지막 순간을 함께 했습니다."},
     };
     return messages;
-}
-
-LoadingRingWidget* Ring() {
-    const PopupGroup* popups = UIManager::Popup();
-    return popups ? popups->LoadingRing() : nullptr;
 }
 
 } // namespace
@@ -117,11 +112,15 @@ void PvpIslandResultGroup::PvpIslandSystem_PlayerDied(const Messages::S02PVPDead
     _ranking = death.VictimRank;
     _killCount = death.VictimKillCount;
     _survivalTime = death.VictimSurvivedTime;
-    UIManager::SystemMsg(DeathMessage(death.KillerName.value_or(""), death.WeaponTags.value_or(std::vector<std::string>{})),
-                         DeathNoticeSeconds);
-    QUtility::DelayedCall(this, [this, generation = _generation] {
-        if (generation == _generation) ShowResult();
-    }, ResultDelaySeconds);
+    UIManager::SystemMsg(
+        DeathMessage(death.KillerName.value_or(""), death.WeaponTags.value_or(std::vector<std::string>{})),
+        DeathNoticeSeconds);
+    QUtility::DelayedCall(
+        this,
+        [this, generation = _generation] {
+            if (generation == _generation) ShowResult();
+        },
+        ResultDelaySeconds);
 }
 
 void PvpIslandResultGroup::PvpIslandSystem_Win(const Messages::S02PVPFinish& finish) {
@@ -145,7 +144,8 @@ void PvpIslandResultGroup::ShowResult() {
     _highlight->SetActive(won);
     _resultLabel->SetText(L10N::T::Format(
         "[FFFFFFA0]{0}[-]<br>8</br>[size=64]{1}[/size][/c]<br>12</br>[preset=separator?line_s02]<br>2</br>"
-        "<kv>key=[FFFFFFA0]{2}[-],value=[c]{3}</kv><br>4</br><kv>key=[FFFFFFA0]{4}[-],value=[c][icon=icon_skill_time] {5}",
+        "<kv>key=[FFFFFFA0]{2}[-],value=[c]{3}</kv><br>4</br><kv>key=[FFFFFFA0]{4}[-],value=[c][icon=icon_skill_time] "
+        "{5}",
         _("순위"), _("{0}위", _ranking), _("처치한 스파이"), _killCount, _("생존시간"),
         TimedeltaFormatter::Format(_survivalTime, 2, "sec")));
     Open();
@@ -154,10 +154,10 @@ void PvpIslandResultGroup::ShowResult() {
 
 void PvpIslandResultGroup::ExitButtonClicked() {
     Connections::Frontend().Send(Messages::S02Leave{}).On<Messages::Error>(this, [this] {
-        if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_exitButton->GetNode());
+        if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->DetachFromWidget(_exitButton->GetNode());
         _exitButton->SetDisabled(false);
     });
-    if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(_exitButton->GetNode());
+    if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->AttachToWidget(_exitButton->GetNode());
     _exitButton->SetDisabled(true);
     // A result or a card still to come would only be in the way now.
     ++_generation;

@@ -1,8 +1,8 @@
 #include "ui/screens/pvp/PvpIslandSurvivorCountWidget.h"
 
 #include "app/GameManager.h"
-#include "logic/explore/Region.h"
 #include "core/text/L10N.h"
+#include "logic/explore/Region.h"
 #include "logic/pvp/PvpIslandSystem.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -53,8 +53,10 @@ void PvpIslandSurvivorCountWidget::FillSurvivorCount(int survivors) {
     _progressSpriteBg->SetColor(alert ? AlertBarBackground : NormalBarBackground);
     _descriptionLabel->SetColor(alert ? PresetColor::UILightRed : PresetColor::UIYellow);
     _tweener->GetNode()->SetActive(alert);
-    if (alert) _tweener->Play();
-    else _tweener->ResetToFirst();
+    if (alert)
+        _tweener->Play();
+    else
+        _tweener->ResetToFirst();
 }
 
 } // namespace Tarvish

@@ -15,15 +15,6 @@ DEFINE_COMPONENT(StoryGroup, _main, _viewer, _noData);
 
 using L10N::T::_;
 
-namespace {
-
-LoadingRingWidget* Ring() {
-    const PopupGroup* popups = UIManager::Popup();
-    return popups ? popups->LoadingRing() : nullptr;
-}
-
-} // namespace
-
 void StoryGroup::OnStart() {
     UIBase::OnStart();
     TryClose();
@@ -46,14 +37,14 @@ void StoryGroup::Load() {
     auto quests = Logic::QuestSystem::Instance();
     Logic::Quest::Category* category = quests->EpicCategory ? quests->GetCategory(*quests->EpicCategory) : nullptr;
     if (!category) return SetNoData(_("퀘스트 목록을 찾을 수 없습니다."));
-    if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(_main.Get());
+    if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->AttachToWidget(_main.Get());
     category->GetQuestList([owner = Ref<StoryGroup>(this)](const auto&) {
         if (owner) owner->OnQuestList();
     });
 }
 
 void StoryGroup::OnQuestList() {
-    if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_main.Get());
+    if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->DetachFromWidget(_main.Get());
     auto quests = Logic::QuestSystem::Instance();
     const auto* chapters = quests->EpicCategory ? Yaml::StoryYaml::Get(*quests->EpicCategory) : nullptr;
     if (!chapters) return SetNoData(_("챕터 정보를 찾을 수 없습니다."));
