@@ -110,6 +110,37 @@ JOURNEY(online_pvp_island) {
     if (!WillStay()) player.Quit();
 }
 
+JOURNEY(online_pvp_lobby) {
+    Online::OnlineWorld world(Online::Fixture::Named("pvp_lobby"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the PvP island's lobby");
+    player.Click("MenuButton");
+    if (player.IsMobile()) player.Click("CategoryToDo");
+    player.Click("PvpIsland");
+    player.WaitUntil("the record",
+                     [&] { return player.Read("PvpIslandGroup/Content/Scores/Wins").find("12") != std::string::npos; });
+    player.Look("pvp lobby");
+
+    player.Step("registering and cancelling");
+    player.Click("PvpIslandGroup/Content/Scores/Entry/Enter");
+    player.WaitFor("PvpIslandGroup/Content/Scores/Entry/Waiting");
+    player.Wait(0.5);
+    player.Look("pvp lobby waiting");
+    player.Click("PvpIslandGroup/Content/Scores/Entry/Enter");
+    player.WaitUntilGone("PvpIslandGroup/Content/Scores/Entry/Waiting");
+
+    player.Step("reading the guide");
+    player.Click("PvpIslandGroup/Content/Scores/Entry/Guide");
+    player.WaitFor("PvpIslandGuidePopup/Content/List");
+    player.Wait(0.5);
+    player.Look("pvp guide");
+    player.Click("PvpIslandGuidePopup/Close");
+    player.WaitUntilGone("PvpIslandGuidePopup/Content/List");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
 JOURNEY(online_pvp_death) {
     Online::OnlineWorld world(Online::Fixture::Named("pvp_death"));
     world.ServeDuringFrames();

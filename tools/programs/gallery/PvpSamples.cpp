@@ -5,6 +5,8 @@
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
 #include "net/messages/progression/WarpRush.h"
+#include "ui/screens/pvp/PvpIslandGroup.h"
+#include "ui/screens/pvp/PvpIslandGuidePopup.h"
 #include "ui/screens/pvp/PvpIslandResultGroup.h"
 
 namespace Tarvish::Gallery {
