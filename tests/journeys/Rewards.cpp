@@ -138,6 +138,8 @@ JOURNEY(online_pvp_lobby) {
     player.Look("pvp guide");
     player.Click("PvpIslandGuidePopup/Close");
     player.WaitUntilGone("PvpIslandGuidePopup/Content/List");
+    player.Click("PvpIslandGroup/Title/Close");
+    player.WaitUntilGone("PvpIslandGroup/Content/Scores");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

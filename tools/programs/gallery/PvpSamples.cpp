@@ -34,8 +34,25 @@ void Survivors(Node& hud) {
     Frame::Step(0.3);
 }
 
-const bool registered =
-    AddSample("ui/screens/pvp/PvpIslandResultGroup", Result) && AddSample("ui/screens/pvp/PvpIslandHud", Survivors);
+/// In the queue, with a record of wins.
+void Lobby(Node& screen) {
+    auto& lobby = *screen.Get<PvpIslandGroup>();
+    lobby.Close();
+    lobby.Open();
+    // It listens from its start, which waits for the frame.
+    Frame::Step(0.1);
+    Connections::Frontend().Handle(Messages::S02LobbyInfo{.WinRank = std::pair{12, 2.f},
+                                                          .PlayRank = std::pair{140, 9.f},
+                                                          .KillRank = std::pair{88, 17.f},
+                                                          .AverageKillRank = std::pair{40, 1.9f}});
+    Connections::Frontend().Handle(Messages::S02EntreeInfo{
+        .QueueCount = 6, .DepartureAt = Connections::Frontend().GetPredictedServerTime() + 185});
+    Frame::Step(0.3);
+}
+
+const bool registered = AddSample("ui/screens/pvp/PvpIslandGroup", Lobby) &&
+                        AddSample("ui/screens/pvp/PvpIslandResultGroup", Result) &&
+                        AddSample("ui/screens/pvp/PvpIslandHud", Survivors);
 
 } // namespace
 
