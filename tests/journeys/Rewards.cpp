@@ -8,6 +8,8 @@
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/WarpRush.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/screens/pvp/PvpIslandResultGroup.h"
@@ -147,6 +149,11 @@ JOURNEY(online_pvp_death) {
     Online::OnlineWorld world(Online::Fixture::Named("pvp_death"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
+
+    player.Step("waiting for the battle");
+    world.Push(Messages::S02PVPStart{.GameStartAt = Connections::Frontend().GetPredictedServerTime() + 20});
+    player.WaitFor("PvpIslandHud/Countdown/Panel", 5);
+    player.Look("battle countdown");
 
     player.Step("counting the survivors");
     player.WaitUntil("three survivors", [&] { return player.Read("PvpIslandHud/Survivors") == "3"; }, 10);

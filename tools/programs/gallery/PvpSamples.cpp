@@ -29,6 +29,8 @@ void Result(Node& screen) {
 void Survivors(Node& hud) {
     // Outside a PvP island the counter hides itself.
     hud.Find("Survivors")->SetActive(true);
+    Connections::Frontend().Handle(
+        Messages::S02PVPStart{.GameStartAt = Connections::Frontend().GetPredictedServerTime() + 95});
     Connections::Frontend().Handle(Messages::S02PVPStatus{.RemainSurvivorCount = 16});
     Connections::Frontend().Handle(Messages::S02PVPStatus{.RemainSurvivorCount = 3});
     Frame::Step(0.3);
