@@ -4,6 +4,7 @@
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "logic/playguide/todos/QuestToDos.h"
 #include "logic/progression/quests/QuestUtil.h"
 #include "support/client/GameSession.h"
 
@@ -120,6 +121,28 @@ TEST_F(Quests, TheLastQuestOfAChapterBeforeAFilmRewardsAfterItAndWarps) {
 
     Server->Push(Messages::QuestRewardResults{.Category = "sunset", .QuestId = "gather_branches"});
     EXPECT_THAT(finished, testing::ElementsAre("plant_crop", "gather_branches")) << "not a chapter's last: no film";
+}
+
+TEST_F(Quests, AQuestRewardToDoCompletesOnTheRewardOrAQuestThatHasNotBegun) {
+    Logic::PlayGuide::QuestRewardToDo waiting("daily_fishing");
+    waiting.OnAddItem();
+    const auto asked = Server->Expect<Messages::GetQuestState>();
+    EXPECT_THAT(asked.QuestIds, testing::ElementsAre("daily_fishing"));
+    Server->Reply(asked,
+                  Messages::QuestState{.States = {{"daily_fishing", Shared::Quest::QuestState::WorkInProgress}}});
+    EXPECT_FALSE(waiting.IsCompleted);
+    Server->Push(Messages::QuestRewardResults{.Category = "daily", .QuestId = "daily_gathering"});
+    EXPECT_FALSE(waiting.IsCompleted) << "another quest's reward";
+    Server->Push(Messages::QuestRewardResults{.Category = "daily", .QuestId = "daily_fishing"});
+    EXPECT_TRUE(waiting.IsCompleted);
+    waiting.OnRemoveItem();
+
+    Logic::PlayGuide::QuestRewardToDo unstarted("daily_cooking");
+    unstarted.OnAddItem();
+    const auto state = Server->Expect<Messages::GetQuestState>();
+    unstarted.OnRemoveItem();
+    Server->Reply(state, Messages::QuestState{.States = {{"daily_cooking", Shared::Quest::QuestState::NotActivated}}});
+    EXPECT_TRUE(unstarted.IsCompleted) << "a late answer still completes it";
 }
 
 TEST(QuestReward, TellsSkillPointsThenMoneyTwoBlanksApart) {
