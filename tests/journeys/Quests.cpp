@@ -4,6 +4,7 @@
 #include "engine/input/KeyCode.h"
 #include "journeys/Journey.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "net/messages/progression/Quests.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 
@@ -62,6 +63,13 @@ JOURNEY(online_quests) {
     player.Expect(Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection("daily_fishing") != nullptr,
                   "the category's unfinished quest on the to-do column");
     player.Look("quest on the to-do column");
+
+    player.Step("hearing of a quest that reached its goal");
+    world.Push(Messages::NotifyQuestProceed{.QuestId = "daily_fishing", .Progress = 3, .GoalCount = 3});
+    const std::string fishing = Yaml::QuestsYml::Get("daily_fishing")->Subject;
+    player.WaitUntil("the quest-complete notice", [&] { return player.Read().find(fishing) != std::string::npos; }, 5);
+    player.Wait(0.3);
+    player.Look("quest complete notice");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
