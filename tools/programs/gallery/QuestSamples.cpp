@@ -7,8 +7,10 @@
 #include "engine/scene/Frame.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "net/Connections.h"
+#include "net/messages/progression/Statistics.h"
 #include "net/messages/world/Seasons.h"
 #include "ui/screens/chapter/ChapterGroup.h"
+#include "ui/screens/character/ResistanceInfoPopup.h"
 #include "ui/screens/quests/QuestBottomWidget.h"
 #include "ui/screens/quests/QuestGroup.h"
 #include "ui/screens/story/StoryGroup.h"
@@ -144,6 +146,19 @@ void ChapterFinished(Node& node) {
     for (int frame = 0; frame < 12; ++frame) Frame::Step(0.1);
 }
 
+/// Three resistances trained, one of them at its top.
+void Resistances(Node& popup) {
+    using Shared::Ability::Derived;
+    Yaml::Util::Loader::Load();
+    Connections::Frontend().Handle(Messages::Statistics{
+        .Level = 40,
+        .ResistanceLevels = {{Derived::ColdResistant, 3}, {Derived::HeatResistant, 2}, {Derived::GaleResistant, 20}},
+        .ResistanceExps = {
+            {Derived::ColdResistant, 450}, {Derived::HeatResistant, 160}, {Derived::GaleResistant, 21000}}});
+    popup.Get<ResistanceInfoPopup>()->Show();
+    Frame::Step(0.3);
+}
+
 void QuestsEmpty(Node& node) {
     GiveQuests();
     const Messages::Quests none{.Category = "weekly"};
@@ -158,7 +173,8 @@ const bool registered = AddSample("ui/screens/story/StoryGroup", StoryDone) &&
                         AddSample("ui/screens/quests/QuestGroup", Quests) &&
                         AddSample("ui/screens/quests/QuestGroup", QuestsArriving, "arriving") &&
                         AddSample("ui/screens/quests/QuestGroup", QuestsEmpty, "empty") &&
-                        AddSample("ui/screens/chapter/ChapterGroup", ChapterFinished, "quest_finished");
+                        AddSample("ui/screens/chapter/ChapterGroup", ChapterFinished, "quest_finished") &&
+                        AddSample("Popup/ResistanceInfoPopup", Resistances);
 
 } // namespace
 
