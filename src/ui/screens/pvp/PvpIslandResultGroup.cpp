@@ -152,6 +152,11 @@ void PvpIslandResultGroup::ShowResult() {
     GetVisibleController().HideExceptForMe(true, std::string(HideKey));
 }
 
+bool PvpIslandResultGroup::TryClose() {
+    GetVisibleController().HideExceptForMe(false, std::string(HideKey));
+    return UIBase::TryClose();
+}
+
 void PvpIslandResultGroup::ExitButtonClicked() {
     Connections::Frontend().Send(Messages::S02Leave{}).On<Messages::Error>(this, [this] {
         if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->DetachFromWidget(_exitButton->GetNode());

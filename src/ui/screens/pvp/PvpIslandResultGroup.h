@@ -31,6 +31,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// Shows the other screens again.
+    bool TryClose() override;
 
 private:
     void PvpIslandSystem_PlayerDied(const Messages::S02PVPDead& death);
