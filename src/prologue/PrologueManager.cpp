@@ -20,16 +20,27 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/prologue/PrologueLoadingCurtain.h"
 #include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
+#include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
+#include "ui/screens/movie/FullScreenMovieGroupBase.h"
+#include "prologue/guide/PrologueGuideSystem.h"
+#include "prologue/guide/PrologueToDoListSystem.h"
+#include "core/scene/QUtility.h"
+#include "net/Connections.h"
+#include "net/messages/players/Movement.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueManager, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound, _createCharBgm,
-                 _createCharBgmFadeOutDuration);
+DEFINE_COMPONENT(PrologueManager, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
+                 _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration);
 
 namespace {
 
 constexpr int FrameRate = 60;
+/// How fast the passengers and the player walk in the train before anything else sets it.
+constexpr int TrainMoveSpeed = 200;
+/// From the end of the played part to the movie.
+constexpr float MovieDelay = 1;
 
 template <class T>
 Ref<T> ScreenOf() {
@@ -41,15 +52,19 @@ Ref<T> ScreenOf() {
 void PrologueManager::OnAwake() {
     if (!Used) return;
     Application::SetTargetFrameRate(FrameRate);
+    if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
     _prerequsiteLoader = ScreenOf<PrologueWaitDownloadGroup>()->PrerequsiteLoader;
     _prerequsiteLoader->GetNode()->SetActive(false);
     UIManager::ShowLoadingCurtain<PrologueLoadingCurtain>();
 }
 
 void PrologueManager::OnStart() {
-    // TODO(prologue): set the train up, go to CharacterSelect when the curtain has closed, and skip only if ToBeSkipped
-    ToBeSkipped = true;
-    SkipPrologue();
+    UIManager::OnLoadingCurtainHidden({this, [this] {
+        if (_curState == State::None) SetNextState(State::CharacterSelect);
+    }});
+    Connections::Frontend().PushPacket(Messages::SetBaseMoveSpeed{
+        .EntityId = GameManager::PlayerId, .NormalSpeed = TrainMoveSpeed, .BattleSpeed = TrainMoveSpeed});
+    if (ToBeSkipped) SkipPrologue();
     GameManager::Instance()->ForceMainSceneLoadedPrologue();
     SoundManager::PlayEvent(_sceneStartSound);
 }
@@ -65,14 +80,30 @@ void PrologueManager::OnDestroy() {
 
 void PrologueManager::SkipPrologue() {
     Time::SetScale(1);
-    // TODO(prologue): end its combat, its sounds, its interactions and its guide
+    StopPrologueSounds(0);
+    PrologueGuideSystem::Instance()->SkipPrologue();
     PrologueFinished();
     ToBeSkipped = false;
 }
 
 void PrologueManager::PrologueFinished() {
-    // TODO(prologue): put the train, the player and the HUD away; unless ToBeSkipped, play the movie first
-    SetNextState(State::CreatePlayer);
+    PrologueToDoListSystem::Instance()->RemoveAll();
+    VisibleController::Hide(VisibleType::Base, true, "PrologueEnd");
+    if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
+    if (ToBeSkipped) return SetNextState(State::CreatePlayer);
+
+    _nextState = State::PlayMovie;
+    QUtility::DelayedCall(
+        this,
+        [this] {
+            FullScreenMovieGroupBase::Play(Platform::Instance().PrologueMovieUrl(), true,
+                                           {this, [this] { SetNextState(State::CreatePlayer); }});
+        },
+        MovieDelay);
+}
+
+void PrologueManager::StopPrologueSounds(float fadeSeconds) {
+    SoundManager::StopEvent(std::exchange(_trainSoundId, SoundManager::InvalidInstanceId), fadeSeconds);
 }
 
 void PrologueManager::SetNextState(State next) {
@@ -84,23 +115,34 @@ void PrologueManager::UpdateState() {
     const State previous = std::exchange(_curState, _nextState);
     if (_curState == previous) return;
     switch (_curState) {
-    case State::CreatePlayer: return OpenCreation();
+    case State::CharacterSelect: return BeginCharacterSelect();
+    case State::CreatePlayer: return OpenCreation(previous);
     case State::PrerequsiteLoading: return LoadPrerequisites();
     case State::Loading: return ReturnToTitle();
     default: return;
     }
 }
 
-void PrologueManager::OpenCreation() {
+void PrologueManager::BeginCharacterSelect() {
+    PrologueGuideSystem::Instance()->Init();
+    if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(true);
+    _trainSoundId = SoundManager::PlayEvent(_trainSound, {}, true);
+    SoundManager::SetState({SoundStates::Train, SoundStates::Inside});
+    SoundManager::PlayEvent(_charSelectStartSound);
+}
+
+void PrologueManager::OpenCreation(State previous) {
     if (Platform::Instance().UseAssetBundle()) {
         _prerequsiteLoader->GetNode()->SetActive(false);
         AssetBundleManager::Instance()->StopBackgroundDownloading();
     }
-    // TODO(prologue): clear the guide's message, and start from the chosen passenger's gender, look and job
+    PrologueGuideSystem::Instance()->ForceClearGuideMsg();
     VisibleController::Hide(VisibleType::Base, true, "CreatePlayer");
     const auto screen = ScreenOf<EditPlayerDisplayGroup>();
     screen->GetNode()->SetActive(true);
-    if (!screen->IsOpened()) screen->OpenCreateCharacter({}, {}, {}, {this, &PrologueManager::AskToCreate});
+    if (!screen->IsOpened())
+        screen->OpenCreateCharacter(_selectedGender, _selectedDisplay, _selectedJob,
+                                    {this, &PrologueManager::AskToCreate});
     if (_createCharBgmId == SoundManager::InvalidInstanceId)
         _createCharBgmId = SoundManager::PlayEvent(_createCharBgm, {}, true);
 }

@@ -32,8 +32,10 @@ public:
     /// It is entered in the next update. Going to CreatePlayer also ends the creation screen's wait.
     void SetNextState(State next);
     void SkipPrologue();
-    /// The played part is over.
+    /// The played part is over: unless it was skipped at the start, the movie plays before the creation screen.
     void PrologueFinished();
+    /// The train's running and the tunnel's music.
+    void StopPrologueSounds(float fadeSeconds);
 
     /// Gives a figure the prologue's clips of that gender in place of the other's.
     void SetPrologueModelAnimation(PlayerBehavior& player, bool isMale) const;
@@ -46,7 +48,9 @@ private:
     void OnDestroy() override;
 
     void UpdateState();
-    void OpenCreation();
+    void BeginCharacterSelect();
+    /// Only a first opening hides the played part's screens.
+    void OpenCreation(State previous);
     void StopCreationMusic();
     void LoadPrerequisites();
     void OnPrerequisitesLoaded(bool succeeded);
@@ -68,14 +72,21 @@ private:
     std::string _playerClipsMale;
     std::string _playerClipsFemale;
     SoundEventType _sceneStartSound;
+    SoundEventType _charSelectStartSound;
+    SoundEventType _trainSound;
     SoundEventType _createCharBgm;
     float _createCharBgmFadeOutDuration = 1;
 
     State _curState = State::None;
     State _nextState = State::None;
+    std::uint32_t _trainSoundId = 0;
     std::uint32_t _createCharBgmId = 0;
     Ref<PrerequisiteLoader> _prerequsiteLoader;
     CreateCharacterInfo _createCharacterInfo;
+    /// Of the passenger who became the player; the creation screen starts from them.
+    std::optional<Shared::Player::Job> _selectedJob;
+    std::optional<bool> _selectedGender;
+    std::optional<Messages::PlayerDisplay> _selectedDisplay;
     /// The one that is under way.
     Http::Handle _request;
     /// Ends the creation screen's wait; it is held while an attempt runs.
