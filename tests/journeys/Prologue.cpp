@@ -78,6 +78,8 @@ JOURNEY(prologue) {
     player.WaitFor("FullScreenMovieGroup/Screen/Film");
     player.Wait(2);
     player.Look("prologue_movie");
+    player.Wait(2.5);
+    player.Look("prologue_movie_dawn");
     player.WaitUntilGone("FullScreenMovieGroup/Screen/Film", 30);
 
     player.Step("the creation screen follows");

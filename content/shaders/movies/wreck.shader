@@ -62,8 +62,8 @@ void main() {
     color = mix(color, vec3(0.16, 0.14, 0.16), max(island, (trunk + crown) * dawn));
 
     // Rain and lightning while the storm lasts.
-    vec2 streak = vec2(uv.x * 90.0 + uv.y * 18.0, uv.y * 6.0 + t * 9.0);
-    float rain = step(0.93, Hash(floor(streak))) * storm;
+    vec2 streak = vec2(uv.x * 320.0 + uv.y * 60.0, uv.y * 40.0 + t * 30.0);
+    float rain = step(0.97, Hash(floor(streak))) * storm;
     color = mix(color, vec3(0.7, 0.76, 0.85), rain * 0.35);
     float strike = step(0.82, fract(sin(floor(t * 2.5) * 12.9898) * 437.585)) * storm;
     color += vec3(0.55, 0.6, 0.75) * strike * (0.4 + 0.6 * uv.y);
