@@ -88,7 +88,7 @@ void PrologueManager::SkipPrologue() {
 
 void PrologueManager::PrologueFinished() {
     PrologueToDoListSystem::Instance()->RemoveAll();
-    VisibleController::Hide(VisibleType::Base, true, "PrologueEnd");
+    VisibleController::Hide(VisibleType::Base, true, "CreatePlayer");
     if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
     if (ToBeSkipped) return SetNextState(State::CreatePlayer);
 

@@ -41,7 +41,7 @@ void main() {
 
     // The sun's disc at dawn.
     vec2 fromSun = (uv - vec2(0.68, Horizon + 0.06 + dawn * 0.05)) * vec2(16.0, 9.0);
-    sky += vec3(1.0, 0.85, 0.55) * dawn * smoothstep(1.1, 0.9, length(fromSun));
+    sky += vec3(1.0, 0.85, 0.55) * dawn * smoothstep(0.75, 0.6, length(fromSun));
 
     vec3 color = sky;
     if (uv.y < Horizon) {
@@ -57,8 +57,17 @@ void main() {
     // The island, dark against the dawn, with two palms.
     float ridge = Horizon + 0.07 * exp(-pow((uv.x - 0.3) * 7.0, 2.0)) + 0.035 * exp(-pow((uv.x - 0.42) * 11.0, 2.0));
     float island = step(uv.y, ridge) * step(Horizon - 0.004, uv.y) * dawn;
-    float trunk = step(abs(uv.x - 0.27 - (uv.y - Horizon) * 0.2), 0.002) * step(uv.y, Horizon + 0.13);
-    float crown = smoothstep(0.025, 0.018, length((uv - vec2(0.296, Horizon + 0.13)) * vec2(1.0, 2.2)));
+    float trunk = step(abs(uv.x - 0.27 - (uv.y - Horizon) * 0.2), 0.002) * step(uv.y, Horizon + 0.13)
+                * step(Horizon + 0.05, uv.y);
+    vec2 top = uv - vec2(0.296, Horizon + 0.13);
+    float crown = 0.0;
+    for (int leaf = 0; leaf < 5; ++leaf) {
+        float angle = 0.5 + float(leaf) * 0.55;
+        vec2 along = vec2(cos(angle), sin(angle) * 0.6 - 0.25);
+        vec2 off = top - along * 0.018;
+        crown = max(crown, smoothstep(1.0, 0.8, length(vec2(dot(off, normalize(along)) / 0.022,
+                                                            dot(off, vec2(-along.y, along.x)) / 0.004))));
+    }
     color = mix(color, vec3(0.16, 0.14, 0.16), max(island, (trunk + crown) * dawn));
 
     // Rain and lightning while the storm lasts.

@@ -75,7 +75,7 @@ void PrologueGuideGroupBase::ShowGuideMsg(const PrologueGuide::MsgInfo& message)
         _currentMsgIndex = -1;
         _msgTokenList.reset();
         DeactivateAllPortraits();
-        Close();
+        if (IsOpened()) Close();
         return;
     }
     Open();
@@ -178,7 +178,7 @@ void PrologueGuideGroupBase::StopGuideVoice() {
 
 void PrologueGuideGroupBase::HideCaptionOnly() {
     DeactivateAllPortraits();
-    Close();
+    if (IsOpened()) Close();
 }
 
 void PrologueGuideGroupBase::ClearGuideMsg(bool dropDelayedFollowUp) {
@@ -187,7 +187,7 @@ void PrologueGuideGroupBase::ClearGuideMsg(bool dropDelayedFollowUp) {
     _currentMsgIndex = -1;
     _currentMsgShowTime = -1;
     DeactivateAllPortraits();
-    Close();
+    if (IsOpened()) Close();
     if (dropDelayedFollowUp) {
         _guideExecutionSequence.Stop();
         _lastOnFinish.reset();

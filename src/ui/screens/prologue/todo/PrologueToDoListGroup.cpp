@@ -43,7 +43,7 @@ void PrologueToDoListGroup::OnAwake() {
 
 void PrologueToDoListGroup::OnListUpdated(const PrologueToDoListSystem::ToDoList& todos, bool added) {
     if (todos.empty()) {
-        Close();
+        if (IsOpened()) Close();
     } else {
         if (added) PlayToDoSound(_todoAddedAudio, _addedAudioPlayTime);
         Open();
