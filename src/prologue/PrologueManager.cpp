@@ -6,27 +6,27 @@
 #include "app/platform/Platform.h"
 #include "app/settings/ConfigInstance.h"
 #include "audio/SoundManager.h"
+#include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/app/Application.h"
 #include "engine/base/Time.h"
 #include "engine/render/model/Model.h"
+#include "net/Connections.h"
+#include "net/messages/players/Movement.h"
+#include "prologue/guide/PrologueGuideSystem.h"
+#include "prologue/guide/PrologueToDoListSystem.h"
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/creator/EditPlayerDisplayGroup.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/movie/FullScreenMovieGroupBase.h"
 #include "ui/screens/prologue/PrologueLoadingCurtain.h"
 #include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
 #include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
-#include "ui/screens/movie/FullScreenMovieGroupBase.h"
-#include "prologue/guide/PrologueGuideSystem.h"
-#include "prologue/guide/PrologueToDoListSystem.h"
-#include "core/scene/QUtility.h"
-#include "net/Connections.h"
-#include "net/messages/players/Movement.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 
 namespace Tarvish {
@@ -60,8 +60,8 @@ void PrologueManager::OnAwake() {
 
 void PrologueManager::OnStart() {
     UIManager::OnLoadingCurtainHidden({this, [this] {
-        if (_curState == State::None) SetNextState(State::CharacterSelect);
-    }});
+                                           if (_curState == State::None) SetNextState(State::CharacterSelect);
+                                       }});
     Connections::Frontend().PushPacket(Messages::SetBaseMoveSpeed{
         .EntityId = GameManager::PlayerId, .NormalSpeed = TrainMoveSpeed, .BattleSpeed = TrainMoveSpeed});
     if (ToBeSkipped) SkipPrologue();

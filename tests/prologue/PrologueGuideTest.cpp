@@ -13,7 +13,8 @@ using testing::HasSubstr;
 using ToDoPtr = PrologueToDoListSystem::ToDoPtr;
 
 PrologueGuide::Event AddsToDo(std::string name, int priority, std::string key) {
-    return {.Name = std::move(name), .Priority = priority,
+    return {.Name = std::move(name),
+            .Priority = priority,
             .AddToDo = std::vector<PrologueGuide::AddTodoItem>{{.Id = std::move(key), .LocalKey = "#none"}}};
 }
 
@@ -29,7 +30,8 @@ struct CountingToDo : Logic::PlayGuide::ManualToDo {
 
 TEST(PrologueGuide, AnEventBelowTheCurrentPriorityWaitsUntilTheMessageEnds) {
     auto& guide = *PrologueGuideSystem::Instance();
-    guide.SetGuideFile({.Events = {AddsToDo("High", 5, "high"), AddsToDo("Low", 1, "low"), AddsToDo("High", 0, "dup")}});
+    guide.SetGuideFile(
+        {.Events = {AddsToDo("High", 5, "high"), AddsToDo("Low", 1, "low"), AddsToDo("High", 0, "dup")}});
 
     guide.SetNextGuide("High");
     guide.SetNextGuide("Low");
@@ -68,7 +70,8 @@ TEST(PrologueGuide, CommandsWithAndWithoutParametersAreFoundApart) {
 }
 
 TEST(PrologueGuide, CommandTextsSplitIntoANameAndPairs) {
-    const auto parsed = Logic::PlayGuide::CustomCommand::ExtractParameters("Focus( panningTime : 0.5, fovRatio:2, odd )");
+    const auto parsed =
+        Logic::PlayGuide::CustomCommand::ExtractParameters("Focus( panningTime : 0.5, fovRatio:2, odd )");
     EXPECT_EQ(parsed.Name, "Focus");
     // Blanks split too, so a pair with blanks around its colon is dropped.
     EXPECT_EQ(parsed.Parameters, (std::map<std::string, std::string>{{"fovRatio", "2"}}));

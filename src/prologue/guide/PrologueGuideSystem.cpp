@@ -34,7 +34,8 @@ PrologueGuideGroupBase* PrologueGuideSystem::UIGroup() const {
 void PrologueGuideSystem::Init() {
     RegisterCommands();
     if (auto* screen = UIGroup()) {
-        if (auto file = Json::Read<PrologueGuide::File>(screen->PrologueGuideFile(), true)) _guideJson = std::move(*file);
+        if (auto file = Json::Read<PrologueGuide::File>(screen->PrologueGuideFile(), true))
+            _guideJson = std::move(*file);
     }
     SetNextGuide(PrologueGuideState::Init);
     if (auto* screen = UIGroup()) screen->GetNode()->SetActive(true);

@@ -47,7 +47,8 @@ void PrologueToDoListSystem::RemoveAll() {
 }
 
 PrologueToDoListSystem::ToDoPtr PrologueToDoListSystem::FindToDo(std::string_view key) const {
-    const auto found = std::ranges::find(_todoList, key, [](const ToDoPtr& todo) { return std::string_view(todo->Key); });
+    const auto found =
+        std::ranges::find(_todoList, key, [](const ToDoPtr& todo) { return std::string_view(todo->Key); });
     return found == _todoList.end() ? nullptr : *found;
 }
 

@@ -34,7 +34,8 @@ const std::regex PortraitToken("\\[#(.+?)\\]");
 } // namespace
 
 void PrologueGuideGroupBase::OnAwake() {
-    if (_clickObject) PointerEvents::Get(_clickObject)->Pressed.Add(this, &PrologueGuideGroupBase::OnClickObjectPressed);
+    if (_clickObject)
+        PointerEvents::Get(_clickObject)->Pressed.Add(this, &PrologueGuideGroupBase::OnClickObjectPressed);
     GetNode()->SetActive(false);
     for (Node* child : GetNode()->Children()) child->SetActive(false);
     _portraits.clear();

@@ -2,7 +2,6 @@
 
 #include "core/text/L10N.h"
 #include "engine/reflect/Enum.h"
-#include "ui/toolkit/events/PointerEvents.h"
 #include "prologue/PrologueManager.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/screens/UIManager.h"
@@ -10,13 +9,14 @@
 #include "ui/screens/menu/MenuWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/settings/ConfigGroup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/tweens/Tween.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueLeftMenuListGroupBase, MenuBtn, Keyed("panel-background", BackGround), _hambergerBG, SkipButton, ConfigButton,
-                 _labelMaxWidth);
+DEFINE_COMPONENT(PrologueLeftMenuListGroupBase, MenuBtn, Keyed("panel-background", BackGround), _hambergerBG,
+                 SkipButton, ConfigButton, _labelMaxWidth);
 DEFINE_COMPONENT(PrologueLeftMenuListGroup, _tweener, _width);
 DEFINE_COMPONENT(PrologueLeftMenuListGroup_PC, _tweenerPlayer);
 
@@ -97,9 +97,10 @@ void PrologueLeftMenuListGroupBase::AskToSkip() {
     Show(false);
     UIManager::GetMessageBox()->Show(L10N::T::_("프롤로그를 정말로 건너뛰시겠습니까?"),
                                      MessageBox::OnOkCancel{this, [](bool confirmed) {
-                                         if (!confirmed) return;
-                                         if (const auto manager = PrologueManager::Instance()) manager->SkipPrologue();
-                                     }});
+                                                                if (!confirmed) return;
+                                                                if (const auto manager = PrologueManager::Instance())
+                                                                    manager->SkipPrologue();
+                                                            }});
 }
 
 void PrologueLeftMenuListGroupBase::OpenSettings() {
