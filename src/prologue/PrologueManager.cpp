@@ -13,7 +13,10 @@
 #include "engine/app/Application.h"
 #include "engine/base/Time.h"
 #include "engine/render/model/Model.h"
+#include "logic/input/InputSystem.h"
 #include "net/Connections.h"
+#include "render/camera/CameraController.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
 #include "net/messages/players/Movement.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
@@ -27,6 +30,7 @@
 #include "ui/screens/prologue/PrologueLoadingCurtain.h"
 #include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
 #include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
+#include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 
 namespace Tarvish {
@@ -39,6 +43,8 @@ namespace {
 constexpr int FrameRate = 60;
 /// How fast the passengers and the player walk in the train before anything else sets it.
 constexpr int TrainMoveSpeed = 200;
+/// The camera's distance in the train.
+constexpr float TrainZoom = 0.7f;
 /// From the end of the played part to the movie.
 constexpr float MovieDelay = 1;
 
@@ -64,6 +70,21 @@ void PrologueManager::OnStart() {
                                        }});
     Connections::Frontend().PushPacket(Messages::SetBaseMoveSpeed{
         .EntityId = GameManager::PlayerId, .NormalSpeed = TrainMoveSpeed, .BattleSpeed = TrainMoveSpeed});
+    // The player is one of the passengers, and nobody until one is chosen.
+    InputSystem::Instance()->SetMoveLock(true);
+    if (PlayerBehavior* stand = PlayerBehavior::LocalPlayer()) stand->GetNode()->SetActive(false);
+    if (auto* grading = CustomColorCorrectionEffect::Instance().Get()) grading->PauseTime = true;
+
+    _prologueCharacterSelectUI = ScreenOf<PrologueCharacterSelectGroupBase>();
+    if (_prologueCharacterSelectUI) {
+        _prologueCharacterSelectUI->OnSubmit = {this, &PrologueManager::OnSubmitSelectCharacter};
+        _prologueCharacterSelectUI->OnCloseSucceed.Add(this, &PrologueManager::OnCancelSelectCharacter);
+        _prologueCharacterSelectUI->OnChangeCostume = {this, &PrologueManager::OnChangeCostumeSelectCharacter};
+    }
+    if (CameraController::HasInstance()) {
+        CameraController::Instance()->SetZoom(TrainZoom);
+        CameraController::Instance()->LockZoomControl(true);
+    }
     if (ToBeSkipped) SkipPrologue();
     GameManager::Instance()->ForceMainSceneLoadedPrologue();
     SoundManager::PlayEvent(_sceneStartSound);

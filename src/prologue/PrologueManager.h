@@ -5,17 +5,22 @@
 #include "audio/SoundTypes.h"
 #include "core/scene/Singleton.h"
 #include "core/web/Http.h"
+#include "engine/math/Vector.h"
 #include "prologue/CreateCharacterInfo.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace Tarvish {
 
+class CostumeActorBehavior;
 class EditPlayerDisplayProxy;
 class Model;
 class PlayerBehavior;
 class PrerequisiteLoader;
+class PrologueCharacterSelectGroupBase;
+class TriggerPrologueSelectCharacter;
 
 class PrologueManager : public Singleton<PrologueManager> {
     COMPONENT(PrologueManager, Singleton)
@@ -37,6 +42,11 @@ public:
     /// The train's running and the tunnel's music.
     void StopPrologueSounds(float fadeSeconds);
 
+    /// The chosen passenger, who has stood up at `destination`, becomes the player.
+    void BeginPlayer(const CostumeActorBehavior& actor, Vector3 destination);
+    /// Runs the action after a delay, at once for a negative one, unless the manager is gone by then.
+    void DelayedCall(std::function<void()> action, float seconds);
+
     /// Gives a figure the prologue's clips of that gender in place of the other's.
     void SetPrologueModelAnimation(PlayerBehavior& player, bool isMale) const;
     std::shared_ptr<Model> GetPlayerClips(bool male) const;
@@ -48,6 +58,12 @@ private:
     void OnDestroy() override;
 
     void UpdateState();
+    void OnSubmitSelectCharacter();
+    void OnCancelSelectCharacter();
+    void OnChangeCostumeSelectCharacter();
+    /// The passenger whom the player touched last, if any.
+    TriggerPrologueSelectCharacter* TouchedPassenger() const;
+    void ReturnCameraToDefault();
     void BeginCharacterSelect();
     /// Only a first opening hides the played part's screens.
     void OpenCreation(State previous);
@@ -82,6 +98,7 @@ private:
     std::uint32_t _trainSoundId = 0;
     std::uint32_t _createCharBgmId = 0;
     Ref<PrerequisiteLoader> _prerequsiteLoader;
+    Ref<PrologueCharacterSelectGroupBase> _prologueCharacterSelectUI;
     CreateCharacterInfo _createCharacterInfo;
     /// Of the passenger who became the player; the creation screen starts from them.
     std::optional<Shared::Player::Job> _selectedJob;

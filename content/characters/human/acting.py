@@ -15,6 +15,9 @@ LYING = stance(lean=-90, push=-30, nod=20, look=28, arm=-4, arm_out_l=58, arm_ou
 ASLEEP = stance(LYING, arm=8, arm_out=14, arm_in=75, elbow=78, hip_out=3)
 SADDLED = stance(STAND, height=78, bend=8, nod=-8, hip=58, hip_turn=34, hip_out=10, knee=72, arm=34, elbow=52,
                  arm_in=26)
+# On a train's seat: thighs level on the cushion, hands in the lap.
+SEATED = stance(STAND, height=50, lean=-4, bend=6, nod=4, hip=84, knee=86, hip_out=5, hip_turn=4, arm=22, arm_out=6,
+                arm_in=34, elbow=58, wrist=-10)
 ARMS_AKIMBO = stance(arm=-14, arm_out=44, arm_in=88, elbow=92)
 
 
@@ -35,6 +38,7 @@ def _resting():
                events=(empty_hands(),)),
         Motion("Barehand_Rest", 4.5, breathing(SITTING), True, tags, 0.25, (empty_hands(),)),
         Motion("Barehand_Sleep", 6.0, breathing(ASLEEP), True, tags, 0.7, (empty_hands(),)),
+        Motion("Prologue_Sit", 4.0, breathing(SEATED), True, tags, 0.25, (empty_hands(),)),
     ]
 
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "world/terrain/TerrainBase.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "world/terrain/TileObject.h"
 
 #include <unordered_set>
@@ -32,6 +33,7 @@ bool StandsOnContextStructure() {
 } // namespace
 
 Node* InteractionSystem::MovableInteractionObjectFilter(Node* object) {
+    if (auto* passenger = object->GetInParents<TriggerPrologueSelectCharacter>()) return passenger->GetNode();
     return ObjectIdentifier::IsTargetableEnemy(object, true) || ObjectIdentifier::IsTargetablePlayer(object) ? object
                                                                                                              : nullptr;
 }

@@ -30,6 +30,7 @@
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "world/terrain/TerrainBase.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
 
@@ -147,7 +148,9 @@ void InteractionSystem::SetInteractionTarget(std::optional<InteractionObject> ta
     case InteractionObject::Type::Vehicle:
         if (auto* vehicle = _target->GetTargetComponent<VehicleBase>()) vehicle->InteractionTouched();
         break;
-    // TODO(prologue): the character picker's Select.
+    case InteractionObject::Type::PrologueSelectCharacter:
+        if (auto* passenger = _target->GetTargetComponent<TriggerPrologueSelectCharacter>()) passenger->Select();
+        break;
     default: break;
     }
 }
