@@ -27,6 +27,8 @@ NEAR_WALL_HEIGHT = 70
 SILL, LINTEL = 95, 185
 SEAT_PITCH = 148
 SEAT_ROWS = 9
+# The gap between two cars, which the aisle's cover roofs over.
+VESTIBULE = 40
 
 
 def paint(code):
@@ -152,7 +154,7 @@ def roof(length):
         faces.append(Face(points, ROOF if index % 2 else ROOF_RIDGE))
     faces += box((0, WALL_HEIGHT / 2, -half_z + 4), (length, WALL_HEIGHT, 8), ROOF)
     faces += box((0, WALL_HEIGHT / 2 + 30, half_z - 4), (length, WALL_HEIGHT - 60, 8), ROOF)
-    for x in np.linspace(-length / 2 + 80, length / 2 - 80, 8):
+    for x in np.linspace(-length / 2 + 80, length / 2 - 80, 8) if length > 400 else ():
         faces += box((x, 150, -half_z - 1), (110, 60, 4), GLASS_DARK)
     return faces
 
@@ -222,7 +224,7 @@ def tunnel():
 def bake(out: Path):
     meshes = {
         "cabin": cabin(), "cafeteria": cafeteria(), "door": door(), "food": food(), "drink": drink(),
-        "roof": roof(CAR_LENGTH), "axe_case": axe_case(), "tunnel": tunnel(),
+        "roof": roof(CAR_LENGTH), "roof_short": roof(VESTIBULE), "axe_case": axe_case(), "tunnel": tunnel(),
     }
     for index in range(4):
         meshes[f"land_{index}"] = landscape(index)

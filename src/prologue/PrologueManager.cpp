@@ -28,6 +28,7 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/movie/FullScreenMovieGroupBase.h"
 #include "ui/screens/prologue/PrologueLoadingCurtain.h"
+#include "ui/screens/prologue/ProloguePlayerHudGroup.h"
 #include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
 #include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
@@ -35,7 +36,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueManager, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
+DEFINE_COMPONENT(PrologueManager, _deactivateList, _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
                  _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration);
 
 namespace {
@@ -72,7 +73,10 @@ void PrologueManager::OnStart() {
         .EntityId = GameManager::PlayerId, .NormalSpeed = TrainMoveSpeed, .BattleSpeed = TrainMoveSpeed});
     // The player is one of the passengers, and nobody until one is chosen.
     InputSystem::Instance()->SetMoveLock(true);
-    if (PlayerBehavior* stand = PlayerBehavior::LocalPlayer()) stand->GetNode()->SetActive(false);
+    if (PlayerBehavior* stand = PlayerBehavior::LocalPlayer()) {
+        stand->SetAlive(true, true);
+        stand->GetNode()->SetActive(false);
+    }
     if (auto* grading = CustomColorCorrectionEffect::Instance().Get()) grading->PauseTime = true;
 
     _prologueCharacterSelectUI = ScreenOf<PrologueCharacterSelectGroupBase>();
@@ -109,6 +113,7 @@ void PrologueManager::SkipPrologue() {
 
 void PrologueManager::PrologueFinished() {
     PrologueToDoListSystem::Instance()->RemoveAll();
+    if (const auto hud = ScreenOf<ProloguePlayerHudGroup>()) hud->GetNode()->SetActive(false);
     VisibleController::Hide(VisibleType::Base, true, "CreatePlayer");
     if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
     if (ToBeSkipped) return SetNextState(State::CreatePlayer);

@@ -6,10 +6,12 @@
 #include "core/scene/Singleton.h"
 #include "core/web/Http.h"
 #include "engine/math/Vector.h"
+#include "logic/status/StatusEffect.h"
 #include "prologue/CreateCharacterInfo.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 
 namespace Tarvish {
@@ -29,6 +31,8 @@ public:
     /// In the order in which they come. An attempt that fails goes back to CreatePlayer.
     NESTED_ENUM(State, None, CharacterSelect, TrainPlayBegin, PlayMovie, CreatePlayer, RefreshSessionToken,
                 RequestCreatePlayer, PrerequsiteLoading, Loading);
+    /// The train's part of the story; it only moves on.
+    NESTED_ENUM(ProloguePhase, NormalTrain, AfterScoop, TrexCutScene);
 
     /// Makes the next prologue start at the creation screen.
     static inline bool ToBeSkipped = false;
@@ -46,6 +50,17 @@ public:
     void BeginPlayer(const CostumeActorBehavior& actor, Vector3 destination);
     /// Runs the action after a delay, at once for a negative one, unless the manager is gone by then.
     void DelayedCall(std::function<void()> action, float seconds);
+
+    ProloguePhase CurrentPhase() const { return _curPhase; }
+    /// After the cafeteria: the rear cars come, and the train runs into the tunnel.
+    void DoPhase2(bool skipTunnelEffect);
+    void BeginRaining();
+
+    /// The player is hungry, then thirsty.
+    void AddStatusEffects();
+    void AddStatusEffect(const std::string& id, const std::string& name, const std::string& description,
+                         const std::string& icon);
+    void RemoveStatusEffect(const std::string& id);
 
     /// Gives a figure the prologue's clips of that gender in place of the other's.
     void SetPrologueModelAnimation(PlayerBehavior& player, bool isMale) const;
@@ -93,7 +108,17 @@ private:
     SoundEventType _createCharBgm;
     float _createCharBgmFadeOutDuration = 1;
 
+    Routine AddHungerThenThirst();
+    void ApplyStatusEffects();
+
+    /// Gone when the rear cars come.
+    std::vector<Link<Node>> _deactivateList;
+    /// Come when the rear cars come.
+    std::vector<Link<Node>> _activateList;
+
     State _curState = State::None;
+    ProloguePhase _curPhase = ProloguePhase::NormalTrain;
+    std::vector<Logic::StatusEffect> _prologueEffects;
     State _nextState = State::None;
     std::uint32_t _trainSoundId = 0;
     std::uint32_t _createCharBgmId = 0;

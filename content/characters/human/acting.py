@@ -115,8 +115,22 @@ def _gestures():
         return stance(STAND, tilt=12 * min(1.0, 3 * phase), nod=-6, look=14, arm_r=58, arm_out_r=6, elbow_r=128,
                       arm_l=6, elbow_l=14)
 
+    def eat(phase):
+        # Bites from the right hand, the left held under it.
+        bite = wave(phase, 3)
+        return stance(STAND, bend=8, nod=10 - 6 * bite, arm_r=70, arm_in_r=62, elbow_r=118 + 8 * bite, arm_l=36,
+                      arm_in_l=48, elbow_l=70)
+
+    def drink(phase):
+        # A cup raised to the lips, the head tipping back with it.
+        sip = min(1.0, 2 * phase)
+        return stance(STAND, bend=-4 * sip, nod=-6 - 16 * sip, arm_r=64 + 20 * sip, arm_in_r=58, elbow_r=124,
+                      arm_l=8, elbow_l=16)
+
     bare = (empty_hands(),)
     return [
+        _gesture("Prologue_Eat", 2.4, eat, bare),
+        _gesture("Prologue_Drink", 2.2, drink, bare),
         _gesture("Emotion_Wave", 2.0, greet, bare),
         _gesture("Emotion_Bow", 1.8, lambda phase: stance(STAND, lean=26, hip=32, bend=22, nod=10, push=-7, arm=22,
                                                           arm_out=5)),

@@ -1,5 +1,7 @@
 #include "prologue/guide/PrologueGuideSystem.h"
 
+#include "prologue/PrologueManager.h"
+
 #include "actors/control/PlayerController.h"
 #include "core/json/Json.h"
 #include "core/logging/Debug.h"
@@ -177,6 +179,8 @@ void PrologueGuideSystem::RegisterCommands() {
         PrepareMoveGuide(false);
     });
     RegisterEventCommand("EndMoveGuides", [] {});
+    RegisterEventCommand("AddStatusEffect", [] { PrologueManager::Instance()->AddStatusEffects(); });
+    RegisterEventCommand("GoPhase2", [] { PrologueManager::Instance()->DoPhase2(false); });
 }
 
 } // namespace Tarvish
