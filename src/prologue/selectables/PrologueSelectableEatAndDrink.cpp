@@ -91,7 +91,7 @@ void PrologueSelectableEatAndDrink::Finished(bool& done, const char* todo, const
     OnPlayMotionFinished();
     if (done) return;
     PrologueToDoListSystem::Instance()->SetCompleted(todo, true);
-    PrologueManager::Instance()->RemoveStatusEffect(effect);
+    if (PrologueManager::HasInstance()) PrologueManager::Instance()->RemoveStatusEffect(effect);
     done = true;
     if (other) return EatAndDrinkCompleted();
     PrologueGuideSystem::Instance()->SetNextGuide(nextGuide);
