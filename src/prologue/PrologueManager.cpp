@@ -15,11 +15,11 @@
 #include "engine/render/model/Model.h"
 #include "logic/input/InputSystem.h"
 #include "net/Connections.h"
-#include "render/camera/CameraController.h"
-#include "render/screen/CustomColorCorrectionEffect.h"
 #include "net/messages/players/Movement.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
+#include "render/camera/CameraController.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
@@ -36,8 +36,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueManager, _deactivateList, _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
-                 _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration);
+DEFINE_COMPONENT(PrologueManager, _deactivateList, _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale,
+                 _sceneStartSound, _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration);
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 namespace Tarvish {
 

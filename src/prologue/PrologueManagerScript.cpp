@@ -7,8 +7,8 @@
 #include "prologue/PrologueManager.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
-#include "prologue/scenery/PrologueTunnelController.h"
 #include "prologue/scenery/PrologueTrainManager.h"
+#include "prologue/scenery/PrologueTunnelController.h"
 
 #include <algorithm>
 

@@ -1,17 +1,20 @@
 // The prologue as a new player meets it: the card, the conductor's pages, the passengers and the one chosen, the walk
 // to the cafeteria, eating and drinking, the tunnel and the rain; the menu's settings and its skip, the movie, and the
 // creation screen with the chosen passenger's gender and job.
+#include "actors/character/CostumeActorBehavior.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/shared/Player.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionObject.h"
-#include "logic/playguide/ToDoBase.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/playguide/ToDoBase.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/status/StatusEffects.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
@@ -20,9 +23,8 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
-#include "ui/framework/screens/UIManager.h"
-#include "actors/character/CostumeActorBehavior.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -107,6 +109,14 @@ void UseMeal(Player& player, std::string_view id) {
     player.ClickAt(Player::CenterOf(*RingEntry(id)));
 }
 
+/// Whether the passenger's figure is drawn in the shade that puts it in the background.
+bool Dimmed(std::string_view name) {
+    for (Renderer* renderer : Scene::FindNamed(name)->GetAllInChildren<Renderer>())
+        for (const auto& material : renderer->OwnMaterials())
+            if (material && material->HasProperty("_Color")) return material->MainColor().r < 0.5f;
+    return false;
+}
+
 bool Struck(std::string_view todo) {
     const auto found = PrologueToDoListSystem::Instance()->FindToDo(todo);
     return found && found->IsCompleted;
@@ -147,11 +157,12 @@ JOURNEY(prologue) {
     player.Wait(1);
     player.Look("prologue_passenger");
     player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "the engineer's job");
+    player.Expect(Dimmed("Passenger01") && !Dimmed("Passenger07"), "the other passengers dimmed");
 
     player.Step("another look for the same passenger");
     const auto display = [] { return Scene::FindNamed("Passenger07")->Get<CostumeActorBehavior>()->Display(); };
     const std::string hair = display().Hair, skin = display().SkinColor.value_or("");
-    player.Click(player.IsMobile() ? SelectScreen(player) + "/Look" : SelectScreen(player) + "/Card/Look");
+    player.Click(player.IsMobile() ? SelectScreen(player) + "/Buttons/Look" : SelectScreen(player) + "/Card/Look");
     player.Wait(1);
     player.Expect(display().Hair != hair || display().SkinColor.value_or("") != skin, "another look");
     player.Look("prologue_rerolled");

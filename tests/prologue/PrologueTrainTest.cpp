@@ -90,8 +90,8 @@ bool Raised(std::string_view event) {
 
 TEST(PrologueMeal, DrinkingFirstAsksForFoodAndEatingThenSendsOnToTheClerk) {
     auto& guide = *PrologueGuideSystem::Instance();
-    guide.SetGuideFile({.Events = {Marks("RequireFood"), Marks("RequireDrink"), Marks("RequestFromClerk"),
-                                   Marks("eat"), Marks("drink")}});
+    guide.SetGuideFile({.Events = {Marks("RequireFood"), Marks("RequireDrink"), Marks("RequestFromClerk"), Marks("eat"),
+                                   Marks("drink")}});
     guide.SetNextGuide("eat");
     guide.SetNextGuide("drink");
     auto& todos = *PrologueToDoListSystem::Instance();

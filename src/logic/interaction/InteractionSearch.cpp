@@ -9,8 +9,8 @@
 #include "core/scene/LayerHelper.h"
 #include "engine/physics/Collider.h"
 #include "logic/interaction/InteractionSystem.h"
-#include "world/terrain/TerrainBase.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
+#include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
 #include <unordered_set>

@@ -32,8 +32,13 @@ void Listen(Owner* owner, OnEnter enter, OnExit exit) {
 
 void TriggerOnce::OnAwake() {
     Listen(
-        this, [this](Collider* other) { if (other) Enter(*other); },
-        [this](Collider* other) { if (other) Exit(*other); });
+        this,
+        [this](Collider* other) {
+            if (other) Enter(*other);
+        },
+        [this](Collider* other) {
+            if (other) Exit(*other);
+        });
 }
 
 bool TriggerOnce::Counts(const Collider& other) const {

@@ -47,7 +47,8 @@ Vector3 TriggerPrologueSelectCharacter::CalcDestPos(Vector3 seat) {
 }
 
 PrologueCharacterSelectGroupBase* TriggerPrologueSelectCharacter::SelectScreen() {
-    if (!_prologueCharacterSelectUI) _prologueCharacterSelectUI = UIManager::FindScript<PrologueCharacterSelectGroupBase>();
+    if (!_prologueCharacterSelectUI)
+        _prologueCharacterSelectUI = UIManager::FindScript<PrologueCharacterSelectGroupBase>();
     return _prologueCharacterSelectUI.Get();
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "audio/SoundTypes.h"
-#include "engine/base/Callback.h"
 #include "core/shared/Player.h"
+#include "engine/base/Callback.h"
 #include "ui/framework/screens/UIBase.h"
 
 #include <array>

@@ -47,8 +47,8 @@ Node* TargetNode() {
 
 void PrologueCharacterSelectGroup_PC::OnAwake() {
     PrologueCharacterSelectGroupBase::OnAwake();
-    _backButton->SetText(L10N::T::Format("<shortcut_box>{0}</shortcut_box> {1}", EnumName(InputCommand::Back),
-                                         L10N::T::_("뒤로")));
+    _backButton->SetText(
+        L10N::T::Format("<shortcut_box>{0}</shortcut_box> {1}", EnumName(InputCommand::Back), L10N::T::_("뒤로")));
     PointerEvents::Get(_bgCollider)->Clicked.Add(this, [this](Node*) { OnClickClose(); });
     InputSystem& input = *InputSystem::Instance();
     input.On(InputCommand::PrevUIGroup, this, [this] { OnClickArrow(false); });
@@ -132,7 +132,8 @@ void PrologueCharacterSelectGroup_PC::OnSetSelectCharacterInfo(const Yaml::Job* 
         _categoryTitleLabel->SetText(SkillLine(*record, {}));
         std::string icons;
         for (const auto& [category, level] : record->category_levels)
-            icons += (icons.empty() ? "" : ", ") + L10N::T::Format("[icon={0}]", Logic::Skill::Util::CategoryIcon(category));
+            icons +=
+                (icons.empty() ? "" : ", ") + L10N::T::Format("[icon={0}]", Logic::Skill::Util::CategoryIcon(category));
         _categoryTitleIcon->SetText(icons);
     }
     UpdateInteractionButton();
@@ -144,8 +145,8 @@ void PrologueCharacterSelectGroup_PC::OnLateUpdate() {
 
 void PrologueCharacterSelectGroup_PC::UpdateInteractionButton() {
     const InteractionObject* target = InteractionSystem::Instance()->Target();
-    Node* node = target && target->ObjectType == InteractionObject::Type::PrologueSelectCharacter ? target->Target()
-                                                                                                    : nullptr;
+    Node* node =
+        target && target->ObjectType == InteractionObject::Type::PrologueSelectCharacter ? target->Target() : nullptr;
     _interactionButton->GetNode()->SetActive(node != nullptr);
     if (!node) return;
     const auto* actor = node->Get<CostumeActorBehavior>();
