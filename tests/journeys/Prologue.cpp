@@ -75,16 +75,19 @@ void TouchPassenger(Player& player, std::string_view name) {
     player.Wait(0.6);
 }
 
-/// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone.
-void WalkTo(Player& player, Vector3 place, double seconds) {
+/// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone for as long
+/// as the walk takes.
+void WalkTo(Player& player, Vector3 place) {
+    constexpr float WalkSpeed = 500;
+    const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    const double seconds = glm::distance(Vector2(from.x, from.z), Vector2(place.x, place.z)) / WalkSpeed;
     if (player.IsMobile()) {
-        const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
         const Vector2 towards = OnScreen(place) - OnScreen(from);
         const Vector2 stick(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
         player.Drag(stick, stick + glm::normalize(towards) * (Screen::Height() * 0.15f), seconds);
     } else {
         player.ClickAt(OnScreen(place), KeyCode::Mouse1);
-        player.Wait(seconds);
+        player.Wait(seconds + 0.3);
     }
     player.Wait(0.5);
 }
@@ -193,10 +196,10 @@ JOURNEY(prologue) {
     NextPage(player);
 
     player.Step("walking to the cafeteria makes one hungry and thirsty");
-    WalkTo(player, {500, 0, 0}, 2);
+    WalkTo(player, {500, 0, 0});
     player.WaitUntil("hunger and thirst", [] { return Has("hungry") && Has("thirst"); });
-    WalkTo(player, {1300, 0, 20}, 2.5);
-    WalkTo(player, {1380, 0, 40}, 1);
+    WalkTo(player, {1300, 0, 20});
+    WalkTo(player, {1380, 0, 40});
     player.Look("prologue_cafeteria");
 
     player.Step("eating and drinking strike the to-dos");
