@@ -141,6 +141,19 @@ def drink():
     return faces
 
 
+def doll():
+    """The child's rabbit doll, dropped on the floor: a soft body, a round head and two long ears."""
+    fur, inner, eye = paint("e9dcc6"), paint("e7a1a8"), paint("3a2e2a")
+    faces = blob((0, 9, 0), (10, 9, 8), fur, sides=7, bands=3)
+    faces += blob((0, 24, 0), (9, 8, 8), fur, sides=7, bands=3)
+    for side in (-1, 1):
+        faces += blob((side * 4, 38, 0), (2.5, 9, 2), fur, sides=5, bands=2)
+        faces += blob((side * 4, 38, -1.2), (1.2, 6, 1), inner, sides=4, bands=2)
+        faces += box((side * 3.5, 26, -7.5), (2, 2, 1), eye)
+        faces += blob((side * 9, 10, 0), (4, 3, 3), fur, sides=5, bands=2)
+    return faces
+
+
 def roof(length):
     """The shell over a car, which fades away while the player is inside."""
     half_z = CAR_WIDTH / 2 + 10
@@ -224,7 +237,7 @@ def tunnel():
 def bake(out: Path):
     meshes = {
         "cabin": cabin(), "cafeteria": cafeteria(), "door": door(), "food": food(), "drink": drink(),
-        "roof": roof(CAR_LENGTH), "roof_short": roof(VESTIBULE), "axe_case": axe_case(), "tunnel": tunnel(),
+        "roof": roof(CAR_LENGTH), "roof_short": roof(VESTIBULE), "axe_case": axe_case(), "doll": doll(), "tunnel": tunnel(),
     }
     for index in range(4):
         meshes[f"land_{index}"] = landscape(index)

@@ -5,6 +5,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/shared/Player.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Material.h"
@@ -163,11 +164,15 @@ JOURNEY(prologue) {
     player.Expect(Dimmed("Passenger01") && !Dimmed("Passenger07"), "the other passengers dimmed");
 
     player.Step("another look for the same passenger");
-    const auto display = [] { return Scene::FindNamed("Passenger07")->Get<CostumeActorBehavior>()->Display(); };
-    const std::string hair = display().Hair, skin = display().SkinColor.value_or("");
+    const auto look = [] {
+        const auto& shown = Scene::FindNamed("Passenger07")->Get<CostumeActorBehavior>()->Display();
+        return Concat(shown.Hair, shown.HairColor.value_or(""), shown.SkinColor.value_or(""),
+                      shown.EyeColor.value_or(""), shown.BodyColor ? Strings::Join(*shown.BodyColor, ",") : "");
+    };
+    const std::string before = look();
     player.Click(player.IsMobile() ? SelectScreen(player) + "/Buttons/Look" : SelectScreen(player) + "/Card/Look");
     player.Wait(1);
-    player.Expect(display().Hair != hair || display().SkinColor.value_or("") != skin, "another look");
+    player.Expect(look() != before, "another look");
     player.Look("prologue_rerolled");
 
     if (!player.IsMobile()) {
@@ -210,6 +215,25 @@ JOURNEY(prologue) {
     player.WaitUntil("the water drunk", [] { return Struck("drink") && !Has("thirst"); }, 10);
     player.Wait(0.5);
     player.Look("prologue_fed");
+
+    player.Step("the clerk asks for the child's lost doll");
+    player.WaitFor(GuideText, 15);
+    player.Wait(1.5);
+    player.Look("prologue_request");
+    NextPage(player);
+    NextPage(player);
+    WalkTo(player, {1110, 0, -10});
+    const Node* doll = Scene::FindNamed("Doll");
+    player.ClickAt(OnScreen(doll->Position() + Vector3(0, 20, 0)));
+    player.WaitUntil("the doll's ring", [] { return RingEntry("0") != nullptr; });
+    player.Wait(0.5);
+    player.Look("prologue_doll");
+    player.ClickAt(Player::CenterOf(*RingEntry("0")));
+    player.WaitUntil("the doll found", [] { return Struck("lost_and_found") && !Scene::FindNamed("Doll"); }, 10);
+    player.WaitFor(GuideText, 5);
+    player.Wait(1);
+    player.Look("prologue_found");
+    NextPage(player);
 
     player.Step("the tunnel, dark then white, and the rain");
     player.WaitFor(GuideText, 15);

@@ -38,7 +38,6 @@ public:
     bool HasDrunk() const { return _drinkCompleted; }
 
 private:
-    void ShowRing();
     void Finished(bool& done, const char* todo, const char* effect, const char* nextGuide, bool other);
 
     std::string _propName;
