@@ -18,6 +18,7 @@
 #include "net/messages/players/Movement.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
+#include "prologue/triggers/TriggerDialog.h"
 #include "render/camera/CameraController.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
@@ -36,8 +37,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueManager, _deactivateList, _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale,
-                 _sceneStartSound, _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration);
+DEFINE_COMPONENT(PrologueManager, _triggerOnPhase2List, _playerTunnelMotionMale, _playerTunnelMotionFemale,
+                 _deactivateList, _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
+                 _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration);
 
 namespace {
 

@@ -22,6 +22,7 @@ class Model;
 class PlayerBehavior;
 class PrerequisiteLoader;
 class PrologueCharacterSelectGroupBase;
+class TriggerDialog;
 class TriggerPrologueSelectCharacter;
 
 class PrologueManager : public Singleton<PrologueManager> {
@@ -55,6 +56,8 @@ public:
     /// After the cafeteria: the rear cars come, and the train runs into the tunnel.
     void DoPhase2(bool skipTunnelEffect);
     void BeginRaining();
+    /// The passengers cry out as the tunnel's music starts, and the player flinches.
+    void PlayFrightenMotion();
 
     /// The player is hungry, then thirsty.
     void AddStatusEffects();
@@ -111,6 +114,10 @@ private:
     Routine AddHungerThenThirst();
     void ApplyStatusEffects();
 
+    /// Begun by the fright in the tunnel.
+    std::vector<Link<TriggerDialog>> _triggerOnPhase2List;
+    std::string _playerTunnelMotionMale = "Avatar_Crying";
+    std::string _playerTunnelMotionFemale = "Avatar_Crying";
     /// Gone when the rear cars come.
     std::vector<Link<Node>> _deactivateList;
     /// Come when the rear cars come.

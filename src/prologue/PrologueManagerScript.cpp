@@ -1,4 +1,5 @@
 // The PrologueManager's scripted steps in the train: the player's hunger and thirst, and the run into the tunnel.
+#include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -9,6 +10,7 @@
 #include "prologue/guide/PrologueToDoListSystem.h"
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/triggers/TriggerDialog.h"
 
 #include <algorithm>
 
@@ -64,6 +66,13 @@ void PrologueManager::DoPhase2(bool skipTunnelEffect) {
         come->SetLocalPosition({});
     }
     if (PrologueTunnelController::HasInstance()) PrologueTunnelController::Instance()->TunnelEffect(skipTunnelEffect);
+}
+
+void PrologueManager::PlayFrightenMotion() {
+    for (const Link<TriggerDialog>& dialog : _triggerOnPhase2List)
+        if (dialog) dialog->BeginEvent();
+    if (PlayerBehavior* player = PlayerBehavior::LocalPlayer())
+        player->PlayMotionForcely(player->IsMale() ? _playerTunnelMotionMale : _playerTunnelMotionFemale);
 }
 
 void PrologueManager::BeginRaining() {

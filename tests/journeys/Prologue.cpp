@@ -30,6 +30,7 @@
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
+#include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <ctime>
@@ -121,6 +122,13 @@ bool Dimmed(std::string_view name) {
     return false;
 }
 
+/// What the passenger says in their bubble now.
+std::string Says(std::string_view name) {
+    const Node* passenger = Scene::FindNamed(name);
+    const auto* labels = UIManager::FindScript<PrologueNPCFloatingGroup>();
+    return passenger && labels ? labels->ShownText(*passenger->Get<CostumeActorBehavior>()) : "";
+}
+
 bool Struck(std::string_view todo) {
     const auto found = PrologueToDoListSystem::Instance()->FindToDo(todo);
     return found && found->IsCompleted;
@@ -144,7 +152,8 @@ JOURNEY(prologue) {
 
     player.Step("the conductor speaks, a page at a time");
     player.WaitFor(GuideText);
-    player.Wait(2.5);
+    player.WaitUntil("passengers talking across the aisle", [] { return !Says("Passenger03").empty(); }, 5);
+    player.Wait(1);
     player.Look("prologue_conductor");
     const std::string first = ShownText(player, GuideText);
     player.Expect(first.find(year) != std::string::npos, "the year in the first page");
@@ -243,7 +252,9 @@ JOURNEY(prologue) {
     player.WaitUntil("the tunnel's overlay", [overlay] { return overlay->IsTunnelPlaying(); }, 5);
     player.Wait(3.2);
     player.Look("prologue_tunnel_dark");
-    player.Wait(6);
+    player.WaitUntil("a frightened passenger", [] { return !Says("Passenger04").empty(); }, 8);
+    player.Look("prologue_fright");
+    player.Wait(2);
     player.Look("prologue_tunnel_white");
     player.WaitUntil("the rain", [] { return PrologueTrainManager::Instance()->IsRaining(); }, 10);
     player.WaitUntil("lightning", [] { return PrologueTunnelController::Instance()->IsLightning(); }, 10);

@@ -45,6 +45,14 @@ void CostumeActorBehavior::Wear() {
     PlayMotion(_motion);
 }
 
+Node* CostumeActorBehavior::GetTalkBubbleTransform() const {
+    return _figure ? _figure->GetBodyPartTransform(Shared::Battle::BodyPart::Head, true) : nullptr;
+}
+
+bool CostumeActorBehavior::IsTalkerVisible() const {
+    return _figure && _figure->GetNode()->IsActive();
+}
+
 void CostumeActorBehavior::PlayMotion(std::string_view clip) {
     if (_figure) _figure->PlayMotionForcely(clip, 1, true);
 }

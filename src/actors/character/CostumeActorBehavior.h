@@ -5,14 +5,19 @@
 #include "core/shared/Player.h"
 #include "engine/scene/Component.h"
 #include "net/messages/players/Appearance.h"
+#include "prologue/talk/IBubbleTalkable.h"
 
 namespace Tarvish {
 
 class PlayerBehavior;
 
-class CostumeActorBehavior : public Component {
+class CostumeActorBehavior : public Component, public IBubbleTalkable {
     COMPONENT(CostumeActorBehavior, Component)
 public:
+    /// Over the figure's head.
+    Node* GetTalkBubbleTransform() const override;
+    bool IsTalkerVisible() const override;
+
     bool IsMale() const { return _isMale; }
     const Messages::PlayerDisplay& Display() const { return _display; }
     /// The model that wears the look, below this node; null until dressed.

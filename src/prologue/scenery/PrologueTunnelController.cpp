@@ -74,6 +74,11 @@ void PrologueTunnelController::TunnelEffect(bool skipTunnelEffect) {
                                                                      _ScrollBG_TunnelDuration);
         if (auto* overlay = UIManager::FindScript<PrologueOverlayGroup>()) overlay->PlayTunnelEffect();
         BeginTunnelEffect();
+        Later(
+            [] {
+                if (PrologueManager::HasInstance()) PrologueManager::Instance()->PlayFrightenMotion();
+            },
+            _tunnelBGMPlayDelay);
     }
     Later([this] { PlayBulbSpark(); }, _bulbSparkPlayDelay);
 }

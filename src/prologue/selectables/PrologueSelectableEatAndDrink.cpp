@@ -21,7 +21,8 @@ std::string PrologueSelectableEatAndDrink::GetName() const {
 
 void PrologueSelectableEatAndDrink::InteractionTouched() {
     // TODO(prologue): the play-guide helper's FinishTargetIf.
-    QUtility::DelayedCall(this, [this] { PrologueSelectable::ShowActions(*this, _actionList); }, PrologueSelectable::RingDelay);
+    QUtility::DelayedCall(
+        this, [this] { PrologueSelectable::ShowActions(*this, _actionList); }, PrologueSelectable::RingDelay);
 }
 
 bool PrologueSelectableEatAndDrink::MenuClicked(Node*, const InteractionMenuData& entry) {

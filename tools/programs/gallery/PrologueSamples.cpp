@@ -60,7 +60,8 @@ const bool registered =
                              {},
                              HungryAndThirsty,
                              "it shows only the effects of a player in the train"})
-        .Fill;
+        .Fill &&
+    AllowBlank("ui/screens/prologue/PrologueNPCFloatingGroup", "its bubbles hang over passengers of the train");
 
 } // namespace
 } // namespace Tarvish::Gallery
