@@ -252,7 +252,7 @@ JOURNEY(prologue) {
     player.WaitUntil("the tunnel's overlay", [overlay] { return overlay->IsTunnelPlaying(); }, 5);
     player.Wait(3.2);
     player.Look("prologue_tunnel_dark");
-    player.WaitUntil("a frightened passenger", [] { return !Says("Passenger04").empty(); }, 8);
+    player.WaitUntil("a frightened passenger", [] { return !Says("Diner01").empty(); }, 8);
     player.Look("prologue_fright");
     player.Wait(2);
     player.Look("prologue_tunnel_white");

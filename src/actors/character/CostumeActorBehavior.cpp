@@ -9,7 +9,11 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(CostumeActorBehavior, Keyed("male", _isMale), _motion);
+DEFINE_COMPONENT(CostumeActorBehavior, Keyed("male", _isMale), _motion, _job);
+
+void CostumeActorBehavior::OnStart() {
+    if (!_figure) Dress(_job);
+}
 
 void CostumeActorBehavior::Dress(Shared::Player::Job job) {
     _job = job;

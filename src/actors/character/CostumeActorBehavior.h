@@ -31,12 +31,14 @@ public:
     void PlayMotion(std::string_view clip);
 
 private:
+    void OnStart() override;
     void Wear();
 
     bool _isMale = true;
     /// What it does until the story moves it.
     std::string _motion = "Prologue_Sit";
 
+    /// The clothes it starts in, unless the story dresses it first.
     Shared::Player::Job _job = Shared::Player::Job::Engineer;
     Messages::PlayerDisplay _display;
     Ref<PlayerBehavior> _figure;
