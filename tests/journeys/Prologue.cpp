@@ -263,6 +263,10 @@ JOURNEY(prologue) {
 
     player.Step("the menu opens the settings");
     player.Click("MenuButton");
+    player.WaitFor("MenuPanel/Config");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("MenuPanel/Config");
+    player.Click("MenuButton");
     player.Wait(0.4);
     player.Look("prologue_menu");
     player.Click("MenuPanel/Config");
