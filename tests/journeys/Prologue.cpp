@@ -29,6 +29,7 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
 #include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -208,6 +209,9 @@ JOURNEY(prologue) {
     player.Look("prologue_chosen");
     NextPage(player);
     NextPage(player);
+    player.WaitFor("Main/System", 3);
+    player.Look("prologue_this_is_you");
+    player.Wait(3.5);
 
     player.Step("walking to the cafeteria makes one hungry and thirsty");
     WalkTo(player, {500, 0, 0});
@@ -265,7 +269,9 @@ JOURNEY(prologue) {
     player.Click("MenuButton");
     player.WaitFor("MenuPanel/Config");
     player.Press(KeyCode::Escape);
-    player.WaitUntilGone("MenuPanel/Config");
+    player.WaitUntil("Back to close the menu's panel",
+                     [] { return !UIManager::FindScript<PrologueLeftMenuListGroupBase>()->Show(); });
+    player.Wait(0.5);
     player.Click("MenuButton");
     player.Wait(0.4);
     player.Look("prologue_menu");
