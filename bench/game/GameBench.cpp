@@ -468,6 +468,8 @@ void PlayPrologue(bool measureTrain) {
     if (!measureTrain) return;
 
     player.WaitUntilGone("PrologueCurtain");
+    // Once the conductor speaks, the guide has its file.
+    player.WaitFor("Main/Talk/Box/Text");
     PrologueManager::Instance()->DoPhase2(true);
     for (TriggerDialog* talk : Scene::FindAll<TriggerDialog>()) talk->BeginEvent();
     Application::SetTargetFrameRate(0);
