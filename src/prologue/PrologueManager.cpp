@@ -103,6 +103,8 @@ void PrologueManager::OnUpdate() {
 
 void PrologueManager::OnDestroy() {
     StopCreationMusic();
+    // The lock on walking belongs to the train; the island must not inherit it.
+    if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
 }
 
 void PrologueManager::SkipPrologue() {
@@ -115,6 +117,7 @@ void PrologueManager::SkipPrologue() {
 
 void PrologueManager::PrologueFinished() {
     PrologueToDoListSystem::Instance()->RemoveAll();
+    InputSystem::Instance()->SetMoveLock(false);
     if (const auto hud = ScreenOf<ProloguePlayerHudGroup>()) hud->GetNode()->SetActive(false);
     VisibleController::Hide(VisibleType::Base, true, "CreatePlayer");
     if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
