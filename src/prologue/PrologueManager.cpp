@@ -14,10 +14,12 @@
 #include "engine/base/Time.h"
 #include "engine/render/model/Model.h"
 #include "logic/input/InputSystem.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/players/Movement.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
+#include "prologue/scenery/PrologueTunnelController.h"
 #include "prologue/triggers/TriggerDialog.h"
 #include "render/camera/CameraController.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
@@ -110,6 +112,7 @@ void PrologueManager::OnDestroy() {
 void PrologueManager::SkipPrologue() {
     Time::SetScale(1);
     StopPrologueSounds(0);
+    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
     PrologueGuideSystem::Instance()->SkipPrologue();
     PrologueFinished();
     ToBeSkipped = false;
@@ -134,6 +137,7 @@ void PrologueManager::PrologueFinished() {
 }
 
 void PrologueManager::StopPrologueSounds(float fadeSeconds) {
+    if (PrologueTunnelController::HasInstance()) PrologueTunnelController::Instance()->StopBgm(fadeSeconds);
     SoundManager::StopEvent(std::exchange(_trainSoundId, SoundManager::InvalidInstanceId), fadeSeconds);
 }
 
