@@ -1,5 +1,7 @@
 #include "ui/framework/screens/UIManager.h"
 
+#include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
+
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputTouch.h"
 #include "ui/framework/effects/blur/BlurController.h"
@@ -386,7 +388,12 @@ void UIManager::OnPreCloseUI(bool& handled) {
         handled = true;
         return;
     }
-    // TODO(prologue): close its open left menu
+    if (auto* prologueMenu = FindScript<PrologueLeftMenuListGroupBase>();
+        prologueMenu && prologueMenu->GetNode()->IsActive() && prologueMenu->Show()) {
+        prologueMenu->Show(false);
+        handled = true;
+        return;
+    }
     if (auto* menu = FindScript<MenuListGroupBase>()) handled = menu->Close();
 }
 
