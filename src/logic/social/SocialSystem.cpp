@@ -78,7 +78,7 @@ SocialSystem::~SocialSystem() = default;
 
 void SocialSystem::OnAwake() {
     ReadChatEmotions();
-    // TODO(friends): the Social record, follows, blocks and friend requests.
+    RegisterFriendHandlers();
     _connectionHelper.Ready.Add(this, &SocialSystem::ConnectionHelper_Ready);
     auto& chat = Connections::Zevorazoro();
     chat.On<Messages::SayInExclusiveChannel>(this, &SocialSystem::OnSay);
