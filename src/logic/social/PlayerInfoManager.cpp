@@ -20,6 +20,11 @@ struct FoundPlayersJson {
     SNAKE_FIELDS(Players)
 };
 
+/// The gateway's answers are small documents; a stalling gateway must not hold a screen.
+Http::Options GatewayAnswer() {
+    return Http::SmallAnswer({}, false);
+}
+
 std::string Trimmed(const std::string& text) {
     return std::string(Strings::Trim(text));
 }
@@ -102,7 +107,7 @@ void PlayerInfoManager::Fetch(const std::string& entityId, const Info& known, Ca
         reply(entityId, info);
     };
     Http::RequestYml<PlayerInfoJson>(Concat(GameManager::GatewayUrl, "/players/", HttpClient::Escape(entityId)),
-                                     {Forever(), answered});
+                                     {Forever(), answered}, GatewayAnswer());
 }
 
 void PlayerInfoManager::CopyFromAvatar(PlayerInfo& info, const PlayerBehavior& player, bool clanOnly) {
@@ -129,7 +134,8 @@ void PlayerInfoManager::SearchPlayerInfos(const std::string& name, std::optional
     Http::RequestYml<FoundPlayersJson>(
         url, {this, [callback](std::optional<FoundPlayersJson> found) {
                   callback(found ? std::optional(std::move(found->Players)) : std::nullopt);
-              }});
+              }},
+        GatewayAnswer());
 }
 
 void PlayerInfoManager::GetPlayerConnected(const std::string& entityId,
@@ -154,7 +160,8 @@ void PlayerInfoManager::RequestConnected() {
     if (query.empty()) return;
     Http::RequestYml<OrderedMap<std::string, PlayerConnected>>(
         Concat(GameManager::GatewayUrl, "/online_statuses?", query),
-        {this, [this](std::optional<OrderedMap<std::string, PlayerConnected>> statuses) { AnswerConnected(statuses); }});
+        {this, [this](std::optional<OrderedMap<std::string, PlayerConnected>> statuses) { AnswerConnected(statuses); }},
+        GatewayAnswer());
 }
 
 void PlayerInfoManager::AnswerConnected(const std::optional<OrderedMap<std::string, PlayerConnected>>& statuses) {

@@ -8,6 +8,7 @@
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/social/FriendTypeWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -19,6 +20,8 @@ using L10N::T::_;
 using Shared::Estate::AccessRights;
 
 namespace {
+
+constexpr float LevelMargin = 8;
 
 struct RightName {
     AccessRights Right;
@@ -93,6 +96,7 @@ void AccessRightsSettingPopup::FillData() {
 
 void AccessRightsSettingPopup::Fill(const Messages::EstateLicenses& licenses) {
     _friendTypeList.Set(2);
+    UIUtility::Reposition(_friendTypeList, Vector2{0, -1}, LevelMargin);
     const std::pair<FriendType, std::string> levels[] = {{FriendType::BestFriend, _("친한 친구")},
                                                          {FriendType::JustFriend, _("친구")}};
     for (const auto& [type, title] : levels)

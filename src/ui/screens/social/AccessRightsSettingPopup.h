@@ -30,6 +30,8 @@ public:
     /// The names of the rights that the land grants the level, or that there are none.
     static std::string RightsText(const Messages::EstateLicenses& licenses, FriendType type);
     bool DragLock() const override { return true; }
+    /// The levels as these licences grant them; each showing asks the server for the licences first.
+    void Fill(const Messages::EstateLicenses& licenses);
 
 protected:
     void OnAwake() override;
@@ -40,7 +42,6 @@ protected:
 private:
     static int IndexOf(FriendType type) { return type == FriendType::BestFriend ? 0 : 1; }
     static FriendType TypeOf(int index) { return index == 0 ? FriendType::BestFriend : FriendType::JustFriend; }
-    void Fill(const Messages::EstateLicenses& licenses);
     void Confirm();
 
     Link<UILabel> _titleLabel;

@@ -7,6 +7,7 @@
 #include "core/text/LocalizeUtil.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "logic/social/SocialSystem.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/social/AccessRightsSettingPopup.h"
@@ -17,7 +18,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerInfoWidget, _button, _portraitTexture, _levelLabel, _nameLabel, _clanLabel, _connectLabel,
-                 _regionNameLabel, _regionInfoLabel, _relationButton, _relationLabel, _pioneerGradeLabel,
+                 _regionNameLabel, _regionInfoLabel, _relationButton, _pioneerGradeLabel,
                  _showProfileToolTip);
 
 namespace {
@@ -98,8 +99,8 @@ void PlayerInfoWidget::OnPlayer(const PlayerInfo& info) {
     if (_relationButton) {
         Show(_relationButton.Get(), true);
         const auto friendly = SocialSystem::Instance()->GetFriendly(_entityId);
-        if (_relationLabel && friendly != Shared::Player::FriendType::Invalid)
-            _relationLabel->SetText(friendly == Shared::Player::FriendType::BestFriend ? L10N::T::_("친한 친구")
+        if (friendly != Shared::Player::FriendType::Invalid)
+            _relationButton->SetText(friendly == Shared::Player::FriendType::BestFriend ? L10N::T::_("친한 친구")
                                                                                        : L10N::T::_("친구"));
     }
 }

@@ -13,6 +13,7 @@ namespace Tarvish {
 
 class PlayerInfo;
 class Selectable;
+class SelectableButton;
 class UILabel;
 class UITexture;
 struct PlayerConnected;
@@ -49,8 +50,8 @@ private:
     Ref<UILabel> _connectLabel;
     Ref<UILabel> _regionNameLabel;
     Ref<UILabel> _regionInfoLabel;
-    Ref<Selectable> _relationButton;
-    Ref<UILabel> _relationLabel;
+    /// Its caption names the friend's level.
+    Ref<SelectableButton> _relationButton;
     Ref<UILabel> _pioneerGradeLabel;
     bool _showProfileToolTip = true;
 

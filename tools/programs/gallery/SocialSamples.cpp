@@ -1,0 +1,118 @@
+// The friends screen on each of its pages, and the profile, block and friend-level popups, for a player with friends,
+// requests both ways, favourites and a block, whom a sample gateway tells about.
+#include "SampleGateway.h"
+#include "SampleWorld.h"
+#include "Samples.h"
+
+#include "actors/player/PlayerInfo.h"
+#include "app/GameManager.h"
+#include "logic/social/PlayerInfoManager.h"
+#include "logic/social/SocialSystem.h"
+#include "net/messages/estates/Estate.h"
+#include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "ui/screens/social/AccessRightsSettingPopup.h"
+#include "ui/screens/social/BlockPopup.h"
+#include "ui/screens/social/FriendAddPage.h"
+#include "ui/screens/social/FriendManagePage.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
+#include "ui/screens/social/SocialGroup.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+using Shared::Player::FriendType;
+
+void Befriend() {
+    if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_me";
+    SocialSystem::Instance()->SetSocial(Messages::Social{
+        .FollowingEntityIds = {"sample_hana", "sample_friday"},
+        .FriendEntities = {{"sample_friday", FriendType::BestFriend},
+                           {"sample_turtle", FriendType::JustFriend},
+                           {"sample_hana", FriendType::JustFriend}},
+        .ReceivedFriendRequests = {"sample_mira", "sample_oskar"},
+        .SentFriendRequests = {"sample_oskar"},
+        .BlockedEntityIds = {"sample_oskar"}});
+}
+
+void ShowPage(Node& screen, SocialGroup::MenuType tab) {
+    const SamplePlayers players;
+    Befriend();
+    auto& group = *screen.Get<SocialGroup>();
+    group.OpenTab(tab);
+    SamplePlayers::Await();
+}
+
+void ShowSearch(Node& screen) {
+    ShowPage(screen, SocialGroup::MenuType::Add);
+    const SamplePlayers players;
+    Part<FriendAddPage>(screen, "Add").ShowSearch("M", "");
+    SamplePlayers::Await();
+}
+
+void ShowBlocks(Node& screen) {
+    ShowPage(screen, SocialGroup::MenuType::Manage);
+    const SamplePlayers players;
+    Part<FriendManagePage>(screen, "Manage").Select(FriendManagePage::ManageType::Block);
+    SamplePlayers::Await();
+}
+
+std::shared_ptr<const PlayerInfo> Friday() {
+    std::shared_ptr<const PlayerInfo> found;
+    PlayerInfoManager::Instance()->RequestPlayerInfo(
+        "sample_friday", {Forever(), [&found](const PlayerInfoManager::Info& info) { found = info; }});
+    SamplePlayers::Await();
+    return found;
+}
+
+void ShowProfile(Node& node) {
+    LoadModels();
+    const SamplePlayers players;
+    Befriend();
+    auto& popup = *node.Get<PlayerInfoPopup>();
+    popup.Set(Friday());
+    popup.Show();
+    SamplePlayers::Await();
+}
+
+void ShowBlock(Node& node) {
+    const SamplePlayers players;
+    Befriend();
+    auto& popup = *node.Get<BlockPopup>();
+    popup.Set(Friday(), {});
+    popup.Show();
+}
+
+void ShowFriendLevels(Node& node) {
+    const SamplePlayers players;
+    Befriend();
+    auto& popup = *node.Get<AccessRightsSettingPopup>();
+    popup.Set("sample_friday");
+    popup.Show();
+    using Shared::Estate::AccessRights;
+    Messages::EstateLicenses licenses;
+    licenses.UrbanEstate = Messages::EstateLicense{
+        .AccessRights = Messages::AccessRights{
+            .ForFriends = OrderedMap<FriendType, AccessRights>{
+                {FriendType::BestFriend, AccessRights::Enter | AccessRights::UseFacility | AccessRights::Take},
+                {FriendType::JustFriend, AccessRights::Enter}}}};
+    popup.Fill(licenses);
+}
+
+const bool registered =
+    AddSample(
+        "ui/screens/social/SocialGroup", [](Node& screen) { ShowPage(screen, SocialGroup::MenuType::List); },
+        "friends") &&
+    AddSample(
+        "ui/screens/social/SocialGroup", [](Node& screen) { ShowPage(screen, SocialGroup::MenuType::Add); },
+        "requests") &&
+    AddSample("ui/screens/social/SocialGroup", ShowSearch, "search") &&
+    AddSample(
+        "ui/screens/social/SocialGroup", [](Node& screen) { ShowPage(screen, SocialGroup::MenuType::Manage); },
+        "follows") &&
+    AddSample("ui/screens/social/SocialGroup", ShowBlocks, "blocks") && AddSample("Popup/PlayerInfoPopup", ShowProfile) &&
+    AddSample("Popup/BlockPopup", ShowBlock) && AddSample("Popup/AccessRightsSettingPopup", ShowFriendLevels);
+
+} // namespace
+
+} // namespace Tarvish::Gallery
