@@ -40,7 +40,13 @@ JOURNEY(online_friends) {
     player.Expect(social->GetNotification()->Count() == 3, "the friends screen's badge of three");
 
     player.Step("accepting every request at once");
-    Road::ChooseFromMenu(player, "Social");
+    // The mobile menu keeps the friends screen in the category of its own name.
+    if (player.IsMobile()) {
+        Road::ChooseFromMenu(player, "CategorySocial");
+        player.Click("Social");
+    } else {
+        Road::ChooseFromMenu(player, "Social");
+    }
     player.WaitFor("SocialGroup/Tabs");
     player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
     player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
@@ -65,6 +71,11 @@ JOURNEY(online_friends) {
     player.Look("friend_list");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("SocialGroup/List");
+    // The mobile menu that opened the screen stands behind it.
+    if (player.Find("CategorySocial")) {
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone("CategorySocial");
+    }
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
