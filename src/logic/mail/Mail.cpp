@@ -4,6 +4,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "net/Connections.h"
 #include "net/messages/social/Mail.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <cmath>
 
@@ -54,6 +55,11 @@ void Mail::GetText(std::string& title, std::optional<std::string>& main) const {
         main = Text.substr(line + 1);
     } else {
         title = Text;
+    }
+    // Another player wrote it: it carries no markup into the mailbox. The operators' letters may.
+    if (IsUserMail && !IsGm()) {
+        title = EscapeMarkup(title);
+        if (main) main = EscapeMarkup(*main);
     }
     if (Highlighted) title = L10N::T::Format("[icon=icon_stt_alert] {0}", title);
 }

@@ -34,7 +34,6 @@ void MailGroup::OnAwake() {
     _mailTabs->Selected.Add(this, &MailGroup::SelectMailCategory);
     _mailListView->MailClicked.Add(this, &MailGroup::OnMailNodeClick);
     OnOpenSucceed.Add(this, &MailGroup::OnOpened);
-    if (!MailSystem::HasInstance()) return;
     MailSystem::Instance()->MailListUpdated.Add(this, &MailGroup::OnMailListUpdated);
     MailSystem::Instance()->MailReceived.Add(this, &MailGroup::ShowMailAlarm);
     ShowMailAlarms();

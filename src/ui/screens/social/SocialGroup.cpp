@@ -97,7 +97,6 @@ void SocialGroup::OnAwake() {
                               : _("<em>{0}</em> 님과 친구가 되었습니다.", name);
         },
         portrait, true, AlarmSeconds);
-    if (!SocialSystem::HasInstance()) return;
     Social().FriendRequested.Add(this, &SocialGroup::OnFriendRequested);
     Social().FriendRequestAccepted.Add(this, &SocialGroup::OnFriendRequestAccepted);
     Social().SocialUpdated.Add(this, &SocialGroup::OnSocialUpdated);
