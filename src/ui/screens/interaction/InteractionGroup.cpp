@@ -1,4 +1,5 @@
 #include "ui/screens/interaction/InteractionGroup.h"
+#include "logic/party/PartySystem.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/framework/screens/UIManager.h"
@@ -80,7 +81,9 @@ void InteractionGroup::AddInteractionHandler() {
         else if (auto* chat = UIManager::FindScript<ChattingGroup>())
             chat->Open(target->EntityId());
     });
-    // TODO(party): InviteIntoParty on another player.
+    add(Interaction::InviteIntoParty, [](InteractionObject* target) {
+        if (target) PartySystem::Instance()->InviteIntoParty(target->EntityId());
+    });
     // TODO(building): HelpPostprocess shows the build post-processing help.
     add(Interaction::SearchWarphole, [](InteractionObject*) { SearchWarpholes(); });
     add(Interaction::WashBody, [](InteractionObject*) { System().WashBody(); });

@@ -1,4 +1,6 @@
 #include "ui/screens/social/PlayerInfoPopup.h"
+#include "logic/party/PartySystem.h"
+#include "logic/menu/MenuSystem.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
@@ -131,7 +133,8 @@ void PlayerInfoPopup::FillLowerPane() {
     // TODO(estates): VisitUrbanEstate and VisitPersonalEstate when EstateSystem::CanVisitEstate allows it.
     // TODO(reportpopup): Report, which opens SendReportPopup::SetForPlayer.
     AddButton(ButtonType::Block);
-    // TODO(party): Invite when the Party menu is enabled and PartySystem::CanInvite allows the player.
+    if (MenuSystem::Instance()->IsEnabled(MenuType::Party) && PartySystem::Instance()->CanInvite(id))
+        AddButton(ButtonType::Invite);
 }
 
 void PlayerInfoPopup::AddButton(ButtonType type) {
@@ -217,6 +220,7 @@ void PlayerInfoPopup::DoButtonClick(ButtonType type) {
         popup->Show();
         break;
     }
+    case ButtonType::Invite: PartySystem::Instance()->InviteIntoParty(id); break;
     default: break;
     }
 }

@@ -1,4 +1,5 @@
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
+#include "logic/party/PartySystem.h"
 #include "actors/vehicles/Driver.h"
 
 #include "actors/ImmovableBase.h"
@@ -42,7 +43,10 @@ void InteractionHelperList::Init() {
         _selectedObject = target ? target->Target() : nullptr;
         if (IsShow) RefreshHelpers();
     });
-    // TODO(party): a change of the party's members refreshes every label's colours.
+    // The labels' colours tell party members apart.
+    PartySystem::Instance()->MembersUpdated.Add(this, [this] {
+        if (IsShow) RefreshHelpers();
+    });
 }
 
 void InteractionHelperList::OnInitHelperLabel(InteractionHelperLabel* label) {
