@@ -5,6 +5,7 @@
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
 #include "ui/framework/controls/badges/NotificationControl.h"
+#include "ui/screens/hud/CommunicationButtonBase.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
@@ -19,7 +20,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _communicationIcon, _emotionNewSprite, _quickChatButton,
+DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _emotionNewSprite, _quickChatButton,
                  _chatNewCount, _chatNotification, _keyboardButton);
 
 namespace {
@@ -51,8 +52,8 @@ void BottomMenuWidget::OnStart() {
         if (!_playedLastEmoticon) SetEmoticonButton(nullptr, false);
     });
     RefreshNewMark();
-    _communicationButton->Clicked.Add(this, &BottomMenuWidget::OnClickCommunicationButton);
-    _communicationButton->LongPressed.Add(this, &BottomMenuWidget::OnLongpressComuunicationButton);
+    _communicationButton->Initailize({this, &BottomMenuWidget::OnClickCommunicationButton},
+                                     {this, &BottomMenuWidget::OnLongpressComuunicationButton});
     SetEmoticonButton(nullptr, false);
     if (EmotionSelector* selector = Selector()) {
         // The selector plays the emoticon itself; the button only shows it.
@@ -60,8 +61,15 @@ void BottomMenuWidget::OnStart() {
             this, [this](Logic::Social::Emoticon* emoticon) { SetEmoticonButton(emoticon, false); });
         // TODO(drawing chat): the pen switches the drawing mode and the button's pen icon with its 10-second fill.
         selector->PenClicked.Add(this, [selector] { selector->Hide(); });
-        selector->TooltipOpened.Add(this, [this] { HoldChat(true); });
-        selector->TooltipClosed.Add(this, [this] { HoldChat(false); });
+        // On the PC the button stays on while the selector is shown.
+        selector->TooltipOpened.Add(this, [this] {
+            _communicationButton->ToggleOn(true);
+            HoldChat(true);
+        });
+        selector->TooltipClosed.Add(this, [this] {
+            _communicationButton->ToggleOn(false);
+            HoldChat(false);
+        });
     }
     if (_quickChatButton) {
         _quickChatButton->Clicked.Add(this, &BottomMenuWidget::OnClickChatButton);
@@ -128,7 +136,7 @@ void BottomMenuWidget::SetEmoticonButton(Logic::Social::Emoticon* emoticon, bool
     if (!emoticon) return;
     _playedLastEmoticon = emoticon;
     if (play) SocialSystem::Instance()->PlayEmoticon(emoticon);
-    _communicationIcon->SetSpriteName(emoticon->UIIcon);
+    _communicationButton->Set(emoticon->UIIcon);
 }
 
 void BottomMenuWidget::RefreshNewMark() {
