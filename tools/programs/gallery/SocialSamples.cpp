@@ -6,7 +6,10 @@
 
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
+#include "logic/party/PartySystem.h"
 #include "logic/social/PlayerInfoManager.h"
+#include "net/Connections.h"
+#include "net/messages/social/Party.h"
 #include "logic/social/SocialSystem.h"
 #include "net/messages/estates/Estate.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
@@ -99,7 +102,24 @@ void ShowFriendLevels(Node& node) {
     popup.Fill(licenses);
 }
 
-const bool registered =
+Messages::PartierStatus Status(const char* id, float life, float stamina, bool online) {
+    return {.EntityId = id, .RegionId = "1", .Health = {life, 100}, .Energy = {stamina, 100}, .Level = 10,
+            .IsOnline = online, .ExpiresAt = online ? Connections::Frontend().GetPredictedServerTime() + 3600 : 0};
+}
+
+/// A party of four led by Friday: the player, a hurt member, and one who has yet to answer.
+void ShowParty(Node&) {
+    const SamplePlayers players;
+    if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_me";
+    Messages::PartyInfo info{.LeaderRadioId = {"Friday", 42}, .LeaderStatus = Status("sample_friday", 100, 80, true)};
+    info.MemberStatus = {{Status(GameManager::PlayerId.c_str(), 90, 60, true), true},
+                         {Status("sample_turtle", 30, 20, true), true},
+                         {Status("sample_mira", 0, 0, false), false}};
+    PartySystem::Instance()->OnParty(Messages::Party{.Info = info});
+    SamplePlayers::Await();
+}
+
+const bool registered = AddSample("ui/screens/hud/player/PlayerHudGroup", ShowParty, "party") &&
     AddSample(
         "ui/screens/social/SocialGroup", [](Node& screen) { ShowPage(screen, SocialGroup::MenuType::List); },
         "friends") &&
