@@ -49,6 +49,15 @@ JOURNEY(online_party) {
                                            .Energy = {50, 100}, .Level = 9, .IsOnline = true, .ExpiresAt = 9999999999});
     player.WaitUntil("Mira's card at 30 %", [] { return std::abs(MirasLife() - 0.3f) < 0.001f; });
     player.Look("member_hurt");
+
+    player.Step("opening the party from its cards");
+    player.Click("Party/'Mira'");
+    player.WaitFor("PartyGroup/Slots/'Mira'");
+    player.WaitFor("PartyGroup/Slots/'Oskar'");
+    player.Wait(0.5);
+    player.Look("party_screen");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PartyGroup/Slots");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

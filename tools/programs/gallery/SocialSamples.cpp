@@ -13,6 +13,7 @@
 #include "logic/social/SocialSystem.h"
 #include "net/messages/estates/Estate.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "ui/screens/party/PartyGroup.h"
 #include "ui/screens/social/AccessRightsSettingPopup.h"
 #include "ui/screens/social/BlockPopup.h"
 #include "ui/screens/social/FriendAddPage.h"
@@ -107,19 +108,36 @@ Messages::PartierStatus Status(const char* id, float life, float stamina, bool o
             .IsOnline = online, .ExpiresAt = online ? Connections::Frontend().GetPredictedServerTime() + 3600 : 0};
 }
 
-/// A party of four led by Friday: the player, a hurt member, and one who has yet to answer.
-void ShowParty(Node&) {
-    const SamplePlayers players;
+/// A party of four led by Friday: the player, a hurt member, and one who has yet to answer; or the player invited.
+void JoinParty(bool accepted) {
     if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_me";
     Messages::PartyInfo info{.LeaderRadioId = {"Friday", 42}, .LeaderStatus = Status("sample_friday", 100, 80, true)};
-    info.MemberStatus = {{Status(GameManager::PlayerId.c_str(), 90, 60, true), true},
+    info.MemberStatus = {{Status(GameManager::PlayerId.c_str(), 90, 60, true), accepted},
                          {Status("sample_turtle", 30, 20, true), true},
                          {Status("sample_mira", 0, 0, false), false}};
     PartySystem::Instance()->OnParty(Messages::Party{.Info = info});
+}
+
+void ShowParty(Node&) {
+    const SamplePlayers players;
+    JoinParty(true);
     SamplePlayers::Await();
 }
 
-const bool registered = AddSample("ui/screens/hud/player/PlayerHudGroup", ShowParty, "party") &&
+void ShowPartyScreen(Node& screen, bool accepted) {
+    LoadModels();
+    const SamplePlayers players;
+    JoinParty(accepted);
+    screen.Get<PartyGroup>()->Open();
+    SamplePlayers::Await();
+}
+
+const bool registered =
+    AddSample("ui/screens/hud/player/PlayerHudGroup", ShowParty, "party") &&
+    AddSample(
+        "ui/screens/party/PartyGroup", [](Node& screen) { ShowPartyScreen(screen, true); }, "members") &&
+    AddSample(
+        "ui/screens/party/PartyGroup", [](Node& screen) { ShowPartyScreen(screen, false); }, "invited") &&
     AddSample(
         "ui/screens/social/SocialGroup", [](Node& screen) { ShowPage(screen, SocialGroup::MenuType::List); },
         "friends") &&
