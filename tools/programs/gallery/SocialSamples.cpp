@@ -13,7 +13,10 @@
 #include "logic/social/SocialSystem.h"
 #include "net/messages/estates/Estate.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "core/text/L10N.h"
 #include "ui/screens/party/PartyGroup.h"
+#include "ui/screens/search/PlayerSearchGroup.h"
+#include "ui/screens/search/PlayerSearchResultList.h"
 #include "ui/screens/social/AccessRightsSettingPopup.h"
 #include "ui/screens/social/BlockPopup.h"
 #include "ui/screens/social/FriendAddPage.h"
@@ -132,7 +135,23 @@ void ShowPartyScreen(Node& screen, bool accepted) {
     SamplePlayers::Await();
 }
 
+/// Inviting two of the friends to a party of three, one of them picked already.
+void ShowPlayerSearch(Node& screen) {
+    const SamplePlayers players;
+    Befriend();
+    PlayerSearchGroup::OpenForMultiple(2, L10N::T::_("파티 초대"), {"sample_hana"}, {}, L10N::T::_("초대"),
+                                       PlayerInfoWidget::Visible::Clan);
+    auto& group = *screen.Get<PlayerSearchGroup>();
+    group.SelectTab(static_cast<int>(PlayerSearchGroup::Tab::Friends));
+    // No server answers here: the friends come from the record the player has.
+    group.Search("", "", false);
+    SamplePlayers::Await();
+    Part<PlayerSearchResultList>(screen, "Results").Select("sample_friday", true, true);
+    SamplePlayers::Await();
+}
+
 const bool registered =
+    AddSample("ui/screens/search/PlayerSearchGroup", ShowPlayerSearch) &&
     AddSample("ui/screens/hud/player/PlayerHudGroup", ShowParty, "party") &&
     AddSample(
         "ui/screens/party/PartyGroup", [](Node& screen) { ShowPartyScreen(screen, true); }, "members") &&

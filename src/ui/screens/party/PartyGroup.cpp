@@ -1,4 +1,5 @@
 #include "ui/screens/party/PartyGroup.h"
+#include "ui/screens/search/PlayerSearchGroup.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "core/text/L10N.h"
@@ -59,7 +60,9 @@ void PartyGroup::OnAwake() {
         slot->ButtonClicked.Add(this, [this](const std::string& id, PartyPlayerInfoWidget::ActionMode mode) {
             OnSlotButton(id, static_cast<int>(mode));
         });
-        // TODO(player search): a tap on an empty slot of the leader's party invites through PlayerSearchGroup.
+        slot->Clicked.Add(this, [](PartyPlayerInfoWidget& clicked) {
+            if (Party().IsLeader() && clicked.EntityId().empty()) InviteParty();
+        });
     }
     _makeParty->Clicked.Add(this, [] { Party().MakeParty(); });
     _leaveParty->Clicked.Add(this, &PartyGroup::OnLeave);
@@ -67,9 +70,7 @@ void PartyGroup::OnAwake() {
     _rejectParty->Clicked.Add(this, [] { Party().RejectPartyInvitation(); });
     _electLeader->Clicked.Add(this, &PartyGroup::ToggleElectLeader);
     _showPartyHud->Clicked.Add(this, &PartyGroup::ToggleShowPartyHud);
-    // TODO(player search): the invite button opens PlayerSearchGroup::OpenForMultiple for the free places, titled
-    // "파티 초대", with the members unpickable, and invites every player chosen.
-    _inviteParty->GetNode()->SetActive(false);
+    _inviteParty->Clicked.Add(this, [] { InviteParty(); });
     ShowHudButtonLook();
 }
 
@@ -109,6 +110,8 @@ void PartyGroup::Refresh() {
     _contents->SetActive(true);
     _noParty->SetActive(false);
     _electLeader->GetNode()->SetActive(party.IsLeader());
+    _inviteParty->GetNode()->SetActive(party.IsLeader());
+    _inviteParty->SetDisabled(party.MemberCount() > 4);
     bool anotherAccepted = false;
     for (int index = 0; index < MaxPartyCount; ++index) {
         PartyPlayerInfoWidget* slot = Slot(*_scrollView, index);
@@ -120,6 +123,17 @@ void PartyGroup::Refresh() {
     _scrollView->ResetPosition();
     _electLeader->SetDisabled(!anotherAccepted);
     _partyCount->SetText(L10N::T::Format("[E8E5DFDF]{0} / [74716A]{1}", party.MemberCount(), MaxPartyCount));
+}
+
+void PartyGroup::InviteParty() {
+    const int free = MaxPartyCount - Party().MemberCount();
+    if (free <= 0) return;
+    std::vector<std::string> members;
+    for (const auto& member : Party().Members()) members.push_back(member->EntityId);
+    PlayerSearchGroup::OpenForMultiple(free, _("파티 초대"), members, {Forever(), [](const std::vector<std::string>& picked) {
+                                           for (const std::string& id : picked) Party().InviteIntoParty(id);
+                                       }},
+                                       _("초대"), PlayerInfoWidget::Visible::Clan);
 }
 
 void PartyGroup::ToggleElectLeader() {

@@ -20,6 +20,8 @@ public:
 
     std::string_view UriKey() const override { return "Party"; }
     void Refresh();
+    /// Picks players for the free places in the player search and invites them.
+    static void InviteParty();
 
 protected:
     void OnAwake() override;
