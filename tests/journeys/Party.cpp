@@ -13,6 +13,7 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvish::Testing {
@@ -56,6 +57,21 @@ JOURNEY(online_party) {
     player.WaitFor("PartyGroup/Slots/'Oskar'");
     player.Wait(0.5);
     player.Look("party_screen");
+
+    player.Step("inviting a player found by name");
+    player.Click("PartyGroup/Bar/Invite");
+    player.WaitFor("PlayerSearchGroup/Input/Name");
+    player.Click("PlayerSearchGroup/Input/Name");
+    player.Type("Hana");
+    player.Press(KeyCode::Return);
+    player.WaitFor("PlayerSearchGroup/Rows/'Hana'");
+    player.Click("PlayerSearchGroup/Rows/'Hana'");
+    player.Look("search_picked");
+    player.Click("PlayerSearchGroup/Bar/Confirm");
+    player.WaitUntil("the invitation", [&] {
+        return std::ranges::count(world.FrontendHeard(), "InviteIntoParty") == 1;
+    });
+    player.WaitUntilGone("PlayerSearchGroup/Rows");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PartyGroup/Slots");
     if (!WillStay()) Road::QuitFromMenu(player);
