@@ -64,8 +64,9 @@ JOURNEY(online_friends) {
     player.Step("seeing the new friends");
     player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("내 친구"), "'"));
     player.WaitFor("SocialGroup/List/Rows/'Oskar'");
-    player.WaitUntil("three friends listed",
-                     [] { return UIManager::FindScript<SocialGroup>()->GetNode()->GetInChildren<FriendListPage>()->ShownIds().size() == 3; });
+    player.WaitUntil("three friends listed", [] {
+        return UIManager::FindScript<SocialGroup>()->GetNode()->GetInChildren<FriendListPage>()->ShownIds().size() == 3;
+    });
     // The name came with markup; it shows as it was written, not in bold.
     player.WaitFor(Concat("SocialGroup/List/Rows/'", EscapeMarkup("[b]Hana[/b]"), "'"));
     player.Look("friend_list");

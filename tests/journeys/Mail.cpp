@@ -1,9 +1,9 @@
 // Mail against the online test world: two mails that arrive with their notices and the mailbox's badge, and receiving
 // everything at once, after which the server's mailbox shows the reward taken.
+#include "logic/mail/Mail.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
-#include "logic/mail/Mail.h"
 #include "logic/mail/MailSystem.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -48,7 +48,8 @@ JOURNEY(online_mail) {
     player.Click("MailGroup/Rows/'Hello from Mira'");
     // Another player's letter shows as it was written, not as markup.
     player.WaitFor(Concat("MailGroup/Letter/'", EscapeMarkup("See you at the [b]reef[/b] tonight!"), "'"));
-    player.WaitUntil("the letter read", [&] { return std::ranges::count(world.FrontendHeard(), "MarkUserMailsAsRead") == 1; });
+    player.WaitUntil("the letter read",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "MarkUserMailsAsRead") == 1; });
     player.Look("letter");
     player.Press(KeyCode::Escape);
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");

@@ -1,10 +1,10 @@
 // A party against the online test world: the party that the server names at the landing, its cards on the HUD with
 // the leader's crown and an invitee yet to answer, and a member's life that follows the chat server's status.
+#include "net/messages/social/Party.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/party/Member.h"
 #include "logic/party/PartySystem.h"
-#include "net/messages/social/Party.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -46,8 +46,13 @@ JOURNEY(online_party) {
     player.Look("party_hud");
 
     player.Step("following a member's life");
-    world.PushChat(Messages::PartierStatus{.EntityId = "online-mira", .RegionId = "1", .Health = {30, 100},
-                                           .Energy = {50, 100}, .Level = 9, .IsOnline = true, .ExpiresAt = 9999999999});
+    world.PushChat(Messages::PartierStatus{.EntityId = "online-mira",
+                                           .RegionId = "1",
+                                           .Health = {30, 100},
+                                           .Energy = {50, 100},
+                                           .Level = 9,
+                                           .IsOnline = true,
+                                           .ExpiresAt = 9999999999});
     player.WaitUntil("Mira's card at 30 %", [] { return std::abs(MirasLife() - 0.3f) < 0.001f; });
     player.Look("member_hurt");
 
@@ -68,9 +73,8 @@ JOURNEY(online_party) {
     player.Click("PlayerSearchGroup/Rows/'Hana'");
     player.Look("search_picked");
     player.Click("PlayerSearchGroup/Bar/Confirm");
-    player.WaitUntil("the invitation", [&] {
-        return std::ranges::count(world.FrontendHeard(), "InviteIntoParty") == 1;
-    });
+    player.WaitUntil("the invitation",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "InviteIntoParty") == 1; });
     player.WaitUntilGone("PlayerSearchGroup/Rows");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("PartyGroup/Slots");

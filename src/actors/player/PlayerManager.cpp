@@ -1,6 +1,6 @@
 #include "actors/player/PlayerManager.h"
-#include "logic/social/SocialSystem.h"
 #include "actors/vehicles/Driver.h"
+#include "logic/social/SocialSystem.h"
 
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"

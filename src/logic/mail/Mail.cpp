@@ -1,7 +1,7 @@
 #include "logic/mail/Mail.h"
 
-#include "core/text/L10N.h"
 #include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
 #include "net/Connections.h"
 #include "net/messages/social/Mail.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -46,9 +46,11 @@ int Mail::CompareTo(const Mail& other) const {
 
 void Mail::GetText(std::string& title, std::optional<std::string>& main) const {
     main.reset();
-    if (MailType == Shared::Mailing::MailType::Invitation || MailType == Shared::Mailing::MailType::MarketUnregistered) {
-        title = MailType == Shared::Mailing::MailType::Invitation ? L10N::T::_("부족: 새로운 부족 가입 요청이 도착했습니다")
-                                                 : L10N::T::_("장터에 등록한 아이템이 돌아왔습니다");
+    if (MailType == Shared::Mailing::MailType::Invitation ||
+        MailType == Shared::Mailing::MailType::MarketUnregistered) {
+        title = MailType == Shared::Mailing::MailType::Invitation
+                    ? L10N::T::_("부족: 새로운 부족 가입 요청이 도착했습니다")
+                    : L10N::T::_("장터에 등록한 아이템이 돌아왔습니다");
         main = Text;
     } else if (const auto line = Text.find('\n'); line != std::string::npos) {
         title = Text.substr(0, line);
@@ -82,7 +84,8 @@ SyncString Mail::GetExpiresText() const {
             return;
         }
         const double unit = remain >= SecondsBelow ? 60 : 1;
-        text = L10N::T::Format(TimeFormat, TimedeltaFormatter::Format(remain, 2, remain >= SecondsBelow ? "min" : "sec"));
+        text =
+            L10N::T::Format(TimeFormat, TimedeltaFormatter::Format(remain, 2, remain >= SecondsBelow ? "min" : "sec"));
         const double next = std::fmod(remain, unit);
         period = static_cast<float>(next > 0 ? next : unit);
     });
@@ -94,7 +97,9 @@ bool Mail::IsCategory(CategoryType category) const {
     switch (category) {
     case All: return true;
     case Shop: return MailType == Shared::Mailing::MailType::InAppPurchased;
-    case System: return MailType == Shared::Mailing::MailType::Event || MailType == Shared::Mailing::MailType::CouponGift || MailType == Shared::Mailing::MailType::Periodic;
+    case System:
+        return MailType == Shared::Mailing::MailType::Event || MailType == Shared::Mailing::MailType::CouponGift ||
+               MailType == Shared::Mailing::MailType::Periodic;
     default: return false;
     }
 }

@@ -37,7 +37,8 @@ void Member::SetStatus(const Messages::PartierStatus& status) {
     if (status.RegionId == RegionId) return;
     RegionId = status.RegionId;
     if (RegionId.empty() || !MapSystem::HasInstance()) return;
-    MapSystem::Instance()->GetRegion(RegionId, {this, [this](const Messages::Region& region) { RegionName = region.Name; }});
+    MapSystem::Instance()->GetRegion(RegionId,
+                                     {this, [this](const Messages::Region& region) { RegionName = region.Name; }});
 }
 
 void Member::SetPlayer(PlayerBehavior* player) {
@@ -50,7 +51,8 @@ float Member::GetGaugeRatio(const Gauge& gauge) {
 }
 
 float Member::Life() const {
-    if (const PlayerBehavior* player = _player.Get(); player && !player->Life.IsNone()) return GetGaugeRatio(player->Life);
+    if (const PlayerBehavior* player = _player.Get(); player && !player->Life.IsNone())
+        return GetGaugeRatio(player->Life);
     return _life;
 }
 

@@ -75,7 +75,8 @@ bool PartySystem::IsLeader() const {
 }
 
 PartySystem::MemberPtr PartySystem::Find(const std::string& entityId) const {
-    const auto found = std::ranges::find(_partyMembers, entityId, [](const MemberPtr& member) { return member->EntityId; });
+    const auto found =
+        std::ranges::find(_partyMembers, entityId, [](const MemberPtr& member) { return member->EntityId; });
     return found == _partyMembers.end() ? nullptr : *found;
 }
 

@@ -131,11 +131,12 @@ void PlayerInfoManager::SearchPlayerInfos(const std::string& name, std::optional
     if (!callback || name.empty()) return;
     const std::string url = Concat(GameManager::GatewayUrl, "/players?name=", HttpClient::Escape(Trimmed(name)),
                                    "&freq=", freq ? HttpClient::Escape(Trimmed(*freq)) : std::string());
-    Http::RequestYml<FoundPlayersJson>(
-        url, {this, [callback](std::optional<FoundPlayersJson> found) {
-                  callback(found ? std::optional(std::move(found->Players)) : std::nullopt);
-              }},
-        GatewayAnswer());
+    Http::RequestYml<FoundPlayersJson>(url,
+                                       {this,
+                                        [callback](std::optional<FoundPlayersJson> found) {
+                                            callback(found ? std::optional(std::move(found->Players)) : std::nullopt);
+                                        }},
+                                       GatewayAnswer());
 }
 
 void PlayerInfoManager::GetPlayerConnected(const std::string& entityId,

@@ -40,8 +40,9 @@ void SocialSystem::RegisterFriendHandlers() {
     });
     game.On<Messages::FriendRequestAccepted>(
         this, [this](const Messages::FriendRequestAccepted& record) { FriendRequestAccepted.Raise(record.EntityId); });
-    game.On<Messages::FollowTutorialColleagues>(
-        this, [this](const Messages::FollowTutorialColleagues& record) { OnFollowTutorialColleagues(record.Colleagues); });
+    game.On<Messages::FollowTutorialColleagues>(this, [this](const Messages::FollowTutorialColleagues& record) {
+        OnFollowTutorialColleagues(record.Colleagues);
+    });
     auto& chat = Connections::Zevorazoro();
     chat.On<Messages::FollowerStatus>(this, [this](const Messages::FollowerStatus& record) {
         FollowerStatusChanged.Raise(record.EntityId, record.Followed);
@@ -93,8 +94,9 @@ void SocialSystem::SetSocial(Messages::Social social, const Done& callback) {
 }
 
 void SocialSystem::GetSocial(SocialCallback callback) {
-    Connections::Frontend().Send(Messages::GetSocial{}).On<Messages::Social>(
-        this, [this, callback](const Messages::Social& record) {
+    Connections::Frontend()
+        .Send(Messages::GetSocial{})
+        .On<Messages::Social>(this, [this, callback](const Messages::Social& record) {
             SetSocial(record);
             if (callback) callback(_social);
         });
@@ -139,8 +141,7 @@ void SocialSystem::ChangeFriendType(const std::string& entityId, FriendType type
         .On<Messages::Social>(this, [this](const Messages::Social& record) { SetSocial(record); });
 }
 
-void SocialSystem::GetMyFriendType(const std::string& entityId,
-                                   Callback<void(const Messages::FriendType&)> callback) {
+void SocialSystem::GetMyFriendType(const std::string& entityId, Callback<void(const Messages::FriendType&)> callback) {
     Connections::Frontend()
         .Send(Messages::GetMyFriendType{.EntityId = entityId})
         .On<Messages::FriendType>(Instance().Get(), [callback](const Messages::FriendType& record) {

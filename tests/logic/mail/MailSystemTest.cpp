@@ -1,5 +1,5 @@
-#include "logic/mail/Mail.h"
 #include "logic/mail/MailSystem.h"
+#include "logic/mail/Mail.h"
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/social/Mail.h"
@@ -81,8 +81,10 @@ TEST(Mail, TextsAndTabs) {
         Logic::Mail::Mail(record, user).GetText(text, main);
         return std::pair(text, main);
     };
-    EXPECT_EQ(title(Record("a", 0, MailType::Normal, "Only"), false), std::pair(std::string("Only"), std::optional<std::string>()));
-    EXPECT_EQ(title(Record("a", 0, MailType::Normal, "T\nB\nC"), false), std::pair(std::string("T"), std::optional<std::string>("B\nC")));
+    EXPECT_EQ(title(Record("a", 0, MailType::Normal, "Only"), false),
+              std::pair(std::string("Only"), std::optional<std::string>()));
+    EXPECT_EQ(title(Record("a", 0, MailType::Normal, "T\nB\nC"), false),
+              std::pair(std::string("T"), std::optional<std::string>("B\nC")));
     // Another player's words carry no markup; the operators' letters keep theirs.
     EXPECT_EQ(title(Record("a", 0, MailType::Normal, "[b]Hi[/b]"), true).first.find("[b]"), std::string::npos);
     EXPECT_EQ(title(Record("a", 0, MailType::Gm, "[b]Hi[/b]"), true).first, "[b]Hi[/b]");

@@ -1,6 +1,6 @@
+#include "logic/party/PartySystem.h"
 #include "app/GameManager.h"
 #include "logic/party/Member.h"
-#include "logic/party/PartySystem.h"
 #include "net/Connections.h"
 #include "net/messages/social/Party.h"
 #include "support/client/GameSession.h"
@@ -15,7 +15,8 @@ Messages::PartierStatus Status(std::string id, float life = 50) {
 }
 
 Messages::Party PartyOf(std::string leader, std::vector<std::pair<Messages::PartierStatus, bool>> members) {
-    return {.Info = Messages::PartyInfo{.LeaderRadioId = {"Lead", 1}, .LeaderStatus = Status(std::move(leader)),
+    return {.Info = Messages::PartyInfo{.LeaderRadioId = {"Lead", 1},
+                                        .LeaderStatus = Status(std::move(leader)),
                                         .MemberStatus = std::move(members)}};
 }
 

@@ -1,10 +1,10 @@
+#include "net/messages/social/Friends.h"
 #include "app/GameManager.h"
 #include "engine/scene/Frame.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/estates/Estate.h"
 #include "net/messages/session/Replies.h"
-#include "net/messages/social/Friends.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
+#include "logic/social/PlayerInfoManager.h"
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
 #include "engine/scene/Frame.h"
-#include "logic/social/PlayerInfoManager.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>

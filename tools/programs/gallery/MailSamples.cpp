@@ -17,19 +17,33 @@ using Shared::Mailing::MailType;
 
 Messages::Mails Mailbox() {
     const double now = Connections::Frontend().GetPredictedServerTime();
-    Messages::Mail reward{.Id = "m1", .SentAt = now - 60, .MailType = MailType::Event,
-                          .Text = "Harvest festival reward\nThank you for joining the festival. Here is a little something.",
-                          .ExpiresAt = now + 3 * 86400};
+    Messages::Mail reward{
+        .Id = "m1",
+        .SentAt = now - 60,
+        .MailType = MailType::Event,
+        .Text = "Harvest festival reward\nThank you for joining the festival. Here is a little something.",
+        .ExpiresAt = now + 3 * 86400};
     reward.Money[Shared::Economy::Currency::TStone] = 1200;
     reward.AttachedVouchers.push_back({.VoucherId = "revive", .Count = 2});
-    Messages::Mail returned{.Id = "m2", .SentAt = now - 7200, .MailType = MailType::MarketUnregistered,
-                            .Text = "Your listing ended without a buyer.", .Accepted = true, .Read = true,
-                            .ExpiresAt = now + 400, .AcceptedEntityId = std::string("sample_friday")};
+    Messages::Mail returned{.Id = "m2",
+                            .SentAt = now - 7200,
+                            .MailType = MailType::MarketUnregistered,
+                            .Text = "Your listing ended without a buyer.",
+                            .Accepted = true,
+                            .Read = true,
+                            .ExpiresAt = now + 400,
+                            .AcceptedEntityId = std::string("sample_friday")};
     returned.Money[Shared::Economy::Currency::Gem] = 30;
-    Messages::Mail notice{.Id = "m3", .SentAt = now - 86400, .MailType = MailType::Normal,
-                          .Text = "Island maintenance\nThe ferry will not run tomorrow morning.", .Read = true,
+    Messages::Mail notice{.Id = "m3",
+                          .SentAt = now - 86400,
+                          .MailType = MailType::Normal,
+                          .Text = "Island maintenance\nThe ferry will not run tomorrow morning.",
+                          .Read = true,
                           .Highlighted = true};
-    Messages::Mail letter{.Id = "u1", .SentAt = now - 300, .SenderId = "sample_friday", .MailType = MailType::Normal,
+    Messages::Mail letter{.Id = "u1",
+                          .SentAt = now - 300,
+                          .SenderId = "sample_friday",
+                          .MailType = MailType::Normal,
                           .Text = "바다거북에게\n다리 짓는 거 도와줘서 고마워! 내일 또 만나."};
     return {._Mails = {reward, returned, notice}, .UserMails = {letter}};
 }

@@ -2,8 +2,8 @@
 
 #include "app/GameManager.h"
 #include "engine/base/Strings.h"
-#include "net/Connections.h"
 #include "engine/scene/Frame.h"
+#include "net/Connections.h"
 
 #include <httplib.h>
 #include <memory>
@@ -52,14 +52,16 @@ struct Gateway {
     explicit Gateway(double now) {
         for (const char* player : Players) {
             const std::string body = Concat("{", player, "}");
-            const std::string id = body.substr(body.find("sample_"), body.find('"', body.find("sample_")) - body.find("sample_"));
+            const std::string id =
+                body.substr(body.find("sample_"), body.find('"', body.find("sample_")) - body.find("sample_"));
             Server.Get(Concat("/players/", id), [body](const httplib::Request&, httplib::Response& response) {
                 response.set_content(body, "application/json");
             });
         }
-        Server.Get("/online_statuses", [statuses = Statuses(now)](const httplib::Request&, httplib::Response& response) {
-            response.set_content(statuses, "application/json");
-        });
+        Server.Get("/online_statuses",
+                   [statuses = Statuses(now)](const httplib::Request&, httplib::Response& response) {
+                       response.set_content(statuses, "application/json");
+                   });
         Server.Get("/players", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"players": [{"entity_id": "sample_mira", "freq": 1204, "name": "Mira"},
                                                   {"entity_id": "sample_oskar", "freq": 88, "name": "Oskar"}]})",

@@ -6,14 +6,14 @@
 
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/PlayerInfoManager.h"
-#include "net/Connections.h"
-#include "net/messages/social/Party.h"
 #include "logic/social/SocialSystem.h"
+#include "net/Connections.h"
 #include "net/messages/estates/Estate.h"
+#include "net/messages/social/Party.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
-#include "core/text/L10N.h"
 #include "ui/screens/party/PartyGroup.h"
 #include "ui/screens/search/PlayerSearchGroup.h"
 #include "ui/screens/search/PlayerSearchResultList.h"
@@ -32,14 +32,13 @@ using Shared::Player::FriendType;
 
 void Befriend() {
     if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_me";
-    SocialSystem::Instance()->SetSocial(Messages::Social{
-        .FollowingEntityIds = {"sample_hana", "sample_friday"},
-        .FriendEntities = {{"sample_friday", FriendType::BestFriend},
-                           {"sample_turtle", FriendType::JustFriend},
-                           {"sample_hana", FriendType::JustFriend}},
-        .ReceivedFriendRequests = {"sample_mira", "sample_oskar"},
-        .SentFriendRequests = {"sample_oskar"},
-        .BlockedEntityIds = {"sample_oskar"}});
+    SocialSystem::Instance()->SetSocial(Messages::Social{.FollowingEntityIds = {"sample_hana", "sample_friday"},
+                                                         .FriendEntities = {{"sample_friday", FriendType::BestFriend},
+                                                                            {"sample_turtle", FriendType::JustFriend},
+                                                                            {"sample_hana", FriendType::JustFriend}},
+                                                         .ReceivedFriendRequests = {"sample_mira", "sample_oskar"},
+                                                         .SentFriendRequests = {"sample_oskar"},
+                                                         .BlockedEntityIds = {"sample_oskar"}});
 }
 
 void ShowPage(Node& screen, SocialGroup::MenuType tab) {
@@ -107,8 +106,13 @@ void ShowFriendLevels(Node& node) {
 }
 
 Messages::PartierStatus Status(const char* id, float life, float stamina, bool online) {
-    return {.EntityId = id, .RegionId = "1", .Health = {life, 100}, .Energy = {stamina, 100}, .Level = 10,
-            .IsOnline = online, .ExpiresAt = online ? Connections::Frontend().GetPredictedServerTime() + 3600 : 0};
+    return {.EntityId = id,
+            .RegionId = "1",
+            .Health = {life, 100},
+            .Energy = {stamina, 100},
+            .Level = 10,
+            .IsOnline = online,
+            .ExpiresAt = online ? Connections::Frontend().GetPredictedServerTime() + 3600 : 0};
 }
 
 /// A party of four led by Friday: the player, a hurt member, and one who has yet to answer; or the player invited.
@@ -167,8 +171,9 @@ const bool registered =
     AddSample(
         "ui/screens/social/SocialGroup", [](Node& screen) { ShowPage(screen, SocialGroup::MenuType::Manage); },
         "follows") &&
-    AddSample("ui/screens/social/SocialGroup", ShowBlocks, "blocks") && AddSample("Popup/PlayerInfoPopup", ShowProfile) &&
-    AddSample("Popup/BlockPopup", ShowBlock) && AddSample("Popup/AccessRightsSettingPopup", ShowFriendLevels);
+    AddSample("ui/screens/social/SocialGroup", ShowBlocks, "blocks") &&
+    AddSample("Popup/PlayerInfoPopup", ShowProfile) && AddSample("Popup/BlockPopup", ShowBlock) &&
+    AddSample("Popup/AccessRightsSettingPopup", ShowFriendLevels);
 
 } // namespace
 

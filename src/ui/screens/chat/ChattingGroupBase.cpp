@@ -133,9 +133,9 @@ void ChattingGroupBase::OnConversationInvite() {
 
 void ChattingGroupBase::StartSearchChattingTarget() {
     const Room& room = NewRoomParams.Conversation;
-    PlayerSearchGroup::OpenForMultiple(0, L10N::T::_("대화 상대선택"), room ? room->GetEntityIds() : std::vector<std::string>(),
-                                       {this, &ChattingGroupBase::OnPicked}, L10N::T::_("초대"),
-                                       PlayerInfoWidget::Visible::Clan);
+    PlayerSearchGroup::OpenForMultiple(
+        0, L10N::T::_("대화 상대선택"), room ? room->GetEntityIds() : std::vector<std::string>(),
+        {this, &ChattingGroupBase::OnPicked}, L10N::T::_("초대"), PlayerInfoWidget::Visible::Clan);
 }
 
 void ChattingGroupBase::OnPicked(const std::vector<std::string>& entityIds) {

@@ -1,6 +1,6 @@
 #include "ui/screens/chat/ChattingLineBase.h"
-#include "logic/social/SocialSystem.h"
 #include "app/GameManager.h"
+#include "logic/social/SocialSystem.h"
 #include "ui/toolkit/events/PointerEvents.h"
 
 #include "actors/player/PlayerInfo.h"

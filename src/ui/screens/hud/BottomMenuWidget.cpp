@@ -5,7 +5,6 @@
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
 #include "ui/framework/controls/badges/NotificationControl.h"
-#include "ui/screens/hud/CommunicationButtonBase.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
@@ -14,14 +13,15 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/QuickChatSelector.h"
 #include "ui/screens/emotions/EmotionSelector.h"
+#include "ui/screens/hud/CommunicationButtonBase.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _emotionNewSprite, _quickChatButton,
-                 _chatNewCount, _chatNotification, _keyboardButton);
+DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _emotionNewSprite, _quickChatButton, _chatNewCount,
+                 _chatNotification, _keyboardButton);
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "logic/party/PartySystem.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
-#include "ui/framework/screens/UIManager.h"
-#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/menu/MenuHelper.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 
 #include "actors/ImmovableBase.h"
 #include "actors/ObjectIdentifier.h"

@@ -1,8 +1,8 @@
 #include "ui/screens/mail/MailAttachedItemWidget.h"
 
+#include "core/colors/ColorExtensions.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
-#include "core/colors/ColorExtensions.h"
 #include "data/economy/CurrencyText.h"
 #include "data/economy/Vouchers.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
@@ -82,7 +82,8 @@ void MailAttachedItemWidget::OnClick() {
     if (_money) text = CurrencyText::CurrencyFormat(_money->Amount, _money->Currency);
     if (_voucher) {
         const Yaml::Voucher* row = Yaml::Vouchers::Get(_voucher->VoucherId);
-        text = L10N::T::Format("{0} x{1}", row ? L10N::T::_(row->Name.ToString()) : _voucher->VoucherId, _voucher->Count);
+        text =
+            L10N::T::Format("{0} x{1}", row ? L10N::T::_(row->Name.ToString()) : _voucher->VoucherId, _voucher->Count);
     }
     if (text.empty()) return;
     if (auto* tooltip = PopupGroup::Take<WidgetTooltipControl>()) {

@@ -1,8 +1,8 @@
 // One attachment of a mail: an item, a voucher or an amount of a currency, whose information a tap shows.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "core/values/Money.h"
+#include "engine/scene/Component.h"
 #include "logic/items/ItemData.h"
 #include "net/messages/items/Wallet.h"
 #include "ui/toolkit/events/PointerHandler.h"

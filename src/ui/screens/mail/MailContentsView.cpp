@@ -69,12 +69,12 @@ void MailContentsView::Set(MailPtr mail) {
     if (!_mail->AcceptedEntityId.empty()) {
         const std::string id = _mail->Id;
         PlayerInfoManager::Instance()->RequestPlayerInfo(
-            _mail->AcceptedEntityId, {this, [this, id](const PlayerInfoManager::Info& info) {
-                                          if (!_mail || _mail->Id != id || !info->Valid) return;
-                                          _acceptedPlayerLabel->SetText(_(
-                                              "{0} 받음", L10N::T::Format("[icon=icon_person] {0}",
-                                                                          info->GetNameFreq(AcceptedNameSize))));
-                                      }});
+            _mail->AcceptedEntityId,
+            {this, [this, id](const PlayerInfoManager::Info& info) {
+                 if (!_mail || _mail->Id != id || !info->Valid) return;
+                 _acceptedPlayerLabel->SetText(
+                     _("{0} 받음", L10N::T::Format("[icon=icon_person] {0}", info->GetNameFreq(AcceptedNameSize))));
+             }});
     }
     FillAttachments();
     _actionButton->SetStyle(_mail->Accepted ? PresetButton::Style::Border : PresetButton::Style::Solid);
@@ -99,12 +99,13 @@ void MailContentsView::FillAttachments() {
     const UIWidget* original = UIUtility::GetWidget(_attachedNodes.BaseObject.Get());
     if (!original) return;
     const auto grid = UIUtility::WidgetsGridReposition(
-        _attachedNodes, {.Direction = {0, -1},
-                         .BasePos = UIUtility::GetPosition(*original, {0, 1}),
-                         .Breadth = _attachedListWidget->Width() - GridInset,
-                         .BaseNodeSize = {static_cast<float>(original->Width()), static_cast<float>(original->Height())},
-                         .RowMargin = GridMargin,
-                         .ColMargin = GridMargin});
+        _attachedNodes,
+        {.Direction = {0, -1},
+         .BasePos = UIUtility::GetPosition(*original, {0, 1}),
+         .Breadth = _attachedListWidget->Width() - GridInset,
+         .BaseNodeSize = {static_cast<float>(original->Width()), static_cast<float>(original->Height())},
+         .RowMargin = GridMargin,
+         .ColMargin = GridMargin});
     _attachedListWidget->SetDimensions(_attachedListWidget->Width(), static_cast<int>(grid.Size.y) + GridPadding);
 }
 

@@ -100,8 +100,8 @@ void MailGroup::UpdateMails(const std::vector<MailPtr>& mails, bool reset) {
     UpdateMailView(_mailTabs->SelectedCategory(), reset);
     if (_state != State::ContentsView) return;
     const MailPtr& reading = _mailContentsView->Mail();
-    const auto found = std::ranges::find_if(
-        _currentMails, [&](const MailPtr& mail) { return reading && mail->Id == reading->Id; });
+    const auto found =
+        std::ranges::find_if(_currentMails, [&](const MailPtr& mail) { return reading && mail->Id == reading->Id; });
     if (found != _currentMails.end())
         _mailContentsView->Set(*found);
     else

@@ -68,7 +68,8 @@ void MailListView::OnAcceptAll() {
                                                                 if (mails.empty()) return;
                                                                 _isWaiting = true;
                                                                 MailSystem::Instance()->AcceptMails(
-                                                                    mails, {this, [this](bool) { _isWaiting = false; }});
+                                                                    mails,
+                                                                    {this, [this](bool) { _isWaiting = false; }});
                                                             }});
 }
 

@@ -64,11 +64,12 @@ void MailNodeWidget::Fill() {
     if (!mail.AcceptedEntityId.empty()) {
         const std::string id = mail.Id;
         PlayerInfoManager::Instance()->RequestPlayerInfo(
-            mail.AcceptedEntityId, {this, [this, id](const PlayerInfoManager::Info& info) {
-                                        if (!_data || _data->Id != id || !info->Valid) return;
-                                        _acceptedLabel->SetText(_("{0} 받음", L10N::T::Format("[icon=icon_person] {0}",
-                                                                                            info->GetNameFreq(AcceptedNameSize))));
-                                    }});
+            mail.AcceptedEntityId,
+            {this, [this, id](const PlayerInfoManager::Info& info) {
+                 if (!_data || _data->Id != id || !info->Valid) return;
+                 _acceptedLabel->SetText(
+                     _("{0} 받음", L10N::T::Format("[icon=icon_person] {0}", info->GetNameFreq(AcceptedNameSize))));
+             }});
     }
     const int attachments = mail.AttachmentCount();
     _attachedItemWidget->SetActive(attachments > 0);

@@ -99,11 +99,11 @@ void PartyGroup::Refresh() {
         _makeParty->GetNode()->SetActive(party.NotInParty());
         _acceptParty->GetNode()->SetActive(party.IsInvited);
         _rejectParty->GetNode()->SetActive(party.IsInvited);
-        _noPartyLabel->SetText(party.IsInvited
-                                   ? _("<em>{0}</em> 님이 파티에 초대하셨습니다.\n[size=22][FFFFFF90]파티 초대에 응답하기 "
-                                       "전까지는 새로운 파티를 만들 수 없습니다.[/size]",
-                                       EscapeMarkup(party.LeaderName))
-                                   : _("파티를 생성하고 파티원을 초대할 수 있습니다."));
+        _noPartyLabel->SetText(
+            party.IsInvited ? _("<em>{0}</em> 님이 파티에 초대하셨습니다.\n[size=22][FFFFFF90]파티 초대에 응답하기 "
+                                "전까지는 새로운 파티를 만들 수 없습니다.[/size]",
+                                EscapeMarkup(party.LeaderName))
+                            : _("파티를 생성하고 파티원을 초대할 수 있습니다."));
         return;
     }
     _partyName->SetText(_("<em>{0}</em>의 파티", EscapeMarkup(party.LeaderName)));
@@ -130,9 +130,11 @@ void PartyGroup::InviteParty() {
     if (free <= 0) return;
     std::vector<std::string> members;
     for (const auto& member : Party().Members()) members.push_back(member->EntityId);
-    PlayerSearchGroup::OpenForMultiple(free, _("파티 초대"), members, {Forever(), [](const std::vector<std::string>& picked) {
-                                           for (const std::string& id : picked) Party().InviteIntoParty(id);
-                                       }},
+    PlayerSearchGroup::OpenForMultiple(free, _("파티 초대"), members,
+                                       {Forever(),
+                                        [](const std::vector<std::string>& picked) {
+                                            for (const std::string& id : picked) Party().InviteIntoParty(id);
+                                        }},
                                        _("초대"), PlayerInfoWidget::Visible::Clan);
 }
 
@@ -159,8 +161,9 @@ void PartyGroup::ToggleShowPartyHud() {
 
 void PartyGroup::OnLeave() {
     UIManager::GetMessageBox()->Show(_("파티를 떠나시겠습니까?"), MessageBox::OnOkCancel{this, [](bool confirmed) {
-                                                                   if (confirmed) Party().LeaveParty();
-                                                               }});
+                                                                                             if (confirmed)
+                                                                                                 Party().LeaveParty();
+                                                                                         }});
 }
 
 void PartyGroup::OnKicked(const std::string& entityId) {

@@ -17,11 +17,10 @@ void PartyHudControl::Init() {
     auto& party = *PartySystem::Instance();
     party.MembersUpdated.Add(this, &PartyHudControl::Refresh);
     party.ShowPartyHudChanged.Add(this, &PartyHudControl::Refresh);
-    _memberPools.Init({this, [this](PartyHudPlayerWidget* card) {
-                           PointerEvents::Get(card->GetNode())->Clicked.Add(this, [](Node*) {
-                               MenuHelper::Open(MenuType::Party);
-                           });
-                       }});
+    _memberPools.Init(
+        {this, [this](PartyHudPlayerWidget* card) {
+             PointerEvents::Get(card->GetNode())->Clicked.Add(this, [](Node*) { MenuHelper::Open(MenuType::Party); });
+         }});
     GetNode()->SetActive(false);
 }
 
@@ -43,7 +42,8 @@ void PartyHudControl::Refresh() {
             _memberPools.BaseObject->GetNode()->SetLocalPosition({-column->Width() / 2.0f, height / 2.0f, 0});
         }
     _memberPools.Set(count);
-    for (int index = 0; index < party.MemberCount(); ++index) _memberPools[index]->Set(party.GetMember(index), index + 1);
+    for (int index = 0; index < party.MemberCount(); ++index)
+        _memberPools[index]->Set(party.GetMember(index), index + 1);
     UIUtility::Reposition(_memberPools, Vector2{0, -1}, _memberRepositionMargin);
 }
 

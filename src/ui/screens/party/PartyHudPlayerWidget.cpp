@@ -64,9 +64,9 @@ void PartyHudPlayerWidget::UpdateMemberInfo() {
                       : !alive         ? PresetColor::UIPaleRed
                       : _isLocalPlayer ? PresetColor::PlayerParty
                                        : MemberNumber);
-    _name->SetColor(_isLocalPlayer                        ? _nameColorLocalPlayer
+    _name->SetColor(_isLocalPlayer                  ? _nameColorLocalPlayer
                     : member.IsAccepted && !offline ? _nameColorPartyPlayer
-                                                          : _nameColorOffline);
+                                                    : _nameColorOffline);
     SetAlpha(*_gauge, offline ? _offlineGaugeAlpha : 1);
     _portraitTexture->SetAlpha(offline || !member.IsAccepted ? _offlinePortraitAlpha : 1);
     const bool noted = offline || !member.IsAccepted;

@@ -68,9 +68,7 @@ void PlayerSearchResultList::Init() {
     if (_view) return;
     _view = _scrollView->Initialize<std::string, PlayerSearchInfoWidget>(
         [this](PlayerSearchInfoWidget& row, const std::string& id) { Bind(row, id); },
-        [this](PlayerSearchInfoWidget& row) {
-            row.Clicked.Add(this, [this](const std::string& id) { Toggle(id); });
-        });
+        [this](PlayerSearchInfoWidget& row) { row.Clicked.Add(this, [this](const std::string& id) { Toggle(id); }); });
 }
 
 void PlayerSearchResultList::SetMode(bool multiple, Visible visible, const std::string& header1,

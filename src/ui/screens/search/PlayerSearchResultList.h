@@ -57,8 +57,8 @@ public:
     void SetResult(const std::vector<std::string>& ids, const std::string& titleFormat);
 
 private:
-    void RequestPlayerInfos(const std::vector<std::string>& ids, const std::string& titleFormat,
-                            const std::string& key, const std::string& freq);
+    void RequestPlayerInfos(const std::vector<std::string>& ids, const std::string& titleFormat, const std::string& key,
+                            const std::string& freq);
     void Bind(PlayerSearchInfoWidget& row, const std::string& id);
     void Toggle(const std::string& id);
 

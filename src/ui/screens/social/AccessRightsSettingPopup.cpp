@@ -30,17 +30,15 @@ struct RightName {
 
 /// In bit order, named as for a player's own land.
 constexpr RightName RightNames[] = {
-    {AccessRights::Enter, L10N::T::N_("출입")},
-    {AccessRights::UseFacility, L10N::T::N_("설비 이용")},
-    {AccessRights::Give, L10N::T::N_("사유지에 주기")},
-    {AccessRights::Take, L10N::T::N_("사유지에서 가져가기")},
-    {AccessRights::Occupy, L10N::T::N_("건설")},
-    {AccessRights::Destruct, L10N::T::N_("파괴")},
+    {AccessRights::Enter, L10N::T::N_("출입")},         {AccessRights::UseFacility, L10N::T::N_("설비 이용")},
+    {AccessRights::Give, L10N::T::N_("사유지에 주기")}, {AccessRights::Take, L10N::T::N_("사유지에서 가져가기")},
+    {AccessRights::Occupy, L10N::T::N_("건설")},        {AccessRights::Destruct, L10N::T::N_("파괴")},
 };
 
 /// The personal island's licence when it carries rights, else the land's.
 const Messages::AccessRights* RightsOf(const Messages::EstateLicenses& licenses) {
-    if (licenses.PersonalEstate && licenses.PersonalEstate->AccessRights) return &*licenses.PersonalEstate->AccessRights;
+    if (licenses.PersonalEstate && licenses.PersonalEstate->AccessRights)
+        return &*licenses.PersonalEstate->AccessRights;
     if (licenses.UrbanEstate && licenses.UrbanEstate->AccessRights) return &*licenses.UrbanEstate->AccessRights;
     return nullptr;
 }
@@ -88,8 +86,9 @@ std::string AccessRightsSettingPopup::RightsText(const Messages::EstateLicenses&
 
 void AccessRightsSettingPopup::FillData() {
     const int fill = ++_fillCount;
-    Connections::Frontend().Send(Messages::GetEstateLicenses{}).On<Messages::EstateLicenses>(
-        this, [this, fill](const Messages::EstateLicenses& licenses) {
+    Connections::Frontend()
+        .Send(Messages::GetEstateLicenses{})
+        .On<Messages::EstateLicenses>(this, [this, fill](const Messages::EstateLicenses& licenses) {
             if (fill == _fillCount) Fill(licenses);
         });
 }

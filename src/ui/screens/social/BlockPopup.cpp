@@ -54,12 +54,13 @@ void BlockPopup::OnYes() {
     const std::string name = _playerInfo->GetNameFreq(FreqSize);
     auto onSuccess = _onSuccess;
     const bool blocked = SocialSystem::Instance()->IsBlocked(_playerInfo->EntityId);
-    SocialSystem::Instance()->Block(_playerInfo->EntityId, !blocked, {this, [wasBlocked, name, onSuccess] {
-                                        UIManager::SystemMsg(wasBlocked ? _("{0} 님을 차단 해제했습니다.", name)
-                                                                        : _("{0} 님을 차단했습니다.", name),
-                                                             MessageSeconds);
-                                        if (onSuccess) onSuccess();
-                                    }});
+    SocialSystem::Instance()->Block(_playerInfo->EntityId, !blocked,
+                                    {this, [wasBlocked, name, onSuccess] {
+                                         UIManager::SystemMsg(wasBlocked ? _("{0} 님을 차단 해제했습니다.", name)
+                                                                         : _("{0} 님을 차단했습니다.", name),
+                                                              MessageSeconds);
+                                         if (onSuccess) onSuccess();
+                                     }});
     Hide();
 }
 

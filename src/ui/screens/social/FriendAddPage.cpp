@@ -48,8 +48,8 @@ void FriendAddPage::ClearFields() {
 }
 
 void FriendAddPage::ShowOnly(Component& list) {
-    for (Component* each : std::initializer_list<Component*>{_beRequestedList.Get(), _waitAcceptList.Get(),
-                                                              _searchList.Get()})
+    for (Component* each :
+         std::initializer_list<Component*>{_beRequestedList.Get(), _waitAcceptList.Get(), _searchList.Get()})
         each->GetNode()->SetActive(each == &list);
 }
 

@@ -123,8 +123,7 @@ void FriendListPage::Refresh(const Messages::Social& social) {
                       } else {
                           const bool byName = _sortedKey == NameKey;
                           SortBy(rows, _sortState, [byName](const auto& a, const auto& b) {
-                              return byName ? a.second->Name < b.second->Name
-                                            : a.second->ClanName < b.second->ClanName;
+                              return byName ? a.second->Name < b.second->Name : a.second->ClanName < b.second->ClanName;
                           });
                       }
                       std::vector<std::string> shown;
@@ -172,7 +171,8 @@ void FriendListPage::StartLoading() {
 }
 
 void FriendListPage::StopLoading() {
-    if (auto* ring = UIManager::Popup() ? UIManager::Popup()->LoadingRing() : nullptr) ring->DetachFromWidget(GetNode());
+    if (auto* ring = UIManager::Popup() ? UIManager::Popup()->LoadingRing() : nullptr)
+        ring->DetachFromWidget(GetNode());
     if (auto* rect = _friendList->GetNode()->Get<UIRect>()) rect->SetAlpha(1);
     _isLoading = false;
 }

@@ -1,6 +1,6 @@
 #include "ui/screens/social/PlayerInfoPopup.h"
-#include "logic/party/PartySystem.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/party/PartySystem.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
@@ -54,18 +54,18 @@ ChattingGroupBase* ChatWindow() {
 } // namespace
 
 void PlayerInfoPopup::RequestShow(const std::string& entityId, Callback<void(PlayerInfoPopup&)> callback) {
-    PlayerInfoManager::Instance()->RequestPlayerInfo(
-        entityId, {Forever(), [callback](const PlayerInfoManager::Info& info) {
-                       PopupGroup* popups = UIManager::Popup();
-                       if (!info->Valid || !popups) return;
-                       PlayerInfoPopup* popup = popups->Tooltip<PlayerInfoPopup>();
-                       if (!popup) return;
-                       popup->Set(info);
-                       if (callback)
-                           callback(*popup);
-                       else
-                           popup->Show();
-                   }});
+    PlayerInfoManager::Instance()->RequestPlayerInfo(entityId,
+                                                     {Forever(), [callback](const PlayerInfoManager::Info& info) {
+                                                          PopupGroup* popups = UIManager::Popup();
+                                                          if (!info->Valid || !popups) return;
+                                                          PlayerInfoPopup* popup = popups->Tooltip<PlayerInfoPopup>();
+                                                          if (!popup) return;
+                                                          popup->Set(info);
+                                                          if (callback)
+                                                              callback(*popup);
+                                                          else
+                                                              popup->Show();
+                                                      }});
 }
 
 void PlayerInfoPopup::Set(std::shared_ptr<const PlayerInfo> player) {
@@ -91,7 +91,8 @@ void PlayerInfoPopup::OnAwake() {
 
 void PlayerInfoPopup::OnEnable() {
     TooltipBase::OnEnable();
-    if (SocialSystem::HasInstance()) Social().SocialUpdated.Add(this, [this] {
+    if (SocialSystem::HasInstance())
+        Social().SocialUpdated.Add(this, [this] {
             if (IsVisible()) Refresh();
         });
 }
@@ -165,7 +166,8 @@ std::string PlayerInfoPopup::ButtonText(ButtonType type) const {
 
 void PlayerInfoPopup::RefreshButtonText(ButtonType type) {
     const auto found = std::ranges::find(_buttonTypes, type);
-    if (found != _buttonTypes.end()) _buttons[static_cast<int>(found - _buttonTypes.begin())]->SetText(ButtonText(type));
+    if (found != _buttonTypes.end())
+        _buttons[static_cast<int>(found - _buttonTypes.begin())]->SetText(ButtonText(type));
 }
 
 void PlayerInfoPopup::UpdateLayout() {
@@ -192,8 +194,9 @@ void PlayerInfoPopup::OnChangeState() {
         return;
     }
     if (!_playerInfo || _previewTexture->ModelObject()) return;
-    _previewTexture->SetPlayerModel(_playerInfo->IsMale(), _playerInfo->Display,
-                                    {.CameraAngle = PreviewCameraAngle, .Rotation = PreviewYaw, .Scale = 1, .YPivot = 0});
+    _previewTexture->SetPlayerModel(
+        _playerInfo->IsMale(), _playerInfo->Display,
+        {.CameraAngle = PreviewCameraAngle, .Rotation = PreviewYaw, .Scale = 1, .YPivot = 0});
 }
 
 void PlayerInfoPopup::OnHide() {
@@ -233,11 +236,12 @@ void PlayerInfoPopup::ToggleFriend() {
             _("<em>{0}</em> 님과 친구관계를 끊으시겠습니까?", _playerInfo->GetNameFreq(BoxFreqSize)),
             MessageBox::OnOkCancel{this, [this, id, name](bool confirmed) {
                                        if (!confirmed) return;
-                                       Social().RequestFriend(id, false, {this, [name] {
-                                                                  UIManager::SystemMsg(
-                                                                      _("<em>{0}</em> 님과 친구관계를 해제했습니다.", name),
-                                                                      MessageSeconds);
-                                                              }});
+                                       Social().RequestFriend(
+                                           id, false, {this, [name] {
+                                                           UIManager::SystemMsg(
+                                                               _("<em>{0}</em> 님과 친구관계를 해제했습니다.", name),
+                                                               MessageSeconds);
+                                                       }});
                                    }});
         return;
     }
@@ -256,12 +260,13 @@ void PlayerInfoPopup::ToggleFollow() {
     const std::string id = _playerInfo->EntityId;
     const std::string name = _playerInfo->GetNameFreq(FreqSize);
     const bool followed = Social().IsFollowing(id);
-    Social().Follow(id, !followed, {this, [this, followed, name] {
-                                        UIManager::SystemMsg(followed ? _("<em>{0}</em> 님을 즐겨찾기에서 제거했습니다.", name)
-                                                                      : _("<em>{0}</em> 님을 즐겨찾기에 추가했습니다.", name),
-                                                             MessageSeconds);
-                                        RefreshButtonText(ButtonType::Follow);
-                                    }});
+    Social().Follow(id, !followed,
+                    {this, [this, followed, name] {
+                         UIManager::SystemMsg(followed ? _("<em>{0}</em> 님을 즐겨찾기에서 제거했습니다.", name)
+                                                       : _("<em>{0}</em> 님을 즐겨찾기에 추가했습니다.", name),
+                                              MessageSeconds);
+                         RefreshButtonText(ButtonType::Follow);
+                     }});
 }
 
 } // namespace Tarvish

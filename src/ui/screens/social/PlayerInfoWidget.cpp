@@ -9,8 +9,8 @@
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/selectables/Selectable.h"
-#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/social/AccessRightsSettingPopup.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
@@ -18,8 +18,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerInfoWidget, _button, _portraitTexture, _levelLabel, _nameLabel, _clanLabel, _connectLabel,
-                 _regionNameLabel, _regionInfoLabel, _relationButton, _pioneerGradeLabel,
-                 _showProfileToolTip);
+                 _regionNameLabel, _regionInfoLabel, _relationButton, _pioneerGradeLabel, _showProfileToolTip);
 
 namespace {
 
@@ -34,23 +33,22 @@ void Show(Component* part, bool shown) {
 
 void PlayerInfoWidget::OnAwake() {
     if (_button) _button->Clicked.Add(this, &PlayerInfoWidget::OnClick);
-    if (_relationButton)
-        _relationButton->Clicked.Add(this, [this] { AccessRightsSettingPopup::ShowFor(_entityId); });
+    if (_relationButton) _relationButton->Clicked.Add(this, [this] { AccessRightsSettingPopup::ShowFor(_entityId); });
 }
 
 void PlayerInfoWidget::Set(const std::string& entityId, Visible visible) {
     _valid = _connectedValid = false;
     _visibleFlag = visible;
     _entityId = entityId;
-    PlayerInfoManager::Instance()->RequestPlayerInfo(
-        entityId, {this, [this, entityId](const PlayerInfoManager::Info& info) {
-                       if (_entityId == entityId) OnPlayer(*info);
-                   }});
+    PlayerInfoManager::Instance()->RequestPlayerInfo(entityId,
+                                                     {this, [this, entityId](const PlayerInfoManager::Info& info) {
+                                                          if (_entityId == entityId) OnPlayer(*info);
+                                                      }});
     if (_connectLabel && HasFlag(visible, Visible::Connected))
-        PlayerInfoManager::Instance()->GetPlayerConnected(
-            entityId, {this, [this, entityId](const PlayerConnected& connected) {
-                           if (_entityId == entityId) OnConnectedInfo(connected);
-                       }});
+        PlayerInfoManager::Instance()->GetPlayerConnected(entityId,
+                                                          {this, [this, entityId](const PlayerConnected& connected) {
+                                                               if (_entityId == entityId) OnConnectedInfo(connected);
+                                                           }});
     if (!_valid) ShowPlayerParts(false);
     if (!_connectedValid) Show(_connectLabel.Get(), false);
 }
@@ -87,9 +85,10 @@ void PlayerInfoWidget::OnPlayer(const PlayerInfo& info) {
     }
     if (_regionInfoLabel) {
         Show(_regionInfoLabel.Get(), HasFlag(_visibleFlag, Visible::RegionInfo));
-        _regionInfoLabel->SetText(info.Region ? L10N::T::Format("{0} {1}", LocalizeUtil::FormatLevel(info.Region->Level()),
-                                                                L10N::T::GetName(info.Region->MajorBiome()))
-                                              : std::string());
+        _regionInfoLabel->SetText(info.Region
+                                      ? L10N::T::Format("{0} {1}", LocalizeUtil::FormatLevel(info.Region->Level()),
+                                                        L10N::T::GetName(info.Region->MajorBiome()))
+                                      : std::string());
     }
     if (_pioneerGradeLabel) {
         Show(_pioneerGradeLabel.Get(), HasFlag(_visibleFlag, Visible::PioneerGrade));
@@ -101,7 +100,7 @@ void PlayerInfoWidget::OnPlayer(const PlayerInfo& info) {
         const auto friendly = SocialSystem::Instance()->GetFriendly(_entityId);
         if (friendly != Shared::Player::FriendType::Invalid)
             _relationButton->SetText(friendly == Shared::Player::FriendType::BestFriend ? L10N::T::_("친한 친구")
-                                                                                       : L10N::T::_("친구"));
+                                                                                        : L10N::T::_("친구"));
     }
 }
 

@@ -5,12 +5,12 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/StackableAlarm.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/social/BlockPopup.h"
-#include "ui/framework/popups/PopupGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -59,7 +59,8 @@ void SayAbout(const std::string& entityId, std::string_view text) {
 void FetchPlayer(const std::string& entityId,
                  std::function<void(const std::string&, const std::shared_ptr<const PlayerInfo>&, bool)> done) {
     PlayerInfoManager::Instance()->RequestPlayerInfo(
-        entityId, {Forever(), [entityId, done](const PlayerInfoManager::Info& info) { done(entityId, info, info->Valid); }});
+        entityId,
+        {Forever(), [entityId, done](const PlayerInfoManager::Info& info) { done(entityId, info, info->Valid); }});
 }
 
 } // namespace
@@ -188,8 +189,8 @@ void SocialGroup::AcceptAllFriend() {
 }
 
 void SocialGroup::RejectFriend(const std::string& entityId) {
-    Social().RefuseFriendRequest(entityId,
-                                 {this, [entityId] { SayAbout(entityId, "<em>{0}</em> 님의 친구요청을 거절했습니다."); }});
+    Social().RefuseFriendRequest(
+        entityId, {this, [entityId] { SayAbout(entityId, "<em>{0}</em> 님의 친구요청을 거절했습니다."); }});
 }
 
 void SocialGroup::RejectAllFriend() {
@@ -228,7 +229,8 @@ void SocialGroup::CancelRequest(const std::string& entityId) {
                                [this, entityId, succeeded, failed](bool confirmed) {
                                    if (!confirmed) return;
                                    Social().CancelFriendRequest(
-                                       entityId, {this, [succeeded] { UIManager::SystemMsg(succeeded, MessageSeconds); }},
+                                       entityId,
+                                       {this, [succeeded] { UIManager::SystemMsg(succeeded, MessageSeconds); }},
                                        {this, [failed] { UIManager::SystemMsg(failed, MessageSeconds); }});
                                }},
         _("네"), _("아니오"));

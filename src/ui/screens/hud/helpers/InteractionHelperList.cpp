@@ -1,6 +1,6 @@
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
-#include "logic/party/PartySystem.h"
 #include "actors/vehicles/Driver.h"
+#include "logic/party/PartySystem.h"
 
 #include "actors/ImmovableBase.h"
 #include "actors/control/PlayerController.h"
