@@ -32,6 +32,10 @@ constexpr int GridPadding = 80;
 
 } // namespace
 
+std::string MailContentsView::AcceptedText(const PlayerInfo& player) {
+    return _("{0} 받음", L10N::T::Format("[icon=icon_person] {0}", player.GetNameFreq(AcceptedNameSize)));
+}
+
 void MailContentsView::Init() {
     if (std::exchange(_isInit, true)) return;
     _actionButton->Clicked.Add(this, &MailContentsView::OnAction);
@@ -68,13 +72,11 @@ void MailContentsView::Set(MailPtr mail) {
     _acceptedPlayerLabel->SetText("");
     if (!_mail->AcceptedEntityId.empty()) {
         const std::string id = _mail->Id;
-        PlayerInfoManager::Instance()->RequestPlayerInfo(
-            _mail->AcceptedEntityId,
-            {this, [this, id](const PlayerInfoManager::Info& info) {
-                 if (!_mail || _mail->Id != id || !info->Valid) return;
-                 _acceptedPlayerLabel->SetText(
-                     _("{0} 받음", L10N::T::Format("[icon=icon_person] {0}", info->GetNameFreq(AcceptedNameSize))));
-             }});
+        PlayerInfoManager::Instance()->RequestPlayerInfo(_mail->AcceptedEntityId,
+                                                         {this, [this, id](const PlayerInfoManager::Info& info) {
+                                                              if (!_mail || _mail->Id != id || !info->Valid) return;
+                                                              _acceptedPlayerLabel->SetText(AcceptedText(*info));
+                                                          }});
     }
     FillAttachments();
     _actionButton->SetStyle(_mail->Accepted ? PresetButton::Style::Border : PresetButton::Style::Solid);

@@ -15,6 +15,7 @@ class Mail;
 
 class MailAttachedItemWidget;
 class MailGroup;
+class PlayerInfo;
 class RectLayoutComponent;
 class SelectableButton;
 class UILabel;
@@ -32,6 +33,8 @@ public:
     void Show();
     void Hide();
     const MailPtr& Mail() const { return _mail; }
+    /// "Taken by" the player who received the attachments.
+    static std::string AcceptedText(const PlayerInfo& player);
 
 private:
     void FillAttachments();

@@ -1,4 +1,5 @@
 #include "ui/screens/mail/MailNodeWidget.h"
+#include "ui/screens/mail/MailContentsView.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "core/colors/ColorExtensions.h"
@@ -27,7 +28,6 @@ using L10N::T::_;
 namespace {
 
 constexpr float AcceptedAlpha = 0.3f;
-constexpr int AcceptedNameSize = 20;
 constexpr int CountBadgePadding = 10;
 
 void SetAlpha(Node& node, float alpha) {
@@ -64,12 +64,10 @@ void MailNodeWidget::Fill() {
     if (!mail.AcceptedEntityId.empty()) {
         const std::string id = mail.Id;
         PlayerInfoManager::Instance()->RequestPlayerInfo(
-            mail.AcceptedEntityId,
-            {this, [this, id](const PlayerInfoManager::Info& info) {
-                 if (!_data || _data->Id != id || !info->Valid) return;
-                 _acceptedLabel->SetText(
-                     _("{0} 받음", L10N::T::Format("[icon=icon_person] {0}", info->GetNameFreq(AcceptedNameSize))));
-             }});
+            mail.AcceptedEntityId, {this, [this, id](const PlayerInfoManager::Info& info) {
+                                        if (!_data || _data->Id != id || !info->Valid) return;
+                                        _acceptedLabel->SetText(MailContentsView::AcceptedText(*info));
+                                    }});
     }
     const int attachments = mail.AttachmentCount();
     _attachedItemWidget->SetActive(attachments > 0);
