@@ -22,6 +22,8 @@
 #include "ui/screens/social/FriendAddPage.h"
 #include "ui/screens/social/FriendManagePage.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
+#include "ui/screens/social/SendReportPopup.h"
+#include "ui/toolkit/text/UIInput.h"
 #include "ui/screens/social/SocialGroup.h"
 
 namespace Tarvish::Gallery {
@@ -154,7 +156,22 @@ void ShowPlayerSearch(Node& screen) {
     SamplePlayers::Await();
 }
 
+void ShowReport(Node& node, bool reasonChosen) {
+    const SamplePlayers players;
+    auto& popup = *node.Get<SendReportPopup>();
+    popup.SetForPlayer(*Friday());
+    popup.Show();
+    if (!reasonChosen) return;
+    Part<SendReportReasonWidget>(node, "Reason_1").ReasonClicked.Raise(SendReportSystem::PlayerReportCategory::Insult,
+                                                                       L10N::T::_("욕설, 음란한 내용 등으로 인해 불쾌합니다"));
+    Part<UIInput>(node, "Field").SetValue("He kept shouting at everyone on the beach.");
+}
+
 const bool registered =
+    AddSample(
+        "Popup/SendReportPopup", [](Node& node) { ShowReport(node, false); }, "reasons") &&
+    AddSample(
+        "Popup/SendReportPopup", [](Node& node) { ShowReport(node, true); }, "text") &&
     AddSample("ui/screens/search/PlayerSearchGroup", ShowPlayerSearch) &&
     AddSample("ui/screens/hud/player/PlayerHudGroup", ShowParty, "party") &&
     AddSample(

@@ -18,6 +18,7 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/social/BlockPopup.h"
+#include "ui/screens/social/SendReportPopup.h"
 #include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -132,7 +133,7 @@ void PlayerInfoPopup::FillLowerPane() {
         AddButton(ButtonType::Chat);
     }
     // TODO(estates): VisitUrbanEstate and VisitPersonalEstate when EstateSystem::CanVisitEstate allows it.
-    // TODO(reportpopup): Report, which opens SendReportPopup::SetForPlayer.
+    AddButton(ButtonType::Report);
     AddButton(ButtonType::Block);
     if (MenuSystem::Instance()->IsEnabled(MenuType::Party) && PartySystem::Instance()->CanInvite(id))
         AddButton(ButtonType::Invite);
@@ -220,6 +221,12 @@ void PlayerInfoPopup::DoButtonClick(ButtonType type) {
     case ButtonType::Block: {
         BlockPopup* popup = UIManager::Popup()->Tooltip<BlockPopup>();
         popup->Set(_playerInfo, {this, [this] { RefreshButtonText(ButtonType::Block); }});
+        popup->Show();
+        break;
+    }
+    case ButtonType::Report: {
+        SendReportPopup* popup = UIManager::Popup()->Tooltip<SendReportPopup>();
+        popup->SetForPlayer(*_playerInfo);
         popup->Show();
         break;
     }
