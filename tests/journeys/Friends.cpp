@@ -70,6 +70,27 @@ JOURNEY(online_friends) {
     // The name came with markup; it shows as it was written, not in bold.
     player.WaitFor(Concat("SocialGroup/List/Rows/'", EscapeMarkup("[b]Hana[/b]"), "'"));
     player.Look("friend_list");
+
+    player.Step("reporting a friend from the profile");
+    player.Click("SocialGroup/List/Rows/'Oskar'");
+    player.WaitFor("PlayerInfoPopup/'Oskar'");
+    player.Wait(0.5);
+    player.Look("profile");
+    player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("신고"), "'"));
+    player.WaitFor("SendReportPopup/Reasons");
+    player.Click(Concat("SendReportPopup/Reasons/'", L10N::T::_("광고입니다"), "'"));
+    player.Click("SendReportPopup/Input/Field");
+    player.Type("Selling stones in every chat line.");
+    player.Look("report");
+    player.Click("SendReportPopup/Buttons/Send");
+    player.WaitUntil("the report filed", [&] {
+        const auto heard = world.GatewayHeard();
+        return std::ranges::count(heard, std::string("POST /reports")) == 1;
+    });
+    player.WaitFor(Concat("'", L10N::T::_("신고를 접수했습니다."), "'"));
+    player.WaitUntilGone("SendReportPopup/Buttons");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PlayerInfoPopup/Lower");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("SocialGroup/List");
     // The mobile menu that opened the screen stands behind it.
