@@ -25,7 +25,7 @@ JOURNEY(online_mail) {
     player.Look("first_mail_notice");
     player.WaitFor("Major/'Hello from Mira'", 10);
     auto* mailbox = UIManager::FindScript<MailGroup>();
-    player.Expect(mailbox->GetNotification()->Count() == 2, "the mailbox's badge of two unread mails");
+    player.Expect(mailbox->GetNotification()->Count() == 3, "the mailbox's badge of three unread mails");
 
     player.Step("taking everything at once");
     Road::ChooseFromMenu(player, "Mail");
@@ -53,6 +53,19 @@ JOURNEY(online_mail) {
     player.Look("letter");
     player.Press(KeyCode::Escape);
     player.WaitFor("MailGroup/Rows/'Hello from Mira'");
+
+    player.Step("opening the operators' letter");
+    player.Click("MailGroup/Rows/'A letter at sunset'");
+    player.WaitFor("SunsetMailPopup/'We watched you land on the island.'");
+    player.WaitFor("SunsetMailPopup/'The islanders'");
+    player.Look("sunset_letter");
+    player.Click("SunsetMailPopup/Reply");
+    player.WaitFor("SunsetMailPopup/Reply/Field");
+    player.Wait(0.5);
+    player.Look("sunset_reply");
+    player.Click("SunsetMailPopup/Close");
+    player.WaitUntil("its attachments taken on leaving",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "AcceptUserMails") == 1; });
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("MailGroup/Rows");
     if (player.Find("CategorySocial")) {

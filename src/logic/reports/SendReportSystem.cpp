@@ -1,7 +1,7 @@
 #include "logic/reports/SendReportSystem.h"
 
-#include "app/GameManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "core/formatting/Format.h"
 #include "core/json/Json.h"
 #include "core/text/LocalizeSystem.h"
@@ -39,8 +39,9 @@ std::string SendReportSystem::StatusMessage(const std::string& text, const std::
                                             const std::string& cluster, const std::string& language,
                                             const std::string& name, const std::string& entityId,
                                             const std::string& lastErrors) {
-    return Concat(Fence, Strings::Format("[{0}] {1}/{2}/{3}/{4}\n{5}{6}", title, cluster, language, name, entityId,
-                                         lastErrors, Unfenced(text)),
+    return Concat(Fence,
+                  Strings::Format("[{0}] {1}/{2}/{3}/{4}\n{5}{6}", title, cluster, language, name, entityId, lastErrors,
+                                  Unfenced(text)),
                   Fence);
 }
 
@@ -100,10 +101,10 @@ void SendReportSystem::SendReport(ReportType type, const std::string& entityId, 
     const auto answered = [callback](const std::string* body, const HttpClient::Response& response) {
         if (callback) callback(ToResponse(body != nullptr, response.Status));
     };
-    Http::Request(GameManager::GatewayUrl + "/reports", {this, answered},
-                  Http::SmallAnswer({.DisableCache = true, .AddSession = true, .Fields = std::move(fields),
-                                     .Method = "POST"},
-                                    false));
+    Http::Request(
+        GameManager::GatewayUrl + "/reports", {this, answered},
+        Http::SmallAnswer({.DisableCache = true, .AddSession = true, .Fields = std::move(fields), .Method = "POST"},
+                          false));
 }
 
 } // namespace Tarvish

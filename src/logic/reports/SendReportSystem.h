@@ -27,8 +27,8 @@ public:
     void SendServerStatus(const std::string& text, const std::string& title, Callback<void(bool)> callback);
     /// The message of a status report: a code block whose first line tells who sent it from where.
     static std::string StatusMessage(const std::string& text, const std::string& title, const std::string& cluster,
-                                     const std::string& language, const std::string& name,
-                                     const std::string& entityId, const std::string& lastErrors);
+                                     const std::string& language, const std::string& name, const std::string& entityId,
+                                     const std::string& lastErrors);
 };
 
 } // namespace Tarvish

@@ -12,9 +12,11 @@ TEST(Reports, WordsAndAnswersOfTheGateway) {
     EXPECT_EQ(SendReportSystem::CategoryWord(Category::ImproperName), "improper_name");
     EXPECT_EQ(SendReportSystem::CategoryWord(Category::Etc), "etc");
     EXPECT_EQ(SendReportSystem::CategoryWord(static_cast<Category>(42)), "none");
-    const std::pair<int, Response> answers[] = {
-        {400, Response::BadRequest}, {404, Response::NotFound}, {409, Response::Conflict}, {500, Response::Error},
-        {0, Response::Error}};
+    const std::pair<int, Response> answers[] = {{400, Response::BadRequest},
+                                                {404, Response::NotFound},
+                                                {409, Response::Conflict},
+                                                {500, Response::Error},
+                                                {0, Response::Error}};
     for (const auto& [status, response] : answers) EXPECT_EQ(SendReportSystem::ToResponse(false, status), response);
     EXPECT_EQ(SendReportSystem::ToResponse(true, 200), Response::Done);
 }

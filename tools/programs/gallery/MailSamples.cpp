@@ -2,12 +2,15 @@
 #include "SampleGateway.h"
 #include "Samples.h"
 
+#include "SampleWorld.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "logic/mail/Mail.h"
 #include "logic/mail/MailSystem.h"
 #include "net/Connections.h"
 #include "net/messages/social/Mail.h"
 #include "ui/screens/mail/MailGroup.h"
+#include "ui/screens/mail/SunsetMailPopup.h"
 
 namespace Tarvish::Gallery {
 
@@ -72,7 +75,28 @@ void ShowLetter(Node& screen) {
     SamplePlayers::Await();
 }
 
-const bool registered = AddSample("ui/screens/mail/MailGroup", ShowList, "list") &&
+/// The operators' sunset letter, on its letter page or on the page that writes back.
+void ShowSunsetLetter(Node& node, bool reply) {
+    Yaml::Util::Loader::Load();
+    LoadModels();
+    Messages::Mail record{.Id = "gm1",
+                          .SentAt = Connections::Frontend().GetPredictedServerTime(),
+                          .MailType = MailType::Gm,
+                          .Text = "A letter at sunset\nThe tide brought your raft safely to the island. We watched "
+                                  "you build your first fire from the cliffs, and it was a fine fire.\nThe islanders"};
+    record.Money[Shared::Economy::Currency::TStone] = 300;
+    auto& popup = *node.Get<SunsetMailPopup>();
+    popup.Set(std::make_shared<Logic::Mail::Mail>(record, true));
+    popup.Show();
+    if (reply) popup.ShowReplyPage();
+    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
+}
+
+const bool registered = AddSample(
+                            "Popup/SunsetMailPopup", [](Node& node) { ShowSunsetLetter(node, false); }, "letter") &&
+                        AddSample(
+                            "Popup/SunsetMailPopup", [](Node& node) { ShowSunsetLetter(node, true); }, "reply") &&
+                        AddSample("ui/screens/mail/MailGroup", ShowList, "list") &&
                         AddSample("ui/screens/mail/MailGroup", ShowLetter, "letter");
 
 } // namespace

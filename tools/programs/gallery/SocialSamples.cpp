@@ -23,8 +23,8 @@
 #include "ui/screens/social/FriendManagePage.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/social/SendReportPopup.h"
-#include "ui/toolkit/text/UIInput.h"
 #include "ui/screens/social/SocialGroup.h"
+#include "ui/toolkit/text/UIInput.h"
 
 namespace Tarvish::Gallery {
 
@@ -162,8 +162,9 @@ void ShowReport(Node& node, bool reasonChosen) {
     popup.SetForPlayer(*Friday());
     popup.Show();
     if (!reasonChosen) return;
-    Part<SendReportReasonWidget>(node, "Reason_1").ReasonClicked.Raise(SendReportSystem::PlayerReportCategory::Insult,
-                                                                       L10N::T::_("욕설, 음란한 내용 등으로 인해 불쾌합니다"));
+    Part<SendReportReasonWidget>(node, "Reason_1")
+        .ReasonClicked.Raise(SendReportSystem::PlayerReportCategory::Insult,
+                             L10N::T::_("욕설, 음란한 내용 등으로 인해 불쾌합니다"));
     Part<UIInput>(node, "Field").SetValue("He kept shouting at everyone on the beach.");
 }
 

@@ -2,12 +2,14 @@
 
 #include "core/text/L10N.h"
 #include "logic/mail/MailSystem.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/mail/MailContentsView.h"
 #include "ui/screens/mail/MailListView.h"
 #include "ui/screens/mail/MailMenuTabs.h"
 #include "ui/screens/mail/MailNodeWidget.h"
+#include "ui/screens/mail/SunsetMailPopup.h"
 
 #include <algorithm>
 
@@ -134,8 +136,12 @@ void MailGroup::SetState(State state) {
 }
 
 void MailGroup::OnMailNodeClick(MailNodeWidget& node) {
-    // TODO(sunset letter): a mail of type Gm opens the SunsetMailPopup with its reply page; until then it is read here.
-    if (node.Data()) ShowMail(node.Data());
+    if (!node.Data()) return;
+    if (!node.Data()->IsGm()) return ShowMail(node.Data());
+    // The operators' letters open as letters, with a page to write back.
+    auto* letter = UIManager::Popup()->Tooltip<SunsetMailPopup>();
+    letter->Set(node.Data());
+    letter->Show();
 }
 
 void MailGroup::ShowMail(const MailPtr& mail) {

@@ -122,17 +122,19 @@ void SendReportPopup::RefreshTextArea() {
 void SendReportPopup::Send() {
     const std::string text = _inputText->GetValue();
     if (text.empty() || _currentStep == Step::Sending) return;
-    SendReportSystem::Instance()->SendReport(
-        _reportType, _entityid, _category, text, {this, [this](SendReportSystem::Response response) {
-            using enum SendReportSystem::Response;
-            switch (response) {
-            case Done: return Finish(_("신고를 접수했습니다."));
-            case BadRequest: return Finish(_("신고 사유를 적어주세요."));
-            case NotFound: return Finish(_("대상을 확인할 수 없습니다."));
-            case Conflict: return Finish(_("신고 횟수를 초과했습니다."));
-            default: return Finish(_("내용을 접수하지 못했습니다. 통신 상태를 확인해 주세요."));
-            }
-        }});
+    SendReportSystem::Instance()->SendReport(_reportType, _entityid, _category, text,
+                                             {this, [this](SendReportSystem::Response response) {
+                                                  using enum SendReportSystem::Response;
+                                                  switch (response) {
+                                                  case Done: return Finish(_("신고를 접수했습니다."));
+                                                  case BadRequest: return Finish(_("신고 사유를 적어주세요."));
+                                                  case NotFound: return Finish(_("대상을 확인할 수 없습니다."));
+                                                  case Conflict: return Finish(_("신고 횟수를 초과했습니다."));
+                                                  default:
+                                                      return Finish(
+                                                          _("내용을 접수하지 못했습니다. 통신 상태를 확인해 주세요."));
+                                                  }
+                                              }});
     SetCurrentStep(Step::Sending);
 }
 
