@@ -10,6 +10,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/social/FriendTypeWidget.h"
+#include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish {
@@ -22,6 +23,7 @@ using Shared::Estate::AccessRights;
 namespace {
 
 constexpr float LevelMargin = 8;
+constexpr float RightsMessageSeconds = 3;
 
 struct RightName {
     AccessRights Right;
@@ -98,10 +100,20 @@ void AccessRightsSettingPopup::Fill(const Messages::EstateLicenses& licenses) {
     UIUtility::Reposition(_friendTypeList, Vector2{0, -1}, LevelMargin);
     const std::pair<FriendType, std::string> levels[] = {{FriendType::BestFriend, _("친한 친구")},
                                                          {FriendType::JustFriend, _("친구")}};
-    for (const auto& [type, title] : levels)
-        // TODO(estates): the rights button opens AccessRightsManageGroup on the player's land at this level's tab, or
-        // says "사유지를 선언한 후에 설정할 수 있습니다." when the player has declared no land.
-        _friendTypeList[IndexOf(type)]->Set(title, RightsText(licenses, type), {});
+    for (const auto& [type, title] : levels) {
+        _friendTypeList[IndexOf(type)]->Set(
+            title, RightsText(licenses, type),
+            {this, [this, type] {
+                 Hide();
+                 auto* rights = UIManager::FindScript<AccessRightsManageGroup>();
+                 if (!rights) return;
+                 rights->Open(type, {this, [] {
+                                         UIManager::SystemMsg("NoPrivateEstate",
+                                                              _("사유지를 선언한 후에 설정할 수 있습니다."),
+                                                              RightsMessageSeconds);
+                                     }});
+             }});
+    }
     const FriendType current = SocialSystem::Instance()->GetFriendly(_friendEntityId);
     Select(current == FriendType::BestFriend ? FriendType::BestFriend : FriendType::JustFriend);
     RefreshLayout();
