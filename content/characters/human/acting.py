@@ -106,6 +106,11 @@ def _gestures():
     def clap(phase):
         return stance(STAND, nod=-6, tilt=5, arm=38, arm_out=8, elbow=78, arm_in=22 + 20 * wave(phase, 6))
 
+    def heart(phase):
+        # Both hands meet over the chest, and the body sways with the feeling.
+        return stance(STAND, bend=-4, nod=-10, tilt=7 * wave(phase, 1.5), twist=6 * wave(phase, 1.5), arm=58,
+                      arm_out=4, elbow=104, arm_in=34)
+
     def dust_off(phase):
         return stance(STAND, bend=12, nod=24, twist=16 * wave(phase, 1.5), arm_in=55, arm_l=14 + 14 * wave(phase, 4),
                       arm_r=14 - 14 * wave(phase, 4), elbow=62)
@@ -144,6 +149,7 @@ def _gestures():
         _gesture("Emotion_Cheer", 2.2, cheer),
         _gesture("Emotion_Clap", 1.6, clap, bare),
         _gesture("Emotion_Wonder", 2.4, wonder, bare),
+        _gesture("Emotion_Heart", 2.4, heart, bare),
         _gesture("Avatar_Dress", 1.8, dust_off,
                  (*bare, command(0.15, "Cmd_PutOnInnerCostume"), command(0.6, "Cmd_PutOnCurrentCostume"))),
     ]
