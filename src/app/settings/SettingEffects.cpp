@@ -23,6 +23,7 @@
 #include "ui/framework/display/ScreenInfo.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
+#include "ui/screens/devtools/DevelopmentGroup.h"
 #include "ui/screens/chat/LineChatWidget.h"
 
 #include <map>
@@ -108,7 +109,7 @@ const Effects<bool> BoolEffects = {
     {"show_chat_bubble", [](bool value) { ChatBubbleGroup::On = value; }},
     {"show_line_chat", [](bool value) { LineChatWidget::On = value; }},
     // TODO(friends): "permit_conversation" sets the social option AllowOutlanderConversation.
-    // TODO(devtools): "hide_debug_ui" deactivates the DevelopmentGroup screen, if there is one.
+    {"hide_debug_ui", DevelopmentGroup::HideDebugUi},
 };
 
 template <class Value>
