@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <malloc.h>
 
 namespace Tarvish::Development {
 
@@ -18,16 +17,24 @@ namespace {
 
 constexpr double Mebibyte = 1 << 20;
 
-/// The process's address space and resident size, in bytes, from the system's view of it.
-std::pair<double, double> ProcessMemory() {
-    std::ifstream status("/proc/self/status");
-    double size = 0, resident = 0;
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmSize:")) size = MemoryInfo::mVal(line) * 1024.0;
-        if (line.starts_with("VmRSS:")) resident = MemoryInfo::mVal(line) * 1024.0;
+/// The game's memory as the system sees it, in bytes: its address space, the part of it in memory, and its data.
+struct ProcessMemory {
+    double Reserved = 0;
+    double Resident = 0;
+    double Data = 0;
+
+    static ProcessMemory Read() {
+        std::ifstream status("/proc/self/status");
+        ProcessMemory memory;
+        for (std::string line; std::getline(status, line);) {
+            const double bytes = MemoryInfo::mVal(line) * 1024.0;
+            if (line.starts_with("VmSize:")) memory.Reserved = bytes;
+            if (line.starts_with("VmRSS:")) memory.Resident = bytes;
+            if (line.starts_with("VmData:")) memory.Data = bytes;
+        }
+        return memory;
     }
-    return {size, resident};
-}
+};
 
 } // namespace
 
@@ -62,14 +69,12 @@ bool MemoryInfo::GetMemInfo(const std::string& path) {
 }
 
 std::string MemoryInfo::Describe() const {
-    const struct mallinfo2 heap = mallinfo2();
-    const auto [reserved, resident] = ProcessMemory();
-    const double heapSize = static_cast<double>(heap.arena + heap.hblkhd);
-    const double heapUsed = static_cast<double>(heap.uordblks + heap.hblkhd);
-    return "Memory\n" + L10N::T::Format("Heap: {0:0.000} MB\n", heapSize / Mebibyte) +
-           L10N::T::Format("Heap used: {0:0.000} MB\n", heapUsed / Mebibyte) +
-           L10N::T::Format("Reserved: {0:0.000} MB\n", reserved / Mebibyte) +
-           L10N::T::Format("Unused reserved: {0:0.000} MB\n", std::max(0.0, reserved - resident) / Mebibyte) +
+    const ProcessMemory memory = ProcessMemory::Read();
+    return "Memory\n" + L10N::T::Format("Data: {0:0.000} MB\n", memory.Data / Mebibyte) +
+           L10N::T::Format("Resident: {0:0.000} MB\n", memory.Resident / Mebibyte) +
+           L10N::T::Format("Reserved: {0:0.000} MB\n", memory.Reserved / Mebibyte) +
+           L10N::T::Format("Unused reserved: {0:0.000} MB\n",
+                           std::max(0.0, memory.Reserved - memory.Resident) / Mebibyte) +
            "Device\n" + L10N::T::Format("Total: {0}\nFree: {1}", minf.memtotal, minf.memfree);
 }
 

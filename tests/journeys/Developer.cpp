@@ -1,0 +1,124 @@
+// The developer tools of debug builds: the bar, a cheat from the columns and one from the console, the item-making
+// screen; and a game that is no debug build, which loads none of them.
+#include "Journey.h"
+
+#include "core/logging/Debug.h"
+#include "devtools/console/DeveloperConsole.h"
+#include "engine/base/Strings.h"
+#include "engine/window/Screen.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/devtools/DevelopmentGroup.h"
+#include "ui/screens/devtools/cheats/CommandButtonGroup.h"
+#include "ui/screens/devtools/make/MakeCheatGroup.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr std::string_view BagDetails = "InventoryGroup/Content/Info/Details";
+
+int Held(const std::string& prototype) {
+    const auto& items = InventorySystem::Instance()->PlayerInventory().Items;
+    return static_cast<int>(std::ranges::count_if(items, [&](const auto& item) { return item->PrototypeId == prototype; }));
+}
+
+bool Printed(std::string_view text) {
+    const auto& lines = Development::DeveloperConsole::Instance().Lines();
+    return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+void ShowDeveloperBar(Player& player) {
+    player.Click("MenuButton");
+    player.Click("Config");
+    player.WaitFor("ConfigGroup/Tabs/default");
+    player.Click("hide_debug_ui/Knob");
+    player.Wait(0.5);
+    player.Click("ConfigGroup/Close");
+    player.WaitFor("DevelopmentGroup/Commands");
+}
+
+} // namespace
+
+JOURNEY(developer_tools) {
+    Debug::SetDebugBuild(true);
+    Road::ReachIsland(player);
+    ShowDeveloperBar(player);
+    player.Click("DevelopmentGroup/Stats");
+    player.WaitFor("DevelopmentGroup/Stats/Fps");
+    player.Look("developer_bar");
+
+    player.Step("making logs from the cheat columns");
+    const int logs = Held("log");
+    player.Click("DevelopmentGroup/Commands");
+    player.Click(Player::Label("아이템"));
+    player.Click(Player::Label("통나무 10개"));
+    player.WaitUntil("ten more logs in the bag", [&] { return Held("log") == logs + 10; });
+    player.Look("developer_columns");
+    player.ClickAt({Screen::Width() * 0.9f, Screen::Height() * 0.5f});
+    player.WaitUntilGone("CommandButtonGroup/Columns");
+
+    player.Step("making stones from the console");
+    const int stones = Held("stone");
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    player.Type("c it stone 1 5");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("five more stones in the bag", [&] { return Held("stone") == stones + 5; });
+    player.WaitUntil("the console to print the cheat and the server's answer",
+                     [] { return Printed("Called with value it stone 1 5") && Printed("==> "); });
+    player.Expect(Printed("Called with value it log 1 10"), "the column's cheat printed too");
+    player.Look("developer_console");
+
+    player.Step("seeing the items in the bag");
+    player.Click("DevelopmentGroup/Console");
+    player.WaitUntilGone("DevelopmentConsoleGroup/Window/Input");
+    Road::ChooseFromMenu(player, "Inventory");
+    const auto& list = *player.WaitFor("InventoryGroup/Content/Bag/Grid").Get<ItemList>();
+    for (const std::string prototype : {"log", "stone"}) {
+        const auto& items = InventorySystem::Instance()->PlayerInventory().Items;
+        const auto made = std::ranges::find_if(items, [&](const auto& item) { return item->PrototypeId == prototype; });
+        player.WaitUntil("its icon in the bag", [&] { return list.FindIcon((*made)->Id) != nullptr; });
+        player.ClickAt(Player::CenterOf(*list.FindIcon((*made)->Id)->GetNode()));
+        player.WaitUntil("the item's name beside it",
+                         [&] { return player.Read(BagDetails).find((*made)->Name) != std::string::npos; });
+    }
+    player.Look("developer_bag");
+    UIBase::CloseAllUI();
+
+    player.Step("making a berry on the item page");
+    const int berries = Held("berry");
+    player.Click("DevelopmentGroup/Commands");
+    // The columns open as they were left.
+    player.WaitFor(Player::Label("아이템 만들기"));
+    player.Click(Player::Label("아이템 만들기"));
+    player.WaitFor("MakeCheatGroup/Pages/Item/Head/Search");
+    player.Click("MakeCheatGroup/Pages/Item/Head/Search");
+    player.Type("berry");
+    player.Press(KeyCode::Return);
+    player.Click(Concat("MakeCheatGroup/Pages/Item/List/", Player::Label("산딸기")));
+    player.WaitUntil("a berry in the bag", [&] { return Held("berry") == berries + 1; });
+    player.Look("developer_make_item");
+}
+
+/// Outside debug builds no developer screen is made, and the bar's switch is not offered.
+JOURNEY(no_developer_tools) {
+    Debug::SetDebugBuild(false);
+    Road::ReachIsland(player);
+    player.Expect(!UIManager::FindScript<DevelopmentGroup>() && !UIManager::FindScript<CommandButtonGroup>() &&
+                      !UIManager::FindScript<MakeCheatGroup>(),
+                  "no developer screen");
+    player.Click("MenuButton");
+    player.Click("Config");
+    player.WaitFor("ConfigGroup/Tabs/default");
+    player.Wait(0.5);
+    player.Expect(!player.Find("hide_debug_ui"), "no switch for the developer screens");
+}
+
+} // namespace Tarvish::Testing
