@@ -13,6 +13,7 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/devtools/DevelopmentConsoleGroup.h"
 #include "ui/screens/devtools/DevelopmentGroup.h"
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
@@ -111,9 +112,11 @@ JOURNEY(developer_tools) {
 JOURNEY(no_developer_tools) {
     Debug::SetDebugBuild(false);
     Road::ReachIsland(player);
-    player.Expect(!UIManager::FindScript<DevelopmentGroup>() && !UIManager::FindScript<CommandButtonGroup>() &&
-                      !UIManager::FindScript<MakeCheatGroup>(),
-                  "no developer screen");
+    if (auto* bar = UIManager::FindScript<DevelopmentGroup>())
+        player.Expect(false, Concat("no developer bar, not ", bar->GetNode()->Path(), " debug=", Debug::IsDebugBuild()));
+    player.Expect(!UIManager::FindScript<DevelopmentConsoleGroup>(), "no console");
+    player.Expect(!UIManager::FindScript<CommandButtonGroup>(), "no cheat columns");
+    player.Expect(!UIManager::FindScript<MakeCheatGroup>(), "no item-making screen");
     player.Click("MenuButton");
     player.Click("Config");
     player.WaitFor("ConfigGroup/Tabs/default");

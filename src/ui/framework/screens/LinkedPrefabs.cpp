@@ -21,8 +21,9 @@ std::string_view LastPart(std::string_view prefab) {
 void LinkedPrefabs::Load(Initializer initializer, const Condition& condition) {
     if (!_parent) return;
     _initializer = std::move(initializer);
+    _condition = condition;
     for (const std::string& prefab : _prefabs) {
-        if (prefab.empty() || (condition && !condition(LastPart(prefab)))) continue;
+        if (prefab.empty() || (_condition && !_condition(LastPart(prefab)))) continue;
         Node* screen = _parent->Find(GetUIPrefabName(prefab));
         if (!screen) screen = AddChild(prefab, _parent);
         if (screen) InitializeObject(*screen);
@@ -59,7 +60,8 @@ Component* LinkedPrefabs::FindScript(std::type_index type, Finder find) {
         if (Component* script = find(*child)) return _cachedScript[type] = script;
     }
     for (const std::string& prefab : _prefabs) {
-        const Node* original = prefab.empty() ? nullptr : Templates::Original(prefab);
+        if (prefab.empty() || (_condition && !_condition(LastPart(prefab)))) continue;
+        const Node* original = Templates::Original(prefab);
         if (!original || !find(*original)) continue;
         Node* screen = AddChild(prefab, _parent);
         InitializeObject(*screen);
