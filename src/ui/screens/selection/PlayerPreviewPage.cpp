@@ -71,6 +71,15 @@ void PlayerPreviewPage::OnDisable() {
     ReleasePreviewRenderers();
 }
 
+void PlayerPreviewPage::Clear() {
+    _selectedPlayerInfo.reset();
+    _infoRequest.LapseCallbacks();
+    for (Node* part : {_emptyPlayerLabel.Get(), _needMoreSlotLabel.Get(), _grassObject.Get(), _playerNameLabel->GetNode(),
+                       _playerPreview->GetNode(), _playerShadow->GetNode(), _button->GetNode(),
+                       _islandLabel->GetNode(), _deleteHelperLabel->GetNode()})
+        part->SetActive(false);
+}
+
 void PlayerPreviewPage::Set(SlotType type, const Character* character) {
     _selectedPlayerInfo = character ? std::optional(*character) : std::nullopt;
     const bool hasPlayer = type == SlotType::HasPlayer && character;

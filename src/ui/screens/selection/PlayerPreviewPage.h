@@ -24,6 +24,8 @@ public:
     static std::string DeletionCountdown(std::optional<double> deletesAt, double now);
 
     void Set(SlotType type, const Character* character);
+    /// Shows nothing, before a slot is chosen.
+    void Clear();
     bool IsWaitingRequests() const { return _isWaitingRequests; }
     void OnButtonClicked();
 

@@ -40,6 +40,8 @@ void PlayerSelectionGroup::OnAccountsUpdated(const std::vector<Character>& chara
                      counts.PlayerSlotExceeded);
     if (const PlayerSlotNode* row = _playerList->GetSelectedNode())
         _playerPreviewPage->Set(row->Kind, row->Player ? &*row->Player : nullptr);
+    else
+        _playerPreviewPage->Clear();
     UIManager::ShowLoadingIcon(false);
 }
 

@@ -51,6 +51,7 @@ void CreateItemWidget::Init() {
 }
 
 void CreateItemWidget::FilterItem(const std::string& text) {
+    Init();
     _filterName = text;
     _searchInput->SetValue(text, false);
     RefreshItems();
