@@ -16,11 +16,14 @@ using testing::ElementsAre;
 using testing::Pair;
 
 TEST(Cheats, IslandTemplatesGoToThePanelOfTheirNameOrRole) {
-    const std::tuple<const char*, Role, const char*> cases[] = {
-        {"", Role::Rural, "#Misc#"},           {"s02_rush", Role::Rural, "#Seasonal#"},
-        {"ra01", Role::Rural, "#Raid#"},       {"ua12", Role::Urban, "#Apopenia#"},
-        {"pe10gr_1", Role::Personal, "#Persoanl#"}, {"ab12", Role::Risky, "#Risky#"},
-        {"home", Role::Safehouse, "#Tutorial#"},   {"home", Role::Sandbox, "#Misc#"}};
+    const std::tuple<const char*, Role, const char*> cases[] = {{"", Role::Rural, "#Misc#"},
+                                                                {"s02_rush", Role::Rural, "#Seasonal#"},
+                                                                {"ra01", Role::Rural, "#Raid#"},
+                                                                {"ua12", Role::Urban, "#Apopenia#"},
+                                                                {"pe10gr_1", Role::Personal, "#Persoanl#"},
+                                                                {"ab12", Role::Risky, "#Risky#"},
+                                                                {"home", Role::Safehouse, "#Tutorial#"},
+                                                                {"home", Role::Sandbox, "#Misc#"}};
     for (const auto& [id, role, panel] : cases) {
         Yaml::RegionTemplate region;
         region.Id = id;

@@ -29,8 +29,11 @@ TEST(Overlays, PingsAreColouredByTheirMilliseconds) {
 }
 
 TEST(Overlays, ByteCountsTakeTheNextUnitOnlyAbove1024) {
-    const std::pair<double, const char*> sizes[] = {
-        {1023, "1023.0 B"}, {1024, "1024.0 B"}, {1025, "1.0 KB"}, {3 << 20, "3.0 MB"}, {5.0 * (1ull << 40), "5120.0 GB"}};
+    const std::pair<double, const char*> sizes[] = {{1023, "1023.0 B"},
+                                                    {1024, "1024.0 B"},
+                                                    {1025, "1.0 KB"},
+                                                    {3 << 20, "3.0 MB"},
+                                                    {5.0 * (1ull << 40), "5120.0 GB"}};
     for (const auto& [size, text] : sizes) EXPECT_EQ(PacketWatcherView::Readable(size), text);
 }
 

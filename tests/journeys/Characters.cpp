@@ -30,8 +30,9 @@ Online::Fixture CharactersFixture() {
     Online::Fixture fixture = Online::Fixture::Named("characters");
     const double deletesAt = Time::Unix() + DeletionDays * 86400 + 3600;
     fixture.Account = JsonValue(JsonValue::Object{
-        {"players", JsonValue(JsonValue::Array{Character("online-robin", "Robin", 12), Character("online-kim", "Kim", 4),
-                                               Character("online-lee", "Lee", 20, deletesAt)})},
+        {"players",
+         JsonValue(JsonValue::Array{Character("online-robin", "Robin", 12), Character("online-kim", "Kim", 4),
+                                    Character("online-lee", "Lee", 20, deletesAt)})},
         {"player_slot_count", 4},
         {"max_player_slot_count", 5}});
     return fixture;

@@ -8,9 +8,9 @@
 #include "engine/window/Screen.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "support/client/journey/Road.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
-#include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/devtools/DevelopmentConsoleGroup.h"
@@ -27,7 +27,8 @@ constexpr std::string_view BagDetails = "InventoryGroup/Content/Info/Details";
 
 int Held(const std::string& prototype) {
     const auto& items = InventorySystem::Instance()->PlayerInventory().Items;
-    return static_cast<int>(std::ranges::count_if(items, [&](const auto& item) { return item->PrototypeId == prototype; }));
+    return static_cast<int>(
+        std::ranges::count_if(items, [&](const auto& item) { return item->PrototypeId == prototype; }));
 }
 
 bool Printed(std::string_view text) {
@@ -113,7 +114,8 @@ JOURNEY(no_developer_tools) {
     Debug::SetDebugBuild(false);
     Road::ReachIsland(player);
     if (auto* bar = UIManager::FindScript<DevelopmentGroup>())
-        player.Expect(false, Concat("no developer bar, not ", bar->GetNode()->Path(), " debug=", Debug::IsDebugBuild()));
+        player.Expect(false,
+                      Concat("no developer bar, not ", bar->GetNode()->Path(), " debug=", Debug::IsDebugBuild()));
     player.Expect(!UIManager::FindScript<DevelopmentConsoleGroup>(), "no console");
     player.Expect(!UIManager::FindScript<CommandButtonGroup>(), "no cheat columns");
     player.Expect(!UIManager::FindScript<MakeCheatGroup>(), "no item-making screen");

@@ -179,7 +179,8 @@ JOURNEY(visit_saved) {
         return !lines.empty() && lines.back().starts_with("==X ");
     });
     player.Wait(3);
-    player.Expect(ArtifactManager::Instance()->GetArtifacts().size() == structures, "no structure built by the visitor's command");
+    player.Expect(ArtifactManager::Instance()->GetArtifacts().size() == structures,
+                  "no structure built by the visitor's command");
     player.Expect(ArtifactManager::Instance()->Find(SavedHouse) != nullptr, "the host's house to stand");
     player.Look("saved_house_stands");
 

@@ -23,8 +23,8 @@
 #include "ui/framework/display/ScreenInfo.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
-#include "ui/screens/devtools/DevelopmentGroup.h"
 #include "ui/screens/chat/LineChatWidget.h"
+#include "ui/screens/devtools/DevelopmentGroup.h"
 
 #include <map>
 

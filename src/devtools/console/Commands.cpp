@@ -53,16 +53,47 @@ constexpr float LinkDelay = 0.1f;
 constexpr const char* DumpedTerrain = "pe10gr_1";
 
 /// The active actions whose use the server counts, for "fake_atv"; one stands twice, as the server's list has it.
-constexpr const char* ActiveActions[] = {
-    "onehand_default_a", "onehand_default_b", "onehand_default_c", "twohand_default_a", "twohand_default_b",
-    "twohand_default_c", "twohand_lance_default_a", "twohand_lance_default_b", "twohand_lance_default_c",
-    "onehand_smash", "twohand_smash", "onehand_stab", "barehand_combination", "onehand_dash", "twohand_dash",
-    "twohand_lance_dash", "onehand_dodge", "twohand_guard", "twohand_lance_guard", "ranged_sling_default",
-    "ranged_bow_default_a", "ranged_bow_default_b", "ranged_bow_default_c", "ranged_crossbow_default",
-    "ranged_sling_hard_throwing", "ranged_bow_aimedshot", "ranged_crossbow_aimedshot", "ranged_sling_quickshot",
-    "ranged_bow_quickshot", "ranged_crossbow_quickshot", "ranged_sling_dodge", "ranged_bow_dodge",
-    "ranged_crossbow_dodge", "barehand_default_a", "barehand_default_b", "barehand_default_c", "barehand_smash",
-    "barehand_combination", "barehand_kick_a", "barehand_kick_b", "barehand_dodge"};
+constexpr const char* ActiveActions[] = {"onehand_default_a",
+                                         "onehand_default_b",
+                                         "onehand_default_c",
+                                         "twohand_default_a",
+                                         "twohand_default_b",
+                                         "twohand_default_c",
+                                         "twohand_lance_default_a",
+                                         "twohand_lance_default_b",
+                                         "twohand_lance_default_c",
+                                         "onehand_smash",
+                                         "twohand_smash",
+                                         "onehand_stab",
+                                         "barehand_combination",
+                                         "onehand_dash",
+                                         "twohand_dash",
+                                         "twohand_lance_dash",
+                                         "onehand_dodge",
+                                         "twohand_guard",
+                                         "twohand_lance_guard",
+                                         "ranged_sling_default",
+                                         "ranged_bow_default_a",
+                                         "ranged_bow_default_b",
+                                         "ranged_bow_default_c",
+                                         "ranged_crossbow_default",
+                                         "ranged_sling_hard_throwing",
+                                         "ranged_bow_aimedshot",
+                                         "ranged_crossbow_aimedshot",
+                                         "ranged_sling_quickshot",
+                                         "ranged_bow_quickshot",
+                                         "ranged_crossbow_quickshot",
+                                         "ranged_sling_dodge",
+                                         "ranged_bow_dodge",
+                                         "ranged_crossbow_dodge",
+                                         "barehand_default_a",
+                                         "barehand_default_b",
+                                         "barehand_default_c",
+                                         "barehand_smash",
+                                         "barehand_combination",
+                                         "barehand_kick_a",
+                                         "barehand_kick_b",
+                                         "barehand_dodge"};
 
 /// The pets of the "pet" cheat, by its second word; the first is also for any other.
 constexpr std::pair<const char*, int> PetTypes[] = {{"", 2003}, {"tri", 2003}, {"gal", 2093}, {"sty", 2094}};
@@ -79,8 +110,10 @@ void CloseConsole() {
 
 void CompleteGuide(bool all) {
     if (!PlayGuideSystem::HasInstance() && !PlayGuideSystem::Instance()) return;
-    if (all) PlayGuideSystem::Instance()->CompleteAllEvents();
-    else PlayGuideSystem::Instance()->CompleteCurrentEvent();
+    if (all)
+        PlayGuideSystem::Instance()->CompleteAllEvents();
+    else
+        PlayGuideSystem::Instance()->CompleteCurrentEvent();
 }
 
 PlayerBehavior* LocalPlayer() {
@@ -169,8 +202,8 @@ bool Commands::TeleportOnMap(const std::string& x, const std::string& y) {
         DeveloperConsole::Instance().Print(Concat("==X mm: '", x, "' and '", y, "' must both be numbers"));
         return true;
     }
-    const Vector3 world = MapPositionParser::HumaneTileToPosition(
-        {static_cast<float>(*humaneX), static_cast<float>(*humaneY)});
+    const Vector3 world =
+        MapPositionParser::HumaneTileToPosition({static_cast<float>(*humaneX), static_cast<float>(*humaneY)});
     const Vector2 tile = Terrain::Util::WorldPositionToTilePosition(world);
     const int tileX = static_cast<int>(std::trunc(tile.x)), tileY = static_cast<int>(std::trunc(tile.y));
     CloseConsole();
@@ -185,13 +218,15 @@ bool Commands::TeleportOnMap(const std::string& x, const std::string& y) {
 
 bool Commands::SpawnHotAirBalloon() {
     if (!AssetBundleManager::HasInstance()) return true;
-    AssetBundleManager::Instance()->RequestAsset<Prefab>(HotAirBalloon, {this, [](std::shared_ptr<Prefab> prefab) {
-        PlayerBehavior* player = LocalPlayer();
-        if (!prefab || !player) return;
-        Vector3 position = Maths::GetRandomSurroundingPos(player->CurrentPosition(), HotAirBalloonDistance);
-        position.y = 0;
-        if (Node* balloon = prefab->Instantiate()) balloon->SetPosition(position);
-    }});
+    AssetBundleManager::Instance()->RequestAsset<Prefab>(
+        HotAirBalloon, {this, [](std::shared_ptr<Prefab> prefab) {
+                            PlayerBehavior* player = LocalPlayer();
+                            if (!prefab || !player) return;
+                            Vector3 position =
+                                Maths::GetRandomSurroundingPos(player->CurrentPosition(), HotAirBalloonDistance);
+                            position.y = 0;
+                            if (Node* balloon = prefab->Instantiate()) balloon->SetPosition(position);
+                        }});
     return true;
 }
 
@@ -200,9 +235,8 @@ bool Commands::ShowPosition() {
     if (!player) return true;
     const Vector3 world = Terrain::Util::ClientPositionToWorldPosition(player->CurrentPosition());
     const Vector2 tile = Terrain::Util::WorldPositionToTilePosition(world);
-    DeveloperConsole::Instance().Print(
-        L10N::T::Format("Position ({0:F1}, {1:F1}, {2:F1}), tile ({3:F2}, {4:F2})", world.x, world.y, world.z,
-                        tile.x, tile.y));
+    DeveloperConsole::Instance().Print(L10N::T::Format("Position ({0:F1}, {1:F1}, {2:F1}), tile ({3:F2}, {4:F2})",
+                                                       world.x, world.y, world.z, tile.x, tile.y));
     return true;
 }
 
@@ -234,8 +268,8 @@ bool Commands::DumpPersonalIsland() {
 
 bool Commands::TestDumpedTerrain() {
     DumpedIslandUtils::CheckTerrain(DumpedTerrain, {this, [](const std::string& outcome) {
-        DeveloperConsole::Instance().Print(Concat("tdn: ", outcome));
-    }});
+                                                        DeveloperConsole::Instance().Print(Concat("tdn: ", outcome));
+                                                    }});
     return true;
 }
 
@@ -244,7 +278,8 @@ bool Commands::RequestNearestPoi(Pieces pieces) {
     if (pieces.size() != 2) {
         std::string usage = "Usage: req_poi <poi_type>\n";
         for (const PointOfInterest type : EnumValues<PointOfInterest>()) {
-            if (type != PointOfInterest::Invalid) usage += Concat(" ", static_cast<int>(type), ": ", EnumName(type), "\n");
+            if (type != PointOfInterest::Invalid)
+                usage += Concat(" ", static_cast<int>(type), ": ", EnumName(type), "\n");
         }
         DeveloperConsole::Instance().Print(std::string(Trimmed(usage)));
         return true;
@@ -328,7 +363,8 @@ void Commands::OnStart() {
 void Commands::RegisterConsoleCommands() {
     DeveloperConsole& console = DeveloperConsole::Instance();
     const auto text = [&](const std::string& name, void (Commands::*run)(const std::string&)) {
-        console.Register(name, {this, [this, run](const std::string& line) { (this->*run)(ParseStringArgument(line)); }});
+        console.Register(name,
+                         {this, [this, run](const std::string& line) { (this->*run)(ParseStringArgument(line)); }});
     };
     const auto list = [&](const std::string& name, void (Commands::*run)(Pieces)) {
         console.Register(name, {this, [this, run](const std::string& line) {
@@ -374,8 +410,9 @@ void Commands::RegisterConsoleCommands() {
     console.Register("make_players", {this, [](const std::string& line) {
                                           const auto pieces = ParseStringArguments(line);
                                           if (!PlayerBehavior::LocalPlayer()) return;
-                                          PlayerManager::MakePlayers(Strings::TryInt(Piece(pieces, 0)).value_or(10),
-                                                                     Strings::ToFloat(Piece(pieces, 1).empty() ? "800" : Piece(pieces, 1)));
+                                          PlayerManager::MakePlayers(
+                                              Strings::TryInt(Piece(pieces, 0)).value_or(10),
+                                              Strings::ToFloat(Piece(pieces, 1).empty() ? "800" : Piece(pieces, 1)));
                                       }});
     none("help", &Commands::OpenCheatDocument);
 }
@@ -456,21 +493,24 @@ void Commands::ShowWarpRushAllRankings() {
 
 void Commands::OpenUri(const std::string& uri) {
     CloseConsole();
-    QUtility::DelayedCall(this, [uri] {
-        UriParser::OpenUri(UIManager::Instance().Get(), std::string(Strings::RemoveFromBegin(uri, "ui://")));
-    }, LinkDelay);
+    QUtility::DelayedCall(
+        this,
+        [uri] { UriParser::OpenUri(UIManager::Instance().Get(), std::string(Strings::RemoveFromBegin(uri, "ui://"))); },
+        LinkDelay);
 }
 
 void Commands::HelpUri() {
     CloseConsole();
-    std::vector<std::string> links = UIManager::Instance().Get() ? UIManager::Instance().Get()->CollectUri() : std::vector<std::string>{};
+    std::vector<std::string> links =
+        UIManager::Instance().Get() ? UIManager::Instance().Get()->CollectUri() : std::vector<std::string>{};
     auto* selector = UIManager::Popup()->Tooltip<StringSelector>();
     if (!selector) return;
-    selector->Set(links, {this, [links](int index) {
-                              if (index < 0 || index >= std::ssize(links) || Strings::Contains(links[index], "{"))
-                                  return;
-                              UriParser::OpenUri(UIManager::Instance().Get(), links[index]);
-                          }},
+    selector->Set(links,
+                  {this,
+                   [links](int index) {
+                       if (index < 0 || index >= std::ssize(links) || Strings::Contains(links[index], "{")) return;
+                       UriParser::OpenUri(UIManager::Instance().Get(), links[index]);
+                   }},
                   false);
     selector->Show();
 }

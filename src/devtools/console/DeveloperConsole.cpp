@@ -13,8 +13,10 @@ DeveloperConsole& DeveloperConsole::Instance() {
 
 void DeveloperConsole::Register(const std::string& name, Command command) {
     const auto known = std::ranges::find(_commands, name, &Entry::Name);
-    if (known != _commands.end()) known->Run = std::move(command);
-    else _commands.push_back({name, std::move(command)});
+    if (known != _commands.end())
+        known->Run = std::move(command);
+    else
+        _commands.push_back({name, std::move(command)});
 }
 
 bool DeveloperConsole::Execute(std::string_view line) {

@@ -65,10 +65,11 @@ std::optional<Files> Unpack(std::string_view bytes) {
 }
 
 void DownloadDumpedDatas(const std::string& requestUrl, Callback<void(std::optional<Files>)> done) {
-    Download(requestUrl, {Forever(), [done](std::optional<Bytes> bytes) {
-        if (!bytes) return done({});
-        done(Unpack(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
-    }});
+    Download(requestUrl,
+             {Forever(), [done](std::optional<Bytes> bytes) {
+                  if (!bytes) return done({});
+                  done(Unpack(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())));
+              }});
 }
 
 std::string CheckFiles(const std::optional<Files>& files) {

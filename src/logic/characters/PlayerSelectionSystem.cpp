@@ -42,12 +42,12 @@ PlayerSelectionSystem::SlotCounts PlayerSelectionSystem::SlotCounts::Of(const Lo
 }
 
 void PlayerSelectionSystem::UpdateAccounts(Callback<> done) {
-    Logic::Clusters::Clusters::RequestAccounts(
-        GameManager::GatewayUrl, {this, [this, done](std::shared_ptr<Logic::Clusters::Account> account) {
-                                      if (!account) return;
-                                      SetAccount(*account);
-                                      done();
-                                  }});
+    Logic::Clusters::Clusters::RequestAccounts(GameManager::GatewayUrl,
+                                               {this, [this, done](std::shared_ptr<Logic::Clusters::Account> account) {
+                                                    if (!account) return;
+                                                    SetAccount(*account);
+                                                    done();
+                                                }});
 }
 
 void PlayerSelectionSystem::SetAccount(const Logic::Clusters::Account& account) {
@@ -102,16 +102,16 @@ void PlayerSelectionSystem::RequestCancelDeletion(const std::string& entityId, C
 
 void PlayerSelectionSystem::RequestDeletePlayer(const Character& character, Callback<void(bool)> done) {
     RequestDeletePlayer(character.PlayerEntityId, {this, [this, done](std::optional<double> deletesAt) {
-                            UpdateAccounts();
-                            done(deletesAt.has_value());
-                        }});
+                                                       UpdateAccounts();
+                                                       done(deletesAt.has_value());
+                                                   }});
 }
 
 void PlayerSelectionSystem::RequestCancelDeletion(const Character& character, Callback<void(bool)> done) {
     RequestCancelDeletion(character.PlayerEntityId, {this, [this, done](bool succeeded) {
-                              UpdateAccounts();
-                              done(succeeded);
-                          }});
+                                                         UpdateAccounts();
+                                                         done(succeeded);
+                                                     }});
 }
 
 } // namespace Tarvish

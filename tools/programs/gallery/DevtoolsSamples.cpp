@@ -14,7 +14,6 @@
 #include "ui/screens/selection/PlayerSlotList.h"
 #include "ui/toolkit/text/UILabel.h"
 
-
 namespace Tarvish::Gallery {
 
 namespace {
@@ -28,8 +27,7 @@ void ShowConsole(Node&) {
     auto& console = Development::DeveloperConsole::Instance();
     console.Clear();
     for (const char* line : {"> c it log 1 10", "Called with value it log 1 10", "==> 통나무 10개 획득",
-                             "> c prop 6001 position:60,70",
-                             "Called with value prop 6001 position:60,70",
+                             "> c prop 6001 position:60,70", "Called with value prop 6001 position:60,70",
                              "==X Cheat: 이 섬은 편집할 수 없어 prop 명령을 따를 수 없습니다."})
         console.Print(line);
     console.SetOpen(true);
@@ -64,7 +62,9 @@ void ShowCharacters(Node& screen) {
     Logic::Clusters::Account account;
     account.Players = {{.PlayerLevel = 12, .PlayerName = "Robin", .PlayerEntityId = "robin"},
                        {.PlayerLevel = 4, .PlayerName = "Kim", .PlayerEntityId = "kim"},
-                       {.PlayerLevel = 20, .PlayerName = "Lee", .PlayerEntityId = "lee",
+                       {.PlayerLevel = 20,
+                        .PlayerName = "Lee",
+                        .PlayerEntityId = "lee",
                         .DeletesAt = Connections::Frontend().GetPredictedServerTime() + DeletionSeconds}};
     account.PlayerSlotCount = 4;
     account.MaxPlayerSlotCount = 5;
@@ -72,20 +72,19 @@ void ShowCharacters(Node& screen) {
     screen.GetInChildren<PlayerSlotList>()->Select("lee");
 }
 
-const bool registered =
-    AddSample("ui/screens/devtools/DevelopmentGroup", ShowBar) &&
-    AddSample("ui/screens/devtools/DevelopmentConsoleGroup", ShowConsole) &&
-    AddSample("ui/screens/devtools/CommandButtonGroup", OpenItems) &&
-    AddSample(
-        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Item); },
-        "item") &&
-    AddSample(
-        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Build); },
-        "build") &&
-    AddSample(
-        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Animal); },
-        "animal") &&
-    AddSample("ui/screens/selection/PlayerSelectionGroup", ShowCharacters);
+const bool registered = AddSample("ui/screens/devtools/DevelopmentGroup", ShowBar) &&
+                        AddSample("ui/screens/devtools/DevelopmentConsoleGroup", ShowConsole) &&
+                        AddSample("ui/screens/devtools/CommandButtonGroup", OpenItems) &&
+                        AddSample(
+                            "ui/screens/devtools/MakeCheatGroup",
+                            [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Item); }, "item") &&
+                        AddSample(
+                            "ui/screens/devtools/MakeCheatGroup",
+                            [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Build); }, "build") &&
+                        AddSample(
+                            "ui/screens/devtools/MakeCheatGroup",
+                            [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Animal); }, "animal") &&
+                        AddSample("ui/screens/selection/PlayerSelectionGroup", ShowCharacters);
 
 } // namespace
 

@@ -14,7 +14,8 @@ namespace Tarvish {
 DEFINE_COMPONENT(DevelopmentGroup, _container, _stats, _button);
 
 void DevelopmentGroup::HideDebugUi(bool hidden) {
-    for (DevelopmentGroup* bar : Scene::FindAll<DevelopmentGroup>(Inactive::Include)) bar->GetNode()->SetActive(!hidden);
+    for (DevelopmentGroup* bar : Scene::FindAll<DevelopmentGroup>(Inactive::Include))
+        bar->GetNode()->SetActive(!hidden);
 }
 
 void DevelopmentGroup::Show() {
@@ -36,10 +37,9 @@ void DevelopmentGroup::OnStart() {
     _buttons.BaseObject = _button.Get();
     _buttons.UseBase = true;
     _buttons.Init();
-    const std::pair<const char*, void (DevelopmentGroup::*)()> buttons[] = {
-        {"Commands", &DevelopmentGroup::OnCommands},
-        {"Console", &DevelopmentGroup::OnConsole},
-        {"Stats", &DevelopmentGroup::OnStats}};
+    const std::pair<const char*, void (DevelopmentGroup::*)()> buttons[] = {{"Commands", &DevelopmentGroup::OnCommands},
+                                                                            {"Console", &DevelopmentGroup::OnConsole},
+                                                                            {"Stats", &DevelopmentGroup::OnStats}};
     _buttons.BeginLoad();
     std::vector<UIWidget*> row;
     for (const auto& [caption, run] : buttons) {
@@ -70,16 +70,18 @@ void DevelopmentGroup::OnStart() {
 
 void DevelopmentGroup::UpdateWidgetRect() {
     const Vector2 size = _container->LocalSize();
-    const Vector3 corner = _container->GetNode()->Position() - Vector3(size.x * _container->PivotOffset().x,
-                                                                       size.y * _container->PivotOffset().y, 0);
+    const Vector3 corner = _container->GetNode()->Position() -
+                           Vector3(size.x * _container->PivotOffset().x, size.y * _container->PivotOffset().y, 0);
     _rect = {corner.x, corner.y, size.x, size.y};
 }
 
 void DevelopmentGroup::OnCommands() {
     auto* commands = UIManager::FindScript<CommandButtonGroup>();
     if (!commands) return;
-    if (commands->IsOpened()) commands->Close();
-    else commands->Open();
+    if (commands->IsOpened())
+        commands->Close();
+    else
+        commands->Open();
 }
 
 void DevelopmentGroup::OnConsole() {

@@ -46,11 +46,11 @@ std::string Remaining(std::optional<double> deletesAt) {
 
 SyncString Countdown(std::optional<double> deletesAt) {
     return SyncString::UpdateDelegate{Forever(), [deletesAt](std::string& text, float& period) {
-        text = PlayerPreviewPage::DeletionCountdown(deletesAt, Now());
-        const double remain = deletesAt ? *deletesAt - Now() : 0;
-        period = remain > 0 ? static_cast<float>(remain - std::floor(remain)) : 0;
-        if (remain > 0 && period <= 0) period = 1;
-    }};
+                                          text = PlayerPreviewPage::DeletionCountdown(deletesAt, Now());
+                                          const double remain = deletesAt ? *deletesAt - Now() : 0;
+                                          period = remain > 0 ? static_cast<float>(remain - std::floor(remain)) : 0;
+                                          if (remain > 0 && period <= 0) period = 1;
+                                      }};
 }
 
 } // namespace
@@ -74,9 +74,9 @@ void PlayerPreviewPage::OnDisable() {
 void PlayerPreviewPage::Clear() {
     _selectedPlayerInfo.reset();
     _infoRequest.LapseCallbacks();
-    for (Node* part : {_emptyPlayerLabel.Get(), _needMoreSlotLabel.Get(), _grassObject.Get(), _playerNameLabel->GetNode(),
-                       _playerPreview->GetNode(), _playerShadow->GetNode(), _button->GetNode(),
-                       _islandLabel->GetNode(), _deleteHelperLabel->GetNode()})
+    for (Node* part : {_emptyPlayerLabel.Get(), _needMoreSlotLabel.Get(), _grassObject.Get(),
+                       _playerNameLabel->GetNode(), _playerPreview->GetNode(), _playerShadow->GetNode(),
+                       _button->GetNode(), _islandLabel->GetNode(), _deleteHelperLabel->GetNode()})
         part->SetActive(false);
 }
 
@@ -107,8 +107,9 @@ void PlayerPreviewPage::ShowPublicInfo(const PlayerInfo& info) {
     if (!info.Valid) return;
     const auto named = [](const std::string& name) { return name.empty() ? _(Unknown) : name; };
     _islandLabel->GetNode()->SetActive(true);
-    _islandLabel->SetText(L10N::T::Format("{0} {1}\n{2} {3}", named(info.RegionName()), "[icon=icon_popup_player_island]",
-                                          named(info.ReturningRegionName()), "[icon=icon_popup_player_house]"));
+    _islandLabel->SetText(L10N::T::Format("{0} {1}\n{2} {3}", named(info.RegionName()),
+                                          "[icon=icon_popup_player_island]", named(info.ReturningRegionName()),
+                                          "[icon=icon_popup_player_house]"));
     if (!_uiModelRender) _uiModelRender = UIModelRenderBuilder::Make();
     if (!_uiModelRender) return;
     if (!_previewModel || _previewModel->IsMale() != info.IsMale()) {
@@ -137,21 +138,28 @@ void PlayerPreviewPage::OnButtonClicked() {
     const auto selection = PlayerSelectionSystem::Instance();
     if (_selectedPlayerInfo->IsSoftDeleted()) {
         const std::string left = _("<alert>삭제까지 {0} 남음<alert>", Remaining(_selectedPlayerInfo->DeletesAt));
-        return box.Show(_("캐릭터 삭제를 취소하시겠습니까?"), left, MessageBox::OnOkCancel{this, [this](bool confirmed) {
-            if (!confirmed || !_selectedPlayerInfo) return;
-            Wait(true);
-            PlayerSelectionSystem::Instance()->RequestCancelDeletion(*_selectedPlayerInfo, {this, [this](bool done) {
-                if (!done) UIManager::SystemMsg(_("캐릭터 삭제 취소 요청이 실패했습니다. 잠시 후 다시 시도해주세요."), 3);
-                Wait(false);
-            }});
-        }});
+        return box.Show(_("캐릭터 삭제를 취소하시겠습니까?"), left,
+                        MessageBox::OnOkCancel{
+                            this, [this](bool confirmed) {
+                                if (!confirmed || !_selectedPlayerInfo) return;
+                                Wait(true);
+                                PlayerSelectionSystem::Instance()->RequestCancelDeletion(
+                                    *_selectedPlayerInfo,
+                                    {this, [this](bool done) {
+                                         if (!done)
+                                             UIManager::SystemMsg(
+                                                 _("캐릭터 삭제 취소 요청이 실패했습니다. 잠시 후 다시 시도해주세요."),
+                                                 3);
+                                         Wait(false);
+                                     }});
+                            }});
     }
     const auto confirm = MessageBox::OnOkCancel{this, [this](bool confirmed) {
-        if (confirmed) OnRequestDeletePlayer();
-    }};
+                                                    if (confirmed) OnRequestDeletePlayer();
+                                                }};
     if (!selection->Counts().PlayerSlotExceeded) return box.Show(_("캐릭터를 삭제하시겠습니까?"), confirm);
-    box.AddKeyValueInfo(_("삭제시 보유한 캐릭터 수"),
-                        UIManager::ColorBBCode(PresetColor::UIRed) + std::to_string(selection->PlayersCount() - 1) + "[-]");
+    box.AddKeyValueInfo(_("삭제시 보유한 캐릭터 수"), UIManager::ColorBBCode(PresetColor::UIRed) +
+                                                          std::to_string(selection->PlayersCount() - 1) + "[-]");
     box.AddKeyValueInfo(_("캐릭터 슬롯의 수"), std::to_string(selection->Counts().PlayerSlotCount));
     box.Show(_("캐릭터를 삭제하시겠습니까?"),
              "[D4CEBE]" +
@@ -164,19 +172,25 @@ void PlayerPreviewPage::OnButtonClicked() {
 
 void PlayerPreviewPage::OnRequestDeletePlayer() {
     UIManager::GetMessageBox()->Show(
-        _("보유한 [B82E2E]타르비시 코인[-] 및 상점 보관함의 [B82E2E]모든 아이템들[-]을 잃게 됩니다.\n그래도 삭제하시겠습니까?"),
-        MessageBox::OnOkCancel{this, [this](bool confirmed) {
-            if (!confirmed || !_selectedPlayerInfo) return;
-            Wait(true);
-            const std::string id = _selectedPlayerInfo->PlayerEntityId;
-            PlayerSelectionSystem::Instance()->RequestDeletePlayer(*_selectedPlayerInfo, {this, [this, id](bool done) {
-                Wait(false);
-                if (!done)
-                    return UIManager::SystemMsg(_("캐릭터 삭제 요청이 실패했습니다. 잠시 후 다시 시도해주세요."), 3);
-                if (id == GameManager::PlayerId)
-                    QUtility::DelayedCall(this, [] { GameManager::Instance()->MoveToTitle(); }, BackToTitleDelay);
+        _("보유한 [B82E2E]타르비시 코인[-] 및 상점 보관함의 [B82E2E]모든 아이템들[-]을 잃게 됩니다.\n그래도 "
+          "삭제하시겠습니까?"),
+        MessageBox::OnOkCancel{
+            this, [this](bool confirmed) {
+                if (!confirmed || !_selectedPlayerInfo) return;
+                Wait(true);
+                const std::string id = _selectedPlayerInfo->PlayerEntityId;
+                PlayerSelectionSystem::Instance()->RequestDeletePlayer(
+                    *_selectedPlayerInfo,
+                    {this, [this, id](bool done) {
+                         Wait(false);
+                         if (!done)
+                             return UIManager::SystemMsg(
+                                 _("캐릭터 삭제 요청이 실패했습니다. 잠시 후 다시 시도해주세요."), 3);
+                         if (id == GameManager::PlayerId)
+                             QUtility::DelayedCall(
+                                 this, [] { GameManager::Instance()->MoveToTitle(); }, BackToTitleDelay);
+                     }});
             }});
-        }});
 }
 
 void PlayerPreviewPage::ReleasePreviewRenderers() {

@@ -7,8 +7,8 @@
 #include "net/Connections.h"
 #include "offline/clusters/Account.h"
 #include "ui/framework/controls/buttons/ButtonDescription.h"
-#include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/selection/PlayerPreviewPage.h"
 #include "ui/screens/selection/PlayerSlotList.h"
@@ -59,15 +59,17 @@ void PlayerSelectionGroup::OnPlayerSlotActionButtonClicked(SlotType type, std::o
         return box.Show(_("캐릭터 삭제를 취소하시겠습니까?"),
                         _("<alert>삭제까지 {0} 남음<alert>", TimedeltaFormatter::Format(left, 2, "min")),
                         MessageBox::OnOkCancel{this, [id = *entityId](bool confirmed) {
-                            if (confirmed) PlayerSelectionSystem::Instance()->ChangePlayer(id);
-                        }});
+                                                   if (confirmed) PlayerSelectionSystem::Instance()->ChangePlayer(id);
+                                               }});
     }
     if (type != SlotType::Empty) return;
     // A locked slot's button is disabled, so it reports nothing.
     box.Show(_("<em>프롤로그</em>를 건너뛰시겠습니까?"), "",
-             MessageBox::OnSelect{this, [](int index) {
-                 if (index == 0 || index == 1) PlayerSelectionSystem::Instance()->CreateNewPlayer(index == 0);
-             }},
+             MessageBox::OnSelect{this,
+                                  [](int index) {
+                                      if (index == 0 || index == 1)
+                                          PlayerSelectionSystem::Instance()->CreateNewPlayer(index == 0);
+                                  }},
              {ButtonDescription(_("건너뛰기"), PresetButton::Style::Solid), ButtonDescription(_("진행")),
               ButtonDescription(_("생성 취소"))});
 }

@@ -17,8 +17,8 @@ constexpr float CountIconGap = 12;
 
 void PlayerSlotList::OnAwake() {
     _scrollView->Nodes.Init({this, [this](Node* node) {
-        node->Get<PlayerSlotNode>()->Clicked.Add(this, &PlayerSlotList::OnClickSlotNode);
-    }});
+                                 node->Get<PlayerSlotNode>()->Clicked.Add(this, &PlayerSlotList::OnClickSlotNode);
+                             }});
     _button->Clicked.Add(this, [this] {
         if (const PlayerSlotNode* row = GetSelectedNode()) ButtonClicked.Raise(row->Kind, row->PlayerEntityId());
     });
@@ -31,8 +31,10 @@ void PlayerSlotList::Set(const std::vector<Character>& characters, int emptyCoun
     rows.Set(count + emptyCount + lockedCount);
     for (int index = 0; index < rows.Count(); ++index) {
         auto* row = rows.Get<PlayerSlotNode>(index);
-        if (index < count) row->Set(SlotType::HasPlayer, &characters[index]);
-        else row->Set(index < count + emptyCount ? SlotType::Empty : SlotType::Locked, nullptr);
+        if (index < count)
+            row->Set(SlotType::HasPlayer, &characters[index]);
+        else
+            row->Set(index < count + emptyCount ? SlotType::Empty : SlotType::Locked, nullptr);
     }
     _scrollView->ResetPosition();
     const std::string characterText =

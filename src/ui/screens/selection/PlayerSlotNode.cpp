@@ -2,8 +2,8 @@
 
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
-#include "engine/render/Texture.h"
 #include "core/text/L10N.h"
+#include "engine/render/Texture.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "offline/clusters/Account.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -12,8 +12,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PlayerSlotNode, _iconObject, _plusSprite, _lockSprite, _portraitTexture, _redCircle,
-                 _playerNameLabel, _levelAndKhzLabel, _clanLabel, _infoLabel, _portraitMask);
+DEFINE_COMPONENT(PlayerSlotNode, _iconObject, _plusSprite, _lockSprite, _portraitTexture, _redCircle, _playerNameLabel,
+                 _levelAndKhzLabel, _clanLabel, _infoLabel, _portraitMask);
 
 namespace {
 constexpr int FreqSize = 20;

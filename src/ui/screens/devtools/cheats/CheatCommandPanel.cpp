@@ -11,7 +11,8 @@ CheatCommandButton& CheatCommandPanel::CreateButton(ButtonType type, const std::
     Node* node = _scrollView->Nodes.Add();
     auto& button = *node->Get<CheatCommandButton>();
     button.Setup(type, text, command, disabled);
-    button.Clicked.Add(this, [this](CheatCommandButton& clicked, int count) { ButtonClicked.Raise(*this, clicked, count); });
+    button.Clicked.Add(this,
+                       [this](CheatCommandButton& clicked, int count) { ButtonClicked.Raise(*this, clicked, count); });
     _scrollView->Reposition();
     return button;
 }
@@ -33,8 +34,8 @@ void CheatCommandPanel::AddInputNumberButton(const std::string& text, const std:
     CreateButton(ButtonType::InputNumber, text, format, disabled).Message = prompt;
 }
 
-void CheatCommandPanel::AddConfirmButton(const std::string& text, const std::string& question,
-                                         const std::string& cheat, bool disabled) {
+void CheatCommandPanel::AddConfirmButton(const std::string& text, const std::string& question, const std::string& cheat,
+                                         bool disabled) {
     CreateButton(ButtonType::Confirm, text, cheat, disabled).Message = question;
 }
 

@@ -7,7 +7,8 @@
 namespace Tarvish {
 
 CheatItemCategoryNameComparer::CheatItemCategoryNameComparer()
-    : CheatItemCategoryNameComparer(Json::ReadFromFile<std::vector<std::string>>(Resource).value_or(std::vector<std::string>{})) {}
+    : CheatItemCategoryNameComparer(
+          Json::ReadFromFile<std::vector<std::string>>(Resource).value_or(std::vector<std::string>{})) {}
 
 CheatItemCategoryNameComparer::CheatItemCategoryNameComparer(const std::vector<std::string>& categories) {
     for (int index = 0; index < std::ssize(categories); ++index) _weights[categories[index]] = index;

@@ -8,10 +8,10 @@
 #include "data/items/Prototypes.h"
 #include "devtools/console/Commands.h"
 #include "engine/base/Strings.h"
-#include "logic/items/ItemData.h"
-#include "net/messages/items/Inventory.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
+#include "net/messages/items/Inventory.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
@@ -46,13 +46,20 @@ void AddButton(CheatCommandPanel& panel, const ButtonDefine& define) {
     const auto& [type, source, command, sourceMessage, disabled] = define;
     const std::string text = L10N::T::_(source);
     const std::string message = sourceMessage.empty() ? "" : L10N::T::_(sourceMessage);
-    if (type == ButtonTypeParent) panel.AddParentMenuButton(text, command, disabled);
-    else if (type == ButtonTypePush) panel.AddPushButton(text, command, disabled);
-    else if (type == ButtonTypeToggle) panel.AddToggleButton(text, command, disabled);
-    else if (type == ButtonTypeInput) panel.AddInputNumberButton(text, message, command, disabled);
-    else if (type == ButtonTypeConfirm) panel.AddConfirmButton(text, message, command, disabled);
-    else if (type == ButtonTypePage) panel.AddPageButton(text, command, disabled);
-    else if (type == ButtonTypeMacro) panel.AddMacroButton(text, command, disabled);
+    if (type == ButtonTypeParent)
+        panel.AddParentMenuButton(text, command, disabled);
+    else if (type == ButtonTypePush)
+        panel.AddPushButton(text, command, disabled);
+    else if (type == ButtonTypeToggle)
+        panel.AddToggleButton(text, command, disabled);
+    else if (type == ButtonTypeInput)
+        panel.AddInputNumberButton(text, message, command, disabled);
+    else if (type == ButtonTypeConfirm)
+        panel.AddConfirmButton(text, message, command, disabled);
+    else if (type == ButtonTypePage)
+        panel.AddPageButton(text, command, disabled);
+    else if (type == ButtonTypeMacro)
+        panel.AddMacroButton(text, command, disabled);
 }
 
 } // namespace
@@ -158,7 +165,8 @@ void CommandButtonGroup::AddFirstOpenButtons() {
 
 void CommandButtonGroup::AddIslandButtons() {
     std::vector<const Yaml::RegionTemplate*> active, inactive;
-    for (const auto& [id, region] : Yaml::RegionTemplateDict::All()) (region.Active ? active : inactive).push_back(&region);
+    for (const auto& [id, region] : Yaml::RegionTemplateDict::All())
+        (region.Active ? active : inactive).push_back(&region);
     const auto add = [this](const Yaml::RegionTemplate& region) {
         CheatCommandPanel* panel = FindPanel(RegionToPanelName(region));
         if (panel) panel->AddPushButton(region.Id, Concat("em ", region.Id));
@@ -232,17 +240,20 @@ void CommandButtonGroup::panel_ButtonClicked(CheatCommandPanel& panel, CheatComm
     case ButtonType::Confirm:
         _commandForAfterConfirm = button.Command;
         ShowColumns(false);
-        UIManager::GetMessageBox()->Show(button.Message, MessageBox::OnOkCancel{this, [this](bool confirmed) {
-            if (!confirmed) return;
-            Development::Commands::Instance()->Cheat(_commandForAfterConfirm);
-            ForceClose();
-        }});
+        UIManager::GetMessageBox()->Show(button.Message,
+                                         MessageBox::OnOkCancel{this, [this](bool confirmed) {
+                                                                    if (!confirmed) return;
+                                                                    Development::Commands::Instance()->Cheat(
+                                                                        _commandForAfterConfirm);
+                                                                    ForceClose();
+                                                                }});
         break;
     case ButtonType::InputNumber:
         _commandFormatForInputNumber = button.Command;
         ShowColumns(false);
         UIManager::Popup()->Tooltip<TextInputPopup>()->Show(
-            {this, [this](const std::string& text) {
+            {this,
+             [this](const std::string& text) {
                  Development::Commands::Instance()->Cheat(L10N::T::Format(_commandFormatForInputNumber, text));
                  ForceClose();
              }},
@@ -251,8 +262,10 @@ void CommandButtonGroup::panel_ButtonClicked(CheatCommandPanel& panel, CheatComm
     case ButtonType::ParentMenu: OpenChild(panel, button); break;
     case ButtonType::Page: OpenPage(panel, button.Command); break;
     case ButtonType::Macro:
-        if (button.Command == ClearInventoryMacro) ClearInventoryWithoutTools();
-        else Debug::LogError("Wrong input");
+        if (button.Command == ClearInventoryMacro)
+            ClearInventoryWithoutTools();
+        else
+            Debug::LogError("Wrong input");
         break;
     case ButtonType::Select:
     case ButtonType::Seperator: break;

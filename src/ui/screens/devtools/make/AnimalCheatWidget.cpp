@@ -19,8 +19,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AnimalCheatWidget, _searchInput, _clearButton, _intSelector, _animalScrollView,
-                 _animalInfoScrollView, _title, _spawnButton);
+DEFINE_COMPONENT(AnimalCheatWidget, _searchInput, _clearButton, _intSelector, _animalScrollView, _animalInfoScrollView,
+                 _title, _spawnButton);
 
 std::string AnimalCheatWidget::SpawnCommand(int entityType, int herdIndex, int level) {
     if (herdIndex > 0) return L10N::T::Format("spawn animal herd {0}{1}", entityType, HerdOptions[herdIndex]);
@@ -30,9 +30,8 @@ std::string AnimalCheatWidget::SpawnCommand(int entityType, int herdIndex, int l
 void AnimalCheatWidget::OnStart() {
     _spawnButton->Clicked.Add(this, &AnimalCheatWidget::SpawnAnimal);
     _spawnButton->SetText(L10N::T::_("소환"));
-    _animalScrollView->Nodes.Init({this, [this](Node* node) {
-        node->Get<SelectableWidget>()->Clicked.Add(this, &AnimalCheatWidget::Refresh);
-    }});
+    _animalScrollView->Nodes.Init(
+        {this, [this](Node* node) { node->Get<SelectableWidget>()->Clicked.Add(this, &AnimalCheatWidget::Refresh); }});
     UpdateAnimals("");
     _searchInput->OnSubmit.Add(this, [this] { UpdateAnimals(_searchInput->GetValue()); });
     PointerEvents::Get(_clearButton.Get())->Clicked.Add(this, [this](Node*) { UpdateAnimals(""); });
@@ -79,8 +78,8 @@ void AnimalCheatWidget::Refresh() {
 
 void AnimalCheatWidget::SpawnAnimal() {
     const int herd = _herdIdToggle ? _herdIdToggle->Index() : 0;
-    Connections::Frontend().Send(
-        Messages::Cheat{SpawnCommand(_currentAnimalEntityTypeId, herd, _intSelector->Value())}, true);
+    Connections::Frontend().Send(Messages::Cheat{SpawnCommand(_currentAnimalEntityTypeId, herd, _intSelector->Value())},
+                                 true);
 }
 
 } // namespace Tarvish

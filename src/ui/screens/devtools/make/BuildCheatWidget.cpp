@@ -1,10 +1,10 @@
 #include "ui/screens/devtools/make/BuildCheatWidget.h"
 
 #include "core/text/L10N.h"
-#include "data/structures/Blueprints.h"
-#include "engine/base/Strings.h"
 #include "core/text/Strings.h"
+#include "data/structures/Blueprints.h"
 #include "devtools/console/Commands.h"
+#include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSystem.h"
 #include "logic/crafting/RecipeSystem.h"
@@ -65,8 +65,9 @@ void BuildCheatWidget::InitRecipeItems() {
             _blueprints.push_back(blueprint);
     }
     _recipeScrollView->Nodes.Init({this, [this](Node* node) {
-        node->Get<SelectableWidget>()->Clicked.Add(this, &BuildCheatWidget::Recipe_OnSelectItem);
-    }});
+                                       node->Get<SelectableWidget>()->Clicked.Add(
+                                           this, &BuildCheatWidget::Recipe_OnSelectItem);
+                                   }});
     _recipeScrollView->Nodes.Set(static_cast<int>(_blueprints.size()));
     for (int index = 0; index < std::ssize(_blueprints); ++index) {
         Node* node = _recipeScrollView->Nodes[index];
@@ -172,9 +173,9 @@ void BuildCheatWidget::BuildClicked() {
         {this, [looks, unit, total, stories, immortal, level](const BuildSystem::GridResult& result) {
              for (int x = 0; x < total.x; x += unit.x) {
                  for (int y = 0; y < total.y; y += unit.y) {
-                     Connections::Frontend().Send(Messages::Cheat{CreateArtifact(
-                         *result.Blueprint, looks, unit, stories, result.Floor, result.Rotation,
-                         {result.Tile.x + x, result.Tile.y + y}, immortal, level)});
+                     Connections::Frontend().Send(Messages::Cheat{
+                         CreateArtifact(*result.Blueprint, looks, unit, stories, result.Floor, result.Rotation,
+                                        {result.Tile.x + x, result.Tile.y + y}, immortal, level)});
                  }
              }
          }});

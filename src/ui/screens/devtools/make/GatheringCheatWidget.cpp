@@ -30,8 +30,9 @@ void GatheringCheatWidget::OnStart() {
     _gatheringButton->SetText(L10N::T::_("채집"));
     _gatheringButton->Clicked.Add(this, &GatheringCheatWidget::Gather);
     _collectibleScrollView->Nodes.Init({this, [this](Node* node) {
-        node->Get<SelectableWidget>()->Clicked.Add(this, &GatheringCheatWidget::OnClickCollectible);
-    }});
+                                            node->Get<SelectableWidget>()->Clicked.Add(
+                                                this, &GatheringCheatWidget::OnClickCollectible);
+                                        }});
     Connections::Frontend().Send(Messages::Tool_Collectibles{}, true);
     _searchInput->OnChange.Add(this, [this] { Refresh(_searchInput->GetValue()); });
     PointerEvents::Get(_clearButton.Get())->Clicked.Add(this, [this](Node*) { Refresh(""); });
