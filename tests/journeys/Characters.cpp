@@ -40,6 +40,8 @@ Online::Fixture CharactersFixture() {
 
 void OpenList(Player& player) {
     player.Step("opening the character list");
+    // On the mobile interface the entry is inside the character's category.
+    if (player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
     Road::ChooseFromMenu(player, "PlayerSelection");
     player.WaitFor("PlayerSelectionGroup/Content/Slots/List/View/'Kim'");
     player.Wait(0.5);

@@ -3,12 +3,16 @@
 #include "Journey.h"
 
 #include "core/logging/Debug.h"
+#include "core/text/L10N.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/base/Strings.h"
 #include "engine/window/Screen.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "engine/scene/Scene.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/screens/devtools/cheats/CheatCommandButton.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIBase.h"
@@ -107,6 +111,53 @@ JOURNEY(developer_tools) {
     player.Click(Concat("MakeCheatGroup/Pages/Item/List/", Player::Label("산딸기")));
     player.WaitUntil("a berry in the bag", [&] { return Held("berry") == berries + 1; });
     player.Look("developer_make_item");
+}
+
+/// The server's switches, skills and collectibles, which only an online server knows.
+JOURNEY(developer_online) {
+    Debug::SetDebugBuild(true);
+    Online::OnlineWorld world(Online::Fixture::Named("developer"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    ShowDeveloperBar(player);
+
+    player.Step("seeing the server's switches");
+    player.Click("DevelopmentGroup/Commands");
+    player.Click(Player::Label("스위치"));
+    const auto toggle = [&](std::string_view source) {
+        for (auto* button : Scene::FindAll<CheatCommandButton>()) {
+            if (button->GetText() == L10N::T::_(source)) return button;
+        }
+        return static_cast<CheatCommandButton*>(nullptr);
+    };
+    player.WaitUntil("the switches as the server has them", [&] {
+        return toggle("무적") && toggle("무적")->isChecked && toggle("배고픔 없음") && !toggle("배고픔 없음")->isChecked;
+    });
+    player.Look("developer_switches");
+    player.Click(Player::Label("무적"));
+    player.WaitUntil("the server's answer", [] { return Printed("==> god_mode off"); });
+
+    player.Step("learning a skill that the server offers");
+    player.Click(Player::Label("스킬"));
+    player.Click("'axe_mastery'");
+    player.WaitUntil("the server's answer", [] { return Printed("==> Learned axe_mastery"); });
+    player.Look("developer_skills");
+
+    player.Step("gathering from a collectible's resources");
+    player.Click(Player::Label("건설과 섬"));
+    player.Click(Player::Label("채집물"));
+    player.WaitFor("MakeCheatGroup/Pages/Gathering/Grid");
+    player.Click(Concat("MakeCheatGroup/Pages/Gathering/Grid/", Player::Label("나무")));
+    player.WaitFor(Concat("MakeCheatGroup/Pages/Gathering/Detail/", Player::Label("통나무")));
+    // The first resource's count goes up twice.
+    Node& firstRight = *Ref(player.WaitFor(Concat("Gathering/Detail/", Player::Label("통나무"))).Parent()->Parent())
+                            ->FindDescendant("Right");
+    for (int press = 0; press < 2; ++press) player.ClickAt(Player::CenterOf(firstRight));
+    player.Look("developer_gathering");
+    player.Click("MakeCheatGroup/Pages/Gathering/Detail/Build");
+    player.WaitUntil("two grants asked for", [&] {
+        return std::ranges::count(world.FrontendHeard(), "Tool_Collect") == 2;
+    });
 }
 
 /// Outside debug builds no developer screen is made, and the bar's switch is not offered.
