@@ -18,6 +18,11 @@ void DevelopmentGroup::HideDebugUi(bool hidden) {
         bar->GetNode()->SetActive(!hidden);
 }
 
+void DevelopmentGroup::ToggleDebugUi() {
+    for (DevelopmentGroup* bar : Scene::FindAll<DevelopmentGroup>(Inactive::Include))
+        bar->GetNode()->SetActive(!bar->GetNode()->IsActiveSelf());
+}
+
 void DevelopmentGroup::Show() {
     if (std::exchange(_isShow, true)) return;
     _container->SetAlpha(1);

@@ -19,6 +19,8 @@ public:
 
     /// The setting "hide_debug_ui" has changed.
     static void HideDebugUi(bool hidden);
+    /// A shake of the device shows the bar if it is hidden, and hides it if it shows.
+    static void ToggleDebugUi();
 
     void Show();
     void Hide();
