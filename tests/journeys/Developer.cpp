@@ -6,19 +6,19 @@
 #include "core/text/L10N.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
-#include "engine/scene/Scene.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
-#include "ui/screens/devtools/cheats/CheatCommandButton.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/devtools/DevelopmentConsoleGroup.h"
 #include "ui/screens/devtools/DevelopmentGroup.h"
+#include "ui/screens/devtools/cheats/CheatCommandButton.h"
 #include "ui/screens/devtools/cheats/CommandButtonGroup.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
 
@@ -131,7 +131,8 @@ JOURNEY(developer_online) {
         return static_cast<CheatCommandButton*>(nullptr);
     };
     player.WaitUntil("the switches as the server has them", [&] {
-        return toggle("무적") && toggle("무적")->isChecked && toggle("배고픔 없음") && !toggle("배고픔 없음")->isChecked;
+        return toggle("무적") && toggle("무적")->isChecked && toggle("배고픔 없음") &&
+               !toggle("배고픔 없음")->isChecked;
     });
     player.Look("developer_switches");
     player.Click(Player::Label("무적"));
@@ -155,9 +156,8 @@ JOURNEY(developer_online) {
     for (int press = 0; press < 2; ++press) player.ClickAt(Player::CenterOf(firstRight));
     player.Look("developer_gathering");
     player.Click("MakeCheatGroup/Pages/Gathering/Detail/Build");
-    player.WaitUntil("two grants asked for", [&] {
-        return std::ranges::count(world.FrontendHeard(), "Tool_Collect") == 2;
-    });
+    player.WaitUntil("two grants asked for",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "Tool_Collect") == 2; });
 }
 
 /// Outside debug builds no developer screen is made, and the bar's switch is not offered.

@@ -13,6 +13,8 @@
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "devtools/console/DeveloperConsole.h"
+#include "devtools/dumps/ClassToString.h"
+#include "devtools/dumps/WatchDocs.h"
 #include "devtools/islands/DumpedIslandUtils.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/Enum.h"
@@ -407,6 +409,8 @@ void Commands::RegisterConsoleCommands() {
     // TODO(factions): "fsp" sets the faction period, once the faction system has one to set.
     _clientCheatDispatcher.RegisterCommand("fsp", [](Pieces) { return true; });
     none("web", &Commands::OpenWebBrowser);
+    console.Register("watch", {this, [this](const std::string& path) { Watch(ParseStringArgument(path)); }});
+    console.Register("dump", {this, [](const std::string& path) { Dump(ParseStringArgument(path)); }});
     console.Register("make_players", {this, [](const std::string& line) {
                                           const auto pieces = ParseStringArguments(line);
                                           if (!PlayerBehavior::LocalPlayer()) return;
@@ -418,6 +422,31 @@ void Commands::RegisterConsoleCommands() {
 }
 
 // Console commands
+
+void Commands::Watch(const std::string& path) {
+    PlayerBehavior* player = LocalPlayer();
+    if (!player) return DeveloperConsole::Instance().Print("==X watch: there is no player to watch");
+    auto* watch = GetNode()->Get<WatchDocs>();
+    if (!watch) watch = GetNode()->Add<WatchDocs>();
+    watch->SetSuspect(player);
+    if (!path.empty()) watch->Watch(path);
+    watch->Calc();
+    for (const WatchDocs::ResultSet& part : watch->WatchingParts()) {
+        if (part.key.empty()) continue;
+        DeveloperConsole::Instance().Print(part.isValid ? Concat(part.key, " = ", part.value)
+                                                        : Concat(part.key, ": cannot read ", part.failkey));
+    }
+}
+
+void Commands::Dump(const std::string& path) {
+    const PlayerBehavior* player = LocalPlayer();
+    if (!player) return DeveloperConsole::Instance().Print("==X dump: there is no player to look at");
+    const ValueView root = ValueView::Of(*player);
+    const auto value = path.empty() ? std::optional(root) : WatchDocs::GetValue(path, root);
+    if (!value) return DeveloperConsole::Instance().Print(Concat("==X dump: cannot read ", path));
+    for (const std::string& line : Strings::Split(ClassToString::Get(*value), '\n'))
+        DeveloperConsole::Instance().Print(line);
+}
 
 void Commands::Request(const std::string& methodAndData) {
     Cheat("req " + methodAndData);

@@ -84,6 +84,10 @@ private:
     void HelpUri();
     void PlayCutScene(const std::string& type);
     void OpenWebBrowser();
+    /// Adds a member path of the local player to the watch list and prints the list's values.
+    void Watch(const std::string& path);
+    /// Prints the dump of a member path of the local player, or of the whole player.
+    static void Dump(const std::string& path);
 
     // Client cheats
     static bool QuickMove(const std::string& multiplier);
