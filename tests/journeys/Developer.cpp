@@ -82,9 +82,28 @@ JOURNEY(developer_tools) {
     player.Expect(Printed("Called with value it log 1 10"), "the column's cheat printed too");
     player.Look("developer_console");
 
-    player.Step("seeing the items in the bag");
-    player.Click("DevelopmentGroup/Console");
+    player.Step("teleporting by map coordinates from the console");
+    player.Type("c mm 40 40");
+    player.Press(KeyCode::Return);
     player.WaitUntilGone("DevelopmentConsoleGroup/Window/Input");
+    player.WaitFor("MessageBox/'Do you want to teleport to'");
+    player.Look("developer_teleport");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntilGone("MessageBox/'Do you want to teleport to'");
+
+    player.Step("making a number of stones that the columns ask for");
+    const int before = Held("stone");
+    player.Click("DevelopmentGroup/Commands");
+    player.Click(Player::Label("돌멩이 여러 개"));
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    player.Type("3");
+    player.Look("developer_input");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitUntil("three more stones", [&] { return Held("stone") == before + 3; });
+    player.WaitUntilGone("CommandButtonGroup/Columns");
+
+    player.Step("seeing the items in the bag");
     Road::ChooseFromMenu(player, "Inventory");
     const auto& list = *player.WaitFor("InventoryGroup/Content/Bag/Grid").Get<ItemList>();
     for (const std::string prototype : {"log", "stone"}) {

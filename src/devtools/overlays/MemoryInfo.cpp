@@ -17,6 +17,12 @@ namespace {
 
 constexpr double Mebibyte = 1 << 20;
 
+std::string FirstDigits(const std::string& line) {
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto first = std::ranges::find_if(line, digit);
+    return std::string(first, std::find_if_not(first, line.end(), digit));
+}
+
 /// The game's memory as the system sees it, in bytes: its address space, the part of it in memory, and its data.
 struct ProcessMemory {
     double Reserved = 0;
@@ -27,7 +33,8 @@ struct ProcessMemory {
         std::ifstream status("/proc/self/status");
         ProcessMemory memory;
         for (std::string line; std::getline(status, line);) {
-            const double bytes = MemoryInfo::mVal(line) * 1024.0;
+            // An address space can be far larger than a 32-bit count of kilobytes.
+            const double bytes = static_cast<double>(Strings::TryInt64(FirstDigits(line)).value_or(0)) * 1024;
             if (line.starts_with("VmSize:")) memory.Reserved = bytes;
             if (line.starts_with("VmRSS:")) memory.Resident = bytes;
             if (line.starts_with("VmData:")) memory.Data = bytes;
@@ -39,10 +46,7 @@ struct ProcessMemory {
 } // namespace
 
 std::int32_t MemoryInfo::mVal(const std::string& line) {
-    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    const auto first = std::ranges::find_if(line, digit);
-    const auto end = std::find_if_not(first, line.end(), digit);
-    return Strings::TryInt(std::string(first, end)).value_or(0);
+    return Strings::TryInt(FirstDigits(line)).value_or(0);
 }
 
 void MemoryInfo::ReadMemInfo(std::istream& lines, meminf& into) {
