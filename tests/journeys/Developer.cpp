@@ -16,6 +16,7 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clone/CloneGroup.h"
 #include "ui/screens/devtools/DevelopmentConsoleGroup.h"
 #include "ui/screens/devtools/DevelopmentGroup.h"
 #include "ui/screens/devtools/cheats/CheatCommandButton.h"
@@ -23,6 +24,7 @@
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::Testing {
 namespace {
@@ -48,6 +50,30 @@ void ShowDeveloperBar(Player& player) {
     player.Wait(0.5);
     player.Click("ConfigGroup/Close");
     player.WaitFor("DevelopmentGroup/Commands");
+}
+
+/// On a tall display the item page, laid out for the landscape width, gets the strip with its copy: touching the copy's
+/// right end shows the page's right part, and a tap on the copy of a row makes that row's item.
+void UseCloneStrip(Player& player) {
+    player.Step("using the strip of a wide screen on a tall display");
+    Screen::SetResolution(720, 1280);
+    player.Wait(0.5);
+    Node& strip = player.WaitFor("CloneGroup/Strip");
+    auto& clone = *Scene::Find<CloneGroup>();
+    player.Look("developer_clone");
+    const Vector2 middle = Player::CenterOf(strip);
+    player.ClickAt({middle.x * 2 - 4, middle.y});
+    player.Expect(clone.CurrentRatio() > 0.2f, "the marked part at the strip's right end");
+    player.Look("developer_clone_right");
+    player.ClickAt({4, middle.y});
+    player.Expect(clone.CurrentRatio() == 0, "the marked part back at the strip's left end");
+
+    const int berries = Held("berry");
+    const Node& row = player.WaitFor(Concat("MakeCheatGroup/Pages/Item/List/", Player::Label("산딸기")));
+    player.ClickAt(clone.CopyOf(Player::CenterOf(row)));
+    player.WaitUntil("a berry made through the copy", [&] { return Held("berry") == berries + 1; });
+    Screen::SetResolution(Screen::DefaultResolution.Width, Screen::DefaultResolution.Height);
+    player.Wait(0.5);
 }
 
 } // namespace
@@ -130,6 +156,7 @@ JOURNEY(developer_tools) {
     player.Click(Concat("MakeCheatGroup/Pages/Item/List/", Player::Label("산딸기")));
     player.WaitUntil("a berry in the bag", [&] { return Held("berry") == berries + 1; });
     player.Look("developer_make_item");
+    if (player.IsMobile()) UseCloneStrip(player);
 }
 
 /// The server's switches, skills and collectibles, which only an online server knows.
