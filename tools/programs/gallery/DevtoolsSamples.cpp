@@ -72,19 +72,23 @@ void ShowCharacters(Node& screen) {
     screen.GetInChildren<PlayerSlotList>()->Select("lee");
 }
 
-const bool registered = AddSample("ui/screens/devtools/DevelopmentGroup", ShowBar) &&
-                        AddSample("ui/screens/devtools/DevelopmentConsoleGroup", ShowConsole) &&
-                        AddSample("ui/screens/devtools/CommandButtonGroup", OpenItems) &&
-                        AddSample(
-                            "ui/screens/devtools/MakeCheatGroup",
-                            [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Item); }, "item") &&
-                        AddSample(
-                            "ui/screens/devtools/MakeCheatGroup",
-                            [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Build); }, "build") &&
-                        AddSample(
-                            "ui/screens/devtools/MakeCheatGroup",
-                            [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Animal); }, "animal") &&
-                        AddSample("ui/screens/selection/PlayerSelectionGroup", ShowCharacters);
+const bool registered =
+    AddSample("ui/screens/devtools/DevelopmentGroup", ShowBar) &&
+    AddSample("ui/screens/devtools/DevelopmentConsoleGroup", ShowConsole) &&
+    AddSample("ui/screens/devtools/CommandButtonGroup", OpenItems) &&
+    AddSample(
+        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Item); },
+        "item") &&
+    AddSample(
+        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Build); },
+        "build") &&
+    AddSample(
+        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Animal); },
+        "animal") &&
+    AddSample("ui/screens/selection/PlayerSelectionGroup", ShowCharacters) &&
+    AllowBlank("ui/screens/clone/CloneGroup",
+               "the strip shows only under a screen laid out for the landscape width on a tall display; the item "
+               "page's portrait pictures show it");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/screens/clone/CloneGroup.h"
 
 #include "engine/render/Camera.h"
+#include "ui/framework/display/UIAnchorPolicy.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -11,6 +12,8 @@
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace Tarvish {
 
@@ -94,8 +97,9 @@ void CloneGroup::Set(UIBase* screen) {
     }
     _origin = screen;
     _cloneViewer->SetTarget(screen ? screen->GetNode()->Get<UIPanel>() : nullptr);
-    // A screen made in landscape takes its place in the area only now.
+    // A screen made in landscape fills the landscape area; on a tall display it stands in the upper area.
     if (screen) {
+        UIAnchorPolicy::Instance().SetAnchor(*screen, UIRootAnchor::GetRootAnchor(AnchorType::CloneFullscreen));
         for (UIRect* rect : screen->GetNode()->GetAllInChildren<UIRect>()) rect->ResetAndUpdateAnchors();
     }
     UpdateClonePosition();
@@ -108,6 +112,18 @@ void CloneGroup::UpdateClonePosition() {
     if (!full || !strip || !UIManager::GetUIRoot()) return;
     // The strip is as wide as the display; the area is laid out for the landscape width, as far as the display allows.
     const float areaWidth = _origin && _origin->GetRect() ? _origin->GetRect()->GetWidth() : RootBounds(*full).Size().x;
+    _baseX = 0;
+    if (_origin) {
+        // Where the screen's widgets lie with the screen at its place: their left edge goes to the area's.
+        Node& screen = *_origin->GetNode();
+        const float placed = screen.LocalPosition().x;
+        std::optional<float> left;
+        for (Node* child : screen.Children()) {
+            const auto* widget = child->IsActive() ? child->Get<UIWidget>() : nullptr;
+            if (widget) left = std::min(left.value_or(std::numeric_limits<float>::max()), RootBounds(*widget).Min.x);
+        }
+        if (left) _baseX = RootBounds(*full).Min.x - (*left - placed);
+    }
     _areaWidth = areaWidth > 0 ? areaWidth : LandscapeWidth;
     _cloneViewerRatio = static_cast<float>(_touchBox->Width()) / _areaWidth;
     _cloneViewer->GetNode()->SetLocalScale(Vector3(_cloneViewerRatio));
@@ -132,7 +148,7 @@ void CloneGroup::RefreshViewRect(float offset) {
 void CloneGroup::MoveOrigin() {
     if (!_origin) return;
     const Vector3 at = _origin->GetNode()->LocalPosition();
-    _origin->GetNode()->SetLocalPosition({-_currentRatio * _areaWidth, at.y, at.z});
+    _origin->GetNode()->SetLocalPosition({_baseX - _currentRatio * _areaWidth, at.y, at.z});
     const UIWidget* full = UIRootAnchor::GetRootAnchor(AnchorType::CloneFullscreen);
     const Node* root = Root();
     if (!full || !root) return;

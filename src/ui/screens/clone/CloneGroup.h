@@ -49,6 +49,8 @@ private:
     float _cloneViewerRatio = 1;
     /// The width of the real screen's area, in the interface's units.
     float _areaWidth = LandscapeWidth;
+    /// The screen's own place, from which it slides.
+    float _baseX = 0;
     float _currentRatio = 0;
     bool _isShown = false;
     bool _holdsStrip = false;
