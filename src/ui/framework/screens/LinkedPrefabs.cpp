@@ -5,6 +5,7 @@
 #include "core/text/Strings.h"
 #include "engine/templates/Templates.h"
 #include "ui/framework/links/IUriInvokable.h"
+#include "ui/framework/screens/UIManager.h"
 
 namespace Tarvish {
 
@@ -21,9 +22,8 @@ std::string_view LastPart(std::string_view prefab) {
 void LinkedPrefabs::Load(Initializer initializer, const Condition& condition) {
     if (!_parent) return;
     _initializer = std::move(initializer);
-    _condition = condition;
     for (const std::string& prefab : _prefabs) {
-        if (prefab.empty() || (_condition && !_condition(LastPart(prefab)))) continue;
+        if (prefab.empty() || (condition && !condition(LastPart(prefab)))) continue;
         Node* screen = _parent->Find(GetUIPrefabName(prefab));
         if (!screen) screen = AddChild(prefab, _parent);
         if (screen) InitializeObject(*screen);
@@ -60,8 +60,9 @@ Component* LinkedPrefabs::FindScript(std::type_index type, Finder find) {
         if (Component* script = find(*child)) return _cachedScript[type] = script;
     }
     for (const std::string& prefab : _prefabs) {
-        if (prefab.empty() || (_condition && !_condition(LastPart(prefab)))) continue;
-        const Node* original = Templates::Original(prefab);
+        // What debug builds alone load is never made on demand either.
+        if (!prefab.empty() && !UIManager::MayLoadScreen(LastPart(prefab))) continue;
+        const Node* original = prefab.empty() ? nullptr : Templates::Original(prefab);
         if (!original || !find(*original)) continue;
         Node* screen = AddChild(prefab, _parent);
         InitializeObject(*screen);

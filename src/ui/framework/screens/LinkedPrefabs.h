@@ -25,7 +25,7 @@ public:
     /// Creates every template that meets the condition, or takes the child that has its name already.
     void Load(Initializer initializer = {}, const Condition& condition = {});
 
-    /// The screen with a component of that class. One not made yet is made now, unless the condition keeps it out.
+    /// The screen with a component of that class. One not made yet is made now, unless debug builds alone may have it.
     template <class T>
     T* FindScript() {
         return static_cast<T*>(FindScript(typeid(T), [](const Node& node) -> Component* { return node.Get<T>(); }));
@@ -51,8 +51,6 @@ private:
     std::map<std::type_index, Ref<Component>> _cachedScript;
     OrderedMap<std::string, Ref<Component>> _uriInvoker;
     Initializer _initializer;
-    /// Which templates may become screens, on loading and on first use alike.
-    Condition _condition;
 };
 
 } // namespace Tarvish
