@@ -25,6 +25,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/LineChatWidget.h"
+#include "ui/screens/devtools/DevelopmentGroup.h"
 
 #include <map>
 
@@ -115,7 +116,7 @@ const Effects<bool> BoolEffects = {
     {"show_chat_bubble", [](bool value) { ChatBubbleGroup::On = value; }},
     {"show_line_chat", [](bool value) { LineChatWidget::On = value; }},
     {"permit_conversation", AllowOutlanderConversation},
-    // TODO(devtools): "hide_debug_ui" deactivates the DevelopmentGroup screen, if there is one.
+    {"hide_debug_ui", DevelopmentGroup::HideDebugUi},
 };
 
 template <class Value>

@@ -69,8 +69,7 @@ int uiSize = 0;
 Rect safeArea = WholeScreen;
 
 bool UIFilterFunc(std::string_view name) {
-    const auto isInName = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
-    return Debug::IsDebugBuild() || std::ranges::none_of(DeveloperScreens, isInName);
+    return UIManager::MayLoadScreen(name);
 }
 
 void UIInitFunc(Node& node) {
@@ -161,6 +160,13 @@ UIRoot* UIManager::GetUIRoot() {
         root = node ? node->Get<UIRoot>() : Scene::Find<UIRoot>();
     }
     return root;
+}
+
+bool UIManager::MayLoadScreen(std::string_view templateName) {
+    const auto isInName = [templateName](std::string_view word) {
+        return templateName.find(word) != std::string_view::npos;
+    };
+    return Debug::IsDebugBuild() || std::ranges::none_of(DeveloperScreens, isInName);
 }
 
 LinkedPrefabs& UIManager::GetLinkedPrefabs() {
