@@ -5,6 +5,7 @@
 #include "actors/ImmovableBase.h"
 #include "core/shared/Etc.h"
 #include "core/values/Observable.h"
+#include "logic/items/TagData.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/structures/ArtifactDisplay.h"
 #include "net/messages/structures/ArtifactState.h"
@@ -113,6 +114,8 @@ public:
     void SetStories(std::optional<int> stories, std::optional<bool> hasRoof);
     void SetArtifactState(const Messages::ArtifactState& state, double eventTime);
     void SetTagList(const std::vector<Messages::Tag>& tags);
+    /// The structure's tags that the tag table knows, in the server's order.
+    const std::vector<TagData>& Tags() const { return _tags; }
     void SetArtifactColor(Tarvish::Color color);
     void RefreshArtifactLook();
     static Tarvish::Color GetConditionColor(Shared::Building::Condition condition);
@@ -197,7 +200,7 @@ private:
     int _attachedCount = 0;
     std::optional<int> _floor;
     std::optional<std::vector<Ref<Artifact>>> _interiors;
-    std::vector<Messages::Tag> _tags;
+    std::vector<TagData> _tags;
     Ref<Node> _heightCollider;
     int _particleEffectId = 0;
     std::string _musicName;

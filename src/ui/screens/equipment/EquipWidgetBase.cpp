@@ -6,12 +6,14 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "data/progress/Titles.h"
 #include "engine/input/Input.h"
 #include "logic/input/InputSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemEvaluator.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -60,9 +62,10 @@ bool FitsSlot(const ItemData& item, Slot slot) {
     }
 }
 
-std::string TitleName(const std::string* /*titleId*/) {
-    // TODO(titles): the name of the title of that id from the statistics system
-    return {};
+/// Empty for no title, or one that the title table does not know.
+std::string TitleName(const std::string* titleId) {
+    const Yaml::Title* title = titleId ? StatisticsSystem::GetTitle(*titleId) : nullptr;
+    return title ? L10N::T::_(title->name.ToString()) : std::string();
 }
 
 } // namespace
