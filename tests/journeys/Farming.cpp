@@ -69,16 +69,6 @@ Messages::AppearArtifact Sprinkler(Point2 tile, int charges) {
     return sprinkler;
 }
 
-/// The ring's entry of that code, while the ring shows it.
-const InteractionMenuWidgetBase* RingEntry(Interaction code) {
-    const auto* group = UIManager::FindScript<InteractionGroup>();
-    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
-    for (const auto& menu : group->InteractionMenu()->Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
-}
-
 Vector2 OnScreen(const Node& object) {
     return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
 }
@@ -139,11 +129,11 @@ JOURNEY(online_farming) {
     }
     player.ClickAt(OnScreen(*field()->GetNode()));
     player.WaitUntil("the ring to offer growing at once",
-                     [] { return RingEntry(Interaction::GrowRapidly) != nullptr; });
+                     [] { return Road::RingEntry(Interaction::GrowRapidly) != nullptr; });
     player.Wait(0.6);
     player.Look("field_ring");
     if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(*RingEntry(Interaction::GrowRapidly)->GetNode()));
+        player.ClickAt(Player::CenterOf(*Road::RingEntry(Interaction::GrowRapidly)->GetNode()));
     else
         player.Press(KeyCode::F1);
     player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
@@ -176,7 +166,7 @@ JOURNEY(online_farming) {
     }
     player.ClickAt(OnScreen(*sprinkler()->GetNode()));
     player.WaitUntil("the ring to offer sprinkling three times", [&] {
-        const auto* entry = RingEntry(Interaction::Sprinkle);
+        const auto* entry = Road::RingEntry(Interaction::Sprinkle);
         return entry && entry->Data.Count == 3;
     });
     player.Wait(0.6);
@@ -186,7 +176,7 @@ JOURNEY(online_farming) {
     Messages::ArtifactState spent = Sprinkler(here + Point2(2, -1), 2).States;
     world.Push(spent);
     player.WaitUntil("the entry to count two", [&] {
-        const auto* entry = RingEntry(Interaction::Sprinkle);
+        const auto* entry = Road::RingEntry(Interaction::Sprinkle);
         return entry && entry->Data.Count == 2;
     });
 
@@ -199,11 +189,11 @@ JOURNEY(online_farming) {
     otherSpent.Sprinkler->ChargeCount = 1;
     world.Push(otherSpent);
     player.Wait(0.5);
-    player.Expect(RingEntry(Interaction::Sprinkle) && RingEntry(Interaction::Sprinkle)->Data.Count == 2,
+    player.Expect(Road::RingEntry(Interaction::Sprinkle) && Road::RingEntry(Interaction::Sprinkle)->Data.Count == 2,
                   "the open menu to keep counting two");
 
     player.Step("sprinkling");
-    const auto* entry = RingEntry(Interaction::Sprinkle);
+    const auto* entry = Road::RingEntry(Interaction::Sprinkle);
     if (player.IsMobile())
         player.ClickAt(Player::CenterOf(*entry->GetNode()));
     else

@@ -59,16 +59,6 @@ Messages::AppearArtifact StorageBox(Point2 tile) {
 
 using Interaction = InteractionData::Interaction;
 
-/// The ring's entry of that code, while the ring shows it.
-const InteractionMenuWidgetBase* RingEntry(Interaction code) {
-    const auto* group = UIManager::FindScript<InteractionGroup>();
-    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
-    for (const auto& menu : group->InteractionMenu()->Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
-}
-
 /// A tile near the player with nothing on it or beside it, so that a tap there finds the box alone.
 Point2 ClearTileNear(Point2 around) {
     const auto clear = [](Point2 tile) {
@@ -129,9 +119,10 @@ JOURNEY(storage) {
         player.Wait(0.2);
     }
     player.ClickAt(onScreen());
-    player.WaitUntil("the ring to offer the contents", [] { return RingEntry(Interaction::Inventory) != nullptr; });
+    player.WaitUntil("the ring to offer the contents",
+                     [] { return Road::RingEntry(Interaction::Inventory) != nullptr; });
     player.Wait(0.6);
-    player.ClickAt(Player::CenterOf(*RingEntry(Interaction::Inventory)->GetNode()));
+    player.ClickAt(Player::CenterOf(*Road::RingEntry(Interaction::Inventory)->GetNode()));
     player.WaitUntil("the box's contents beside the bag", [] {
         const auto& tracked = InventorySystem::Instance()->TrackingInventory();
         return tracked.OwnerId == Box && tracked.State == Inventory::InventoryState::Loaded &&
