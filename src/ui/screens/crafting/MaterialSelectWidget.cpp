@@ -34,6 +34,8 @@ const bool named = L10N::T::NameEnumerators({
 void MaterialSelectWidget::OnAwake() {
     Component::OnAwake();
     _itemList->OnUpdateSelectItem.Add(this, &MaterialSelectWidget::OnSelectionChanged);
+    // Materials are counted one by one, so each takes one cell whatever its size.
+    _itemList->FixedIconSize = true;
 }
 
 void MaterialSelectWidget::OnEnable() {

@@ -145,6 +145,19 @@ void ItemIconWidget::UpdateTick() {
     if (_refreshDurabilityCheckTime > 0 && Time::Now() >= _refreshDurabilityCheckTime) RefreshDurabilityInfo();
 }
 
+void ItemIconWidget::SetWidgetSize(int width, int height, float scale) {
+    const bool changed = Width() != width || Height() != height;
+    SetDimensions(width, height);
+    GetNode()->SetLocalScale(Vector3(scale));
+    if (changed) OnChangeSize();
+}
+
+void ItemIconWidget::OnChangeSize() {
+    for (UIRect* part : GetNode()->GetAllInChildren<UIRect>(Inactive::Include))
+        if (part != this) part->UpdateAnchors();
+    OnUpdateBottomLeftWidgets();
+}
+
 void ItemIconWidget::OnUpdateBottomLeftWidgets() {
     const Box2 box = LocalBox();
     Vector2 corner = box.Min + Vector2{BottomLeftGap, BottomLeftGap};
