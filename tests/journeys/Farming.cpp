@@ -15,6 +15,7 @@
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -60,13 +61,13 @@ TimerProgressGauge* GrowGauge() {
 using Interaction = InteractionData::Interaction;
 
 Messages::AppearArtifact Sprinkler(Point2 tile, int charges) {
-    Messages::AppearArtifact sprinkler{.EntityId = "sprinkler", .EntityType = 6022, .IsAlive = true, .Tile = tile};
-    sprinkler.Display.EntityId = sprinkler.EntityId;
-    sprinkler.Display.Parts = {{"common", "sprinkler"}};
-    sprinkler.States.EntityId = sprinkler.EntityId;
-    sprinkler.States.BuildingState = Shared::Building::BuildingState::Completed;
+    auto sprinkler = Ring::Structure("sprinkler", 6022, "sprinkler", tile);
     sprinkler.States.Sprinkler = Messages::SprinklerState{.ChargeCapacity = 5, .ChargeCount = charges};
     return sprinkler;
+}
+
+const InteractionMenuWidgetBase* RingEntry(Interaction code) {
+    return Ring::Entry(code);
 }
 
 Vector2 OnScreen(const Node& object) {
@@ -129,11 +130,11 @@ JOURNEY(online_farming) {
     }
     player.ClickAt(OnScreen(*field()->GetNode()));
     player.WaitUntil("the ring to offer growing at once",
-                     [] { return Road::RingEntry(Interaction::GrowRapidly) != nullptr; });
+                     [] { return RingEntry(Interaction::GrowRapidly) != nullptr; });
     player.Wait(0.6);
     player.Look("field_ring");
     if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(*Road::RingEntry(Interaction::GrowRapidly)->GetNode()));
+        player.ClickAt(Player::CenterOf(*RingEntry(Interaction::GrowRapidly)->GetNode()));
     else
         player.Press(KeyCode::F1);
     player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
@@ -166,7 +167,7 @@ JOURNEY(online_farming) {
     }
     player.ClickAt(OnScreen(*sprinkler()->GetNode()));
     player.WaitUntil("the ring to offer sprinkling three times", [&] {
-        const auto* entry = Road::RingEntry(Interaction::Sprinkle);
+        const auto* entry = RingEntry(Interaction::Sprinkle);
         return entry && entry->Data.Count == 3;
     });
     player.Wait(0.6);
@@ -176,7 +177,7 @@ JOURNEY(online_farming) {
     Messages::ArtifactState spent = Sprinkler(here + Point2(2, -1), 2).States;
     world.Push(spent);
     player.WaitUntil("the entry to count two", [&] {
-        const auto* entry = Road::RingEntry(Interaction::Sprinkle);
+        const auto* entry = RingEntry(Interaction::Sprinkle);
         return entry && entry->Data.Count == 2;
     });
 
@@ -189,11 +190,11 @@ JOURNEY(online_farming) {
     otherSpent.Sprinkler->ChargeCount = 1;
     world.Push(otherSpent);
     player.Wait(0.5);
-    player.Expect(Road::RingEntry(Interaction::Sprinkle) && Road::RingEntry(Interaction::Sprinkle)->Data.Count == 2,
+    player.Expect(RingEntry(Interaction::Sprinkle) && RingEntry(Interaction::Sprinkle)->Data.Count == 2,
                   "the open menu to keep counting two");
 
     player.Step("sprinkling");
-    const auto* entry = Road::RingEntry(Interaction::Sprinkle);
+    const auto* entry = RingEntry(Interaction::Sprinkle);
     if (player.IsMobile())
         player.ClickAt(Player::CenterOf(*entry->GetNode()));
     else

@@ -3,9 +3,6 @@
 #include "logic/playguide/PlayGuideSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chapter/ChapterGroup.h"
-#include "ui/screens/interaction/InteractionGroup.h"
-#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
-#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 
 #include "app/GameManager.h"
 #include "engine/app/Application.h"
@@ -176,15 +173,6 @@ void SailTo(Player& player, std::string_view address, double patience) {
     player.Click("MessageBox/" + Player::Label("확인"));
     player.WaitUntil("to leave the own island", [] { return !GameManager::IsMainScene(); });
     StepAshore(player);
-}
-
-const InteractionMenuWidgetBase* RingEntry(Shared::System::Interaction code) {
-    const auto* group = UIManager::FindScript<InteractionGroup>();
-    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
-    for (const auto& menu : group->InteractionMenu()->Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
 }
 
 } // namespace Tarvish::Testing::Road

@@ -3,14 +3,9 @@
 //     Road::ReachIsland(player);
 #pragma once
 
-#include "core/shared/System.h"
 #include "support/client/journey/Player.h"
 
 #include <string>
-
-namespace Tarvish {
-class InteractionMenuWidgetBase;
-}
 
 namespace Tarvish::Testing::Online {
 class OnlineWorld;
@@ -53,8 +48,6 @@ void TryAgain(Player& player);
 void Walk(Player& player, double seconds);
 /// For a moment, by the keys or by the stick, along the ground's axis on which the target lies farther from `from`.
 void StepToward(Player& player, Vector3 from, Vector3 target, double seconds);
-/// The interaction ring's entry of that code while the ring shows it; null otherwise.
-const InteractionMenuWidgetBase* RingEntry(Shared::System::Interaction code);
 /// Opens the main menu and picks the entry of that MenuType.
 void ChooseFromMenu(Player& player, std::string_view entry);
 void ReturnToTitle(Player& player);
