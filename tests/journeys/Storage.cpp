@@ -113,8 +113,7 @@ JOURNEY(storage) {
         player.Wait(0.2);
     }
     player.ClickAt(onScreen());
-    player.WaitUntil("the ring to offer the contents",
-                     [] { return Ring::Entry(Interaction::Inventory) != nullptr; });
+    player.WaitUntil("the ring to offer the contents", [] { return Ring::Entry(Interaction::Inventory) != nullptr; });
     player.Wait(0.6);
     player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::Inventory)->GetNode()));
     player.WaitUntil("the box's contents beside the bag", [] {
