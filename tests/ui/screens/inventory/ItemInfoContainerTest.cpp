@@ -1,6 +1,7 @@
 #include "ui/screens/inventory/ItemInfoContainer.h"
 
 #include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/constants/Constants.h"
 #include "data/items/Prototypes.h"
@@ -68,7 +69,7 @@ TEST_F(ItemInfoContainerTest, ATimeLimitedItemWithoutAnEndWearsAtTheDailyRate) {
     constants.Durability.DailyVelocity = 0;
     EXPECT_NE(ItemInfoContainer::DurabilityLine(item).find(ItemUtil::LocalizedDurability(3, 10)), std::string::npos);
     item.Durability = Gauge::Constant(10, 0, 0);
-    EXPECT_NE(ItemInfoContainer::DurabilityLine(item).find("파괴됨"), std::string::npos);
+    EXPECT_NE(ItemInfoContainer::DurabilityLine(item).find(L10N::T::_("파괴됨")), std::string::npos);
 }
 
 } // namespace
