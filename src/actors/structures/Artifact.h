@@ -5,13 +5,16 @@
 #include "actors/ImmovableBase.h"
 #include "core/shared/Etc.h"
 #include "core/values/Observable.h"
-#include "logic/items/TagData.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/structures/ArtifactDisplay.h"
 #include "net/messages/structures/ArtifactState.h"
 
 #include <memory>
 #include <vector>
+
+namespace Tarvish::Logic::Estate {
+class EstateInfo;
+}
 
 namespace Tarvish {
 
@@ -114,8 +117,9 @@ public:
     void SetStories(std::optional<int> stories, std::optional<bool> hasRoof);
     void SetArtifactState(const Messages::ArtifactState& state, double eventTime);
     void SetTagList(const std::vector<Messages::Tag>& tags);
-    /// The structure's tags that the tag table knows, in the server's order.
-    const std::vector<TagData>& Tags() const { return _tags; }
+    const std::vector<Messages::Tag>& Tags() const { return _tags; }
+    /// The one estate under the whole footprint, or none.
+    std::shared_ptr<Logic::Estate::EstateInfo> GetEstateInfo() const;
     void SetArtifactColor(Tarvish::Color color);
     void RefreshArtifactLook();
     static Tarvish::Color GetConditionColor(Shared::Building::Condition condition);
@@ -176,6 +180,7 @@ protected:
 
 private:
     void OnUpdateBuildState();
+    void ShowSiteMarker(bool show);
     void OnUpdateState(double eventTime);
     void CheckDurabilityChanged(const Gauge& previous, double eventTime);
     void SetDamagedMaterial();
@@ -200,7 +205,9 @@ private:
     int _attachedCount = 0;
     std::optional<int> _floor;
     std::optional<std::vector<Ref<Artifact>>> _interiors;
-    std::vector<TagData> _tags;
+    /// The icon over a site that the local player founded.
+    Ref<Node> _siteMarker;
+    std::vector<Messages::Tag> _tags;
     Ref<Node> _heightCollider;
     int _particleEffectId = 0;
     std::string _musicName;

@@ -1,5 +1,7 @@
 #include "logic/crafting/RecipeSystem.h"
 
+#include "data/constants/Constants.h"
+
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -133,6 +135,25 @@ void RecipeSystem::OnBlueprints(const Messages::ArtifactBlueprints& blueprints) 
 
 Crafting::Recipe* RecipeSystem::GetRecipe(std::string_view id) {
     return HasInstance() ? Instance()->_container->GetRecipe(id) : nullptr;
+}
+
+namespace {
+
+Crafting::Recipe* ChannelRecipe(const OrderedMap<Shared::Item::ColorChannel, std::string>& ids,
+                                Shared::Item::ColorChannel channel) {
+    if (static_cast<int>(channel) < 0 || static_cast<int>(channel) > 2) return nullptr;
+    const auto found = ids.find(channel);
+    return found != ids.end() ? RecipeSystem::GetRecipe(found->second) : nullptr;
+}
+
+} // namespace
+
+Crafting::Recipe* RecipeSystem::GetDyeingRecipe(Shared::Item::ColorChannel channel) {
+    return ChannelRecipe(Yaml::Constants::Instance()->Item.DyeRecipe, channel);
+}
+
+Crafting::Recipe* RecipeSystem::GetBleachingRecipe(Shared::Item::ColorChannel channel) {
+    return ChannelRecipe(Yaml::Constants::Instance()->Item.BleachRecipe, channel);
 }
 
 Building::Blueprint* RecipeSystem::GetBlueprint(std::string_view id) {

@@ -43,6 +43,10 @@ public:
     Crafting::RecipeContainer& RecipeContainer() { return *_container; }
 
     static Crafting::Recipe* GetRecipe(std::string_view id);
+    /// The recipes that dye and bleach a colour channel of an item, as the constants name them; null for another
+    /// channel or a recipe that the catalogue lacks.
+    static Crafting::Recipe* GetDyeingRecipe(Shared::Item::ColorChannel channel);
+    static Crafting::Recipe* GetBleachingRecipe(Shared::Item::ColorChannel channel);
     static Building::Blueprint* GetBlueprint(std::string_view id);
     /// The remodellings of a blueprint, by remodelling id, which for a modular structure is also the category of its
     /// models that each changes; null for none.

@@ -6,6 +6,7 @@
 #include "app/Preferences.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
+#include "data/constants/Constants.h"
 #include "data/items/Prototypes.h"
 #include "data/items/Tags.h"
 #include "engine/base/Log.h"
@@ -29,6 +30,7 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
@@ -39,6 +41,9 @@
 #include "ui/screens/inventory/InventoryMenuBarBase.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/repair/RepairGroup.h"
+#include "ui/screens/warehouse/WarehouseTabConfig.h"
+#include "ui/screens/warehouse/WarehouseTabSelector.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -47,9 +52,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InventoryContainerBase, _titleWidget, _pinnedTabList, _tabList, _categoryTabList, _itemInfo,
-                 _buttonContainer, _multiselectButton, _actionButtons, _menuBar, _itemList, _inventorySizeIcon,
-                 _textInventorySize, _rearrangeSound, _layout);
+DEFINE_COMPONENT(InventoryContainerBase, _titleWidget, _pinnedTabList, _tabList, _categoryTabList, _warehouseTabAddBtn,
+                 _warehouseTabConfigBtn, _itemInfo, _buttonContainer, _multiselectButton, _actionButtons, _menuBar,
+                 _itemList, _inventorySizeIcon, _textInventorySize, _rearrangeSound, _layout);
 DEFINE_COMPONENT(InventoryContainer);
 
 namespace {
@@ -58,6 +63,13 @@ using Mode = Inventory::InventoryMode;
 using Type = Inventory::InventoryType;
 
 constexpr float MessageSeconds = 3;
+constexpr int SectionNameLimit = 140;
+
+int TotalSize(const std::vector<const ItemData*>& items) {
+    int size = 0;
+    for (const ItemData* item : items) size += item->Size;
+    return size;
+}
 constexpr const char* DroppedInPersonalRegion = "dropped_item_in_personal_region";
 /// The blueprint whose footprint a chosen drop place takes.
 constexpr const char* PackageBlueprint = "package";
@@ -110,7 +122,19 @@ void InventoryContainerBase::Init() {
     _itemList->SetSelectableCount(1);
     _itemList->EquipmentsSelectable = true;
 
-    // TODO(warehouse): the section picker, the section editor and the button that adds a section
+    for (Selectable* button : {_warehouseTabAddBtn.Get(), _warehouseTabConfigBtn.Get()})
+        if (button) button->GetNode()->SetActive(false);
+    if (_warehouseTabAddBtn)
+        _warehouseTabAddBtn->Clicked.Add(this, [this] {
+            if (auto* input = PopupGroup::Take<TextInputPopup>())
+                input->Show(
+                    {this, [](const std::string& name) { InventorySystem::Instance()->AddWarehouseCategory(name); }},
+                    L10N::T::_("새로 추가할 탭을 적어주세요"), {}, false, {}, SectionNameLimit);
+        });
+    if (_warehouseTabConfigBtn)
+        _warehouseTabConfigBtn->Clicked.Add(this, [] {
+            if (auto* editor = PopupGroup::Take<WarehouseTabConfig>()) editor->Show();
+        });
 
     const bool pvp = GameManager::Region && GameManager::Region->IsPvpIsland();
     _categoryIdList = pvp ? PvpCategoryIds : CategoryIdList;
@@ -240,6 +264,11 @@ bool InventoryContainerBase::FillTabs() {
         return false;
     }
     ShowTabRow(true);
+    const bool warehouse = _other && _other->Type == Type::Warehouse;
+    if (_warehouseTabConfigBtn) _warehouseTabConfigBtn->GetNode()->SetActive(warehouse);
+    if (_warehouseTabAddBtn)
+        _warehouseTabAddBtn->GetNode()->SetActive(warehouse && static_cast<int>(_other->Categories.size()) <
+                                                                   _other->CategoryCapacity);
     _tabNames.push_back(L10N::T::_("가방"));
     if (_other && _other->Type == Type::Warehouse) {
         for (const auto& [name, used] : _other->Categories) _tabNames.push_back(name);
@@ -267,8 +296,8 @@ void InventoryContainerBase::UpdateTabList() {
         if (inventory && inventory->State == Inventory::InventoryState::Loaded) {
             if (inventory->Type == Type::Warehouse && index > 0 &&
                 index - 1 < static_cast<int>(inventory->Categories.size())) {
-                // TODO(warehouse): the section's size from the warehouse constants' SectionSize
-                value = L10N::T::Format("{0}", inventory->Categories[index - 1].second);
+                value = L10N::T::Format("{0:0} / {1:0}", inventory->Categories[index - 1].second,
+                                        Yaml::Constants::Instance()->Warehouse.SectionSize);
             } else if (inventory->Capacity >= 1) {
                 value = L10N::T::Format("{0} / {1}", inventory->CurrentSize(), inventory->Capacity);
             }
@@ -577,7 +606,9 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::Use: UseItem(first); break;
     case UseType::Equip:
     case UseType::UnEquip: EquipSystem::Instance()->EquipItem(&first); break;
-    case UseType::Repair:        // TODO(repair): RepairGroup::Open with the first item
+    case UseType::Repair:
+        if (auto* repair = UIManager::FindScript<RepairGroup>()) repair->Open(first);
+        break;
     case UseType::Imprint:       // TODO(pets): the imprint question with the animal's preview, then UseItem
     case UseType::ChangeDisplay: // TODO(appearance editor): EditPlayerDisplayGroup::OpenEditPlayerCostume
     case UseType::Place:         // TODO(building): the placement grid for the capsule, then PlaceCapsulatedArtifact
@@ -585,7 +616,7 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::ResurrectionRewards: // TODO(revival): SetResurrectionReward with the chosen ids
     case UseType::TakeOut: TakeOut(items); break;
     case UseType::PutIn: PutIn(items); break;
-    case UseType::Dye: // TODO(dye): the developer command "it_color"
+    case UseType::Dye: SendItemCommand("it_color", first); break;
     case UseType::Grazing: SendItemCommand("pet_grazing", first); break;
     default: break;
     }
@@ -605,7 +636,22 @@ void InventoryContainerBase::TakeOut(const std::vector<const ItemData*>& items) 
     switch (_other->Type) {
     case Type::Warehouse:
         if (_other->Categories.size() >= 2) {
-            // TODO(warehouse): the section picker, offering the bag, for a warehouse of several sections
+            const std::string current = GetCurrentCategory().value_or("");
+            const std::string owner = _other->OwnerId;
+            const Point2 tile = _other->OwnerPosition;
+            if (auto* picker = PopupGroup::Take<WarehouseTabSelector>()) {
+                picker->Set(_other, true,
+                            {this,
+                             [owner, tile, current, ids](const std::optional<std::string>& section) {
+                                 if (section)
+                                     InventorySystem::MoveToItemsFromWarehouse(owner, tile, current, *section, ids);
+                                 else
+                                     InventorySystem::TakeOutItemsFromWarehouse(owner, tile, current, ids);
+                             }},
+                            TotalSize(items), {current});
+                picker->Show();
+            }
+            break;
         }
         InventorySystem::TakeOutItemsFromWarehouse(_other->OwnerId, _other->OwnerPosition,
                                                    GetCurrentCategory().value_or(""), ids);
@@ -656,7 +702,23 @@ void InventoryContainerBase::DoPutIn(const std::vector<std::string>& ids, int gi
                                                     }});
             break;
         }
-        // TODO(warehouse): the section picker, without the bag, for a warehouse of several sections
+        if (other->Categories.size() >= 2) {
+            int size = 0;
+            for (const std::string& id : ids)
+                if (const ItemData* item = InventorySystem::Instance()->PlayerInventory().Find(id)) size += item->Size;
+            if (auto* picker = PopupGroup::Take<WarehouseTabSelector>()) {
+                picker->Set(other, false,
+                            {this,
+                             [this, owner, tile, ids, given](const std::optional<std::string>& section) {
+                                 if (!section) return;
+                                 DisplayPutInMessage(ids, given);
+                                 InventorySystem::PutInItemsIntoWarehouse(owner, tile, *section, ids);
+                             }},
+                            size, {});
+                picker->Show();
+            }
+            break;
+        }
         DisplayPutInMessage(ids, given);
         InventorySystem::PutInItemsIntoWarehouse(owner, tile, other->Categories.front().first, ids);
         break;

@@ -27,6 +27,7 @@ class ItemData;
 class ItemIconWidget;
 class ItemInfoContainer;
 class ItemList;
+class Selectable;
 class QScrollView;
 class SelectableButton;
 class UILabel;
@@ -116,6 +117,10 @@ protected:
     bool _pinnedTabList = false;
     Link<QScrollView> _tabList;
     Link<QScrollView> _categoryTabList;
+    /// Adds a warehouse section, after the last tab.
+    Ref<Selectable> _warehouseTabAddBtn;
+    /// Opens the warehouse section editor.
+    Ref<Selectable> _warehouseTabConfigBtn;
     Link<ItemInfoContainer> _itemInfo;
     Link<UIWidget> _buttonContainer;
     Link<SelectableButton> _multiselectButton;

@@ -146,6 +146,13 @@ void ItemList::SelectItem(const std::string& itemId, bool raiseEvent, bool scrol
     if (raiseEvent) OnUpdateSelectItem.Raise();
 }
 
+void ItemList::DeselectItem(const std::string& itemId, bool raiseEvent) {
+    if (!IsSelected(itemId)) return;
+    Select(itemId, false);
+    RefreshSelectors();
+    if (raiseEvent) OnUpdateSelectItem.Raise();
+}
+
 void ItemList::DeselectAll(bool raiseEvent) {
     _selected.clear();
     _lastClicked.clear();

@@ -72,6 +72,7 @@ public:
 
     /// Chooses the item (in a single-choice grid in place of the others), and perhaps scrolls to it.
     void SelectItem(const std::string& itemId, bool raiseEvent, bool scroll);
+    void DeselectItem(const std::string& itemId, bool raiseEvent);
     void DeselectAll(bool raiseEvent);
     /// Every enabled icon, as far as the limit allows.
     void SelectAllItems();
