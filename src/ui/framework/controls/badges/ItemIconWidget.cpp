@@ -153,8 +153,7 @@ void ItemIconWidget::SetWidgetSize(int width, int height, float scale) {
 }
 
 void ItemIconWidget::OnChangeSize() {
-    for (UIRect* part : GetNode()->GetAllInChildren<UIRect>(Inactive::Include))
-        if (part != this) part->UpdateAnchors();
+    // The anchored parts follow the icon by themselves; the bottom-left stack is placed by hand.
     OnUpdateBottomLeftWidgets();
 }
 
