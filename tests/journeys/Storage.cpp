@@ -10,6 +10,7 @@
 #include "logic/items/ItemData.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -47,27 +48,10 @@ void Choose(Player& player, std::string_view id) {
 }
 
 Messages::AppearArtifact StorageBox(Point2 tile) {
-    Messages::AppearArtifact box{
-        .EntityId = Box, .EntityType = StorageBoxType, .IsAlive = true, .Tile = tile, .Size = {1, 1}, .Height = 1};
-    box.Display.EntityId = Box;
-    box.Display.Parts = {{"common", "storage_box"}};
-    box.States.EntityId = Box;
-    box.States.Durability = Gauge::Constant(100, 0, 100);
-    box.States.BuildingState = Shared::Building::BuildingState::Completed;
-    return box;
+    return Ring::Structure(Box, StorageBoxType, "storage_box", tile);
 }
 
 using Interaction = InteractionData::Interaction;
-
-/// The ring's entry of that code, while the ring shows it.
-const InteractionMenuWidgetBase* RingEntry(Interaction code) {
-    const auto* group = UIManager::FindScript<InteractionGroup>();
-    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
-    for (const auto& menu : group->InteractionMenu()->Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
-}
 
 /// A tile near the player with nothing on it or beside it, so that a tap there finds the box alone.
 Point2 ClearTileNear(Point2 around) {
@@ -129,9 +113,9 @@ JOURNEY(storage) {
         player.Wait(0.2);
     }
     player.ClickAt(onScreen());
-    player.WaitUntil("the ring to offer the contents", [] { return RingEntry(Interaction::Inventory) != nullptr; });
+    player.WaitUntil("the ring to offer the contents", [] { return Ring::Entry(Interaction::Inventory) != nullptr; });
     player.Wait(0.6);
-    player.ClickAt(Player::CenterOf(*RingEntry(Interaction::Inventory)->GetNode()));
+    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::Inventory)->GetNode()));
     player.WaitUntil("the box's contents beside the bag", [] {
         const auto& tracked = InventorySystem::Instance()->TrackingInventory();
         return tracked.OwnerId == Box && tracked.State == Inventory::InventoryState::Loaded &&

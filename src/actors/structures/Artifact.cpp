@@ -17,6 +17,7 @@
 #include "audio/SoundManager.h"
 #include "core/scene/QUtility.h"
 #include "core/time/Times.h"
+#include "data/items/Tags.h"
 #include "data/structures/ArtifactModels.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
@@ -366,8 +367,10 @@ void Artifact::SetDamagedMaterial() {
 }
 
 void Artifact::SetTagList(const std::vector<Messages::Tag>& tags) {
-    // TODO(tags): keep them as TagData, dropping ids that the tag table does not know.
-    _tags = tags;
+    // A tag that the tag table does not know means nothing to the screens.
+    _tags.clear();
+    for (const auto& tag : tags)
+        if (Yaml::TagYaml::Get(tag.Id)) _tags.push_back(tag);
 }
 
 void Artifact::ShowSiteMarker(bool show) {

@@ -8,7 +8,6 @@
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/items/ItemData.h"
-#include "logic/items/ItemUtil.h"
 #include "net/messages/crafting/Crafting.h"
 
 #include <algorithm>
@@ -43,16 +42,8 @@ bool CraftSlotContainer::ToolRequired() const {
 
 SlotContainer::SlotInfo CraftSlotContainer::GetSlotInfo(int index) const {
     const Place& place = _places.at(index);
-    const int current = static_cast<int>(place.Selected.size());
-    const int total = TotalCount(place);
-    return {.Index = index,
-            .Name =
-                place.IsTool ? ItemUtil::LocalizedTagRequiredMsg(&place.Slot->AllowedTags, false) : place.Slot->Name,
-            .CurrentCount = current,
-            .TotalCount = total,
-            .State = SlotInfo::StateOf(current, total),
-            .IsTool = place.IsTool,
-            .FirstItem = place.Selected.empty() ? nullptr : place.Selected.front()};
+    return MakeSlotInfo(index, *place.Slot, place.IsTool, static_cast<int>(place.Selected.size()), TotalCount(place),
+                        place.Selected.empty() ? nullptr : place.Selected.front());
 }
 
 int CraftSlotContainer::NextOpenIndex() const {

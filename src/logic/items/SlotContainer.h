@@ -13,6 +13,7 @@
 namespace Tarvish {
 
 class ItemData;
+class ItemSlot;
 
 class SlotContainer : public Owner {
 public:
@@ -46,6 +47,10 @@ public:
     void SetCurrentSlotIndex(int index);
 
 protected:
+    /// A tool's place is named by the tags it asks for.
+    static SlotInfo MakeSlotInfo(int index, const ItemSlot& slot, bool isTool, int current, int total,
+                                 std::shared_ptr<const ItemData> first);
+
     int _current = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "net/Connections.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/crafting/Recipes.h"
+#include "offline/world/Cheats.h"
 #include "ui/screens/crafting/CraftGroup.h"
 #include "ui/screens/crafting/ExpectResultWidget.h"
 #include "ui/screens/crafting/RecipeFilterWidget.h"
@@ -42,9 +43,11 @@ void UnlockCatalogue(int fibres = 2) {
     Inventory& bag = InventorySystem::Instance()->PlayerInventory();
     bag.Items.clear();
     bag.State = Inventory::InventoryState::Loaded;
+    // As the local server makes them, so that they carry their names and durability.
     for (int index = 0; index < fibres; ++index) {
-        bag.Items.push_back(std::make_shared<ItemData>(Messages::Item{
-            .Id = "reed_" + std::to_string(index), .Prototype = "reed", .Level = 1, .Tags = {{"fiber", 1}}}));
+        auto reed = Offline::Cheats::MakeItem("reed", 1);
+        reed->Id = "reed_" + std::to_string(index);
+        bag.Items.push_back(std::make_shared<ItemData>(*reed));
     }
 }
 

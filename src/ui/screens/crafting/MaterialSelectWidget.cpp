@@ -1,19 +1,96 @@
 #include "ui/screens/crafting/MaterialSelectWidget.h"
 
 #include "core/text/L10N.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MaterialSelectWidget, _itemList, _titleLabel, _emptyLabel);
+DEFINE_COMPONENT(MaterialSelectWidget, _itemList, _titleLabel, _emptyLabel, _textTagLevel, _itemInfo,
+                 _colorTagLevelNormal, _colorTagLevelWarning);
+
+namespace {
+
+using Warning = MaterialSelectWidget::WarningType;
+
+const bool named = L10N::T::NameEnumerators({
+    {Warning::None, ""},
+    {Warning::InsufficientTagLevel, "[icon=icon_make_alert] 아이템의 레벨이 낮습니다."},
+    {Warning::Unmodifiable, "[icon=icon_make_alert] 가공 횟수가 부족합니다."},
+    {Warning::SelectedByOtherSlot, "[icon=icon_make_alert] 다른 슬롯에서 이미 선택되었습니다."},
+    {Warning::PreviouslyAssigned, "[icon=icon_make_alert] 이미 건설에 투입된 아이템입니다."},
+    {Warning::Locked, "[icon=icon_make_alert] 보호 중인 아이템입니다."},
+    {Warning::AlreadyReformed, "[icon=icon_make_alert] 이미 개조된 아이템입니다."},
+});
+
+} // namespace
 
 void MaterialSelectWidget::OnAwake() {
     Component::OnAwake();
     _itemList->OnUpdateSelectItem.Add(this, &MaterialSelectWidget::OnSelectionChanged);
+    // Materials are counted one by one, so each takes one cell whatever its size.
+    _itemList->FixedIconSize = true;
+}
+
+void MaterialSelectWidget::OnEnable() {
+    Component::OnEnable();
+    if (auto inventory = InventorySystem::Instance())
+        inventory->PlayerInventoryUpdated.Add(this, [this] {
+            if (_container) Refresh();
+        });
+}
+
+void MaterialSelectWidget::OnDisable() {
+    if (InventorySystem::HasInstance()) InventorySystem::Instance()->PlayerInventoryUpdated.RemoveAll(this);
+    Component::OnDisable();
+}
+
+void MaterialSelectWidget::CheckItem(ItemIconWidget& icon, int index) {
+    const auto& item = icon.Item();
+    if (!item) return;
+    const auto& place = _container->GetSlot(index);
+    Warning warning = Warning::None;
+    icon.SetMode(ItemIconWidget::IconMode::Enabled);
+    // The bag keeps what the player has locked: it may not be spent here.
+    if (item->Locked()) {
+        warning = Warning::Locked;
+        icon.SetMode(ItemIconWidget::IconMode::Disabled);
+    }
+    if (_container->IsSelectedElsewhere(*item, index)) {
+        warning = Warning::SelectedByOtherSlot;
+        icon.SetMode(ItemIconWidget::IconMode::DisabledWithSelectionMark);
+    }
+    if (!place.Slot->IsSuitableItem(*item, false)) {
+        warning = Warning::InsufficientTagLevel;
+        icon.SetMode(ItemIconWidget::IconMode::Disabled);
+        icon.SetLevelWarning(true);
+    }
+    if (const auto* recipeSlot = dynamic_cast<const Crafting::RecipeSlot*>(place.Slot);
+        recipeSlot && recipeSlot->SlotType == Crafting::RecipeSlot::Type::ModifyBase && item->ModifiableCount < 1) {
+        warning = Warning::Unmodifiable;
+        icon.SetMode(ItemIconWidget::IconMode::Disabled);
+    }
+    // TODO(tech support): a reform base slot refuses an item without an empty reform slot
+    _warningDictionary[item->Id] = warning;
+}
+
+void MaterialSelectWidget::RefreshMaterialInfo() {
+    const ItemIconWidget* touched = _itemList->LastClickedItem();
+    const auto& item = touched ? touched->Item() : nullptr;
+    const auto found = item ? _warningDictionary.find(item->Id) : _warningDictionary.end();
+    const Warning warning = found != _warningDictionary.end() ? found->second : Warning::None;
+    if (_textTagLevel)
+        _textTagLevel->SetColor(warning == Warning::InsufficientTagLevel ? _colorTagLevelWarning
+                                                                         : _colorTagLevelNormal);
+    if (!_itemInfo) return;
+    if (!item) return _itemInfo->Hide();
+    _itemInfo->Show(item, warning == Warning::None ? std::string() : L10N::T::GetName(warning));
 }
 
 void MaterialSelectWidget::Set(CraftSlotContainer* container) {
@@ -34,19 +111,24 @@ void MaterialSelectWidget::Refresh() {
     const bool plain = place.IsTool || tags.empty() || tags == place.Slot->Name;
     _titleLabel->SetText(plain ? (place.IsTool ? tags : place.Slot->Name)
                                : L10N::T::Format("{0} [71716B]·[-] {1}", place.Slot->Name, tags));
+    if (_textTagLevel) {
+        const int level = place.Slot->RequiredLevel;
+        _textTagLevel->GetNode()->SetActive(level > 1);
+        if (level > 1) _textTagLevel->SetText(L10N::T::_("{0:lv:} 이상", level));
+    }
     _candidates = _container->Candidates(index);
     _refreshing = true;
+    _warningDictionary.clear();
     _itemList->SetSelectableCount(_container->TotalCount(place));
-    // What another place holds, or what is locked, shows dimmed and cannot be chosen here.
     _itemList->SetItemList(&_candidates, {}, [this, index](ItemIconWidget& icon) {
-        const auto& item = icon.Item();
-        const bool taken = item && (item->Locked() || _container->IsSelectedElsewhere(*item, index));
-        icon.SetMode(taken ? ItemIconWidget::IconMode::Disabled : ItemIconWidget::IconMode::Enabled);
+        icon.SetMultiMode(ItemIconWidget::MultiIconMode::Index);
+        CheckItem(icon, index);
     });
     _itemList->DeselectAll(false);
     for (const auto& item : place.Selected) _itemList->SelectItem(item->Id, false, false);
     _refreshing = false;
     _emptyLabel->GetNode()->SetActive(_candidates.empty());
+    RefreshMaterialInfo();
 }
 
 void MaterialSelectWidget::ResetPosition() {
@@ -55,6 +137,7 @@ void MaterialSelectWidget::ResetPosition() {
 
 void MaterialSelectWidget::OnSelectionChanged() {
     if (_refreshing || !_container || _container->SlotCount() == 0) return;
+    RefreshMaterialInfo();
     auto& place = _container->GetSlot(_container->CurrentSlotIndex());
     const auto chosen = _itemList->SelectedList();
     // Keep the order of choosing: units are cut from the front of the list.

@@ -1,13 +1,21 @@
 // The material list of the crafting screen: the bag's items that fit the chosen place, best first, of which the player
-// picks as many as the place takes. Items that another place holds are left out.
+// picks as many as the place takes, numbered in the order of choosing. Those that cannot go in show dimmed, and the
+// card of the item last touched tells why.
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/math/Color.h"
+#include "engine/reflect/Enum.h"
 #include "engine/scene/Component.h"
 #include "logic/crafting/CraftSlotContainer.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace Tarvish {
 
+class ItemIconWidget;
+class ItemInfoContainer;
 class ItemList;
 class UILabel;
 
@@ -15,6 +23,10 @@ class MaterialSelectWidget : public Component {
     COMPONENT(MaterialSelectWidget, Component)
 
 public:
+    /// Why a listed item cannot go into the place.
+    NESTED_ENUM(WarningType, None, InsufficientTagLevel, Unmodifiable, SelectedByOtherSlot, PreviouslyAssigned, Locked,
+                AlreadyReformed);
+
     Event<> ItemSelectionUpdated;
 
     void Set(CraftSlotContainer* container);
@@ -28,10 +40,20 @@ protected:
 
 private:
     void OnSelectionChanged();
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Sets the icon's mode and records its warning; the later checks win.
+    void CheckItem(ItemIconWidget& icon, int index);
+    void RefreshMaterialInfo();
 
     Link<ItemList> _itemList;
     Link<UILabel> _titleLabel;
     Link<UILabel> _emptyLabel;
+    Ref<UILabel> _textTagLevel;
+    Ref<ItemInfoContainer> _itemInfo;
+    Color _colorTagLevelNormal = Colors::White;
+    Color _colorTagLevelWarning = Colors::White;
+    std::unordered_map<std::string, WarningType> _warningDictionary;
     CraftSlotContainer* _container = nullptr;
     CraftSlotContainer::ItemList _candidates;
     bool _refreshing = false;

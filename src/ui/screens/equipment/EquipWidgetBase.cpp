@@ -9,12 +9,14 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "data/progress/Titles.h"
 #include "engine/input/Input.h"
 #include "logic/input/InputSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemEvaluator.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -63,6 +65,7 @@ bool FitsSlot(const ItemData& item, Slot slot) {
     }
 }
 
+/// Empty for no title, or one that the title table does not know.
 std::string TitleName(const std::string* titleId) {
     const auto* title = titleId ? StatisticsSystem::GetTitle(*titleId) : nullptr;
     return title ? title->name.ToString() : std::string();

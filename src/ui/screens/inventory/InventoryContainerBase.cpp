@@ -8,6 +8,7 @@
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
 #include "data/items/Prototypes.h"
+#include "data/items/Tags.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
@@ -16,6 +17,7 @@
 #include "logic/explore/Region.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/TagData.h"
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/session/Developer.h"
@@ -445,9 +447,16 @@ void InventoryContainerBase::ShowItemInfo(ItemIconWidget* icon) {
     }
     std::string warning;
     if (icon->Mode() != ItemIconWidget::IconMode::Enabled && _selectedTab == 0 && _other) {
-        // TODO(tags): name the other inventory's storable or unstorable tags from the tag table
-        warning = _other->StorableTags ? L10N::T::_("[icon=icon_make_alert] 속성이 없는 아이템은 옮길 수 없습니다.")
-                                       : L10N::T::_("[icon=icon_make_alert] 속성을 갖는 아이템은 옮길 수 없습니다.");
+        // Named by the tag table; an id that it does not know names nothing.
+        const auto& tags = _other->StorableTags ? _other->StorableTags : _other->UnstorableTags;
+        FormatValue::List names;
+        for (const std::string& id : tags.value_or(std::vector<std::string>{}))
+            if (Yaml::TagYaml::Get(id)) names.emplace_back(TagData::GetTagName(id));
+        warning = _other->StorableTags
+                      ? L10N::T::_("[icon=icon_make_alert] {0:l:{}|, } 속성이 없는 아이템은 옮길 수 없습니다.",
+                                   FormatValue(std::move(names)))
+                      : L10N::T::_("[icon=icon_make_alert] {0:l:{}|, } 속성을 갖는 아이템은 옮길 수 없습니다.",
+                                   FormatValue(std::move(names)));
     }
     _itemInfo->Show(icon->Item(), warning);
     UIExtension::Show(_buttonContainer, true);

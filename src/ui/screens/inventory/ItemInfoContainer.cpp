@@ -3,6 +3,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
+#include "data/constants/Constants.h"
 #include "data/items/Prototypes.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
@@ -33,6 +34,8 @@ using L10N::T::_;
 
 constexpr const char* StabiliseHelp = L10N::T::N_("불안정한 아이템들은 섬 간 이동시 사라져버리며, 사용이 제한됩니다. "
                                                   "안정화하려면 화물 워프홀을 통해 전송해야 합니다.");
+
+constexpr double SecondsPerDay = 86400;
 
 constexpr std::array RepairKitTags = {"artifact_repair_kit", "tool_repair_kit", "clothes_repair_kit"};
 
@@ -138,9 +141,12 @@ std::string RemainingPeriod(const Gauge& durability) {
     if (end > 0) {
         return end > now ? _("{0} 남음", TimedeltaFormatter::Format(end - now, 1, "min")) : _("파괴됨");
     }
-    if (durability.Get(now) <= 0) return _("파괴됨");
-    // TODO(durability): count down by the constants table's daily velocity when the gauge names no end
-    return ItemUtil::LocalizedDurability(durability.Get(now), durability.Max(now));
+    const float current = durability.Get(now);
+    if (current <= 0) return _("파괴됨");
+    // A gauge that names no end wears at the daily rate that the constants give.
+    const float velocity = Yaml::Constants::Instance() ? Yaml::Constants::Instance()->Durability.DailyVelocity : 0;
+    if (velocity < 0) return _("{0} 남음", TimedeltaFormatter::Format(current / velocity * -SecondsPerDay, 1, "min"));
+    return ItemUtil::LocalizedDurability(current, durability.Max(now));
 }
 
 } // namespace

@@ -187,9 +187,11 @@ TEST_P(BagScreen, ASecondClickLetsTheChoiceGoAndTheOldestChoicesGiveWay) {
 TEST_P(BagScreen, ControlClickChoosesSeveralAndASidewaysDragPaintsTheChoice) {
     Land();
     for (int bought = 0; bought < 3; ++bought) BuyClothes();
+    ItemList& grid = *Container().GetItemList();
+    // One cell each, so that the first four stand in a row whatever their footprints.
+    grid.FixedIconSize = true;
     Bag().Open();
     RunFor(1);
-    ItemList& grid = *Container().GetItemList();
     ASSERT_GE(grid.Count(), 4);
     std::vector<Node*> icons;
     for (int index = 0; index < 4; ++index) icons.push_back(Bag().FindItem(grid.Shown()[index]->Id)->GetNode());

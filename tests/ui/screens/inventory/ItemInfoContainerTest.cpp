@@ -1,8 +1,13 @@
 #include "ui/screens/inventory/ItemInfoContainer.h"
 
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
+#include "data/constants/Constants.h"
 #include "data/items/Prototypes.h"
+#include "data/util/Loader.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/ItemUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +49,27 @@ TEST_F(ItemInfoContainerTest, GivenNamesAreEscapedAndBrokenItemsSaySo) {
     item.Name = "도끼";
     item.Durability = Gauge::Constant(10, 0, 0);
     EXPECT_EQ(ItemInfoContainer::NameOf(item), "부서진 도끼");
+}
+
+TEST_F(ItemInfoContainerTest, ATimeLimitedItemWithoutAnEndWearsAtTheDailyRate) {
+    Yaml::Util::Loader::Load();
+    auto& constants = const_cast<Yaml::Constants&>(*Yaml::Constants::Instance());
+    Yaml::Prototype limited;
+    limited.TimeLimited = true;
+    ItemData item;
+    item.Prototype = &limited;
+    item.Durability = Gauge::Constant(10, 0, 3);
+
+    // 3 left at 2 a day: a day and a half.
+    constants.Durability.DailyVelocity = -2;
+    EXPECT_NE(ItemInfoContainer::DurabilityLine(item).find(TimedeltaFormatter::Format(3 * 43200.0, 1, "min")),
+              std::string::npos)
+        << ItemInfoContainer::DurabilityLine(item);
+    // Without wear it tells the durability itself.
+    constants.Durability.DailyVelocity = 0;
+    EXPECT_NE(ItemInfoContainer::DurabilityLine(item).find(ItemUtil::LocalizedDurability(3, 10)), std::string::npos);
+    item.Durability = Gauge::Constant(10, 0, 0);
+    EXPECT_NE(ItemInfoContainer::DurabilityLine(item).find(L10N::T::_("파괴됨")), std::string::npos);
 }
 
 } // namespace

@@ -145,6 +145,18 @@ void ItemIconWidget::UpdateTick() {
     if (_refreshDurabilityCheckTime > 0 && Time::Now() >= _refreshDurabilityCheckTime) RefreshDurabilityInfo();
 }
 
+void ItemIconWidget::SetWidgetSize(int width, int height, float scale) {
+    const bool changed = Width() != width || Height() != height;
+    SetDimensions(width, height);
+    GetNode()->SetLocalScale(Vector3(scale));
+    if (changed) OnChangeSize();
+}
+
+void ItemIconWidget::OnChangeSize() {
+    // The anchored parts follow the icon by themselves; the bottom-left stack is placed by hand.
+    OnUpdateBottomLeftWidgets();
+}
+
 void ItemIconWidget::OnUpdateBottomLeftWidgets() {
     const Box2 box = LocalBox();
     Vector2 corner = box.Min + Vector2{BottomLeftGap, BottomLeftGap};

@@ -61,6 +61,9 @@ public:
     void RefreshGaugeInfo();
     /// Called every frame by the grid; runs a due durability refresh.
     void UpdateTick();
+    /// Sizes the icon to its footprint and lays its parts out again.
+    void SetWidgetSize(int width, int height, float scale);
+    void OnChangeSize();
     IconMode Mode() const { return _mode; }
     void SetMode(IconMode mode);
 

@@ -6,13 +6,20 @@
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/tweens/TweenPosition.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ItemList);
+namespace {
+
+constexpr float GlideSeconds = 0.2f;
+
+} // namespace
+
+DEFINE_COMPONENT(ItemList, EquipmentsSelectable, FixedIconSize);
 
 void ItemList::OnAwake() {
     QGridScrollView::OnAwake();
@@ -258,6 +265,77 @@ void ItemList::RefreshSelectors() {
         const int order = selected && multiple ? static_cast<int>(chosen - _selected.begin()) + 1 : 0;
         Nodes.Get<ItemIconWidget>(index)->SetSelect(selected, order);
     }
+}
+
+Point2 ItemList::Pack(std::vector<std::vector<bool>>& rows, int columns, Point2 footprint) {
+    const auto empty = [&](int y) {
+        return y >= static_cast<int>(rows.size()) || std::ranges::none_of(rows[y], [](bool taken) { return taken; });
+    };
+    const auto fits = [&](int x, int y) {
+        for (int row = y; row < y + footprint.y; ++row) {
+            if (x == 0 && empty(row)) continue;
+            if (x + footprint.x > columns) return false;
+            if (row >= static_cast<int>(rows.size())) continue;
+            for (int column = x; column < x + footprint.x; ++column)
+                if (rows[row][column]) return false;
+        }
+        return true;
+    };
+    Point2 place{0, static_cast<int>(rows.size())};
+    for (int y = 0; y <= static_cast<int>(rows.size()); ++y) {
+        // The start of the row, then just after each run of taken cells.
+        bool found = false;
+        for (int x = 0; x < columns && !found; ++x) {
+            const bool candidate = x == 0 || (y < static_cast<int>(rows.size()) && rows[y][x - 1] && !rows[y][x]);
+            if (candidate && fits(x, y)) {
+                place = {x, y};
+                found = true;
+            }
+        }
+        if (found) break;
+    }
+    if (static_cast<int>(rows.size()) < place.y + footprint.y)
+        rows.resize(place.y + footprint.y, std::vector<bool>(columns));
+    for (int row = place.y; row < place.y + footprint.y; ++row)
+        for (int column = place.x; column < std::min(columns, place.x + footprint.x); ++column)
+            rows[row][column] = true;
+    return place;
+}
+
+float ItemList::OnUpdateLayout(bool instant) {
+    _cells.clear();
+    if (FixedIconSize || Dir() != Direction::Vertical) return QGridScrollView::OnUpdateLayout(instant);
+    const float base = BaseNodeSize().x;
+    if (base <= 0) return QGridScrollView::OnUpdateLayout(instant);
+    const float gap = static_cast<float>(Margin());
+    const float breadth = ViewBreadth();
+    const int columns = std::max(1, static_cast<int>(std::lround((breadth + gap) / (base + gap))));
+    _pitch = (breadth + gap) / static_cast<float>(columns);
+    const Vector2 topLeft = GetBasePosition() - Vector2(breadth / 2, 0);
+    std::vector<std::vector<bool>> rows;
+    int bottom = 0;
+    for (int index = 0; index < Nodes.Count() && index < Count(); ++index) {
+        auto* icon = Nodes.Get<ItemIconWidget>(index);
+        const ItemData& item = *_shown[index];
+        const Point2 footprint{std::clamp(item.Width, 1, columns), std::max(item.Height, 1)};
+        const Point2 cell = Pack(rows, columns, footprint);
+        _cells.push_back(cell);
+        bottom = std::max(bottom, cell.y + footprint.y);
+        const Vector2 size{footprint.x * _pitch - gap, footprint.y * _pitch - gap};
+        icon->SetWidgetSize(static_cast<int>(size.x), static_cast<int>(size.y), 1);
+        const Vector2 corner = topLeft + Vector2(cell.x * _pitch, -cell.y * _pitch);
+        const Vector2 position = corner + size * (icon->PivotOffset() - Vector2(0, 1));
+        if (!instant && icon->GetNode()->IsActive())
+            TweenPosition::Begin(icon->GetNode(), GlideSeconds, Vector3(position, 0));
+        else
+            icon->GetNode()->SetLocalPosition({position, 0});
+    }
+    return bottom > 0 ? bottom * _pitch - gap : 0;
+}
+
+float ItemList::GetNodeOffset(int index) {
+    if (index < 0 || index >= static_cast<int>(_cells.size())) return QGridScrollView::GetNodeOffset(index);
+    return static_cast<float>(_cells[index].y) * _pitch;
 }
 
 void ItemList::OnUpdate() {

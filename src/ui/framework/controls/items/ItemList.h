@@ -2,6 +2,7 @@
 // icon initialiser; the grid keeps which items are chosen, by id, across new lists.
 #pragma once
 
+#include "core/maths/Point2.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
@@ -51,6 +52,10 @@ public:
     bool IsMultiSelectMode() const { return _selectableCount != 1; }
     /// Whether worn items may be chosen.
     bool EquipmentsSelectable = true;
+    /// Every item takes one cell; otherwise each takes its footprint, packed first fit in reading order.
+    bool FixedIconSize = false;
+    /// The top-left cell of each shown item, in the order shown; empty with fixed icons.
+    const std::vector<Point2>& Cells() const { return _cells; }
 
     int Count() const { return static_cast<int>(_shown.size()); }
     const Items& Shown() const { return _shown; }
@@ -74,10 +79,15 @@ public:
     /// Chooses every item of that prototype, or lets them all go when they are all chosen.
     void ToggleSimillarItems(const ItemData& item);
 
+    /// Finds the first place in reading order where a footprint fits, and takes it in the rows of taken cells.
+    static Point2 Pack(std::vector<std::vector<bool>>& rows, int columns, Point2 footprint);
+
 private:
     void OnAwake() override;
     /// Lets the icons run their due durability looks.
     void OnUpdate() override;
+    float OnUpdateLayout(bool instant) override;
+    float GetNodeOffset(int index) override;
 
     /// A click chooses the item, or lets it go when it is chosen and `deselect`.
     void OnIconClicked(int index, bool deselect);
@@ -106,6 +116,9 @@ private:
     bool _selectionDrag = false;
     /// The item that a painting drag is over.
     std::string _dragOver;
+    std::vector<Point2> _cells;
+    /// A cell and the gap after it.
+    float _pitch = 0;
 };
 
 } // namespace Tarvish
