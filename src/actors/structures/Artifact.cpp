@@ -358,6 +358,11 @@ void Artifact::SetTagList(const std::vector<Messages::Tag>& tags) {
     _tags = tags;
 }
 
+const Messages::Tag* Artifact::GetTag(std::string_view id) const {
+    const auto found = std::find_if(_tags.begin(), _tags.end(), [id](const Messages::Tag& tag) { return tag.Id == id; });
+    return found == _tags.end() ? nullptr : &*found;
+}
+
 void Artifact::UpdateDisplay(const Messages::ArtifactDisplay& display) {
     Display = display;
     _animationSequenceDirtyAt = 0;

@@ -113,6 +113,8 @@ public:
     void SetStories(std::optional<int> stories, std::optional<bool> hasRoof);
     void SetArtifactState(const Messages::ArtifactState& state, double eventTime);
     void SetTagList(const std::vector<Messages::Tag>& tags);
+    /// The structure's tag of that id, if it has one.
+    const Messages::Tag* GetTag(std::string_view id) const;
     void SetArtifactColor(Tarvish::Color color);
     void RefreshArtifactLook();
     static Tarvish::Color GetConditionColor(Shared::Building::Condition condition);
