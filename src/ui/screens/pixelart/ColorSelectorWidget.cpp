@@ -95,7 +95,7 @@ void ColorSelectorWidget::UpdateLayout(float height) {
         _mainWidget->SetHeight(static_cast<int>(height));
         _mainWidget->UpdateAnchors();
     }
-    const float area = static_cast<float>(_paletteWidget->Width());
+    const float area = _paletteWidget->GetWidth();
     const int columns = static_cast<int>(std::floor((area - _spriteSize.x / 2) / _spriteSize.x));
     const Vector3 origin = _sprite.BaseObject ? _sprite.BaseObject->GetNode()->LocalPosition() : Vector3{};
     for (int index = 0; index < _sprite.Count(); ++index) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace Tarvish {
+class UIRect;
 class UIScrollView;
 class UISprite;
 class UIWidget;
@@ -55,7 +56,7 @@ private:
 
     Link<UIWidget> _mainWidget;
     Link<UIWidget> _tabWidget;
-    Link<UIWidget> _paletteWidget;
+    Link<UIRect> _paletteWidget;
     Link<UIScrollView> _paletteScrollView;
     ListObjectPool<UISprite> _sprite;
     ListObjectPool<ColorSelectorTab> _tab;

@@ -45,7 +45,8 @@ constexpr const char* ToolIcons[] = {"icon_pixel_pen",        "icon_pixel_brush"
 
 std::vector<Color32> LoadPalette(const std::string& tableKey) {
     std::vector<Color32> colors;
-    for (const Color& color : ColorTable(tableKey).GetAll()) {
+    const ColorTable table(tableKey);
+    for (const Color& color : table.GetAll()) {
         Color32 byte = ToColor32(color);
         byte.a = 255;
         colors.push_back(byte);

@@ -45,7 +45,6 @@ void DrawableCanvas::OnStart() {
         if (_canvas) _history.Redo(_canvas->EditPixels());
     });
     _history.HistoryUpdated.Add(this, &DrawableCanvas::OnHistoryUpdated);
-    _started = true;
     OnHistoryUpdated();
 }
 
@@ -86,10 +85,17 @@ int DrawableCanvas::FitSize(float ratio) {
     return std::max(1, static_cast<int>(std::floor(_currentZoomScale * side / _initialZoomSize)));
 }
 
+Vector2 DrawableCanvas::DisplayedSize(int size) const {
+    // The longer side takes the size and the pixels stay square, so that a wide board is not stretched.
+    if (!_canvas) return Vector2(static_cast<float>(size));
+    const float cell = static_cast<float>(size) / static_cast<float>(std::max(_canvas->Width(), _canvas->Height()));
+    return {std::floor(cell * _canvas->Width()), std::floor(cell * _canvas->Height())};
+}
+
 void DrawableCanvas::Resize(int size) {
-    // The picture is shown square whatever its proportions; its pixels stretch to fill it.
-    _canvasTexture->SetDimensions(size, size);
-    TouchCollider()->SetBox({0, 0}, Vector2(static_cast<float>(size)) + _extraDrawableAreaSize);
+    const Vector2 shown = DisplayedSize(size);
+    _canvasTexture->SetDimensions(static_cast<int>(shown.x), static_cast<int>(shown.y));
+    TouchCollider()->SetBox({0, 0}, shown + _extraDrawableAreaSize);
 }
 
 void DrawableCanvas::Zoom(float ratio) {
@@ -104,28 +110,33 @@ void DrawableCanvas::OnScreenResized() {
 
 void DrawableCanvas::RepositionGrid(int size) {
     if (!_canvas) return;
-    const int a = _canvas->Width();
+    const int width = _canvas->Width(), height = _canvas->Height();
+    const Vector2 shown = DisplayedSize(size);
+    const float cell = shown.x / static_cast<float>(width);
     _lines.Init();
-    _lines.Set(2 * (a + 1));
-    const float step = static_cast<float>(size) / static_cast<float>(a);
-    for (int i = 0; i <= a; ++i) {
-        const float offset = step * (static_cast<float>(i) - static_cast<float>(a) / 2);
-        UISprite* horizontal = _lines[i];
-        horizontal->GetNode()->SetLocalRotation(Quaternion(1, 0, 0, 0));
-        horizontal->GetNode()->SetLocalPosition({0, offset, 0});
-        horizontal->SetWidth(size);
-        UISprite* vertical = _lines[a + 1 + i];
-        vertical->GetNode()->SetLocalRotation(AngleAxis(90, {0, 0, 1}));
-        vertical->GetNode()->SetLocalPosition({offset, 0, 0});
-        vertical->SetWidth(size);
+    _lines.Set(width + height + 2);
+    // Rows first, then columns, each centred on the picture.
+    for (int i = 0; i <= height; ++i) {
+        UISprite* line = _lines[i];
+        line->GetNode()->SetLocalRotation(Quaternion(1, 0, 0, 0));
+        line->GetNode()->SetLocalPosition({0, cell * (static_cast<float>(i) - static_cast<float>(height) / 2), 0});
+        line->SetWidth(static_cast<int>(shown.x));
     }
+    for (int i = 0; i <= width; ++i) {
+        UISprite* line = _lines[height + 1 + i];
+        line->GetNode()->SetLocalRotation(AngleAxis(90, {0, 0, 1}));
+        line->GetNode()->SetLocalPosition({cell * (static_cast<float>(i) - static_cast<float>(width) / 2), 0, 0});
+        line->SetWidth(static_cast<int>(shown.y));
+    }
+    SetGridVisibility(_gridVisible);
 }
 
 void DrawableCanvas::SetGridVisibility(bool isActive) {
+    _gridVisible = isActive;
     if (!_canvas) return;
-    const int a = _canvas->Width();
+    const int width = _canvas->Width(), height = _canvas->Height();
     for (int i = 0; i < _lines.Count(); ++i) {
-        const bool border = i == 0 || i == a || i == a + 1 || i == 2 * a + 1;
+        const bool border = i == 0 || i == height || i == height + 1 || i == height + width + 1;
         _lines[i]->GetNode()->SetActive(border || isActive);
     }
 }

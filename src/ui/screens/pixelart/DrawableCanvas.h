@@ -80,6 +80,8 @@ private:
     /// The picture's side for a zoom; a negative ratio keeps the current one.
     int FitSize(float ratio);
     void Resize(int size);
+    /// The picture's shown size when its longer side has that length.
+    Vector2 DisplayedSize(int size) const;
     void KeepWithinBounds();
     void BlockDrawing();
     Routine CoBlockDrawing();
@@ -103,7 +105,7 @@ private:
     ToolDatum* _currentTool = nullptr;
     RoutineHandle _blockDrawingBinder;
     float _currentZoomScale = 1;
-    bool _started = false;
+    bool _gridVisible = true;
 };
 
 } // namespace Tarvish::UI
