@@ -69,6 +69,7 @@ public:
     void SelectTool(ToolType type);
     /// Writes the work now; false when the file could not be made.
     bool Save() const;
+    std::vector<DrawPixelListWidget*> MenuNodes() const;
 
 private:
     void OnMenuClicked(ToolDatum* tool);
@@ -86,7 +87,6 @@ private:
     Routine CoAutoSave();
     void OnOpened();
     void OnClosed();
-    std::vector<DrawPixelListWidget*> MenuNodes() const;
 
     Link<UITitle> _titleWidget;
     /// One button a tool, in the order of the tools.
