@@ -76,7 +76,7 @@ void CharacterAbilityWidget::Refersh() {
     if (IsResistanceAdded())
         SetLabel(*_scrollView->Nodes[static_cast<int>(_types.size())], "Value",
                  std::to_string(statistics.GetAverageResistanceLevel()));
-    _scrollView->ResetPosition();
+    _scrollView->Reposition(_isReset, !_isReset);
     _isReset = false;
 }
 
