@@ -1,6 +1,7 @@
 #include "ui/screens/pixelart/DrawPixelAutoSave.h"
 
 #include "engine/io/Files.h"
+#include "engine/render/Image.h"
 
 #include <algorithm>
 #include <array>
@@ -109,6 +110,29 @@ size_t DrawPixelAutoSave::FrameBytes(int width, int height) {
         if (w == 1 && h == 1) break;
     }
     return total;
+}
+
+std::vector<uint8_t> DrawPixelAutoSave::RawPixels(const Image& picture) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(DrawPixelAutoSave::FrameBytes(picture.Width(), picture.Height()));
+    for (int y = 0; y < picture.Height(); ++y) {
+        const uint8_t* row = picture.Row(y);
+        bytes.insert(bytes.end(), row, row + 4 * picture.Width());
+    }
+    // The smaller levels carry nothing the full one does not; they are kept by nearest pixel.
+    for (int w = picture.Width(), h = picture.Height(), step = 1; w > 1 || h > 1;) {
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        step *= 2;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* pixel = picture.Row(std::min(y * step, picture.Height() - 1)) +
+                                       4 * std::min(x * step, picture.Width() - 1);
+                bytes.insert(bytes.end(), pixel, pixel + 4);
+            }
+        }
+    }
+    return bytes;
 }
 
 std::filesystem::path DrawPixelAutoSave::FileOf(std::string_view key) {

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Tarvish {
+class Image;
+}
+
 namespace Tarvish::UI {
 
 struct DrawPixelAutoSave {
@@ -30,6 +34,9 @@ struct DrawPixelAutoSave {
     static std::filesystem::path FileOf(std::string_view key);
     /// The bytes of a frame's full level and its mipmap levels.
     static size_t FrameBytes(int width, int height);
+    /// A picture as the file keeps a frame. The smaller levels carry nothing the full one does not; they are kept by
+    /// nearest pixel.
+    static std::vector<uint8_t> RawPixels(const Image& picture);
 };
 
 } // namespace Tarvish::UI

@@ -54,30 +54,6 @@ std::vector<Color32> LoadPalette(const std::string& tableKey) {
     return colors;
 }
 
-/// The full level, then each half-size level down to 1 x 1, as the file keeps a frame.
-std::vector<uint8_t> RawPixels(const Image& picture) {
-    std::vector<uint8_t> bytes;
-    bytes.reserve(DrawPixelAutoSave::FrameBytes(picture.Width(), picture.Height()));
-    for (int y = 0; y < picture.Height(); ++y) {
-        const uint8_t* row = picture.Row(y);
-        bytes.insert(bytes.end(), row, row + 4 * picture.Width());
-    }
-    // The smaller levels carry nothing the full one does not; they are kept by nearest pixel.
-    for (int w = picture.Width(), h = picture.Height(), step = 1; w > 1 || h > 1;) {
-        w = std::max(1, w / 2);
-        h = std::max(1, h / 2);
-        step *= 2;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const uint8_t* pixel = picture.Row(std::min(y * step, picture.Height() - 1)) +
-                                       4 * std::min(x * step, picture.Width() - 1);
-                bytes.insert(bytes.end(), pixel, pixel + 4);
-            }
-        }
-    }
-    return bytes;
-}
-
 } // namespace
 
 DrawableCanvas* DrawPixelGroup::Canvas() const {
@@ -332,7 +308,7 @@ void DrawPixelGroup::ApplyTextures(const std::vector<std::vector<uint8_t>>& data
 
 bool DrawPixelGroup::Save() const {
     DrawPixelAutoSave save{.Width = _width, .Height = _height, .EntityId = _entityId};
-    for (const auto& frame : _textures) save.Pixels.push_back(RawPixels(frame->Pixels()));
+    for (const auto& frame : _textures) save.Pixels.push_back(DrawPixelAutoSave::RawPixels(frame->Pixels()));
     return !Files::Write(DrawPixelAutoSave::FileOf(_entityId), save.Encode());
 }
 
