@@ -64,7 +64,8 @@ void AutosaveTheLargestBoard(benchmark::State& state) {
         Image picture(Width, Height);
         for (int y = 0; y < Height; ++y)
             for (int x = 0; x < Width; ++x)
-                DrawExtension::SetPixel(picture, x, y, {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 8), 120, 255});
+                DrawExtension::SetPixel(picture, x, y,
+                                        {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 8), 120, 255});
         frames.push_back(std::move(picture));
     }
     double spent = 0;

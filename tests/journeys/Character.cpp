@@ -42,9 +42,9 @@ JOURNEY(character) {
     const auto progress = StatisticsSystem::Instance()->GetLevel();
     player.Expect(progress.Level >= 1, "the saved level");
     const std::string experience =
-        player.IsMobile() ? L10N::T::_("{0:lv:}  (<em>{1}</em> <weak>/</weak> {2})", progress.Level, progress.Current,
-                                       progress.Span)
-                          : L10N::T::Format("<em>{0}</em> <weak>/</weak> {1}", progress.Current, progress.Span);
+        player.IsMobile()
+            ? L10N::T::_("{0:lv:}  (<em>{1}</em> <weak>/</weak> {2})", progress.Level, progress.Current, progress.Span)
+            : L10N::T::Format("<em>{0}</em> <weak>/</weak> {1}", progress.Current, progress.Span);
     player.WaitUntil("the level and experience", [&] { return Shows(player, "CharacterInfoGroup", experience); });
     for (const char* power : {"전투력", "제작력", "채집력"})
         player.Expect(Shows(player, "CharacterInfoGroup", L10N::T::_(power) + "0"), Concat(power, " at 0"));

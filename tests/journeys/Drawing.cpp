@@ -237,7 +237,9 @@ JOURNEY(drawing_host) {
     DrawOnABoard(player);
     player.KeepsRealTime = true;
     player.Step(WaitingStep);
-    const auto others = [] { return PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers().size() : 0; };
+    const auto others = [] {
+        return PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers().size() : 0;
+    };
     player.WaitUntil("a visitor", [&] { return others() > 0; }, LongPatience);
     player.WaitUntil("the visitor to leave", [&] { return others() == 0; }, LongPatience);
     player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);

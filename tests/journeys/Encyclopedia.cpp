@@ -19,7 +19,8 @@ namespace {
 using MemoType = MemoSystem::MemoType;
 
 std::string Squashed(const std::string& text) {
-    return std::regex_replace(std::regex_replace(text, std::regex("<[^>]*>|\\[[^\\]]*\\]"), ""), std::regex("\\s+"), "");
+    return std::regex_replace(std::regex_replace(text, std::regex("<[^>]*>|\\[[^\\]]*\\]"), ""), std::regex("\\s+"),
+                              "");
 }
 
 bool Shows(const Player& player, std::string_view widget, const std::string& text) {
@@ -47,11 +48,11 @@ JOURNEY(encyclopedia) {
     player.WaitUntil("the encyclopedia", [] { return Encyclopedia().IsOpened(); });
     player.Wait(0.5);
     player.Expect(Encyclopedia().CategoryCount() == 0, "only the memo tab away from the online service");
-    player.WaitUntil("the notes found so far", [&] {
-        return Shows(player, "EncyclopediaGroup", L10N::T::_("<em>{0}</em> 개", found.size()));
-    });
+    player.WaitUntil("the notes found so far",
+                     [&] { return Shows(player, "EncyclopediaGroup", L10N::T::_("<em>{0}</em> 개", found.size())); });
     for (const int index : found)
-        player.Expect(Shows(player, "EncyclopediaGroup/Content/Memos/Grid", Concat("#", index)), Concat("note ", index));
+        player.Expect(Shows(player, "EncyclopediaGroup/Content/Memos/Grid", Concat("#", index)),
+                      Concat("note ", index));
     player.Look("encyclopedia");
 
     player.Step("reading a note");

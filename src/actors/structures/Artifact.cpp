@@ -359,7 +359,8 @@ void Artifact::SetTagList(const std::vector<Messages::Tag>& tags) {
 }
 
 const Messages::Tag* Artifact::GetTag(std::string_view id) const {
-    const auto found = std::find_if(_tags.begin(), _tags.end(), [id](const Messages::Tag& tag) { return tag.Id == id; });
+    const auto found =
+        std::find_if(_tags.begin(), _tags.end(), [id](const Messages::Tag& tag) { return tag.Id == id; });
     return found == _tags.end() ? nullptr : &*found;
 }
 

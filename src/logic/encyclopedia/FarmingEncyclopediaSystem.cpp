@@ -17,8 +17,9 @@ void FarmingEncyclopediaSystem::Fetch() {
     if (GameManager::ClusterMode != ClusterMode::Online) return;
     Connections::Frontend()
         .Send(Messages::GetEncyclopedia{.EncyclopediaCategory = Shared::Encyclopedia::EncyclopediaType::Farming})
-        .On<Messages::FarmingEncyclopedia>(
-            this, [this](const Messages::FarmingEncyclopedia& answer) { _farmingEncyclopediaDictionary = answer.Data; });
+        .On<Messages::FarmingEncyclopedia>(this, [this](const Messages::FarmingEncyclopedia& answer) {
+            _farmingEncyclopediaDictionary = answer.Data;
+        });
 }
 
 void FarmingEncyclopediaSystem::OnProgress(const Messages::FarmingEncyclopediaProgress& progress) {
@@ -29,7 +30,8 @@ void FarmingEncyclopediaSystem::OnProgress(const Messages::FarmingEncyclopediaPr
     FarmingDataUpdated.Raise(progress.SeedPrototypeId, previous, progress.Data);
 }
 
-const FarmingEncyclopediaSystem::Data* FarmingEncyclopediaSystem::GetFarmingEncyclopediaData(const std::string& key) const {
+const FarmingEncyclopediaSystem::Data*
+FarmingEncyclopediaSystem::GetFarmingEncyclopediaData(const std::string& key) const {
     if (!_farmingEncyclopediaDictionary || key.empty()) return nullptr;
     const auto found = _farmingEncyclopediaDictionary->find(key);
     return found == _farmingEncyclopediaDictionary->end() ? nullptr : &found->second;

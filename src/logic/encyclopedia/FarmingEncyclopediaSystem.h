@@ -1,5 +1,5 @@
-// The farming encyclopedia: for each crop, by its seed's prototype id, the player's level in it and the masteries chosen
-// at each level. Fetched once the session is ready, kept up by the server's progress records.
+// The farming encyclopedia: for each crop, by its seed's prototype id, the player's level in it and the masteries
+// chosen at each level. Fetched once the session is ready, kept up by the server's progress records.
 #pragma once
 
 #include "app/GameSystem.h"
@@ -25,7 +25,9 @@ public:
     /// None before the entries have come, for an empty key, or a crop without an entry.
     const Data* GetFarmingEncyclopediaData(const std::string& key) const;
     /// None before the entries have come.
-    const Entries* GetFarmingEncyclopediaDataList() const { return _farmingEncyclopediaDictionary ? &*_farmingEncyclopediaDictionary : nullptr; }
+    const Entries* GetFarmingEncyclopediaDataList() const {
+        return _farmingEncyclopediaDictionary ? &*_farmingEncyclopediaDictionary : nullptr;
+    }
     /// No answer is awaited.
     static void ChangeFarmingEncyclopediaMastery(const std::string& key, int level, int mastaryIndex, bool isSelect);
 

@@ -23,10 +23,11 @@ void HandStatistics() {
     constexpr int Level = 12;
     const auto [from, to] = StatisticsSystem::GetExpRange(Level);
     Messages::Statistics statistics{.Level = Level, .Exp = from + (to - from) * 2 / 3};
-    statistics.RepresentPowers = {{RepresentType::CombatPower, 24.6f}, {RepresentType::CraftingPower, 96.2f},
+    statistics.RepresentPowers = {{RepresentType::CombatPower, 24.6f},
+                                  {RepresentType::CraftingPower, 96.2f},
                                   {RepresentType::CollectingPower, 41}};
-    const Basic basics[] = {Basic::Strength, Basic::Charisma,  Basic::Dexterity,    Basic::Agility,
-                            Basic::Endurance, Basic::Will, Basic::Intelligence, Basic::Perception};
+    const Basic basics[] = {Basic::Strength,  Basic::Charisma, Basic::Dexterity,    Basic::Agility,
+                            Basic::Endurance, Basic::Will,     Basic::Intelligence, Basic::Perception};
     for (int index = 0; index < 8; ++index) statistics.BasicAbilities[basics[index]] = 8 + (index * 5) % 9;
     for (const Derived ability : {Derived::Weaponcraft, Derived::Armorcraft, Derived::Cook, Derived::Furnishing,
                                   Derived::Construction, Derived::Handicraft, Derived::LifeMax, Derived::Attack,

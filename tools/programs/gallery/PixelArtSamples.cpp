@@ -36,8 +36,8 @@ void Open(Node& screen, int width, int height, int frames, const char* key, cons
           bool warning) {
     auto& editor = *screen.Get<DrawPixelGroup>();
     editor.Close();
-    editor.Set(width, height, key, frames, palette, title, L10N::T::_("정말 그리기를 종료하시겠습니까?\n완성하지 않은 그림은 임시 저장됩니다."),
-               {});
+    editor.Set(width, height, key, frames, palette, title,
+               L10N::T::_("정말 그리기를 종료하시겠습니까?\n완성하지 않은 그림은 임시 저장됩니다."), {});
     if (warning)
         editor.SetWarningText(L10N::T::Format("<alert>[icon=icon_make_alert]{0}</alert>",
                                               L10N::T::_("그림은 1회만 완성할 수 있습니다.")));
@@ -46,7 +46,9 @@ void Open(Node& screen, int width, int height, int frames, const char* key, cons
 
 const bool emblem = AddSample(
     "ui/screens/pixelart/DrawPixelGroup",
-    [](Node& screen) { Open(screen, 32, 32, 1, DrawPixelGroup::EmblemKey, "color_board_L05.raw", L10N::T::_("부족 문양"), false); },
+    [](Node& screen) {
+        Open(screen, 32, 32, 1, DrawPixelGroup::EmblemKey, "color_board_L05.raw", L10N::T::_("부족 문양"), false);
+    },
     "emblem");
 const bool signpost = AddSample(
     "ui/screens/pixelart/DrawPixelGroup",

@@ -80,19 +80,20 @@ void ArtifactInteractions::ScribbleDrawing(Artifact& artifact) {
     const std::string title = _("{0:lv:} {1}", artifact.ArtifactState.Level, artifact.LocalizedName());
     const Ref<Artifact> board = &artifact;
     const Ref<UI::DrawPixelGroup> editor = screen;
-    screen->Set(canvas.width, canvas.height, artifact.EntityId, canvas.frame, palette, title,
-                _("정말 그리기를 종료하시겠습니까?\n완성하지 않은 그림은 임시 저장됩니다."),
-                {screen, [board, editor](const UI::DrawPixelGroup::Frames& frames, UI::DrawPixelGroup::Confirm confirm) {
-                     MessageBox* box = UIManager::GetMessageBox();
-                     if (!box) return;
-                     box->Show(_("완성하시겠습니까?"),
-                               MessageBox::OnOkCancel{Forever(), [board, editor, frames, confirm](bool confirmed) {
-                                                          if (confirm) confirm(confirmed);
-                                                          if (!confirmed) return;
-                                                          SendScribble(board, Drawing::Canvas, EncodeDrawing(frames));
-                                                          if (editor) editor->Close();
-                                                      }});
-                 }});
+    screen->Set(
+        canvas.width, canvas.height, artifact.EntityId, canvas.frame, palette, title,
+        _("정말 그리기를 종료하시겠습니까?\n완성하지 않은 그림은 임시 저장됩니다."),
+        {screen, [board, editor](const UI::DrawPixelGroup::Frames& frames, UI::DrawPixelGroup::Confirm confirm) {
+             MessageBox* box = UIManager::GetMessageBox();
+             if (!box) return;
+             box->Show(_("완성하시겠습니까?"),
+                       MessageBox::OnOkCancel{Forever(), [board, editor, frames, confirm](bool confirmed) {
+                                                  if (confirm) confirm(confirmed);
+                                                  if (!confirmed) return;
+                                                  SendScribble(board, Drawing::Canvas, EncodeDrawing(frames));
+                                                  if (editor) editor->Close();
+                                              }});
+         }});
     screen->SetWarningText(
         L10N::T::Format("<alert>[icon=icon_make_alert]{0}</alert>", _("그림은 1회만 완성할 수 있습니다.")));
 }

@@ -33,16 +33,16 @@ void SetLabel(Node& node, const char* name, const std::string& text) {
 
 void CharacterAbilityWidget::Init() {
     if (std::exchange(_isInit, true)) return;
-    for (const RepresentType type : {RepresentType::CombatPower, RepresentType::CraftingPower,
-                                     RepresentType::CollectingPower})
+    for (const RepresentType type :
+         {RepresentType::CombatPower, RepresentType::CraftingPower, RepresentType::CollectingPower})
         _types.push_back(type);
     auto& nodes = _scrollView->Nodes;
     nodes.Init();
     nodes.Set(static_cast<int>(_types.size()));
     for (int index = 0; index < nodes.Count(); ++index) {
         Node& node = *nodes[index];
-        SetLabel(node, "Key", L10N::T::Format("[icon={0}:1.25]  {1}", IconMap::Get(_types[index]),
-                                              L10N::T::GetName(_types[index])));
+        SetLabel(node, "Key",
+                 L10N::T::Format("[icon={0}:1.25]  {1}", IconMap::Get(_types[index]), L10N::T::GetName(_types[index])));
         PointerEvents::Get(&node)->Clicked.Add(this, &CharacterAbilityWidget::OnClickRepresentType);
     }
     AddResistance();

@@ -37,9 +37,8 @@ void CharacterBasicStatusWidget::Init() {
         SetLabel(row, "Key", L10N::T::GetName(_abilities[index].Ability));
         if (Node* question = row.FindDescendant("Question")) {
             const std::string tooltip = _abilities[index].Tooltip;
-            PointerEvents::Get(question)->Clicked.Add(this, [this, tooltip](Node* target) {
-                ShowTooltip(target, L10N::T::_(tooltip));
-            });
+            PointerEvents::Get(question)->Clicked.Add(
+                this, [this, tooltip](Node* target) { ShowTooltip(target, L10N::T::_(tooltip)); });
         }
     }
 }

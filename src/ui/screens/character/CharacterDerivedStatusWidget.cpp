@@ -37,7 +37,8 @@ void CharacterDerivedStatusWidget::Init(const std::string& title, std::vector<Sh
     _abilities = std::move(abilities);
     _stats.Set(static_cast<int>(_abilities.size()));
     // The rows hang from the title's bottom, one under the other.
-    const Vector3 top = _titleWidget->GetNode()->LocalPosition() - Vector3(0, static_cast<float>(_titleWidget->Height()), 0);
+    const Vector3 top =
+        _titleWidget->GetNode()->LocalPosition() - Vector3(0, static_cast<float>(_titleWidget->Height()), 0);
     float stacked = 0;
     for (int index = 0; index < _stats.Count(); ++index) {
         UIWidget& row = *_stats[index];

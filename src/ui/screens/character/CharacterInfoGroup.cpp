@@ -72,17 +72,18 @@ void CharacterInfoGroup::SetHonorFlagSelector(OnFlagSelected onSelected) {
         const Yaml::Accessory* accessory = Yaml::Accessories::Get(id);
         const std::string name = accessory ? std::string(accessory->Name) : id;
         const std::string description = accessory ? std::string(accessory->Description) : std::string();
-        selector->AddItem(description.empty()
-                              ? name
-                              : L10N::T::Format("{0}\n[size=4] [/size]\n[size=20][777163][icon=icon_map_chat] {1}[-][/size]",
-                                                name, description));
+        selector->AddItem(
+            description.empty()
+                ? name
+                : L10N::T::Format("{0}\n[size=4] [/size]\n[size=20][777163][icon=icon_map_chat] {1}[-][/size]", name,
+                                  description));
     }
     selector->DefaultSelectedIndex(selected);
-    selector->SetSelected(GenericSelector::OnSelected{Forever(), [ids, onSelected](int index) {
-                                                          if (!onSelected) return;
-                                                          onSelected(index >= 0 && index < std::ssize(ids) ? ids[index]
-                                                                                                           : std::nullopt);
-                                                      }});
+    selector->SetSelected(
+        GenericSelector::OnSelected{Forever(), [ids, onSelected](int index) {
+                                        if (!onSelected) return;
+                                        onSelected(index >= 0 && index < std::ssize(ids) ? ids[index] : std::nullopt);
+                                    }});
     selector->BlurOn();
     selector->Show();
 }

@@ -57,7 +57,8 @@ void EncyclopediaCropWidget::Set(const std::string& key, const Messages::Farming
     }
 
     const int span = data.NextLevelExpThreshold - data.CurrentLevelExpThreshold;
-    _progressSprite->SetFillAmount(span < 1 ? 0 : static_cast<float>(data.CurrentExp - data.CurrentLevelExpThreshold) / span);
+    _progressSprite->SetFillAmount(
+        span < 1 ? 0 : static_cast<float>(data.CurrentExp - data.CurrentLevelExpThreshold) / span);
     _progressSprite->SetColor(growing ? Color(59 / 255.0f, 96 / 255.0f, 123 / 255.0f, 1) : PresetColor::UIYellow);
     _titleLabel->SetText(crop ? std::string(crop->Name) : key);
     _infoLabel->SetText(level > 0 ? _("{0:lv:}", level) : _("미습득"));

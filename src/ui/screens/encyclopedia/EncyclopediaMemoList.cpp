@@ -16,7 +16,8 @@ void EncyclopediaMemoList::ShowAvailableMemoes(MemoType type, int initIndex) {
     if (!std::exchange(_isInit, true)) {
         items.Init({this, [this](Node* item) {
                         PointerEvents::Get(item)->Clicked.Add(this, [this](Node* tapped) {
-                            if (const auto* memo = tapped->Get<EncyclopediaMemoItem>()) MemoSelected.Raise(_type, memo->Index());
+                            if (const auto* memo = tapped->Get<EncyclopediaMemoItem>())
+                                MemoSelected.Raise(_type, memo->Index());
                         });
                     }});
     }

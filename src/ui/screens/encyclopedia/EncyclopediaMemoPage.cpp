@@ -16,8 +16,7 @@ DEFINE_COMPONENT(EncyclopediaMemoPage, _tabList, _memoList, _memoViewer, _subMem
 
 void EncyclopediaMemoPage::OnAwake() {
     _memoList->MemoSelected.Add(this, &EncyclopediaMemoPage::ShowMemo);
-    _subMemoList->SubMemoClicked.Add(this,
-                                     [this](MemoType type, const Submemo& memo) { OpenSeries(type, memo, -1); });
+    _subMemoList->SubMemoClicked.Add(this, [this](MemoType type, const Submemo& memo) { OpenSeries(type, memo, -1); });
 }
 
 void EncyclopediaMemoPage::InitTabs() {

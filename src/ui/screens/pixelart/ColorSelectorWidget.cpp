@@ -74,7 +74,8 @@ void ColorSelectorWidget::Refresh() {
 void ColorSelectorWidget::FillData() {
     const Palette* palette = CurrentPalette();
     _sprite.Set(palette ? static_cast<int>(palette->size()) : 0);
-    for (int index = 0; palette && index < std::ssize(*palette); ++index) _sprite[index]->SetColor(ToColor((*palette)[index]));
+    for (int index = 0; palette && index < std::ssize(*palette); ++index)
+        _sprite[index]->SetColor(ToColor((*palette)[index]));
 
     _tab.Set(static_cast<int>(_tabs.size()));
     int widest = 0;
@@ -112,7 +113,8 @@ void ColorSelectorWidget::UpdateLayout(float height) {
         const float tabHeight = _tab.BaseObject->Widget() ? static_cast<float>(_tab.BaseObject->Widget()->Height()) : 0;
         constexpr float TabGap = 10;
         for (int index = 0; index < _tab.Count(); ++index)
-            _tab[index]->GetNode()->SetLocalPosition(tabOrigin - Vector3(0, static_cast<float>(index) * (tabHeight + TabGap), 0));
+            _tab[index]->GetNode()->SetLocalPosition(tabOrigin -
+                                                     Vector3(0, static_cast<float>(index) * (tabHeight + TabGap), 0));
     }
 }
 

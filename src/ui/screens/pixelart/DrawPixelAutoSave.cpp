@@ -126,8 +126,8 @@ std::vector<uint8_t> DrawPixelAutoSave::RawPixels(const Image& picture) {
         step *= 2;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                const uint8_t* pixel = picture.Row(std::min(y * step, picture.Height() - 1)) +
-                                       4 * std::min(x * step, picture.Width() - 1);
+                const uint8_t* pixel =
+                    picture.Row(std::min(y * step, picture.Height() - 1)) + 4 * std::min(x * step, picture.Width() - 1);
                 bytes.insert(bytes.end(), pixel, pixel + 4);
             }
         }

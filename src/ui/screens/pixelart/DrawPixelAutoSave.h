@@ -1,5 +1,6 @@
 // The pixel-art editor's unfinished work, as its one record in a binary object-graph file. The file is read as exactly
-// the layout that is written here and nothing else; whatever differs, runs short or goes beyond its bounds reads as none.
+// the layout that is written here and nothing else; whatever differs, runs short or goes beyond its bounds reads as
+// none.
 #pragma once
 
 #include <cstdint>

@@ -96,7 +96,9 @@ void DrawPixelGroup::Init() {
     for (size_t index = 0; index < std::size(AllTools); ++index) {
         _toolData.push_back(ToolDatum::Create(AllTools[index], ToolIcons[index]));
         ToolDatum* tool = _toolData.back().get();
-        nodes.Get<DrawPixelListWidget>(static_cast<int>(index))->Set(tool, {this, [this, tool] { OnMenuClicked(tool); }});
+        nodes.Get<DrawPixelListWidget>(static_cast<int>(index))->Set(tool, {this, [this, tool] {
+                                                                                OnMenuClicked(tool);
+                                                                            }});
     }
     _menuScroll->ResetPosition();
 
@@ -108,21 +110,22 @@ void DrawPixelGroup::Init() {
 }
 
 void DrawPixelGroup::OnOpened() {
-    InputSystem::Instance()->On(InputCommand::GestureZoom, _drawableCanvas.Get(), &DrawableCanvas::OnGestureZoomProcess);
+    InputSystem::Instance()->On(InputCommand::GestureZoom, _drawableCanvas.Get(),
+                                &DrawableCanvas::OnGestureZoomProcess);
     InputSystem::Instance()->On(InputCommand::GestureTwoFingerDrag, _drawableCanvas.Get(),
                                 &DrawableCanvas::OnGestureMoveProcess);
 }
 
 void DrawPixelGroup::OnClosed() {
     if (!InputSystem::HasInstance()) return;
-    InputSystem::Instance()->Off(InputCommand::GestureZoom, _drawableCanvas.Get(), &DrawableCanvas::OnGestureZoomProcess);
+    InputSystem::Instance()->Off(InputCommand::GestureZoom, _drawableCanvas.Get(),
+                                 &DrawableCanvas::OnGestureZoomProcess);
     InputSystem::Instance()->Off(InputCommand::GestureTwoFingerDrag, _drawableCanvas.Get(),
                                  &DrawableCanvas::OnGestureMoveProcess);
 }
 
 void DrawPixelGroup::Set(int width, int height, const std::string& entityId, int maxFrame, const std::string& tableKey,
-                         const std::string& drawBoardLocalizedName, const std::string& exitWarning,
-                         OnResult onResult) {
+                         const std::string& drawBoardLocalizedName, const std::string& exitWarning, OnResult onResult) {
     Init();
     if (auto* title = _titleWidget->Object()) title->SetTitle(drawBoardLocalizedName);
     _width = std::clamp(width, 1, DrawPixelAutoSave::MostSide);
@@ -234,12 +237,14 @@ void DrawPixelGroup::OnNextFrame() {
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
     using Style = PresetButton::Style;
-    box->Show(_("새 프레임을 추가하시겠습니까?"), MessageBox::OnSelect{this, [this](int index) {
-                  if (index == 0) AddFrame(false);
-                  if (index == 1) AddFrame(true);
-              }},
-              {MessageBox::Button(_("새 프레임"), Style::Solid), MessageBox::Button(_("마지막 그림 복사"), Style::Solid),
-               MessageBox::Button(_("취소"))});
+    box->Show(_("새 프레임을 추가하시겠습니까?"),
+              MessageBox::OnSelect{this,
+                                   [this](int index) {
+                                       if (index == 0) AddFrame(false);
+                                       if (index == 1) AddFrame(true);
+                                   }},
+              {MessageBox::Button(_("새 프레임"), Style::Solid),
+               MessageBox::Button(_("마지막 그림 복사"), Style::Solid), MessageBox::Button(_("취소"))});
 }
 
 void DrawPixelGroup::AddFrame(bool copyLast) {
@@ -267,9 +272,11 @@ void DrawPixelGroup::Leave(bool closeAll) {
     if (!_drawableCanvas->IsDrawing()) return leave();
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return leave();
-    box->Show(_exitWarning, MessageBox::OnOkCancel{this, [leave](bool confirmed) {
-                  if (confirmed) leave();
-              }},
+    box->Show(_exitWarning,
+              MessageBox::OnOkCancel{this,
+                                     [leave](bool confirmed) {
+                                         if (confirmed) leave();
+                                     }},
               _("종료"), _("취소"));
 }
 
@@ -285,7 +292,8 @@ void DrawPixelGroup::SetTexture(const Texture& texture, const Rect& uv) {
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
             const float u = uv.X + (x + 0.5f) / _width * uv.Width, v = uv.Y + (y + 0.5f) / _height * uv.Height;
-            frame.SetPixel(x, y, source.Pixel(static_cast<int>(u * source.Width()), static_cast<int>(v * source.Height())));
+            frame.SetPixel(x, y,
+                           source.Pixel(static_cast<int>(u * source.Width()), static_cast<int>(v * source.Height())));
         }
     }
     auto picture = DrawExtension::MakeTexture(_width, _height);
@@ -301,7 +309,8 @@ void DrawPixelGroup::ApplyTextures(const std::vector<std::vector<uint8_t>>& data
         auto picture = DrawExtension::MakeEmptyTexture(_width, _height);
         Image& image = picture->EditPixels();
         for (int y = 0; y < _height && pixels.size() >= fullLevel; ++y)
-            std::memcpy(image.Row(y), pixels.data() + static_cast<size_t>(y) * _width * 4, static_cast<size_t>(_width) * 4);
+            std::memcpy(image.Row(y), pixels.data() + static_cast<size_t>(y) * _width * 4,
+                        static_cast<size_t>(_width) * 4);
         _textures.push_back(std::move(picture));
     }
 }

@@ -1,4 +1,5 @@
-// The pixel-art editor's tool panel: the selected tool's pen size or dither pattern, with arrows that step through them.
+// The pixel-art editor's tool panel: the selected tool's pen size or dither pattern, with arrows that step through
+// them.
 #pragma once
 
 #include "engine/math/Color.h"

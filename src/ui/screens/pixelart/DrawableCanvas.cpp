@@ -226,8 +226,8 @@ void DrawableCanvas::DrawAt(Point2 pixel) {
 
 void DrawableCanvas::DrawPoint(Image& picture, Point2 pixel, int kernel, Color32 color,
                                std::span<const Point2> points) {
-    const DrawerBase& drawer = _currentTool->Tool() == ToolType::Brush ? static_cast<const DrawerBase&>(_brushDrawer)
-                                                                         : _penDrawer;
+    const DrawerBase& drawer =
+        _currentTool->Tool() == ToolType::Brush ? static_cast<const DrawerBase&>(_brushDrawer) : _penDrawer;
     drawer.Draw(picture, pixel.x, pixel.y, kernel, color, points, _history);
 }
 
@@ -246,8 +246,8 @@ void DrawableCanvas::OnGestureMoveProcess(const InputCommandMessage& message) {
     Node* board = GetNode();
     const Node& parent = *board->Parent();
     const Vector2 from = Vector2(EventCamera::LastEventPosition());
-    const Vector2 moved = NodeSpace::FromScreen(parent, from + Vector2(message.GestureVector)) -
-                          NodeSpace::FromScreen(parent, from);
+    const Vector2 moved =
+        NodeSpace::FromScreen(parent, from + Vector2(message.GestureVector)) - NodeSpace::FromScreen(parent, from);
     board->SetLocalPosition(board->LocalPosition() + Vector3(moved, 0));
     KeepWithinBounds();
     BlockDrawing();

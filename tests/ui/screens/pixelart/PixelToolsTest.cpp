@@ -24,12 +24,11 @@ TEST(PixelTools, ToolKindsAnswerAsTheirButtonsBehave) {
         ToolType Type;
         bool Drawable, Radio, CheckBox, Preview;
     };
-    for (const Case& tool : {Case{ToolType::Pen, true, true, false, true}, Case{ToolType::Brush, true, true, false, true},
-                             Case{ToolType::Eraser, false, true, false, true},
-                             Case{ToolType::Eyedropper, false, true, false, false},
-                             Case{ToolType::Bucket, true, true, false, false},
-                             Case{ToolType::Grid, false, false, true, false},
-                             Case{static_cast<ToolType>(9), false, true, false, false}}) {
+    for (const Case& tool :
+         {Case{ToolType::Pen, true, true, false, true}, Case{ToolType::Brush, true, true, false, true},
+          Case{ToolType::Eraser, false, true, false, true}, Case{ToolType::Eyedropper, false, true, false, false},
+          Case{ToolType::Bucket, true, true, false, false}, Case{ToolType::Grid, false, false, true, false},
+          Case{static_cast<ToolType>(9), false, true, false, false}}) {
         const auto made = ToolDatum::Create(tool.Type, "icon");
         EXPECT_EQ(made->Tool(), tool.Type);
         EXPECT_EQ(made->IsDrawable(), tool.Drawable) << static_cast<int>(tool.Type);

@@ -143,8 +143,7 @@ void RepresentTypePopup::OnNodeClicked(Node* node) {
 
 void RepresentTypePopup::UpdateLayout() {
     const int width = _hasReward ? std::min(MaxWidthWithRewards, UIManager::SafeWidth() - 100) : PlainWidth;
-    const int listWidth =
-        _hasReward ? std::min(MaxListWidth, static_cast<int>(std::trunc(width * 0.4f))) : PlainWidth;
+    const int listWidth = _hasReward ? std::min(MaxListWidth, static_cast<int>(std::trunc(width * 0.4f))) : PlainWidth;
     const int height = std::min(MaxHeight, UIManager::SafeHeight() - 120);
     if (auto* frame = GetNode()->Get<UIWidget>()) frame->SetDimensions(width, height);
     _scrollViewContainer->SetWidth(_hasReward ? listWidth : width - 56);
@@ -156,9 +155,9 @@ void RepresentTypePopup::ShowHelp() {
     auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
     if (!tooltip) return;
     std::string text = _("제작 능력을 올리기 위해서는") + "\n";
-    for (const std::string& line : {_("적절한 장비와 칭호를 착용하세요."), _("관련 연습 스킬을 습득하세요."),
-                                    _("관련 연구소를 건설하세요."), _("장비 개조 후, 기술지원을 받으세요."),
-                                    _("능력치를 올려주는 음식을 먹으세요.")})
+    for (const std::string& line :
+         {_("적절한 장비와 칭호를 착용하세요."), _("관련 연습 스킬을 습득하세요."), _("관련 연구소를 건설하세요."),
+          _("장비 개조 후, 기술지원을 받으세요."), _("능력치를 올려주는 음식을 먹으세요.")})
         text += "<br>10</br><li>" + line + "</li>";
     constexpr int HelpWidth = 500;
     constexpr float HelpSeconds = 10;

@@ -2,10 +2,10 @@
 
 #include "actors/character/CharacterBehavior.h"
 #include "core/text/L10N.h"
-#include "ui/framework/screens/UIManager.h"
-#include "ui/screens/character/CharacterInfoGroup.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/character/CharacterInfoGroup.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"

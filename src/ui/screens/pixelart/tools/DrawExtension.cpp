@@ -13,8 +13,8 @@ namespace {
 
 constexpr Point2 Size1[] = {{0, 0}};
 constexpr Point2 Size3[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-constexpr Point2 Size5[] = {{0, 0},  {-1, 0}, {1, 0},   {0, -1}, {0, 1},  {-2, 0},  {2, 0},
-                            {0, 2},  {0, -2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+constexpr Point2 Size5[] = {{0, 0}, {-1, 0}, {1, 0},   {0, -1}, {0, 1},  {-2, 0}, {2, 0},
+                            {0, 2}, {0, -2}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 constexpr Point2 Bayer1[] = {{-1, -1}};
 constexpr Point2 Bayer2[] = {{-1, -1}, {0, 0}};
 constexpr Point2 Bayer2Inv[] = {{-1, 0}, {0, -1}};
@@ -96,8 +96,10 @@ void FloodFill(Image& picture, int tX, int tY, Color32 targetColor, DrawHistory&
     while (!queue.empty()) {
         const Point2 start = queue.front();
         queue.pop_front();
-        for (int x = start.x; x < width && visit(x, start.y); ++x) {}
-        for (int x = start.x - 1; x >= 0 && visit(x, start.y); --x) {}
+        for (int x = start.x; x < width && visit(x, start.y); ++x) {
+        }
+        for (int x = start.x - 1; x >= 0 && visit(x, start.y); --x) {
+        }
     }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) SetPixel(picture, x, y, at(x, y));
@@ -105,7 +107,8 @@ void FloodFill(Image& picture, int tX, int tY, Color32 targetColor, DrawHistory&
 
 std::shared_ptr<Texture> MakeTexture(int width, int height) {
     return std::make_shared<Texture>(
-        Image(width, height), TextureSampling{.Filter = TextureFilter::Point, .Wrap = TextureWrap::Clamp, .Mipmaps = true});
+        Image(width, height),
+        TextureSampling{.Filter = TextureFilter::Point, .Wrap = TextureWrap::Clamp, .Mipmaps = true});
 }
 
 std::shared_ptr<Texture> MakeEmptyTexture(int width, int height) {

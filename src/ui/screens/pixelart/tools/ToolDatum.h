@@ -93,9 +93,8 @@ public:
 
 class BrushToolDatum : public ToolDatum {
 public:
-    static constexpr UI::BrushType Brushes[] = {UI::BrushType::Bayer1, UI::BrushType::Bayer2,
-                                                UI::BrushType::Bayer2Inv, UI::BrushType::Bayer3,
-                                                UI::BrushType::Bayer3Inv};
+    static constexpr UI::BrushType Brushes[] = {UI::BrushType::Bayer1, UI::BrushType::Bayer2, UI::BrushType::Bayer2Inv,
+                                                UI::BrushType::Bayer3, UI::BrushType::Bayer3Inv};
 
     UI::BrushType BrushType = UI::BrushType::Bayer1;
 
