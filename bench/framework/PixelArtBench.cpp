@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "support/toolkit/PixelCanvas.h"
 #include "ui/screens/pixelart/DrawPixelAutoSave.h"
 #include "ui/screens/pixelart/DrawableCanvas.h"
 #include "ui/screens/pixelart/tools/DrawExtension.h"
@@ -21,22 +22,12 @@ using namespace UI;
 /// The largest board that ships, 64 by 32 pixels with four frames.
 constexpr int Width = 64, Height = 32, Frames = 4;
 
-constexpr std::string_view Canvas = R"(
-<Node name="Area" size="600 600">
-  <Node name="Board">
-    <DrawableCanvas canvas-area=".." canvas-texture="Picture" lines="Line" undo-button="../Undo" redo-button="../Redo"/>
-    <Node name="Picture" size="400" collider="true"><UITexture/></Node>
-    <Node name="Line" size="400 2"><UISprite sprite="white"/></Node>
-  </Node>
-  <Node name="Undo" extends="ui/button" anchor="bottom-left"/>
-  <Node name="Redo" extends="ui/button" anchor="bottom-right"/>
-</Node>)";
 
 /// One touch event of a stroke with the largest pen, a dozen pixels from the last, across the largest board. The
 /// budget is 1 ms.
 void StrokeOnTheLargestBoard(benchmark::State& state) {
     const Sandbox sandbox;
-    MakeInterface(Canvas);
+    MakeInterface(PixelCanvas);
     auto& canvas = Named<DrawableCanvas>("Board");
     canvas.SetCanvas(DrawExtension::MakeEmptyTexture(Width, Height));
     auto pen = ToolDatum::Create(ToolType::Pen, "icon_pixel_pen");

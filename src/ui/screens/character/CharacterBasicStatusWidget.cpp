@@ -7,6 +7,7 @@
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
@@ -19,10 +20,6 @@ namespace {
 
 constexpr float InsetX = 34, InsetY = 28, SpacingX = 42, SpacingY = 22;
 
-void SetLabel(Node& node, const char* name, const std::string& text) {
-    if (Node* child = node.FindDescendant(name))
-        if (auto* label = child->Get<UILabel>()) label->SetText(text);
-}
 
 } // namespace
 
@@ -34,7 +31,7 @@ void CharacterBasicStatusWidget::Init() {
     _stats.Set(static_cast<int>(_abilities.size()));
     for (int index = 0; index < _stats.Count(); ++index) {
         Node& row = *_stats[index]->GetNode();
-        SetLabel(row, "Key", L10N::T::GetName(_abilities[index].Ability));
+        UIExtension::SetLabelText(row, "Key", L10N::T::GetName(_abilities[index].Ability));
         if (Node* question = row.FindDescendant("Question")) {
             const std::string tooltip = _abilities[index].Tooltip;
             PointerEvents::Get(question)->Clicked.Add(
@@ -49,7 +46,7 @@ void CharacterBasicStatusWidget::Refresh() {
     const auto& values = statistics.Statistics().BasicAbilities;
     for (int index = 0; index < _stats.Count(); ++index) {
         const auto found = statistics.HasStatistics() ? values.find(_abilities[index].Ability) : values.end();
-        SetLabel(*_stats[index]->GetNode(), "Value", std::to_string(found != values.end() ? found->second : 0));
+        UIExtension::SetLabelText(*_stats[index]->GetNode(), "Value", std::to_string(found != values.end() ? found->second : 0));
     }
 }
 

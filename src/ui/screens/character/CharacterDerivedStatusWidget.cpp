@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -15,10 +16,6 @@ DEFINE_COMPONENT(CharacterDerivedStatusWidget, _titleWidget, _titleLabel, _baesS
 
 namespace {
 
-void SetLabel(Node& node, const char* name, const std::string& text) {
-    if (Node* child = node.FindDescendant(name))
-        if (auto* label = child->Get<UILabel>()) label->SetText(text);
-}
 
 } // namespace
 
@@ -42,7 +39,7 @@ void CharacterDerivedStatusWidget::Init(const std::string& title, std::vector<Sh
     float stacked = 0;
     for (int index = 0; index < _stats.Count(); ++index) {
         UIWidget& row = *_stats[index];
-        SetLabel(*row.GetNode(), "Key", L10N::T::GetName(_abilities[index]));
+        UIExtension::SetLabelText(*row.GetNode(), "Key", L10N::T::GetName(_abilities[index]));
         row.GetNode()->SetLocalPosition(top - Vector3(0, stacked, 0));
         stacked += static_cast<float>(row.Height());
     }
@@ -52,7 +49,7 @@ void CharacterDerivedStatusWidget::Init(const std::string& title, std::vector<Sh
 void CharacterDerivedStatusWidget::Refresh() {
     for (int index = 0; index < _stats.Count(); ++index) {
         const float value = StatisticsSystem::Instance()->GetDeriveds(_abilities[index], 0);
-        SetLabel(*_stats[index]->GetNode(), "Value", std::to_string(static_cast<int>(std::trunc(value))));
+        UIExtension::SetLabelText(*_stats[index]->GetNode(), "Value", std::to_string(static_cast<int>(std::trunc(value))));
     }
 }
 

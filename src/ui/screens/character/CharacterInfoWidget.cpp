@@ -26,7 +26,7 @@ DEFINE_COMPONENT(CharacterInfoWidget, _characterWidget, _abilityWidget, _openPro
 void CharacterInfoWidget::OnStart() {
     UIWidget::OnStart();
     // TODO(clans): a tap on the tribe line opens the tribe screen.
-    // TODO(player information): a tap on the name shows the player's own information popup.
+    // TODO(social): a tap on the name shows the player's own information popup.
     PointerEvents::Get(_honorFlagSelector.Get())->Clicked.Add(this, [this](Node*) {
         CharacterInfoGroup::SetHonorFlagSelector(
             {this, [this](const std::optional<std::string>& id) { SetHonorFlagSelector_OnSelected(id); }});

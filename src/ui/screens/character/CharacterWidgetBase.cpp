@@ -23,7 +23,7 @@ using L10N::T::_;
 
 void CharacterWidgetBase::Init() {
     if (std::exchange(_isInit, true)) return;
-    // TODO(player information): a tap on the portrait shows the player's own information popup beside it.
+    // TODO(social): a tap on the portrait shows the player's own information popup beside it.
     _timelineLogBtn->SetText(_("이력"));
     // TODO(timeline): the history button opens the timeline log screen.
     _timelineLogBtn->SetDisabled(true);

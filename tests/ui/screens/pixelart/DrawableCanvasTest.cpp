@@ -6,6 +6,7 @@
 #include "logic/input/InputCommand.h"
 #include "support/engine/Sandbox.h"
 #include "support/toolkit/Interface.h"
+#include "support/toolkit/PixelCanvas.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/screens/pixelart/tools/DrawExtension.h"
 #include "ui/screens/pixelart/tools/ToolDatum.h"
@@ -18,16 +19,6 @@ namespace {
 
 using namespace Testing;
 
-constexpr std::string_view Canvas = R"(
-<Node name="Area" size="400 400">
-  <Node name="Board">
-    <DrawableCanvas canvas-area=".." canvas-texture="Picture" lines="Line" undo-button="../Undo" redo-button="../Redo"/>
-    <Node name="Picture" size="400" collider="true"><UITexture/></Node>
-    <Node name="Line" size="400 2"><UISprite sprite="white"/></Node>
-  </Node>
-  <Node name="Undo" extends="ui/button" anchor="bottom-left"/>
-  <Node name="Redo" extends="ui/button" anchor="bottom-right"/>
-</Node>)";
 
 constexpr Color32 Red{255, 0, 0, 255}, Clear{0, 0, 0, 0};
 
@@ -36,7 +27,7 @@ struct Board {
     std::unique_ptr<ToolDatum> pen = ToolDatum::Create(ToolType::Pen, "icon_pixel_pen");
 
     explicit Board(int width = 32, int height = 32) {
-        MakeInterface(Canvas);
+        MakeInterface(PixelCanvas);
         canvas = &Named<DrawableCanvas>("Board");
         canvas->SetCanvas(DrawExtension::MakeEmptyTexture(width, height));
         canvas->SetCurrentTool(pen.get());

@@ -13,6 +13,7 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/character/power/RepresentTypeRewards.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -39,10 +40,6 @@ bool HasRewards(Shared::Ability::Derived ability) {
     return rewards && !rewards->empty();
 }
 
-void SetLabel(Node& node, const char* name, const std::string& text) {
-    if (Node* child = node.FindDescendant(name))
-        if (auto* label = child->Get<UILabel>()) label->SetText(text);
-}
 
 } // namespace
 
@@ -109,9 +106,9 @@ void RepresentTypePopup::FillData() {
     nodes.BeginLoad();
     for (const DerivedType ability : _deriveds) {
         Node& node = *nodes.GetNext();
-        SetLabel(node, "Key", L10N::T::GetName(ability));
+        UIExtension::SetLabelText(node, "Key", L10N::T::GetName(ability));
         const float value = StatisticsSystem::Instance()->GetDeriveds(ability, 0);
-        SetLabel(node, "Value", std::to_string(static_cast<int>(std::trunc(value))));
+        UIExtension::SetLabelText(node, "Value", std::to_string(static_cast<int>(std::trunc(value))));
         _hasReward = _hasReward || HasRewards(ability);
     }
     nodes.EndLoad();
