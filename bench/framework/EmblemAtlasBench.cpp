@@ -19,16 +19,16 @@ void ThousandEmblems(benchmark::State& state) {
     const std::string png = Image(32, 32, Color(0.9f, 0.6f, 0.2f, 1)).EncodePng();
     double slowestGrowth = 0, megabytes = 0;
     for (auto _ : state) {
-        UI::EmblemAtlas atlas(nullptr, [&png](const std::string&, Callback<void(const std::string*)> onBody) {
-            onBody(&png);
-        });
+        UI::EmblemAtlas atlas(nullptr,
+                              [&png](const std::string&, Callback<void(const std::string*)> onBody) { onBody(&png); });
         bool grew = false;
         atlas.TextureResized.Add(Forever(), [&grew] { grew = true; });
         for (int tribe = 0; tribe < Tribes; ++tribe) {
             grew = false;
             const auto start = std::chrono::steady_clock::now();
             atlas.Get("tribe" + std::to_string(tribe));
-            const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double spent =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             if (grew) slowestGrowth = std::max(slowestGrowth, spent);
         }
         // The pixels in memory and their copy for drawing.

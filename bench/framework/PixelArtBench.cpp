@@ -22,7 +22,6 @@ using namespace UI;
 /// The largest board that ships, 64 by 32 pixels with four frames.
 constexpr int Width = 64, Height = 32, Frames = 4;
 
-
 /// One touch event of a stroke with the largest pen, a dozen pixels from the last, across the largest board. The
 /// budget is 1 ms.
 void StrokeOnTheLargestBoard(benchmark::State& state) {

@@ -6,9 +6,9 @@
 #include "engine/scene/Node.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
 #include "ui/toolkit/events/PointerEvents.h"
-#include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
@@ -25,7 +25,6 @@ const bool hasIcons = IconMap::Register({{RepresentType::CombatPower, "icon_repr
                                          {RepresentType::CraftingPower, "icon_represent_crafting"},
                                          {RepresentType::CollectingPower, "icon_represent_collecting"}});
 
-
 } // namespace
 
 void CharacterAbilityWidget::Init() {
@@ -38,8 +37,9 @@ void CharacterAbilityWidget::Init() {
     nodes.Set(static_cast<int>(_types.size()));
     for (int index = 0; index < nodes.Count(); ++index) {
         Node& node = *nodes[index];
-        UIExtension::SetLabelText(node, "Key",
-                 L10N::T::Format("[icon={0}:1.25]  {1}", IconMap::Get(_types[index]), L10N::T::GetName(_types[index])));
+        UIExtension::SetLabelText(
+            node, "Key",
+            L10N::T::Format("[icon={0}:1.25]  {1}", IconMap::Get(_types[index]), L10N::T::GetName(_types[index])));
         PointerEvents::Get(&node)->Clicked.Add(this, &CharacterAbilityWidget::OnClickRepresentType);
     }
     AddResistance();
@@ -55,7 +55,8 @@ void CharacterAbilityWidget::AddResistance() {
     const auto* constants = Yaml::Constants::Instance();
     if (!constants || StatisticsSystem::Instance()->Level() < constants->MaxLevels.Player) return;
     Node& node = *_scrollView->Nodes.Add();
-    UIExtension::SetLabelText(node, "Key", L10N::T::Format("[icon=icon_skin_hardness:1.25]  {0}", L10N::T::_("신체 저항 레벨")));
+    UIExtension::SetLabelText(node, "Key",
+                              L10N::T::Format("[icon=icon_skin_hardness:1.25]  {0}", L10N::T::_("신체 저항 레벨")));
     PointerEvents::Get(&node)->Clicked.RemoveAll(this);
     // TODO(resistance): a tap shows the resistance information popup over this screen.
     _scrollView->ResetPosition();
@@ -68,11 +69,12 @@ void CharacterAbilityWidget::Refersh() {
     for (int index = 0; index < static_cast<int>(_types.size()); ++index) {
         const auto found = statistics.HasStatistics() ? powers.find(_types[index]) : powers.end();
         const float value = found != powers.end() ? found->second : 0;
-        UIExtension::SetLabelText(*_scrollView->Nodes[index], "Value", std::to_string(static_cast<int>(std::trunc(value))));
+        UIExtension::SetLabelText(*_scrollView->Nodes[index], "Value",
+                                  std::to_string(static_cast<int>(std::trunc(value))));
     }
     if (IsResistanceAdded())
         UIExtension::SetLabelText(*_scrollView->Nodes[static_cast<int>(_types.size())], "Value",
-                 std::to_string(statistics.GetAverageResistanceLevel()));
+                                  std::to_string(statistics.GetAverageResistanceLevel()));
     _scrollView->Reposition(_isReset, !_isReset);
     _isReset = false;
 }

@@ -5,9 +5,9 @@
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/events/PointerEvents.h"
-#include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
@@ -19,7 +19,6 @@ DEFINE_COMPONENT(CharacterBasicStatusWidget, _baesStatWidget, _abilities);
 namespace {
 
 constexpr float InsetX = 34, InsetY = 28, SpacingX = 42, SpacingY = 22;
-
 
 } // namespace
 
@@ -46,7 +45,8 @@ void CharacterBasicStatusWidget::Refresh() {
     const auto& values = statistics.Statistics().BasicAbilities;
     for (int index = 0; index < _stats.Count(); ++index) {
         const auto found = statistics.HasStatistics() ? values.find(_abilities[index].Ability) : values.end();
-        UIExtension::SetLabelText(*_stats[index]->GetNode(), "Value", std::to_string(found != values.end() ? found->second : 0));
+        UIExtension::SetLabelText(*_stats[index]->GetNode(), "Value",
+                                  std::to_string(found != values.end() ? found->second : 0));
     }
 }
 

@@ -3,8 +3,8 @@
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
 #include "logic/progression/StatisticsSystem.h"
-#include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -14,10 +14,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(CharacterDerivedStatusWidget, _titleWidget, _titleLabel, _baesStatWidget);
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 UIWidget* CharacterDerivedStatusWidget::Widget() {
     if (!_widget) _widget = GetNode()->Get<UIWidget>();
@@ -49,7 +46,8 @@ void CharacterDerivedStatusWidget::Init(const std::string& title, std::vector<Sh
 void CharacterDerivedStatusWidget::Refresh() {
     for (int index = 0; index < _stats.Count(); ++index) {
         const float value = StatisticsSystem::Instance()->GetDeriveds(_abilities[index], 0);
-        UIExtension::SetLabelText(*_stats[index]->GetNode(), "Value", std::to_string(static_cast<int>(std::trunc(value))));
+        UIExtension::SetLabelText(*_stats[index]->GetNode(), "Value",
+                                  std::to_string(static_cast<int>(std::trunc(value))));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "ui/screens/pixelart/DrawPixelGroup.h"
 
 #include "core/colors/ColorTable.h"
+#include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "core/web/Http.h"
 #include "engine/base/Random.h"
 #include "engine/io/Files.h"
 #include "engine/math/Rect.h"
@@ -13,7 +15,10 @@
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/Pictures.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pixelart/ColorSelectorWidget.h"
 #include "ui/screens/pixelart/DrawPixelAutoSave.h"
@@ -32,11 +37,15 @@ namespace Tarvish::UI {
 
 DEFINE_COMPONENT(DrawPixelGroup, _titleWidget, _menuScroll, _pageButton, _colorSelector, _drawableCanvas, _okButton,
                  _warningTextWidget, _warningTextLabel, _nextFrameButton, _prevFrameButton, _frameCountLabel,
-                 _toolDetailNode, _toolDetail, _canvasPanel);
+                 _searchUrlButton, _toolDetailNode, _toolDetail, _canvasPanel);
 
 namespace {
 
 using L10N::T::_;
+
+/// A picture imported in a debug build is bounded before it is decoded.
+constexpr int MostImportSide = 2048;
+constexpr size_t MostImportBytes = 8 << 20;
 
 constexpr ToolType AllTools[] = {ToolType::Pen,        ToolType::Brush,  ToolType::Eraser,
                                  ToolType::Eyedropper, ToolType::Bucket, ToolType::Grid};
@@ -87,6 +96,8 @@ void DrawPixelGroup::Init() {
     _colorSelector->ColorChanged.Add(this, &DrawPixelGroup::OnColorChanged);
     _drawableCanvas->Clicked.Add(this, &DrawPixelGroup::OnCanvasClicked);
     _okButton->Clicked.Add(this, &DrawPixelGroup::OnOk);
+    _searchUrlButton->GetNode()->SetActive(Debug::IsDebugBuild());
+    _searchUrlButton->Clicked.Add(this, &DrawPixelGroup::AskForImport);
     PointerEvents::Get(_nextFrameButton.Get())->Clicked.Add(this, [this](Node*) { OnNextFrame(); });
     PointerEvents::Get(_prevFrameButton.Get())->Clicked.Add(this, [this](Node*) { ShowFrame(_frameIndex - 1); });
 
@@ -313,6 +324,55 @@ void DrawPixelGroup::ApplyTextures(const std::vector<std::vector<uint8_t>>& data
                         static_cast<size_t>(_width) * 4);
         _textures.push_back(std::move(picture));
     }
+}
+
+void DrawPixelGroup::AskForImport() {
+    auto* popup = PopupGroup::Take<TextInputPopup>();
+    if (!popup) return;
+    constexpr int MostCharacters = 140;
+    popup->Show({this, &DrawPixelGroup::ImportText}, "Image Url", {}, false, {}, MostCharacters);
+}
+
+void DrawPixelGroup::ImportText(const std::string& text) {
+    if (HttpClient::IsWebAddress(text)) {
+        const auto answer = [this](const std::string* body, const HttpClient::Response&) {
+            const auto size = body ? Image::ReadSize(*body) : std::nullopt;
+            if (!size || size->Width > MostImportSide || size->Height > MostImportSide) return;
+            if (const auto picture = Image::Decode(*body)) Import(*picture, true);
+        };
+        Http::Request(text, {this, answer}, Http::SmallAnswer({}, true, MostImportBytes));
+        return;
+    }
+    const auto file = Files::Confine(Files::DataFolder(), text);
+    const auto bytes = file ? Files::Read(*file) : std::nullopt;
+    const auto size = bytes ? Image::ReadSize(*bytes) : std::nullopt;
+    if (!size || size->Width > MostImportSide || size->Height > MostImportSide) return;
+    if (const auto picture = Image::Decode(*bytes)) Import(*picture, false);
+}
+
+void DrawPixelGroup::Import(const Image& source, bool crop, int frame) {
+    if (frame < 0) frame = _frameIndex;
+    if (frame >= static_cast<int>(_textures.size()) || source.IsEmpty()) return;
+    Image picture = source;
+    if (crop) {
+        std::vector<Color32> pixels;
+        for (int y = 0; y < source.Height(); ++y)
+            for (int x = 0; x < source.Width(); ++x) pixels.push_back(ToColor32(source.Pixel(x, y)));
+        int width = source.Width(), height = source.Height();
+        Rect visible;
+        const auto cropped = UIUtility::RemoveSpace(pixels, width, height, visible);
+        picture = Image(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                DrawExtension::SetPixel(picture, x, y, cropped[static_cast<size_t>(y) * width + x]);
+    }
+    const Tarvish::Texture read(std::move(picture));
+    const auto sampled = UIUtility::ResizeTexturePixels(read, _width, _height);
+    Image& target = _textures[frame]->EditPixels();
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x)
+            DrawExtension::SetPixel(target, x, y, sampled[static_cast<size_t>(y) * _width + x]);
+    if (frame == _frameIndex) _drawableCanvas->IsRequiringSave = true;
 }
 
 bool DrawPixelGroup::Save() const {

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace Tarvish {
+class Image;
 class SelectableButton;
 class SelectableWidget;
 class Texture;
@@ -67,6 +68,8 @@ public:
     ToolDatum* Tool(ToolType type) const;
     /// As a tap on the tool's menu button.
     void SelectTool(ToolType type);
+    /// Samples a picture into a frame (the shown one for -1) at the editor's size, perhaps cropped to what is visible.
+    void Import(const Image& source, bool crop, int frame = -1);
     /// Writes the work now; false when the file could not be made.
     bool Save() const;
     std::vector<DrawPixelListWidget*> MenuNodes() const;
@@ -81,6 +84,9 @@ private:
     void OnNextFrame();
     void AddFrame(bool copyLast);
     void OnOk();
+    /// Debug builds: a picture from a web address or a file of the data folder.
+    void AskForImport();
+    void ImportText(const std::string& text);
     void OnConfirmed(bool confirmed);
     void Leave(bool closeAll);
     bool Restore();
@@ -100,6 +106,7 @@ private:
     Link<Node> _nextFrameButton;
     Link<Node> _prevFrameButton;
     Link<UILabel> _frameCountLabel;
+    Link<SelectableButton> _searchUrlButton;
     Link<Node> _toolDetailNode;
     Link<DrawPixelToolDetail> _toolDetail;
     Link<UIRect> _canvasPanel;

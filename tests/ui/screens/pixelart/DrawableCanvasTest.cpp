@@ -19,7 +19,6 @@ namespace {
 
 using namespace Testing;
 
-
 constexpr Color32 Red{255, 0, 0, 255}, Clear{0, 0, 0, 0};
 
 struct Board {

@@ -67,7 +67,8 @@ TEST(EmblemAtlas, GrowsHeightFirstAndKeepsEveryCellWhereItWas) {
     EXPECT_EQ(emblems.atlas.Texture()->Height(), 512);
     // Tribe 3's picture stayed in its cell through both growths.
     const Point2 three = cells[3];
-    const Color32 pixel = DrawExtension::GetPixel(emblems.atlas.Texture()->Pixels(), three.x * 32 + 5, three.y * 32 + 5);
+    const Color32 pixel =
+        DrawExtension::GetPixel(emblems.atlas.Texture()->Pixels(), three.x * 32 + 5, three.y * 32 + 5);
     EXPECT_EQ(pixel.r, 3);
     EXPECT_FLOAT_EQ(emblems.atlas.GetUvRect({8, 0}).X, 0.5f);
 }

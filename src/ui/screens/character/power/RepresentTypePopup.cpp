@@ -10,10 +10,10 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/character/power/RepresentTypeRewards.h"
 #include "ui/toolkit/events/PointerEvents.h"
-#include "ui/framework/utility/UIExtension.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -39,7 +39,6 @@ bool HasRewards(Shared::Ability::Derived ability) {
     const auto* rewards = Yaml::DerivedRewardDatas::Get(ability);
     return rewards && !rewards->empty();
 }
-
 
 } // namespace
 

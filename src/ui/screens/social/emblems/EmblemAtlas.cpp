@@ -18,8 +18,7 @@ void FetchFromGateway(const std::string& url, Callback<void(const std::string* b
     const auto answer = [onBody](const std::string* body, const HttpClient::Response&) {
         if (onBody) onBody(body);
     };
-    Http::Request(url, {Forever(), answer},
-                  Http::SmallAnswer({}, false, EmblemAtlas::MostEmblemBytes));
+    Http::Request(url, {Forever(), answer}, Http::SmallAnswer({}, false, EmblemAtlas::MostEmblemBytes));
 }
 
 } // namespace
@@ -37,9 +36,11 @@ EmblemAtlas::EmblemAtlas(std::unique_ptr<IEmblemMaker> defaultEmblemMaker, Fetch
 EmblemAtlas::~EmblemAtlas() = default;
 
 void EmblemAtlas::Get(const std::string& key, Callback<void(Point2)> onResult, bool refresh) {
-    _emblems.Request(key, {this, [onResult](const Point2& cell) {
-                               if (onResult) onResult(cell);
-                           }},
+    _emblems.Request(key,
+                     {this,
+                      [onResult](const Point2& cell) {
+                          if (onResult) onResult(cell);
+                      }},
                      refresh);
 }
 
@@ -64,7 +65,8 @@ std::optional<std::vector<Color32>> EmblemAtlas::Decode(std::string_view png) {
         return UIUtility::ResizeTexturePixels(read, EmblemSize, EmblemSize);
     }
     std::vector<Color32> pixels(static_cast<size_t>(EmblemSize) * EmblemSize);
-    for (int y = 0; y < EmblemSize; ++y) std::memcpy(&pixels[static_cast<size_t>(y) * EmblemSize], image->Row(y), EmblemSize * 4);
+    for (int y = 0; y < EmblemSize; ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * EmblemSize], image->Row(y), EmblemSize * 4);
     return pixels;
 }
 
@@ -73,7 +75,8 @@ void EmblemAtlas::Request(const std::string& key, const Point2& cachedValue,
     // A new tribe comes with the dictionary's default; only a cell that it keeps is the tribe's.
     const Point2* kept = _emblems.TryGetCachedValue(key);
     const bool hadCell = kept && kept->x >= 0 && kept->y >= 0 && *kept == cachedValue;
-    const std::string url = L10N::T::Format("{0}/clans/{1}/emblem.png", GameManager::GatewayUrl, HttpClient::Escape(key));
+    const std::string url =
+        L10N::T::Format("{0}/clans/{1}/emblem.png", GameManager::GatewayUrl, HttpClient::Escape(key));
     _fetch(url, {this, [this, key, cachedValue, hadCell, onResult](const std::string* body) {
                      const auto pixels = body ? Decode(*body) : std::nullopt;
                      if (pixels) {
@@ -84,16 +87,17 @@ void EmblemAtlas::Request(const std::string& key, const Point2& cachedValue,
                          return;
                      }
                      if (!_defaultEmblemMaker) return onResult(key, NoEmblem);
-                     _defaultEmblemMaker->Make(key, {this, [this, key, cachedValue, hadCell, onResult](std::vector<Color> made) {
-                                                         if (made.size() != static_cast<size_t>(EmblemSize) * EmblemSize)
-                                                             return onResult(key, NoEmblem);
-                                                         std::vector<Color32> bytes;
-                                                         for (const Color& color : made) bytes.push_back(ToColor32(color));
-                                                         const Point2 cell = hadCell ? cachedValue : Add();
-                                                         SetImage(cell, bytes);
-                                                         onResult(key, cell);
-                                                         if (hadCell) ImageChanged.Raise(cell);
-                                                     }});
+                     _defaultEmblemMaker->Make(
+                         key, {this, [this, key, cachedValue, hadCell, onResult](std::vector<Color> made) {
+                                   if (made.size() != static_cast<size_t>(EmblemSize) * EmblemSize)
+                                       return onResult(key, NoEmblem);
+                                   std::vector<Color32> bytes;
+                                   for (const Color& color : made) bytes.push_back(ToColor32(color));
+                                   const Point2 cell = hadCell ? cachedValue : Add();
+                                   SetImage(cell, bytes);
+                                   onResult(key, cell);
+                                   if (hadCell) ImageChanged.Raise(cell);
+                               }});
                  }});
 }
 

@@ -1,5 +1,5 @@
-// The one texture of tribes' emblems: every emblem fetched from the gateway takes a cell of 32 by 32 pixels, and widgets
-// show a cell through its part of the texture. It grows by 256 pixels, height first, and cells never move.
+// The one texture of tribes' emblems: every emblem fetched from the gateway takes a cell of 32 by 32 pixels, and
+// widgets show a cell through its part of the texture. It grows by 256 pixels, height first, and cells never move.
 //
 // What comes from the gateway is a stranger's file: it is bounded in bytes and size before it is decoded, and one that
 // does not decode takes no cell. Only emblems that arrived are kept, so a tribe whose fetch failed is asked again.
@@ -60,7 +60,8 @@ public:
     Event<Point2> ImageChanged;
 
 private:
-    void Request(const std::string& key, const Point2& cachedValue, AsyncCachedDictionary<std::string, Point2>::Reply onResult);
+    void Request(const std::string& key, const Point2& cachedValue,
+                 AsyncCachedDictionary<std::string, Point2>::Reply onResult);
     Point2 Add();
     /// None when the file is beyond the bounds or does not decode.
     static std::optional<std::vector<Color32>> Decode(std::string_view png);
