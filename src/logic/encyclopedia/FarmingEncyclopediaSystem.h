@@ -28,6 +28,8 @@ public:
     const Entries* GetFarmingEncyclopediaDataList() const {
         return _farmingEncyclopediaDictionary ? &*_farmingEncyclopediaDictionary : nullptr;
     }
+    /// The server's answer: every entry at once, in place of those before.
+    void Apply(const Messages::FarmingEncyclopedia& answer) { _farmingEncyclopediaDictionary = answer.Data; }
     /// No answer is awaited.
     static void ChangeFarmingEncyclopediaMastery(const std::string& key, int level, int mastaryIndex, bool isSelect);
 

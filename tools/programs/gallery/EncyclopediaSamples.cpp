@@ -1,7 +1,9 @@
 // The encyclopedia's memo tab with a few notes found, and one of them open.
 #include "Samples.h"
 
+#include "app/GameManager.h"
 #include "data/util/Loader.h"
+#include "logic/encyclopedia/FarmingEncyclopediaSystem.h"
 #include "logic/memos/MemoSystem.h"
 #include "ui/screens/encyclopedia/EncyclopediaGroup.h"
 
@@ -19,7 +21,28 @@ EncyclopediaGroup& WithNotes(Node& screen) {
     return group;
 }
 
+/// Corn finished with a trait to choose, wheat growing, carrots not grown yet and pumpkins finished with a trait.
+void ShowFarming(Node& screen) {
+    Yaml::Util::Loader::Load();
+    using Data = Messages::FarmingEncyclopediaData;
+    Messages::FarmingEncyclopedia answer;
+    answer.Data["seed_corn"] = Data{.CurrentExp = 900, .CurrentLevel = 10, .CurrentLevelExpThreshold = 800, .NextLevelExpThreshold = 800};
+    answer.Data["seed_wheat"] = Data{.CurrentExp = 260, .CurrentLevel = 4, .CurrentLevelExpThreshold = 200, .NextLevelExpThreshold = 320};
+    answer.Data["seed_carrot"] = Data{};
+    answer.Data["seed_pumpkin"] = Data{.CurrentExp = 900, .CurrentLevel = 10, .CurrentLevelExpThreshold = 800,
+                                       .NextLevelExpThreshold = 800, .MasteryLevelToIndex = {{5, 0}, {10, 1}}};
+    FarmingEncyclopediaSystem::Instance()->Apply(answer);
+    auto& group = *screen.Get<EncyclopediaGroup>();
+    group.Close();
+    // The farming tab is the online service's.
+    const ClusterMode mode = std::exchange(GameManager::ClusterMode, ClusterMode::Online);
+    group.BuildTabs();
+    group.Open();
+    GameManager::ClusterMode = mode;
+}
+
 const bool registered = [] {
+    AddSample("ui/screens/encyclopedia/EncyclopediaGroup", ShowFarming, "farming");
     AddSample("ui/screens/encyclopedia/EncyclopediaGroup", [](Node& screen) { WithNotes(screen).Open(); }, "memos");
     AddSample(
         "ui/screens/encyclopedia/EncyclopediaGroup", [](Node& screen) { WithNotes(screen).Open(MemoType::Fiction, 4); },

@@ -28,11 +28,16 @@ constexpr float TraitMargin = 5;
 
 void EncyclopediaCropWidget::OnAwake() {
     PointerEvents::Get(GetNode())->Clicked.Add(this, [this](Node*) { Clicked.Raise(_key); });
+}
+
+void EncyclopediaCropWidget::InitTraits() {
+    // A row may be filled before it is first shown.
     _masteryList.Init();
 }
 
 void EncyclopediaCropWidget::Set(const std::string& key, const Messages::FarmingEncyclopediaData& data) {
     _key = key;
+    InitTraits();
     const Yaml::CropInfo* crop = Yaml::CropData::Get(key);
     const Yaml::EncyclopediaItem* item = Yaml::EncyclopediaItems::Get(EncyclopediaType::Farming, key);
     const int level = data.CurrentLevel;

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnAwake() override;
+    void InitTraits();
 
     Link<ItemIconTex> _iconTexture;
     Link<UISprite> _progressSprite;

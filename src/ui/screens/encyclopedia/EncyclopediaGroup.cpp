@@ -37,9 +37,8 @@ bool OffersCategories() {
 void EncyclopediaGroup::OnStart() {
     UIBase::OnStart();
     if (auto* title = _titleWidget->Object()) title->SetTitle(_("도감"));
-    BuildTabs();
+    if (!_tabsBuilt) BuildTabs();
     MemoSystem::Instance()->MemoCollected.Add(this, &EncyclopediaGroup::OnMemoCollected);
-    _started = true;
 }
 
 void EncyclopediaGroup::BuildTabs() {
@@ -53,12 +52,14 @@ void EncyclopediaGroup::BuildTabs() {
     for (const auto& [type, category] : _categories) _tabList->Add(category->Icon, std::string(category->Name));
     _tabList->Add("icon_encyclopedia_submemo", _("메모"));
     _tabList->EndLoad();
+    _tabList->Clicked.RemoveAll(this);
     _tabList->Clicked.Add(this, &EncyclopediaGroup::OnTab);
+    _tabsBuilt = true;
 }
 
 bool EncyclopediaGroup::Open() {
     if (!UIBase::Open()) return false;
-    if (!_started) OnStart();
+    if (!_tabsBuilt) BuildTabs();
     if (_categories.empty())
         ShowMemoPage(MemoType::Fiction, -1);
     else
@@ -68,7 +69,7 @@ bool EncyclopediaGroup::Open() {
 
 bool EncyclopediaGroup::Open(MemoType type, int memoId) {
     if (!UIBase::Open()) return false;
-    if (!_started) OnStart();
+    if (!_tabsBuilt) BuildTabs();
     ShowMemoPage(type, memoId);
     return true;
 }

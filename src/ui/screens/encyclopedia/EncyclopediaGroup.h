@@ -36,11 +36,12 @@ public:
     bool TryClose() override;
 
     EncyclopediaMemoPage* MemoPage() const { return _memoPage.Get(); }
+    /// The tabs for the island and cluster mode of now; the screen makes them once, when it first starts.
+    void BuildTabs();
     int CategoryCount() const { return static_cast<int>(_categories.size()); }
 
 private:
     void OnStart() override;
-    void BuildTabs();
     void OnTab(int index);
     void ShowCategory(int index);
     void ShowMemoPage(MemoType type, int memoId);
@@ -51,7 +52,7 @@ private:
     Link<EncyclopediaFarmingPage> _farmingPage;
     Link<EncyclopediaMemoPage> _memoPage;
     std::vector<std::pair<EncyclopediaType, const Yaml::EncyclopediaCategory*>> _categories;
-    bool _started = false;
+    bool _tabsBuilt = false;
 };
 
 } // namespace Tarvish
