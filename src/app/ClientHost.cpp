@@ -85,6 +85,14 @@ public:
     std::string CountryLetterCode() const override { return Platform::Instance().CountryLetterCode(); }
     std::string Vexid() const override { return Platform::Instance().Vexid(); }
     Platform::Form BuildSessionForm() const override { return Platform::Instance().BuildSessionForm(); }
+
+    void SaveFailed(const std::filesystem::path& folder, std::error_code error, double retrySeconds) override {
+        if (GameManager::HasInstance())
+            GameManager::Instance()->IslandSaveFailed.Raise(folder.string(), error, retrySeconds);
+    }
+    void SaveRecovered() override {
+        if (GameManager::HasInstance()) GameManager::Instance()->IslandSavedAgain.Raise();
+    }
 };
 
 ClientHost host;

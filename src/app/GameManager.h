@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,10 @@ public:
     Event<> PreReconnect;
     Event<> PostReconnect;
     Event<> Ready;
+    /// The island of this device could not be saved into the folder named, for the error given; the local server tries
+    /// again every so many seconds. Raised once until IslandSavedAgain.
+    Event<const std::string&, std::error_code, double> IslandSaveFailed;
+    Event<> IslandSavedAgain;
 
     /// Whether the game server is another device's island, neither the online service nor this device's own: what it
     /// says is a stranger's, and shown as any player's words are.

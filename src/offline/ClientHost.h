@@ -5,6 +5,8 @@
 #include "core/shared/Player.h"
 #include "offline/clusters/Cluster.h"
 
+#include <filesystem>
+
 namespace Tarvish::Messages {
 struct PlayerDisplay;
 }
@@ -36,6 +38,12 @@ public:
     /// The player's serial number on the account platform.
     virtual std::string Vexid() const { return {}; }
     virtual std::vector<std::pair<std::string, std::string>> BuildSessionForm() const { return {}; }
+
+    /// The island's save into `folder` failed for `error`, after working (or at the first try); it is tried again every
+    /// `retrySeconds` until it works.
+    virtual void SaveFailed(const std::filesystem::path& folder, std::error_code error, double retrySeconds) {}
+    /// A save worked again after SaveFailed.
+    virtual void SaveRecovered() {}
 };
 
 } // namespace Tarvish::Offline

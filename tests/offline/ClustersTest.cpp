@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ClusterList, OffersSavedWorldsAndThenTheCreativeIsland) {
     for (const auto* key : {"west", "unknown"})
-        ASSERT_TRUE(Offline::WorldContext{.Path = Offline::WorldContext::MakePath(0, key)}.Save());
+        ASSERT_FALSE(Offline::WorldContext{.Path = Offline::WorldContext::MakePath(0, key)}.Save());
     clusters.LoadFromJson(Document);
 
     EXPECT_THAT(clusters.GetClusterKeys(), ElementsAre("west_offline", "free_offline"));

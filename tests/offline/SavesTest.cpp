@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
+#include "offline/ClientHost.h"
 #include "offline/saves/PlayerContext.h"
 #include "support/engine/Sandbox.h"
 #include "support/offline/LocalIsland.h"
@@ -31,7 +32,7 @@ std::string MakeSlot(int number) {
     WorldContext world{.PlayerSlot = number, .Path = WorldContext::MakePath(number, Server::CreativeKey)};
     PlayerContext player{.PlayerSlot = number};
     player.Initialize(PlayerContext::MakePath(number, Server::CreativeKey));
-    EXPECT_TRUE(world.Save() && player.Save());
+    EXPECT_FALSE(world.Save() || player.Save());
     return player.EntityId();
 }
 
@@ -92,7 +93,7 @@ TEST(Saves, AFailedStartIsUndone) {
 
 TEST(Saves, ARecordedWorldStaysAsItWasRecorded) {
     MakeSlot(0);
-    ASSERT_TRUE(Creative().Contexts().at(0).World->Save(true));
+    ASSERT_FALSE(Creative().Contexts().at(0).World->Save(true));
     const auto recorded = Files::Read(SlotFile("0.world"));
     Testing::LocalIsland().EnterAsHost().Command("prop 6011 position:1,1");
     EXPECT_EQ(Files::Read(SlotFile("0.world")), recorded);
@@ -115,7 +116,24 @@ private:
     sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-TEST(Saves, AFullDiskLeavesTheLastSaveUntilThereIsRoomAgain) {
+/// Hears what the server tells the player about its saves.
+class SaveListener final : public ClientHost {
+public:
+    SaveListener() { Install(this); }
+    ~SaveListener() override { Install(nullptr); }
+
+    void SaveFailed(const fs::path& folder, std::error_code error, double retrySeconds) override {
+        Told.push_back(Concat("failed in ", folder.filename().string(), ", again in ", retrySeconds, " s"));
+        Errors.push_back(error);
+    }
+    void SaveRecovered() override { Told.push_back("recovered"); }
+
+    std::vector<std::string> Told;
+    std::vector<std::error_code> Errors;
+};
+
+TEST(Saves, AFullDiskLeavesTheLastSaveUntilThereIsRoomAgainAndThePlayerIsToldOnce) {
+    const SaveListener player;
     Testing::LocalIsland island;
     auto host = island.EnterAsHost();
     host.Command("prop 6011 position:1,1");
@@ -124,13 +142,19 @@ TEST(Saves, AFullDiskLeavesTheLastSaveUntilThereIsRoomAgain) {
         const FullDisk full;
         host.Command("prop 6011 position:2,2");
         island.AwaitSaves();
+        host.Command("prop 6011 position:3,3");
+        Time::Advance(GameServer::SaveRetryDelay + 1);
+        island.AwaitSaves();
     }
     EXPECT_THAT(Testing::TakeErrors(), HasSubstr("Cannot save"));
     EXPECT_THAT(Creative().Contexts().at(0).World->Artifacts, SizeIs(1));
+    EXPECT_THAT(player.Told, ElementsAre("failed in free, again in 10 s"));
+    EXPECT_EQ(player.Errors.at(0), std::errc::file_too_large);
 
     Time::Advance(GameServer::SaveRetryDelay + 1);
     island.AwaitSaves();
-    EXPECT_THAT(Creative().Contexts().at(0).World->Artifacts, SizeIs(2));
+    EXPECT_THAT(Creative().Contexts().at(0).World->Artifacts, SizeIs(3));
+    EXPECT_THAT(player.Told, ElementsAre("failed in free, again in 10 s", "recovered"));
 }
 
 // Its main use is under ThreadSanitizer: the save thread runs beside frames that change all that it writes.
@@ -183,7 +207,7 @@ TEST(Saves, AKilledProcessLeavesASlotThatLoads) {
     const auto id = MakeSlot(0);
     const Context slot = Creative().Contexts().at(0);
     slot.World->Garden = slot.Player->Storage["bulk"] = Bytes(5'000);
-    const auto save = [&] { return slot.World->Save() && slot.Player->Save(); };
+    const auto save = [&] { return !slot.World->Save() && !slot.Player->Save(); };
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(save());
     const auto oneSave = std::chrono::steady_clock::now() - start;

@@ -55,7 +55,7 @@ bool Save(const Messages::DumpedPersonalIsland& island) {
     // Neither could be loaded again.
     const bool isSlotValid = island.PlayerSlot >= 0 && island.PlayerSlot <= Offline::SaveFile::MaxSlot;
     if (!isSlotValid || WorldContext::MakePath(island.PlayerSlot, key).empty()) return false;
-    return ToWorld(island, key).Save(true) && ToPlayer(island, key).Save();
+    return !ToWorld(island, key).Save(true) && !ToPlayer(island, key).Save();
 }
 
 } // namespace Tarvish::PersonalIslandDump

@@ -10,6 +10,8 @@ constexpr std::string_view TrackId = "MTrk";
 constexpr std::size_t HeaderLength = 6;
 constexpr int TimeCodeDivision = 0x8000;
 constexpr int LongestQuantity = 4;
+/// The most that four groups of seven bits hold.
+constexpr std::uint32_t LargestQuantity = (1u << (7 * LongestQuantity)) - 1;
 
 /// Reads forward through bytes; any read past the end makes it fail, and it stays failed.
 class Reader {
@@ -108,12 +110,12 @@ void AppendNumber(std::string& out, std::uint32_t value, int size) {
 }
 
 void AppendQuantity(std::string& out, std::uint32_t value) {
-    char groups[LongestQuantity + 1];
+    char groups[LongestQuantity];
     int count = 0;
     do {
         groups[count++] = static_cast<char>(value & 0x7f);
         value >>= 7;
-    } while (value && count <= LongestQuantity);
+    } while (value && count < LongestQuantity);
     while (count-- > 0) out += static_cast<char>(groups[count] | (count ? 0x80 : 0));
 }
 
@@ -123,8 +125,11 @@ std::string WriteTrack(const Track& track) {
     std::uint8_t running = 0;
     for (const Event& event : track.Events) {
         if (event.Status == Meta && event.MetaType == MetaEndOfTrack) break;
-        AppendQuantity(out, event.Tick > tick ? event.Tick - tick : 0);
-        tick = std::max(tick, event.Tick);
+        // A wait longer than a quantity holds brings the rest closer, in order, rather than writing what no reader
+        // takes.
+        const std::uint32_t delta = std::min(event.Tick > tick ? event.Tick - tick : 0, LargestQuantity);
+        AppendQuantity(out, delta);
+        tick += delta;
         if (event.IsChannelMessage()) {
             if (event.Status != running) out += static_cast<char>(event.Status);
             running = event.Status;

@@ -4,6 +4,7 @@
 #include "net/messages/session/Clock.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
+#include "offline/ClientHost.h"
 #include "offline/net/PeerLimit.h"
 #include "offline/player/Player.h"
 #include "offline/saves/SaveFile.h"
@@ -34,9 +35,10 @@ GameServer::GameServer(Context slot, ClusterMode mode, const Endpoint& local)
 
 GameServer::~GameServer() {
     _world.Stop();
-    EndSave();
+    // The client is leaving the island and has nowhere left to show a failure.
+    EndSave(false);
     BeginSave();
-    EndSave();
+    EndSave(false);
 }
 
 const Session* GameServer::Register(PlayerContext visitor, const Endpoint& peer) {
@@ -154,16 +156,28 @@ void GameServer::BeginSave() {
     if (savesHost) _hostCopy = *_slot.Player;
     if (savesWorld) _worldCopy.CatchUpWith(*_slot.World, _world.Artifacts().TakeChangedIds());
     _saving = std::async(std::launch::async, [=, this] {
-        return Unsaved{.World = savesWorld && !_worldCopy.Save(), .Host = savesHost && !_hostCopy.Save()};
+        Unsaved failed;
+        if (savesWorld) failed.World = _worldCopy.Save();
+        if (savesHost) failed.Host = _hostCopy.Save();
+        return failed;
     });
 }
 
-void GameServer::EndSave() {
+void GameServer::EndSave(bool tellsPlayer) {
     if (!_saving.valid()) return;
     const Unsaved failed = _saving.get();
-    _worldChanged |= failed.World;
-    _hostChanged |= failed.Host;
-    if (failed.World || failed.Host) _nextSave = Time::Real() + SaveRetryDelay;
+    _worldChanged |= bool(failed.World);
+    _hostChanged |= bool(failed.Host);
+    const std::error_code& error = failed.World ? failed.World : failed.Host;
+    if (error) _nextSave = Time::Real() + SaveRetryDelay;
+    if (!tellsPlayer || bool(error) == _toldSaveFailed) return;
+
+    _toldSaveFailed = bool(error);
+    if (error)
+        ClientHost::Current().SaveFailed((failed.World ? _slot.World->Path : _slot.Player->Path).parent_path(), error,
+                                         SaveRetryDelay);
+    else
+        ClientHost::Current().SaveRecovered();
 }
 
 } // namespace Tarvish::Offline

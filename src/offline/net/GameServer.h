@@ -52,9 +52,10 @@ private:
         std::shared_ptr<PlayerContext> Character; ///< Null until its Auth has been accepted.
     };
 
+    /// Why each file of the slot could not be written; empty for those that were, or were not due.
     struct Unsaved {
-        bool World;
-        bool Host;
+        std::error_code World;
+        std::error_code Host;
     };
 
     void AcceptWaiting();
@@ -65,8 +66,9 @@ private:
     void Enter(Connection& connection, uint32_t seq);
     bool IsConnected(const std::string& entityId) const;
     void BeginSave();
-    /// Waits for the save that is being written, and marks what it failed to write as changed again.
-    void EndSave();
+    /// Waits for the save that is being written, marks what it failed to write as changed again, and tells the player
+    /// when saving starts to fail and when it works again.
+    void EndSave(bool tellsPlayer = true);
 
     Context _slot;
     TcpListener _listener;
@@ -77,6 +79,8 @@ private:
     bool _hostChanged = false;
     bool _worldChanged = false;
     bool _worldEverChanged = false;
+    /// Whether the player has been told that the last save failed, and not yet that one succeeded since.
+    bool _toldSaveFailed = false;
     double _nextSave = 0;
     // While a save is being written, these copies belong to its thread.
     WorldContext _worldCopy;

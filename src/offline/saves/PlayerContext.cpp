@@ -87,7 +87,7 @@ void PlayerContext::Initialize(std::filesystem::path path) {
     if (Storage.empty()) Storage["encyclopedia"] = AllMemos();
 }
 
-bool PlayerContext::Save() const {
+std::error_code PlayerContext::Save() const {
     return SaveFile::Write(Path, Reflect::TypeOf<PlayerContext>(), this);
 }
 

@@ -36,8 +36,8 @@ struct PlayerContext {
 
     /// Sets the path and completes the record; without a PlayerInfo it makes a new character.
     void Initialize(std::filesystem::path path);
-    /// False after logging.
-    bool Save() const;
+    /// Why it could not be written, after logging; empty when it was.
+    std::error_code Save() const;
     std::string ToJson() const;
 
     std::string EntityId() const { return PlayerInfo ? PlayerInfo->PlayerEntityId : ""; }

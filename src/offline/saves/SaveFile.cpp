@@ -33,14 +33,19 @@ bool Read(const fs::path& path, const Reflect::Type& type, void* record) try {
     return false;
 }
 
-bool Write(const fs::path& path, const Reflect::Type& type, const void* record) try {
-    if (path.empty()) return true;
-    if (const auto error = Files::Write(path, Json::ToValue(type, record).ToString(true)))
-        throw std::system_error(error);
-    return true;
-} catch (const std::exception& error) {
-    Log::Error(Concat("Cannot save ", path.string(), ": ", error.what()));
-    return false;
+std::error_code Write(const fs::path& path, const Reflect::Type& type, const void* record) {
+    if (path.empty()) return {};
+    std::error_code failure;
+    try {
+        failure = Files::Write(path, Json::ToValue(type, record).ToString(true));
+    } catch (const std::system_error& error) {
+        failure = error.code();
+    } catch (const std::exception& error) {
+        Log::Error(Concat("Cannot turn ", path.string(), " into text: ", error.what()));
+        failure = std::make_error_code(std::errc::io_error);
+    }
+    if (failure) Log::Error(Concat("Cannot save ", path.string(), ": ", failure.message()));
+    return failure;
 }
 
 } // namespace Tarvish::Offline::SaveFile

@@ -21,8 +21,8 @@ bool Exists(const std::filesystem::path& path);
 /// False, after logging the path and what is wrong, unless the file holds an object that reads as the type.
 bool Read(const std::filesystem::path& path, const Reflect::Type& type, void* record);
 
-/// Replaces the file in one step with indented JSON. After a failure, which is logged, the old file is intact. An empty
-/// path is a record that is not kept. Any thread may call it.
-bool Write(const std::filesystem::path& path, const Reflect::Type& type, const void* record);
+/// Replaces the file in one step with indented JSON, and says why it could not, if so. After a failure, which is
+/// logged, the old file is intact. An empty path is a record that is not kept. Any thread may call it.
+std::error_code Write(const std::filesystem::path& path, const Reflect::Type& type, const void* record);
 
 } // namespace Tarvish::Offline::SaveFile

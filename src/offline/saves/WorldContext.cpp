@@ -45,8 +45,8 @@ void WorldContext::CatchUpWith(const WorldContext& source, const std::vector<std
     rest(*this) = rest(source);
 }
 
-bool WorldContext::Save(bool persistent) {
-    if (Persistent && !persistent) return true;
+std::error_code WorldContext::Save(bool persistent) {
+    if (Persistent && !persistent) return {};
     Persistent = persistent;
     return SaveFile::Write(Path, Reflect::TypeOf<WorldContext>(), this);
 }

@@ -39,8 +39,8 @@ struct WorldContext {
     void Initialize(std::filesystem::path path) { Path = std::move(path); }
     /// Makes this earlier copy of `source` equal to it again. Of the structures, only those named have changed.
     void CatchUpWith(const WorldContext& source, const std::vector<std::string>& changedStructures);
-    /// False after logging.
-    bool Save(bool persistent = false);
+    /// Why it could not be written, after logging; empty when it was.
+    std::error_code Save(bool persistent = false);
 };
 
 } // namespace Tarvish::Offline

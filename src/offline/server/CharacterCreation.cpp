@@ -66,8 +66,8 @@ Result Create(const FormFields& form, WorldContext& world, PlayerContext& player
     if (!island.TerrainId) island.TerrainId = ChooseIsland(FieldOf(form, "region"));
 
     const bool hadFile = SaveFile::Exists(world.Path);
-    if (!island.Save()) return Result::NotSaved;
-    if (!created.Save()) {
+    if (island.Save()) return Result::NotSaved;
+    if (created.Save()) {
         std::error_code ignored;
         if (!hadFile) std::filesystem::remove(world.Path, ignored);
         return Result::NotSaved;

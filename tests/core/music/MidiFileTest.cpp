@@ -57,6 +57,21 @@ TEST(MidiFile, ReadsWhatItWritesAndRunningStatusOfOthers) {
     EXPECT_EQ(read->Tracks[0].Events[2].Data1, 5);
 }
 
+TEST(MidiFile, AWaitLongerThanAFileHoldsIsShortenedSoThatItReadsBack) {
+    constexpr std::uint32_t Longest = 0x0FFF'FFFF;
+    Midi::Sequence sequence{.Division = 192};
+    sequence.Tracks.emplace_back().Events = {{.Tick = 0, .Status = 0x90, .Data1 = 60, .Data2 = 127},
+                                             {.Tick = 3 * Longest, .Status = 0x80, .Data1 = 60},
+                                             {.Tick = 3 * Longest + 10, .Status = 0x90, .Data1 = 62, .Data2 = 90}};
+    const auto read = Midi::Read(Midi::Write(sequence));
+    ASSERT_TRUE(read);
+    const auto& events = read->Tracks[0].Events;
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[1].Tick, Longest);
+    EXPECT_EQ(events[2].Tick, 2 * Longest) << "the next wait is shortened too, and the order kept";
+    EXPECT_EQ(events[2].Data1, 62);
+}
+
 TEST(MidiFile, RefusesWhatIsNoFileOrPassesItsBounds) {
     std::string timeCode = MiddleC;
     timeCode[12] = static_cast<char>(0xE7);

@@ -13,6 +13,7 @@
 #include "net/Connections.h"
 #include "net/messages/progression/WarpRush.h"
 #include "net/messages/social/Notifications.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/alarms/AlarmMessageQueue.h"
@@ -22,7 +23,9 @@
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
 #include "ui/screens/alarms/AlarmWar.h"
 #include "ui/screens/alarms/AlarmWarpRush.h"
+#include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/hud/effects/EffectAlarmController.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -54,6 +57,10 @@ void AlarmGroup::OnStart() {
     if (PlayerManager::HasInstance()) {
         PlayerManager::Instance()->PlayerAppeared.Add(this, &AlarmGroup::OnPlayerAppeared);
         PlayerManager::Instance()->PlayerDisappeared.Add(this, &AlarmGroup::OnPlayerDisappeared);
+    }
+    if (GameManager::HasInstance()) {
+        GameManager::Instance()->IslandSaveFailed.Add(this, &AlarmGroup::OnIslandSaveFailed);
+        GameManager::Instance()->IslandSavedAgain.Add(this, &AlarmGroup::OnIslandSavedAgain);
     }
     auto& server = Connections::Frontend();
     server.On<Messages::AlarmNotify>(this, [this](const auto& alarm, const auto&) { OnAlarmNotify(alarm); });
@@ -142,6 +149,16 @@ void AlarmGroup::OnAlarmNotify(const Messages::AlarmNotify& alarm) {
     const auto openLink = [link = alarm.Uri.value_or("")] { UIUtility::OpenUri({}, link); };
     ShowNotify(alarm.Text, alarm.Icon, false, alarm.Duration.value_or(NotifyDuration), {this, openLink},
                std::string(EnumName(alarm.Key)));
+}
+
+// A player who goes on building while nothing is kept loses it all at the next start, so this interrupts.
+void AlarmGroup::OnIslandSaveFailed(const std::string& folder, std::error_code error, double retrySeconds) {
+    UIManager::GetMessageBox()->Show(L10N::T::_("섬을 저장하지 못했습니다."),
+                                     SaveFailure::Describe(folder, error, retrySeconds));
+}
+
+void AlarmGroup::OnIslandSavedAgain() {
+    ShowNotify(L10N::T::_("섬을 다시 저장했습니다."), "icon_check", false, NotifyDuration, {}, "IslandSavedAgain");
 }
 
 void AlarmGroup::OnNotificationAdded(const Messages::NotificationAdded& news) {

@@ -97,6 +97,8 @@ private:
     void ShowVisitor(const PlayerBehavior& player, std::string_view format, std::string key);
     void OnKill(const Messages::S02PVPKill& kill);
     void OnAlarmNotify(const Messages::AlarmNotify& alarm);
+    void OnIslandSaveFailed(const std::string& folder, std::error_code error, double retrySeconds);
+    void OnIslandSavedAgain();
     void OnNotificationAdded(const Messages::NotificationAdded& news);
 
     Link<AlarmMessageQueue> _message;
