@@ -106,7 +106,7 @@ SoundSwitch StatisticsSystem::GetPlayerLevelSoundSwitch() const {
     constexpr int HighLevel = 30, MiddleLevel = 10;
     const int level = Level();
     return {.Group = SoundSwitch::PlayerLevel,
-            .State = level >= HighLevel    ? SoundSwitch::PlayerLevelAbove30
+            .State = level >= HighLevel     ? SoundSwitch::PlayerLevelAbove30
                      : level >= MiddleLevel ? SoundSwitch::PlayerLevelAbove10
                                             : SoundSwitch::PlayerLevelLessThanOrEqual9};
 }
@@ -171,8 +171,10 @@ Color StatisticsSystem::RelativeLevelColor(int levelDifference) {
 }
 
 void StatisticsSystem::RequestResistanceExpCaps() {
-    Connections::Frontend().Send(Messages::GetResistanceExpCaps{}).On<Messages::ResistanceExpCaps>(
-        this, [this](const Messages::ResistanceExpCaps& caps) { OnResistanceExpCaps(caps, true); });
+    Connections::Frontend()
+        .Send(Messages::GetResistanceExpCaps{})
+        .On<Messages::ResistanceExpCaps>(
+            this, [this](const Messages::ResistanceExpCaps& caps) { OnResistanceExpCaps(caps, true); });
 }
 
 void StatisticsSystem::OnResistanceExpCaps(const Messages::ResistanceExpCaps& caps, bool schedule) {
@@ -180,9 +182,8 @@ void StatisticsSystem::OnResistanceExpCaps(const Messages::ResistanceExpCaps& ca
     ResistanceExpCapUpdated.Raise();
     if (!schedule) return;
     const auto expiring = std::ranges::find_if(caps.Caps, [](const auto& entry) { return entry.second.ExpiresAt > 0; });
-    const double left = expiring == caps.Caps.end()
-                            ? 0
-                            : expiring->second.ExpiresAt - Connections::Frontend().GetPredictedServerTime();
+    const double left =
+        expiring == caps.Caps.end() ? 0 : expiring->second.ExpiresAt - Connections::Frontend().GetPredictedServerTime();
     if (static_cast<float>(left) > 0)
         QUtility::DelayedCall(this, [this] { RequestResistanceExpCaps(); }, static_cast<float>(left) + 1);
 }
@@ -213,8 +214,7 @@ const Logic::Statistics::Title* StatisticsSystem::FindTitle(const std::string& i
 
 void StatisticsSystem::SelectTitle(const std::string& id) {
     const auto* title = FindTitle(id);
-    Connections::Frontend().Send(Messages::SelectTitle{.TitleId = title && title->Enabled ? id : std::string()},
-                                 true);
+    Connections::Frontend().Send(Messages::SelectTitle{.TitleId = title && title->Enabled ? id : std::string()}, true);
 }
 
 bool RewardExtension::IsEmpty(const Messages::RewardInfo& reward) {

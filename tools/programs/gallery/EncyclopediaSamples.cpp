@@ -26,11 +26,16 @@ void ShowFarming(Node& screen) {
     Yaml::Util::Loader::Load();
     using Data = Messages::FarmingEncyclopediaData;
     Messages::FarmingEncyclopedia answer;
-    answer.Data["seed_corn"] = Data{.CurrentExp = 900, .CurrentLevel = 10, .CurrentLevelExpThreshold = 800, .NextLevelExpThreshold = 800};
-    answer.Data["seed_wheat"] = Data{.CurrentExp = 260, .CurrentLevel = 4, .CurrentLevelExpThreshold = 200, .NextLevelExpThreshold = 320};
+    answer.Data["seed_corn"] =
+        Data{.CurrentExp = 900, .CurrentLevel = 10, .CurrentLevelExpThreshold = 800, .NextLevelExpThreshold = 800};
+    answer.Data["seed_wheat"] =
+        Data{.CurrentExp = 260, .CurrentLevel = 4, .CurrentLevelExpThreshold = 200, .NextLevelExpThreshold = 320};
     answer.Data["seed_carrot"] = Data{};
-    answer.Data["seed_pumpkin"] = Data{.CurrentExp = 900, .CurrentLevel = 10, .CurrentLevelExpThreshold = 800,
-                                       .NextLevelExpThreshold = 800, .MasteryLevelToIndex = {{5, 0}, {10, 1}}};
+    answer.Data["seed_pumpkin"] = Data{.CurrentExp = 900,
+                                       .CurrentLevel = 10,
+                                       .CurrentLevelExpThreshold = 800,
+                                       .NextLevelExpThreshold = 800,
+                                       .MasteryLevelToIndex = {{5, 0}, {10, 1}}};
     FarmingEncyclopediaSystem::Instance()->Apply(answer);
     auto& group = *screen.Get<EncyclopediaGroup>();
     group.Close();

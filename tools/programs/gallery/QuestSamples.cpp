@@ -38,7 +38,8 @@ void StoryDone(Node& node) {
     Yaml::Util::Loader::Load();
     std::vector<QuestToDo> quests;
     for (const auto& chapter : Yaml::StoryYaml::Get(Epic)->ChapterList)
-        for (const auto& id : chapter.Quests) quests.push_back({.Id = id, .Progress = 1, .GoalCount = 1, .Finished = true});
+        for (const auto& id : chapter.Quests)
+            quests.push_back({.Id = id, .Progress = 1, .GoalCount = 1, .Finished = true});
     GiveStory(std::move(quests));
     Reopen(*node.Get<StoryGroup>());
 }
@@ -46,7 +47,10 @@ void StoryDone(Node& node) {
 void StoryHalfway(Node& node) {
     GiveStory({{.Id = "gather_branches", .Progress = 10, .GoalCount = 10, .Finished = true},
                {.Id = "light_fire", .Progress = 1, .GoalCount = 1, .Finished = true},
-               {.Id = "build_house", .Progress = 1, .GoalCount = 1, .Finished = true,
+               {.Id = "build_house",
+                .Progress = 1,
+                .GoalCount = 1,
+                .Finished = true,
                 .Reward = Messages::RewardInfo{.SkillPoints = 2}},
                {.Id = "plant_crop", .Progress = 3, .GoalCount = 8, .Reward = Messages::RewardInfo{.SkillPoints = 3}}});
     Reopen(*node.Get<StoryGroup>());

@@ -24,9 +24,9 @@ void QuestRewardToDo::OnAddItem() {
     quests->Rewarded.Add(this, &QuestRewardToDo::OnRewarded);
     // An answer that comes after the card has left still completes it.
     quests->GetQuestState(_questId, {this, [this](Shared::Quest::QuestState state) {
-                              using enum Shared::Quest::QuestState;
-                              if (state == Finished || state == NotActivated) CallComplete();
-                          }});
+                                         using enum Shared::Quest::QuestState;
+                                         if (state == Finished || state == NotActivated) CallComplete();
+                                     }});
 }
 
 void QuestRewardToDo::OnRemoveItem() {

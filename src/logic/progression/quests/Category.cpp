@@ -1,8 +1,8 @@
 #include "logic/progression/quests/Category.h"
 
 #include "core/enums/Enums.h"
-#include "data/progress/Quests.h"
 #include "core/text/Strings.h"
+#include "data/progress/Quests.h"
 #include "logic/progression/quests/QuestSystem.h"
 
 #include <algorithm>
@@ -115,9 +115,8 @@ void Category::SetDirtyQuests() {
 bool Category::HasReward() {
     if (!_quests) return false;
     if (!_hasReward) {
-        _hasReward = std::ranges::any_of(*_quests, [](const auto& entry) {
-            return ReachedGoal(entry.second) && !entry.second.Finished;
-        });
+        _hasReward = std::ranges::any_of(
+            *_quests, [](const auto& entry) { return ReachedGoal(entry.second) && !entry.second.Finished; });
     }
     return *_hasReward;
 }

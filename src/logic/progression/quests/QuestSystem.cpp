@@ -38,9 +38,8 @@ void QuestSystem::OnAwake() {
     server.On<Messages::QuestStarted>(this, &QuestSystem::OnQuestStarted);
     server.On<Messages::QuestCategories>(this, &QuestSystem::OnQuestCategories);
     server.On<Messages::QuestRewardResults>(this, &QuestSystem::OnQuestRewardResults);
-    StatisticsSystem::Instance()->LevelChanged.Add(this, [](int, int level) {
-        MenuSystem::Instance()->EnableMenu(MenuType::Story, level >= StoryLevel, true);
-    });
+    StatisticsSystem::Instance()->LevelChanged.Add(
+        this, [](int, int level) { MenuSystem::Instance()->EnableMenu(MenuType::Story, level >= StoryLevel, true); });
 }
 
 std::vector<Quest::Category*> QuestSystem::VisibleCategories() const {
@@ -59,7 +58,8 @@ Quest::Category* QuestSystem::GetCategory(const std::string& key) const {
 void QuestSystem::GetQuests(const std::string& category) {
     Connections::Frontend()
         .Send(Messages::GetQuests{.Category = category})
-        .On<Messages::Quests>(this, [this, category](const Messages::Quests& quests) { OnUpdateQuests(category, &quests); })
+        .On<Messages::Quests>(this,
+                              [this, category](const Messages::Quests& quests) { OnUpdateQuests(category, &quests); })
         .Rest(this, [this, category] { OnUpdateQuests(category, nullptr); });
 }
 
@@ -216,8 +216,8 @@ const Yaml::Chapters* QuestSystem::EpicChapters() const {
 const Yaml::Chapter* QuestSystem::GetChatper(const std::string& questId) const {
     const auto* chapters = EpicChapters();
     if (!chapters) return nullptr;
-    const auto found = std::ranges::find_if(chapters->ChapterList,
-                                            [&](const Yaml::Chapter& c) { return std::ranges::count(c.Quests, questId); });
+    const auto found = std::ranges::find_if(
+        chapters->ChapterList, [&](const Yaml::Chapter& c) { return std::ranges::count(c.Quests, questId); });
     return found == chapters->ChapterList.end() ? nullptr : &*found;
 }
 
@@ -315,8 +315,10 @@ void QuestSystem::UpdateToDo(const QuestProgressPerCategory& tracker) {
         if (!item) return ToDoList().Remove(card, false);
         item->CurrentProgress = progress->second.Current;
         item->TargetProgress = progress->second.Goal;
-        if (progress->second.Current < progress->second.Goal) ToDoList().SetUpdated(*item, false);
-        else ToDoList().CallComplete(id);
+        if (progress->second.Current < progress->second.Goal)
+            ToDoList().SetUpdated(*item, false);
+        else
+            ToDoList().CallComplete(id);
         return;
     }
 

@@ -191,7 +191,8 @@ void QuestBottomWidget::Init() {
     _parent = GetNode()->GetInParents<QuestGroup>();
     _rewardItemPool.BaseObject = _rewardBase.Get();
     _rewardItemPool.UseBase = false;
-    _rewardItemPool.Init({this, [this](QuestBottomRewardWidget* marker) {
+    _rewardItemPool.Init({this,
+                          [this](QuestBottomRewardWidget* marker) {
                               marker->QuestRewardRequested = [this](Node* clicked, const std::string& category,
                                                                     int score) {
                                   QuestRewardRequested(clicked, category, score);
@@ -307,7 +308,8 @@ void QuestBottomWidget::PlayScrollAnim(bool immediate) {
     std::vector<Vector3> positions(count, base);
     positions[0].x = barX;
     for (int i = 1; i < count; ++i)
-        positions[i].x = positions[i - 1].x + step * static_cast<float>(_scoreRewards[i].QuestScore - _scoreRewards[i - 1].QuestScore);
+        positions[i].x = positions[i - 1].x +
+                         step * static_cast<float>(_scoreRewards[i].QuestScore - _scoreRewards[i - 1].QuestScore);
 
     for (int i = 0; i < count; ++i) {
         QuestBottomRewardWidget* marker = _rewardItemPool[i];
@@ -323,37 +325,39 @@ void QuestBottomWidget::PlayScrollAnim(bool immediate) {
 
     const float strip = barX - positions[first].x - 3;
     const float wait = _currentlyReceivedIndex != -1 ? TweenTime : ShortTick;
-    TweenTick::Begin(GetNode(), wait, {this, [this, positions, strip, fill, immediate](float, bool finished) {
-                         if (!finished) return;
-                         for (int i = 0; i < _rewardItemPool.Count() && i < static_cast<int>(positions.size()); ++i) {
-                             Node* node = _rewardItemPool[i]->GetNode();
-                             if (immediate) {
-                                 node->SetLocalPosition(positions[i]);
-                                 continue;
-                             }
-                             auto* move = TweenPosition::Begin(node, TweenTime, positions[i]);
-                             move->Method = TweenMethod::EaseInOut;
-                             if (i == 0) move->AddOnFinishedOnce({this, [this] { EndClaimWait(); }});
-                         }
-                         Vector3 stripTarget = _moveTransform->LocalPosition();
-                         stripTarget.x = strip;
-                         stripTarget.y = _scrollView->GetNode()->LocalPosition().y;
-                         stripTarget.z = _scrollView->GetNode()->LocalPosition().z;
-                         if (immediate) {
-                             _moveTransform->SetLocalPosition(stripTarget);
-                             _progress->SetValue(std::clamp(fill, 0.f, 1.f));
-                             EndClaimWait();
-                             return;
-                         }
-                         TweenPosition::Begin(_moveTransform.Get(), TweenTime, stripTarget)->Method =
-                             TweenMethod::EaseInOut;
-                         const float from = _progress->GetValue();
-                         TweenTick::Begin(_progress->GetNode(), TweenTime,
-                                          {this, [this, from, fill](float factor, bool) {
-                                               _progress->SetValue(std::clamp(from + (fill - from) * factor, 0.f, 1.f));
-                                           }})
-                             ->Method = TweenMethod::EaseInOut;
-                     }});
+    TweenTick::Begin(
+        GetNode(), wait,
+        {this, [this, positions, strip, fill, immediate](float, bool finished) {
+             if (!finished) return;
+             for (int i = 0; i < _rewardItemPool.Count() && i < static_cast<int>(positions.size()); ++i) {
+                 Node* node = _rewardItemPool[i]->GetNode();
+                 if (immediate) {
+                     node->SetLocalPosition(positions[i]);
+                     continue;
+                 }
+                 auto* move = TweenPosition::Begin(node, TweenTime, positions[i]);
+                 move->Method = TweenMethod::EaseInOut;
+                 if (i == 0) move->AddOnFinishedOnce({this, [this] { EndClaimWait(); }});
+             }
+             Vector3 stripTarget = _moveTransform->LocalPosition();
+             stripTarget.x = strip;
+             stripTarget.y = _scrollView->GetNode()->LocalPosition().y;
+             stripTarget.z = _scrollView->GetNode()->LocalPosition().z;
+             if (immediate) {
+                 _moveTransform->SetLocalPosition(stripTarget);
+                 _progress->SetValue(std::clamp(fill, 0.f, 1.f));
+                 EndClaimWait();
+                 return;
+             }
+             TweenPosition::Begin(_moveTransform.Get(), TweenTime, stripTarget)->Method = TweenMethod::EaseInOut;
+             const float from = _progress->GetValue();
+             TweenTick::Begin(_progress->GetNode(), TweenTime,
+                              {this,
+                               [this, from, fill](float factor, bool) {
+                                   _progress->SetValue(std::clamp(from + (fill - from) * factor, 0.f, 1.f));
+                               }})
+                 ->Method = TweenMethod::EaseInOut;
+         }});
 }
 
 void QuestBottomWidget::QuestRewardRequested(Node* clicked, const std::string& category, int score) {
@@ -363,11 +367,14 @@ void QuestBottomWidget::QuestRewardRequested(Node* clicked, const std::string& c
     if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(clicked);
     Logic::QuestSystem::Instance()->RequestQuestScoreReward(category, score);
     // A claim that nobody answers gives the bar back, and says so.
-    QUtility::DelayedCall(this, [this, claim = ++_claims] {
-        if (claim != _claims || !_interactionLock) return;
-        EndClaimWait();
-        UIManager::SystemMsg(_("보상을 받지 못했습니다. 잠시 후 다시 시도해 주세요."));
-    }, RewardWaitSeconds);
+    QUtility::DelayedCall(
+        this,
+        [this, claim = ++_claims] {
+            if (claim != _claims || !_interactionLock) return;
+            EndClaimWait();
+            UIManager::SystemMsg(_("보상을 받지 못했습니다. 잠시 후 다시 시도해 주세요."));
+        },
+        RewardWaitSeconds);
 }
 
 void QuestBottomWidget::EndClaimWait() {

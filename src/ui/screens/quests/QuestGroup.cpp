@@ -44,8 +44,10 @@ void QuestGroup::Open(const std::string& category) {
     auto* screen = UIManager::FindScript<QuestGroup>();
     if (!screen) return;
     screen->SelectedCategory = category;
-    if (screen->IsOpened()) screen->SelectTab(category);
-    else screen->Open();
+    if (screen->IsOpened())
+        screen->SelectTab(category);
+    else
+        screen->Open();
 }
 
 void QuestGroup::OnAwake() {
@@ -56,7 +58,8 @@ void QuestGroup::OnAwake() {
 void QuestGroup::OnStart() {
     UIBase::OnStart();
     if (auto* title = _titleWidget->Object()) title->SetTitle(_("퀘스트"));
-    _questMenuTabs->TabClicked.Add(this, [this](const std::optional<std::string>& key) { SelectTab(key.value_or("")); });
+    _questMenuTabs->TabClicked.Add(this,
+                                   [this](const std::optional<std::string>& key) { SelectTab(key.value_or("")); });
     auto quests = QuestSystem::Instance();
     quests->QuestProceeded.Add(this, &QuestGroup::OnQuestProceeded);
     quests->QuestNotificationUpdated.Add(this, &QuestGroup::OnQuestNotificationUpdated);

@@ -70,14 +70,13 @@ void QuestNodeWidget::Set(const Messages::QuestToDo& quest) {
 void QuestNodeWidget::UpdateProgressAndLabel() {
     if (const auto* record = Yaml::QuestsYml::Get(_quest.Id)) {
         const std::string& subject = record->Subject;
-        _titleLabel->SetText(_quest.Finished
-                                 ? L10N::T::Format("{0} [247332][icon=icon_autoguidegroup_complete][-]", subject)
-                                 : subject);
+        _titleLabel->SetText(
+            _quest.Finished ? L10N::T::Format("{0} [247332][icon=icon_autoguidegroup_complete][-]", subject) : subject);
         _titleLabel->SetColor(_quest.Finished ? PresetColor::UILightSilverGray : PresetColor::UIYellow);
         _subscriptionLabel->SetText(record->Description);
     }
-    const float ratio = _quest.GoalCount > 0 ? static_cast<float>(_quest.Progress) / static_cast<float>(_quest.GoalCount)
-                                             : 1.f;
+    const float ratio =
+        _quest.GoalCount > 0 ? static_cast<float>(_quest.Progress) / static_cast<float>(_quest.GoalCount) : 1.f;
     _progress->SetValue(std::min(ratio, 1.f));
     _progressCountLabel->SetText(L10N::T::Format("{0}/{1}", _quest.Progress, _quest.GoalCount));
     _progressCountLabel->ResetAndUpdateAnchors();
@@ -136,13 +135,14 @@ void QuestNodeWidget::UpdateQuestTime() {
     }
     _receiveButton->SetDisabled(false);
     const int binding = _binding;
-    _remainTimeLabel->SetText(SyncString(SyncString::UpdateDelegate{
-        this, [this, endAt, binding](std::string& text, float& period) {
-            if (binding != _binding) return;
-            const char* granularity = _lastRemain >= MinuteGranularityFrom ? "min" : "sec";
-            _lastRemain = SyncString::UpdateRemainTimeMsg(endAt, _("{0} 남음"), text, period, _("만료"), 2, granularity);
-            if (_lastRemain <= 0) _receiveButton->SetDisabled(true);
-        }}));
+    _remainTimeLabel->SetText(SyncString(
+        SyncString::UpdateDelegate{this, [this, endAt, binding](std::string& text, float& period) {
+                                       if (binding != _binding) return;
+                                       const char* granularity = _lastRemain >= MinuteGranularityFrom ? "min" : "sec";
+                                       _lastRemain = SyncString::UpdateRemainTimeMsg(endAt, _("{0} 남음"), text, period,
+                                                                                     _("만료"), 2, granularity);
+                                       if (_lastRemain <= 0) _receiveButton->SetDisabled(true);
+                                   }}));
 }
 
 void QuestNodeWidget::UpdateNodeHeight() {
@@ -162,11 +162,14 @@ void QuestNodeWidget::OnClickReceiveButton() {
     if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(_receiveButton->GetNode());
     Logic::QuestSystem::Instance()->RequestQuestReward(QuestId);
     // The result rebinds the card; without one the button comes back, and the player is told.
-    QUtility::DelayedCall(this, [this, binding = _binding] {
-        if (binding != _binding || !_isWaitRewardRequest) return;
-        EndWaiting();
-        UIManager::SystemMsg(_("보상을 받지 못했습니다. 잠시 후 다시 시도해 주세요."));
-    }, RewardWaitSeconds);
+    QUtility::DelayedCall(
+        this,
+        [this, binding = _binding] {
+            if (binding != _binding || !_isWaitRewardRequest) return;
+            EndWaiting();
+            UIManager::SystemMsg(_("보상을 받지 못했습니다. 잠시 후 다시 시도해 주세요."));
+        },
+        RewardWaitSeconds);
 }
 
 void QuestNodeWidget::EndWaiting() {

@@ -108,7 +108,8 @@ void StoryChapterDetailViewer::Set(const Yaml::Chapter& chapter, Yaml::Chapter::
     }
     const float barTop = std::round(std::abs(_progressBar->GetNode()->LocalPosition().y));
     _progressBar->SetHeight(static_cast<int>(barTop + current));
-    _progressBarBg->SetHeight(static_cast<int>(last + std::round(std::abs(_progressBarBg->GetNode()->LocalPosition().y))));
+    _progressBarBg->SetHeight(
+        static_cast<int>(last + std::round(std::abs(_progressBarBg->GetNode()->LocalPosition().y))));
     _pool.EndLoad();
     _scroll->ResetPosition();
 }

@@ -93,7 +93,8 @@ void StoryMainViewer::FollowScroll() {
     auto& entries = _lowerScroll->Nodes;
     for (int index = 0; index < entries.Count(); ++index) {
         const float away = std::abs(ratio - static_cast<float>(index));
-        entries[index]->Get<StoryViewScrollNode>()->SetShape(StoryViewScrollNode::Shape::Lerp(_selected, _deselected, away));
+        entries[index]->Get<StoryViewScrollNode>()->SetShape(
+            StoryViewScrollNode::Shape::Lerp(_selected, _deselected, away));
     }
     const int last = _scroll->GetNodeCount() - 1;
     const int inView = std::clamp(static_cast<int>(std::nearbyint(ratio)), 0, last);

@@ -1,4 +1,5 @@
-// The story's pages, one a chapter, swiped or stepped, with the chapter bar under them and the quests of the one in view.
+// The story's pages, one a chapter, swiped or stepped, with the chapter bar under them and the quests of the one in
+// view.
 #pragma once
 
 #include "data/progress/Story.h"

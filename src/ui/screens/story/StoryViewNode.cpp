@@ -21,7 +21,8 @@ void StoryViewPage::OnAwake() {
 
 void StoryViewPage::Set(const Yaml::Chapter& chapter, bool locked) {
     _shown = &chapter;
-    if (_chapter) _chapter->SetText(_("[icon=icon_chapter_wave] 챕터 {0} [icon=icon_chapter_wave]", chapter.ChapterNum));
+    if (_chapter)
+        _chapter->SetText(_("[icon=icon_chapter_wave] 챕터 {0} [icon=icon_chapter_wave]", chapter.ChapterNum));
     if (_title) _title->SetText(locked ? _("이전 챕터를 완료하면 개방 됩니다.") : chapter.Title.ToString());
     if (_description) _description->SetText(chapter.Description);
     if (_image && !chapter.Image.empty()) _image->SetSprite(chapter.Image);
