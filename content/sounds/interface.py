@@ -32,6 +32,8 @@ def sounds():
         "notify": run([19, 24], 0.11, 0.22, partials=BELL),
         "fanfare": run([0, 4, 7, 12, 16, 19, 24], 0.09, 0.35, partials=BELL),
         "crafted": run([7, 12, 16, 19], 0.07, 0.18, partials=BELL),
+        # A skill learned: a bright climb that settles on the octave.
+        "learned": run([12, 16, 19, 24, 28], 0.06, 0.28, partials=BELL),
         # Two knocks of the mallet, then the chime of the finished work.
         "built": sequence([(0, run([-5, -5], 0.11, 0.05)), (0.26, run([7, 12, 16, 19], 0.07, 0.3, partials=BELL))]),
     }

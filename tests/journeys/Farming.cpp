@@ -15,6 +15,7 @@
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -60,23 +61,13 @@ TimerProgressGauge* GrowGauge() {
 using Interaction = InteractionData::Interaction;
 
 Messages::AppearArtifact Sprinkler(Point2 tile, int charges) {
-    Messages::AppearArtifact sprinkler{.EntityId = "sprinkler", .EntityType = 6022, .IsAlive = true, .Tile = tile};
-    sprinkler.Display.EntityId = sprinkler.EntityId;
-    sprinkler.Display.Parts = {{"common", "sprinkler"}};
-    sprinkler.States.EntityId = sprinkler.EntityId;
-    sprinkler.States.BuildingState = Shared::Building::BuildingState::Completed;
+    auto sprinkler = Ring::Structure("sprinkler", 6022, "sprinkler", tile);
     sprinkler.States.Sprinkler = Messages::SprinklerState{.ChargeCapacity = 5, .ChargeCount = charges};
     return sprinkler;
 }
 
-/// The ring's entry of that code, while the ring shows it.
 const InteractionMenuWidgetBase* RingEntry(Interaction code) {
-    const auto* group = UIManager::FindScript<InteractionGroup>();
-    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
-    for (const auto& menu : group->InteractionMenu()->Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
+    return Ring::Entry(code);
 }
 
 Vector2 OnScreen(const Node& object) {

@@ -12,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+namespace Tarvish::Logic::Estate {
+class EstateInfo;
+}
+
 namespace Tarvish {
 
 namespace Yaml {
@@ -115,6 +119,9 @@ public:
     void SetTagList(const std::vector<Messages::Tag>& tags);
     /// The structure's tag of that id, if it has one.
     const Messages::Tag* GetTag(std::string_view id) const;
+    const std::vector<Messages::Tag>& Tags() const { return _tags; }
+    /// The one estate under the whole footprint, or none.
+    std::shared_ptr<Logic::Estate::EstateInfo> GetEstateInfo() const;
     void SetArtifactColor(Tarvish::Color color);
     void RefreshArtifactLook();
     static Tarvish::Color GetConditionColor(Shared::Building::Condition condition);
@@ -175,6 +182,7 @@ protected:
 
 private:
     void OnUpdateBuildState();
+    void ShowSiteMarker(bool show);
     void OnUpdateState(double eventTime);
     void CheckDurabilityChanged(const Gauge& previous, double eventTime);
     void SetDamagedMaterial();
@@ -199,6 +207,8 @@ private:
     int _attachedCount = 0;
     std::optional<int> _floor;
     std::optional<std::vector<Ref<Artifact>>> _interiors;
+    /// The icon over a site that the local player founded.
+    Ref<Node> _siteMarker;
     std::vector<Messages::Tag> _tags;
     Ref<Node> _heightCollider;
     int _particleEffectId = 0;

@@ -18,6 +18,7 @@
 #include "logic/items/ItemUtil.h"
 #include "logic/items/TagFilter.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/Packet.h"
@@ -277,7 +278,7 @@ void GatheringSystem::ReadyForGathering() {
                                   })
         .On<Messages::SkillNeeded>(this,
                                    [this](const Messages::SkillNeeded& reply) {
-                                       // TODO(skills): SkillSystem::SkillNeeded explains which skill is missing.
+                                       SkillSystem::Instance()->SkillNeeded(reply);
                                        SkillNeeded.Raise(reply);
                                        StopCollectTimer();
                                        OnGatheringFailed();

@@ -4,6 +4,7 @@
 #include "data/items/PrototypePreset.h"
 #include "data/items/Prototypes.h"
 #include "logic/items/TagFilter.h"
+#include "logic/skills/SkillSystem.h"
 #include "net/messages/structures/Capsules.h"
 
 #include <algorithm>
@@ -390,8 +391,7 @@ bool ItemData::GetDurabilityState(DurabilityState& state, float& refreshPeriod) 
 }
 
 bool ItemData::CanImprint() const {
-    // TODO(skills): compare SkillSystem::GetCategoryLevel(Survival) with the item's level
-    return false;
+    return SkillSystem::Instance()->GetCategoryLevel(Shared::Skill::Category::Survival) >= Level;
 }
 
 std::string ItemData::ToString() const {

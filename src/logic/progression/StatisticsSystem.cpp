@@ -8,6 +8,8 @@
 #include "data/progress/Advices.h"
 #include "data/progress/Titles.h"
 #include "data/util/Loader.h"
+#include "logic/learningguide/Advice.h"
+#include "logic/learningguide/LearningGuideSystem.h"
 #include "net/Connections.h"
 #include "net/messages/clan/SupportRequests.h"
 #include "net/messages/session/Session.h"
@@ -100,6 +102,69 @@ const Yaml::AdviceCategory* StatisticsSystem::GetAdviceCategory(const std::strin
     if (!table) return nullptr;
     const auto found = std::ranges::find(table->categories, id, &Yaml::AdviceCategory::id);
     return found != table->categories.end() ? &*found : nullptr;
+}
+
+const std::vector<std::unique_ptr<Logic::LearningGuide::Advice>>& StatisticsSystem::Advices() {
+    // Screens and the learning guide hold these, so a table read again (in another language) is bound anew.
+    const auto& table = Yaml::AdviceYaml::All();
+    if (std::exchange(_advicesTable, &table) == &table) return _advices;
+    for (const auto& [id, record] : table) {
+        const auto known = std::ranges::find(_advices, id, &Logic::LearningGuide::Advice::Id);
+        if (known != _advices.end())
+            (*known)->Rebind(record);
+        else
+            _advices.push_back(std::make_unique<Logic::LearningGuide::Advice>(id, record));
+    }
+    return _advices;
+}
+
+const std::vector<std::unique_ptr<Logic::LearningGuide::AdviceCategory>>& StatisticsSystem::AdviceCategories() {
+    const auto* table = Yaml::AdviceCategoriesYaml::Instance();
+    if (!table || std::exchange(_adviceCategoriesTable, table) == table) return _adviceCategories;
+    for (const auto& record : table->categories) {
+        const auto known = std::ranges::find_if(
+            _adviceCategories, [&record](const auto& category) { return category->Id() == record.id; });
+        if (known != _adviceCategories.end())
+            (*known)->Rebind(record);
+        else
+            _adviceCategories.push_back(std::make_unique<Logic::LearningGuide::AdviceCategory>(record));
+    }
+    return _adviceCategories;
+}
+
+Logic::LearningGuide::Advice* StatisticsSystem::GetAdvice(const std::string& id) {
+    for (const auto& advice : Advices()) {
+        if (advice->Id == id) return advice.get();
+    }
+    return nullptr;
+}
+
+Logic::LearningGuide::Advice* StatisticsSystem::GetAdvice(const Logic::LearningGuide::AdviceCategory& category,
+                                                          int index) {
+    for (const auto& advice : Advices()) {
+        if (advice->Category() == category.Id() && index-- == 0) return advice.get();
+    }
+    return nullptr;
+}
+
+Logic::LearningGuide::AdviceCategory*
+StatisticsSystem::GetAdviceCategoryOf(const Logic::LearningGuide::Advice& advice) {
+    for (const auto& category : AdviceCategories()) {
+        if (category->Id() == advice.Category()) return category.get();
+    }
+    return nullptr;
+}
+
+std::pair<bool, NotificationType> StatisticsSystem::GetAdviceCategoryNotification(const std::string& categoryId) {
+    auto guide = LearningGuideSystem::Instance();
+    bool targeted = false;
+    for (const auto& advice : Advices()) {
+        if (advice->Category() != categoryId) continue;
+        const auto* achievement = guide->GetAchievementState(advice->RewardTitleId());
+        if (achievement && achievement->CanReward) return {true, NotificationType::Important};
+        targeted |= guide->TargetAdvice() == advice.get() && guide->HasLearnableSkillForCurrentTitle();
+    }
+    return {targeted, NotificationType::Normal};
 }
 
 SoundSwitch StatisticsSystem::GetPlayerLevelSoundSwitch() const {

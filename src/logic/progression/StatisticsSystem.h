@@ -4,9 +4,11 @@
 #include "app/GameSystem.h"
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
+#include "logic/notification/Notification.h"
 #include "logic/progression/statistics/Titles.h"
 #include "net/messages/progression/Statistics.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +21,11 @@ struct RewardInfo;
 struct SupportRequest;
 struct Welcome;
 } // namespace Messages
+
+namespace Logic::LearningGuide {
+class Advice;
+class AdviceCategory;
+} // namespace Logic::LearningGuide
 
 namespace Yaml {
 struct Advice;
@@ -90,6 +97,17 @@ public:
     /// The first learning-guide advice whose reward is that title; null for none.
     static const Yaml::Advice* GetAdviceByTitleId(const std::string& titleId);
     static const Yaml::AdviceCategory* GetAdviceCategory(const std::string& id);
+    /// The learning guide's curricula and their categories, in table order; made on first use.
+    const std::vector<std::unique_ptr<Logic::LearningGuide::Advice>>& Advices();
+    const std::vector<std::unique_ptr<Logic::LearningGuide::AdviceCategory>>& AdviceCategories();
+    /// Null for none of that id.
+    Logic::LearningGuide::Advice* GetAdvice(const std::string& id);
+    /// The index-th curriculum of the category; null past its end.
+    Logic::LearningGuide::Advice* GetAdvice(const Logic::LearningGuide::AdviceCategory& category, int index);
+    Logic::LearningGuide::AdviceCategory* GetAdviceCategoryOf(const Logic::LearningGuide::Advice& advice);
+    /// Whether a curriculum of the category has a reward to take (important), or is the target with a skill to
+    /// learn (normal).
+    std::pair<bool, NotificationType> GetAdviceCategoryNotification(const std::string& categoryId);
     /// The switch "player_level" for the player's level, which some sounds follow.
     SoundSwitch GetPlayerLevelSoundSwitch() const;
 
@@ -107,6 +125,10 @@ private:
     std::vector<Logic::Statistics::Title> _titles;
     bool _titlesApplied = false;
     Logic::Statistics::FavoriteTitles _favoriteTitles;
+    std::vector<std::unique_ptr<Logic::LearningGuide::Advice>> _advices;
+    std::vector<std::unique_ptr<Logic::LearningGuide::AdviceCategory>> _adviceCategories;
+    const void* _advicesTable = nullptr;
+    const void* _adviceCategoriesTable = nullptr;
 };
 
 namespace RewardExtension {

@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/remodel/SelectModularPartTexturePopup.h"
@@ -15,7 +16,7 @@ void ArtifactInteractions::RemodelArtifact(Artifact& artifact) {
     const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
     const bool available = blueprint && blueprint->Available;
     if (GameManager::ClusterMode == ClusterMode::Online) {
-        // TODO(skills): the skill-needed notice, with the blueprint's owner skill when it has one
+        if (!available) SkillSystem::SkillNeeded(SkillSystem::Instance()->FindBlueprintSkill(artifact.BlueprintId));
         if (!available || !artifact.GetArtifactComponent<ModularArtifact>()) return;
         // TODO(crafting sites): the remodelling part popup, which hands the chosen part to the crafting screen
         return;

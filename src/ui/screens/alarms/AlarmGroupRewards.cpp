@@ -19,6 +19,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
@@ -78,7 +79,13 @@ std::string EffectComment(const Messages::AnyRecord& effect) {
         if (repair->Result == Shared::Item::Result::GreatSuccess) return _("수리에 대성공하였습니다");
         return _("수리를 완료했습니다");
     }
-    // TODO(skills): a learned skill's name and the readable texts of its rewards, from SkillSystem::FindSkill.
+    if (const auto* skill = effect.As<Messages::SkillRewardEffect>()) {
+        auto* node = SkillSystem::Instance()->FindSkill(skill->LearnedSkill);
+        if (!node) return {};
+        std::string rewards;
+        for (const auto& reward : node->Rewards) reward.ToReadableText(rewards, Logic::Skill::State::Learned);
+        return Concat(_("{0} 습득", node->Name), rewards.empty() ? "" : "\n", Strings::Trim(rewards));
+    }
     return {};
 }
 
@@ -97,9 +104,11 @@ std::vector<std::string> RewardComments(const Messages::RewardInfo& reward) {
         lines.push_back(_("칭호 획득: {0:l:{}|, }", names));
     }
     if (reward.UnlockedSkills && !reward.UnlockedSkills->empty()) {
-        // TODO(skills): the found node's name in place of the id.
         std::vector<std::string> names;
-        for (const auto& skill : *reward.UnlockedSkills) names.push_back(skill.SkillId);
+        for (const auto& skill : *reward.UnlockedSkills) {
+            const auto* node = SkillSystem::Instance()->FindSkill(skill);
+            names.push_back(node ? node->Name : skill.SkillId);
+        }
         lines.push_back(_("스킬 잠금 해제: {0:l:{}|, }", names));
     }
     for (const auto& [ability, value] : reward.Abilities.value_or(decltype(reward.Abilities)::value_type{})) {

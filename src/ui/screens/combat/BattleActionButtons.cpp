@@ -11,6 +11,7 @@
 #include "logic/input/InputSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/pvp/PvpIslandSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -324,9 +325,11 @@ std::string BattleActionButtons::GetActionFailReason(const Logic::Combat::Battle
 }
 
 std::string BattleActionButtons::GetActionFailReason(const Yaml::PlayerAction* action) {
-    if (!action || !action->GetParentSkill()) return {};
-    // TODO(skills): "{0:을} 배우면 사용 가능합니다." with the node's name, while its skill is below the node's level.
-    return {};
+    const auto address = action ? action->GetParentSkill() : std::nullopt;
+    if (!address) return {};
+    const auto* node = SkillSystem::Instance()->FindSkill(address->SkillId, address->SubId, address->Level);
+    if (!node || node->Parent().Level >= node->Level()) return {};
+    return L10N::T::_("{0:을} 배우면 사용 가능합니다.", node->Name);
 }
 
 std::string BattleActionButtons::GetTamingFailReason(const DamageableEntity::Ptr& target) {

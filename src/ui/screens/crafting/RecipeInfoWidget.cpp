@@ -8,6 +8,8 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/items/ItemUtil.h"
+#include "logic/skills/SkillSystem.h"
+#include "logic/skills/SkillUtil.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
 #include "ui/framework/screens/UIManager.h"
@@ -42,11 +44,15 @@ std::string RequiredName(const Crafting::CategoryItem* item, const std::string& 
 
 /// The first condition block: what the result can reach.
 void AddResultConditions(RecipeInfoWidget::Rows& rows, int maxLevel,
-                         const std::optional<Shared::Ability::Derived>& ability) {
+                         const std::optional<Shared::Ability::Derived>& ability,
+                         const SkillSystem::SkillNode* teacher) {
     if (maxLevel > 0) rows.emplace_back(L10N::T::_("완성품 최대 레벨"), L10N::T::_("<em>{0:lv:}</em>", maxLevel));
     if (ability)
         rows.emplace_back(L10N::T::_("관련 능력"), L10N::T::Format("<em>{0}</em>", L10N::T::GetName(*ability)));
-    // TODO(skills): the row "스킬 계열" of the skill that teaches it
+    if (teacher)
+        rows.emplace_back(
+            L10N::T::_("스킬 계열"),
+            L10N::T::Format("<em>{0}</em>", Logic::Skill::Util::CategoryLocalizeName(teacher->Category())));
 }
 
 } // namespace
@@ -135,7 +141,8 @@ void RecipeInfoWidget::ShowRecipe(const Crafting::Recipe& recipe) {
 
     _conditionRows.BeginLoad();
     Rows rows;
-    AddResultConditions(rows, recipe.MaxLevel, recipe.RequiredAbility);
+    AddResultConditions(rows, recipe.MaxLevel, recipe.RequiredAbility,
+                        SkillSystem::Instance()->FindRecipeSkill(recipe.Id));
     if (!recipe.RequiredRecipe.empty())
         rows.emplace_back(CheckKey(L10N::T::_("요구 제작법"), recipe.HasRequiredRecipe()),
                           RequiredName(RecipeSystem::GetRecipe(recipe.RequiredRecipe), recipe.RequiredRecipe));
@@ -172,7 +179,8 @@ void RecipeInfoWidget::ShowBlueprint(const Building::Blueprint& blueprint) {
 
     _conditionRows.BeginLoad();
     Rows rows;
-    AddResultConditions(rows, blueprint.MaxLevel, blueprint.RequiredAbility);
+    AddResultConditions(rows, blueprint.MaxLevel, blueprint.RequiredAbility,
+                        SkillSystem::Instance()->FindBlueprintSkill(blueprint.Id));
     if (!blueprint.RequiredBlueprint.empty()) {
         const auto* required = RecipeSystem::GetBlueprint(blueprint.RequiredBlueprint);
         rows.emplace_back(CheckKey(L10N::T::_("요구 건설법"), required && required->Available),

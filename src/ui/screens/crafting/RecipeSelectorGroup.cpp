@@ -14,6 +14,7 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemUtil.h"
+#include "logic/skills/SkillSystem.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/links/UriMethods.h"
@@ -27,6 +28,7 @@
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/skills/SkillGroup.h"
 
 namespace Tarvish {
 
@@ -183,7 +185,10 @@ void RecipeSelectorGroup::OpenRecipeOrLearnableUI(RecipeType type, const std::st
         if (auto* screen = Screen()) screen->Open(type, id);
         return;
     }
-    // TODO(skills): open the skill screen on the node that teaches it, else the ability popup's reward
+    auto skills = SkillSystem::Instance();
+    auto* node = type == RecipeType::Building ? skills->FindBlueprintSkill(id) : skills->FindRecipeSkill(id);
+    if (auto* screen = node ? UIManager::FindScript<SkillGroup>() : nullptr) return (void)screen->Open(node);
+    // TODO(statistics): else the ability popup, on the ability whose reward it is
 }
 
 void RecipeSelectorGroup::QuickOpenCraftingUI(RecipeType type, const std::string& recipeId) {

@@ -3,6 +3,7 @@
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "data/items/PerformanceVisibility.h"
+#include "data/progress/Modifiers.h"
 #include "net/messages/items/PerformanceExtension.h"
 
 #include <algorithm>
@@ -24,8 +25,11 @@ int OrderOf(int order) {
 
 void AddModifier(std::vector<Attribute>& rows, const std::string& key, float value) {
     if (value == 0) return;
-    // TODO(skills): name the modifier and sign its value from the skill modifier table
-    rows.push_back({{key, L10N::T::Format("{0:0.#}", value)}, INT_MAX});
+    const auto* modifier = Yaml::SkillModifierYaml::Get(key);
+    if (!modifier) return rows.push_back({{key, L10N::T::Format("{0:0.#}", value)}, INT_MAX});
+    const std::string shown = modifier->ReduceType == "sum" ? modifier->GetValueString(value, "={0}", "+{0}", "-{0}")
+                                                            : L10N::T::Format(modifier->GetValueFormat(), value);
+    rows.push_back({{modifier->Name, shown}, INT_MAX});
 }
 
 void AddNumber(std::vector<Attribute>& rows, const std::string& key, float value,

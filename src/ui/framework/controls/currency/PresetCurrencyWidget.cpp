@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -152,9 +153,11 @@ void PresetCurrencyWidget::AddEvent() {
         if (InventorySystem::HasInstance())
             InventorySystem::Instance()->WalletUpdated.Add(this, &PresetCurrencyWidget::OnUpdateWallet);
         break;
-    // TODO(skills): SkillSystem::SkillListUpdated with OnUpdateSkills.
-    // TODO(warp rush): the stones' TotalResourcesUpdated or RegionResourceUpdated with Refresh.
     case EventType::SkillPoint:
+        if (SkillSystem::HasInstance())
+            SkillSystem::Instance()->SkillListUpdated.Add(this, &PresetCurrencyWidget::OnUpdateSkills);
+        break;
+    // TODO(warp rush): the stones' TotalResourcesUpdated or RegionResourceUpdated with Refresh.
     case EventType::WarpRush: break;
     }
 }
@@ -162,6 +165,8 @@ void PresetCurrencyWidget::AddEvent() {
 void PresetCurrencyWidget::ClearEvent() {
     if ((_eventType == EventType::Currency || _eventType == EventType::Voucher) && InventorySystem::HasInstance())
         InventorySystem::Instance()->WalletUpdated.RemoveAll(this);
+    if (_eventType == EventType::SkillPoint && SkillSystem::HasInstance())
+        SkillSystem::Instance()->SkillListUpdated.RemoveAll(this);
     _eventType.reset();
 }
 
@@ -187,7 +192,11 @@ void PresetCurrencyWidget::OnUpdateWallet() {
 }
 
 void PresetCurrencyWidget::OnUpdateSkills() {
-    // TODO(skills): "<em>{0}</em> <weak>/ {1}</weak>" with the unspent and the total skill points.
+    if (SkillSystem::HasInstance()) {
+        auto skills = SkillSystem::Instance();
+        _amountLabel->SetText(
+            L10N::T::Format("<em>{0}</em> <weak>/ {1}</weak>", skills->RemainSkillPoint, skills->SkillPoint));
+    }
     UpdateLayout();
 }
 

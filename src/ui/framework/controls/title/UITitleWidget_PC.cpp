@@ -1,5 +1,7 @@
 #include "ui/framework/controls/title/UITitleWidget_PC.h"
 
+#include "core/text/L10N.h"
+#include "logic/skills/SkillSystem.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
@@ -26,9 +28,22 @@ void UITitleWidget_PC::SetTitleCurrencies(std::span<const TitleCurrencyType> typ
 void UITitleWidget_PC::EnableCurrency(TitleCurrencyType type, bool enable) {
     UIExtension::Show(_currencies.at(static_cast<int>(type)), enable);
     // Both counters read "<em>{0}</em> <weak>/ {1}</weak>", and are refreshed when the bar is enabled too.
-    // TODO(skills): while shown, keep _skillPointLabel at the remaining and the total points (SkillListUpdated)
+    if (type == TitleCurrencyType::SkillPoint) {
+        auto skills = SkillSystem::Instance();
+        skills->SkillListUpdated.Remove(this, &UITitleWidget_PC::RefreshSkillPoints);
+        if (enable) {
+            skills->SkillListUpdated.Add(this, &UITitleWidget_PC::RefreshSkillPoints);
+            RefreshSkillPoints();
+        }
+    }
     // TODO(pets): while shown, keep _petCountLabel at the number of pets and MaxTamingPet (StatisticsUpdated); pass
     // clicks on the pet and voucher counters to PetGroup
+}
+
+void UITitleWidget_PC::RefreshSkillPoints() {
+    auto skills = SkillSystem::Instance();
+    _skillPointLabel->SetText(
+        L10N::T::Format("<em>{0}</em> <weak>/ {1}</weak>", skills->RemainSkillPoint, skills->SkillPoint));
 }
 
 void UITitleWidget_PC::FrameScreen(const UIBase& screen) {

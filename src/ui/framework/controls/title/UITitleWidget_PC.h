@@ -23,6 +23,7 @@ public:
 
 private:
     void FrameScreen(const UIBase& screen);
+    void RefreshSkillPoints();
 
     Link<UIWidget> _borderWidget;
     /// By type.

@@ -1,10 +1,15 @@
 #include "ui/screens/hud/indicators/IndicatorGroup.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "data/items/Crops.h"
 #include "logic/encyclopedia/FarmingEncyclopediaSystem.h"
+#include "data/progress/Skills.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/skills/SkillSystem.h"
+#include "logic/skills/SkillUtil.h"
+#include "net/messages/progression/Skills.h"
 #include "net/messages/progression/Statistics.h"
 #include "ui/screens/hud/indicators/IndicatorList.h"
 
@@ -34,7 +39,27 @@ void IndicatorGroup::OnStart() {
                 Show("icon_encyclopedia_farming_small",
                      L10N::T::_("{0} {1:lv:} 달성", std::string(crop->Name), data.CurrentLevel));
         });
-    // TODO(skills): a skill category's experience, and research cut short by it.
+    SkillSystem::Instance()->SkillCategoryExperienced.Add(this, &IndicatorGroup::OnSkillCategoryExperienced);
+}
+
+void IndicatorGroup::OnSkillCategoryExperienced(const Messages::SkillCategoryExperienced& gained) {
+    constexpr Color SkillColor{74 / 255.f, 167 / 255.f, 186 / 255.f, 1};
+    const std::string icon = L10N::T::Format("{0}_small", Logic::Skill::Util::CategoryIcon(gained.Category));
+    const std::string name = L10N::T::GetName(gained.Category);
+    auto skills = SkillSystem::Instance();
+    if (gained.Exp <= 0 && gained.ResearchReducedTime > 0)
+        return Show(icon,
+                    L10N::T::_("{0} 연구 -{1}", name, TimedeltaFormatter::Format(gained.ResearchReducedTime, 2, "sec")),
+                    SkillColor);
+    if (gained.Exp <= 0) {
+        const auto* category = skills->GetSkillCategory(gained.Category);
+        const bool ready = category && Yaml::SkillCategoryYaml::Get(gained.Category) && category->IsReadyToResearch();
+        return Show(icon, L10N::T::Format("{1} {0}", ready ? L10N::T::_("연구 가능") : L10N::T::_("FULL"), name),
+                    SkillColor);
+    }
+    const auto [current, max] = skills->GetCategoryExp(gained.Category);
+    Show(icon, L10N::T::Format("{0} +{1}", name, gained.Exp), SkillColor,
+         IndicatorWidget::Gauge(gained.Exp, current, max));
 }
 
 void IndicatorGroup::OnExpGained(const Messages::ExpGained& gained) {

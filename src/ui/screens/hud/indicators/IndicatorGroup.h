@@ -9,7 +9,8 @@ namespace Tarvish {
 
 namespace Messages {
 struct ExpGained;
-}
+struct SkillCategoryExperienced;
+} // namespace Messages
 
 class IndicatorList;
 
@@ -27,6 +28,7 @@ protected:
 
 private:
     void OnExpGained(const Messages::ExpGained& gained);
+    void OnSkillCategoryExperienced(const Messages::SkillCategoryExperienced& gained);
 
     Link<IndicatorList> _indicator;
 };

@@ -19,6 +19,7 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/skills/SkillSystem.h"
 #include "net/messages/clan/SupportRequests.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/shop/RewardEffects.h"
@@ -103,8 +104,10 @@ void ReceiveRewardsPopup::AddTitle(std::vector<ItemArgument>& list, const std::s
                     .IsBonus = isBonus});
 }
 
-void ReceiveRewardsPopup::AddSkill(std::vector<ItemArgument>&, const Messages::Skill&, bool) {
-    // TODO(skills): an entry "스킬" with the name and icon of SkillSystem::FindSkill's node, none when it finds none.
+void ReceiveRewardsPopup::AddSkill(std::vector<ItemArgument>& list, const Messages::Skill& skill, bool isBonus) {
+    const auto* node = SkillSystem::Instance()->FindSkill(skill);
+    if (!node) return;
+    list.push_back({.Title = _("스킬"), .SubTitle = node->Name, .Icon = node->Icon, .IsBonus = isBonus});
 }
 
 void ReceiveRewardsPopup::AddCurrency(std::vector<ItemArgument>& list, Shared::Economy::Currency currency,

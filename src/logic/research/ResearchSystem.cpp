@@ -1,0 +1,181 @@
+#include "logic/research/ResearchSystem.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "data/progress/Research.h"
+#include "logic/interaction/InteractionMenuList.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/status/StatusEffectSystem.h"
+#include "net/Connections.h"
+#include "net/Packet.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ResearchSystem);
+
+using namespace Messages;
+using Interaction = InteractionData::Interaction;
+
+namespace AvailablePersonalResearchExtension {
+
+std::vector<std::pair<std::string, std::optional<int>>> ResearchableIds(const AvailablePersonalResearch& offer) {
+    std::vector<std::pair<std::string, std::optional<int>>> ids;
+    for (const auto& id : offer.AvailableResearchIds) ids.emplace_back(id, std::nullopt);
+    for (const auto& [id, grade] : offer.UnavailableResearchIds) ids.emplace_back(id, grade);
+    return ids;
+}
+
+Shared::Laboratory::ResearchCategory GetCategory(const AvailablePersonalResearch& offer) {
+    for (const auto& [id, grade] : ResearchableIds(offer)) {
+        if (const auto* research = Yaml::PersonalResearchs::Get(id)) return research->Category;
+    }
+    return Shared::Laboratory::ResearchCategory::Invalid;
+}
+
+} // namespace AvailablePersonalResearchExtension
+
+void ResearchSystem::OnAwake() {
+    _clanResearchList = std::make_unique<AsyncCachedData<ClanResearchList>>(
+        [this](const ClanResearchList&, AsyncCachedData<ClanResearchList>::Answer answer) {
+            Connections::Frontend()
+                .Send(GetClanResearch{})
+                .On<ClanResearchList>(this, [answer](const ClanResearchList& list) { answer(list); });
+        },
+        ClanResearchCacheSeconds);
+}
+
+void ResearchSystem::OnStart() {
+    InteractionSystem::Instance()->PostTouched.Add(this, &ResearchSystem::OnPostTouched);
+}
+
+// ---- Requests ----
+
+void ResearchSystem::GetClanResearchList(Callback<void(const ClanResearchList&)> callback, bool ignoreCache) {
+    const auto* player = PlayerBehavior::LocalPlayer();
+    if (!player || !player->HasClan()) return callback(ClanResearchList{});
+    _clanResearchList->Request(std::move(callback), ignoreCache);
+}
+
+void ResearchSystem::StartClanResearch(const std::string& labEntityId, Point2 tile, const std::string& researchId) {
+    _clanResearchList->MarkAsDirty();
+    Connections::Frontend().Send(Messages::StartClanResearch{.EntityId = labEntityId, .Tile = tile, .Id = researchId});
+}
+
+void ResearchSystem::GetAvailablePersonalResearch(const PropKey& key,
+                                                  Callback<void(const AvailablePersonalResearch*)> callback) {
+    Connections::Frontend()
+        .Send(Messages::GetAvailablePersonalResearch{.EntityId = key.EntityId, .Tile = key.Tile})
+        .On<AvailablePersonalResearch>(Instance().Get(),
+                                       [callback](const AvailablePersonalResearch& offer) { callback(&offer); })
+        .Rest(Instance().Get(), [callback] { callback(nullptr); });
+}
+
+void ResearchSystem::StartPersonalResearch(const PropKey& key, const std::string& researchId,
+                                           Callback<void(bool)> callback) {
+    Connections::Frontend()
+        .Send(Messages::StartPersonalResearch{.EntityId = key.EntityId, .Tile = key.Tile, .ResearchId = researchId})
+        .All(Instance().Get(),
+             [callback](const Network::Packet& reply) { callback(Network::Packet::IsSuccess(reply)); });
+}
+
+std::optional<std::string> ResearchSystem::GetCurrentPersonalResearch(Shared::Laboratory::ResearchCategory category) {
+    auto& effects = StatusEffectSystem::Instance()->GetStatusEffects();
+    for (const auto& [id, research] : Yaml::PersonalResearchs::All()) {
+        if (research.Category != category) continue;
+        if (effects.GetStatusEffect(research.Effect.StatusEffectId, research.Effect.Level)) return id;
+    }
+    return std::nullopt;
+}
+
+// ---- A laboratory's menu ----
+
+bool ResearchSystem::IsStillTarget(const std::string& entityId) const {
+    const auto* target = InteractionSystem::Instance()->Target();
+    return target && target->EntityId() == entityId;
+}
+
+void ResearchSystem::OnPostTouched(InteractionMenuList& menu, const InteractionObject& target) {
+    const int index = menu.IndexOf(Interaction::ClanResearch);
+    if (index < 0) return;
+    menu.RemoveAt(index);
+    const auto* artifact = target.Target() ? target.Target()->Get<Artifact>() : nullptr;
+    if (!artifact) return;
+    const int touchFrame = ++_frame;
+    const std::string labId = artifact->EntityId;
+    AvailableClanResearchOf(
+        labId, {this, [this, &menu, touchFrame](const std::string& id, const std::vector<std::string>* ids) {
+                    if (ids) OnClanResearchIds(menu, id, touchFrame, *ids);
+                }});
+}
+
+void ResearchSystem::AvailableClanResearchOf(
+    const std::string& labEntityId, Callback<void(const std::string&, const std::vector<std::string>*)> answer) {
+    if (const auto known = _availableClanResearchs.find(labEntityId); known != _availableClanResearchs.end())
+        return answer(labEntityId, &known->second);
+    const Artifact* lab = ArtifactManager::Instance()->Find(labEntityId);
+    if (!lab) return answer(labEntityId, nullptr);
+    Connections::Frontend()
+        .Send(GetAvailableClanResearch{.EntityId = labEntityId, .Tile = lab->WorldTile})
+        .On<AvailableClanResearch>(this, [this, labEntityId, answer](const AvailableClanResearch& reply) {
+            answer(labEntityId, &(_availableClanResearchs[labEntityId] = reply.AvailableResearchIds));
+        });
+}
+
+void ResearchSystem::OnClanResearchIds(InteractionMenuList& menu, const std::string& labEntityId, int touchFrame,
+                                       const std::vector<std::string>& ids) {
+    if (!IsStillTarget(labEntityId) || ids.empty()) return;
+    for (const auto& id : ids) {
+        const auto* research = Yaml::ClanResearchs::Get(id);
+        if (!research) continue;
+        InteractionMenuData entry(Interaction::ClanResearch);
+        entry.Id = id;
+        entry.SetName(research->Name);
+        if (!research->Icon.empty()) entry.SetIcon(ItemIcon{.Main = research->Icon});
+        entry.Duration = static_cast<float>(research->Duration);
+        menu.Add(entry);
+    }
+    const int idsFrame = ++_frame;
+    GetClanResearchList({this, [this, &menu, labEntityId, idsFrame](const ClanResearchList& list) {
+                             OnClanResearchList(menu, labEntityId, idsFrame, list);
+                         }});
+    // A cached answer came in the touch's own turn, and that applies the list.
+    if (idsFrame != touchFrame + 1 || _frame != idsFrame) return;
+    menu.ResetAndDontClear();
+    menu.Apply();
+}
+
+void ResearchSystem::OnClanResearchList(InteractionMenuList& menu, const std::string& labEntityId, int idsFrame,
+                                        const ClanResearchList& list) {
+    if (!IsStillTarget(labEntityId)) return;
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const auto busy = std::ranges::find_if(list.ResearchList, [&](const ClanResearch& research) {
+        return research.LabEntityId == labEntityId && (now < research.Until || now < research.CooltimeUntil);
+    });
+    if (busy != list.ResearchList.end()) {
+        // A busy laboratory offers only what it runs or cools down from.
+        for (int i = menu.Count() - 1; i >= 0; --i) {
+            const auto entry = menu[i];
+            if (entry.Action == Interaction::ClanResearch && entry.Id != busy->ResearchId) menu.RemoveAt(i);
+        }
+    }
+    for (const auto& research : list.ResearchList) {
+        const int index = menu.IndexOf(Interaction::ClanResearch, research.ResearchId);
+        if (index < 0 || !Yaml::ClanResearchs::Get(research.ResearchId)) continue;
+        auto entry = menu[index];
+        if (now < research.Until)
+            entry.Disabled = false;
+        else if (now < research.CooltimeUntil)
+            entry.Disabled = true;
+        else
+            continue;
+        // TODO(interaction timers): the entry's timer, running or cooling down, for the ring to draw.
+        menu.Set(index, entry);
+    }
+    if (idsFrame == _frame && busy == list.ResearchList.end()) return;
+    if (busy != list.ResearchList.end()) menu.ResetAndDontClear();
+    menu.Apply();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,105 @@
+#include "ui/screens/skills/SkillCategoryInfoWidget.h"
+
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
+#include "logic/skills/SkillSystem.h"
+#include "logic/skills/SkillUtil.h"
+#include "logic/status/StatusEffect.h"
+#include "net/Connections.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/skills/SkillCategoryProgressGauge.h"
+#include "ui/screens/skills/SkillLearningTag.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+
+#include <cmath>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(SkillCategoryInfoWidget, _unselectWidget, _infoWidget, _infoScroll, _titleWidget, _titleLabel,
+                 _levelLabel, _skillLearningTag, _eventNotice, _eventPercentLabel, _eventRemainLabel, _progressGauge,
+                 _usedSpLabel, _descriptionWidget, _descriptionLabel, _buttonContainer, _detailButton);
+
+using namespace Logic::Skill;
+
+namespace {
+
+constexpr float FadeSeconds = 0.2f;
+constexpr int ButtonGap = 8;
+
+} // namespace
+
+void SkillCategoryInfoWidget::OnStart() {
+    _detailButton->Clicked.Add(this, [this] { InfoButtonClicked.Raise(); });
+}
+
+void SkillCategoryInfoWidget::OnEnable() {
+    SkillSystem::Instance()->SkillListUpdated.Add(this, &SkillCategoryInfoWidget::Refresh);
+    ApplyOrientation();
+}
+
+void SkillCategoryInfoWidget::OnDisable() {
+    if (SkillSystem::HasInstance())
+        SkillSystem::Instance()->SkillListUpdated.Remove(this, &SkillCategoryInfoWidget::Refresh);
+}
+
+void SkillCategoryInfoWidget::ApplyOrientation() {
+    UIPanel& panel = _infoScroll->Panel();
+    const bool portrait = UIManager::IsPortraitWidget(*GetNode());
+    _titleWidget->GetNode()->SetActive(!portrait);
+    panel.TopAnchor.Absolute = portrait ? 0 : -_titleWidget->Height();
+    panel.ResetAnchors();
+}
+
+void SkillCategoryInfoWidget::Set(Shared::Skill::Category category) {
+    _category = category;
+    Refresh();
+}
+
+void SkillCategoryInfoWidget::Refresh() {
+    const bool selected = _category != Shared::Skill::Category::Invalid;
+    _infoWidget->SetActive(selected);
+    _unselectWidget->SetActive(!selected);
+    if (!selected) return;
+    auto skills = SkillSystem::Instance();
+    _titleLabel->SetText(Util::CategoryLocalizeName(_category));
+    if (const auto* state = skills->GetSkillCategory(_category)) {
+        _levelLabel->SetText(LocalizeUtil::FormatLevel(state->Level));
+        _skillLearningTag->Refresh(*state);
+    }
+    _descriptionLabel->SetText(Util::CategoryLocalizeDescription(_category));
+    const float labelY = std::abs(_descriptionLabel->GetNode()->LocalPosition().y);
+    _descriptionWidget->SetHeight(static_cast<int>(_descriptionLabel->Height() + 2 * labelY));
+    _usedSpLabel->SetText(std::to_string(skills->GetCategoryUsedSp(_category)));
+    _progressGauge->Set(_category);
+    RefreshEventNotice();
+    _infoScroll->Reposition(false, true);
+}
+
+void SkillCategoryInfoWidget::RefreshEventNotice() {
+    const auto [effect, value] = SkillSystem::FindSkillExpModifier(_category);
+    _eventNotice->SetActive(effect != nullptr);
+    if (!effect) return;
+    if (effect->Until > 0)
+        _eventRemainLabel->SetText(SyncString::RemainTime(effect->Until));
+    else
+        _eventRemainLabel->SetText(std::string{});
+    _eventPercentLabel->SetText(L10N::T::Format("<em>{0:P0} [icon=skill_up_arrow]</em>", value));
+}
+
+void SkillCategoryInfoWidget::ShowButtonContainer(bool show) {
+    if (show == _showButtonContainer) return;
+    _showButtonContainer = show;
+    TweenAlpha::Begin(_buttonContainer->GetNode(), FadeSeconds, show ? 1.f : 0.f);
+    UIPanel& panel = _infoScroll->Panel();
+    // The information ends above the buttons while they show.
+    panel.BottomAnchor.Absolute = show ? _buttonContainer->Height() + ButtonGap : 0;
+    panel.ResetAnchors();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,114 @@
+// The skill screen: the skill categories with their levels, experience and research on its first page, and the
+// skills of one category with their tree on its second. It also shows the learning guide's target, counts the
+// categories that can be researched on its badge, and tells when one has become ready.
+#pragma once
+
+#include "core/shared/Skill.h"
+#include "core/time/DelayedFunction.h"
+#include "engine/base/Event.h"
+#include "logic/notification/CountableNotification.h"
+#include "ui/framework/screens/UIBase.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+namespace Logic::Skill {
+class Bundle;
+class Category;
+class Group;
+class Node;
+} // namespace Logic::Skill
+
+class QWidgetScrollView;
+class SelectableButton;
+class SelectableWidget;
+class SkillCategoryInfoWidget;
+class SkillCategoryWidget;
+class SkillInfoWidget;
+class SkillListWidget;
+class UILabel;
+class UITitle;
+
+class SkillGroup : public UIBase, public INotificationable {
+    COMPONENT(SkillGroup, UIBase)
+
+public:
+    using Category = Shared::Skill::Category;
+
+    Event<Category> SkillListPageShowed;
+    Logic::Skill::Node* SelectedSkillNode = nullptr;
+    Logic::Skill::Group* SelectedSkillGroup = nullptr;
+
+    std::string_view UriKey() const override { return "Skill"; }
+    Notification* GetNotification() override { return &_notification; }
+
+    bool Open() override;
+    void Open(Category category);
+    void Open(Logic::Skill::Node* node);
+    void ShowSkillListPage(Category category, std::optional<std::string> groupName, bool instant);
+    bool TryClose() override;
+    void OnScreenResized() override;
+    void DefaultUri() override;
+    void CategoryUri(const std::string& name);
+
+    // What the play guide points at.
+    Node* GetCategoryTransform(Category category) const;
+    Node* GetCategoryInfoButtonTransform() const;
+    Node* GetSkillListNodeTransform(const std::optional<std::string>& groupName) const;
+    Node* GetSkillNodeTransform(std::string_view bundleId, std::string_view subId, int level) const;
+    Node* GetLearnButtonTransform() const;
+    Node* LearningGuideButton() const;
+    Category SelectedCategory() const;
+    void ScrollToSkill(std::string_view bundleId, std::string_view subId, int level);
+    /// The page that the screen shows or moves to.
+    int PageIndex() const;
+
+    /// "{0} 후 초기화" until that server time, down to minutes, whole days left out; empty for none.
+    static std::string GetRemainedTime(std::optional<double> resetAt);
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void AddUriMethods(UriMethods& methods) override;
+
+private:
+    void OnOpened();
+    void OnSelectCategory(Category category);
+    void OnClickInfoButton();
+    void OnSelectSkill(Logic::Skill::Bundle* bundle);
+    void OnSelectSkillGroup(Logic::Skill::Group* group);
+    void OnLearnSkill(Logic::Skill::Node* node);
+    void OnUntrainSkill(Logic::Skill::Node* node);
+    void OnSkillSelected(Logic::Skill::Node* node);
+    void OnClickGuideButton();
+    void OnReadyToCategoryResearch(Logic::Skill::Category& category);
+    void DelayedReadyToCategoryResearch();
+    void UpdateNewCheckerCount();
+    void UpdateGuideInfoLabels();
+    void UpdateGuideButton();
+    void MoveToPage(int page, bool instant);
+
+    Link<UITitle> _titleWidget;
+    Link<QWidgetScrollView> _mainScroll;
+    Link<SkillCategoryWidget> _skillCategory;
+    Link<SkillCategoryInfoWidget> _skillCategoryInfo;
+    Link<SkillListWidget> _skillList;
+    Link<SkillInfoWidget> _skillInfo;
+    Link<SelectableWidget> _guideButton;
+    Ref<Node> _guideNewTag;
+    Link<UILabel> _guideMainInfoLabel;
+    Link<UILabel> _guideSubInfoLabel;
+
+    float _scrollOffset = -1;
+    int _scrollIndex = -1;
+    std::vector<Logic::Skill::Category*> _readyToResearchCategories;
+    std::unique_ptr<DelayedFunction> _delayReadyToResearchCategoriesFunc;
+    Notification::Countable _notification{NotificationType::Normal, Notification::View::Toggle};
+};
+
+} // namespace Tarvish

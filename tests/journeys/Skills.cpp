@@ -1,0 +1,275 @@
+// The skill screen against the online test world: the categories with their levels and the badge of the one that
+// can be researched; researching it, with the time left counting down each second, then finishing it for gems; and
+// learning a level in the tree, whose colours, arrow and sound change with it.
+#include "net/messages/progression/Skills.h"
+#include "core/text/L10N.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "journeys/Journey.h"
+#include "logic/learningguide/LearningGuideSystem.h"
+#include "logic/skills/SkillSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/Guide.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/learningguide/LearningGuideGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/skills/SkillCategoryProgressGauge.h"
+#include "ui/screens/skills/SkillGroup.h"
+#include "ui/screens/skills/SkillTreeWidget.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+using Category = Shared::Skill::Category;
+
+constexpr std::string_view Pages = "SkillGroup/Content/Pages/View/";
+constexpr std::string_view Gauge = "SkillGroup/Content/Pages/View/Categories/Info/Info/Body/View/Gauge/";
+
+/// Keeps the skill requests as they leave.
+class SkillRequests final : public Network::IConnectionHook {
+public:
+    SkillRequests() { Connections::Frontend().AddHook(this); }
+    ~SkillRequests() { Connections::Frontend().RemoveHook(this); }
+    SkillRequests(const SkillRequests&) = delete;
+
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* research = msg.As<Messages::ResearchSkillCategory>()) Research.push_back(*research);
+        if (const auto* learn = msg.As<Messages::LearnSkill>()) Learn.push_back(*learn);
+        if (const auto* untrain = msg.As<Messages::UntrainSkill>()) Untrain.push_back(*untrain);
+        if (msg.As<Messages::SkipSkillCategoryResearch>()) ++Skips;
+        return false;
+    }
+
+    std::vector<Messages::ResearchSkillCategory> Research;
+    std::vector<Messages::LearnSkill> Learn;
+    std::vector<Messages::UntrainSkill> Untrain;
+    int Skips = 0;
+};
+
+std::string P(std::string_view a, std::string_view b) {
+    return Concat(a, b);
+}
+
+/// The node of the grid that shows the category.
+std::string CategoryNode(Category category) {
+    auto* screen = UIManager::FindScript<SkillGroup>();
+    Node* node = screen ? screen->GetCategoryTransform(category) : nullptr;
+    return node ? Concat(Pages, "Categories/Grid/View/", node->Name) : std::string{};
+}
+
+/// What the server says once the research runs, or once it has been finished.
+Messages::Skills ConstructingAt(int level, int exp, std::optional<double> researchEnd) {
+    Messages::Skills skills{.SkillPoint = 9};
+    skills.SkillList = {{.Category = Category::Constructing, .SkillId = "carpentry", .Levels = {{"__base__", 2}}},
+                        {.Category = Category::Constructing, .SkillId = "masonry", .Levels = {{"__base__", 1}}},
+                        {.Category = Category::Survival, .SkillId = "toughness", .Levels = {{"__base__", 1}}}};
+    skills.Categories[Category::Survival] = {.Level = 12, .Exp = 480};
+    skills.Categories[Category::Gathering] = {.Level = 15, .Exp = 600};
+    skills.Categories[Category::Farming] = {.Level = 6, .Exp = 240};
+    skills.Categories[Category::Constructing] = {.Level = level, .Exp = exp};
+    if (researchEnd) {
+        skills.Categories[Category::Constructing].Researching = Messages::SkillCategoryResearching{
+            .StartedAt = Time::Unix() - 1, .EndsAt = *researchEnd, .SkipCost = Gauge::Constant(20, 0, 12)};
+    }
+    return skills;
+}
+
+/// Answers the message box with its confirming key.
+void Confirm(Player& player) {
+    player.WaitUntil("the message box", [] { return UIManager::GetMessageBox()->IsShow(); });
+    player.Wait(0.4);
+    player.Press(KeyCode::Space);
+    player.WaitUntil("the box to close", [] { return !UIManager::GetMessageBox()->IsShow(); });
+}
+
+void OpenSkills(Player& player) {
+    player.Step("opening the skills from the menu");
+    Road::ChooseFromMenu(player, "Skill");
+    player.WaitUntil("the categories", [] { return !CategoryNode(Category::Constructing).empty(); });
+    player.Wait(0.6);
+}
+
+void Research(Player& player, Online::OnlineWorld& world, SkillRequests& requests) {
+    player.Step("choosing the category whose experience is full");
+    const auto* badge = UIManager::FindScript<SkillGroup>()->GetNotification();
+    player.Expect(badge->Count() == 1, Concat("one category to research on the badge, not ", badge->Count()));
+    player.Click(CategoryNode(Category::Constructing));
+    player.WaitFor(P(Gauge, "Ready/Research"));
+    player.Expect(player.Read(P(Gauge, "Ready/Research")).find(L10N::T::_("연구 시작")) != std::string::npos,
+                  "the research button with its time");
+    player.Look("ready to research");
+
+    player.Step("starting the research");
+    player.Click(P(Gauge, "Ready/Research"));
+    Confirm(player);
+    player.WaitUntil("the research request", [&] { return !requests.Research.empty(); });
+    player.Expect(requests.Research.back().Category == Category::Constructing && !requests.Research.back().SkipCategory,
+                  "a research of the category alone");
+    world.Push(ConstructingAt(9, 900, Time::Unix() + 125));
+    player.WaitFor(P(Gauge, "Researching/Timer"));
+    player.Wait(0.3);
+    const std::string first = player.Read(P(Gauge, "Researching/Timer"));
+    player.Look("researching");
+    player.Wait(1.1);
+    const std::string second = player.Read(P(Gauge, "Researching/Timer"));
+    player.Expect(!first.empty() && first != second,
+                  Concat("the time left to change each second: ", first, " then ", second));
+    player.Expect(player.Read(P(Pages, "Categories/Grid")).find("10") != std::string::npos,
+                  "the category's next level beside its level");
+
+    player.Step("finishing the research at once for gems");
+    player.Click(P(Gauge, "Researching/Skip"));
+    Confirm(player);
+    player.WaitUntil("the request to finish", [&] { return requests.Skips == 1; });
+    world.Push(ConstructingAt(10, 0, std::nullopt));
+    player.WaitUntil("the new level",
+                     [] { return SkillSystem::Instance()->GetCategoryLevel(Category::Constructing) == 10; });
+    player.Wait(0.3);
+    player.Expect(player.Read("SkillGroup/Content/Pages/View/Categories/Info/Info/Head/Level").find("10") !=
+                      std::string::npos,
+                  "the information at the new level");
+    player.Look("researched");
+}
+
+SkillTreeItem* TreeItem(int level) {
+    auto* screen = UIManager::FindScript<SkillGroup>();
+    Node* node = screen ? screen->GetSkillNodeTransform("masonry", "__base__", level) : nullptr;
+    return node ? node->Get<SkillTreeItem>() : nullptr;
+}
+
+int EmphasisedArrows() {
+    auto* item = TreeItem(1);
+    if (!item) return 0;
+    auto* tree = item->GetNode()->Parent()->Parent()->Parent()->Get<SkillTreeWidget>();
+    const auto& colors = tree->Directions().DrawnColors;
+    return static_cast<int>(std::ranges::count_if(colors, [](const Color& color) { return color.r > 0.9f; }));
+}
+
+void Learn(Player& player, SkillRequests& requests) {
+    player.Step("opening the category's skills");
+    player.Click("SkillGroup/Content/Pages/View/Categories/Info/Buttons/Detail");
+    player.WaitUntil("the tree", [] { return TreeItem(2) != nullptr && TreeItem(2)->GetNode()->IsActive(); });
+    player.Wait(1);
+    player.Look("tree");
+    auto* item = TreeItem(2);
+    const Color before = item->GetNode()->Find("Border")->Get<UIWidget>()->GetColor();
+    const int arrowsBefore = EmphasisedArrows();
+
+    player.Step("learning the next level of masonry");
+    player.ClickAt(Player::CenterOf(*item->GetNode()));
+    player.WaitFor(P(Pages, "Skills/Info/Node/Bottom/Learn"));
+    player.Wait(0.3);
+    std::vector<std::string> sounds;
+    Audio::Posted().Add(&player, [&sounds](std::string_view event) { sounds.emplace_back(event); });
+    player.Click(P(Pages, "Skills/Info/Node/Bottom/Learn"));
+    player.WaitUntil("the learn request", [&] { return !requests.Learn.empty(); });
+    player.Expect(requests.Learn.back().SkillId == "masonry" && requests.Learn.back().Level == 2,
+                  "masonry's second level asked for");
+    player.WaitUntil("the learned level",
+                     [] { return TreeItem(2)->Skill->GetState() == Logic::Skill::State::Learned; });
+    player.Wait(0.8);
+    Audio::Posted().RemoveAll(&player);
+    const Color after = TreeItem(2)->GetNode()->Find("Border")->Get<UIWidget>()->GetColor();
+    player.Expect(after != before, "the level's colours to change as it is learned");
+    player.Expect(EmphasisedArrows() > arrowsBefore,
+                  Concat("the arrow to the learned level to light up: ", arrowsBefore, " then ", EmphasisedArrows()));
+    player.Expect(std::ranges::count(sounds, std::string("ui_skill_learned")) == 1, "the learned sound heard once");
+    player.Look("learned");
+}
+
+void Unlearn(Player& player, SkillRequests& requests) {
+    player.Step("unlearning the level just learned, free today");
+    player.ClickAt(Player::CenterOf(*TreeItem(2)->GetNode()));
+    player.Wait(0.4);
+    player.Expect(player.Read(P(Pages, "Skills/Info/Node/Bottom/Learn")).find(L10N::T::_("습득 취소")) !=
+                      std::string::npos,
+                  "the highest learned level offers to be unlearned");
+    player.Click(P(Pages, "Skills/Info/Node/Bottom/Learn"));
+    player.WaitUntil("the message box", [] { return UIManager::GetMessageBox()->IsShow(); });
+    player.Wait(0.4);
+    player.Look("unlearn confirmation");
+    player.Press(KeyCode::Space);
+    player.WaitUntil("the unlearn request", [&] { return !requests.Untrain.empty(); });
+    player.Expect(requests.Untrain.back().Level == 2 && !requests.Untrain.back().VoucherId,
+                  "the second level unlearned with the free unlearning");
+    auto* screen = UIManager::FindScript<SkillGroup>();
+    player.WaitUntil("the level below selected", [screen] {
+        return screen->SelectedSkillNode && screen->SelectedSkillNode->Level() == 1 &&
+               TreeItem(2)->Skill->GetState() != Logic::Skill::State::Learned;
+    });
+    player.Look("unlearned");
+}
+
+void Close(Player& player) {
+    for (int step = 0; step < 4 && UIBase::HasOpenedUI(); ++step) {
+        player.Press(KeyCode::Escape);
+        player.Wait(0.5);
+    }
+}
+
+void Prompt(Player& player, Online::OnlineWorld& world) {
+    player.Step("told that an action needs a skill");
+    Close(player);
+    world.Push(Messages::SkillNeeded{.SkillId = "masonry", .Level = 3, .SubId = "__base__"});
+    const std::string button = Concat("ConfirmPopup/", Player::Label("스킬 보기"));
+    player.WaitFor(button);
+    player.Wait(0.4);
+    player.Look("skill needed");
+    player.Click(button);
+    auto* screen = UIManager::FindScript<SkillGroup>();
+    player.WaitUntil("the skill screen on the needed level", [screen] {
+        return screen->IsOpened() && screen->SelectedSkillNode && screen->SelectedSkillNode->Level() == 3 &&
+               screen->SelectedSkillNode->Id() == "masonry";
+    });
+    player.Wait(0.5);
+    player.Look("needed level");
+}
+
+void ChooseTarget(Player& player, Online::OnlineWorld& world) {
+    player.Step("choosing a learning target from the skill screen");
+    Close(player);
+    OpenSkills(player);
+    player.Click(P(Pages, "Categories/Guide"));
+    auto* guide = UIManager::FindScript<LearningGuideGroup>();
+    player.WaitUntil("the learning guide", [guide] { return guide->IsOpened(); });
+    player.Wait(0.6);
+    player.Look("learning guide");
+    player.Click("LearningGuideGroup/Content/Detail/Body/View/Title/Guide");
+    player.WaitUntil("the choice sent",
+                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("SelectTargetTitle")) == 1; });
+    world.Push(Messages::TargetTitle{.TitleId = "first_house"});
+    player.WaitUntil("the target", [] { return LearningGuideSystem::Instance()->TargetAdvice() != nullptr; });
+    player.Wait(0.6);
+    player.Look("target chosen");
+    Close(player);
+    OpenSkills(player);
+    auto* tag = UIManager::FindScript<SkillGroup>()->GetCategoryTransform(Category::Constructing)->Find("Tag");
+    player.Expect(tag && tag->IsActive(), "the target's category tagged on the skill screen");
+    player.Look("tagged");
+}
+
+} // namespace
+
+JOURNEY(online_skills) {
+    Online::OnlineWorld world(Online::Fixture::Named("skills"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    auto requests = std::make_unique<SkillRequests>();
+    OpenSkills(player);
+    player.Look("categories");
+    Research(player, world, *requests);
+    Learn(player, *requests);
+    Unlearn(player, *requests);
+    Prompt(player, world);
+    ChooseTarget(player, world);
+}
+
+} // namespace Tarvish::Testing

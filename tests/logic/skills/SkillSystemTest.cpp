@@ -1,0 +1,173 @@
+#include "logic/skills/SkillSystem.h"
+#include "data/util/Loader.h"
+#include "logic/learningguide/LearningGuideSystem.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "logic/skills/SkillDisplayGroup.h"
+#include "net/Connections.h"
+#include "net/messages/progression/Guide.h"
+#include "net/messages/progression/Skills.h"
+#include "net/messages/progression/Statistics.h"
+#include "net/messages/session/Replies.h"
+#include "support/client/GameSession.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Category = Shared::Skill::Category;
+using Logic::Skill::State;
+
+Messages::Skills Record(int masonry, int wall, int points, int constructing = 5) {
+    Messages::Skills skills{.SkillPoint = points};
+    skills.SkillList = {{.Category = Category::Constructing,
+                         .SkillId = "masonry",
+                         .Levels = {{"__base__", masonry}, {"stone_wall", wall}}}};
+    skills.Categories[Category::Constructing] = {.Level = constructing, .Exp = 10};
+    return skills;
+}
+
+class Skills : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        LogIn();
+        Server->Expect<Messages::GetSkills>();
+        Yaml::Util::Loader::Load();
+        skills = SkillSystem::Instance().Get();
+        skills->SkillLevelChanged.Add(
+            this, [this](Logic::Skill::Skill& skill) { heard.push_back(skill.Id() + "/" + skill.SubId); });
+        skills->SkillListUpdated.Add(this, [this] { heard.push_back("updated"); });
+        for (auto* event : {&skills->CategoryResearchStarted, &skills->CategoryResearchUpdated,
+                            &skills->CategoryResearchFinished, &skills->CategoryResearchReady}) {
+            const std::string name = event == &skills->CategoryResearchStarted    ? "started"
+                                     : event == &skills->CategoryResearchUpdated  ? "moved"
+                                     : event == &skills->CategoryResearchFinished ? "finished"
+                                                                                  : "ready";
+            event->Add(this, [this, name](Logic::Skill::Category&) { heard.push_back(name); });
+        }
+    }
+
+    State StateOf(std::string_view sub, int level) const {
+        return skills->FindSkill("masonry", sub, level)->GetState();
+    }
+
+    SkillSystem* skills = nullptr;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Skills, TheFirstRecordFillsTheTreeAndTellsOnlyThatTheListChanged) {
+    skills->Apply(Record(1, 0, 10));
+    EXPECT_THAT(heard, testing::ElementsAre("updated")) << "a screen open before it still draws what came";
+    EXPECT_EQ(skills->FindBaseSkill("masonry")->Level, 1);
+    EXPECT_EQ(skills->RemainSkillPoint, 9);
+
+    heard.clear();
+    skills->Apply(Record(1, 0, 10));
+    EXPECT_THAT(heard, testing::ElementsAre("updated")) << "the same record again changes nothing else";
+
+    heard.clear();
+    Messages::Skills none{.SkillPoint = 10};
+    none.Categories[Category::Constructing] = {.Level = 5, .Exp = 10};
+    skills->Apply(none);
+    EXPECT_THAT(heard, testing::ElementsAre("masonry/__base__", "updated")) << "a bundle left out is unlearned";
+    EXPECT_EQ(skills->RemainSkillPoint, 10) << "its points come back";
+}
+
+TEST_F(Skills, ALevelIsJudgedByItsParentThenTheCategoryLevelThenThePoints) {
+    skills->Apply(Record(1, 0, 10));
+    EXPECT_EQ(StateOf("__base__", 1), State::Learned);
+    EXPECT_EQ(StateOf("__base__", 2), State::Learnable);
+    EXPECT_EQ(StateOf("__base__", 3), State::NotEnoughLv) << "the category level is tested before the parent";
+    EXPECT_EQ(StateOf("stone_wall", 1), State::Learnable) << "the base is learned";
+    EXPECT_FALSE(skills->FindSkill("masonry", "__base__", 2)->IsNew) << "learnable at the first computation";
+
+    skills->Apply(Record(0, 0, 1));
+    EXPECT_EQ(StateOf("stone_wall", 1), State::NoHaveParent) << "a sub skill waits for its base";
+    EXPECT_EQ(StateOf("__base__", 2), State::NoHaveParent);
+    EXPECT_EQ(StateOf("__base__", 1), State::Learnable);
+
+    skills->Apply(Record(1, 0, 2));
+    EXPECT_EQ(StateOf("__base__", 2), State::NotEnoughSp) << "one point left, two asked";
+    skills->Apply(Record(1, 0, 10));
+    EXPECT_EQ(StateOf("__base__", 2), State::Learnable);
+    EXPECT_TRUE(skills->FindSkill("masonry", "__base__", 2)->IsNew) << "it became learnable since";
+
+    Logic::Skill::Group group(*skills->FindSkill("masonry"));
+    EXPECT_TRUE(group.HasNew());
+    group.SetRead();
+    EXPECT_FALSE(group.HasNew());
+}
+
+TEST_F(Skills, ResearchEventsComeInTheirOrderAndTheFinishBeforeTheReady) {
+    Connections::Frontend().Handle(Messages::Statistics{.Level = 30});
+    skills->Apply(Record(1, 0, 10));
+    heard.clear();
+    auto researching = Record(1, 0, 10, 9);
+    researching.Categories[Category::Constructing].Researching =
+        Messages::SkillCategoryResearching{.StartedAt = 100, .EndsAt = 400};
+    skills->Apply(researching);
+    researching.Categories[Category::Constructing].Researching->EndsAt = 350;
+    skills->Apply(researching);
+    EXPECT_THAT(heard, testing::ElementsAre("started", "updated", "moved", "updated"));
+
+    heard.clear();
+    auto done = Record(1, 0, 10, 9);
+    done.Categories[Category::Constructing].Exp = 900;
+    skills->Apply(done);
+    EXPECT_THAT(heard, testing::ElementsAre("finished", "ready", "updated"));
+    EXPECT_TRUE(skills->GetSkillCategory(Category::Constructing)->IsReadyToResearch());
+    EXPECT_EQ(skills->GetCategoryExp(Category::Constructing), std::make_pair(900, 900));
+}
+
+TEST_F(Skills, LearningAsksForTheNextLevelAndIsToldOnlyByAnOk) {
+    skills->Apply(Record(2, 0, 10));
+    std::vector<bool> told;
+    skills->LearnSkill(*skills->FindBaseSkill("masonry"), {this, [&](bool ok) { told.push_back(ok); }});
+    const auto learn = Server->Expect<Messages::LearnSkill>();
+    EXPECT_EQ(learn.SkillId, "masonry");
+    EXPECT_EQ(learn.Level, 3);
+    EXPECT_EQ(learn.SubId, "__base__");
+    Server->Reply(learn, Messages::Error{.Text = "no"});
+    skills->UntrainSkill(*skills->FindBaseSkill("masonry"), std::nullopt, {this, [&](bool ok) { told.push_back(ok); }});
+    const auto untrain = Server->Expect<Messages::UntrainSkill>();
+    EXPECT_EQ(untrain.Level, 2);
+    Server->Reply(untrain, Messages::OK{});
+    EXPECT_THAT(told, testing::ElementsAre(false, true));
+
+    skills->Apply(Record(3, 0, 10, 10));
+    skills->LearnSkill(*skills->FindBaseSkill("masonry"), {this, [&](bool ok) { told.push_back(ok); }});
+    skills->UntrainSkill(*skills->FindSkill("masonry", "stone_wall"), std::nullopt);
+    const auto unexpected = Server->Unexpected();
+    EXPECT_THAT(unexpected, testing::Not(testing::Contains("LearnSkill"))) << "nothing at the last level";
+    EXPECT_THAT(unexpected, testing::Not(testing::Contains("UntrainSkill"))) << "nor below the first";
+    EXPECT_THAT(told, testing::ElementsAre(false, true)) << "and nobody is told";
+}
+
+TEST_F(Skills, ATargetCountsItsLowerLevelsAndTheBasesFirstLevel) {
+    skills->Apply(Record(1, 0, 10));
+    auto guide = LearningGuideSystem::Instance();
+    Connections::Frontend().Handle(Messages::AdvisorTargets{.Titles = {{"homesteader", 1.f}, {"green_thumb", 0.5f}},
+                                                            .RemainingRewards = {"homesteader"}});
+    EXPECT_TRUE(guide->HasReward);
+    Connections::Frontend().Handle(Messages::AdvisorTargets{.Titles = {{"green_thumb", 1.f}}});
+    EXPECT_FALSE(guide->HasReward) << "only the last report says whether a reward waits";
+    EXPECT_TRUE(guide->GetAchievementState("homesteader")->CanReward) << "an id left out keeps what it had";
+
+    Connections::Frontend().Handle(Messages::TargetTitle{.TitleId = "first_house"});
+    ASSERT_TRUE(guide->TargetAdvice());
+    const auto* carpentry2 = skills->FindSkill("carpentry", "__base__", 2);
+    const auto* carpentry1 = skills->FindSkill("carpentry", "__base__", 1);
+    EXPECT_EQ(guide->GetSkillLearningState(*carpentry2, false), Logic::LearningGuide::Learning::InProgress);
+    EXPECT_EQ(guide->GetSkillLearningState(*carpentry1, true), Logic::LearningGuide::Learning::InProgress);
+    EXPECT_EQ(guide->GetSkillLearningState(*skills->FindSkill("masonry", "__base__", 1), true),
+              Logic::LearningGuide::Learning::None);
+    EXPECT_EQ(guide->GetSkillLearningState(Category::Constructing), Logic::LearningGuide::Learning::InProgress);
+    EXPECT_EQ(guide->GetSkillLearningState(Category::Farming), Logic::LearningGuide::Learning::None);
+
+    Connections::Frontend().Handle(Messages::TargetTitle{.TitleId = "no_such_title"});
+    EXPECT_FALSE(guide->TargetAdvice());
+}
+
+} // namespace
+} // namespace Tarvish::Testing

@@ -1,0 +1,23 @@
+// What journeys read of the interaction ring and of the structures they touch.
+#pragma once
+
+#include "core/maths/Point2.h"
+#include "logic/interaction/InteractionData.h"
+#include "net/messages/structures/Artifacts.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Tarvish {
+class InteractionMenuWidgetBase;
+}
+
+namespace Tarvish::Testing::Ring {
+
+/// The ring's entry of that code, while the ring shows it.
+const InteractionMenuWidgetBase* Entry(InteractionData::Interaction code);
+
+/// A finished structure of that blueprint, as the server makes one appear.
+Messages::AppearArtifact Structure(std::string id, uint16_t entityType, std::string blueprint, Point2 tile);
+
+} // namespace Tarvish::Testing::Ring

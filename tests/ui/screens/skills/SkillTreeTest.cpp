@@ -1,0 +1,115 @@
+#include "app/GameManager.h"
+#include "data/util/Loader.h"
+#include "logic/explore/Region.h"
+#include "logic/skills/SkillSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/Skills.h"
+#include "net/messages/progression/Statistics.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/skills/SkillGroup.h"
+#include "ui/screens/skills/SkillTreeWidget.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using Category = Shared::Skill::Category;
+
+/// Masonry at level 1, carpentry at 2, and the category at level 5.
+Messages::Skills Record(int masonry) {
+    Messages::Skills skills{.SkillPoint = 20};
+    skills.SkillList = {{.Category = Category::Constructing, .SkillId = "carpentry", .Levels = {{"__base__", 2}}},
+                        {.Category = Category::Constructing, .SkillId = "masonry", .Levels = {{"__base__", masonry}}}};
+    skills.Categories[Category::Constructing] = {.Level = 5, .Exp = 10};
+    return skills;
+}
+
+class SkillTree : public testing::Test {
+protected:
+    void SetUp() override {
+        GameManager::ClusterMode = ClusterMode::Online;
+        auto region = std::make_shared<Region>();
+        region->TemplateId = "pe10gr_1";
+        GameManager::Region = region;
+        Yaml::Util::Loader::Load();
+        StartScreens({"skills/", "learningguide/", "messagebox/"});
+        RunFrames(2);
+        Connections::Frontend().Handle(Messages::Statistics{.Level = 30});
+        Connections::Frontend().Handle(Record(1));
+        screen = UIManager::FindScript<SkillGroup>();
+        ASSERT_NE(screen, nullptr);
+        screen->Open(SkillSystem::Instance()->FindSkill("masonry", "__base__", 1));
+        RunFrames(3);
+        tree = screen->GetNode()->GetInChildren<SkillTreeWidget>(Inactive::Include);
+        ASSERT_NE(tree, nullptr);
+    }
+
+    Point2 Cell(std::string_view bundle, std::string_view sub, int level) const {
+        const auto* item = tree->FindSkill(bundle, sub, level);
+        return item ? tree->CellOf(*item) : Point2(-1, -1);
+    }
+
+    Display display;
+    SkillGroup* screen = nullptr;
+    SkillTreeWidget* tree = nullptr;
+};
+
+TEST_F(SkillTree, LevelsStandByTheCategoryLevelTheyNeedAndSubSkillsTakeTheRowsBelowTheirBase) {
+    EXPECT_EQ(Cell("carpentry", "__base__", 1), Point2(0, 0));
+    EXPECT_EQ(Cell("carpentry", "__base__", 2), Point2(2, 0)) << "level 10 opens the third band";
+    EXPECT_EQ(Cell("masonry", "__base__", 1), Point2(0, 1));
+    EXPECT_EQ(Cell("masonry", "__base__", 2), Point2(1, 1));
+    EXPECT_EQ(Cell("masonry", "__base__", 3), Point2(2, 1));
+    EXPECT_EQ(Cell("masonry", "stone_wall", 1), Point2(1, 2)) << "the sub skill after its base's first level";
+    EXPECT_EQ(Cell("masonry", "stone_path", 1), Point2(1, 3));
+    EXPECT_EQ(tree->NodeCount(), Point2(3, 4));
+    ASSERT_EQ(tree->Bands().Count(), 3);
+    EXPECT_EQ(tree->Bands()[0]->Lv, 1);
+    EXPECT_EQ(tree->Bands()[2]->Lv, 10);
+    const int width = tree->Bands()[0]->Widget().Width();
+    EXPECT_EQ(tree->GaugeWidth(), 12 + 2 * width) << "the category at level 5 fills the first two bands";
+
+    const auto& connectors = tree->Directions().Nodes();
+    const auto from = [&](Point2 cell) {
+        std::vector<Point2> children;
+        for (const auto& node : connectors) {
+            if (node.Depth != cell.x || node.Row != cell.y || node.Skill) continue;
+            for (int child = node.Child; child >= 0; child = connectors[child].Sibling)
+                children.emplace_back(connectors[child].Depth, connectors[child].Row);
+        }
+        return children;
+    };
+    EXPECT_THAT(from({0, 0}), testing::ElementsAre(Point2(2, 0)));
+    EXPECT_THAT(from({0, 1}), testing::ElementsAre(Point2(1, 1), Point2(1, 2), Point2(1, 3)))
+        << "one stub and trunk to the next level and both sub skills";
+}
+
+TEST_F(SkillTree, ALearnedLevelLightsItsArrowAndChoosingTheChosenLevelAgainClearsIt) {
+    tree->UpdateData();
+    RunFrames(1);
+    const auto lit = [this] {
+        return std::ranges::count_if(tree->Directions().DrawnColors, [](const Color& color) { return color.r > 0.9f; });
+    };
+    const auto before = lit();
+    Connections::Frontend().Handle(Record(2));
+    RunFrames(1);
+    EXPECT_GT(lit(), before);
+
+    std::vector<const Logic::Skill::Node*> selected;
+    tree->SkillSelected.Add(screen, [&](Logic::Skill::Node* node) { selected.push_back(node); });
+    tree->SelectSkill("masonry", "__base__", 2);
+    tree->SelectSkill("masonry", "__base__", 2);
+    tree->SelectSkill("masonry", "nothing", 1);
+    ASSERT_EQ(selected.size(), 3u);
+    EXPECT_EQ(selected[0], SkillSystem::Instance()->FindSkill("masonry", "__base__", 2));
+    EXPECT_EQ(selected[1], nullptr) << "the same level again clears the choice";
+    EXPECT_EQ(selected[2], nullptr);
+}
+
+} // namespace
+} // namespace Tarvish
