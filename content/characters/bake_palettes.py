@@ -31,6 +31,15 @@ PALETTES = {
                  "e0574a a8333a 6e2230 f7c46c f0a03c d4752a f3e27a c9b53d 9ccf6e 5aa55c 357a47 244f36 "
                  "8fd6cf 3fa59a 9cc3ea 4f86c8 2f4f8f c7a6e0 8a5fb8 e58fb8",
 }
+# A better board offers more: each level adds a row of shades to the one before.
+BOARD_ROWS = [
+    "fffdf7 c4bcae 8c8780 55534e f9e3cf eac19a c59063 8f6642",
+    "f7b6ad f07a6a c74a45 8c2b34 fbd98d f5b94f e08b2f b5611f",
+    "d8ef9a b3d96b 74b95a 3f8f4a c2ece6 6fcabd 2f8f8c 1f5f63",
+    "c5dcf5 7eb0e6 3f72b8 24427a e4d2f2 b48ad6 7a4fa6 d96fa3",
+]
+for level in range(2, 6):
+    PALETTES[f"board_L{level:02}"] = " ".join([PALETTES["board_L01"], *BOARD_ROWS[:level - 1]])
 # The creator offers every cloth colour, so that a job's own colours are among its choices.
 PALETTES["create"] = " ".join(colors for name, colors in PALETTES.items() if name.startswith("cloth_"))
 

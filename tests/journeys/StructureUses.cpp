@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
@@ -33,106 +34,7 @@ namespace Tarvish::Testing {
 namespace {
 
 using Interaction = InteractionData::Interaction;
-
-/// The middle of what the pointer meets of it, for low furniture too.
-Vector2 OnScreen(const Node& object) {
-    for (const BoxCollider* box : object.GetAllInChildren<BoxCollider>()) {
-        if (box->GetNode() != &object)
-            return Vector2(MainCamera::WorldToScreenPos(box->GetNode()->ToWorld(box->Center)));
-    }
-    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
-}
-
-InteractionMenuListWidgetBase& Ring() {
-    return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
-}
-
-const InteractionMenuWidgetBase* EntryOf(Interaction code) {
-    for (const auto& menu : Ring().Menus) {
-        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
-    }
-    return nullptr;
-}
-
-/// Ground well inside the screen with no structure on it or beside it.
-Point2 OpenTileNear(Point2 around) {
-    const auto open = [](Point2 tile) {
-        for (int dy = -1; dy <= 2; ++dy) {
-            for (int dx = -1; dx <= 2; ++dx) {
-                const TileObject* object = TerrainBase::Instance()->GetTileObject(tile + Point2(dx, dy));
-                if (!object || object->GetArtifact()) return false;
-            }
-        }
-        const Vector3 onScreen = MainCamera::WorldToScreenPos(Terrain::Util::TilePositionToClientPosition(tile, true));
-        return onScreen.x > Screen::Width() * 0.25f && onScreen.x < Screen::Width() * 0.75f &&
-               onScreen.y > Screen::Height() * 0.3f && onScreen.y < Screen::Height() * 0.75f;
-    };
-    for (int reach = 2; reach < 8; ++reach) {
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) == reach && open(around + Point2(dx, dy)))
-                    return around + Point2(dx, dy);
-            }
-        }
-    }
-    return around + Point2(2, 0);
-}
-
-/// Takes away the trees and shrubs around a tile, which would stand in front of it on the screen.
-void ClearAround(Player& player, Point2 tile) {
-    const auto naturals = [tile] {
-        std::vector<Point2> found;
-        for (int dy = -3; dy <= 3; ++dy) {
-            for (int dx = -2; dx <= 3; ++dx) {
-                const TileObject* object = TerrainBase::Instance()->GetTileObject(tile + Point2(dx, dy));
-                if (object && object->NaturalObject) found.push_back(tile + Point2(dx, dy));
-            }
-        }
-        return found;
-    };
-    for (const Point2 natural : naturals())
-        Connections::Frontend().Send(Messages::DisappearEntityOnTile{.Tile = natural});
-    player.WaitUntil("the ground cleared", [&] { return naturals().empty(); });
-}
-
-Artifact* Find(const std::string& id) {
-    return ArtifactManager::Instance()->Find(id);
-}
-
-/// Has the island's server put it up near the player, and waits until it stands.
-std::string Build(Player& player, int entityType, std::string_view options = {}) {
-    const Point2 tile = OpenTileNear(PlayerBehavior::LocalPlayer()->CurrentTile());
-    ClearAround(player, tile);
-    Connections::Frontend().Send(
-        Messages::Cheat{Concat("prop ", entityType, " position:", tile.x, ",", tile.y, " ", options)});
-    std::string id;
-    player.WaitUntil(Concat("a structure of type ", entityType, " at ", tile.ToString()), [&] {
-        for (Artifact* artifact : ArtifactManager::Instance()->GetArtifacts()) {
-            if (artifact->WorldTile == tile) id = artifact->EntityId;
-        }
-        return !id.empty();
-    });
-    player.Wait(1);
-    return id;
-}
-
-/// Clicks or taps the structure, and then the ring's entry.
-void Use(Player& player, const std::string& id, Interaction code, std::string_view look = {}) {
-    const Node& object = *Find(id)->GetNode();
-    if (!player.IsMobile()) {
-        player.Point(OnScreen(object), false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(OnScreen(object));
-    player.WaitUntil(Concat("the ring to offer ", EnumName(code)), [&] {
-        const InteractionObject* target = InteractionSystem::Instance()->Target();
-        return InteractionMenuListWidgetBase::IsShow && target && target->Target() == &object && EntryOf(code);
-    });
-    player.Wait(0.6);
-    if (!look.empty()) player.Look(look);
-    player.ClickAt(Player::CenterOf(*EntryOf(code)->GetNode()));
-    player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
-}
+using namespace StructureSteps;
 
 float DistanceToPlayer(const Node& node) {
     const Vector3 offset = node.Position() - PlayerBehavior::LocalPlayer()->GetNode()->Position();

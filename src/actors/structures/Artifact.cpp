@@ -373,6 +373,12 @@ void Artifact::SetTagList(const std::vector<Messages::Tag>& tags) {
         if (Yaml::TagYaml::Get(tag.Id)) _tags.push_back(tag);
 }
 
+const Messages::Tag* Artifact::GetTag(std::string_view id) const {
+    const auto found =
+        std::find_if(_tags.begin(), _tags.end(), [id](const Messages::Tag& tag) { return tag.Id == id; });
+    return found == _tags.end() ? nullptr : &*found;
+}
+
 void Artifact::ShowSiteMarker(bool show) {
     auto* decorations = UIManager::FindScript<DecorationGroup>();
     if (!show || FounderId != GameManager::PlayerId) {

@@ -117,6 +117,8 @@ public:
     void SetStories(std::optional<int> stories, std::optional<bool> hasRoof);
     void SetArtifactState(const Messages::ArtifactState& state, double eventTime);
     void SetTagList(const std::vector<Messages::Tag>& tags);
+    /// The structure's tag of that id, if it has one.
+    const Messages::Tag* GetTag(std::string_view id) const;
     const std::vector<Messages::Tag>& Tags() const { return _tags; }
     /// The one estate under the whole footprint, or none.
     std::shared_ptr<Logic::Estate::EstateInfo> GetEstateInfo() const;

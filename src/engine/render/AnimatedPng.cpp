@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Tarvish {
@@ -117,7 +118,66 @@ void Clear(Image& canvas, const FrameControl& frame) {
                     4 * frame.Width);
 }
 
+void AppendU16(std::string& out, uint16_t value) {
+    out.push_back(static_cast<char>(value >> 8));
+    out.push_back(static_cast<char>(value & 0xff));
+}
+
+/// What a frame control says: the whole picture, at the corner, shown so long, replacing what was there.
+std::string FrameControlData(uint32_t sequence, const Image& picture, float seconds) {
+    std::string data;
+    AppendU32(data, sequence);
+    AppendU32(data, static_cast<uint32_t>(picture.Width()));
+    AppendU32(data, static_cast<uint32_t>(picture.Height()));
+    AppendU32(data, 0);
+    AppendU32(data, 0);
+    constexpr uint16_t Hundredths = 100;
+    AppendU16(data, static_cast<uint16_t>(std::clamp(std::lround(seconds * Hundredths), 0L, 65535L)));
+    AppendU16(data, Hundredths);
+    data.push_back(static_cast<char>(DisposeNone));
+    data.push_back(static_cast<char>(BlendSource));
+    return data;
+}
+
 } // namespace
+
+std::string AnimatedPng::Encode(std::span<const Image> frames, float secondsPerFrame) {
+    if (frames.empty()) return {};
+    if (frames.size() == 1) return frames[0].EncodePng();
+    // Each frame is written as a PNG of its own, whose header and data are then laid out as the frames of one file.
+    std::string out(Signature);
+    uint32_t sequence = 0;
+    for (size_t index = 0; index < frames.size(); ++index) {
+        const Image& frame = frames[index];
+        if (frame.Width() != frames[0].Width() || frame.Height() != frames[0].Height() ||
+            frame.PixelFormat() != Image::Format::Rgba)
+            return {};
+        const std::string file = frame.EncodePng();
+        const auto chunks = file.empty() ? std::nullopt : SplitChunks(file);
+        if (!chunks || chunks->empty() || (*chunks)[0].Type != "IHDR") return {};
+        if (index == 0) {
+            AppendChunk(out, "IHDR", (*chunks)[0].Data);
+            std::string control;
+            AppendU32(control, static_cast<uint32_t>(frames.size()));
+            AppendU32(control, 0); // for ever
+            AppendChunk(out, "acTL", control);
+        }
+        AppendChunk(out, "fcTL", FrameControlData(sequence++, frame, secondsPerFrame));
+        for (const Chunk& chunk : *chunks) {
+            if (chunk.Type != "IDAT") continue;
+            if (index == 0) {
+                AppendChunk(out, "IDAT", chunk.Data);
+                continue;
+            }
+            std::string data;
+            AppendU32(data, sequence++);
+            data.append(chunk.Data);
+            AppendChunk(out, "fdAT", data);
+        }
+    }
+    AppendChunk(out, "IEND", {});
+    return out;
+}
 
 std::optional<AnimatedPng> AnimatedPng::Decode(std::string_view bytes, const Limits& limits) {
     if (bytes.size() > limits.MaxBytes || !bytes.starts_with(Signature)) return std::nullopt;

@@ -5,6 +5,8 @@
 #include "engine/render/Image.h"
 
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +28,9 @@ public:
 
     static std::optional<AnimatedPng> Decode(std::string_view bytes, const Limits& limits);
     static std::optional<AnimatedPng> Decode(std::string_view bytes) { return Decode(bytes, Limits{}); }
+    /// One picture is a plain PNG; several of one size an animated PNG that loops, each frame shown that long and
+    /// replacing the last. Empty when there is nothing to write or the sizes differ.
+    static std::string Encode(std::span<const Image> frames, float secondsPerFrame);
 
     std::vector<Frame> Frames;
 

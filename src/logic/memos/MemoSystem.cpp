@@ -5,12 +5,16 @@
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
 #include "core/text/Strings.h"
+#include "core/text/Utf8.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "net/Connections.h"
 #include "net/messages/progression/Encyclopedia.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/structures/Storage.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace Tarvish {
 
@@ -104,6 +108,8 @@ std::optional<int> MemoSystem::GetRandomMemo(MemoType type, bool save) {
 
 void MemoSystem::OnAwake() {
     Connections::Frontend().On<Messages::MemoCollected>(this, &MemoSystem::OnMemoCollected);
+    GameManager::Instance()->YamlLoaded.Add(this, &MemoSystem::BuildSubMemos);
+    if (Yaml::MemosYaml::Instance()) BuildSubMemos();
     GameManager::Instance()->WelcomeReceived.Add(this, &MemoSystem::OnWelcome);
     GameManager::Instance()->AddOnReady(this, &MemoSystem::LoadServerMemos);
 }
@@ -180,6 +186,59 @@ void MemoSystem::SetMemoAvailable(MemoType type, int index) {
     memos.UpdateMemoList(type, index);
     GameManager::Instance()->AddOnReady(&memos, &MemoSystem::SaveMemos);
     memos.MemoCollected.Raise(type, index);
+}
+
+const std::vector<Submemo>* MemoSystem::GetSubMemos(MemoType type) const {
+    const auto found = _subMemos.find(type);
+    return found == _subMemos.end() ? nullptr : &found->second;
+}
+
+int MemoSystem::SubMemoIndexOf(MemoType type, int memoIndex) const {
+    const auto* groups = GetSubMemos(type);
+    for (int position = 0; groups && position < std::ssize(*groups); ++position)
+        if (std::ranges::find((*groups)[position].Indexes, memoIndex) != (*groups)[position].Indexes.end())
+            return position;
+    return -1;
+}
+
+void MemoSystem::BuildSubMemos() {
+    _subMemos.clear();
+    const Yaml::MemosYaml* table = Yaml::MemosYaml::Instance();
+    if (!table) return;
+    for (const MemoType type : Yaml::MemosYaml::MemoTypes) {
+        const Yaml::MemoGroup* memos = table->GetSubMemoFromType(type);
+        if (!memos) continue;
+        // A title is its series' name and then the memo's number in one or two characters.
+        struct Member {
+            int Index;
+            std::u32string Suffix;
+        };
+        OrderedMap<std::string, std::vector<Member>> series;
+        for (const auto& [number, memo] : *memos) {
+            const std::u32string title = Utf8::Decode(std::string(memo.name));
+            if (title.size() < 3) continue;
+            const bool twoDigits = title[title.size() - 2] >= U'0' && title[title.size() - 2] <= U'9';
+            const size_t cut = title.size() - (twoDigits ? 3 : 2);
+            std::string name(Strings::Trim(Utf8::Encode(title.substr(0, cut))));
+            series[name].push_back({number - 1, title.substr(cut + 1)});
+        }
+        for (const auto& [name, members] : series) {
+            std::vector<std::pair<float, int>> numbered;
+            for (const Member& member : members) {
+                const std::string text = Utf8::Encode(member.Suffix);
+                char* end = nullptr;
+                const float value = std::strtof(text.c_str(), &end);
+                if (!text.empty() && end == text.c_str() + text.size()) numbered.push_back({value, member.Index});
+            }
+            std::ranges::stable_sort(numbered, {}, &std::pair<float, int>::first);
+            Submemo group{.Title = name};
+            for (const auto& [value, index] : numbered) {
+                group.Indexes.push_back(index);
+                group.Numbers.push_back(value);
+            }
+            _subMemos[type].push_back(std::move(group));
+        }
+    }
 }
 
 void MemoSystem::SaveMemos() {

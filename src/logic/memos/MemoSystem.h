@@ -18,6 +18,14 @@ struct Welcome;
 
 namespace Tarvish {
 
+/// A series of the server's memos, found by their titles: "Old letter 1", "Old letter 2", ...
+struct Submemo {
+    std::string Title;
+    /// The memos' indexes, in the order of their numbers in the series.
+    std::vector<int> Indexes;
+    std::vector<float> Numbers;
+};
+
 /// The client's own memos are the key texts "#fiction_N", "#shortcut_tooltip_N" and "#survival_memo_N".
 class MemoSystem : public GameSystem<MemoSystem> {
     COMPONENT(MemoSystem, GameSystem)
@@ -48,6 +56,12 @@ public:
     bool IsCollected(MemoType type, int index) const;
     /// Bit i is memo i; as long as the last index and one.
     const std::vector<bool>& GetActiveMemoFlags(MemoType type);
+    /// A server type's series; null for a type without any.
+    const std::vector<Submemo>* GetSubMemos(MemoType type) const;
+    /// The position of the series that holds the memo; -1 for none.
+    int SubMemoIndexOf(MemoType type, int memoIndex) const;
+    /// Groups the table's memos of each server type into series by their titles.
+    void BuildSubMemos();
 
 private:
     void OnAwake() override;
@@ -59,6 +73,7 @@ private:
     void SaveMemos();
 
     std::map<MemoType, std::vector<bool>> _collected;
+    std::map<MemoType, std::vector<Submemo>> _subMemos;
 };
 
 } // namespace Tarvish

@@ -23,6 +23,17 @@ public:
     bool UseBase = false;
     FIELDS(BaseObject, UseBase)
 
+    ListObjectPool() = default;
+    /// A copy, such as a clone of its owner makes, is a new pool on the same template: the items that the original
+    /// made, and where it puts them, stay the original's.
+    ListObjectPool(const ListObjectPool& other) : BaseObject(other.BaseObject), UseBase(other.UseBase) {}
+    ListObjectPool& operator=(const ListObjectPool& other) {
+        if (this != &other) *this = ListObjectPool(other);
+        return *this;
+    }
+    ListObjectPool(ListObjectPool&&) noexcept = default;
+    ListObjectPool& operator=(ListObjectPool&&) noexcept = default;
+
     /// The initialiser runs once on each item as it is made. Clones go under `parent`, by default beside the template.
     /// Only the first call counts, and whatever needs an item first makes that call itself.
     void Init(Callback<void(T*)> initializer = {}, Node* parent = nullptr) {

@@ -78,4 +78,31 @@ TEST(AnimatedPng, RefusesWhatIsDamagedOrBeyondItsBounds) {
 }
 
 } // namespace
+TEST(AnimatedPng, WritesFramesThatReadBackPixelForPixel) {
+    std::vector<Image> frames;
+    for (int index = 0; index < 3; ++index) {
+        Image frame(4, 2);
+        frame.SetPixel(index, 1, Color(0, 1, 0, 1));
+        frames.push_back(frame);
+    }
+    const std::string written = AnimatedPng::Encode(frames, 1);
+    ASSERT_FALSE(ChunkOf(written, "acTL").empty());
+    const auto read = AnimatedPng::Decode(written);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->Frames.size(), 3u);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FLOAT_EQ(read->Frames[index].Seconds, 1);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(read->Frames[index].Picture.Pixel(x, 1), x == index ? Color(0, 1, 0, 1) : Color(0, 0, 0, 0))
+                << "frame " << index << " pixel " << x;
+    }
+
+    // One frame is a plain picture; frames of two sizes are refused.
+    const std::string still = AnimatedPng::Encode(std::span(frames).first(1), 1);
+    EXPECT_TRUE(ChunkOf(still, "acTL").empty());
+    EXPECT_EQ(AnimatedPng::Decode(still)->Frames.size(), 1u);
+    frames.push_back(Image(2, 2));
+    EXPECT_TRUE(AnimatedPng::Encode(frames, 1).empty());
+}
+
 } // namespace Tarvish

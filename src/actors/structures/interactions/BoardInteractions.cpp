@@ -2,6 +2,9 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "core/text/L10N.h"
+#include "data/structures/ArtifactPrototypes.h"
+#include "engine/render/AnimatedPng.h"
+#include "engine/render/Texture.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
@@ -10,6 +13,7 @@
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pixelart/DrawPixelGroup.h"
 
 namespace Tarvish::Logic::Interactions {
 namespace {
@@ -17,11 +21,23 @@ namespace {
 using L10N::T::_;
 using Shared::MessageBoard::Drawing;
 
+/// The tag whose level picks a board's palette.
+constexpr const char* PaletteTag = "color_scribble";
+constexpr float SecondsPerFrame = 1;
+
 /// Nothing when the board has gone meanwhile.
 void SendScribble(const Ref<Artifact>& board, Drawing type, Bytes data) {
     if (!board) return;
     Connections::Frontend().Send(Messages::Scribble{
         .EntityId = board->EntityId, .Tile = board->WorldTile, .Type = type, .Data = std::move(data)});
+}
+
+/// One frame as a PNG, several as an animated PNG of a second a frame.
+Bytes EncodeDrawing(const UI::DrawPixelGroup::Frames& frames) {
+    std::vector<Image> pictures;
+    for (const auto& frame : frames) pictures.push_back(frame->Pixels());
+    const std::string encoded = AnimatedPng::Encode(pictures, SecondsPerFrame);
+    return Bytes(encoded.begin(), encoded.end());
 }
 
 void AskForText(Ref<Artifact> board, const std::string& previous) {
@@ -52,8 +68,34 @@ void ArtifactInteractions::ScribbleText(Artifact& artifact) {
 
 void ArtifactInteractions::ScribbleDrawing(Artifact& artifact) {
     if (!artifact.BuildCompleted()) return;
-    // TODO(pixel-art): open the drawing screen on the blueprint's canvas with the board's palette, and send what is
-    // drawn as a PNG, or an animated PNG at a second a frame, with SendScribble.
+    const auto* prototype = artifact.Blueprint.Prototype;
+    if (!prototype || !prototype->scribble) return;
+    const auto& canvas = prototype->scribble->canvas;
+    if (canvas.width < 1 || canvas.height <= 0) return;
+    auto* screen = UIManager::FindScript<UI::DrawPixelGroup>();
+    if (!screen) return;
+
+    const Messages::Tag* tag = artifact.GetTag(PaletteTag);
+    const std::string palette = L10N::T::Format("color_board_L{0:00}.raw", tag ? tag->Level : 1);
+    const std::string title = _("{0:lv:} {1}", artifact.ArtifactState.Level, artifact.LocalizedName());
+    const Ref<Artifact> board = &artifact;
+    const Ref<UI::DrawPixelGroup> editor = screen;
+    screen->Set(
+        canvas.width, canvas.height, artifact.EntityId, canvas.frame, palette, title,
+        _("정말 그리기를 종료하시겠습니까?\n완성하지 않은 그림은 임시 저장됩니다."),
+        {screen, [board, editor](const UI::DrawPixelGroup::Frames& frames, UI::DrawPixelGroup::Confirm confirm) {
+             MessageBox* box = UIManager::GetMessageBox();
+             if (!box) return;
+             box->Show(_("완성하시겠습니까?"),
+                       MessageBox::OnOkCancel{Forever(), [board, editor, frames, confirm](bool confirmed) {
+                                                  if (confirm) confirm(confirmed);
+                                                  if (!confirmed) return;
+                                                  SendScribble(board, Drawing::Canvas, EncodeDrawing(frames));
+                                                  if (editor) editor->Close();
+                                              }});
+         }});
+    screen->SetWarningText(
+        L10N::T::Format("<alert>[icon=icon_make_alert]{0}</alert>", _("그림은 1회만 완성할 수 있습니다.")));
 }
 
 void ArtifactInteractions::ChangeMannequin(Artifact& artifact, const std::string& slot) {

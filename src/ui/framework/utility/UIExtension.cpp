@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "ui/toolkit/text/TesselText.h"
+#include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish::UIExtension {
 
@@ -28,6 +29,10 @@ void Show(const Component* part, bool show) {
 
 bool IsShown(const Component* part) {
     return part && part->GetNode()->IsActiveSelf();
+}
+
+void SetLabelText(Node& node, std::string_view path, const std::string& text) {
+    if (auto* label = FindComponent<UILabel>(node, path)) label->SetText(text);
 }
 
 } // namespace Tarvish::UIExtension

@@ -27,4 +27,7 @@ T* FindComponent(Node& node, std::string_view path) {
     return child ? child->Get<T>() : nullptr;
 }
 
+/// Writes the label at that path under the node, when there is one: the "Key" and "Value" of a list's row.
+void SetLabelText(Node& node, std::string_view path, const std::string& text);
+
 } // namespace Tarvish::UIExtension

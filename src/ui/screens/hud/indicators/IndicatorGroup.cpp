@@ -4,7 +4,9 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
+#include "data/items/Crops.h"
 #include "data/progress/Skills.h"
+#include "logic/encyclopedia/FarmingEncyclopediaSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "logic/skills/SkillUtil.h"
@@ -44,7 +46,15 @@ std::string IndicatorGroup::ExperienceText(const Messages::ExpGained& gained) {
 void IndicatorGroup::OnStart() {
     UIBase::OnStart();
     StatisticsSystem::Instance()->ExpGained.Add(this, &IndicatorGroup::OnExpGained);
-    // TODO(farming): a crop's new level in the farming encyclopedia.
+    FarmingEncyclopediaSystem::Instance()->FarmingDataUpdated.Add(
+        this, [this](const std::string& key, const std::optional<Messages::FarmingEncyclopediaData>& previous,
+                     const Messages::FarmingEncyclopediaData& data) {
+            if (!previous || previous->CurrentLevel >= data.CurrentLevel) return;
+            const Yaml::CropInfo* crop = Yaml::CropData::Get(key);
+            if (crop)
+                Show("icon_encyclopedia_farming_small",
+                     L10N::T::_("{0} {1:lv:} 달성", std::string(crop->Name), data.CurrentLevel));
+        });
     SkillSystem::Instance()->SkillCategoryExperienced.Add(this, &IndicatorGroup::OnSkillCategoryExperienced);
 }
 

@@ -4,6 +4,8 @@
 #include "core/text/L10N.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/character/CharacterInfoGroup.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -19,7 +21,15 @@ void PlayerHudGroup_PC::StartVariant() {
     GameCursorUtil::Manager();
     for (Node* gauge : {LifeGauge(), EnergyGauge(), FatigueGauge()})
         PointerEvents::Get(gauge)->Hovered.Add(this, &PlayerHudGroup_PC::OnHoverHudGauge);
-    // TODO(profile): the level badge opens the character profile screen, or closes it when it is open.
+    // The level badge opens the character screen, or closes it when it is open.
+    _levelBackground->Clicked.Add(this, [] {
+        auto* character = UIManager::FindScript<CharacterInfoGroup>();
+        if (!character) return;
+        if (character->IsOpened())
+            character->Close();
+        else
+            character->Open();
+    });
     StatisticsSystem::Instance()->StatisticsUpdated.Add(this, [this] {
         if (const int level = StatisticsSystem::Instance()->Level(); level > 0)
             _playerLevel->SetText(L10N::T::Format("{0}", level));

@@ -1,0 +1,78 @@
+#include "ui/screens/character/CharacterWidgetBase.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/portraits/PortraitBuilder.h"
+#include "core/text/L10N.h"
+#include "engine/scene/Node.h"
+#include "logic/menu/MenuSystem.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UITexture.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(CharacterWidgetBase, _expLabel, _portrait, _nameLabel, _expGauge, _clanWidget, _clanLabel,
+                 _timelineLogBtn);
+DEFINE_COMPONENT(CharacterWidget);
+DEFINE_COMPONENT(CharacterWidget_PC, _levelLabel);
+
+using L10N::T::_;
+
+void CharacterWidgetBase::Init() {
+    if (std::exchange(_isInit, true)) return;
+    // TODO(social): a tap on the portrait shows the player's own information popup beside it.
+    _timelineLogBtn->SetText(_("이력"));
+    // TODO(timeline): the history button opens the timeline log screen.
+    _timelineLogBtn->SetDisabled(true);
+}
+
+void CharacterWidgetBase::Refresh() {
+    Init();
+    if (const PlayerBehavior* player = PlayerBehavior::LocalPlayer())
+        Show(player->GetPortraitArgument(), player->PlayerName, player->Freq);
+}
+
+void CharacterWidgetBase::Show(const PortraitArgument& portrait, const std::string& playerName, int freq) {
+    Init();
+    PortraitBuilder::Set(portrait, *_portrait);
+    _nameLabel->SetText(MakeNameText(EscapeMarkup(playerName), freq));
+    SetClan();
+    const auto progress = StatisticsSystem::Instance()->GetLevel();
+    SetExp(progress.Level, progress.Current, progress.Span);
+}
+
+void CharacterWidgetBase::SetClan() {
+    _clanWidget->SetActive(MenuSystem::Instance()->IsEnabled(MenuType::Clan));
+    // TODO(clans): "{0} 부족" with the name of the player's tribe.
+    _clanLabel->SetText(_("부족이 없습니다"));
+}
+
+std::string CharacterWidgetBase::MakeNameText(const std::string& playerName, int freq) const {
+    return L10N::T::Format("{0}[size=20] #{1:0000} kHz[/size]", playerName, freq);
+}
+
+void CharacterWidgetBase::SetExp(int, int current, int currentMax) {
+    const float ratio = currentMax == 0 ? 0 : static_cast<float>(current) / static_cast<float>(currentMax);
+    _expGauge->SetFillAmount(ratio);
+    _expGauge->GetNode()->SetActive(ratio > 0);
+}
+
+void CharacterWidget::SetExp(int level, int current, int currentMax) {
+    CharacterWidgetBase::SetExp(level, current, currentMax);
+    _expLabel->SetText(_("{0:lv:}  (<em>{1}</em> <weak>/</weak> {2})", level, current, currentMax));
+}
+
+std::string CharacterWidget_PC::MakeNameText(const std::string& playerName, int freq) const {
+    return L10N::T::Format("[F5F1EB]{0}[-] [size=20][ADABA6]#{1:0000} kHz[-][/size]", playerName, freq);
+}
+
+void CharacterWidget_PC::SetExp(int level, int current, int currentMax) {
+    CharacterWidgetBase::SetExp(level, current, currentMax);
+    _levelLabel->SetText(std::to_string(level));
+    _expLabel->SetText(L10N::T::Format("<em>{0}</em> <weak>/</weak> {1}", current, currentMax));
+}
+
+} // namespace Tarvish

@@ -1,0 +1,39 @@
+// One crop of the farming encyclopedia: its icon, level, experience and the traits chosen so far.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+#include "net/messages/progression/Encyclopedia.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+#include <string>
+
+namespace Tarvish {
+
+class ItemIconTex;
+class UILabel;
+class UISprite;
+
+class EncyclopediaCropWidget : public Component {
+    COMPONENT(EncyclopediaCropWidget, Component)
+
+public:
+    Event<const std::string&> Clicked;
+
+    void Set(const std::string& key, const Messages::FarmingEncyclopediaData& data);
+    const std::string& Key() const { return _key; }
+
+private:
+    void OnAwake() override;
+    void InitTraits();
+
+    Link<ItemIconTex> _iconTexture;
+    Link<UISprite> _progressSprite;
+    Link<UILabel> _titleLabel;
+    Link<UILabel> _infoLabel;
+    Link<UILabel> _masteryLabel;
+    ListObjectPool<> _masteryList;
+    std::string _key;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,73 @@
+// The character screen from the main menu: the saved level and experience, the three representative powers, the
+// detail of one, and the detailed abilities.
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
+#include "journeys/Journey.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/character/CharacterInfoGroup.h"
+#include "ui/screens/character/CharacterStatusGroup.h"
+#include "ui/screens/character/power/RepresentTypePopup.h"
+
+#include <regex>
+
+namespace Tarvish::Testing {
+namespace {
+
+/// Without markup and blanks, which a label's line breaks may change.
+std::string Squashed(const std::string& text) {
+    return std::regex_replace(std::regex_replace(text, std::regex("<[^>]*>"), ""), std::regex("\\s+"), "");
+}
+
+bool Shows(const Player& player, std::string_view widget, const std::string& text) {
+    return Squashed(player.Read(widget)).find(Squashed(text)) != std::string::npos;
+}
+
+const UI::Popup::RepresentTypePopup* PowerPopup() {
+    return UIManager::Popup()->FindTooltip<UI::Popup::RepresentTypePopup>();
+}
+
+} // namespace
+
+JOURNEY(character) {
+    Road::ReachIsland(player);
+
+    player.Step("opening the character screen");
+    Road::ChooseFromMenu(player, "CharacterOnMenu");
+    player.WaitUntil("the character screen", [] { return UIManager::FindScript<CharacterInfoGroup>()->IsOpened(); });
+    player.Wait(0.5);
+    const auto progress = StatisticsSystem::Instance()->GetLevel();
+    player.Expect(progress.Level >= 1, "the saved level");
+    const std::string experience =
+        player.IsMobile()
+            ? L10N::T::_("{0:lv:}  (<em>{1}</em> <weak>/</weak> {2})", progress.Level, progress.Current, progress.Span)
+            : L10N::T::Format("<em>{0}</em> <weak>/</weak> {1}", progress.Current, progress.Span);
+    player.WaitUntil("the level and experience", [&] { return Shows(player, "CharacterInfoGroup", experience); });
+    for (const char* power : {"전투력", "제작력", "채집력"})
+        player.Expect(Shows(player, "CharacterInfoGroup", L10N::T::_(power) + "0"), Concat(power, " at 0"));
+    player.Look("character");
+
+    player.Step("a power in detail");
+    const Node* combat = player.Find("CharacterInfoGroup/Content/Info/Abilities/List/View/Row");
+    player.Expect(combat != nullptr, "the combat power's row");
+    player.ClickAt(Player::CenterOf(*combat));
+    player.WaitUntil("the power popup", [] { return PowerPopup() && PowerPopup()->IsVisible(); });
+    player.Wait(0.5);
+    player.Expect(Shows(player, "RepresentTypePopup", L10N::T::_("{0} 상세정보", L10N::T::_("전투력"))),
+                  "the combat power detailed");
+    player.Look("character_power");
+    player.Click("RepresentTypePopup/Close");
+    player.WaitUntil("the popup gone", [] { return !PowerPopup()->IsVisible(); });
+
+    player.Step("the detailed abilities");
+    player.Click("CharacterInfoGroup/Content/Info/More");
+    player.WaitUntil("the ability screen", [] { return UIManager::FindScript<CharacterStatusGroup>()->IsOpened(); });
+    player.Wait(0.5);
+    player.Expect(Shows(player, "CharacterStatusGroup", L10N::T::_("힘")), "the basic abilities");
+    player.Look("character_abilities");
+}
+
+} // namespace Tarvish::Testing

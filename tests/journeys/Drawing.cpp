@@ -1,0 +1,280 @@
+// Drawing on a message board on the creative island: a stroke, a fill and a second frame, work kept while the editor
+// is left and back when it opens again, and the finished picture on the board, for the host and for a visiting game.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/MessageBoard.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "engine/app/Application.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/OtherGame.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/pixelart/ColorSelectorWidget.h"
+#include "ui/screens/pixelart/DrawPixelAutoSave.h"
+#include "ui/screens/pixelart/DrawPixelGroup.h"
+#include "ui/screens/pixelart/DrawPixelListWidget.h"
+#include "ui/screens/pixelart/DrawableCanvas.h"
+#include "ui/screens/pixelart/tools/DrawExtension.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UITexture.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
+#include "world/terrain/Util.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace Tarvish::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Interaction = InteractionData::Interaction;
+using UI::DrawPixelGroup;
+using namespace StructureSteps;
+
+constexpr int MessageBoardType = 6051;
+const Road::Castaway Host{.Name = "Robin", .Island = 1};
+const Road::Castaway Visitor{.Name = "Friday", .Island = 0};
+constexpr double LongPatience = 240;
+constexpr const char* WaitingStep = "waiting for a visitor to see the board";
+
+DrawPixelGroup& Editor() {
+    return *UIManager::FindScript<DrawPixelGroup>();
+}
+
+/// The middle of a pixel of the picture on the screen.
+Vector2 PixelOnScreen(int x, int y) {
+    const UI::DrawableCanvas& canvas = *Editor().Canvas();
+    const Node& picture = *canvas.GetNode()->FindDescendant("Picture");
+    const Box2 box = picture.Get<UITexture>()->LocalBox();
+    const Vector2 cell = box.Size() / Vector2(canvas.Canvas()->Width(), canvas.Canvas()->Height());
+    return NodeSpace::ToScreen(picture, box.Min + cell * Vector2(x + 0.5f, y + 0.5f));
+}
+
+void ClickNode(Player& player, const Node& node) {
+    player.ClickAt(Player::CenterOf(node));
+    player.Wait(0.2);
+}
+
+void ChooseTool(Player& player, UI::ToolType type) {
+    for (UI::DrawPixelListWidget* node : Editor().MenuNodes())
+        if (node->Data()->Tool() == type) return ClickNode(player, *node->GetNode());
+}
+
+/// Taps the palette's swatch, and answers its colour.
+Color32 ChooseColor(Player& player, int index) {
+    UI::ColorSelectorWidget& colors = *Editor().Colors();
+    ClickNode(player, *colors.Swatches()[index]->GetNode());
+    player.Expect(colors.CurrentColor() == (*colors.CurrentPalette())[index], "the tapped colour to be chosen");
+    return colors.CurrentColor();
+}
+
+Color32 PixelOf(const Image& picture, int x, int y) {
+    return UI::DrawExtension::GetPixel(picture, x, y);
+}
+
+bool SamePixels(const Image& a, const Image& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        if (std::memcmp(a.Row(y), b.Row(y), static_cast<size_t>(a.Width()) * 4) != 0) return false;
+    return true;
+}
+
+std::vector<Image> Frames() {
+    std::vector<Image> frames;
+    for (const auto& frame : Editor().Textures()) frames.push_back(frame->Pixels());
+    return frames;
+}
+
+void OpenEditor(Player& player, const std::string& board) {
+    Use(player, board, Interaction::ScribbleDrawing);
+    player.WaitUntil("the drawing screen", [] { return Editor().IsOpened(); });
+    player.Wait(0.5);
+}
+
+const MessageBoard* BoardPart(const std::string& id) {
+    const Artifact* board = ArtifactManager::HasInstance() ? Find(id) : nullptr;
+    return board ? board->GetArtifactComponent<MessageBoard>() : nullptr;
+}
+
+std::string AnyMessageBoard() {
+    if (!ArtifactManager::HasInstance()) return {};
+    for (const Artifact* artifact : ArtifactManager::Instance()->GetArtifacts())
+        if (artifact->EntityType == MessageBoardType) return artifact->EntityId;
+    return {};
+}
+
+/// A board that shows a picture of two frames whose first has that colour at the stroke's start.
+bool ShowsDrawing(const std::string& id, Color32 stroke) {
+    const MessageBoard* part = BoardPart(id);
+    if (!part || !part->Picture() || !part->PixelBoard() || !part->PixelBoard()->IsEnabled()) return false;
+    const auto& frames = part->Picture()->Frames;
+    return frames.size() == 2 && frames[0].Picture.Width() == 64 && frames[0].Picture.Height() == 32 &&
+           PixelOf(frames[0].Picture, 4, 16) == stroke;
+}
+
+/// Open ground beside the player on the screen, clear of the interface's corners.
+Point2 TileLeftOfPlayer() {
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    const Vector3 player = MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position());
+    const Vector2 wanted(player.x - Screen::Width() * 0.2f, player.y);
+    std::optional<Point2> best;
+    float bestDistance = 0;
+    for (int dy = -5; dy <= 5; ++dy) {
+        for (int dx = -5; dx <= 5; ++dx) {
+            const Point2 tile = here + Point2(dx, dy);
+            bool free = true;
+            for (int y = -1; y <= 1 && free; ++y)
+                for (int x = -1; x <= 2 && free; ++x) {
+                    const TileObject* object = TerrainBase::Instance()->GetTileObject(tile + Point2(x, y));
+                    free = object && !object->GetArtifact();
+                }
+            if (!free) continue;
+            const Vector3 onScreen =
+                MainCamera::WorldToScreenPos(Terrain::Util::TilePositionToClientPosition(tile, true));
+            const float distance = glm::length(Vector2(onScreen) - wanted);
+            if (!best || distance < bestDistance) best = tile, bestDistance = distance;
+        }
+    }
+    return best.value_or(here + Point2(-2, 0));
+}
+
+/// The whole road on a new board; answers its id and the stroke's colour.
+std::pair<std::string, Color32> DrawOnABoard(Player& player) {
+    player.Step("opening a board's drawing screen");
+    // Inland, away from the shore, there is open ground all around.
+    Road::Walk(player, 1.5);
+    const Point2 tile = TileLeftOfPlayer();
+    ClearAround(player, tile);
+    const std::string board = Build(player, MessageBoardType, {}, tile);
+    player.Look("drawing_board_built");
+    OpenEditor(player, board);
+    player.Expect(Editor().Textures().size() == 1 && Editor().Canvas()->CurrentTool()->Tool() == UI::ToolType::Pen,
+                  "one empty frame and the pen");
+    player.Look("drawing_opened");
+
+    player.Step("a stroke and a fill");
+    const Color32 stroke = ChooseColor(player, 12);
+    player.Drag(PixelOnScreen(4, 16), PixelOnScreen(40, 16));
+    player.Wait(0.3);
+    const Image& drawn = Editor().Textures()[0]->Pixels();
+    for (int x = 4; x <= 40; ++x) player.Expect(PixelOf(drawn, x, 16) == stroke, Concat("pixel ", x, " of the stroke"));
+    ChooseTool(player, UI::ToolType::Bucket);
+    const Color32 fill = ChooseColor(player, 27);
+    player.ClickAt(PixelOnScreen(50, 5));
+    player.WaitUntil("the fill", [&] { return PixelOf(Editor().Textures()[0]->Pixels(), 0, 0) == fill; });
+    player.Expect(PixelOf(Editor().Textures()[0]->Pixels(), 4, 16) == stroke, "the stroke kept by the fill");
+    player.Look("drawing_filled");
+
+    player.Step("a second frame");
+    ClickNode(player, *Editor().GetNode()->FindDescendant("Next"));
+    player.WaitFor(Concat("MessageBox/", Player::Label("마지막 그림 복사")));
+    player.Click(Concat("MessageBox/", Player::Label("마지막 그림 복사")));
+    player.WaitUntil("two frames", [] { return Editor().Textures().size() == 2 && Editor().FrameIndex() == 1; });
+    ChooseTool(player, UI::ToolType::Pen);
+    player.Drag(PixelOnScreen(10, 4), PixelOnScreen(10, 28));
+    player.Wait(0.3);
+    player.Expect(PixelOf(Editor().Textures()[1]->Pixels(), 10, 20) == Editor().Colors()->CurrentColor(),
+                  "the second frame's stroke");
+    player.Look("drawing_second_frame");
+
+    player.Step("leaving and coming back");
+    player.Wait(4);
+    const fs::path saved = UI::DrawPixelAutoSave::FileOf(board);
+    player.Expect(fs::exists(saved), "the work kept on the device");
+    const std::vector<Image> before = Frames();
+    player.Click("DrawPixelGroup/Title/Close");
+    player.WaitFor(Concat("MessageBox/", Player::Label("종료")));
+    player.Click(Concat("MessageBox/", Player::Label("종료")));
+    player.WaitUntil("the drawing screen to close", [] { return !Editor().IsOpened(); });
+    OpenEditor(player, board);
+    const std::string restored = L10N::T::_("임시 저장한 그림으로 복구하였습니다.");
+    player.WaitUntil("the restore message", [&] { return player.Read().find(restored) != std::string::npos; });
+    player.Look("drawing_restored");
+    const std::vector<Image> after = Frames();
+    player.Expect(after.size() == 2 && SamePixels(after[0], before[0]) && SamePixels(after[1], before[1]),
+                  "the same pixels in both frames");
+    player.Expect(Editor().FrameIndex() == 0, "the first frame shown");
+
+    player.Step("finishing the picture");
+    player.Click("DrawPixelGroup/Content/Side/Ok");
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the drawing screen to close", [] { return !Editor().IsOpened(); });
+    player.WaitUntil("the picture on the board", [&] { return ShowsDrawing(board, stroke); });
+    player.Expect(SamePixels(BoardPart(board)->Picture()->Frames[1].Picture, before[1]), "the second frame as drawn");
+    player.Expect(!fs::exists(saved), "the kept work gone");
+    player.Wait(1);
+    player.Look("drawing_on_board");
+    return {board, stroke};
+}
+
+} // namespace
+
+JOURNEY(drawing) {
+    Road::ReachIsland(player);
+    player.Expect(GameManager::ClusterMode == ClusterMode::Editable, "to be on the creative island");
+    DrawOnABoard(player);
+}
+
+/// The host's part: it draws on a board, and waits for a visitor to come and go.
+JOURNEY(drawing_host) {
+    Road::ReachIsland(player, Host);
+    DrawOnABoard(player);
+    player.KeepsRealTime = true;
+    player.Step(WaitingStep);
+    const auto others = [] {
+        return PlayerManager::HasInstance() ? PlayerManager::Instance()->GetPlayers().size() : 0;
+    };
+    player.WaitUntil("a visitor", [&] { return others() > 0; }, LongPatience);
+    player.WaitUntil("the visitor to leave", [&] { return others() == 0; }, LongPatience);
+    player.WaitUntil("to be asked to quit", Application::IsQuitRequested, LongPatience);
+}
+
+JOURNEY(visit_drawing) {
+    LocalNetwork::Isolate();
+    const fs::path folder = Files::DataFolder() / "other_device";
+    fs::remove_all(folder);
+    std::vector<std::string> hostJourney{"drawing_host"};
+    if (!player.Shots().empty()) hostJourney.insert(hostJourney.end(), {"--shots", player.Shots() / "host"});
+    OtherGame host(hostJourney, folder / "data");
+    LocalNetwork::JoinAsVisitor(host.Id());
+
+    Road::ReachIsland(player, Visitor);
+    player.KeepsRealTime = true;
+    player.WaitUntil("the host to draw", [&] { return host.HasSaid(WaitingStep); }, LongPatience);
+    Road::SailToHost(player, LongPatience);
+
+    player.Step("seeing the host's board");
+    std::string board;
+    player.WaitUntil("the host's board", [&] { return !(board = AnyMessageBoard()).empty(); });
+    player.WaitUntil("the drawing on it", [&] {
+        const MessageBoard* part = BoardPart(board);
+        return part && part->Picture() && part->Picture()->Frames.size() == 2 && part->PixelBoard() &&
+               part->PixelBoard()->IsEnabled();
+    });
+    player.Wait(1);
+    player.Look("visitor_sees_drawing");
+
+    player.Step("going home");
+    Road::ReturnToTitle(player);
+    host.AskToQuit();
+    player.WaitUntil("the host to quit", [&] { return host.HasEnded(); }, LongPatience);
+    player.KeepsRealTime = false;
+}
+
+} // namespace Tarvish::Testing
