@@ -8,6 +8,7 @@
 #include "core/text/L10N.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
 #include "net/messages/crafting/Recipes.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/session/Replies.h"
@@ -32,6 +33,42 @@ void PetManager::ReturnMyPet(const std::string& petId, Callback<> onSuccess) {
                        onSuccess();
                    });
                }});
+}
+
+void PetManager::SpawnMyPet(const std::string& petId, Callback<> onSuccess) {
+    VehicleBase::RequestUnmountIfRiding(
+        true, {Forever(), [petId, onSuccess] {
+                   Connections::Frontend().Send(Messages::SpawnPet{petId}).On<Messages::OK>(Forever(), [onSuccess] {
+                       onSuccess();
+                   });
+               }});
+}
+
+void PetManager::GetPetList(Callback<void(const std::optional<Messages::PetsInfo>&)> onResult) {
+    Connections::Frontend()
+        .Send(Messages::GetPetsInfo{})
+        .On<Messages::PetsInfo>(Forever(), [onResult](const Messages::PetsInfo& info) { onResult(info); })
+        .Rest(Forever(), [onResult] { onResult(std::nullopt); });
+}
+
+void PetManager::GrazePets(std::vector<std::string> petIds, Callback<> onSuccess) {
+    Connections::Frontend()
+        .Send(Messages::GrazePets{std::move(petIds)})
+        .All(Forever(), [onSuccess](const Network::Packet& reply) {
+            if (Network::Packet::IsSuccess(reply)) onSuccess();
+        });
+}
+
+void PetManager::ReinifyPet(const std::string& petId, const std::string& itemId, Callback<> onSuccess) {
+    Connections::Frontend().Send(Messages::ReinifyPet{petId, itemId}).On<Messages::OK>(Forever(), [onSuccess] {
+        onSuccess();
+    });
+}
+
+void PetManager::ReleasePet(const std::string& petId, Callback<> onSuccess) {
+    Connections::Frontend().Send(Messages::ReleasePet{petId}).On<Messages::OK>(Forever(), [onSuccess] {
+        onSuccess();
+    });
 }
 
 void PetManager::RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess) {
