@@ -50,6 +50,11 @@ std::vector<std::string> IdsOf(const std::vector<Messages::Pet>& pets, const std
     return ids;
 }
 
+LoadingRingWidget* Ring() {
+    auto* popups = UIManager::Popup();
+    return popups ? popups->LoadingRing() : nullptr;
+}
+
 } // namespace
 
 void PetGroup::OnAwake() {
@@ -92,7 +97,7 @@ void PetGroup::Opened() {
     _mainWidget->SetActive(false);
     _noData->SetActive(false);
     _titleInfos->SetActive(false);
-    UIManager::Popup()->LoadingRing()->AttachToWidget(_layout.Get());
+    if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(_layout.Get());
     RefreshPetList();
 }
 
@@ -104,7 +109,7 @@ void PetGroup::RefreshPetList() {
 void PetGroup::SetPetList(const std::optional<Messages::PetsInfo>& info) {
     if (!IsOpened()) return;
     _info = info;
-    UIManager::Popup()->LoadingRing()->DetachFromWidget(_layout.Get());
+    if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_layout.Get());
     const bool held = _info && !_info->Pets.Data.empty();
     const bool grazing = _info && !_info->GrazedPets.Data.empty();
     _mainWidget->SetActive(held || grazing);
