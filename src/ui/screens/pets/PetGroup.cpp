@@ -124,8 +124,9 @@ void PetGroup::SetPetList(const std::optional<Messages::PetsInfo>& info) {
 
 void PetGroup::SelectTab(int index) {
     _currentTabType = static_cast<PetOwnType>(index);
+    // The two tabs share the list's width, which the portrait layout changes, so the row has nowhere to scroll.
+    _petListTabs->UpdateLayout(HorizontalTabList::FitStyle::FitOnWidget);
     _petListTabs->Select(index);
-    // The two tabs share the list's width, so the row never has anywhere to scroll.
     _petListTabs->ScrollView().ResetPosition();
     if (_info) _petList->Set(_currentTabType, *_info, GetCallback(_currentTabType));
     const auto* pets = GetPets(_currentTabType);

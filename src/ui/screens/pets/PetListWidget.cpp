@@ -11,6 +11,7 @@
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -162,8 +163,18 @@ void PetListNodeWidget::OnClickPetInfoNode() {
 
 // ---- The list ----
 
+void PetListWidget::OnAwake() {
+    Init();
+}
+
 void PetListWidget::Init() {
     if (std::exchange(_isInit, true)) return;
+    // Upright beside the preview; in portrait a strip across the top that scrolls sideways.
+    UIManager::AddOnPreScreenResize(this, [this] {
+        _scrollView->ScrollView().MovementType = UIManager::IsPortraitWidget(*GetNode())
+                                                     ? UIScrollView::Movement::Horizontal
+                                                     : UIScrollView::Movement::Vertical;
+    });
     _scrollView->Nodes.Init({this, [this](Node* section) {
                                  auto* widget = section->Get<PetListNodeWidget>();
                                  widget->SelectedPet.Add(this, &PetListWidget::OnPetSelected);

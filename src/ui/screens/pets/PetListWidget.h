@@ -93,6 +93,7 @@ public:
     static bool IsValidType(const Messages::Pet& pet, PetType type);
 
 private:
+    void OnAwake() override;
     void Init();
     void OnPetSelected(const Messages::Pet& pet) { PetSelected.Raise(pet); }
 
