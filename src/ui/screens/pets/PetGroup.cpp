@@ -13,7 +13,6 @@
 #include "logic/skills/SkillSystem.h"
 #include "logic/skills/SkillTree.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
-#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
@@ -60,9 +59,6 @@ LoadingRingWidget* Ring() {
 void PetGroup::OnAwake() {
     UIBase::OnAwake();
     _petListTabs = _petListTabLinker.Get();
-    _petListTabs->BeginLoad();
-    for (const PetOwnType type : Enums<PetOwnType>::All()) _petListTabs->AddText(L10N::T::GetName(type));
-    _petListTabs->EndLoadByFitOnWidget();
     _petListTabs->Clicked.Add(this, &PetGroup::SelectTab);
 
     _petList->PetSelected.Add(this, &PetGroup::OnPetSelect);
@@ -94,6 +90,10 @@ bool PetGroup::TryClose() {
 }
 
 void PetGroup::Opened() {
+    // Loaded while shown, so that the tabs share the width the list has now and the row starts at its beginning.
+    _petListTabs->BeginLoad();
+    for (const PetOwnType type : Enums<PetOwnType>::All()) _petListTabs->AddText(L10N::T::GetName(type));
+    _petListTabs->EndLoadByFitOnWidget();
     _mainWidget->SetActive(false);
     _noData->SetActive(false);
     _titleInfos->SetActive(false);
@@ -124,10 +124,7 @@ void PetGroup::SetPetList(const std::optional<Messages::PetsInfo>& info) {
 
 void PetGroup::SelectTab(int index) {
     _currentTabType = static_cast<PetOwnType>(index);
-    // The two tabs share the list's width, which the portrait layout changes, so the row has nowhere to scroll.
-    _petListTabs->UpdateLayout(HorizontalTabList::FitStyle::FitOnWidget);
     _petListTabs->Select(index);
-    _petListTabs->ScrollView().ResetPosition();
     if (_info) _petList->Set(_currentTabType, *_info, GetCallback(_currentTabType));
     const auto* pets = GetPets(_currentTabType);
     if (pets && !pets->empty()) OnPetSelect(FindPet(_petList->GetFirstPetId()).value_or(Messages::Pet{}));
