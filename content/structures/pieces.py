@@ -363,6 +363,81 @@ def workbench():
     return shape + box((0, 30, 0), (330, 8, 130), WOOD.shaded(0.85)) + box((-80, 100, -20), (50, 20, 30), IRON)
 
 
+def dye_workbench():
+    """A low bench with three dye vats, a stirring paddle and cloth drying on a rail behind."""
+    shape = box((0, 52, 0), (320, 12, 120), WOOD)
+    for x in (-140, 140):
+        for z in (-45, 45):
+            shape += box((x, 24, z), (14, 48, 14), DARK_WOOD)
+    for x, dye in ((-95, paint("b8483a")), (0, paint("d9a441")), (95, paint("4d78a8"))):
+        shape += loft([ring(np.array([x, h, 0.0]), r, r, 10) for h, r in ((58, 34), (104, 38))], CLAY, cap_start=True)
+        shape += loft([ring(np.array([x, 100.0, 0.0]), 32, 32, 10) for _ in (0, 1)], dye, cap_end=True)
+    shape += tube(((-10, 96, 6, 3), (30, 150, 20, 3)), PALE_WOOD)
+    for x in (-150, 150):
+        shape += box((x, 110, 70), (8, 220, 8), DARK_WOOD)
+    shape += box((0, 216, 70), (310, 6, 6), DARK_WOOD)
+    for x, cloth in ((-90, paint("c0584a")), (0, paint("e0b75a")), (90, paint("5f88b8"))):
+        shape += box((x, 176, 70), (70, 76, 3), cloth)
+    return shape
+
+
+def warehouse():
+    """A long shed of planks on a stone footing, its roof of boards, with wide double doors and crates stacked by them."""
+    shape = box((0, 10, 0), (380, 20, 180), DARK_STONE)
+    shape += box((0, 110, 0), (360, 180, 160), WOOD)
+    for side in (-1, 1):
+        shape += prism([(side * 100, 196), (0, 250), (0, 256), (side * 106, 190)], -190, 190, PLANK_ROOF.shaded(1.0 if side < 0 else 0.88), "x")
+    for x in (-40, 40):
+        shape += box((x, 90, -82), (76, 150, 6), DARK_WOOD)
+    shape += box((0, 170, -83), (170, 10, 8), DARK_WOOD)
+    for x, y in ((130, 24), (130, 64), (160, 24)):
+        shape += box((x, y, -110), (40, 40, 40), PALE_WOOD)
+    return shape
+
+
+def camp_pinboard():
+    """A cork board under a little roof on two posts, with paper notes pinned to it."""
+    shape = sum((box((x, 90, 0), (12, 180, 12), DARK_WOOD) for x in (-150, 150)), [])
+    shape += box((0, 120, 0), (290, 110, 8), paint("b48a5a"))
+    shape += box((0, 178, -2), (310, 8, 20), DARK_WOOD) + box((0, 64, -2), (300, 6, 14), DARK_WOOD)
+    for x, y, note in ((-95, 135, "f4efe2"), (-30, 110, "f2d67a"), (40, 140, "e8e2d0"), (100, 105, "f4efe2")):
+        shape += box((x, y, -6), (46, 38, 2), paint(note)) + box((x, y + 15, -8), (5, 5, 3), RED_CLOTH)
+    for side in (-1, 1):
+        shape += prism([(side * 170, 184), (0, 214), (0, 218), (side * 174, 180)], -14, 14, PLANK_ROOF.shaded(1.0 if side < 0 else 0.88), "z")
+    return shape
+
+
+def domestic_cage():
+    """A pen of three by three tiles: posts round it, two rails between them, a gate at the front, a trough and straw."""
+    half = 300
+    shape = box((0, 2, 0), (560, 4, 560), STRAW_MAT.shaded(0.9))
+    for x in (-half, -150, 0, 150, half):
+        for z in (-half, half):
+            shape += box((x, 55, z), (16, 110, 16), DARK_WOOD)
+    for z in (-150, 0, 150):
+        for x in (-half, half):
+            shape += box((x, 55, z), (16, 110, 16), DARK_WOOD)
+    for height in (45, 90):
+        shape += box((0, height, half), (600, 8, 8), WOOD)
+        for x in (-half, half):
+            shape += box((x, height, 0), (8, 8, 600), WOOD)
+        for x in (-180, 180):
+            shape += box((x, height, -half), (240, 8, 8), WOOD)
+    shape += box((0, 70, -half - 6), (110, 60, 6), PALE_WOOD)
+    shape += box((180, 20, 200), (140, 40, 50), DARK_WOOD) + box((180, 38, 200), (124, 6, 36), paint("6f9fb0"))
+    return shape
+
+
+def camp_storage():
+    """Crates and a sack stacked under a canvas awning on poles, with a faction's pennant."""
+    shape = box((-30, 35, 10), (80, 70, 70), WOOD) + box((40, 25, -20), (60, 50, 60), PALE_WOOD)
+    shape += box((-20, 90, 10), (56, 40, 56), WOOD.shaded(0.9)) + blob((45, 70, 25), (22, 18, 20), CANVAS, 6, 2)
+    for x, z in ((-85, -75), (85, -75), (-85, 75), (85, 75)):
+        shape += tube(((x, 0, z, 4), (x, 150, z, 4)), DARK_WOOD)
+    shape += prism([(-95, 146), (0, 172), (95, 146)], -85, 85, CANVAS, "z")
+    return shape + box((85, 165, -75), (3, 30, 24), RED_CLOTH)
+
+
 def storage_box():
     shape = box((0, 40, 0), (130, 80, 100), WOOD) + box((0, 86, 0), (136, 12, 106), DARK_WOOD)
     return shape + box((0, 40, -52), (136, 10, 4), DARK_WOOD) + box((0, 70, -54), (16, 16, 4), IRON)

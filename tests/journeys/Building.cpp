@@ -361,7 +361,8 @@ JOURNEY(online_site) {
         const Artifact* open = BuildSystem::Instance()->SlotContainer().Artifact.Get();
         return open && open->EntityId == "online-site-1";
     });
-    player.Wait(0.5);
+    // The founder's site marker shows after a second.
+    player.Wait(1.5);
     player.Look("online_site");
     appear.States.BuildingState = Shared::Building::BuildingState::Completed;
     appear.Display = Yaml::BlueprintDict::GetDefaultDisplay("tent");

@@ -2,16 +2,19 @@
 #include "net/messages/crafting/Crafting.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "net/Connection.h"
 #include "net/Connections.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/screens/crafting/ItemWindowProgressGauge.h"
 #include "ui/toolkit/text/TesselText.h"
 
 #include <algorithm>
@@ -72,6 +75,15 @@ void OpenRopeScreen(Player& player) {
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Body/View/Content/MaterialTitle/Pin");
     player.WaitFor(Player::Label("할 일 목록에 고정되었습니다."));
     player.Expect(RecipeSystem::Instance()->TrackingTarget() == "rope", "the rope to be tracked");
+    player.WaitUntil("the rope's card on the to-do list, counting the fibres held", [] {
+        const auto& list = *Logic::PlayGuide::ToDoListSystem::Instance();
+        for (int index = 0; index < list.CollectionCount(); ++index) {
+            const auto& card = *list.GetCollection(index);
+            if (card.Key() == "rope" && !card.ToDoList.empty() && card.ToDoList.front()->CurrentProgress >= 3)
+                return true;
+        }
+        return false;
+    });
     player.Look("rope pinned");
     player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
     player.WaitFor("CraftGroup/Content/Result/Confirm");
@@ -113,6 +125,12 @@ JOURNEY(craft_ropes) {
     player.Step("crafting three ropes");
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntilGone("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("the rope's materials under the crafting gauge", [] {
+        const auto* gauge = Scene::Find<ItemWindowProgressGauge>();
+        return gauge && gauge->IsPlaying() && !gauge->Pairs().empty() && gauge->Pairs().front().Item &&
+               gauge->Pairs().front().Item->PrototypeId == "reed";
+    });
+    player.Look("crafting");
     player.WaitUntil("three ropes in the bag", [] { return Held("rope") == 3; });
     player.Expect(watch.AnsweredBeforeCraft == std::vector<int>{0, 1, 2},
                   "each unit to leave only after the last one's answer");

@@ -1,5 +1,7 @@
 #include "actors/structures/Artifact.h"
 
+#include "logic/estates/EstateSystem.h"
+
 #include "actors/animation/AnimationSequence.h"
 #include "actors/model/AnimatingModel.h"
 #include "actors/player/PlayerBehavior.h"
@@ -24,6 +26,9 @@
 #include "logic/building/BuildSystem.h"
 #include "net/Connections.h"
 #include "render/particles/ParticleManager.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/structures/ArtifactSiteDecoration.h"
+#include "ui/screens/structures/DecorationGroup.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -38,6 +43,9 @@ constexpr float StoreyHeight = 200;
 constexpr float TileSize = 200;
 constexpr Tarvish::Color BrokenGrey{0.7f, 0.7f, 0.7f, 1};
 constexpr float BuildingOpacity = 0.4f;
+/// The site marker floats over the middle of the footprint.
+constexpr float SiteMarkerHalfTile = TileSize / 2;
+constexpr const char* SiteDecorationTemplate = "ui/screens/structures/site_decoration";
 constexpr const char* MusicParticle = "Particle/Prefabs/Tarvish_01/02_Common/FX_Music_01.prefab";
 constexpr float MusicFade = 1;
 
@@ -175,6 +183,8 @@ std::string Artifact::GetName() const {
 }
 
 void Artifact::Select(bool isSelected) {
+    if (_siteMarker)
+        if (auto* marker = _siteMarker->Get<ArtifactSiteDecoration>()) marker->Visible(!isSelected);
     bool handled = false;
     for (auto& component : _components) handled = component->OnSelectArtifact(isSelected) || handled;
     if (!handled) ImmovableBase::Select(isSelected);
@@ -285,14 +295,16 @@ void Artifact::OnUpdateBuildState() {
     switch (BuildState()) {
     case BuildingState::Occupied:
         MakeGroundSite();
-        // TODO(decoration): the founder sees the site marker of the decoration screen.
+        ShowSiteMarker(true);
         break;
     case BuildingState::Built:
     case BuildingState::Remodeling:
+        ShowSiteMarker(false);
         if (!keepsSite) RemoveGroundSite();
         MakeScaffolding();
         break;
     case BuildingState::Completed:
+        ShowSiteMarker(false);
         if (!keepsSite) RemoveGroundSite();
         RemoveScaffolding();
         OnCompleted();
@@ -356,6 +368,32 @@ void Artifact::SetDamagedMaterial() {
 void Artifact::SetTagList(const std::vector<Messages::Tag>& tags) {
     // TODO(tags): keep them as TagData, dropping ids that the tag table does not know.
     _tags = tags;
+}
+
+void Artifact::ShowSiteMarker(bool show) {
+    auto* decorations = UIManager::FindScript<DecorationGroup>();
+    if (!show || FounderId != GameManager::PlayerId) {
+        if (_siteMarker && decorations) decorations->Stop(_siteMarker.Get());
+        _siteMarker = nullptr;
+        return;
+    }
+    if (_siteMarker || !decorations) return;
+    const Vector3 halfFootprint(Size.x * SiteMarkerHalfTile, 0, Size.y * SiteMarkerHalfTile);
+    _siteMarker = decorations->Register(GetNode(), SiteDecorationTemplate, {.WorldOffset = halfFootprint});
+    if (auto* marker = _siteMarker ? _siteMarker->Get<ArtifactSiteDecoration>() : nullptr) marker->Set(*this);
+}
+
+std::shared_ptr<Logic::Estate::EstateInfo> Artifact::GetEstateInfo() const {
+    if (Size.x < 1) return nullptr;
+    std::shared_ptr<Logic::Estate::EstateInfo> common;
+    for (int x = 0; x < Size.x; ++x) {
+        for (int y = 0; y < Size.y; ++y) {
+            auto estate = EstateSystem::GetEstateInfo(WorldTile + Point2(x, y));
+            if (!estate || (common && common != estate)) return nullptr;
+            common = std::move(estate);
+        }
+    }
+    return common;
 }
 
 void Artifact::UpdateDisplay(const Messages::ArtifactDisplay& display) {

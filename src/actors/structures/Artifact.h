@@ -12,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+namespace Tarvish::Logic::Estate {
+class EstateInfo;
+}
+
 namespace Tarvish {
 
 namespace Yaml {
@@ -113,6 +117,9 @@ public:
     void SetStories(std::optional<int> stories, std::optional<bool> hasRoof);
     void SetArtifactState(const Messages::ArtifactState& state, double eventTime);
     void SetTagList(const std::vector<Messages::Tag>& tags);
+    const std::vector<Messages::Tag>& Tags() const { return _tags; }
+    /// The one estate under the whole footprint, or none.
+    std::shared_ptr<Logic::Estate::EstateInfo> GetEstateInfo() const;
     void SetArtifactColor(Tarvish::Color color);
     void RefreshArtifactLook();
     static Tarvish::Color GetConditionColor(Shared::Building::Condition condition);
@@ -173,6 +180,7 @@ protected:
 
 private:
     void OnUpdateBuildState();
+    void ShowSiteMarker(bool show);
     void OnUpdateState(double eventTime);
     void CheckDurabilityChanged(const Gauge& previous, double eventTime);
     void SetDamagedMaterial();
@@ -197,6 +205,8 @@ private:
     int _attachedCount = 0;
     std::optional<int> _floor;
     std::optional<std::vector<Ref<Artifact>>> _interiors;
+    /// The icon over a site that the local player founded.
+    Ref<Node> _siteMarker;
     std::vector<Messages::Tag> _tags;
     Ref<Node> _heightCollider;
     int _particleEffectId = 0;

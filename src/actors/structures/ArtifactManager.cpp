@@ -7,6 +7,7 @@
 #include "actors/structures/modular/EnterableArtifact.h"
 #include "actors/structures/modular/ModularArtifact.h"
 #include "actors/structures/parts/BridgeAndStairs.h"
+#include "actors/structures/parts/Cage.h"
 #include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/FenceAndGate.h"
 #include "actors/structures/parts/MessageBoard.h"
@@ -38,8 +39,7 @@ ArtifactManager::~ArtifactManager() = default;
 
 std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const std::string& name) {
     using Make = std::function<std::unique_ptr<ArtifactComponent>()>;
-    // TODO(structure-parts): FourSideEnterable, Landmark, DomesticCage, Cage,
-    // GrowCage, Defensive, Landowner, Catapult and Mannequin.
+    // TODO(structure-parts): FourSideEnterable, Landmark, Defensive, Landowner, Catapult and Mannequin.
     static const std::map<std::string, Make, std::less<>> factory{
         {"Fence", [] { return std::make_unique<Fence>(); }},
         {"Gate", [] { return std::make_unique<Gate>(); }},
@@ -52,6 +52,9 @@ std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const st
         {"Sprinklable", [] { return std::make_unique<Sprinklable>(); }},
         {"Trap", [] { return std::make_unique<Trap>(); }},
         {"WarpAccelerator", [] { return std::make_unique<WarpAccelerator>(); }},
+        {"Cage", [] { return std::make_unique<Cage>(); }},
+        {"GrowCage", [] { return std::make_unique<Cage>(); }},
+        {"DomesticCage", [] { return std::make_unique<DomesticCage>(); }},
     };
     const auto found = factory.find(name);
     return found == factory.end() ? nullptr : found->second();

@@ -8,6 +8,7 @@
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/ItemUtil.h"
 #include "net/messages/structures/Building.h"
 
 #include <algorithm>
@@ -41,10 +42,21 @@ void BuildSlotContainer::Set(Tarvish::Artifact* artifact, const Building::Bluepr
     State = GetReadyState();
 }
 
-void BuildSlotContainer::SetCurrentIndex(int index) {
-    if (index < 0 || index >= SlotCount() || index == _current) return;
-    const int previous = std::exchange(_current, index);
-    SlotChanged.Raise(previous);
+SlotContainer::SlotInfo BuildSlotContainer::GetSlotInfo(int index) const {
+    const Place& place = _places.at(index);
+    const int current = place.CurrentCount();
+    const int total = place.TotalCount();
+    const std::shared_ptr<ItemData> first = !place.PreviouslyAssigned.empty() ? place.PreviouslyAssigned.front()
+                                            : !place.Selected.empty()         ? place.Selected.front()
+                                                                              : nullptr;
+    return {.Index = index,
+            .Name =
+                place.IsTool ? ItemUtil::LocalizedTagRequiredMsg(&place.Slot->AllowedTags, false) : place.Slot->Name,
+            .CurrentCount = current,
+            .TotalCount = total,
+            .State = SlotInfo::StateOf(current, total),
+            .IsTool = place.IsTool,
+            .FirstItem = first};
 }
 
 int BuildSlotContainer::GetFirstIncompletedSlot() const {

@@ -8,6 +8,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
 #include "logic/items/ItemSlot.h"
+#include "logic/items/SlotContainer.h"
 
 #include <memory>
 #include <optional>
@@ -32,7 +33,7 @@ struct EstimateBuild;
 struct Item;
 } // namespace Messages
 
-class BuildSlotContainer : public Owner {
+class BuildSlotContainer : public SlotContainer {
 public:
     enum class BuildState {
         CanQuickFill,
@@ -65,8 +66,6 @@ public:
         bool IsFull() const { return CurrentCount() >= TotalCount(); }
     };
 
-    Event<int> SlotChanged;
-    Event<> SelectionUpdated;
     /// The server sent new materials of the open site.
     Event<> SlotMaterialUpdated;
 
@@ -80,16 +79,15 @@ public:
     /// Prepares the places of a site, to be filled from `items` (the player's bag).
     void Set(Tarvish::Artifact* artifact, const Building::Blueprint* blueprint, const ItemList* items);
 
-    int SlotCount() const { return static_cast<int>(_places.size()); }
+    int SlotCount() const override { return static_cast<int>(_places.size()); }
+    SlotInfo GetSlotInfo(int index) const override;
     int MaterialSlotCount() const { return SlotCount() - (ToolRequired() ? 1 : 0); }
     bool ToolRequired() const { return _toolSlot != nullptr; }
     Place& GetSlot(int index) { return _places.at(index); }
     const Place& GetSlot(int index) const { return _places.at(index); }
-    int CurrentIndex() const { return _current; }
-    void SetCurrentIndex(int index);
     /// The first place not yet complete, in index order with the tool last; 0 when all are.
     int GetFirstIncompletedSlot() const;
-    void SelectFirstIncompletedSlot() { SetCurrentIndex(GetFirstIncompletedSlot()); }
+    void SelectFirstIncompletedSlot() { SetCurrentSlotIndex(GetFirstIncompletedSlot()); }
 
     /// The materials already in the site, by slot id; a slot without an entry holds none.
     void SetPrevMaterial(const OrderedMap<std::string, std::vector<Messages::Item>>& materials);
@@ -128,7 +126,6 @@ private:
     std::vector<Place> _places;
     std::unique_ptr<ItemSlot> _toolSlot;
     const ItemList* _items = nullptr;
-    int _current = 0;
 };
 
 } // namespace Tarvish

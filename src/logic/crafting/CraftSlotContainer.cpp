@@ -8,6 +8,7 @@
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/ItemUtil.h"
 #include "net/messages/crafting/Crafting.h"
 
 #include <algorithm>
@@ -40,10 +41,18 @@ bool CraftSlotContainer::ToolRequired() const {
     return _toolSlot != nullptr;
 }
 
-void CraftSlotContainer::SetCurrentIndex(int index) {
-    if (index < 0 || index >= SlotCount() || index == _current) return;
-    const int previous = std::exchange(_current, index);
-    SlotChanged.Raise(previous);
+SlotContainer::SlotInfo CraftSlotContainer::GetSlotInfo(int index) const {
+    const Place& place = _places.at(index);
+    const int current = static_cast<int>(place.Selected.size());
+    const int total = TotalCount(place);
+    return {.Index = index,
+            .Name =
+                place.IsTool ? ItemUtil::LocalizedTagRequiredMsg(&place.Slot->AllowedTags, false) : place.Slot->Name,
+            .CurrentCount = current,
+            .TotalCount = total,
+            .State = SlotInfo::StateOf(current, total),
+            .IsTool = place.IsTool,
+            .FirstItem = place.Selected.empty() ? nullptr : place.Selected.front()};
 }
 
 int CraftSlotContainer::NextOpenIndex() const {

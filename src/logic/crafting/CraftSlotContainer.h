@@ -8,6 +8,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
 #include "logic/items/ItemSlot.h"
+#include "logic/items/SlotContainer.h"
 
 #include <memory>
 #include <optional>
@@ -31,7 +32,7 @@ struct EstimateCraft;
 struct PropKey;
 } // namespace Messages
 
-class CraftSlotContainer : public Owner {
+class CraftSlotContainer : public SlotContainer {
 public:
     enum class CraftState { CanQuickFill, ToolNotReady, MaterialsNotReady, ReadyToCraft };
     using ItemList = std::vector<std::shared_ptr<ItemData>>;
@@ -47,8 +48,6 @@ public:
 
     static constexpr int MaxQuantity = 15;
 
-    Event<int> SlotChanged;
-    Event<> SelectionUpdated;
     Event<> QuantityChanged;
 
     Crafting::Recipe* Recipe = nullptr;
@@ -58,15 +57,14 @@ public:
     /// Prepares the places of a recipe, to be filled from `items` (the player's bag).
     void Set(Crafting::Recipe* recipe, Artifact* workbench, const ItemList* items);
 
-    int SlotCount() const { return static_cast<int>(_places.size()); }
+    int SlotCount() const override { return static_cast<int>(_places.size()); }
+    SlotInfo GetSlotInfo(int index) const override;
     int MaterialSlotCount() const { return SlotCount() - (ToolRequired() ? 1 : 0); }
     bool ToolRequired() const;
     Place& GetSlot(int index) { return _places.at(index); }
     const Place& GetSlot(int index) const { return _places.at(index); }
     int TotalCount(const Place& place) const { return place.IsTool ? 1 : place.Count() * _quantity; }
     bool IsFull(const Place& place) const { return static_cast<int>(place.Selected.size()) >= TotalCount(place); }
-    int CurrentIndex() const { return _current; }
-    void SetCurrentIndex(int index);
     /// The first place, from the current one on, that is not full; -1 when all are.
     int NextOpenIndex() const;
 
@@ -109,7 +107,6 @@ private:
     std::unique_ptr<ItemSlot> _toolSlot;
     const ItemList* _items = nullptr;
     int _quantity = 1;
-    int _current = 0;
 };
 
 } // namespace Tarvish

@@ -3,6 +3,7 @@
 #include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
 #include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/timers/PredictTimer.h"
 #include "logic/timers/TimerSystem.h"
@@ -73,6 +74,53 @@ void CraftSystem::Craft() {
                                .Workbench = _slotContainer.Workbench});
     }
     DoNextCraftQueue();
+}
+
+namespace {
+
+Crafting::Recipe* DyeRecipe(const ItemData& dye, Shared::Item::ColorChannel channel) {
+    return dye.HasTag("decolorizer") ? RecipeSystem::GetBleachingRecipe(channel)
+                                     : RecipeSystem::GetDyeingRecipe(channel);
+}
+
+OrderedMap<std::string, std::vector<std::string>> DyeMaterials(const Crafting::Recipe& recipe, const ItemData& item,
+                                                               const ItemData& dye) {
+    OrderedMap<std::string, std::vector<std::string>> materials;
+    for (const auto& slot : recipe.Slots) materials[slot.Id] = {slot.IsBase() ? item.Id : dye.Id};
+    return materials;
+}
+
+} // namespace
+
+void CraftSystem::DyeingEstimate(const Artifact& workbench, const ItemData& item, const ItemData& dye,
+                                 Shared::Item::ColorChannel channel,
+                                 Callback<void(const std::optional<Messages::CraftEstimation>&)> callback) {
+    const Crafting::Recipe* recipe = DyeRecipe(dye, channel);
+    if (!recipe) return;
+    Connections::Frontend()
+        .Send(Messages::EstimateCraft{
+            .RecipeId = recipe->Id, .Materials = DyeMaterials(*recipe, item, dye), .Workbench = workbench.GetPropKey()})
+        .On<Messages::CraftEstimationInfo>(Instance().Get(), [callback](const Messages::CraftEstimationInfo& info) {
+            if (callback) callback(info.CraftEstimation);
+        });
+}
+
+void CraftSystem::Dyeing(const Artifact& workbench, const ItemData& item, const ItemData& dye,
+                         Shared::Item::ColorChannel channel) {
+    _craftQueue.clear();
+    Crafting::Recipe* recipe = DyeRecipe(dye, channel);
+    if (!recipe) return;
+    auto materials = DyeMaterials(*recipe, item, dye);
+    _lastCraftData = {.Recipe = recipe};
+    for (const auto& slot : recipe->Slots)
+        _lastCraftData.Materials[slot.Id] = {std::make_shared<ItemData>(slot.IsBase() ? item : dye)};
+    const auto reply =
+        dye.HasTag("decolorizer")
+            ? Connections::Frontend().Send(Messages::Bleach{
+                  .Channel = channel, .Materials = std::move(materials), .Workbench = workbench.GetPropKey()})
+            : Connections::Frontend().Send(Messages::Dye{
+                  .Channel = channel, .Materials = std::move(materials), .Workbench = workbench.GetPropKey()});
+    RegisterPostCraftEvents(reply, recipe->Id);
 }
 
 void CraftSystem::DoNextCraftQueue() {

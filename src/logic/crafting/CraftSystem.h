@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GameSystem.h"
+#include "core/shared/Item.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "logic/crafting/CraftSlotContainer.h"
@@ -24,6 +25,7 @@ class ReplyMessageHandlerRegistrar;
 namespace Messages {
 struct ActionInfo;
 struct Crafted;
+struct CraftEstimation;
 struct CraftEstimationInfo;
 struct EstimateCraft;
 } // namespace Messages
@@ -64,6 +66,14 @@ public:
     /// Queues as many units as the slot container's selection completes, up to its quantity, and sends the first.
     void Craft();
     /// Sends the request as it is; the callback gets the estimation, or nothing for any other answer.
+    /// The server's estimate of dyeing, or with a decolorizer bleaching, that channel of the item; nothing without
+    /// the channel's recipe.
+    static void DyeingEstimate(const Artifact& workbench, const ItemData& item, const ItemData& dye,
+                               Shared::Item::ColorChannel channel,
+                               Callback<void(const std::optional<Messages::CraftEstimation>&)> callback);
+    /// Dyes or bleaches the channel as a craft of its recipe, with the item in the base slot and the dye in the others.
+    void Dyeing(const Artifact& workbench, const ItemData& item, const ItemData& dye,
+                Shared::Item::ColorChannel channel);
     static void CraftEstimation(const Messages::EstimateCraft& request,
                                 Callback<void(const std::optional<Messages::CraftEstimationInfo>&)> callback);
 

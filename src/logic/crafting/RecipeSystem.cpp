@@ -1,5 +1,7 @@
 #include "logic/crafting/RecipeSystem.h"
 
+#include "data/constants/Constants.h"
+
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -13,8 +15,10 @@
 #include "logic/crafting/Recipe.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "net/Connections.h"
 #include "net/messages/crafting/Recipes.h"
+#include "ui/screens/crafting/ItemSlotsTodoCollection.h"
 
 #include <algorithm>
 #include <set>
@@ -52,7 +56,7 @@ void RecipeSystem::SetTrackingTarget(const std::string& id) {
     if (id == _trackingTarget) return;
     _trackingTarget = id;
     Preferences::SetString(TrackingKey, id, Preferences::Level::Player);
-    // TODO(to-do list): the to-do card of the tracked recipe, refreshed on every change of the bag
+    SetTrackingToDo();
     TrackingTargetChanged.Raise();
 }
 
@@ -66,7 +70,29 @@ void RecipeSystem::OnAwake() {
             this, [this] { _trackingTarget = Preferences::GetString(TrackingKey, {}, Preferences::Level::Player); });
         GameManager::Instance()->YamlLoaded.Add(this, &RecipeSystem::BuildCatalogue);
         GameManager::Instance()->AddOnReady(this, &RecipeSystem::RequestLists);
+        GameManager::Instance()->AddOnReady(this, &RecipeSystem::SetTrackingToDo);
     }
+    if (auto inventory = InventorySystem::Instance())
+        inventory->PlayerInventoryUpdated.Add(this, &RecipeSystem::RefreshTrackingToDo);
+}
+
+void RecipeSystem::SetTrackingToDo() {
+    using Logic::PlayGuide::ToDoListSystem;
+    if (!ToDoListSystem::HasInstance()) return;
+    ToDoListSystem& list = *ToDoListSystem::Instance();
+    if (_trackingToDo) list.Remove(std::exchange(_trackingToDo, nullptr), false);
+    if (_trackingTarget.empty() || !GameManager::IsReady) return;
+    if (const Crafting::Recipe* recipe = GetRecipe(_trackingTarget))
+        _trackingToDo = std::make_shared<RecipeTodoCollection>(*recipe);
+    else if (const Building::Blueprint* blueprint = GetBlueprint(_trackingTarget))
+        _trackingToDo = std::make_shared<BlueprintTodoCollection>(*blueprint);
+    if (_trackingToDo) list.Add(_trackingToDo, false);
+}
+
+void RecipeSystem::RefreshTrackingToDo() {
+    using Logic::PlayGuide::ToDoListSystem;
+    if (_trackingToDo && _trackingToDo->Refresh() && ToDoListSystem::HasInstance())
+        ToDoListSystem::Instance()->SetUpdated(_trackingToDo, false);
 }
 
 RecipeSystem::RecipeSystem() = default;
@@ -83,6 +109,8 @@ void RecipeSystem::BuildCatalogue() {
     RecipeItemsUpdated.Raise(RecipeType::None);
     if (_lastRecipes) OnRecipes(*_lastRecipes);
     if (_lastBlueprints) OnBlueprints(*_lastBlueprints);
+    // The card held entries of the old catalogue.
+    if (_trackingToDo) SetTrackingToDo();
 }
 
 void RecipeSystem::RequestLists() {
@@ -107,6 +135,25 @@ void RecipeSystem::OnBlueprints(const Messages::ArtifactBlueprints& blueprints) 
 
 Crafting::Recipe* RecipeSystem::GetRecipe(std::string_view id) {
     return HasInstance() ? Instance()->_container->GetRecipe(id) : nullptr;
+}
+
+namespace {
+
+Crafting::Recipe* ChannelRecipe(const OrderedMap<Shared::Item::ColorChannel, std::string>& ids,
+                                Shared::Item::ColorChannel channel) {
+    if (static_cast<int>(channel) < 0 || static_cast<int>(channel) > 2) return nullptr;
+    const auto found = ids.find(channel);
+    return found != ids.end() ? RecipeSystem::GetRecipe(found->second) : nullptr;
+}
+
+} // namespace
+
+Crafting::Recipe* RecipeSystem::GetDyeingRecipe(Shared::Item::ColorChannel channel) {
+    return ChannelRecipe(Yaml::Constants::Instance()->Item.DyeRecipe, channel);
+}
+
+Crafting::Recipe* RecipeSystem::GetBleachingRecipe(Shared::Item::ColorChannel channel) {
+    return ChannelRecipe(Yaml::Constants::Instance()->Item.BleachRecipe, channel);
 }
 
 Building::Blueprint* RecipeSystem::GetBlueprint(std::string_view id) {

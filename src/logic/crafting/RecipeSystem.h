@@ -15,6 +15,8 @@
 
 namespace Tarvish {
 
+class ItemSlotsTodoCollection;
+
 class Artifact;
 class OrTagFilter;
 
@@ -41,6 +43,10 @@ public:
     Crafting::RecipeContainer& RecipeContainer() { return *_container; }
 
     static Crafting::Recipe* GetRecipe(std::string_view id);
+    /// The recipes that dye and bleach a colour channel of an item, as the constants name them; null for another
+    /// channel or a recipe that the catalogue lacks.
+    static Crafting::Recipe* GetDyeingRecipe(Shared::Item::ColorChannel channel);
+    static Crafting::Recipe* GetBleachingRecipe(Shared::Item::ColorChannel channel);
     static Building::Blueprint* GetBlueprint(std::string_view id);
     /// The remodellings of a blueprint, by remodelling id, which for a modular structure is also the category of its
     /// models that each changes; null for none.
@@ -92,6 +98,9 @@ private:
     void RequestLists();
     void OnRecipes(const Messages::Recipes& recipes);
     void OnBlueprints(const Messages::ArtifactBlueprints& blueprints);
+    /// Puts the card of the tracked entry on the to-do list in place of the last one.
+    void SetTrackingToDo();
+    void RefreshTrackingToDo();
 
     std::unique_ptr<Crafting::RecipeContainer> _container = std::make_unique<Crafting::RecipeContainer>();
     std::unique_ptr<Building::RemodelingBlueprints> _remodelings;
@@ -99,6 +108,7 @@ private:
     std::unique_ptr<Messages::ArtifactBlueprints> _lastBlueprints;
     std::vector<Ref<Artifact>> _nearWorkbenches;
     std::string _trackingTarget;
+    std::shared_ptr<ItemSlotsTodoCollection> _trackingToDo;
 };
 
 } // namespace Tarvish

@@ -7,6 +7,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 
 namespace Tarvish::LowEnergyWarning {
 namespace {
@@ -42,7 +43,7 @@ void Show(const Network::PacketHeader& warning, Callback<void(Result)> onResult)
                      {Forever(), [request, onResult] {
                           Answer(request, false);
                           if (onResult) onResult(Result::EatFoodPopupOpened);
-                          // TODO(inventory): open the inventory screen's eat-food popup.
+                          InventoryGroup::OpenEatFoodPopup();
                       }});
     popup->OnCancel({Forever(), [request, onResult] {
                          Answer(request, false);

@@ -7,6 +7,7 @@
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
 #include "data/economy/WalletExtension.h"
+#include "logic/crafting/CraftSystem.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemEvaluator.h"
@@ -14,6 +15,7 @@
 #include "logic/items/TagFilter.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
+#include "net/messages/crafting/Crafting.h"
 #include "net/messages/interaction/Timers.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/items/Wallet.h"
@@ -158,7 +160,16 @@ void InventorySystem::OnAwake() {
         _protectedItems = {protectedItems.ItemIds.begin(), protectedItems.ItemIds.end()};
         for (const auto& item : _playerInventory.Items) ApplySafeLevel(*item);
     });
-    // TODO(crafting): on CraftSystem::CraftSucceed, mark each crafted item of the bag as new
+}
+
+void InventorySystem::OnStart() {
+    CraftSystem::Instance()->CraftSucceed.Add(this, &InventorySystem::OnCraftSucceed);
+}
+
+void InventorySystem::OnCraftSucceed(const std::string&, const Messages::Crafted& crafted) {
+    for (const auto& made : crafted.Items) {
+        if (const auto* held = _playerInventory.FindShared(made.Id)) (*held)->IsNew = true;
+    }
 }
 
 const Messages::Wallet& InventorySystem::Wallet() {

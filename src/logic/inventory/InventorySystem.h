@@ -30,6 +30,7 @@ class SingularTagFilter;
 namespace Messages {
 struct ArtifactState;
 struct ChangePlayerDisplay;
+struct Crafted;
 struct DumpItems;
 struct Inventory;
 struct InventoryInfos;
@@ -63,6 +64,8 @@ public:
     Event<const ItemData&> ItemAdded;
 
     void OnAwake() override;
+    void OnStart() override;
+    void OnCraftSucceed(const std::string& recipeId, const Messages::Crafted& crafted);
 
     Inventory& PlayerInventory() { return _playerInventory; }
     Inventory& TrackingInventory() { return _trackingInventory; }

@@ -3,9 +3,13 @@
 #include "actors/animation/PlayerAnimationCondition.h"
 #include "actors/model/costume/CharacterCostume.h"
 #include "actors/player/PlayerBehavior.h"
+#include "core/colors/ColorExtensions.h"
 #include "data/pets/Animals.h"
 #include "data/pets/Pets.h"
+#include "data/structures/Blueprints.h"
 #include "engine/scene/Node.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
 #include "net/messages/players/Appearance.h"
@@ -17,6 +21,8 @@ namespace {
 
 constexpr float CameraAngle = 35;
 constexpr float FigureRotation = 140;
+constexpr const char* DyeBench = "dye_02";
+constexpr Point2 DyeBenchSize{2, 1};
 
 } // namespace
 
@@ -40,10 +46,27 @@ bool SetPreview(const ItemData* item, UIModelViewer* viewer, Callback<void(Node*
         }
         return true;
     }
-    // TODO(structure-info): a dye item on the "dye_02" workbench tinted with its first colour, through SetArtifactModel
-    if (item->HasTag("dye_medicine")) return true;
-    // TODO(structure-info): the capsule's display, or its blueprint's default one, through SetArtifactModel
-    if (item->Capsule) return true;
+    if (item->HasTag("dye_medicine")) {
+        if (!viewer) return true;
+        // The dye stands in the vats of the dyeing bench, which takes its colour.
+        Messages::ArtifactDisplay display = Yaml::BlueprintDict::GetDefaultDisplay(DyeBench);
+        display.Color = ToHex(item->Colors().GetColor(0));
+        viewer->SetArtifactModel({.Display = &display, .Size = DyeBenchSize},
+                                 {.CameraAngle = CameraAngle, .Loaded = std::move(loaded)});
+        return true;
+    }
+    if (item->Capsule) {
+        if (!viewer) return true;
+        const auto& capsule = *item->Capsule;
+        const Messages::ArtifactDisplay display = capsule.Display.Parts.empty()
+                                                      ? Yaml::BlueprintDict::GetDefaultDisplay(capsule.BlueprintId)
+                                                      : capsule.Display;
+        const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(capsule.BlueprintId);
+        const Point2 size = capsule.OccupySize.value_or(blueprint ? blueprint->Size : Point2(1, 1));
+        viewer->SetArtifactModel({.Display = &display, .Size = size},
+                                 {.CameraAngle = CameraAngle, .Loaded = std::move(loaded)});
+        return true;
+    }
 
     const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
     const bool isMale = me && me->IsMale();

@@ -85,7 +85,7 @@ TEST_F(BuildSlots, MaterialsAlreadyInTheSiteCountTowardTheSlots) {
     EXPECT_TRUE(_container.GetSlot(0).IsFull()) << "10 of 10 already in";
     EXPECT_EQ(_container.GetFirstIncompletedSlot(), 2);
     _container.Set(_container.Artifact.Get(), &_hut, &Bag());
-    EXPECT_EQ(_container.CurrentIndex(), 0) << "a new set-up starts empty";
+    EXPECT_EQ(_container.CurrentSlotIndex(), 0) << "a new set-up starts empty";
     _container.SetPrevMaterial({{"wood", Held("w", 10)}, {"stone", Held("s", 2)}});
     _container.Set(_container.Artifact.Get(), &_hut, &Bag());
     FillFromSite(_container);

@@ -35,8 +35,9 @@ constexpr int CardStartFrames = 30;
 constexpr double SettleSeconds = 0.5;
 constexpr float Noon = 12;
 
-void WaitFor(std::string_view what, const std::function<bool()>& condition) {
-    if (!RunUntil(condition)) throw std::runtime_error(Concat("Gave up waiting for ", what, "\n", TakeErrors()));
+void WaitFor(std::string_view what, const std::function<bool()>& condition, double frameSeconds = 0.001) {
+    if (!RunUntil(condition, frameSeconds))
+        throw std::runtime_error(Concat("Gave up waiting for ", what, "\n", TakeErrors()));
 }
 
 void LoadWhatTheTitleWould() {
@@ -100,10 +101,14 @@ void IslandSession::Land() {
         Logic::PlayGuide::PlayGuideSystem::Instance()->CompleteAllEvents();
     // A chapter's card that the guide had begun plays to its end, as it would for anyone, once it has come up.
     for (int frame = 0; frame < CardStartFrames; ++frame) Frame::Step(FrameSeconds);
-    WaitFor("the chapter's card to end", [] {
-        const ChapterGroup* chapters = UIManager::FindScript<ChapterGroup>();
-        return !chapters || !chapters->IsPlaying();
-    });
+    // It lasts seconds, which frames of a millisecond would take longer to play than a loaded machine allows.
+    WaitFor(
+        "the chapter's card to end",
+        [] {
+            const ChapterGroup* chapters = UIManager::FindScript<ChapterGroup>();
+            return !chapters || !chapters->IsPlaying();
+        },
+        FrameSeconds);
     Settle();
 }
 

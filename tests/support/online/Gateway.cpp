@@ -6,6 +6,7 @@
 #include "support/engine/LoopbackListener.h"
 
 #include <httplib.h>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +38,8 @@ std::optional<Point2> ChunkOf(std::string_view rest) {
 struct Gateway::State {
     JsonValue Account;
     JsonValue Web;
+    /// Answers that a journey gave while the world runs; guarded by Lock.
+    std::map<std::string, JsonValue> Changed;
     Offline::TerrainData Terrain;
     Addresses Servers;
 
@@ -71,6 +74,11 @@ struct Gateway::State {
     /// False for a path that a cluster does not serve.
     bool Route(const httplib::Request& request, httplib::Response& response) {
         const std::string& path = request.path;
+        {
+            const std::scoped_lock lock(Lock);
+            if (const auto changed = Changed.find(path); changed != Changed.end())
+                return Json(response, changed->second), true;
+        }
         if (const JsonValue* answer = Web.IsObject() ? Web.Find(path) : nullptr) return Json(response, *answer), true;
         const bool isPost = request.method == "POST";
         if (isPost && path == "/accounts") return Json(response, Account), true;
@@ -144,6 +152,11 @@ Gateway::Gateway(JsonValue account, JsonValue web, Offline::TerrainData terrain,
 }
 
 Gateway::~Gateway() = default;
+
+void Gateway::SetWeb(const std::string& path, JsonValue answer) {
+    const std::scoped_lock lock(_state->Lock);
+    _state->Changed[path] = std::move(answer);
+}
 
 std::string Gateway::Url() const {
     return Concat("http://127.0.0.1:", _state->Listener->Port());

@@ -31,6 +31,8 @@ public:
     std::vector<std::string> TakeErrors();
     /// Any thread: the paths asked so far, as "GET /knock".
     std::vector<std::string> Heard() const;
+    /// Any thread: from now on that path answers this, in place of the fixture's answer.
+    void SetWeb(const std::string& path, JsonValue answer);
 
 private:
     struct State;

@@ -53,6 +53,8 @@ public:
     void DropChat() { _chat.Drop(); }
     /// The gateway's requests so far, as "GET /knock".
     std::vector<std::string> GatewayHeard() const { return _gateway.Heard(); }
+    /// The gateway answers that path so from now on.
+    void SetWeb(const std::string& path, JsonValue answer) { _gateway.SetWeb(path, std::move(answer)); }
     bool IsPlayerReady() const { return _isReady; }
 
 private:

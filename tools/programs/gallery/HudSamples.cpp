@@ -2,10 +2,14 @@
 #include "Samples.h"
 
 #include "core/text/L10N.h"
+#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/window/Screen.h"
+#include "logic/items/ItemData.h"
 #include "logic/timers/TimerSystem.h"
+#include "net/messages/items/Items.h"
+#include "ui/screens/crafting/ItemWindowProgressGauge.h"
 #include "ui/screens/hud/clock/CircularTimeGauge.h"
 #include "ui/screens/hud/effects/DeathEffectControl.h"
 #include "ui/screens/hud/exp/ExpGaugeBase.h"
@@ -64,9 +68,17 @@ void FillGauges(Node& screen) {
     action->Set("icon_mainhud_stamina");
     gauges.push_back(action);
     gauges.push_back(group.Play<DefaultProgressGauge>(timer(10, 6)));
+    // A craft of seven materials: three, an ellipsis and the last.
+    auto* craft = group.Play<ItemWindowProgressGauge>(timer(12, 5));
+    for (const char* prototype : {"reed", "reed", "leaf", "branch", "branch", "stone", "log"})
+        craft->AddItem(std::make_shared<ItemData>(Messages::Item{
+            .Id = prototype, .Icon = Concat("icon_item_", prototype), .Prototype = prototype, .Level = 1}));
+    craft->Set(L10N::T::_("밧줄"));
+    gauges.push_back(craft);
     Frame::Step(0.6);
     for (std::size_t i = 0; i < gauges.size(); ++i)
-        gauges[i]->GetNode()->SetLocalPosition({-400.0f + 200 * static_cast<float>(i), 0, 0});
+        gauges[i]->GetNode()->SetLocalPosition(i < 5 ? Vector3{-400.0f + 200 * static_cast<float>(i), 80, 0}
+                                                     : Vector3{0, -120, 0});
     Frame::Step(0.1);
 }
 

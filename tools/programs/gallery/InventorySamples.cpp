@@ -12,6 +12,7 @@
 #include "net/messages/items/Inventory.h"
 #include "offline/world/Cheats.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
+#include "ui/screens/equipment/EquipQuickSlotWidget.h"
 #include "ui/screens/equipment/EquipWidgetBase.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
@@ -35,6 +36,10 @@ std::vector<Messages::Item> MakeItems() {
         if (!item) continue;
         item->Id = "sample_" + std::to_string(number);
         Offline::Cheats::ApplyDefaultColors(*item, levels.front(), number);
+        // A worn one, a broken one and an unstable one among them, to show their marks.
+        if (number == 4) item->Durability = Gauge::Constant(1, 0, 0.1f);
+        if (number == 7) item->Durability = Gauge::Constant(1, 0, 0);
+        if (number == 9) item->Unstable = true;
         items.push_back(std::move(*item));
     }
     return items;
@@ -76,6 +81,33 @@ void ShowBag(Node& screen, bool choose) {
     if (choose) bag.Container()->SelectOnRefresh("sample_4");
 }
 
+/// Beside a pet's bag, which holds a few of the samples.
+void ShowBesidePet(Node& screen) {
+    FillBag();
+    constexpr const char* Pet = "sample_pet";
+    std::vector<Messages::Item> carried = MakeItems();
+    carried.resize(5);
+    for (auto& item : carried) item.Id = "carried_" + item.Id;
+    auto& bag = *screen.Get<InventoryGroup>();
+    bag.OpenPetInventory(Pet);
+    Connections::Frontend().Handle(Messages::Inventory{.EntityId = Pet,
+                                                       .InventoryItems = {.EntityId = Pet, .Items = carried},
+                                                       .InventoryInfos = {.EntityId = Pet, .MaxSize = 20}});
+    bag.Container()->OnTabSelect(1);
+}
+
+/// Three presets, the second worn and the third locked, with the column unfolded.
+void ShowQuickSlots(Node& screen) {
+    Yaml::Util::Loader::Load();
+    using Shared::Item::EquipSlotType;
+    Messages::Equipments presets{.CurrentType = EquipSlotType::Slot2};
+    presets.Presets[EquipSlotType::Slot1];
+    presets.Presets[EquipSlotType::Slot2];
+    presets.Presets[EquipSlotType::Slot3].IsLocked = true;
+    Connections::Frontend().Handle(presets);
+    if (auto* slots = screen.GetInChildren<EquipQuickSlotWidget>()) slots->Show(true);
+}
+
 void ShowEquipment(Node& screen, EquipSystem::Slot slot) {
     FillBag();
     auto& character = *screen.Get<CharacterInfoGroup>();
@@ -89,6 +121,8 @@ const bool registered =
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, true); }, "chosen") &&
     AddSample(
         "ui/screens/inventory/InventoryGroup", [](Node& screen) { ShowBag(screen, false); }, "nothing_chosen") &&
+    AddSample("ui/screens/inventory/InventoryGroup", &ShowBesidePet, "beside_pet") &&
+    AddSample("ui/screens/equipment/EquipQuickSlots", &ShowQuickSlots) &&
     AddSample(
         "ui/screens/character/CharacterInfoGroup", [](Node& screen) { ShowEquipment(screen, EquipSystem::Slot::Body); },
         "body") &&

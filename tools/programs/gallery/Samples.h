@@ -22,6 +22,8 @@ struct Sample {
     std::function<void(Node&)> Fill;
     /// Why this template may draw next to nothing in the gallery; empty for one that must show something.
     std::string Blank = {};
+    /// The screen refuses the plain opening: only the sample's own entry, with what it needs, opens it.
+    bool OwnEntry = false;
 };
 
 inline std::vector<Sample>& Samples() {
@@ -31,6 +33,12 @@ inline std::vector<Sample>& Samples() {
 
 inline bool AddSample(std::string name, std::function<void(Node&)> fill, std::string variant = {}) {
     Samples().push_back({std::move(name), std::move(variant), std::move(fill)});
+    return true;
+}
+
+/// For a screen that opens only through an entry of its own, which the sample calls.
+inline bool AddEntrySample(std::string name, std::function<void(Node&)> fill, std::string variant = {}) {
+    Samples().push_back({std::move(name), std::move(variant), std::move(fill), {}, true});
     return true;
 }
 

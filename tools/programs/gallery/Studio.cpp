@@ -172,7 +172,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
         if (isGuest) IUIInitializable::InitAll(*node);
         UIManager::ScreenResized.Raise();
         if (screen) screen->SetVisible(true, HideKey);
-        if (screen && screen->IsOpenable()) screen->Open();
+        if (screen && screen->IsOpenable() && !sample.OwnEntry) screen->Open();
         if (sample.Fill)
             sample.Fill(*node);
         else if (auto* popup = node->Get<TooltipBase>())

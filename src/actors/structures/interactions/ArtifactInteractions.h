@@ -70,6 +70,8 @@ public:
     static void SendDestructArtifact(Artifact& artifact);
     static void ArtifactExtendFloor(Artifact& artifact);
     static void ArtifactExtendFloor(Artifact& artifact, bool withRoof);
+    /// For gems: finishing a running repair, or repairing without kits.
+    static void RepairArtifactImmediately(Artifact& artifact);
     /// Moves the player up or down a storey of the building that it stands in.
     static void ChangeFloor(int offset);
 

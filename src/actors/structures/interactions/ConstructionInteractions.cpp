@@ -9,7 +9,11 @@
 #include "data/constants/Constants.h"
 #include "data/economy/Costs.h"
 #include "engine/scene/Node.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
+#include "logic/crafting/RepairSystem.h"
 #include "net/Connections.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/structures/Building.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -112,6 +116,37 @@ void ArtifactInteractions::ArtifactExtendFloor(Artifact& artifact, bool withRoof
                                                    if (confirmed && target)
                                                        Connections::Frontend().Send(Messages::ExtendFloor{
                                                            target->EntityId, target->WorldTile, withRoof});
+                                               }});
+}
+
+void ArtifactInteractions::RepairArtifactImmediately(Artifact& artifact) {
+    if (!artifact.BuildCompleted()) return;
+    MessageBox* box = UIManager::GetMessageBox();
+    if (!box) return;
+    Ref<Artifact> target(&artifact);
+    const auto& state = artifact.ArtifactState;
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    if (state.Repairement && state.Repairement->second > now) {
+        if (!state.RepairImmediateCost) return;
+        const auto price = static_cast<std::int64_t>(state.RepairImmediateCost->Get(now));
+        box->ShowPayConfirm(
+            price, Shared::Economy::Currency::Gem, _("수리를 즉시 완료하시겠습니까?"),
+            MessageBox::OnOkCancel{Forever(), [target, price](bool confirmed) {
+                                       if (!confirmed || !target) return;
+                                       RepairSystem::RepairImmediate(
+                                           target->EntityId, target->WorldTile,
+                                           {.Currency = Shared::Economy::Currency::Gem, .Amount = price});
+                                   }});
+        return;
+    }
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
+    const int price = Yaml::Constants::Instance()->Repair.GetRepairRequirementPerformance(
+        blueprint ? blueprint->RepairRequirement : 0, state.Level);
+    box->ShowPayConfirm(price, Shared::Economy::Currency::Gem, _("워프젬으로 즉시 수리하시겠습니까?"),
+                        MessageBox::OnOkCancel{Forever(), [target](bool confirmed) {
+                                                   if (confirmed && target)
+                                                       RepairSystem::RepairArtifact(target->EntityId, target->WorldTile,
+                                                                                    {}, {});
                                                }});
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "actors/structures/ArtifactComponent.h"
+#include "ui/toolkit/Palette.h"
 
 namespace Tarvish {
 
@@ -16,6 +17,8 @@ struct InteractionMenuData;
 
 class Sprinklable : public ArtifactComponent {
 public:
+    /// The tint of the tiles that a sprinkler waters, where the placement and the information show them.
+    static constexpr Color WateringTileColor = Palette::Water;
     /// The entry with the state's charges and the data's sprinkling time.
     static InteractionMenuData SetSprinklerMenu(InteractionMenuData menu, const Messages::SprinklerState& sprinkler);
     /// After a touch has filled the target's menus, before they are applied.

@@ -21,9 +21,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/crafting/ExpectResultWidget.h"
+#include "ui/screens/crafting/ItemWindowProgressGauge.h"
 #include "ui/screens/crafting/MaterialSelectWidget.h"
 #include "ui/screens/crafting/RecipeStepSelectWidget.h"
-#include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -188,7 +188,8 @@ Node* CraftGroup::GetSelectableItemTranform() const {
 }
 
 Node* CraftGroup::GetNextRecipeSlotTransfrom() const {
-    return _recipeStepSelectVerticalWidget->GetNextRecipeSlotWidget();
+    const RecipeSlotWidget* next = _recipeStepSelectVerticalWidget->GetNextRecipeSlotWidget();
+    return next ? next->GetNode() : nullptr;
 }
 
 Node* CraftGroup::GetButtonTransform() const {
@@ -198,11 +199,11 @@ Node* CraftGroup::GetButtonTransform() const {
 void CraftGroup::OnStartCraftTimer(Logic::Timer::PredictTimer* timer) {
     const auto& last = Crafts().LastCraftData();
     if (!timer || !last.Recipe) return;
-    if (auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(timer->GetTimer())) {
-        for (const auto& [slotId, items] : last.Materials) {
-            for (const auto& item : items) gauge->AddIcon(item->Icon);
-        }
-        if (last.Tool) gauge->AddIcon(last.Tool->Icon);
+    if (auto* gauge = Logic::Timer::Timer::Play<ItemWindowProgressGauge>(timer->GetTimer())) {
+        gauge->ClearItems();
+        for (const auto& [slotId, items] : last.Materials) gauge->AddItems(items);
+        if (last.Tool) gauge->AddItem(last.Tool);
+        gauge->Set(last.Recipe->Name);
     }
     const std::vector<std::string> tags = last.CreateMaterialsTagIds();
     const auto motion = MotionInfo::MotionMap::Instance().GetCraftMotion(

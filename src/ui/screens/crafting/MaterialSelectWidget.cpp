@@ -28,7 +28,7 @@ void MaterialSelectWidget::Refresh() {
         _emptyLabel->GetNode()->SetActive(true);
         return;
     }
-    const int index = _container->CurrentIndex();
+    const int index = _container->CurrentSlotIndex();
     const auto& place = _container->GetSlot(index);
     const std::string tags = ItemUtil::LocalizedTagRequiredMsg(&place.Slot->AllowedTags, true);
     const bool plain = place.IsTool || tags.empty() || tags == place.Slot->Name;
@@ -55,7 +55,7 @@ void MaterialSelectWidget::ResetPosition() {
 
 void MaterialSelectWidget::OnSelectionChanged() {
     if (_refreshing || !_container || _container->SlotCount() == 0) return;
-    auto& place = _container->GetSlot(_container->CurrentIndex());
+    auto& place = _container->GetSlot(_container->CurrentSlotIndex());
     const auto chosen = _itemList->SelectedList();
     // Keep the order of choosing: units are cut from the front of the list.
     CraftSlotContainer::ItemList selected;
@@ -65,15 +65,15 @@ void MaterialSelectWidget::OnSelectionChanged() {
         }
     }
     place.Selected.clear();
-    for (const auto& item : selected) _container->ToggleItem(_container->CurrentIndex(), item);
-    if (selected.empty()) _container->ClearSelectionOf(_container->CurrentIndex());
+    for (const auto& item : selected) _container->ToggleItem(_container->CurrentSlotIndex(), item);
+    if (selected.empty()) _container->ClearSelectionOf(_container->CurrentSlotIndex());
     ItemSelectionUpdated.Raise();
 }
 
 Node* MaterialSelectWidget::GetFirstSelectableEnabledItemOrNull() const {
     for (const auto& item : _candidates) {
         if (_itemList->IsSelected(item->Id) || item->Locked() ||
-            _container->IsSelectedElsewhere(*item, _container->CurrentIndex()))
+            _container->IsSelectedElsewhere(*item, _container->CurrentSlotIndex()))
             continue;
         if (ItemIconWidget* icon = _itemList->FindIcon(item->Id)) return icon->GetNode();
     }

@@ -1,80 +1,126 @@
 #include "ui/screens/crafting/RecipeStepSelectWidget.h"
 
 #include "core/text/L10N.h"
-#include "logic/crafting/CraftSlotContainer.h"
 #include "logic/items/ItemData.h"
-#include "logic/items/ItemUtil.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/skin/UISound.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(RecipeStepSlotWidget, _icon, _nameLabel, _countLabel, _doneMark);
-DEFINE_COMPONENT(RecipeStepSelectWidget, _list, _progressLabel);
+DEFINE_COMPONENT(RecipeSlotWidget, _backgrounds, _iconChecked, _icon, _textName, _textCount, _colorDefaultNormal,
+                 _colorDefaultReady, _colorSelectedReady);
+DEFINE_COMPONENT(RecipeStepSelectWidget, _labelProgress, _textProgress, _recipeSlots);
 
-void RecipeStepSlotWidget::Set(const CraftSlotContainer& container, int index) {
-    Index = index;
-    const auto& place = container.GetSlot(index);
-    const int held = static_cast<int>(place.Selected.size());
-    const int needed = container.TotalCount(place);
-    if (!place.Selected.empty())
-        _icon->SetIcon(*place.Selected.front());
-    else
-        _icon->SetIcon(place.IsTool ? std::string("icon_category_weapon_tool") : std::string("icon_category_material"));
-    _nameLabel->SetText(place.IsTool ? ItemUtil::LocalizedTagRequiredMsg(&place.Slot->AllowedTags, false)
-                                     : place.Slot->Name);
-    _countLabel->SetText(L10N::T::Format(
-        held < needed ? "[DD5C56]{0}[-] [71716B]/[-] {1}" : "[FFD85B]{0}[-] [71716B]/[-] {1}", held, needed));
-    _doneMark->SetActive(held >= needed);
-    SetSelected(container.CurrentIndex() == index);
+namespace {
+
+constexpr const char* MaterialIcon = "icon_category_material";
+constexpr const char* ToolIcon = "icon_category_weapon_tool";
+
+} // namespace
+
+void RecipeSlotWidget::Set(const SlotInfo& info, bool selected) {
+    Info = info;
+    HasSlot = true;
+    Refresh(selected);
 }
 
-void RecipeStepSelectWidget::OnAwake() {
-    Component::OnAwake();
-    if (std::exchange(_isInit, true)) return;
-    _list->Nodes.Init({this, [this](Node* node) {
-                           auto* step = node->Get<RecipeStepSlotWidget>();
-                           step->Clicked.Add(this, [this, step] {
-                               if (_container) _container->SetCurrentIndex(step->Index);
-                           });
-                       }});
+void RecipeSlotWidget::Refresh(bool selected) {
+    const bool ready = Info.State == SlotInfo::SlotState::FullSelected;
+    if (_icon) {
+        if (Info.FirstItem)
+            _icon->SetIcon(*Info.FirstItem);
+        else
+            _icon->SetIcon(std::string(Info.IsTool ? ToolIcon : MaterialIcon));
+    }
+    if (_textName) _textName->SetText(Info.Name);
+    if (_textCount) _textCount->SetText(L10N::T::Format("{0} / {1}", Info.CurrentCount, Info.TotalCount));
+    ShowCheckedIcon(ready);
+    RefreshColor(selected, ready);
+    SetSelected(selected);
 }
 
-void RecipeStepSelectWidget::Set(CraftSlotContainer* container) {
-    OnAwake();
-    _container = container;
-    Refresh();
-    _list->ResetPosition();
+void RecipeSlotWidget::ShowCheckedIcon(bool shown) {
+    if (_iconChecked) _iconChecked->SetActive(shown);
+}
+
+void RecipeSlotWidget::RefreshColor(bool selected, bool ready) {
+    const Color color = selected ? (ready ? _colorSelectedReady : PresetColor::UIYellow)
+                                 : (ready ? _colorDefaultReady : _colorDefaultNormal);
+    for (const auto& background : _backgrounds)
+        if (background) background->SetColor(color);
+}
+
+void RecipeStepSelectWidget::Init() {
+    if (std::exchange(_initialized, true)) return;
+    _recipeSlots->Nodes.Init({this, [this](Node* node) {
+                                  auto* slot = node->Get<RecipeSlotWidget>();
+                                  slot->Clicked.Add(this, [this, target = Ref(slot)] {
+                                      UISound::PlayClick(UISound::ClickType::ButtonMedium);
+                                      if (_slotContainer && target->HasSlot)
+                                          _slotContainer->SetCurrentSlotIndex(target->Info.Index);
+                                  });
+                              }});
+    if (_labelProgress) _labelProgress->SetText(L10N::T::_("작업 완료"));
+}
+
+void RecipeStepSelectWidget::OnDisable() {
+    Component::OnDisable();
+    _resetFlag = true;
+}
+
+void RecipeStepSelectWidget::Set(SlotContainer* container) {
+    Init();
+    _slotContainer = container;
 }
 
 void RecipeStepSelectWidget::Refresh() {
-    OnAwake();
-    const int count = _container ? _container->SlotCount() : 0;
-    _list->Nodes.Set(count);
-    int held = 0;
-    int needed = 0;
-    for (int index = 0; index < count; ++index) {
-        _list->Nodes.Get<RecipeStepSlotWidget>(index)->Set(*_container, index);
-        const auto& place = _container->GetSlot(index);
-        held += std::min(static_cast<int>(place.Selected.size()), _container->TotalCount(place));
-        needed += _container->TotalCount(place);
-    }
-    _list->Reposition(false, false);
-    const int percent = needed > 0 ? static_cast<int>(std::floor(100.0 * held / needed)) : 0;
-    _progressLabel->SetText(percent >= 100 ? L10N::T::_("작업 완료") : L10N::T::Format("{0}%", percent));
+    Init();
+    if (!_slotContainer) return;
+    const int count = _slotContainer->SlotCount();
+    _recipeSlots->Nodes.Set(count);
+    for (int index = 0; index < count; ++index)
+        _recipeSlots->Nodes.Get<RecipeSlotWidget>(index)->Set(_slotContainer->GetSlotInfo(index),
+                                                              index == _slotContainer->CurrentSlotIndex());
+    RefreshProgressPercentage();
+    _recipeSlots->Reposition(_resetFlag, !_resetFlag);
+    _resetFlag = false;
 }
 
 void RecipeStepSelectWidget::RefreshSlot(int index) {
-    if (_container && index >= 0 && index < _list->Nodes.Count())
-        _list->Nodes.Get<RecipeStepSlotWidget>(index)->Set(*_container, index);
+    if (!_slotContainer || index < 0 || index >= _recipeSlots->Nodes.Count() || index >= _slotContainer->SlotCount())
+        return;
+    _recipeSlots->Nodes.Get<RecipeSlotWidget>(index)->Set(_slotContainer->GetSlotInfo(index),
+                                                          index == _slotContainer->CurrentSlotIndex());
 }
 
-Node* RecipeStepSelectWidget::GetNextRecipeSlotWidget() const {
-    const int next = _container ? _container->NextOpenIndex() : -1;
-    return next >= 0 && next < _list->Nodes.Count() ? _list->Nodes.Get<RecipeStepSlotWidget>(next)->GetNode() : nullptr;
+void RecipeStepSelectWidget::RefreshProgressPercentage() {
+    if (!_slotContainer) return;
+    int required = 0;
+    int filled = 0;
+    for (int index = 0; index < _slotContainer->SlotCount(); ++index) {
+        const auto info = _slotContainer->GetSlotInfo(index);
+        required += info.TotalCount;
+        filled += info.CurrentCount;
+    }
+    const double ratio = required > 0 ? std::clamp(static_cast<double>(filled) / required, 0.0, 1.0) : 0.0;
+    _textProgress->SetText(L10N::T::Format("{0:P0}", ratio));
+}
+
+RecipeSlotWidget* RecipeStepSelectWidget::GetNextRecipeSlotWidget() const {
+    if (!_slotContainer) return nullptr;
+    const auto current = _slotContainer->CurrentSlot();
+    if (!current || !current->IsFull()) return nullptr;
+    for (int index = 0; index < _recipeSlots->Nodes.Count(); ++index) {
+        auto* slot = _recipeSlots->Nodes.Get<RecipeSlotWidget>(index);
+        if (slot->GetNode()->IsActive() && slot->HasSlot && !slot->Info.IsFull()) return slot;
+    }
+    return nullptr;
 }
 
 } // namespace Tarvish

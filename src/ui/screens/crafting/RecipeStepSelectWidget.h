@@ -1,49 +1,73 @@
-// The strip of a craft's places down the side of the crafting screen: one step per material slot and one for the tool,
-// each with what it holds of what it needs; the chosen one is the place the material list fills.
+// The strip of a craft's places on the crafting screen: one slot per material place and one for the tool, each with
+// what it holds of what it needs, the place being filled highlighted, and how much of the whole is filled. Touching
+// a slot makes it the place being filled.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/math/Color.h"
+#include "logic/items/SlotContainer.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
+
+#include <vector>
 
 namespace Tarvish {
 
-class CraftSlotContainer;
 class ItemIconTex;
 class QScrollView;
 class UILabel;
+class UISprite;
 
-class RecipeStepSlotWidget : public SelectableWidget {
-    COMPONENT(RecipeStepSlotWidget, SelectableWidget)
+class RecipeSlotWidget : public SelectableWidget {
+    COMPONENT(RecipeSlotWidget, SelectableWidget)
 
 public:
-    int Index = 0;
-    void Set(const CraftSlotContainer& container, int index);
+    using SlotInfo = SlotContainer::SlotInfo;
+
+    SlotInfo Info;
+    bool HasSlot = false;
+
+    void Set(const SlotInfo& info, bool selected);
+    void Refresh(bool selected);
+    void ShowCheckedIcon(bool shown);
+    /// Tints the backgrounds by whether the slot is the one being filled and whether it is full.
+    void RefreshColor(bool selected, bool ready);
 
 private:
-    Link<ItemIconTex> _icon;
-    Link<UILabel> _nameLabel;
-    Link<UILabel> _countLabel;
-    Link<Node> _doneMark;
+    std::vector<Ref<UISprite>> _backgrounds;
+    Ref<Node> _iconChecked;
+    Ref<ItemIconTex> _icon;
+    Ref<UILabel> _textName;
+    Ref<UILabel> _textCount;
+    Color _colorDefaultNormal;
+    Color _colorDefaultReady;
+    Color _colorSelectedReady;
 };
 
 class RecipeStepSelectWidget : public Component {
     COMPONENT(RecipeStepSelectWidget, Component)
 
 public:
-    void Set(CraftSlotContainer* container);
+    /// Binds the container; the next Refresh shows it.
+    void Set(SlotContainer* container);
     void Refresh();
     void RefreshSlot(int index);
-    /// The step of the next place to fill, or null when all are full.
-    Node* GetNextRecipeSlotWidget() const;
+    void RefreshProgressPercentage();
+    /// Once the place being filled is full, the first slot in the strip that is not; else null.
+    RecipeSlotWidget* GetNextRecipeSlotWidget() const;
 
 protected:
-    void OnAwake() override;
+    void OnDisable() override;
 
 private:
-    Link<QScrollView> _list;
-    Link<UILabel> _progressLabel;
-    CraftSlotContainer* _container = nullptr;
-    bool _isInit = false;
+    void Init();
+
+    Ref<UILabel> _labelProgress;
+    Link<UILabel> _textProgress;
+    Link<QScrollView> _recipeSlots;
+    bool _initialized = false;
+    SlotContainer* _slotContainer = nullptr;
+    /// The strip starts from its beginning on the first refresh after it was hidden.
+    bool _resetFlag = true;
 };
 
 } // namespace Tarvish

@@ -6,9 +6,12 @@
 #include "app/Preferences.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
+#include "data/constants/Constants.h"
 #include "data/items/Prototypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/inventory/InventorySystem.h"
@@ -25,15 +28,20 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryMenuBarBase.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/repair/RepairGroup.h"
+#include "ui/screens/warehouse/WarehouseTabConfig.h"
+#include "ui/screens/warehouse/WarehouseTabSelector.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -42,9 +50,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InventoryContainerBase, _titleWidget, _pinnedTabList, _tabList, _categoryTabList, _itemInfo,
-                 _buttonContainer, _multiselectButton, _actionButtons, _menuBar, _itemList, _inventorySizeIcon,
-                 _textInventorySize, _rearrangeSound, _layout);
+DEFINE_COMPONENT(InventoryContainerBase, _titleWidget, _pinnedTabList, _tabList, _categoryTabList, _warehouseTabAddBtn,
+                 _warehouseTabConfigBtn, _itemInfo, _buttonContainer, _multiselectButton, _actionButtons, _menuBar,
+                 _itemList, _inventorySizeIcon, _textInventorySize, _rearrangeSound, _layout);
 DEFINE_COMPONENT(InventoryContainer);
 
 namespace {
@@ -53,7 +61,16 @@ using Mode = Inventory::InventoryMode;
 using Type = Inventory::InventoryType;
 
 constexpr float MessageSeconds = 3;
+constexpr int SectionNameLimit = 140;
+
+int TotalSize(const std::vector<const ItemData*>& items) {
+    int size = 0;
+    for (const ItemData* item : items) size += item->Size;
+    return size;
+}
 constexpr const char* DroppedInPersonalRegion = "dropped_item_in_personal_region";
+/// The blueprint whose footprint a chosen drop place takes.
+constexpr const char* PackageBlueprint = "package";
 
 const std::vector<std::string> CategoryIdList{"all",
                                               "food/medicine",
@@ -103,7 +120,19 @@ void InventoryContainerBase::Init() {
     _itemList->SetSelectableCount(1);
     _itemList->EquipmentsSelectable = true;
 
-    // TODO(warehouse): the section picker, the section editor and the button that adds a section
+    for (Selectable* button : {_warehouseTabAddBtn.Get(), _warehouseTabConfigBtn.Get()})
+        if (button) button->GetNode()->SetActive(false);
+    if (_warehouseTabAddBtn)
+        _warehouseTabAddBtn->Clicked.Add(this, [this] {
+            if (auto* input = PopupGroup::Take<TextInputPopup>())
+                input->Show(
+                    {this, [](const std::string& name) { InventorySystem::Instance()->AddWarehouseCategory(name); }},
+                    L10N::T::_("새로 추가할 탭을 적어주세요"), {}, false, {}, SectionNameLimit);
+        });
+    if (_warehouseTabConfigBtn)
+        _warehouseTabConfigBtn->Clicked.Add(this, [] {
+            if (auto* editor = PopupGroup::Take<WarehouseTabConfig>()) editor->Show();
+        });
 
     const bool pvp = GameManager::Region && GameManager::Region->IsPvpIsland();
     _categoryIdList = pvp ? PvpCategoryIds : CategoryIdList;
@@ -199,6 +228,7 @@ void InventoryContainerBase::LateRefresh() {
     UpdateInventoryInfo();
     const bool tabsShown = _tabList && _tabList->GetNode()->IsActive();
     UpdateTabList();
+    // A row that comes or goes changes the room of the grid below it.
     if (_tabList && _tabList->GetNode()->IsActive() != tabsShown) _layout.UpdateLayout();
     UpdateItemList();
     if (!_pendingSelection.empty() && _itemList->FindIcon(_pendingSelection)) {
@@ -214,13 +244,29 @@ void InventoryContainerBase::SelectOnRefresh(std::string itemId) {
     _isDirty = true;
 }
 
+void InventoryContainerBase::ShowTabRow(bool shown) {
+    if (!_tabList) return;
+    Node* view = _tabList->GetNode();
+    view->SetActive(true);
+    // The row is the item of the layout; the view is only its list.
+    if (Node* row = view->Parent(); row && row != GetNode())
+        row->SetActive(shown);
+    else
+        view->SetActive(shown);
+}
+
 bool InventoryContainerBase::FillTabs() {
     _tabNames.clear();
     if (!_other && !_pinnedTabList) {
-        UIExtension::Show(_tabList, false);
+        ShowTabRow(false);
         return false;
     }
-    UIExtension::Show(_tabList, true);
+    ShowTabRow(true);
+    const bool warehouse = _other && _other->Type == Type::Warehouse;
+    if (_warehouseTabConfigBtn) _warehouseTabConfigBtn->GetNode()->SetActive(warehouse);
+    if (_warehouseTabAddBtn)
+        _warehouseTabAddBtn->GetNode()->SetActive(warehouse && static_cast<int>(_other->Categories.size()) <
+                                                                   _other->CategoryCapacity);
     _tabNames.push_back(L10N::T::_("가방"));
     if (_other && _other->Type == Type::Warehouse) {
         for (const auto& [name, used] : _other->Categories) _tabNames.push_back(name);
@@ -248,8 +294,8 @@ void InventoryContainerBase::UpdateTabList() {
         if (inventory && inventory->State == Inventory::InventoryState::Loaded) {
             if (inventory->Type == Type::Warehouse && index > 0 &&
                 index - 1 < static_cast<int>(inventory->Categories.size())) {
-                // TODO(warehouse): the section's size from the warehouse constants' SectionSize
-                value = L10N::T::Format("{0}", inventory->Categories[index - 1].second);
+                value = L10N::T::Format("{0:0} / {1:0}", inventory->Categories[index - 1].second,
+                                        Yaml::Constants::Instance()->Warehouse.SectionSize);
             } else if (inventory->Capacity >= 1) {
                 value = L10N::T::Format("{0} / {1}", inventory->CurrentSize(), inventory->Capacity);
             }
@@ -551,18 +597,144 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::Use: UseItem(first); break;
     case UseType::Equip:
     case UseType::UnEquip: EquipSystem::Instance()->EquipItem(&first); break;
-    case UseType::Repair:        // TODO(repair): RepairGroup::Open with the first item
+    case UseType::Repair:
+        if (auto* repair = UIManager::FindScript<RepairGroup>()) repair->Open(first);
+        break;
     case UseType::Imprint:       // TODO(pets): the imprint question with the animal's preview, then UseItem
     case UseType::ChangeDisplay: // TODO(appearance editor): EditPlayerDisplayGroup::OpenEditPlayerCostume
     case UseType::Place:         // TODO(building): the placement grid for the capsule, then PlaceCapsulatedArtifact
     case UseType::Build:         // TODO(building): the placement grid for the blueprint, then OccupyArtifactSite
     case UseType::ResurrectionRewards: // TODO(revival): SetResurrectionReward with the chosen ids
-    case UseType::TakeOut: // TODO(storage exchange): the take-out requests for a storage, a pet or a warehouse
-    case UseType::PutIn:   // TODO(storage exchange): the put-in requests and their messages
-    case UseType::Dye:     // TODO(dye): the developer command "it_color"
+    case UseType::TakeOut: TakeOut(items); break;
+    case UseType::PutIn: PutIn(items); break;
+    case UseType::Dye: SendItemCommand("it_color", first); break;
     case UseType::Grazing: SendItemCommand("pet_grazing", first); break;
     default: break;
     }
+}
+
+std::optional<std::string> InventoryContainerBase::GetCurrentCategory() const {
+    if (!_other || _other->Type != Type::Warehouse || _selectedTab < 1) return std::nullopt;
+    const auto section = static_cast<std::size_t>(_selectedTab - 1);
+    if (section >= _other->Categories.size()) return std::nullopt;
+    return _other->Categories[section].first;
+}
+
+void InventoryContainerBase::TakeOut(const std::vector<const ItemData*>& items) {
+    if (!_other) return;
+    std::vector<std::string> ids;
+    for (const ItemData* item : items) ids.push_back(item->Id);
+    switch (_other->Type) {
+    case Type::Warehouse:
+        if (_other->Categories.size() >= 2) {
+            const std::string current = GetCurrentCategory().value_or("");
+            const std::string owner = _other->OwnerId;
+            const Point2 tile = _other->OwnerPosition;
+            if (auto* picker = PopupGroup::Take<WarehouseTabSelector>()) {
+                picker->Set(_other, true,
+                            {this,
+                             [owner, tile, current, ids](const std::optional<std::string>& section) {
+                                 if (section)
+                                     InventorySystem::MoveToItemsFromWarehouse(owner, tile, current, *section, ids);
+                                 else
+                                     InventorySystem::TakeOutItemsFromWarehouse(owner, tile, current, ids);
+                             }},
+                            TotalSize(items), {current});
+                picker->Show();
+            }
+            break;
+        }
+        InventorySystem::TakeOutItemsFromWarehouse(_other->OwnerId, _other->OwnerPosition,
+                                                   GetCurrentCategory().value_or(""), ids);
+        break;
+    case Type::Pet: InventorySystem::TakeOutItemsFromPet(_other->OwnerId, ids); break;
+    default: InventorySystem::TakeOutItems(_other->OwnerId, _other->OwnerPosition, ids); break;
+    }
+}
+
+void InventoryContainerBase::PutIn(const std::vector<const ItemData*>& items) {
+    if (!_other) return;
+    std::vector<const ItemData*> movable;
+    std::ranges::copy_if(items, std::back_inserter(movable),
+                         [](const ItemData* item) { return !item->Locked() && !item->IsEquipments; });
+    const int given = static_cast<int>(items.size());
+    const bool needed =
+        std::ranges::any_of(movable, [](const ItemData* item) { return item->SafeLevel == SafeLevel::Protected; });
+    std::vector<std::string> ids;
+    for (const ItemData* item : movable) ids.push_back(item->Id);
+    auto* box = UIManager::GetMessageBox();
+    if (!needed || !box) return DoPutIn(ids, given);
+    box->Show(L10N::T::_("<em>임무</em> 수행에 필요한 아이템이 포함되어 있습니다. 이동하시겠습니까?"),
+              MessageBox::OnOkCancel{this, [this, ids, given](bool confirmed) {
+                                         if (confirmed) DoPutIn(ids, given);
+                                     }});
+}
+
+void InventoryContainerBase::DoPutIn(const std::vector<std::string>& ids, int given) {
+    Inventory* other = _other;
+    if (!other) return;
+    const std::string owner = other->OwnerId;
+    const Point2 tile = other->OwnerPosition;
+    switch (other->Type) {
+    case Type::Pet:
+        DisplayPutInMessage(ids, given);
+        InventorySystem::PutInItemsIntoPet(owner, ids);
+        break;
+    case Type::Warehouse:
+        if (other->Categories.empty()) {
+            // A warehouse without sections gets its first one for what goes in.
+            const std::string name = L10N::T::_("새 탭");
+            if (auto system = InventorySystem::Instance())
+                system->AddWarehouseCategory(name, {this, [this, ids, given, owner, tile, name](bool succeeded) {
+                                                        if (!succeeded) return;
+                                                        DisplayPutInMessage(ids, given);
+                                                        InventorySystem::PutInItemsIntoWarehouse(owner, tile, name,
+                                                                                                 ids);
+                                                    }});
+            break;
+        }
+        if (other->Categories.size() >= 2) {
+            int size = 0;
+            for (const std::string& id : ids)
+                if (const ItemData* item = InventorySystem::Instance()->PlayerInventory().Find(id)) size += item->Size;
+            if (auto* picker = PopupGroup::Take<WarehouseTabSelector>()) {
+                picker->Set(other, false,
+                            {this,
+                             [this, owner, tile, ids, given](const std::optional<std::string>& section) {
+                                 if (!section) return;
+                                 DisplayPutInMessage(ids, given);
+                                 InventorySystem::PutInItemsIntoWarehouse(owner, tile, *section, ids);
+                             }},
+                            size, {});
+                picker->Show();
+            }
+            break;
+        }
+        DisplayPutInMessage(ids, given);
+        InventorySystem::PutInItemsIntoWarehouse(owner, tile, other->Categories.front().first, ids);
+        break;
+    default:
+        DisplayPutInMessage(ids, given);
+        InventorySystem::PutInItems(owner, tile, ids);
+        break;
+    }
+}
+
+void InventoryContainerBase::DisplayPutInMessage(const std::vector<std::string>& ids, int given) const {
+    auto system = InventorySystem::Instance();
+    if (!system || given == 0) return;
+    const Inventory& tracked = system->TrackingInventory();
+    if (tracked.State == Inventory::InventoryState::Invalid || tracked.OnlyTakeOut) return;
+    std::vector<const ItemData*> movable;
+    for (const std::string& id : ids)
+        if (const ItemData* item = system->PlayerInventory().Find(id)) movable.push_back(item);
+    if (!movable.empty() && !Useable::CheckEnableUseType(movable, UseType::PutIn)) return;
+    if (ids.empty())
+        UIManager::SystemMsg(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품은 이동할 수 없습니다."),
+                             MessageSeconds);
+    else if (static_cast<int>(ids.size()) < given)
+        UIManager::SystemMsg(L10N::T::_("<em>착용</em> 중이거나 <em>잠긴</em> 물품을 제외하고 이동하였습니다."),
+                             MessageSeconds);
 }
 
 void InventoryContainerBase::AskDropSelectItem() {
@@ -610,34 +782,60 @@ void InventoryContainerBase::AskDropSelectItem() {
     if (!source || !box) return;
     const std::string title =
         untradable ? L10N::T::_("거래불가 아이템을 버리시겠습니까?") : L10N::T::_("아이템을 버리시겠습니까?");
-    // TODO(building): "장소 선택하여 버리기", the drop on a tile chosen in the placement grid, with the estate rule
     box->Show(
         title, warning,
         MessageBox::OnSelect{
             this,
             [this, ids, source](int index) {
-                if (index != 0) return;
+                if (index != 0 && index != 1) return;
                 if (OnPersonalIsland() && !Preferences::GetBool(DroppedInPersonalRegion)) {
                     UIManager::GetMessageBox()->Show(
                         L10N::T::_("아이템을 정말 버리시겠습니까?"),
                         L10N::T::_(
                             "\n<alert><alert_icon/> 개인섬에서도 버려진 물건은 내구도가 감소되어 사라집니다.</alert>"),
-                        MessageBox::OnOkCancel{this, [this, ids, source](bool confirmed) {
+                        MessageBox::OnOkCancel{this, [this, ids, source, index](bool confirmed) {
                                                    if (!confirmed) return;
                                                    Preferences::SetBool(DroppedInPersonalRegion, true);
-                                                   DropConfirmed(0, ids, *source);
+                                                   DropConfirmed(index, ids, *source);
                                                }});
                     return;
                 }
                 DropConfirmed(index, ids, *source);
             }},
-        {MessageBox::Button(L10N::T::_("버리기"), PresetButton::Style::Solid), MessageBox::Button(L10N::T::_("취소"))});
+        {MessageBox::Button(L10N::T::_("버리기"), PresetButton::Style::Solid),
+         MessageBox::Button(L10N::T::_("장소 선택하여 버리기"), PresetButton::Style::Solid),
+         MessageBox::Button(L10N::T::_("취소"))});
 }
 
 void InventoryContainerBase::DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source) {
+    Messages::DumpItems request = InventorySystem::MakeDumpItemsPacket(source, ids);
+    if (index == 1) return DropToSpecificTile(std::move(request));
     if (index != 0) return;
-    InventorySystem::DropItems(InventorySystem::MakeDumpItemsPacket(source, ids));
+    InventorySystem::DropItems(request);
     SoundManager::PlayEvent("ui_item_dump");
+}
+
+void InventoryContainerBase::DropToSpecificTile(Messages::DumpItems request) {
+    BuildGridGroupBase::Arguments arguments;
+    if (const Building::Blueprint* package = RecipeSystem::GetBlueprint(PackageBlueprint)) {
+        arguments.Args = BuildLocator::Arguments::MakeFrom(*package);
+    } else {
+        arguments.Args.Size = {1, 1};
+        arguments.Args.Exterior = true;
+    }
+    arguments.Args.RotatableDirections = 0;
+    arguments.Args.Interior = false;
+    arguments.Args.Dump = true;
+    arguments.Comment = L10N::T::_("아이템을 버릴 장소를 선택하세요.");
+    arguments.Confirmed = {this, [request](const BuildSystem::GridResult& result) mutable {
+                               request.Tile = result.Tile;
+                               request.Floor = result.Floor;
+                               // TODO(estates): the estate rule: ask before dropping on another player's estate or
+                               // another tribe's land, naming its owner
+                               InventorySystem::DropItems(request);
+                               SoundManager::PlayEvent("ui_item_dump");
+                           }};
+    BuildGridGroupBase::Open(std::move(arguments));
 }
 
 bool InventoryContainerBase::OnClose() {

@@ -10,11 +10,16 @@
 #include "ui/toolkit/layout/RectLayout.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace Tarvish {
+
+namespace Messages {
+struct DumpItems;
+}
 
 class InventoryActionButtons;
 class InventoryMenuBarBase;
@@ -22,6 +27,7 @@ class ItemData;
 class ItemIconWidget;
 class ItemInfoContainer;
 class ItemList;
+class Selectable;
 class QScrollView;
 class SelectableButton;
 class UILabel;
@@ -82,6 +88,8 @@ public:
     static std::string TargetInventoryName(const Inventory* inventory, const std::string& fallback);
     Inventory* GetInventory(int tab) const;
     Inventory* GetCurrentInventory() const { return GetInventory(_selectedTab); }
+    /// The chosen warehouse section's name; none beside anything else.
+    std::optional<std::string> GetCurrentCategory() const;
     const std::vector<std::string>& CategoryIds() const { return _categoryIdList; }
     int SelectedTab() const { return _selectedTab; }
     int SelectedCategory() const { return _selectedCategoryTabIndex; }
@@ -102,12 +110,17 @@ protected:
     void SetTitle(const std::string& title);
     /// Fills the tab row's nodes: the bag, then the other inventory's tabs. False when the row is hidden.
     bool FillTabs();
+    void ShowTabRow(bool shown);
     void SelectTabBy(int step);
 
     Link<UITitle> _titleWidget;
     bool _pinnedTabList = false;
     Link<QScrollView> _tabList;
     Link<QScrollView> _categoryTabList;
+    /// Adds a warehouse section, after the last tab.
+    Ref<Selectable> _warehouseTabAddBtn;
+    /// Opens the warehouse section editor.
+    Ref<Selectable> _warehouseTabConfigBtn;
     Link<ItemInfoContainer> _itemInfo;
     Link<UIWidget> _buttonContainer;
     Link<SelectableButton> _multiselectButton;
@@ -126,6 +139,14 @@ protected:
 
 private:
     void DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source);
+    /// The drop where the player points on the placement grid, walking there first.
+    void DropToSpecificTile(Messages::DumpItems request);
+    void TakeOut(const std::vector<const ItemData*>& items);
+    /// Worn and locked items stay in the bag.
+    void PutIn(const std::vector<const ItemData*>& items);
+    void DoPutIn(const std::vector<std::string>& ids, int given);
+    /// Tells what stayed behind, when the other inventory takes things in at all.
+    void DisplayPutInMessage(const std::vector<std::string>& ids, int given) const;
     void UseItem(const ItemData& item);
     /// The developer command with the item's id, which the local server runs.
     static void SendItemCommand(std::string_view word, const ItemData& item);

@@ -1,9 +1,15 @@
 #include "ui/screens/inventory/InventoryGroup.h"
 
 #include "actors/control/PlayerController.h"
+#include "actors/structures/Artifact.h"
 #include "core/text/L10N.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/items/ItemIcon.h"
 #include "net/messages/items/Inventory.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -11,10 +17,12 @@
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
 namespace Tarvish {
@@ -26,6 +34,24 @@ bool InventoryGroup::IsShow = false;
 namespace {
 
 constexpr float ExpiredSeconds = 4;
+constexpr float MessageSeconds = 3;
+
+/// The bag's item of that id, if it still holds it.
+void UseHeld(const std::string& id) {
+    auto system = InventorySystem::Instance();
+    if (!system) return;
+    if (const ItemData* item = system->PlayerInventory().Find(id)) system->UseItem(*item);
+}
+
+/// What was taken out flies from the middle of the screen into the bag.
+void FlyTaken(const std::vector<std::string>& ids) {
+    auto* layer = Scene::Find<IconMoveEffectGroup>();
+    auto system = InventorySystem::Instance();
+    if (!layer || !system) return;
+    for (const std::string& id : ids) {
+        if (const ItemData* item = system->PlayerInventory().Find(id)) layer->ShowGatheringItemEffect(item->Icon);
+    }
+}
 
 } // namespace
 
@@ -49,7 +75,121 @@ void InventoryGroup::OnStart() {
             SetNormalInventory();
         });
     }
-    // TODO(interaction): the handlers of the codes that open the bag on a world object, and the pick-up popup
+    AddInteractionHandlers();
+}
+
+void InventoryGroup::AddInteractionHandlers() {
+    if (!InteractionSystem::HasInstance()) return;
+    InteractionSystem& interaction = *InteractionSystem::Instance();
+    using I = Shared::System::Interaction;
+    const auto onArtifact = [this](std::function<void(InventoryGroup&, const Artifact&)> action) {
+        return InteractionSystem::InteractionHandler{this, [this, action](InteractionObject* target) {
+                                                         const auto* artifact =
+                                                             target ? target->GetTargetComponent<Artifact>() : nullptr;
+                                                         if (artifact) action(*this, *artifact);
+                                                     }};
+    };
+    const auto storage = [](bool onlyTakeOut) {
+        return [onlyTakeOut](InventoryGroup& bag, const Artifact& artifact) {
+            bag.OpenArtifactInventory(artifact, onlyTakeOut);
+        };
+    };
+    interaction.AddInteractionHandler(I::SetReviveReward, {this, [this](InteractionObject*) { OpenDeadMode(); }});
+    interaction.AddInteractionHandler(I::OpenPetInven, {this, [this](InteractionObject* target) {
+                                                            if (target) OpenPetInventory(target->EntityId());
+                                                        }});
+    interaction.AddInteractionHandler(I::Inventory, onArtifact(storage(false)));
+    interaction.AddInteractionHandler(I::PutInLiquidFertilizer, onArtifact(storage(false)));
+    interaction.AddInteractionHandler(I::Trough, onArtifact(storage(false)));
+    interaction.AddInteractionHandler(I::BrokenInventory, onArtifact(storage(true)));
+    interaction.AddInteractionHandler(I::UseWarehouse, onArtifact([](InventoryGroup& bag, const Artifact& artifact) {
+                                          bag.OpenWarehouseInventory(artifact);
+                                      }));
+    interaction.AddInteractionHandler(
+        I::Take, onArtifact([](InventoryGroup& bag, const Artifact& artifact) { bag.OpenPickUpPopup(artifact); }));
+    // TODO(pets): Feeding opens the pet item popup as a feeding for the touched pet.
+}
+
+void InventoryGroup::OpenArtifactInventory(const Artifact& artifact, bool onlyTakeOut) {
+    if (auto system = InventorySystem::Instance())
+        system->SetArtifactInventory(artifact, onlyTakeOut, &artifact.ArtifactState);
+    _inventory->SetInventoryMode(Inventory::InventoryMode::Exchange);
+    BaseOpen();
+}
+
+void InventoryGroup::OpenWarehouseInventory(const Artifact& artifact) {
+    if (auto system = InventorySystem::Instance()) system->SetWarehouseInventory(artifact);
+    _inventory->SetInventoryMode(Inventory::InventoryMode::Exchange);
+    BaseOpen();
+}
+
+void InventoryGroup::OpenPickUpPopup(const Artifact& artifact) {
+    auto system = InventorySystem::Instance();
+    if (!system) return;
+    const Inventory& bag = system->PlayerInventory();
+    if (bag.Capacity < bag.CurrentSize()) {
+        UIManager::SystemMsg(L10N::T::_("가방에 공간이 없습니다."), MessageSeconds);
+        return;
+    }
+    system->SetArtifactInventory(artifact, true, &artifact.ArtifactState);
+    auto* popup = PopupGroup::Take<PopupItemSelector>();
+    if (!popup) return;
+    const std::string ownerId = artifact.EntityId;
+    const Point2 tile = artifact.WorldTile;
+    const std::string name = artifact.LocalizedName();
+    const auto title = [name, popup](const PopupItemSelector::Chosen* chosen) {
+        const auto system = InventorySystem::Instance();
+        if (!system) return;
+        const Inventory& bag = system->PlayerInventory();
+        int picked = 0;
+        if (chosen)
+            for (const ItemData* item : *chosen) picked += item->Size;
+        const std::string space = picked >= 1 ? Concat("<em>", bag.CurrentSize() + picked, "</em> / ", bag.Capacity)
+                                              : Concat(bag.CurrentSize(), " / ", bag.Capacity);
+        popup->Title(name, space);
+    };
+    popup->TargetInventory()
+        .SelectableCount(
+            [] {
+                const auto system = InventorySystem::Instance();
+                if (!system) return 0;
+                const Inventory& bag = system->PlayerInventory();
+                return std::max(0, bag.Capacity - bag.CurrentSize());
+            },
+            [](const ItemData& item) { return static_cast<float>(item.Size); })
+        .ConfirmText(L10N::T::_("줍기"))
+        .AutoFillText(L10N::T::_("모두 선택"))
+        .OnChanged(PopupItemSelector::OnList{this, title})
+        .OnConfirmed(PopupItemSelector::OnList{
+            this, [this, ownerId, tile](const PopupItemSelector::Chosen* chosen) {
+                if (auto system = InventorySystem::Instance(); system && system->TrackingInventory().OwnerId == ownerId)
+                    system->TrackingInventory().Reset();
+                if (!chosen || chosen->empty()) return;
+                std::vector<std::string> ids;
+                for (const ItemData* item : *chosen) ids.push_back(item->Id);
+                InventorySystem::TakeOutItems(ownerId, tile, ids, {this, [ids](bool succeeded) {
+                                                                       if (succeeded) FlyTaken(ids);
+                                                                   }});
+            }});
+    title(nullptr);
+    popup->Show();
+    system->TrackingInventory().Request();
+}
+
+void InventoryGroup::OpenEatFoodPopup() {
+    auto* popup = PopupGroup::Take<PopupItemSelector>();
+    if (!popup) return;
+    popup->MyInventory()
+        .Filter([](const ItemData& item) { return item.HasTag("eatable") || item.HasTag("drinkable"); })
+        .Title(L10N::T::_("음식 먹기"))
+        .OnConfirmed(PopupItemSelector::OnItem{Forever(),
+                                               [](const ItemData* item) {
+                                                   auto* box = UIManager::GetMessageBox();
+                                                   if (!item || !box) return;
+                                                   const std::string id = item->Id;
+                                                   box->ShowLockConfirm(*item, {Forever(), [id] { UseHeld(id); }});
+                                               }})
+        .Show();
 }
 
 bool InventoryGroup::Open() {

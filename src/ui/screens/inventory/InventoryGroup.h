@@ -10,6 +10,7 @@
 
 namespace Tarvish {
 
+class Artifact;
 class InventoryContainerBase;
 class ItemIconWidget;
 class SelectableButton;
@@ -28,7 +29,12 @@ public:
     std::string_view UriKey() const override { return "Inventory"; }
     bool Open() override;
     void OpenPetInventory(const std::string& petEntityId);
+    /// Beside a structure's storage; `onlyTakeOut` for one that takes nothing in, such as a broken bag.
+    void OpenArtifactInventory(const Artifact& artifact, bool onlyTakeOut);
+    void OpenWarehouseInventory(const Artifact& artifact);
     void OpenDeadMode();
+    /// The choice of something to eat or drink, which is then used.
+    static void OpenEatFoodPopup();
     /// Opens on the bag with that item chosen.
     void OpenAndSelectItem(const std::string& itemId);
     ItemIconWidget* FindItem(const std::string& itemId) const;
@@ -49,6 +55,9 @@ private:
     void Closed();
     void OnItemExpired(const Messages::ItemExpired& expired);
     void AnnounceExpired(const std::vector<std::string>& names);
+    void AddInteractionHandlers();
+    /// The choice of what to take out of a structure, as far as the bag has room.
+    void OpenPickUpPopup(const Artifact& artifact);
 
     Link<UITitle> _titleWidget;
     Link<InventoryContainerBase> _inventory;

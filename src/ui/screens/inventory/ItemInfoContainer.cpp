@@ -11,8 +11,10 @@
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "ui/framework/controls/tags/TagsViewerWidget.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/inventory/ItemPerformanceRows.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -22,8 +24,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ItemInfoContainer, _content, _empty, _name, _level, _durability, _description, _warning,
-                 _enableCraftLink, _fullDetails, _maxCraftLinks);
+DEFINE_COMPONENT(ItemInfoContainer, _content, _empty, _name, _level, _durability, _description, _warning, _tagsSection,
+                 _tagsViewer, _enableCraftLink, _fullDetails, _maxCraftLinks);
 
 namespace {
 
@@ -198,6 +200,17 @@ void ItemInfoContainer::Show(std::shared_ptr<const ItemData> item, const std::st
     const std::string shownWarning = warning.empty() ? DefaultWarning(*_item) : warning;
     _warning->SetText(shownWarning);
     UIExtension::Show(_warning, !shownWarning.empty());
+    ShowTags(*_item);
+    // Another item is read from its top.
+    if (auto* scroll = _description->GetNode()->GetInParents<UIScrollView>()) scroll->ResetPosition();
+}
+
+void ItemInfoContainer::ShowTags(const ItemData& item) {
+    if (!_tagsViewer) return;
+    const bool shown = _tagsViewer->Set(item.Tags());
+    UIExtension::Show(_tagsViewer, shown);
+    // An empty section keeps its place in the column but takes no room.
+    if (!shown && _tagsSection) _tagsSection->SetHeight(UIWidget::SmallestSize);
 }
 
 void ItemInfoContainer::Hide() {

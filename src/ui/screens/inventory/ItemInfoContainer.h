@@ -1,5 +1,5 @@
 // The panel beside the bag's grid that describes the chosen item, or asks the player to choose one: its name,
-// level, durability and modifications, then its help, performance values, maintenance and the recipes and
+// level, durability and modifications, its tags, then its help, performance values, maintenance and the recipes and
 // blueprints that use it, as links that open the recipe selector.
 #pragma once
 
@@ -11,6 +11,7 @@
 namespace Tarvish {
 
 class ItemData;
+class TagsViewerWidget;
 class UILabel;
 class UIWidget;
 
@@ -35,6 +36,8 @@ public:
     static std::string DetailText(const ItemData& item, bool craftLinks, int maxLinks);
 
 private:
+    void ShowTags(const ItemData& item);
+
     Link<UIWidget> _content;
     Link<UIWidget> _empty;
     Link<UILabel> _name;
@@ -42,6 +45,9 @@ private:
     Link<UILabel> _durability;
     Link<UILabel> _description;
     Link<UILabel> _warning;
+    /// The tags section, whose height follows its viewer; a small card has none.
+    Ref<UIWidget> _tagsSection;
+    Ref<TagsViewerWidget> _tagsViewer;
     bool _enableCraftLink = true;
     /// A small card, such as the tooltip, shows only the description below the header.
     bool _fullDetails = true;

@@ -5,6 +5,7 @@
 #include "core/text/LocalizeUtil.h"
 #include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "logic/items/ItemData.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
@@ -20,13 +21,16 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _itemIconTexture, _itemGradeViewer, _levelLabel, _countLabel, _selector,
-                 _checkMark, _disabledOverlay, _equipMarker, _lockIcon, _newMarker);
+                 _checkMark, _disabledOverlay, _equipMarker, _lockIcon, _newMarker, _durabilityWarning, _warpLockObject,
+                 _gauge, _indexLabel, _indexBg, _levelColorNormal, _levelColorWarning);
 
 namespace {
 
 using Shared::Economy::Currency;
 
 constexpr float TooltipSeconds = 60;
+/// From the corner, and between the marks stacked there.
+constexpr float BottomLeftGap = 5;
 
 const bool hasIcons = IconMap::Register({{Currency::TStone, "tstone_icon"},
                                          {Currency::Gem, "warpgem_icon"},
@@ -81,6 +85,7 @@ void ItemIconWidget::Set(std::shared_ptr<const ItemData> item, int count, bool a
     _itemIconTexture->SetIcon(*_item);
     _itemGradeViewer->Set(_item.get());
     SetLabel(*_levelLabel, LocalizeUtil::FormatLevel(_item->Level));
+    SetLevelWarning(false);
     RefreshItemMarks();
 }
 
@@ -104,11 +109,70 @@ void ItemIconWidget::RefreshItemMarks() {
     UIExtension::Show(_equipMarker, item && item->IsEquipments);
     UIExtension::Show(_lockIcon, item && item->Locked());
     UIExtension::Show(_newMarker, item && item->IsNew);
+    UIExtension::Show(_warpLockObject, item && item->Unstable);
+    RefreshDurabilityInfo();
+    RefreshGaugeInfo();
+    OnUpdateBottomLeftWidgets();
 }
 
-void ItemIconWidget::SetSelect(bool selected) {
+void ItemIconWidget::RefreshDurabilityInfo() {
+    if (!_durabilityWarning) return;
+    DurabilityState state{};
+    float seconds = 0;
+    const bool hasDurability = _item && _item->GetDurabilityState(state, seconds);
+    const bool shown = hasDurability && state != DurabilityState::Good;
+    if (hasDurability) {
+        _durabilityWarning->SetColor(state == DurabilityState::Destroyed ? DurabilityDestroyedColor
+                                                                         : DurabilityWarningColor);
+        _refreshDurabilityCheckTime = seconds > 0 ? Time::Now() + seconds : 0;
+    } else {
+        _refreshDurabilityCheckTime = 0;
+    }
+    if (_durabilityWarning->GetNode()->IsActiveSelf() == shown) return;
+    UIExtension::Show(_durabilityWarning, shown);
+    OnUpdateBottomLeftWidgets();
+}
+
+void ItemIconWidget::RefreshGaugeInfo() {
+    if (!_gauge) return;
+    const float capacity = _item ? _item->GetFloatAttribute("capacity") : 0;
+    const bool shown = _item && _item->ContentCount() >= 1 && capacity > 0;
+    UIExtension::Show(_gauge, shown);
+    if (shown) _gauge->SetFillAmount(static_cast<float>(_item->ContentCount()) / capacity);
+}
+
+void ItemIconWidget::UpdateTick() {
+    if (_refreshDurabilityCheckTime > 0 && Time::Now() >= _refreshDurabilityCheckTime) RefreshDurabilityInfo();
+}
+
+void ItemIconWidget::OnUpdateBottomLeftWidgets() {
+    const Box2 box = LocalBox();
+    Vector2 corner = box.Min + Vector2{BottomLeftGap, BottomLeftGap};
+    for (UIWidget* mark : {static_cast<UIWidget*>(_durabilityWarning.Get()), _lockIcon.Get()}) {
+        if (!mark || !mark->GetNode()->IsActiveSelf()) continue;
+        const Box2 own = mark->LocalBox();
+        mark->GetNode()->SetLocalPosition({corner - own.Min, 0});
+        corner.y += static_cast<float>(mark->Height()) + BottomLeftGap;
+    }
+}
+
+void ItemIconWidget::SetLevelWarning(bool warning) {
+    _levelLabel->SetColor(warning ? _levelColorWarning : _levelColorNormal);
+}
+
+void ItemIconWidget::SetSelect(bool selected, int order) {
     _selected = selected;
+    _order = order;
+    // A chosen item has been seen.
+    if (selected && _item && _item->IsNew) {
+        const_cast<ItemData&>(*_item).IsNew = false;
+        UIExtension::Show(_newMarker, false);
+    }
     RefreshSelector();
+}
+
+void ItemIconWidget::SetMultiMode(MultiIconMode mode) {
+    if (std::exchange(_multiIconMode, mode) != mode) RefreshSelector();
 }
 
 void ItemIconWidget::SetMode(IconMode mode) {
@@ -118,10 +182,15 @@ void ItemIconWidget::SetMode(IconMode mode) {
 }
 
 void ItemIconWidget::RefreshSelector() {
-    // A dimmed icon that is chosen, or one that carries the mark anyway, shows the check rather than the frame.
-    const bool check = _mode == IconMode::DisabledWithSelectionMark || (_selected && _mode != IconMode::Enabled);
-    UIExtension::Show(_selector, _selected && !check);
-    UIExtension::Show(_checkMark, check);
+    // A dimmed icon that is chosen, or one that carries the mark anyway, and a choice among several show the
+    // multiple mark rather than the frame; in the index mode an enabled one shows its place in the order.
+    const bool multiple =
+        _mode == IconMode::DisabledWithSelectionMark || (_selected && (_mode != IconMode::Enabled || _order > 0));
+    const bool index = multiple && _mode == IconMode::Enabled && _multiIconMode == MultiIconMode::Index;
+    UIExtension::Show(_selector, _selected && !multiple);
+    UIExtension::Show(_checkMark, multiple && !index);
+    UIExtension::Show(_indexBg, index);
+    if (index && _indexLabel) SetLabel(*_indexLabel, Concat(_order));
 }
 
 void ItemIconWidget::Show(std::string_view icon, int count, Callback<> clicked) {

@@ -4,6 +4,8 @@
 
 #include "engine/reflect/Enum.h"
 
+#include "ui/toolkit/text/PresetColor.h"
+
 #include "core/values/Money.h"
 #include "ui/toolkit/events/PointerHandler.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -22,6 +24,11 @@ class ItemIconWidget : public UIWidget, public virtual PointerHandler {
 public:
     /// Disabled dims the icon; DisabledWithSelectionMark dims it and shows the check mark, chosen or not.
     NESTED_ENUM(IconMode, Enabled, Disabled, DisabledWithSelectionMark);
+    /// How a chosen icon of a grid of several choices is marked: a check, or its place in the order of choosing.
+    NESTED_ENUM(MultiIconMode, Check, Index);
+
+    static constexpr Color DurabilityWarningColor = PresetColor::UIMoreLightGray;
+    static constexpr Color DurabilityDestroyedColor = PresetColor::UILightRed;
 
     // A click runs the callback; without one it explains the reward.
     void Set(Money reward, Callback<> clicked = {});
@@ -41,7 +48,19 @@ public:
     void RefreshItemMarks();
 
     bool IsSelected() const { return _selected; }
-    void SetSelect(bool selected);
+    /// Choosing an item tells that it has been seen. `order` is its place among the grid's choices, from 1, in a
+    /// grid of several choices; 0 in a grid of one.
+    void SetSelect(bool selected, int order = 0);
+    MultiIconMode MultiMode() const { return _multiIconMode; }
+    void SetMultiMode(MultiIconMode mode);
+    /// Shows the level in the warning colour, for an item that the player cannot use yet.
+    void SetLevelWarning(bool warning);
+    /// Shows the durability warning, and schedules the next look at the moment the durability crosses its mark.
+    void RefreshDurabilityInfo();
+    /// The fill of a container item that holds something.
+    void RefreshGaugeInfo();
+    /// Called every frame by the grid; runs a due durability refresh.
+    void UpdateTick();
     IconMode Mode() const { return _mode; }
     void SetMode(IconMode mode);
 
@@ -60,6 +79,8 @@ private:
     std::string TooltipTitle() const;
     void Show(std::string_view icon, int count, Callback<> clicked);
     void RefreshSelector();
+    /// Stacks the durability warning and the lock upward from the bottom-left corner.
+    void OnUpdateBottomLeftWidgets();
 
     Link<UISprite> _iconSprite;
     Link<ItemIconTex> _itemIconTexture;
@@ -73,6 +94,14 @@ private:
     Ref<UIWidget> _equipMarker;
     Ref<UIWidget> _lockIcon;
     Ref<UIWidget> _newMarker;
+    Ref<UISprite> _durabilityWarning;
+    /// An unstable item, which a warp would take away.
+    Ref<UIWidget> _warpLockObject;
+    Ref<UISprite> _gauge;
+    Ref<UILabel> _indexLabel;
+    Ref<UIWidget> _indexBg;
+    Color _levelColorNormal = PresetColor::UIWhite;
+    Color _levelColorWarning = PresetColor::UILightRed;
     Callback<> _clicked;
     Callback<> _longPressed;
     Callback<> _rightClicked;
@@ -81,7 +110,11 @@ private:
     Callback<> _dragged;
     Callback<> _dragEnded;
     bool _selected = false;
+    int _order = 0;
     IconMode _mode = IconMode::Enabled;
+    MultiIconMode _multiIconMode = MultiIconMode::Check;
+    /// Engine seconds of the next durability look; 0 when none is due.
+    double _refreshDurabilityCheckTime = 0;
     std::shared_ptr<const ItemData> _item;
     Money _money = NoMoney;
     int _friendshipPoint = 0;

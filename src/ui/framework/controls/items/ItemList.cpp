@@ -139,6 +139,13 @@ void ItemList::SelectItem(const std::string& itemId, bool raiseEvent, bool scrol
     if (raiseEvent) OnUpdateSelectItem.Raise();
 }
 
+void ItemList::DeselectItem(const std::string& itemId, bool raiseEvent) {
+    if (!IsSelected(itemId)) return;
+    Select(itemId, false);
+    RefreshSelectors();
+    if (raiseEvent) OnUpdateSelectItem.Raise();
+}
+
 void ItemList::DeselectAll(bool raiseEvent) {
     _selected.clear();
     _lastClicked.clear();
@@ -244,8 +251,18 @@ void ItemList::Select(const std::string& itemId, bool selected) {
 }
 
 void ItemList::RefreshSelectors() {
+    const bool multiple = IsMultiSelectMode();
+    for (int index = 0; index < Nodes.Count() && index < Count(); ++index) {
+        const auto chosen = std::ranges::find(_selected, _shown[index]->Id);
+        const bool selected = chosen != _selected.end();
+        const int order = selected && multiple ? static_cast<int>(chosen - _selected.begin()) + 1 : 0;
+        Nodes.Get<ItemIconWidget>(index)->SetSelect(selected, order);
+    }
+}
+
+void ItemList::OnUpdate() {
     for (int index = 0; index < Nodes.Count() && index < Count(); ++index)
-        Nodes.Get<ItemIconWidget>(index)->SetSelect(IsSelected(_shown[index]->Id));
+        Nodes.Get<ItemIconWidget>(index)->UpdateTick();
 }
 
 int ItemList::IndexOf(const std::string& itemId) const {

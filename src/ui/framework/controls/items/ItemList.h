@@ -67,6 +67,7 @@ public:
 
     /// Chooses the item (in a single-choice grid in place of the others), and perhaps scrolls to it.
     void SelectItem(const std::string& itemId, bool raiseEvent, bool scroll);
+    void DeselectItem(const std::string& itemId, bool raiseEvent);
     void DeselectAll(bool raiseEvent);
     /// Every enabled icon, as far as the limit allows.
     void SelectAllItems();
@@ -75,6 +76,8 @@ public:
 
 private:
     void OnAwake() override;
+    /// Lets the icons run their due durability looks.
+    void OnUpdate() override;
 
     /// A click chooses the item, or lets it go when it is chosen and `deselect`.
     void OnIconClicked(int index, bool deselect);

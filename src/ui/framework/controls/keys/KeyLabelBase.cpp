@@ -97,4 +97,12 @@ void KeyLabelBase::UpdateLayout(int width) {
     Place(_valueLabel, {box.Max.x - _paddings->Right, top}, {1, 1});
 }
 
+std::string KeyLabelBase::KeyText() const {
+    return _keyLabel ? _keyLabel->GetText() : std::string();
+}
+
+std::string KeyLabelBase::ValueText() const {
+    return _valueLabel ? _valueLabel->GetText() : std::string();
+}
+
 } // namespace Tarvish

@@ -24,6 +24,9 @@ public:
     Vector2 GetPreferredSize(int limitWidth = 0);
     /// Takes that width, or with 0 the preferred one, and places the texts.
     void UpdateLayout(int width = 0);
+    /// What the row shows; empty where it has no such label.
+    std::string KeyText() const;
+    std::string ValueText() const;
 
 protected:
     /// Makes ready for a new key or value on that label, which may be missing.

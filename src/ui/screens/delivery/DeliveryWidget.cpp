@@ -1,0 +1,137 @@
+#include "ui/screens/delivery/DeliveryWidget.h"
+
+#include "core/text/L10N.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/items/TagFilter.h"
+#include "logic/menu/MenuSystem.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/screens/market/MarketGroup.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(DeliveryWidget, _itemList, _itemInfo, _rewardLabel, _titleLabel, _confirmButton, _marketSearchButton);
+
+using L10N::T::_;
+
+void DeliveryWidget::Init() {
+    if (std::exchange(_isInit, true)) return;
+    _itemList->OnUpdateSelectItem.Add(this, &DeliveryWidget::OnUpdateItemSelected);
+    _confirmButton->Clicked.Add(this, &DeliveryWidget::OnConfirm);
+    _marketSearchButton->GetNode()->SetActive(MenuSystem::Instance()->IsEnabled(MenuType::Market));
+    InventorySystem::Instance()->PlayerInventoryUpdated.Add(this, [this] {
+        if (GetNode()->IsActive()) RefreshItemList();
+    });
+}
+
+void DeliveryWidget::Set(const Messages::FactionDeliveryCondition& condition) {
+    Init();
+    _isShow = true;
+    _condition = condition;
+    // TODO(factions): the faction's current mission, its reward and its first unfinished to-do, which limits the
+    // choice to what the to-do still needs.
+    _rewardLabel->SetText(std::string());
+    _itemList->SetSelectableCount(std::max(1, SelectionLimit()));
+    UpdateTitleLabel();
+    RefreshItemList();
+    UpdateButtonState();
+}
+
+int DeliveryWidget::SelectionLimit() const {
+    return _condition.Count;
+}
+
+void DeliveryWidget::Hide() {
+    _isShow = false;
+}
+
+void DeliveryWidget::OnDisable() {
+    _isShow = false;
+}
+
+bool DeliveryWidget::ItemListFilter(const ItemData& item) const {
+    const auto& condition = _condition.Condition;
+    if (condition.TagId && !condition.TagId->empty()) {
+        const TagData* tag = item.GetTagData(*condition.TagId);
+        if (!tag || tag->Level <= 0) return false;
+    }
+    if (condition.PrototypeId && !condition.PrototypeId->empty() && item.PrototypeId != *condition.PrototypeId)
+        return false;
+    if (item.Level < condition.ItemLevel) return false;
+    if (condition.CollectibleId && !condition.CollectibleId->empty() && item.CollectibleId != *condition.CollectibleId)
+        return false;
+    if (condition.GeneratorId && !condition.GeneratorId->empty() && item.GeneratorId != *condition.GeneratorId)
+        return false;
+    return true;
+}
+
+void DeliveryWidget::RefreshItemList() {
+    if (!_isShow) return;
+    _itemList->SetItemList(&InventorySystem::Instance()->PlayerItemList(),
+                           [this](const ItemData& item) { return ItemListFilter(item); });
+}
+
+void DeliveryWidget::UpdateTitleLabel() {
+    const auto& condition = _condition.Condition;
+    const bool named =
+        (condition.PrototypeId && !condition.PrototypeId->empty()) || (condition.TagId && !condition.TagId->empty());
+    _marketSearchButton->GetNode()->SetActive(named && MenuSystem::Instance()->IsEnabled(MenuType::Market));
+    if (named) {
+        const std::string prototype = condition.PrototypeId.value_or("");
+        const std::string tag = condition.TagId.value_or("");
+        const int level = condition.ItemLevel;
+        _marketSearchButton->Clicked.Clear();
+        _marketSearchButton->Clicked.Add(this, [prototype, level, tag] {
+            UIBase::CloseAllUI();
+            MarketGroup::OpenAndSearch(prototype, level, tag);
+        });
+    }
+    // TODO(factions): the title names the mission's subject or its to-do, with the to-do's progress.
+    _titleLabel->SetText(std::string());
+}
+
+void DeliveryWidget::UpdateButtonState() {
+    _confirmButton->SetDisabled(_itemList->Count() == 0);
+    const bool chosen = _itemList->SelectedCount() > 0;
+    _confirmButton->SetText(chosen ? _("넣기") : _("자동 채우기"));
+}
+
+bool DeliveryWidget::CanDeliver() const {
+    return !_confirmButton->IsDisabled();
+}
+
+void DeliveryWidget::OnConfirm() {
+    const auto selected = _itemList->SelectedList();
+    if (selected.empty()) return QuickFill();
+    DeliveryConfirmed.Raise(selected);
+}
+
+void DeliveryWidget::QuickFill() {
+    std::vector<const ItemData*> items(_itemList->Shown().size());
+    std::ranges::transform(_itemList->Shown(), items.begin(), [](const auto& item) { return item.get(); });
+    std::ranges::stable_sort(items, [](const ItemData* a, const ItemData* b) {
+        if (a->Locked() != b->Locked()) return !a->Locked();
+        if (a->IsEquipments != b->IsEquipments) return !a->IsEquipments;
+        return a->OriginalLevel < b->OriginalLevel;
+    });
+    const int count = std::min(static_cast<int>(items.size()), std::max(1, SelectionLimit()));
+    for (int index = 0; index < count; ++index) _itemList->SelectItem(items[index]->Id, true, false);
+}
+
+void DeliveryWidget::OnUpdateItemSelected() {
+    const auto selected = _itemList->SelectedList();
+    if (selected.empty())
+        _itemInfo->Hide();
+    else
+        _itemInfo->Show(std::make_shared<ItemData>(*selected.back()), {});
+    UpdateTitleLabel();
+    UpdateButtonState();
+}
+
+} // namespace Tarvish

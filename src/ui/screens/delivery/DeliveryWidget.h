@@ -1,0 +1,54 @@
+// The list of a faction camp's storage: the player's items that it takes, the one chosen, and the button that puts
+// them in, or first fills the choice by itself.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+#include "net/messages/clan/Factions.h"
+
+#include <vector>
+
+namespace Tarvish {
+
+class ItemData;
+class ItemInfoContainer;
+class ItemList;
+class SelectableButton;
+class UILabel;
+
+class DeliveryWidget : public Component {
+    COMPONENT(DeliveryWidget, Component)
+
+public:
+    Event<const std::vector<const ItemData*>&> DeliveryConfirmed;
+
+    void Set(const Messages::FactionDeliveryCondition& condition);
+    void Hide();
+    void RefreshItemList();
+    void UpdateTitleLabel();
+    void UpdateButtonState();
+    void QuickFill();
+    bool ItemListFilter(const ItemData& item) const;
+    bool CanDeliver() const;
+    ItemList& List() const { return *_itemList; }
+
+private:
+    void Init();
+    void OnDisable() override;
+    void OnUpdateItemSelected();
+    void OnConfirm();
+    int SelectionLimit() const;
+
+    Link<ItemList> _itemList;
+    Link<ItemInfoContainer> _itemInfo;
+    Link<UILabel> _rewardLabel;
+    Link<UILabel> _titleLabel;
+    Link<SelectableButton> _confirmButton;
+    Link<SelectableButton> _marketSearchButton;
+
+    Messages::FactionDeliveryCondition _condition;
+    bool _isShow = false;
+    bool _isInit = false;
+};
+
+} // namespace Tarvish

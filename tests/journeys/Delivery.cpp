@@ -1,0 +1,47 @@
+// A faction camp's storage against the online world: its ring opens the camp storage on the items it takes, the
+// button fills the choice by itself, and putting them in sends them for the faction.
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/screens/delivery/DeliveryGroup.h"
+#include "ui/screens/delivery/DeliveryWidget.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+DeliveryGroup* Screen() {
+    auto* screen = UIManager::FindScript<DeliveryGroup>();
+    return screen && screen->IsOpened() ? screen : nullptr;
+}
+
+} // namespace
+
+JOURNEY(online_delivery) {
+    Online::OnlineWorld world(Online::Fixture::Named("delivery"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a camp storage that takes fibre");
+    const Artifact& camp = StructureRing::PushBeside(player, world, "camp-1", 6038, "camp_storage", {1, 1});
+    StructureRing::Choose(player, camp, Interaction::DeliveryChlorophylForum);
+    player.WaitUntil("the camp storage with both reeds",
+                     [] { return Screen() && Screen()->Widget().List().Count() == 2; });
+    player.Expect(Screen()->CanDeliver(), "reeds to be deliverable");
+
+    player.Step("filling the choice by itself, then putting the reeds in");
+    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
+    player.WaitUntil("both reeds chosen", [] { return Screen()->Widget().List().SelectedCount() == 2; });
+    player.Wait(0.5);
+    player.Look("camp_storage");
+    player.Click("DeliveryGroup/Content/Delivery/Info/Confirm");
+    player.WaitUntil("the reeds sent", [&] {
+        return std::ranges::find(world.FrontendHeard(), "DeliverItems") != world.FrontendHeard().end();
+    });
+    player.WaitUntil("the screen to close", [] { return Screen() == nullptr; });
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

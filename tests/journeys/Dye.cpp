@@ -1,0 +1,73 @@
+// Dyeing against the online world: the ring's dye entry on a dyeing bench opens the dye screen, a work suit and a
+// berry dye are chosen, the result is shown in the new colour before the server says anything, and the dyeing is
+// asked for.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "data/structures/Blueprints.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/dye/DyeGroup.h"
+#include "ui/screens/dye/DyeResultWidget.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+DyeGroup* DyeScreen() {
+    auto* screen = UIManager::FindScript<DyeGroup>();
+    return screen && screen->IsOpened() ? screen : nullptr;
+}
+
+bool Heard(Online::OnlineWorld& world, std::string_view name) {
+    return std::ranges::find(world.FrontendHeard(), name) != world.FrontendHeard().end();
+}
+
+} // namespace
+
+JOURNEY(online_dye) {
+    Online::OnlineWorld world(Online::Fixture::Named("dye"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a dyeing bench beside the player, and dyeing chosen in its ring");
+    const Artifact& bench = StructureRing::PushBeside(player, world, "dye-bench", 6034, "dye_02", {2, 1});
+    StructureRing::Choose(player, bench, Interaction::Dye, "dye_ring");
+    player.WaitUntil("the dye screen", [] { return DyeScreen() != nullptr; });
+
+    player.Step("a work suit and a berry dye");
+    ItemList& targets = DyeScreen()->TargetList();
+    ItemList& dyes = DyeScreen()->DyeList();
+    player.WaitUntil("both offered", [&] { return targets.FindIcon("shirt-1") && dyes.FindIcon("dye-1"); });
+    player.ClickAt(Player::CenterOf(*targets.FindIcon("shirt-1")->GetNode()));
+    const ItemColor before = DyeScreen()->Result().ShownColor();
+    player.ClickAt(Player::CenterOf(*dyes.FindIcon("dye-1")->GetNode()));
+    player.WaitUntil("the first part shown redder, before any answer",
+                     [&] { return DyeScreen()->Result().ShownColor().GetColor(0).r > before.GetColor(0).r + 0.1f; });
+    player.WaitUntil("the estimate asked for", [&] { return Heard(world, "EstimateCraft"); });
+    player.Wait(1.5);
+    player.Look("dye_preview");
+
+    player.Step("dyeing it");
+    player.Click("DyeGroup/Content/Side/Apply");
+    player.WaitUntil("the Dye request", [&] { return Heard(world, "Dye"); });
+    player.WaitUntil("the screen to close", [] { return DyeScreen() == nullptr; });
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

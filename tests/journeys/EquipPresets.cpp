@@ -1,0 +1,60 @@
+// The quick slots of the play screen against the online test world: the column unfolds one button per preset, a
+// touch wears the second preset, and the locked third refuses with a notice.
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/equipment/EquipSystem.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/equipment/EquipQuickSlotWidget.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Shared::Item::EquipSlotType;
+
+EquipQuickSlotWidget& QuickSlots() {
+    return *Ref(Scene::Find<EquipQuickSlotWidget>());
+}
+
+Vector2 SlotAt(int index) {
+    return Player::CenterOf(*QuickSlots().Slot(index)->GetNode());
+}
+
+} // namespace
+
+JOURNEY(equip_presets) {
+    Online::OnlineWorld world(Online::Fixture::Named("equip_presets"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("unfolding the quick slots");
+    player.WaitUntil("a button for each of the three presets", [] { return QuickSlots().SlotCount() == 3; });
+    player.Click("Quick/Toggle");
+    player.WaitFor("Quick/Column/Config");
+    player.Wait(0.3);
+    player.Expect(QuickSlots().Slot(0)->IsSelected(), "the first preset marked as worn");
+    player.Expect(QuickSlots().Slot(2)->IsDisabled(), "the third preset locked");
+    player.Look("quick_slots");
+
+    player.Step("wearing the second preset");
+    player.ClickAt(SlotAt(1));
+    player.WaitUntil("the second preset worn",
+                     [] { return EquipSystem::Instance()->CurrentEquipPreset == EquipSlotType::Slot2; });
+    player.WaitUntil("its button marked", [] { return QuickSlots().Slot(1)->IsSelected(); });
+    player.Expect(!QuickSlots().Slot(0)->IsSelected(), "the first preset no longer marked");
+    player.Look("second_worn");
+
+    player.Step("the locked preset refuses");
+    player.ClickAt(SlotAt(2));
+    player.WaitFor(Player::Label("슬롯이 잠겨 있습니다."));
+    player.Expect(EquipSystem::Instance()->CurrentEquipPreset == EquipSlotType::Slot2, "the worn preset unchanged");
+    player.Look("locked_refused");
+
+    player.Step("folding the column");
+    player.Click("Quick/Toggle");
+    player.WaitUntilGone("Quick/Column/Config");
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,85 @@
+// The island's pin-board against the online world: the board's ring opens it with what others pinned, grouped by
+// writer; a line of one's own is pinned, and the board read again shows it.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "core/json/JsonValue.h"
+#include "data/structures/Blueprints.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "logic/interaction/InteractionObject.h"
+#include "net/Connections.h"
+#include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/pinboard/CampPinboardGroup.h"
+#include "ui/screens/pinboard/PinboardLine.h"
+#include "ui/screens/pinboard/PinboardLineList.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+constexpr const char* Board = "/regions/1/pinboard";
+constexpr const char* MyLine = "Nets are drying on the beach";
+
+JsonValue Line(std::string text, std::string writer, std::string name, double at) {
+    return JsonValue(
+        JsonValue::Object{{"content", std::move(text)},
+                          {"radio_id", JsonValue(JsonValue::Object{{"freq", 7}, {"name", std::move(name)}})},
+                          {"id", std::move(writer)},
+                          {"at", at}});
+}
+
+JsonValue BoardOf(JsonValue::Array lines) {
+    return JsonValue(JsonValue::Object{{"contents", JsonValue(std::move(lines))}});
+}
+
+CampPinboardGroup* Screen() {
+    auto* screen = UIManager::FindScript<CampPinboardGroup>();
+    return screen && screen->IsOpened() ? screen : nullptr;
+}
+
+} // namespace
+
+JOURNEY(online_pinboard) {
+    Online::OnlineWorld world(Online::Fixture::Named("pinboard"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a pin-board with two lines of Wren's and one of Ash's");
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    JsonValue::Array lines{Line("Fresh water by the big rock", "online-wren", "Wren", now - 3600),
+                           Line("Thanks, Ash!", "online-wren", "Wren", now - 1800),
+                           Line("The tide comes high tonight", "online-ash", "Ash", now - 900)};
+    world.SetWeb(Board, BoardOf(lines));
+    const Artifact& board = StructureRing::PushBeside(player, world, "pinboard-1", 6036, "camp_pinboard", {2, 1});
+    StructureRing::Choose(player, board, Interaction::ReadPinboard);
+    player.WaitUntil("two lines, Wren's two messages together", [] {
+        return Screen() && Screen()->Lines().Count() == 2 && Screen()->Lines().Line(0)->EntityId == "online-wren";
+    });
+    player.Wait(0.5);
+    player.Look("pinboard");
+
+    player.Step("pinning a line and reading it back");
+    lines.push_back(Line(MyLine, "online-robin", "Robin", now + 5));
+    world.SetWeb(Board, BoardOf(lines));
+    player.Click("CampPinboardGroup/Content/Input/Field");
+    player.Type(MyLine);
+    player.Click("CampPinboardGroup/Content/Input/Send");
+    player.WaitUntil("the just-pinned line on the board", [] {
+        return Screen() && Screen()->Lines().Count() == 3 &&
+               Screen()->Lines().Line(2)->Text().find(MyLine) != std::string::npos;
+    });
+    player.Wait(0.5);
+    player.Look("pinboard_pinned");
+    player.Press(KeyCode::Escape);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,74 @@
+// What the structure journeys share: a finished structure pushed beside the player, and choosing one of its
+// interactions in the ring by pointer (and, on the PC, its key).
+#pragma once
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "data/structures/Blueprints.h"
+#include "engine/base/Strings.h"
+#include "logic/interaction/InteractionObject.h"
+#include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Player.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+
+#include <string>
+
+namespace Tarvish::Testing::StructureRing {
+
+/// The ring's entry of that code, while the ring shows it.
+inline const InteractionMenuWidgetBase* Entry(InteractionData::Interaction code) {
+    const auto* group = UIManager::FindScript<InteractionGroup>();
+    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
+    for (const auto& menu : group->InteractionMenu()->Menus) {
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu.Get();
+    }
+    return nullptr;
+}
+
+inline Vector2 OnScreen(const Node& object) {
+    return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
+}
+
+/// A completed structure of that blueprint, in its default look, two tiles right and one up of the player.
+inline Artifact& PushBeside(Player& player, Online::OnlineWorld& world, const std::string& id, uint16_t entityType,
+                            const std::string& blueprint, Point2 size) {
+    Messages::AppearArtifact record{.EntityId = id,
+                                    .EntityType = entityType,
+                                    .IsAlive = true,
+                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1),
+                                    .Size = size};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay(blueprint);
+    record.Display.EntityId = id;
+    record.States.EntityId = id;
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    record.States.Durability = Gauge::Constant(300, 0, 280);
+    world.Push(record);
+    player.WaitUntil(Concat("the ", blueprint), [id] { return ArtifactManager::Instance()->Find(id) != nullptr; });
+    player.Wait(1);
+    return *ArtifactManager::Instance()->Find(id);
+}
+
+/// Chooses the structure, then that entry of its ring; with a name, the ring is photographed first.
+inline void Choose(Player& player, const Artifact& artifact, InteractionData::Interaction code,
+                   std::string_view look = {}) {
+    if (!player.IsMobile()) {
+        player.Point(OnScreen(*artifact.GetNode()), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(OnScreen(*artifact.GetNode()));
+    player.WaitUntil("the ring to offer it", [code] { return Entry(code) != nullptr; });
+    player.Wait(0.5);
+    if (!look.empty()) player.Look(look);
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*Entry(code)->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+}
+
+} // namespace Tarvish::Testing::StructureRing

@@ -1,0 +1,88 @@
+// A warehouse against the online world: its ring opens the bag beside it with a tab a section, the information
+// panel lists the sections, and the section editor moves one down and sends the new order when it closes.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "data/structures/Blueprints.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/inventory/InventorySystem.h"
+#include "net/messages/structures/Artifacts.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/structures/ArtifactInfoGroup.h"
+#include "ui/screens/structures/ArtifactInfoMainWidget.h"
+#include "ui/screens/warehouse/WarehouseTabConfig.h"
+#include "ui/screens/warehouse/WarehouseTabConfigItem.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+WarehouseTabConfig* Editor() {
+    PopupGroup* popups = UIManager::Popup();
+    auto* editor = popups ? popups->FindTooltip<WarehouseTabConfig>() : nullptr;
+    return editor && editor->IsVisible() ? editor : nullptr;
+}
+
+} // namespace
+
+JOURNEY(online_warehouse) {
+    Online::OnlineWorld world(Online::Fixture::Named("warehouse"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a warehouse of two sections beside the player");
+    const Artifact& shed = StructureRing::PushBeside(player, world, "warehouse-1", 6035, "warehouse", {2, 1});
+
+    player.Step("its sections in the information and its ring");
+    if (!player.IsMobile()) {
+        player.Point(StructureRing::OnScreen(*shed.GetNode()), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(StructureRing::OnScreen(*shed.GetNode()));
+    player.WaitUntil("the ring to offer the warehouse",
+                     [] { return StructureRing::Entry(Interaction::UseWarehouse) != nullptr; });
+    player.WaitUntil("the panel to list both sections", [] {
+        const auto* panel = UIManager::FindScript<ArtifactInfoGroup>();
+        if (!panel || !panel->IsOpened()) return false;
+        for (const auto& [key, value] : panel->MainWidget().ShownRows())
+            if (key.find("Tools") != std::string::npos && key.find("Food") != std::string::npos) return true;
+        return false;
+    });
+    player.Wait(0.5);
+    player.Look("warehouse_info");
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*StructureRing::Entry(Interaction::UseWarehouse)->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+
+    player.Step("moving the first section down in the editor");
+    player.WaitFor("InventoryGroup/Content/Bag/Tabs/Config");
+    player.Wait(0.4);
+    player.Look("warehouse_bag");
+    player.Click("InventoryGroup/Content/Bag/Tabs/Config");
+    player.WaitUntil("the section editor with both", [] { return Editor() && Editor()->RowCount() == 2; });
+    player.Click("WarehouseTabConfig/Content/List/View/Row_0/Down");
+    player.Expect(Editor()->Row(0)->Text == "Food" && Editor()->Row(1)->Text == "Tools", "Food to come first");
+    player.Wait(0.4);
+    player.Look("warehouse_sections");
+    player.Click("WarehouseTabConfig/Close");
+    player.WaitUntil("the new order sent", [&] {
+        return std::ranges::find(world.FrontendHeard(), "SetSectionOrder") != world.FrontendHeard().end();
+    });
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,53 @@
+// A faction camp's storage that takes fibre: two reeds of the bag offered, one chosen.
+#include "Samples.h"
+
+#include "core/text/L10N.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "net/messages/clan/Factions.h"
+#include "net/messages/items/Items.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/delivery/DeliveryGroup.h"
+#include "ui/screens/delivery/DeliveryWidget.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+std::shared_ptr<ItemData> Reed(std::string id, int level) {
+    auto item = std::make_shared<ItemData>();
+    item->Set(Messages::Item{.Id = std::move(id),
+                             .Name = L10N::T::_("갈대"),
+                             .Prototype = "reed",
+                             .Level = level,
+                             .Size = 1,
+                             .Durability = Gauge::Constant(100, 0, 100),
+                             .Tags = {{"fiber", 1}}});
+    return item;
+}
+
+const bool registered = AddEntrySample("ui/screens/delivery/DeliveryGroup", [](Node& screen) {
+    Yaml::Util::Loader::Load();
+    InventorySystem::Instance()->PlayerInventory().Items = {Reed("gallery-reed-1", 3), Reed("gallery-reed-2", 5)};
+    auto& delivery = *screen.Get<DeliveryGroup>();
+    delivery.Open("gallery-camp", {6, 6}, Shared::Faction::FactionType::ChlorophylForum);
+    Messages::FactionDeliveryCondition condition{.FactionType = Shared::Faction::FactionType::ChlorophylForum,
+                                                 .Condition = {.TagId = std::string("fiber")},
+                                                 .Count = 3};
+    // The studio has no server: the condition comes as its reply would.
+    delivery.Widget().Set(condition);
+    delivery.Widget().GetNode()->Get<UIWidget>()->SetAlpha(1);
+    UIManager::Popup()->LoadingRing()->Hide();
+    delivery.Widget().List().SelectItem("gallery-reed-1", true, false);
+    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
+});
+
+} // namespace
+
+} // namespace Tarvish::Gallery

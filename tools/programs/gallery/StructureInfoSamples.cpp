@@ -1,0 +1,154 @@
+// The structure information beside the game: a storage box on the player's own estate, a field, the manage-rights
+// page, the take-limit editor and a building's comfort breakdown.
+#include "SampleWorld.h"
+#include "Samples.h"
+
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/structures/Blueprints.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/estates/EstateSystem.h"
+#include "net/Connections.h"
+#include "net/messages/structures/Artifacts.h"
+#include "ui/screens/structures/AccessRightsManageGroup.h"
+#include "ui/screens/structures/ArtifactInfoGroup.h"
+#include "ui/screens/structures/ArtifactInfoMainWidget.h"
+#include "ui/screens/structures/ArtifactInfoManageRights.h"
+#include "ui/screens/structures/ArtifactInventoryAccessWidget.h"
+#include "ui/screens/structures/ArtifactStatsInfo.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+constexpr Point2 Tile{6, 6};
+constexpr uint16_t StorageBox = 6032, SmallField = 6020;
+
+void OwnEstate() {
+    Messages::EstateGrids grids;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) grids.Cells[Point2(x, y)] = "gallery-estate";
+    grids.EstateLicenses.push_back({.EstateId = "gallery-estate",
+                                    .Type = Shared::Estate::OwnerType::Player,
+                                    .OwnerId = GameManager::PlayerId,
+                                    .Size = 16});
+    EstateSystem::Instance()->ReceiveEstateGrids(grids);
+}
+
+Messages::AppearArtifact Record(const std::string& id, uint16_t type, const std::string& blueprint) {
+    Messages::AppearArtifact record{.EntityId = id, .EntityType = type, .IsAlive = true, .Tile = Tile};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay(blueprint);
+    record.Display.EntityId = id;
+    record.States.EntityId = id;
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    record.States.Level = 3;
+    record.States.Durability = Gauge::Constant(200, 0, 150);
+    return record;
+}
+
+ArtifactInfoGroup& ShowInfo(Node& screen, const Messages::AppearArtifact& record) {
+    Yaml::Util::Loader::Load();
+    GameManager::ClusterMode = ClusterMode::Online;
+    if (GameManager::PlayerId.empty()) GameManager::PlayerId = "gallery-player";
+    OwnEstate();
+    ArtifactManager::Instance()->AddArtifact(record);
+    auto& group = *screen.Get<ArtifactInfoGroup>();
+    group.Show(*ArtifactManager::Instance()->Find(record.EntityId));
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
+    return group;
+}
+
+Messages::AppearArtifact Storage() {
+    auto record = Record("gallery-storage", StorageBox, "storage_box");
+    record.States.Inventory = Messages::InventoryState{.ReduceDurabilityVelocity = 0.25f};
+    record.Tags = {.EntityId = record.EntityId, ._Tags = {{"wood", 3}, {"stone", 1}}};
+    record.States.Access = Messages::ArtifactAccess{
+        .Others = true,
+        .Friends = OrderedMap<Shared::Player::FriendType, bool>{{Shared::Player::FriendType::BestFriend, true}},
+        .InventoryAccess = Messages::InventoryAccess{.Others = 1}};
+    return record;
+}
+
+void Step(ArtifactInfoGroup& group) {
+    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
+    group.RefreshLayout(false);
+}
+
+const bool registered =
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInfo(screen, Storage()); }, "storage") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) {
+            auto record = Record("gallery-field", SmallField, "field_small");
+            const double now = Connections::Frontend().GetPredictedServerTime();
+            record.States.Farming = Messages::Farming{.PlantName = L10N::T::_("옥수수"),
+                                                      .GrowsUntil = now + 5400,
+                                                      .Water = {1, 2.5f},
+                                                      .BiomeFitness = Shared::Etc::Fitness::Good,
+                                                      .FertilizedRatio = 0.4f,
+                                                      .FertilizerAmount = 2.6f};
+            ShowInfo(screen, record);
+        },
+        "field") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) {
+            auto& group = ShowInfo(screen, Storage());
+            group.SetPhase(ArtifactInfoGroup::Phase::ManageRights, true);
+            Step(group);
+        },
+        "manage") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) {
+            auto& group = ShowInfo(screen, Storage());
+            group.InventoryAccess().Set(L10N::T::_("외부인"), 10, {});
+            group.SetPhase(ArtifactInfoGroup::Phase::InventoryAccess, true);
+            Step(group);
+        },
+        "take_limit") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) {
+            auto record = Storage();
+            record.States.Stats = Messages::ArtifactStats{.Comfort = {.Factor = 12, .Complexity = -3}};
+            auto& group = ShowInfo(screen, record);
+            group.StatsInfo().Set(
+                *group.ShownArtifact(), L10N::T::_("안락함"), L10N::T::_("총 안락함"),
+                [](const Messages::ArtifactStats& stats) { return stats.Comfort.Factor; },
+                [](const Messages::ArtifactStats& stats) { return stats.Comfort.Complexity; });
+            group.SetPhase(ArtifactInfoGroup::Phase::StatsInfo, true);
+            Step(group);
+        },
+        "stats");
+
+void ShowEstateRights(Node& screen, int tab) {
+    using Rights = Shared::Estate::AccessRights;
+    Messages::EstateLicenses licenses;
+    licenses.UrbanEstate =
+        Messages::EstateLicense{.EstateId = "gallery-estate",
+                                .Type = Shared::Estate::OwnerType::Player,
+                                .OwnerId = GameManager::PlayerId,
+                                .AccessRights = Messages::AccessRights{
+                                    .ForOthers = Rights::Enter,
+                                    .ForFriends = OrderedMap<Shared::Player::FriendType, Rights>{
+                                        {Shared::Player::FriendType::BestFriend,
+                                         Rights::Enter | Rights::UseFacility | Rights::Give | Rights::Take}}}};
+    screen.Get<AccessRightsManageGroup>()->OpenOn(licenses, Shared::Estate::OwnerType::Player, {}, {}, tab);
+    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
+}
+
+const bool estateRights =
+    AddEntrySample(
+        "ui/screens/structures/AccessRightsManageGroup", [](Node& screen) { ShowEstateRights(screen, 0); },
+        "best_friends") &&
+    AddEntrySample(
+        "ui/screens/structures/AccessRightsManageGroup", [](Node& screen) { ShowEstateRights(screen, 1); }, "friends");
+
+} // namespace
+
+} // namespace Tarvish::Gallery
