@@ -62,7 +62,8 @@ JOURNEY(online_pet_screen) {
 
     player.Step("reading another pet");
     Pick(player, "Dash");
-    player.Expect(Screen()->Preview().NameLabel().GetText().find("Dash") != std::string::npos, "its name over the model");
+    player.Expect(Screen()->Preview().NameLabel().GetText().find("Dash") != std::string::npos,
+                  "its name over the model");
     player.Expect(!Screen()->Preview().InfoLabel().GetText().empty(), "its level and taste");
     player.Expect(Screen()->Information().Actions().front() == PetInfoWidget::PetAction::Spawn, "it can be called");
     player.Look("pet_screen_dash");

@@ -66,9 +66,7 @@ void PetManager::ReinifyPet(const std::string& petId, const std::string& itemId,
 }
 
 void PetManager::ReleasePet(const std::string& petId, Callback<> onSuccess) {
-    Connections::Frontend().Send(Messages::ReleasePet{petId}).On<Messages::OK>(Forever(), [onSuccess] {
-        onSuccess();
-    });
+    Connections::Frontend().Send(Messages::ReleasePet{petId}).On<Messages::OK>(Forever(), [onSuccess] { onSuccess(); });
 }
 
 void PetManager::RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess) {

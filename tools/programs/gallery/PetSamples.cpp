@@ -29,8 +29,10 @@ Messages::Pet SamplePet(std::string id, uint16_t type, std::string name, int lev
                 .AgingSince = now - 86400 * 3,
                 .AgingUntil = now + 86400 * 11 + 3600 * 5};
     pet.Statistics = {.Level = level, .Exp = 140, .RequiredExp = 400};
-    pet.Statistics.DerivedAbilities = {{Derived::InventoryCapacity, 12}, {Derived::Speed, 420},
-                                       {Derived::Attack, 38},           {Derived::Defense, 21},
+    pet.Statistics.DerivedAbilities = {{Derived::InventoryCapacity, 12},
+                                       {Derived::Speed, 420},
+                                       {Derived::Attack, 38},
+                                       {Derived::Defense, 21},
                                        {Derived::Accuracy, 64}};
     return pet;
 }
@@ -38,7 +40,8 @@ Messages::Pet SamplePet(std::string id, uint16_t type, std::string name, int lev
 Messages::PetsInfo SamplePets() {
     Messages::PetsInfo info{.GrazableCount = 3};
     auto caged = SamplePet("pet-bramble", 3003, "Bramble", 4);
-    caged.CageInfo = Messages::CageInfo{.RegionId = "region-home", .RegionName = std::string("Mossy Cove"), .Tile = {12, 30}};
+    caged.CageInfo =
+        Messages::CageInfo{.RegionId = "region-home", .RegionName = std::string("Mossy Cove"), .Tile = {12, 30}};
     auto old = SamplePet("pet-pebble", 3001, "Pebble", 21);
     old.Stat.IsOld = true;
     old.Stat.AgingUntil = Connections::Frontend().GetPredictedServerTime() - 60;

@@ -31,9 +31,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PetGroup, _titleWidget, _mainWidget, _layout, _petListTabLinker, _petList, _petPreview,
-                 _petInfoWidget, _noData, _noDataLabel, _titleInfos, _petCountLabel, _petCountButton,
-                 _grazedPetCountLabel, _grazedPetCountButton, _petVoucherButton);
+DEFINE_COMPONENT(PetGroup, _titleWidget, _mainWidget, _layout, _petListTabLinker, _petList, _petPreview, _petInfoWidget,
+                 _noData, _noDataLabel, _titleInfos, _petCountLabel, _petCountButton, _grazedPetCountLabel,
+                 _grazedPetCountButton, _petVoucherButton);
 
 using L10N::T::_;
 
@@ -164,12 +164,8 @@ void PetGroup::OnPetSelect(const Messages::Pet& pet) {
 void PetGroup::OnPetActionClick(PetAction action, const Messages::Pet& pet) {
     const Callback<> refresh{this, &PetGroup::RefreshPetList};
     switch (action) {
-    case PetAction::Spawn:
-        PetManager::SpawnMyPet(pet.EntityId);
-        return UIBase::CloseAllUI();
-    case PetAction::Return:
-        PetManager::ReturnMyPet(pet.EntityId);
-        return UIBase::CloseAllUI();
+    case PetAction::Spawn: PetManager::SpawnMyPet(pet.EntityId); return UIBase::CloseAllUI();
+    case PetAction::Return: PetManager::ReturnMyPet(pet.EntityId); return UIBase::CloseAllUI();
     case PetAction::Reinify: return ReinifyPet(pet, refresh);
     case PetAction::Release: return ReleasePet(pet, refresh);
     case PetAction::RevertRank:
@@ -236,24 +232,27 @@ void PetGroup::ReinifyPet(const Messages::Pet& pet, Callback<> onSuccess) {
     auto* box = UIManager::GetMessageBox();
     box->AddKeyValueInfo(_("필요한 아이템 개수"), L10N::T::Format("[icon={1}] {0}", 1, tag->Icon));
     box->AddKeyValueInfo(_("가지고 있는 아이템 개수"), L10N::T::Format("[icon={1}] {0}", count, tag->Icon));
-    const std::string confirm = L10N::T::Format("{0} [preset=round_box?[icon={1}]    {2}]", _("귀속 해제"), tag->Icon, 1);
+    const std::string confirm =
+        L10N::T::Format("{0} [preset=round_box?[icon={1}]    {2}]", _("귀속 해제"), tag->Icon, 1);
     const std::string petId = pet.EntityId;
-    box->Show(_("<em>귀속 해제</em>하시겠습니까?"),
-              _("[icon=icon_make_alert] 귀속 해제에는 {0} 속성을 가진 아이템이 {1}개 필요합니다.", tag->Name.ToString(), 1),
-              MessageBox::OnOkCancel{Forever(),
-                                     [petId, onSuccess, qualifies](bool confirmed) {
-                                         if (!confirmed) return;
-                                         const auto& list = InventorySystem::Instance()->PlayerItemList();
-                                         const auto item = std::ranges::find_if(list, qualifies);
-                                         const std::string itemId = item == list.end() ? "" : (*item)->Id;
-                                         PetManager::ReinifyPet(petId, itemId, {Forever(), [onSuccess] {
-                                                                    UIManager::SystemMsg(_("귀속이 해제되었습니다."),
-                                                                                         NoticeSeconds);
-                                                                    UISound::Play("ui_button_animal_unbind");
-                                                                    onSuccess();
-                                                                }});
-                                     }},
-              confirm, _("취소"));
+    box->Show(
+        _("<em>귀속 해제</em>하시겠습니까?"),
+        _("[icon=icon_make_alert] 귀속 해제에는 {0} 속성을 가진 아이템이 {1}개 필요합니다.", tag->Name.ToString(), 1),
+        MessageBox::OnOkCancel{Forever(),
+                               [petId, onSuccess, qualifies](bool confirmed) {
+                                   if (!confirmed) return;
+                                   const auto& list = InventorySystem::Instance()->PlayerItemList();
+                                   const auto item = std::ranges::find_if(list, qualifies);
+                                   const std::string itemId = item == list.end() ? "" : (*item)->Id;
+                                   PetManager::ReinifyPet(petId, itemId,
+                                                          {Forever(), [onSuccess] {
+                                                               UIManager::SystemMsg(_("귀속이 해제되었습니다."),
+                                                                                    NoticeSeconds);
+                                                               UISound::Play("ui_button_animal_unbind");
+                                                               onSuccess();
+                                                           }});
+                               }},
+        confirm, _("취소"));
 }
 
 void PetGroup::ReleasePet(const Messages::Pet& pet, Callback<> onSuccess) {
@@ -278,10 +277,8 @@ void PetGroup::ReleasePet(const Messages::Pet& pet, Callback<> onSuccess) {
 void PetGroup::RenamePet(const Messages::Pet& pet) {
     const std::string petId = pet.EntityId;
     PopupGroup::Take<TextInputPopup>()->Show(
-        {this,
-         [this, petId](const std::string& name) {
-             PetManager::RenamePet(petId, name, {this, &PetGroup::RefreshPetList});
-         }},
+        {this, [this, petId](
+                   const std::string& name) { PetManager::RenamePet(petId, name, {this, &PetGroup::RefreshPetList}); }},
         _("새로운 이름을 적어주세요"), pet.Name, false, {}, TextInputPopup::DefaultLimit);
 }
 
@@ -297,8 +294,7 @@ void PetGroup::RefreshPetCountLabel() {
     const int held = _info ? static_cast<int>(_info->Pets.Data.size()) : 0;
     const int grazing = _info ? static_cast<int>(_info->GrazedPets.Data.size()) : 0;
     _petCountLabel->SetText(L10N::T::Format("{0} [FFFFFF7F]/ {1}[-]", held, MaxTamingPet()));
-    _grazedPetCountLabel->SetText(
-        L10N::T::Format("{0} [FFFFFF7F]/ {1}[-]", grazing, _info ? _info->GrazableCount : 0));
+    _grazedPetCountLabel->SetText(L10N::T::Format("{0} [FFFFFF7F]/ {1}[-]", grazing, _info ? _info->GrazableCount : 0));
 }
 
 void PetGroup::OnClickPetCountButton() {

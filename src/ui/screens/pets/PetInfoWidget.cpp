@@ -26,11 +26,10 @@ namespace Tarvish {
 DEFINE_COMPONENT(PetGaugeViewerWidget, _gaugeSprite, _ratioLabel);
 DEFINE_COMPONENT(PetCageRegionInfoWidget, _titleLabel, _regionLabel);
 DEFINE_COMPONENT(PetInfoWidget, _levelLabel, _expGaugeViewer, _containerSizeLabel, _speedLabel, _infosScrollView,
-                 _statArea, _lifeLabel, _agingLabel, _hungryLabel, _lifeValueLabel, _agingValueLabel,
-                 _hungryValueLabel, _lifeGaugeViewer, _agingGaugeViewer, _hungryGaugeViewer, _attackForbiddenArea,
-                 _attackForbiddenLabel, _battleStatsArea, _attackLabel, _defenceLabel, _accuracyLabel,
-                 _attackValueLabel, _defenceValueLabel, _accuracyValueLabel, _tagsArea, _tagsLabel,
-                 _petCageRegionInfoWidget, _actionButton);
+                 _statArea, _lifeLabel, _agingLabel, _hungryLabel, _lifeValueLabel, _agingValueLabel, _hungryValueLabel,
+                 _lifeGaugeViewer, _agingGaugeViewer, _hungryGaugeViewer, _attackForbiddenArea, _attackForbiddenLabel,
+                 _battleStatsArea, _attackLabel, _defenceLabel, _accuracyLabel, _attackValueLabel, _defenceValueLabel,
+                 _accuracyValueLabel, _tagsArea, _tagsLabel, _petCageRegionInfoWidget, _actionButton);
 
 using L10N::T::_;
 using Derived = Shared::Ability::Derived;
@@ -153,8 +152,8 @@ void PetCageRegionInfoWidget::OnStart() {
 
 void PetCageRegionInfoWidget::Set(const Messages::CageInfo& cage) {
     _cage = cage;
-    const Vector2 tile = MapPositionParser::PositionToHumaneTile(
-        Vector3(cage.Tile.x * TileSize, 0, cage.Tile.y * TileSize));
+    const Vector2 tile =
+        MapPositionParser::PositionToHumaneTile(Vector3(cage.Tile.x * TileSize, 0, cage.Tile.y * TileSize));
     _regionLabel->SetText(
         L10N::T::Format("[icon=icon_map_pinpoint] {0} ({1:0}, {2:0})", std::string(cage.RegionName), tile.x, tile.y));
     // TODO(map): the island's biome sprite and colour, once the map system looks islands up by id.
@@ -232,9 +231,7 @@ void PetInfoWidget::SetBattleStats() {
     _attackForbiddenArea->SetActive(!fightable);
     _battleStatsArea->SetActive(fightable);
     if (!fightable) return;
-    const auto value = [this](Derived ability) {
-        return L10N::T::Format("{0:0}", PetUtil::GetDerived(_pet, ability));
-    };
+    const auto value = [this](Derived ability) { return L10N::T::Format("{0:0}", PetUtil::GetDerived(_pet, ability)); };
     _attackValueLabel->SetText(value(Derived::Attack));
     _defenceValueLabel->SetText(value(Derived::Defense));
     _accuracyValueLabel->SetText(value(Derived::Accuracy));

@@ -2,8 +2,8 @@
 
 #include "actors/pets/PetExtension.h"
 #include "actors/pets/PetManager.h"
-#include "core/text/L10N.h"
 #include "core/enums/Enums.h"
+#include "core/text/L10N.h"
 #include "data/pets/Animals.h"
 #include "engine/scene/Node.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
@@ -128,8 +128,8 @@ void PetListNodeWidget::UpdateLayout() {
     const bool portrait = UIManager::IsPortraitScreen();
     const Vector2 direction = portrait ? Vector2(1, 0) : Vector2(0, -1);
     // From the section's top edge under its title, or its left edge beside it.
-    const Vector2 start = portrait ? Vector2(-section->Width() * 0.5f, -title * 0.5f)
-                                   : Vector2(0, section->Height() * 0.5f - title);
+    const Vector2 start =
+        portrait ? Vector2(-section->Width() * 0.5f, -title * 0.5f) : Vector2(0, section->Height() * 0.5f - title);
     const float length = UIUtility::WidgetsReposition(widgets, direction, start, 0, 0, true);
     if (portrait) {
         section->SetDimensions(static_cast<int>(length), baseRow->Height() + static_cast<int>(title));
@@ -137,8 +137,8 @@ void PetListNodeWidget::UpdateLayout() {
         section->SetDimensions(baseRow->Width(), static_cast<int>(length + title));
     }
     // The rows were placed for the old size: place them again inside the new one.
-    const Vector2 placed = portrait ? Vector2(-section->Width() * 0.5f, -title * 0.5f)
-                                    : Vector2(0, section->Height() * 0.5f - title);
+    const Vector2 placed =
+        portrait ? Vector2(-section->Width() * 0.5f, -title * 0.5f) : Vector2(0, section->Height() * 0.5f - title);
     UIUtility::WidgetsReposition(widgets, direction, placed, 0, 0, true);
 }
 
@@ -188,8 +188,7 @@ bool PetListWidget::IsValidType(const Messages::Pet& pet, PetType type) {
     return type == PetType::Have;
 }
 
-void PetListWidget::Set(PetOwnType petOwnType, const Messages::PetsInfo& info,
-                        Callback<void(Node*)> addButtonClicked) {
+void PetListWidget::Set(PetOwnType petOwnType, const Messages::PetsInfo& info, Callback<void(Node*)> addButtonClicked) {
     Init();
     auto& sections = _scrollView->Nodes;
     sections.BeginLoad();

@@ -34,8 +34,8 @@ void PetPreviewWidget::Init() {
 void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo&) {
     Init();
     _pet = pet;
-    _petNameLabel->SetText(L10N::T::Format("{0} [c][FFFFFF96][icon=icon_chat_edit][-][/c]",
-                                           PetExtension::GetPetName(pet, true)));
+    _petNameLabel->SetText(
+        L10N::T::Format("{0} [c][FFFFFF96][icon=icon_chat_edit][-][/c]", PetExtension::GetPetName(pet, true)));
     // TODO(pet milestones): the milestone strip of the pet, whose picks and help the screen answers.
 
     const auto* row = Yaml::Pets::Get(pet.EntityType);

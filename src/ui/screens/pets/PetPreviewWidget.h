@@ -4,8 +4,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "net/messages/pets/PetCare.h"
 #include "engine/scene/Component.h"
+#include "net/messages/pets/PetCare.h"
 
 namespace Tarvish {
 

@@ -15,8 +15,9 @@ std::string PetUtil::GetRankedName(const std::string& name, Shared::Animal::PetR
 }
 
 std::string PetUtil::GetAgingTooltip() {
-    return L10N::T::_("모든 동물들은 수명이 정해져있습니다. 수명 한계를 넘으면 노화되어 능력치가 현저히 낮아지며, 생산 및 "
-                      "훈련을 진행할 수 없습니다. 동물 영약을 통해 노화를 되돌릴 수 있습니다.");
+    return L10N::T::_(
+        "모든 동물들은 수명이 정해져있습니다. 수명 한계를 넘으면 노화되어 능력치가 현저히 낮아지며, 생산 및 "
+        "훈련을 진행할 수 없습니다. 동물 영약을 통해 노화를 되돌릴 수 있습니다.");
 }
 
 std::string PetUtil::PetTasteToString(const std::string& taste) {

@@ -1,3 +1,4 @@
+#include "ui/screens/pets/PetGroup.h"
 #include "app/GameManager.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
@@ -10,7 +11,6 @@
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -90,9 +90,8 @@ TEST_F(PetScreen, OpensOnTheTabThatHasPetsAndChoosesItsFirstPetByName) {
     EXPECT_EQ(sections[0]->Rows().size(), 2u);
     EXPECT_EQ(sections[1]->GetFirstPetId(), "b") << "in a cage";
     EXPECT_EQ(screen->SelectedPetId(), "a");
-    EXPECT_THAT(screen->Information().Actions(),
-                ElementsAre(Action::Spawn, Action::Reinify, Action::Release, Action::RevertRank,
-                            Action::PutInToStorage));
+    EXPECT_THAT(screen->Information().Actions(), ElementsAre(Action::Spawn, Action::Reinify, Action::Release,
+                                                             Action::RevertRank, Action::PutInToStorage));
     EXPECT_EQ(screen->PetCountLabel().GetText(), "3 [FFFFFF7F]/ 4[-]") << "the taming limit truncated";
 
     screen->OnPetSelect(*screen->FindPet("b"));
