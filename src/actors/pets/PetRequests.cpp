@@ -24,24 +24,23 @@ void Reserve(const char* motion) {
     if (PlayerController::HasInstance()) PlayerController::MotionUpdater().Motion(motion);
 }
 
+/// Sends the request once the player is off any mount.
+template <class Request>
+void SendOffMount(Request request, Callback<> onSuccess) {
+    VehicleBase::RequestUnmountIfRiding(true, {Forever(), [request, onSuccess] {
+                                                   Connections::Frontend().Send(request).template On<Messages::OK>(
+                                                       Forever(), [onSuccess] { onSuccess(); });
+                                               }});
+}
+
 } // namespace
 
 void PetManager::ReturnMyPet(const std::string& petId, Callback<> onSuccess) {
-    VehicleBase::RequestUnmountIfRiding(
-        true, {Forever(), [petId, onSuccess] {
-                   Connections::Frontend().Send(Messages::ReturnPet{petId}).On<Messages::OK>(Forever(), [onSuccess] {
-                       onSuccess();
-                   });
-               }});
+    SendOffMount(Messages::ReturnPet{petId}, std::move(onSuccess));
 }
 
 void PetManager::SpawnMyPet(const std::string& petId, Callback<> onSuccess) {
-    VehicleBase::RequestUnmountIfRiding(
-        true, {Forever(), [petId, onSuccess] {
-                   Connections::Frontend().Send(Messages::SpawnPet{petId}).On<Messages::OK>(Forever(), [onSuccess] {
-                       onSuccess();
-                   });
-               }});
+    SendOffMount(Messages::SpawnPet{petId}, std::move(onSuccess));
 }
 
 void PetManager::GetPetList(Callback<void(const std::optional<Messages::PetsInfo>&)> onResult) {

@@ -14,6 +14,7 @@
 #include "logic/skills/SkillTree.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -124,7 +125,8 @@ void PetGroup::SetPetList(const std::optional<Messages::PetsInfo>& info) {
 
 void PetGroup::SelectTab(int index) {
     _currentTabType = static_cast<PetOwnType>(index);
-    _petListTabs->Select(index);
+    // The two tabs share the list's width, so they are only marked, never scrolled into view.
+    for (int tab = 0; tab < _petListTabs->Count(); ++tab) _petListTabs->Get(tab)->SetSelected(tab == index);
     if (_info) _petList->Set(_currentTabType, *_info, GetCallback(_currentTabType));
     const auto* pets = GetPets(_currentTabType);
     if (pets && !pets->empty()) OnPetSelect(FindPet(_petList->GetFirstPetId()).value_or(Messages::Pet{}));
