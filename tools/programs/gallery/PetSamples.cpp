@@ -2,6 +2,7 @@
 #include "Samples.h"
 
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
@@ -10,6 +11,7 @@
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Statistics.h"
 #include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/pets/SelectPetPopup.h"
 
 namespace Tarvish::Gallery {
 
@@ -21,7 +23,8 @@ Messages::Pet SamplePet(std::string id, uint16_t type, std::string name, int lev
     const double now = Connections::Frontend().GetPredictedServerTime();
     Messages::Pet pet{.EntityId = std::move(id), .EntityType = type, .Name = std::move(name)};
     pet.Rank = Shared::Animal::PetRank::B;
-    pet.Stat = {.InventoryUsage = 3,
+    pet.Stat = {.Size = 2,
+                .InventoryUsage = 3,
                 .Life = Gauge::Constant(120, 0, 96),
                 .Hungry = Gauge::Constant(100, 0, 64),
                 .EatableTags = {"fruit", "vegetable"},
@@ -52,24 +55,38 @@ Messages::PetsInfo SamplePets() {
     return info;
 }
 
-PetGroup& Prepare(Node& screen) {
+PetGroup* Prepare(Node& screen) {
     GameManager::ClusterMode = ClusterMode::Online;
     GameManager::Region = std::make_shared<Region>();
     Yaml::Util::Loader::Load();
     Messages::Statistics statistics{.Level = 20};
     statistics.DerivedsAbilities[Derived::MaxTamingPet] = 6;
     Connections::Frontend().Handle(statistics);
-    return *screen.Get<PetGroup>();
+    return screen.Get<PetGroup>();
 }
 
 void Show(Node& screen, const std::optional<Messages::PetsInfo>& info, PetOwnType tab) {
-    auto& pets = Prepare(screen);
+    auto& pets = *Prepare(screen);
     pets.SetPetList(info);
     if (info) pets.SelectTab(static_cast<int>(tab));
     for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
 }
 
+void ShowSwap(Node& node) {
+    Prepare(node);
+    auto pets = SamplePets().Pets.Data;
+    pets.resize(3);
+    auto& popup = *node.Get<SelectPetPopup>();
+    popup.SetTitle(L10N::T::_("동물 교체"))
+        .SetInfo(L10N::T::_("방목 중인 동물이 가득 찼습니다.\n교체할 동물을 선택하세요."))
+        .SetList(pets)
+        .SetConfirmButtonText(L10N::T::_("교체하기"));
+    popup.Show();
+    popup.SelectPet("pet-dash");
+}
+
 const bool registered =
+    AddSample("Popup/SelectPetPopup", ShowSwap) &&
     AddSample(
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, SamplePets(), PetOwnType::Holding); }, "held") &&
     AddSample(

@@ -24,11 +24,14 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
+#include "ui/screens/pets/PetUtil.h"
+#include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/screens/skills/SkillGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Tarvish {
 
@@ -191,8 +194,13 @@ void PetGroup::PutInToStorage(const Messages::Pet& pet) {
         ids.push_back(pet.EntityId);
         return SendGrazing(std::move(ids));
     }
-    // TODO(pet selection popup): "동물 교체" among the grazing pets; the confirmed one makes room for this pet.
-    UIManager::SystemMsg(_("방목 중인 동물이 가득 찼습니다.\n교체할 동물을 선택하세요."), NoticeSeconds);
+    const std::string petId = pet.EntityId;
+    ShowSwap(_("방목 중인 동물이 가득 찼습니다.\n교체할 동물을 선택하세요."), grazing,
+             {this, [this, petId](const Messages::Pet& swapped) {
+                  std::vector<std::string> ids = IdsOf(_info->GrazedPets.Data, swapped.EntityId);
+                  ids.push_back(petId);
+                  SendGrazing(std::move(ids));
+              }});
 }
 
 void PetGroup::TakeOutFromStorage(const Messages::Pet& pet) {
@@ -204,8 +212,28 @@ void PetGroup::TakeOutFromStorage(const Messages::Pet& pet) {
         if (ids.size() == grazing.size()) return;
         return SendGrazing(std::move(ids));
     }
-    // TODO(pet selection popup): "동물 교체" among the held pets out of cages; the confirmed one goes to graze.
-    UIManager::SystemMsg(_("관리 중인 동물이 가득 찼습니다.\n교체할 동물을 선택하세요."), NoticeSeconds);
+    std::vector<Messages::Pet> uncaged;
+    std::ranges::copy_if(_info->Pets.Data, std::back_inserter(uncaged),
+                         [](const Messages::Pet& held) { return !PetUtil::IsCaged(held); });
+    const std::string petId = pet.EntityId;
+    ShowSwap(_("관리 중인 동물이 가득 찼습니다.\n교체할 동물을 선택하세요."), uncaged,
+             {this, [this, petId](const Messages::Pet& swapped) {
+                  std::vector<std::string> ids = IdsOf(_info->GrazedPets.Data, petId);
+                  ids.push_back(swapped.EntityId);
+                  SendGrazing(std::move(ids));
+              }});
+}
+
+void PetGroup::ShowSwap(const std::string& info, std::vector<Messages::Pet> pets,
+                        Callback<void(const Messages::Pet&)> onConfirm) {
+    auto* popup = PopupGroup::Take<SelectPetPopup>();
+    if (!popup) return;
+    popup->SetTitle(_("동물 교체"))
+        .SetInfo(info)
+        .SetList(std::move(pets))
+        .SetOnConfirm(std::move(onConfirm))
+        .SetConfirmButtonText(_("교체하기"));
+    popup->Show();
 }
 
 void PetGroup::ShowPetSelectorPopup(Node*) {
@@ -216,8 +244,14 @@ void PetGroup::ShowPetSelectorPopup(Node*) {
     }
     std::ranges::stable_sort(candidates, std::greater<>(), &Messages::Pet::IsSpawned);
     if (candidates.empty()) return UIManager::SystemMsg(_("방목 가능한 동물이 없습니다."), NoticeSeconds);
-    // TODO(pet selection popup): "동물 방목하기" over the candidates; confirming one puts it out to graze.
-    PutInToStorage(candidates.front());
+    auto* popup = PopupGroup::Take<SelectPetPopup>();
+    if (!popup) return;
+    popup->SetTitle(_("동물 방목하기"))
+        .SetInfo(_("축사에 있는 동물은 방목할 수 없습니다."))
+        .SetList(std::move(candidates))
+        .SetOnConfirm({this, [this](const Messages::Pet& pet) { OnPetActionClick(PetAction::PutInToStorage, pet); }})
+        .SetConfirmButtonText(L10N::T::GetName(PetAction::PutInToStorage));
+    popup->Show();
 }
 
 void PetGroup::ReinifyPet(const Messages::Pet& pet, Callback<> onSuccess) {

@@ -67,6 +67,9 @@ private:
     void TakeOutFromStorage(const Messages::Pet& pet);
     void ShowPetSelectorPopup(Node* clicked);
     void SendGrazing(std::vector<std::string> petIds);
+    /// Asks which pet makes room; the answer goes to `onConfirm`.
+    void ShowSwap(const std::string& info, std::vector<Messages::Pet> pets,
+                  Callback<void(const Messages::Pet&)> onConfirm);
     void OnPetActiveSkillUsed(const Messages::PetActiveSkillUsed& record);
     static void OnClickPetCountButton();
     static int MaxTamingPet();

@@ -10,8 +10,11 @@
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pets/PetUtil.h"
+#include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
@@ -51,7 +54,7 @@ protected:
         GameManager::ClusterMode = ClusterMode::Online;
         GameManager::Region = std::make_shared<Region>();
         Yaml::Util::Loader::Load();
-        StartScreens({"pets/", "messagebox/"});
+        StartScreens({"pets/", "popups/", "messagebox/"});
         RunFrames(2);
         screen = UIManager::FindScript<PetGroup>();
         ASSERT_NE(screen, nullptr);
@@ -108,9 +111,20 @@ TEST_F(PetScreen, GrazingSendsTheWholeNewSetOfGrazingPets) {
 
     sent.Sets.clear();
     Show(2, 2, {Pet("a", "Al"), Pet("c", "Cy")}, {Pet("g1", "Yew"), Pet("g2", "Zed")});
-    screen->OnPetActionClick(Action::PutInToStorage, *screen->FindPet("a"));
-    screen->OnPetActionClick(Action::TakeOutFromStorage, *screen->FindPet("g1"));
-    EXPECT_TRUE(sent.Sets.empty()) << "a full pasture and a full herd ask which pet to swap first";
+    const auto swap = [&](Action action, const std::string& id, const std::string& chosen) {
+        screen->OnPetActionClick(action, *screen->FindPet(id));
+        RunFrames(2);
+        auto* popup = UIManager::Popup()->FindTooltip<SelectPetPopup>();
+        EXPECT_TRUE(sent.Sets.empty()) << "a full pasture and a full herd ask which pet to swap first";
+        ASSERT_NE(popup, nullptr);
+        popup->SelectPet(chosen);
+        popup->ConfirmButton().Clicked.Raise();
+    };
+    swap(Action::PutInToStorage, "a", "g1");
+    EXPECT_THAT(sent.Sets, ElementsAre(ElementsAre("g2", "a"))) << "the chosen grazing pet makes room";
+    sent.Sets.clear();
+    swap(Action::TakeOutFromStorage, "g1", "c");
+    EXPECT_THAT(sent.Sets, ElementsAre(ElementsAre("g2", "c"))) << "the chosen held pet goes out in its place";
 }
 
 TEST(PetUtil, TheCurrentMilestoneMovesOnOnceTheLastOneIsAccepted) {
