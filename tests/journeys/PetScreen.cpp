@@ -1,6 +1,6 @@
 // The pet screen against the online world: opened from the menu, it lists the held pets by where they are and the
-// grazing ones on their own tab; a touched pet shows its name, race, level line and gauges, and calling one out sends
-// the request and closes the screen.
+// grazing ones on their own tab; a touched pet shows its name, race, level line and gauges; bringing a grazing pet
+// back into a full herd asks which held pet goes out instead; calling one out sends the request and closes the screen.
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "net/messages/pets/PetCare.h"
@@ -9,9 +9,11 @@
 #include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
+#include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
@@ -76,13 +78,33 @@ JOURNEY(online_pet_screen) {
                   "a grazing pet can only be brought back");
     player.Look("pet_screen_grazing");
 
+    player.Step("bringing the grazing pet back in exchange for a held one");
+    // The landing's statistics allow no pet more, so the screen asks which one goes out instead.
+    player.ClickAt(Player::CenterOf(*Screen()->Information().ActionButton().GetNode()));
+    player.WaitUntil("the swap list", [] {
+        auto* popup = UIManager::Popup()->FindTooltip<SelectPetPopup>();
+        return popup && popup->IsVisible() && popup->Rows().size() == 2;
+    });
+    auto* swap = UIManager::Popup()->FindTooltip<SelectPetPopup>();
+    player.Wait(0.5);
+    const auto rows = swap->Rows();
+    const auto dash = std::ranges::find(rows, std::string("online-pet-dash"),
+                                        [](const SelectPetItemWidget* row) { return row->Pet.EntityId; });
+    player.ClickAt(Player::CenterOf(*(*dash)->GetNode()));
+    player.Look("pet_screen_swap");
+    player.ClickAt(Player::CenterOf(*swap->ConfirmButton().GetNode()));
+    // The fixture answers only the set with Dash alone; any other would fail the journey as unexpected.
+    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
+    player.WaitUntil(
+        "the new grazing set sent, and the list asked for again",
+        [&] { return heard("GrazePets") == 1 && heard("GetPetsInfo") == 2; }, 10);
+
     player.Step("calling a pet out");
     ShowTab(player, PetOwnType::Holding);
     Pick(player, "Clover");
     // The fixture answers only a call of this very pet; any other would fail the journey as unexpected.
-    const auto calls = [&] { return std::ranges::count(world.FrontendHeard(), std::string("SpawnPet")); };
     player.ClickAt(Player::CenterOf(*Screen()->Information().ActionButton().GetNode()));
-    player.WaitUntil("the call sent", [&] { return calls() == 1; }, 10);
+    player.WaitUntil("the call sent", [&] { return heard("SpawnPet") == 1; }, 10);
     player.WaitUntil("the screen closed", [] { return !Screen()->IsOpened(); }, 5);
 }
 

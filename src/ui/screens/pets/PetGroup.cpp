@@ -13,6 +13,7 @@
 #include "logic/skills/SkillSystem.h"
 #include "logic/skills/SkillTree.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/controls/title/UITitle.h"
@@ -121,6 +122,8 @@ void PetGroup::SetPetList(const std::optional<Messages::PetsInfo>& info) {
     _noData->SetActive(!held && !grazing);
     UIUtility::UpdateAnchors(GetNode());
     _petListTabs->UpdateLayout(HorizontalTabList::FitStyle::FitOnWidget);
+    // Both tabs always fit, so the row stays at its start rather than gliding to its last offset.
+    _petListTabs->ScrollView().ResetPosition();
     if (!held && !grazing) return;
     const PetOwnType tab = !held ? PetOwnType::Grazing : !grazing ? PetOwnType::Holding : _currentTabType;
     SelectTab(static_cast<int>(tab));
