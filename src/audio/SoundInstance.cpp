@@ -1,5 +1,7 @@
 #include "audio/SoundInstance.h"
 
+#include "logic/progression/StatisticsSystem.h"
+
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
 #include "logic/explore/Region.h"
@@ -17,7 +19,16 @@ void SoundInstance::Play() {
     Stop();
     std::vector<SoundSwitch> switches;
     if (_switchType == SwitchType::LevelAndRegion) {
-        // TODO(statistics): wait until the player's level is known, and add its sound switch
+        auto statistics = StatisticsSystem::Instance();
+        if (statistics->Level() < 0) {
+            // The sound follows the player's level, which the server tells soon after landing.
+            statistics->LevelChanged.Add(this, [this](int, int) {
+                StatisticsSystem::Instance()->LevelChanged.RemoveAll(this);
+                Play();
+            });
+            return;
+        }
+        switches.push_back(statistics->GetPlayerLevelSoundSwitch());
         switches.push_back({SoundSwitch::RegionRole, std::string(EnumName(GameManager::Region->Role()))});
     }
     _soundInstanceId = SoundManager::PlayEvent(_audioClip, SoundPosition::Chase(GetNode(), _offset), switches, true);

@@ -1,13 +1,18 @@
 // Rewards that the online game server reports: their banners, the character's motion and the chat line.
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/pvp/PvpIslandSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/WarpRush.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/screens/pvp/PvpIslandResultGroup.h"
 
 namespace Tarvish::Testing {
 
@@ -101,7 +106,79 @@ JOURNEY(online_pvp_island) {
     const auto hears = [&](std::string_view sound) { return std::ranges::find(heard, sound) != heard.end(); };
     player.WaitUntil("the storm's sound", [&] { return hears("ui_notify"); }, 15);
     player.WaitUntil("the finishing sound", [&] { return hears("ui_new_character_created"); }, 15);
+    player.WaitFor("PvpIslandResultGroup/Card/Exit", 15);
+    player.Look("pvp win");
+    // The result stays until the server moves the player off the island.
+    if (!WillStay()) player.Quit();
+}
+
+JOURNEY(online_pvp_lobby) {
+    Online::OnlineWorld world(Online::Fixture::Named("pvp_lobby"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the PvP island's lobby");
+    player.Click("MenuButton");
+    if (player.IsMobile()) player.Click("CategoryToDo");
+    player.Click("PvpIsland");
+    player.WaitUntil("the record",
+                     [&] { return player.Read("PvpIslandGroup/Content/Scores/Wins").find("12") != std::string::npos; });
+    player.Look("pvp lobby");
+
+    player.Step("registering and cancelling");
+    player.Click("PvpIslandGroup/Content/Scores/Entry/Enter");
+    player.WaitFor("PvpIslandGroup/Content/Scores/Entry/Waiting");
+    player.Wait(0.5);
+    player.Look("pvp lobby waiting");
+    player.Click("PvpIslandGroup/Content/Scores/Entry/Enter");
+    player.WaitUntilGone("PvpIslandGroup/Content/Scores/Entry/Waiting");
+
+    player.Step("reading the guide");
+    player.Click("PvpIslandGroup/Content/Scores/Entry/Guide");
+    player.WaitFor("PvpIslandGuidePopup/Content/List");
+    player.Wait(0.5);
+    player.Look("pvp guide");
+    player.Click("PvpIslandGuidePopup/Close");
+    player.WaitUntilGone("PvpIslandGuidePopup/Content/List");
+    player.Click("PvpIslandGroup/Title/Close");
+    player.WaitUntilGone("PvpIslandGroup/Content/Scores");
     if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_pvp_death) {
+    Online::OnlineWorld world(Online::Fixture::Named("pvp_death"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("waiting for the battle");
+    world.Push(Messages::S02PVPStart{.GameStartAt = Connections::Frontend().GetPredictedServerTime() + 20});
+    player.WaitFor("PvpIslandHud/Countdown/Panel", 5);
+    player.Look("battle countdown");
+
+    player.Step("counting the survivors");
+    player.WaitUntil("three survivors", [&] { return player.Read("PvpIslandHud/Survivors") == "3"; }, 10);
+    player.Look("three survivors left");
+
+    player.Step("dying, and reading the result");
+    player.WaitFor("PvpIslandResultGroup/Card/Exit", 12);
+    // The result comes 6 seconds after the death.
+    const double died = Time::Now() - PvpIslandResultGroup::ResultDelaySeconds;
+    player.Expect(PvpIslandSystem::Instance()->TotalPlayerCount() == 12, "the first count to be the game's total");
+    player.Wait(0.5);
+    player.Look("pvp result");
+    player.Expect(player.Read("PvpIslandResultGroup").find(L10N::T::_("{0}위", 3)) != std::string::npos, "rank 3");
+
+    player.Step("leaving 25 seconds after the death");
+    const auto leaves = [&] { return std::ranges::count(world.FrontendHeard(), std::string("S02Leave")); };
+    player.Wait(died + 23 - Time::Now());
+    player.Expect(leaves() == 0, "no leave before 25 seconds");
+    player.WaitUntil("the leave", [&] { return leaves() == 1; }, 5);
+    player.Expect(Time::Now() - died >= 24, "the leave 25 seconds after the death");
+    player.Step("asking to leave at once");
+    player.Click("PvpIslandResultGroup/Card/Exit");
+    player.WaitUntil("the second leave", [&] { return leaves() == 2; }, 5);
+    // The server moves the player off the island; this world only hears it.
+    if (!WillStay()) player.Quit();
 }
 
 } // namespace Tarvish::Testing

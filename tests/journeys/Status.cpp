@@ -161,6 +161,13 @@ JOURNEY(online_gains) {
                      [&] { return player.Read("IndicatorGroup").find('5') != std::string::npos; });
     player.Wait(0.4);
     player.Look("gains");
+    // A gain in a resistance comes with its gauge.
+    world.Push(Messages::ExpGained{
+        .EntityId = Me, .ResistanceType = Shared::Ability::Derived::ColdResistant, .ResistanceExp = 40});
+    player.WaitUntil("the resistance's gain",
+                     [&] { return player.Read("IndicatorGroup").find("+40") != std::string::npos; });
+    player.Wait(0.4);
+    player.Look("resistance gain");
     player.WaitUntil("the lines to go", [&] { return player.Read("IndicatorGroup").empty(); }, 10);
     if (!WillStay()) Road::QuitFromMenu(player);
 }

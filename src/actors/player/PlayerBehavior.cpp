@@ -1,5 +1,7 @@
 #include "actors/player/PlayerBehavior.h"
 
+#include "logic/progression/StatisticsSystem.h"
+
 #include "actors/player/PlayerBehaviorParts.h"
 #include "logic/status/FatigueSystem.h"
 
@@ -217,8 +219,10 @@ bool PlayerBehavior::IsTired() const {
 }
 
 float PlayerBehavior::SwimmableDepthRatio() const {
-    // TODO(statistics): the derived value Swimming, times 0.01.
-    return 1;
+    constexpr float PercentToRatio = 0.01f;
+    if (!IsLocalPlayer() || !StatisticsSystem::HasInstance() || !StatisticsSystem::Instance()->HasStatistics())
+        return 1;
+    return StatisticsSystem::Instance()->GetDeriveds(Shared::Ability::Derived::Swimming, 100) * PercentToRatio;
 }
 
 bool PlayerBehavior::IsRiding() const {

@@ -23,7 +23,6 @@ struct Chapter {
 
     Kind GetKind() const;
     /// The movie for the locale, else the English one, else the first; empty when there is none.
-    // TODO(story): play this full screen from the chapter's page.
     std::string GetMovieUrl(const std::string& locale) const;
 };
 

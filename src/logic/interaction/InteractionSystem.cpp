@@ -1,5 +1,9 @@
 #include "logic/interaction/InteractionSystem.h"
 
+#include "core/colors/ColorExtensions.h"
+#include "core/text/L10N.h"
+#include "logic/progression/StatisticsSystem.h"
+
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
 
@@ -211,7 +215,11 @@ void InteractionSystem::RefreshInteractionMenu() {
     add(LastTouched.DisabledInteractions, true, false);
     add(LastTouched.AccessDeniedInteractions, true, true);
     _menuList.Name = LastTouched.EntityName;
-    // TODO(statistics): the level line "\n{1}{0:lv:}[-]" in the colour of the level against the player's.
+    if (LastTouched.Level > 0 && StatisticsSystem::Instance()->Level() > 0) {
+        const int difference = LastTouched.Level - StatisticsSystem::Instance()->Level();
+        _menuList.Name += L10N::T::Format("\n[{1}]{0:lv:}[-]", LastTouched.Level,
+                                          ToHex(StatisticsSystem::RelativeLevelColor(difference)));
+    }
     PostTouched.Raise(_menuList, *_target);
     _menuList.Apply();
     if (!OnTouchItemSucceed.HasSubscribers()) return;

@@ -23,6 +23,8 @@ public:
     int IconSize = 0;
     std::vector<std::shared_ptr<ToDoBase>> ToDoList;
     std::string SubIcon;
+    /// The season of a quest's card; empty for none.
+    std::string Season;
     /// The guide event that owns the card; none for other systems' cards.
     std::weak_ptr<PlayGuide::GuideEvent> GuideEvent;
     /// The card cannot be worked on here: it shows a message instead of its to-dos.

@@ -8,6 +8,7 @@
 #include "logic/playguide/todos/FindTileToDo.h"
 #include "logic/playguide/todos/MenuButtonToDo.h"
 #include "logic/playguide/todos/MovePlayerToDo.h"
+#include "logic/playguide/todos/QuestToDos.h"
 #include "logic/playguide/todos/SimpleToDos.h"
 #include "world/terrain/Util.h"
 
@@ -60,6 +61,7 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
              return std::make_shared<DoInteractionToDo>(DoInteractionToDo::ParseCode(Text(todo, "id")));
          }},
         {"rest", [](const JsonValue&) { return std::make_shared<RestToDo>(); }},
+        {"quest_reward", [](const JsonValue& todo) { return std::make_shared<QuestRewardToDo>(Text(todo, "id")); }},
     };
     return makers;
 }

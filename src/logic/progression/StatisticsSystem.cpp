@@ -1,31 +1,79 @@
 #include "logic/progression/StatisticsSystem.h"
 
+#include "app/GameManager.h"
 #include "audio/SoundTypes.h"
+#include "core/scene/QUtility.h"
+#include "data/constants/Constants.h"
 #include "data/player/PlayerEntities.h"
 #include "data/progress/Advices.h"
 #include "data/progress/Titles.h"
+#include "data/util/Loader.h"
 #include "logic/learningguide/Advice.h"
 #include "logic/learningguide/LearningGuideSystem.h"
 #include "net/Connections.h"
+#include "net/messages/clan/SupportRequests.h"
+#include "net/messages/session/Session.h"
 #include "net/messages/shop/RewardEffects.h"
+#include "ui/toolkit/text/PresetColor.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(StatisticsSystem);
 
+namespace {
+
+const Yaml::Util::TableCallback<Yaml::TitleYaml> initializeTitles{[](const Yaml::TitleYaml&) {
+    if (StatisticsSystem::HasInstance()) StatisticsSystem::Instance()->InitTitles();
+}};
+
+} // namespace
+
 void StatisticsSystem::OnAwake() {
     auto& server = Connections::Frontend();
-    server.On<Messages::Statistics>(this, [this](const Messages::Statistics& statistics, const auto&) {
-        const int previous = Level();
-        _statistics = statistics;
-        _hasStatistics = true;
-        StatisticsUpdated.Raise();
-        if (previous != Level()) LevelChanged.Raise(previous, Level());
-    });
+    server.On<Messages::Statistics>(this, &StatisticsSystem::OnStatistics);
     server.On<Messages::ExpGained>(this,
                                    [this](const Messages::ExpGained& gained, const auto&) { ExpGained.Raise(gained); });
+    server.On<Messages::Titles>(this, &StatisticsSystem::OnTitles);
     server.On<Messages::Rewarded>(this,
                                   [this](const Messages::Rewarded& reward, const auto&) { Rewarded.Raise(reward); });
+    server.On<Messages::ResistanceExpCaps>(
+        this, [this](const Messages::ResistanceExpCaps& caps, const auto&) { OnResistanceExpCaps(caps, false); });
+    InitTitles();
+    if (!GameManager::HasInstance()) return;
+    GameManager::Instance()->AddOnReady(this, &StatisticsSystem::OnReady);
+    GameManager::Instance()->WelcomeReceived.Add(this, &StatisticsSystem::OnWelcome);
+}
+
+void StatisticsSystem::OnReady() {
+    Connections::Frontend().Send(Messages::GetTitles{});
+    Connections::Frontend().Send(Messages::GetStatistics{});
+    RequestResistanceExpCaps();
+}
+
+void StatisticsSystem::OnWelcome(const Messages::Welcome& welcome) {
+    _favoriteTitles.Load(welcome.Storage);
+}
+
+void StatisticsSystem::OnStatistics(const Messages::Statistics& statistics) {
+    const int previous = Level();
+    _statistics = statistics;
+    _hasStatistics = true;
+    if (previous != _statistics.Level) LevelChanged.Raise(previous, _statistics.Level);
+    StatisticsUpdated.Raise();
+}
+
+bool StatisticsSystem::IsNewbie() const {
+    const auto* constants = Yaml::Constants::Instance();
+    return !_hasStatistics || (constants && Level() <= constants->NewbieLevel);
+}
+
+StatisticsSystem::LevelProgress StatisticsSystem::GetLevel() const {
+    if (!_hasStatistics) return {};
+    const auto [start, end] = GetExpRange(_statistics.Level);
+    return {.Level = _statistics.Level, .Current = _statistics.Exp - start, .Span = end - start};
 }
 
 std::pair<int, int> StatisticsSystem::GetExpRange(int level) {
@@ -123,9 +171,126 @@ SoundSwitch StatisticsSystem::GetPlayerLevelSoundSwitch() const {
     constexpr int HighLevel = 30, MiddleLevel = 10;
     const int level = Level();
     return {.Group = SoundSwitch::PlayerLevel,
-            .State = level > HighLevel     ? SoundSwitch::PlayerLevelAbove30
-                     : level > MiddleLevel ? SoundSwitch::PlayerLevelAbove10
-                                           : SoundSwitch::PlayerLevelLessThanOrEqual9};
+            .State = level >= HighLevel     ? SoundSwitch::PlayerLevelAbove30
+                     : level >= MiddleLevel ? SoundSwitch::PlayerLevelAbove10
+                                            : SoundSwitch::PlayerLevelLessThanOrEqual9};
+}
+
+// ---- Resistances and abilities ----
+
+int StatisticsSystem::GetResistanceLevel(Shared::Ability::Derived type) const {
+    if (!_hasStatistics) return 1;
+    const auto found = _statistics.ResistanceLevels.find(type);
+    return found == _statistics.ResistanceLevels.end() ? 1 : found->second;
+}
+
+int StatisticsSystem::GetResistanceExp(Shared::Ability::Derived type) const {
+    if (!_hasStatistics) return 0;
+    const auto found = _statistics.ResistanceExps.find(type);
+    return found == _statistics.ResistanceExps.end() ? 0 : found->second;
+}
+
+std::pair<int, int> StatisticsSystem::GetCurrentAndMaxResistanceExp(Shared::Ability::Derived type) const {
+    const auto* table = Yaml::PlayerStatistics::Instance();
+    const std::vector<int> empty;
+    const auto& thresholds = table ? table->ResistanceExpTable : empty;
+    const int level = GetResistanceLevel(type), exp = GetResistanceExp(type);
+    // Past the end of the table the last step counts; without a table there are no steps.
+    if (thresholds.empty()) return {exp, 0};
+    const int last = static_cast<int>(thresholds.size()) - 1;
+    const int base = level > 1 ? thresholds[std::clamp(level - 2, 0, last)] : 0;
+    const int top = thresholds[std::clamp(level - 1, 0, last)];
+    return {exp - base, top - base};
+}
+
+Messages::ResistanceExpCap StatisticsSystem::GetResistanceExpCap(Shared::Ability::Derived type) const {
+    if (!_caps) return {};
+    const auto found = _caps->find(type);
+    return found == _caps->end() ? Messages::ResistanceExpCap{} : found->second;
+}
+
+int StatisticsSystem::GetAverageResistanceLevel() const {
+    if (!_hasStatistics || _statistics.ResistanceLevels.empty()) return 1;
+    double sum = 0;
+    for (const auto& [type, level] : _statistics.ResistanceLevels) sum += level;
+    return static_cast<int>(std::nearbyint(sum / static_cast<double>(_statistics.ResistanceLevels.size())));
+}
+
+float StatisticsSystem::GetModifier(const std::string& name, float defaultValue) const {
+    if (!_hasStatistics || name.empty()) return defaultValue;
+    const auto found = _statistics.Modifiers.find(name);
+    return found == _statistics.Modifiers.end() ? defaultValue : found->second;
+}
+
+float StatisticsSystem::GetDeriveds(Shared::Ability::Derived type, float defaultValue) const {
+    if (!_hasStatistics) return defaultValue;
+    const auto found = _statistics.DerivedsAbilities.find(type);
+    return found == _statistics.DerivedsAbilities.end() ? defaultValue : found->second;
+}
+
+Color StatisticsSystem::RelativeLevelColor(int levelDifference) {
+    if (levelDifference <= -4) return PresetColor::UISilverGray;
+    if (levelDifference < 0) return PresetColor::UIGreen;
+    if (levelDifference <= 3) return PresetColor::UIYellow;
+    return PresetColor::UIDarkOrange;
+}
+
+void StatisticsSystem::RequestResistanceExpCaps() {
+    Connections::Frontend()
+        .Send(Messages::GetResistanceExpCaps{})
+        .On<Messages::ResistanceExpCaps>(
+            this, [this](const Messages::ResistanceExpCaps& caps) { OnResistanceExpCaps(caps, true); });
+}
+
+void StatisticsSystem::OnResistanceExpCaps(const Messages::ResistanceExpCaps& caps, bool schedule) {
+    _caps = caps.Caps;
+    ResistanceExpCapUpdated.Raise();
+    if (!schedule) return;
+    const auto expiring = std::ranges::find_if(caps.Caps, [](const auto& entry) { return entry.second.ExpiresAt > 0; });
+    const double left =
+        expiring == caps.Caps.end() ? 0 : expiring->second.ExpiresAt - Connections::Frontend().GetPredictedServerTime();
+    if (static_cast<float>(left) > 0)
+        QUtility::DelayedCall(this, [this] { RequestResistanceExpCaps(); }, static_cast<float>(left) + 1);
+}
+
+// ---- Titles ----
+
+void StatisticsSystem::InitTitles() {
+    _titles.clear();
+    for (const auto& [id, title] : Yaml::TitleYaml::All()) _titles.push_back({.Id = id});
+}
+
+void StatisticsSystem::OnTitles(const Messages::Titles& titles) {
+    if (_titles.empty()) return;
+    for (auto& title : _titles) {
+        const bool unlocked = std::ranges::count(titles.TitleIds, title.Id) > 0;
+        if (unlocked == title.Enabled) continue;
+        title.Enabled = unlocked;
+        if (_titlesApplied) title.IsNew = true;
+    }
+    _titlesApplied = true;
+    TitleUpdated.Raise();
+}
+
+const Logic::Statistics::Title* StatisticsSystem::FindTitle(const std::string& id) const {
+    const auto found = std::ranges::find(_titles, id, &Logic::Statistics::Title::Id);
+    return found == _titles.end() ? nullptr : &*found;
+}
+
+void StatisticsSystem::SelectTitle(const std::string& id) {
+    const auto* title = FindTitle(id);
+    Connections::Frontend().Send(Messages::SelectTitle{.TitleId = title && title->Enabled ? id : std::string()}, true);
+}
+
+bool RewardExtension::IsEmpty(const Messages::RewardInfo& reward) {
+    return !reward.Exp && !reward.SkillPoints && !reward.UsableSkillPoints && !reward.QuestScore && !reward.Currency &&
+           !reward.Abilities && !reward.DerivedAbilities && !reward.UnlockedSkills && !reward.Titles &&
+           !reward.FriendshipPoint && !reward.Items && !reward.RandomItems && !reward.Vouchers && !reward.RecipeIds &&
+           !reward.BlueprintIds && !reward.Memos;
+}
+
+bool SupportRequestExtension::IsAvailable(const Messages::SupportRequest& request) {
+    return request.RemainCount > 0 || request.MaxCount == 0;
 }
 
 } // namespace Tarvish

@@ -1,5 +1,9 @@
 #include "ui/framework/popups/LoadingRingWidget.h"
 
+#include "ui/framework/screens/UIManager.h"
+
+#include "ui/framework/popups/PopupGroup.h"
+
 #include "logic/interaction/InteractionSystem.h"
 
 #include "core/scene/LayerHelper.h"
@@ -11,6 +15,11 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(LoadingRingWidget, _widget, _tweenAlpha, _panel);
+
+LoadingRingWidget* LoadingRingWidget::Shared() {
+    const PopupGroup* popups = UIManager::Popup();
+    return popups ? popups->LoadingRing() : nullptr;
+}
 
 void LoadingRingWidget::Init() {
     if (!std::exchange(_initialized, true)) Hide();

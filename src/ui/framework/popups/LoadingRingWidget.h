@@ -22,6 +22,9 @@ public:
     /// The panel depth over the world.
     static constexpr int MinDepth = 1;
 
+    /// The popup holder's ring; null without one.
+    static LoadingRingWidget* Shared();
+
     void Init();
     Mode AttachMode() const { return _mode; }
 

@@ -26,8 +26,8 @@ void AlarmPvpIsland::OnGameStarted() {
         });
     }
     PvpIslandSystem& game = *PvpIslandSystem::Instance();
-    game.Win.Add(this, [this] { PlaySounds(_gameFinish); });
-    game.PlayerDied.Add(this, [this] { PlaySounds(_gameFinish); });
+    game.Win.Add(this, [this](const auto&) { PlaySounds(_gameFinish); });
+    game.PlayerDied.Add(this, [this](const auto&) { PlaySounds(_gameFinish); });
 }
 
 void AlarmPvpIsland::PlaySounds(const SoundEvent& sound) const {

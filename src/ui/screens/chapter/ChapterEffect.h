@@ -1,9 +1,9 @@
 // One kind of full-screen title card, with its queue of requests; the chapter screen lets the kinds take turns.
 #pragma once
 
-#include "core/time/TimeSequencePlayer.h"
 #include "engine/base/Callback.h"
 #include "engine/scene/Component.h"
+#include "ui/screens/chapter/ChapterCardBase.h"
 
 #include <optional>
 #include <string>
@@ -13,11 +13,10 @@ namespace Tarvish {
 
 class TweenerPlayer;
 class UILabel;
-class UIBase;
 
 /// While a card shows, every other screen fades out under the key "Chapter".
-class ChapterEffect : public Component, public ITimeSequencePlayer {
-    COMPONENT(ChapterEffect, Component)
+class ChapterEffect : public ChapterCardBase {
+    COMPONENT(ChapterEffect, ChapterCardBase)
 
 public:
     static constexpr std::string_view HideKey = "Chapter";
@@ -31,28 +30,22 @@ public:
     };
 
     void Set(std::string title, std::string subtitle, Callback<> finished);
-    std::optional<double> NextAt() const override;
+    std::optional<double> NextAt() const override { return _queue.NextAt(); }
     void Play() override;
     /// An interrupted card goes back to the head of its queue, and shows again when its turn comes.
     void Stop() override;
-    bool IsPlaying() const override { return _current.has_value(); }
-    int QueuedCount() const { return static_cast<int>(_arguments.size()); }
+    bool IsPlaying() const override { return _queue.Current.has_value(); }
+    int QueuedCount() const { return static_cast<int>(_queue.Waiting.size()); }
 
 private:
-    void OnShow();
-    void OnStop();
     void OnFinish();
-    UIBase* Parent();
 
     Link<TweenerPlayer> _tweeners;
     Link<UILabel> _titleLabel;
     Ref<UILabel> _subtitleLabel;
     std::string _sound;
 
-    /// Oldest first.
-    std::vector<Item> _arguments;
-    std::optional<Item> _current;
-    Ref<UIBase> _parent;
+    ChapterCardQueue<Item> _queue;
 };
 
 } // namespace Tarvish

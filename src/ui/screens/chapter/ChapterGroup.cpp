@@ -7,12 +7,13 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/chapter/ChapterEffect.h"
+#include "ui/screens/chapter/QuestFinishedEffect.h"
 
 #include <algorithm>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ChapterGroup, _chapterEffects);
+DEFINE_COMPONENT(ChapterGroup, _chapterEffects, _questFinishedEffect);
 
 namespace {
 constexpr std::string_view LoadingKey = "Loading";
@@ -21,6 +22,7 @@ constexpr std::string_view LoadingKey = "Loading";
 void ChapterGroup::OnStart() {
     UIBase::OnStart();
     for (const auto& effect : _chapterEffects) _timeSequencePlayer.AddPlayer(*effect);
+    if (_questFinishedEffect) _timeSequencePlayer.AddPlayer(*_questFinishedEffect);
     SetChildrenActive(false);
     GetVisibleController().Changed.Add(this, &ChapterGroup::OnVisibleChanged);
     Logic::PlayGuide::PlayGuideSystem::Instance()->EventChanged.Add(this, &ChapterGroup::PlayGuideSystem_EventChanged);
@@ -33,6 +35,10 @@ void ChapterGroup::Show(std::string title, std::string subtitle, int index, Call
     if (_chapterEffects.empty()) return;
     index = std::clamp(index, 0, static_cast<int>(_chapterEffects.size()) - 1);
     _chapterEffects[index]->Set(std::move(title), std::move(subtitle), std::move(finished));
+}
+
+void ChapterGroup::ShowQuestFinished(const Messages::QuestRewardResults& results) {
+    if (_questFinishedEffect) _questFinishedEffect->Set(results);
 }
 
 void ChapterGroup::OnUpdate() {
@@ -49,6 +55,7 @@ void ChapterGroup::PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::Pla
 void ChapterGroup::OnVisibleChanged(bool) {
     if (!_timeSequencePlayer.IsPlaying()) return;
     for (const auto& effect : _chapterEffects) effect->Stop();
+    if (_questFinishedEffect) _questFinishedEffect->Stop();
 }
 
 } // namespace Tarvish

@@ -12,6 +12,11 @@
 namespace Tarvish {
 
 class ChapterEffect;
+class QuestFinishedEffect;
+
+namespace Messages {
+struct QuestRewardResults;
+}
 
 namespace Logic::PlayGuide {
 class GuideEvent;
@@ -24,6 +29,8 @@ class ChapterGroup : public UIBase {
 public:
     /// Kinds: 0 chapter titles, 1 a mission's end, 2 a match's end; past the last, the last.
     void Show(std::string title, std::string subtitle, int index, Callback<> finished = {});
+    /// The rewards of a story chapter's last quest.
+    void ShowQuestFinished(const Messages::QuestRewardResults& results);
     /// A card is on show.
     bool IsPlaying() const { return _timeSequencePlayer.IsPlaying(); }
 
@@ -35,6 +42,7 @@ private:
     void OnVisibleChanged(bool visible);
 
     std::vector<Ref<ChapterEffect>> _chapterEffects;
+    Ref<QuestFinishedEffect> _questFinishedEffect;
     TimeSequencePlayer _timeSequencePlayer;
 };
 

@@ -4,11 +4,15 @@
 #include "core/shared/Faction.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "data/progress/Quests.h"
+#include "data/progress/Story.h"
+#include "data/social/Factions.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "logic/progression/quests/QuestSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/controls/text/TypeWriterEffect.h"
 #include "ui/framework/screens/UIManager.h"
@@ -74,6 +78,9 @@ void DialogueGroupBase::OnStart() {
         if (!sound->empty() && SoundManager::HasEvent(*sound)) SoundManager::PrepareEvent(*sound);
 
     PlayGuideSystem::Instance()->EventChanged.Add(this, &DialogueGroupBase::PlayGuideSystem_EventChanged);
+    auto quests = Logic::QuestSystem::Instance();
+    quests->QuestStarted.Add(this, &DialogueGroupBase::QuestSystem_QuestStarted);
+    quests->QuestFinished.Add(this, &DialogueGroupBase::QuestSystem_QuestFinished);
 
     ChoicePool.Init();
     SetChoiceCount(0);
@@ -288,6 +295,53 @@ void DialogueGroupBase::AddCurrentGuide(const std::shared_ptr<GuideEvent>& event
     for (int line = 0; line < count; ++line)
         Add(CreateContext(event, line == 0, line == count - 1, event->Messages[line],
                           PlayGuideSystem::VoiceEventName(event->Name, line)));
+}
+
+void DialogueGroupBase::QuestSystem_QuestStarted(const std::string& questId) {
+    const auto* quest = Yaml::QuestsYml::Get(questId);
+    if (quest && !quest->QuestStartMessages.empty()) AddQuestMessages(questId, quest->QuestStartMessages, false);
+}
+
+void DialogueGroupBase::QuestSystem_QuestFinished(const std::string& questId) {
+    const auto* quest = Yaml::QuestsYml::Get(questId);
+    if (quest && !quest->QuestEndMessages.empty()) AddQuestMessages(questId, quest->QuestEndMessages, false);
+}
+
+void DialogueGroupBase::AddQuestMessages(const std::string& questId, const std::vector<Yaml::QuestMessages>& messages,
+                                         bool inFront) {
+    std::vector<Context> kept;
+    if (inFront && (_current || !_contexts.empty())) {
+        if (_current) kept.push_back(*std::exchange(_current, std::nullopt));
+        std::ranges::move(_contexts, std::back_inserter(kept));
+        _contexts.clear();
+    }
+    const auto* chapter = Logic::QuestSystem::Instance()->GetChatper(questId);
+    const std::string chapterTitle = chapter ? chapter->Title.ToString() : std::string();
+    for (const auto& line : messages) {
+        AddDialogue(line.Message, static_cast<int>(line.Messenger), line.Remote, true, line.Image, line.HidePortrait,
+                    chapterTitle);
+    }
+    std::ranges::move(kept, std::back_inserter(_contexts));
+    // The line that was on show has been put back in the queue: show the new head in its place.
+    if (!kept.empty() && IsOpened() && !_current) Next();
+}
+
+void DialogueGroupBase::AddDialogue(const std::string& message, int messenger, bool remote, bool blur,
+                                    const std::string& image, bool hidePortrait, const std::string& chapterTitle,
+                                    Callback<> finished) {
+    Context context;
+    context.Type = ContextType::Dialogue;
+    if (messenger >= 0 && !hidePortrait) context.Portrait = At(_messengerPortraits, messenger);
+    context.Image = image;
+    context.Message = {message};
+    const auto* record = Yaml::MessengersYaml::Get(static_cast<Shared::Faction::Messenger>(messenger));
+    context.Name = {hidePortrait ? std::string(" ") : record ? record->Name.ToString() : std::string(" ")};
+    context.Finished = std::move(finished);
+    context.Remote = remote;
+    if (remote) context.Sound = _radioMessage;
+    context.Blur = blur;
+    context.ChapterTitle = chapterTitle;
+    Add(std::move(context));
 }
 
 std::string DialogueGroupBase::PortraitOf(const GuideEvent& event) const {

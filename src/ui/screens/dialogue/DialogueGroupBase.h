@@ -24,6 +24,10 @@ class GuideEvent;
 class QuizData;
 } // namespace Logic::PlayGuide
 
+namespace Yaml {
+struct QuestMessages;
+}
+
 /// Lines wait in a queue; the head shows, types itself out and moves on by a tap, Space, or its duration.
 /// The screen closes when the queue is empty, and keeps its line while something hides it.
 class DialogueGroupBase : public UIBase {
@@ -73,6 +77,12 @@ public:
 
     /// Copies a line into the chat's system channel.
     static void AddToChat(const Context& context);
+
+    /// A quest's lines, under its chapter's title. In front, they go before the queue and the line on show now.
+    void AddQuestMessages(const std::string& questId, const std::vector<Yaml::QuestMessages>& messages, bool inFront);
+    /// One spoken line of a messenger; a negative messenger shows no portrait.
+    void AddDialogue(const std::string& message, int messenger, bool remote, bool blur, const std::string& image,
+                     bool hidePortrait, const std::string& chapterTitle, Callback<> finished = {});
 
 protected:
     void OnStart() override;
@@ -127,6 +137,8 @@ private:
     // Where the lines come from: the play guide's events and their quizzes.
     void PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
                                       const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current);
+    void QuestSystem_QuestStarted(const std::string& questId);
+    void QuestSystem_QuestFinished(const std::string& questId);
     void RemovePrevGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
     void AddCurrentGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
     Context CreateContext(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event, bool onStart, bool onFinish,

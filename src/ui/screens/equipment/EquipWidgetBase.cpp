@@ -1,5 +1,8 @@
 #include "ui/screens/equipment/EquipWidgetBase.h"
 
+#include "data/progress/Titles.h"
+#include "logic/progression/StatisticsSystem.h"
+
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
@@ -60,9 +63,9 @@ bool FitsSlot(const ItemData& item, Slot slot) {
     }
 }
 
-std::string TitleName(const std::string* /*titleId*/) {
-    // TODO(titles): the name of the title of that id from the statistics system
-    return {};
+std::string TitleName(const std::string* titleId) {
+    const auto* title = titleId ? StatisticsSystem::GetTitle(*titleId) : nullptr;
+    return title ? title->name.ToString() : std::string();
 }
 
 } // namespace
@@ -73,7 +76,8 @@ void EquipWidgetBase::Init() {
     _tabForAvatarEquip->Clicked.Add(this, &EquipWidgetBase::TabForAvatarEquip_Clicked);
     _equipPresetTabListWidget->Init();
     _equipPresetTabListWidget->TabClicked.Add(this, &EquipWidgetBase::EquipPresetTabListWidget_TabClicked);
-    // TODO(titles): a click on the title opens the character screen's title picker, whose choice is sent
+    // TODO(character info): a click on the title opens the character screen's title picker, whose choice goes to
+    // StatisticsSystem::SelectTitle
     if (_buyButton) _buyButton->Clicked.Add(this, &EquipWidgetBase::BuyButton_Clicked);
     _equipSlotWidget->Init();
     _equipSlotWidget->SlotClicked.Add(this, [this](Slot slot) { EquipSlotWidget_SlotClicked(slot); });

@@ -1,8 +1,11 @@
 #include "ui/screens/map/MinimapGroupBase.h"
 
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
+#include "logic/pvp/PvpIslandSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
+#include "net/Connections.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/map/MapContext.h"
@@ -28,7 +31,18 @@ void MinimapGroupBase::OnStart() {
     _bottomLabel->GetNode()->SetActive(false);
     WarpRushSystem::Instance()->GameStarted.Add(this, &MinimapGroupBase::RefreshWarpRushLabel);
     WarpRushSystem::Instance()->DayChanged.Add(this, &MinimapGroupBase::RefreshWarpRushLabel);
-    // TODO(pvp island): from the PvP island's start, count the time since its first player entered.
+    PvpIslandSystem::Instance()->GameStarted.Add(this, &MinimapGroupBase::ShowPvpIslandTime);
+}
+
+void MinimapGroupBase::ShowPvpIslandTime() {
+    const double since = PvpIslandSystem::Instance()->TimeInfo().FirstPlayerEnteredAt;
+    _bottomLabel->SetText(SyncString(SyncString::UpdateDelegate{
+        this, [since](std::string& text, float& period) {
+            const double elapsed = std::max(0.0, Connections::Frontend().GetPredictedServerTime() - since);
+            text = L10N::T::Format("<em>{0}</em>", TimedeltaFormatter::ColonFormat(elapsed));
+            period = 1;
+        }}));
+    _bottomLabel->GetNode()->SetActive(true);
 }
 
 void MinimapGroupBase::Dock() {

@@ -23,6 +23,8 @@ protected:
 
 private:
     void RefreshWarpRushLabel();
+    /// The time since the first player came to the PvP island.
+    void ShowPvpIslandTime();
 
     Link<Node> _minimapTouchBox;
     Link<Node> _attachDock;

@@ -28,7 +28,7 @@ void UITitleWidget_PC::SetTitleCurrencies(std::span<const TitleCurrencyType> typ
 void UITitleWidget_PC::EnableCurrency(TitleCurrencyType type, bool enable) {
     UIExtension::Show(_currencies.at(static_cast<int>(type)), enable);
     // Both counters read "<em>{0}</em> <weak>/ {1}</weak>", and are refreshed when the bar is enabled too.
-    if (type == TitleCurrencyType::SkillPoint) {
+    if (type == TitleCurrencyType::SkillPoint && SkillSystem::HasInstance()) {
         auto skills = SkillSystem::Instance();
         skills->SkillListUpdated.Remove(this, &UITitleWidget_PC::RefreshSkillPoints);
         if (enable) {
@@ -41,6 +41,7 @@ void UITitleWidget_PC::EnableCurrency(TitleCurrencyType type, bool enable) {
 }
 
 void UITitleWidget_PC::RefreshSkillPoints() {
+    if (!SkillSystem::HasInstance()) return;
     auto skills = SkillSystem::Instance();
     _skillPointLabel->SetText(
         L10N::T::Format("<em>{0}</em> <weak>/ {1}</weak>", skills->RemainSkillPoint, skills->SkillPoint));

@@ -5,6 +5,7 @@
 #include "core/text/L10N.h"
 #include "data/islands/DayCycles.h"
 #include "engine/math/Scalar.h"
+#include "logic/pvp/PvpIslandSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "ui/framework/effects/TweenerPlayer.h"
@@ -67,7 +68,8 @@ bool IsLocalServer() {
 void CircularTimeGauge::OnAwake() {
     TimeGauge::IsSunUpChanged.Add(this, &CircularTimeGauge::SwitchPhase);
     SwitchPhase();
-    // TODO(pvp): the clock hides itself when a game of the PvP island starts.
+    // The PvP island keeps its own time.
+    PvpIslandSystem::Instance()->GameStarted.Add(this, [this] { GetNode()->SetActive(false); });
     if (WeatherManager::Exist())
         WeatherManager::Instance()->WeatherChanged.Add(this, [this] {
             if (IsLocalServer()) ShowTooltip(WeatherTooltipSeconds);

@@ -2,6 +2,7 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "data/progress/Skills.h"
 #include "logic/progression/StatisticsSystem.h"
@@ -19,6 +20,21 @@ void IndicatorGroup::Show(const std::string& icon, const std::string& text, Colo
                           const std::optional<IndicatorWidget::Gauge>& gauge) {
     _indicator->Show(icon, text, iconColor, gauge);
 }
+
+namespace {
+
+using Derived = Shared::Ability::Derived;
+
+const bool resistanceIcons = IconMap::Register({{Derived::HeatResistant, "icon_resistance_heat"},
+                                                {Derived::ColdResistant, "icon_resistance_cold"},
+                                                {Derived::HumidResistant, "icon_resistance_humid"},
+                                                {Derived::ScorchingSunResistant, "icon_resistance_sun"},
+                                                {Derived::GaleResistant, "icon_resistance_gale"},
+                                                {Derived::SnowstormResistant, "icon_resistance_snowstorm"},
+                                                {Derived::PoisonResistant, "icon_resistance_poison"},
+                                                {Derived::VolcanicHeatResistant, "icon_resistance_volcanic"}});
+
+} // namespace
 
 std::string IndicatorGroup::ExperienceText(const Messages::ExpGained& gained) {
     if (gained.BonusExp < 1) return std::to_string(gained.Exp);
@@ -56,7 +72,13 @@ void IndicatorGroup::OnExpGained(const Messages::ExpGained& gained) {
     const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
     if (me && gained.EntityId == me->EntityId) {
         if (gained.Exp >= 1) Show("icon_exp", ExperienceText(gained));
-        // TODO(statistics): a resistance's gain, with the gauge of its experience.
+        if (gained.ResistanceType) {
+            const auto type = *gained.ResistanceType;
+            const auto [current, max] = StatisticsSystem::Instance()->GetCurrentAndMaxResistanceExp(type);
+            Show(IconMap::Get(type),
+                 L10N::T::Format("{0} +{1}", L10N::T::_("신체 {0}", L10N::T::GetName(type)), gained.ResistanceExp),
+                 Colors::White, IndicatorWidget::Gauge(gained.ResistanceExp, current, max));
+        }
         return;
     }
     // TODO(pets): the local player's pet's gain, or "FULL" when it can gain no more.

@@ -41,6 +41,8 @@ void IndicatorWidget::Set(const std::string& icon, const std::string& text, Colo
         HideGauge();
         if (_bg) _bg->SetWidth(width + textWidth + PlainRoom);
     }
+    // A row skips what is hidden: lay it out again now that the gauge is shown or gone.
+    if (auto* layout = GetNode()->GetInChildren<RectLayoutComponent>(Inactive::Include)) layout->UpdateLayout();
 }
 
 void IndicatorWidget::ShowGauge(const Gauge& gauge) {

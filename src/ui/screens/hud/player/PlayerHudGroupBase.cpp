@@ -56,7 +56,6 @@ void PlayerHudGroupBase::VibrateStaminaGauge() {
 void PlayerHudGroupBase::OnStart() {
     UIBase::OnStart();
     StartVariant();
-    // TODO(pvp): the PvP island's countdown at the top centre.
     // TODO(party): the party's invitation bar and member list.
     // TODO(shop): the special-deal icon and the popup of new deals.
     // The local avatar is replaced by each appear record of the server: bind the gauges to every one.

@@ -10,6 +10,7 @@
 #include "data/items/Recipes.h"
 #include "data/pets/Pets.h"
 #include "data/progress/Memos.h"
+#include "data/progress/Quests.h"
 #include "data/progress/Titles.h"
 #include "data/season/WarpRushReward.h"
 #include "data/shop/ContentDescription.h"
@@ -302,8 +303,8 @@ void ReceiveRewardsPopup::ShowRecipeBonusInfo(const std::string& recipeId, std::
 void ReceiveRewardsPopup::ShowQuestRewarded(const Messages::QuestRewardResults& results) {
     ItemList items = MakeList();
     if (results.Reward) AddRewardedItems(*items, *results.Reward, false);
-    // TODO(quests): the subject of the quest table's quest in place of its id.
-    AddQueue({.Title = _("{0} 완료", results.QuestId),
+    const auto* quest = Yaml::QuestsYml::Get(results.QuestId);
+    AddQueue({.Title = _("{0} 완료", quest ? quest->Subject.ToString() : results.QuestId),
               .Items = std::move(items),
               .Button = _("확인"),
               .EffectOn = true,

@@ -1,0 +1,76 @@
+// Quests of the online service: a daily quest's reward claimed by a double click that sends one request, the card
+// greyed once it is taken, the score bar, and the category's quest card on the to-do column.
+#include "data/progress/Quests.h"
+#include "engine/input/KeyCode.h"
+#include "journeys/Journey.h"
+#include "logic/playguide/ToDoListSystem.h"
+#include "net/messages/progression/Quests.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+
+namespace Tarvish::Testing {
+
+namespace {
+constexpr std::string_view Cards = "QuestGroup/Content/Page/Contents/Quests/List/View/Card";
+} // namespace
+
+JOURNEY(online_quests) {
+    Online::OnlineWorld world(Online::Fixture::Named("quests"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the quests from the menu");
+    player.Click("MenuButton");
+    // The mobile menu keeps the quests under the to-dos.
+    if (player.IsMobile()) player.Click("CategoryToDo");
+    player.Click("Quest");
+    const std::string button = Concat(Cards, "/Body/Side/Receive/Button");
+    player.WaitFor(button);
+    player.Wait(0.6);
+    player.Look("quests");
+    const std::string subject = Yaml::QuestsYml::Get("daily_gathering")->Subject;
+    player.Expect(player.Read(std::string(Cards)).find(subject) != std::string::npos, "the reached quest first");
+
+    player.Step("claiming a reward with two quick clicks");
+    const Vector2 take = Player::CenterOf(player.WaitFor(button));
+    player.ClickAt(take);
+    player.Wait(0.1);
+    player.ClickAt(take);
+    player.Wait(0.3);
+    const auto& heard = world.FrontendHeard();
+    player.Expect(std::ranges::count(heard, std::string("RequestQuestReward")) == 1, "one claim for two clicks");
+    player.WaitFor(Concat(Cards, "/Done"), 8);
+    player.Wait(0.5);
+    player.Look("quest claimed");
+    player.Expect(!player.Find(button), "the taken quest to offer no claim");
+    player.Expect(std::ranges::count(heard, std::string("RequestQuestReward")) == 1, "still one claim");
+    player.Press(KeyCode::Space);
+
+    player.Step("claiming the score reward that the quest opened");
+    // The threshold of 20 is the second marker, after the one of no score.
+    const std::string marker = "QuestGroup/Content/Page/Contents/Score/Contents/Track/Strip/Marker_1/Reward";
+    player.Wait(2.5);
+    player.Click(marker);
+    player.WaitFor(Concat(marker, "/Check"), 8);
+    player.Wait(0.5);
+    player.Look("score reward taken");
+    player.Expect(std::ranges::count(heard, std::string("RequestQuestScoreReward")) == 1, "one score claim");
+    player.Wait(2.5);
+
+    player.Step("seeing the quest on the to-do column");
+    player.Click("QuestGroup/Title/Close");
+    player.Wait(1.5);
+    player.Expect(Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection("daily_fishing") != nullptr,
+                  "the category's unfinished quest on the to-do column");
+    player.Look("quest on the to-do column");
+
+    player.Step("hearing of a quest that reached its goal");
+    world.Push(Messages::NotifyQuestProceed{.QuestId = "daily_fishing", .Progress = 3, .GoalCount = 3});
+    const std::string fishing = Yaml::QuestsYml::Get("daily_fishing")->Subject;
+    player.WaitUntil("the quest-complete notice", [&] { return player.Read().find(fishing) != std::string::npos; }, 5);
+    player.Wait(0.3);
+    player.Look("quest complete notice");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

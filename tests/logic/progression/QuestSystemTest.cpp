@@ -1,0 +1,160 @@
+#include "logic/progression/quests/QuestSystem.h"
+
+#include "data/progress/Story.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/playguide/ToDoListSystem.h"
+#include "logic/playguide/todos/QuestToDos.h"
+#include "logic/progression/quests/QuestUtil.h"
+#include "support/client/GameSession.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::QuestSystem;
+using Messages::QuestToDo;
+
+class Quests : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        Yaml::Util::Loader::Load();
+        LogIn();
+        Server->Push(Messages::QuestCategories{.Categories = {{.Category = "daily", .UnreceivedCount = 2}},
+                                               .Epic = Messages::QuestCategory{.Category = "sunset"}});
+    }
+
+    QuestSystem& System() { return *QuestSystem::Instance(); }
+    Logic::Quest::Category& Daily() { return *System().GetCategory("daily"); }
+
+    /// Loads a category's list through its one request.
+    void Load(const std::string& key, std::vector<QuestToDo> quests) {
+        System().GetCategory(key)->GetQuestList([](const auto&) {});
+        const auto request = Server->Expect<Messages::GetQuests>();
+        Server->Reply(request, Messages::Quests{.Category = key, .Todos = std::move(quests)});
+    }
+
+    std::vector<std::string> Ids(const std::vector<QuestToDo>& list) {
+        std::vector<std::string> ids;
+        for (const auto& quest : list) ids.push_back(quest.Id);
+        return ids;
+    }
+};
+
+TEST_F(Quests, CategoriesLoadOnceForAllWhoAskAndFollowTheirBadges) {
+    EXPECT_TRUE(Daily().HasNotification()) << "before loading, the unreceived count tells";
+    int answered = 0;
+    Daily().GetQuestList([&](const auto&) { ++answered; });
+    Daily().GetQuestList([&](const auto&) { ++answered; });
+    const auto request = Server->Expect<Messages::GetQuests>();
+    EXPECT_EQ(request.Category, "daily");
+    Server->Reply(request, Messages::Quests{.Category = "daily",
+                                            .Todos = {{.Id = "daily_fishing", .Progress = 1, .GoalCount = 3}}});
+    EXPECT_EQ(std::ranges::count(Server->Unexpected(), "GetQuests"), 0) << "one request for two callers";
+    EXPECT_EQ(answered, 2);
+    EXPECT_FALSE(Daily().HasNotification()) << "once loaded, only the quests and score rewards tell";
+    Daily().GetQuestList([&](const auto&) { ++answered; });
+    EXPECT_EQ(answered, 3) << "a loaded list answers at once";
+
+    Server->Push(Messages::QuestCategories{.Categories = {{.Category = "daily"}}});
+    EXPECT_FALSE(System().EpicCategory) << "no epic entry, no story";
+    const auto* chapters = Yaml::StoryYaml::Get("sunset");
+    ASSERT_TRUE(chapters);
+    EXPECT_EQ(System().GetChapterProgress(chapters->ChapterList.front()), 0.f);
+    EXPECT_FALSE(Daily().IsLoaded()) << "a category applied again must load again";
+}
+
+TEST_F(Quests, ListsWaitingRewardsFirstThenTheTableOrderAndFinishedOnesLast) {
+    Load("daily", {{.Id = "daily_cooking", .Progress = 1, .GoalCount = 1, .Finished = true},
+                   {.Id = "unknown_quest", .Progress = 0, .GoalCount = 4},
+                   {.Id = "daily_fishing", .Progress = 1, .GoalCount = 3},
+                   {.Id = "daily_gathering", .Progress = 2, .GoalCount = 10}});
+    EXPECT_THAT(Ids(Daily().GetQuestList()),
+                testing::ElementsAre("daily_gathering", "daily_fishing", "unknown_quest", "daily_cooking"));
+
+    Server->Push(Messages::NotifyQuestProceed{.QuestId = "daily_fishing", .Progress = 3, .GoalCount = 3});
+    EXPECT_THAT(Ids(Daily().GetQuestList()),
+                testing::ElementsAre("daily_fishing", "daily_gathering", "unknown_quest", "daily_cooking"));
+    EXPECT_TRUE(Daily().HasReward());
+
+    Server->Push(Messages::QuestRewardResults{.Category = "daily", .QuestId = "daily_fishing"});
+    EXPECT_EQ(Daily().GetQuestList().back().Id, "daily_cooking");
+    EXPECT_TRUE(Daily().GetQuestList()[Daily().GetQuestList().size() - 2].Finished);
+    EXPECT_FALSE(Daily().HasReward());
+}
+
+TEST_F(Quests, TheToDoCardFollowsTheMostAdvancedUnfinishedQuestOfItsCategory) {
+    auto& todo = *Logic::PlayGuide::ToDoListSystem::Instance();
+    Server->Push(Messages::QuestStarted{.Category = "sunset",
+                                        .Quests = {{.Id = "gather_branches", .Progress = 3, .GoalCount = 10},
+                                                   {.Id = "light_fire", .Progress = 6, .GoalCount = 10}}});
+    EXPECT_EQ(System().DisplayedQuest("sunset"), "light_fire");
+
+    Server->Push(Messages::NotifyQuestProceed{.QuestId = "gather_branches", .Progress = 7, .GoalCount = 10});
+    EXPECT_EQ(System().DisplayedQuest("sunset"), "light_fire") << "the running target stays";
+
+    Server->Push(Messages::QuestStarted{.Category = "sunset",
+                                        .Quests = {{.Id = "build_house", .Progress = 9, .GoalCount = 10}}});
+    EXPECT_EQ(System().DisplayedQuest("sunset"), "build_house") << "a new quest chooses again";
+
+    Server->Push(Messages::NotifyQuestProceed{.QuestId = "build_house", .Progress = 10, .GoalCount = 10});
+    EXPECT_EQ(System().DisplayedQuest("sunset"), "gather_branches") << "a finished target gives way to the next best";
+    for (int frame = 0; frame < 5; ++frame) Frame::Step(1);
+    EXPECT_TRUE(todo.FindCollection("gather_branches"));
+}
+
+TEST_F(Quests, TheLastQuestOfAChapterBeforeAFilmRewardsAfterItAndWarps) {
+    std::vector<QuestToDo> quests;
+    for (const auto& chapter : Yaml::StoryYaml::Get("sunset")->ChapterList)
+        for (const auto& id : chapter.Quests)
+            quests.push_back({.Id = id, .Progress = 1, .GoalCount = 1, .Finished = true});
+    Load("sunset", quests);
+    std::vector<std::string> finished;
+    System().QuestFinished.Add(this, [&](const std::string& id) { finished.push_back(id); });
+
+    // The film chapter after it has no quests, so it counts as done; without a film screen it ends at once.
+    Server->Push(Messages::QuestRewardResults{.Category = "sunset", .QuestId = "plant_crop"});
+    Server->Expect<Messages::RequestEpicWarp>();
+    EXPECT_THAT(finished, testing::ElementsAre("plant_crop"));
+
+    Server->Push(Messages::QuestRewardResults{.Category = "sunset", .QuestId = "gather_branches"});
+    EXPECT_THAT(finished, testing::ElementsAre("plant_crop", "gather_branches")) << "not a chapter's last: no film";
+}
+
+TEST_F(Quests, AQuestRewardToDoCompletesOnTheRewardOrAQuestThatHasNotBegun) {
+    Logic::PlayGuide::QuestRewardToDo waiting("daily_fishing");
+    waiting.OnAddItem();
+    const auto asked = Server->Expect<Messages::GetQuestState>();
+    EXPECT_THAT(asked.QuestIds, testing::ElementsAre("daily_fishing"));
+    Server->Reply(asked,
+                  Messages::QuestState{.States = {{"daily_fishing", Shared::Quest::QuestState::WorkInProgress}}});
+    EXPECT_FALSE(waiting.IsCompleted);
+    Server->Push(Messages::QuestRewardResults{.Category = "daily", .QuestId = "daily_gathering"});
+    EXPECT_FALSE(waiting.IsCompleted) << "another quest's reward";
+    Server->Push(Messages::QuestRewardResults{.Category = "daily", .QuestId = "daily_fishing"});
+    EXPECT_TRUE(waiting.IsCompleted);
+    waiting.OnRemoveItem();
+
+    Logic::PlayGuide::QuestRewardToDo unstarted("daily_cooking");
+    unstarted.OnAddItem();
+    const auto state = Server->Expect<Messages::GetQuestState>();
+    unstarted.OnRemoveItem();
+    Server->Reply(state, Messages::QuestState{.States = {{"daily_cooking", Shared::Quest::QuestState::NotActivated}}});
+    EXPECT_TRUE(unstarted.IsCompleted) << "a late answer still completes it";
+}
+
+TEST(QuestReward, TellsSkillPointsThenMoneyTwoBlanksApart) {
+    Yaml::Util::Loader::Load();
+    Messages::RewardInfo reward{.SkillPoints = 3};
+    reward.Currency = OrderedMap<Shared::Economy::Currency, int64_t>{{Shared::Economy::Currency::TStone, 1200}};
+    const std::string text = Logic::Quest::Util::RewardToString(reward);
+    EXPECT_TRUE(text.starts_with("[icon=icon_sp] 3  ")) << text;
+    EXPECT_NE(text.find("1,200"), std::string::npos) << text;
+    EXPECT_FALSE(text.ends_with(" ")) << text;
+    EXPECT_EQ(Logic::Quest::Util::RewardToString({}), "");
+}
+
+} // namespace
+} // namespace Tarvish::Testing

@@ -1,0 +1,88 @@
+#include "logic/progression/StatisticsSystem.h"
+
+#include "audio/SoundTypes.h"
+#include "data/player/PlayerEntities.h"
+#include "data/progress/Titles.h"
+#include "data/util/Loader.h"
+#include "engine/base/Strings.h"
+#include "net/messages/shop/Rewards.h"
+#include "support/client/GameSession.h"
+#include "ui/toolkit/text/PresetColor.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Shared::Ability::Derived;
+
+class Statistics : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        Yaml::Util::Loader::Load();
+        LogIn();
+    }
+    StatisticsSystem& System() { return *StatisticsSystem::Instance(); }
+};
+
+TEST_F(Statistics, TellsTheLevelChangeBeforeTheUpdateAndOnlyWhenItChanges) {
+    std::vector<std::string> told;
+    System().LevelChanged.Add(this, [&](int from, int to) { told.push_back(Concat(from, ">", to)); });
+    System().StatisticsUpdated.Add(this, [&] { told.emplace_back("updated"); });
+    EXPECT_EQ(System().GetLevel().Level, -1);
+    EXPECT_TRUE(System().IsNewbie());
+    Server->Push(Messages::Statistics{.Level = 5, .Exp = 100});
+    Server->Push(Messages::Statistics{.Level = 5, .Exp = 120});
+    EXPECT_THAT(told, testing::ElementsAre("-1>5", "updated", "updated"));
+
+    const auto& thresholds = Yaml::PlayerStatistics::Instance()->level_thresholds;
+    ASSERT_GE(thresholds.size(), 5u);
+    const auto level = System().GetLevel();
+    EXPECT_EQ(level.Current, 120 - thresholds[3]);
+    EXPECT_EQ(level.Span, thresholds[4] - thresholds[3]);
+    EXPECT_EQ(StatisticsSystem::GetExpRange(0), std::make_pair(0, 0));
+}
+
+TEST_F(Statistics, AveragesResistancesHalvesToEvenAndColoursLevelsAgainstThePlayers) {
+    Server->Push(Messages::Statistics{.Level = 30,
+                                      .ResistanceLevels = {{Derived::ColdResistant, 3}, {Derived::HeatResistant, 4}}});
+    EXPECT_EQ(System().GetAverageResistanceLevel(), 4);
+    Server->Push(Messages::Statistics{.Level = 29,
+                                      .ResistanceLevels = {{Derived::ColdResistant, 2}, {Derived::HeatResistant, 3}}});
+    EXPECT_EQ(System().GetAverageResistanceLevel(), 2);
+    EXPECT_EQ(System().GetResistanceLevel(Derived::HumidResistant), 1) << "an unknown resistance is at level 1";
+    EXPECT_EQ(System().GetPlayerLevelSoundSwitch().State, SoundSwitch::PlayerLevelAbove10);
+    Server->Push(Messages::Statistics{.Level = 30});
+    EXPECT_EQ(System().GetPlayerLevelSoundSwitch().State, SoundSwitch::PlayerLevelAbove30);
+    Server->Push(Messages::Statistics{.Level = 9});
+    EXPECT_EQ(System().GetPlayerLevelSoundSwitch().State, SoundSwitch::PlayerLevelLessThanOrEqual9);
+
+    const std::pair<int, Color> colours[] = {{-4, PresetColor::UISilverGray},
+                                             {-1, PresetColor::UIGreen},
+                                             {3, PresetColor::UIYellow},
+                                             {4, PresetColor::UIDarkOrange}};
+    for (const auto& [difference, colour] : colours)
+        EXPECT_EQ(StatisticsSystem::RelativeLevelColor(difference), colour) << difference;
+}
+
+TEST_F(Statistics, OnlyTitlesChangedAfterTheFirstListAreNew) {
+    ASSERT_GE(Yaml::TitleYaml::All().size(), 2u);
+    const std::string first = Yaml::TitleYaml::All().begin()->first;
+    const std::string second = std::next(Yaml::TitleYaml::All().begin())->first;
+    Server->Push(Messages::Titles{.TitleIds = {first}});
+    EXPECT_TRUE(System().FindTitle(first)->Enabled);
+    EXPECT_FALSE(System().FindTitle(first)->IsNew);
+    Server->Push(Messages::Titles{.TitleIds = {second}});
+    EXPECT_TRUE(System().FindTitle(second)->IsNew);
+    EXPECT_TRUE(System().FindTitle(first)->IsNew) << "one that became locked is new as well";
+    EXPECT_FALSE(System().FindTitle(first)->Enabled);
+}
+
+TEST(Rewards, AnEmptyListStillGrantsSomething) {
+    EXPECT_TRUE(RewardExtension::IsEmpty({}));
+    EXPECT_FALSE(RewardExtension::IsEmpty({.BlueprintIds = std::vector<std::string>{}}));
+}
+
+} // namespace
+} // namespace Tarvish::Testing

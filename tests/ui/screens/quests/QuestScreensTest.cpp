@@ -1,0 +1,71 @@
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/progression/quests/QuestSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/WarpRush.h"
+#include "support/client/GameScreens.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chapter/ChapterGroup.h"
+#include "ui/screens/chapter/QuestFinishedEffect.h"
+#include "ui/screens/pvp/PvpIslandSurvivorCountWidget.h"
+#include "ui/screens/quests/QuestGroup.h"
+#include "ui/screens/quests/QuestMainWidget.h"
+#include "ui/screens/quests/QuestNodeWidget.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+void Pass(double seconds) {
+    for (double passed = 0; passed < seconds; passed += 0.1) Frame::Step(0.1);
+}
+
+class QuestScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        Yaml::Util::Loader::Load();
+        StartScreens({"quests/", "chapter/", "pvp/", "alarms/"});
+    }
+};
+
+TEST_F(QuestScreens, AClaimThatGetsNoResultGivesTheButtonBack) {
+    Connections::Frontend().Handle(Messages::QuestCategories{.Categories = {{.Category = "daily"}}});
+    const Messages::Quests quests{.Category = "daily",
+                                  .Todos = {{.Id = "daily_gathering", .Progress = 10, .GoalCount = 10}}};
+    Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&quests);
+    QuestGroup::Open("daily");
+    Pass(0.5);
+    auto cards = UIManager::FindScript<QuestGroup>()->MainWidget().Cards();
+    ASSERT_FALSE(cards.empty());
+    QuestNodeWidget& card = *cards.front();
+    card.ReceiveButton().Clicked.Raise();
+    card.ReceiveButton().Clicked.Raise();
+    EXPECT_TRUE(card.IsWaitingForReward()) << "the claim holds the button";
+    Pass(QuestNodeWidget::RewardWaitSeconds + 1);
+    EXPECT_FALSE(card.IsWaitingForReward()) << "an unanswered claim must not hold it for good";
+}
+
+TEST_F(QuestScreens, AStoppedQuestFinishedCardStillPlaysLater) {
+    auto& effect = Named<QuestFinishedEffect>("QuestFinished");
+    effect.Set({.Category = "sunset", .QuestId = "plant_crop"});
+    effect.Play();
+    ASSERT_TRUE(effect.IsPlaying());
+    effect.Stop();
+    EXPECT_FALSE(effect.IsPlaying()) << "a stopped card leaves room for the next";
+    EXPECT_EQ(effect.QueuedCount(), 1) << "and waits to play again";
+}
+
+TEST_F(QuestScreens, ASurvivorGaugeOfAGameThatBeganWithNobodyIsFull) {
+    auto& widget = Named<PvpIslandSurvivorCountWidget>("Survivors");
+    widget.GetNode()->SetActive(true);
+    Connections::Frontend().Handle(Messages::S02PVPStatus{.RemainSurvivorCount = 0});
+    const float fill = Named<UISprite>("Fill").GetFillAmount();
+    EXPECT_EQ(fill, 1.f);
+}
+
+} // namespace
+} // namespace Tarvish::Testing

@@ -1,0 +1,181 @@
+// The story and the quest screen: the story with every chapter done, and halfway through; a daily category with a
+// season, quests in every state and a score bar; the quest-finished card of a chapter.
+#include "Samples.h"
+
+#include "data/progress/Story.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/progression/quests/QuestSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/Statistics.h"
+#include "net/messages/world/Seasons.h"
+#include "ui/screens/chapter/ChapterGroup.h"
+#include "ui/screens/character/ResistanceInfoPopup.h"
+#include "ui/screens/quests/QuestBottomWidget.h"
+#include "ui/screens/quests/QuestGroup.h"
+#include "ui/screens/story/StoryGroup.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+using Messages::QuestToDo;
+
+constexpr const char* Epic = "sunset";
+
+/// The story's category with these quests, and no other.
+void GiveStory(std::vector<QuestToDo> quests) {
+    Yaml::Util::Loader::Load();
+    Connections::Frontend().Handle(Messages::QuestCategories{.Epic = Messages::QuestCategory{.Category = Epic}});
+    auto* category = Logic::QuestSystem::Instance()->GetCategory(Epic);
+    const Messages::Quests list{.Category = Epic, .Todos = std::move(quests)};
+    category->SetQuests(&list);
+}
+
+void Reopen(UIBase& screen) {
+    screen.Close();
+    screen.Open();
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
+}
+
+void StoryDone(Node& node) {
+    Yaml::Util::Loader::Load();
+    std::vector<QuestToDo> quests;
+    for (const auto& chapter : Yaml::StoryYaml::Get(Epic)->ChapterList)
+        for (const auto& id : chapter.Quests)
+            quests.push_back({.Id = id, .Progress = 1, .GoalCount = 1, .Finished = true});
+    GiveStory(std::move(quests));
+    Reopen(*node.Get<StoryGroup>());
+}
+
+void StoryHalfway(Node& node) {
+    GiveStory({{.Id = "gather_branches", .Progress = 10, .GoalCount = 10, .Finished = true},
+               {.Id = "light_fire", .Progress = 1, .GoalCount = 1, .Finished = true},
+               {.Id = "build_house",
+                .Progress = 1,
+                .GoalCount = 1,
+                .Finished = true,
+                .Reward = Messages::RewardInfo{.SkillPoints = 2}},
+               {.Id = "plant_crop", .Progress = 3, .GoalCount = 8, .Reward = Messages::RewardInfo{.SkillPoints = 3}}});
+    Reopen(*node.Get<StoryGroup>());
+}
+
+Messages::RewardInfo Reward(int coins, int score, bool item) {
+    Messages::RewardInfo reward{.Exp = 120, .QuestScore = score};
+    reward.Currency = OrderedMap<Shared::Economy::Currency, int64_t>{{Shared::Economy::Currency::TStone, coins}};
+    if (item) reward.Items = std::vector<Messages::RewardItem>{{.PrototypeId = "branch", .Level = 1, .Count = 5}};
+    return reward;
+}
+
+/// A daily category in its season, and a weekly one; the daily quests in every state.
+void GiveQuests() {
+    Yaml::Util::Loader::Load();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Connections::Frontend().Handle(Messages::Seasons{._Seasons = {{.Id = "harvest",
+                                                                   .Name = "수확의 계절",
+                                                                   .Since = now - 86400 * 3,
+                                                                   .Until = now + 86400 * 11,
+                                                                   .BannerImg = "icon_season_stone",
+                                                                   .BannerText = "계절 퀘스트로 계절석을 모으세요."}}});
+    Connections::Frontend().Handle(Messages::QuestCategories{
+        .Categories = {{.Category = "daily", .Name = "일일", .Season = "harvest", .UnreceivedCount = 1},
+                       {.Category = "weekly", .Name = "주간"}},
+        .Epic = Messages::QuestCategory{.Category = Epic}});
+    const Messages::Quests daily{.Category = "daily",
+                                 .Todos = {{.Id = "daily_gathering",
+                                            .Progress = 10,
+                                            .GoalCount = 10,
+                                            .EndAt = now + 5400,
+                                            .Reward = Reward(300, 20, true)},
+                                           {.Id = "daily_fishing",
+                                            .Progress = 1,
+                                            .GoalCount = 3,
+                                            .EndAt = now + 300,
+                                            .Reward = Reward(200, 10, false)},
+                                           {.Id = "daily_cooking",
+                                            .Progress = 1,
+                                            .GoalCount = 1,
+                                            .Finished = true,
+                                            .Reward = Reward(150, 10, false)}}};
+    Logic::QuestSystem::Instance()->GetCategory("daily")->SetQuests(&daily);
+}
+
+Messages::QuestScoreInfos ScoreInfos() {
+    using State = Shared::Quest::QuestScoreRewardState;
+    Messages::QuestScoreInfos infos{.Category = "daily", .CurQuestScore = 30};
+    const int scores[] = {20, 40, 60, 100};
+    const State states[] = {State::Taken, State::NotAvailable, State::NotAvailable, State::NotAvailable};
+    for (int i = 0; i < 4; ++i) {
+        Messages::RewardInfo reward;
+        reward.Currency =
+            OrderedMap<Shared::Economy::Currency, int64_t>{{Shared::Economy::Currency::TStone, 100 * (i + 1)}};
+        infos.QuestScoreRewards.push_back({.QuestScore = scores[i], .State = states[i], .Reward = reward});
+    }
+    return infos;
+}
+
+void Quests(Node& node) {
+    GiveQuests();
+    auto& screen = *node.Get<QuestGroup>();
+    screen.SelectedCategory = "daily";
+    Reopen(screen);
+    screen.BottomWidget().UpdateScoreInfo(ScoreInfos());
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
+}
+
+/// The list arrives after the screen has opened, as it does from a server.
+void QuestsArriving(Node& node) {
+    GiveQuests();
+    auto* daily = Logic::QuestSystem::Instance()->GetCategory("daily");
+    const auto list = daily->GetQuestList();
+    const Messages::Quests quests{.Category = "daily", .Todos = list};
+    Messages::QuestCategory entry{.Category = "daily", .Name = "일일", .Season = "harvest"};
+    daily->Set(entry);
+    auto& screen = *node.Get<QuestGroup>();
+    screen.SelectedCategory = "daily";
+    Reopen(screen);
+    daily->SetQuests(&quests);
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.1);
+}
+
+/// The last quest of the story's second chapter, with its rewards.
+void ChapterFinished(Node& node) {
+    Yaml::Util::Loader::Load();
+    Messages::QuestRewardResults results{.Category = Epic, .QuestId = "plant_crop", .Reward = Reward(500, 0, true)};
+    node.Get<ChapterGroup>()->ShowQuestFinished(results);
+    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.1);
+}
+
+/// Three resistances trained, one of them at its top.
+void Resistances(Node& popup) {
+    using Shared::Ability::Derived;
+    Yaml::Util::Loader::Load();
+    Connections::Frontend().Handle(Messages::Statistics{
+        .Level = 40,
+        .ResistanceLevels = {{Derived::ColdResistant, 3}, {Derived::HeatResistant, 2}, {Derived::GaleResistant, 20}},
+        .ResistanceExps = {
+            {Derived::ColdResistant, 450}, {Derived::HeatResistant, 160}, {Derived::GaleResistant, 21000}}});
+    popup.Get<ResistanceInfoPopup>()->Show();
+    Frame::Step(0.3);
+}
+
+void QuestsEmpty(Node& node) {
+    GiveQuests();
+    const Messages::Quests none{.Category = "weekly"};
+    Logic::QuestSystem::Instance()->GetCategory("weekly")->SetQuests(&none);
+    auto& screen = *node.Get<QuestGroup>();
+    screen.SelectedCategory = "weekly";
+    Reopen(screen);
+}
+
+const bool registered = AddSample("ui/screens/story/StoryGroup", StoryDone) &&
+                        AddSample("ui/screens/story/StoryGroup", StoryHalfway, "halfway") &&
+                        AddSample("ui/screens/quests/QuestGroup", Quests) &&
+                        AddSample("ui/screens/quests/QuestGroup", QuestsArriving, "arriving") &&
+                        AddSample("ui/screens/quests/QuestGroup", QuestsEmpty, "empty") &&
+                        AddSample("ui/screens/chapter/ChapterGroup", ChapterFinished, "quest_finished") &&
+                        AddSample("Popup/ResistanceInfoPopup", Resistances);
+
+} // namespace
+
+} // namespace Tarvish::Gallery
