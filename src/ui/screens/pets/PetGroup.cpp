@@ -13,7 +13,6 @@
 #include "logic/skills/SkillSystem.h"
 #include "logic/skills/SkillTree.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
-#include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/controls/title/UITitle.h"
@@ -95,7 +94,8 @@ bool PetGroup::TryClose() {
 }
 
 void PetGroup::Opened() {
-    // Loaded while shown, so that the tabs share the width the list has now and the row starts at its beginning.
+    // Loaded while shown, so that the tabs share the width the list has now and the row starts at its beginning; a
+    // refresh leaves them be, since they always fit.
     _petListTabs->BeginLoad();
     for (const PetOwnType type : Enums<PetOwnType>::All()) _petListTabs->AddText(L10N::T::GetName(type));
     _petListTabs->EndLoadByFitOnWidget();
@@ -121,9 +121,6 @@ void PetGroup::SetPetList(const std::optional<Messages::PetsInfo>& info) {
     _titleInfos->SetActive(held || grazing);
     _noData->SetActive(!held && !grazing);
     UIUtility::UpdateAnchors(GetNode());
-    _petListTabs->UpdateLayout(HorizontalTabList::FitStyle::FitOnWidget);
-    // Both tabs always fit, so the row stays at its start rather than gliding to its last offset.
-    _petListTabs->ScrollView().ResetPosition();
     if (!held && !grazing) return;
     const PetOwnType tab = !held ? PetOwnType::Grazing : !grazing ? PetOwnType::Holding : _currentTabType;
     SelectTab(static_cast<int>(tab));
@@ -131,7 +128,8 @@ void PetGroup::SetPetList(const std::optional<Messages::PetsInfo>& info) {
 
 void PetGroup::SelectTab(int index) {
     _currentTabType = static_cast<PetOwnType>(index);
-    // The two tabs share the list's width, so they are only marked, never scrolled into view.
+    // Both tabs always fit: the row is brought to its first tab, and the chosen one only marked.
+    _petListTabs->Select(0);
     for (int tab = 0; tab < _petListTabs->Count(); ++tab) _petListTabs->Get(tab)->SetSelected(tab == index);
     if (_info) _petList->Set(_currentTabType, *_info, GetCallback(_currentTabType));
     const auto* pets = GetPets(_currentTabType);
