@@ -1,6 +1,7 @@
 // The whole game as a player meets it, at 1280 x 720 on the software rasteriser: how soon a saved island comes up
 // after the program starts, how much memory it then holds, and how fast it runs while walking through the forest; and
-// the same on an island built up to the local server's limit of structures all around the player.
+// the same on an island built up to the local server's limit of structures all around the player. Also the prologue:
+// how soon it comes after the title, and what its train costs in the rain.
 //
 // Each measurement starts this program again, so that it begins from nothing as the game does. The new process is told
 // its part in the environment, plays it through a journey's player, and writes its figures to a file.
@@ -22,6 +23,9 @@
 #include "offline/saves/WorldContext.h"
 #include "offline/world/Cheats.h"
 #include "offline/world/TerrainLoader.h"
+#include "prologue/PrologueManager.h"
+#include "prologue/scenery/PrologueTrainManager.h"
+#include "prologue/triggers/TriggerDialog.h"
 #include "support/client/IslandStage.h"
 #include "support/client/journey/Player.h"
 #include "support/client/journey/Road.h"
@@ -167,6 +171,31 @@ void OnlineFight(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(OnlineFight)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A new player's prologue: how soon its first frame comes after the title's confirmation, and what the train costs
+/// at its busiest, in the rain and the lightning with the passengers talking.
+void PrologueTrain(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) {
+        try {
+            std::vector<double> starts;
+            for (int run = 0; run < StartRuns; ++run) {
+                std::filesystem::remove_all(folder);
+                std::filesystem::create_directories(folder);
+                const auto figures = RunChild(run == 0 ? "prologue" : "prologue_start", folder);
+                starts.push_back(figures.at("title_to_prologue_s"));
+                for (const auto& [name, value] : figures) state.counters[name] = value;
+            }
+            std::ranges::sort(starts);
+            state.counters["title_to_prologue_s"] = starts[starts.size() / 2];
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(PrologueTrain)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The music editor previewing a sheet of the most entries it may hold, against the same screen standing still.
 void MusicPreview(benchmark::State& state) {
@@ -428,7 +457,34 @@ void PlayMusicPreview() {
     Road::QuitFromMenu(player);
 }
 
+/// From the title's confirmation on a fresh data folder to the prologue's first frame; then the train in the rain.
+void PlayPrologue(bool measureTrain) {
+    Player player(Options());
+    Road::AwaitTitle(player);
+    const int64_t confirmed = Nanoseconds(CLOCK_MONOTONIC);
+    player.Click("Start");
+    player.WaitUntil("the prologue", [] { return Scene::Find<PrologueManager>() != nullptr; }, 30);
+    Report("title_to_prologue_s", (Nanoseconds(CLOCK_MONOTONIC) - confirmed) / 1e9);
+    if (!measureTrain) return;
+
+    player.WaitUntilGone("PrologueCurtain");
+    // Once the conductor speaks, the guide has its file.
+    player.WaitFor("Main/Talk/Box/Text");
+    PrologueManager::Instance()->DoPhase2(true);
+    for (TriggerDialog* talk : Scene::FindAll<TriggerDialog>()) talk->BeginEvent();
+    Application::SetTargetFrameRate(0);
+    Graphics::SetEnabled(true);
+    const Frames drawn = Walk(MeasuredSeconds, {}, false);
+    Report("prologue_rain_fps", drawn.Count / drawn.Seconds);
+    Report("prologue_rain_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
+    Graphics::SetEnabled(false);
+    Report("prologue_rain_main_thread_ms", Walk(MeasuredSeconds, {}, false).MainThreadMilliseconds);
+    Graphics::SetEnabled(true);
+    player.Expect(PrologueTrainManager::Instance()->IsRaining(), "the rain");
+}
+
 void Play(const std::string& role) {
+    if (role == "prologue" || role == "prologue_start") return PlayPrologue(role == "prologue");
     if (role == "prepare") return Prepare();
     if (role == "music") return PlayMusicPreview();
     if (role == "prepare_built") {

@@ -35,6 +35,18 @@ CLIMATES = {
 }
 
 
+# The prologue's train grades by bands of its own in place of hours, six of them from the bottom: a lightning flash,
+# the rainy night between flashes, three of the tunnel's dark, and the day outside.
+PROLOGUE_BANDS = (
+    ((1.00, 1.00, 1.00), (0.220, 0.260, 0.360)),
+    ((0.36, 0.42, 0.62), (0.010, 0.025, 0.070)),
+    ((0.20, 0.20, 0.24), (0.000, 0.000, 0.010)),
+    ((0.12, 0.12, 0.15), (0.000, 0.000, 0.000)),
+    ((0.20, 0.20, 0.24), (0.000, 0.000, 0.010)),
+    ((1.00, 0.98, 0.93), (0.010, 0.008, 0.012)),
+)
+
+
 def to_picture(values):
     return Image.fromarray(np.round(np.clip(values, 0, 1) * 255).astype(np.uint8))
 
@@ -45,6 +57,11 @@ def ramp(tint, added_haze):
     keys = np.array(list(TEMPERATE_DAY.values())).reshape(len(TEMPERATE_DAY), -1)
     rows = np.stack([np.interp(hours, list(TEMPERATE_DAY), column) for column in keys.T], axis=1).reshape(-1, 2, 3)
     return to_picture(np.stack([rows[:, 0] * tint, rows[:, 1] + added_haze], axis=1))
+
+
+def prologue_ramp():
+    band = (np.arange(RAMP_ROWS)[::-1] * len(PROLOGUE_BANDS)) // RAMP_ROWS
+    return to_picture(np.array([PROLOGUE_BANDS[index] for index in band]))
 
 
 def lens_coordinates():
@@ -80,6 +97,7 @@ def bake(out: Path):
     (folder / "lens").mkdir(parents=True)
     for name, (tint, haze) in CLIMATES.items():
         ramp(tint, haze).save(folder / f"ramp_{name}.png")
+    prologue_ramp().save(folder / "ramp_prologue.png")
     overlay().save(folder / "lens/overlay.png")
     dirt().save(folder / "lens/dirt.png")
     logo().save(folder / "photo_logo.png")

@@ -8,6 +8,7 @@ import ambience
 import effects
 import interface
 import music_box
+import prologue
 import theme
 import voices
 from synth import save
@@ -23,7 +24,7 @@ def listing(bank):
 
 
 def bake(out):
-    for module in (ambience, effects, interface, music_box, theme, voices):
+    for module in (ambience, effects, interface, music_box, prologue, theme, voices):
         for name, samples in module.sounds().items():
             save(out / "sounds" / module.__name__ / f"{name}.wav", samples)
     banks = sorted(Path(__file__).with_name("banks").glob("*.xml"))

@@ -1,4 +1,5 @@
 #include "actors/ObjectIdentifier.h"
+#include "logic/party/PartySystem.h"
 
 #include "actors/ImmovableBase.h"
 #include "actors/SelectableObject.h"
@@ -48,8 +49,8 @@ bool IsAlly(const Node* object) {
 bool IsAlly(const PlayerBehavior* player) {
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
     if (!player || !local) return false;
-    // TODO(party): a member of the local player's party too.
     // TODO(clans): and a member of an allied clan.
+    if (PartySystem::HasInstance() && PartySystem::Instance()->IsInParty(player->EntityId)) return true;
     return player == local || (player->HasClan() && local->HasClan() && player->ClanId() == local->ClanId());
 }
 

@@ -1,5 +1,9 @@
 #include "actors/SelectableObject.h"
 
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
+#include "logic/input/InputSystem.h"
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(SelectableObject, Selectable, EntityId, InteractableDistance);
@@ -7,6 +11,18 @@ DEFINE_COMPONENT(SelectableObject, Selectable, EntityId, InteractableDistance);
 Node* SelectableObject::FindSelectable(const Node* node) {
     const SelectableObject* prop = node ? node->GetInParents<SelectableObject>() : nullptr;
     return prop && prop->Selectable ? prop->GetNode() : nullptr;
+}
+
+void SelectableObject::PlayMotion(std::string motion, float seconds, std::string equipment, ItemColor colors) {
+    // TODO(prologue): hide the prologue's interaction buttons under "Subject" while it plays.
+    InputSystem::Instance()->SetMoveLock(true);
+    if (PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
+    PlayerController::MotionUpdater().Motion(std::move(motion),
+                                             {.Time = seconds, .Equip = std::move(equipment), .EquipColor = colors});
+}
+
+void SelectableObject::OnPlayMotionFinished() {
+    InputSystem::Instance()->SetMoveLock(false);
 }
 
 } // namespace Tarvish

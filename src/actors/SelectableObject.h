@@ -1,6 +1,7 @@
 // A prop that only the client knows of, and that the player can pick and use.
 #pragma once
 
+#include "core/values/ItemColor.h"
 #include "engine/scene/Component.h"
 
 namespace Tarvish {
@@ -16,7 +17,10 @@ public:
 
     /// The node of the nearest one at or above `node`, if that can be picked; else null.
     static Node* FindSelectable(const Node* node);
-    // TODO(prologue): PlayMotion and OnPlayMotionFinished, which lock movement and hide the "Subject" button meanwhile.
+    /// The local player plays the motion for so long, holding the equipment, and cannot walk away meanwhile.
+    static void PlayMotion(std::string motion, float seconds, std::string equipment = {}, ItemColor colors = {});
+    /// The motion is over: the player may walk again.
+    static void OnPlayMotionFinished();
 
     virtual std::string GetName() const { return GetNode()->Name; }
     virtual void InteractionTouched() = 0;

@@ -6,30 +6,52 @@
 #include "app/platform/Platform.h"
 #include "app/settings/ConfigInstance.h"
 #include "audio/SoundManager.h"
+#include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/app/Application.h"
 #include "engine/base/Time.h"
 #include "engine/render/model/Model.h"
+#include "logic/input/InputSystem.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "net/Connections.h"
+#include "net/messages/players/Movement.h"
+#include "prologue/guide/PrologueGuideSystem.h"
+#include "prologue/guide/PrologueToDoListSystem.h"
+#include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/triggers/TriggerDialog.h"
+#include "render/camera/CameraController.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
 #include "ui/framework/controls/gauges/PrerequisiteLoader.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/creator/EditPlayerDisplayGroup.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/movie/FullScreenMovieGroupBase.h"
 #include "ui/screens/prologue/PrologueLoadingCurtain.h"
+#include "ui/screens/prologue/ProloguePlayerHudGroup.h"
 #include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
+#include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
+#include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueManager, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound, _createCharBgm,
-                 _createCharBgmFadeOutDuration);
+DEFINE_COMPONENT(PrologueManager, _triggerOnPhase2List, _playerTunnelMotionMale, _playerTunnelMotionFemale,
+                 _deactivateList, _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
+                 _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration);
 
 namespace {
 
 constexpr int FrameRate = 60;
+/// How fast the passengers and the player walk in the train before anything else sets it.
+constexpr int TrainMoveSpeed = 200;
+/// The camera's distance in the train.
+constexpr float TrainZoom = 0.7f;
+/// From the end of the played part to the movie.
+constexpr float MovieDelay = 1;
 
 template <class T>
 Ref<T> ScreenOf() {
@@ -41,15 +63,37 @@ Ref<T> ScreenOf() {
 void PrologueManager::OnAwake() {
     if (!Used) return;
     Application::SetTargetFrameRate(FrameRate);
+    if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
     _prerequsiteLoader = ScreenOf<PrologueWaitDownloadGroup>()->PrerequsiteLoader;
     _prerequsiteLoader->GetNode()->SetActive(false);
     UIManager::ShowLoadingCurtain<PrologueLoadingCurtain>();
 }
 
 void PrologueManager::OnStart() {
-    // TODO(prologue): set the train up, go to CharacterSelect when the curtain has closed, and skip only if ToBeSkipped
-    ToBeSkipped = true;
-    SkipPrologue();
+    UIManager::OnLoadingCurtainHidden({this, [this] {
+                                           if (_curState == State::None) SetNextState(State::CharacterSelect);
+                                       }});
+    Connections::Frontend().PushPacket(Messages::SetBaseMoveSpeed{
+        .EntityId = GameManager::PlayerId, .NormalSpeed = TrainMoveSpeed, .BattleSpeed = TrainMoveSpeed});
+    // The player is one of the passengers, and nobody until one is chosen.
+    InputSystem::Instance()->SetMoveLock(true);
+    if (PlayerBehavior* stand = PlayerBehavior::LocalPlayer()) {
+        stand->SetAlive(true, true);
+        stand->GetNode()->SetActive(false);
+    }
+    if (auto* grading = CustomColorCorrectionEffect::Instance().Get()) grading->PauseTime = true;
+
+    _prologueCharacterSelectUI = ScreenOf<PrologueCharacterSelectGroupBase>();
+    if (_prologueCharacterSelectUI) {
+        _prologueCharacterSelectUI->OnSubmit = {this, &PrologueManager::OnSubmitSelectCharacter};
+        _prologueCharacterSelectUI->OnCloseSucceed.Add(this, &PrologueManager::OnCancelSelectCharacter);
+        _prologueCharacterSelectUI->OnChangeCostume = {this, &PrologueManager::OnChangeCostumeSelectCharacter};
+    }
+    if (CameraController::HasInstance()) {
+        CameraController::Instance()->SetZoom(TrainZoom);
+        CameraController::Instance()->LockZoomControl(true);
+    }
+    if (ToBeSkipped) SkipPrologue();
     GameManager::Instance()->ForceMainSceneLoadedPrologue();
     SoundManager::PlayEvent(_sceneStartSound);
 }
@@ -61,18 +105,40 @@ void PrologueManager::OnUpdate() {
 
 void PrologueManager::OnDestroy() {
     StopCreationMusic();
+    // The lock on walking belongs to the train; the island must not inherit it.
+    if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
 }
 
 void PrologueManager::SkipPrologue() {
     Time::SetScale(1);
-    // TODO(prologue): end its combat, its sounds, its interactions and its guide
+    StopPrologueSounds(0);
+    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+    PrologueGuideSystem::Instance()->SkipPrologue();
     PrologueFinished();
     ToBeSkipped = false;
 }
 
 void PrologueManager::PrologueFinished() {
-    // TODO(prologue): put the train, the player and the HUD away; unless ToBeSkipped, play the movie first
-    SetNextState(State::CreatePlayer);
+    PrologueToDoListSystem::Instance()->RemoveAll();
+    InputSystem::Instance()->SetMoveLock(false);
+    if (const auto hud = ScreenOf<ProloguePlayerHudGroup>()) hud->GetNode()->SetActive(false);
+    VisibleController::Hide(VisibleType::Base, true, "CreatePlayer");
+    if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
+    if (ToBeSkipped) return SetNextState(State::CreatePlayer);
+
+    _nextState = State::PlayMovie;
+    QUtility::DelayedCall(
+        this,
+        [this] {
+            FullScreenMovieGroupBase::Play(Platform::Instance().PrologueMovieUrl(), true,
+                                           {this, [this] { SetNextState(State::CreatePlayer); }});
+        },
+        MovieDelay);
+}
+
+void PrologueManager::StopPrologueSounds(float fadeSeconds) {
+    if (PrologueTunnelController::HasInstance()) PrologueTunnelController::Instance()->StopBgm(fadeSeconds);
+    SoundManager::StopEvent(std::exchange(_trainSoundId, SoundManager::InvalidInstanceId), fadeSeconds);
 }
 
 void PrologueManager::SetNextState(State next) {
@@ -84,23 +150,34 @@ void PrologueManager::UpdateState() {
     const State previous = std::exchange(_curState, _nextState);
     if (_curState == previous) return;
     switch (_curState) {
-    case State::CreatePlayer: return OpenCreation();
+    case State::CharacterSelect: return BeginCharacterSelect();
+    case State::CreatePlayer: return OpenCreation(previous);
     case State::PrerequsiteLoading: return LoadPrerequisites();
     case State::Loading: return ReturnToTitle();
     default: return;
     }
 }
 
-void PrologueManager::OpenCreation() {
+void PrologueManager::BeginCharacterSelect() {
+    PrologueGuideSystem::Instance()->Init();
+    if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(true);
+    _trainSoundId = SoundManager::PlayEvent(_trainSound, {}, true);
+    SoundManager::SetState({SoundStates::Train, SoundStates::Inside});
+    SoundManager::PlayEvent(_charSelectStartSound);
+}
+
+void PrologueManager::OpenCreation(State previous) {
     if (Platform::Instance().UseAssetBundle()) {
         _prerequsiteLoader->GetNode()->SetActive(false);
         AssetBundleManager::Instance()->StopBackgroundDownloading();
     }
-    // TODO(prologue): clear the guide's message, and start from the chosen passenger's gender, look and job
+    PrologueGuideSystem::Instance()->ForceClearGuideMsg();
     VisibleController::Hide(VisibleType::Base, true, "CreatePlayer");
     const auto screen = ScreenOf<EditPlayerDisplayGroup>();
     screen->GetNode()->SetActive(true);
-    if (!screen->IsOpened()) screen->OpenCreateCharacter({}, {}, {}, {this, &PrologueManager::AskToCreate});
+    if (!screen->IsOpened())
+        screen->OpenCreateCharacter(_selectedGender, _selectedDisplay, _selectedJob,
+                                    {this, &PrologueManager::AskToCreate});
     if (_createCharBgmId == SoundManager::InvalidInstanceId)
         _createCharBgmId = SoundManager::PlayEvent(_createCharBgm, {}, true);
 }

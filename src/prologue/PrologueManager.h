@@ -5,17 +5,25 @@
 #include "audio/SoundTypes.h"
 #include "core/scene/Singleton.h"
 #include "core/web/Http.h"
+#include "engine/math/Vector.h"
+#include "logic/status/StatusEffect.h"
 #include "prologue/CreateCharacterInfo.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Tarvish {
 
+class CostumeActorBehavior;
 class EditPlayerDisplayProxy;
 class Model;
 class PlayerBehavior;
 class PrerequisiteLoader;
+class PrologueCharacterSelectGroupBase;
+class TriggerDialog;
+class TriggerPrologueSelectCharacter;
 
 class PrologueManager : public Singleton<PrologueManager> {
     COMPONENT(PrologueManager, Singleton)
@@ -24,6 +32,8 @@ public:
     /// In the order in which they come. An attempt that fails goes back to CreatePlayer.
     NESTED_ENUM(State, None, CharacterSelect, TrainPlayBegin, PlayMovie, CreatePlayer, RefreshSessionToken,
                 RequestCreatePlayer, PrerequsiteLoading, Loading);
+    /// The train's part of the story; it only moves on.
+    NESTED_ENUM(ProloguePhase, NormalTrain, AfterScoop, TrexCutScene);
 
     /// Makes the next prologue start at the creation screen.
     static inline bool ToBeSkipped = false;
@@ -32,8 +42,28 @@ public:
     /// It is entered in the next update. Going to CreatePlayer also ends the creation screen's wait.
     void SetNextState(State next);
     void SkipPrologue();
-    /// The played part is over.
+    /// The played part is over: unless it was skipped at the start, the movie plays before the creation screen.
     void PrologueFinished();
+    /// The train's running and the tunnel's music.
+    void StopPrologueSounds(float fadeSeconds);
+
+    /// The chosen passenger, who has stood up at `destination`, becomes the player.
+    void BeginPlayer(const CostumeActorBehavior& actor, Vector3 destination);
+    /// Runs the action after a delay, at once for a negative one, unless the manager is gone by then.
+    void DelayedCall(std::function<void()> action, float seconds);
+
+    ProloguePhase CurrentPhase() const { return _curPhase; }
+    /// After the cafeteria: the rear cars come, and the train runs into the tunnel.
+    void DoPhase2(bool skipTunnelEffect);
+    void BeginRaining();
+    /// The passengers cry out as the tunnel's music starts, and the player flinches.
+    void PlayFrightenMotion();
+
+    /// The player is hungry, then thirsty.
+    void AddStatusEffects();
+    void AddStatusEffect(const std::string& id, const std::string& name, const std::string& description,
+                         const std::string& icon);
+    void RemoveStatusEffect(const std::string& id);
 
     /// Gives a figure the prologue's clips of that gender in place of the other's.
     void SetPrologueModelAnimation(PlayerBehavior& player, bool isMale) const;
@@ -46,7 +76,15 @@ private:
     void OnDestroy() override;
 
     void UpdateState();
-    void OpenCreation();
+    void OnSubmitSelectCharacter();
+    void OnCancelSelectCharacter();
+    void OnChangeCostumeSelectCharacter();
+    /// The passenger whom the player touched last, if any.
+    TriggerPrologueSelectCharacter* TouchedPassenger() const;
+    void ReturnCameraToDefault();
+    void BeginCharacterSelect();
+    /// Only a first opening hides the played part's screens.
+    void OpenCreation(State previous);
     void StopCreationMusic();
     void LoadPrerequisites();
     void OnPrerequisitesLoaded(bool succeeded);
@@ -68,14 +106,36 @@ private:
     std::string _playerClipsMale;
     std::string _playerClipsFemale;
     SoundEventType _sceneStartSound;
+    SoundEventType _charSelectStartSound;
+    SoundEventType _trainSound;
     SoundEventType _createCharBgm;
     float _createCharBgmFadeOutDuration = 1;
 
+    Routine AddHungerThenThirst();
+    void ApplyStatusEffects();
+
+    /// Begun by the fright in the tunnel.
+    std::vector<Link<TriggerDialog>> _triggerOnPhase2List;
+    std::string _playerTunnelMotionMale = "Avatar_Crying";
+    std::string _playerTunnelMotionFemale = "Avatar_Crying";
+    /// Gone when the rear cars come.
+    std::vector<Link<Node>> _deactivateList;
+    /// Come when the rear cars come.
+    std::vector<Link<Node>> _activateList;
+
     State _curState = State::None;
+    ProloguePhase _curPhase = ProloguePhase::NormalTrain;
+    std::vector<Logic::StatusEffect> _prologueEffects;
     State _nextState = State::None;
+    std::uint32_t _trainSoundId = 0;
     std::uint32_t _createCharBgmId = 0;
     Ref<PrerequisiteLoader> _prerequsiteLoader;
+    Ref<PrologueCharacterSelectGroupBase> _prologueCharacterSelectUI;
     CreateCharacterInfo _createCharacterInfo;
+    /// Of the passenger who became the player; the creation screen starts from them.
+    std::optional<Shared::Player::Job> _selectedJob;
+    std::optional<bool> _selectedGender;
+    std::optional<Messages::PlayerDisplay> _selectedDisplay;
     /// The one that is under way.
     Http::Handle _request;
     /// Ends the creation screen's wait; it is held while an attempt runs.

@@ -100,6 +100,15 @@ JOURNEY(online_chat) {
     player.Expect(badge == "2", Concat("the chat button's count of two, not ", badge));
     player.Look("unread_badge");
     ExpectRoomTab(player);
+    if (!player.IsMobile()) {
+        player.Step("starting a room among friends");
+        player.Click("ChattingGroup/Window/Tabs/Maker");
+        player.Click("ChattingGroup/Window/Tabs/Maker/Choices/Friends");
+        player.WaitFor(Concat("PlayerSearchGroup/Results/'", L10N::T::_("친구 {0}", 0), "'"));
+        player.Look("room_maker_friends");
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone("PlayerSearchGroup/Results");
+    }
 
     player.Step("losing the chat server");
     const int closedBefore = SystemLines("채팅 서버와 연결이 끊어졌습니다.");

@@ -6,6 +6,8 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "devtools/console/Commands.h"
+#include "devtools/console/DeveloperConsole.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -169,7 +171,16 @@ JOURNEY(visit_saved) {
                                                     .Data = Bytes(text.begin(), text.end())});
     Connections::Frontend().Send(Messages::ExtendFloor{.EntityId = SavedHouse, .Tile = tile, .WithRoof = true});
     Connections::Frontend().Send(Messages::DestructArtifact{.EntityId = SavedHouse, .Tile = tile});
+    // As the developer console sends it: the host builds nothing, and says why.
+    const std::size_t structures = ArtifactManager::Instance()->GetArtifacts().size();
+    Development::Commands::Instance()->Cheat(Concat("prop 6001 position:", tile.x + 4, ",", tile.y));
+    player.WaitUntil("the console to print the host's refusal", [] {
+        const auto& lines = Development::DeveloperConsole::Instance().Lines();
+        return !lines.empty() && lines.back().starts_with("==X ");
+    });
     player.Wait(3);
+    player.Expect(ArtifactManager::Instance()->GetArtifacts().size() == structures,
+                  "no structure built by the visitor's command");
     player.Expect(ArtifactManager::Instance()->Find(SavedHouse) != nullptr, "the host's house to stand");
     player.Look("saved_house_stands");
 

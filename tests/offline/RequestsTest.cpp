@@ -302,9 +302,9 @@ TEST(SavedWorld, OffersAndTakesNothingThatEditsIt) {
     auto visitor = island.EnterAsVisitor();
     const auto tree = NaturalsOf(host.Ask(AtHome)).at(0);
     visitor.Ask(AtHome);
-    // A saved world has what was built on it before; commands build nothing here.
-    EXPECT_EQ(host.Command("prop 6001 position:60,70").Names(), "");
-    EXPECT_EQ(host.Command("natural 60 71 10001").Names(), "");
+    // A saved world has what was built on it before; commands build nothing here, and say so to the developer.
+    EXPECT_EQ(host.Command("prop 6001 position:60,70").Names(), "Error<");
+    EXPECT_EQ(host.Command("natural 60 71 10001").Names(), "Error<");
     const auto place = [&](const char* id, uint16_t type, Point2 tile) {
         island.Island().Artifacts[id] = {.EntityId = id, .EntityType = type, .Tile = tile, .Size = {1, 1}};
     };
@@ -333,7 +333,7 @@ TEST(SavedWorld, OffersAndTakesNothingThatEditsIt) {
         std::apply([&](const auto&... order) { (ExpectNoAnswer(*who, order), ...); }, orders);
         EXPECT_EQ(who->Ask(ChangeMannequinDisplay{"mannequin", {}, "head", hat}).Names(), "Abort<");
         EXPECT_EQ(who->Ask(ChargeEffect{"box"}).Names(), "Abort<");
-        EXPECT_EQ(who->Command("prop 6011 position:61,70").Names(), "");
+        EXPECT_EQ(who->Command("prop 6011 position:61,70").Names(), "Error<");
     }
     EXPECT_EQ(Json::Write(island.Island()), before);
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("Refused the command prop"), HasSubstr("Refused removing")));

@@ -44,6 +44,7 @@ protected:
         Yaml::Util::Loader::Load();
         AssetBundleManager::Instance()->Initialize();
         GameManager::SetCluster("test", Gateway.Url(), ClusterMode::Offline);
+        PrologueManager::ToBeSkipped = true;
         Scene::Load("Prologue");
         AwaitScene("Prologue");
     }

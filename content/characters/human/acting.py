@@ -15,6 +15,9 @@ LYING = stance(lean=-90, push=-30, nod=20, look=28, arm=-4, arm_out_l=58, arm_ou
 ASLEEP = stance(LYING, arm=8, arm_out=14, arm_in=75, elbow=78, hip_out=3)
 SADDLED = stance(STAND, height=78, bend=8, nod=-8, hip=58, hip_turn=34, hip_out=10, knee=72, arm=34, elbow=52,
                  arm_in=26)
+# On a train's seat: thighs level on the cushion, hands in the lap.
+SEATED = stance(STAND, height=50, lean=-4, bend=6, nod=4, hip=84, knee=86, hip_out=5, hip_turn=4, arm=22, arm_out=6,
+                arm_in=34, elbow=58, wrist=-10)
 ARMS_AKIMBO = stance(arm=-14, arm_out=44, arm_in=88, elbow=92)
 
 
@@ -35,6 +38,7 @@ def _resting():
                events=(empty_hands(),)),
         Motion("Barehand_Rest", 4.5, breathing(SITTING), True, tags, 0.25, (empty_hands(),)),
         Motion("Barehand_Sleep", 6.0, breathing(ASLEEP), True, tags, 0.7, (empty_hands(),)),
+        Motion("Prologue_Sit", 4.0, breathing(SEATED), True, tags, 0.25, (empty_hands(),)),
     ]
 
 
@@ -102,6 +106,11 @@ def _gestures():
     def clap(phase):
         return stance(STAND, nod=-6, tilt=5, arm=38, arm_out=8, elbow=78, arm_in=22 + 20 * wave(phase, 6))
 
+    def heart(phase):
+        # Both hands meet over the chest, and the body sways with the feeling.
+        return stance(STAND, bend=-4, nod=-10, tilt=7 * wave(phase, 1.5), twist=6 * wave(phase, 1.5), arm=58,
+                      arm_out=4, elbow=104, arm_in=34)
+
     def dust_off(phase):
         return stance(STAND, bend=12, nod=24, twist=16 * wave(phase, 1.5), arm_in=55, arm_l=14 + 14 * wave(phase, 4),
                       arm_r=14 - 14 * wave(phase, 4), elbow=62)
@@ -111,8 +120,22 @@ def _gestures():
         return stance(STAND, tilt=12 * min(1.0, 3 * phase), nod=-6, look=14, arm_r=58, arm_out_r=6, elbow_r=128,
                       arm_l=6, elbow_l=14)
 
+    def eat(phase):
+        # Bites from the right hand, the left held under it.
+        bite = wave(phase, 3)
+        return stance(STAND, bend=8, nod=10 - 6 * bite, arm_r=70, arm_in_r=62, elbow_r=118 + 8 * bite, arm_l=36,
+                      arm_in_l=48, elbow_l=70)
+
+    def drink(phase):
+        # A cup raised to the lips, the head tipping back with it.
+        sip = min(1.0, 2 * phase)
+        return stance(STAND, bend=-4 * sip, nod=-6 - 16 * sip, arm_r=64 + 20 * sip, arm_in_r=58, elbow_r=124,
+                      arm_l=8, elbow_l=16)
+
     bare = (empty_hands(),)
     return [
+        _gesture("Prologue_Eat", 2.4, eat, bare),
+        _gesture("Prologue_Drink", 2.2, drink, bare),
         _gesture("Emotion_Wave", 2.0, greet, bare),
         _gesture("Emotion_Bow", 1.8, lambda phase: stance(STAND, lean=26, hip=32, bend=22, nod=10, push=-7, arm=22,
                                                           arm_out=5)),
@@ -126,6 +149,7 @@ def _gestures():
         _gesture("Emotion_Cheer", 2.2, cheer),
         _gesture("Emotion_Clap", 1.6, clap, bare),
         _gesture("Emotion_Wonder", 2.4, wonder, bare),
+        _gesture("Emotion_Heart", 2.4, heart, bare),
         _gesture("Avatar_Dress", 1.8, dust_off,
                  (*bare, command(0.15, "Cmd_PutOnInnerCostume"), command(0.6, "Cmd_PutOnCurrentCostume"))),
     ]

@@ -3,6 +3,8 @@
 @property color _ThreeColor_1 = 1 1 1 1
 @property color _ThreeColor_2 = 1 1 1 1
 @property color _ThreeColor_3 = 1 1 1 1
+// Dims a figure that the story puts in the background.
+@property color _Color = 1 1 1 1
 @property texture _DirtyTex = white
 @property texture _MainTex = white
 @property texture _LitSphereTex = white
@@ -19,7 +21,7 @@ void main() {
              : aColor.a > 0.5  ? _ThreeColor_1.rgb
              : aColor.a > 0.17 ? _ThreeColor_2.rgb
                                : _ThreeColor_3.rgb;
-    color = aColor.rgb * dye * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness);
+    color = aColor.rgb * _Color.rgb * dye * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness);
     uv = aUv0.xy;
     gl_Position = ToClip(WorldPosition());
 }

@@ -1,6 +1,8 @@
 @shader Tarvish/LitSphere/Skin
 // Skin and hair. A vertex whose alpha is below 1 is tinted with _SubColor; the others (eyes, ribbons) are not.
 @property color _SubColor = 1 1 1 1
+// Dims a figure that the story puts in the background.
+@property color _Color = 1 1 1 1
 @property texture _MainTex = white
 @property texture _LitSphereTex = white
 @property color _GroundAmbient = 0.5 0.5 0.4 1
@@ -13,7 +15,7 @@ varying vec3 color;
 @vertex
 void main() {
     vec3 tint = aColor.a > 0.83 ? vec3(1.0) : _SubColor.rgb;
-    color = aColor.rgb * tint * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness);
+    color = aColor.rgb * _Color.rgb * tint * LitSphereLight(_LitSphereTex, WorldNormal(), _GroundAmbient.rgb, _RotAngle, _Wetness);
     uv = aUv0.xy;
     gl_Position = ToClip(WorldPosition());
 }

@@ -15,6 +15,8 @@ struct PlayerConnected {
 
     SNAKE_FIELDS(DisconnectedAt, Online)
 
+    /// Online first, then no time before the earliest time of leaving.
+    int CompareTo(const PlayerConnected& other) const;
     /// Empty when neither is known.
     std::string GetConnectedString() const;
 };

@@ -1,5 +1,7 @@
 #include "actors/player/PlayerInfo.h"
 
+#include "ui/toolkit/text/EscapeMarkup.h"
+
 #include "actors/portraits/PortraitBuilder.h"
 #include "core/formatting/Format.h"
 #include "core/text/Strings.h"
@@ -37,8 +39,10 @@ std::string PlayerInfo::ToFreq(int freq, std::optional<int> freqSize) {
 }
 
 std::string PlayerInfo::GetNameFreq(int freqSize, std::string_view freqHexCode) const {
-    if (freqHexCode.empty()) return Strings::Format("{0}[size={1}] #{2:0000} kHz[/size]", Name, freqSize, Freq);
-    return Strings::Format("{0}[{1}][size={2}] #{3:0000} kHz[/size][-]", Name, freqHexCode, freqSize, Freq);
+    // The name is the player's own text: it carries no markup into the line.
+    const std::string name = EscapeMarkup(Name);
+    if (freqHexCode.empty()) return Strings::Format("{0}[size={1}] #{2:0000} kHz[/size]", name, freqSize, Freq);
+    return Strings::Format("{0}[{1}][size={2}] #{3:0000} kHz[/size][-]", name, freqHexCode, freqSize, Freq);
 }
 
 } // namespace Tarvish

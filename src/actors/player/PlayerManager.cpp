@@ -1,5 +1,6 @@
 #include "actors/player/PlayerManager.h"
 #include "actors/vehicles/Driver.h"
+#include "logic/social/SocialSystem.h"
 
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
@@ -192,8 +193,8 @@ void PlayerManager::OnTeleported(const Messages::Teleported& record) {
 
 void PlayerManager::OnPlayerDrawLine(const Messages::PlayerDrawLine& record) {
     PlayerBehavior* player = GetPlayer(record.PlayerId);
-    // TODO(friends): not from a player who is blocked.
-    if (ShowDrawLine && player && player->GetVisible() && !CombatSystem::IsHostilePlayer(player))
+    if (ShowDrawLine && player && player->GetVisible() && !CombatSystem::IsHostilePlayer(player) &&
+        !(SocialSystem::HasInstance() && SocialSystem::Instance()->IsBlocked(record.PlayerId)))
         player->AddDrawLineBuffer(record.DrawCommands);
 }
 

@@ -124,7 +124,6 @@ PlayerManager::NamedClips PlayerManager::GetPlayerClips(std::span<const std::sha
 
 // Made-up players
 
-// TODO(developer console): give MakePlayers a command.
 void PlayerManager::MakePlayers(int count, float radius) {
     const Vector3 center =
         Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());

@@ -76,8 +76,8 @@ void Platform::Quit() {
 }
 
 std::string Platform::PrologueMovieUrl() const {
-    return Strings::AddPostfix(OutsideAddresses::Current().ContentHost,
-                               Debug::IsDebugBuild() ? "/prologue_movie_dev.mp4" : "/prologue_movie.mp4");
+    // The movies ship with the game; a debug build has the short cut of it.
+    return Debug::IsDebugBuild() ? "prologue_dev" : "prologue";
 }
 
 void Platform::ShowWeb(std::string_view title, std::string_view url) {

@@ -92,7 +92,7 @@ public:
     virtual void Quit();
 
     // Pages outside the game
-    /// Empty when no content host is configured.
+    /// The movie that follows the prologue.
     virtual std::string PrologueMovieUrl() const;
     /// Opens a web address in the system's browser. Addresses come from servers and players, so any other is refused.
     virtual void ShowWeb(std::string_view title, std::string_view url);

@@ -1,6 +1,7 @@
 #include "app/settings/SettingEffects.h"
 
 #include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
 #include "app/platform/DeviceInfo.h"
 #include "app/settings/LocaleChange.h"
 #include "audio/SoundManager.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChatBubbleGroup.h"
 #include "ui/screens/chat/LineChatWidget.h"
+#include "ui/screens/devtools/DevelopmentGroup.h"
 
 #include <map>
 
@@ -96,6 +98,12 @@ const Effects<float> FloatEffects = {
     {"bgm_volume", MuteOrSetBgmVolume},
 };
 
+/// The server keeps it, so only an online session has somewhere to send it.
+void AllowOutlanderConversation(bool value) {
+    if (GameManager::ClusterMode != ClusterMode::Online || !SocialSystem::HasInstance()) return;
+    SocialSystem::Instance()->SetSocialOption(Shared::Social::SocialOptionType::AllowOutlanderConversation, value);
+}
+
 const Effects<bool> BoolEffects = {
     {"v_sync", ChangeVerticalSync},
     {"capture_filter", [](bool value) { ScreenCapture::ApplyFilter = value; }},
@@ -107,8 +115,8 @@ const Effects<bool> BoolEffects = {
     {"auto_translation", [](bool value) { SocialSystem::AutoTranslation = value; }},
     {"show_chat_bubble", [](bool value) { ChatBubbleGroup::On = value; }},
     {"show_line_chat", [](bool value) { LineChatWidget::On = value; }},
-    // TODO(friends): "permit_conversation" sets the social option AllowOutlanderConversation.
-    // TODO(devtools): "hide_debug_ui" deactivates the DevelopmentGroup screen, if there is one.
+    {"permit_conversation", AllowOutlanderConversation},
+    {"hide_debug_ui", DevelopmentGroup::HideDebugUi},
 };
 
 template <class Value>

@@ -4,6 +4,7 @@
 #include "logic/input/InputGamepad.h"
 #include "logic/input/InputSystem.h"
 #include "logic/menu/MenuType.h"
+#include "ui/screens/devtools/DevelopmentConsoleGroup.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/toolkit/TesselTools.h"
 
@@ -135,7 +136,7 @@ void InputKeyboard::Process() {
 }
 
 void InputKeyboard::Fire(InputCommand command, InputTrigger trigger) {
-    // TODO(developer console): drop every key while the console is open
+    if (DevelopmentConsoleGroup::TakesKeys()) return;
     if (IsDirection(command) && _system.MovedByManual()) return;
     if (IsDirection(command) && GetCurrentLayer() != InputLayer::MiniGame)
         return _system.Gamepad->KeyboardPressed(command);

@@ -13,6 +13,7 @@
 #include "logic/input/InputMouse.h"
 #include "logic/input/InputTouch.h"
 #include "logic/input/InputVirtualStick.h"
+#include "ui/screens/devtools/DevelopmentConsoleGroup.h"
 #include "ui/toolkit/text/UIInput.h"
 
 namespace Tarvish {
@@ -36,7 +37,7 @@ void InputSystem::OnAwake() {
 
 void InputSystem::OnUpdate() {
     if (!Application::IsFocused()) return;
-    // TODO(developer console): send no key or movement while a control of the console is being dragged
+    if (DevelopmentConsoleGroup::HoldsPointer()) return;
     const Camera* camera = Camera::ForLayer(LayerNamed("Default"));
     Touch->ProcessBegin();
     const bool isTouchTaken = (_drawMode && camera && Draw->Process(Touch->Events(), *camera)) ||

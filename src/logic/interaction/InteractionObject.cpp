@@ -7,9 +7,16 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/VehiclePet.h"
 #include "core/maths/Maths.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "world/terrain/Util.h"
 
 namespace Tarvish {
+namespace {
+
+/// Every passenger of the prologue's train goes by it.
+constexpr auto ProloguePassengerId = "100";
+
+} // namespace
 
 InteractionObject::InteractionObject(Node* target) {
     SetTarget(target);
@@ -27,8 +34,10 @@ void InteractionObject::SetTarget(Node* target) {
     }
     CharacterTarget = target->Get<CharacterBehavior>();
     _immovableTarget = target->Get<ImmovableBase>();
-    // TODO(prologue): the prologue's character picker, kind PrologueSelectCharacter with entity id "100".
-    if (const auto* selectable = target->Get<SelectableObject>()) {
+    if (target->Get<TriggerPrologueSelectCharacter>()) {
+        ObjectType = Type::PrologueSelectCharacter;
+        _entityId = ProloguePassengerId;
+    } else if (const auto* selectable = target->Get<SelectableObject>()) {
         ObjectType = Type::PropSelectableByClient;
         _entityId = selectable->EntityId;
     } else if (const auto* pet = target->Get<VehiclePet>()) {

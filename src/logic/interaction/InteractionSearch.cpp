@@ -9,6 +9,7 @@
 #include "core/scene/LayerHelper.h"
 #include "engine/physics/Collider.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -32,6 +33,7 @@ bool StandsOnContextStructure() {
 } // namespace
 
 Node* InteractionSystem::MovableInteractionObjectFilter(Node* object) {
+    if (auto* passenger = object->GetInParents<TriggerPrologueSelectCharacter>()) return passenger->GetNode();
     return ObjectIdentifier::IsTargetableEnemy(object, true) || ObjectIdentifier::IsTargetablePlayer(object) ? object
                                                                                                              : nullptr;
 }

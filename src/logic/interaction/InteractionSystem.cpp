@@ -28,6 +28,7 @@
 #include "net/messages/players/Survival.h"
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/ArtifactActions.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
@@ -151,7 +152,9 @@ void InteractionSystem::SetInteractionTarget(std::optional<InteractionObject> ta
     case InteractionObject::Type::Vehicle:
         if (auto* vehicle = _target->GetTargetComponent<VehicleBase>()) vehicle->InteractionTouched();
         break;
-    // TODO(prologue): the character picker's Select.
+    case InteractionObject::Type::PrologueSelectCharacter:
+        if (auto* passenger = _target->GetTargetComponent<TriggerPrologueSelectCharacter>()) passenger->Select();
+        break;
     default: break;
     }
 }

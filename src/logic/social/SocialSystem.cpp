@@ -1,4 +1,5 @@
 #include "logic/social/SocialSystem.h"
+#include "logic/party/PartySystem.h"
 
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/LocalMoveOperator.h"
@@ -78,7 +79,7 @@ SocialSystem::~SocialSystem() = default;
 
 void SocialSystem::OnAwake() {
     ReadChatEmotions();
-    // TODO(friends): the Social record, follows, blocks and friend requests.
+    RegisterFriendHandlers();
     _connectionHelper.Ready.Add(this, &SocialSystem::ConnectionHelper_Ready);
     auto& chat = Connections::Zevorazoro();
     chat.On<Messages::SayInExclusiveChannel>(this, &SocialSystem::OnSay);
@@ -393,7 +394,7 @@ bool SocialSystem::IsAllowedChannel(ChannelType type) {
     switch (type) {
     case ChannelType::Clan:
     case ChannelType::ClanWar: return false; // TODO(clans): allowed while the player belongs to a tribe.
-    case ChannelType::Party: return false;   // TODO(party): allowed while the player is accepted in a party.
+    case ChannelType::Party: return PartySystem::HasInstance() && PartySystem::Instance()->IsAcceptedInParty;
     case ChannelType::PersonalRegions:
         return GameManager::Region && GameManager::Region->Role() == Shared::Region::Role::Personal;
     case ChannelType::Invalid: return false;

@@ -11,6 +11,7 @@
 #include "logic/social/ChatChannelInfo.h"
 #include "logic/social/ChatFilterType.h"
 #include "logic/social/ZevorazoroConnectionHelper.h"
+#include "net/messages/social/Friends.h"
 #include "net/messages/social/Radio.h"
 
 #include <deque>
@@ -165,6 +166,54 @@ public:
         return filter == ChatFilterType::Clan || filter == ChatFilterType::ClanWar;
     }
 
+    // Friends, follows and blocks
+
+    using FriendType = Shared::Player::FriendType;
+    using SocialCallback = Callback<void(const Messages::Social&)>;
+    using Done = Callback<void()>;
+    static constexpr auto IgnoreFriendRequestedAlarmKey = "ignore_friend_reqested_alarm";
+
+    /// A player began or stopped following the local player: the entity id and whether they follow.
+    Event<const std::string&, bool> FollowerStatusChanged;
+    /// A followed player came online or went: the entity id and whether they are online.
+    Event<const std::string&, bool> FollowingStatusChanged;
+    Event<const std::string&> FriendRequested;
+    Event<const std::string&> FriendRequestAccepted;
+    /// The Social record was replaced.
+    Event<> SocialUpdated;
+
+    /// Empty until the first record of the session arrives.
+    const Messages::Social& Social() const { return _social; }
+    bool HasSocial() const { return _hasSocial; }
+    bool IsFollowing(const std::string& entityId) const;
+    FriendType GetFriendly(const std::string& entityId) const;
+    bool IsFriend(const std::string& entityId) const { return GetFriendly(entityId) != FriendType::Invalid; }
+    bool IsFriendRequested(const std::string& entityId) const;
+    bool IsSentFriendRequested(const std::string& entityId) const;
+    bool IsBlocked(const std::string& entityId) const;
+    /// The device's switch that mutes the notices of received friend requests.
+    static bool IgnoreFriendReqestedAlarm();
+    static void IgnoreFriendReqestedAlarm(bool ignore);
+
+    void GetSocial(SocialCallback callback = {});
+    void SetSocial(Messages::Social social, const Done& callback = {});
+    void RequestFriend(const std::string& entityId, bool enable, Done onSuccess = {});
+    void AcceptFriendRequest(const std::string& entityId, Done onSuccess = {});
+    void RefuseFriendRequest(const std::string& entityId, Done onSuccess = {});
+    /// The failure runs when the other side accepted first, so the player is a friend already.
+    void CancelFriendRequest(const std::string& entityId, Done onSuccess = {}, Done onFailed = {});
+    void ChangeFriendType(const std::string& entityId, FriendType type);
+    /// How that player counts the local player.
+    static void GetMyFriendType(const std::string& entityId, Callback<void(const Messages::FriendType&)> callback);
+    void Follow(const std::string& entityId, bool enable, Done onSuccess = {});
+    /// Blocking first sends the player away from the local player's place, silently.
+    void Block(const std::string& entityId, bool block, Done onSuccess = {});
+    void AddFavoriteRegionOwners(const std::vector<std::string>& entityIds);
+    void RemoveFavoriteRegionOwners(const std::string& entityId);
+
+    /// Sends the option when it differs from what the server holds.
+    void SetSocialOption(Shared::Social::SocialOptionType type, bool value);
+
     /// The chat screens call it when they close, shrink or rename a room.
     void SaveChannelInfo() { ChannelInfo.SaveStorage(_conversations); }
 
@@ -189,6 +238,9 @@ public:
 
 private:
     void OnAvailableEmotions(const Messages::AvailableEmotions& record);
+    void RegisterFriendHandlers();
+    void OnSocialOptions(const OrderedMap<Shared::Social::SocialOptionType, bool>& options);
+    void OnFollowTutorialColleagues(const std::vector<std::string>& colleagues);
     void OnPlayEmoticon(const Messages::PlayEmoticon& record);
     void OnAwake() override;
     void OnLateUpdate() override;
@@ -219,6 +271,9 @@ private:
     Rooms _conversations;
     std::map<ChannelType, unsigned> _subscriptionCount;
     OrderedMap<ChannelType, bool> _clanChannelPushEnabled;
+    Messages::Social _social;
+    bool _hasSocial = false;
+    std::optional<OrderedMap<Shared::Social::SocialOptionType, bool>> _socialOptions;
 };
 
 } // namespace Tarvish

@@ -31,6 +31,8 @@ struct Command {
     std::optional<int> Number(size_t index) const { return Strings::TryInt(Word(index)); }
     Item* NamedItem() const { return Words.size() > 1 ? Caller.Context().FindItem(Word(1)) : nullptr; }
     void Refuse(std::string reason) const { Caller.Send(Abort{std::move(reason)}, Seq); }
+    /// Tells the sender, whose console prints it, why its command changed nothing.
+    void RefuseAsError(std::string reason) const { Caller.Send(Error{"Cheat", std::move(reason)}, Seq); }
 };
 
 /// m X Y: moves only its sender, and only onto a tile of the island.
@@ -64,6 +66,7 @@ void MakeItems(const Command& command) {
 /// Building and planting by command is the creative island's build panel; a saved world is changed only by playing.
 bool MayEdit(const Command& command) {
     if (command.Caller.Island().Mode() == ClusterMode::Editable) return true;
+    command.RefuseAsError(L10N::T::_("이 섬은 편집할 수 없어 {0} 명령을 따를 수 없습니다.", command.Word(0)));
     if (!command.Caller.RefusedChangeLogged) {
         command.Caller.RefusedChangeLogged = true;
         Log::Warning(Concat("Refused the command ", command.Word(0), " from ", command.Caller.Peer().Address,

@@ -8,6 +8,7 @@
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/devtools/DevelopmentGroup.h"
 
 #include <numeric>
 
@@ -45,9 +46,7 @@ void AccelerationChecker::OnFixedUpdate() {
     // A device without the sensor is not tilted, though it reads as lying flat.
     const Vector2 tilt = reading ? Vector2(_filteredAcc.y - RestingTilt, _filteredAcc.x) / 2.f : Vector2();
     _finalCamLeanAngle = Vector3(_moveCamLeanAngle + _accelerationCameraLean * tilt, 0);
-    if (Debug::IsDebugBuild() && CheckShake()) {
-        // TODO(developer screen): show it if hidden, hide it if shown
-    }
+    if (Debug::IsDebugBuild() && CheckShake()) DevelopmentGroup::ToggleDebugUi();
 }
 
 void AccelerationChecker::Record(Vector3 reading) {

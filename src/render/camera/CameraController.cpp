@@ -26,7 +26,7 @@ CameraTarget Frozen(const CameraTarget& target) {
 
 } // namespace
 
-DEFINE_COMPONENT(CameraController, _scrollSpeed);
+DEFINE_COMPONENT(CameraController, _scrollSpeed, _handsOnZoom);
 
 CameraController::CameraController() : _target(Between, Frozen) {
     _zoomRatio.Value = 1;
@@ -41,7 +41,7 @@ void CameraController::OnAwake() {
 }
 
 void CameraController::OnDestroy() {
-    if (!Used) return;
+    if (!Used || !_handsOnZoom) return;
     if (Debug::IsDebugBuild())
         PreferenceStore::SetFloat(ZoomPreference, _zoom.Value);
     else

@@ -68,6 +68,8 @@ private:
 
     float _scrollSpeed = 15;
     bool _lockZoomControl = false;
+    /// Whether the next scene's camera starts at this one's zoom; a scene with a framing of its own keeps it.
+    bool _handsOnZoom = true;
     Sequence<float> _zoomRatio;
     Sequence<float> _zoom;
     Sequence<Vector3> _offset;

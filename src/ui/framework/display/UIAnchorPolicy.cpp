@@ -5,6 +5,7 @@
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clone/CloneGroup.h"
 #include "ui/screens/menu/MenuStripGroup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -51,7 +52,7 @@ void UIAnchorPolicy_Mobile::CalculateRootAnchors() const {
     safe.ApplyToAll();
     if (!UIManager::IsPortraitScreen()) return;
 
-    const int dragBar = 0; // TODO(clone view): CloneGroup::BetweenMargin, when the scene has that screen
+    const int dragBar = UIManager::FindScript<CloneGroup>() ? CloneGroup::BetweenMargin() : 0;
     const auto* strip = UIManager::FindScript<PortraitBottomMenuGroup>();
     const int bottomMenu = strip ? strip->BottomMenuHeight() : 0;
     const int floor = safe.Bottom + bottomMenu;

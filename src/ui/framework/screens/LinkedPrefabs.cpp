@@ -5,6 +5,7 @@
 #include "core/text/Strings.h"
 #include "engine/templates/Templates.h"
 #include "ui/framework/links/IUriInvokable.h"
+#include "ui/framework/screens/UIManager.h"
 
 namespace Tarvish {
 
@@ -59,6 +60,8 @@ Component* LinkedPrefabs::FindScript(std::type_index type, Finder find) {
         if (Component* script = find(*child)) return _cachedScript[type] = script;
     }
     for (const std::string& prefab : _prefabs) {
+        // What debug builds alone load is never made on demand either.
+        if (!prefab.empty() && !UIManager::MayLoadScreen(LastPart(prefab))) continue;
         const Node* original = prefab.empty() ? nullptr : Templates::Original(prefab);
         if (!original || !find(*original)) continue;
         Node* screen = AddChild(prefab, _parent);

@@ -25,7 +25,7 @@ public:
     /// Creates every template that meets the condition, or takes the child that has its name already.
     void Load(Initializer initializer = {}, const Condition& condition = {});
 
-    /// The screen with a component of that class. One that Load skipped is created now.
+    /// The screen with a component of that class. One not made yet is made now, unless debug builds alone may have it.
     template <class T>
     T* FindScript() {
         return static_cast<T*>(FindScript(typeid(T), [](const Node& node) -> Component* { return node.Get<T>(); }));

@@ -1,5 +1,7 @@
 #include "ui/framework/screens/UIManager.h"
 
+#include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
+
 #include "logic/input/InputKeyboard.h"
 #include "logic/input/InputTouch.h"
 #include "ui/framework/effects/blur/BlurController.h"
@@ -67,8 +69,7 @@ int uiSize = 0;
 Rect safeArea = WholeScreen;
 
 bool UIFilterFunc(std::string_view name) {
-    const auto isInName = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
-    return Debug::IsDebugBuild() || std::ranges::none_of(DeveloperScreens, isInName);
+    return UIManager::MayLoadScreen(name);
 }
 
 void UIInitFunc(Node& node) {
@@ -159,6 +160,13 @@ UIRoot* UIManager::GetUIRoot() {
         root = node ? node->Get<UIRoot>() : Scene::Find<UIRoot>();
     }
     return root;
+}
+
+bool UIManager::MayLoadScreen(std::string_view templateName) {
+    const auto isInName = [templateName](std::string_view word) {
+        return templateName.find(word) != std::string_view::npos;
+    };
+    return Debug::IsDebugBuild() || std::ranges::none_of(DeveloperScreens, isInName);
 }
 
 LinkedPrefabs& UIManager::GetLinkedPrefabs() {
@@ -386,7 +394,12 @@ void UIManager::OnPreCloseUI(bool& handled) {
         handled = true;
         return;
     }
-    // TODO(prologue): close its open left menu
+    if (auto* prologueMenu = FindScript<PrologueLeftMenuListGroupBase>();
+        prologueMenu && prologueMenu->GetNode()->IsActive() && prologueMenu->Show()) {
+        prologueMenu->Show(false);
+        handled = true;
+        return;
+    }
     if (auto* menu = FindScript<MenuListGroupBase>()) handled = menu->Close();
 }
 

@@ -52,6 +52,9 @@ public:
     }
 
     /// The holder of the popups; null in a scene without one.
+    /// Outside debug builds, the developer tools' screens are never made.
+    static bool MayLoadScreen(std::string_view templateName);
+
     static PopupGroup* Popup();
     static void ShowLoadingIcon(bool show);
     /// Null in a scene without one.

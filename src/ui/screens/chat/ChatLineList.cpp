@@ -1,4 +1,5 @@
 #include "ui/screens/chat/ChatLineList.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
@@ -75,7 +76,7 @@ ChattingLineBase* ChatLineList::Pop() {
         line = template_->Clone(template_->Parent())->Get<ChattingLineBase>();
         line->HeightChanged.Add(this, [this] { _positionUpdated = true; });
         line->LinkClicked.Add(this, [this](const Chat& chat) { ChatLinkClicked.Raise(chat); });
-        // TODO(player info popup): a click on the speaker's name shows PlayerInfoPopup::RequestShow for them.
+        line->NameLabelClicked.Add(this, [](const std::string& entityId) { PlayerInfoPopup::RequestShow(entityId); });
     }
     _lines.push_back(line);
     const auto next = [](const std::vector<Color>& colors, std::size_t& index) {

@@ -1,4 +1,5 @@
 #include "ui/screens/chat/ChatRoomOption.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 
 #include "logic/social/Conversation.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
@@ -71,7 +72,7 @@ void ChatRoomOption::OnClickMemberNode(const std::string& entityId) {
         OnInvite.Raise();
         return;
     }
-    // TODO(player info popup): PlayerInfoPopup::RequestShow for the member, centred, without hiding this popup.
+    PlayerInfoPopup::RequestShow(entityId, {this, [](PlayerInfoPopup& popup) { popup.ShowCentred(); }});
 }
 
 } // namespace Tarvish

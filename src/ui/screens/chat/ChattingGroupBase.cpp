@@ -1,4 +1,5 @@
 #include "ui/screens/chat/ChattingGroupBase.h"
+#include "ui/screens/search/PlayerSearchGroup.h"
 
 #include "app/GameManager.h"
 #include "core/scene/QUtility.h"
@@ -131,8 +132,10 @@ void ChattingGroupBase::OnConversationInvite() {
 }
 
 void ChattingGroupBase::StartSearchChattingTarget() {
-    // TODO(player search): PlayerSearchGroup::OpenForMultiple, titled "대화 상대선택" and confirmed with "초대", with
-    // the room's members disabled, its picks going to OnPicked.
+    const Room& room = NewRoomParams.Conversation;
+    PlayerSearchGroup::OpenForMultiple(
+        0, L10N::T::_("대화 상대선택"), room ? room->GetEntityIds() : std::vector<std::string>(),
+        {this, &ChattingGroupBase::OnPicked}, L10N::T::_("초대"), PlayerInfoWidget::Visible::Clan);
 }
 
 void ChattingGroupBase::OnPicked(const std::vector<std::string>& entityIds) {

@@ -1,4 +1,6 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/chat/ChatRoomMaker.h"
+#include "ui/screens/search/PlayerSearchGroup.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
@@ -24,9 +26,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ChattingGroup_PC, _chatTabList, _channelOption, _inputChannelSelector, _chatLineList, _chatInputCtrl,
-                 _windowWidget, _windowBgExpand, _windowBgShrink, _hideOnShrinks, _hideOnHides, _waitTimeUntilHide,
-                 _chatLineCountOnShrink, _shrinkPadding, _fullHeight);
+DEFINE_COMPONENT(ChattingGroup_PC, _chatTabList, _chatRoomMaker, _channelOption, _inputChannelSelector, _chatLineList,
+                 _chatInputCtrl, _windowWidget, _windowBgExpand, _windowBgShrink, _hideOnShrinks, _hideOnHides,
+                 _waitTimeUntilHide, _chatLineCountOnShrink, _shrinkPadding, _fullHeight);
 
 using Logic::Social::ChatStruct;
 using Logic::Social::Conversation;
@@ -82,8 +84,15 @@ void ChattingGroup_PC::OnStart() {
         options->OnExit.Add(this, &ChattingGroup_PC::OnConversationExit);
     }
     // TODO(share position): the position sharer beside the input.
-    // TODO(player search): the room maker, whose three choices open the player search on its search, friends or
-    // tribe tab for a new room.
+    if (_chatRoomMaker) {
+        // Rooms live on the chat server.
+        _chatRoomMaker->GetNode()->SetActive(GameManager::ClusterMode == ClusterMode::Online);
+        _chatRoomMaker->TabClicked.Add(this, [this](int tab) {
+            NewRoomParams.SetNew(nullptr);
+            StartSearchChattingTarget();
+            if (auto* search = UIManager::FindScript<PlayerSearchGroup>()) search->SelectTab(tab);
+        });
+    }
     RefreshChattingTab();
     _chatInputCtrl->SetEnabled(true);
     Open();
@@ -240,6 +249,7 @@ void ChattingGroup_PC::Hide() {
 
 void ChattingGroup_PC::ClosePopups() {
     if (_inputChannelSelector) _inputChannelSelector->Open(false);
+    if (_chatRoomMaker) _chatRoomMaker->Open(false);
     _channelOption->HidePopup();
 }
 

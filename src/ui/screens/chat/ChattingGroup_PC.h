@@ -12,6 +12,7 @@ class ChatChannelSelector;
 class ChatLineList_PC;
 class ChattingChannelOption;
 class ChattingInputControl_PC;
+class ChatRoomMaker;
 class ChattingTabList_PC;
 class PlayerInfo;
 class UISprite;
@@ -79,6 +80,8 @@ private:
     void ClosePopups();
 
     Link<ChattingTabList_PC> _chatTabList;
+    /// Starts a new room from the player search; absent on a local island, which has no rooms.
+    Ref<ChatRoomMaker> _chatRoomMaker;
     Link<ChattingChannelOption> _channelOption;
     Ref<ChatChannelSelector> _inputChannelSelector;
     Link<ChatLineList_PC> _chatLineList;

@@ -1,4 +1,7 @@
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "app/GameManager.h"
+#include "logic/social/SocialSystem.h"
+#include "ui/toolkit/events/PointerEvents.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "core/colors/ColorExtensions.h"
@@ -51,6 +54,15 @@ std::pair<std::string, Color> LinkLook(std::string_view link) {
 } // namespace
 
 void ChattingLineBase::OnStart() {
+    // A tap on the line of another player opens that player's profile.
+    PointerEvents::Get(_text->GetNode())->Clicked.Add(this, [this](Node*) {
+        if (_chats.empty()) return;
+        const Chat& first = First();
+        if (first->Type == ChannelType::System || first->EntityId == SocialSystem::SystemEntityId ||
+            first->EntityId.empty() || first->EntityId == GameManager::PlayerId)
+            return;
+        NameLabelClicked.Raise(first->EntityId);
+    });
     if (!_actionButton) return;
     _actionButton->Clicked.Add(this, [this] {
         if (_chats.empty()) return;

@@ -27,8 +27,7 @@ void EmoticonEffectControl::Show(const std::string& entityId, const Logic::Socia
     PlayerManager& players = *PlayerManager::Instance();
     PlayerBehavior* player =
         findLocalPlayer ? players.GetPlayerIncludeLocalPlayer(entityId) : players.GetPlayer(entityId);
-    // TODO(friends): nothing over a player whom the local player blocked.
-    if (!player || !player->GetVisible()) return;
+    if (!player || !player->GetVisible() || SocialSystem::Instance()->IsBlocked(entityId)) return;
     Node* body = player->GetBodyPartTransform(Shared::Battle::BodyPart::Body, true);
     Show(body ? body : player->GetNode(), _offset, emoticon.Icon, emoticon.Key);
 }

@@ -13,14 +13,15 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/QuickChatSelector.h"
 #include "ui/screens/emotions/EmotionSelector.h"
+#include "ui/screens/hud/CommunicationButtonBase.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _communicationIcon, _emotionNewSprite, _quickChatButton,
-                 _chatNewCount, _chatNotification, _keyboardButton);
+DEFINE_COMPONENT(BottomMenuWidget, _communicationButton, _emotionNewSprite, _quickChatButton, _chatNewCount,
+                 _chatNotification, _keyboardButton);
 
 namespace {
 
@@ -51,8 +52,8 @@ void BottomMenuWidget::OnStart() {
         if (!_playedLastEmoticon) SetEmoticonButton(nullptr, false);
     });
     RefreshNewMark();
-    _communicationButton->Clicked.Add(this, &BottomMenuWidget::OnClickCommunicationButton);
-    _communicationButton->LongPressed.Add(this, &BottomMenuWidget::OnLongpressComuunicationButton);
+    _communicationButton->Initailize({this, &BottomMenuWidget::OnClickCommunicationButton},
+                                     {this, &BottomMenuWidget::OnLongpressComuunicationButton});
     SetEmoticonButton(nullptr, false);
     if (EmotionSelector* selector = Selector()) {
         // The selector plays the emoticon itself; the button only shows it.
@@ -60,8 +61,15 @@ void BottomMenuWidget::OnStart() {
             this, [this](Logic::Social::Emoticon* emoticon) { SetEmoticonButton(emoticon, false); });
         // TODO(drawing chat): the pen switches the drawing mode and the button's pen icon with its 10-second fill.
         selector->PenClicked.Add(this, [selector] { selector->Hide(); });
-        selector->TooltipOpened.Add(this, [this] { HoldChat(true); });
-        selector->TooltipClosed.Add(this, [this] { HoldChat(false); });
+        // On the PC the button stays on while the selector is shown.
+        selector->TooltipOpened.Add(this, [this] {
+            _communicationButton->ToggleOn(true);
+            HoldChat(true);
+        });
+        selector->TooltipClosed.Add(this, [this] {
+            _communicationButton->ToggleOn(false);
+            HoldChat(false);
+        });
     }
     if (_quickChatButton) {
         _quickChatButton->Clicked.Add(this, &BottomMenuWidget::OnClickChatButton);
@@ -128,7 +136,7 @@ void BottomMenuWidget::SetEmoticonButton(Logic::Social::Emoticon* emoticon, bool
     if (!emoticon) return;
     _playedLastEmoticon = emoticon;
     if (play) SocialSystem::Instance()->PlayEmoticon(emoticon);
-    _communicationIcon->SetSpriteName(emoticon->UIIcon);
+    _communicationButton->Set(emoticon->UIIcon);
 }
 
 void BottomMenuWidget::RefreshNewMark() {

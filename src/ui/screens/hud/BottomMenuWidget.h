@@ -7,6 +7,7 @@
 
 namespace Tarvish {
 
+class CommunicationButtonBase;
 class NotificationControl;
 class EmotionSelector;
 class QuickChatSelector;
@@ -22,7 +23,7 @@ class BottomMenuWidget : public Component {
 
 public:
     bool IsEmotionSelectorVisible() const;
-    Selectable* CommunicationButton() const { return _communicationButton.Get(); }
+    CommunicationButtonBase* CommunicationButton() const { return _communicationButton.Get(); }
     EmotionSelector* Selector() const;
     /// PC: the selector was opened and holds the chat window back; Enter in the chat clears it.
     bool ExistEmotionTooltip = false;
@@ -42,8 +43,7 @@ private:
     void OnLongPressChatButton();
     void OnClickQuickChat(std::string_view phrase);
 
-    Link<Selectable> _communicationButton;
-    Link<UISprite> _communicationIcon;
+    Link<CommunicationButtonBase> _communicationButton;
     Link<Node> _emotionNewSprite;
     /// A click opens the chat window, or on the PC expands and shrinks it; a long press the quick chat phrases.
     Ref<Selectable> _quickChatButton;

@@ -1,5 +1,10 @@
 #include "ui/screens/interaction/InteractionGroup.h"
+#include "logic/party/PartySystem.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingGroup.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/menu/MenuHelper.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 
 #include "actors/ImmovableBase.h"
 #include "actors/ObjectIdentifier.h"
@@ -66,7 +71,19 @@ void InteractionGroup::AddInteractionHandler() {
     const auto add = [&](Interaction code, void (*handler)(InteractionObject*)) {
         system.AddInteractionHandler(code, {&system, handler});
     };
-    // TODO(social): GetProfile, Whisper and InviteIntoParty on another player.
+    add(Interaction::GetProfile, [](InteractionObject* target) {
+        if (target) PlayerInfoPopup::RequestShow(target->EntityId());
+    });
+    add(Interaction::Whisper, [](InteractionObject* target) {
+        if (!target) return;
+        if (auto* chat = UIManager::FindScript<ChattingGroup_PC>())
+            chat->Open(target->EntityId());
+        else if (auto* chat = UIManager::FindScript<ChattingGroup>())
+            chat->Open(target->EntityId());
+    });
+    add(Interaction::InviteIntoParty, [](InteractionObject* target) {
+        if (target) PartySystem::Instance()->InviteIntoParty(target->EntityId());
+    });
     // TODO(building): HelpPostprocess shows the build post-processing help.
     add(Interaction::SearchWarphole, [](InteractionObject*) { SearchWarpholes(); });
     add(Interaction::WashBody, [](InteractionObject*) { System().WashBody(); });

@@ -1,4 +1,5 @@
 #include "ui/screens/menu/MenuHelper.h"
+#include "logic/notices/NoticeSystem.h"
 
 #include "app/GameManager.h"
 #include "core/text/IconMap.h"
@@ -76,7 +77,7 @@ UIBase* MenuHelper::GetScript(MenuType type) {
 }
 
 Notification* MenuHelper::GetNotification(MenuType type) {
-    // TODO(notices): the badge of Notice is the notice system's
+    if (type == MenuType::Notice) return NoticeSystem::Instance()->GetNotification();
     if (MenuContainer::HasChildren(type)) {
         if (!CategoryBadges().contains(type)) RefillBadge(type);
         return &CategoryBadges()[type];

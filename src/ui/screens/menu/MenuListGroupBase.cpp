@@ -1,4 +1,5 @@
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "logic/notices/NoticeSystem.h"
 
 #include "app/GameManager.h"
 #include "app/Preferences.h"
@@ -183,8 +184,7 @@ void MenuListGroupBase::OnMenuClick(MenuType type) {
     MenuClicked.Raise(type);
     MenuSystem::Instance()->SetRecentlyUnlocked(type, false);
     switch (type) {
-    // TODO(notices): go through the notice system, which marks them as read
-    case MenuType::Notice: return Platform::Instance().ShowNotice();
+    case MenuType::Notice: return NoticeSystem::Instance()->Show();
     case MenuType::OfficialCommunity: return ConfigInstance::OpenOfficialCommunityUrl();
     case MenuType::Offerwall: return Platform::Instance().ShowOfferwall();
     case MenuType::Connect: return TryKnockLoaclNetwork::Start();

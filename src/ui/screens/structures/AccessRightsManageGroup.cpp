@@ -1,4 +1,5 @@
 #include "ui/screens/structures/AccessRightsManageGroup.h"
+#include "logic/social/SocialSystem.h"
 
 #include "core/text/L10N.h"
 #include "logic/estates/EstateSystem.h"
@@ -7,6 +8,7 @@
 #include "ui/screens/structures/AccessRightsPage.h"
 #include "ui/screens/structures/AccessRightsTab.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Tarvish {
@@ -118,15 +120,22 @@ int AccessRightsManageGroup::TabCount() const {
 void AccessRightsManageGroup::MakeTabList(int index) {
     _selectedTabIndex = index;
     _isLoaded = true;
-    // TODO(friends): the sub-texts count the best friends and the friends of the cached social record.
+    // The friend tabs count the friends of each level in the social record the player has.
+    const auto friendsOf = [](FriendType type) {
+        const auto& friends = SocialSystem::Instance()->Social().FriendEntities;
+        return std::to_string(
+            std::ranges::count_if(friends, [type](const auto& entry) { return entry.second == type; }));
+    };
     _tabScrollView->Nodes.BeginLoad();
     for (int tab = 0;; ++tab) {
         const auto audience = GetAccessRights(tab);
         if (!audience) break;
         Node* node = _tabScrollView->Nodes.GetNext();
         node->SetActive(true);
-        node->Get<AccessRightsTab>()->Set(audience->Name,
-                                          IsPlayerEstate(_license.Type) ? std::string("0") : std::string());
+        std::string count = IsPlayerEstate(_license.Type) ? std::string("0") : std::string();
+        if (IsPlayerEstate(_license.Type) && tab < 2)
+            count = friendsOf(tab == 0 ? FriendType::BestFriend : FriendType::JustFriend);
+        node->Get<AccessRightsTab>()->Set(audience->Name, count);
     }
     _tabScrollView->Nodes.EndLoad();
     _tabScrollView->ResetPosition();

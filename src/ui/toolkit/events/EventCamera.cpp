@@ -49,8 +49,13 @@ void SetHovered(Node* node) {
     }
 }
 
+Vector2 Remapped(Vector2 position, bool down) {
+    return EventCamera::PointerRemap ? EventCamera::PointerRemap(position, down) : position;
+}
+
 void ProcessMouse() {
-    const Vector2 position = Input::MousePosition();
+    const Vector2 position =
+        Remapped(Input::MousePosition(), Input::IsHeld(KeyCode::Mouse0) || Input::IsHeld(KeyCode::Mouse1));
     const bool moved = Input::MouseDelta() != Vector2();
     const bool turned = Input::Wheel().y != 0;
     pointers.MouseInUse |= moved || turned || Input::IsHeld(KeyCode::Mouse0) || Input::IsHeld(KeyCode::Mouse1);
@@ -71,8 +76,9 @@ void ProcessMouse() {
 void ProcessFingers() {
     for (const Touch& touch : Input::Touches()) {
         pointers.MouseInUse = false;
-        Deliver(pointers.Fingers[touch.FingerId], touch.FingerId, touch.Position, touch.State != Touch::Phase::Ended,
-                EventCamera::Raycast(touch.Position));
+        const bool down = touch.State != Touch::Phase::Ended;
+        const Vector2 position = Remapped(touch.Position, down);
+        Deliver(pointers.Fingers[touch.FingerId], touch.FingerId, position, down, EventCamera::Raycast(position));
     }
 }
 

@@ -1,6 +1,7 @@
 // Turns the mouse, fingers and keys into notifications to the interface nodes that its camera draws.
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Component.h"
@@ -26,6 +27,9 @@ public:
     static inline Event<Node*, bool> Hovered;
     /// With the selected node. Mouse buttons are not keys here.
     static inline Event<Node*, KeyCode> KeyPressed;
+    /// Moves a pointer, given in screen pixels and whether it is down, before it is cast: a copy of the interface can
+    /// pass what touches it on to the original.
+    static inline Callback<Vector2(Vector2 position, bool down)> PointerRemap;
 
     Camera* GetCamera() const;
 

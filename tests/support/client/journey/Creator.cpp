@@ -37,7 +37,16 @@ void AwaitFirstPage(Player& player) {
     player.Wait(1);
     player.Look("creator_curtain");
     player.WaitUntilGone("PrologueCurtain");
+    SkipPrologue(player);
     player.WaitFor("RegionPage");
+}
+
+void SkipPrologue(Player& player) {
+    player.Click("MenuButton");
+    player.Click("MenuPanel/Skip");
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitFor("FullScreenMovieGroup/Screen/Film");
+    player.WaitUntilGone("FullScreenMovieGroup/Screen/Film", 30);
 }
 
 void ChooseIsland(Player& player, int island) {

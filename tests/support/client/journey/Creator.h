@@ -11,7 +11,9 @@ namespace Tarvish::Testing::Creator {
 void MakeCharacter(Player& player, std::string_view name, int island);
 
 // Its parts. Each acts on the page that is showing, and only Next and GiveName leave it.
+/// Past the curtain, the prologue skipped from its menu and its movie watched.
 void AwaitFirstPage(Player& player);
+void SkipPrologue(Player& player);
 void ChooseIsland(Player& player, int island);
 void ChooseGender(Player& player, bool isMale);
 void ChooseJob(Player& player, Shared::Player::Job job);

@@ -1,5 +1,6 @@
 #include "ui/screens/hud/helpers/InteractionHelperList.h"
 #include "actors/vehicles/Driver.h"
+#include "logic/party/PartySystem.h"
 
 #include "actors/ImmovableBase.h"
 #include "actors/control/PlayerController.h"
@@ -42,7 +43,10 @@ void InteractionHelperList::Init() {
         _selectedObject = target ? target->Target() : nullptr;
         if (IsShow) RefreshHelpers();
     });
-    // TODO(party): a change of the party's members refreshes every label's colours.
+    // The labels' colours tell party members apart.
+    PartySystem::Instance()->MembersUpdated.Add(this, [this] {
+        if (IsShow) RefreshHelpers();
+    });
 }
 
 void InteractionHelperList::OnInitHelperLabel(InteractionHelperLabel* label) {

@@ -1,4 +1,6 @@
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
+#include "logic/party/PartySystem.h"
+#include "logic/social/SocialSystem.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
@@ -15,10 +17,10 @@ namespace Tarvish {
 DEFINE_COMPONENT(PlayerFloatingGroup, _floatingUIBase, _clanTextColor);
 
 Color PlayerFloatingGroup::GetPlayerColor(const PlayerBehavior& player, Color defaultColor) {
-    // TODO(party): a member of the local player's party is PresetColor::PlayerParty.
+    if (!player.IsLocalPlayer() && PartySystem::Instance()->IsInParty(player.EntityId)) return PresetColor::PlayerParty;
     if (CombatSystem::IsHostilePlayer(&player)) return PresetColor::PlayerHostile;
     // TODO(clan): the local player's tribe is PresetColor::PlayerClan, an allied tribe PresetColor::PlayerAlliance.
-    // TODO(social): a friend is PresetColor::UIFriendlyPink.
+    if (SocialSystem::Instance()->IsFriend(player.EntityId)) return PresetColor::UIFriendlyPink;
     return defaultColor;
 }
 
@@ -51,7 +53,12 @@ void PlayerFloatingGroup::OnStart() {
         if (mine != _controls.end()) (*mine)->SetFloatingIcon(GetFloatingStatusIcon());
     });
     // TODO(clan): the tribe's and its allies' changes refresh every plate's colours.
-    // TODO(party): so do changes of the party's members.
+    const auto refreshAll = [this] {
+        for (const Ref<PlayerFloatingControl>& control : _controls)
+            if (control) RefreshLabelColor(control.Get());
+    };
+    PartySystem::Instance()->MembersUpdated.Add(this, refreshAll);
+    SocialSystem::Instance()->SocialUpdated.Add(this, refreshAll);
     MakeControl(PlayerBehavior::LocalPlayer());
     for (PlayerBehavior* player : players.GetPlayers()) MakeControl(player);
 }

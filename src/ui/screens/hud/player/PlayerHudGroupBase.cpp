@@ -1,4 +1,5 @@
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
+#include "ui/screens/party/PartyHudControl.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
@@ -17,7 +18,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerHudGroupBase, _lifeViewer, _energyViewer, _fatigueGauge, _statusEffects, _eventBuffEffects,
-                 _hudLayout);
+                 _hudLayout, _partyHud);
 
 namespace {
 
@@ -56,7 +57,12 @@ void PlayerHudGroupBase::VibrateStaminaGauge() {
 void PlayerHudGroupBase::OnStart() {
     UIBase::OnStart();
     StartVariant();
-    // TODO(party): the party's invitation bar and member list.
+    // TODO(party): the bar that answers a party invitation.
+    if (_partyHud) {
+        _partyHud->Init();
+        _partyHud->HudVisibilityChanged.Add(this, &PlayerHudGroupBase::MarkLayoutChanged);
+        _partyHud->Refresh();
+    }
     // TODO(shop): the special-deal icon and the popup of new deals.
     // The local avatar is replaced by each appear record of the server: bind the gauges to every one.
     if (PlayerManager::HasInstance())

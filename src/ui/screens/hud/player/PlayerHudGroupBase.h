@@ -10,6 +10,7 @@ namespace Tarvish {
 class CharacterBehavior;
 class HudFatigueGauge;
 class HyperGaugeViewer;
+class PartyHudControl;
 class RectLayoutComponent;
 class StatusEffectsControl;
 
@@ -46,6 +47,8 @@ private:
     Ref<StatusEffectsControl> _statusEffects;
     Ref<StatusEffectsControl> _eventBuffEffects;
     Ref<RectLayoutComponent> _hudLayout;
+    /// The cards of the party's members.
+    Ref<PartyHudControl> _partyHud;
     bool _layoutChanged = false;
 };
 

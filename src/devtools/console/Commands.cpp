@@ -1,0 +1,558 @@
+#include "devtools/console/Commands.h"
+
+#include "actors/ObjectManager.h"
+#include "actors/control/LocalMotionUpdater.h"
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/assets/AssetBundleManager.h"
+#include "app/platform/Platform.h"
+#include "core/json/Json.h"
+#include "core/maths/Maths.h"
+#include "core/scene/QUtility.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "devtools/console/DeveloperConsole.h"
+#include "devtools/dumps/ClassToString.h"
+#include "devtools/dumps/WatchDocs.h"
+#include "devtools/islands/DumpedIslandUtils.h"
+#include "engine/base/Strings.h"
+#include "engine/reflect/Enum.h"
+#include "logic/combat/CombatSystem.h"
+#include "logic/menu/MenuSystem.h"
+#include "logic/menu/MenuType.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "net/Connections.h"
+#include "net/messages/map/Exploration.h"
+#include "net/messages/progression/Quests.h"
+#include "net/messages/session/Developer.h"
+#include "net/messages/session/Replies.h"
+#include "prologue/PrologueManager.h"
+#include "render/effects/DamageEffectManager.h"
+#include "render/screen/CustomColorCorrectionEffect.h"
+#include "ui/framework/links/UriParser.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/lists/StringSelector.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/MapPositionParser.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "world/terrain/Util.h"
+
+#include <cmath>
+
+namespace Tarvish::Development {
+
+DEFINE_COMPONENT(Commands);
+
+namespace {
+
+using Logic::PlayGuide::PlayGuideSystem;
+
+constexpr const char* MacroResource = "devtools/cheat_macro_definition";
+constexpr const char* HotAirBalloon = "Models/Prop/vehicle/hot_airballoon/hot_airballoon_01.prefab";
+constexpr float HotAirBalloonDistance = 500;
+constexpr float LinkDelay = 0.1f;
+constexpr const char* DumpedTerrain = "pe10gr_1";
+
+/// The active actions whose use the server counts, for "fake_atv"; one stands twice, as the server's list has it.
+constexpr const char* ActiveActions[] = {"onehand_default_a",
+                                         "onehand_default_b",
+                                         "onehand_default_c",
+                                         "twohand_default_a",
+                                         "twohand_default_b",
+                                         "twohand_default_c",
+                                         "twohand_lance_default_a",
+                                         "twohand_lance_default_b",
+                                         "twohand_lance_default_c",
+                                         "onehand_smash",
+                                         "twohand_smash",
+                                         "onehand_stab",
+                                         "barehand_combination",
+                                         "onehand_dash",
+                                         "twohand_dash",
+                                         "twohand_lance_dash",
+                                         "onehand_dodge",
+                                         "twohand_guard",
+                                         "twohand_lance_guard",
+                                         "ranged_sling_default",
+                                         "ranged_bow_default_a",
+                                         "ranged_bow_default_b",
+                                         "ranged_bow_default_c",
+                                         "ranged_crossbow_default",
+                                         "ranged_sling_hard_throwing",
+                                         "ranged_bow_aimedshot",
+                                         "ranged_crossbow_aimedshot",
+                                         "ranged_sling_quickshot",
+                                         "ranged_bow_quickshot",
+                                         "ranged_crossbow_quickshot",
+                                         "ranged_sling_dodge",
+                                         "ranged_bow_dodge",
+                                         "ranged_crossbow_dodge",
+                                         "barehand_default_a",
+                                         "barehand_default_b",
+                                         "barehand_default_c",
+                                         "barehand_smash",
+                                         "barehand_combination",
+                                         "barehand_kick_a",
+                                         "barehand_kick_b",
+                                         "barehand_dodge"};
+
+/// The pets of the "pet" cheat, by its second word; the first is also for any other.
+constexpr std::pair<const char*, int> PetTypes[] = {{"", 2003}, {"tri", 2003}, {"gal", 2093}, {"sty", 2094}};
+
+using Pieces = std::span<const std::string>;
+
+std::string Piece(Pieces pieces, std::size_t index) {
+    return index < pieces.size() ? pieces[index] : std::string();
+}
+
+void CloseConsole() {
+    DeveloperConsole::Instance().SetOpen(false);
+}
+
+void CompleteGuide(bool all) {
+    if (!PlayGuideSystem::HasInstance() && !PlayGuideSystem::Instance()) return;
+    if (all)
+        PlayGuideSystem::Instance()->CompleteAllEvents();
+    else
+        PlayGuideSystem::Instance()->CompleteCurrentEvent();
+}
+
+PlayerBehavior* LocalPlayer() {
+    return PlayerBehavior::LocalPlayer();
+}
+
+} // namespace
+
+// The client's cheats
+
+void Commands::ClientCheatDispatcher::RegisterCommand(const std::string& command, DispatchHandler dispatcher) {
+    _dispatchers[command] = std::move(dispatcher);
+}
+
+bool Commands::ClientCheatDispatcher::Dispatch(const std::string& cheat) const {
+    const std::vector<std::string> pieces = Strings::Split(cheat, ' ');
+    if (pieces.empty()) return true;
+    const auto found = _dispatchers.find(pieces[0]);
+    return found != _dispatchers.end() && found->second(pieces);
+}
+
+void Commands::RegisterClientCheats() {
+    auto& table = _clientCheatDispatcher;
+    table.RegisterCommand("guide", [](Pieces pieces) {
+        CompleteGuide(Piece(pieces, 1) == "all");
+        return true;
+    });
+    table.RegisterCommand("gui", [](Pieces) {
+        CompleteGuide(false);
+        return true;
+    });
+    table.RegisterCommand("ga", [](Pieces) {
+        CompleteGuide(true);
+        return true;
+    });
+    table.RegisterCommand("quick", [](Pieces pieces) {
+        if (pieces.size() >= 3 && pieces[1] == "move") QuickMove(pieces[2]);
+        return true;
+    });
+    table.RegisterCommand("qm", [](Pieces pieces) {
+        if (pieces.size() >= 2) QuickMove(pieces[1]);
+        return true;
+    });
+    table.RegisterCommand("mm", [this](Pieces pieces) {
+        if (pieces.size() >= 3) TeleportOnMap(pieces[1], pieces[2]);
+        return true;
+    });
+    table.RegisterCommand("um", [](Pieces) {
+        if (!MenuSystem::HasInstance()) return false;
+        for (const MenuType type : EnumValues<MenuType>()) MenuSystem::Instance()->EnableMenu(type, true, false);
+        return true;
+    });
+    table.RegisterCommand(CheatClientAttackRange, [](Pieces) {
+        CombatSystem::AttackAlertEnabled = !CombatSystem::AttackAlertEnabled;
+        DeveloperConsole::Instance().Print(Concat("Attack alerts: ", CombatSystem::AttackAlertEnabled ? "on" : "off"));
+        return true;
+    });
+    table.RegisterCommand(CheatClientSpawnPet, [this](Pieces pieces) {
+        const std::string kind = Piece(pieces, 1);
+        const auto found = std::ranges::find_if(PetTypes, [&](const auto& pet) { return kind == pet.first; });
+        const int type = found != std::end(PetTypes) ? found->second : PetTypes[0].second;
+        ++_petId;
+        DeveloperConsole::Instance().Print(Concat("Pet ", type, " would be number ", _petId));
+        return true;
+    });
+    table.RegisterCommand(CheatClientCreateGhost50, [](Pieces) { return false; });
+    table.RegisterCommand(CheatClientCreateGhost100, [](Pieces) { return false; });
+    table.RegisterCommand(CheatClientSpawnHotAirBalloon, [this](Pieces) { return SpawnHotAirBalloon(); });
+    table.RegisterCommand("pos", [this](Pieces) { return ShowPosition(); });
+    table.RegisterCommand("get_quest_state", [this](Pieces pieces) { return GetQuestState(pieces); });
+    table.RegisterCommand("dn", [this](Pieces) { return DumpPersonalIsland(); });
+    table.RegisterCommand("tdn", [this](Pieces) { return TestDumpedTerrain(); });
+}
+
+bool Commands::QuickMove(const std::string& multiplier) {
+    const auto value = Strings::TryInt(multiplier);
+    if (!value || *value <= 0 || !PlayerController::HasInstance()) return false;
+    PlayerController::Instance()->CheatMoveSpeedMultiply = static_cast<float>(*value);
+    return true;
+}
+
+bool Commands::TeleportOnMap(const std::string& x, const std::string& y) {
+    const auto humaneX = Strings::TryDouble(x), humaneY = Strings::TryDouble(y);
+    if (!humaneX || !humaneY) {
+        // Said in the console, where the developer typed it.
+        DeveloperConsole::Instance().Print(Concat("==X mm: '", x, "' and '", y, "' must both be numbers"));
+        return true;
+    }
+    const Vector3 world =
+        MapPositionParser::HumaneTileToPosition({static_cast<float>(*humaneX), static_cast<float>(*humaneY)});
+    const Vector2 tile = Terrain::Util::WorldPositionToTilePosition(world);
+    const int tileX = static_cast<int>(std::trunc(tile.x)), tileY = static_cast<int>(std::trunc(tile.y));
+    CloseConsole();
+    UIManager::GetMessageBox()->Show(
+        L10N::T::Format("Do you want to teleport to ({0},{1})", tileX, tileY),
+        MessageBox::OnOkCancel{this, [tileX, tileY](bool confirmed) {
+                                   if (confirmed)
+                                       Connections::Frontend().Send(Messages::Cheat{Concat("m ", tileX, " ", tileY)});
+                               }});
+    return true;
+}
+
+bool Commands::SpawnHotAirBalloon() {
+    if (!AssetBundleManager::HasInstance()) return true;
+    AssetBundleManager::Instance()->RequestAsset<Prefab>(
+        HotAirBalloon, {this, [](std::shared_ptr<Prefab> prefab) {
+                            PlayerBehavior* player = LocalPlayer();
+                            if (!prefab || !player) return;
+                            Vector3 position =
+                                Maths::GetRandomSurroundingPos(player->CurrentPosition(), HotAirBalloonDistance);
+                            position.y = 0;
+                            if (Node* balloon = prefab->Instantiate()) balloon->SetPosition(position);
+                        }});
+    return true;
+}
+
+bool Commands::ShowPosition() {
+    const PlayerBehavior* player = LocalPlayer();
+    if (!player) return true;
+    const Vector3 world = Terrain::Util::ClientPositionToWorldPosition(player->CurrentPosition());
+    const Vector2 tile = Terrain::Util::WorldPositionToTilePosition(world);
+    DeveloperConsole::Instance().Print(L10N::T::Format("Position ({0:F1}, {1:F1}, {2:F1}), tile ({3:F2}, {4:F2})",
+                                                       world.x, world.y, world.z, tile.x, tile.y));
+    return true;
+}
+
+bool Commands::GetQuestState(Pieces pieces) {
+    if (pieces.size() < 2) return true;
+    Connections::Frontend()
+        .Send(Messages::GetQuestState{.QuestIds = {pieces.begin() + 1, pieces.end()}})
+        .On<Messages::QuestState>(this, [](const Messages::QuestState& reply) {
+            for (const auto& [quest, state] : reply.States)
+                DeveloperConsole::Instance().Print(Concat(quest, ": ", EnumName(state)));
+        });
+    return true;
+}
+
+bool Commands::DumpPersonalIsland() {
+    const PlayerBehavior* player = LocalPlayer();
+    if (!player) return true;
+    Connections::Frontend()
+        .Send(Messages::RequestDumpedPersonalIsland{.PlayerEntityId = player->EntityId})
+        .On<Messages::DumpedPersonalIsland>(this, [](const Messages::DumpedPersonalIsland& reply) {
+            const std::string text = Json::Write(reply, true);
+            const bool readsBack = Json::Read<Messages::DumpedPersonalIsland>(text).has_value();
+            DeveloperConsole::Instance().Print(Concat("Dumped island ", reply.TerrainId, ": ", reply.Artifacts.size(),
+                                                      " structures, ", reply.InventoryItems.size(), " items",
+                                                      readsBack ? "" : " (does not read back)"));
+        });
+    return true;
+}
+
+bool Commands::TestDumpedTerrain() {
+    DumpedIslandUtils::CheckTerrain(DumpedTerrain, {this, [](const std::string& outcome) {
+                                                        DeveloperConsole::Instance().Print(Concat("tdn: ", outcome));
+                                                    }});
+    return true;
+}
+
+bool Commands::RequestNearestPoi(Pieces pieces) {
+    using Shared::System::PointOfInterest;
+    if (pieces.size() != 2) {
+        std::string usage = "Usage: req_poi <poi_type>\n";
+        for (const PointOfInterest type : EnumValues<PointOfInterest>()) {
+            if (type != PointOfInterest::Invalid)
+                usage += Concat(" ", static_cast<int>(type), ": ", EnumName(type), "\n");
+        }
+        DeveloperConsole::Instance().Print(std::string(Trimmed(usage)));
+        return true;
+    }
+    PointOfInterest type = PointOfInterest::Port;
+    for (const PointOfInterest each : EnumValues<PointOfInterest>()) {
+        if (Strings::EqualsIgnoreCase(EnumName(each), pieces[1])) type = each;
+    }
+    const PlayerBehavior* player = LocalPlayer();
+    Connections::Frontend().Send(
+        Messages::RequestNearestPOI{.Type = type, .Tile = player ? player->CurrentTile() : Point2{}}, true);
+    return true;
+}
+
+// Running cheats
+
+void Commands::Cheat(const std::string& cheat) {
+    const auto macro = _macroCheats.find(cheat);
+    if (macro == _macroCheats.end()) return DispatchCheat(cheat);
+    for (const std::string& each : macro->second) DispatchCheat(each);
+}
+
+void Commands::DispatchCheat(const std::string& cheat) {
+    DeveloperConsole::Instance().Print("Called with value " + cheat);
+    if (_clientCheatDispatcher.Dispatch(cheat)) return;
+    Connections::Frontend()
+        .Send(Messages::Cheat{cheat})
+        .On<Messages::Info>(this, [this](const Messages::Info& info) { InfoReceived(info.Text); })
+        .On<Messages::Error>(this, [this](const Messages::Error& error) { ErrorReceived(error.TypeName, error.Text); });
+}
+
+bool Commands::GetAttackRangeState() {
+    return CombatSystem::AttackAlertEnabled;
+}
+
+void Commands::OpenCheatDocument() {
+    if (CheatDocumentUrl.empty())
+        return DeveloperConsole::Instance().Print("==X help: no address of the cheat documentation is configured");
+    Platform::Instance().ShowWeb("Cheats", CheatDocumentUrl);
+}
+
+void Commands::InfoReceived(const std::string& text) {
+    DeveloperConsole::Instance().Print("==> " + text);
+}
+
+void Commands::ErrorReceived(const std::string& typeName, const std::string& text) {
+    DeveloperConsole::Instance().Print(Concat("==X ", typeName, ": ", text));
+}
+
+std::string Commands::ParseStringArgument(const std::string& line) {
+    std::string value = line;
+    std::ranges::replace(value, '\0', ' ');
+    return value;
+}
+
+std::vector<std::string> Commands::ParseStringArguments(const std::string& line) {
+    std::vector<std::string> pieces;
+    for (const std::string_view word : Words(line, std::string_view("\0 ,", 3))) pieces.emplace_back(word);
+    return pieces;
+}
+
+std::map<std::string, std::vector<std::string>, std::less<>>
+Commands::ReadMacros(const std::vector<std::pair<std::string, std::vector<std::string>>>& definitions) {
+    std::map<std::string, std::vector<std::string>, std::less<>> macros;
+    for (const auto& [key, cheats] : definitions) {
+        for (const std::string_view name : Words(key, "/")) macros[std::string(name)] = cheats;
+    }
+    return macros;
+}
+
+// Starting
+
+void Commands::OnStart() {
+    RegisterClientCheats();
+    using Definitions = OrderedMap<std::string, std::vector<std::string>>;
+    if (const auto definitions = Json::ReadFromFile<Definitions>(MacroResource))
+        _macroCheats = ReadMacros({definitions->begin(), definitions->end()});
+    RegisterConsoleCommands();
+}
+
+void Commands::RegisterConsoleCommands() {
+    DeveloperConsole& console = DeveloperConsole::Instance();
+    const auto text = [&](const std::string& name, void (Commands::*run)(const std::string&)) {
+        console.Register(name,
+                         {this, [this, run](const std::string& line) { (this->*run)(ParseStringArgument(line)); }});
+    };
+    const auto list = [&](const std::string& name, void (Commands::*run)(Pieces)) {
+        console.Register(name, {this, [this, run](const std::string& line) {
+                                    const auto pieces = ParseStringArguments(line);
+                                    (this->*run)(pieces);
+                                }});
+    };
+    const auto none = [&](const std::string& name, void (Commands::*run)()) {
+        console.Register(name, {this, [this, run](const std::string&) { (this->*run)(); }});
+    };
+    text("cheat", &Commands::Cheat);
+    text("c", &Commands::Cheat);
+    text("req", &Commands::Request);
+    list("mo", &Commands::Motion);
+    text("eff", &Commands::Effect);
+    list("play_aeffect", &Commands::PlayAttackedEffect);
+    none("close", &Commands::ForceClose);
+    none("radio_close", &Commands::ForceClose_Zevorazoro);
+    console.Register("so", {this, [](const std::string&) {}});
+    none("p2", &Commands::ProloguePhase2);
+    none("p3", &Commands::ProloguePhase3);
+    console.Register("prbc", {this, [](const std::string&) {}});
+    none("p4", &Commands::ProloguePhase4);
+    none("p5", &Commands::PrologueSkip);
+    console.Register("cc", {this, [this](const std::string& line) {
+                                const auto value = Strings::TryDouble(line);
+                                if (!value) return DeveloperConsole::Instance().Print("==X cc: give a number");
+                                ColorCorrection(static_cast<float>(*value));
+                            }});
+    none("fake_atv", &Commands::FakeActiveActions);
+    text("guide_begin_flow", &Commands::BeginFlow);
+    _clientCheatDispatcher.RegisterCommand("req_poi", [this](Pieces pieces) { return RequestNearestPoi(pieces); });
+    none("ceq", &Commands::CheckEventQuests);
+    none("war", &Commands::ShowWarpRushAllRankings);
+    text("u", &Commands::OpenUri);
+    text("uri", &Commands::OpenUri);
+    none("hu", &Commands::HelpUri);
+    none("help_uri", &Commands::HelpUri);
+    text("cutscene", &Commands::PlayCutScene);
+    // TODO(factions): "fsp" sets the faction period, once the faction system has one to set.
+    _clientCheatDispatcher.RegisterCommand("fsp", [](Pieces) { return true; });
+    none("web", &Commands::OpenWebBrowser);
+    console.Register("watch", {this, [this](const std::string& path) { Watch(ParseStringArgument(path)); }});
+    console.Register("dump", {this, [](const std::string& path) { Dump(ParseStringArgument(path)); }});
+    console.Register("make_players", {this, [](const std::string& line) {
+                                          const auto pieces = ParseStringArguments(line);
+                                          if (!PlayerBehavior::LocalPlayer()) return;
+                                          PlayerManager::MakePlayers(
+                                              Strings::TryInt(Piece(pieces, 0)).value_or(10),
+                                              Strings::ToFloat(Piece(pieces, 1).empty() ? "800" : Piece(pieces, 1)));
+                                      }});
+    none("help", &Commands::OpenCheatDocument);
+}
+
+// Console commands
+
+void Commands::Watch(const std::string& path) {
+    PlayerBehavior* player = LocalPlayer();
+    if (!player) return DeveloperConsole::Instance().Print("==X watch: there is no player to watch");
+    auto* watch = GetNode()->Get<WatchDocs>();
+    if (!watch) watch = GetNode()->Add<WatchDocs>();
+    watch->SetSuspect(player);
+    if (!path.empty()) watch->Watch(path);
+    watch->Calc();
+    for (const WatchDocs::ResultSet& part : watch->WatchingParts()) {
+        if (part.key.empty()) continue;
+        DeveloperConsole::Instance().Print(part.isValid ? Concat(part.key, " = ", part.value)
+                                                        : Concat(part.key, ": cannot read ", part.failkey));
+    }
+}
+
+void Commands::Dump(const std::string& path) {
+    const PlayerBehavior* player = LocalPlayer();
+    if (!player) return DeveloperConsole::Instance().Print("==X dump: there is no player to look at");
+    const ValueView root = ValueView::Of(*player);
+    const auto value = path.empty() ? std::optional(root) : WatchDocs::GetValue(path, root);
+    if (!value) return DeveloperConsole::Instance().Print(Concat("==X dump: cannot read ", path));
+    for (const std::string& line : Strings::Split(ClassToString::Get(*value), '\n'))
+        DeveloperConsole::Instance().Print(line);
+}
+
+void Commands::Request(const std::string& methodAndData) {
+    Cheat("req " + methodAndData);
+}
+
+void Commands::Motion(Pieces value) {
+    if (value.empty()) return;
+    const auto seconds = Strings::TryDouble(value.back());
+    if (seconds && value.size() == 1) return;
+    PlayerBehavior* player = LocalPlayer();
+    if (!player || !PlayerController::HasInstance()) return;
+    PlayerController::MotionUpdater().Motion(
+        value[0], {.Time = static_cast<float>(seconds.value_or(0)), .PlaybackRate = 1, .ForceTransition = true});
+}
+
+void Commands::Effect(const std::string& value) {
+    if (const PlayerBehavior* player = LocalPlayer()) ObjectManager::PlayParticle(player->EntityId, value, "", false);
+}
+
+void Commands::PlayAttackedEffect(Pieces args) {
+    const PlayerBehavior* player = LocalPlayer();
+    if (!player || !DamageEffectManager::HasInstance()) return;
+    const int attack = Strings::TryInt(Piece(args, 0)).value_or(0);
+    const int result = Strings::TryInt(Piece(args, 1)).value_or(0);
+    DamageEffectManager::Instance()->PlayEffectSet(static_cast<Shared::Battle::AttackType>(attack),
+                                                   static_cast<DamageEffectManager::Result>(result),
+                                                   player->CurrentPosition(), true);
+}
+
+void Commands::ForceClose() {
+    Connections::Frontend().Close();
+}
+
+void Commands::ForceClose_Zevorazoro() {
+    Connections::Zevorazoro().Close();
+}
+
+void Commands::ProloguePhase2() {
+    // TODO(prologue): teleport to the second car barehanded and run the prologue's second phase with its tunnel.
+}
+
+void Commands::ProloguePhase3() {
+    // TODO(prologue): run the second phase without its tunnel, hand over the axe and teleport to the raptor's car.
+}
+
+void Commands::ProloguePhase4() {
+    // TODO(prologue): as p3, teleported to the last car, and play the T-rex's cut-scene a second later.
+}
+
+void Commands::PrologueSkip() {
+    if (PrologueManager::HasInstance()) PrologueManager::Instance()->SkipPrologue();
+}
+
+void Commands::ColorCorrection(float value) {
+    if (CustomColorCorrectionEffect::HasInstance()) CustomColorCorrectionEffect::Instance()->Time = value;
+}
+
+void Commands::FakeActiveActions() {
+    for (const char* action : ActiveActions) Cheat(Concat("fatv ", action));
+}
+
+void Commands::BeginFlow(const std::string& flowName) {
+    if (PlayGuideSystem::Instance()) PlayGuideSystem::Instance()->BeginFlow(flowName, true);
+}
+
+void Commands::CheckEventQuests() {
+    // TODO(quests): ask the quest system to check its event quests, once it has that step.
+}
+
+void Commands::ShowWarpRushAllRankings() {
+    // TODO(warp rush): show every revision of the warp-rush ranking screen.
+}
+
+void Commands::OpenUri(const std::string& uri) {
+    CloseConsole();
+    QUtility::DelayedCall(
+        this,
+        [uri] { UriParser::OpenUri(UIManager::Instance().Get(), std::string(Strings::RemoveFromBegin(uri, "ui://"))); },
+        LinkDelay);
+}
+
+void Commands::HelpUri() {
+    CloseConsole();
+    std::vector<std::string> links =
+        UIManager::Instance().Get() ? UIManager::Instance().Get()->CollectUri() : std::vector<std::string>{};
+    auto* selector = UIManager::Popup()->Tooltip<StringSelector>();
+    if (!selector) return;
+    selector->Set(links,
+                  {this,
+                   [links](int index) {
+                       if (index < 0 || index >= std::ssize(links) || Strings::Contains(links[index], "{")) return;
+                       UriParser::OpenUri(UIManager::Instance().Get(), links[index]);
+                   }},
+                  false);
+    selector->Show();
+}
+
+void Commands::PlayCutScene(const std::string& type) {
+    CloseConsole();
+    if (Strings::TryInt(type).value_or(0) != 0) return;
+    // TODO(random box): load the random-box scene for the box type X10.
+}
+
+void Commands::OpenWebBrowser() {
+    CloseConsole();
+    // TODO(web browser): open the test web-browser screen a moment later.
+}
+
+} // namespace Tarvish::Development

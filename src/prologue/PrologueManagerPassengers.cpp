@@ -1,0 +1,108 @@
+// How the PrologueManager lets the player pick a passenger of the train, and makes the chosen one the player.
+#include "actors/character/CostumeActorBehavior.h"
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "app/GameManager.h"
+#include "core/scene/QUtility.h"
+#include "engine/scene/Node.h"
+#include "logic/input/InputSystem.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "net/Connections.h"
+#include "net/messages/players/Movement.h"
+#include "prologue/PrologueManager.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
+#include "render/camera/CameraController.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
+
+namespace Tarvish {
+namespace {
+
+/// How fast the player walks once it is the chosen passenger.
+constexpr int PlayerMoveSpeed = 500;
+constexpr float CameraSeconds = 0.3f;
+constexpr float DefaultZoom = 0.7f;
+
+float YawOf(const Node& node) {
+    const Vector3 forward = node.Forward();
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+} // namespace
+
+void PrologueManager::DelayedCall(std::function<void()> action, float seconds) {
+    if (seconds < 0) return action();
+    QUtility::DelayedCall(this, std::move(action), seconds);
+}
+
+TriggerPrologueSelectCharacter* PrologueManager::TouchedPassenger() const {
+    const InteractionObject* target = InteractionSystem::Instance()->Target();
+    return target ? target->GetTargetComponent<TriggerPrologueSelectCharacter>() : nullptr;
+}
+
+void PrologueManager::OnSubmitSelectCharacter() {
+    if (TriggerPrologueSelectCharacter* passenger = TouchedPassenger()) {
+        passenger->ChooseCharacter();
+        passenger->Unselect();
+        _selectedJob = passenger->Job();
+    }
+    ReturnCameraToDefault();
+    _prologueCharacterSelectUI->Close();
+}
+
+void PrologueManager::OnCancelSelectCharacter() {
+    if (TriggerPrologueSelectCharacter* passenger = TouchedPassenger()) passenger->Unselect();
+    // TODO(prologue): clear the interaction buttons once a passenger has been chosen.
+    ReturnCameraToDefault();
+}
+
+void PrologueManager::OnChangeCostumeSelectCharacter() {
+    TriggerPrologueSelectCharacter* passenger = TouchedPassenger();
+    if (CostumeActorBehavior* actor = passenger ? passenger->Actor() : nullptr) actor->RandomizeLook();
+}
+
+void PrologueManager::ReturnCameraToDefault() {
+    if (!CameraController::HasInstance()) return;
+    CameraController::Instance()
+        ->Target(nullptr, CameraSeconds)
+        .Offset({}, CameraSeconds)
+        .ZoomRatio(1, CameraSeconds)
+        .Zoom(DefaultZoom, CameraSeconds);
+}
+
+void PrologueManager::BeginPlayer(const CostumeActorBehavior& actor, Vector3 destination) {
+    InputSystem::Instance()->SetMoveLock(false);
+    PlayerController& controller = *PlayerController::Instance();
+    controller.StopMove();
+    Connections::Frontend().PushPacket(Messages::SetBaseMoveSpeed{
+        .EntityId = GameManager::PlayerId, .NormalSpeed = PlayerMoveSpeed, .BattleSpeed = PlayerMoveSpeed});
+
+    PlayerBehavior* previous = PlayerBehavior::LocalPlayer();
+    if (previous) previous->GetNode()->SetActive(true);
+    const bool male = actor.IsMale();
+    PlayerBehavior& player = *PlayerManager::MakePlayerObject(male, {}, {}, PlayerBehavior::DefaultMotion, false);
+    SetPrologueModelAnimation(player, male);
+    player.PlayMotionForcely(PlayerBehavior::DefaultMotion, 1, true);
+    const float yaw = YawOf(*actor.GetNode());
+    player.TurnToYaw(yaw, true);
+    player.GetNode()->Name = "Player";
+    player.EntityId = GameManager::PlayerId;
+    player.SetAlive(true, true);
+
+    _selectedGender = male;
+    _selectedDisplay = actor.Display();
+    PlayerManager::SetDisplay(player, actor.Display());
+    PlayerBehavior::SetLocalPlayer(&player);
+    if (previous) previous->GetNode()->Destroy();
+
+    controller.Teleport(destination, PlayerController::TeleportType::Unknown, true);
+    controller.RotateToPosition(destination + Vector3(glm::sin(glm::radians(yaw)), 0, glm::cos(glm::radians(yaw))),
+                                true);
+    ReturnCameraToDefault();
+    if (CameraController::HasInstance()) CameraController::Instance()->LockZoomControl(false);
+    _nextState = State::TrainPlayBegin;
+}
+
+} // namespace Tarvish

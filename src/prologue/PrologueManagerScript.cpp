@@ -1,0 +1,82 @@
+// The PrologueManager's scripted steps in the train: the player's hunger and thirst, and the run into the tunnel.
+#include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "engine/scene/Node.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/status/StatusEffectSystem.h"
+#include "logic/status/StatusEffects.h"
+#include "prologue/PrologueManager.h"
+#include "prologue/guide/PrologueGuideSystem.h"
+#include "prologue/guide/PrologueToDoListSystem.h"
+#include "prologue/scenery/PrologueTrainManager.h"
+#include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/triggers/TriggerDialog.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+namespace {
+
+/// Between the hunger and the thirst, so that each is noticed.
+constexpr float ThirstDelay = 0.5f;
+
+} // namespace
+
+void PrologueManager::AddStatusEffects() {
+    PrologueToDoListSystem::Instance()->SetCompleted("move_character", true);
+    _prologueEffects.clear();
+    ApplyStatusEffects();
+    StartRoutine(AddHungerThenThirst());
+}
+
+Routine PrologueManager::AddHungerThenThirst() {
+    AddStatusEffect("hungry", L10N::T::_("배고픔"), L10N::T::_("배가 출출하다."), "icon_se_satietylow");
+    co_await Seconds(ThirstDelay);
+    AddStatusEffect("thirst", L10N::T::_("갈증"), L10N::T::_("목이 마르다."), "icon_se_waterlow");
+}
+
+void PrologueManager::AddStatusEffect(const std::string& id, const std::string& name, const std::string& description,
+                                      const std::string& icon) {
+    _prologueEffects.emplace_back(id, name, description, icon);
+    ApplyStatusEffects();
+}
+
+void PrologueManager::RemoveStatusEffect(const std::string& id) {
+    std::erase_if(_prologueEffects, [&id](const Logic::StatusEffect& effect) { return effect.Id == id; });
+    ApplyStatusEffects();
+}
+
+void PrologueManager::ApplyStatusEffects() {
+    StatusEffectSystem::Instance()->GetStatusEffects().SetStatusEffects(_prologueEffects);
+}
+
+void PrologueManager::DoPhase2(bool skipTunnelEffect) {
+    if (_curPhase != ProloguePhase::NormalTrain) return;
+    _curPhase = ProloguePhase::AfterScoop;
+    PrologueGuideSystem& guide = *PrologueGuideSystem::Instance();
+    guide.ForceClearGuideMsg();
+    InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
+    // TODO(prologue): hide the prologue's interaction buttons.
+    guide.SetNextGuide(PrologueGuideSystem::PrologueGuideState::AfterEatAndDrink);
+    for (const Link<Node>& gone : _deactivateList)
+        if (gone) gone->SetActive(false);
+    for (const Link<Node>& come : _activateList) {
+        if (!come) continue;
+        come->SetActive(true);
+        come->SetLocalPosition({});
+    }
+    if (PrologueTunnelController::HasInstance()) PrologueTunnelController::Instance()->TunnelEffect(skipTunnelEffect);
+}
+
+void PrologueManager::PlayFrightenMotion() {
+    for (const Link<TriggerDialog>& dialog : _triggerOnPhase2List)
+        if (dialog) dialog->BeginEvent();
+    if (PlayerBehavior* player = PlayerBehavior::LocalPlayer())
+        player->PlayMotionForcely(player->IsMale() ? _playerTunnelMotionMale : _playerTunnelMotionFemale);
+}
+
+void PrologueManager::BeginRaining() {
+    if (PrologueTrainManager::HasInstance()) PrologueTrainManager::Instance()->BeginRaining();
+}
+
+} // namespace Tarvish

@@ -1,0 +1,104 @@
+#include "ui/screens/devtools/DevelopmentGroup.h"
+
+#include "app/Preferences.h"
+#include "app/settings/ConfigInstance.h"
+#include "devtools/console/DeveloperConsole.h"
+#include "engine/scene/Scene.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/devtools/cheats/CommandButtonGroup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(DevelopmentGroup, _container, _stats, _button);
+
+void DevelopmentGroup::HideDebugUi(bool hidden) {
+    for (DevelopmentGroup* bar : Scene::FindAll<DevelopmentGroup>(Inactive::Include))
+        bar->GetNode()->SetActive(!hidden);
+}
+
+void DevelopmentGroup::ToggleDebugUi() {
+    for (DevelopmentGroup* bar : Scene::FindAll<DevelopmentGroup>(Inactive::Include))
+        bar->GetNode()->SetActive(!bar->GetNode()->IsActiveSelf());
+}
+
+void DevelopmentGroup::Show() {
+    if (std::exchange(_isShow, true)) return;
+    _container->SetAlpha(1);
+}
+
+void DevelopmentGroup::Hide() {
+    if (!std::exchange(_isShow, false)) return;
+    _container->SetAlpha(0);
+}
+
+bool DevelopmentGroup::IsStatsShown() const {
+    return _stats->IsActive();
+}
+
+void DevelopmentGroup::OnStart() {
+    UIBase::OnStart();
+    _buttons.BaseObject = _button.Get();
+    _buttons.UseBase = true;
+    _buttons.Init();
+    const std::pair<const char*, void (DevelopmentGroup::*)()> buttons[] = {{"Commands", &DevelopmentGroup::OnCommands},
+                                                                            {"Console", &DevelopmentGroup::OnConsole},
+                                                                            {"Stats", &DevelopmentGroup::OnStats}};
+    _buttons.BeginLoad();
+    std::vector<UIWidget*> row;
+    for (const auto& [caption, run] : buttons) {
+        SelectableButton* button = _buttons.GetNext();
+        button->GetNode()->Name = caption;
+        button->SetText(caption);
+        button->Clicked.Add(this, run);
+        row.push_back(button->GetNode()->Get<UIWidget>());
+    }
+    _buttons.EndLoad();
+    // Lined up from the template's place, then centred on it.
+    const Vector3 start = _button->GetNode()->LocalPosition();
+    float x = 0;
+    for (UIWidget* widget : row) {
+        widget->GetNode()->SetLocalPosition({start.x + x, start.y, start.z});
+        x += widget->Width() + ButtonGap;
+    }
+    const float length = x - ButtonGap;
+    for (UIWidget* widget : row) {
+        const Vector3 at = widget->GetNode()->LocalPosition();
+        widget->GetNode()->SetLocalPosition({at.x - length / 2 + widget->Width() / 2, 0, at.z});
+    }
+    _container->OnChange.Add(this, &DevelopmentGroup::UpdateWidgetRect);
+    UpdateWidgetRect();
+    _stats->SetActive(Preferences::GetBool(StatsPreference, false));
+    if (ConfigInstance::GetValue("hide_debug_ui", true)) GetNode()->SetActive(false);
+}
+
+void DevelopmentGroup::UpdateWidgetRect() {
+    const Vector2 size = _container->LocalSize();
+    const Vector3 corner = _container->GetNode()->Position() -
+                           Vector3(size.x * _container->PivotOffset().x, size.y * _container->PivotOffset().y, 0);
+    _rect = {corner.x, corner.y, size.x, size.y};
+}
+
+void DevelopmentGroup::OnCommands() {
+    auto* commands = UIManager::FindScript<CommandButtonGroup>();
+    if (!commands) return;
+    if (commands->IsOpened())
+        commands->Close();
+    else
+        commands->Open();
+}
+
+void DevelopmentGroup::OnConsole() {
+    if (auto* commands = UIManager::FindScript<CommandButtonGroup>()) commands->Close();
+    auto& console = Development::DeveloperConsole::Instance();
+    console.SetOpen(!console.IsOpen());
+}
+
+void DevelopmentGroup::OnStats() {
+    const bool shown = !_stats->IsActive();
+    _stats->SetActive(shown);
+    Preferences::SetBool(StatsPreference, shown);
+}
+
+} // namespace Tarvish

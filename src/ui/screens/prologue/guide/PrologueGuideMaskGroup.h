@@ -1,0 +1,53 @@
+// Dims the whole screen but a square hole around what the guide asks the player to touch, and shows a hand over it.
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "ui/framework/screens/UIBase.h"
+
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class UISprite;
+class UIWidget;
+
+class PrologueGuideMaskGroup : public Component {
+    COMPONENT(PrologueGuideMaskGroup, Component)
+
+public:
+    static void Show();
+    static void Hide();
+
+    /// Over an interface element, or at the virtual stick when there is none; moved by so many units.
+    void Place(Node* element, Vector2 offset, const std::string& type);
+    /// A click on the element moves the guide's message on, once.
+    void AwaitClick(Node& element);
+    virtual void SetType(const std::string& type);
+    /// Keeps the hand and the demonstrations, without the dimming.
+    void HelperOnly(bool on);
+    Vector3 TargetPos() const;
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+private:
+    void SetTouchPos(Vector3 position);
+    void LayOut();
+
+    /// Covers the screen; the dimming spans it.
+    Link<UIWidget> _area;
+    float _circleSize = 80;
+    std::vector<Link<UISprite>> _circleSprites;
+    Link<UISprite> _bgSpritesLT;
+    Link<UISprite> _bgSpritesRT;
+    Link<UISprite> _bgSpritesRB;
+    Link<UISprite> _bgSpritesLB;
+    Link<Node> _touchHand;
+    Link<Node> _virtualStickDemo;
+    Ref<Node> _awaitedClick;
+};
+
+} // namespace Tarvish

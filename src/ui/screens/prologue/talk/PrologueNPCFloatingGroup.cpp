@@ -1,0 +1,127 @@
+#include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
+
+#include "engine/base/Time.h"
+#include "engine/math/Scalar.h"
+#include "engine/window/Screen.h"
+
+#include "engine/scene/Node.h"
+#include "prologue/talk/IBubbleTalkable.h"
+#include "prologue/triggers/TriggerDialog.h"
+#include "render/camera/MainCamera.h"
+#include "ui/toolkit/TesselTools.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PrologueNPCFloatingGroup, _floatingLabel, _playerHeightOffset, _horizontalOffset, inspectingDuringTime,
+                 bubbleSizeOffset);
+
+namespace {
+
+constexpr float FadeSeconds = 0.2f;
+
+} // namespace
+
+PrologueNPCFloatingGroup::PosInfo* PrologueNPCFloatingGroup::Find(const IBubbleTalkable& talker) {
+    for (PosInfo& info : _targets)
+        if (info.target == &talker && info.talker) return &info;
+    return nullptr;
+}
+
+const PrologueNPCFloatingGroup::PosInfo* PrologueNPCFloatingGroup::Find(const IBubbleTalkable& talker) const {
+    return const_cast<PrologueNPCFloatingGroup*>(this)->Find(talker);
+}
+
+PrologueNPCFloatingGroup::PosInfo& PrologueNPCFloatingGroup::Add(IBubbleTalkable& talker, TriggerDialog* trigger,
+                                                                 bool isClampPos) {
+    if (PosInfo* known = Find(talker)) return *known;
+    PosInfo info{
+        .target = &talker, .talker = dynamic_cast<Component*>(&talker), .trigger = trigger, .isClampPos = isClampPos};
+    Node* label = TesselTools::AddChild(GetNode(), _floatingLabel.Get());
+    label->SetActive(false);
+    info.floatingLabel = label;
+    info.nametagLabel = label->Find("Nametag") ? label->Find("Nametag")->Get<UILabel>() : nullptr;
+    info.chatBubble = label->Find("ChatBubble");
+    if (info.chatBubble) {
+        info.chatLabel = info.chatBubble->GetInChildren<UILabel>(Inactive::Include);
+        info.chatBubbleSprite = info.chatBubble->GetInChildren<UISprite>(Inactive::Include);
+        info.chatBubbleWidget = info.chatBubble->Get<UIWidget>();
+        info.chatBubble->SetActive(false);
+    }
+    _targets.push_back(std::move(info));
+    return _targets.back();
+}
+
+void PrologueNPCFloatingGroup::SetNametag(IBubbleTalkable& talker, const std::string& name) {
+    if (PosInfo* info = Find(talker); info && info->nametagLabel) info->nametagLabel->SetText(name);
+}
+
+void PrologueNPCFloatingGroup::ShowChatMsg(IBubbleTalkable& talker, const std::optional<std::string>& message,
+                                           TriggerDialog* trigger) {
+    for (PosInfo& info : _targets) {
+        if ((info.trigger.Get() == trigger || info.target == &talker) && info.chatBubble)
+            info.chatBubble->SetActive(false);
+    }
+    _bubble.Stop();
+    if (!message) return;
+    if (PosInfo* info = Find(talker))
+        _bubble = StartRoutine(Bubble(static_cast<std::size_t>(info - _targets.data()), *message));
+}
+
+std::string PrologueNPCFloatingGroup::ShownText(const IBubbleTalkable& talker) const {
+    const PosInfo* info = Find(talker);
+    if (!info || !info->chatBubble || !info->chatBubble->IsActiveSelf() || !info->chatLabel) return {};
+    return info->chatLabel->GetText();
+}
+
+Routine PrologueNPCFloatingGroup::Bubble(std::size_t index, std::string message) {
+    // By value: more talkers may be added meanwhile, which moves the entries.
+    const PosInfo info = _targets.at(index);
+    const Ref<Node> bubble = info.chatBubble;
+    if (!bubble) co_return;
+    if (message.empty()) {
+        bubble->SetActive(false);
+        co_return;
+    }
+    bubble->SetActive(true);
+    if (info.chatBubbleWidget) info.chatBubbleWidget->SetAlpha(1);
+    if (info.chatLabel) info.chatLabel->SetText(message);
+    if (info.chatLabel && info.chatBubbleSprite) {
+        const Vector2 printed = info.chatLabel->PrintedSize();
+        info.chatBubbleSprite->SetDimensions(static_cast<int>(printed.x) + static_cast<int>(bubbleSizeOffset.x),
+                                             static_cast<int>(printed.y) + static_cast<int>(bubbleSizeOffset.y));
+    }
+    co_await Seconds(inspectingDuringTime);
+    const Ref<UIWidget> widget = info.chatBubbleWidget;
+    const double start = Time::Now();
+    for (float elapsed = 0; elapsed < FadeSeconds; elapsed = static_cast<float>(Time::Now() - start)) {
+        const float ratio = elapsed / FadeSeconds;
+        if (widget) widget->SetAlpha(1 - ratio * ratio);
+        co_await NextFrame();
+    }
+    if (bubble) bubble->SetActive(false);
+}
+
+void PrologueNPCFloatingGroup::OnLateUpdate() {
+    const float halfWidth = static_cast<float>(Screen::Width()) * 0.5f;
+    const float halfHeight = static_cast<float>(Screen::Height()) * 0.5f;
+    for (auto info = _targets.rbegin(); info != _targets.rend(); ++info) {
+        if (!info->floatingLabel) continue;
+        Node* anchor = info->talker ? info->target->GetTalkBubbleTransform() : nullptr;
+        const bool visible =
+            anchor && info->talker->GetNode()->IsActive() && (info->isClampPos || info->target->IsTalkerVisible());
+        info->floatingLabel->SetActive(visible);
+        if (!visible) continue;
+        Vector3 place = MainCamera::WorldToTesselPos(anchor->Position() + Vector3(0, _playerHeightOffset, 0));
+        place.x += _horizontalOffset;
+        if (info->isClampPos) {
+            place.x = std::clamp(place.x, -halfWidth, halfWidth);
+            place.y = std::clamp(place.y, -halfHeight, halfHeight);
+        }
+        info->floatingLabel->SetLocalPosition({place.x, place.y, 0});
+    }
+}
+
+} // namespace Tarvish

@@ -1,0 +1,58 @@
+// The labels over the prologue's talkers: each follows its talker's head on the screen and shows their lines in a
+// bubble for a few seconds.
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class IBubbleTalkable;
+class TriggerDialog;
+class UILabel;
+class UISprite;
+class UIWidget;
+
+class PrologueNPCFloatingGroup : public Component {
+    COMPONENT(PrologueNPCFloatingGroup, Component)
+public:
+    struct PosInfo {
+        IBubbleTalkable* target = nullptr;
+        Ref<Component> talker;
+        Ref<Node> floatingLabel;
+        Ref<UILabel> nametagLabel;
+        Ref<Node> chatBubble;
+        Ref<UILabel> chatLabel;
+        Ref<UISprite> chatBubbleSprite;
+        Ref<UIWidget> chatBubbleWidget;
+        Ref<TriggerDialog> trigger;
+        bool isClampPos = false;
+    };
+
+    PosInfo& Add(IBubbleTalkable& talker, TriggerDialog* trigger, bool isClampPos);
+    void SetNametag(IBubbleTalkable& talker, const std::string& name);
+    /// Hides the bubbles of that dialogue or talker, then shows the message, if any, in the talker's bubble.
+    void ShowChatMsg(IBubbleTalkable& talker, const std::optional<std::string>& message, TriggerDialog* trigger);
+    /// The text in the talker's bubble while it shows; empty otherwise.
+    std::string ShownText(const IBubbleTalkable& talker) const;
+
+private:
+    void OnLateUpdate() override;
+    PosInfo* Find(const IBubbleTalkable& talker);
+    const PosInfo* Find(const IBubbleTalkable& talker) const;
+    Routine Bubble(std::size_t index, std::string message);
+
+    Link<Node> _floatingLabel;
+    float _playerHeightOffset = 30;
+    float _horizontalOffset = 0;
+    float inspectingDuringTime = 3;
+    Vector2 bubbleSizeOffset{32, 20};
+    std::vector<PosInfo> _targets;
+    RoutineHandle _bubble;
+};
+
+} // namespace Tarvish

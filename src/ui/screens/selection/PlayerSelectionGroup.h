@@ -1,0 +1,37 @@
+// The in-game character list: every character of the account on this server, to switch to, delete, or start anew.
+#pragma once
+
+#include "ui/framework/screens/UIBase.h"
+#include "ui/screens/selection/PlayerSlotNode.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+class PlayerPreviewPage;
+class PlayerSlotList;
+
+class PlayerSelectionGroup : public UIBase {
+    COMPONENT(PlayerSelectionGroup, UIBase)
+
+public:
+    using SlotType = PlayerSlotNode::SlotType;
+    using Character = PlayerSlotNode::Character;
+
+    std::string_view UriKey() const override { return "PlayerSelection"; }
+    bool Open() override;
+
+private:
+    void OnStart() override;
+    void OnAccountsUpdated(const std::vector<Character>& characters);
+    void OnPlayerSlotSelected(SlotType type, const Character* character);
+    void OnPlayerSlotActionButtonClicked(SlotType type, std::optional<std::string> entityId);
+    void PlayerSelectionGroup_OnVisible(bool visible);
+
+    Link<PlayerSlotList> _playerList;
+    Link<PlayerPreviewPage> _playerPreviewPage;
+};
+
+} // namespace Tarvish

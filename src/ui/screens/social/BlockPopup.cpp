@@ -1,0 +1,73 @@
+#include "ui/screens/social/BlockPopup.h"
+
+#include "actors/player/PlayerInfo.h"
+#include "actors/portraits/PortraitBuilder.h"
+#include "core/text/L10N.h"
+#include "logic/social/SocialSystem.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UITexture.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(BlockPopup, _labelTitle, _texture, _textUserName, _warningWidget, _buttonYes, _buttonNo);
+
+using L10N::T::_;
+
+namespace {
+
+constexpr int FreqSize = 21;
+constexpr float MessageSeconds = 3;
+
+} // namespace
+
+void BlockPopup::OnAwake() {
+    TooltipBase::OnAwake();
+    _buttonYes->Clicked.Add(this, &BlockPopup::OnYes);
+    _buttonNo->SetText(_("취소"));
+    _buttonNo->Clicked.Add(this, [this] { Hide(); });
+}
+
+void BlockPopup::Set(std::shared_ptr<const PlayerInfo> player, Callback<> onSuccess) {
+    _playerInfo = std::move(player);
+    _onSuccess = std::move(onSuccess);
+    _isBlocked = _playerInfo && SocialSystem::Instance()->IsBlocked(_playerInfo->EntityId);
+}
+
+void BlockPopup::FillData() {
+    if (!_playerInfo) return;
+    PortraitBuilder::Set(_playerInfo->GetPortraitArgument(), *_texture);
+    _textUserName->SetText(_playerInfo->GetNameFreq(FreqSize));
+    _labelTitle->SetText(_isBlocked ? _("차단을 해제하시겠습니까?") : _("차단하시겠습니까?"));
+    _buttonYes->SetText(_isBlocked ? _("해제") : _("차단"));
+    _warningWidget->SetActive(!_isBlocked);
+}
+
+TooltipBase::ShortcutButton BlockPopup::GetConfirmButton() const {
+    return {.Button = _buttonYes.Get()};
+}
+
+void BlockPopup::OnYes() {
+    if (!_playerInfo) return Hide();
+    const bool wasBlocked = _isBlocked;
+    const std::string name = _playerInfo->GetNameFreq(FreqSize);
+    auto onSuccess = _onSuccess;
+    const bool blocked = SocialSystem::Instance()->IsBlocked(_playerInfo->EntityId);
+    SocialSystem::Instance()->Block(_playerInfo->EntityId, !blocked,
+                                    {this, [wasBlocked, name, onSuccess] {
+                                         UIManager::SystemMsg(wasBlocked ? _("{0} 님을 차단 해제했습니다.", name)
+                                                                         : _("{0} 님을 차단했습니다.", name),
+                                                              MessageSeconds);
+                                         if (onSuccess) onSuccess();
+                                     }});
+    Hide();
+}
+
+void BlockPopup::OnHide() {
+    TooltipBase::OnHide();
+    _playerInfo.reset();
+    _onSuccess = {};
+}
+
+} // namespace Tarvish

@@ -1,0 +1,62 @@
+#include "data/islands/RegionTemplates.h"
+#include "logic/building/Blueprint.h"
+#include "ui/screens/devtools/cheats/CheatItemCategoryNameComparer.h"
+#include "ui/screens/devtools/cheats/CommandButtonGroup.h"
+#include "ui/screens/devtools/make/AnimalCheatWidget.h"
+#include "ui/screens/devtools/make/BuildCheatWidget.h"
+#include "ui/screens/devtools/make/CreateItemWidget.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Shared::Region::Role;
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(Cheats, IslandTemplatesGoToThePanelOfTheirNameOrRole) {
+    const std::tuple<const char*, Role, const char*> cases[] = {{"", Role::Rural, "#Misc#"},
+                                                                {"s02_rush", Role::Rural, "#Seasonal#"},
+                                                                {"ra01", Role::Rural, "#Raid#"},
+                                                                {"ua12", Role::Urban, "#Apopenia#"},
+                                                                {"pe10gr_1", Role::Personal, "#Persoanl#"},
+                                                                {"ab12", Role::Risky, "#Risky#"},
+                                                                {"home", Role::Safehouse, "#Tutorial#"},
+                                                                {"home", Role::Sandbox, "#Misc#"}};
+    for (const auto& [id, role, panel] : cases) {
+        Yaml::RegionTemplate region;
+        region.Id = id;
+        region.Role = role;
+        EXPECT_EQ(CommandButtonGroup::RegionToPanelName(region), panel) << id;
+    }
+}
+
+TEST(Cheats, CategoriesSortByTheirPlaceInTheListAndTheUnlistedLast) {
+    const CheatItemCategoryNameComparer comparer(std::vector<std::string>{"stone", "wood", "stone"});
+    std::vector<std::pair<std::string, std::string>> pairs{{"a", "wood"}, {"b", "herb"}, {"c", "stone"}};
+    comparer.Sort(pairs);
+    EXPECT_THAT(pairs, ElementsAre(Pair("a", "wood"), Pair("c", "stone"), Pair("b", "herb")));
+    EXPECT_EQ(comparer.Weight("herb"), CheatItemCategoryNameComparer::Unlisted);
+}
+
+TEST(Cheats, AUnitOfABlueprintIsOneCommandWithItsOptions) {
+    Building::Blueprint blueprint;
+    blueprint.EntityType = 6001;
+    EXPECT_EQ(BuildCheatWidget::CreateArtifact(blueprint, {"wall:wall_stone", "roof:default"}, {3, 2}, 2, 1,
+                                               Shared::Etc::Rotation::Half, {10, 12}, true, "60"),
+              "immortal prop 6001 wall:wall_stone roof:default rotation:2 position:10,12 size:3,2 level:60 stories:2 "
+              "floor:1");
+    EXPECT_EQ(BuildCheatWidget::CreateArtifact(blueprint, {}, {1, 1}, std::nullopt, std::nullopt,
+                                               Shared::Etc::Rotation::None, {0, 0}, false, ""),
+              "prop 6001 rotation:0 position:0,0 size:1,1");
+}
+
+TEST(Cheats, AnimalsAndItemsAreMadeByTheServersWords) {
+    EXPECT_EQ(AnimalCheatWidget::SpawnCommand(2003, 0, 60), "spawn animal 2003 60");
+    EXPECT_EQ(AnimalCheatWidget::SpawnCommand(2003, 3, 60), "spawn animal herd 200305");
+    EXPECT_EQ(CreateItemWidget::Command("log", 12), "it log 12");
+}
+
+} // namespace
+} // namespace Tarvish::Testing

@@ -1,0 +1,132 @@
+// The in-game character list against the online test world: a character awaiting deletion with its countdown, a
+// deletion asked for, a switch to another character, and a new one started without the prologue.
+#include "Journey.h"
+
+#include "app/GameManager.h"
+#include "core/json/JsonValue.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/players/Entities.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr double DeletionDays = 2;
+
+JsonValue Character(const char* id, const char* name, int level, std::optional<double> deletesAt = {}) {
+    JsonValue::Object character{{"player_entity_id", id}, {"player_name", name}, {"player_level", level}};
+    if (deletesAt) character.emplace_back("deletes_at", *deletesAt);
+    return JsonValue(std::move(character));
+}
+
+/// Robin plays; Kim may be deleted; Lee awaits deletion; one slot is empty and one must be bought.
+Online::Fixture CharactersFixture() {
+    Online::Fixture fixture = Online::Fixture::Named("characters");
+    const double deletesAt = Time::Unix() + DeletionDays * 86400 + 3600;
+    fixture.Account = JsonValue(JsonValue::Object{
+        {"players",
+         JsonValue(JsonValue::Array{Character("online-robin", "Robin", 12), Character("online-kim", "Kim", 4),
+                                    Character("online-lee", "Lee", 20, deletesAt)})},
+        {"player_slot_count", 4},
+        {"max_player_slot_count", 5}});
+    return fixture;
+}
+
+void OpenList(Player& player) {
+    player.Step("opening the character list");
+    // On the mobile interface the entry is inside the character's category.
+    if (player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
+    Road::ChooseFromMenu(player, "PlayerSelection");
+    player.WaitFor("PlayerSelectionGroup/Content/Slots/List/View/'Kim'");
+    player.Wait(0.5);
+}
+
+long Readies(const Online::OnlineWorld& world) {
+    return std::ranges::count(world.FrontendHeard(), "Ready");
+}
+
+/// The test world enters as Robin whoever logs in; once Kim has logged in, it lets Kim appear too.
+void EnterAsKim(Online::OnlineWorld& world) {
+    constexpr const char* Kim = "online-kim";
+    for (const Messages::AnyRecord& record : world.Script().Entering) {
+        if (const auto* robin = record.As<Messages::AppearPlayer>()) {
+            Messages::AppearPlayer kim = *robin;
+            kim.EntityId = kim.Display.EntityId = kim.Title.EntityId = kim.Member.EntityId = kim.Move.EntityId =
+                kim.Survival.EntityId = Kim;
+            kim.Name = "Kim";
+            world.Push(kim);
+        }
+        if (const auto* robin = record.As<Messages::Inventory>()) {
+            Messages::Inventory kim = *robin;
+            kim.EntityId = kim.InventoryItems.EntityId = kim.InventoryInfos.EntityId = Kim;
+            world.Push(kim);
+        }
+    }
+}
+
+bool Asked(const Online::OnlineWorld& world, std::string_view line) {
+    const auto heard = world.GatewayHeard();
+    return std::ranges::find(heard, line) != heard.end();
+}
+
+} // namespace
+
+JOURNEY(character_selection) {
+    Online::OnlineWorld world(CharactersFixture());
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    OpenList(player);
+    player.WaitFor(Concat("PlayerSelectionGroup/Action/", Player::Label("접속 중")));
+    player.Expect(player.Read("PlayerSelectionGroup/Count").find("3 / 4") != std::string::npos, "3 of 4 slots used");
+    player.Look("characters_current");
+
+    player.Step("looking at a character that awaits deletion");
+    player.Click("PlayerSelectionGroup/'Lee'");
+    player.WaitUntil("the countdown to the deletion", [&] {
+        return player.Find("PlayerSelectionGroup/Preview/Countdown") &&
+               !player.Read("PlayerSelectionGroup/Preview/Countdown").empty();
+    });
+    player.WaitFor(Concat("PlayerSelectionGroup/Delete/", Player::Label("삭제 취소")));
+    player.Look("characters_deleting");
+
+    player.Step("deleting a character");
+    player.Click("PlayerSelectionGroup/'Kim'");
+    player.Click("PlayerSelectionGroup/Delete");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.Wait(0.5);
+    player.Look("characters_delete_question");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the gateway to be asked", [&] { return Asked(world, "DELETE /players/online-kim"); });
+    player.Wait(1);
+    player.Expect(player.Read().find(L10N::T::_("캐릭터 삭제 요청이 실패했습니다. 잠시 후 다시 시도해주세요.")) ==
+                      std::string::npos,
+                  "no failure");
+
+    player.Step("switching to another character");
+    const long readies = Readies(world);
+    player.Click(Concat("PlayerSelectionGroup/Action/", Player::Label("접속")));
+    player.WaitUntil("the game to log in again", [&] { return Readies(world) > readies; }, 60);
+    EnterAsKim(world);
+    Road::StepAshore(player);
+    player.Expect(GameManager::PlayerId == "online-kim", "the game to log in as Kim");
+
+    player.Step("starting a new character without the prologue");
+    OpenList(player);
+    player.Click(Concat("PlayerSelectionGroup/", Player::Label("빈 슬롯")));
+    player.Click(Concat("PlayerSelectionGroup/Action/", Player::Label("캐릭터 생성")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("건너뛰기")));
+    player.Look("characters_new_question");
+    player.Click(Concat("MessageBox/", Player::Label("건너뛰기")));
+    player.WaitFor("RegionPage", 60);
+    player.WaitUntilGone("PrologueCurtain");
+    player.Expect(GameManager::PlayerId.empty() && GameManager::PlayerSlotIndex == 3, "a new character in slot 3");
+    player.Look("characters_creation");
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,104 @@
+// Friends against the online test world: a friend request that arrives with its notice and the menu's badge, three
+// requests accepted at once with one notice for all of them, and the friend list that follows, with a name that
+// carries markup shown as it was written.
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/social/SocialSystem.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/social/FriendListPage.h"
+#include "ui/screens/social/SocialGroup.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+int CountHeard(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+}
+
+std::size_t Received() {
+    return SocialSystem::Instance()->Social().ReceivedFriendRequests.size();
+}
+
+} // namespace
+
+JOURNEY(online_friends) {
+    Online::OnlineWorld world(Online::Fixture::Named("friends"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("hearing of a friend request");
+    player.WaitUntil("three requests", [] { return Received() == 3; });
+    player.WaitFor("Major/'Mira'");
+    player.Look("request_notice");
+    auto* social = UIManager::FindScript<SocialGroup>();
+    player.Expect(social->GetNotification()->Count() == 3, "the friends screen's badge of three");
+
+    player.Step("accepting every request at once");
+    // The mobile menu keeps the friends screen in the category of its own name.
+    if (player.IsMobile()) {
+        Road::ChooseFromMenu(player, "CategorySocial");
+        player.Click("Social");
+    } else {
+        Road::ChooseFromMenu(player, "Social");
+    }
+    player.WaitFor("SocialGroup/Tabs");
+    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("친구 추가"), "'"));
+    player.WaitFor("SocialGroup/Received/Rows/'Oskar'");
+    player.Look("requests");
+    player.Click("SocialGroup/Received/Buttons/AcceptAll");
+    player.WaitUntil("three acceptances", [&] { return CountHeard(world, "AcceptFriendRequest") == 3; });
+    player.WaitUntil("no request left", [] { return Received() == 0; });
+    player.WaitFor("Major/'Mira'");
+    player.Wait(0.3);
+    const std::string notice = player.Read("Major");
+    player.Expect(notice.find("Oskar") == std::string::npos && notice.find("2") != std::string::npos,
+                  Concat("one notice that counts the two others, not ", notice));
+    player.Look("accepted_notice");
+
+    player.Step("seeing the new friends");
+    player.Click(Concat("SocialGroup/Tabs/'", L10N::T::_("내 친구"), "'"));
+    player.WaitFor("SocialGroup/List/Rows/'Oskar'");
+    player.WaitUntil("three friends listed", [] {
+        return UIManager::FindScript<SocialGroup>()->GetNode()->GetInChildren<FriendListPage>()->ShownIds().size() == 3;
+    });
+    // The name came with markup; it shows as it was written, not in bold.
+    player.WaitFor(Concat("SocialGroup/List/Rows/'", EscapeMarkup("[b]Hana[/b]"), "'"));
+    player.Look("friend_list");
+
+    player.Step("reporting a friend from the profile");
+    player.Click("SocialGroup/List/Rows/'Oskar'");
+    player.WaitFor("PlayerInfoPopup/'Oskar'");
+    player.Wait(0.5);
+    player.Look("profile");
+    player.Click(Concat("PlayerInfoPopup/'", L10N::T::_("신고"), "'"));
+    player.WaitFor("SendReportPopup/Reasons");
+    player.Click(Concat("SendReportPopup/Reasons/'", L10N::T::_("광고입니다"), "'"));
+    player.Click("SendReportPopup/Input/Field");
+    player.Type("Selling stones in every chat line.");
+    player.Look("report");
+    player.Click("SendReportPopup/Buttons/Send");
+    player.WaitUntil("the report filed", [&] {
+        const auto heard = world.GatewayHeard();
+        return std::ranges::count(heard, std::string("POST /reports")) == 1;
+    });
+    player.WaitFor(Concat("'", L10N::T::_("신고를 접수했습니다."), "'"));
+    player.WaitUntilGone("SendReportPopup/Buttons");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PlayerInfoPopup/Lower");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("SocialGroup/List");
+    // The mobile menu that opened the screen stands behind it.
+    if (player.Find("CategorySocial")) {
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone("CategorySocial");
+    }
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

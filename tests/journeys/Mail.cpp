@@ -1,0 +1,78 @@
+// Mail against the online test world: two mails that arrive with their notices and the mailbox's badge, and receiving
+// everything at once, after which the server's mailbox shows the reward taken.
+#include "logic/mail/Mail.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/mail/MailSystem.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/mail/MailGroup.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+
+JOURNEY(online_mail) {
+    Online::OnlineWorld world(Online::Fixture::Named("mail"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("hearing of two mails");
+    player.WaitFor("Major/'Tide festival reward'");
+    player.Look("first_mail_notice");
+    player.WaitFor("Major/'Hello from Mira'", 10);
+    auto* mailbox = UIManager::FindScript<MailGroup>();
+    player.Expect(mailbox->GetNotification()->Count() == 3, "the mailbox's badge of three unread mails");
+
+    player.Step("taking everything at once");
+    Road::ChooseFromMenu(player, "Mail");
+    player.WaitFor("MailGroup/Rows/'Tide festival reward'");
+    player.Look("mailbox");
+    player.Click("MailGroup/AcceptAll");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the request that takes the reward",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "AcceptMails") == 1; });
+    player.WaitUntil("the reward taken", [] {
+        const auto& mails = MailSystem::Instance()->Mails();
+        return std::ranges::any_of(mails, [](const auto& mail) { return mail->Id == "mail-tide" && mail->Accepted; });
+    });
+    player.WaitFor(Concat("MailGroup/Rows/", Player::Label("버리기")));
+    player.Look("reward_taken");
+
+    player.Step("reading the letter");
+    player.Click(Concat("MailGroup/Tabs/'", L10N::T::_("계정 우편"), "'"));
+    player.WaitFor("MailGroup/Rows/'Hello from Mira'");
+    player.Click("MailGroup/Rows/'Hello from Mira'");
+    // Another player's letter shows as it was written, not as markup.
+    player.WaitFor(Concat("MailGroup/Letter/'", EscapeMarkup("See you at the [b]reef[/b] tonight!"), "'"));
+    player.WaitUntil("the letter read",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "MarkUserMailsAsRead") == 1; });
+    player.Look("letter");
+    player.Press(KeyCode::Escape);
+    player.WaitFor("MailGroup/Rows/'Hello from Mira'");
+
+    player.Step("opening the operators' letter");
+    player.Click("MailGroup/Rows/'A letter at sunset'");
+    player.WaitFor("SunsetMailPopup/'We watched you land on the island.'");
+    player.WaitFor("SunsetMailPopup/'The islanders'");
+    player.Look("sunset_letter");
+    player.Click("SunsetMailPopup/Reply");
+    player.WaitFor("SunsetMailPopup/Reply/Field");
+    player.Wait(0.5);
+    player.Look("sunset_reply");
+    player.Click("SunsetMailPopup/Close");
+    player.WaitUntil("its attachments taken on leaving",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "AcceptUserMails") == 1; });
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("MailGroup/Rows");
+    if (player.Find("CategorySocial")) {
+        player.Press(KeyCode::Escape);
+        player.WaitUntilGone("CategorySocial");
+    }
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

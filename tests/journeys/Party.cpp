@@ -1,0 +1,84 @@
+// A party against the online test world: the party that the server names at the landing, its cards on the HUD with
+// the leader's crown and an invitee yet to answer, and a member's life that follows the chat server's status.
+#include "net/messages/social/Party.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/party/Member.h"
+#include "logic/party/PartySystem.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
+#include "ui/screens/party/PartyHudPlayerWidget.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tarvish::Testing {
+namespace {
+
+/// The fill of Mira's life bar on the HUD; -1 while she has no card.
+float MirasLife() {
+    const auto* hud = UIManager::FindScript<PlayerHudGroupBase>();
+    if (!hud) return -1;
+    for (const auto* card : hud->GetNode()->GetAllInChildren<PartyHudPlayerWidget>()) {
+        const Node* name = card->GetNode()->Find("Name");
+        if (card->GetNode()->IsActive() && name && name->Get<UILabel>()->GetText() == "Mira")
+            return card->GetNode()->Find("Gauge/Life/Value")->Get<UISprite>()->GetFillAmount();
+    }
+    return -1;
+}
+
+} // namespace
+
+JOURNEY(online_party) {
+    Online::OnlineWorld world(Online::Fixture::Named("party"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("seeing the party on the HUD");
+    player.WaitUntil("three members", [] { return PartySystem::Instance()->MemberCount() == 3; });
+    player.WaitFor("Party/'Mira'");
+    player.WaitFor("Party/'Oskar'");
+    player.Expect(PartySystem::Instance()->IsLeader(), "the local player leading the party");
+    player.Look("party_hud");
+
+    player.Step("following a member's life");
+    world.PushChat(Messages::PartierStatus{.EntityId = "online-mira",
+                                           .RegionId = "1",
+                                           .Health = {30, 100},
+                                           .Energy = {50, 100},
+                                           .Level = 9,
+                                           .IsOnline = true,
+                                           .ExpiresAt = 9999999999});
+    player.WaitUntil("Mira's card at 30 %", [] { return std::abs(MirasLife() - 0.3f) < 0.001f; });
+    player.Look("member_hurt");
+
+    player.Step("opening the party from its cards");
+    player.Click("Party/'Mira'");
+    player.WaitFor("PartyGroup/Slots/'Mira'");
+    player.WaitFor("PartyGroup/Slots/'Oskar'");
+    player.Wait(0.5);
+    player.Look("party_screen");
+
+    player.Step("inviting a player found by name");
+    player.Click("PartyGroup/Bar/Invite");
+    player.WaitFor("PlayerSearchGroup/Input/Name");
+    player.Click("PlayerSearchGroup/Input/Name");
+    player.Type("Hana");
+    player.Press(KeyCode::Return);
+    player.WaitFor("PlayerSearchGroup/Rows/'Hana'");
+    player.Click("PlayerSearchGroup/Rows/'Hana'");
+    player.Look("search_picked");
+    player.Click("PlayerSearchGroup/Bar/Confirm");
+    player.WaitUntil("the invitation",
+                     [&] { return std::ranges::count(world.FrontendHeard(), "InviteIntoParty") == 1; });
+    player.WaitUntilGone("PlayerSearchGroup/Rows");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("PartyGroup/Slots");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

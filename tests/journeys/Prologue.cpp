@@ -1,0 +1,314 @@
+// The prologue as a new player meets it: the card, the conductor's pages, the passengers and the one chosen, the walk
+// to the cafeteria, eating and drinking, the tunnel and the rain; the menu's settings and its skip, the movie, and the
+// creation screen with the chosen passenger's gender and job.
+#include "actors/character/CostumeActorBehavior.h"
+#include "actors/player/PlayerBehavior.h"
+#include "core/shared/Player.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/Material.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "journeys/Journey.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/playguide/ToDoBase.h"
+#include "logic/status/StatusEffectSystem.h"
+#include "logic/status/StatusEffects.h"
+#include "prologue/guide/PrologueToDoListSystem.h"
+#include "prologue/scenery/PrologueTrainManager.h"
+#include "prologue/scenery/PrologueTunnelController.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Creator.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/controls/inputs/BinaryToggleSlider.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
+#include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
+#include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <ctime>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Shared::Player::Job;
+
+constexpr const char* GuideText = "Main/Talk/Box/Text";
+
+std::string ShownText(Player& player, std::string_view widget) {
+    return player.WaitFor(widget).Get<UILabel>()->GetText();
+}
+
+/// Lets the page type out, then moves on as a player would: a tap on the box, or the space key on a PC.
+void NextPage(Player& player) {
+    player.Wait(2.5);
+    if (player.IsMobile()) {
+        player.Click("Main/Touch");
+    } else {
+        player.Press(KeyCode::Space);
+    }
+    player.Wait(0.3);
+}
+
+std::string SelectScreen(Player&) {
+    return "PrologueCharacterSelectGroup";
+}
+
+std::string JobShown(Player& player) {
+    return ShownText(player, SelectScreen(player) + "/Card/Job");
+}
+
+Vector2 OnScreen(Vector3 place) {
+    return Vector2(MainCamera::WorldToScreenPos(place));
+}
+
+/// Taps or clicks a seated passenger, on the chest.
+void TouchPassenger(Player& player, std::string_view name) {
+    const Node* passenger = Scene::FindNamed(name);
+    player.Expect(passenger != nullptr, Concat("a passenger named ", name));
+    player.ClickAt(OnScreen(passenger->Position() + Vector3(0, 70, 0)));
+    player.Wait(0.6);
+}
+
+/// Walks to a place on the train's floor: a right click there on the PC, the stick towards it on a phone for as long
+/// as the walk takes.
+void WalkTo(Player& player, Vector3 place) {
+    constexpr float WalkSpeed = 500;
+    const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+    const double seconds = glm::distance(Vector2(from.x, from.z), Vector2(place.x, place.z)) / WalkSpeed;
+    if (player.IsMobile()) {
+        const Vector2 towards = OnScreen(place) - OnScreen(from);
+        const Vector2 stick(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
+        player.Drag(stick, stick + glm::normalize(towards) * (Screen::Height() * 0.15f), seconds);
+    } else {
+        player.ClickAt(OnScreen(place), KeyCode::Mouse1);
+        player.Wait(seconds + 0.3);
+    }
+    player.Wait(0.5);
+}
+
+InteractionMenuListWidgetBase& Ring() {
+    return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+}
+
+/// The ring's entry of that id, once it shows.
+Node* RingEntry(std::string_view id) {
+    for (const auto& menu : Ring().Menus)
+        if (menu && menu->Valid && menu->Data.Id == id && menu->GetNode()->IsActive()) return menu->GetNode();
+    return nullptr;
+}
+
+/// Touches the meal on the counter and takes an entry of its ring.
+void UseMeal(Player& player, std::string_view id) {
+    const Node* meal = Scene::FindNamed("Meal");
+    player.ClickAt(OnScreen(meal->Position() + Vector3(60, 20, 0)));
+    player.WaitUntil(Concat("the ring's entry ", id), [id] { return RingEntry(id) != nullptr; });
+    player.Wait(0.5);
+    player.ClickAt(Player::CenterOf(*RingEntry(id)));
+}
+
+/// Whether the passenger's figure is drawn in the shade that puts it in the background.
+bool Dimmed(std::string_view name) {
+    for (Renderer* renderer : Scene::FindNamed(name)->GetAllInChildren<Renderer>())
+        for (const auto& material : renderer->OwnMaterials())
+            if (material && material->HasProperty("_Color")) return material->MainColor().r < 0.5f;
+    return false;
+}
+
+/// What the passenger says in their bubble now.
+std::string Says(std::string_view name) {
+    const Node* passenger = Scene::FindNamed(name);
+    const auto* labels = UIManager::FindScript<PrologueNPCFloatingGroup>();
+    return passenger && labels ? labels->ShownText(*passenger->Get<CostumeActorBehavior>()) : "";
+}
+
+bool Struck(std::string_view todo) {
+    const auto found = PrologueToDoListSystem::Instance()->FindToDo(todo);
+    return found && found->IsCompleted;
+}
+
+bool Has(std::string_view effect) {
+    return StatusEffectSystem::Instance()->GetStatusEffects().GetStatusEffect(effect) != nullptr;
+}
+
+} // namespace
+
+JOURNEY(prologue) {
+    Road::PressStart(player);
+    player.Step("the card names the place and this year");
+    const std::time_t now = std::time(nullptr);
+    const std::string year = std::to_string(std::localtime(&now)->tm_year + 1900);
+    player.WaitFor("PrologueCurtain/Year");
+    player.Wait(1);
+    player.Expect(ShownText(player, "PrologueCurtain/Year").find(year) != std::string::npos, "this year on the card");
+    player.WaitUntilGone("PrologueCurtain");
+
+    player.Step("the conductor speaks, a page at a time");
+    player.WaitFor(GuideText);
+    player.WaitUntil("passengers talking across the aisle", [] { return !Says("Passenger03").empty(); }, 5);
+    player.Wait(1);
+    player.Look("prologue_conductor");
+    const std::string first = ShownText(player, GuideText);
+    player.Expect(first.find(year) != std::string::npos, "the year in the first page");
+    NextPage(player);
+    player.Expect(ShownText(player, GuideText) != first, "the next page after a tap");
+    NextPage(player);
+    NextPage(player);
+    player.WaitFor("Main/System");
+    player.Look("prologue_caption");
+
+    player.Step("touching a passenger shows who they were");
+    TouchPassenger(player, "Passenger07");
+    player.WaitFor(SelectScreen(player) + "/Card/Job");
+    player.Wait(1);
+    player.Look("prologue_passenger");
+    player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "the engineer's job");
+    player.Expect(Dimmed("Passenger01") && !Dimmed("Passenger07"), "the other passengers dimmed");
+
+    player.Step("another look for the same passenger");
+    const auto look = [] {
+        const auto& shown = Scene::FindNamed("Passenger07")->Get<CostumeActorBehavior>()->Display();
+        return Concat(shown.Hair, shown.HairColor.value_or(""), shown.SkinColor.value_or(""),
+                      shown.EyeColor.value_or(""), shown.BodyColor ? Strings::Join(*shown.BodyColor, ",") : "");
+    };
+    const std::string before = look();
+    player.Click(player.IsMobile() ? SelectScreen(player) + "/Buttons/Look" : SelectScreen(player) + "/Card/Look");
+    player.Wait(1);
+    player.Expect(look() != before, "another look");
+    player.Look("prologue_rerolled");
+
+    if (!player.IsMobile()) {
+        player.Step("the arrows visit the passengers");
+        player.Click(SelectScreen(player) + "/Next");
+        player.Wait(0.8);
+        const std::string next = JobShown(player);
+        player.Look("prologue_next_passenger");
+        player.Click(SelectScreen(player) + "/Previous");
+        player.Wait(0.8);
+        player.Expect(JobShown(player) == L10N::T::GetName(Job::Engineer), "back to the engineer");
+        player.Expect(!next.empty(), "a job for the next passenger");
+    }
+
+    player.Step("the chosen passenger becomes the player");
+    player.Click(SelectScreen(player) + "/Card/Select");
+    player.WaitUntilGone(SelectScreen(player) + "/Card/Job");
+    player.WaitUntil("the passenger to stand up as the player", [] {
+        const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+        return me && me->GetNode()->IsActive() && !me->IsMale() && !Scene::FindNamed("Passenger07");
+    });
+    player.WaitFor(GuideText);
+    player.Wait(1.5);
+    player.Look("prologue_chosen");
+    NextPage(player);
+    NextPage(player);
+    player.WaitFor("Main/System", 3);
+    player.Look("prologue_this_is_you");
+    player.Wait(3.5);
+
+    player.Step("walking to the cafeteria makes one hungry and thirsty");
+    WalkTo(player, {500, 0, 0});
+    player.WaitUntil("hunger and thirst", [] { return Has("hungry") && Has("thirst"); });
+    WalkTo(player, {1300, 0, 20});
+    WalkTo(player, {1380, 0, 40});
+    player.Look("prologue_cafeteria");
+
+    player.Step("eating and drinking strike the to-dos");
+    UseMeal(player, "0");
+    player.Look("prologue_ring");
+    player.WaitUntil("the meal eaten", [] { return Struck("eat") && !Has("hungry"); }, 10);
+    UseMeal(player, "1");
+    player.WaitUntil("the water drunk", [] { return Struck("drink") && !Has("thirst"); }, 10);
+    player.Wait(0.5);
+    player.Look("prologue_fed");
+
+    player.Step("the clerk asks for the child's lost doll");
+    player.WaitFor(GuideText, 15);
+    player.Wait(1.5);
+    player.Look("prologue_request");
+    NextPage(player);
+    NextPage(player);
+    WalkTo(player, {1110, 0, -10});
+    const Node* doll = Scene::FindNamed("Doll");
+    player.ClickAt(OnScreen(doll->Position() + Vector3(0, 20, 0)));
+    player.WaitUntil("the doll's ring", [] { return RingEntry("0") != nullptr; });
+    player.Wait(0.5);
+    player.Look("prologue_doll");
+    player.ClickAt(Player::CenterOf(*RingEntry("0")));
+    player.WaitUntil("the doll found", [] { return Struck("lost_and_found") && !Scene::FindNamed("Doll"); }, 10);
+    player.WaitFor(GuideText, 5);
+    player.Wait(1);
+    player.Look("prologue_found");
+    NextPage(player);
+
+    player.Step("the tunnel, dark then white, and the rain");
+    player.WaitFor(GuideText, 15);
+    player.Wait(2);
+    NextPage(player);
+    const auto* overlay = UIManager::FindScript<PrologueOverlayGroup>();
+    player.WaitUntil("the tunnel's overlay", [overlay] { return overlay->IsTunnelPlaying(); }, 5);
+    player.Wait(3.2);
+    player.Look("prologue_tunnel_dark");
+    player.WaitUntil("a frightened passenger", [] { return !Says("Diner01").empty(); }, 8);
+    player.Look("prologue_fright");
+    player.Wait(2);
+    player.Look("prologue_tunnel_white");
+    player.WaitUntil("the rain", [] { return PrologueTrainManager::Instance()->IsRaining(); }, 10);
+    player.WaitUntil("lightning", [] { return PrologueTunnelController::Instance()->IsLightning(); }, 10);
+    player.Wait(1);
+    player.Look("prologue_rain");
+
+    player.Step("the menu opens the settings");
+    player.Click("MenuButton");
+    player.WaitFor("MenuPanel/Config");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("Back to close the menu's panel",
+                     [] { return !UIManager::FindScript<PrologueLeftMenuListGroupBase>()->Show(); });
+    player.Wait(0.5);
+    player.Click("MenuButton");
+    player.Wait(0.4);
+    player.Look("prologue_menu");
+    player.Click("MenuPanel/Config");
+    player.WaitFor("ConfigGroup/Tabs/default");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ConfigGroup/Tabs/default");
+
+    player.Step("the skip asks first, then the movie plays");
+    player.Click("MenuButton");
+    player.Click("MenuPanel/Skip");
+    player.Click("MessageBox/" + Player::Label("취소"));
+    player.WaitUntilGone("MessageBox/" + Player::Label("취소"));
+    player.Expect(!player.Find("FullScreenMovieGroup/Screen/Film"), "no movie after a cancelled skip");
+    player.Click("MenuButton");
+    player.Click("MenuPanel/Skip");
+    player.Look("prologue_skip");
+    player.Click("MessageBox/" + Player::Label("확인"));
+    player.WaitFor("FullScreenMovieGroup/Screen/Film");
+    player.Wait(2);
+    player.Look("prologue_movie");
+    player.Wait(2.5);
+    player.Look("prologue_movie_dawn");
+    player.WaitUntilGone("FullScreenMovieGroup/Screen/Film", 30);
+
+    player.Step("the creation screen starts from the chosen passenger");
+    player.WaitFor("RegionPage");
+    Creator::ChooseIsland(player, 0);
+    Creator::Next(player);
+    player.Expect(player.WaitFor("PresetPage/Gender").Get<BinaryToggleSlider>()->Value(), "the chosen woman");
+    player.Expect(ShownText(player, "PresetPage/Info/Job") == L10N::T::GetName(Job::Engineer), "the chosen job");
+    player.Look("prologue_creation");
+    Creator::Next(player);
+    Creator::Next(player);
+    Creator::GiveName(player, "Jim");
+    Road::StepAshore(player);
+    Road::PassGuide(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,114 @@
+#include "logic/mail/MailSystem.h"
+#include "logic/mail/Mail.h"
+#include "net/Connections.h"
+#include "net/messages/session/Replies.h"
+#include "net/messages/social/Mail.h"
+#include "support/client/GameSession.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::Mail::CategoryType;
+using Shared::Mailing::MailType;
+
+Messages::Mail Record(std::string id, double sentAt, MailType type = MailType::Normal, std::string text = "Hi") {
+    return {.Id = std::move(id), .SentAt = sentAt, .MailType = type, .Text = std::move(text)};
+}
+
+std::vector<std::string> Ids(const MailSystem::MailList& mails) {
+    std::vector<std::string> ids;
+    for (const auto& mail : mails) ids.push_back(mail->Id);
+    return ids;
+}
+
+class Mailbox : public GameSession {
+protected:
+    MailSystem& Mail() { return *MailSystem::Instance(); }
+};
+
+TEST_F(Mailbox, TheServersMailboxReplacesTheListKeepingKnownMailsAndNewestFirst) {
+    LogIn();
+    Server->Push(Messages::Mails{._Mails = {Record("old", 10), Record("gone", 20)}, .UserMails = {Record("u", 30)}});
+    Server->Deliver();
+    const auto kept = Mail().Mails()[1];
+    EXPECT_THAT(Ids(Mail().Mails()), testing::ElementsAre("u", "gone", "old"));
+
+    int received = 0;
+    Mail().MailReceived.Add(this, [&](const MailSystem::MailPtr& mail) { received += mail->IsNew; });
+    Server->Push(Messages::MailPut{.Mail = Record("new", 40)});
+    Server->Deliver();
+    EXPECT_EQ(received, 1);
+    EXPECT_THAT(Ids(Mail().Mails()), testing::ElementsAre("new", "u", "gone", "old"));
+
+    auto read = Record("gone", 20);
+    read.Read = true;
+    Server->Push(Messages::Mails{._Mails = {Record("old", 10), read, Record("new", 40)}});
+    Server->Deliver();
+    EXPECT_THAT(Ids(Mail().Mails()), testing::ElementsAre("new", "gone", "old"));
+    EXPECT_EQ(Mail().Mails()[1], kept);
+    EXPECT_TRUE(kept->IsRead);
+}
+
+TEST_F(Mailbox, OneRequestOfTheFirstMailsKindAndReadingMarksOnce) {
+    LogIn();
+    Server->Push(Messages::Mails{._Mails = {Record("s", 10)}, .UserMails = {Record("u", 20)}});
+    Server->Deliver();
+    const auto& mails = Mail().Mails();
+    std::optional<bool> result;
+    Mail().AcceptMails({mails[0], mails[1]}, {this, [&](bool succeeded) { result = succeeded; }});
+    const auto accept = Server->Expect<Messages::AcceptUserMails>();
+    EXPECT_THAT(accept.MailIds, testing::ElementsAre("u", "s"));
+    Server->Reply(accept, Messages::OK{});
+    EXPECT_EQ(result, true);
+
+    Mail().DeleteMails({mails[1]}, {this, [&](bool succeeded) { result = succeeded; }});
+    Server->Reply(Server->Expect<Messages::DeleteMails>(), Messages::Abort{});
+    EXPECT_EQ(result, false);
+
+    Mail().MarkMailsAsRead(*mails[1]);
+    Mail().MarkMailsAsRead(*mails[1]);
+    EXPECT_THAT(Server->Expect<Messages::MarkMailsAsRead>().MailIds, testing::ElementsAre("s"));
+    Server->Deliver();
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("MarkMailsAsRead")));
+}
+
+TEST(Mail, TextsAndTabs) {
+    const auto title = [](const Messages::Mail& record, bool user) {
+        std::string text;
+        std::optional<std::string> main;
+        Logic::Mail::Mail(record, user).GetText(text, main);
+        return std::pair(text, main);
+    };
+    EXPECT_EQ(title(Record("a", 0, MailType::Normal, "Only"), false),
+              std::pair(std::string("Only"), std::optional<std::string>()));
+    EXPECT_EQ(title(Record("a", 0, MailType::Normal, "T\nB\nC"), false),
+              std::pair(std::string("T"), std::optional<std::string>("B\nC")));
+    // Another player's words carry no markup; the operators' letters keep theirs.
+    EXPECT_EQ(title(Record("a", 0, MailType::Normal, "[b]Hi[/b]"), true).first.find("[b]"), std::string::npos);
+    EXPECT_EQ(title(Record("a", 0, MailType::Gm, "[b]Hi[/b]"), true).first, "[b]Hi[/b]");
+
+    struct Case {
+        MailType Type;
+        bool User;
+        std::vector<CategoryType> Tabs;
+    };
+    const Case cases[] = {
+        {MailType::Gm, true, {CategoryType::User, CategoryType::GM}},
+        {MailType::Normal, true, {CategoryType::User}},
+        {MailType::InAppPurchased, false, {CategoryType::All, CategoryType::Shop}},
+        {MailType::Event, false, {CategoryType::All, CategoryType::System}},
+        {MailType::MarketUnregistered, false, {CategoryType::All}},
+    };
+    for (const Case& each : cases) {
+        const Logic::Mail::Mail mail(Record("a", 0, each.Type), each.User);
+        std::vector<CategoryType> tabs;
+        for (int tab = 0; tab <= static_cast<int>(CategoryType::System); ++tab)
+            if (mail.IsCategory(static_cast<CategoryType>(tab))) tabs.push_back(static_cast<CategoryType>(tab));
+        EXPECT_EQ(tabs, each.Tabs) << EnumName(each.Type);
+    }
+}
+
+} // namespace
+} // namespace Tarvish::Testing

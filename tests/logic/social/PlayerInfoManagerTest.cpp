@@ -1,0 +1,88 @@
+#include "logic/social/PlayerInfoManager.h"
+#include "actors/player/PlayerInfo.h"
+#include "app/GameManager.h"
+#include "engine/scene/Frame.h"
+#include "support/client/GameSession.h"
+
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace Tarvish::Testing {
+namespace {
+
+class PlayerCache : public GameSession {
+protected:
+    PlayerInfoManager& Cache() { return *PlayerInfoManager::Instance(); }
+
+    /// Frames until the condition holds, giving the gateway time to answer.
+    void Until(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 200 && !condition(); ++frame) {
+            Frame::Step(0.02);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(condition());
+    }
+
+    int Asked(std::string_view path) const {
+        const auto requests = Gateway.Requests();
+        return static_cast<int>(std::ranges::count_if(requests, [&](const auto& r) { return r.Path == path; }));
+    }
+};
+
+TEST_F(PlayerCache, AFailedFetchIsAskedAgainWhileAnswersAreSharedAndKept) {
+    LogIn();
+    PlayerInfoManager::Info first;
+    Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) { first = info; }});
+    Until([&] { return first != nullptr; });
+    EXPECT_FALSE(first->Valid);
+
+    Gateway.Answer("/players/a", R"({"entity_id": "a", "name": "Abc", "freq": 42})");
+    PlayerInfoManager::Info second, third;
+    Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) { second = info; }});
+    Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) { third = info; }});
+    Until([&] { return second && third; });
+    EXPECT_TRUE(second->Valid);
+    EXPECT_EQ(second->Name, "Abc");
+    EXPECT_EQ(second, third);
+    EXPECT_EQ(Asked("/players/a"), 2);
+
+    // Kept now; a refresh updates the object that holders have.
+    PlayerInfoManager::Info kept;
+    Cache().RequestPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) { kept = info; }});
+    EXPECT_EQ(kept, second);
+    Gateway.Answer("/players/a", R"({"entity_id": "a", "name": "Abby", "freq": 42})");
+    PlayerInfoManager::Info refreshed;
+    Cache().RequestNewPlayerInfo("a", {this, [&](const PlayerInfoManager::Info& info) { refreshed = info; }});
+    Until([&] { return refreshed != nullptr; });
+    EXPECT_EQ(refreshed, second);
+    EXPECT_EQ(second->Name, "Abby");
+
+    // The character not made yet is nobody, and nobody is asked about it.
+    PlayerInfoManager::Info placeholder;
+    Cache().RequestPlayerInfo("1000", {this, [&](const PlayerInfoManager::Info& info) { placeholder = info; }});
+    EXPECT_EQ(placeholder, PlayerInfoManager::EmptyPlayer());
+    EXPECT_EQ(Asked("/players/1000"), 0);
+}
+
+TEST_F(PlayerCache, StatusesAskedInOneFrameGoInOneRequestAndAreKeptForAMinute) {
+    LogIn();
+    Gateway.Answer("/online_statuses", R"({"a": {"online": true}, "b": {"online": false, "disconnected_at": 5}})");
+    std::vector<std::pair<std::string, bool>> answers;
+    for (const char* id : {"a", "b", "c"})
+        Cache().GetPlayerConnected(id, {this, [&answers, id](const PlayerConnected& connected) {
+                                            answers.emplace_back(id, connected.Online);
+                                        }});
+    Until([&] { return answers.size() == 3; });
+    EXPECT_THAT(answers, testing::ElementsAre(std::pair("a", true), std::pair("b", false), std::pair("c", false)));
+    EXPECT_EQ(Asked("/online_statuses"), 1);
+
+    bool mine = false, again = false;
+    Cache().GetPlayerConnected(GameManager::PlayerId, {this, [&](const PlayerConnected& c) { mine = c.Online; }});
+    Cache().GetPlayerConnected("a", {this, [&](const PlayerConnected& c) { again = c.Online; }});
+    EXPECT_TRUE(mine);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(Asked("/online_statuses"), 1);
+}
+
+} // namespace
+} // namespace Tarvish::Testing

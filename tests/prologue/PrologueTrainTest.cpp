@@ -1,0 +1,116 @@
+#include "core/text/L10N.h"
+#include "data/player/Jobs.h"
+#include "engine/scene/Node.h"
+#include "logic/playguide/ToDoBase.h"
+#include "prologue/guide/PrologueGuideSystem.h"
+#include "prologue/guide/PrologueToDoListSystem.h"
+#include "prologue/scenery/PrologueTrainManager.h"
+#include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/scenery/ScrollBackgroundController.h"
+#include "prologue/selectables/PrologueSelectableEatAndDrink.h"
+#include "prologue/triggers/TriggerPrologueSelectCharacter.h"
+#include "support/engine/Sandbox.h"
+#include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Shared::Player::Job;
+using Shared::Skill::Category;
+using Selection = PrologueCharacterSelectGroup_PC;
+
+TEST(PrologueTrain, BlocksOfCountryWrapPastTheBound) {
+    EXPECT_FLOAT_EQ(ScrollBackgroundController::Scrolled(-9950, 300000 * 0.03f, -12000), -6950);
+    EXPECT_FLOAT_EQ(ScrollBackgroundController::Scrolled(-2000, 500, -12000), -2500);
+}
+
+TEST(PrologueTrain, CoversLieACarApartInPairs) {
+    std::vector<float> places;
+    for (int index = 0; index < PrologueTrainManager::CoverCount; ++index)
+        places.push_back(PrologueTrainManager::CoverPlace(index, 3700));
+    EXPECT_THAT(places, testing::ElementsAre(0, 0, 3700, 3700, 7400, 7400, 11100));
+}
+
+TEST(PrologueTunnel, BandsGradeAtTheirMiddlesAndAStrikeFlashesOnceOrTwice) {
+    EXPECT_NEAR(PrologueTunnelController::BandTime(5, 6), 0.9167f, 1e-4);
+    EXPECT_NEAR(PrologueTunnelController::BandTime(0, 6), 0.0833f, 1e-4);
+    EXPECT_FLOAT_EQ(PrologueTunnelController::BandTime(9, 6), 1) << "clamped";
+    std::set<int> counts;
+    for (float draw = 0; draw < 1; draw += 0.01f) counts.insert(PrologueTunnelController::FlashCount(draw, 1, 3));
+    EXPECT_THAT(counts, testing::ElementsAre(1, 2));
+}
+
+TEST(ProloguePassengers, StandUpBesideTheAisleUnlessAlreadyInIt) {
+    EXPECT_EQ(TriggerPrologueSelectCharacter::CalcDestPos({300, 40, 100}), Vector3(250, 0, 70));
+    EXPECT_EQ(TriggerPrologueSelectCharacter::CalcDestPos({300, 40, -138}), Vector3(250, 0, -70));
+    EXPECT_EQ(TriggerPrologueSelectCharacter::CalcDestPos({300, 40, -40}), Vector3(300, 40, -40));
+}
+
+TEST(ProloguePassengers, ThePCVisitsSeatsColumnByColumnAndWrapsRound) {
+    // Columns are 148 wide, truncated toward zero; even columns go up the seats, odd ones down.
+    EXPECT_TRUE(Selection::SeatsBefore({10, 0, -50}, {140, 0, 50}));
+    EXPECT_TRUE(Selection::SeatsBefore({-100, 0, 10}, {140, 0, 20})) << "-100 is in column 0 too";
+    EXPECT_TRUE(Selection::SeatsBefore({150, 0, 50}, {290, 0, -50}));
+    EXPECT_TRUE(Selection::SeatsBefore({140, 0, 500}, {150, 0, -500}));
+    EXPECT_FALSE(Selection::SeatsBefore({290, 0, -50}, {150, 0, 50}));
+
+    EXPECT_EQ(Selection::NextIndex(4, 5, true), 0);
+    EXPECT_EQ(Selection::NextIndex(0, 5, false), 4);
+    EXPECT_EQ(Selection::NextIndex(2, 5, true), 3);
+    EXPECT_EQ(Selection::NextIndex(std::nullopt, 5, false), 0);
+}
+
+TEST(ProloguePassengers, TheirCardReadsTheJob) {
+    const std::string male = PrologueCharacterSelectGroupBase::CommentKey(Job::Farmer, true);
+    const std::string female = PrologueCharacterSelectGroupBase::CommentKey(Job::Farmer, false);
+    EXPECT_EQ(male, "#Shared.Player.Job.Farmer_m_description");
+    EXPECT_EQ(female, "#Shared.Player.Job.Farmer_f_description");
+
+    Yaml::Job two;
+    two.category_levels[Category::Cooking] = 20;
+    two.category_levels[Category::Gathering] = 5;
+    const std::string names = PrologueCharacterSelectGroupBase::SkillLine(two, {});
+    EXPECT_EQ(names, L10N::T::_("{1:lv:} {0}", L10N::T::GetName(Category::Cooking), 20) + ", " +
+                         L10N::T::_("{1:lv:} {0}", L10N::T::GetName(Category::Gathering), 5));
+    const std::string icons = PrologueCharacterSelectGroupBase::SkillLine(two, "[icon={0}:1.5]");
+    EXPECT_THAT(icons, testing::StartsWith("[icon="));
+    EXPECT_THAT(icons, testing::HasSubstr(", [icon="));
+    EXPECT_EQ(PrologueCharacterSelectGroupBase::SkillLine(Yaml::Job{}, {}), "");
+}
+
+PrologueGuide::Event Marks(std::string name) {
+    return {.Name = name, .AddToDo = std::vector<PrologueGuide::AddTodoItem>{{.Id = name, .LocalKey = "#none"}}};
+}
+
+bool Raised(std::string_view event) {
+    return PrologueToDoListSystem::Instance()->FindToDo(event) != nullptr;
+}
+
+TEST(PrologueMeal, DrinkingFirstAsksForFoodAndEatingThenSendsOnToTheClerk) {
+    auto& guide = *PrologueGuideSystem::Instance();
+    guide.SetGuideFile({.Events = {Marks("RequireFood"), Marks("RequireDrink"), Marks("RequestFromClerk"), Marks("eat"),
+                                   Marks("drink")}});
+    guide.SetNextGuide("eat");
+    guide.SetNextGuide("drink");
+    auto& todos = *PrologueToDoListSystem::Instance();
+    auto& meal = *Node::Create("Meal")->Add<PrologueSelectableEatAndDrink>();
+
+    meal.DrinkCompleted();
+    EXPECT_TRUE(todos.FindToDo("drink")->IsCompleted);
+    EXPECT_TRUE(Raised("RequireFood"));
+    EXPECT_FALSE(Raised("RequestFromClerk"));
+
+    meal.DrinkCompleted();
+    EXPECT_FALSE(Raised("RequireDrink")) << "a second drink raises nothing";
+
+    meal.EatCompleted();
+    EXPECT_TRUE(todos.FindToDo("eat")->IsCompleted);
+    EXPECT_TRUE(meal.HasEaten() && meal.HasDrunk());
+    EXPECT_TRUE(Raised("RequestFromClerk"));
+    EXPECT_FALSE(Raised("RequireDrink"));
+}
+
+} // namespace
+} // namespace Tarvish::Testing

@@ -1,0 +1,95 @@
+// The developer tools of debug builds as a developer has them open, and the in-game character list.
+#include "SampleWorld.h"
+#include "Samples.h"
+
+#include "devtools/console/DeveloperConsole.h"
+#include "logic/characters/PlayerSelectionSystem.h"
+#include "net/Connections.h"
+#include "ui/screens/devtools/cheats/CheatCommandButton.h"
+#include "ui/screens/devtools/make/AnimalCheatWidget.h"
+#include "ui/screens/devtools/make/BuildCheatWidget.h"
+#include "ui/screens/devtools/make/CreateItemWidget.h"
+#include "ui/screens/devtools/make/MakeCheatGroup.h"
+#include "ui/screens/selection/PlayerSelectionGroup.h"
+#include "ui/screens/selection/PlayerSlotList.h"
+#include "ui/toolkit/text/UILabel.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+void ShowBar(Node& screen) {
+    screen.SetActive(true);
+    Ref(screen.FindDescendant("Stats"))->SetActive(true);
+}
+
+void ShowConsole(Node&) {
+    auto& console = Development::DeveloperConsole::Instance();
+    console.Clear();
+    for (const char* line : {"> c it log 1 10", "Called with value it log 1 10", "==> 통나무 10개 획득",
+                             "> c prop 6001 position:60,70", "Called with value prop 6001 position:60,70",
+                             "==X Cheat: 이 섬은 편집할 수 없어 prop 명령을 따를 수 없습니다."})
+        console.Print(line);
+    console.SetOpen(true);
+}
+
+/// Opens the first column's first parent button, as the developer would.
+void OpenItems(Node& screen) {
+    screen.Get<UIBase>()->Open();
+    for (CheatCommandButton* button : screen.GetAllInChildren<CheatCommandButton>()) {
+        if (button->CommandType == CheatCommandButton::ButtonType::ParentMenu) return button->OnClick();
+    }
+}
+
+void OpenTab(Node& screen, MakeCheatGroup::Tab tab) {
+    LoadModels();
+    screen.Get<MakeCheatGroup>()->OpenTab(tab);
+    if (tab == MakeCheatGroup::Tab::Item) screen.GetInChildren<CreateItemWidget>()->FilterItem("stone");
+    if (tab == MakeCheatGroup::Tab::Animal) screen.GetInChildren<AnimalCheatWidget>()->UpdateAnimals("");
+    if (tab == MakeCheatGroup::Tab::Build) {
+        UnlockBlueprints();
+        auto& build = *screen.GetInChildren<BuildCheatWidget>();
+        build.InitRecipeItems();
+        build.SelectNode(0);
+    }
+}
+
+/// Two days and an hour.
+constexpr double DeletionSeconds = 2 * 86400 + 3600;
+
+void ShowCharacters(Node& screen) {
+    screen.Get<PlayerSelectionGroup>()->Open();
+    Logic::Clusters::Account account;
+    account.Players = {{.PlayerLevel = 12, .PlayerName = "Robin", .PlayerEntityId = "robin"},
+                       {.PlayerLevel = 4, .PlayerName = "Kim", .PlayerEntityId = "kim"},
+                       {.PlayerLevel = 20,
+                        .PlayerName = "Lee",
+                        .PlayerEntityId = "lee",
+                        .DeletesAt = Connections::Frontend().GetPredictedServerTime() + DeletionSeconds}};
+    account.PlayerSlotCount = 4;
+    account.MaxPlayerSlotCount = 5;
+    PlayerSelectionSystem::Instance()->SetAccount(account);
+    screen.GetInChildren<PlayerSlotList>()->Select("lee");
+}
+
+const bool registered =
+    AddSample("ui/screens/devtools/DevelopmentGroup", ShowBar) &&
+    AddSample("ui/screens/devtools/DevelopmentConsoleGroup", ShowConsole) &&
+    AddSample("ui/screens/devtools/CommandButtonGroup", OpenItems) &&
+    AddSample(
+        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Item); },
+        "item") &&
+    AddSample(
+        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Build); },
+        "build") &&
+    AddSample(
+        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Animal); },
+        "animal") &&
+    AddSample("ui/screens/selection/PlayerSelectionGroup", ShowCharacters) &&
+    AllowBlank("ui/screens/clone/CloneGroup",
+               "the strip shows only under a screen laid out for the landscape width on a tall display; the item "
+               "page's portrait pictures show it");
+
+} // namespace
+
+} // namespace Tarvish::Gallery

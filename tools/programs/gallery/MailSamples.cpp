@@ -1,0 +1,104 @@
+// The mailbox with system mails and a letter from another player, as the game server sends it, and one mail read.
+#include "SampleGateway.h"
+#include "Samples.h"
+
+#include "SampleWorld.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/mail/Mail.h"
+#include "logic/mail/MailSystem.h"
+#include "net/Connections.h"
+#include "net/messages/social/Mail.h"
+#include "ui/screens/mail/MailGroup.h"
+#include "ui/screens/mail/SunsetMailPopup.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+using Shared::Mailing::MailType;
+
+Messages::Mails Mailbox() {
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Messages::Mail reward{
+        .Id = "m1",
+        .SentAt = now - 60,
+        .MailType = MailType::Event,
+        .Text = "Harvest festival reward\nThank you for joining the festival. Here is a little something.",
+        .ExpiresAt = now + 3 * 86400};
+    reward.Money[Shared::Economy::Currency::TStone] = 1200;
+    reward.AttachedVouchers.push_back({.VoucherId = "revive", .Count = 2});
+    Messages::Mail returned{.Id = "m2",
+                            .SentAt = now - 7200,
+                            .MailType = MailType::MarketUnregistered,
+                            .Text = "Your listing ended without a buyer.",
+                            .Accepted = true,
+                            .Read = true,
+                            .ExpiresAt = now + 400,
+                            .AcceptedEntityId = std::string("sample_friday")};
+    returned.Money[Shared::Economy::Currency::Gem] = 30;
+    Messages::Mail notice{.Id = "m3",
+                          .SentAt = now - 86400,
+                          .MailType = MailType::Normal,
+                          .Text = "Island maintenance\nThe ferry will not run tomorrow morning.",
+                          .Read = true,
+                          .Highlighted = true};
+    Messages::Mail letter{.Id = "u1",
+                          .SentAt = now - 300,
+                          .SenderId = "sample_friday",
+                          .MailType = MailType::Normal,
+                          .Text = "바다거북에게\n다리 짓는 거 도와줘서 고마워! 내일 또 만나."};
+    return {._Mails = {reward, returned, notice}, .UserMails = {letter}};
+}
+
+void Fill() {
+    Connections::Frontend().Handle(Mailbox());
+    SamplePlayers::Await();
+}
+
+void ShowList(Node& screen) {
+    Yaml::Util::Loader::Load();
+    const SamplePlayers players;
+    Fill();
+    screen.Get<MailGroup>()->OpenOn(MailGroup::CategoryType::All);
+    SamplePlayers::Await();
+}
+
+void ShowLetter(Node& screen) {
+    Yaml::Util::Loader::Load();
+    const SamplePlayers players;
+    Fill();
+    auto& group = *screen.Get<MailGroup>();
+    group.OpenOn(MailGroup::CategoryType::All);
+    for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
+    group.ShowMail(MailSystem::Instance()->Mails().front());
+    SamplePlayers::Await();
+}
+
+/// The operators' sunset letter, on its letter page or on the page that writes back.
+void ShowSunsetLetter(Node& node, bool reply) {
+    Yaml::Util::Loader::Load();
+    LoadModels();
+    Messages::Mail record{.Id = "gm1",
+                          .SentAt = Connections::Frontend().GetPredictedServerTime(),
+                          .MailType = MailType::Gm,
+                          .Text = "A letter at sunset\nThe tide brought your raft safely to the island. We watched "
+                                  "you build your first fire from the cliffs, and it was a fine fire.\nThe islanders"};
+    record.Money[Shared::Economy::Currency::TStone] = 300;
+    auto& popup = *node.Get<SunsetMailPopup>();
+    popup.Set(std::make_shared<Logic::Mail::Mail>(record, true));
+    popup.Show();
+    if (reply) popup.ShowReplyPage();
+    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
+}
+
+const bool registered = AddSample(
+                            "Popup/SunsetMailPopup", [](Node& node) { ShowSunsetLetter(node, false); }, "letter") &&
+                        AddSample(
+                            "Popup/SunsetMailPopup", [](Node& node) { ShowSunsetLetter(node, true); }, "reply") &&
+                        AddSample("ui/screens/mail/MailGroup", ShowList, "list") &&
+                        AddSample("ui/screens/mail/MailGroup", ShowLetter, "letter");
+
+} // namespace
+
+} // namespace Tarvish::Gallery

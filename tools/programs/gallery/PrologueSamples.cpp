@@ -1,0 +1,67 @@
+// The prologue's screens, as a new player meets them in the train.
+#include "Samples.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerManager.h"
+#include "core/shared/Player.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/status/StatusEffectSystem.h"
+#include "logic/status/StatusEffects.h"
+#include "prologue/scenery/PrologueTunnelController.h"
+#include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
+#include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
+
+namespace Tarvish::Gallery {
+namespace {
+
+/// The card of a touched passenger: a farmer of skills, or one without any.
+void ShowPassenger(Node& screen, Shared::Player::Job job, bool male) {
+    Yaml::Util::Loader::Load();
+    auto& card = *screen.GetInChildren<PrologueCharacterSelectGroupBase>(Inactive::Include);
+    card.Open();
+    card.SetSelectCharactInfo(job, male);
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
+}
+
+/// Halfway into the tunnel, as the black panel sweeps the screen.
+void EnterTunnel(Node& screen) {
+    PrologueTunnelController::Instance();
+    screen.GetInChildren<PrologueOverlayGroup>(Inactive::Include)->PlayTunnelEffect();
+    for (int frame = 0; frame < 60; ++frame) Frame::Step(0.05);
+}
+
+/// Hungry and thirsty on the way to the cafeteria.
+void HungryAndThirsty(Node&) {
+    Yaml::Util::Loader::Load();
+    if (!PlayerBehavior::LocalPlayer())
+        PlayerBehavior::SetLocalPlayer(
+            PlayerManager::MakePlayerObject(true, {}, "me", PlayerBehavior::DefaultMotion, false));
+    StatusEffectSystem::Instance()->GetStatusEffects().SetStatusEffects(
+        {{"hungry", "배고픔", "배가 출출하다.", "icon_se_satietylow"},
+         {"thirst", "갈증", "목이 마르다.", "icon_se_waterlow"}});
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
+}
+
+const bool registered =
+    AddSample("ui/screens/prologue/PrologueCharacterSelectGroup",
+              [](Node& screen) { ShowPassenger(screen, Shared::Player::Job::Farmer, true); }) &&
+    AddSample(
+        "ui/screens/prologue/PrologueCharacterSelectGroup",
+        [](Node& screen) { ShowPassenger(screen, Shared::Player::Job::Jobless, false); }, "jobless") &&
+    Samples()
+        .emplace_back(Sample{"ui/screens/prologue/PrologueOverlayGroup",
+                             {},
+                             EnterTunnel,
+                             "its panels are of one colour, and pass over the train in a few seconds"})
+        .Fill &&
+    Samples()
+        .emplace_back(Sample{"ui/screens/prologue/ProloguePlayerHudGroup",
+                             {},
+                             HungryAndThirsty,
+                             "it shows only the effects of a player in the train"})
+        .Fill &&
+    AllowBlank("ui/screens/prologue/PrologueNPCFloatingGroup", "its bubbles hang over passengers of the train");
+
+} // namespace
+} // namespace Tarvish::Gallery

@@ -1,0 +1,103 @@
+#include "SampleGateway.h"
+
+#include "app/GameManager.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Frame.h"
+#include "net/Connections.h"
+
+#include <httplib.h>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+constexpr const char* Players[] = {
+    R"("entity_id": "sample_friday", "freq": 42, "name": "Friday", "level": 18,
+       "clan": {"clan_id": "c1", "clan_name": "Tidewatchers"},
+       "display": {"Portrait": 2, "PortraitBg": 3, "PortraitBgColor": "8FB6E2", "SkinColor": "E8B894",
+                   "HairColor": "4A3426", "EyeColor": "35588F", "LipColor": "AA6C5E"})",
+    R"("entity_id": "sample_turtle", "freq": 7, "name": "바다거북", "level": 31,
+       "clan": {"clan_id": "c2", "clan_name": "산호초 부족"},
+       "display": {"Portrait": 5, "PortraitBg": 1, "PortraitBgColor": "9CC58A", "SkinColor": "C98E6A",
+                   "HairColor": "1E1A17", "EyeColor": "3B2A1E", "LipColor": "9A5A4E"})",
+    R"("entity_id": "sample_mira", "freq": 1204, "name": "Mira", "level": 9,
+       "display": {"Portrait": 8, "PortraitBg": 4, "PortraitBgColor": "E2B86F", "SkinColor": "F0C8A8",
+                   "HairColor": "B5562C", "EyeColor": "4E7A3A", "LipColor": "C0707A"})",
+    R"("entity_id": "sample_hana", "freq": 310, "name": "하나", "level": 24,
+       "clan": {"clan_id": "c1", "clan_name": "Tidewatchers"},
+       "display": {"Portrait": 11, "PortraitBg": 2, "PortraitBgColor": "C89AD8", "SkinColor": "EAC0A0",
+                   "HairColor": "2A211C", "EyeColor": "2F2A26", "LipColor": "B76A6A"})",
+    R"("entity_id": "sample_oskar", "freq": 88, "name": "Oskar", "level": 3,
+       "display": {"Portrait": 14, "PortraitBg": 5, "PortraitBgColor": "7FB0B5", "SkinColor": "D9A77F",
+                   "HairColor": "D8C27A", "EyeColor": "4A6A8A", "LipColor": "A86660"})",
+};
+
+/// Who is online, and for the others how long ago they left.
+std::string Statuses(double now) {
+    const auto ago = [now](double seconds) { return std::to_string(static_cast<long long>(now - seconds)); };
+    return Concat(R"({"sample_friday": {"online": true}, "sample_hana": {"online": true},)",
+                  R"("sample_turtle": {"online": false, "disconnected_at": )", ago(600), "},",
+                  R"("sample_mira": {"online": false, "disconnected_at": )", ago(90000), "},",
+                  R"("sample_oskar": {"online": false, "disconnected_at": )", ago(4000000), "}}");
+}
+
+struct Gateway {
+    httplib::Server Server;
+    std::thread Thread;
+    int Port = -1;
+
+    explicit Gateway(double now) {
+        for (const char* player : Players) {
+            const std::string body = Concat("{", player, "}");
+            const std::string id =
+                body.substr(body.find("sample_"), body.find('"', body.find("sample_")) - body.find("sample_"));
+            Server.Get(Concat("/players/", id), [body](const httplib::Request&, httplib::Response& response) {
+                response.set_content(body, "application/json");
+            });
+        }
+        Server.Get("/online_statuses",
+                   [statuses = Statuses(now)](const httplib::Request&, httplib::Response& response) {
+                       response.set_content(statuses, "application/json");
+                   });
+        Server.Get("/players", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"players": [{"entity_id": "sample_mira", "freq": 1204, "name": "Mira"},
+                                                  {"entity_id": "sample_oskar", "freq": 88, "name": "Oskar"}]})",
+                                 "application/json");
+        });
+        Port = Server.bind_to_any_port("127.0.0.1");
+        if (Port < 0) throw std::runtime_error("The sample gateway cannot listen on loopback");
+        Thread = std::thread([this] { Server.listen_after_bind(); });
+        while (!Server.is_running()) std::this_thread::yield();
+        // The library's own statics come to be with the first request. Asking once here makes them older than this
+        // gateway, so that they outlive it when the program ends and its last requests still read them.
+        httplib::Client("127.0.0.1", Port).Get("/online_statuses");
+    }
+
+    ~Gateway() {
+        Server.stop();
+        Thread.join();
+    }
+};
+
+} // namespace
+
+SamplePlayers::SamplePlayers() : _gatewayUrl(GameManager::GatewayUrl) {
+    static const auto gateway = std::make_unique<Gateway>(Connections::Frontend().GetPredictedServerTime());
+    GameManager::GatewayUrl = Concat("http://127.0.0.1:", gateway->Port);
+}
+
+SamplePlayers::~SamplePlayers() {
+    GameManager::GatewayUrl = _gatewayUrl;
+}
+
+void SamplePlayers::Await() {
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame::Step(0.05);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace Tarvish::Gallery
