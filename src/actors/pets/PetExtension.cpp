@@ -1,6 +1,8 @@
 #include "actors/pets/PetExtension.h"
 
+#include "core/text/L10N.h"
 #include "data/pets/Pets.h"
+#include "engine/reflect/Enum.h"
 
 namespace Tarvish::PetExtension {
 
@@ -11,6 +13,23 @@ int GetAnimalType(const Messages::Pet& pet) {
 
 bool HasEyeTrail(const Messages::Pet& pet) {
     return pet.Rank == Shared::Animal::PetRank::S;
+}
+
+std::string GetRankedName(const std::string& name, Shared::Animal::PetRank rank) {
+    using Shared::Animal::PetRank;
+    if (rank == PetRank::Invalid) return name;
+    const std::string letter(EnumName(rank));
+    return rank == PetRank::S ? L10N::T::Format("[preset=circle_box?<em>{1}</em>] {0}", name, letter)
+                              : L10N::T::Format("[preset=circle_box?{1}] {0}", name, letter);
+}
+
+std::string GetPetName(const Messages::Pet& pet, bool ranked) {
+    std::string name = pet.Name;
+    if (name.empty()) {
+        const auto* row = Yaml::Pets::Get(pet.EntityType);
+        if (row) name = row->Name.ToString();
+    }
+    return ranked ? GetRankedName(name, pet.Rank) : name;
 }
 
 } // namespace Tarvish::PetExtension

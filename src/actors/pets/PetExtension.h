@@ -3,11 +3,17 @@
 
 #include "net/messages/pets/Pets.h"
 
+#include <string>
+
 namespace Tarvish::PetExtension {
 
 /// The animal entity type whose model and motions the pet uses; 0 when the pet table lacks the kind.
 int GetAnimalType(const Messages::Pet& pet);
 /// Only the best pets trail light from their eyes.
 bool HasEyeTrail(const Messages::Pet& pet);
+/// The name with the rank's mark before it; an invalid rank leaves it bare.
+std::string GetRankedName(const std::string& name, Shared::Animal::PetRank rank);
+/// The pet's own name, or its kind's when it has none.
+std::string GetPetName(const Messages::Pet& pet, bool ranked = false);
 
 } // namespace Tarvish::PetExtension

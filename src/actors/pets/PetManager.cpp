@@ -48,6 +48,8 @@ void PetManager::OnStart() {
     frontend.On<Messages::DomesticationResult>(
         this, [this](const Messages::DomesticationResult& record) { OnDomesticationResult.Raise(record); });
     frontend.On<Messages::GrazedPets>(this, &PetManager::OnGrazedPets);
+    frontend.On<Messages::PetActiveSkillUsed>(
+        this, [this](const Messages::PetActiveSkillUsed& record) { PetActiveSkillUsed.Raise(record); });
     GameManager::Instance()->AddOnReady(this, &PetManager::FetchGrazedPets);
 }
 

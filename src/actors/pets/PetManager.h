@@ -22,6 +22,8 @@ struct DisappearPet;
 struct DomesticationResult;
 struct GrazedPets;
 struct Move;
+struct PetActiveSkillUsed;
+struct PetsInfo;
 } // namespace Messages
 
 class AnimalBehavior;
@@ -44,6 +46,8 @@ public:
     Event<AnimalBehavior*> PetDisappeared;
     Event<const Messages::Pet&, const Messages::Pet&> PetChanged;
     Event<const Messages::DomesticationResult&> OnDomesticationResult;
+    /// The local player's pet used a special action.
+    Event<const Messages::PetActiveSkillUsed&> PetActiveSkillUsed;
 
     std::optional<Messages::Pet> GetPet(const std::string& entityId) const;
     PetAI* GetPetObject(const std::string& entityId) const;
@@ -58,6 +62,15 @@ public:
 
     /// The player off the pet first, when riding it.
     static void ReturnMyPet(const std::string& petId, Callback<> onSuccess = {});
+    /// The player off any mount first.
+    static void SpawnMyPet(const std::string& petId, Callback<> onSuccess = {});
+    /// Every pet the player holds and grazes; none when the server refused or answered something else.
+    static void GetPetList(Callback<void(const std::optional<Messages::PetsInfo>&)> onResult);
+    /// The whole new set of grazing pets, in order.
+    static void GrazePets(std::vector<std::string> petIds, Callback<> onSuccess = {});
+    /// An empty item id when the player has no item to spend.
+    static void ReinifyPet(const std::string& petId, const std::string& itemId, Callback<> onSuccess = {});
+    static void ReleasePet(const std::string& petId, Callback<> onSuccess = {});
     static void RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess = {});
     /// The player weeps over it meanwhile, and jumps for joy a second after the server agrees.
     void ResurrectPet(const std::string& petId, Callback<> onSuccess = {});

@@ -8,6 +8,7 @@
 #include "core/text/L10N.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
 #include "net/messages/crafting/Recipes.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/session/Replies.h"
@@ -23,15 +24,48 @@ void Reserve(const char* motion) {
     if (PlayerController::HasInstance()) PlayerController::MotionUpdater().Motion(motion);
 }
 
+/// Sends the request once the player is off any mount.
+template <class Request>
+void SendOffMount(Request request, Callback<> onSuccess) {
+    VehicleBase::RequestUnmountIfRiding(true, {Forever(), [request, onSuccess] {
+                                                   Connections::Frontend().Send(request).template On<Messages::OK>(
+                                                       Forever(), [onSuccess] { onSuccess(); });
+                                               }});
+}
+
 } // namespace
 
 void PetManager::ReturnMyPet(const std::string& petId, Callback<> onSuccess) {
-    VehicleBase::RequestUnmountIfRiding(
-        true, {Forever(), [petId, onSuccess] {
-                   Connections::Frontend().Send(Messages::ReturnPet{petId}).On<Messages::OK>(Forever(), [onSuccess] {
-                       onSuccess();
-                   });
-               }});
+    SendOffMount(Messages::ReturnPet{petId}, std::move(onSuccess));
+}
+
+void PetManager::SpawnMyPet(const std::string& petId, Callback<> onSuccess) {
+    SendOffMount(Messages::SpawnPet{petId}, std::move(onSuccess));
+}
+
+void PetManager::GetPetList(Callback<void(const std::optional<Messages::PetsInfo>&)> onResult) {
+    Connections::Frontend()
+        .Send(Messages::GetPetsInfo{})
+        .On<Messages::PetsInfo>(Forever(), [onResult](const Messages::PetsInfo& info) { onResult(info); })
+        .Rest(Forever(), [onResult] { onResult(std::nullopt); });
+}
+
+void PetManager::GrazePets(std::vector<std::string> petIds, Callback<> onSuccess) {
+    Connections::Frontend()
+        .Send(Messages::GrazePets{std::move(petIds)})
+        .All(Forever(), [onSuccess](const Network::Packet& reply) {
+            if (Network::Packet::IsSuccess(reply)) onSuccess();
+        });
+}
+
+void PetManager::ReinifyPet(const std::string& petId, const std::string& itemId, Callback<> onSuccess) {
+    Connections::Frontend().Send(Messages::ReinifyPet{petId, itemId}).On<Messages::OK>(Forever(), [onSuccess] {
+        onSuccess();
+    });
+}
+
+void PetManager::ReleasePet(const std::string& petId, Callback<> onSuccess) {
+    Connections::Frontend().Send(Messages::ReleasePet{petId}).On<Messages::OK>(Forever(), [onSuccess] { onSuccess(); });
 }
 
 void PetManager::RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess) {

@@ -1,0 +1,78 @@
+#include "ui/screens/pets/PetPreviewWidget.h"
+
+#include "actors/pets/PetExtension.h"
+#include "core/text/L10N.h"
+#include "data/items/Tags.h"
+#include "data/pets/Animals.h"
+#include "data/pets/Pets.h"
+#include "engine/scene/Node.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/preview/UIModelViewer.h"
+#include "ui/screens/pets/PetUtil.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/UILabel.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PetPreviewWidget, _petNameLabel, _petRaceLabel, _petInfoLabel, _petPreviewViewer);
+
+namespace {
+
+constexpr float CameraAngle = 35;
+constexpr float ModelRotation = 140;
+constexpr float TooltipSeconds = 60;
+
+} // namespace
+
+void PetPreviewWidget::Init() {
+    if (std::exchange(_isInit, true)) return;
+    PointerEvents::Get(_petNameLabel->GetNode())->Clicked.Add(this, [this](Node*) { Renamed.Raise(_pet); });
+    PointerEvents::Get(_petInfoLabel->GetNode())->Clicked.Add(this, &PetPreviewWidget::OnClickAnimalType);
+}
+
+void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo&) {
+    Init();
+    _pet = pet;
+    _petNameLabel->SetText(
+        L10N::T::Format("{0} [c][FFFFFF96][icon=icon_chat_edit][-][/c]", PetExtension::GetPetName(pet, true)));
+    // TODO(pet milestones): the milestone strip of the pet, whose picks and help the screen answers.
+
+    const auto* row = Yaml::Pets::Get(pet.EntityType);
+    const auto* animal = row ? Yaml::AnimalYaml::Get(row->VehicleEntityType) : nullptr;
+    if (!animal) {
+        _petRaceLabel->SetText("");
+        _petInfoLabel->SetText("");
+        _petPreviewViewer->GetNode()->SetActive(false);
+        return;
+    }
+    _petRaceLabel->SetText(animal->Name.ToString());
+    _petInfoLabel->SetText(PetUtil::GetPetInfoString(pet));
+
+    const bool dead = PetUtil::IsDead(pet);
+    // TODO(pets): SetupSaddle on a ridable pet that neither grazes nor sits in a cage (row->IsRidable, !grazing).
+    _petPreviewViewer->GetNode()->SetActive(true);
+    _petPreviewViewer->SetPlainModel(animal->PrefabPath(),
+                                     {.CameraAngle = CameraAngle,
+                                      .Rotation = ModelRotation,
+                                      .Loaded = {this, [dead](Node* model) {
+                                                     if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model);
+                                                     UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
+                                                 }}});
+}
+
+void PetPreviewWidget::OnClickAnimalType(Node* label) {
+    std::string names;
+    for (const std::string& id : _pet.Stat.EatableTags) {
+        const auto* tag = Yaml::TagYaml::Get(id);
+        if (!names.empty()) names += ", ";
+        names += tag ? tag->Name.ToString() : id;
+    }
+    if (names.empty()) return;
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    tooltip->Set({}, names);
+    tooltip->Show(label, {}, TooltipSeconds);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,111 @@
+// The pet screen against the online world: opened from the menu, it lists the held pets by where they are and the
+// grazing ones on their own tab; a touched pet shows its name, race, level line and gauges; bringing a grazing pet
+// back into a full herd asks which held pet goes out instead; calling one out sends the request and closes the screen.
+#include "engine/scene/Node.h"
+#include "journeys/Journey.h"
+#include "net/messages/pets/PetCare.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
+#include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "ui/framework/controls/tabs/HorizontalTabWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/pets/PetPreviewWidget.h"
+#include "ui/screens/pets/SelectPetPopup.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+PetGroup* Screen() {
+    return UIManager::FindScript<PetGroup>();
+}
+
+PetListInfoNode* RowOf(const std::string& name) {
+    for (PetListNodeWidget* section : Screen()->List().Sections()) {
+        for (PetListInfoNode* row : section->Rows()) {
+            if (row->GetNode()->IsActive() && std::string(row->Pet.Name) == name) return row;
+        }
+    }
+    return nullptr;
+}
+
+void Pick(Player& player, const std::string& name) {
+    player.WaitUntil("the row of " + name, [&] { return RowOf(name) != nullptr; });
+    player.ClickAt(Player::CenterOf(*RowOf(name)->GetNode()));
+    player.WaitUntil(name + " chosen", [&] { return Screen()->SelectedPetId() == RowOf(name)->Pet.EntityId; });
+    player.Wait(0.4);
+}
+
+void ShowTab(Player& player, PetOwnType tab) {
+    player.ClickAt(Player::CenterOf(*Screen()->Tabs().Get(static_cast<int>(tab))->GetNode()));
+    player.WaitUntil("the tab", [tab] { return Screen()->CurrentTab() == tab; });
+    player.Wait(0.4);
+}
+
+} // namespace
+
+JOURNEY(online_pet_screen) {
+    Online::OnlineWorld world(Online::Fixture::Named("pet_screen"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the pets from the menu");
+    Road::ChooseFromMenu(player, "Pet");
+    player.WaitUntil("the pet list", [] { return Screen() && Screen()->Info().has_value(); }, 10);
+    player.Expect(Screen()->CurrentTab() == PetOwnType::Holding, "the held pets first");
+    player.Expect(Screen()->SelectedPetId() == "online-pet-clover", "the first pet by name chosen");
+    player.Wait(1);
+    player.Look("pet_screen_held");
+
+    player.Step("reading another pet");
+    Pick(player, "Dash");
+    player.Expect(Screen()->Preview().NameLabel().GetText().find("Dash") != std::string::npos,
+                  "its name over the model");
+    player.Expect(!Screen()->Preview().InfoLabel().GetText().empty(), "its level and taste");
+    player.Expect(Screen()->Information().Actions().front() == PetInfoWidget::PetAction::Spawn, "it can be called");
+    player.Look("pet_screen_dash");
+
+    player.Step("the grazing pets");
+    ShowTab(player, PetOwnType::Grazing);
+    player.Expect(Screen()->SelectedPetId() == "online-pet-fern", "the grazing pet chosen");
+    player.Expect(Screen()->Information().Actions() ==
+                      std::vector<PetInfoWidget::PetAction>{PetInfoWidget::PetAction::TakeOutFromStorage},
+                  "a grazing pet can only be brought back");
+    player.Look("pet_screen_grazing");
+
+    player.Step("bringing the grazing pet back in exchange for a held one");
+    // The landing's statistics allow no pet more, so the screen asks which one goes out instead.
+    player.ClickAt(Player::CenterOf(*Screen()->Information().ActionButton().GetNode()));
+    player.WaitUntil("the swap list", [] {
+        auto* popup = UIManager::Popup()->FindTooltip<SelectPetPopup>();
+        return popup && popup->IsVisible() && popup->Rows().size() == 2;
+    });
+    auto* swap = UIManager::Popup()->FindTooltip<SelectPetPopup>();
+    player.Wait(0.5);
+    const auto rows = swap->Rows();
+    const auto dash = std::ranges::find(rows, std::string("online-pet-dash"),
+                                        [](const SelectPetItemWidget* row) { return row->Pet.EntityId; });
+    player.ClickAt(Player::CenterOf(*(*dash)->GetNode()));
+    player.Look("pet_screen_swap");
+    player.ClickAt(Player::CenterOf(*swap->ConfirmButton().GetNode()));
+    // The fixture answers only the set with Dash alone; any other would fail the journey as unexpected.
+    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
+    player.WaitUntil(
+        "the new grazing set sent, and the list asked for again",
+        [&] { return heard("GrazePets") == 1 && heard("GetPetsInfo") == 2; }, 10);
+
+    player.Step("calling a pet out");
+    ShowTab(player, PetOwnType::Holding);
+    Pick(player, "Clover");
+    // The fixture answers only a call of this very pet; any other would fail the journey as unexpected.
+    player.ClickAt(Player::CenterOf(*Screen()->Information().ActionButton().GetNode()));
+    player.WaitUntil("the call sent", [&] { return heard("SpawnPet") == 1; }, 10);
+    player.WaitUntil("the screen closed", [] { return !Screen()->IsOpened(); }, 5);
+}
+
+} // namespace Tarvish::Testing

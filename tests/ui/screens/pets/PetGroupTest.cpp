@@ -1,0 +1,158 @@
+#include "ui/screens/pets/PetGroup.h"
+#include "app/GameManager.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/explore/Region.h"
+#include "net/Connection.h"
+#include "net/Connections.h"
+#include "net/messages/pets/PetCare.h"
+#include "net/messages/progression/Statistics.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/pets/PetUtil.h"
+#include "ui/screens/pets/SelectPetPopup.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using Action = PetInfoWidget::PetAction;
+
+/// The grazing sets that the screen sends; none reaches a server.
+class SentGrazing final : public Network::IConnectionHook {
+public:
+    SentGrazing() { Connections::Frontend().AddHook(this); }
+    ~SentGrazing() { Connections::Frontend().RemoveHook(this); }
+
+    std::vector<std::vector<std::string>> Sets;
+
+private:
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* graze = msg.As<Messages::GrazePets>()) Sets.push_back(graze->PetIdsToGraze);
+        return true;
+    }
+};
+
+Messages::Pet Pet(std::string id, std::string name, bool caged = false) {
+    Messages::Pet pet{.EntityId = std::move(id), .EntityType = 3001, .Name = std::move(name)};
+    pet.Stat.Life = Gauge::Constant(100, 0, 50);
+    if (caged) pet.CageInfo = Messages::CageInfo{.RegionId = "home", .RegionName = std::string("Home")};
+    return pet;
+}
+
+class PetScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        GameManager::ClusterMode = ClusterMode::Online;
+        GameManager::Region = std::make_shared<Region>();
+        Yaml::Util::Loader::Load();
+        StartScreens({"pets/", "popups/", "messagebox/"});
+        RunFrames(2);
+        screen = UIManager::FindScript<PetGroup>();
+        ASSERT_NE(screen, nullptr);
+        screen->Open();
+        RunFrames(2);
+    }
+
+    void Show(int maxTaming, int grazable, std::vector<Messages::Pet> held, std::vector<Messages::Pet> grazing) {
+        Messages::Statistics statistics{.Level = 10};
+        statistics.DerivedsAbilities[Shared::Ability::Derived::MaxTamingPet] = static_cast<float>(maxTaming) + 0.9f;
+        Connections::Frontend().Handle(statistics);
+        Messages::PetsInfo info{.GrazableCount = grazable};
+        info.Pets.Data = std::move(held);
+        info.GrazedPets.Data = std::move(grazing);
+        screen->SetPetList(info);
+        RunFrames(2);
+    }
+
+    Display display;
+    SentGrazing sent;
+    PetGroup* screen = nullptr;
+};
+
+TEST_F(PetScreen, OpensOnTheTabThatHasPetsAndChoosesItsFirstPetByName) {
+    Show(4, 3, {}, {Pet("g1", "Yew")});
+    EXPECT_EQ(screen->CurrentTab(), PetOwnType::Grazing) << "only grazing pets";
+    EXPECT_EQ(screen->SelectedPetId(), "g1");
+    EXPECT_THAT(screen->Information().Actions(), ElementsAre(Action::TakeOutFromStorage));
+
+    Show(4, 3, {Pet("b", "Bo", true), Pet("c", "Cy"), Pet("a", "Al")}, {Pet("g1", "Yew")});
+    EXPECT_EQ(screen->CurrentTab(), PetOwnType::Grazing) << "with both, the tab last used";
+    screen->SelectTab(static_cast<int>(PetOwnType::Holding));
+    const auto sections = screen->List().Sections();
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0]->GetFirstPetId(), "a") << "ready to call, by name";
+    EXPECT_EQ(sections[0]->Rows().size(), 2u);
+    EXPECT_EQ(sections[1]->GetFirstPetId(), "b") << "in a cage";
+    EXPECT_EQ(screen->SelectedPetId(), "a");
+    EXPECT_THAT(screen->Information().Actions(), ElementsAre(Action::Spawn, Action::Reinify, Action::Release,
+                                                             Action::RevertRank, Action::PutInToStorage));
+    EXPECT_EQ(screen->PetCountLabel().GetText(), "3 [FFFFFF7F]/ 4[-]") << "the taming limit truncated";
+
+    screen->OnPetSelect(*screen->FindPet("b"));
+    EXPECT_THAT(screen->Information().Actions(), ElementsAre(Action::None)) << "a caged pet cannot be called";
+}
+
+TEST_F(PetScreen, GrazingSendsTheWholeNewSetOfGrazingPets) {
+    Show(4, 3, {Pet("a", "Al"), Pet("c", "Cy")}, {Pet("g1", "Yew"), Pet("g2", "Zed")});
+    screen->OnPetActionClick(Action::PutInToStorage, *screen->FindPet("a"));
+    screen->OnPetActionClick(Action::TakeOutFromStorage, *screen->FindPet("g1"));
+    screen->OnPetActionClick(Action::TakeOutFromStorage, *screen->FindPet("a"));
+    EXPECT_THAT(sent.Sets, ElementsAre(ElementsAre("g1", "g2", "a"), ElementsAre("g2")))
+        << "a pet that does not graze is not brought back";
+
+    sent.Sets.clear();
+    Show(2, 2, {Pet("a", "Al"), Pet("c", "Cy")}, {Pet("g1", "Yew"), Pet("g2", "Zed")});
+    const auto swap = [&](Action action, const std::string& id, const std::string& chosen) {
+        screen->OnPetActionClick(action, *screen->FindPet(id));
+        RunFrames(2);
+        auto* popup = UIManager::Popup()->FindTooltip<SelectPetPopup>();
+        EXPECT_TRUE(sent.Sets.empty()) << "a full pasture and a full herd ask which pet to swap first";
+        ASSERT_NE(popup, nullptr);
+        popup->SelectPet(chosen);
+        popup->ConfirmButton().Clicked.Raise();
+    };
+    swap(Action::PutInToStorage, "a", "g1");
+    EXPECT_THAT(sent.Sets, ElementsAre(ElementsAre("g2", "a"))) << "the chosen grazing pet makes room";
+    sent.Sets.clear();
+    swap(Action::TakeOutFromStorage, "g1", "c");
+    EXPECT_THAT(sent.Sets, ElementsAre(ElementsAre("g2", "c"))) << "the chosen held pet goes out in its place";
+}
+
+TEST(PetUtil, TheCurrentMilestoneMovesOnOnceTheLastOneIsAccepted) {
+    const auto pet = [](std::vector<bool> acquired, bool accepted) {
+        Messages::Pet record;
+        for (const bool got : acquired) record.Statistics.MilestonesInformation.push_back({.Acquired = got});
+        record.Stat.LastMilestoneAccepted = accepted;
+        return record;
+    };
+    EXPECT_EQ(PetUtil::GetCurrentPetMilestoneIndex(pet({true, true, false}, false)), 1);
+    EXPECT_EQ(PetUtil::GetCurrentPetMilestoneIndex(pet({true, true, false}, true)), 2);
+    EXPECT_EQ(PetUtil::GetCurrentPetMilestoneIndex(pet({true, true}, true)), 1) << "no milestone after the last";
+    EXPECT_EQ(PetUtil::GetCurrentPetMilestoneIndex(pet({false, false}, false)), 0);
+    EXPECT_EQ(PetUtil::GetCurrentPetMilestoneIndex(pet({}, false)), -1);
+    EXPECT_FALSE(PetUtil::IsPetRemainMilestone(pet({}, false)));
+    EXPECT_TRUE(PetUtil::IsPetRemainMilestone(pet({true, false}, true)));
+    EXPECT_TRUE(PetUtil::PetReadyToDrawActiveSkill(pet({true, true}, true)));
+
+    const std::pair<float, int> arrows[] = {{0, 0}, {0.1f, 1}, {0.15f, 2}, {0.16f, 3}, {-0.2f, 0}};
+    for (const auto& [difference, count] : arrows) EXPECT_EQ(PetUtil::GetPetMilestoneDiffLevel(difference), count);
+}
+
+TEST(PetUtil, RankedNamesMarkTheRankAndLeaveAnInvalidOneBare) {
+    using Shared::Animal::PetRank;
+    EXPECT_EQ(PetUtil::GetRankedName("Clover", PetRank::Invalid), "Clover");
+    EXPECT_EQ(PetUtil::GetRankedName("Clover", PetRank::B), "[preset=circle_box?B] Clover");
+    EXPECT_EQ(PetUtil::GetRankedName("Clover", PetRank::S), "[preset=circle_box?<em>S</em>] Clover");
+}
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,100 @@
+// The pet screen with a few pets held, grazing and in a cage, and without any.
+#include "Samples.h"
+
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Node.h"
+#include "logic/explore/Region.h"
+#include "net/Connections.h"
+#include "net/messages/pets/PetCare.h"
+#include "net/messages/progression/Statistics.h"
+#include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/pets/SelectPetPopup.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+using Derived = Shared::Ability::Derived;
+
+Messages::Pet SamplePet(std::string id, uint16_t type, std::string name, int level) {
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Messages::Pet pet{.EntityId = std::move(id), .EntityType = type, .Name = std::move(name)};
+    pet.Rank = Shared::Animal::PetRank::B;
+    pet.Stat = {.Size = 2,
+                .InventoryUsage = 3,
+                .Life = Gauge::Constant(120, 0, 96),
+                .Hungry = Gauge::Constant(100, 0, 64),
+                .EatableTags = {"fruit", "vegetable"},
+                .Tags = {{"swift", 2}, {"sturdy", 1}},
+                .AgingSince = now - 86400 * 3,
+                .AgingUntil = now + 86400 * 11 + 3600 * 5};
+    pet.Statistics = {.Level = level, .Exp = 140, .RequiredExp = 400};
+    pet.Statistics.DerivedAbilities = {{Derived::InventoryCapacity, 12},
+                                       {Derived::Speed, 420},
+                                       {Derived::Attack, 38},
+                                       {Derived::Defense, 21},
+                                       {Derived::Accuracy, 64}};
+    return pet;
+}
+
+Messages::PetsInfo SamplePets() {
+    Messages::PetsInfo info{.GrazableCount = 3};
+    auto caged = SamplePet("pet-bramble", 3003, "Bramble", 4);
+    caged.CageInfo =
+        Messages::CageInfo{.RegionId = "region-home", .RegionName = std::string("Mossy Cove"), .Tile = {12, 30}};
+    auto old = SamplePet("pet-pebble", 3001, "Pebble", 21);
+    old.Stat.IsOld = true;
+    old.Stat.AgingUntil = Connections::Frontend().GetPredictedServerTime() - 60;
+    info.Pets.Data = {SamplePet("pet-clover", 3001, "Clover", 12), SamplePet("pet-dash", 3002, "Dash", 7), caged, old};
+    auto grazing = SamplePet("pet-fern", 3003, "Fern", 9);
+    grazing.Stat.GrazedAt = Connections::Frontend().GetPredictedServerTime() - 600;
+    info.GrazedPets.Data = {grazing};
+    return info;
+}
+
+PetGroup* Prepare(Node& screen) {
+    GameManager::ClusterMode = ClusterMode::Online;
+    GameManager::Region = std::make_shared<Region>();
+    Yaml::Util::Loader::Load();
+    Messages::Statistics statistics{.Level = 20};
+    statistics.DerivedsAbilities[Derived::MaxTamingPet] = 6;
+    Connections::Frontend().Handle(statistics);
+    return screen.Get<PetGroup>();
+}
+
+void Show(Node& screen, const std::optional<Messages::PetsInfo>& info, PetOwnType tab) {
+    auto& pets = *Prepare(screen);
+    pets.SetPetList(info);
+    if (info) pets.SelectTab(static_cast<int>(tab));
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
+}
+
+void ShowSwap(Node& node) {
+    Prepare(node);
+    auto pets = SamplePets().Pets.Data;
+    pets.resize(3);
+    auto& popup = *node.Get<SelectPetPopup>();
+    popup.SetTitle(L10N::T::_("동물 교체"))
+        .SetInfo(L10N::T::_("방목 중인 동물이 가득 찼습니다.\n교체할 동물을 선택하세요."))
+        .SetList(pets)
+        .SetConfirmButtonText(L10N::T::_("교체하기"));
+    popup.Show();
+    popup.SelectPet("pet-dash");
+}
+
+const bool registered =
+    AddSample("Popup/SelectPetPopup", ShowSwap) &&
+    AddSample(
+        "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, SamplePets(), PetOwnType::Holding); }, "held") &&
+    AddSample(
+        "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, SamplePets(), PetOwnType::Grazing); }, "grazing") &&
+    AddSample(
+        "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, Messages::PetsInfo{}, PetOwnType::Holding); },
+        "empty");
+
+} // namespace
+
+} // namespace Tarvish::Gallery
