@@ -12,6 +12,8 @@ namespace Tarvish {
 DEFINE_COMPONENT(NoticeSystem);
 
 void NoticeSystem::OnAwake() {
+    // A menu that shows its badge can make this system where no session runs.
+    if (!GameManager::HasInstance()) return;
     GameManager::Instance()->MainSceneLoaded.Add(this, [this] {
         // Notices are the online service's; the tutorial island has none.
         if (GameManager::ClusterMode != ClusterMode::Online || !GameManager::Region) return;
