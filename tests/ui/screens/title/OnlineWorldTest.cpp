@@ -65,8 +65,8 @@ TEST_F(OnlineWorldTest, RepliesByFieldsAndUsesThemUpThenNamesTheRequest) {
     Online::OnlineWorld world(Write(R"({
         "replies": [{"to": "JoinClan", "when": {"ClanId": "7"}, "reply": {"OK": {}}, "then": [{"Titles": {}}],
                      "times": 1}],
-        "pushes": [{"after_request": "GetTitles", "record": {"Statistics": {"Level": 3}}}],
-        "accepts": ["GetTitles"]})"));
+        "pushes": [{"after_request": "GetAllySlots", "record": {"Statistics": {"Level": 3}}}],
+        "accepts": ["GetAllySlots"]})"));
     Client client(world, world.FrontendPort());
     EXPECT_THAT(client.Ask(Messages::Auth{.SessionToken = Online::Gateway::SessionToken}), ElementsAre("Welcome<"));
     EXPECT_THAT(client.Ask(Messages::Ready{}), ElementsAre("OK<", "Statistics", "Inventory", "AppearPlayer"));
@@ -78,7 +78,7 @@ TEST_F(OnlineWorldTest, RepliesByFieldsAndUsesThemUpThenNamesTheRequest) {
     EXPECT_THAT(client.Ask(Messages::JoinClan{.ClanId = "7"}), ElementsAre());
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("JoinClan")));
 
-    EXPECT_THAT(client.Ask(Messages::GetTitles{}), ElementsAre("Statistics"));
+    EXPECT_THAT(client.Ask(Messages::GetAllySlots{}), ElementsAre("Statistics"));
     EXPECT_TRUE(world.TakeErrors().empty());
 }
 
