@@ -33,6 +33,7 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "world/terrain/Util.h"
 
 #include <fstream>
@@ -179,7 +180,18 @@ GrazingPetAI& TouchGhost(Player& player) {
             const InteractionObject* target = InteractionSystem::Instance()->Target();
             return ghost && InteractionMenuListWidgetBase::IsShow && target && target->Target() == ghost->GetNode();
         });
-        if (!shown) continue;
+        if (!shown) {
+            // A pet that stood under the minimap took the tap to the world map: close it for the next try.
+            const auto mapOpen = [] {
+                const auto* map = UIManager::FindScript<WorldMapGroup>();
+                return map && map->IsOpened();
+            };
+            if (mapOpen()) {
+                player.Press(KeyCode::Escape);
+                if (!Within(player, 5, [&] { return !mapOpen(); })) break;
+            }
+            continue;
+        }
         player.Wait(0.6);
         return *ghost;
     }
