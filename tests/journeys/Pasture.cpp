@@ -34,8 +34,10 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/Util.h"
 
+#include <array>
 #include <fstream>
 #include <glm/geometric.hpp>
 
@@ -125,6 +127,7 @@ void GrazeFromBag(Player& player, std::string_view reins) {
                      [&] { return InBag(reins) == nullptr && std::ranges::count(GrazedIds(), id) == 1; });
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("InventoryGroup/Content/Bag/Grid");
+    Road::CloseMenu(player);
 }
 
 InteractionMenuListWidgetBase& Ring() {
@@ -157,7 +160,10 @@ GrazingPetAI& TouchGhost(Player& player) {
         Ref<GrazingPetAI> ghost(AnyGhost());
         const Point2 at = Point2(Terrain::Util::ClientPositionToTilePosition(ghost->GetNode()->Position()));
         Point2 near = at + Point2(0, -2);
-        for (const Point2 side : {Point2(0, -2), Point2(0, 2), Point2(-2, 0), Point2(2, 0)}) {
+        // Each try stands on another side, so that a pet under a HUD button comes out from under it.
+        const std::array sides{Point2(0, -2), Point2(2, 0), Point2(0, 2), Point2(-2, 0)};
+        for (size_t turn = 0; turn < sides.size(); ++turn) {
+            const Point2 side = sides[(attempt + turn) % sides.size()];
             if (!GrazingPetManager::IsTooDeep(Terrain::Util::TilePositionToClientPosition(at + side, true))) {
                 near = at + side;
                 break;
@@ -171,6 +177,8 @@ GrazingPetAI& TouchGhost(Player& player) {
         player.Wait(3);
         if (!Within(player, 10, [&] { return ghost && OnScreen(*ghost->GetNode()); })) continue;
         const Vector2 screen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(ghost->GetNode())));
+        // A tap there would reach the HUD, not the pet.
+        if (EventCamera::Raycast(screen)) continue;
         if (!player.IsMobile()) {
             player.Point(screen, false);
             player.Wait(0.2);

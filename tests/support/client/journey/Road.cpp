@@ -137,6 +137,12 @@ void ChooseFromMenu(Player& player, std::string_view entry) {
     player.Click(entry);
 }
 
+void CloseMenu(Player& player) {
+    if (!player.Find("MenuListGroup/Outside")) return;
+    player.Click("MenuListGroup/Outside");
+    player.WaitUntilGone("MenuListGroup/Outside");
+}
+
 void ReturnToTitle(Player& player) {
     player.Step("returning to the title");
     ChooseFromMenu(player, "MoveToTitle");

@@ -50,6 +50,8 @@ void Walk(Player& player, double seconds);
 void StepToward(Player& player, Vector3 from, Vector3 target, double seconds);
 /// Opens the main menu and picks the entry of that MenuType.
 void ChooseFromMenu(Player& player, std::string_view entry);
+/// Folds the mobile menu list away if it is open, as a tap beside it does, so that the world takes taps again.
+void CloseMenu(Player& player);
 void ReturnToTitle(Player& player);
 /// Finds the host of the journey's local network from the menu, connects, and steps ashore on its island.
 void SailToHost(Player& player, double patience);
