@@ -146,7 +146,7 @@ void EstateOwnerWidget::Hide() {
 void EstateOwnerWidget::UpdateTimer() {
     _timerUpdateAt = 0;
     if (!_estate) {
-        _timerLabel->SetText({});
+        _timerLabel->SetText(std::string());
         return;
     }
     float next = 0;
