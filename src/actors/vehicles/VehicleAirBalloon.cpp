@@ -1,3 +1,4 @@
+#include "logic/estates/EstateSystem.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
 
 #include "actors/control/LocalMotionUpdater.h"
@@ -189,8 +190,7 @@ bool VehicleAirBalloon::IsProhibitedLandingArea() const {
     for (const PhysicsHit& hit : Physics::CastCapsule(probe, Axis::Up, 0, LayerMask::Of(LayerHelper::PropLayer()))) {
         if (hit.Collider && IsCollidable(*hit.Collider->GetNode())) return true;
     }
-    // TODO(estates): a tile inside an estate is no landing place.
-    return false;
+    return EstateSystem::GetEstateInfo(Point2(Terrain::Util::WorldPositionToTilePosition(world))) != nullptr;
 }
 
 void VehicleAirBalloon::AddInteractionMenus(InteractionMenuList& menuList) {
