@@ -42,6 +42,8 @@ EstateInfo::EstateInfo(std::string id)
       _estateLines(std::make_unique<ModelComponent>(HolderParent(), 0)) {}
 
 EstateInfo::~EstateInfo() = default;
+EstateInfo::EstateInfo(EstateInfo&&) noexcept = default;
+EstateInfo& EstateInfo::operator=(EstateInfo&&) noexcept = default;
 
 void EstateInfo::AddUnit(Point2 unit) {
     if (HasUnit(unit)) return;

@@ -34,8 +34,8 @@ public:
 
     explicit EstateInfo(std::string id);
     ~EstateInfo();
-    EstateInfo(const EstateInfo&) = delete;
-    EstateInfo& operator=(const EstateInfo&) = delete;
+    EstateInfo(EstateInfo&&) noexcept;
+    EstateInfo& operator=(EstateInfo&&) noexcept;
 
     std::string Id;
     Messages::EstateLicense License;

@@ -252,8 +252,9 @@ void EstateGroup::OnClanCargoWarpholeChange(const std::optional<Messages::ClanCa
 // ---- The warning and the week's extension ----
 
 std::int64_t EstateGroup::WeekCost(const Messages::EstateLicense& license) {
-    return Yaml::CostsYaml::Instance()->Estate.GetExtendingCost(license.Type, license.Size) * license.Size *
-           EstateSystem::ExtendDays;
+    const auto* costs = Yaml::CostsYaml::Instance();
+    if (!costs) return 0;
+    return costs->Estate.GetExtendingCost(license.Type, license.Size) * license.Size * EstateSystem::ExtendDays;
 }
 
 std::string EstateGroup::WarningText(const Messages::EstateLicense& license, double now) {
@@ -310,7 +311,8 @@ void EstateGroup::ShowExtendEstatePopup(const Messages::EstateLicense& license, 
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
     const double now = Connections::Frontend().GetPredictedServerTime();
-    const std::int64_t cell = Yaml::CostsYaml::Instance()->Estate.GetExtendingCost(license.Type, license.Size);
+    const auto* costs = Yaml::CostsYaml::Instance();
+    const std::int64_t cell = costs ? costs->Estate.GetExtendingCost(license.Type, license.Size) : 0;
     const std::int64_t week = WeekCost(license);
     std::int64_t deposit = 0;
     if (license.Deposit) {
