@@ -1,5 +1,6 @@
 // Estates against the online test world: the estate screen's pages, declaring a town estate on the grid, its lines and
-// the owner's banner on stepping in, growing it by a cell with the confirmation and its cost, and extending its period.
+// the owner's banner on stepping in, growing it by a cell with the confirmation and its cost, extending its period,
+// and the personal island's pioneer grade with its rewards.
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -132,6 +133,18 @@ JOURNEY(online_estate) {
                screen->Licenses().UrbanEstate->DepositRunsOutAt == 1873404800;
     });
     player.Look("extended");
+
+    player.Step("reading the pioneer grade on the personal island's page");
+    player.Click(Tab("개인섬"));
+    player.WaitFor("Main/Info/Pioneer/Badge/'2'");
+    player.Wait(0.5);
+    player.Look("personal_estate");
+    player.Click("Main/Info/Pioneer");
+    player.WaitFor(Concat("PioneerGradeRewardsPopup/", Player::Label("개척도 보상")));
+    player.Wait(0.3);
+    player.Look("pioneer_grades");
+    player.Click("PioneerGradeRewardsPopup/Close");
+    player.WaitUntilGone("PioneerGradeRewardsPopup/Heading");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("Main/Menu");
     Road::CloseMenu(player);

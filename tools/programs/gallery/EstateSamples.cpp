@@ -15,6 +15,7 @@
 #include "ui/screens/map/estate/EstateGridGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/map/estate/EstateOwnerWidget.h"
+#include "ui/screens/map/sailing/PioneerGradePopups.h"
 
 namespace Tarvish::Gallery {
 namespace {
@@ -80,6 +81,37 @@ void ShowEstates(Node& screen, Menu menu, bool held) {
     Settle();
 }
 
+Messages::PioneerGradeInfo Grade() {
+    Messages::PioneerGradeInfo info{.EntityId = "sample_friday", .Grade = 3, .Point = 420, .PointNeeded = 1500,
+                                    .CurrentMaximumEstateSize = 16, .CurrentAccessLevel = 30};
+    info.DailyExchangedPoints[1.0f] = 250;
+    info.DailyExchangedPoints[0.1f] = 12;
+    return info;
+}
+
+void ShowPersonal(Node& screen) {
+    EstateSystem::Instance()->OnPioneerGradeInfo(Grade());
+    Yaml::Util::Loader::Load();
+    GameManager::Region = std::make_shared<Region>(Shared::Region::Role::Personal);
+    if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_friday";
+    EstateServer server;
+    server.Licenses.PersonalEstate = Town(9);
+    server.Licenses.PersonalEstate->Type = OwnerType::PersonalPlayer;
+    server.Licenses.LargestPersonalEstateSize = 16;
+    auto& estates = *screen.Get<EstateGroup>();
+    if (estates.IsOpened()) estates.Close();
+    estates.Open(Menu::Personal);
+    Settle();
+}
+
+template <class Popup>
+void ShowPioneerPopup(Node& node) {
+    Yaml::Util::Loader::Load();
+    EstateSystem::Instance()->OnPioneerGradeInfo(Grade());
+    node.Get<Popup>()->Show();
+    Settle();
+}
+
 void ShowGrid(Node& screen) {
     Yaml::Util::Loader::Load();
     GameManager::Region = std::make_shared<Region>(Shared::Region::Role::Urban);
@@ -106,7 +138,10 @@ const bool registered = [] {
     AddEntrySample("ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Personal, false); },
                    "personal");
     AddEntrySample("ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Clan, false); }, "clan");
+    AddEntrySample("ui/screens/map/estate/EstateGroup", ShowPersonal, "personal_estate");
     AddEntrySample("ui/screens/map/estate/EstateGridGroup", ShowGrid, "declare");
+    AddSample("Popup/PioneerGradeRewardsPopup", ShowPioneerPopup<PioneerGradeRewardsPopup>);
+    AddSample("Popup/PioneerPointPopup", ShowPioneerPopup<PioneerPointPopup>);
     AddSample("ui/screens/popups/PopupGroup", ShowOwnerBanner, "estate_owner");
     return true;
 }();

@@ -6,12 +6,15 @@
 #include "logic/estates/EstateClan.h"
 #include "logic/estates/EstateSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/estate/EmptyEstatePages.h"
 #include "ui/screens/map/estate/EstateGridGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/map/estate/EstateInfoWidget.h"
 #include "ui/screens/map/estate/EstateMenuWidget.h"
+#include "ui/screens/map/sailing/PioneerGradePopups.h"
+#include "ui/screens/map/sailing/PioneerInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
 
@@ -37,7 +40,9 @@ void EstatePage::OnAwake() {
     _emptyPersonalEstatePage->DeclareButtonClicked.Add(this, [this] { OpenGridToDeclare(OwnerType::PersonalPlayer); });
     _emptyUrbanEstatePage->DeclareButtonClicked.Add(this, [this] { OpenGridToDeclare(OwnerType::Player); });
     _emptyClanEstatePage->DeclareButtonClicked.Add(this, [this] { OpenGridToDeclare(OwnerType::ClanEstate); });
-    // TODO(pioneer grade): clicking the pioneer grade widget shows the rewards popup.
+    _pioneerInfo->Clicked.Add(this, [] {
+        if (auto* popup = PopupGroup::Take<PioneerGradeRewardsPopup>()) popup->Show();
+    });
 }
 
 void EstatePage::OpenGridToDeclare(OwnerType type) {
@@ -76,8 +81,7 @@ void EstatePage::Refresh(const std::optional<Messages::EstateLicense>& license, 
                          const std::optional<Messages::EntityTile>& warpholeTile) {
     _license = license;
     _largestSize = largestSize;
-    // TODO(pioneer grade): the pioneer grade widget on the personal island's page.
-    _pioneerInfo->SetActive(false);
+    _pioneerInfo->GetNode()->SetActive(_type == OwnerType::PersonalPlayer);
     if (!_license) return;
     _infoWidget->Set(*_license, largestSize, warpholeTile);
     FillMenu();
@@ -98,6 +102,7 @@ void EstatePage::FillMenu() {
         menu.AddMenu(Menu::Bookmark, action(&EstatePage::EstateBookmark));
         menu.AddMenu(Menu::Admission, action(&EstatePage::PersonalRegionAdmission));
         menu.MenuLoadEnd();
+        _pioneerInfo->Refresh();
         break;
     case OwnerType::ClanEstate: {
         const bool manager = ManagesClanEstate(*_license);

@@ -16,6 +16,7 @@ class EmptyBaseEstatePage;
 class EstateGroup;
 class EstateInfoWidget;
 class EstateMenuWidget;
+class PioneerInfoWidget;
 class SelectableButton;
 
 class EstatePage : public Component {
@@ -56,7 +57,7 @@ private:
     Link<EmptyClanEstatePage> _emptyClanEstatePage;
     Link<EmptyBaseEstatePage> _emptyBaseEstatePage;
     Link<Node> _estatePage;
-    Link<Node> _pioneerInfo;
+    Link<PioneerInfoWidget> _pioneerInfo;
     Link<EstateInfoWidget> _infoWidget;
     Link<EstateMenuWidget> _menuWidget;
     Link<EstateGroup> _parent;
