@@ -15,7 +15,11 @@
 #include "ui/screens/map/estate/EstateGridGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/map/estate/EstateOwnerWidget.h"
+#include "ui/screens/map/sailing/PioneerGradeManageGroup.h"
 #include "ui/screens/map/sailing/PioneerGradePopups.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 
 namespace Tarvish::Gallery {
 namespace {
@@ -112,6 +116,30 @@ void ShowPioneerPopup(Node& node) {
     Settle();
 }
 
+std::shared_ptr<ItemData> Material(std::string id, std::string prototype, float cost) {
+    auto item = std::make_shared<ItemData>();
+    Messages::Item record{.Id = std::move(id), .Prototype = std::move(prototype), .Level = 10, .Size = 1,
+                          .Durability = Gauge::Constant(100, 0, 100)};
+    record.PioneerCost = cost;
+    record.Tradable = true;
+    if (cost > 0) record.Tags = {{"pioneering_material", 10}};
+    item->Set(record);
+    return item;
+}
+
+void ShowStation(Node& screen) {
+    Yaml::Util::Loader::Load();
+    EstateSystem::Instance()->OnPioneerGradeInfo(Grade());
+    InventorySystem::Instance()->PlayerInventory().Items = {Material("gallery-plank", "plank", 40),
+                                                            Material("gallery-rope", "rope", 25),
+                                                            Material("gallery-reed", "reed", 0)};
+    auto& station = *screen.Get<PioneerGradeManageGroup>();
+    station.Open(nullptr);
+    Settle();
+    screen.FindDescendant("Grid")->Get<ItemList>()->SelectItem("gallery-plank", true, false);
+    for (int frame = 0; frame < 40; ++frame) Frame::Step(0.05);
+}
+
 void ShowGrid(Node& screen) {
     Yaml::Util::Loader::Load();
     GameManager::Region = std::make_shared<Region>(Shared::Region::Role::Urban);
@@ -140,6 +168,7 @@ const bool registered = [] {
     AddEntrySample("ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Clan, false); }, "clan");
     AddEntrySample("ui/screens/map/estate/EstateGroup", ShowPersonal, "personal_estate");
     AddEntrySample("ui/screens/map/estate/EstateGridGroup", ShowGrid, "declare");
+    AddEntrySample("ui/screens/map/sailing/PioneerGradeManageGroup", ShowStation);
     AddSample("Popup/PioneerGradeRewardsPopup", ShowPioneerPopup<PioneerGradeRewardsPopup>);
     AddSample("Popup/PioneerPointPopup", ShowPioneerPopup<PioneerPointPopup>);
     AddSample("ui/screens/popups/PopupGroup", ShowOwnerBanner, "estate_owner");

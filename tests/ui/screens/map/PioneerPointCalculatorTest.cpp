@@ -61,3 +61,40 @@ TEST(PioneerPointCalculator, GivesNothingAtTheLastGradeOrWithoutTiers) {
 }
 
 } // namespace Tarvish::Testing
+
+#include "data/util/Loader.h"
+#include "logic/estates/EstateSystem.h"
+#include "logic/items/ItemData.h"
+#include "ui/screens/map/sailing/PioneerGradeManageGroup.h"
+
+namespace Tarvish::Testing {
+
+TEST(PioneerGradeManageGroup, SendsOnlyTradableMaterialWithinTheGradesLevel) {
+    Yaml::Util::Loader::Load();
+    EstateSystem::Instance()->OnPioneerGradeInfo({.Grade = 2, .CurrentAccessLevel = 20});
+    const auto item = [](float cost, bool tradable, int materialLevel) {
+        ItemData data;
+        Messages::Item record{.Id = "i", .Prototype = "plank", .Level = 1, .Size = 1};
+        record.PioneerCost = cost;
+        record.Tradable = tradable;
+        if (materialLevel > 0) record.Tags = {{"pioneering_material", materialLevel}};
+        data.Set(record);
+        return data;
+    };
+    EXPECT_EQ(PioneerGradeManageGroup::GetNotUsableMsg(nullptr), std::nullopt);
+    const ItemData sendable = item(30, true, 10);
+    EXPECT_EQ(PioneerGradeManageGroup::GetNotUsableMsg(&sendable), std::nullopt);
+    for (const ItemData& refused : {item(0, true, 10), item(30, false, 10), item(30, true, 25), item(30, true, 0)})
+        EXPECT_NE(PioneerGradeManageGroup::GetNotUsableMsg(&refused), std::nullopt);
+}
+
+TEST(PioneerGradeManageGroup, NamesTheMostGuardedItemOfALot) {
+    ItemData plain, guarded;
+    plain.Name = "plank";
+    guarded.Name = "rope";
+    guarded.SafeLevel = SafeLevel::Locked;
+    EXPECT_NE(PioneerGradeManageGroup::ConfirmText({&plain, &guarded}).find("rope"), std::string::npos);
+    EXPECT_NE(PioneerGradeManageGroup::ConfirmText({&plain}).find("plank"), std::string::npos);
+}
+
+} // namespace Tarvish::Testing
