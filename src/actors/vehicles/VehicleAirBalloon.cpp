@@ -1,4 +1,3 @@
-#include "logic/estates/EstateSystem.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
 
 #include "actors/control/LocalMotionUpdater.h"
@@ -17,6 +16,7 @@
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionSystem.h"

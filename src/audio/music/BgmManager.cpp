@@ -4,8 +4,8 @@
 #include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
-#include "logic/estates/EstateSystem.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "world/terrain/TerrainMeta.h"
 

@@ -33,7 +33,7 @@ void EngagementSystem::OnAwake() {
         this, [this](const Messages::Welcome& welcome) { EngagementRewardSent = welcome.EngagementRewardSent; });
     manager.AddOnReady(this, [this] { UpdateEngagement(); });
     OptionSystem::Instance()->AddOnChange<bool>(OptionSystem::EngagementShutdownKey, this,
-                                               [this](bool) { UpdateEngagement(); });
+                                                [this](bool) { UpdateEngagement(); });
 }
 
 } // namespace Tarvish

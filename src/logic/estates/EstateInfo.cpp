@@ -91,8 +91,7 @@ void EstateInfo::PlaceBorder(ModelComponent& holder, const std::string& modelKey
 }
 
 void EstateInfo::RefreshEstateArea(bool visibleEstateLines) {
-    if (_isDirtyUnits && OwnerType() != Shared::Estate::OwnerType::System)
-        PlaceBorder(*_estateFences, FenceModel, 0);
+    if (_isDirtyUnits && OwnerType() != Shared::Estate::OwnerType::System) PlaceBorder(*_estateFences, FenceModel, 0);
     if (visibleEstateLines && _isShowEstateLines) ShowEstateLines();
     _isDirtyUnits = false;
 }

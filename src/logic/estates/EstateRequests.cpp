@@ -1,5 +1,6 @@
 // The estate system's requests: licences, declaring and changing estates, rights, visits and pioneer points.
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerInfo.h"
 #include "actors/structures/Artifact.h"
 #include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
@@ -7,7 +8,6 @@
 #include "logic/estates/EstateClan.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
-#include "actors/player/PlayerInfo.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "net/Connections.h"
 #include "net/messages/map/Cargo.h"
@@ -155,8 +155,8 @@ void EstateSystem::VisitEstate(OwnerType ownerType, const std::string& ownerId, 
             std::optional<std::string> regionId;
             if (ownerType == OwnerType::PersonalPlayer && PlayerInfoManager::HasInstance())
                 regionId = PlayerInfoManager::Instance()->GetCachedPlayerInfoOrEmpty(ownerId)->PersonalRegionId;
-            return Connections::Frontend().Send(Messages::VisitEstate{
-                .OwnerId = ownerId, .RegionId = regionId, .OwnerType = ownerType, .Cost = cost});
+            return Connections::Frontend().Send(
+                Messages::VisitEstate{.OwnerId = ownerId, .RegionId = regionId, .OwnerType = ownerType, .Cost = cost});
         },
         OwnerTypeToWarpTo(ownerType), region);
 }

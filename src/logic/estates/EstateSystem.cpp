@@ -181,7 +181,8 @@ void EstateSystem::UpdateEstateInfos() {
             const int x = cell.x - _tileOffset.x / EstateGridSize, y = cell.y - _tileOffset.y / EstateGridSize;
             if (x >= 0 && y >= 0 && x < EstateGridArrayLength && y < EstateGridArrayLength) _estateGrids[x][y] = estate;
         }
-        for (auto cell = estate->Units.rbegin(); cell != estate->Units.rend(); ++cell) RefreshMapChunk(ChunkOfCell(*cell));
+        for (auto cell = estate->Units.rbegin(); cell != estate->Units.rend(); ++cell)
+            RefreshMapChunk(ChunkOfCell(*cell));
         estate->RefreshEstateArea(estate->Id != _estateIdForHideLines);
     }
     _estateGridsUpdateAt = FrameDeadline(next, now);

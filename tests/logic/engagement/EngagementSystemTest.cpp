@@ -14,8 +14,8 @@ TEST(EngagementSystem, AnnouncesOnlyRealChangesAndNoneWhileSwitchedOff) {
     engagement.SetAgreed(true);
     engagement.SetAgreed(true);
     EXPECT_TRUE(engagement.Agreed());
-    OptionSystem::Instance()->SetValue(Messages::BoolOption{.Key = std::string(OptionSystem::EngagementShutdownKey),
-                                                            .Value = true});
+    OptionSystem::Instance()->SetValue(
+        Messages::BoolOption{.Key = std::string(OptionSystem::EngagementShutdownKey), .Value = true});
     EXPECT_FALSE(engagement.Agreed());
     engagement.SetAgreed(false);
     EXPECT_THAT(told, testing::ElementsAre(true));

@@ -104,9 +104,8 @@ TEST(EstateSystem, RaisesTheCurrentEstateOnlyWhenThePlayerCrossesIntoAnotherOne)
     estates.ReceiveEstateGrids(grids);
 
     std::vector<std::string> told;
-    estates.CurrentEstateChanged.Add(&estates, [&](const EstateSystem::EstatePtr& estate) {
-        told.push_back(estate ? estate->Id : "-");
-    });
+    estates.CurrentEstateChanged.Add(
+        &estates, [&](const EstateSystem::EstatePtr& estate) { told.push_back(estate ? estate->Id : "-"); });
     for (const Point2 tile : {Point2(1, 1), Point2(5, 1), Point2(9, 1), Point2(13, 1), Point2(30, 30)})
         estates.RefreshCurrentEstate(tile);
     EXPECT_THAT(told, testing::ElementsAre("a", "b", "land", "-"));
@@ -122,9 +121,8 @@ TEST(EstateSystem, AnnouncesPioneerGradesAndTheirChanges) {
     EstateSystem& estates = *EstateSystem::Instance();
     std::vector<int> updates;
     std::vector<std::pair<int, int>> changes;
-    estates.PioneerGradeInfoUpdated.Add(&estates, [&](const Messages::PioneerGradeInfo& info) {
-        updates.push_back(info.Grade);
-    });
+    estates.PioneerGradeInfoUpdated.Add(&estates,
+                                        [&](const Messages::PioneerGradeInfo& info) { updates.push_back(info.Grade); });
     estates.PioneerGradeLevelChanged.Add(&estates, [&](int from, int to) { changes.emplace_back(from, to); });
     EXPECT_EQ(estates.PioneerGradeInfo().Grade, 0);
     estates.OnPioneerGradeInfo({.Grade = 2});
@@ -168,10 +166,12 @@ TEST(EstateSystem, OnlyTheOwnerOfAPlayersEstateAdministersIt) {
 
 TEST(EstateSystem, WarpsToTheDestinationOfEachOwnerKind) {
     using enum MapSystem::WarpTo;
-    const std::vector<std::pair<OwnerType, MapSystem::WarpTo>> cases{
-        {OwnerType::Player, UrbanEstate},         {OwnerType::System, Warp},
-        {OwnerType::ClanEstate, ClanEstate},      {OwnerType::ClanWarphole, ClanWarphole},
-        {OwnerType::PersonalPlayer, PersonalEstate}, {OwnerType::Invalid, Warp}};
+    const std::vector<std::pair<OwnerType, MapSystem::WarpTo>> cases{{OwnerType::Player, UrbanEstate},
+                                                                     {OwnerType::System, Warp},
+                                                                     {OwnerType::ClanEstate, ClanEstate},
+                                                                     {OwnerType::ClanWarphole, ClanWarphole},
+                                                                     {OwnerType::PersonalPlayer, PersonalEstate},
+                                                                     {OwnerType::Invalid, Warp}};
     for (const auto& [owner, to] : cases) EXPECT_EQ(EstateSystem::OwnerTypeToWarpTo(owner), to);
 }
 

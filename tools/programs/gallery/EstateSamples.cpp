@@ -8,8 +8,11 @@
 #include "engine/scene/Frame.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/map/Regions.h"
+#include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/estate/EstateGridGroup.h"
@@ -17,9 +20,6 @@
 #include "ui/screens/map/estate/EstateOwnerWidget.h"
 #include "ui/screens/map/sailing/PioneerGradeManageGroup.h"
 #include "ui/screens/map/sailing/PioneerGradePopups.h"
-#include "ui/framework/controls/items/ItemList.h"
-#include "logic/inventory/InventorySystem.h"
-#include "logic/items/ItemData.h"
 
 namespace Tarvish::Gallery {
 namespace {
@@ -86,8 +86,12 @@ void ShowEstates(Node& screen, Menu menu, bool held) {
 }
 
 Messages::PioneerGradeInfo Grade() {
-    Messages::PioneerGradeInfo info{.EntityId = "sample_friday", .Grade = 3, .Point = 420, .PointNeeded = 1500,
-                                    .CurrentMaximumEstateSize = 16, .CurrentAccessLevel = 30};
+    Messages::PioneerGradeInfo info{.EntityId = "sample_friday",
+                                    .Grade = 3,
+                                    .Point = 420,
+                                    .PointNeeded = 1500,
+                                    .CurrentMaximumEstateSize = 16,
+                                    .CurrentAccessLevel = 30};
     info.DailyExchangedPoints[1.0f] = 250;
     info.DailyExchangedPoints[0.1f] = 12;
     return info;
@@ -118,7 +122,10 @@ void ShowPioneerPopup(Node& node) {
 
 std::shared_ptr<ItemData> Material(std::string id, std::string prototype, float cost) {
     auto item = std::make_shared<ItemData>();
-    Messages::Item record{.Id = std::move(id), .Prototype = std::move(prototype), .Level = 10, .Size = 1,
+    Messages::Item record{.Id = std::move(id),
+                          .Prototype = std::move(prototype),
+                          .Level = 10,
+                          .Size = 1,
                           .Durability = Gauge::Constant(100, 0, 100)};
     record.PioneerCost = cost;
     record.Tradable = true;
@@ -161,10 +168,10 @@ void ShowOwnerBanner(Node& node) {
 
 const bool registered = [] {
     AddEntrySample("ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Urban, true); }, "town");
-    AddEntrySample("ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Urban, false); },
-                   "town_empty");
-    AddEntrySample("ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Personal, false); },
-                   "personal");
+    AddEntrySample(
+        "ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Urban, false); }, "town_empty");
+    AddEntrySample(
+        "ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Personal, false); }, "personal");
     AddEntrySample("ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Clan, false); }, "clan");
     AddEntrySample("ui/screens/map/estate/EstateGroup", ShowPersonal, "personal_estate");
     AddEntrySample("ui/screens/map/estate/EstateGridGroup", ShowGrid, "declare");

@@ -1,4 +1,3 @@
-#include "logic/estates/EstateSystem.h"
 #include "ui/screens/map/ScreenCaptureGroup.h"
 
 #include "app/platform/Gallery.h"
@@ -7,6 +6,7 @@
 #include "core/text/L10N.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/CameraController.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -103,11 +103,14 @@ void ScreenCaptureGroup::SetReady() {
     _personalMapsButton->GetNode()->SetActive(true);
     _textPersonalMapsTooltip->GetNode()->SetActive(true);
     const auto& island = EstateSystem::Instance()->PersonalIslandInfo();
-    const bool hasArea = island && !(island->EstateCellArea.first == Point2() && island->EstateCellArea.second == Point2());
+    const bool hasArea =
+        island && !(island->EstateCellArea.first == Point2() && island->EstateCellArea.second == Point2());
     // TODO(island map capture): with an estate area the button reads "개인섬 전체" and photographs the whole estate
     // (PersonalMaps::Capture); until that capture exists it stays disabled.
     _personalMapsButton->SetDisabled(true);
-    _textPersonalMapsTooltip->SetText(!island ? _("개인섬에서 가능") : hasArea ? _("개인섬 전체") : _("개인섬 사유지 선언 필요"));
+    _textPersonalMapsTooltip->SetText(!island   ? _("개인섬에서 가능")
+                                      : hasArea ? _("개인섬 전체")
+                                                : _("개인섬 사유지 선언 필요"));
 }
 
 void ScreenCaptureGroup::TakeScreenshot() {

@@ -168,7 +168,8 @@ void WorldMapGroup::FindContextActions(std::vector<InteractionMenuData>& result)
         if (role == Role::Personal) return;
     }
     const auto estate = EstateSystem::GetEstateInfo(player->CurrentTile());
-    if (estate && estate->License.OwnerId == GameManager::PlayerId) result.emplace_back(Shared::System::Interaction::Warp);
+    if (estate && estate->License.OwnerId == GameManager::PlayerId)
+        result.emplace_back(Shared::System::Interaction::Warp);
 }
 
 bool WorldMapGroup::TryOpen() {

@@ -5,8 +5,8 @@
 
 #include "core/maths/Point2.h"
 #include "engine/math/Color.h"
-#include "net/messages/map/Warp.h"
 #include "net/messages/estates/Estate.h"
+#include "net/messages/map/Warp.h"
 #include "ui/framework/screens/UIBase.h"
 
 #include <functional>

@@ -56,8 +56,8 @@ TEST(EstateGridGroup, OffersToShrinkOnlyTheCellsThatLeaveTheEstateWhole) {
 TEST(EstateGridGroup, OffersEachFreeNeighbourOnceAndNoTakenOne) {
     const std::vector<Point2> estate{{0, 0}, {1, 0}};
     const auto candidates = EstateGridGroup::ExpandableUnits(estate, Cells({{0, 1}}));
-    EXPECT_THAT(candidates, testing::UnorderedElementsAre(Point2(2, 0), Point2(1, 1), Point2(-1, 0), Point2(0, -1),
-                                                          Point2(1, -1)));
+    EXPECT_THAT(candidates,
+                testing::UnorderedElementsAre(Point2(2, 0), Point2(1, 1), Point2(-1, 0), Point2(0, -1), Point2(1, -1)));
 }
 
 TEST(EstateGroup, WarnsOfATownEstateRunningOutOnlyWithinItsLastDayOrProtection) {

@@ -1,5 +1,5 @@
-#include "data/progress/Pioneer.h"
 #include "ui/screens/map/sailing/PioneerPointCalculator.h"
+#include "data/progress/Pioneer.h"
 
 #include <gtest/gtest.h>
 

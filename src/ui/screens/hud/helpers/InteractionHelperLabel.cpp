@@ -1,5 +1,3 @@
-#include "logic/estates/EstateInfo.h"
-#include "logic/social/SocialSystem.h"
 #include "ui/screens/hud/helpers/InteractionHelperLabel.h"
 
 #include "actors/SelectableObject.h"
@@ -9,6 +7,8 @@
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
+#include "logic/estates/EstateInfo.h"
+#include "logic/social/SocialSystem.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"

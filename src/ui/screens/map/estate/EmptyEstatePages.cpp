@@ -68,18 +68,19 @@ void EmptyPersonalEstatePage::Refresh() {
     _selectPersonalRegion->SetActive(false);
     LoadingRingWidget* ring = UIManager::Popup()->LoadingRing();
     ring->AttachToWidget(GetNode());
-    EstateSystem::GetPersonalRegionInfo({this, [this, ring](const Messages::PersonalRegionInfo& info) {
-        ring->DetachFromWidget(GetNode());
-        if (!info.PersonalRegion) {
-            // TODO(sailing): the personal island picker (SelectPersonalRegion) inside this part.
-            _selectPersonalRegion->SetActive(true);
-            return;
-        }
-        _hasPersonalRegion->SetActive(true);
-        _onPersonalIsland = CurrentRole() == Role::Personal && GameManager::Region &&
-                            GameManager::Region->Id == info.PersonalRegion->Region.Id;
-        _contextButton->SetText(_onPersonalIsland ? _("사유지 선언") : _("개인섬 이동"));
-    }});
+    EstateSystem::GetPersonalRegionInfo(
+        {this, [this, ring](const Messages::PersonalRegionInfo& info) {
+             ring->DetachFromWidget(GetNode());
+             if (!info.PersonalRegion) {
+                 // TODO(sailing): the personal island picker (SelectPersonalRegion) inside this part.
+                 _selectPersonalRegion->SetActive(true);
+                 return;
+             }
+             _hasPersonalRegion->SetActive(true);
+             _onPersonalIsland = CurrentRole() == Role::Personal && GameManager::Region &&
+                                 GameManager::Region->Id == info.PersonalRegion->Region.Id;
+             _contextButton->SetText(_onPersonalIsland ? _("사유지 선언") : _("개인섬 이동"));
+         }});
 }
 
 // ---- A town island ----
@@ -97,8 +98,9 @@ void EmptyUrbanEstatePage::Refresh() {
     const int level = StatisticsSystem::HasInstance() ? StatisticsSystem::Instance()->Level() : 0;
     const bool reached = level >= DeclareLevel;
     if (reached) {
-        _commentLabel->SetText(_("[size=30][ffffffcc]이제 도시섬에 사유지 선언이 가능합니다![-][/size]<br>8</br>"
-                                 "[size=22][ffffff64]도시섬에서 부족원이나 다른 개척자와 함께할 수 있습니다.[-][/size]"));
+        _commentLabel->SetText(
+            _("[size=30][ffffffcc]이제 도시섬에 사유지 선언이 가능합니다![-][/size]<br>8</br>"
+              "[size=22][ffffff64]도시섬에서 부족원이나 다른 개척자와 함께할 수 있습니다.[-][/size]"));
         _declareButton->SetDisabled(CurrentRole() != Role::Urban);
     } else {
         _commentLabel->SetText(_("[size=30][ffffffcc][icon=icon_item_lock] {0} 부터 가능합니다[-][/size]<br>8</br>"
@@ -122,8 +124,9 @@ void EmptyClanEstatePage::Refresh() {
     _declares = false;
     const std::string lowLevel = LocalizeUtil::FormatLevel(ClanEstateLevel);
     if (!HasClan()) {
-        _commentLabel->SetText(_("[size=30][ffffffcc][icon=icon_item_lock] 부족에 가입하면 이용 가능합니다![-][/size]"
-                                 "<br>8</br>[size=22]<weak>부족에 가입하고 부족 영토와 거점을 이용하세요.</weak>[/size]"));
+        _commentLabel->SetText(
+            _("[size=30][ffffffcc][icon=icon_item_lock] 부족에 가입하면 이용 가능합니다![-][/size]"
+              "<br>8</br>[size=22]<weak>부족에 가입하고 부족 영토와 거점을 이용하세요.</weak>[/size]"));
         _contextButton->SetText(_("부족 찾기"));
         _warningLabel->SetText(_("[icon=icon_make_alert] {0} 이상 부족이 부족 영토를 가질 수 있습니다.", lowLevel));
     } else if (IsClanOwner()) {
@@ -153,12 +156,14 @@ void EmptyBaseEstatePage::OnAwake() {
 void EmptyBaseEstatePage::Refresh() {
     // TODO(clan): a tribe of level 5 or more sees that its managers take bases; until the tribe's record is kept,
     // every player sees the locked view.
-    _commentLabel->SetText(_("[size=30][ffffffcc][icon=icon_item_lock] 부족 {0} 이상부터 가능합니다.[-][/size]<br>8</br>"
-                             "[size=22]<weak>부족 레벨을 올리면 거점 점령이 가능합니다.</weak>[/size]",
-                             LocalizeUtil::FormatLevel(EmptyClanEstatePage::ClanEstateLevel)));
+    _commentLabel->SetText(
+        _("[size=30][ffffffcc][icon=icon_item_lock] 부족 {0} 이상부터 가능합니다.[-][/size]<br>8</br>"
+          "[size=22]<weak>부족 레벨을 올리면 거점 점령이 가능합니다.</weak>[/size]",
+          LocalizeUtil::FormatLevel(EmptyClanEstatePage::ClanEstateLevel)));
     _contextButton->SetText(_("부족 레벨 보기"));
     _contextButton->GetNode()->SetActive(true);
-    _warningLabel->SetText(_("[icon=icon_make_alert] 거점은 {0} 무법섬에 있습니다.", LocalizeUtil::FormatLevel(BaseLevel)));
+    _warningLabel->SetText(
+        _("[icon=icon_make_alert] 거점은 {0} 무법섬에 있습니다.", LocalizeUtil::FormatLevel(BaseLevel)));
     Stack({_commentLabel.Get(), _contextButton.Get(), _warningLabel.Get()});
 }
 

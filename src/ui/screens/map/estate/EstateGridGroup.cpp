@@ -4,9 +4,9 @@
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
+#include "core/collections/Collections.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
-#include "core/collections/Collections.h"
 #include "data/constants/Constants.h"
 #include "data/economy/Costs.h"
 #include "data/economy/CurrencyText.h"
@@ -73,7 +73,8 @@ std::string Tstone(std::int64_t amount) {
 }
 
 Vector3 CellCentre(Point2 cell) {
-    return Terrain::Util::TilePositionToClientPosition((cell.ToVector2() + Vector2(0.5f)) * static_cast<float>(CellTiles));
+    return Terrain::Util::TilePositionToClientPosition((cell.ToVector2() + Vector2(0.5f)) *
+                                                       static_cast<float>(CellTiles));
 }
 
 std::shared_ptr<RectGridArea> MakeArea(Point2 cell, Color background) {
@@ -142,7 +143,8 @@ bool EstateGridGroup::TryOpen() {
 
 bool EstateGridGroup::TryClose() {
     if (GridAreaViewer::HasInstance()) GridAreaViewer::Instance()->Hide();
-    if (EstateSystem::HasInstance()) EstateSystem::Instance()->EstateGridUpdated.Remove(this, &EstateGridGroup::OnUpdateEstateGrid);
+    if (EstateSystem::HasInstance())
+        EstateSystem::Instance()->EstateGridUpdated.Remove(this, &EstateGridGroup::OnUpdateEstateGrid);
     SetZoomOutMode(false);
     UIBase::TryClose();
     return true;
@@ -184,11 +186,12 @@ void EstateGridGroup::RefreshDeclareGrid() {
     _areaList.clear();
     const Point2 origin = GridAreaViewer::GetTileOffset() / CellTiles;
     const auto* constants = Yaml::Constants::Instance();
-    const int* period = constants ? Collections::TryGet(constants->Estate.ActivationPeriod, _declareOwnerType) : nullptr;
+    const int* period =
+        constants ? Collections::TryGet(constants->Estate.ActivationPeriod, _declareOwnerType) : nullptr;
     const int activationSeconds = period ? *period : 0;
     // The table gives the period paid on declaring in seconds; the price is so many days of upkeep.
-    const std::int64_t price =
-        static_cast<std::int64_t>(activationSeconds / Day) * (Costs() ? Costs()->GetExtendingCost(_declareOwnerType, 1) : 0);
+    const std::int64_t price = static_cast<std::int64_t>(activationSeconds / Day) *
+                               (Costs() ? Costs()->GetExtendingCost(_declareOwnerType, 1) : 0);
     for (int x = 0; x < WindowCells; ++x) {
         for (int y = 0; y < WindowCells; ++y) {
             const Point2 cell = origin + Point2(x, y);
@@ -199,9 +202,9 @@ void EstateGridGroup::RefreshDeclareGrid() {
                 area->ButtonStyle = PresetButton::Style::Solid;
                 area->ButtonColor = Colors::White;
                 area->OnSelect = {this, &EstateGridGroup::OnDeclareEstateClick};
-                area->ButtonText = price == 0 ? _("선언")
-                                              : _("선언 {0}", CurrencyText::CurrencyFormat(
-                                                                  price, CurrencyIcon(_declareOwnerType), 1));
+                area->ButtonText =
+                    price == 0 ? _("선언")
+                               : _("선언 {0}", CurrencyText::CurrencyFormat(price, CurrencyIcon(_declareOwnerType), 1));
             }
             _areaList.push_back(std::move(area));
         }
@@ -253,7 +256,8 @@ void EstateGridGroup::AddExpandButtons() {
     }
     // Any estate's cell is taken, the player's own included.
     CellSet taken;
-    for (const auto& estate : EstateSystem::Instance()->GetEstates()) taken.insert(estate->Units.begin(), estate->Units.end());
+    for (const auto& estate : EstateSystem::Instance()->GetEstates())
+        taken.insert(estate->Units.begin(), estate->Units.end());
     std::vector<Point2> units(_unitSet.begin(), _unitSet.end());
     for (const Point2 cell : ExpandableUnits(units, taken)) {
         if (EstateSystem::GetEstateInfo(cell * CellTiles)) continue;
@@ -319,13 +323,14 @@ void EstateGridGroup::OnDeclareEstateClick(Point2 tile) {
     const Point2 cell = tile / CellTiles;
     const OwnerType type = _declareOwnerType;
     const auto declare = [this, cell, type] {
-        EstateSystem::Instance()->DeclareEstate(type, cell, {this, [this, cell, type](const Messages::EstateLicense& license) {
-                                                    if (type == OwnerType::Player || type == OwnerType::PersonalPlayer)
-                                                        ShowPlayerEstateDeclareEffect(EstateEffectType::PrivateDeclare, cell);
-                                                    else if (type == OwnerType::ClanEstate)
-                                                        ShowPlayerEstateDeclareEffect(EstateEffectType::ClanDeclare, cell);
-                                                    OnSuccess(license);
-                                                }});
+        EstateSystem::Instance()->DeclareEstate(
+            type, cell, {this, [this, cell, type](const Messages::EstateLicense& license) {
+                             if (type == OwnerType::Player || type == OwnerType::PersonalPlayer)
+                                 ShowPlayerEstateDeclareEffect(EstateEffectType::PrivateDeclare, cell);
+                             else if (type == OwnerType::ClanEstate)
+                                 ShowPlayerEstateDeclareEffect(EstateEffectType::ClanDeclare, cell);
+                             OnSuccess(license);
+                         }});
         CloseAllUI();
     };
     if (!PlayerController::HasInstance()) return declare();
@@ -344,10 +349,11 @@ void EstateGridGroup::ExpandPersonalEstate(Point2 tile) {
     const auto& license = *ExpandLicense();
     if (license.Size >= _largestSize) return;
     const Point2 cell = tile / CellTiles;
-    EstateSystem::ExpandEstate(license.EstateId, cell, {this, [this, cell](const Messages::EstateLicense& changed) {
-                                   ShowPlayerEstateDeclareEffect(EstateEffectType::PrivateExpand, cell);
-                                   OnSuccess(changed);
-                               }});
+    EstateSystem::ExpandEstate(license.EstateId, cell,
+                               {this, [this, cell](const Messages::EstateLicense& changed) {
+                                    ShowPlayerEstateDeclareEffect(EstateEffectType::PrivateExpand, cell);
+                                    OnSuccess(changed);
+                                }});
 }
 
 void EstateGridGroup::ExpandEstate(Point2 tile) {
@@ -374,17 +380,17 @@ void EstateGridGroup::ExpandEstate(Point2 tile) {
     const auto& [amount, at] = *license.Deposit;
     const double left = (amount - static_cast<double>(current) * (now - at) / Day) * Day / static_cast<double>(next);
     const std::string confirm =
-        size < _largestSize
-            ? _("확장 무료!")
-            : CurrencyText::ToCurrencyButtonText(_("확장"), Costs() ? Costs()->GetExpandingCost(type, size) : 0,
-                                                 Currency::TStone);
+        size < _largestSize ? _("확장 무료!")
+                            : CurrencyText::ToCurrencyButtonText(
+                                  _("확장"), Costs() ? Costs()->GetExpandingCost(type, size) : 0, Currency::TStone);
     if (clan)
         box->SetClanFund();
     else
         box->SetCurrencyInfo(Currency::TStone);
     if (left < Day) {
         const std::string sub =
-            note + _("\n<alert>[icon=icon_make_alert] 예치금이 {0} 이상이어야 확장할 수 있습니다.</alert>", Tstone(next));
+            note +
+            _("\n<alert>[icon=icon_make_alert] 예치금이 {0} 이상이어야 확장할 수 있습니다.</alert>", Tstone(next));
         box->Show(main, sub, MessageBox::OnSelect{this, [](int) {}}, {MessageBox::Button(_("취소"))});
         return;
     }
@@ -395,15 +401,19 @@ void EstateGridGroup::ExpandEstate(Point2 tile) {
                       : note;
     const Point2 cell = tile / CellTiles;
     const std::string estateId = license.EstateId;
-    box->Show(main, sub, MessageBox::OnOkCancel{this, [this, estateId, cell, clan](bool confirmed) {
-                  if (!confirmed) return;
-                  EstateSystem::ExpandEstate(estateId, cell, {this, [this, cell, clan](const Messages::EstateLicense& changed) {
-                                                 ShowPlayerEstateDeclareEffect(
-                                                     clan ? EstateEffectType::ClanExpand : EstateEffectType::PrivateExpand,
-                                                     cell);
-                                                 OnSuccess(changed);
-                                             }});
-              }},
+    box->Show(main, sub,
+              MessageBox::OnOkCancel{this,
+                                     [this, estateId, cell, clan](bool confirmed) {
+                                         if (!confirmed) return;
+                                         EstateSystem::ExpandEstate(
+                                             estateId, cell,
+                                             {this, [this, cell, clan](const Messages::EstateLicense& changed) {
+                                                  ShowPlayerEstateDeclareEffect(clan ? EstateEffectType::ClanExpand
+                                                                                     : EstateEffectType::PrivateExpand,
+                                                                                cell);
+                                                  OnSuccess(changed);
+                                              }});
+                                     }},
               confirm);
 }
 
@@ -429,54 +439,66 @@ void EstateGridGroup::OnShrinkEstateClick(Point2 tile) {
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
     const std::string again = _("[icon=icon_make_alert] 축소 후 다시 확장할 때는 비용이 들지 않습니다.");
-    const std::string refund = clan ? _("[icon=icon_make_alert] 최대 유효기한을 초과하는 부분의 예치금은 부족 자금으로 돌려받습니다.")
-                                    : _("[icon=icon_make_alert] 최대 유효기한을 초과하는 부분의 예치금은 소지금으로 돌려받습니다.");
-    const std::string nowAlert = _("<alert>[icon=icon_make_alert] 즉시 소유권을 잃게 되므로 건물을 미리 포장하는 것이 좋습니다.</alert>");
+    const std::string refund =
+        clan ? _("[icon=icon_make_alert] 최대 유효기한을 초과하는 부분의 예치금은 부족 자금으로 돌려받습니다.")
+             : _("[icon=icon_make_alert] 최대 유효기한을 초과하는 부분의 예치금은 소지금으로 돌려받습니다.");
+    const std::string nowAlert =
+        _("<alert>[icon=icon_make_alert] 즉시 소유권을 잃게 되므로 건물을 미리 포장하는 것이 좋습니다.</alert>");
     if (size > 1) {
         const std::string main = clan ? _("부족 영토를 {0}칸으로 축소하시겠습니까?", size - 1)
                                       : _("사유지를 {0}칸으로 축소하시겠습니까?", size - 1);
-        const std::string alert =
-            clan ? _("<alert>[icon=icon_make_alert] 축소한 부족 영토의 소유권을 잃게 되므로, 건물을 미리 포장하는 것이 좋습니다.</alert>")
-                 : _("<alert>[icon=icon_make_alert] 축소한 사유지의 소유권을 잃게 되므로, 건물을 미리 포장하는 것이 좋습니다.</alert>");
-        box->AddKeyValueInfo(_("1일 유지비"), L10N::T::Format("{0} [preset=animation_arrow] {1}", Tstone(Daily(type, size)),
-                                                            Tstone(Daily(type, size - 1))));
-        box->Show(main, again + "\n" + refund + "\n" + alert, MessageBox::OnOkCancel{this, [shrink](bool confirmed) {
-                      if (confirmed) shrink();
-                  }},
+        const std::string alert = clan ? _("<alert>[icon=icon_make_alert] 축소한 부족 영토의 소유권을 잃게 되므로, "
+                                           "건물을 미리 포장하는 것이 좋습니다.</alert>")
+                                       : _("<alert>[icon=icon_make_alert] 축소한 사유지의 소유권을 잃게 되므로, 건물을 "
+                                           "미리 포장하는 것이 좋습니다.</alert>");
+        box->AddKeyValueInfo(_("1일 유지비"),
+                             L10N::T::Format("{0} [preset=animation_arrow] {1}", Tstone(Daily(type, size)),
+                                             Tstone(Daily(type, size - 1))));
+        box->Show(main, again + "\n" + refund + "\n" + alert,
+                  MessageBox::OnOkCancel{this,
+                                         [shrink](bool confirmed) {
+                                             if (confirmed) shrink();
+                                         }},
                   _("축소"), _("취소"));
         return;
     }
     box->AddKeyValueInfo(_("1일 유지비"),
                          L10N::T::Format("{0} [preset=animation_arrow] {1}", Tstone(Daily(type, size)), Tstone(0)));
-    const std::string main = clan ? _("마지막 부족 영토 입니다. 정말 포기하시겠습니까?") : _("마지막 사유지 입니다. 정말 포기하시겠습니까?");
+    const std::string main =
+        clan ? _("마지막 부족 영토 입니다. 정말 포기하시겠습니까?") : _("마지막 사유지 입니다. 정말 포기하시겠습니까?");
     const std::string giveUp = clan ? _("[icon=icon_make_alert] 부족 영토 포기 후 다시 확장할 때 비용이 들지 않습니다.")
                                     : _("[icon=icon_make_alert] 사유지 포기 후 다시 확장할 때 비용이 들지 않습니다.");
-    box->Show(main, again + "\n" + refund + "\n" + nowAlert, MessageBox::OnOkCancel{this, [shrink, giveUp, nowAlert](bool confirmed) {
-                  if (!confirmed) return;
-                  MessageBox* second = UIManager::GetMessageBox();
-                  if (!second) return;
-                  second->Show(_("모든 건물의 소유권을 잃습니다. 정말 포기하시겠습니까?"),
-                               L10N::T::Format("{0}\n{1}", giveUp, nowAlert),
-                               MessageBox::OnOkCancel{EstateSystem::Instance().Get(), [shrink](bool sure) {
-                                   if (sure) shrink();
-                               }});
-              }},
+    box->Show(main, again + "\n" + refund + "\n" + nowAlert,
+              MessageBox::OnOkCancel{this,
+                                     [shrink, giveUp, nowAlert](bool confirmed) {
+                                         if (!confirmed) return;
+                                         MessageBox* second = UIManager::GetMessageBox();
+                                         if (!second) return;
+                                         second->Show(_("모든 건물의 소유권을 잃습니다. 정말 포기하시겠습니까?"),
+                                                      L10N::T::Format("{0}\n{1}", giveUp, nowAlert),
+                                                      MessageBox::OnOkCancel{EstateSystem::Instance().Get(),
+                                                                             [shrink](bool sure) {
+                                                                                 if (sure) shrink();
+                                                                             }});
+                                     }},
               _("축소"), _("취소"));
 }
 
 void EstateGridGroup::OnReset() {
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
-    box->Show(_("개인섬을 초기화 합니다."),
-              _("[icon=icon_make_alert] 개인섬 초기화는 하루에 한번만 가능합니다.\n[icon=icon_make_alert] 선택된 영역이 "
-                "초기화 됩니다. 건물은 사라지지 않습니다."),
-              MessageBox::OnOkCancel{this, [this](bool confirmed) {
-                  if (!confirmed || !_expandEstate) return;
-                  const std::string id = _expandEstate->Id;
-                  CloseAllUI();
-                  EstateSystem::RemoveEstate(id);
-              }},
-              _("초기화"));
+    box->Show(
+        _("개인섬을 초기화 합니다."),
+        _("[icon=icon_make_alert] 개인섬 초기화는 하루에 한번만 가능합니다.\n[icon=icon_make_alert] 선택된 영역이 "
+          "초기화 됩니다. 건물은 사라지지 않습니다."),
+        MessageBox::OnOkCancel{this,
+                               [this](bool confirmed) {
+                                   if (!confirmed || !_expandEstate) return;
+                                   const std::string id = _expandEstate->Id;
+                                   CloseAllUI();
+                                   EstateSystem::RemoveEstate(id);
+                               }},
+        _("초기화"));
 }
 
 void EstateGridGroup::OnSuccess(const Messages::EstateLicense& license) {
@@ -529,11 +551,12 @@ void EstateGridGroup::RefreshResetWidget() {
     if (ready) {
         _resetWidget->SetWidth(ResetWidgetWidth);
     } else {
-        _resetLabel->SetText(SyncString::UpdateDelegate{this, [removableAt](std::string& text, float& period) {
-            const double left = std::max(0.0, removableAt - Connections::Frontend().GetPredictedServerTime());
-            text = _("<em>{0}</em> 후 초기화 가능", TimedeltaFormatter::ColonFormat(left));
-            period = left > 0 ? ResetLabelSeconds : 0;
-        }});
+        _resetLabel->SetText(SyncString::UpdateDelegate{
+            this, [removableAt](std::string& text, float& period) {
+                const double left = std::max(0.0, removableAt - Connections::Frontend().GetPredictedServerTime());
+                text = _("<em>{0}</em> 후 초기화 가능", TimedeltaFormatter::ColonFormat(left));
+                period = left > 0 ? ResetLabelSeconds : 0;
+            }});
         const int wanted = _resetLabel->Width() + ResetLabelPadding;
         if (_resetWidget->Width() < wanted) _resetWidget->SetWidth(wanted);
     }

@@ -83,17 +83,21 @@ void EstateGroup::RegisterInteractions() {
     if (!InteractionSystem::HasInstance()) return;
     InteractionSystem& interactions = *InteractionSystem::Instance();
     interactions.RegisterContextActionFinder({this, [](std::vector<InteractionMenuData>& result) {
-                                                  if (OwnEstateUnderfoot()) result.emplace_back(InteractionData::Interaction::EstateMenu);
+                                                  if (OwnEstateUnderfoot())
+                                                      result.emplace_back(InteractionData::Interaction::EstateMenu);
                                               }});
-    interactions.AddInteractionHandler(InteractionData::Interaction::EstateMenu, {this, [this](InteractionObject*) { Open(); }});
-    interactions.AddInteractionHandler(InteractionData::Interaction::DepartTutorialAirballoon, {this, [this](InteractionObject*) {
-        EstateSystem::GetPersonalRegionInfo({this, [this](const Messages::PersonalRegionInfo& info) {
-                                                 // TODO(sailing): with a personal region, the balloon departs
-                                                 // (AirBalloonLeaving); without one, it waits for the choice on the
-                                                 // personal tab's picker.
-                                                 if (!info.PersonalRegion) Open(Menu::Personal);
-                                             }});
-    }});
+    interactions.AddInteractionHandler(InteractionData::Interaction::EstateMenu,
+                                       {this, [this](InteractionObject*) { Open(); }});
+    interactions.AddInteractionHandler(InteractionData::Interaction::DepartTutorialAirballoon,
+                                       {this, [this](InteractionObject*) {
+                                            EstateSystem::GetPersonalRegionInfo(
+                                                {this, [this](const Messages::PersonalRegionInfo& info) {
+                                                     // TODO(sailing): with a personal region, the balloon departs
+                                                     // (AirBalloonLeaving); without one, it waits for the choice on the
+                                                     // personal tab's picker.
+                                                     if (!info.PersonalRegion) Open(Menu::Personal);
+                                                 }});
+                                        }});
 }
 
 void EstateGroup::AddUriMethods(UriMethods& methods) {
@@ -196,8 +200,8 @@ bool EstateGroup::SelectMenu(Menu menu, bool moveToMain) {
     EstatePage& page = *_estatePage;
     switch (menu) {
     case Menu::Personal:
-        page.Show(OwnerType::PersonalPlayer, _licenses.PersonalEstate, _licenses.LargestPersonalEstateSize,
-                  moveToMain, _licenses.UrbanWarpholeTile);
+        page.Show(OwnerType::PersonalPlayer, _licenses.PersonalEstate, _licenses.LargestPersonalEstateSize, moveToMain,
+                  _licenses.UrbanWarpholeTile);
         HidePages(page.GetNode());
         break;
     case Menu::Urban:
@@ -286,25 +290,29 @@ std::string EstateGroup::WarningText(const Messages::EstateLicense& license, dou
 void EstateGroup::CheckWarningEstate() {
     if (_warningChecked || GameManager::ClusterMode != ClusterMode::Online) return;
     _warningChecked = true;
-    EstateSystem::GetEstateLicenses({this, [](const Messages::EstateLicenses& licenses) {
-        const double now = Connections::Frontend().GetPredictedServerTime();
-        for (const auto* license : {&licenses.ClanEstate, &licenses.UrbanEstate}) {
-            if (!*license) continue;
-            const std::string text = WarningText(**license, now);
-            if (text.empty()) continue;
-            MessageBox* box = UIManager::GetMessageBox();
-            if (!box) return;
-            const Messages::EstateLicense warned = **license;
-            box->Show(text, MessageBox::OnOkCancel{EstateSystem::Instance().Get(), [warned](bool extend) {
-                          if (!extend) return;
-                          ShowExtendEstatePopup(warned, [warned] {
-                              EstateSystem::ExtendEstate(warned.EstateId, static_cast<int>(WeekCost(warned)));
-                          });
-                      }},
-                      _("연장"), _("나중에"));
-            return;
-        }
-    }});
+    EstateSystem::GetEstateLicenses(
+        {this, [](const Messages::EstateLicenses& licenses) {
+             const double now = Connections::Frontend().GetPredictedServerTime();
+             for (const auto* license : {&licenses.ClanEstate, &licenses.UrbanEstate}) {
+                 if (!*license) continue;
+                 const std::string text = WarningText(**license, now);
+                 if (text.empty()) continue;
+                 MessageBox* box = UIManager::GetMessageBox();
+                 if (!box) return;
+                 const Messages::EstateLicense warned = **license;
+                 box->Show(text,
+                           MessageBox::OnOkCancel{EstateSystem::Instance().Get(),
+                                                  [warned](bool extend) {
+                                                      if (!extend) return;
+                                                      ShowExtendEstatePopup(warned, [warned] {
+                                                          EstateSystem::ExtendEstate(
+                                                              warned.EstateId, static_cast<int>(WeekCost(warned)));
+                                                      });
+                                                  }},
+                           _("연장"), _("나중에"));
+                 return;
+             }
+         }});
 }
 
 void EstateGroup::ShowExtendEstatePopup(const Messages::EstateLicense& license, std::function<void()> onOk) {
@@ -337,9 +345,11 @@ void EstateGroup::ShowExtendEstatePopup(const Messages::EstateLicense& license, 
         box->SetClanFund();
     else
         box->SetCurrencyInfo(Currency::TStone);
-    box->Show(main, sub, MessageBox::OnOkCancel{EstateSystem::Instance().Get(), [onOk](bool confirmed) {
-                  if (confirmed && onOk) onOk();
-              }},
+    box->Show(main, sub,
+              MessageBox::OnOkCancel{EstateSystem::Instance().Get(),
+                                     [onOk](bool confirmed) {
+                                         if (confirmed && onOk) onOk();
+                                     }},
               CurrencyText::ToCurrencyButtonText(_("연장"), week, Currency::TStone), _("취소"));
 }
 

@@ -38,20 +38,19 @@ constexpr Color Alert = Color::FromRgb(0xf53e3e);
 constexpr int WarpholeFontSize = 17;
 constexpr float DepositSeconds = 0.5f;
 
-std::string Remaining(double seconds, float& nextDelay) {
+} // namespace
+
+std::string EstateInfoWidget::FormatRemaining(double seconds, float& nextDelay) {
     std::string text = TimedeltaFormatter::Format(seconds, 2, "min");
     nextDelay = TimedeltaFormatter::NextPeriod(seconds);
     return text;
 }
 
-} // namespace
-
 void EstateInfoWidget::OnAwake() {
     _bottomLabelPool.Init();
 }
 
-std::int64_t EstateInfoWidget::DepositLeft(const Messages::EstateLicense& license, std::int64_t dailyCost,
-                                           double now) {
+std::int64_t EstateInfoWidget::DepositLeft(const Messages::EstateLicense& license, std::int64_t dailyCost, double now) {
     if (!license.Deposit) return 0;
     const auto& [amount, at] = *license.Deposit;
     const auto spent = static_cast<std::int64_t>(std::trunc((now - at) * static_cast<double>(dailyCost) / Day));
@@ -67,7 +66,7 @@ void EstateInfoWidget::GetTimerText(const Messages::EstateLicense& license, std:
     if (!license.DepositRunsOutAt || !license.ExpiresAt || now > *license.ExpiresAt) return;
     const double left = *license.DepositRunsOutAt - now;
     if (left > 0) {
-        const std::string time = Remaining(left, nextDelay);
+        const std::string time = FormatRemaining(left, nextDelay);
         if (left > WhiteSeconds) {
             text = _("{0} 남음", time);
         } else {
@@ -76,7 +75,8 @@ void EstateInfoWidget::GetTimerText(const Messages::EstateLicense& license, std:
         }
         return;
     }
-    text = _("[icon=icon_make_alert] 만료됨 ({0} 후 완전히 사라짐)", Remaining(*license.ExpiresAt - now, nextDelay));
+    text =
+        _("[icon=icon_make_alert] 만료됨 ({0} 후 완전히 사라짐)", FormatRemaining(*license.ExpiresAt - now, nextDelay));
     color = Alert;
 }
 
@@ -127,7 +127,8 @@ void EstateInfoWidget::OnRegion(const Messages::Region& region) {
     _levelLabel->SetText(L10N::T::Format("{0:lv:} {1}", level, biome));
     if (_license.Type == OwnerType::PersonalPlayer || !island || island->Emblem.empty()) return;
     _emblemSprite->SetActive(true);
-    if (auto* sprite = _emblemSprite->Get<UISprite>()) sprite->SetSprite(island->Emblem + "_estate", "estate_tab_urban");
+    if (auto* sprite = _emblemSprite->Get<UISprite>())
+        sprite->SetSprite(island->Emblem + "_estate", "estate_tab_urban");
 }
 
 void EstateInfoWidget::FillRows(int largestSize, const std::optional<Messages::EntityTile>& warpholeTile) {
@@ -152,15 +153,15 @@ void EstateInfoWidget::FillRows(int largestSize, const std::optional<Messages::E
                    : _("부족 영토의 면적과 예치금 액수에 따라 부족 영토 기간이 결정됩니다. 예치금을 늘리려면 우측의 "
                        "부족 영토 기간 연장 버튼을 누르세요.")),
             SyncString::UpdateDelegate{this, [this](std::string& text, float& period) {
-                const std::int64_t left =
-                    DepositLeft(_license, _extendCost, Connections::Frontend().GetPredictedServerTime());
-                if (left != _costValue) {
-                    _costValue = left;
-                    _costValueText = CurrencyText::CurrencyFormat(left, Currency::TStone);
-                }
-                text = _costValueText;
-                period = DepositSeconds;
-            }});
+                                           const std::int64_t left = DepositLeft(
+                                               _license, _extendCost, Connections::Frontend().GetPredictedServerTime());
+                                           if (left != _costValue) {
+                                               _costValue = left;
+                                               _costValueText = CurrencyText::CurrencyFormat(left, Currency::TStone);
+                                           }
+                                           text = _costValueText;
+                                           period = DepositSeconds;
+                                       }});
     }
     std::string sizeKey;
     switch (type) {

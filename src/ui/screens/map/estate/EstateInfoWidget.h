@@ -24,8 +24,9 @@ public:
              const std::optional<Messages::EntityTile>& warpholeTile);
 
     /// The validity timer; `nextDelay` is 0 when it need not be asked again.
-    static void GetTimerText(const Messages::EstateLicense& license, std::string& text, Color& color,
-                             float& nextDelay);
+    static void GetTimerText(const Messages::EstateLicense& license, std::string& text, Color& color, float& nextDelay);
+    /// A time left as the estate widgets word it (two units, down to minutes), and when that text next changes.
+    static std::string FormatRemaining(double seconds, float& nextDelay);
     /// What is left of the deposit at the upkeep of a day, never below 0.
     static std::int64_t DepositLeft(const Messages::EstateLicense& license, std::int64_t dailyCost, double now);
 

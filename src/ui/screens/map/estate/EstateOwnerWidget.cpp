@@ -3,13 +3,13 @@
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
-#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "logic/estates/EstateClan.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "net/Connections.h"
+#include "ui/screens/map/estate/EstateInfoWidget.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -29,9 +29,7 @@ constexpr Color AtWar = Color::FromRgb(0xba2e2e);
 constexpr int NameMargin = 30;
 
 std::string Remaining(double seconds, float& nextDelay) {
-    std::string text = TimedeltaFormatter::Format(seconds, 2, "min");
-    nextDelay = TimedeltaFormatter::NextPeriod(seconds);
-    return text;
+    return EstateInfoWidget::FormatRemaining(seconds, nextDelay);
 }
 
 } // namespace
@@ -126,7 +124,8 @@ void EstateOwnerWidget::OnPlayerInfo(const PlayerInfo& info) {
     _portraitWidget->GetNode()->SetActive(true);
     _emblemWidget->GetNode()->SetActive(false);
     PortraitBuilder::Set(info.GetPortraitArgument(), *_portraitTexture);
-    const std::string name = L10N::T::Format("[{1}]{0}[-]", EscapeMarkup(info.Name), TesselText::EncodeColor24(GetOption()));
+    const std::string name =
+        L10N::T::Format("[{1}]{0}[-]", EscapeMarkup(info.Name), TesselText::EncodeColor24(GetOption()));
     SetName(L10N::T::Format(_("{0} 님의 사유지"), name));
 }
 

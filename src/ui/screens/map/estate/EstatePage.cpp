@@ -90,7 +90,9 @@ void EstatePage::Refresh(const std::optional<Messages::EstateLicense>& license, 
 void EstatePage::FillMenu() {
     EstateMenuWidget& menu = *_menuWidget;
     using Action = std::function<void()>;
-    const auto action = [this](void (EstatePage::*method)()) -> Action { return [this, method] { (this->*method)(); }; };
+    const auto action = [this](void (EstatePage::*method)()) -> Action {
+        return [this, method] { (this->*method)(); };
+    };
     switch (_type) {
     case OwnerType::PersonalPlayer:
         menu.SetTitle(_("개인섬 메뉴"));
@@ -176,9 +178,11 @@ void EstatePage::EstateLicenses() {
     auto* rights = UIManager::FindScript<AccessRightsManageGroup>();
     if (!rights) return;
     const OwnerType type = _type;
-    rights->Open(type, {this, [this, type](const Messages::EstateLicense& changed) {
-                     if (_parent) _parent->NotifyEstateLicenseChanged(type, changed);
-                 }},
+    rights->Open(type,
+                 {this,
+                  [this, type](const Messages::EstateLicense& changed) {
+                      if (_parent) _parent->NotifyEstateLicenseChanged(type, changed);
+                  }},
                  {}, 0);
 }
 
@@ -187,7 +191,8 @@ void EstatePage::EstateRemove() {
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
     const bool clan = _type == OwnerType::ClanEstate;
-    const std::string alert = _("<alert><alert_icon/> 즉시 소유권을 잃게 되므로 건물을 미리 포장하는 것이 좋습니다.</alert>");
+    const std::string alert =
+        _("<alert><alert_icon/> 즉시 소유권을 잃게 되므로 건물을 미리 포장하는 것이 좋습니다.</alert>");
     const std::string free = clan ? _("<alert_icon/> 부족 영토 포기 후 다시 확장할 때 비용이 들지 않습니다.")
                                   : _("<alert_icon/> 사유지 포기 후 다시 확장할 때 비용이 들지 않습니다.");
     const std::string refund = clan ? _("<alert_icon/> 부족 영토의 예치금은 부족 자금으로 돌려받습니다.")
@@ -197,16 +202,17 @@ void EstatePage::EstateRemove() {
     box->Show(clan ? _("모든 부족 영토의 권한을 포기하시겠습니까?") : _("모든 사유지의 권한을 포기하시겠습니까?"),
               L10N::T::Format("{0}\n{1}\n{2}", free, refund, alert),
               MessageBox::OnOkCancel{this, [estateId, second](bool confirmed) {
-                  if (!confirmed) return;
-                  MessageBox* again = UIManager::GetMessageBox();
-                  if (!again) return;
-                  again->Show(_("모든 건물의 소유권을 잃습니다. 정말 포기하시겠습니까?"), second,
-                              MessageBox::OnOkCancel{EstateSystem::Instance().Get(), [estateId](bool sure) {
-                                  if (!sure) return;
-                                  EstateSystem::RemoveEstate(estateId);
-                                  UIBase::CloseAllUI();
-                              }});
-              }});
+                                         if (!confirmed) return;
+                                         MessageBox* again = UIManager::GetMessageBox();
+                                         if (!again) return;
+                                         again->Show(_("모든 건물의 소유권을 잃습니다. 정말 포기하시겠습니까?"), second,
+                                                     MessageBox::OnOkCancel{EstateSystem::Instance().Get(),
+                                                                            [estateId](bool sure) {
+                                                                                if (!sure) return;
+                                                                                EstateSystem::RemoveEstate(estateId);
+                                                                                UIBase::CloseAllUI();
+                                                                            }});
+                                     }});
 }
 
 void EstatePage::EstateExtend() {
@@ -234,9 +240,10 @@ void EstatePage::EstateBookmark() {
 void EstatePage::PersonalRegionAdmission() {
     if (!_license) return;
     EstateSystem::GetPersonalRegionInfo({this, [](const Messages::PersonalRegionInfo& info) {
-        if (!info.PersonalRegion) return;
-        // TODO(social): the admission popup (PersonalRegionAdmissionPopup) with the region's AdmissionCategories.
-    }});
+                                             if (!info.PersonalRegion) return;
+                                             // TODO(social): the admission popup (PersonalRegionAdmissionPopup) with
+                                             // the region's AdmissionCategories.
+                                         }});
 }
 
 } // namespace Tarvish

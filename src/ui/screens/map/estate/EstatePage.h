@@ -25,8 +25,8 @@ class EstatePage : public Component {
 public:
     using OwnerType = Shared::Estate::OwnerType;
 
-    void Show(OwnerType type, const std::optional<Messages::EstateLicense>& license, int largestSize,
-              bool moveToMain, const std::optional<Messages::EntityTile>& warpholeTile);
+    void Show(OwnerType type, const std::optional<Messages::EstateLicense>& license, int largestSize, bool moveToMain,
+              const std::optional<Messages::EntityTile>& warpholeTile);
     void ShowMainPage();
     void Refresh(const std::optional<Messages::EstateLicense>& license, int largestSize,
                  const std::optional<Messages::EntityTile>& warpholeTile);

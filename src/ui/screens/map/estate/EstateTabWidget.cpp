@@ -43,9 +43,10 @@ void EstateTabWidget::Refresh() {
     _tabList->BeginLoad();
     for (const Menu menu : _menus) _tabList->Add(IconOf(menu), L10N::T::GetName(menu));
     _tabList->EndLoad();
-    if (!_isInit) _tabList->Clicked.Add(this, [this](int index) {
-        if (index >= 0 && index < static_cast<int>(_menus.size())) TabClicked.Raise(_menus[index]);
-    });
+    if (!_isInit)
+        _tabList->Clicked.Add(this, [this](int index) {
+            if (index >= 0 && index < static_cast<int>(_menus.size())) TabClicked.Raise(_menus[index]);
+        });
     _isInit = true;
 }
 

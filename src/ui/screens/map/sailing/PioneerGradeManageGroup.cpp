@@ -56,7 +56,8 @@ std::string PioneerGradeManageGroup::ConfirmText(const std::vector<const ItemDat
         const ItemData& item = *items.front();
         if (item.SafeLevel == SafeLevel::Protected)
             return _("<em>임무</em> 수행에 필요한 <em>{0}</em>{0:-을} 전송하시겠습니까?", item.Name);
-        if (item.SafeLevel == SafeLevel::Locked) return _("<em>잠금</em> 설정된 <em>{0}</em>{0:-을} 전송하시겠습니까?", item.Name);
+        if (item.SafeLevel == SafeLevel::Locked)
+            return _("<em>잠금</em> 설정된 <em>{0}</em>{0:-을} 전송하시겠습니까?", item.Name);
         return _("<em>{0}</em>{0:-을} 전송하시겠습니까?", item.Name);
     }
     // The first item of the highest safe level names the lot.
@@ -85,11 +86,11 @@ void PioneerGradeManageGroup::OnAwake() {
         if (auto* popup = PopupGroup::Take<PioneerPointPopup>()) popup->Show();
     });
     if (InteractionSystem::HasInstance())
-        InteractionSystem::Instance()->AddInteractionHandler(
-            InteractionData::Interaction::ManagePioneerGrade, {this, [this](InteractionObject* target) {
-                Node* node = target ? target->Target() : nullptr;
-                Open(node ? node->Get<Artifact>() : nullptr);
-            }});
+        InteractionSystem::Instance()->AddInteractionHandler(InteractionData::Interaction::ManagePioneerGrade,
+                                                             {this, [this](InteractionObject* target) {
+                                                                  Node* node = target ? target->Target() : nullptr;
+                                                                  Open(node ? node->Get<Artifact>() : nullptr);
+                                                              }});
 }
 
 void PioneerGradeManageGroup::Open(Artifact* station) {
@@ -120,8 +121,9 @@ void PioneerGradeManageGroup::OnGrade(const Messages::PioneerGradeInfo& info) {
     const bool paid = PioneerGradeInfoExtension::IsPaid(info);
     _amplifierOn->SetActive(paid);
     _amplifierOff->SetActive(!paid);
-    _paidRemainTimeLabel->SetText(info.PaymentEndsAt ? SyncString::RemainTime(*info.PaymentEndsAt, {}, "{0} 남음", 2, "sec")
-                                                     : SyncString(std::string()));
+    _paidRemainTimeLabel->SetText(info.PaymentEndsAt
+                                      ? SyncString::RemainTime(*info.PaymentEndsAt, {}, "{0} 남음", 2, "sec")
+                                      : SyncString(std::string()));
     RefreshRateDescription();
     RefreshItems();
 }
@@ -187,15 +189,17 @@ void PioneerGradeManageGroup::OnUse() {
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
     box->Show(ConfirmText(selected), MessageBox::OnOkCancel{this, [this, ids](bool confirmed) {
-                  if (!confirmed || !_artifact) return;
-                  _useButton->SetDisabled(true);
-                  EstateSystem::UseItemsForPioneerPoint(*_artifact, ids, {this, [this](bool succeeded) {
-                                                            _useButton->SetDisabled(_isLastGrade);
-                                                            if (!succeeded) return;
-                                                            _itemList->DeselectAll(true);
-                                                            _pioneerInfoWidget->SetNextItemPoints(0, true);
-                                                        }});
-              }});
+                                                                if (!confirmed || !_artifact) return;
+                                                                _useButton->SetDisabled(true);
+                                                                EstateSystem::UseItemsForPioneerPoint(
+                                                                    *_artifact, ids,
+                                                                    {this, [this](bool succeeded) {
+                                                                         _useButton->SetDisabled(_isLastGrade);
+                                                                         if (!succeeded) return;
+                                                                         _itemList->DeselectAll(true);
+                                                                         _pioneerInfoWidget->SetNextItemPoints(0, true);
+                                                                     }});
+                                                            }});
 }
 
 } // namespace Tarvish

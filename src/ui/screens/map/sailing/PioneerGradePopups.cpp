@@ -70,7 +70,8 @@ void PioneerGradeRewardsPopup::FillData() {
             if (auto* back = Child<UISprite>(node, "GradeBG"))
                 back->SetColor(isCurrent ? PresetColor::UIYellow : PresetColor::UIBlackAlpha40);
             if (auto* text = Child<UISpriteLabel>(node, "Description"))
-                text->SetText(reward.Grade > info.Grade ? reward.Texts.Before.ToString() : reward.Texts.After.ToString());
+                text->SetText(reward.Grade > info.Grade ? reward.Texts.Before.ToString()
+                                                        : reward.Texts.After.ToString());
         }
     }
     list.Nodes.EndLoad();
@@ -89,11 +90,12 @@ void PioneerGradeRewardsPopup::FillData() {
 
     const int level = StatisticsSystem::HasInstance() ? StatisticsSystem::Instance()->Level() : 0;
     const std::string stationLevel = LocalizeUtil::FormatLevel(CommunicationStationLevel);
-    _bottomLabel->SetText(level >= CommunicationStationLevel
-                              ? _("<weak>개인섬 개척도가 높을수록 고유 건물들을 통해 다양한 효과들을 누릴 수 있습니다</weak>")
-                              : _("<em>개척도는 캐릭터 {0} 부터 개인통신소</em> <weak><help>{1}</help></weak> "
-                                  "<em>건물</em><weak>을 통해 올릴 수 있습니다.</weak>",
-                                  stationLevel, _("{0} 이 되면 개인 통신소를 건설할 수 있습니다.", stationLevel)));
+    _bottomLabel->SetText(
+        level >= CommunicationStationLevel
+            ? _("<weak>개인섬 개척도가 높을수록 고유 건물들을 통해 다양한 효과들을 누릴 수 있습니다</weak>")
+            : _("<em>개척도는 캐릭터 {0} 부터 개인통신소</em> <weak><help>{1}</help></weak> "
+                "<em>건물</em><weak>을 통해 올릴 수 있습니다.</weak>",
+                stationLevel, _("{0} 이 되면 개인 통신소를 건설할 수 있습니다.", stationLevel)));
 }
 
 void PioneerPointPopup::OnAwake() {
@@ -126,7 +128,8 @@ void PioneerPointPopup::FillData() {
             section->SetText(tier.Paid ? _("<em>[icon=icon_amplifier]</em> {0:P0} 구간", tier.Rate)
                                        : _("{0:P0} 구간", tier.Rate));
         if (auto* points = Child<UILabel>(node, "Points"))
-            points->SetText(tier.Point < 0 ? std::string("∞") : L10N::T::Format("{0:0.#} / {1}", exchanged, tier.Point));
+            points->SetText(tier.Point < 0 ? std::string("∞")
+                                           : L10N::T::Format("{0:0.#} / {1}", exchanged, tier.Point));
         if (auto* bar = Child<UISprite>(node, "Bar"))
             bar->SetFillAmount(tier.Point < 1 ? 0 : exchanged / static_cast<float>(tier.Point));
     }

@@ -57,8 +57,9 @@ void PioneerInfoWidget::Refresh(const Messages::PioneerGradeInfo& info) {
     float points = info.Point;
     const float oldRate = LastRate;
     LastRate = PioneerPointCalculator::Run(_exchangedPoints, grade, points, paid, _curItemPoint);
-    _minSpeed = std::max(LeastSpeed,
-                         SpeedShare * static_cast<float>(PioneerPointCalculator::DefaultProvider().GetNextGradePoint(grade)));
+    _minSpeed =
+        std::max(LeastSpeed,
+                 SpeedShare * static_cast<float>(PioneerPointCalculator::DefaultProvider().GetNextGradePoint(grade)));
     if (!Near(LastRate, oldRate)) RateChanged.Raise();
     Set(grade, points, _exchangedPoints, paid);
 }

@@ -32,7 +32,8 @@ const IPioneerProvider& DefaultProvider();
 float Run(ExchangedPoints& exchanged, int& grade, float& gradePoints, bool paid, float itemCost,
           const IPioneerProvider* provider = nullptr);
 /// What one tier gives of the remaining cost, which it lessens.
-float CalcPoint(const Yaml::PioneerRate& tier, float exchanged, float& itemCost, float& gradePoints, int nextGradePoint);
+float CalcPoint(const Yaml::PioneerRate& tier, float exchanged, float& itemCost, float& gradePoints,
+                int nextGradePoint);
 
 } // namespace PioneerPointCalculator
 
