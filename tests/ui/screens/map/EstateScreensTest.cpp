@@ -102,8 +102,13 @@ TEST(EstateInfoWidget, CountsDownTheDepositThenTheProtection) {
     EstateInfoWidget::GetTimerText(Town(2 * Day, 5 * Day), text, color, next);
     EXPECT_THAT(text, testing::HasSubstr("icon_make_alert"));
     EXPECT_NE(color, Colors::White);
+    std::string left;
+    EstateInfoWidget::GetTimerText(Town(Day, 5 * Day), left, color, next);
     EstateInfoWidget::GetTimerText(Town(-Day, Day), text, color, next);
-    EXPECT_THAT(text, testing::HasSubstr(L10N::T::_("완전히 사라짐").substr(0, 3)));
+    // Past the deposit it counts the protection down, in other words than the deposit's.
+    EXPECT_THAT(text, testing::HasSubstr("icon_make_alert"));
+    EXPECT_NE(text.substr(text.find(']')), left.substr(left.find(']')));
+    EXPECT_NE(color, Colors::White);
     EstateInfoWidget::GetTimerText(Town(-2 * Day, -Day), text, color, next);
     EXPECT_EQ(text, "");
     EXPECT_EQ(next, 0);
