@@ -21,7 +21,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(EstatePage, _emptyPersonalEstatePage, _emptyUrbanEstatePage, _emptyClanEstatePage,
-                 _emptyBaseEstatePage, _estatePage, _pioneerInfo, _infoWidget, _menuWidget, _parent);
+                 _emptyBaseEstatePage, _estatePage, _pioneerInfo, _infoWidget, _menuWidget);
 
 namespace {
 
@@ -43,6 +43,10 @@ void EstatePage::OnAwake() {
     _pioneerInfo->Clicked.Add(this, [] {
         if (auto* popup = PopupGroup::Take<PioneerGradeRewardsPopup>()) popup->Show();
     });
+}
+
+EstateGroup* EstatePage::Parent() const {
+    return GetNode()->GetInParents<EstateGroup>();
 }
 
 void EstatePage::OpenGridToDeclare(OwnerType type) {
@@ -181,7 +185,7 @@ void EstatePage::EstateLicenses() {
     rights->Open(type,
                  {this,
                   [this, type](const Messages::EstateLicense& changed) {
-                      if (_parent) _parent->NotifyEstateLicenseChanged(type, changed);
+                      if (EstateGroup* parent = Parent()) parent->NotifyEstateLicenseChanged(type, changed);
                   }},
                  {}, 0);
 }
@@ -222,7 +226,7 @@ void EstatePage::EstateExtend() {
     EstateGroup::ShowExtendEstatePopup(license, [this, license, type] {
         EstateSystem::ExtendEstate(license.EstateId, static_cast<int>(EstateGroup::WeekCost(license)),
                                    {this, [this, type](const Messages::EstateLicense& extended) {
-                                        if (_parent) _parent->NotifyEstateLicenseChanged(type, extended);
+                                        if (EstateGroup* parent = Parent()) parent->NotifyEstateLicenseChanged(type, extended);
                                     }});
     });
 }
@@ -233,8 +237,9 @@ void EstatePage::EstateClanInfo() {
 }
 
 void EstatePage::EstateBookmark() {
-    if (!_license || !_parent) return;
-    _parent->ShowFavoriteIslandsPage();
+    EstateGroup* parent = Parent();
+    if (!_license || !parent) return;
+    parent->ShowFavoriteIslandsPage();
 }
 
 void EstatePage::PersonalRegionAdmission() {

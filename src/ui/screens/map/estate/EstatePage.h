@@ -51,6 +51,8 @@ private:
     void OnAwake() override;
     void OpenGridToDeclare(OwnerType type);
     void FillMenu();
+    /// The estate screen that shows the page.
+    EstateGroup* Parent() const;
 
     Link<EmptyPersonalEstatePage> _emptyPersonalEstatePage;
     Link<EmptyUrbanEstatePage> _emptyUrbanEstatePage;
@@ -60,7 +62,6 @@ private:
     Link<PioneerInfoWidget> _pioneerInfo;
     Link<EstateInfoWidget> _infoWidget;
     Link<EstateMenuWidget> _menuWidget;
-    Link<EstateGroup> _parent;
 
     OwnerType _type = OwnerType::Invalid;
     std::optional<Messages::EstateLicense> _license;
