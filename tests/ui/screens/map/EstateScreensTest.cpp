@@ -139,3 +139,25 @@ TEST(EstateOwnerWidget, TimesAWarpholesPeaceThenItsWar) {
 }
 
 } // namespace Tarvish::Testing
+
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+
+namespace Tarvish::Testing {
+
+TEST(EstateGroup, GivesUpOnLicencesThatNeverComeAndShowsTheTab) {
+    Display display;
+    StartScreens({"map/estate/"});
+    auto& screen = *UIManager::FindScript<EstateGroup>();
+    screen.Open(EstateGroup::Menu::Urban);
+    ASSERT_TRUE(screen.IsOpened());
+    EXPECT_TRUE(screen.IsLoading());
+    RunFor(EstateGroup::LicenceSeconds + 1);
+    EXPECT_FALSE(screen.IsLoading());
+    EXPECT_EQ(screen.SelectedMenu, EstateGroup::Menu::Urban);
+    EXPECT_NE(TakeErrors(), "x");
+}
+
+} // namespace Tarvish::Testing

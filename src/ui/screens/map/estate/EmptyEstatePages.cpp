@@ -66,11 +66,11 @@ void EmptyPersonalEstatePage::OnAwake() {
 void EmptyPersonalEstatePage::Refresh() {
     _hasPersonalRegion->SetActive(false);
     _selectPersonalRegion->SetActive(false);
-    LoadingRingWidget* ring = UIManager::Popup()->LoadingRing();
-    ring->AttachToWidget(GetNode());
+    PopupGroup* popups = UIManager::Popup();
+    if (popups) popups->LoadingRing()->AttachToWidget(GetNode());
     EstateSystem::GetPersonalRegionInfo(
-        {this, [this, ring](const Messages::PersonalRegionInfo& info) {
-             ring->DetachFromWidget(GetNode());
+        {this, [this](const Messages::PersonalRegionInfo& info) {
+             if (PopupGroup* holder = UIManager::Popup()) holder->LoadingRing()->DetachFromWidget(GetNode());
              if (!info.PersonalRegion) {
                  // TODO(sailing): the personal island picker (SelectPersonalRegion) inside this part.
                  _selectPersonalRegion->SetActive(true);

@@ -49,6 +49,11 @@ std::optional<EstateGroup::Menu> MenuOf(OwnerType owner) {
     }
 }
 
+LoadingRingWidget* Ring() {
+    PopupGroup* popups = UIManager::Popup();
+    return popups ? popups->LoadingRing() : nullptr;
+}
+
 bool HasClan() {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     return player && player->HasClan();
@@ -137,8 +142,9 @@ bool EstateGroup::TryOpen() {
     _loading = true;
     SetChildrenActive(true);
     HidePages(nullptr);
-    UIManager::Popup()->LoadingRing()->AttachToWidget(_mainContainer->GetNode());
+    if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(_mainContainer->GetNode());
     if (!SelectMenu(menu, true)) SelectMenu(Menu::Urban, true);
+    _loadingGivesUpAt = static_cast<float>(Time::Now()) + LicenceSeconds;
     EstateSystem::GetEstateLicenses({this, &EstateGroup::OnEstateLicenses});
     return UIBase::TryOpen();
 }
@@ -148,7 +154,7 @@ bool EstateGroup::TryClose() {
         SelectMenu(SelectedMenu, true);
         return false;
     }
-    UIManager::Popup()->LoadingRing()->DetachFromWidget(_mainContainer->GetNode());
+    if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_mainContainer->GetNode());
     _nextUpdateAt = 0;
     return UIBase::TryClose();
 }
@@ -175,16 +181,24 @@ void EstateGroup::OnEstateLicenses(const Messages::EstateLicenses& licenses) {
     largest(_licenses.LargestUrbanEstateSize, _licenses.UrbanEstate);
     largest(_licenses.LargestClanEstateSize, _licenses.ClanEstate);
     bool moveToMain = false;
+    _loadingGivesUpAt = 0;
     if (_loading) {
         _loading = false;
-        UIManager::Popup()->LoadingRing()->DetachFromWidget(_mainContainer->GetNode());
+        if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_mainContainer->GetNode());
         moveToMain = true;
     }
     SelectMenu(SelectedMenu, moveToMain);
 }
 
 void EstateGroup::OnUpdate() {
-    if (!IsOpened() || _nextUpdateAt <= 0 || Time::Now() < _nextUpdateAt) return;
+    if (!IsOpened()) return;
+    if (_loading && _loadingGivesUpAt > 0 && Time::Now() > _loadingGivesUpAt) {
+        // The server never answered: the pages show what the screen knew, and the player hears why.
+        UIManager::SystemMsg(_("사유지 정보를 불러오지 못했습니다."), NoticeSeconds);
+        OnEstateLicenses(Messages::EstateLicenses(_licenses));
+        return;
+    }
+    if (_nextUpdateAt <= 0 || Time::Now() < _nextUpdateAt) return;
     _nextUpdateAt = 0;
     EstateSystem::GetEstateLicenses({this, &EstateGroup::OnEstateLicenses});
 }

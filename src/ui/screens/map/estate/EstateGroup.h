@@ -24,6 +24,9 @@ public:
     using Menu = EstateTabWidget::Menu;
     using OwnerType = Shared::Estate::OwnerType;
 
+    /// How long the screen waits for the licences before it says so and shows what it has.
+    static constexpr float LicenceSeconds = 10;
+
     std::string_view UriKey() const override { return "Estate"; }
 
     Menu SelectedMenu = Menu::Urban;
@@ -73,6 +76,8 @@ private:
     Messages::EstateLicenses _licenses;
     std::optional<Menu> _forceSelectMenu;
     float _nextUpdateAt = 0;
+    /// Engine time after which an unanswered licence request gives up; 0 while none is waited for.
+    float _loadingGivesUpAt = 0;
     bool _isInit = false;
     bool _warningChecked = false;
 };

@@ -226,7 +226,8 @@ void EstatePage::EstateExtend() {
     EstateGroup::ShowExtendEstatePopup(license, [this, license, type] {
         EstateSystem::ExtendEstate(license.EstateId, static_cast<int>(EstateGroup::WeekCost(license)),
                                    {this, [this, type](const Messages::EstateLicense& extended) {
-                                        if (EstateGroup* parent = Parent()) parent->NotifyEstateLicenseChanged(type, extended);
+                                        if (EstateGroup* parent = Parent())
+                                            parent->NotifyEstateLicenseChanged(type, extended);
                                     }});
     });
 }
