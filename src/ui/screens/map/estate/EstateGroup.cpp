@@ -227,9 +227,10 @@ bool EstateGroup::SelectMenu(Menu menu, bool moveToMain) {
         HidePages(page.GetNode());
         break;
     case Menu::Base:
-        // TODO(clan): the tribe's base page (ClanBasePage::Show with the licences and moveToMain).
-        _basePage->SetActive(true);
-        HidePages(_basePage.Get());
+        // TODO(clan): the tribe's base page (ClanBasePage::Show with the licences and moveToMain) under _basePage;
+        // until it is there the estate page's view of a tribe without a base stands in.
+        page.Show(OwnerType::ClanWarphole, std::nullopt, 0, moveToMain, {});
+        HidePages(page.GetNode());
         break;
     }
     return true;
