@@ -1,4 +1,5 @@
 #include "ui/screens/social/PlayerInfoPopup.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/party/PartySystem.h"
 
@@ -132,7 +133,10 @@ void PlayerInfoPopup::FillLowerPane() {
         AddButton(ButtonType::Follow);
         AddButton(ButtonType::Chat);
     }
-    // TODO(estates): VisitUrbanEstate and VisitPersonalEstate when EstateSystem::CanVisitEstate allows it.
+    if (EstateSystem::CanVisitEstate()) {
+        AddButton(ButtonType::VisitUrbanEstate);
+        AddButton(ButtonType::VisitPersonalEstate);
+    }
     AddButton(ButtonType::Report);
     AddButton(ButtonType::Block);
     if (MenuSystem::Instance()->IsEnabled(MenuType::Party) && PartySystem::Instance()->CanInvite(id))
@@ -231,6 +235,14 @@ void PlayerInfoPopup::DoButtonClick(ButtonType type) {
         break;
     }
     case ButtonType::Invite: PartySystem::Instance()->InviteIntoParty(id); break;
+    case ButtonType::VisitUrbanEstate:
+    case ButtonType::VisitPersonalEstate:
+        EstateSystem::VisitEstate(type == ButtonType::VisitUrbanEstate ? Shared::Estate::OwnerType::Player
+                                                                       : Shared::Estate::OwnerType::PersonalPlayer,
+                                  id, std::nullopt);
+        Hide();
+        UIBase::CloseAllUI();
+        break;
     default: break;
     }
 }
