@@ -34,6 +34,15 @@ void EstateSystem::OnAwake() {
     Network::Connection& frontend = Connections::Frontend();
     frontend.On<Messages::EstateGrids>(this, &EstateSystem::ReceiveEstateGrids);
     frontend.On<Messages::EstateLicense>(this, &EstateSystem::SetLicense);
+    frontend.On<Messages::PioneerGradeInfo>(this, [this](const Messages::PioneerGradeInfo& info) { PioneerGradeInfo = info; });
+}
+
+void EstateSystem::GetPersonalRegionInfo(Callback<void(const Messages::PersonalRegionInfo&)> onResult) {
+    Connections::Frontend()
+        .Send(Messages::GetPersonalRegionInfo{})
+        .On<Messages::PersonalRegionInfo>(Instance().Get(), [onResult](const Messages::PersonalRegionInfo& info) {
+            if (onResult) onResult(info);
+        });
 }
 
 void EstateSystem::OnUpdate() {

@@ -33,6 +33,9 @@ public:
     /// The grid around the player was rebuilt.
     Event<> EstateGridUpdated;
 
+    /// The last pioneer grade the server told; an access level of 0 before the first.
+    Messages::PioneerGradeInfo PioneerGradeInfo;
+
     const std::vector<std::shared_ptr<EstateInfo>>& GetEstates() const { return _estates; }
     std::shared_ptr<EstateInfo> GetEstateInfo(const std::string& id) const;
     /// None outside the window around the player and on a free cell.
@@ -48,6 +51,8 @@ public:
 
     /// The licences of the player's estates; the reply also refreshes those kept here.
     static void GetEstateLicenses(Callback<void(const Messages::EstateLicenses&)> onResult);
+    /// The player's personal island and its estate.
+    static void GetPersonalRegionInfo(Callback<void(const Messages::PersonalRegionInfo&)> onResult);
     /// Calls back only when the server took them.
     static void SetEstateLicense(const std::string& estateId, const Messages::AccessRights& rights,
                                  Callback<> onSuccess);
