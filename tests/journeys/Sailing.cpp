@@ -213,6 +213,7 @@ JOURNEY(online_sailing) {
         "the player on the reef's island",
         [] { return GameManager::Region && GameManager::Region->Id == "trop1" && GameManager::Instance()->IsReady; },
         90);
+    Road::StepAshore(player);
     Road::PassGuide(player);
     player.WaitUntil("the player standing there", [] { return PlayerBehavior::LocalPlayer() != nullptr; });
     player.Wait(1);

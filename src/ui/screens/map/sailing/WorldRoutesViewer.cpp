@@ -154,17 +154,15 @@ Vector3 WorldRoutesExpertStableArea::GetRandomPosition(ChartRandom& random, floa
 }
 
 float WorldRoutesExpertStableArea::LocateNodes(ChartRandom& random, const std::vector<ExploreRegionNode*>& nodes,
-                                               bool cold) {
-    const UIWidget& area = WidgetOf(*this);
-    const auto h = static_cast<float>(area.Height());
+                                               bool cold, std::vector<std::pair<Tarvish::Node*, Vector3>>& places) {
+    const auto h = static_cast<float>(WidgetOf(*this).Height());
     const float top = h / 2 - TopMargin;
     float left = Interval;
-    const Vector3 corner = BottomLeft(area);
     for (ExploreRegionNode* node : nodes) {
         Vector3 p = GetRandomPosition(random, left, top);
         if (cold) p.y += h / 2;
         left = p.x + Interval;
-        node->GetNode()->SetLocalPosition(corner + p);
+        places.emplace_back(node->GetNode(), p);
     }
     return GetRandomPosition(random, left, top).x;
 }
@@ -176,11 +174,15 @@ void WorldRoutesExpertStableArea::UpdateLayout(ChartRandom& random) {
         const bool known = !RouteExtension::IsUnknownRoute(node->Route);
         (known && IsColdBiome(RouteExtension::Region(node->Route)->MajorBiome()) ? cold : warm).push_back(node);
     }
-    const float coldEnd = LocateNodes(random, cold, true);
-    const float warmEnd = LocateNodes(random, warm, false);
+    std::vector<std::pair<Tarvish::Node*, Vector3>> places;
+    const float coldEnd = LocateNodes(random, cold, true, places);
+    const float warmEnd = LocateNodes(random, warm, false, places);
     UIWidget& area = WidgetOf(*this);
     area.SetWidth(static_cast<int>(std::max(coldEnd, warmEnd)));
     area.ResetAnchors();
+    // From the corner of the area's final width, so that the same layout puts every node in the same place.
+    const Vector3 corner = BottomLeft(area);
+    for (const auto& [node, p] : places) node->SetLocalPosition(corner + p);
 }
 
 void WorldRoutesExpertStableArea::ProcessRegionNode(const RegionNodeVisitor& visit) const {
@@ -259,7 +261,9 @@ void WorldRoutesUnstableArea::UpdateLayout(ChartRandom& random) {
     if (!_isInit) return;
     UIWidget& area = WidgetOf(*this);
     const float g = static_cast<float>(area.Height()) / (BiomeRows + 1);
-    const Vector2 origin = Vector2(BottomLeft(area)) + Vector2(_xMargin, g);
+    // Places from the corner; they are set once the area has its final width.
+    const Vector2 origin(_xMargin, g);
+    std::vector<std::pair<Tarvish::Node*, Vector2>> places;
     const int playerLevel = StatisticsSystem::Instance()->Level();
     _shadowOffset = 0;
     bool open = false;
@@ -287,7 +291,7 @@ void WorldRoutesUnstableArea::UpdateLayout(ChartRandom& random) {
                 else
                     stagger.push_back(random.Fraction() > 0.5);
                 if (stagger[col]) p.x += _xMargin / 2;
-                node->GetNode()->SetLocalPosition({origin + p + WorldRoutesViewer::GetRandomPositionOffset(random), 0});
+                places.emplace_back(node->GetNode(), origin + p + WorldRoutesViewer::GetRandomPositionOffset(random));
                 ++col;
                 if (playerLevel < area.AvailableLevel)
                     _shadowOffset = _shadowOffset == 0 ? p.x : std::min(_shadowOffset, p.x);
@@ -302,6 +306,8 @@ void WorldRoutesUnstableArea::UpdateLayout(ChartRandom& random) {
     }
     area.SetWidth(static_cast<int>((columns + 1.5f) * _xMargin));
     area.ResetAnchors();
+    const Vector2 corner(BottomLeft(area));
+    for (const auto& [node, p] : places) node->SetLocalPosition({corner + p, 0});
     if (!open)
         _shadowOffset = 0;
     else if (_shadowOffset == 0)

@@ -87,7 +87,9 @@ public:
     const ListObjectPool<ExploreRegionNode>& Regions() const { return _regions; }
 
 private:
-    float LocateNodes(ChartRandom& random, const std::vector<ExploreRegionNode*>& nodes, bool cold);
+    /// Gathers each node's place from the area's corner, and returns where the row ends.
+    float LocateNodes(ChartRandom& random, const std::vector<ExploreRegionNode*>& nodes, bool cold,
+                      std::vector<std::pair<Tarvish::Node*, Vector3>>& places);
     static Vector3 GetRandomPosition(ChartRandom& random, float left, float top);
     void OnNodeClick(ExploreRegionNode* node);
 
