@@ -140,8 +140,7 @@ JOURNEY(online_sailing) {
     player.ClickAt(Player::CenterOf(*TownNode("town1")->GetNode()));
     player.WaitUntil("the town island's tooltip", [] { return ShownRoute() != nullptr; });
     player.Wait(0.5);
-    player.Expect(player.Read("InfoTooltip").find("Harbourtown") !=
-                      std::string::npos,
+    player.Expect(player.Read("InfoTooltip").find("Harbourtown") != std::string::npos,
                   "the town island's name in its tooltip");
     player.Look("town_tooltip");
     UIManager::Popup()->FindTooltip<InfoTooltip>()->Hide();
@@ -190,10 +189,8 @@ JOURNEY(online_sailing) {
         auto* route = ShownRoute();
         return route && route->Route().RegionId == "trop1";
     });
-    player.WaitUntil("the explored points of the island", [&] {
-        return player.Read("InfoTooltip").find("2/6") !=
-               std::string::npos;
-    });
+    player.WaitUntil("the explored points of the island",
+                     [&] { return player.Read("InfoTooltip").find("2/6") != std::string::npos; });
     player.Wait(0.4);
     player.Look("route_tooltip");
 
@@ -204,9 +201,8 @@ JOURNEY(online_sailing) {
     player.Wait(0.4);
     player.Look("sail_confirm");
     player.Click("MessageBox/Box/Content/Button");
-    player.WaitUntil("the travel request", [&] {
-        return std::ranges::count(world.FrontendHeard(), std::string("TravelByRegion")) == 1;
-    });
+    player.WaitUntil("the travel request",
+                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("TravelByRegion")) == 1; });
 
     player.Step("arriving on the island");
     player.WaitUntil(

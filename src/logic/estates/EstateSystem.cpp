@@ -34,7 +34,8 @@ void EstateSystem::OnAwake() {
     Network::Connection& frontend = Connections::Frontend();
     frontend.On<Messages::EstateGrids>(this, &EstateSystem::ReceiveEstateGrids);
     frontend.On<Messages::EstateLicense>(this, &EstateSystem::SetLicense);
-    frontend.On<Messages::PioneerGradeInfo>(this, [this](const Messages::PioneerGradeInfo& info) { PioneerGradeInfo = info; });
+    frontend.On<Messages::PioneerGradeInfo>(
+        this, [this](const Messages::PioneerGradeInfo& info) { PioneerGradeInfo = info; });
 }
 
 void EstateSystem::GetPersonalRegionInfo(Callback<void(const Messages::PersonalRegionInfo&)> onResult) {

@@ -150,10 +150,11 @@ void ExploreSystem::ReceiveRoutes(std::optional<RouteTable> routes,
     _regions.clear();
     _archipelagoes.clear();
 
-    RequestArchipelagos(
-        archipelagoIds, {this, [this, discovered](const std::vector<Messages::Archipelago>& archipelagoes) {
+    RequestArchipelagos(archipelagoIds,
+                        {this, [this, discovered](const std::vector<Messages::Archipelago>& archipelagoes) {
                              for (const auto& archipelago : archipelagoes)
-                                 if (!archipelago.Id.empty()) _archipelagoes.insert_or_assign(archipelago.Id, archipelago);
+                                 if (!archipelago.Id.empty())
+                                     _archipelagoes.insert_or_assign(archipelago.Id, archipelago);
                              RequestRegionsForExploreSystem(discovered, {this, [this] { RoutesUpdated.Raise(); }});
                          }});
 }
@@ -186,12 +187,13 @@ void ExploreSystem::FetchArchipelago(const std::string& id, const Messages::Arch
 }
 
 void ExploreSystem::RequestRegionsForExploreSystem(const std::vector<std::string>& regionIds, Callback<> completed) {
-    MapSystem::Instance()->GetRegions(regionIds, {this, [this, completed](const std::vector<Messages::Region>& regions) {
-                                                      for (const auto& region : regions)
-                                                          if (!region.Id.empty())
-                                                              AddRegion(std::make_shared<const Region>(region));
-                                                      if (completed) completed();
-                                                  }});
+    MapSystem::Instance()->GetRegions(regionIds,
+                                      {this, [this, completed](const std::vector<Messages::Region>& regions) {
+                                           for (const auto& region : regions)
+                                               if (!region.Id.empty())
+                                                   AddRegion(std::make_shared<const Region>(region));
+                                           if (completed) completed();
+                                       }});
 }
 
 // ---- Travel ----
@@ -232,9 +234,8 @@ void ExploreSystem::TravelRegion(const Port& port, const std::string& regionId,
 }
 
 void ExploreSystem::WarpToNextArchipelagoRegion(const Messages::Region& region) {
-    MapSystem::Instance()->TryWarp(
-        [] { return Connections::Frontend().Send(Messages::WarpToNextArchipelagoRegion{}); }, MapSystem::WarpTo::Warp,
-        region);
+    MapSystem::Instance()->TryWarp([] { return Connections::Frontend().Send(Messages::WarpToNextArchipelagoRegion{}); },
+                                   MapSystem::WarpTo::Warp, region);
 }
 
 void ExploreSystem::SailingBack(const std::string& entityId, Point2 tile) {

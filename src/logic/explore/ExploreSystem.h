@@ -86,7 +86,8 @@ public:
     static void SailingBack(const std::string& entityId, Point2 tile);
     static void GetSailingBackCost(Callback<void(int64_t)> callback);
     /// Gives none when the server found nothing.
-    static void RecommendRegion(const Port& port, Shared::Region::Role role, const std::optional<std::string>& templateId,
+    static void RecommendRegion(const Port& port, Shared::Region::Role role,
+                                const std::optional<std::string>& templateId,
                                 Callback<void(std::shared_ptr<const Region>)> onResult);
     /// Gives an empty record when the server found nothing.
     static void RecommendArchipelago(const Messages::ArchipelagoRoute& route,

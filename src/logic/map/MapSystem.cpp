@@ -168,16 +168,17 @@ void MapSystem::RemoveDeathPoint() {
 void MapSystem::RecommendStableRegions(Callback<void(const std::vector<Messages::Route>*)> onResult) {
     Connections::Frontend()
         .Send(Messages::RecommendStableRegions{})
-        .On<Messages::RecommendedStableRegions>(Instance().Get(),
-                                                [onResult](const Messages::RecommendedStableRegions& reply) {
-                                                    if (reply.Routes.empty()) return onResult(nullptr);
-                                                    // The nodes show the routes' islands, so those come first.
-                                                    std::vector<std::string> ids;
-                                                    for (const auto& route : reply.Routes) ids.push_back(route.RegionId);
-                                                    auto routes = std::make_shared<std::vector<Messages::Route>>(reply.Routes);
-                                                    ExploreSystem::Instance()->RequestRegionsForExploreSystem(
-                                                        ids, {Instance().Get(), [onResult, routes] { onResult(routes.get()); }});
-                                                })
+        .On<Messages::RecommendedStableRegions>(
+            Instance().Get(),
+            [onResult](const Messages::RecommendedStableRegions& reply) {
+                if (reply.Routes.empty()) return onResult(nullptr);
+                // The nodes show the routes' islands, so those come first.
+                std::vector<std::string> ids;
+                for (const auto& route : reply.Routes) ids.push_back(route.RegionId);
+                auto routes = std::make_shared<std::vector<Messages::Route>>(reply.Routes);
+                ExploreSystem::Instance()->RequestRegionsForExploreSystem(
+                    ids, {Instance().Get(), [onResult, routes] { onResult(routes.get()); }});
+            })
         .Rest(Instance().Get(), [onResult] { onResult(nullptr); });
 }
 

@@ -14,9 +14,9 @@
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/screens/curtains/BlankLoadingCurtain.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -46,7 +46,8 @@ void TutorialIslandSystem::OnAwake() {
     frontend.On<Messages::DepartTutorialReady>(this, &TutorialIslandSystem::OnDepartTutorialReady);
     frontend.On<Messages::TutorialBoatMaterialUpdated>(this, &TutorialIslandSystem::OnTutorialBoatMaterialUpdated);
     auto& interaction = *InteractionSystem::Instance();
-    interaction.AddInteractionHandler(Interaction::BuildTutorialBoat, {this, &TutorialIslandSystem::OnBuildTutorialBoat});
+    interaction.AddInteractionHandler(Interaction::BuildTutorialBoat,
+                                      {this, &TutorialIslandSystem::OnBuildTutorialBoat});
     interaction.AddInteractionHandler(Interaction::DepartTutorial, {this, &TutorialIslandSystem::OnDepartTutorial});
 }
 
@@ -116,8 +117,8 @@ void TutorialIslandSystem::SendPutTutorialBoatMaterials(
     const OrderedMap<std::string, std::vector<std::string>>& materials) {
     Artifact* boat = _tutorialBoat.Get();
     if (!boat) return;
-    Connections::Frontend().Send(
-        Messages::PutMaterialsIntoTutorialBoat{.EntityId = boat->EntityId, .Tile = boat->WorldTile, .Materials = materials});
+    Connections::Frontend().Send(Messages::PutMaterialsIntoTutorialBoat{
+        .EntityId = boat->EntityId, .Tile = boat->WorldTile, .Materials = materials});
     UIManager::SystemMsg(_("뗏목 재료를 일부 넣었습니다."), PutNoticeSeconds);
 }
 

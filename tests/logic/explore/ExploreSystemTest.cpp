@@ -83,9 +83,9 @@ TEST_F(Explore, IslandsAndArchipelagosComeBeforeTheRoutesAreAnnounced) {
     int updates = 0;
     System().RoutesUpdated.Add(this, [&] { ++updates; });
     Messages::RoutesOfArchipelago routes;
-    routes.ArchipelagoRoutes = {{.Level = 50, .Biome = Biome::Desert, .ArchipelagoId = "a1",
-                                 .IncludedRoutes = std::vector{To("r1")}},
-                                {.Level = 50, .Biome = Biome::Desert, .ArchipelagoId = "a2"}};
+    routes.ArchipelagoRoutes = {
+        {.Level = 50, .Biome = Biome::Desert, .ArchipelagoId = "a1", .IncludedRoutes = std::vector{To("r1")}},
+        {.Level = 50, .Biome = Biome::Desert, .ArchipelagoId = "a2"}};
     Push(routes);
     const auto asked = Server->Expect<Messages::GetArchipelago>();
     EXPECT_EQ(asked.ArchipelagoId, "a1") << "an archipelago without islands is not asked about";
@@ -121,9 +121,8 @@ TEST_F(Explore, AFailedArchipelagoIsNotKeptAndIsAskedForAgain) {
 TEST_F(Explore, AnArchipelagoThatNeverComesIsAnsweredEmpty) {
     LogIn();
     int answers = 0;
-    System().RequestArchipelago("a7", {this, [&](const Messages::Archipelago& archipelago) {
-                                           answers += archipelago.Id.empty();
-                                       }});
+    System().RequestArchipelago(
+        "a7", {this, [&](const Messages::Archipelago& archipelago) { answers += archipelago.Id.empty(); }});
     Server->Expect<Messages::GetArchipelago>();
     RunFor(ExploreSystem::RequestSeconds + 1);
     EXPECT_EQ(answers, 1);
@@ -147,7 +146,8 @@ TEST_F(Explore, RecentlyVisitedKeepsOneTemplateOfEachLevelAndBiomeLatestFirst) {
 TEST_F(Explore, TheEleventhTemplatePushesOutTheOldest) {
     std::string many = "{";
     for (int level = 1; level <= 11; ++level)
-        many += Concat(level > 1 ? "," : "", "\"t", level, "\": {\"level\": ", level, ", \"biome_effects\": {\"desert\": []}}");
+        many += Concat(level > 1 ? "," : "", "\"t", level, "\": {\"level\": ", level,
+                       ", \"biome_effects\": {\"desert\": []}}");
     WriteContent("offline/assets/region_templates.json", many + "}");
     Yaml::Util::Loader::Cached = false;
     Yaml::Util::Loader::Load();
@@ -175,8 +175,8 @@ TEST_F(Explore, TheConditionsOfAnArchipelagoRoute) {
     Push(Messages::PioneerGradeInfo{.CurrentAccessLevel = 4});
     EXPECT_TRUE(IsPioneerGradeSatisfied(second));
 
-    Messages::ArchipelagoRoute epic{.Level = 50, .UnstableFactor = 9, .PrerequisiteQuest = std::pair{"q", true},
-                                    .IsEpic = true};
+    Messages::ArchipelagoRoute epic{
+        .Level = 50, .UnstableFactor = 9, .PrerequisiteQuest = std::pair{"q", true}, .IsEpic = true};
     EXPECT_TRUE(IsAllConditionSatisfied(epic)) << "an epic route asks only for its quest";
     epic.PrerequisiteQuest->second = false;
     EXPECT_FALSE(IsAllConditionSatisfied(epic));

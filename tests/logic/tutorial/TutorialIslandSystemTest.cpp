@@ -21,12 +21,11 @@ protected:
 TEST_F(TutorialIsland, TheSessionIsTheOneThatListsThePlayer) {
     LogIn();
     std::vector<std::string> heard;
-    System().TutorialSessionUpdated.Add(this, [&](const Messages::TutorialSession& session) {
-        heard.push_back(session.SessionId);
-    });
-    Push(Messages::TutorialBoatSessions{.Sessions = {{.SessionId = "a", .Players = {"someone"}},
-                                                     {.SessionId = "b", .Players = {"x", GameManager::PlayerId},
-                                                      .Materials = {{"log", 3}}}}});
+    System().TutorialSessionUpdated.Add(
+        this, [&](const Messages::TutorialSession& session) { heard.push_back(session.SessionId); });
+    Push(Messages::TutorialBoatSessions{
+        .Sessions = {{.SessionId = "a", .Players = {"someone"}},
+                     {.SessionId = "b", .Players = {"x", GameManager::PlayerId}, .Materials = {{"log", 3}}}}});
     EXPECT_TRUE(System().HasSession());
     EXPECT_EQ(System().TutorialSession.Materials.at("log"), 3);
     Push(Messages::TutorialBoatSessions{.Sessions = {{.SessionId = "a", .Players = {"someone"}}}});

@@ -94,7 +94,8 @@ void OnlineWorld::OwnTheLogin() {
 Messages::AnyRecord OnlineWorld::CurrentWelcome() const {
     const Messages::AnyRecord* welcome = &_fixture.Welcome;
     for (const Arrival& arrival : _fixture.Arrivals)
-        if (std::ranges::find(_frontend.Heard(), arrival.AfterRequest) != _frontend.Heard().end()) welcome = &arrival.Welcome;
+        if (std::ranges::find(_frontend.Heard(), arrival.AfterRequest) != _frontend.Heard().end())
+            welcome = &arrival.Welcome;
     return *welcome;
 }
 

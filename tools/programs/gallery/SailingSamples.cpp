@@ -31,7 +31,8 @@ bool Holds(const JsonValue& actual, const JsonValue& wanted) {
     if (!wanted.IsObject()) return actual == wanted;
     if (!actual.IsObject()) return false;
     for (const auto& [name, value] : wanted.Members()) {
-        const auto found = std::ranges::find_if(actual.Members(), [&](const auto& member) { return member.first == name; });
+        const auto found =
+            std::ranges::find_if(actual.Members(), [&](const auto& member) { return member.first == name; });
         if (found == actual.Members().end() || !Holds(found->second, value)) return false;
     }
     return true;
@@ -50,7 +51,8 @@ Messages::AnyRecord MakeRecord(const JsonValue& json) {
 class FixtureAnswers final : public Network::IConnectionHook {
 public:
     FixtureAnswers() {
-        const auto file = Content::Root().parent_path().parent_path() / "tests" / "journeys" / "online" / "sailing.json";
+        const auto file =
+            Content::Root().parent_path().parent_path() / "tests" / "journeys" / "online" / "sailing.json";
         std::ifstream stream(file);
         _fixture = JsonValue::Parse(std::string(std::istreambuf_iterator(stream), {}));
     }
@@ -122,14 +124,14 @@ void ShowUnknownRoute(Node&) {
     Settle(6);
 }
 
-const bool registered = AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowChart) &&
-                        AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelago, "archipelago") &&
-                        AddSample("Popup/InfoTooltip", ShowRoute, "route") &&
-                        AddSample("Popup/InfoTooltip", ShowUnknownRoute, "unknown_route") &&
-                        AllowBlank("ui/map/sailing/area_node", "a sea area shows its look once the chart sets it") &&
-                        AllowBlank("ui/map/sailing/region_node", "an island shows its look once the chart sets it") &&
-                        AllowBlank("ui/map/sailing/unstable_region_node",
-                                   "an island shows its look once its archipelago sets it");
+const bool registered =
+    AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowChart) &&
+    AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelago, "archipelago") &&
+    AddSample("Popup/InfoTooltip", ShowRoute, "route") &&
+    AddSample("Popup/InfoTooltip", ShowUnknownRoute, "unknown_route") &&
+    AllowBlank("ui/map/sailing/area_node", "a sea area shows its look once the chart sets it") &&
+    AllowBlank("ui/map/sailing/region_node", "an island shows its look once the chart sets it") &&
+    AllowBlank("ui/map/sailing/unstable_region_node", "an island shows its look once its archipelago sets it");
 
 } // namespace
 

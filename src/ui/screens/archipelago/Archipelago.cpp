@@ -42,9 +42,7 @@ void Archipelago::Init() {
     if (std::exchange(_isInit, true)) return;
     _nodes.BaseObject = _baseNode.Get();
     _nodes.UseBase = false;
-    _nodes.Init({this, [this](UnstableRegionNode* node) {
-        node->Clicked.Add(this, &Archipelago::OnNodeClick);
-    }});
+    _nodes.Init({this, [this](UnstableRegionNode* node) { node->Clicked.Add(this, &Archipelago::OnNodeClick); }});
     RefreshWidget();
 }
 
@@ -113,8 +111,8 @@ void Archipelago::SetArchipelago(const Messages::ArchipelagoRoute& route) {
     static const Messages::ArchipelagoRegionInfo none;
     for (std::size_t index = 0; index < route.IncludedRoutes->size(); ++index) {
         const Messages::Route& island = (*route.IncludedRoutes)[index];
-        const auto found = std::ranges::find(archipelago.IncludedRegions, island.RegionId,
-                                             &Messages::ArchipelagoRegionInfo::Id);
+        const auto found =
+            std::ranges::find(archipelago.IncludedRegions, island.RegionId, &Messages::ArchipelagoRegionInfo::Id);
         const Messages::ArchipelagoRegionInfo& info = found != archipelago.IncludedRegions.end() ? *found : none;
         std::string coOpIcon;
         const auto coOp = std::ranges::find_if(info.CoOpList, [](const auto& todo) { return todo.Notice.has_value(); });
@@ -128,8 +126,8 @@ void Archipelago::SetArchipelago(const Messages::ArchipelagoRoute& route) {
         if (previous && previous->Progess < 100) {
             node->SetLocked(coOpIcon, &random);
         } else {
-            const bool hasMission = index == 0 ? info.Progess >= 1 && info.Progess <= 99
-                                               : previous->Progess == 100 && info.Progess != 100;
+            const bool hasMission =
+                index == 0 ? info.Progess >= 1 && info.Progess <= 99 : previous->Progess == 100 && info.Progess != 100;
             const bool isStory = !route.EpicRegionId.value_or("").empty() && route.EpicRegionId == island.RegionId;
             const bool isSilo =
                 !route.EpicWarpSiloRegionId.value_or("").empty() && route.EpicWarpSiloRegionId == island.RegionId;

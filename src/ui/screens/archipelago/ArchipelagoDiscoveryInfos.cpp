@@ -37,25 +37,27 @@ void ArchipelagoDiscoveryInfos::Set(const std::optional<std::vector<const Yaml::
     std::vector<std::string> ids;
     for (const auto* area : *templates) ids.push_back(area->Id);
     UIManager::ShowLoadingIcon(true);
-    MapSystem::Instance()->GetDiscoveryInfos(
-        ids, {this, [this](const std::vector<Messages::DiscoveryInfo>& answers) {
-                  UIManager::ShowLoadingIcon(false);
-                  BiocomInfo::Names names;
-                  AnimalInfo::Types types;
-                  for (const auto& answer : answers) {
-                      for (const auto& [name, found] : answer.BiocomNames) {
-                          if (!names.contains(name) || !names[name]) names[name] = found;
-                      }
-                      for (const auto& [type, found] : answer.AnimalTypes) {
-                          if (!types.contains(type) || !types[type]) types[type] = found;
-                      }
-                  }
-                  _biocomInfo->Set(names);
-                  _animalInfo->Set(types);
-                  // TODO(archipelago missions): the mission card (MissionInfo::Set with the archipelago's islands)
-                  // when the archipelago-mission table has its template.
-                  Reposition();
-              }});
+    MapSystem::Instance()->GetDiscoveryInfos(ids, {this, [this](const std::vector<Messages::DiscoveryInfo>& answers) {
+                                                       UIManager::ShowLoadingIcon(false);
+                                                       BiocomInfo::Names names;
+                                                       AnimalInfo::Types types;
+                                                       for (const auto& answer : answers) {
+                                                           for (const auto& [name, found] : answer.BiocomNames) {
+                                                               if (!names.contains(name) || !names[name])
+                                                                   names[name] = found;
+                                                           }
+                                                           for (const auto& [type, found] : answer.AnimalTypes) {
+                                                               if (!types.contains(type) || !types[type])
+                                                                   types[type] = found;
+                                                           }
+                                                       }
+                                                       _biocomInfo->Set(names);
+                                                       _animalInfo->Set(types);
+                                                       // TODO(archipelago missions): the mission card (MissionInfo::Set
+                                                       // with the archipelago's islands) when the archipelago-mission
+                                                       // table has its template.
+                                                       Reposition();
+                                                   }});
 }
 
 } // namespace Tarvish

@@ -184,7 +184,8 @@ void AnimalInfo::Set(const Types& types) {
         } else {
             SetActive(portrait, false);
         }
-        if (auto* ground = row->Find("Bg")) ground->Get<UISprite>()->SetColor(isFound ? FoundAnimalTint : UnknownAnimalTint);
+        if (auto* ground = row->Find("Bg"))
+            ground->Get<UISprite>()->SetColor(isFound ? FoundAnimalTint : UnknownAnimalTint);
         SetActive(row->Find("Unknown"), !isFound);
         _animalNames.emplace_back(name, isFound);
     }
@@ -212,7 +213,8 @@ void AnimalInfo::OnClickAnimal(Node* row) {
         if (_nodes[at] == row) index = at;
     if (index < 0 || index >= static_cast<int>(_animalNames.size())) return;
     const auto& [name, found] = _animalNames[index];
-    const std::string title = Concat("[size=24]", found ? Concat("<em>", name, "</em>") : _("아직 찾지 못한 동물입니다."), "[/size]");
+    const std::string title =
+        Concat("[size=24]", found ? Concat("<em>", name, "</em>") : _("아직 찾지 못한 동물입니다."), "[/size]");
     auto* tooltip = UIManager::Popup() ? UIManager::Popup()->Tooltip<WidgetTooltipControl>() : nullptr;
     if (!tooltip) return;
     tooltip->Set(title, "");

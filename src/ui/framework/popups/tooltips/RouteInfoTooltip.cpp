@@ -12,6 +12,7 @@
 #include "net/messages/map/Exploration.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 namespace Tarvish {
 
@@ -101,7 +102,7 @@ void RouteInfoTooltip::Refresh() {
         tooltip->SetSubtitle("");
     } else {
         const std::string heading = _("{0:lv:} {1}", island->Level(), L10N::T::GetName(island->Role()));
-        tooltip->SetTitle(Concat("[size=20][c][9F9784]", heading, "[-][/c][/size]\n", island->Name));
+        tooltip->SetTitle(Concat("[size=20][c][9F9784]", heading, "[-][/c][/size]\n", EscapeMarkup(island->Name)));
         tooltip->SetSubtitle(L10N::T::GetName(island->MajorBiome()));
     }
     _timeLabelUpdateAt = 0;
@@ -115,9 +116,9 @@ void RouteInfoTooltip::Refresh() {
         caption = _("찾기");
     } else {
         if (_allExplorables > 0) {
-            tooltip->SetInfo(hasTimeRow ? 1 : 0, _("발견한 탐험지점"),
-                             KeyGaugeLabel::Gauge{static_cast<double>(_exploredCount),
-                                                  static_cast<double>(_allExplorables)});
+            tooltip->SetInfo(
+                hasTimeRow ? 1 : 0, _("발견한 탐험지점"),
+                KeyGaugeLabel::Gauge{static_cast<double>(_exploredCount), static_cast<double>(_allExplorables)});
         }
         if (island->Role() == Shared::Region::Role::Urban) regionId = _regionId;
         const Money price = _route.Price.value_or(Money{});

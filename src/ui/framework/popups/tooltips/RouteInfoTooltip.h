@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/base/Callback.h"
-#include "net/messages/map/Travel.h"
 #include "engine/scene/Component.h"
+#include "net/messages/map/Travel.h"
 
 #include <string>
 

@@ -23,6 +23,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/map/sailing/RoutesViewer.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <cmath>
 
@@ -54,14 +55,17 @@ MessageBox* Box() {
 void ExploreGroup::OnStart() {
     UIBase::OnStart();
     auto& interaction = *InteractionSystem::Instance();
-    interaction.AddInteractionHandler(Interaction::SailingRoutes,
-                                      {this, [this](InteractionObject* target) { OpenForTarget(target, RouteType::Normal); }});
-    interaction.AddInteractionHandler(Interaction::SailingRoutesOfParty,
-                                      {this, [this](InteractionObject* target) { OpenForTarget(target, RouteType::Shared); }});
+    interaction.AddInteractionHandler(Interaction::SailingRoutes, {this, [this](InteractionObject* target) {
+                                                                       OpenForTarget(target, RouteType::Normal);
+                                                                   }});
+    interaction.AddInteractionHandler(Interaction::SailingRoutesOfParty, {this, [this](InteractionObject* target) {
+                                                                              OpenForTarget(target, RouteType::Shared);
+                                                                          }});
     interaction.AddInteractionHandler(
         Interaction::SailingArchipelagoRegion,
         {this, [this](InteractionObject* target) { OpenForTarget(target, RouteType::Neighbor); }});
-    interaction.AddInteractionHandler(Interaction::SailingPersonalRegion, {Forever(), &ExploreGroup::SailToPersonalRegion});
+    interaction.AddInteractionHandler(Interaction::SailingPersonalRegion,
+                                      {Forever(), &ExploreGroup::SailToPersonalRegion});
     interaction.AddInteractionHandler(Interaction::SailingBack, {Forever(), &ExploreGroup::SailingBack});
     interaction.AddInteractionHandler(Interaction::SailingWithdraw, {Forever(), &ExploreGroup::Withdraw});
     interaction.AddInteractionHandler(Interaction::SailingRandomPersonalRegion,
@@ -72,8 +76,9 @@ void ExploreGroup::OnStart() {
     // The island that a search found last, if any, is greeted once.
     if (!ExploreSystem::LastFoundRegion.empty() && ExploreSystem::LastFoundRegion == GameManager::Region->Id) {
         if (auto* alarms = UIManager::Alarm())
-            alarms->RewardAlarm({.Main = Concat("<em>", GameManager::Region->Name, "</em>"), .Sub = _("섬 발견")},
-                                RewardEffectType::ExplorePOI);
+            alarms->RewardAlarm(
+                {.Main = Concat("<em>", EscapeMarkup(GameManager::Region->Name), "</em>"), .Sub = _("섬 발견")},
+                RewardEffectType::ExplorePOI);
     }
     ExploreSystem::LastFoundRegion.clear();
     UIBase::TryClose();
@@ -153,9 +158,8 @@ void ExploreGroup::ShowUnknownRouteInfoTooltip(Role role, const std::string& tem
     InfoTooltip* tooltip = TakeTooltip();
     if (!tooltip) return;
     _lastRoute.reset();
-    RouteInfoTooltip::ShowUnknown(*tooltip, {this, [this, role, templateId](const Messages::Route&) {
-                                                 RecommendRegion(role, templateId);
-                                             }});
+    RouteInfoTooltip::ShowUnknown(
+        *tooltip, {this, [this, role, templateId](const Messages::Route&) { RecommendRegion(role, templateId); }});
 }
 
 void ExploreGroup::ShowUnknownUrbanInfoTooltip() {
@@ -219,7 +223,7 @@ void ExploreGroup::OnFoundArchipelago(const Messages::Archipelago& archipelago) 
 void ExploreGroup::TravelRegion(const Messages::Route& route) {
     if (!_port) return;
     const auto island = RouteExtension::Region(route);
-    std::string text = _("{0} 섬으로 이동하시겠습니까?", island->Name);
+    std::string text = _("{0} 섬으로 이동하시겠습니까?", EscapeMarkup(island->Name));
     const auto* local = PlayerBehavior::LocalPlayer();
     if ((!local || !local->HasClan()) && island->Role() == Role::Outpost)
         text += Concat("\n", _("<alert>소속 부족이 없으면 {0}에서 항상 공격 받을 수 있습니다</alert>",
@@ -251,20 +255,20 @@ void ExploreGroup::SailingBack(InteractionObject* target) {
     if (!target) return;
     const std::string entityId = target->EntityId();
     const Point2 tile = TileOf(*target);
-    ExploreSystem::GetSailingBackCost({ExploreSystem::Instance().Get(), [entityId, tile](int64_t cost) {
-                                           const auto& last = MapSystem::Instance()->Points.LastReturnPoint;
-                                           if (!last) return;
-                                           const auto* area = Yaml::RegionTemplateDict::Get(last->Region.TemplateId);
-                                           const std::string text =
-                                               _("{0} {1:lv:}\n탐험하던 섬으로 이동합니다.", std::string(last->Region.Name),
-                                                 area ? area->Level : 0);
-                                           if (auto* box = Box()) {
-                                               box->ShowPayConfirm(cost, Shared::Economy::Currency::TStone, text,
-                                                                   MessageBox::OnOkCancel{Forever(), [entityId, tile](bool ok) {
-                                                                       if (ok) ExploreSystem::SailingBack(entityId, tile);
-                                                                   }});
-                                           }
-                                       }});
+    ExploreSystem::GetSailingBackCost(
+        {ExploreSystem::Instance().Get(), [entityId, tile](int64_t cost) {
+             const auto& last = MapSystem::Instance()->Points.LastReturnPoint;
+             if (!last) return;
+             const auto* area = Yaml::RegionTemplateDict::Get(last->Region.TemplateId);
+             const std::string text =
+                 _("{0} {1:lv:}\n탐험하던 섬으로 이동합니다.", EscapeMarkup(last->Region.Name), area ? area->Level : 0);
+             if (auto* box = Box()) {
+                 box->ShowPayConfirm(cost, Shared::Economy::Currency::TStone, text,
+                                     MessageBox::OnOkCancel{Forever(), [entityId, tile](bool ok) {
+                                                                if (ok) ExploreSystem::SailingBack(entityId, tile);
+                                                            }});
+             }
+         }});
 }
 
 void ExploreGroup::Withdraw(InteractionObject* target) {
@@ -286,8 +290,8 @@ void ExploreGroup::Withdraw(InteractionObject* target) {
                        "</alert>");
     if (auto* box = Box()) {
         box->Show(text, MessageBox::OnOkCancel{Forever(), [entityId, tile](bool ok) {
-                      if (ok) ExploreSystem::Withdraw(entityId, tile);
-                  }});
+                                                   if (ok) ExploreSystem::Withdraw(entityId, tile);
+                                               }});
     }
 }
 
@@ -295,8 +299,8 @@ void ExploreGroup::SailToRandomPersonalRegion(InteractionObject*) {
     if (auto* box = Box()) {
         box->Show(_("무작위 항해를 하시겠습니까?"), _("외부인의 방문을 허락한 누군가의 섬으로 항해합니다."),
                   MessageBox::OnOkCancel{Forever(), [](bool ok) {
-                      if (ok) ExploreSystem::TravelToRandomPersonalRegion();
-                  }});
+                                             if (ok) ExploreSystem::TravelToRandomPersonalRegion();
+                                         }});
     }
 }
 

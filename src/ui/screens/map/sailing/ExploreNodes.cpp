@@ -16,6 +16,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/SeasonUtil.h"
 #include "ui/screens/map/sailing/ExploreGroup.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenRotation.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -129,9 +130,7 @@ AreaType ExploreAreaNode::SetMarkersAndGetAreaType() {
             }
         }
         title = _("{0} 해역", area.ApparentClimate.ToString());
-        type = unknown                         ? AreaType::RiskyUnknown
-               : level < area.AvailableLevel ? AreaType::RiskyLock
-                                               : AreaType::Risky;
+        type = unknown ? AreaType::RiskyUnknown : level < area.AvailableLevel ? AreaType::RiskyLock : AreaType::Risky;
     }
     if (_missionMarker) _missionMarker->Show();
     if (_newMarker) _newMarker->SetActive(isNew);
@@ -189,11 +188,12 @@ void ExploreRegionNode::SetCurrent() {
 
 void ExploreRegionNode::_Set(const Region& island, const BigFilter& filter) {
     Init();
-    if (_nameLabel) _nameLabel->SetText(Trimmed(Concat(island.Name, "\n", LocalizeUtil::FormatLevel(island.Level()))));
+    if (_nameLabel)
+        _nameLabel->SetText(
+            Trimmed(Concat(EscapeMarkup(island.Name), "\n", LocalizeUtil::FormatLevel(island.Level()))));
     const auto& look = RoutesViewer::BiomeLayouts.Get(island.MajorBiome());
     const bool big = (filter && filter(island)) || island.Id == GameManager::Region->Id;
-    if (_nameLabel)
-        _nameLabel->GetNode()->SetLocalPosition(_baseNamePosition - Vector3(0, big ? BigNameDrop : 0, 0));
+    if (_nameLabel) _nameLabel->GetNode()->SetLocalPosition(_baseNamePosition - Vector3(0, big ? BigNameDrop : 0, 0));
     _regionSprite->SetSpriteName(big ? "explore_map_myisland" : "explore_map_island");
     _regionSprite->MakePixelPerfect();
     _regionSprite->SetColor(look.Color);
@@ -245,7 +245,7 @@ void ExplorePersonalNode::Set(const Messages::Region& island) {
     const auto* area = Yaml::RegionTemplateDict::Get(island.TemplateId);
     const std::string level = area ? LocalizeUtil::FormatLevel(area->Level) : "";
     auto region = std::make_shared<const Region>(island);
-    if (_nameLabel) _nameLabel->SetText(Concat(_("{0}의 섬", region->Name), "\n", level));
+    if (_nameLabel) _nameLabel->SetText(Concat(_("{0}의 섬", EscapeMarkup(region->Name)), "\n", level));
     ExploreSystem::Instance()->AddRegion(std::move(region));
     SetMarkers();
 }

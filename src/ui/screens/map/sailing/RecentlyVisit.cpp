@@ -24,7 +24,8 @@ void RecentlyVisitItem::Set(const Yaml::RegionTemplate& area) {
     const auto& look = RoutesViewer::BiomeLayouts.Get(area.MajorBiome());
     look.Sprite.Set(*_icon);
     _iconBackground->SetColor(look.Color);
-    _label->SetText(Concat(_("{0} 해역", area.ApparentClimate.ToString()), "\n", LocalizeUtil::FormatLevel(area.Level)));
+    _label->SetText(
+        Concat(_("{0} 해역", area.ApparentClimate.ToString()), "\n", LocalizeUtil::FormatLevel(area.Level)));
 }
 
 void RecentlyVisit::OnAwake() {

@@ -136,9 +136,10 @@ void RoutesViewerBackground::DrawSide(UIGeometry::Arguments& arguments) {
         for (float v = 0; v <= side.Extent.y; v += side.Step.y) {
             for (float u = 0; u <= side.Extent.x; u += side.Step.x) {
                 const std::string_view name = SideSpriteSet[_random->Whole(3)];
-                DrawBackgroundSprite(arguments, name, side.Start + Vector2(u, v),
-                                     {std::min(side.Step.x, side.Extent.x - u), std::min(side.Step.y, side.Extent.y - v)},
-                                     side.Rotation);
+                DrawBackgroundSprite(
+                    arguments, name, side.Start + Vector2(u, v),
+                    {std::min(side.Step.x, side.Extent.x - u), std::min(side.Step.y, side.Extent.y - v)},
+                    side.Rotation);
             }
         }
     }
@@ -165,11 +166,12 @@ void RoutesViewerBackground::DrawMarks(UIGeometry::Arguments& arguments, std::sp
         for (int index = 0; index < count; ++index) {
             const float r1 = _random->FractionF(), r2 = _random->FractionF(), r3 = _random->FractionF();
             const float angle = turned ? static_cast<float>(_random->Whole(360)) : 0;
-            DrawSprite(arguments, {.Sprite = sprite,
-                                   .Position = {InnerRect.X + InnerRect.Width * r1, InnerRect.Y + InnerRect.Height * r2},
-                                   .Size = SpriteSize(sprite) * (minScale + r3 * (maxScale - minScale)),
-                                   .Color = Faded(color),
-                                   .Angle = angle});
+            DrawSprite(arguments,
+                       {.Sprite = sprite,
+                        .Position = {InnerRect.X + InnerRect.Width * r1, InnerRect.Y + InnerRect.Height * r2},
+                        .Size = SpriteSize(sprite) * (minScale + r3 * (maxScale - minScale)),
+                        .Color = Faded(color),
+                        .Angle = angle});
         }
     }
 }
@@ -233,7 +235,8 @@ void RoutesViewerBackground::DrawHighlight(UIGeometry::Arguments& arguments, Vec
     }
     const UISpriteData* blot = FindSprite(MapCrossBlotSet[_random->Whole(1)]);
     if (blot)
-        DrawSprite(arguments, {.Sprite = blot, .Position = position, .Size = SpriteSize(blot), .Color = Faded(Colors::White)});
+        DrawSprite(arguments,
+                   {.Sprite = blot, .Position = position, .Size = SpriteSize(blot), .Color = Faded(Colors::White)});
 }
 
 void RoutesViewerBackground::DrawGrunge(UIGeometry::Arguments& arguments) {
@@ -244,8 +247,11 @@ void RoutesViewerBackground::DrawGrunge(UIGeometry::Arguments& arguments) {
         const UISpriteData* sprite = FindSprite(GrungeBigSet[_random->Whole(2)]);
         if (!sprite) return;
         const float w = SpriteSize(sprite).x, h = o.Height / 2;
-        DrawSprite(arguments,
-                   {.Sprite = sprite, .Position = position, .Size = {signX * w, signY * h}, .Color = Faded(Colors::White), .Pivot = {0, 0}});
+        DrawSprite(arguments, {.Sprite = sprite,
+                               .Position = position,
+                               .Size = {signX * w, signY * h},
+                               .Color = Faded(Colors::White),
+                               .Pivot = {0, 0}});
         if (left)
             mMin = std::max(mMin, o.X + w);
         else

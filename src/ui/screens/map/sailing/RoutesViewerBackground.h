@@ -32,9 +32,8 @@ public:
     static constexpr std::array<std::string_view, 1> MapCrossBlotSet{"explore_map_cross_blot"};
     static constexpr std::string_view MapCompass = "explore_map_compass";
     static constexpr std::array<std::string_view, 2> WaveSpriteSet{"img_sailing_wave1", "img_sailing_wave2"};
-    static constexpr std::array<std::string_view, 5> ScatterSpriteSet{"img_scatter_01", "img_scatter_02",
-                                                                      "img_scatter_03", "img_scatter_04",
-                                                                      "img_scatter_05"};
+    static constexpr std::array<std::string_view, 5> ScatterSpriteSet{
+        "img_scatter_01", "img_scatter_02", "img_scatter_03", "img_scatter_04", "img_scatter_05"};
 
     Rect WidgetRect;
     Rect OutterRect;

@@ -27,6 +27,7 @@
 #include "ui/screens/map/sailing/RoutesViewerBackground.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -108,7 +109,8 @@ void UnstableRegionNode::Set(const Messages::Route& route, bool hasMission, cons
     Route = route;
     const auto island = RouteExtension::Region(route);
     if (_nameLabel)
-        _nameLabel->SetText(Trimmed(Concat(island->Name, "\n", LocalizeUtil::FormatLevel(island->Level()))));
+        _nameLabel->SetText(
+            Trimmed(Concat(EscapeMarkup(island->Name), "\n", LocalizeUtil::FormatLevel(island->Level()))));
     const auto& look = RoutesViewer::BiomeLayouts.Get(island->MajorBiome());
     if (isSilo) {
         if (_biomeSprite) {
@@ -215,7 +217,8 @@ void UnstableRoutesViewer::OnAwake() {
     _restrictionWarning->SetActive(false);
     _scroll->Nodes.UseBase = false;
     _unstableLabel->SetText(Concat(_("[i]불안정 지수[/i]"), "[icon=icon_question_big]"));
-    // TODO(world map): a tap on the caption opens the unstable-factor tooltip (WorldMapEnvWidget::ShowUnstableFactorTooltip).
+    // TODO(world map): a tap on the caption opens the unstable-factor tooltip
+    // (WorldMapEnvWidget::ShowUnstableFactorTooltip).
     PointerEvents::Get(_prev.Get())->Clicked.Add(this, [this] { MovePage(-1); });
     PointerEvents::Get(_next.Get())->Clicked.Add(this, [this] { MovePage(1); });
 }

@@ -68,9 +68,9 @@ class UnstableRegionNode : public ExploreNode<UnstableRegionNode> {
 
 public:
     static constexpr std::string_view UnknownIslandIconName = "explore_map_unstable_island";
-    static constexpr std::array<std::string_view, 3> BigIslandIconNames{
-        "explore_map_unstable_island_preset_big_01", "explore_map_unstable_island_preset_big_02",
-        "explore_map_unstable_island_preset_big_03"};
+    static constexpr std::array<std::string_view, 3> BigIslandIconNames{"explore_map_unstable_island_preset_big_01",
+                                                                        "explore_map_unstable_island_preset_big_02",
+                                                                        "explore_map_unstable_island_preset_big_03"};
     static constexpr std::array<std::string_view, 5> SmallIslandIconNames{
         "explore_map_unstable_island_preset_01", "explore_map_unstable_island_preset_02",
         "explore_map_unstable_island_preset_03", "explore_map_unstable_island_preset_04",

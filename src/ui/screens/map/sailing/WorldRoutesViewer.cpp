@@ -22,6 +22,7 @@
 #include "ui/screens/map/sailing/RoutesViewerBackground.h"
 #include "ui/screens/map/sailing/WorldRoutesViewerShadow.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "world/environment/SunsetClouds.h"
@@ -115,10 +116,9 @@ void WorldRoutesExpertStableArea::Init() {
     Tarvish::Node* copy = _parent->RegionNodeBase().GetNode()->Clone(GetNode());
     _regions.BaseObject = copy->Get<ExploreRegionNode>();
     _regions.UseBase = false;
-    _regions.Init({this, [this](ExploreRegionNode* node) {
-                       node->Clicked.Add(this, &WorldRoutesExpertStableArea::OnNodeClick);
-                   }},
-                  GetNode());
+    _regions.Init(
+        {this, [this](ExploreRegionNode* node) { node->Clicked.Add(this, &WorldRoutesExpertStableArea::OnNodeClick); }},
+        GetNode());
     _regions.Clear();
 }
 
@@ -273,7 +273,8 @@ void WorldRoutesUnstableArea::UpdateLayout(ChartRandom& random) {
     while (true) {
         int next = 0;
         for (const auto& row : _exploreAreaNodes) {
-            const auto above = std::ranges::find_if(row, [&](const auto& node) { return node->Template->Level > previous; });
+            const auto above =
+                std::ranges::find_if(row, [&](const auto& node) { return node->Template->Level > previous; });
             if (above != row.end() && (next == 0 || (*above)->Template->Level < next)) next = (*above)->Template->Level;
         }
         if (next == 0) break;
@@ -327,7 +328,8 @@ ExploreAreaNode* WorldRoutesUnstableArea::FindRoutesArea(Role role, Biome biome,
 
 void WorldRoutesUnstableArea::OnClickNode(ExploreAreaNode* node) {
     UISound::PlayClick(UISound::ClickType::ButtonDefault);
-    if (ExploreGroup* sailing = Sailing(); sailing && node && node->Template) sailing->SelectUnstableArea(*node->Template);
+    if (ExploreGroup* sailing = Sailing(); sailing && node && node->Template)
+        sailing->SelectUnstableArea(*node->Template);
 }
 
 // ---- The chart ----
@@ -346,7 +348,8 @@ const std::array<std::vector<Biome>, 6>& WorldRoutesViewer::BiomeGrid() {
 
 Vector2 WorldRoutesViewer::GetRandomPositionOffset(ChartRandom& random) {
     const float u1 = random.FractionF(), u2 = random.FractionF();
-    return {Lerp(-RandomPositionOffset, RandomPositionOffset, u1), Lerp(-RandomPositionOffset, RandomPositionOffset, u2)};
+    return {Lerp(-RandomPositionOffset, RandomPositionOffset, u1),
+            Lerp(-RandomPositionOffset, RandomPositionOffset, u2)};
 }
 
 void WorldRoutesViewer::OnEnable() {
@@ -408,7 +411,7 @@ void WorldRoutesViewer::SetArchipelagoOnly(bool resetScroll) {
     Init();
     if (_sharedRoutesInfo) {
         _sharedRoutesInfo->GetNode()->Parent()->SetActive(true);
-        _sharedRoutesInfo->SetText(_("{0}님과 공유중인 항로", PartySystem::Instance()->LeaderName));
+        _sharedRoutesInfo->SetText(_("{0}님과 공유중인 항로", EscapeMarkup(PartySystem::Instance()->LeaderName)));
     }
     _recentlyVisit->Set();
     _currentCursor->SetActive(false);
@@ -458,7 +461,8 @@ void WorldRoutesViewer::ApplyShadow() {
         right -= offset;
     } else if (!ExploreSystem::ReadyToUrbanExplore) {
         right += static_cast<float>(WidgetOf(*_expertStableArea).Width()) +
-                 static_cast<float>(WidgetOf(*_beginnerUnstableArea).Width()) - _beginnerUnstableArea->GetShadowOffset();
+                 static_cast<float>(WidgetOf(*_beginnerUnstableArea).Width()) -
+                 _beginnerUnstableArea->GetShadowOffset();
     }
     _shadowSprite->Set(LeftShadow, right);
 }

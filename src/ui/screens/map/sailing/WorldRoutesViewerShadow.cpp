@@ -144,9 +144,10 @@ void WorldRoutesViewerShadow::DrawSide(UIGeometry::Arguments& arguments) {
         if (side.Step.x <= 0 || side.Step.y <= 0) continue;
         for (float v = 0; v <= side.Extent.y; v += side.Step.y)
             for (float u = 0; u <= side.Extent.x; u += side.Step.x)
-                DrawBackgroundSprite(arguments, Sheet::SideSpriteSet[_random->Whole(3)], side.Start + Vector2(u, v),
-                                     {std::min(side.Step.x, side.Extent.x - u), std::min(side.Step.y, side.Extent.y - v)},
-                                     side.Rotation);
+                DrawBackgroundSprite(
+                    arguments, Sheet::SideSpriteSet[_random->Whole(3)], side.Start + Vector2(u, v),
+                    {std::min(side.Step.x, side.Extent.x - u), std::min(side.Step.y, side.Extent.y - v)},
+                    side.Rotation);
     }
 }
 
