@@ -2,6 +2,7 @@
 
 #include "engine/math/Scalar.h"
 #include "ui/framework/effects/InheritedAlpha.h"
+#include "ui/screens/map/sailing/ChartBorder.h"
 #include "ui/toolkit/widgets/UISpriteManager.h"
 
 #include <algorithm>
@@ -106,55 +107,22 @@ void RoutesViewerBackground::DrawBackgroundSprite(UIGeometry::Arguments& argumen
     }
 }
 
+ChartBorder::DrawPiece RoutesViewerBackground::Tinted(UIGeometry::Arguments& arguments) {
+    return [this, &arguments](std::string_view name, Vector2 position, Vector2 size, Sprites::Rotate rotation) {
+        DrawBackgroundSprite(arguments, name, position, size, rotation);
+    };
+}
+
 void RoutesViewerBackground::DrawCorner(UIGeometry::Arguments& arguments) {
-    const auto b = static_cast<float>(_borderSize);
-    const Rect& r = WidgetRect;
-    DrawBackgroundSprite(arguments, CornerSprite, {r.X, r.Y}, {b, b}, Rotate::Radial90);
-    DrawBackgroundSprite(arguments, CornerSprite, {r.X, r.YMax() - b}, {b, b}, Rotate::Nothing);
-    DrawBackgroundSprite(arguments, CornerSprite, {r.XMax() - b, r.YMax() - b}, {b, b}, Rotate::Radial270);
-    DrawBackgroundSprite(arguments, CornerSprite, {r.XMax() - b, r.Y}, {b, b}, Rotate::Radial180);
+    ChartBorder::DrawCorner(WidgetRect, static_cast<float>(_borderSize), Tinted(arguments));
 }
 
 void RoutesViewerBackground::DrawSide(UIGeometry::Arguments& arguments) {
-    const UISpriteData* first = FindSprite(SideSpriteSet[0]);
-    if (!first) return;
-    const auto b = static_cast<float>(_borderSize);
-    const Rect& r = WidgetRect;
-    const Vector2 s = SpriteSize(first);
-    struct Side {
-        Vector2 Start, Extent, Step;
-        Rotate Rotation;
-    };
-    const Side sides[] = {
-        {{r.X + b, r.YMax() - b}, {r.Width - 2 * b, b}, {s.x, s.y}, Rotate::Nothing},
-        {{r.XMax() - b, r.Y + b}, {b, r.Height - 2 * b}, {s.y, s.x}, Rotate::Radial270},
-        {{r.X + b, r.Y}, {r.Width - 2 * b, b}, {s.x, s.y}, Rotate::Radial180},
-        {{r.X, r.Y + b}, {b, r.Height - 2 * b}, {s.y, s.x}, Rotate::Radial90},
-    };
-    for (const Side& side : sides) {
-        if (side.Step.x <= 0 || side.Step.y <= 0) continue;
-        for (float v = 0; v <= side.Extent.y; v += side.Step.y) {
-            for (float u = 0; u <= side.Extent.x; u += side.Step.x) {
-                const std::string_view name = SideSpriteSet[_random->Whole(3)];
-                DrawBackgroundSprite(
-                    arguments, name, side.Start + Vector2(u, v),
-                    {std::min(side.Step.x, side.Extent.x - u), std::min(side.Step.y, side.Extent.y - v)},
-                    side.Rotation);
-            }
-        }
-    }
+    ChartBorder::DrawSide(WidgetRect, static_cast<float>(_borderSize), *_random, Tinted(arguments));
 }
 
 void RoutesViewerBackground::DrawCenter(UIGeometry::Arguments& arguments) {
-    const Vector2 step = SpriteSize(FindSprite(CenterSprite));
-    if (step.x <= 0 || step.y <= 0) return;
-    const auto b = static_cast<float>(_borderSize);
-    const Vector2 start(WidgetRect.X + b, WidgetRect.Y + b);
-    const Vector2 extent(WidgetRect.Width - 2 * b, WidgetRect.Height - 2 * b);
-    for (float v = 0; v <= extent.y; v += step.y)
-        for (float u = 0; u <= extent.x; u += step.x)
-            DrawBackgroundSprite(arguments, CenterSprite, start + Vector2(u, v),
-                                 {std::min(step.x, extent.x - u), std::min(step.y, extent.y - v)}, Rotate::Nothing);
+    ChartBorder::DrawCenter(WidgetRect, static_cast<float>(_borderSize), Tinted(arguments));
 }
 
 void RoutesViewerBackground::DrawMarks(UIGeometry::Arguments& arguments, std::span<const std::string_view> set,
@@ -299,6 +267,19 @@ void RoutesViewerBackground::DrawGrunge(UIGeometry::Arguments& arguments) {
     }
 }
 
+void RoutesViewerBackground::DrawLayers(UIGeometry::Arguments& arguments, const Layers& on,
+                                        const std::function<void(UIGeometry::Arguments&)>& highlights) {
+    if (on.Corner) DrawCorner(arguments);
+    if (on.Side) DrawSide(arguments);
+    if (on.Center) DrawCenter(arguments);
+    if (on.Wave) DrawWave(arguments);
+    if (on.Scatter) DrawScatter(arguments);
+    if (on.Compass) DrawCompass(arguments);
+    if (on.Grids) DrawGrids(arguments);
+    if (highlights) highlights(arguments);
+    if (on.Grunge) DrawGrunge(arguments);
+}
+
 // ---- The world chart's sheet ----
 
 float WorldRoutesBackground::GetGridSize() {
@@ -306,20 +287,14 @@ float WorldRoutesBackground::GetGridSize() {
 }
 
 void WorldRoutesBackground::OnFillBackground(UIGeometry::Arguments& arguments) {
-    if (_onCorner) DrawCorner(arguments);
-    if (_onSide) DrawSide(arguments);
-    if (_onCenter) DrawCenter(arguments);
-    if (_onWave) DrawWave(arguments);
-    if (_onScatter) DrawScatter(arguments);
-    if (_onCompass) DrawCompass(arguments);
-    if (_onGrids) DrawGrids(arguments);
-    if (_onHighlight && GridSize > 0) {
-        const float step = GridSize * std::max(1.f, _hilightSize);
-        const Vector2 size(step * std::max(1.f, _hilightRatio), OutterRect.Height / 2);
-        for (float c = step; c <= InnerRect.Width; c += step)
-            DrawHighlight(arguments, {InnerRect.X + c, OutterRect.Y + OutterRect.Height / 2}, size);
-    }
-    if (_onGrunge) DrawGrunge(arguments);
+    DrawLayers(arguments, {_onCorner, _onSide, _onCenter, _onWave, _onScatter, _onCompass, _onGrids, _onGrunge},
+               _onHighlight ? [this](UIGeometry::Arguments& quads) {
+                   if (GridSize <= 0) return;
+                   const float step = GridSize * std::max(1.f, _hilightSize);
+                   const Vector2 size(step * std::max(1.f, _hilightRatio), OutterRect.Height / 2);
+                   for (float c = step; c <= InnerRect.Width; c += step)
+                       DrawHighlight(quads, {InnerRect.X + c, OutterRect.Y + OutterRect.Height / 2}, size);
+               } : std::function<void(UIGeometry::Arguments&)>());
 }
 
 // ---- An archipelago chart's sheet ----
@@ -336,15 +311,12 @@ float UnstableRoutesBackground::GetGridSize() {
 }
 
 void UnstableRoutesBackground::OnFillBackground(UIGeometry::Arguments& arguments) {
-    if (_onCorner) DrawCorner(arguments);
-    if (_onSide) DrawSide(arguments);
-    if (_onCenter) DrawCenter(arguments);
-    if (_onWave) DrawWave(arguments);
-    if (_onScatter) DrawScatter(arguments);
-    if (_onCompass) DrawCompass(arguments);
-    if (_onGrids) DrawGrids(arguments);
-    if (_onHighlight) DrawHighlight(arguments, OutterRect.Center(), OutterRect.Size() / 2.f);
-    if (_onGrunge) DrawGrunge(arguments);
+    DrawLayers(
+        arguments, {_onCorner, _onSide, _onCenter, _onWave, _onScatter, _onCompass, _onGrids, _onGrunge},
+        _onHighlight
+            ? [this](
+                  UIGeometry::Arguments& quads) { DrawHighlight(quads, OutterRect.Center(), OutterRect.Size() / 2.f); }
+            : std::function<void(UIGeometry::Arguments&)>());
 }
 
 } // namespace Tarvish

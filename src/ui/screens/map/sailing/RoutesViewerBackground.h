@@ -8,6 +8,7 @@
 #include "ui/screens/map/sailing/ChartRandom.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,15 @@ protected:
     virtual void OnFillBackground(UIGeometry::Arguments& arguments) = 0;
     virtual float GetGridSize() = 0;
 
+    /// Which layers a sheet draws; the highlights are each sheet's own.
+    struct Layers {
+        bool Corner, Side, Center, Wave, Scatter, Compass, Grids, Grunge;
+    };
+
     void CalcRect();
+    /// In the order corner, side, centre, wave, scatter, compass, grids, highlight, grunge.
+    void DrawLayers(UIGeometry::Arguments& arguments, const Layers& on,
+                    const std::function<void(UIGeometry::Arguments&)>& highlights);
     /// Over that rectangle, turned, in the band tints.
     void DrawBackgroundSprite(UIGeometry::Arguments& arguments, std::string_view name, Vector2 position, Vector2 size,
                               Sprites::Rotate rotation);
@@ -83,6 +92,7 @@ protected:
     float _scatterMinScale = 1, _scatterMaxScale = 1;
 
 private:
+    std::function<void(std::string_view, Vector2, Vector2, Sprites::Rotate)> Tinted(UIGeometry::Arguments& arguments);
     void DrawMarks(UIGeometry::Arguments& arguments, std::span<const std::string_view> set, float density,
                    float minScale, float maxScale, Color color, bool turned);
 

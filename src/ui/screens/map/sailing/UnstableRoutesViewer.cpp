@@ -22,6 +22,7 @@
 #include "ui/screens/archipelago/Archipelago.h"
 #include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
 #include "ui/screens/map/SeasonUtil.h"
+#include "ui/screens/map/sailing/ChartFade.h"
 #include "ui/screens/map/sailing/ChartRandom.h"
 #include "ui/screens/map/sailing/RoutesViewer.h"
 #include "ui/screens/map/sailing/RoutesViewerBackground.h"
@@ -224,16 +225,11 @@ void UnstableRoutesViewer::OnAwake() {
 }
 
 void UnstableRoutesViewer::Show(float duration, float delay) {
-    GetNode()->SetActive(true);
-    SetDelay(delay);
-    SetDuration(duration);
-    SetAlpha(1, duration > 0);
+    ChartFade::In(*this, duration, delay);
 }
 
 void UnstableRoutesViewer::Hide(float duration) {
-    SetDelay(0);
-    SetDuration(duration);
-    SetAlpha(0, duration > 0);
+    ChartFade::Out(*this, duration);
 }
 
 void UnstableRoutesViewer::Set(const Yaml::RegionTemplate& area) {

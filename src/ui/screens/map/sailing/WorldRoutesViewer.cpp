@@ -16,6 +16,7 @@
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
+#include "ui/screens/map/sailing/ChartFade.h"
 #include "ui/screens/map/sailing/ExploreGroup.h"
 #include "ui/screens/map/sailing/ExploreNodes.h"
 #include "ui/screens/map/sailing/RecentlyVisit.h"
@@ -358,16 +359,11 @@ void WorldRoutesViewer::OnEnable() {
 }
 
 void WorldRoutesViewer::Show(float duration, float delay) {
-    GetNode()->SetActive(true);
-    SetDelay(delay);
-    SetDuration(duration);
-    SetAlpha(1, duration > 0);
+    ChartFade::In(*this, duration, delay);
 }
 
 void WorldRoutesViewer::Hide(float duration) {
-    SetDelay(0);
-    SetDuration(duration);
-    SetAlpha(0, duration > 0);
+    ChartFade::Out(*this, duration);
 }
 
 float WorldRoutesViewer::ViewerHeight() const {

@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
+#include "ui/screens/map/sailing/ChartBorder.h"
 #include "ui/screens/map/sailing/RoutesViewerBackground.h"
 
 #include <algorithm>
@@ -105,62 +106,18 @@ void WorldRoutesViewerShadow::DrawBackground(UIGeometry::Arguments& arguments) {
     if (std::exchange(_isDirtyBackground, false)) {
         _random.emplace(_randomSeed);
         _cache.Clear();
-        DrawCorner(_cache);
-        DrawSide(_cache);
-        DrawCenter(_cache);
+        const auto darkened = [this](std::string_view name, Vector2 position, Vector2 size, Rotate rotation) {
+            DrawBackgroundSprite(_cache, name, position, size, rotation);
+        };
+        const auto border = static_cast<float>(_borderSize);
+        ChartBorder::DrawCorner(_widgetRect, border, darkened);
+        ChartBorder::DrawSide(_widgetRect, border, *_random, darkened);
+        ChartBorder::DrawCenter(_widgetRect, border, darkened);
     }
     arguments.Verts.insert(arguments.Verts.end(), _cache.Verts.begin(), _cache.Verts.end());
     arguments.Uvs.insert(arguments.Uvs.end(), _cache.Uvs.begin(), _cache.Uvs.end());
     // The cache keeps the shadow's own colours; the fade of the chart applies at every fill.
     for (Color colour : _cache.Cols) arguments.Cols.push_back(colour.WithAlpha(colour.a * FinalAlpha()));
-}
-
-void WorldRoutesViewerShadow::DrawCorner(UIGeometry::Arguments& arguments) {
-    const auto b = static_cast<float>(_borderSize);
-    const Rect& r = _widgetRect;
-    DrawBackgroundSprite(arguments, Sheet::CornerSprite, {r.X, r.Y}, {b, b}, Rotate::Radial90);
-    DrawBackgroundSprite(arguments, Sheet::CornerSprite, {r.X, r.YMax() - b}, {b, b}, Rotate::Nothing);
-    DrawBackgroundSprite(arguments, Sheet::CornerSprite, {r.XMax() - b, r.YMax() - b}, {b, b}, Rotate::Radial270);
-    DrawBackgroundSprite(arguments, Sheet::CornerSprite, {r.XMax() - b, r.Y}, {b, b}, Rotate::Radial180);
-}
-
-void WorldRoutesViewerShadow::DrawSide(UIGeometry::Arguments& arguments) {
-    const UISpriteData* first = Sheet::FindSprite(Sheet::SideSpriteSet[0]);
-    if (!first) return;
-    const auto b = static_cast<float>(_borderSize);
-    const Rect& r = _widgetRect;
-    const Vector2 s = Sheet::SpriteSize(first);
-    struct Side {
-        Vector2 Start, Extent, Step;
-        Rotate Rotation;
-    };
-    const Side sides[] = {
-        {{r.X + b, r.YMax() - b}, {r.Width - 2 * b, b}, {s.x, s.y}, Rotate::Nothing},
-        {{r.XMax() - b, r.Y + b}, {b, r.Height - 2 * b}, {s.y, s.x}, Rotate::Radial270},
-        {{r.X + b, r.Y}, {r.Width - 2 * b, b}, {s.x, s.y}, Rotate::Radial180},
-        {{r.X, r.Y + b}, {b, r.Height - 2 * b}, {s.y, s.x}, Rotate::Radial90},
-    };
-    for (const Side& side : sides) {
-        if (side.Step.x <= 0 || side.Step.y <= 0) continue;
-        for (float v = 0; v <= side.Extent.y; v += side.Step.y)
-            for (float u = 0; u <= side.Extent.x; u += side.Step.x)
-                DrawBackgroundSprite(
-                    arguments, Sheet::SideSpriteSet[_random->Whole(3)], side.Start + Vector2(u, v),
-                    {std::min(side.Step.x, side.Extent.x - u), std::min(side.Step.y, side.Extent.y - v)},
-                    side.Rotation);
-    }
-}
-
-void WorldRoutesViewerShadow::DrawCenter(UIGeometry::Arguments& arguments) {
-    const Vector2 step = Sheet::SpriteSize(Sheet::FindSprite(Sheet::CenterSprite));
-    if (step.x <= 0 || step.y <= 0) return;
-    const auto b = static_cast<float>(_borderSize);
-    const Vector2 start(_widgetRect.X + b, _widgetRect.Y + b);
-    const Vector2 extent(_widgetRect.Width - 2 * b, _widgetRect.Height - 2 * b);
-    for (float v = 0; v <= extent.y; v += step.y)
-        for (float u = 0; u <= extent.x; u += step.x)
-            DrawBackgroundSprite(arguments, Sheet::CenterSprite, start + Vector2(u, v),
-                                 {std::min(step.x, extent.x - u), std::min(step.y, extent.y - v)}, Rotate::Nothing);
 }
 
 void WorldRoutesViewerShadow::DrawBackgroundSprite(UIGeometry::Arguments& arguments, std::string_view name,

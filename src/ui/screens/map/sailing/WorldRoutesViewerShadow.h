@@ -48,9 +48,6 @@ private:
     void ProcessClouds();
     void MakeCloud(float now);
     void DrawBackground(UIGeometry::Arguments& arguments);
-    void DrawCorner(UIGeometry::Arguments& arguments);
-    void DrawSide(UIGeometry::Arguments& arguments);
-    void DrawCenter(UIGeometry::Arguments& arguments);
     void DrawBackgroundSprite(UIGeometry::Arguments& arguments, std::string_view name, Vector2 position, Vector2 size,
                               Sprites::Rotate rotation);
     void DrawClouds(UIGeometry::Arguments& arguments);
