@@ -17,6 +17,7 @@
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/sailing/ExploreGroup.h"
+#include "ui/screens/map/sailing/RecentlyVisit.h"
 #include "ui/screens/map/sailing/RoutesViewer.h"
 #include "ui/screens/map/sailing/WorldRoutesViewer.h"
 
@@ -108,6 +109,15 @@ void ShowArchipelago(Node& screen) {
     Settle(20);
 }
 
+void ShowRecentlyVisited(Node& screen) {
+    auto& sailing = *screen.Get<ExploreGroup>();
+    OpenAtHarbour(sailing);
+    for (const char* visited : {"ri10de_1", "ri30vo_1", "ri20tr_1"})
+        ExploreSystem::Instance()->AddRecentlyVisit(*Yaml::RegionTemplateDict::Get(visited));
+    sailing.Viewer().World().Recent().SetFolded(false);
+    Settle(6);
+}
+
 void ShowRoute(Node&) {
     auto* sailing = UIManager::FindScript<ExploreGroup>();
     if (!sailing) return;
@@ -127,6 +137,7 @@ void ShowUnknownRoute(Node&) {
 const bool registered =
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowChart) &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelago, "archipelago") &&
+    AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowRecentlyVisited, "recent") &&
     AddSample("Popup/InfoTooltip", ShowRoute, "route") &&
     AddSample("Popup/InfoTooltip", ShowUnknownRoute, "unknown_route") &&
     AllowBlank("ui/map/sailing/area_node", "a sea area shows its look once the chart sets it") &&
