@@ -2,6 +2,7 @@
 // fixture answers them: a hook on the game server's connection answers each request from the fixture's replies.
 #include "Samples.h"
 
+#include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "data/islands/RegionTemplates.h"
 #include "data/util/Loader.h"
@@ -9,8 +10,10 @@
 #include "engine/io/Content.h"
 #include "engine/scene/Frame.h"
 #include "logic/explore/ExploreSystem.h"
+#include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/estates/Estate.h"
+#include "net/messages/map/Regions.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/wire/AnyOf.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -18,6 +21,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/sailing/ExploreGroup.h"
 #include "ui/screens/map/sailing/RecentlyVisit.h"
+#include "ui/screens/map/sailing/RecommendRegionPage.h"
 #include "ui/screens/map/sailing/RoutesViewer.h"
 #include "ui/screens/map/sailing/WorldRoutesViewer.h"
 
@@ -118,6 +122,18 @@ void ShowRecentlyVisited(Node& screen) {
     Settle(6);
 }
 
+/// As on a town island, where the estate screen offers it.
+void ShowRecommendedRegions(Node& page) {
+    Yaml::Util::Loader::Load();
+    Answers();
+    const auto before = GameManager::Region;
+    GameManager::Region = std::make_shared<const Region>(
+        Messages::Region{.Id = "port1", .TemplateId = "ur40gr_1", .Role = Shared::Region::Role::Urban});
+    page.Get<RecommendRegionPage>()->Show(true);
+    Settle(20);
+    GameManager::Region = before;
+}
+
 void ShowRoute(Node&) {
     auto* sailing = UIManager::FindScript<ExploreGroup>();
     if (!sailing) return;
@@ -138,6 +154,7 @@ const bool registered =
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowChart) &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelago, "archipelago") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowRecentlyVisited, "recent") &&
+    AddSample("ui/map/sailing/recommend_region_page", ShowRecommendedRegions) &&
     AddSample("Popup/InfoTooltip", ShowRoute, "route") &&
     AddSample("Popup/InfoTooltip", ShowUnknownRoute, "unknown_route") &&
     AllowBlank("ui/map/sailing/area_node", "a sea area shows its look once the chart sets it") &&
