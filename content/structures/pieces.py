@@ -550,3 +550,18 @@ def harbour():
     shape += box((180, 22, 55), (70, 10, 170), WOOD.shaded(0.8))
     shape += box((180, 46, 55), (6, 6, 150), DARK_WOOD)
     return shape
+
+
+def tutorial_raft():
+    """Logs lashed side by side with rope, a mast with a patched sail, a steering oar and a crate of supplies."""
+    shape = []
+    for index, x in enumerate(range(-150, 160, 50)):
+        shape += tube(((x, 18, -190, 22), (x, 18, 190, 22)), WOOD.shaded((1.0, 0.9, 1.08)[index % 3]))
+    for z in (-150, 0, 150):
+        shape += box((0, 40, z), (330, 6, 10), STRAW_WEAVE)
+    shape += tube(((0, 40, 40, 9), (0, 330, 40, 7)), DARK_WOOD) + box((0, 300, 40), (200, 8, 8), DARK_WOOD)
+    shape += prism([(-96, 296), (96, 296), (80, 120), (-80, 120)], 36, 44, CANVAS, "z")
+    shape += box((30, 220, 34), (40, 36, 2), CLOTH)
+    shape += tube(((120, 50, -180, 5), (150, 30, -260, 5)), DARK_WOOD) + box((150, 30, -270), (24, 4, 40), WOOD)
+    shape += box((-90, 70, -110), (60, 50, 50), PALE_WOOD) + box((-90, 96, -110), (64, 4, 54), DARK_WOOD)
+    return shape
