@@ -35,7 +35,12 @@ void EstateSystem::OnAwake() {
     frontend.On<Messages::EstateGrids>(this, &EstateSystem::ReceiveEstateGrids);
     frontend.On<Messages::EstateLicense>(this, &EstateSystem::SetLicense);
     frontend.On<Messages::PioneerGradeInfo>(
-        this, [this](const Messages::PioneerGradeInfo& info) { PioneerGradeInfo = info; });
+        this, [this](const Messages::PioneerGradeInfo& info) { _pioneerGradeInfo = info; });
+}
+
+const Messages::PioneerGradeInfo& EstateSystem::PioneerGradeInfo() const {
+    static const Messages::PioneerGradeInfo none;
+    return _pioneerGradeInfo ? *_pioneerGradeInfo : none;
 }
 
 void EstateSystem::GetPersonalRegionInfo(Callback<void(const Messages::PersonalRegionInfo&)> onResult) {

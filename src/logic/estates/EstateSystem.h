@@ -34,7 +34,7 @@ public:
     Event<> EstateGridUpdated;
 
     /// The last pioneer grade the server told; an access level of 0 before the first.
-    Messages::PioneerGradeInfo PioneerGradeInfo;
+    const Messages::PioneerGradeInfo& PioneerGradeInfo() const;
 
     const std::vector<std::shared_ptr<EstateInfo>>& GetEstates() const { return _estates; }
     std::shared_ptr<EstateInfo> GetEstateInfo(const std::string& id) const;
@@ -73,6 +73,7 @@ private:
     std::vector<std::shared_ptr<EstateInfo>> _estates;
     std::array<std::array<std::weak_ptr<EstateInfo>, EstateGridArrayLength>, EstateGridArrayLength> _estateGrids;
     Point2 _tileOffset;
+    std::optional<Messages::PioneerGradeInfo> _pioneerGradeInfo;
     /// Engine time at which the grid is to be rebuilt; 0 when none is due.
     float _estateGridsUpdateAt = 0;
 };

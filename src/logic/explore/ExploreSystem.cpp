@@ -356,7 +356,7 @@ bool IsClearedUnstableFactorSatisfied(const Messages::ArchipelagoRoute& route) {
 }
 
 bool IsPioneerGradeSatisfied(const Messages::ArchipelagoRoute& route) {
-    return EstateSystem::Instance()->PioneerGradeInfo.CurrentAccessLevel >= route.UnstableFactor;
+    return EstateSystem::Instance()->PioneerGradeInfo().CurrentAccessLevel >= route.UnstableFactor;
 }
 
 bool IsAllConditionSatisfied(const Messages::ArchipelagoRoute& route) {
