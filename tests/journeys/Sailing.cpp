@@ -13,6 +13,7 @@
 #include "logic/explore/ExploreSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/interaction/InteractionObject.h"
+#include "net/messages/map/Archipelago.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
@@ -215,6 +216,12 @@ JOURNEY(online_sailing) {
     player.Wait(1);
     player.Look("arrived");
     if (player.IsMobile()) Road::CloseMenu(player);
+
+    player.Step("a co-op mission starting on a neighbouring island");
+    world.PushChat(Messages::RegionCoOpTodoSpawned{.RegionId = "trop2", .CoOp = {.CoOpId = "signal"}});
+    player.WaitUntil("the notice of the mission's island",
+                     [&] { return player.Read().find("Palm Key") != std::string::npos; });
+    player.Look("coop_started");
 
     player.Step("the recently explored sea areas");
     BoardAtHarbour(player, world);
