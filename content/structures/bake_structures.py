@@ -108,6 +108,8 @@ def models():
     made["Prop/facility/storage_box"] = p.storage_box()
     made["Prop/facility/dye_02"] = p.dye_workbench()
     made["Prop/facility/warehouse"] = p.warehouse()
+    made["Prop/facility/harbour"] = p.harbour()
+    made["Prop/facility/tutorial_raft"] = p.tutorial_raft()
     made["Prop/decoration/camp_pinboard"] = p.camp_pinboard()
     made["Prop/farming/domestic_cage"] = p.domestic_cage()
     made["Prop/facility/camp_storage"] = p.camp_storage()

@@ -553,3 +553,39 @@ def trap_basket_lid():
     """The basket dome, drawn from its hinge at the origin forwards and down over the mat."""
     rings = [ring(np.array([0.0, -20 + h, -34.0]), r, r, 10) for h, r in ((0, 40), (24, 36), (42, 24), (50, 8))]
     return loft(rings, STRAW_WEAVE, cap_end=True) + box((0, 28, -34), (6, 6, 84), DARK_WOOD)
+
+
+def harbour():
+    """A plank pier on posts with a mooring bollard, coiled rope, a lantern post, a signal pennant and a moored boat."""
+    shape = []
+    for z in (-170, -60, 50, 160):
+        for x in (-80, 80):
+            shape += box((x, 30, z), (18, 60, 18), DARK_WOOD)
+    for index, z in enumerate(range(-190, 200, 40)):
+        shape += box((0, 64, z), (200, 8, 36), WOOD.shaded((1.0, 0.9, 1.06)[index % 3]))
+    shape += box((-96, 70, 0), (8, 6, 390), DARK_WOOD) + box((96, 70, 0), (8, 6, 390), DARK_WOOD)
+    shape += tube(((60, 68, -150, 12), (60, 92, -150, 10)), IRON) + box((60, 94, -150), (26, 6, 26), IRON)
+    shape += loft([ring(np.array([30.0, 70 + h, -110]), 16, 16, 10) for h in (0, 5)], STRAW_WEAVE, cap_end=True)
+    shape += box((-80, 160, 180), (10, 200, 10), DARK_WOOD) + box((-62, 252, 180), (36, 6, 6), DARK_WOOD)
+    shape += box((-46, 238, 180), (14, 20, 14), FLAME) + box((-46, 249, 180), (18, 4, 18), IRON)
+    shape += prism([(180, 300), (222, 282), (180, 264)], -82, -78, RED_CLOTH, "x")
+    for side in (-1, 1):
+        shape += prism([(180 + side * 30, 18), (180 + side * 44, 44), (180 + side * 40, 48), (180 + side * 26, 22)], -40, 150, WOOD, "z")
+    shape += box((180, 22, 55), (70, 10, 170), WOOD.shaded(0.8))
+    shape += box((180, 46, 55), (6, 6, 150), DARK_WOOD)
+    return shape
+
+
+def tutorial_raft():
+    """Logs lashed side by side with rope, a mast with a patched sail, a steering oar and a crate of supplies."""
+    shape = []
+    for index, x in enumerate(range(-150, 160, 50)):
+        shape += tube(((x, 18, -190, 22), (x, 18, 190, 22)), WOOD.shaded((1.0, 0.9, 1.08)[index % 3]))
+    for z in (-150, 0, 150):
+        shape += box((0, 40, z), (330, 6, 10), STRAW_WEAVE)
+    shape += tube(((0, 40, 40, 9), (0, 330, 40, 7)), DARK_WOOD) + box((0, 300, 40), (200, 8, 8), DARK_WOOD)
+    shape += prism([(-96, 296), (96, 296), (80, 120), (-80, 120)], 36, 44, CANVAS, "z")
+    shape += box((30, 220, 34), (40, 36, 2), CLOTH)
+    shape += tube(((120, 50, -180, 5), (150, 30, -260, 5)), DARK_WOOD) + box((150, 30, -270), (24, 4, 40), WOOD)
+    shape += box((-90, 70, -110), (60, 50, 50), PALE_WOOD) + box((-90, 96, -110), (64, 4, 54), DARK_WOOD)
+    return shape

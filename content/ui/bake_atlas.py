@@ -2,7 +2,8 @@
 
 A sprite is named after its file and sized in interface units; `data-border` on its <svg> element ("l b r t", or one
 number for all four sides) makes it sliceable. An icon list has lines of `name glyph [RRGGBB]`. The pictures under
-masks/ get an atlas of their own: their red, green and blue stand for an item's three colours.
+masks/ get an atlas of their own: their red, green and blue stand for an item's three colours. Those under charts/ get one
+too, so that a sea chart drawn by code takes all its pieces from one texture.
 """
 
 import json
@@ -10,7 +11,7 @@ from pathlib import Path
 
 from atlas_tools import icons, packing, pictures, svgs
 
-INPUTS = ["content/ui/sprites/**/*.svg", "content/ui/masks/*.svg", "content/ui/icons/*.txt"]
+INPUTS = ["content/ui/sprites/**/*.svg", "content/ui/masks/*.svg", "content/ui/charts/*.svg", "content/ui/icons/*.txt"]
 HERE = Path(__file__).resolve().parent
 MASK_SHADER = "Tarvish/Tessel/RGBMax"
 
@@ -40,8 +41,10 @@ def write_atlases(out, name, contents, **settings):
 def bake(out: Path):
     drawn = svgs.load(HERE / "sprites")
     masks = svgs.load(HERE / "masks")
+    charts = svgs.load(HERE / "charts")
     # A drawn sprite takes over from an icon of the same name, so that icons can be replaced one by one.
-    glyphs = icons.load(HERE / "icons", skip={name for picture in drawn + masks for name in picture.names})
+    glyphs = icons.load(HERE / "icons", skip={name for picture in drawn + masks + charts for name in picture.names})
 
-    atlases = write_atlases(out, "skin", drawn + glyphs) + write_atlases(out, "masks", masks, shader=MASK_SHADER)
+    atlases = write_atlases(out, "skin", drawn + glyphs) + write_atlases(out, "charts", charts)
+    atlases += write_atlases(out, "masks", masks, shader=MASK_SHADER)
     (out / "sprite_manager.json").write_text(json.dumps({"default_atlases": atlases, "asset_atlases": []}))

@@ -97,6 +97,8 @@ public:
     void PushPacket(const T& msg, uint32_t replyOf = 0) {
         PushRecord(msg, replyOf);
     }
+    /// The same, for a record whose type is known only as the program runs.
+    void PushPacket(Messages::RecordView msg, uint32_t replyOf = 0) { PushRecord(msg, replyOf); }
 
     /// The last one added is asked first. A hook must outlive its installation.
     void AddHook(IConnectionHook* hook) { _hooks.push_back(hook); }

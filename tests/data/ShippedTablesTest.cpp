@@ -93,9 +93,12 @@ TEST(ShippedTables, WornAndHeldItemsHaveModels) {
 TEST(ShippedTables, IslandsHaveTerrainAndCategoriesHaveNames) {
     Util::Loader::Cached = false;
     Util::Loader::Load();
-    // The islands of events, which no local server offers, have their land from the online service.
+    // The islands of events, which no local server offers, have their land from the online service; and so do the
+    // unstable, lawless and town islands that its ports sail to.
+    using Shared::Region::Role;
     for (const auto& [id, island] : RegionTemplateDict::All()) {
-        if (island.Active) EXPECT_TRUE(Content::Exists(Concat("offline/terrains/", id, ".zip"))) << id;
+        const bool online = island.Role == Role::Risky || island.Role == Role::Outpost || island.Role == Role::Urban;
+        if (island.Active && !online) EXPECT_TRUE(Content::Exists(Concat("offline/terrains/", id, ".zip"))) << id;
     }
 
     const JsonValue names = ReadJson("localize/categories");

@@ -6,6 +6,7 @@
 #include "core/web/Http.h"
 #include "data/islands/Archipelagos.h"
 #include "data/islands/RegionTemplates.h"
+#include "logic/explore/ExploreSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/DeathPointHelper.h"
 #include "logic/map/DiscoverInfo.h"
@@ -167,12 +168,17 @@ void MapSystem::RemoveDeathPoint() {
 void MapSystem::RecommendStableRegions(Callback<void(const std::vector<Messages::Route>*)> onResult) {
     Connections::Frontend()
         .Send(Messages::RecommendStableRegions{})
-        .On<Messages::RecommendedStableRegions>(Instance().Get(),
-                                                [onResult](const Messages::RecommendedStableRegions& reply) {
-                                                    // TODO(exploration): fill the exploration system's island cache
-                                                    // with the routes' islands before answering.
-                                                    onResult(reply.Routes.empty() ? nullptr : &reply.Routes);
-                                                })
+        .On<Messages::RecommendedStableRegions>(
+            Instance().Get(),
+            [onResult](const Messages::RecommendedStableRegions& reply) {
+                if (reply.Routes.empty()) return onResult(nullptr);
+                // The nodes show the routes' islands, so those come first.
+                std::vector<std::string> ids;
+                for (const auto& route : reply.Routes) ids.push_back(route.RegionId);
+                auto routes = std::make_shared<std::vector<Messages::Route>>(reply.Routes);
+                ExploreSystem::Instance()->RequestRegionsForExploreSystem(
+                    ids, {Instance().Get(), [onResult, routes] { onResult(routes.get()); }});
+            })
         .Rest(Instance().Get(), [onResult] { onResult(nullptr); });
 }
 

@@ -121,6 +121,8 @@ struct Layer {
     std::string Terrain;
     Script Frontend;
     Script Chat;
+    /// The request's name, and the welcome's fields that change.
+    std::vector<std::pair<std::string, JsonValue>> Arrivals;
 };
 
 Layer LoadLayers(const std::filesystem::path& file, int depth) {
@@ -143,6 +145,10 @@ Layer LoadLayers(const std::filesystem::path& file, int depth) {
         if (const JsonValue& welcome = Member(json, "welcome"); welcome.IsObject()) {
             if (!layer.Welcome.IsObject()) layer.Welcome = JsonValue(JsonValue::Object{});
             for (const auto& [name, value] : welcome.Members()) layer.Welcome.Set(name, value);
+        }
+        if (const JsonValue& arrivals = Member(json, "arrivals"); arrivals.IsArray()) {
+            for (const JsonValue& arrival : arrivals.Elements())
+                layer.Arrivals.emplace_back(Member(arrival, "after_request").GetString(), Member(arrival, "welcome"));
         }
         // An entering record replaces the earlier one of its name.
         if (const JsonValue& entering = Member(json, "entering"); entering.IsArray()) {
@@ -204,6 +210,12 @@ Fixture Fixture::Load(const std::filesystem::path& file) {
                     .Chat = std::move(layer.Chat)};
     fixture.Welcome = ReadRecord(JsonValue(JsonValue::Object{{"Welcome", layer.Welcome}}));
     for (const JsonValue& record : layer.Entering) fixture.Entering.push_back(ReadRecord(record));
+    for (const auto& [request, fields] : layer.Arrivals) {
+        JsonValue welcome = layer.Welcome;
+        if (fields.IsObject())
+            for (const auto& [name, value] : fields.Members()) welcome.Set(name, value);
+        fixture.Arrivals.push_back({request, ReadRecord(JsonValue(JsonValue::Object{{"Welcome", welcome}}))});
+    }
     return fixture;
 }
 

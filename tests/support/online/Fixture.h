@@ -51,6 +51,14 @@ struct Script {
     const Reply* Find(const Messages::RecordView& request, const std::vector<int>& uses) const;
 };
 
+/// Where the player is after a request that moves them to another island: a later login is welcomed there.
+struct Arrival {
+    /// The request after which it applies.
+    std::string AfterRequest;
+    /// The fields of Welcome, over those of the fixture.
+    Messages::AnyRecord Welcome;
+};
+
 struct Fixture {
     /// The characters of the account, as the gateway lists them.
     JsonValue Account;
@@ -64,6 +72,8 @@ struct Fixture {
     JsonValue Web;
     Script Frontend;
     Script Chat;
+    /// The later the entry, the later it applies.
+    std::vector<Arrival> Arrivals;
 
     /// Reads the file, and before it the one that it extends: lists join, the later file's entries first; the later
     /// welcome, account and terrain win, and so do the gateway's answers of a path.

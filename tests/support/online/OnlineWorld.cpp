@@ -40,6 +40,11 @@ Fixture CompleteFor(Fixture fixture, const Offline::TerrainData& terrain) {
         if (welcome.Region.CreatedAt < 0) welcome.Region.CreatedAt += Time::Unix();
         fixture.Welcome = Make(std::move(welcome));
     }
+    for (Arrival& arrival : fixture.Arrivals) {
+        Messages::Welcome welcome = *arrival.Welcome.As<Messages::Welcome>();
+        if (welcome.Region.CreatedAt < 0) welcome.Region.CreatedAt += Time::Unix();
+        arrival.Welcome = Make(std::move(welcome));
+    }
     for (Messages::AnyRecord& record : fixture.Entering) {
         const auto* given = record.As<Messages::AppearPlayer>();
         if (!given || !given->Move.Movements.empty()) continue;
@@ -69,7 +74,7 @@ void OnlineWorld::OwnTheLogin() {
     }
     _frontend.Own("Auth", [this](const Messages::RecordView& request) -> std::vector<Messages::AnyRecord> {
         _sentChunks.clear();
-        if (request.As<Messages::Auth>()->SessionToken == Gateway::SessionToken) return One(_fixture.Welcome);
+        if (request.As<Messages::Auth>()->SessionToken == Gateway::SessionToken) return One(CurrentWelcome());
         Log::Error("The game server was sent Auth without the session's token");
         return {};
     });
@@ -84,6 +89,14 @@ void OnlineWorld::OwnTheLogin() {
     _frontend.Own("SetChunk", [this](const Messages::RecordView& request) {
         return EnterChunks(request.As<Messages::SetChunk>()->Chunk);
     });
+}
+
+Messages::AnyRecord OnlineWorld::CurrentWelcome() const {
+    const Messages::AnyRecord* welcome = &_fixture.Welcome;
+    for (const Arrival& arrival : _fixture.Arrivals)
+        if (std::ranges::find(_frontend.Heard(), arrival.AfterRequest) != _frontend.Heard().end())
+            welcome = &arrival.Welcome;
+    return *welcome;
 }
 
 std::vector<Messages::AnyRecord> OnlineWorld::EnterChunks(Point2 center) {

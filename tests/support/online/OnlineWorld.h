@@ -59,6 +59,8 @@ public:
 
 private:
     void OwnTheLogin();
+    /// The fixture's welcome, or that of the last arrival whose request has been heard.
+    Messages::AnyRecord CurrentWelcome() const;
     /// As a game server does: the garden of every chunk that comes into the 3 x 3 window around the player.
     std::vector<Messages::AnyRecord> EnterChunks(Point2 center);
 

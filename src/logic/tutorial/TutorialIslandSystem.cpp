@@ -1,0 +1,178 @@
+#include "logic/tutorial/TutorialIslandSystem.h"
+
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "core/text/Strings.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "logic/interaction/InteractionData.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "net/Connections.h"
+#include "net/messages/structures/Artifacts.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/curtains/BlankLoadingCurtain.h"
+#include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(TutorialIslandSystem);
+
+using L10N::T::_;
+using Interaction = InteractionData::Interaction;
+
+namespace {
+
+constexpr float PutNoticeSeconds = 3;
+constexpr float OthersNoticeSeconds = 4;
+
+Artifact* StructureOf(InteractionObject* target) {
+    return target && target->Target() ? target->Target()->Get<Artifact>() : nullptr;
+}
+
+} // namespace
+
+void TutorialIslandSystem::OnAwake() {
+    auto& frontend = Connections::Frontend();
+    frontend.On<Messages::AppearTutorialBoat>(this, &TutorialIslandSystem::OnAppearTutorialBoat);
+    frontend.On<Messages::TutorialBoatSessions>(this, &TutorialIslandSystem::OnTutorialBoatSessions);
+    frontend.On<Messages::DepartTutorialReady>(this, &TutorialIslandSystem::OnDepartTutorialReady);
+    frontend.On<Messages::TutorialBoatMaterialUpdated>(this, &TutorialIslandSystem::OnTutorialBoatMaterialUpdated);
+    auto& interaction = *InteractionSystem::Instance();
+    interaction.AddInteractionHandler(Interaction::BuildTutorialBoat,
+                                      {this, &TutorialIslandSystem::OnBuildTutorialBoat});
+    interaction.AddInteractionHandler(Interaction::DepartTutorial, {this, &TutorialIslandSystem::OnDepartTutorial});
+}
+
+// ---- The raft ----
+
+void TutorialIslandSystem::OnAppearTutorialBoat(const Messages::AppearTutorialBoat& record) {
+    if (ArtifactManager::HasInstance()) {
+        ArtifactManager::Instance()->AddArtifact(Messages::AppearArtifact{.EntityId = record.EntityId,
+                                                                          .EntityType = record.EntityType,
+                                                                          .IsAlive = record.IsAlive,
+                                                                          .Tile = record.Tile,
+                                                                          .Size = record.Size,
+                                                                          .Height = record.Height,
+                                                                          .Floor = record.Floor,
+                                                                          .Stories = record.Stories,
+                                                                          .HasRoof = record.HasRoof,
+                                                                          .Rotation = record.Rotation,
+                                                                          .Display = record.Display,
+                                                                          .Tags = record.Tags,
+                                                                          .States = record.States,
+                                                                          .FounderEntityId = record.FounderEntityId});
+    }
+    ApplySessions(record.Status);
+    _tutorialBoat = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(record.EntityId) : nullptr;
+    RegisterPreTouchTarget();
+    // TODO(tutorial boat tooltip): refresh the raft's tooltip of what is still missing, and set its slots up from the
+    // blueprint and the bag once the terrain is ready.
+}
+
+void TutorialIslandSystem::OnTutorialBoatSessions(const Messages::TutorialBoatSessions& record) {
+    ApplySessions(record);
+}
+
+void TutorialIslandSystem::ApplySessions(const Messages::TutorialBoatSessions& record) {
+    const bool had = _hasSession;
+    const auto mine = std::ranges::find_if(record.Sessions, [](const Messages::TutorialSession& session) {
+        return std::ranges::find(session.Players, GameManager::PlayerId) != session.Players.end();
+    });
+    _hasSession = mine != record.Sessions.end();
+    TutorialSession = _hasSession ? *mine : Messages::TutorialSession{};
+    if (_tutorialBoat || _hasSession) RegisterPreTouchTarget();
+    // A member gets the raft's own ring, and one who left is offered to join again.
+    auto& interaction = *InteractionSystem::Instance();
+    if (had != _hasSession && interaction.Target()) interaction.SendTouchMsg();
+    TutorialSessionUpdated.Raise(TutorialSession);
+}
+
+void TutorialIslandSystem::RegisterPreTouchTarget() {
+    if (std::exchange(_registeredPreTouchTarget, true)) return;
+    InteractionSystem::Instance()->PreTouchTarget.Add(this, &TutorialIslandSystem::OnPreTouchTarget);
+}
+
+void TutorialIslandSystem::OnPreTouchTarget(const InteractionObject& target, bool& handled) {
+    Artifact* boat = _tutorialBoat.Get();
+    if (!boat || _hasSession || target.Target() != boat->GetNode()) return;
+    SendParticipateTutorialBoat(boat->EntityId, boat->WorldTile);
+    handled = true;
+}
+
+// ---- Requests ----
+
+void TutorialIslandSystem::SendParticipateTutorialBoat(const std::string& entityId, Point2 tile) {
+    Connections::Frontend().Send(Messages::ParticipateTutorialBoat{.EntityId = entityId, .Tile = tile});
+}
+
+void TutorialIslandSystem::SendPutTutorialBoatMaterials(
+    const OrderedMap<std::string, std::vector<std::string>>& materials) {
+    Artifact* boat = _tutorialBoat.Get();
+    if (!boat) return;
+    Connections::Frontend().Send(Messages::PutMaterialsIntoTutorialBoat{
+        .EntityId = boat->EntityId, .Tile = boat->WorldTile, .Materials = materials});
+    UIManager::SystemMsg(_("뗏목 재료를 일부 넣었습니다."), PutNoticeSeconds);
+}
+
+void TutorialIslandSystem::SendDepartTutorial(const Artifact& structure) {
+    Connections::Frontend().Send(Messages::DepartTutorial{.EntityId = structure.EntityId, .Tile = structure.WorldTile});
+}
+
+void TutorialIslandSystem::SendDepartTutorialFor(const std::string& regionId, int entryPointOffset) {
+    Connections::Frontend().Send(
+        Messages::DepartTutorialFor{.TargetRegionId = regionId, .EntryPointOffset = entryPointOffset});
+}
+
+void TutorialIslandSystem::OnBuildTutorialBoat(InteractionObject* target) {
+    if (!StructureOf(target)) return;
+    // TODO(crafting): open the crafting screen on the raft's slots (CraftGroupBase::Open), putting the chosen
+    // materials in through SendPutTutorialBoatMaterials.
+}
+
+void TutorialIslandSystem::OnDepartTutorial(InteractionObject* target) {
+    if (const Artifact* structure = StructureOf(target)) SendDepartTutorial(*structure);
+}
+
+// ---- What the others put in ----
+
+void TutorialIslandSystem::OnTutorialBoatMaterialUpdated(const Messages::TutorialBoatMaterialUpdated& record) {
+    if (record.SessionId != TutorialSession.SessionId) return;
+    std::vector<std::string> entries;
+    for (const auto& [name, count] : record.Materials) entries.push_back(_("{0} x{1}", _(name), count));
+    if (entries.empty()) return;
+    // Other players' names carry no markup of their own.
+    const std::string who = record.PlayerName ? EscapeMarkup(*record.PlayerName) : _("[89D2FF]리더 같은 이[-]");
+    UIManager::SystemMsg(_("{0}님이 {1}를 뗏목 재료로 넣었습니다", who, Strings::Join(entries, ", ")),
+                         OthersNoticeSeconds);
+}
+
+// ---- Leaving ----
+
+void TutorialIslandSystem::OnDepartTutorialReady(const Messages::DepartTutorialReady& record) {
+    auto& guide = *Logic::PlayGuide::PlayGuideSystem::Instance();
+    if (!guide.FindFlowStack(DepartFlow)) {
+        // Without the flow the player would never leave: depart at once.
+        Log::Error(Concat("The play guide has no flow ", DepartFlow, "; departing without it"));
+        StartRoutine(CoDepart(record));
+        return;
+    }
+    guide.ReloadFlow(DepartFlow, {this, [this, record] { StartRoutine(CoDepart(record)); }});
+    guide.BeginFlow(DepartFlow, true);
+}
+
+Routine TutorialIslandSystem::CoDepart(Messages::DepartTutorialReady record) {
+    auto* curtain = UIManager::ShowLoadingCurtain<BlankLoadingCurtain>();
+    const UIWidget* widget = curtain ? curtain->GetNode()->Get<UIWidget>() : nullptr;
+    while (widget && widget->GetAlpha() < 1) co_await NextFrame();
+    SendDepartTutorialFor(record.TargetRegionId, record.EntryPointOffset);
+}
+
+} // namespace Tarvish

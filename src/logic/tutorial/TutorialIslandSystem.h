@@ -1,0 +1,57 @@
+// The tutorial island's raft, which its castaways build together and leave on: the raft session the local player
+// belongs to and what has been put into it, joining by touching the raft, the notices of what the others put in, and
+// the departure through the play guide.
+#pragma once
+
+#include "app/GameSystem.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Routine.h"
+#include "net/messages/progression/Tutorial.h"
+
+#include <string>
+
+namespace Tarvish {
+
+class Artifact;
+class InteractionObject;
+
+class TutorialIslandSystem : public GameSystem<TutorialIslandSystem> {
+    COMPONENT(TutorialIslandSystem, GameSystem)
+
+public:
+    static constexpr const char* DepartFlow = "depart_tutorial_flow";
+
+    /// After every application of the raft sessions.
+    Event<const Messages::TutorialSession&> TutorialSessionUpdated;
+    /// The local player's session; empty when the player is in none.
+    Messages::TutorialSession TutorialSession;
+
+    bool HasSession() const { return _hasSession; }
+    Artifact* Boat() const { return _tutorialBoat.Get(); }
+
+    /// From the raft, a port or an air balloon.
+    static void SendDepartTutorial(const Artifact& structure);
+    static void SendDepartTutorialFor(const std::string& regionId, int entryPointOffset);
+    static void SendParticipateTutorialBoat(const std::string& entityId, Point2 tile);
+    void SendPutTutorialBoatMaterials(const OrderedMap<std::string, std::vector<std::string>>& materials);
+
+    void OnAppearTutorialBoat(const Messages::AppearTutorialBoat& record);
+    void OnTutorialBoatSessions(const Messages::TutorialBoatSessions& record);
+    void OnTutorialBoatMaterialUpdated(const Messages::TutorialBoatMaterialUpdated& record);
+    void OnDepartTutorialReady(const Messages::DepartTutorialReady& record);
+
+private:
+    void OnAwake() override;
+    void ApplySessions(const Messages::TutorialBoatSessions& record);
+    void RegisterPreTouchTarget();
+    void OnPreTouchTarget(const InteractionObject& target, bool& handled);
+    void OnBuildTutorialBoat(InteractionObject* target);
+    void OnDepartTutorial(InteractionObject* target);
+    Routine CoDepart(Messages::DepartTutorialReady record);
+
+    Ref<Artifact> _tutorialBoat;
+    bool _hasSession = false;
+    bool _registeredPreTouchTarget = false;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,63 @@
+#include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
+
+#include "core/text/L10N.h"
+#include "data/islands/RegionTemplates.h"
+#include "logic/map/MapSystem.h"
+#include "net/messages/map/Exploration.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/archipelago/DiscoveryInfo.h"
+#include "ui/toolkit/text/UILabel.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ArchipelagoDiscoveryInfos, _titleLabel, _scrollView, _archipelagoInfo, _biocomInfo, _animalInfo);
+
+using L10N::T::_;
+
+void ArchipelagoDiscoveryInfos::OnAwake() {
+    _infos = {_archipelagoInfo.Get(), _biocomInfo.Get(), _animalInfo.Get()};
+    for (DiscoveryInfo* info : _infos) info->LayoutUpdated.Add(this, &ArchipelagoDiscoveryInfos::Reposition);
+}
+
+void ArchipelagoDiscoveryInfos::Reposition() {
+    _scrollView->Reposition(false, true);
+}
+
+void ArchipelagoDiscoveryInfos::SetSubject(const std::string& apparentClimate, int level) {
+    _titleLabel->SetText(_("불안정 {0} 해역\n[size=24]{1:lv:}[/size]", apparentClimate, level));
+}
+
+void ArchipelagoDiscoveryInfos::Set(const std::optional<std::vector<const Yaml::RegionTemplate*>>& templates,
+                                    const Messages::ArchipelagoRoute& route, bool isUnstableFactorVisible) {
+    for (DiscoveryInfo* info : _infos) info->ShowUnknown();
+    if (isUnstableFactorVisible) _archipelagoInfo->Set(route.Biome, route.UnstableFactor);
+    if (!templates || templates->empty()) return Reposition();
+
+    std::vector<std::string> ids;
+    for (const auto* area : *templates) ids.push_back(area->Id);
+    UIManager::ShowLoadingIcon(true);
+    MapSystem::Instance()->GetDiscoveryInfos(ids, {this, [this](const std::vector<Messages::DiscoveryInfo>& answers) {
+                                                       UIManager::ShowLoadingIcon(false);
+                                                       BiocomInfo::Names names;
+                                                       AnimalInfo::Types types;
+                                                       for (const auto& answer : answers) {
+                                                           for (const auto& [name, found] : answer.BiocomNames) {
+                                                               if (!names.contains(name) || !names[name])
+                                                                   names[name] = found;
+                                                           }
+                                                           for (const auto& [type, found] : answer.AnimalTypes) {
+                                                               if (!types.contains(type) || !types[type])
+                                                                   types[type] = found;
+                                                           }
+                                                       }
+                                                       _biocomInfo->Set(names);
+                                                       _animalInfo->Set(types);
+                                                       // TODO(archipelago missions): the mission card (MissionInfo::Set
+                                                       // with the archipelago's islands) when the archipelago-mission
+                                                       // table has its template.
+                                                       Reposition();
+                                                   }});
+}
+
+} // namespace Tarvish

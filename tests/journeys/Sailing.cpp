@@ -1,0 +1,240 @@
+// Sailing against the online test world: at a harbour the sea chart opens, is dragged along its sea areas, a town
+// island's and an archipelago's routes are read, an island's discoveries are looked at, and the player sets sail; the
+// server moves the player to that island, and the chart then lists it among the sea areas explored lately.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/islands/RegionTemplates.h"
+#include "engine/base/Strings.h"
+#include "engine/window/Screen.h"
+#include "journeys/Journey.h"
+#include "logic/explore/ExploreSystem.h"
+#include "logic/explore/Region.h"
+#include "logic/interaction/InteractionObject.h"
+#include "net/messages/map/Archipelago.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/InfoTooltip.h"
+#include "ui/framework/popups/tooltips/RouteInfoTooltip.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/archipelago/Archipelago.h"
+#include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
+#include "ui/screens/archipelago/DiscoveryInfo.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/map/sailing/ExploreGroup.h"
+#include "ui/screens/map/sailing/ExploreNodes.h"
+#include "ui/screens/map/sailing/RecentlyVisit.h"
+#include "ui/screens/map/sailing/RoutesViewer.h"
+#include "ui/screens/map/sailing/UnstableRoutesViewer.h"
+#include "ui/screens/map/sailing/WorldRoutesViewer.h"
+#include "ui/screens/map/sailing/WorldRoutesViewerShadow.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+using Interaction = InteractionData::Interaction;
+using L10N::T::_;
+
+constexpr uint16_t HarbourType = 6063;
+
+ExploreGroup& Sailing() {
+    return *UIManager::FindScript<ExploreGroup>();
+}
+
+RouteInfoTooltip* ShownRoute() {
+    auto* tooltip = UIManager::Popup()->FindTooltip<InfoTooltip>();
+    auto* route = tooltip ? tooltip->GetNode()->Get<RouteInfoTooltip>() : nullptr;
+    return route && route->IsVisible && tooltip->IsVisible() ? route : nullptr;
+}
+
+/// A harbour beside the player, touched, and its sailing entry chosen.
+void BoardAtHarbour(Player& player, Online::OnlineWorld& world) {
+    player.Step("a harbour beside the player");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    world.Push(Ring::Structure("harbour", HarbourType, "harbour", here + Point2(2, 1)));
+    player.WaitUntil("the harbour", [] { return ArtifactManager::Instance()->Find("harbour") != nullptr; });
+    player.Wait(1);
+    player.Step("boarding at the harbour");
+    const Node* harbour = ArtifactManager::Instance()->Find("harbour")->GetNode();
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(harbour)));
+    if (!player.IsMobile()) {
+        player.Point(onScreen, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen);
+    player.WaitUntil("the harbour's sailing entry", [] { return Ring::Entry(Interaction::SailingRoutes) != nullptr; });
+    player.Wait(0.6);
+    player.Look("harbour_ring");
+    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::SailingRoutes)->GetNode()));
+    player.WaitUntil("the sea chart with its routes", [] {
+        return Sailing().IsOpened() && ExploreSystem::Instance()->HasRoutes() &&
+               Sailing().Viewer().World().ExpertStable().Regions().Count() > 0;
+    });
+    player.Wait(1);
+}
+
+const ExploreRegionNode* TownNode(const std::string& regionId) {
+    for (const ExploreRegionNode* node : Sailing().Viewer().World().ExpertStable().Regions())
+        if (node->Route.RegionId == regionId) return node;
+    return nullptr;
+}
+
+Vector3 NodePlace(const Node& node) {
+    return node.Position();
+}
+
+} // namespace
+
+JOURNEY(online_sailing) {
+    Online::OnlineWorld world(Online::Fixture::Named("sailing"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    BoardAtHarbour(player, world);
+    auto& chart = Sailing().Viewer().World();
+    player.Expect(!chart.IsValidCurrentCursor(), "no cursor on a chart that does not hold the island the player is on");
+    player.Expect(chart.Shadow().RightShadow() > 0, "the sea above the player's level in shadow");
+    player.Look("chart");
+
+    player.Step("the chart is the same at every opening from this island");
+    const ExploreRegionNode* town = TownNode("town1");
+    player.Expect(town != nullptr, "the town island of the port's routes on the chart");
+    const Vector3 townAt = town->GetNode()->LocalPosition();
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the chart to close", [] { return !Sailing().IsOpened(); });
+    BoardAtHarbour(player, world);
+    town = TownNode("town1");
+    player.Expect(town && glm::distance(town->GetNode()->LocalPosition(), townAt) < 0.01f,
+                  "the town island where it stood at the last opening");
+
+    player.Step("dragging the chart along its sea areas");
+    auto& strip = chart.ScrollView();
+    const float before = strip.CurrentOffset();
+    const Node& view = *strip.ScrollView().GetNode();
+    const Vector2 middle = Player::CenterOf(*view.Parent());
+    player.Drag(middle + Vector2(300, -140), middle + Vector2(-300, -140), 0.3);
+    player.Wait(0.8);
+    player.Expect(strip.CurrentOffset() > before + 100, "the chart to have moved along");
+    player.Look("chart_dragged");
+
+    player.Step("reading a town island's route");
+    player.WaitUntil("the town island on screen", [&] {
+        const Vector2 at = MainCamera::WorldToScreenPos(NodePlace(*TownNode("town1")->GetNode()));
+        if (at.x > 100 && at.x < static_cast<float>(Screen::Width()) - 100) return true;
+        strip.MoveTo(strip.CurrentOffset() + (at.x - static_cast<float>(Screen::Width()) / 2), true, true);
+        return false;
+    });
+    player.ClickAt(Player::CenterOf(*TownNode("town1")->GetNode()));
+    player.WaitUntil("the town island's tooltip", [] { return ShownRoute() != nullptr; });
+    player.Wait(0.5);
+    player.Expect(player.Read("InfoTooltip").find("Harbourtown") != std::string::npos,
+                  "the town island's name in its tooltip");
+    player.Look("town_tooltip");
+    UIManager::Popup()->FindTooltip<InfoTooltip>()->Hide();
+    player.Wait(0.4);
+
+    player.Step("choosing the tropical sea area");
+    const auto* tropics = Yaml::RegionTemplateDict::Get("ri20tr_1");
+    Node* area = chart.GetUnstableRoutesTransform(Shared::Region::Role::Risky, tropics->MajorBiome(), tropics->Level);
+    player.Expect(area != nullptr, "a node of the tropical sea area");
+    player.WaitUntil("the sea area on screen", [&] {
+        const Vector2 at = MainCamera::WorldToScreenPos(NodePlace(*area));
+        if (at.x > 100 && at.x < static_cast<float>(Screen::Width()) - 100) return true;
+        strip.MoveTo(strip.CurrentOffset() + (at.x - static_cast<float>(Screen::Width()) / 2), true, true);
+        return false;
+    });
+    player.ClickAt(Player::CenterOf(*area));
+    player.WaitUntil("the archipelago chart", [] { return Sailing().Viewer().HasBack(); });
+    player.Wait(1.2);
+    auto& archipelagos = Sailing().Viewer().Unstable();
+    player.Expect(archipelagos.Pages().Nodes.Count() == 2, "the area's two archipelagos as pages");
+    player.Expect(!archipelagos.Factors().empty() && archipelagos.Factors()[1]->IsLocked(),
+                  "the harder archipelago locked for a player who has cleared nothing");
+    player.Look("archipelago");
+
+    player.Step("reading the discoveries of the archipelago");
+    player.WaitUntil("the plants found there",
+                     [&] { return player.Read("Discoveries").find("Salt fern") != std::string::npos; });
+    auto& animals = archipelagos.Discoveries().Animals();
+    player.ClickAt(Player::CenterOf(animals.Header()));
+    player.Wait(0.3);
+    player.Expect(animals.IsFolded(), "the animal card folded by its header");
+    player.ClickAt(Player::CenterOf(animals.Header()));
+    player.Wait(0.3);
+    player.Look("discoveries");
+
+    player.Step("reading the route to an island of the archipelago");
+    const auto* page = archipelagos.Pages().Nodes[0]->Get<Archipelago>();
+    const auto& islands = page->Nodes();
+    const UnstableRegionNode* coral = nullptr;
+    for (const UnstableRegionNode* node : islands)
+        if (node->Route.RegionId == "trop1") coral = node;
+    player.Expect(coral != nullptr && !coral->IsLocked, "the reef's first island open");
+    player.Expect(islands.Count() == 3 && islands[2]->IsLocked, "the island behind an unfinished one locked");
+    player.ClickAt(Player::CenterOf(*coral->GetNode()));
+    player.WaitUntil("the island's route tooltip with its explored points", [] {
+        auto* route = ShownRoute();
+        return route && route->Route().RegionId == "trop1";
+    });
+    player.WaitUntil("the explored points of the island",
+                     [&] { return player.Read("InfoTooltip").find("2/6") != std::string::npos; });
+    player.Wait(0.4);
+    player.Look("route_tooltip");
+
+    player.Step("setting sail");
+    auto* tooltip = UIManager::Popup()->FindTooltip<InfoTooltip>();
+    player.ClickAt(Player::CenterOf(*tooltip->Button()->GetNode()));
+    player.WaitUntil("the price asked", [] { return UIManager::GetMessageBox()->IsShow(); });
+    player.Wait(0.4);
+    player.Look("sail_confirm");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the travel request",
+                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("TravelByRegion")) == 1; });
+
+    player.Step("arriving on the island");
+    player.WaitUntil(
+        "the player on the reef's island",
+        [] { return GameManager::Region && GameManager::Region->Id == "trop1" && GameManager::Instance()->IsReady; },
+        90);
+    Road::StepAshore(player);
+    Road::PassGuide(player);
+    player.WaitUntil("the player standing there", [] { return PlayerBehavior::LocalPlayer() != nullptr; });
+    player.Wait(1);
+    player.Look("arrived");
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    player.Step("a co-op mission starting on a neighbouring island");
+    world.PushChat(Messages::RegionCoOpTodoSpawned{.RegionId = "trop2", .CoOp = {.CoOpId = "signal"}});
+    player.WaitUntil("the notice of the mission's island",
+                     [&] { return player.Read().find("Palm Key") != std::string::npos; });
+    player.Look("coop_started");
+
+    player.Step("the recently explored sea areas");
+    BoardAtHarbour(player, world);
+    const auto& visits = ExploreSystem::Instance()->RecentlyVisits();
+    player.Expect(visits && !visits->empty() && visits->front() == "ri20tr_1", "the reef's sea area first in the list");
+    player.Click("Recent/Unfold");
+    player.Wait(0.5);
+    auto& recent = Sailing().Viewer().World().Recent();
+    player.Expect(!recent.IsFolded() && recent.List().Nodes.Count() == 1, "one sea area explored lately");
+    const std::string listed = player.Read("Recent");
+    player.Expect(listed.find(_("{0} 해역", tropics->ApparentClimate.ToString())) != std::string::npos,
+                  Concat("the reef's sea area in the list, not ", listed));
+    player.Look("recently_visited");
+}
+
+} // namespace Tarvish::Testing

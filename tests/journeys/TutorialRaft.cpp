@@ -1,0 +1,93 @@
+// The tutorial island's raft against the online test world: touching it joins its session, the others' materials are
+// announced, and leaving on it ends at the request that takes the player off the island.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "journeys/Journey.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/tutorial/TutorialIslandSystem.h"
+#include "net/messages/progression/Tutorial.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+constexpr uint16_t RaftType = 6064;
+
+Messages::AppearTutorialBoat Raft(Point2 tile) {
+    const Messages::AppearArtifact structure = Ring::Structure("raft", RaftType, "tutorial_raft", tile);
+    return {.EntityId = structure.EntityId,
+            .EntityType = structure.EntityType,
+            .IsAlive = true,
+            .Tile = structure.Tile,
+            .Size = structure.Size,
+            .Display = structure.Display,
+            .States = structure.States};
+}
+
+void TouchRaft(Player& player) {
+    const Node* raft = ArtifactManager::Instance()->Find("raft")->GetNode();
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(raft)));
+    if (!player.IsMobile()) {
+        player.Point(onScreen, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen);
+}
+
+bool Heard(const Online::OnlineWorld& world, const std::string& name) {
+    return std::ranges::count(world.FrontendHeard(), name) > 0;
+}
+
+} // namespace
+
+JOURNEY(online_tutorial_raft) {
+    Online::OnlineWorld world(Online::Fixture::Named("tutorial_raft"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    player.Step("the raft on the shore");
+    world.Push(Raft(PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1)));
+    player.WaitUntil("the raft", [] { return TutorialIslandSystem::Instance()->Boat() != nullptr; });
+    player.Wait(1);
+
+    player.Step("joining the raft by touching it");
+    TouchRaft(player);
+    player.WaitUntil("the raft's session", [] { return TutorialIslandSystem::Instance()->HasSession(); });
+    player.Expect(Heard(world, "ParticipateTutorialBoat"), "the request to join the raft");
+    player.Expect(TutorialIslandSystem::Instance()->TutorialSession.Materials.at("wood") == 4,
+                  "the wood put in so far");
+    player.WaitUntil("the others' materials announced",
+                     [&] { return player.Read().find("Friday") != std::string::npos; });
+    player.Look("joined");
+
+    player.Step("leaving on the raft");
+    player.WaitUntil("the raft's ring", [] { return Ring::Entry(Interaction::DepartTutorial) != nullptr; });
+    player.Wait(0.6);
+    player.Look("raft_ring");
+    // The island's guide has no departure flow here: the player leaves all the same, and that is logged.
+    player.ExpectsErrors = true;
+    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::DepartTutorial)->GetNode()));
+    player.WaitUntil("the request to leave", [&] { return Heard(world, "DepartTutorial"); });
+    player.WaitUntil("the departure for the next island", [&] { return Heard(world, "DepartTutorialFor"); });
+    player.Expect(std::ranges::any_of(player.Errors,
+                                      [](const std::string& error) {
+                                          return error.find(TutorialIslandSystem::DepartFlow) != std::string::npos;
+                                      }),
+                  "the missing departure flow logged");
+    player.Errors.clear();
+    player.ExpectsErrors = false;
+    player.Look("departing");
+}
+
+} // namespace Tarvish::Testing
