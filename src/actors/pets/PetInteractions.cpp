@@ -13,6 +13,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 
 namespace Tarvish {
 namespace {
@@ -40,7 +41,7 @@ void OfferMount(InteractionObject* target) {
         return UIManager::SystemMsg(L10N::T::_("죽어있는 대상에게 탑승할 수 없습니다."), MessageSeconds);
     if (const auto* pet = animal->GetNode()->Get<PetAI>(); pet && pet->Hungry == PetAI::HungryState::NoRide) {
         UIManager::SystemMsg(L10N::T::_("동물이 배가 고파 탈 수 없습니다."), MessageSeconds);
-        // TODO(pets): the bag's feeding popup for this pet.
+        if (auto* bag = UIManager::FindScript<InventoryGroup>()) bag->OpenPetFeedingPopup(animal->EntityId);
         return;
     }
     Connections::Frontend().Send(Messages::Mount{});

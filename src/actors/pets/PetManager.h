@@ -7,6 +7,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "core/maths/Point2.h"
 #include "net/messages/pets/Pets.h"
 
 #include <memory>
@@ -72,6 +73,11 @@ public:
     static void ReinifyPet(const std::string& petId, const std::string& itemId, Callback<> onSuccess = {});
     static void ReleasePet(const std::string& petId, Callback<> onSuccess = {});
     static void RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess = {});
+    /// Feeds the pet at hand; the callback hears whether the server agreed.
+    static void FeedPet(const std::string& petId, std::vector<std::string> itemIds, Callback<void(bool)> onResult = {});
+    /// Feeds a pet that stays in the grow cage at that tile.
+    static void FeedPet(const std::string& cageId, Point2 tile, const std::string& petId,
+                        std::vector<std::string> itemIds, Callback<void(bool)> onResult = {});
     /// The player weeps over it meanwhile, and jumps for joy a second after the server agrees.
     void ResurrectPet(const std::string& petId, Callback<> onSuccess = {});
 

@@ -10,6 +10,7 @@
 #include "net/Connections.h"
 #include "net/Packet.h"
 #include "net/messages/crafting/Recipes.h"
+#include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/session/Replies.h"
 
@@ -71,6 +72,26 @@ void PetManager::ReleasePet(const std::string& petId, Callback<> onSuccess) {
 void PetManager::RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess) {
     auto sent = Connections::Frontend().Send(Messages::RenamePet{petId, name});
     if (onSuccess) sent.On<Messages::OK>(Forever(), [onSuccess] { onSuccess(); });
+}
+
+namespace {
+
+template <class Request>
+void SendForResult(Request request, Callback<void(bool)> onResult) {
+    Connections::Frontend().Send(std::move(request)).All(Forever(), [onResult](const Network::Packet& reply) {
+        onResult(Network::Packet::IsSuccess(reply));
+    });
+}
+
+} // namespace
+
+void PetManager::FeedPet(const std::string& petId, std::vector<std::string> itemIds, Callback<void(bool)> onResult) {
+    SendForResult(Messages::Feeding{petId, std::move(itemIds)}, std::move(onResult));
+}
+
+void PetManager::FeedPet(const std::string& cageId, Point2 tile, const std::string& petId,
+                         std::vector<std::string> itemIds, Callback<void(bool)> onResult) {
+    SendForResult(Messages::FeedInCage{cageId, tile, petId, std::move(itemIds)}, std::move(onResult));
 }
 
 void PetManager::ResurrectPet(const std::string& petId, Callback<> onSuccess) {

@@ -10,7 +10,11 @@
 #include "net/Connections.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Statistics.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/pets/PetItemInteractionPopup.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 
 namespace Tarvish::Gallery {
@@ -85,8 +89,58 @@ void ShowSwap(Node& node) {
     popup.SelectPet("pet-dash");
 }
 
+/// Food of the bag as the server describes it: each kind feeds so much energy and some feed a tag.
+void FillBagWithFood() {
+    Inventory& bag = InventorySystem::Instance()->PlayerInventory();
+    bag.Items.clear();
+    struct Food {
+        const char* Prototype;
+        const char* Tag;
+        float Vigor;
+        float Swift;
+        float Days;
+    };
+    int number = 0;
+    for (const Food& food : {Food{"leaf", "feed_herb", 12, 0.06f, 0}, Food{"reed", "feed_herb", 8, 0.06f, 0},
+                             Food{"berry", "feed_herb", 20, 0, 0}, Food{"calming_herb", "feed_herb", 5, 0, 2},
+                             Food{"leaf", "feed_herb", 12, 0.06f, 0}, Food{"coconut", "feed_herb", 25, 0.12f, 0}}) {
+        Messages::Item record{.Id = "food_" + std::to_string(number++), .Prototype = food.Prototype, .Level = 3};
+        record.Tags.push_back({.Id = food.Tag, .Level = 1});
+        Messages::Performance performance{.Id = "pet_food"};
+        performance.Nums["vigor"] = food.Vigor;
+        if (food.Swift > 0) performance.Nums["swift"] = food.Swift;
+        if (food.Days > 0) performance.Nums["rejuvenating_days"] = food.Days;
+        record.Performance.push_back(std::move(performance));
+        auto item = InventorySystem::GetOrMakeItemData(record);
+        item->Name = item->PrototypeName;
+        bag.Items.push_back(std::move(item));
+    }
+}
+
+void ShowFeeding(Node& node, bool withTask) {
+    Prepare(node);
+    FillBagWithFood();
+    auto pet = SamplePet("pet-clover", 3001, "Clover", 12);
+    pet.Stat.EatableTags = {"feed_herb"};
+    pet.Statistics.DerivedAbilities[Derived::LifeSpan] = 86400 * 20;
+    std::optional<Messages::TaskStatus> task;
+    if (withTask) {
+        const double now = Connections::Frontend().GetPredictedServerTime();
+        task = Messages::TaskStatus{.TaskId = "forage", .Since = now - 600, .Until = now + 1200};
+    }
+    auto& popup = *node.Get<PetItemInteractionPopup>();
+    popup.SetAsFeeding(pet, task, {});
+    popup.Show();
+    Frame::Step(0.3);
+    popup.Grid()->SelectItem("food_0", false, false);
+    popup.Grid()->SelectItem("food_5", true, false);
+    for (int frame = 0; frame < 5; ++frame) Frame::Step(0.1);
+}
+
 const bool registered =
     AddSample("Popup/SelectPetPopup", ShowSwap) &&
+    AddSample("Popup/PetItemInteractionPopup", [](Node& node) { ShowFeeding(node, false); }) &&
+    AddSample("Popup/PetItemInteractionPopup", [](Node& node) { ShowFeeding(node, true); }, "task") &&
     AddSample(
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, SamplePets(), PetOwnType::Holding); }, "held") &&
     AddSample(
