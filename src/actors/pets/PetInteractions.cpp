@@ -14,6 +14,7 @@
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryGroup.h"
+#include "ui/screens/pets/PetGroup.h"
 
 namespace Tarvish {
 namespace {
@@ -80,7 +81,12 @@ void PetManager::AddInteractionHandlers() {
                                            if (const AnimalBehavior* animal = AnimalOf(GetLocalVehicleBase(target)))
                                                ResurrectPet(animal->EntityId);
                                        }});
-    // TODO(pets): the pet screen (OpenPetMenu) and the active skills (PetActiveSkill).
+    interaction.AddInteractionHandler(Interaction::OpenPetMenu, {this, [](InteractionObject* target) {
+                                          const AnimalBehavior* animal = AnimalOf(GetLocalVehicleBase(target));
+                                          auto* screen = animal ? UIManager::FindScript<PetGroup>() : nullptr;
+                                          if (screen) screen->Open(animal->EntityId);
+                                      }});
+    // TODO(pets): the active skills (PetActiveSkill).
 }
 
 } // namespace Tarvish

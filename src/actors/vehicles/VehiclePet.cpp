@@ -26,9 +26,11 @@ void VehiclePet::AddInteractionMenus(InteractionMenuList& menuList) {
     if (IsAlive()) {
         // A pet without a saddle would leave its rider riding nothing.
         if (CanCarryRider()) menuList.Add(IsRidingMe() ? Interaction::Dismount : Interaction::Mount);
-        // TODO(pets): the pet's bag, its feeding and its screen (OpenPetInven, Feeding, OpenPetMenu).
+        menuList.Add(Interaction::OpenPetInven);
+        menuList.Add(Interaction::Feeding);
         menuList.Add(Interaction::ReturnPet);
         menuList.Add(Interaction::RenamePet);
+        menuList.Add(Interaction::OpenPetMenu);
     } else {
         menuList.Add(Interaction::ResurrectPet);
     }

@@ -30,7 +30,8 @@ public:
     bool IsAlive() const override;
     std::string Name() const override;
     bool IgnoreWaterFlow() const override;
-    /// Alive: riding when it can carry its master, then sending it home and naming it; dead: bringing it back.
+    /// Alive: riding when it can carry its master, its bag, feeding, sending it home, naming it and its screen; dead:
+    /// bringing it back.
     void AddInteractionMenus(InteractionMenuList& menuList) override;
     /// Getting on or off, where it can be ridden.
     void ContextActionFinder(std::vector<InteractionMenuData>& result) override;

@@ -5,6 +5,7 @@
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "actors/pets/PetAI.h"
 #include "data/pets/Animals.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "ui/framework/controls/gauges/HyperGaugeViewer.h"
@@ -49,8 +50,10 @@ void CombatTargetPortrait::SetPortrait(const DamageableEntity::Ptr& entity) {
         // TODO(clans): the emblem of the player's tribe, beside the portrait.
         return;
     }
-    // TODO(pets): a pet shows the portrait of its animal type.
-    const std::string portrait = Yaml::AnimalYaml::GetPortrait(entity->GetEntityTypeId());
+    // A pet shows the portrait of the animal it is.
+    const auto* pet = object->Get<PetAI>();
+    const std::string portrait =
+        Yaml::AnimalYaml::GetPortrait(pet ? pet->AnimalEntityType : entity->GetEntityTypeId());
     if (portrait.empty()) return;
     _portraitAnimal->GetNode()->SetActive(true);
     _portraitAnimal->SetSprite(portrait);

@@ -1,5 +1,7 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 
+#include "actors/pets/PetExtension.h"
+#include "actors/pets/PetManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
@@ -865,7 +867,9 @@ std::string InventoryContainerBase::TargetInventoryName(const Inventory* invento
         if (const Artifact* artifact = ArtifactManager::Instance()->Find(inventory->OwnerId))
             return artifact->LocalizedName();
     }
-    // TODO(pets): the pet's name, found by the owner id
+    if (PetManager::HasInstance()) {
+        if (const auto pet = PetManager::Instance()->GetPet(inventory->OwnerId)) return PetExtension::GetPetName(*pet);
+    }
     return fallback;
 }
 
