@@ -25,6 +25,7 @@ struct GrazedPets;
 struct Move;
 struct PetActiveSkillUsed;
 struct PetsInfo;
+struct RevertPetRankCandidate;
 } // namespace Messages
 
 class AnimalBehavior;
@@ -78,6 +79,11 @@ public:
     /// Feeds a pet that stays in the grow cage at that tile.
     static void FeedPet(const std::string& cageId, Point2 tile, const std::string& petId,
                         std::vector<std::string> itemIds, Callback<void(bool)> onResult = {});
+    /// Draws a new rank for the pet; none when the server refused.
+    static void RevertPetRank(const std::string& petId,
+                              Callback<void(const std::optional<Messages::RevertPetRankCandidate>&)> onResult);
+    /// Adopts the rank last drawn.
+    static void AcceptPetRank(const std::string& petId, Callback<void(bool)> onResult = {});
     /// The player weeps over it meanwhile, and jumps for joy a second after the server agrees.
     void ResurrectPet(const std::string& petId, Callback<> onSuccess = {});
 

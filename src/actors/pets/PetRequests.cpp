@@ -12,6 +12,7 @@
 #include "net/messages/crafting/Recipes.h"
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
+#include "net/messages/pets/PetGrowth.h"
 #include "net/messages/session/Replies.h"
 
 #include <algorithm>
@@ -92,6 +93,19 @@ void PetManager::FeedPet(const std::string& petId, std::vector<std::string> item
 void PetManager::FeedPet(const std::string& cageId, Point2 tile, const std::string& petId,
                          std::vector<std::string> itemIds, Callback<void(bool)> onResult) {
     SendForResult(Messages::FeedInCage{cageId, tile, petId, std::move(itemIds)}, std::move(onResult));
+}
+
+void PetManager::RevertPetRank(const std::string& petId,
+                               Callback<void(const std::optional<Messages::RevertPetRankCandidate>&)> onResult) {
+    Connections::Frontend()
+        .Send(Messages::RevertPetRank{petId})
+        .On<Messages::RevertPetRankCandidate>(
+            Forever(), [onResult](const Messages::RevertPetRankCandidate& candidate) { onResult(candidate); })
+        .Rest(Forever(), [onResult] { onResult(std::nullopt); });
+}
+
+void PetManager::AcceptPetRank(const std::string& petId, Callback<void(bool)> onResult) {
+    SendForResult(Messages::AcceptPetRank{petId}, std::move(onResult));
 }
 
 void PetManager::ResurrectPet(const std::string& petId, Callback<> onSuccess) {

@@ -15,6 +15,7 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
+#include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 
 namespace Tarvish::Gallery {
@@ -137,8 +138,24 @@ void ShowFeeding(Node& node, bool withTask) {
     for (int frame = 0; frame < 5; ++frame) Frame::Step(0.1);
 }
 
+/// The ready page, or the result page once the server has drawn an S with a new attribute.
+void ShowRankReset(Node& node, bool drawn) {
+    Prepare(node);
+    auto pet = SamplePet("pet-dash", 3002, "Dash", 7);
+    pet.Statistics.MilestonesInformation = {{.Level = 5, .TagId = "sturdy", .Acquired = true}};
+    auto& popup = *node.Get<PetResetRankPopup>();
+    popup.Set(pet, {});
+    popup.Show();
+    Frame::Step(0.3);
+    if (!drawn) return;
+    popup.OnCandidate(Messages::RevertPetRankCandidate{.Rank = Shared::Animal::PetRank::S, .Tag = "swift"});
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
+}
+
 const bool registered =
     AddSample("Popup/SelectPetPopup", ShowSwap) &&
+    AddSample("Popup/PetResetRankPopup", [](Node& node) { ShowRankReset(node, false); }) &&
+    AddSample("Popup/PetResetRankPopup", [](Node& node) { ShowRankReset(node, true); }, "drawn") &&
     AddSample("Popup/PetItemInteractionPopup", [](Node& node) { ShowFeeding(node, false); }) &&
     AddSample("Popup/PetItemInteractionPopup", [](Node& node) { ShowFeeding(node, true); }, "task") &&
     AddSample(

@@ -24,6 +24,7 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
+#include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/screens/skills/SkillGroup.h"
@@ -175,7 +176,10 @@ void PetGroup::OnPetActionClick(PetAction action, const Messages::Pet& pet) {
     case PetAction::Reinify: return ReinifyPet(pet, refresh);
     case PetAction::Release: return ReleasePet(pet, refresh);
     case PetAction::RevertRank:
-        // TODO(pet rank reset): the rank reset popup of the pet, which refreshes the list when it succeeds.
+        if (auto* popup = PopupGroup::Take<PetResetRankPopup>()) {
+            popup->Set(pet, refresh);
+            popup->Show();
+        }
         return;
     case PetAction::PutInToStorage: return PutInToStorage(pet);
     case PetAction::TakeOutFromStorage: return TakeOutFromStorage(pet);
