@@ -1,11 +1,13 @@
 // The player's pet against the online world: it appears near its master, follows when the master walks off, is
 // brought back beside a master who went far away, eats beside a basket when fed, takes a new name from its menu, and
-// walks home when sent there from it.
+// walks home when sent there from it. Caring for it: food from the bag chosen in the feeding popup that its menu
+// opens, and its rank reset from the pet screen that its menu opens too.
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/VehiclePet.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
@@ -17,7 +19,19 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/lists/StringSelectItemWidget.h"
+#include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/pets/PetItemInteractionPopup.h"
+#include "ui/screens/pets/PetResetRankPopup.h"
+#include "ui/screens/pets/PetTagsPredictWidget.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -33,8 +47,11 @@ Messages::AppearPet MossyAppears() {
     Messages::Pet pet{
         .EntityId = PetId, .EntityType = 3001, .TamerEntityId = "online-robin", .Name = std::string("Mossy")};
     pet.Stat = {.PlaybackRate = 1, .Life = Gauge::Constant(100, 0, 100), .Hungry = Gauge::Constant(100, 0, 80)};
+    pet.Stat.EatableTags = {"feed_herb"};
+    pet.Stat.AgingUntil = Connections::Frontend().GetPredictedServerTime() + 15 * 86400;
     pet.Statistics.Level = 5;
     pet.Statistics.DerivedAbilities[Shared::Ability::Derived::Speed] = 420;
+    pet.Statistics.DerivedAbilities[Shared::Ability::Derived::LifeSpan] = 20 * 86400;
     return {.EntityId = PetId, .EntityType = 2001, .IsAlive = true, .PetData = pet};
 }
 
@@ -81,6 +98,31 @@ void TouchMossy(Player& player) {
 void ChooseEntry(Player& player, Interaction code) {
     player.ClickAt(Player::CenterOf(*EntryOf(code)->GetNode()));
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
+}
+
+void ConfirmMessageBox(Player& player, std::string_view button) {
+    player.WaitUntil("the question", [] { return UIManager::GetMessageBox() && UIManager::GetMessageBox()->IsShow(); });
+    player.Wait(0.4);
+    player.Click(Concat("MessageBox/", Player::Label(button)));
+    player.WaitUntil("the question answered", [] { return !UIManager::GetMessageBox()->IsShow(); });
+}
+
+/// Opens the list of the pet screen's actions and chooses the one of that caption.
+void ChoosePetAction(Player& player, const std::string& caption) {
+    auto& button = UIManager::FindScript<PetGroup>()->Information().ActionButton();
+    player.ClickAt(Player::CenterOf(*button.SubButton()->GetNode()));
+    StringSelectItemWidget* row = nullptr;
+    player.WaitUntil("the list of actions", [&] {
+        auto* list = UIManager::Popup()->FindTooltip<StringSelector>();
+        if (!list || !list->IsVisible()) return false;
+        for (auto* item : list->GetNode()->GetAllInChildren<StringSelectItemWidget>()) {
+            const auto* label = item->GetNode()->GetInChildren<UILabel>();
+            if (label && label->GetText() == caption) row = item;
+        }
+        return row != nullptr;
+    });
+    player.Wait(0.3);
+    player.ClickAt(Player::CenterOf(*row->GetNode()));
 }
 
 } // namespace
@@ -158,6 +200,74 @@ JOURNEY(online_pet) {
     ChooseEntry(player, Interaction::ReturnPet);
     player.WaitUntil("the pet to leave the registry", [] { return Mossy() == nullptr; }, 10);
     player.WaitUntil("the pet to walk home and go", [&] { return !body; }, 30);
+}
+
+JOURNEY(online_pet_care) {
+    Online::OnlineWorld world(Online::Fixture::Named("pet_care"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
+
+    player.Step("the pet appearing near its master");
+    world.Push(MossyAppears());
+    player.WaitUntil("the pet's body", [] { return Mossy() && Mossy()->CurState() != PetState::Invalid; }, 15);
+    player.WaitUntil(
+        "the pet beside its master",
+        [] {
+            return Mossy()->CurState() == PetState::Idle &&
+                   FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
+        },
+        30);
+    // Along the shore: the pet trails to the side, clear of the buttons along the bottom.
+    player.Hold(KeyCode::D, 1.5);
+
+    player.Step("feeding the pet from its menu");
+    TouchMossy(player);
+    player.Expect(EntryOf(Interaction::Feeding) && EntryOf(Interaction::OpenPetMenu),
+                  "the menu offers feeding and the pet screen");
+    ChooseEntry(player, Interaction::Feeding);
+    const auto popup = [] { return UIManager::Popup()->FindTooltip<PetItemInteractionPopup>(); };
+    player.WaitUntil("the feeding popup", [&] { return popup() && popup()->IsVisible(); });
+    player.Expect(popup()->Grid()->Count() == 2, "only the pet's food from the bag");
+    player.Expect(popup()->ConfirmButton().IsDisabled(), "nothing to confirm before food is chosen");
+    for (const char* id : {"leaf-0", "leaf-1"}) {
+        player.ClickAt(Player::CenterOf(*popup()->Grid()->FindIcon(id)->GetNode()));
+        player.Wait(0.3);
+    }
+    player.WaitUntil("the tag the food adds", [&] { return popup()->Prediction().Entries().size() == 1; });
+    player.Expect(popup()->InfoLabel().GetText().find("<em>") != std::string::npos, "the energy it would gain");
+    player.Look("pet_feeding");
+    player.ClickAt(Player::CenterOf(*popup()->ConfirmButton().GetNode()));
+    // The fixture answers only both leaves for this pet; any other feeding would fail the journey as unexpected.
+    player.WaitUntil("the feeding sent", [&] { return heard("Feeding") == 1; }, 10);
+    player.WaitUntil("the pet to eat", [] { return Mossy()->CurState() == PetState::EatOut; }, 10);
+    player.WaitUntil("the meal to end", [] { return Mossy()->CurState() != PetState::EatOut; }, 15);
+
+    player.Step("resetting the pet's rank from the pet screen");
+    TouchMossy(player);
+    ChooseEntry(player, Interaction::OpenPetMenu);
+    const auto screen = [] { return UIManager::FindScript<PetGroup>(); };
+    player.WaitUntil("the pet screen on the pet", [&] {
+        return screen() && screen()->IsOpened() && screen()->SelectedPetId() == PetId;
+    }, 10);
+    player.Wait(0.5);
+    ChoosePetAction(player, L10N::T::_("등급 초기화"));
+    const auto reset = [] { return UIManager::Popup()->FindTooltip<PetResetRankPopup>(); };
+    player.WaitUntil("the rank reset", [&] { return reset() && reset()->IsVisible(); });
+    player.Wait(0.4);
+    player.Look("pet_rank_ready");
+    player.ClickAt(Player::CenterOf(*reset()->ConfirmButton().GetNode()));
+    ConfirmMessageBox(player, "확인");
+    player.WaitUntil("the new rank beside the old", [&] {
+        return reset()->CurrentPage() == PetResetRankPopup::Page::Result && heard("RevertPetRank") == 1;
+    }, 10);
+    player.Wait(1);
+    player.Look("pet_rank_drawn");
+    player.ClickAt(Player::CenterOf(*reset()->ConfirmButton().GetNode()));
+    ConfirmMessageBox(player, "등급 확정");
+    player.WaitUntil("the rank adopted and the list asked again", [&] {
+        return heard("AcceptPetRank") == 1 && heard("GetPetsInfo") == 2 && !reset()->IsVisible();
+    }, 10);
 }
 
 } // namespace Tarvish::Testing
