@@ -14,6 +14,8 @@
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/players/Movement.h"
 #include "render/camera/MainCamera.h"
@@ -25,8 +27,10 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelectItemWidget.h"
 #include "ui/framework/popups/lists/StringSelector.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
 #include "ui/screens/pets/PetResetRankPopup.h"
@@ -268,6 +272,33 @@ JOURNEY(online_pet_care) {
     player.WaitUntil("the rank adopted and the list asked again", [&] {
         return heard("AcceptPetRank") == 1 && heard("GetPetsInfo") == 2 && !reset()->IsVisible();
     }, 10);
+    UIBase::CloseAllUI();
+
+    player.Step("a pet bought in the shop announced once its reins are in the bag");
+    using Derived = Shared::Ability::Derived;
+    Messages::DomesticationResult bought{.Domesticated = true, .Rank = Shared::Animal::PetRank::A, .MilestoneCount = 3,
+                                         .ReinId = std::string("reins-dash")};
+    bought.Tags = OrderedMap<std::string, int>{{"swift", 1}};
+    bought.Stat = OrderedMap<Derived, float>{};
+    for (const Derived ability : DomesticationRewardPopup::PriorAbilities) (*bought.Stat)[ability] = 20;
+    for (const Derived ability : DomesticationRewardPopup::InferiorAbilities) (*bought.Stat)[ability] = 20;
+    (*bought.Stat)[Derived::LifeSpan] = 20 * 86400;
+    bought.Original = bought.Stat;
+    (*bought.Stat)[Derived::Speed] = 460;
+    world.Push(bought);
+    const auto reward = [] { return UIManager::Popup()->FindTooltip<DomesticationRewardPopup>(); };
+    player.Wait(1);
+    player.Expect(!reward() || !reward()->IsVisible(), "nothing before the reins arrive");
+    Messages::Pet dash{.EntityId = "pet-dash", .EntityType = 3002, .TamerEntityId = "online-robin"};
+    Messages::Item reins{.Id = "reins-dash", .Prototype = "reins_reedrunner", .Level = 7, .Size = 2};
+    reins.Ext = Messages::Reins{.PetEntityType = 3002, .VehicleEntityType = 2002, .Size = 2, .Pet = dash,
+                                .Domesticated = true};
+    world.Push(Messages::InventoryUpdated{.EntityId = "online-robin", .Items = {reins}});
+    player.WaitUntil("the reward popup", [&] { return reward() && reward()->IsVisible(); }, 10);
+    player.Wait(1);
+    player.Look("pet_bought");
+    player.ClickAt(Player::CenterOf(*reward()->ConfirmButton().GetNode()));
+    player.WaitUntil("the popup closed", [&] { return !reward()->IsVisible(); });
 }
 
 } // namespace Tarvish::Testing
