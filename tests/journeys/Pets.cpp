@@ -21,14 +21,17 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
-#include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/lists/StringSelectItemWidget.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetGroup.h"
@@ -36,9 +39,6 @@
 #include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/PetTagsPredictWidget.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/screens/interaction/InteractionGroup.h"
-#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
-#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 
 #include <glm/geometric.hpp>
 
@@ -251,9 +251,9 @@ JOURNEY(online_pet_care) {
     TouchMossy(player);
     ChooseEntry(player, Interaction::OpenPetMenu);
     const auto screen = [] { return UIManager::FindScript<PetGroup>(); };
-    player.WaitUntil("the pet screen on the pet", [&] {
-        return screen() && screen()->IsOpened() && screen()->SelectedPetId() == PetId;
-    }, 10);
+    player.WaitUntil(
+        "the pet screen on the pet",
+        [&] { return screen() && screen()->IsOpened() && screen()->SelectedPetId() == PetId; }, 10);
     player.Wait(0.5);
     ChoosePetAction(player, L10N::T::_("등급 초기화"));
     const auto reset = [] { return UIManager::Popup()->FindTooltip<PetResetRankPopup>(); };
@@ -262,21 +262,23 @@ JOURNEY(online_pet_care) {
     player.Look("pet_rank_ready");
     player.ClickAt(Player::CenterOf(*reset()->ConfirmButton().GetNode()));
     ConfirmMessageBox(player, "확인");
-    player.WaitUntil("the new rank beside the old", [&] {
-        return reset()->CurrentPage() == PetResetRankPopup::Page::Result && heard("RevertPetRank") == 1;
-    }, 10);
+    player.WaitUntil(
+        "the new rank beside the old",
+        [&] { return reset()->CurrentPage() == PetResetRankPopup::Page::Result && heard("RevertPetRank") == 1; }, 10);
     player.Wait(1);
     player.Look("pet_rank_drawn");
     player.ClickAt(Player::CenterOf(*reset()->ConfirmButton().GetNode()));
     ConfirmMessageBox(player, "등급 확정");
-    player.WaitUntil("the rank adopted and the list asked again", [&] {
-        return heard("AcceptPetRank") == 1 && heard("GetPetsInfo") == 2 && !reset()->IsVisible();
-    }, 10);
+    player.WaitUntil(
+        "the rank adopted and the list asked again",
+        [&] { return heard("AcceptPetRank") == 1 && heard("GetPetsInfo") == 2 && !reset()->IsVisible(); }, 10);
     UIBase::CloseAllUI();
 
     player.Step("a pet bought in the shop announced once its reins are in the bag");
     using Derived = Shared::Ability::Derived;
-    Messages::DomesticationResult bought{.Domesticated = true, .Rank = Shared::Animal::PetRank::A, .MilestoneCount = 3,
+    Messages::DomesticationResult bought{.Domesticated = true,
+                                         .Rank = Shared::Animal::PetRank::A,
+                                         .MilestoneCount = 3,
                                          .ReinId = std::string("reins-dash")};
     bought.Tags = OrderedMap<std::string, int>{{"swift", 1}};
     bought.Stat = OrderedMap<Derived, float>{};
@@ -291,8 +293,8 @@ JOURNEY(online_pet_care) {
     player.Expect(!reward() || !reward()->IsVisible(), "nothing before the reins arrive");
     Messages::Pet dash{.EntityId = "pet-dash", .EntityType = 3002, .TamerEntityId = "online-robin"};
     Messages::Item reins{.Id = "reins-dash", .Prototype = "reins_reedrunner", .Level = 7, .Size = 2};
-    reins.Ext = Messages::Reins{.PetEntityType = 3002, .VehicleEntityType = 2002, .Size = 2, .Pet = dash,
-                                .Domesticated = true};
+    reins.Ext =
+        Messages::Reins{.PetEntityType = 3002, .VehicleEntityType = 2002, .Size = 2, .Pet = dash, .Domesticated = true};
     world.Push(Messages::InventoryUpdated{.EntityId = "online-robin", .Items = {reins}});
     player.WaitUntil("the reward popup", [&] { return reward() && reward()->IsVisible(); }, 10);
     player.Wait(1);

@@ -81,11 +81,12 @@ void PetManager::AddInteractionHandlers() {
                                            if (const AnimalBehavior* animal = AnimalOf(GetLocalVehicleBase(target)))
                                                ResurrectPet(animal->EntityId);
                                        }});
-    interaction.AddInteractionHandler(Interaction::OpenPetMenu, {this, [](InteractionObject* target) {
-                                          const AnimalBehavior* animal = AnimalOf(GetLocalVehicleBase(target));
-                                          auto* screen = animal ? UIManager::FindScript<PetGroup>() : nullptr;
-                                          if (screen) screen->Open(animal->EntityId);
-                                      }});
+    interaction.AddInteractionHandler(Interaction::OpenPetMenu,
+                                      {this, [](InteractionObject* target) {
+                                           const AnimalBehavior* animal = AnimalOf(GetLocalVehicleBase(target));
+                                           auto* screen = animal ? UIManager::FindScript<PetGroup>() : nullptr;
+                                           if (screen) screen->Open(animal->EntityId);
+                                       }});
     // TODO(pets): the active skills (PetActiveSkill).
 }
 

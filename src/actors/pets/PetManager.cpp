@@ -49,9 +49,8 @@ void PetManager::OnStart() {
     frontend.On<Messages::DomesticationResult>(
         this, [this](const Messages::DomesticationResult& record) { OnDomesticationResult.Raise(record); });
     // A pet bought in the shop arrives as a pushed result that names its reins.
-    OnDomesticationResult.Add(this, [](const Messages::DomesticationResult& record) {
-        DomesticationRewardPopup::ShowPurchased(record);
-    });
+    OnDomesticationResult.Add(
+        this, [](const Messages::DomesticationResult& record) { DomesticationRewardPopup::ShowPurchased(record); });
     frontend.On<Messages::GrazedPets>(this, &PetManager::OnGrazedPets);
     frontend.On<Messages::PetActiveSkillUsed>(
         this, [this](const Messages::PetActiveSkillUsed& record) { PetActiveSkillUsed.Raise(record); });

@@ -3,11 +3,11 @@
 // the pets that the player left to graze on the personal island.
 #pragma once
 
+#include "core/maths/Point2.h"
 #include "core/scene/Singleton.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
-#include "core/maths/Point2.h"
 #include "net/messages/pets/Pets.h"
 
 #include <memory>

@@ -35,8 +35,8 @@ void StatusEffectSystem::OnMainSceneLoaded() {
         AnimalManager::Instance()->AnimalDisappeared.Add(
             this, [this](AnimalBehavior* animal) { RemoveEffects(animal->EntityId); });
     if (PetManager::HasInstance())
-        PetManager::Instance()->PetDisappeared.Add(
-            this, [this](AnimalBehavior* animal) { RemoveEffects(animal->EntityId); });
+        PetManager::Instance()->PetDisappeared.Add(this,
+                                                   [this](AnimalBehavior* animal) { RemoveEffects(animal->EntityId); });
 }
 
 StatusEffectSystem::StatusEffects& StatusEffectSystem::GetStatusEffects() {

@@ -7,11 +7,11 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Statistics.h"
-#include "logic/inventory/InventorySystem.h"
-#include "logic/items/ItemData.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetGroup.h"
@@ -158,14 +158,23 @@ void ShowTamed(Node& node, Shared::Animal::PetRank rank) {
     Prepare(node);
     Messages::DomesticationResult result{.Domesticated = true, .Rank = rank, .MilestoneCount = 4};
     result.Tags = OrderedMap<std::string, int>{{"swift", 2}, {"sturdy", 1}};
-    result.Stat = OrderedMap<Derived, float>{{Derived::InventoryCapacity, 12}, {Derived::LifeMax, 140}, {Derived::Speed, 460},
-                                            {Derived::LifeSpan, 86400 * 20}, {Derived::Attack, 31},
-                                            {Derived::Defense, 18}, {Derived::Accuracy, 52}};
-    result.Original = OrderedMap<Derived, float>{{Derived::InventoryCapacity, 10}, {Derived::LifeMax, 120}, {Derived::Speed, 460},
-                                                {Derived::LifeSpan, 86400 * 20 - 7200}, {Derived::Attack, 28},
-                                                {Derived::Defense, 18}, {Derived::Accuracy, 50}};
+    result.Stat =
+        OrderedMap<Derived, float>{{Derived::InventoryCapacity, 12}, {Derived::LifeMax, 140}, {Derived::Speed, 460},
+                                   {Derived::LifeSpan, 86400 * 20},  {Derived::Attack, 31},   {Derived::Defense, 18},
+                                   {Derived::Accuracy, 52}};
+    result.Original = OrderedMap<Derived, float>{{Derived::InventoryCapacity, 10},
+                                                 {Derived::LifeMax, 120},
+                                                 {Derived::Speed, 460},
+                                                 {Derived::LifeSpan, 86400 * 20 - 7200},
+                                                 {Derived::Attack, 28},
+                                                 {Derived::Defense, 18},
+                                                 {Derived::Accuracy, 50}};
     auto& popup = *node.Get<DomesticationRewardPopup>();
-    popup.SetType(2002).SetLevel(7).SetResult(result).SetCancelText(L10N::T::_("축사에 보관")).SetConfirm(L10N::T::_("가방에 넣기"));
+    popup.SetType(2002)
+        .SetLevel(7)
+        .SetResult(result)
+        .SetCancelText(L10N::T::_("축사에 보관"))
+        .SetConfirm(L10N::T::_("가방에 넣기"));
     popup.Show();
     for (int frame = 0; frame < 12; ++frame) Frame::Step(0.1);
 }
@@ -173,11 +182,14 @@ void ShowTamed(Node& node, Shared::Animal::PetRank rank) {
 const bool registered =
     AddSample("Popup/SelectPetPopup", ShowSwap) &&
     AddSample("Popup/DomesticationRewardPopup", [](Node& node) { ShowTamed(node, Shared::Animal::PetRank::B); }) &&
-    AddSample("Popup/DomesticationRewardPopup", [](Node& node) { ShowTamed(node, Shared::Animal::PetRank::S); }, "best") &&
+    AddSample(
+        "Popup/DomesticationRewardPopup", [](Node& node) { ShowTamed(node, Shared::Animal::PetRank::S); }, "best") &&
     AddSample("Popup/PetResetRankPopup", [](Node& node) { ShowRankReset(node, false); }) &&
-    AddSample("Popup/PetResetRankPopup", [](Node& node) { ShowRankReset(node, true); }, "drawn") &&
+    AddSample(
+        "Popup/PetResetRankPopup", [](Node& node) { ShowRankReset(node, true); }, "drawn") &&
     AddSample("Popup/PetItemInteractionPopup", [](Node& node) { ShowFeeding(node, false); }) &&
-    AddSample("Popup/PetItemInteractionPopup", [](Node& node) { ShowFeeding(node, true); }, "task") &&
+    AddSample(
+        "Popup/PetItemInteractionPopup", [](Node& node) { ShowFeeding(node, true); }, "task") &&
     AddSample(
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, SamplePets(), PetOwnType::Holding); }, "held") &&
     AddSample(

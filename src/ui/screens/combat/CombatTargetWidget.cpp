@@ -1,11 +1,11 @@
 #include "ui/screens/combat/CombatTargetWidget.h"
 
+#include "actors/pets/PetAI.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
-#include "actors/pets/PetAI.h"
 #include "data/pets/Animals.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "ui/framework/controls/gauges/HyperGaugeViewer.h"
@@ -52,8 +52,7 @@ void CombatTargetPortrait::SetPortrait(const DamageableEntity::Ptr& entity) {
     }
     // A pet shows the portrait of the animal it is.
     const auto* pet = object->Get<PetAI>();
-    const std::string portrait =
-        Yaml::AnimalYaml::GetPortrait(pet ? pet->AnimalEntityType : entity->GetEntityTypeId());
+    const std::string portrait = Yaml::AnimalYaml::GetPortrait(pet ? pet->AnimalEntityType : entity->GetEntityTypeId());
     if (portrait.empty()) return;
     _portraitAnimal->GetNode()->SetActive(true);
     _portraitAnimal->SetSprite(portrait);

@@ -110,8 +110,8 @@ void InventoryGroup::AddInteractionHandlers() {
     interaction.AddInteractionHandler(
         I::Take, onArtifact([](InventoryGroup& bag, const Artifact& artifact) { bag.OpenPickUpPopup(artifact); }));
     interaction.AddInteractionHandler(I::Feeding, {this, [this](InteractionObject* target) {
-                                                        if (target) OpenPetFeedingPopup(target->EntityId());
-                                                    }});
+                                                       if (target) OpenPetFeedingPopup(target->EntityId());
+                                                   }});
 }
 
 void InventoryGroup::OpenArtifactInventory(const Artifact& artifact, bool onlyTakeOut) {
@@ -229,7 +229,8 @@ void InventoryGroup::OpenPetFeedingPopup(const std::string& petEntityId) {
                              MessageBox* box = UIManager::GetMessageBox();
                              if (!box) return;
                              box->ShowLockConfirm(chosen, {this, [petEntityId](const std::vector<std::string>& ids) {
-                                                               PetManager::FeedPet(petEntityId, ids, {Forever(), &FeedingAnswered});
+                                                               PetManager::FeedPet(petEntityId, ids,
+                                                                                   {Forever(), &FeedingAnswered});
                                                            }});
                          }});
     popup->Show();

@@ -57,8 +57,8 @@ void DomesticationStatDiffWidget::Set(const std::string& title, const std::strin
 
 std::pair<std::string, std::string> DomesticationRewardPopup::GetStatData(const Messages::DomesticationResult& result,
                                                                           Derived ability) {
-    const bool known = result.Stat && result.Stat->contains(ability) && result.Original &&
-                       result.Original->contains(ability);
+    const bool known =
+        result.Stat && result.Stat->contains(ability) && result.Original && result.Original->contains(ability);
     if (!known) {
         // The server names every listed ability; one it left out reads as 0.
         static bool logged = false;
@@ -133,18 +133,18 @@ DomesticationRewardPopup& DomesticationRewardPopup::SetConfirm(std::string text,
 
 void DomesticationRewardPopup::ShowPurchased(const Messages::DomesticationResult& result) {
     if (!result.ReinId || result.ReinId->empty() || !InventorySystem::HasInstance()) return;
-    InventorySystem::Instance()->AddOnItemEvent(*result.ReinId, {Forever(), [result](const ItemData& item) {
-                                                                     auto* popup =
-                                                                         PopupGroup::Take<DomesticationRewardPopup>();
-                                                                     if (!popup) return;
-                                                                     const auto* pet = item.Pet();
-                                                                     const auto* record = pet && *pet ? &**pet : nullptr;
-                                                                     popup->SetLevel(item.Level)
-                                                                         .SetType(record ? PetExtension::GetAnimalType(*record) : 0)
-                                                                         .SetResult(result)
-                                                                         .SetConfirm(_("확인"));
-                                                                     popup->Show();
-                                                                 }});
+    InventorySystem::Instance()->AddOnItemEvent(*result.ReinId,
+                                                {Forever(), [result](const ItemData& item) {
+                                                     auto* popup = PopupGroup::Take<DomesticationRewardPopup>();
+                                                     if (!popup) return;
+                                                     const auto* pet = item.Pet();
+                                                     const auto* record = pet && *pet ? &**pet : nullptr;
+                                                     popup->SetLevel(item.Level)
+                                                         .SetType(record ? PetExtension::GetAnimalType(*record) : 0)
+                                                         .SetResult(result)
+                                                         .SetConfirm(_("확인"));
+                                                     popup->Show();
+                                                 }});
 }
 
 void DomesticationRewardPopup::FillData() {

@@ -37,8 +37,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PetItemInteractionPopup, _titleLabel, _nameLabel, _infoLabel, _ageLabel, _portraitSprite,
-                 _profileWidget, _ageWidget, _taskStatus,
-                 _itemList, _petFeedTagsPredictWidget, _okBtn, _cancelBtn, _marketBtn, _layout);
+                 _profileWidget, _ageWidget, _taskStatus, _itemList, _petFeedTagsPredictWidget, _okBtn, _cancelBtn,
+                 _marketBtn, _layout);
 
 using L10N::T::_;
 
@@ -52,7 +52,9 @@ constexpr int DefaultCardWidth = 400;
 constexpr const char* QuestionIcon = "img_loading_unknown_question1";
 constexpr const char* EnergyIcon = "[51A3C3][icon=pet_energy][-]";
 
-double Now() { return Times::ServerNow(); }
+double Now() {
+    return Times::ServerNow();
+}
 
 std::string TasteOf(int petEntityType) {
     const auto* row = Yaml::Pets::Get(petEntityType);
@@ -95,9 +97,8 @@ void PetItemInteractionPopup::ResetArguments() {
     _okBtn->SetClickSound(UISound::ClickType::ButtonDefault);
 }
 
-PetItemInteractionPopup& PetItemInteractionPopup::SetAsFeeding(Messages::Pet pet,
-                                                               std::optional<Messages::TaskStatus> task,
-                                                               OnList onConfirm) {
+PetItemInteractionPopup&
+PetItemInteractionPopup::SetAsFeeding(Messages::Pet pet, std::optional<Messages::TaskStatus> task, OnList onConfirm) {
     ResetArguments();
     _petTask = std::pair(std::move(pet), std::move(task));
     _onListConfirm = std::move(onConfirm);
@@ -132,7 +133,7 @@ void PetItemInteractionPopup::FillProfile(const Messages::Pet& pet) {
 
 SyncString PetItemInteractionPopup::GetPetDescription(const Messages::Pet& pet, float energyBonus) {
     const std::string format = L10N::T::Format("{0:lv:}  <bar/>  {1} [icon=img_loading_unknown_question1]  <bar/>  {2}",
-                                 pet.Statistics.Level, TasteOf(pet.EntityType), "{0}");
+                                               pet.Statistics.Level, TasteOf(pet.EntityType), "{0}");
     const Gauge hungry = pet.Stat.Hungry;
     return SyncString(SyncString::UpdateDelegate{
         Forever(), [format, hungry, energyBonus](std::string& text, float& period) {
@@ -277,7 +278,8 @@ bool PetItemInteractionPopup::PassesElixirCheck() {
     box->AddKeyValueInfo(_("실제로 적용되는 회복량"),
                          L10N::T::Format("<alert>{0}</alert>", TimedeltaFormatter::Format(applicable, 2, "min")));
     box->Show(_("선택한 영약의 회복량이 실제 적용량보다 많습니다.\n그래도 먹이시겠습니까?"),
-              MessageBox::OnOkCancel{this, [this](bool confirmed) {
+              MessageBox::OnOkCancel{this,
+                                     [this](bool confirmed) {
                                          if (confirmed) Confirmed();
                                      }},
               _("먹이기"));

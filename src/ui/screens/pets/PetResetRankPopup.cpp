@@ -75,7 +75,8 @@ std::vector<std::string> PetResetRankPopup::BonusAttributes(const Messages::Pet&
     const auto& milestones = pet.Statistics.MilestonesInformation;
     std::vector<std::string> tags;
     for (const auto& [tag, value] : pet.Stat.Tags) {
-        const bool found = std::ranges::any_of(milestones, [&](const auto& milestone) { return milestone.TagId == tag; });
+        const bool found =
+            std::ranges::any_of(milestones, [&](const auto& milestone) { return milestone.TagId == tag; });
         if (!found) tags.push_back(tag);
     }
     return tags;
@@ -192,17 +193,17 @@ void PetResetRankPopup::AskToDraw() {
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
     _isWait = true;
-    box->Show(_("정말 진행하시겠습니까?"),
-              _("<alert>[icon=icon_make_alert] 재접속, 전투, 상점 등으로 화면이 전환되면 등급 초기화가 완료되지 않을 수 "
-                "있습니다. 안전한 장소에서 진행하시는 것을 추천드립니다.</alert>"),
-              MessageBox::OnOkCancel{this, [this](bool confirmed) {
-                                         if (!confirmed) {
-                                             _isWait = false;
-                                             return;
-                                         }
-                                         PetManager::RevertPetRank(_pet.EntityId,
-                                                                   {this, &PetResetRankPopup::OnCandidate});
-                                     }});
+    box->Show(
+        _("정말 진행하시겠습니까?"),
+        _("<alert>[icon=icon_make_alert] 재접속, 전투, 상점 등으로 화면이 전환되면 등급 초기화가 완료되지 않을 수 "
+          "있습니다. 안전한 장소에서 진행하시는 것을 추천드립니다.</alert>"),
+        MessageBox::OnOkCancel{this, [this](bool confirmed) {
+                                   if (!confirmed) {
+                                       _isWait = false;
+                                       return;
+                                   }
+                                   PetManager::RevertPetRank(_pet.EntityId, {this, &PetResetRankPopup::OnCandidate});
+                               }});
 }
 
 void PetResetRankPopup::OnCandidate(const std::optional<Messages::RevertPetRankCandidate>& candidate) {

@@ -24,7 +24,9 @@ namespace {
 constexpr double FadeStart = 0.9;
 constexpr double FadeLength = 0.1;
 
-double Now() { return Times::ServerNow(); }
+double Now() {
+    return Times::ServerNow();
+}
 
 float FillBefore(double end, double now, float duration) {
     if (duration <= 0) return 1;
@@ -61,9 +63,8 @@ void PetTaskProgressWidget::Set(const Messages::Pet& pet, const Messages::TaskSt
         _progressSprite->GetNode()->SetActive(true);
         _finishedSprite->GetNode()->SetActive(false);
         _predictProgressSprite->GetNode()->SetActive(_modifiedTaskTime.has_value());
-        _timerLabel->SetText(SyncString(SyncString::UpdateDelegate{this, [this](std::string& text, float& period) {
-                                                                        UpdateTimer(text, period);
-                                                                    }}));
+        _timerLabel->SetText(SyncString(
+            SyncString::UpdateDelegate{this, [this](std::string& text, float& period) { UpdateTimer(text, period); }}));
         if (row && pet.Statistics.Level > 0) {
             if (row->Type == Shared::Animal::PetTaskType::Training) {
                 _iconList.push_back({.Icon = "pet_move_compi_01"});
@@ -138,7 +139,7 @@ void PetTaskProgressWidget::UpdateTimer(std::string& text, float& period) const 
         const double predicted = std::clamp(*_modifiedTaskTime - now, 0.0, static_cast<double>(_duration));
         const std::string left = TimedeltaFormatter::Format(remaining, 2, "sec");
         text = L10N::T::Format("{0} [preset=animation_arrow] <em>{1}</em>", left,
-                          TimedeltaFormatter::Format(predicted, 2, "sec"));
+                               TimedeltaFormatter::Format(predicted, 2, "sec"));
     } else {
         text = remaining > 0 ? TimedeltaFormatter::Format(remaining, 2, "sec") : std::string();
     }

@@ -29,7 +29,9 @@ using testing::HasSubstr;
 
 constexpr double Day = 86400;
 
-double Now() { return Connections::Frontend().GetPredictedServerTime(); }
+double Now() {
+    return Connections::Frontend().GetPredictedServerTime();
+}
 
 void Bag(std::initializer_list<std::tuple<std::string, std::string, OrderedMap<std::string, float>>> foods) {
     auto& bag = InventorySystem::Instance()->PlayerInventory();

@@ -8,8 +8,8 @@
 #include "actors/structures/Artifact.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
-#include "logic/social/SocialSystem.h"
 #include "data/structures/Blueprints.h"
+#include "logic/social/SocialSystem.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
@@ -36,7 +36,8 @@ std::optional<Color> PetColor(const CharacterBehavior& character) {
     if (!pet) return std::nullopt;
     if (pet->IsLocalPlayersPet()) return OwnPetColor;
     const auto record = PetManager::HasInstance() ? PetManager::Instance()->GetPet(character.EntityId) : std::nullopt;
-    const bool friendly = record && SocialSystem::HasInstance() && SocialSystem::Instance()->IsFriend(record->TamerEntityId);
+    const bool friendly =
+        record && SocialSystem::HasInstance() && SocialSystem::Instance()->IsFriend(record->TamerEntityId);
     return friendly ? Color(PresetColor::UIFriendlyPink) : Colors::White;
 }
 
