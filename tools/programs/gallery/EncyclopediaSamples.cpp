@@ -5,7 +5,9 @@
 #include "data/util/Loader.h"
 #include "logic/encyclopedia/FarmingEncyclopediaSystem.h"
 #include "logic/memos/MemoSystem.h"
+#include "engine/scene/Frame.h"
 #include "ui/screens/encyclopedia/EncyclopediaGroup.h"
+#include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
 
 namespace Tarvish::Gallery {
 
@@ -19,6 +21,25 @@ EncyclopediaGroup& WithNotes(Node& screen) {
     auto& group = *screen.Get<EncyclopediaGroup>();
     group.Close();
     return group;
+}
+
+/// One crop's entry: wheat growing with its first trait open to choose, or pumpkins with both chosen.
+void ShowCrop(Node& node, const char* key) {
+    Yaml::Util::Loader::Load();
+    using Data = Messages::FarmingEncyclopediaData;
+    Messages::FarmingEncyclopedia answer;
+    answer.Data["seed_wheat"] =
+        Data{.CurrentExp = 610, .CurrentLevel = 6, .CurrentLevelExpThreshold = 500, .NextLevelExpThreshold = 720};
+    answer.Data["seed_pumpkin"] = Data{.CurrentExp = 900,
+                                       .CurrentLevel = 10,
+                                       .CurrentLevelExpThreshold = 800,
+                                       .NextLevelExpThreshold = 800,
+                                       .MasteryLevelToIndex = {{5, 0}, {10, 1}}};
+    FarmingEncyclopediaSystem::Instance()->Apply(answer);
+    auto& popup = *node.Get<FarmingEncyclopediaPopup>();
+    popup.Set(key);
+    popup.Show();
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
 }
 
 /// Corn finished with a trait to choose, wheat growing, carrots not grown yet and pumpkins finished with a trait.
@@ -48,6 +69,8 @@ void ShowFarming(Node& screen) {
 
 const bool registered = [] {
     AddSample("ui/screens/encyclopedia/EncyclopediaGroup", ShowFarming, "farming");
+    AddSample("Popup/FarmingEncyclopediaPopup", [](Node& node) { ShowCrop(node, "seed_wheat"); });
+    AddSample("Popup/FarmingEncyclopediaPopup", [](Node& node) { ShowCrop(node, "seed_pumpkin"); }, "mastered");
     AddSample("ui/screens/encyclopedia/EncyclopediaGroup", [](Node& screen) { WithNotes(screen).Open(); }, "memos");
     AddSample(
         "ui/screens/encyclopedia/EncyclopediaGroup", [](Node& screen) { WithNotes(screen).Open(MemoType::Fiction, 4); },
