@@ -6,7 +6,10 @@
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehiclePet.h"
+#include "engine/scene/Scene.h"
+#include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
@@ -17,6 +20,7 @@
 #include "net/messages/items/Inventory.h"
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
+#include "net/messages/players/Appearance.h"
 #include "net/messages/players/Movement.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
@@ -109,6 +113,22 @@ void ConfirmMessageBox(Player& player, std::string_view button) {
     player.Wait(0.4);
     player.Click(Concat("MessageBox/", Player::Label(button)));
     player.WaitUntil("the question answered", [] { return !UIManager::GetMessageBox()->IsShow(); });
+}
+
+/// The local player's display as the server shows it, on the pet or off it.
+Messages::PlayerDisplay Riding(const Online::OnlineWorld& world, bool onPet) {
+    const auto* me = std::ranges::find_if(world.Script().Entering, [](const auto& record) {
+                         return record.template As<Messages::AppearPlayer>() != nullptr;
+                     })->As<Messages::AppearPlayer>();
+    Messages::PlayerDisplay display = me->Display;
+    display.BoardingOn = onPet ? Shared::Display::BoardingOn::Pet : Shared::Display::BoardingOn::None;
+    display.VehicleEntityId = onPet ? PetId : "";
+    return display;
+}
+
+bool RidesMossy() {
+    const Driver* driver = PlayerBehavior::LocalPlayer() ? PlayerBehavior::LocalPlayer()->Driver.Get() : nullptr;
+    return driver && driver->IsRiding() && Mossy() && driver->Vehicle() == Mossy()->Vehicle();
 }
 
 /// Opens the list of the pet screen's actions and chooses the one of that caption.
@@ -301,6 +321,65 @@ JOURNEY(online_pet_care) {
     player.Look("pet_bought");
     player.ClickAt(Player::CenterOf(*reward()->ConfirmButton().GetNode()));
     player.WaitUntil("the popup closed", [&] { return !reward()->IsVisible(); });
+}
+
+JOURNEY(online_riding) {
+    Online::OnlineWorld world(Online::Fixture::Named("riding"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
+
+    player.Step("the pet appearing near its master");
+    world.Push(MossyAppears());
+    player.WaitUntil("the pet's body", [] { return Mossy() && Mossy()->CurState() != PetState::Invalid; }, 15);
+    player.WaitUntil(
+        "the pet beside its master",
+        [] {
+            return Mossy()->CurState() == PetState::Idle &&
+                   FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
+        },
+        30);
+    player.Hold(KeyCode::D, 1.5);
+
+    player.Step("mounting the pet from its menu");
+    TouchMossy(player);
+    player.Expect(EntryOf(Interaction::Mount) != nullptr, "a saddled pet offers a ride");
+    ChooseEntry(player, Interaction::Mount);
+    player.WaitUntil("the mount asked", [&] { return heard("Mount") == 1; }, 10);
+    world.Push(Riding(world, true));
+    player.WaitUntil("the player on the pet", [] { return RidesMossy(); }, 10);
+    player.Expect(Mossy()->Vehicle()->Saddle() != nullptr, "the saddle on its back");
+    player.Expect(Mossy()->CurState() == PetState::Riding, "the pet carrying its rider");
+    player.Wait(1.5);
+    player.Look("riding");
+
+    player.Step("riding along the shore");
+    const Vector3 start = Mossy()->GetNode()->Position();
+    const auto travelled = [&] {
+        const Vector3 offset = Mossy()->GetNode()->Position() - start;
+        return glm::length(Vector2(offset.x, offset.z));
+    };
+    // A rock or a tree may stand in the way; then the other way along the shore.
+    for (const KeyCode key : {KeyCode::D, KeyCode::A, KeyCode::W})
+        if (travelled() < 200) player.Hold(key, 2);
+    player.Expect(travelled() > 200, "the pet carried its rider away");
+    player.Expect(RidesMossy(), "still riding");
+    player.Look("riding_moved");
+
+    player.Step("getting off");
+    ContextActionButtonBase* off = nullptr;
+    player.WaitUntil("the button to get off", [&] {
+        for (auto* button : Scene::FindAll<ContextActionButtonBase>())
+            if (button->GetNode()->IsActive() && button->Menu.Action == Interaction::Dismount) off = button;
+        return off != nullptr;
+    });
+    player.ClickAt(Player::CenterOf(*off->GetNode()));
+    player.WaitUntil("the dismount asked", [&] { return heard("Unmount") == 1; }, 10);
+    world.Push(Riding(world, false));
+    player.WaitUntil("the player off the pet", [] { return !RidesMossy(); }, 10);
+    player.WaitUntil("the pet walking beside its master again", [] { return Mossy()->CurState() != PetState::Riding; });
+    player.Wait(1);
+    player.Look("riding_off");
 }
 
 } // namespace Tarvish::Testing

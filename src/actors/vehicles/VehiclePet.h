@@ -37,6 +37,13 @@ public:
     void ContextActionFinder(std::vector<InteractionMenuData>& result) override;
     /// Whether it can carry a rider: it must have a saddle to sit on.
     bool CanCarryRider() const { return IsRidable && static_cast<bool>(_saddlePrefab); }
+    /// Puts the saddle on its back once; true when it has none to put on, so that it cannot carry a rider.
+    bool SetupSaddle(bool setupSaddle, bool setupHelmet, bool hasRope) override;
+    /// The rider sits on the saddle.
+    bool AttachDriver(Tarvish::Driver& driver, Node* saddle = nullptr) override;
+    Node* Saddle() const { return _saddle.Get(); }
+    /// The model path after its last "/": it names the rider's motions for this pet.
+    std::string PrefabName() const;
 
 private:
     void OnAwake() override;
@@ -50,6 +57,7 @@ private:
     float _distanceThreshould = 200;
     float _maxFollowDistance = 3200;
     Ref<AnimalBehavior> _animal;
+    Ref<Node> _saddle;
 };
 
 } // namespace Tarvish
