@@ -84,13 +84,17 @@ JOURNEY(online_encyclopedia) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("opening a crop of the farming encyclopedia");
-    // Online the menu holds more entries than it shows at once: its grid scrolls up to the encyclopedia.
-    player.Click("MenuButton");
-    player.WaitFor("Character");
-    const Vector2 grid = Player::CenterOf(*player.Find("Character"));
-    player.Drag(grid - Vector2(0, 200), grid + Vector2(0, 120), 0.1);
-    player.Wait(0.5);
-    player.Click("Encyclopedia");
+    if (player.IsMobile()) {
+        Road::ChooseFromMenu(player, "Encyclopedia");
+    } else {
+        // Online the PC's menu holds more entries than it shows at once: its grid scrolls up to the encyclopedia.
+        player.Click("MenuButton");
+        player.WaitFor("Character");
+        const Vector2 grid = Player::CenterOf(*player.Find("Character"));
+        player.Drag(grid - Vector2(0, 200), grid + Vector2(0, 120), 0.1);
+        player.Wait(0.5);
+        player.Click("Encyclopedia");
+    }
     player.WaitUntil("the encyclopedia", [] { return Encyclopedia().IsOpened(); });
     EncyclopediaCropWidget* wheat = nullptr;
     player.WaitUntil("the wheat among the crops", [&] {

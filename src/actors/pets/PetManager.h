@@ -79,6 +79,8 @@ public:
     /// Feeds a pet that stays in the grow cage at that tile.
     static void FeedPet(const std::string& cageId, Point2 tile, const std::string& petId,
                         std::vector<std::string> itemIds, Callback<void(bool)> onResult = {});
+    /// Gets off the structure that the local player rides, such as a catapult; nothing on anything else.
+    static void UnmountVehicle();
     /// Draws a new rank for the pet; none when the server refused.
     static void RevertPetRank(const std::string& petId,
                               Callback<void(const std::optional<Messages::RevertPetRankCandidate>&)> onResult);

@@ -3,6 +3,9 @@
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/pets/PetManager.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleBase.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
@@ -13,6 +16,7 @@
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/pets/PetGrowth.h"
+#include "net/messages/players/Mounts.h"
 #include "net/messages/session/Replies.h"
 
 #include <algorithm>
@@ -93,6 +97,15 @@ void PetManager::FeedPet(const std::string& petId, std::vector<std::string> item
 void PetManager::FeedPet(const std::string& cageId, Point2 tile, const std::string& petId,
                          std::vector<std::string> itemIds, Callback<void(bool)> onResult) {
     SendForResult(Messages::FeedInCage{cageId, tile, petId, std::move(itemIds)}, std::move(onResult));
+}
+
+void PetManager::UnmountVehicle() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const auto* prop = player && player->Driver ? dynamic_cast<VehicleProp*>(player->Driver->Vehicle()) : nullptr;
+    const Node* node = prop ? prop->GetArtifact() : nullptr;
+    const auto* structure = node ? node->Get<Artifact>() : nullptr;
+    if (!structure) return;
+    Connections::Frontend().Send(Messages::UnmountVehicle{structure->EntityId, structure->WorldTile});
 }
 
 void PetManager::RevertPetRank(const std::string& petId,

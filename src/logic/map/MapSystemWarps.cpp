@@ -7,6 +7,7 @@
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/Timers.h"
@@ -116,8 +117,11 @@ void MapSystem::RequestWarpBackCost(Callback<void(int64_t)> callback) {
 }
 
 void MapSystem::UnmountAndDoWarp(WarpRequest onFinished, std::string warpMsg) {
-    // TODO(riding): get off the mount first (VehicleBase::RequestUnmountIfRiding, at once) and warp once off it.
-    DoWarp(onFinished, warpMsg);
+    // Off the mount first, at once, and the warp once off it.
+    VehicleBase::RequestUnmountIfRiding(true, {Instance().Get(), [onFinished, warpMsg] {
+                                                  if (MapSystem::HasInstance())
+                                                      MapSystem::Instance()->DoWarp(onFinished, warpMsg);
+                                              }});
 }
 
 void MapSystem::DoWarp(const WarpRequest& onFinished, const std::string& warpMsg) {

@@ -1,4 +1,5 @@
 #include "ui/screens/combat/CombatGroup.h"
+#include "actors/pets/PetManager.h"
 
 #include "actors/ImmovableBase.h"
 #include "actors/ObjectIdentifier.h"
@@ -335,7 +336,7 @@ void CombatGroup::OnReceiveBackMessage() {
 bool CombatGroup::LeaveBattleView() {
     switch (BattleView) {
     case View::Mount:
-        // TODO(pets): the pet manager's UnmountVehicle sends the unmount request.
+        PetManager::UnmountVehicle();
         return true;
     case View::Battle:
         if (Combat().CombatMode()) {
