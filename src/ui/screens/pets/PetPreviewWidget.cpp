@@ -50,12 +50,14 @@ void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo&) 
     _petInfoLabel->SetText(PetUtil::GetPetInfoString(pet));
 
     const bool dead = PetUtil::IsDead(pet);
-    // TODO(pets): SetupSaddle on a ridable pet that neither grazes nor sits in a cage (row->IsRidable, !grazing).
+    // A pet that the player may ride wears its saddle; one out grazing or in a cage does not.
+    const bool saddled = row->IsRidable && !pet.Stat.GrazedAt && !PetUtil::IsCaged(pet);
     _petPreviewViewer->GetNode()->SetActive(true);
     _petPreviewViewer->SetPlainModel(animal->PrefabPath(),
                                      {.CameraAngle = CameraAngle,
                                       .Rotation = ModelRotation,
-                                      .Loaded = {this, [dead](Node* model) {
+                                      .Loaded = {this, [dead, saddled](Node* model) {
+                                                     if (saddled) UIModelViewer::SetupSaddle(model);
                                                      if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model);
                                                      UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
                                                  }}});
