@@ -1,4 +1,5 @@
 // The pet screen with a few pets held, grazing and in a cage, and without any.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "app/GameManager.h"
@@ -64,7 +65,8 @@ Messages::PetsInfo SamplePets() {
 PetGroup* Prepare(Node& screen) {
     GameManager::ClusterMode = ClusterMode::Online;
     GameManager::Region = std::make_shared<Region>();
-    Yaml::Util::Loader::Load();
+    // The preview's stage and the animals' models.
+    LoadModels();
     Messages::Statistics statistics{.Level = 20};
     statistics.DerivedsAbilities[Derived::MaxTamingPet] = 6;
     Connections::Frontend().Handle(statistics);
@@ -75,7 +77,7 @@ void Show(Node& screen, const std::optional<Messages::PetsInfo>& info, PetOwnTyp
     auto& pets = *Prepare(screen);
     pets.SetPetList(info);
     if (info) pets.SelectTab(static_cast<int>(tab));
-    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
+    for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
 }
 
 void ShowSwap(Node& node) {
