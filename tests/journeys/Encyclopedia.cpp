@@ -7,14 +7,14 @@
 #include "journeys/Journey.h"
 #include "logic/memos/MemoSystem.h"
 #include "support/client/journey/Road.h"
-#include "ui/framework/screens/UIManager.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/encyclopedia/EncyclopediaCropWidget.h"
 #include "ui/screens/encyclopedia/EncyclopediaGroup.h"
-#include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
 #include "ui/screens/encyclopedia/EncyclopediaMemoPage.h"
 #include "ui/screens/encyclopedia/EncyclopediaMemoWidget.h"
+#include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
 
 #include <regex>
 
@@ -121,9 +121,8 @@ JOURNEY(online_encyclopedia) {
     player.Wait(0.4);
     player.Click(Concat("MessageBox/", Player::Label("확인")));
     // The fixture answers only this very choice; any other would fail the journey as unexpected.
-    player.WaitUntil("the choice taken", [&] {
-        return popup()->Rows()[0]->Options()[1]->CurrentState() == State::Acquired;
-    }, 10);
+    player.WaitUntil(
+        "the choice taken", [&] { return popup()->Rows()[0]->Options()[1]->CurrentState() == State::Acquired; }, 10);
     player.Expect(popup()->Rows()[0]->Options()[0]->CurrentState() == State::Unselected, "the other option set aside");
     player.Look("crop_mastered");
 }

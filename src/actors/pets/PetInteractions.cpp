@@ -87,7 +87,11 @@ void PetManager::AddInteractionHandlers() {
                                            auto* screen = animal ? UIManager::FindScript<PetGroup>() : nullptr;
                                            if (screen) screen->Open(animal->EntityId);
                                        }});
-    // TODO(pets): the active skills (PetActiveSkill).
+    interaction.AddInteractionHandler(Interaction::PetActiveSkill,
+                                      {this, [this](InteractionObject*) {
+                                           if (GetPet(_playerPetId))
+                                               UsePetActiveSkill(InteractionSystem::CurrentMenu.Id);
+                                       }});
 }
 
 } // namespace Tarvish

@@ -1,4 +1,5 @@
 #include "actors/pets/PetManager.h"
+#include "actors/pets/PetSkillStates.h"
 #include "ui/screens/pets/DomesticationRewardPopup.h"
 
 #include "actors/ObjectIdentifier.h"
@@ -21,6 +22,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
@@ -30,7 +32,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(PetManager);
 
-PetManager::PetManager() = default;
+PetManager::PetManager() : _skillStates(std::make_unique<PetSkillStates>()) {}
 PetManager::~PetManager() = default;
 
 void PetManager::OnStart() {
@@ -52,8 +54,16 @@ void PetManager::OnStart() {
     OnDomesticationResult.Add(
         this, [](const Messages::DomesticationResult& record) { DomesticationRewardPopup::ShowPurchased(record); });
     frontend.On<Messages::GrazedPets>(this, &PetManager::OnGrazedPets);
-    frontend.On<Messages::PetActiveSkillUsed>(
-        this, [this](const Messages::PetActiveSkillUsed& record) { PetActiveSkillUsed.Raise(record); });
+    frontend.On<Messages::PetActiveSkillUsed>(this, [this](const Messages::PetActiveSkillUsed& record) {
+        _skillStates->Used(record.SkillId);
+        PetActiveSkillUsed.Raise(record);
+    });
+    frontend.On<Messages::PetActiveSkillCanceled>(this, [this](const Messages::PetActiveSkillCanceled& record) {
+        _skillStates->Canceled(record.SkillId);
+        PetActiveSkillCanceled.Raise(record);
+    });
+    if (InteractionSystem::HasInstance())
+        InteractionSystem::Instance()->RegisterContextActionFinder({this, &PetManager::ContextActionFinder});
     GameManager::Instance()->AddOnReady(this, &PetManager::FetchGrazedPets);
 }
 
@@ -100,7 +110,8 @@ void PetManager::UpdateRecord(const Messages::Pet& pet) {
     _pets[pet.EntityId] = pet;
     if (PetAI* object = GetPetObject(pet.EntityId); object && object->TargetAnimal)
         UpdatePet(pet, *object->TargetAnimal);
-    // TODO(pets): the local player's pet's skill states.
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    if (local && pet.TamerEntityId == local->EntityId) _skillStates->Set(pet);
     if (previous) PetChanged.Raise(*previous, pet);
 }
 
@@ -195,7 +206,10 @@ void PetManager::OnPlayerAppeared(PlayerBehavior* player) {
 }
 
 void PetManager::OnDisappearPet(const Messages::DisappearPet& record) {
-    if (record.EntityId == _playerPetId) _playerPetId.clear();
+    if (record.EntityId == _playerPetId) {
+        _playerPetId.clear();
+        _skillStates->Set(std::nullopt);
+    }
     _pets.erase(record.EntityId);
     Ref<PetAI> pet(GetPetObject(record.EntityId));
     _petObjects.erase(record.EntityId);

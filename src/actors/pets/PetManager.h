@@ -5,6 +5,7 @@
 
 #include "core/maths/Point2.h"
 #include "core/scene/Singleton.h"
+#include "core/shared/Pet.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
@@ -23,6 +24,7 @@ struct DisappearPet;
 struct DomesticationResult;
 struct GrazedPets;
 struct Move;
+struct PetActiveSkillCanceled;
 struct PetActiveSkillUsed;
 struct PetsInfo;
 struct RevertPetRankCandidate;
@@ -31,6 +33,8 @@ struct RevertPetRankCandidate;
 class AnimalBehavior;
 class GrazingPetManager;
 class PetAI;
+class PetSkillStates;
+struct InteractionMenuData;
 class PlayerBehavior;
 class Prefab;
 
@@ -48,8 +52,16 @@ public:
     Event<AnimalBehavior*> PetDisappeared;
     Event<const Messages::Pet&, const Messages::Pet&> PetChanged;
     Event<const Messages::DomesticationResult&> OnDomesticationResult;
-    /// The local player's pet used a special action.
+    /// The local player's pet used a special action, or the server called it off.
     Event<const Messages::PetActiveSkillUsed&> PetActiveSkillUsed;
+    Event<const Messages::PetActiveSkillCanceled&> PetActiveSkillCanceled;
+
+    /// The special actions of the local player's pet.
+    PetSkillStates& SkillStates() const { return *_skillStates; }
+    /// Reserves the action and asks for it; a refusal calls the reservation off.
+    void UsePetActiveSkill(const std::string& skillId);
+    /// The situation the local player is in, as the actions' contexts name them.
+    static Shared::Pet::SkillContext GetCurrentSkillContext();
 
     std::optional<Messages::Pet> GetPet(const std::string& entityId) const;
     PetAI* GetPetObject(const std::string& entityId) const;
@@ -107,6 +119,9 @@ private:
     void OnPlayerAppeared(PlayerBehavior* player);
     /// What a pet's menu runs.
     void AddInteractionHandlers();
+    /// The pet's special actions that fit the moment, and getting on or off it.
+    void ContextActionFinder(std::vector<InteractionMenuData>& result);
+    static void AddPetContextAction(const std::optional<Messages::Pet>& pet, std::vector<InteractionMenuData>& result);
     void Clear();
 
     OrderedMap<std::string, Ref<PetAI>> _petObjects;
@@ -114,6 +129,7 @@ private:
     OrderedMap<std::string, Messages::Pet> _pets;
     std::string _playerPetId;
     std::unique_ptr<GrazingPetManager> _grazingPetManager;
+    std::unique_ptr<PetSkillStates> _skillStates;
 };
 
 } // namespace Tarvish

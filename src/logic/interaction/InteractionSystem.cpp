@@ -6,7 +6,6 @@
 
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
-#include "actors/vehicles/VehiclePet.h"
 
 #include "actors/ObjectIdentifier.h"
 #include "actors/SelectableObject.h"
@@ -336,9 +335,6 @@ void InteractionSystem::GetContextActionList(std::vector<InteractionMenuData>& r
         driver->Vehicle()->ContextActionFinder(result);
         return;
     }
-    // The player's own pet offers getting on and off it.
-    if (const Driver* driver = player->Driver.Get(); driver && driver->IsVehicleKindOf<VehiclePet>())
-        driver->Vehicle()->ContextActionFinder(result);
     for (const auto& finder : std::vector(_contextActionFinders)) {
         if (finder) finder(result);
     }

@@ -1,13 +1,13 @@
 // The warps of the map system: the start text, the unstable items, the mount, and the timed request.
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
-#include "actors/vehicles/VehicleBase.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/Timers.h"
@@ -119,9 +119,9 @@ void MapSystem::RequestWarpBackCost(Callback<void(int64_t)> callback) {
 void MapSystem::UnmountAndDoWarp(WarpRequest onFinished, std::string warpMsg) {
     // Off the mount first, at once, and the warp once off it.
     VehicleBase::RequestUnmountIfRiding(true, {Instance().Get(), [onFinished, warpMsg] {
-                                                  if (MapSystem::HasInstance())
-                                                      MapSystem::Instance()->DoWarp(onFinished, warpMsg);
-                                              }});
+                                                   if (MapSystem::HasInstance())
+                                                       MapSystem::Instance()->DoWarp(onFinished, warpMsg);
+                                               }});
 }
 
 void MapSystem::DoWarp(const WarpRequest& onFinished, const std::string& warpMsg) {

@@ -3,9 +3,9 @@
 
 #include "app/GameManager.h"
 #include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
 #include "logic/encyclopedia/FarmingEncyclopediaSystem.h"
 #include "logic/memos/MemoSystem.h"
-#include "engine/scene/Frame.h"
 #include "ui/screens/encyclopedia/EncyclopediaGroup.h"
 #include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
 

@@ -335,9 +335,7 @@ void CombatGroup::OnReceiveBackMessage() {
 
 bool CombatGroup::LeaveBattleView() {
     switch (BattleView) {
-    case View::Mount:
-        PetManager::UnmountVehicle();
-        return true;
+    case View::Mount: PetManager::UnmountVehicle(); return true;
     case View::Battle:
         if (Combat().CombatMode()) {
             if (Combat().BattleLeaveAvailableAt().Value() < Time::Now()) CombatSystem::ExitBattle();
@@ -359,7 +357,7 @@ void CombatGroup::UseBattleAction(const std::string& id) {
 }
 
 void CombatGroup::UsePetAction(const std::string& id) {
-    // TODO(pets): the pet manager's UsePetActiveSkill with that id.
+    if (PetManager::HasInstance()) PetManager::Instance()->UsePetActiveSkill(id);
 }
 
 void CombatGroup::UseTaming() {

@@ -74,7 +74,7 @@ void FarmingMasterySelectWidget::Set(int index, const std::string& modifierId, f
 void FarmingMasterySelectWidget::SetState(State state) {
     _state = state;
     const bool bright = state == State::Acquired || state == State::Selectable;
-    const Color color = bright                     ? Color(PresetColor::UIYellow)
+    const Color color = bright                       ? Color(PresetColor::UIYellow)
                         : state == State::Unselected ? Colors::White.WithAlpha(0.3f)
                                                      : Colors::White.WithAlpha(0.5f);
     _nameLabel->SetColor(color);
@@ -115,7 +115,7 @@ void FarmingMasteryWidget::Set(int level, const Messages::FarmingEncyclopediaDat
     const bool locked = !picked && data.CurrentLevel < level;
     _activateBorder->GetNode()->SetActive(!locked);
     for (std::size_t index = 0; index < shown; ++index) {
-        const State state = picked ? (static_cast<int>(index) == chosen->second ? State::Acquired : State::Unselected)
+        const State state = picked   ? (static_cast<int>(index) == chosen->second ? State::Acquired : State::Unselected)
                             : locked ? State::Locked
                                      : State::Selectable;
         _masteryWidgets[index]->SetState(state);
@@ -173,7 +173,8 @@ std::vector<FarmingMasteryWidget*> FarmingEncyclopediaPopup::Rows() const {
 }
 
 void FarmingEncyclopediaPopup::FillData() {
-    const auto* system = FarmingEncyclopediaSystem::HasInstance() ? FarmingEncyclopediaSystem::Instance().Get() : nullptr;
+    const auto* system =
+        FarmingEncyclopediaSystem::HasInstance() ? FarmingEncyclopediaSystem::Instance().Get() : nullptr;
     const auto* data = system && !_key.empty() ? system->GetFarmingEncyclopediaData(_key) : nullptr;
     if (!data) return;
     const auto* item = Yaml::EncyclopediaItems::Get(Shared::Encyclopedia::EncyclopediaType::Farming, _key);
@@ -251,7 +252,8 @@ void FarmingEncyclopediaPopup::UpdateLayout() {
 }
 
 void FarmingEncyclopediaPopup::OnSelectMastery(int level, int index) {
-    const auto* system = FarmingEncyclopediaSystem::HasInstance() ? FarmingEncyclopediaSystem::Instance().Get() : nullptr;
+    const auto* system =
+        FarmingEncyclopediaSystem::HasInstance() ? FarmingEncyclopediaSystem::Instance().Get() : nullptr;
     const auto* data = system ? system->GetFarmingEncyclopediaData(_key) : nullptr;
     MessageBox* box = UIManager::GetMessageBox();
     if (!data || !box) return;
@@ -263,15 +265,16 @@ void FarmingEncyclopediaPopup::OnSelectMastery(int level, int index) {
     const std::string key = _key;
     if (const auto chosen = data->MasteryLevelToIndex.find(level); chosen != data->MasteryLevelToIndex.end()) {
         if (chosen->second == index) return;
-        box->AddKeyValueInfo(L10N::T::Format("{0} [preset=animation_arrow] <em>{1}</em>", OptionText(optionAt(chosen->second)),
-                                             OptionText(optionAt(index))),
+        box->AddKeyValueInfo(L10N::T::Format("{0} [preset=animation_arrow] <em>{1}</em>",
+                                             OptionText(optionAt(chosen->second)), OptionText(optionAt(index))),
                              std::string());
         const auto* costs = Yaml::CostsYaml::Instance();
         const Yaml::Cost* cost = costs && costs->EncyclopediaMasterySwap ? &*costs->EncyclopediaMasterySwap : nullptr;
         box->ShowCostConfirm(cost, _("{0} {1:lv:} 작물 특성을 변경합니다.", CropName(key), level), std::string(),
                              {this, [key, level, index](bool confirmed) {
                                   if (confirmed)
-                                      FarmingEncyclopediaSystem::ChangeFarmingEncyclopediaMastery(key, level, index, false);
+                                      FarmingEncyclopediaSystem::ChangeFarmingEncyclopediaMastery(key, level, index,
+                                                                                                  false);
                               }});
         return;
     }
