@@ -39,6 +39,12 @@ Messages::Pet SamplePet(std::string id, uint16_t type, std::string name, int lev
                 .AgingSince = now - 86400 * 3,
                 .AgingUntil = now + 86400 * 11 + 3600 * 5};
     pet.Statistics = {.Level = level, .Exp = 140, .RequiredExp = 400};
+    // The first attribute found and accepted; the pet now works toward the next ones.
+    pet.Statistics.MilestonesInformation = {{.Level = 5, .MilestoneTableId = 1, .TagId = "swift", .Acquired = true},
+                                            {.Level = 10, .MilestoneTableId = 2},
+                                            {.Level = 20, .MilestoneTableId = 3},
+                                            {.Level = 30, .MilestoneTableId = 4}};
+    pet.Stat.LastMilestoneAccepted = true;
     pet.Statistics.DerivedAbilities = {{Derived::InventoryCapacity, 12},
                                        {Derived::Speed, 420},
                                        {Derived::Attack, 38},

@@ -24,6 +24,7 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
+#include "ui/screens/pets/PetMilestoneInfoWidget.h"
 #include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/screens/pets/SelectPetPopup.h"
@@ -69,6 +70,16 @@ void PetGroup::OnAwake() {
     _petList->PetSelected.Add(this, &PetGroup::OnPetSelect);
     _petInfoWidget->PetActionClicked.Add(this, &PetGroup::OnPetActionClick);
     _petPreview->Renamed.Add(this, &PetGroup::RenamePet);
+    PetMilestoneInfoWidget& milestones = _petPreview->Milestones();
+    milestones.MilestonePicked.Add(this, [](const Messages::Pet&, int) {
+        // TODO(pet milestone pick): the pick screen in milestone mode, which refreshes the list when it is done.
+    });
+    milestones.ActiveSkillPicked.Add(this, [](const Messages::Pet&) {
+        // TODO(pet milestone pick): the pick screen in special-action mode, which refreshes the list when it is done.
+    });
+    milestones.MilestoneHelpClicked.Add(this, [](const Messages::Pet&) {
+        // TODO(growth help): the pet's growth help popup.
+    });
 
     _petCountButton->Clicked.Add(this, [] { OnClickPetCountButton(); });
     // TODO(shop): the grazing counter opens the shop on the commodity "pet_grazable_slot", selected.

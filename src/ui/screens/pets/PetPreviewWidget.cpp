@@ -1,4 +1,5 @@
 #include "ui/screens/pets/PetPreviewWidget.h"
+#include "ui/screens/pets/PetMilestoneInfoWidget.h"
 
 #include "actors/pets/PetExtension.h"
 #include "core/text/L10N.h"
@@ -15,7 +16,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PetPreviewWidget, _petNameLabel, _petRaceLabel, _petInfoLabel, _petPreviewViewer);
+DEFINE_COMPONENT(PetPreviewWidget, _petNameLabel, _petRaceLabel, _petInfoLabel, _petPreviewViewer, _milestoneInfo);
 
 namespace {
 
@@ -36,7 +37,7 @@ void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo&) 
     _pet = pet;
     _petNameLabel->SetText(
         L10N::T::Format("{0} [c][FFFFFF96][icon=icon_chat_edit][-][/c]", PetExtension::GetPetName(pet, true)));
-    // TODO(pet milestones): the milestone strip of the pet, whose picks and help the screen answers.
+    _milestoneInfo->Set(pet);
 
     const auto* row = Yaml::Pets::Get(pet.EntityType);
     const auto* animal = row ? Yaml::AnimalYaml::Get(row->VehicleEntityType) : nullptr;
