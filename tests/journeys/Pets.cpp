@@ -108,6 +108,22 @@ void ChooseEntry(Player& player, Interaction code) {
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
 }
 
+/// The pet appears, settles beside its master, and trails to the side as the master walks along the shore, clear of
+/// the buttons along the bottom.
+void CallMossy(Player& player, Online::OnlineWorld& world) {
+    player.Step("the pet appearing near its master");
+    world.Push(MossyAppears());
+    player.WaitUntil("the pet's body", [] { return Mossy() && Mossy()->CurState() != PetState::Invalid; }, 15);
+    player.WaitUntil(
+        "the pet beside its master",
+        [] {
+            return Mossy()->CurState() == PetState::Idle &&
+                   FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
+        },
+        30);
+    player.Hold(KeyCode::D, 1.5);
+}
+
 void ConfirmMessageBox(Player& player, std::string_view button) {
     player.WaitUntil("the question", [] { return UIManager::GetMessageBox() && UIManager::GetMessageBox()->IsShow(); });
     player.Wait(0.4);
@@ -232,18 +248,7 @@ JOURNEY(online_pet_care) {
     Road::ReachOnlineIsland(player, world);
     const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
 
-    player.Step("the pet appearing near its master");
-    world.Push(MossyAppears());
-    player.WaitUntil("the pet's body", [] { return Mossy() && Mossy()->CurState() != PetState::Invalid; }, 15);
-    player.WaitUntil(
-        "the pet beside its master",
-        [] {
-            return Mossy()->CurState() == PetState::Idle &&
-                   FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
-        },
-        30);
-    // Along the shore: the pet trails to the side, clear of the buttons along the bottom.
-    player.Hold(KeyCode::D, 1.5);
+    CallMossy(player, world);
 
     player.Step("feeding the pet from its menu");
     TouchMossy(player);
@@ -329,17 +334,7 @@ JOURNEY(online_riding) {
     Road::ReachOnlineIsland(player, world);
     const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
 
-    player.Step("the pet appearing near its master");
-    world.Push(MossyAppears());
-    player.WaitUntil("the pet's body", [] { return Mossy() && Mossy()->CurState() != PetState::Invalid; }, 15);
-    player.WaitUntil(
-        "the pet beside its master",
-        [] {
-            return Mossy()->CurState() == PetState::Idle &&
-                   FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
-        },
-        30);
-    player.Hold(KeyCode::D, 1.5);
+    CallMossy(player, world);
 
     player.Step("mounting the pet from its menu");
     TouchMossy(player);

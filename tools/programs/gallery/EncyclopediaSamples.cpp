@@ -23,6 +23,15 @@ EncyclopediaGroup& WithNotes(Node& screen) {
     return group;
 }
 
+/// Pumpkins grown to the top, with both traits chosen.
+Messages::FarmingEncyclopediaData MasteredPumpkins() {
+    return {.CurrentExp = 900,
+            .CurrentLevel = 10,
+            .CurrentLevelExpThreshold = 800,
+            .NextLevelExpThreshold = 800,
+            .MasteryLevelToIndex = {{5, 0}, {10, 1}}};
+}
+
 /// One crop's entry: wheat growing with its first trait open to choose, or pumpkins with both chosen.
 void ShowCrop(Node& node, const char* key) {
     Yaml::Util::Loader::Load();
@@ -30,11 +39,7 @@ void ShowCrop(Node& node, const char* key) {
     Messages::FarmingEncyclopedia answer;
     answer.Data["seed_wheat"] =
         Data{.CurrentExp = 610, .CurrentLevel = 6, .CurrentLevelExpThreshold = 500, .NextLevelExpThreshold = 720};
-    answer.Data["seed_pumpkin"] = Data{.CurrentExp = 900,
-                                       .CurrentLevel = 10,
-                                       .CurrentLevelExpThreshold = 800,
-                                       .NextLevelExpThreshold = 800,
-                                       .MasteryLevelToIndex = {{5, 0}, {10, 1}}};
+    answer.Data["seed_pumpkin"] = MasteredPumpkins();
     FarmingEncyclopediaSystem::Instance()->Apply(answer);
     auto& popup = *node.Get<FarmingEncyclopediaPopup>();
     popup.Set(key);
@@ -52,11 +57,7 @@ void ShowFarming(Node& screen) {
     answer.Data["seed_wheat"] =
         Data{.CurrentExp = 260, .CurrentLevel = 4, .CurrentLevelExpThreshold = 200, .NextLevelExpThreshold = 320};
     answer.Data["seed_carrot"] = Data{};
-    answer.Data["seed_pumpkin"] = Data{.CurrentExp = 900,
-                                       .CurrentLevel = 10,
-                                       .CurrentLevelExpThreshold = 800,
-                                       .NextLevelExpThreshold = 800,
-                                       .MasteryLevelToIndex = {{5, 0}, {10, 1}}};
+    answer.Data["seed_pumpkin"] = MasteredPumpkins();
     FarmingEncyclopediaSystem::Instance()->Apply(answer);
     auto& group = *screen.Get<EncyclopediaGroup>();
     group.Close();
