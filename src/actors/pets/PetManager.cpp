@@ -26,6 +26,7 @@
 #include "net/Connections.h"
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
+#include "net/messages/players/Mounts.h"
 #include "ui/toolkit/TesselTools.h"
 
 namespace Tarvish {
@@ -64,6 +65,11 @@ void PetManager::OnStart() {
     });
     if (InteractionSystem::HasInstance())
         InteractionSystem::Instance()->RegisterContextActionFinder({this, &PetManager::ContextActionFinder});
+    // The server ends a balloon flight: the client gets off and answers once down.
+    frontend.On<Messages::UnmountAirBalloon>(this, [this] {
+        const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+        if (local && local->Driver && local->Driver->Vehicle()) UnmountAirbaloon();
+    });
     GameManager::Instance()->AddOnReady(this, &PetManager::FetchGrazedPets);
 }
 

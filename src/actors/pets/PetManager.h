@@ -55,6 +55,11 @@ public:
     /// The local player's pet used a special action, or the server called it off.
     Event<const Messages::PetActiveSkillUsed&> PetActiveSkillUsed;
     Event<const Messages::PetActiveSkillCanceled&> PetActiveSkillCanceled;
+    /// The local player has left the air balloon and told the server so.
+    Event<> AirBalloonUnmounted;
+
+    /// Leaves the air balloon once the dismount has played, then tells the server.
+    void UnmountAirbaloon();
 
     /// The special actions of the local player's pet.
     PetSkillStates& SkillStates() const { return *_skillStates; }

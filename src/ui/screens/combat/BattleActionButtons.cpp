@@ -1,14 +1,14 @@
 #include "ui/screens/combat/BattleActionButtons.h"
 
+#include "actors/pets/PetManager.h"
+#include "actors/pets/PetSkillStates.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
-#include "actors/pets/PetManager.h"
-#include "actors/pets/PetSkillStates.h"
-#include "data/pets/PetSkills.h"
 #include "data/constants/Constants.h"
+#include "data/pets/PetSkills.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/input/InputSystem.h"
@@ -217,7 +217,8 @@ void BattleActionButtons::RefreshPetAction() {
     for (const auto& available : pet ? pet->Statistics.AvailableActiveSkill : std::vector<Messages::PetActiveSkill>{}) {
         const auto* row = Yaml::PetActiveSkills::Get(available.SkillId, available.Rank);
         const auto* known = skills->GetState(available.SkillId);
-        if (!row || !known || (row->Context() & Shared::Pet::SkillContext::Battle) == Shared::Pet::SkillContext::None) continue;
+        if (!row || !known || (row->Context() & Shared::Pet::SkillContext::Battle) == Shared::Pet::SkillContext::None)
+            continue;
         skill = row;
         state = known;
         break;

@@ -1,12 +1,12 @@
 #include "ui/screens/pets/PetMilestoneInfoWidget.h"
 
+#include "core/text/L10N.h"
 #include "data/pets/PetSkills.h"
 #include "data/pets/Pets.h"
 #include "engine/scene/Node.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
-#include "core/text/L10N.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/pets/PetMilestoneNodeWidget.h"

@@ -32,8 +32,7 @@ void PetMilestoneNodeWidget::ShowPulsing(UILabel* label, bool pulsing) {
     label->SetAlpha(1);
 }
 
-void PetMilestoneNodeWidget::SetProgress(const Messages::MilestoneInfo& milestone, int exp, int maxExp,
-                                         int petLevel) {
+void PetMilestoneNodeWidget::SetProgress(const Messages::MilestoneInfo& milestone, int exp, int maxExp, int petLevel) {
     const float ratio = maxExp >= 2 ? static_cast<float>(exp) / static_cast<float>(maxExp) : 0;
     const bool reached = ratio >= 1;
     if (_progressGauge) _progressGauge->SetFillAmount(reached ? 1 : ratio);
@@ -43,7 +42,7 @@ void PetMilestoneNodeWidget::SetProgress(const Messages::MilestoneInfo& mileston
                                                    : L10N::T::_("달성!"));
     }
     if (_bottomLabel) {
-        _bottomLabel->SetText(!reached ? L10N::T::Format("{0}<weak>/{1}</weak>", exp, maxExp)
+        _bottomLabel->SetText(!reached                     ? L10N::T::Format("{0}<weak>/{1}</weak>", exp, maxExp)
                               : milestone.Level < petLevel ? L10N::T::_("<em>속성 확정 필요</em>")
                                                            : L10N::T::_("속성 발견!"));
     }

@@ -69,9 +69,9 @@ void StatusEffectsControl::OnUpdate() {
 void StatusEffectsControl::RefreshStatusEffect(Logic::StatusEffects* effects) {
     if (!effects) return;
     // The player's row also shows what the player's pet is under.
-    const bool mine = effects->EntityId == GameManager::PlayerId ||
-                      (PetManager::HasInstance() && !effects->EntityId.empty() &&
-                       effects->EntityId == PetManager::Instance()->GetPlayerPetId());
+    const bool mine =
+        effects->EntityId == GameManager::PlayerId || (PetManager::HasInstance() && !effects->EntityId.empty() &&
+                                                       effects->EntityId == PetManager::Instance()->GetPlayerPetId());
     const bool belongs = _statusType == StatusType::Target ? effects->EntityId == _target : mine;
     if (belongs) RefreshStatusEffect(false);
 }
