@@ -2,6 +2,7 @@
 
 #include "actors/pets/PetManager.h"
 #include "actors/pets/PetSkillStates.h"
+#include "ui/screens/pets/PetUtil.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
@@ -332,7 +333,11 @@ void BattleActionButtons::OnPetActionPress(BattleActionButton& button, bool pres
         return;
     }
     if (button.IsClickable()) PetActionUsed.Raise(button.Id);
-    // TODO(pets): the tooltip of the player's pet skill of that id.
+    const auto* skill = PetUtil::GetPlayerPetSkill(button.Id);
+    auto* tooltip = skill ? PopupGroup::Take<ActionTooltipBase>() : nullptr;
+    if (!tooltip) return;
+    tooltip->Set(*skill);
+    ShowTooltip(button, *tooltip);
 }
 
 void BattleActionButtons::OnTameActionPress(BattleActionButton& button, bool press) {

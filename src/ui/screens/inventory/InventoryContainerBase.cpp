@@ -1,5 +1,10 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 
+#include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/framework/preview/UIModelViewer.h"
+#include "data/pets/Pets.h"
+#include "data/pets/Animals.h"
 #include "actors/pets/PetExtension.h"
 #include "actors/pets/PetManager.h"
 #include "actors/structures/Artifact.h"
@@ -587,6 +592,57 @@ void InventoryContainerBase::UseItem(const ItemData& item) {
     box->ShowLockConfirm(item, {this, use});
 }
 
+void InventoryContainerBase::Imprint(const ItemData& item) {
+    auto* box = UIManager::GetMessageBox();
+    if (!box) return;
+    const std::string id = item.Id;
+    box->ShowLockConfirm(item, {this, [this, id] {
+                                    auto system = InventorySystem::Instance();
+                                    const ItemData* held = system ? system->FindItem(id) : nullptr;
+                                    if (held) DoImprinting(*held);
+                                }});
+}
+
+void InventoryContainerBase::DoImprinting(const ItemData& item) {
+    auto* box = UIManager::GetMessageBox();
+    if (!box || !item.Reins) return;
+    // The animal at the top of the question.
+    if (auto* viewer = dynamic_cast<UIModelViewer*>(box->ModelViewer())) {
+        const auto* row = Yaml::Pets::Get(item.Reins->PetEntityType);
+        viewer->SetPlainModel(row ? Yaml::AnimalYaml::GetPrefabPath(row->VehicleEntityType) : std::string(),
+                              {.Loaded = {this, [](Node* model) {
+                                              UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
+                                          }}});
+        box->SetCustomWidget(viewer, MessageBox::Position::Top);
+    }
+    const auto& pet = item.Reins->Pet;
+    const std::string name = pet ? PetExtension::GetPetName(*pet) : item.Name;
+    const std::string petId = pet ? pet->EntityId : std::string();
+    const std::string id = item.Id;
+    box->Show(L10N::T::_("<em>{0}</em>{0:-을} 귀속하시겠습니까?", name),
+              L10N::T::_("[icon=icon_make_alert] 한 번 귀속한 동물은 귀속해제 전까지 판매하거나 다른 사람에게 양도할 수 "
+                         "없습니다."),
+              MessageBox::OnSelect{this,
+                                   [id, name, petId](int index) {
+                                       if (index != 0) return;
+                                       auto system = InventorySystem::Instance();
+                                       const ItemData* held = system ? system->FindItem(id) : nullptr;
+                                       if (!held) return;
+                                       system->UseItem(*held, false, {Forever(), [name, petId] {
+                                                                          ImprintDone(name, petId);
+                                                                      }});
+                                   }},
+              {MessageBox::Button(L10N::T::_("네"), PresetButton::Style::Solid),
+               MessageBox::Button(L10N::T::_("아니오"), PresetButton::Style::Border)});
+}
+
+void InventoryContainerBase::ImprintDone(const std::string& name, const std::string& petId) {
+    SoundManager::PlayEvent("ui_button_animal_bind");
+    if (AlarmGroup* alarms = UIManager::Alarm())
+        alarms->ShowNotify(L10N::T::_("{0:을} 귀속했습니다!", name), "act_domesticate_1", true, ImprintNoticeSeconds);
+    if (auto* pets = UIManager::FindScript<PetGroup>()) pets->Open(petId);
+}
+
 void InventoryContainerBase::SendItemCommand(std::string_view word, const ItemData& item) {
     // The id goes into a command line, where a space would add words to it.
     if (item.Id.empty() || item.Id.find_first_of(" \t\n") != std::string::npos) {
@@ -611,7 +667,7 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::Repair:
         if (auto* repair = UIManager::FindScript<RepairGroup>()) repair->Open(first);
         break;
-    case UseType::Imprint:       // TODO(pets): the imprint question with the animal's preview, then UseItem
+    case UseType::Imprint: Imprint(first); break;
     case UseType::ChangeDisplay: // TODO(appearance editor): EditPlayerDisplayGroup::OpenEditPlayerCostume
     case UseType::Place:         // TODO(building): the placement grid for the capsule, then PlaceCapsulatedArtifact
     case UseType::Build:         // TODO(building): the placement grid for the blueprint, then OccupyArtifactSite
