@@ -31,6 +31,8 @@
 #include "ui/framework/popups/lists/StringSelectItemWidget.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIBase.h"
+#include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -317,7 +319,7 @@ JOURNEY(online_pet_care) {
     player.Wait(1);
     player.Expect(!reward() || !reward()->IsVisible(), "nothing before the reins arrive");
     Messages::Pet dash{.EntityId = "pet-dash", .EntityType = 3002, .TamerEntityId = "online-robin"};
-    Messages::Item reins{.Id = "reins-dash", .Prototype = "reins_reedrunner", .Level = 7, .Size = 2};
+    Messages::Item reins{.Id = "reins-dash", .Prototype = "reins_reedrunner", .Level = 0, .Size = 2};
     reins.Ext =
         Messages::Reins{.PetEntityType = 3002, .VehicleEntityType = 2002, .Size = 2, .Pet = dash, .Domesticated = true};
     world.Push(Messages::InventoryUpdated{.EntityId = "online-robin", .Items = {reins}});
@@ -326,6 +328,26 @@ JOURNEY(online_pet_care) {
     player.Look("pet_bought");
     player.ClickAt(Player::CenterOf(*reward()->ConfirmButton().GetNode()));
     player.WaitUntil("the popup closed", [&] { return !reward()->IsVisible(); });
+
+    player.Step("binding the bought animal from the bag");
+    Road::ChooseFromMenu(player, "Inventory");
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    player.Wait(0.5);
+    ItemList& grid = *Ref(Ref(UIManager::Inventory())->Container())->GetItemList();
+    player.WaitUntil("the reins in the bag", [&] { return grid.FindIcon("reins-dash") != nullptr; });
+    player.ClickAt(Player::CenterOf(*grid.FindIcon("reins-dash")->GetNode()));
+    player.WaitFor("InventoryGroup/Content/Info/Details");
+    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+    player.WaitFor(Concat("MessageBox/", Player::Label("네")));
+    player.Wait(1);
+    player.Look("pet_imprint");
+    player.Click(Concat("MessageBox/", Player::Label("네")));
+    // The fixture answers only the use of these reins; any other would fail the journey as unexpected.
+    player.WaitUntil("the reins used", [&] { return heard("UseItem") == 1; }, 10);
+    player.WaitUntil("the pet screen on the bound animal", [] {
+        const auto* pets = UIManager::FindScript<PetGroup>();
+        return pets && pets->IsOpened();
+    }, 10);
 }
 
 JOURNEY(online_riding) {
