@@ -2,6 +2,9 @@
 
 #include "actors/control/PlayerController.h"
 #include "actors/pets/PetManager.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehiclePet.h"
 #include "actors/structures/Artifact.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
@@ -212,7 +215,12 @@ bool InventoryGroup::TryClose() {
 }
 
 void InventoryGroup::SetNormalInventory() {
-    // TODO(pets): while the player rides a pet, its bag becomes the tracked inventory
+    // While the player rides a pet, its bag is the other one at hand.
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const Driver* driver = player ? player->Driver.Get() : nullptr;
+    if (driver && driver->IsRidingKindOf<VehiclePet>()) {
+        if (auto system = InventorySystem::Instance()) system->SetReinsInventory(driver->Vehicle()->EntityId());
+    }
     if (_inventory) _inventory->SetInventoryMode(Inventory::InventoryMode::Normal);
 }
 
