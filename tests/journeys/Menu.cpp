@@ -40,17 +40,20 @@ JOURNEY(menu) {
     player.Click("ConfigGroup/Title/Close");
     player.WaitFor("Repeat");
 
-    if (!player.IsMobile() || UIManager::IsPortraitScreen()) {
-        player.Step("going to the title");
-        Road::ReturnToTitle(player);
-        return;
+    if (player.IsMobile() && !UIManager::IsPortraitScreen()) {
+        // The locked column is longer than a landscape phone is high: it scrolls to its last entries.
+        player.Step("locking the menu");
+        player.Click("MenuButton");
+        player.Click("Lock");
+        player.WaitFor("Locked/Config");
+        player.Look("menu_locked");
+        const Vector2 low = Player::CenterOf(*player.Find("Locked/Column")) - Vector2(0, 200);
+        player.Drag(low, low + Vector2(0, 400));
+        player.Wait(0.5);
+        player.Look("menu_locked_scrolled");
     }
-    // The locked column runs past the bottom of a landscape phone now, so the title entry is out of reach there.
-    player.Step("locking the menu");
-    player.Click("MenuButton");
-    player.Click("Lock");
-    player.WaitFor("Locked/Config");
-    player.Look("menu_locked");
+    player.Step("going to the title");
+    Road::ReturnToTitle(player);
 }
 
 } // namespace Tarvish::Testing

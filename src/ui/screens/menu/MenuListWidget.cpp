@@ -8,7 +8,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(MenuListWidget, _menuMinimumWidth, _tweenerDelay);
-DEFINE_COMPONENT(SubMenuListWidget);
+DEFINE_COMPONENT(SubMenuListWidget, _maxWidth);
 DEFINE_COMPONENT(MenuListWidget_PC, _gridScroll);
 
 void MenuListWidget::Set(std::span<const MenuType> types) {
@@ -28,11 +28,14 @@ void MenuListWidget::Set(std::span<const MenuType> types) {
 
 void SubMenuListWidget::Set(std::span<const MenuType> types) {
     Load(types);
+    const int count = _menuList.Count();
+    const int baseWidth = _menuList.BaseObject->Widget()->Width();
+    const int entryWidth = _maxWidth > 0 && count * baseWidth > _maxWidth ? _maxWidth / count : baseWidth;
     int length = 0;
-    for (int index = 0; index < _menuList.Count(); ++index) {
-        length += _menuList[index]->Widget()->Width();
-        if (Node* separator = _menuList[index]->GetNode()->Find("separator"))
-            separator->SetActive(index + 1 < _menuList.Count());
+    for (int index = 0; index < count; ++index) {
+        _menuList[index]->Widget()->SetWidth(entryWidth);
+        length += entryWidth;
+        if (Node* separator = _menuList[index]->GetNode()->Find("separator")) separator->SetActive(index + 1 < count);
     }
     SetDimensions(length, _menuList.BaseObject->Widget()->Height());
     ResetAndUpdateAnchors();

@@ -20,12 +20,16 @@ private:
     float _tweenerDelay = 0;
 };
 
-/// A row that takes the size of its entries.
+/// A row that takes the size of its entries, narrowing them alike when they would run wider than its room.
 class SubMenuListWidget : public MenuListWidgetBase {
     COMPONENT(SubMenuListWidget, MenuListWidgetBase)
 
 public:
     void Set(std::span<const MenuType> types);
+
+private:
+    /// The widest the row may grow; 0 leaves it unbounded.
+    int _maxWidth = 0;
 };
 
 /// Hides while it has no entries.
