@@ -31,13 +31,13 @@
 #include "ui/framework/popups/lists/StringSelectItemWidget.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIBase.h"
-#include "ui/screens/inventory/InventoryContainerBase.h"
-#include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetGroup.h"
@@ -344,10 +344,13 @@ JOURNEY(online_pet_care) {
     player.Click(Concat("MessageBox/", Player::Label("네")));
     // The fixture answers only the use of these reins; any other would fail the journey as unexpected.
     player.WaitUntil("the reins used", [&] { return heard("UseItem") == 1; }, 10);
-    player.WaitUntil("the pet screen on the bound animal", [] {
-        const auto* pets = UIManager::FindScript<PetGroup>();
-        return pets && pets->IsOpened();
-    }, 10);
+    player.WaitUntil(
+        "the pet screen on the bound animal",
+        [] {
+            const auto* pets = UIManager::FindScript<PetGroup>();
+            return pets && pets->IsOpened();
+        },
+        10);
 }
 
 JOURNEY(online_riding) {

@@ -2,7 +2,6 @@
 
 #include "actors/pets/PetManager.h"
 #include "actors/pets/PetSkillStates.h"
-#include "ui/screens/pets/PetUtil.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
@@ -25,6 +24,7 @@
 #include "ui/screens/combat/BattleActionButton.h"
 #include "ui/screens/combat/BattleActionButtonContainer.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"

@@ -1,10 +1,5 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 
-#include "ui/screens/pets/PetGroup.h"
-#include "ui/screens/alarms/AlarmGroup.h"
-#include "ui/framework/preview/UIModelViewer.h"
-#include "data/pets/Pets.h"
-#include "data/pets/Animals.h"
 #include "actors/pets/PetExtension.h"
 #include "actors/pets/PetManager.h"
 #include "actors/structures/Artifact.h"
@@ -16,6 +11,8 @@
 #include "data/constants/Constants.h"
 #include "data/items/Prototypes.h"
 #include "data/items/Tags.h"
+#include "data/pets/Animals.h"
+#include "data/pets/Pets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
@@ -39,15 +36,18 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryMenuBarBase.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/repair/RepairGroup.h"
 #include "ui/screens/warehouse/WarehouseTabConfig.h"
 #include "ui/screens/warehouse/WarehouseTabSelector.h"
@@ -609,31 +609,30 @@ void InventoryContainerBase::DoImprinting(const ItemData& item) {
     // The animal at the top of the question.
     if (auto* viewer = dynamic_cast<UIModelViewer*>(box->ModelViewer())) {
         const auto* row = Yaml::Pets::Get(item.Reins->PetEntityType);
-        viewer->SetPlainModel(row ? Yaml::AnimalYaml::GetPrefabPath(row->VehicleEntityType) : std::string(),
-                              {.Loaded = {this, [](Node* model) {
-                                              UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
-                                          }}});
+        viewer->SetPlainModel(
+            row ? Yaml::AnimalYaml::GetPrefabPath(row->VehicleEntityType) : std::string(),
+            {.Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}); }}});
         box->SetCustomWidget(viewer, MessageBox::Position::Top);
     }
     const auto& pet = item.Reins->Pet;
     const std::string name = pet ? PetExtension::GetPetName(*pet) : item.Name;
     const std::string petId = pet ? pet->EntityId : std::string();
     const std::string id = item.Id;
-    box->Show(L10N::T::_("<em>{0}</em>{0:-을} 귀속하시겠습니까?", name),
-              L10N::T::_("[icon=icon_make_alert] 한 번 귀속한 동물은 귀속해제 전까지 판매하거나 다른 사람에게 양도할 수 "
-                         "없습니다."),
-              MessageBox::OnSelect{this,
-                                   [id, name, petId](int index) {
-                                       if (index != 0) return;
-                                       auto system = InventorySystem::Instance();
-                                       const ItemData* held = system ? system->FindItem(id) : nullptr;
-                                       if (!held) return;
-                                       system->UseItem(*held, false, {Forever(), [name, petId] {
-                                                                          ImprintDone(name, petId);
-                                                                      }});
-                                   }},
-              {MessageBox::Button(L10N::T::_("네"), PresetButton::Style::Solid),
-               MessageBox::Button(L10N::T::_("아니오"), PresetButton::Style::Border)});
+    box->Show(
+        L10N::T::_("<em>{0}</em>{0:-을} 귀속하시겠습니까?", name),
+        L10N::T::_("[icon=icon_make_alert] 한 번 귀속한 동물은 귀속해제 전까지 판매하거나 다른 사람에게 양도할 수 "
+                   "없습니다."),
+        MessageBox::OnSelect{this,
+                             [id, name, petId](int index) {
+                                 if (index != 0) return;
+                                 auto system = InventorySystem::Instance();
+                                 const ItemData* held = system ? system->FindItem(id) : nullptr;
+                                 if (!held) return;
+                                 system->UseItem(*held, false,
+                                                 {Forever(), [name, petId] { ImprintDone(name, petId); }});
+                             }},
+        {MessageBox::Button(L10N::T::_("네"), PresetButton::Style::Solid),
+         MessageBox::Button(L10N::T::_("아니오"), PresetButton::Style::Border)});
 }
 
 void InventoryContainerBase::ImprintDone(const std::string& name, const std::string& petId) {
