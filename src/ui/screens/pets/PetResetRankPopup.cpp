@@ -250,7 +250,7 @@ void PetResetRankPopup::Hide() {
                   _("기존 등급 유지"));
         return;
     }
-    if (_candidate && !_hideConfirm) return;
+    // Asked once in a frame: a second request in it, as closing everything makes, closes.
     TooltipBase::Hide();
 }
 

@@ -65,13 +65,22 @@ TEST_F(PetPopups, RankResetAsksBeforeLeavingADrawnRankAndStartsOverOnReopening) 
     EXPECT_THAT(popup.Panel(1)->TagLabel().GetText(), HasSubstr(L10N::T::_("보너스 속성 없음")));
 
     popup.Hide();
-    popup.Hide();
     EXPECT_TRUE(BoxShown()) << "leaving an undecided rank asks whether to keep the old one";
-    EXPECT_TRUE(popup.IsVisible()) << "a second hide in the same frame neither asks again nor closes";
+    EXPECT_TRUE(popup.IsVisible());
     UIManager::GetMessageBox()->ClickOkButton();
     Frame::Step(0.1);
     EXPECT_FALSE(popup.IsVisible());
     EXPECT_EQ(adopted, 0) << "keeping the old rank adopts nothing";
+
+    popup.Set(Dash(), {});
+    popup.Show();
+    popup.OnCandidate(Messages::RevertPetRankCandidate{.Rank = PetRank::A});
+    Frame::Step(0.1);
+    popup.Hide();
+    popup.Hide();
+    EXPECT_FALSE(popup.IsVisible()) << "closing everything asks once and closes on the second request";
+    UIManager::GetMessageBox()->ClickCancelButton();
+    Frame::Step(0.1);
 
     popup.Set(Dash(), {});
     popup.Show();
