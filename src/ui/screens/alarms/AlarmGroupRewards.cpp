@@ -1,5 +1,6 @@
 // The hub's handling of the server's reward records: a banner, a popup or notices by the kind of effect, and one line
 // of system chat for every record.
+#include "actors/pets/PetManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "audio/SoundManager.h"
@@ -308,7 +309,9 @@ void AlarmGroup::ShowRepair(const Messages::RepairEffect& effect) {
 }
 
 void AlarmGroup::ShowPetLevelUp(const Messages::PetLevelUpEffect& effect) {
-    // TODO(pets): EffectAlarmController's PetLevelUp on the player's pet, once the pet manager knows it.
+    // The level-up's sparkle on the player's pet.
+    if (PetManager::HasInstance() && !PetManager::Instance()->GetPlayerPetId().empty())
+        _effectAlarm->Play(PetManager::Instance()->GetPlayerPetId(), EffectAlarmController::EffectType::PetLevelUp);
     // TODO(indicators): the same texts as indicator
     // lines with the icon "icon_levelup_pet".
     ShowNotify(_("{0:이} {1:이} 되었습니다.", std::string(effect.PetName), LocalizeUtil::FormatLevel(effect.Level)),
