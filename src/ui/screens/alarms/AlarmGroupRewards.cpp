@@ -22,9 +22,11 @@
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "logic/social/SocialSystem.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/hud/effects/EffectAlarmController.h"
+#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 
 namespace Tarvish {
@@ -263,7 +265,14 @@ void AlarmGroup::ShowTaming(const Messages::TamingCompletedEffect& effect) {
                  .Sub = _("포획 성공!"),
                  .Icon = {.Main = Yaml::AnimalYaml::GetPortrait(effect.AnimalEntityType)}},
                 RewardEffectType::Taming);
-    // TODO(taming): once the reins are in the bag, fly their icon to it (InventorySystem::AddOnItemEvent).
+    // Once the reins are in the bag, their icon flies into it.
+    if (!effect.ReinsId.empty() && InventorySystem::HasInstance()) {
+        InventorySystem::Instance()->AddOnItemEvent(effect.ReinsId,
+                                                    {this, [](const ItemData& reins) {
+                                                         auto* layer = UIManager::FindScript<IconMoveEffectGroup>();
+                                                         if (layer) layer->ShowGatheringItemEffect(reins.Icon);
+                                                     }});
+    }
 }
 
 void AlarmGroup::ShowMissionCompleted(const Messages::MissionCompletedEffect& effect) {
