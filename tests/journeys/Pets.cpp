@@ -5,6 +5,7 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
+#include "actors/pets/PetSkillStates.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehiclePet.h"
@@ -95,7 +96,13 @@ void TouchMossy(Player& player) {
         const PetState state = Mossy()->CurState();
         return (state == PetState::Idle || state == PetState::Normal) && onWorld && !onInterface;
     };
-    player.WaitUntil("the pet standing in sight", reachable, 40);
+    // A pet that settles where the interface covers it is walked clear of it: a few steps one way or another.
+    for (const KeyCode key : {KeyCode::D, KeyCode::A, KeyCode::W, KeyCode::D}) {
+        for (int look = 0; look < 40 && !reachable(); ++look) player.Wait(0.2);
+        if (reachable()) break;
+        player.Hold(key, 1.2);
+    }
+    player.WaitUntil("the pet standing in sight", reachable, 20);
     const Vector2 at(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(Mossy()->GetNode())));
     player.Point(at, false);
     player.Wait(0.2);
@@ -385,6 +392,24 @@ JOURNEY(online_riding) {
     player.Expect(travelled() > 200, "the pet carried its rider away");
     player.Expect(RidesMossy(), "still riding");
     player.Look("riding_moved");
+
+    player.Step("the pet's special action, offered while riding");
+    Messages::Pet sprinter = *MossyAppears().PetData;
+    sprinter.Statistics.AvailableActiveSkill = {{.SkillId = "sprint", .Rank = Shared::Pet::SkillRank(10)}};
+    world.Push(sprinter);
+    ContextActionButtonBase* sprint = nullptr;
+    player.WaitUntil("the special action among the actions", [&] {
+        for (auto* button : Scene::FindAll<ContextActionButtonBase>())
+            if (button->GetNode()->IsActive() && button->Menu.Action == Interaction::PetActiveSkill) sprint = button;
+        return sprint != nullptr;
+    });
+    player.Look("riding_special_action");
+    player.ClickAt(Player::CenterOf(*sprint->GetNode()));
+    // The fixture answers only this action, and tells that the pet used it.
+    player.WaitUntil("the action used, and cooling down", [&] {
+        const auto* state = PetManager::Instance()->SkillStates().GetState("sprint");
+        return heard("UsePetActiveSkill") == 1 && state && state->ReactivatedAt;
+    }, 10);
 
     player.Step("getting off");
     ContextActionButtonBase* off = nullptr;
