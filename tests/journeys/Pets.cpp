@@ -96,13 +96,12 @@ void TouchMossy(Player& player) {
         const PetState state = Mossy()->CurState();
         return (state == PetState::Idle || state == PetState::Normal) && onWorld && !onInterface;
     };
-    // A pet that settles where the interface covers it is walked clear of it: a few steps one way or another.
-    for (const KeyCode key : {KeyCode::D, KeyCode::A, KeyCode::W, KeyCode::D}) {
-        for (int look = 0; look < 40 && !reachable(); ++look) player.Wait(0.2);
-        if (reachable()) break;
-        player.Hold(key, 1.2);
+    // A pet that settles where the interface covers it is walked clear of it, a few steps along the shore.
+    for (const KeyCode key : {KeyCode::D, KeyCode::A}) {
+        for (int look = 0; look < 75 && !reachable(); ++look) player.Wait(0.2);
+        if (!reachable()) player.Hold(key, 1.2);
     }
-    player.WaitUntil("the pet standing in sight", reachable, 20);
+    player.WaitUntil("the pet standing in sight", reachable, 30);
     const Vector2 at(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(Mossy()->GetNode())));
     player.Point(at, false);
     player.Wait(0.2);
@@ -113,7 +112,16 @@ void TouchMossy(Player& player) {
 }
 
 void ChooseEntry(Player& player, Interaction code) {
-    player.ClickAt(Player::CenterOf(*EntryOf(code)->GetNode()));
+    // The ring spreads its entries out: each is clicked once it has stood still for a while.
+    Vector2 at(-1000);
+    for (int still = 0; still < 3;) {
+        player.Wait(0.1);
+        const InteractionMenuWidgetBase* entry = EntryOf(code);
+        const Vector2 now = entry ? Player::CenterOf(*entry->GetNode()) : Vector2(-1000);
+        still = entry && glm::distance(now, at) < 0.5f ? still + 1 : 0;
+        at = now;
+    }
+    player.ClickAt(at);
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
 }
 
@@ -406,10 +414,13 @@ JOURNEY(online_riding) {
     player.Look("riding_special_action");
     player.ClickAt(Player::CenterOf(*sprint->GetNode()));
     // The fixture answers only this action, and tells that the pet used it.
-    player.WaitUntil("the action used, and cooling down", [&] {
-        const auto* state = PetManager::Instance()->SkillStates().GetState("sprint");
-        return heard("UsePetActiveSkill") == 1 && state && state->ReactivatedAt;
-    }, 10);
+    player.WaitUntil(
+        "the action used, and cooling down",
+        [&] {
+            const auto* state = PetManager::Instance()->SkillStates().GetState("sprint");
+            return heard("UsePetActiveSkill") == 1 && state && state->ReactivatedAt;
+        },
+        10);
 
     player.Step("getting off");
     ContextActionButtonBase* off = nullptr;
