@@ -38,8 +38,14 @@ bool IsDeadBody(const Node* object) {
     return character && !character->IsAlive();
 }
 
+bool IsLocalPlayersPet(const Node* object) {
+    const auto* pet = PartOf<PetAI>(object);
+    return pet && pet->IsLocalPlayersPet();
+}
+
 bool IsAlly(const Node* object) {
-    // TODO(pets): a pet counts as its master does.
+    // A pet counts as its master does.
+    if (const auto* pet = PartOf<PetAI>(object)) return pet->Master && IsAlly(pet->Master.Get());
     const auto* player = PartOf<PlayerBehavior>(object);
     if (GameManager::IsPrologueMode || !player) return false;
     // Where players may fight each other, only those who side with the local player are allies.

@@ -19,7 +19,8 @@ bool IsTargetableEnemy(const Node* object, bool includePets);
 bool IsPet(const Node* object);
 /// Another player, who can be seen.
 bool IsTargetablePlayer(const Node* object);
-// TODO(pets): IsLocalPlayersPet.
+/// A pet that follows the local player.
+bool IsLocalPlayersPet(const Node* object);
 bool IsDeadBody(const Node* object);
 bool IsAlly(const Node* object);
 /// The local player, or one who sides with it.

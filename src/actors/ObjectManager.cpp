@@ -10,6 +10,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/vehicles/VehicleBase.h"
+#include "actors/vehicles/VehiclePet.h"
 #include "app/GameManager.h"
 #include "core/collections/Collections.h"
 #include "core/scene/QUtility.h"
@@ -146,9 +147,9 @@ Artifact* ObjectManager::FindArtifact(const std::string& entityId) {
 }
 
 VehicleBase* ObjectManager::FindVehicle(const std::string& entityId) {
-    const Artifact* artifact = FindArtifact(entityId);
-    // TODO(pets): else the vehicle of the pet of that id.
-    return artifact ? artifact->GetNode()->GetInChildren<VehicleBase>() : nullptr;
+    if (const Artifact* artifact = FindArtifact(entityId)) return artifact->GetNode()->GetInChildren<VehicleBase>();
+    const PetAI* pet = PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(entityId) : nullptr;
+    return pet ? pet->Vehicle() : nullptr;
 }
 
 Node* ObjectManager::FindObject(const std::string& entityId) {

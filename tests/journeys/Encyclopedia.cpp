@@ -1,15 +1,20 @@
 // The encyclopedia from the main menu: it opens on the memo tab, which lists the notes found so far, reads one and
-// goes back to the list.
+// goes back to the list. Against the online world it opens on the farming tab, where a crop's entry shows its needs
+// and masteries and takes the choice of one.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "logic/memos/MemoSystem.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/encyclopedia/EncyclopediaCropWidget.h"
 #include "ui/screens/encyclopedia/EncyclopediaGroup.h"
 #include "ui/screens/encyclopedia/EncyclopediaMemoPage.h"
 #include "ui/screens/encyclopedia/EncyclopediaMemoWidget.h"
+#include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
 
 #include <regex>
 
@@ -71,6 +76,55 @@ JOURNEY(encyclopedia) {
     player.WaitUntil("the list again", [&] { return !reader.IsOpen() && Encyclopedia().IsOpened(); });
     player.Press(KeyCode::Escape);
     player.WaitUntil("the encyclopedia closed", [] { return !Encyclopedia().IsOpened(); });
+}
+
+JOURNEY(online_encyclopedia) {
+    Online::OnlineWorld world(Online::Fixture::Named("farming_encyclopedia"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening a crop of the farming encyclopedia");
+    if (player.IsMobile()) {
+        Road::ChooseFromMenu(player, "Encyclopedia");
+    } else {
+        // Online the PC's menu holds more entries than it shows at once: its grid scrolls up to the encyclopedia.
+        player.Click("MenuButton");
+        player.WaitFor("Character");
+        const Vector2 grid = Player::CenterOf(*player.Find("Character"));
+        player.Drag(grid - Vector2(0, 200), grid + Vector2(0, 120), 0.1);
+        player.Wait(0.5);
+        player.Click("Encyclopedia");
+    }
+    player.WaitUntil("the encyclopedia", [] { return Encyclopedia().IsOpened(); });
+    EncyclopediaCropWidget* wheat = nullptr;
+    player.WaitUntil("the wheat among the crops", [&] {
+        for (auto* crop : Encyclopedia().GetNode()->GetAllInChildren<EncyclopediaCropWidget>())
+            if (crop->Key() == "seed_wheat") wheat = crop;
+        return wheat != nullptr;
+    });
+    player.Wait(0.5);
+    player.ClickAt(Player::CenterOf(*wheat->GetNode()));
+    const auto popup = [] { return UIManager::Popup()->FindTooltip<FarmingEncyclopediaPopup>(); };
+    player.WaitUntil("the crop's entry", [&] { return popup() && popup()->IsVisible(); });
+    player.Wait(1);
+    player.Expect(Shows(player, "FarmingEncyclopediaPopup", "110 / 220"), "its experience towards the next level");
+    const auto rows = popup()->Rows();
+    player.Expect(rows.size() == 2, "a row for each mastery level");
+    using State = FarmingMasterySelectWidget::State;
+    player.Expect(rows[0]->Options()[1]->CurrentState() == State::Selectable, "the level it has grown past open");
+    player.Expect(rows[1]->Options()[0]->CurrentState() == State::Locked, "the level above it locked");
+    player.Look("crop_entry");
+
+    player.Step("choosing a mastery");
+    player.ClickAt(Player::CenterOf(*rows[0]->Options()[1]->GetNode()));
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Wait(0.4);
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    // The fixture answers only this very choice; any other would fail the journey as unexpected.
+    player.WaitUntil(
+        "the choice taken", [&] { return popup()->Rows()[0]->Options()[1]->CurrentState() == State::Acquired; }, 10);
+    player.Expect(popup()->Rows()[0]->Options()[0]->CurrentState() == State::Unselected, "the other option set aside");
+    player.Look("crop_mastered");
 }
 
 } // namespace Tarvish::Testing

@@ -1,26 +1,51 @@
 // The player's pet against the online world: it appears near its master, follows when the master walks off, is
 // brought back beside a master who went far away, eats beside a basket when fed, takes a new name from its menu, and
-// walks home when sent there from it.
+// walks home when sent there from it. Caring for it: food from the bag chosen in the feeding popup that its menu
+// opens, and its rank reset from the pet screen that its menu opens too.
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
+#include "actors/pets/PetSkillStates.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehiclePet.h"
+#include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
+#include "net/messages/items/Inventory.h"
+#include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
+#include "net/messages/players/Appearance.h"
 #include "net/messages/players/Movement.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/buttons/DefaultMultipleActionButton.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/lists/StringSelectItemWidget.h"
+#include "ui/framework/popups/lists/StringSelector.h"
+#include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/inventory/InventoryContainerBase.h"
+#include "ui/screens/inventory/InventoryGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/DomesticationRewardPopup.h"
+#include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/pets/PetItemInteractionPopup.h"
+#include "ui/screens/pets/PetResetRankPopup.h"
+#include "ui/screens/pets/PetTagsPredictWidget.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <glm/geometric.hpp>
 
@@ -33,8 +58,11 @@ Messages::AppearPet MossyAppears() {
     Messages::Pet pet{
         .EntityId = PetId, .EntityType = 3001, .TamerEntityId = "online-robin", .Name = std::string("Mossy")};
     pet.Stat = {.PlaybackRate = 1, .Life = Gauge::Constant(100, 0, 100), .Hungry = Gauge::Constant(100, 0, 80)};
+    pet.Stat.EatableTags = {"feed_herb"};
+    pet.Stat.AgingUntil = Connections::Frontend().GetPredictedServerTime() + 15 * 86400;
     pet.Statistics.Level = 5;
     pet.Statistics.DerivedAbilities[Shared::Ability::Derived::Speed] = 420;
+    pet.Statistics.DerivedAbilities[Shared::Ability::Derived::LifeSpan] = 20 * 86400;
     return {.EntityId = PetId, .EntityType = 2001, .IsAlive = true, .PetData = pet};
 }
 
@@ -68,7 +96,12 @@ void TouchMossy(Player& player) {
         const PetState state = Mossy()->CurState();
         return (state == PetState::Idle || state == PetState::Normal) && onWorld && !onInterface;
     };
-    player.WaitUntil("the pet standing in sight", reachable, 40);
+    // A pet that settles where the interface covers it is walked clear of it, a few steps along the shore.
+    for (const KeyCode key : {KeyCode::D, KeyCode::A}) {
+        for (int look = 0; look < 75 && !reachable(); ++look) player.Wait(0.2);
+        if (!reachable()) player.Hold(key, 1.2);
+    }
+    player.WaitUntil("the pet standing in sight", reachable, 30);
     const Vector2 at(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(Mossy()->GetNode())));
     player.Point(at, false);
     player.Wait(0.2);
@@ -79,8 +112,74 @@ void TouchMossy(Player& player) {
 }
 
 void ChooseEntry(Player& player, Interaction code) {
-    player.ClickAt(Player::CenterOf(*EntryOf(code)->GetNode()));
+    // The ring spreads its entries out: each is clicked once it has stood still for a while.
+    Vector2 at(-1000);
+    for (int still = 0; still < 3;) {
+        player.Wait(0.1);
+        const InteractionMenuWidgetBase* entry = EntryOf(code);
+        const Vector2 now = entry ? Player::CenterOf(*entry->GetNode()) : Vector2(-1000);
+        still = entry && glm::distance(now, at) < 0.5f ? still + 1 : 0;
+        at = now;
+    }
+    player.ClickAt(at);
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
+}
+
+/// The pet appears, settles beside its master, and trails to the side as the master walks along the shore, clear of
+/// the buttons along the bottom.
+void CallMossy(Player& player, Online::OnlineWorld& world) {
+    player.Step("the pet appearing near its master");
+    world.Push(MossyAppears());
+    player.WaitUntil("the pet's body", [] { return Mossy() && Mossy()->CurState() != PetState::Invalid; }, 15);
+    player.WaitUntil(
+        "the pet beside its master",
+        [] {
+            return Mossy()->CurState() == PetState::Idle &&
+                   FlatDistanceToPlayer() < Mossy()->Vehicle()->FollowDistance() + 300;
+        },
+        30);
+    player.Hold(KeyCode::D, 1.5);
+}
+
+void ConfirmMessageBox(Player& player, std::string_view button) {
+    player.WaitUntil("the question", [] { return UIManager::GetMessageBox() && UIManager::GetMessageBox()->IsShow(); });
+    player.Wait(0.4);
+    player.Click(Concat("MessageBox/", Player::Label(button)));
+    player.WaitUntil("the question answered", [] { return !UIManager::GetMessageBox()->IsShow(); });
+}
+
+/// The local player's display as the server shows it, on the pet or off it.
+Messages::PlayerDisplay Riding(const Online::OnlineWorld& world, bool onPet) {
+    const auto* me = std::ranges::find_if(world.Script().Entering, [](const auto& record) {
+                         return record.template As<Messages::AppearPlayer>() != nullptr;
+                     })->As<Messages::AppearPlayer>();
+    Messages::PlayerDisplay display = me->Display;
+    display.BoardingOn = onPet ? Shared::Display::BoardingOn::Pet : Shared::Display::BoardingOn::None;
+    display.VehicleEntityId = onPet ? PetId : "";
+    return display;
+}
+
+bool RidesMossy() {
+    const Driver* driver = PlayerBehavior::LocalPlayer() ? PlayerBehavior::LocalPlayer()->Driver.Get() : nullptr;
+    return driver && driver->IsRiding() && Mossy() && driver->Vehicle() == Mossy()->Vehicle();
+}
+
+/// Opens the list of the pet screen's actions and chooses the one of that caption.
+void ChoosePetAction(Player& player, const std::string& caption) {
+    auto& button = UIManager::FindScript<PetGroup>()->Information().ActionButton();
+    player.ClickAt(Player::CenterOf(*button.SubButton()->GetNode()));
+    StringSelectItemWidget* row = nullptr;
+    player.WaitUntil("the list of actions", [&] {
+        auto* list = UIManager::Popup()->FindTooltip<StringSelector>();
+        if (!list || !list->IsVisible()) return false;
+        for (auto* item : list->GetNode()->GetAllInChildren<StringSelectItemWidget>()) {
+            const auto* label = item->GetNode()->GetInChildren<UILabel>();
+            if (label && label->GetText() == caption) row = item;
+        }
+        return row != nullptr;
+    });
+    player.Wait(0.3);
+    player.ClickAt(Player::CenterOf(*row->GetNode()));
 }
 
 } // namespace
@@ -158,6 +257,185 @@ JOURNEY(online_pet) {
     ChooseEntry(player, Interaction::ReturnPet);
     player.WaitUntil("the pet to leave the registry", [] { return Mossy() == nullptr; }, 10);
     player.WaitUntil("the pet to walk home and go", [&] { return !body; }, 30);
+}
+
+JOURNEY(online_pet_care) {
+    Online::OnlineWorld world(Online::Fixture::Named("pet_care"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
+
+    CallMossy(player, world);
+
+    player.Step("feeding the pet from its menu");
+    TouchMossy(player);
+    player.Expect(EntryOf(Interaction::Feeding) && EntryOf(Interaction::OpenPetMenu),
+                  "the menu offers feeding and the pet screen");
+    ChooseEntry(player, Interaction::Feeding);
+    const auto popup = [] { return UIManager::Popup()->FindTooltip<PetItemInteractionPopup>(); };
+    player.WaitUntil("the feeding popup", [&] { return popup() && popup()->IsVisible(); });
+    player.Expect(popup()->Grid()->Count() == 2, "only the pet's food from the bag");
+    player.Expect(popup()->ConfirmButton().IsDisabled(), "nothing to confirm before food is chosen");
+    for (const char* id : {"leaf-0", "leaf-1"}) {
+        player.ClickAt(Player::CenterOf(*popup()->Grid()->FindIcon(id)->GetNode()));
+        player.Wait(0.3);
+    }
+    player.WaitUntil("the tag the food adds", [&] { return popup()->Prediction().Entries().size() == 1; });
+    player.Expect(popup()->InfoLabel().GetText().find("<em>") != std::string::npos, "the energy it would gain");
+    player.Look("pet_feeding");
+    player.ClickAt(Player::CenterOf(*popup()->ConfirmButton().GetNode()));
+    // The fixture answers only both leaves for this pet; any other feeding would fail the journey as unexpected.
+    player.WaitUntil("the feeding sent", [&] { return heard("Feeding") == 1; }, 10);
+    player.WaitUntil("the pet to eat", [] { return Mossy()->CurState() == PetState::EatOut; }, 10);
+    player.WaitUntil("the meal to end", [] { return Mossy()->CurState() != PetState::EatOut; }, 15);
+
+    player.Step("resetting the pet's rank from the pet screen");
+    TouchMossy(player);
+    ChooseEntry(player, Interaction::OpenPetMenu);
+    const auto screen = [] { return UIManager::FindScript<PetGroup>(); };
+    player.WaitUntil(
+        "the pet screen on the pet",
+        [&] { return screen() && screen()->IsOpened() && screen()->SelectedPetId() == PetId; }, 10);
+    player.Wait(0.5);
+    ChoosePetAction(player, L10N::T::_("등급 초기화"));
+    const auto reset = [] { return UIManager::Popup()->FindTooltip<PetResetRankPopup>(); };
+    player.WaitUntil("the rank reset", [&] { return reset() && reset()->IsVisible(); });
+    player.Wait(0.4);
+    player.Look("pet_rank_ready");
+    player.ClickAt(Player::CenterOf(*reset()->ConfirmButton().GetNode()));
+    ConfirmMessageBox(player, "확인");
+    player.WaitUntil(
+        "the new rank beside the old",
+        [&] { return reset()->CurrentPage() == PetResetRankPopup::Page::Result && heard("RevertPetRank") == 1; }, 10);
+    player.Wait(1);
+    player.Look("pet_rank_drawn");
+    player.ClickAt(Player::CenterOf(*reset()->ConfirmButton().GetNode()));
+    ConfirmMessageBox(player, "등급 확정");
+    player.WaitUntil(
+        "the rank adopted and the list asked again",
+        [&] { return heard("AcceptPetRank") == 1 && heard("GetPetsInfo") == 2 && !reset()->IsVisible(); }, 10);
+    UIBase::CloseAllUI();
+
+    player.Step("a pet bought in the shop announced once its reins are in the bag");
+    using Derived = Shared::Ability::Derived;
+    Messages::DomesticationResult bought{.Domesticated = true,
+                                         .Rank = Shared::Animal::PetRank::A,
+                                         .MilestoneCount = 3,
+                                         .ReinId = std::string("reins-dash")};
+    bought.Tags = OrderedMap<std::string, int>{{"swift", 1}};
+    bought.Stat = OrderedMap<Derived, float>{};
+    for (const Derived ability : DomesticationRewardPopup::PriorAbilities) (*bought.Stat)[ability] = 20;
+    for (const Derived ability : DomesticationRewardPopup::InferiorAbilities) (*bought.Stat)[ability] = 20;
+    (*bought.Stat)[Derived::LifeSpan] = 20 * 86400;
+    bought.Original = bought.Stat;
+    (*bought.Stat)[Derived::Speed] = 460;
+    world.Push(bought);
+    const auto reward = [] { return UIManager::Popup()->FindTooltip<DomesticationRewardPopup>(); };
+    player.Wait(1);
+    player.Expect(!reward() || !reward()->IsVisible(), "nothing before the reins arrive");
+    Messages::Pet dash{.EntityId = "pet-dash", .EntityType = 3002, .TamerEntityId = "online-robin"};
+    Messages::Item reins{.Id = "reins-dash", .Prototype = "reins_reedrunner", .Level = 0, .Size = 2};
+    reins.Ext =
+        Messages::Reins{.PetEntityType = 3002, .VehicleEntityType = 2002, .Size = 2, .Pet = dash, .Domesticated = true};
+    world.Push(Messages::InventoryUpdated{.EntityId = "online-robin", .Items = {reins}});
+    player.WaitUntil("the reward popup", [&] { return reward() && reward()->IsVisible(); }, 10);
+    player.Wait(1);
+    player.Look("pet_bought");
+    player.ClickAt(Player::CenterOf(*reward()->ConfirmButton().GetNode()));
+    player.WaitUntil("the popup closed", [&] { return !reward()->IsVisible(); });
+
+    player.Step("binding the bought animal from the bag");
+    Road::ChooseFromMenu(player, "Inventory");
+    player.WaitFor("InventoryGroup/Content/Bag/Grid");
+    player.Wait(0.5);
+    ItemList& grid = *Ref(Ref(UIManager::Inventory())->Container())->GetItemList();
+    player.WaitUntil("the reins in the bag", [&] { return grid.FindIcon("reins-dash") != nullptr; });
+    player.ClickAt(Player::CenterOf(*grid.FindIcon("reins-dash")->GetNode()));
+    player.WaitFor("InventoryGroup/Content/Info/Details");
+    player.Click("InventoryGroup/Content/Info/Buttons/Use");
+    player.WaitFor(Concat("MessageBox/", Player::Label("네")));
+    player.Wait(1);
+    player.Look("pet_imprint");
+    player.Click(Concat("MessageBox/", Player::Label("네")));
+    // The fixture answers only the use of these reins; any other would fail the journey as unexpected.
+    player.WaitUntil("the reins used", [&] { return heard("UseItem") == 1; }, 10);
+    player.WaitUntil(
+        "the pet screen on the bound animal",
+        [] {
+            const auto* pets = UIManager::FindScript<PetGroup>();
+            return pets && pets->IsOpened();
+        },
+        10);
+}
+
+JOURNEY(online_riding) {
+    Online::OnlineWorld world(Online::Fixture::Named("riding"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
+
+    CallMossy(player, world);
+
+    player.Step("mounting the pet from its menu");
+    TouchMossy(player);
+    player.Expect(EntryOf(Interaction::Mount) != nullptr, "a saddled pet offers a ride");
+    ChooseEntry(player, Interaction::Mount);
+    player.WaitUntil("the mount asked", [&] { return heard("Mount") == 1; }, 10);
+    world.Push(Riding(world, true));
+    player.WaitUntil("the player on the pet", [] { return RidesMossy(); }, 10);
+    player.Expect(Mossy()->Vehicle()->Saddle() != nullptr, "the saddle on its back");
+    player.Expect(Mossy()->CurState() == PetState::Riding, "the pet carrying its rider");
+    player.Wait(1.5);
+    player.Look("riding");
+
+    player.Step("riding along the shore");
+    const Vector3 start = Mossy()->GetNode()->Position();
+    const auto travelled = [&] {
+        const Vector3 offset = Mossy()->GetNode()->Position() - start;
+        return glm::length(Vector2(offset.x, offset.z));
+    };
+    // A rock or a tree may stand in the way; then the other way along the shore.
+    for (const KeyCode key : {KeyCode::D, KeyCode::A, KeyCode::W})
+        if (travelled() < 200) player.Hold(key, 2);
+    player.Expect(travelled() > 200, "the pet carried its rider away");
+    player.Expect(RidesMossy(), "still riding");
+    player.Look("riding_moved");
+
+    player.Step("the pet's special action, offered while riding");
+    Messages::Pet sprinter = *MossyAppears().PetData;
+    sprinter.Statistics.AvailableActiveSkill = {{.SkillId = "sprint", .Rank = Shared::Pet::SkillRank(10)}};
+    world.Push(sprinter);
+    ContextActionButtonBase* sprint = nullptr;
+    player.WaitUntil("the special action among the actions", [&] {
+        for (auto* button : Scene::FindAll<ContextActionButtonBase>())
+            if (button->GetNode()->IsActive() && button->Menu.Action == Interaction::PetActiveSkill) sprint = button;
+        return sprint != nullptr;
+    });
+    player.Look("riding_special_action");
+    player.ClickAt(Player::CenterOf(*sprint->GetNode()));
+    // The fixture answers only this action, and tells that the pet used it.
+    player.WaitUntil(
+        "the action used, and cooling down",
+        [&] {
+            const auto* state = PetManager::Instance()->SkillStates().GetState("sprint");
+            return heard("UsePetActiveSkill") == 1 && state && state->ReactivatedAt;
+        },
+        10);
+
+    player.Step("getting off");
+    ContextActionButtonBase* off = nullptr;
+    player.WaitUntil("the button to get off", [&] {
+        for (auto* button : Scene::FindAll<ContextActionButtonBase>())
+            if (button->GetNode()->IsActive() && button->Menu.Action == Interaction::Dismount) off = button;
+        return off != nullptr;
+    });
+    player.ClickAt(Player::CenterOf(*off->GetNode()));
+    player.WaitUntil("the dismount asked", [&] { return heard("Unmount") == 1; }, 10);
+    world.Push(Riding(world, false));
+    player.WaitUntil("the player off the pet", [] { return !RidesMossy(); }, 10);
+    player.WaitUntil("the pet walking beside its master again", [] { return Mossy()->CurState() != PetState::Riding; });
+    player.Wait(1);
+    player.Look("riding_off");
 }
 
 } // namespace Tarvish::Testing

@@ -4,21 +4,29 @@
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
 #include "actors/vehicles/VehiclePet.h"
 #include "core/text/L10N.h"
+#include "data/economy/Costs.h"
 #include "engine/base/Log.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
+#include "net/Packet.h"
 #include "net/messages/players/Mounts.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/inventory/InventoryGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/PetGroup.h"
 
 namespace Tarvish {
 namespace {
 
 using Interaction = InteractionData::Interaction;
 constexpr float MessageSeconds = 3;
+constexpr float ShortMessageSeconds = 2;
 
 /// The vehicle on the touched object, else the one that the local player rides.
 VehicleBase* GetLocalVehicleBase(const InteractionObject* target) {
@@ -40,7 +48,7 @@ void OfferMount(InteractionObject* target) {
         return UIManager::SystemMsg(L10N::T::_("죽어있는 대상에게 탑승할 수 없습니다."), MessageSeconds);
     if (const auto* pet = animal->GetNode()->Get<PetAI>(); pet && pet->Hungry == PetAI::HungryState::NoRide) {
         UIManager::SystemMsg(L10N::T::_("동물이 배가 고파 탈 수 없습니다."), MessageSeconds);
-        // TODO(pets): the bag's feeding popup for this pet.
+        if (auto* bag = UIManager::FindScript<InventoryGroup>()) bag->OpenPetFeedingPopup(animal->EntityId);
         return;
     }
     Connections::Frontend().Send(Messages::Mount{});
@@ -51,6 +59,68 @@ void OfferDismount(InteractionObject* target) {
     if (!vehicle) return;
     if (!AnimalOf(vehicle)) return Log::Error("Airballoon must use with Interaction.DismountAirBalloon");
     Connections::Frontend().Send(Messages::Unmount{});
+}
+
+Driver* LocalDriver() {
+    PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    return local ? local->Driver.Get() : nullptr;
+}
+
+/// A balloon at a port, for the price of a ticket; the pet goes home first.
+void OfferRideBalloon(InteractionObject*) {
+    const auto* costs = Yaml::CostsYaml::Instance();
+    MessageBox* box = UIManager::GetMessageBox();
+    if (!costs || !box) return;
+    box->ShowCostConfirm(
+        &costs->BalloonTicket, L10N::T::_("열기구에 탑승하시겠습니까?"),
+        L10N::T::_(
+            "[icon=icon_make_alert] 한 번 내리면 다시 탈 수 없습니다.\n[icon=icon_make_alert] 게임 접속과 상관없이 "
+            "15분 경과 후에는 자동으로 열기구에서 내려집니다.\n[icon=icon_make_alert] 부적합한 위치에 있었다면 "
+            "출발한 항구로 되돌아옵니다."),
+        {Forever(), [](bool confirmed) {
+             const auto* table = Yaml::CostsYaml::Instance();
+             if (!confirmed || !table) return;
+             const auto& wallet = InventorySystem::Wallet();
+             const auto payment = table->BalloonTicket.Payable(wallet);
+             if (!payment) {
+                 return UIManager::SystemMsg(
+                     L10N::T::_("{0:이} 필요합니다.", table->BalloonTicket.CostToString(wallet)), MessageSeconds);
+             }
+             if (Driver* driver = LocalDriver(); driver && driver->IsVehicleKindOf<VehiclePet>())
+                 PetManager::ReturnMyPet(driver->Vehicle()->EntityId());
+             Connections::Frontend().Send(Messages::MountAirBalloon{.WithVoucher = payment.ByVoucher});
+         }});
+}
+
+/// Boards a balloon that stands there. A refused boarding gets off again, rather than stay in a balloon the server
+/// does not know of.
+void OfferMountAirBalloon(InteractionObject* target) {
+    VehicleBase* vehicle = GetLocalVehicleBase(target);
+    Driver* driver = LocalDriver();
+    if (!vehicle || !driver) return;
+    driver->Mount(
+        vehicle,
+        {Forever(), [] {
+             Connections::Frontend().Send(Messages::MountAirBalloon{}).All(Forever(), [](const Network::Packet& reply) {
+                 Driver* rider = LocalDriver();
+                 if (!Network::Packet::IsSuccess(reply) && rider && rider->IsRidingKindOf<VehicleAirBalloon>())
+                     rider->Unmount({}, true);
+             });
+         }});
+}
+
+void OfferDismountAirBalloon(PetManager& manager) {
+    Driver* driver = LocalDriver();
+    const auto* balloon = driver ? dynamic_cast<VehicleAirBalloon*>(driver->Vehicle()) : nullptr;
+    if (!balloon) return UIManager::SystemMsg(L10N::T::_("현재 열기구에 탑승중이 아닙니다."), ShortMessageSeconds);
+    if (!balloon->OnLandingArea)
+        return UIManager::SystemMsg(L10N::T::_("현재 위치에서는 착륙이 불가능합니다."), ShortMessageSeconds);
+    if (MessageBox* box = UIManager::GetMessageBox()) {
+        box->Show(L10N::T::_("열기구에서 한 번 내리면 다시 탈 수 없습니다.\n현재 위치에서 내리겠습니까?"),
+                  MessageBox::OnOkCancel{&manager, [&manager](bool confirmed) {
+                                             if (confirmed) manager.UnmountAirbaloon();
+                                         }});
+    }
 }
 
 void OfferReturnPet(InteractionObject* target) {
@@ -68,6 +138,15 @@ void OfferRenamePet(InteractionObject* target) {
 
 } // namespace
 
+void PetManager::UnmountAirbaloon() {
+    Driver* driver = LocalDriver();
+    if (!driver) return;
+    driver->ReserveUnmount({this, [this] {
+                                Connections::Frontend().Send(Messages::UnmountAirBalloon{});
+                                AirBalloonUnmounted.Raise();
+                            }});
+}
+
 void PetManager::AddInteractionHandlers() {
     InteractionSystem& interaction = *InteractionSystem::Instance();
     interaction.AddInteractionHandler(Interaction::Mount, {this, &OfferMount});
@@ -79,7 +158,21 @@ void PetManager::AddInteractionHandlers() {
                                            if (const AnimalBehavior* animal = AnimalOf(GetLocalVehicleBase(target)))
                                                ResurrectPet(animal->EntityId);
                                        }});
-    // TODO(pets): the pet screen (OpenPetMenu) and the active skills (PetActiveSkill).
+    interaction.AddInteractionHandler(Interaction::RideBalloon, {this, &OfferRideBalloon});
+    interaction.AddInteractionHandler(Interaction::MountAirBalloon, {this, &OfferMountAirBalloon});
+    interaction.AddInteractionHandler(Interaction::DismountAirBalloon,
+                                      {this, [this](InteractionObject*) { OfferDismountAirBalloon(*this); }});
+    interaction.AddInteractionHandler(Interaction::OpenPetMenu,
+                                      {this, [](InteractionObject* target) {
+                                           const AnimalBehavior* animal = AnimalOf(GetLocalVehicleBase(target));
+                                           auto* screen = animal ? UIManager::FindScript<PetGroup>() : nullptr;
+                                           if (screen) screen->Open(animal->EntityId);
+                                       }});
+    interaction.AddInteractionHandler(Interaction::PetActiveSkill,
+                                      {this, [this](InteractionObject*) {
+                                           if (GetPet(_playerPetId))
+                                               UsePetActiveSkill(InteractionSystem::CurrentMenu.Id);
+                                       }});
 }
 
 } // namespace Tarvish

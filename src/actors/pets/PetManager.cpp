@@ -1,4 +1,6 @@
 #include "actors/pets/PetManager.h"
+#include "actors/pets/PetSkillStates.h"
+#include "ui/screens/pets/DomesticationRewardPopup.h"
 
 #include "actors/ObjectIdentifier.h"
 #include "actors/ai/GrazingPetManager.h"
@@ -20,16 +22,18 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
+#include "net/messages/players/Mounts.h"
 #include "ui/toolkit/TesselTools.h"
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(PetManager);
 
-PetManager::PetManager() = default;
+PetManager::PetManager() : _skillStates(std::make_unique<PetSkillStates>()) {}
 PetManager::~PetManager() = default;
 
 void PetManager::OnStart() {
@@ -47,9 +51,25 @@ void PetManager::OnStart() {
     });
     frontend.On<Messages::DomesticationResult>(
         this, [this](const Messages::DomesticationResult& record) { OnDomesticationResult.Raise(record); });
+    // A pet bought in the shop arrives as a pushed result that names its reins.
+    OnDomesticationResult.Add(
+        this, [](const Messages::DomesticationResult& record) { DomesticationRewardPopup::ShowPurchased(record); });
     frontend.On<Messages::GrazedPets>(this, &PetManager::OnGrazedPets);
-    frontend.On<Messages::PetActiveSkillUsed>(
-        this, [this](const Messages::PetActiveSkillUsed& record) { PetActiveSkillUsed.Raise(record); });
+    frontend.On<Messages::PetActiveSkillUsed>(this, [this](const Messages::PetActiveSkillUsed& record) {
+        _skillStates->Used(record.SkillId);
+        PetActiveSkillUsed.Raise(record);
+    });
+    frontend.On<Messages::PetActiveSkillCanceled>(this, [this](const Messages::PetActiveSkillCanceled& record) {
+        _skillStates->Canceled(record.SkillId);
+        PetActiveSkillCanceled.Raise(record);
+    });
+    if (InteractionSystem::HasInstance())
+        InteractionSystem::Instance()->RegisterContextActionFinder({this, &PetManager::ContextActionFinder});
+    // The server ends a balloon flight: the client gets off and answers once down.
+    frontend.On<Messages::UnmountAirBalloon>(this, [this] {
+        const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+        if (local && local->Driver && local->Driver->Vehicle()) UnmountAirbaloon();
+    });
     GameManager::Instance()->AddOnReady(this, &PetManager::FetchGrazedPets);
 }
 
@@ -96,7 +116,8 @@ void PetManager::UpdateRecord(const Messages::Pet& pet) {
     _pets[pet.EntityId] = pet;
     if (PetAI* object = GetPetObject(pet.EntityId); object && object->TargetAnimal)
         UpdatePet(pet, *object->TargetAnimal);
-    // TODO(pets): the local player's pet's skill states.
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    if (local && pet.TamerEntityId == local->EntityId) _skillStates->Set(pet);
     if (previous) PetChanged.Raise(*previous, pet);
 }
 
@@ -191,7 +212,10 @@ void PetManager::OnPlayerAppeared(PlayerBehavior* player) {
 }
 
 void PetManager::OnDisappearPet(const Messages::DisappearPet& record) {
-    if (record.EntityId == _playerPetId) _playerPetId.clear();
+    if (record.EntityId == _playerPetId) {
+        _playerPetId.clear();
+        _skillStates->Set(std::nullopt);
+    }
     _pets.erase(record.EntityId);
     Ref<PetAI> pet(GetPetObject(record.EntityId));
     _petObjects.erase(record.EntityId);

@@ -3,7 +3,9 @@
 // the pets that the player left to graze on the personal island.
 #pragma once
 
+#include "core/maths/Point2.h"
 #include "core/scene/Singleton.h"
+#include "core/shared/Pet.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
@@ -22,13 +24,17 @@ struct DisappearPet;
 struct DomesticationResult;
 struct GrazedPets;
 struct Move;
+struct PetActiveSkillCanceled;
 struct PetActiveSkillUsed;
 struct PetsInfo;
+struct RevertPetRankCandidate;
 } // namespace Messages
 
 class AnimalBehavior;
 class GrazingPetManager;
 class PetAI;
+class PetSkillStates;
+struct InteractionMenuData;
 class PlayerBehavior;
 class Prefab;
 
@@ -46,8 +52,21 @@ public:
     Event<AnimalBehavior*> PetDisappeared;
     Event<const Messages::Pet&, const Messages::Pet&> PetChanged;
     Event<const Messages::DomesticationResult&> OnDomesticationResult;
-    /// The local player's pet used a special action.
+    /// The local player's pet used a special action, or the server called it off.
     Event<const Messages::PetActiveSkillUsed&> PetActiveSkillUsed;
+    Event<const Messages::PetActiveSkillCanceled&> PetActiveSkillCanceled;
+    /// The local player has left the air balloon and told the server so.
+    Event<> AirBalloonUnmounted;
+
+    /// Leaves the air balloon once the dismount has played, then tells the server.
+    void UnmountAirbaloon();
+
+    /// The special actions of the local player's pet.
+    PetSkillStates& SkillStates() const { return *_skillStates; }
+    /// Reserves the action and asks for it; a refusal calls the reservation off.
+    void UsePetActiveSkill(const std::string& skillId);
+    /// The situation the local player is in, as the actions' contexts name them.
+    static Shared::Pet::SkillContext GetCurrentSkillContext();
 
     std::optional<Messages::Pet> GetPet(const std::string& entityId) const;
     PetAI* GetPetObject(const std::string& entityId) const;
@@ -72,6 +91,18 @@ public:
     static void ReinifyPet(const std::string& petId, const std::string& itemId, Callback<> onSuccess = {});
     static void ReleasePet(const std::string& petId, Callback<> onSuccess = {});
     static void RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess = {});
+    /// Feeds the pet at hand; the callback hears whether the server agreed.
+    static void FeedPet(const std::string& petId, std::vector<std::string> itemIds, Callback<void(bool)> onResult = {});
+    /// Feeds a pet that stays in the grow cage at that tile.
+    static void FeedPet(const std::string& cageId, Point2 tile, const std::string& petId,
+                        std::vector<std::string> itemIds, Callback<void(bool)> onResult = {});
+    /// Gets off the structure that the local player rides, such as a catapult; nothing on anything else.
+    static void UnmountVehicle();
+    /// Draws a new rank for the pet; none when the server refused.
+    static void RevertPetRank(const std::string& petId,
+                              Callback<void(const std::optional<Messages::RevertPetRankCandidate>&)> onResult);
+    /// Adopts the rank last drawn.
+    static void AcceptPetRank(const std::string& petId, Callback<void(bool)> onResult = {});
     /// The player weeps over it meanwhile, and jumps for joy a second after the server agrees.
     void ResurrectPet(const std::string& petId, Callback<> onSuccess = {});
 
@@ -93,6 +124,9 @@ private:
     void OnPlayerAppeared(PlayerBehavior* player);
     /// What a pet's menu runs.
     void AddInteractionHandlers();
+    /// The pet's special actions that fit the moment, and getting on or off it.
+    void ContextActionFinder(std::vector<InteractionMenuData>& result);
+    static void AddPetContextAction(const std::optional<Messages::Pet>& pet, std::vector<InteractionMenuData>& result);
     void Clear();
 
     OrderedMap<std::string, Ref<PetAI>> _petObjects;
@@ -100,6 +134,7 @@ private:
     OrderedMap<std::string, Messages::Pet> _pets;
     std::string _playerPetId;
     std::unique_ptr<GrazingPetManager> _grazingPetManager;
+    std::unique_ptr<PetSkillStates> _skillStates;
 };
 
 } // namespace Tarvish

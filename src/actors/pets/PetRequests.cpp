@@ -3,6 +3,9 @@
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/pets/PetManager.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleBase.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
@@ -10,7 +13,10 @@
 #include "net/Connections.h"
 #include "net/Packet.h"
 #include "net/messages/crafting/Recipes.h"
+#include "net/messages/pets/PetCages.h"
 #include "net/messages/pets/PetCare.h"
+#include "net/messages/pets/PetGrowth.h"
+#include "net/messages/players/Mounts.h"
 #include "net/messages/session/Replies.h"
 
 #include <algorithm>
@@ -71,6 +77,48 @@ void PetManager::ReleasePet(const std::string& petId, Callback<> onSuccess) {
 void PetManager::RenamePet(const std::string& petId, const std::string& name, Callback<> onSuccess) {
     auto sent = Connections::Frontend().Send(Messages::RenamePet{petId, name});
     if (onSuccess) sent.On<Messages::OK>(Forever(), [onSuccess] { onSuccess(); });
+}
+
+namespace {
+
+template <class Request>
+void SendForResult(Request request, Callback<void(bool)> onResult) {
+    Connections::Frontend().Send(std::move(request)).All(Forever(), [onResult](const Network::Packet& reply) {
+        onResult(Network::Packet::IsSuccess(reply));
+    });
+}
+
+} // namespace
+
+void PetManager::FeedPet(const std::string& petId, std::vector<std::string> itemIds, Callback<void(bool)> onResult) {
+    SendForResult(Messages::Feeding{petId, std::move(itemIds)}, std::move(onResult));
+}
+
+void PetManager::FeedPet(const std::string& cageId, Point2 tile, const std::string& petId,
+                         std::vector<std::string> itemIds, Callback<void(bool)> onResult) {
+    SendForResult(Messages::FeedInCage{cageId, tile, petId, std::move(itemIds)}, std::move(onResult));
+}
+
+void PetManager::UnmountVehicle() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const auto* prop = player && player->Driver ? dynamic_cast<VehicleProp*>(player->Driver->Vehicle()) : nullptr;
+    const Node* node = prop ? prop->GetArtifact() : nullptr;
+    const auto* structure = node ? node->Get<Artifact>() : nullptr;
+    if (!structure) return;
+    Connections::Frontend().Send(Messages::UnmountVehicle{structure->EntityId, structure->WorldTile});
+}
+
+void PetManager::RevertPetRank(const std::string& petId,
+                               Callback<void(const std::optional<Messages::RevertPetRankCandidate>&)> onResult) {
+    Connections::Frontend()
+        .Send(Messages::RevertPetRank{petId})
+        .On<Messages::RevertPetRankCandidate>(
+            Forever(), [onResult](const Messages::RevertPetRankCandidate& candidate) { onResult(candidate); })
+        .Rest(Forever(), [onResult] { onResult(std::nullopt); });
+}
+
+void PetManager::AcceptPetRank(const std::string& petId, Callback<void(bool)> onResult) {
+    SendForResult(Messages::AcceptPetRank{petId}, std::move(onResult));
 }
 
 void PetManager::ResurrectPet(const std::string& petId, Callback<> onSuccess) {

@@ -1,4 +1,5 @@
 #include "actors/vehicles/Driver.h"
+#include "actors/pets/PetAI.h"
 
 #include "actors/character/CharacterBehavior.h"
 #include "actors/character/RootMotionMovable.h"
@@ -99,7 +100,7 @@ void Driver::ShowRidingLooks(bool riding) {
 void Driver::Mount(VehicleBase* target, Finished onFinishMount) {
     if (!target || IsRiding()) return;
     SetVehicle(target);
-    // TODO(pets): a pet's body begins to carry its rider (PetAI::BeginRide).
+    if (auto* pet = target->GetNode()->Get<PetAI>()) pet->BeginRide();
     const bool isLocal = IsLocalPlayer();
     if (isLocal) {
         if (CameraController* camera = Camera()) camera->Target(target->GetNode(), CameraMoveSeconds);
@@ -152,7 +153,7 @@ void Driver::Unmount(Finished onFinishUnmount, bool immediately) {
 void Driver::FinishUnmount(bool immediately, Finished onFinishUnmount) {
     const Ref<VehicleBase> vehicle = _vehicle;
     if (vehicle) vehicle->DetachDriver();
-    // TODO(pets): a pet's body stops carrying its rider (PetAI::EndRide).
+    if (auto* pet = vehicle ? vehicle->GetNode()->Get<PetAI>() : nullptr) pet->EndRide();
     if (IsLocalPlayer()) {
         if (CameraController* camera = Camera()) camera->Target(nullptr, CameraReturnSeconds);
         if (!immediately) {

@@ -30,12 +30,20 @@ public:
     bool IsAlive() const override;
     std::string Name() const override;
     bool IgnoreWaterFlow() const override;
-    /// Alive: riding when it can carry its master, then sending it home and naming it; dead: bringing it back.
+    /// Alive: riding when it can carry its master, its bag, feeding, sending it home, naming it and its screen; dead:
+    /// bringing it back.
     void AddInteractionMenus(InteractionMenuList& menuList) override;
     /// Getting on or off, where it can be ridden.
     void ContextActionFinder(std::vector<InteractionMenuData>& result) override;
     /// Whether it can carry a rider: it must have a saddle to sit on.
     bool CanCarryRider() const { return IsRidable && static_cast<bool>(_saddlePrefab); }
+    /// Puts the saddle on its back once; true when it has none to put on, so that it cannot carry a rider.
+    bool SetupSaddle(bool setupSaddle, bool setupHelmet, bool hasRope) override;
+    /// The rider sits on the saddle.
+    bool AttachDriver(Tarvish::Driver& driver, Node* saddle = nullptr) override;
+    Node* Saddle() const { return _saddle.Get(); }
+    /// The model path after its last "/": it names the rider's motions for this pet.
+    std::string PrefabName() const;
 
 private:
     void OnAwake() override;
@@ -49,6 +57,7 @@ private:
     float _distanceThreshould = 200;
     float _maxFollowDistance = 3200;
     Ref<AnimalBehavior> _animal;
+    Ref<Node> _saddle;
 };
 
 } // namespace Tarvish

@@ -1,4 +1,6 @@
 #include "logic/combat/CombatSystem.h"
+#include "actors/pets/PetAI.h"
+#include "actors/pets/PetManager.h"
 
 #include "actors/ObjectIdentifier.h"
 #include "actors/ObjectManager.h"
@@ -110,7 +112,8 @@ void CombatSystem::OnBattleBegun(const Messages::BattleBegun& begun) {
         SetCombatMode(true);
         return;
     }
-    // TODO(pets): the spawned pet of that id begins its battle.
+    if (PetAI* pet = PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(begun.EntityId) : nullptr)
+        pet->BattleBegin();
 }
 
 void CombatSystem::OnBattleEnded(const Messages::BattleEnded& ended) {
@@ -118,7 +121,8 @@ void CombatSystem::OnBattleEnded(const Messages::BattleEnded& ended) {
         SetCombatMode(false);
         return;
     }
-    // TODO(pets): the spawned pet of that id ends its battle.
+    if (PetAI* pet = PetManager::HasInstance() ? PetManager::Instance()->GetPetObject(ended.EntityId) : nullptr)
+        pet->BattleEnd();
 }
 
 void CombatSystem::OnDamaged(const Messages::Damaged& damaged) {

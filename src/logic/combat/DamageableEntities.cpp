@@ -1,4 +1,5 @@
 #include "logic/combat/DamageableEntities.h"
+#include "actors/pets/PetAI.h"
 
 #include "actors/ObjectIdentifier.h"
 #include "actors/ObjectManager.h"
@@ -79,7 +80,7 @@ DamageableEntity::Ptr DamageableEntities::Lookup(const std::string& id, bool& is
 DamageableEntity::Ptr DamageableEntities::Create(Node* object) {
     if (!object) return nullptr;
     if (auto* character = object->Get<CharacterBehavior>()) {
-        // TODO(pets): a pet's entity, which takes its animal type from its PetAI.
+        if (auto* pet = object->Get<PetAI>()) return std::make_shared<PetDamageableEntity>(*character, *pet);
         return std::make_shared<CharacterDamageableEntity>(*character);
     }
     // TODO(structures): a structure's entity, over its Artifact.

@@ -1,4 +1,5 @@
 #include "logic/combat/DamageableEntity.h"
+#include "actors/pets/PetAI.h"
 
 #include "actors/character/CharacterBehavior.h"
 #include "engine/physics/Collider.h"
@@ -87,6 +88,13 @@ std::string CharacterDamageableEntity::GetEntityId() const {
 }
 int CharacterDamageableEntity::GetEntityTypeId() const {
     return Character().EntityTypeId;
+}
+
+PetDamageableEntity::PetDamageableEntity(CharacterBehavior& character, PetAI& pet)
+    : CharacterDamageableEntity(character), _petAI(&pet) {}
+
+int PetDamageableEntity::GetEntityTypeId() const {
+    return _petAI ? _petAI->AnimalEntityType : CharacterDamageableEntity::GetEntityTypeId();
 }
 Gauge CharacterDamageableEntity::GetLife() const {
     return Character().Life;

@@ -24,6 +24,7 @@ struct Damaged;
 } // namespace Messages
 
 class CharacterBehavior;
+class PetAI;
 class ProjectileController;
 
 /// The identity that natural objects and damageable entities share.
@@ -138,6 +139,17 @@ private:
 
     Ref<CharacterBehavior> _owner;
     bool _subscribed = false;
+};
+
+/// A pet: a character whose type is that of the animal it is.
+class PetDamageableEntity : public CharacterDamageableEntity {
+public:
+    PetDamageableEntity(CharacterBehavior& character, PetAI& pet);
+
+    int GetEntityTypeId() const override;
+
+private:
+    Ref<PetAI> _petAI;
 };
 
 } // namespace Tarvish

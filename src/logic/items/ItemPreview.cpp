@@ -37,8 +37,9 @@ bool SetPreview(const ItemData* item, UIModelViewer* viewer, Callback<void(Node*
         const Yaml::Pet* pet = Yaml::Pets::Get(petType);
         if (viewer) {
             const std::string path = pet ? Yaml::AnimalYaml::GetPrefabPath(pet->VehicleEntityType) : "";
-            // TODO(pets): SetupSaddle for a ridable pet, before it poses.
-            const Callback<void(Node*)> pose{viewer, [loaded](Node* model) {
+            const bool saddled = pet && pet->IsRidable;
+            const Callback<void(Node*)> pose{viewer, [loaded, saddled](Node* model) {
+                                                 if (saddled) UIModelViewer::SetupSaddle(model);
                                                  UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
                                                  if (loaded) loaded(model);
                                              }};

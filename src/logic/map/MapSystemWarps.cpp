@@ -1,6 +1,7 @@
 // The warps of the map system: the start text, the unstable items, the mount, and the timed request.
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
@@ -116,8 +117,11 @@ void MapSystem::RequestWarpBackCost(Callback<void(int64_t)> callback) {
 }
 
 void MapSystem::UnmountAndDoWarp(WarpRequest onFinished, std::string warpMsg) {
-    // TODO(riding): get off the mount first (VehicleBase::RequestUnmountIfRiding, at once) and warp once off it.
-    DoWarp(onFinished, warpMsg);
+    // Off the mount first, at once, and the warp once off it.
+    VehicleBase::RequestUnmountIfRiding(true, {Instance().Get(), [onFinished, warpMsg] {
+                                                   if (MapSystem::HasInstance())
+                                                       MapSystem::Instance()->DoWarp(onFinished, warpMsg);
+                                               }});
 }
 
 void MapSystem::DoWarp(const WarpRequest& onFinished, const std::string& warpMsg) {

@@ -1,4 +1,5 @@
 #include "logic/status/StatusEffectSystem.h"
+#include "actors/pets/PetManager.h"
 
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
@@ -33,7 +34,9 @@ void StatusEffectSystem::OnMainSceneLoaded() {
     if (AnimalManager::HasInstance())
         AnimalManager::Instance()->AnimalDisappeared.Add(
             this, [this](AnimalBehavior* animal) { RemoveEffects(animal->EntityId); });
-    // TODO(pets): forget a pet's effects when it disappears.
+    if (PetManager::HasInstance())
+        PetManager::Instance()->PetDisappeared.Add(this,
+                                                   [this](AnimalBehavior* animal) { RemoveEffects(animal->EntityId); });
 }
 
 StatusEffectSystem::StatusEffects& StatusEffectSystem::GetStatusEffects() {

@@ -1,4 +1,5 @@
 // The pet screen with a few pets held, grazing and in a cage, and without any.
+#include "SampleWorld.h"
 #include "Samples.h"
 
 #include "app/GameManager.h"
@@ -7,10 +8,16 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/pets/PetCare.h"
 #include "net/messages/progression/Statistics.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/screens/pets/DomesticationRewardPopup.h"
 #include "ui/screens/pets/PetGroup.h"
+#include "ui/screens/pets/PetItemInteractionPopup.h"
+#include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 
 namespace Tarvish::Gallery {
@@ -32,6 +39,12 @@ Messages::Pet SamplePet(std::string id, uint16_t type, std::string name, int lev
                 .AgingSince = now - 86400 * 3,
                 .AgingUntil = now + 86400 * 11 + 3600 * 5};
     pet.Statistics = {.Level = level, .Exp = 140, .RequiredExp = 400};
+    // The first attribute found and accepted; the pet now works toward the next ones.
+    pet.Statistics.MilestonesInformation = {{.Level = 5, .MilestoneTableId = 1, .TagId = "swift", .Acquired = true},
+                                            {.Level = 10, .MilestoneTableId = 2},
+                                            {.Level = 20, .MilestoneTableId = 3},
+                                            {.Level = 30, .MilestoneTableId = 4}};
+    pet.Stat.LastMilestoneAccepted = true;
     pet.Statistics.DerivedAbilities = {{Derived::InventoryCapacity, 12},
                                        {Derived::Speed, 420},
                                        {Derived::Attack, 38},
@@ -58,7 +71,8 @@ Messages::PetsInfo SamplePets() {
 PetGroup* Prepare(Node& screen) {
     GameManager::ClusterMode = ClusterMode::Online;
     GameManager::Region = std::make_shared<Region>();
-    Yaml::Util::Loader::Load();
+    // The preview's stage and the animals' models.
+    LoadModels();
     Messages::Statistics statistics{.Level = 20};
     statistics.DerivedsAbilities[Derived::MaxTamingPet] = 6;
     Connections::Frontend().Handle(statistics);
@@ -69,7 +83,7 @@ void Show(Node& screen, const std::optional<Messages::PetsInfo>& info, PetOwnTyp
     auto& pets = *Prepare(screen);
     pets.SetPetList(info);
     if (info) pets.SelectTab(static_cast<int>(tab));
-    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
+    for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
 }
 
 void ShowSwap(Node& node) {
@@ -85,8 +99,105 @@ void ShowSwap(Node& node) {
     popup.SelectPet("pet-dash");
 }
 
+/// Food of the bag as the server describes it: each kind feeds so much energy and some feed a tag.
+void FillBagWithFood() {
+    Inventory& bag = InventorySystem::Instance()->PlayerInventory();
+    bag.Items.clear();
+    struct Food {
+        const char* Prototype;
+        const char* Tag;
+        float Vigor;
+        float Swift;
+        float Days;
+    };
+    int number = 0;
+    for (const Food& food : {Food{"leaf", "feed_herb", 12, 0.06f, 0}, Food{"reed", "feed_herb", 8, 0.06f, 0},
+                             Food{"berry", "feed_herb", 20, 0, 0}, Food{"calming_herb", "feed_herb", 5, 0, 2},
+                             Food{"leaf", "feed_herb", 12, 0.06f, 0}, Food{"coconut", "feed_herb", 25, 0.12f, 0}}) {
+        Messages::Item record{.Id = "food_" + std::to_string(number++), .Prototype = food.Prototype, .Level = 3};
+        record.Tags.push_back({.Id = food.Tag, .Level = 1});
+        Messages::Performance performance{.Id = "pet_food"};
+        performance.Nums["vigor"] = food.Vigor;
+        if (food.Swift > 0) performance.Nums["swift"] = food.Swift;
+        if (food.Days > 0) performance.Nums["rejuvenating_days"] = food.Days;
+        record.Performance.push_back(std::move(performance));
+        auto item = InventorySystem::GetOrMakeItemData(record);
+        item->Name = item->PrototypeName;
+        bag.Items.push_back(std::move(item));
+    }
+}
+
+void ShowFeeding(Node& node, bool withTask) {
+    Prepare(node);
+    FillBagWithFood();
+    auto pet = SamplePet("pet-clover", 3001, "Clover", 12);
+    pet.Stat.EatableTags = {"feed_herb"};
+    pet.Statistics.DerivedAbilities[Derived::LifeSpan] = 86400 * 20;
+    std::optional<Messages::TaskStatus> task;
+    if (withTask) {
+        const double now = Connections::Frontend().GetPredictedServerTime();
+        task = Messages::TaskStatus{.TaskId = "forage", .Since = now - 600, .Until = now + 1200};
+    }
+    auto& popup = *node.Get<PetItemInteractionPopup>();
+    popup.SetAsFeeding(pet, task, {});
+    popup.Show();
+    Frame::Step(0.3);
+    popup.Grid()->SelectItem("food_0", false, false);
+    popup.Grid()->SelectItem("food_5", true, false);
+    for (int frame = 0; frame < 5; ++frame) Frame::Step(0.1);
+}
+
+/// The ready page, or the result page once the server has drawn an S with a new attribute.
+void ShowRankReset(Node& node, bool drawn) {
+    Prepare(node);
+    auto pet = SamplePet("pet-dash", 3002, "Dash", 7);
+    pet.Statistics.MilestonesInformation = {{.Level = 5, .TagId = "sturdy", .Acquired = true}};
+    auto& popup = *node.Get<PetResetRankPopup>();
+    popup.Set(pet, {});
+    popup.Show();
+    Frame::Step(0.3);
+    if (!drawn) return;
+    popup.OnCandidate(Messages::RevertPetRankCandidate{.Rank = Shared::Animal::PetRank::S, .Tag = "swift"});
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
+}
+
+/// A reedrunner tamed to the rank given, as the taming cage shows it with the choice to keep it there.
+void ShowTamed(Node& node, Shared::Animal::PetRank rank) {
+    Prepare(node);
+    Messages::DomesticationResult result{.Domesticated = true, .Rank = rank, .MilestoneCount = 4};
+    result.Tags = OrderedMap<std::string, int>{{"swift", 2}, {"sturdy", 1}};
+    result.Stat =
+        OrderedMap<Derived, float>{{Derived::InventoryCapacity, 12}, {Derived::LifeMax, 140}, {Derived::Speed, 460},
+                                   {Derived::LifeSpan, 86400 * 20},  {Derived::Attack, 31},   {Derived::Defense, 18},
+                                   {Derived::Accuracy, 52}};
+    result.Original = OrderedMap<Derived, float>{{Derived::InventoryCapacity, 10},
+                                                 {Derived::LifeMax, 120},
+                                                 {Derived::Speed, 460},
+                                                 {Derived::LifeSpan, 86400 * 20 - 7200},
+                                                 {Derived::Attack, 28},
+                                                 {Derived::Defense, 18},
+                                                 {Derived::Accuracy, 50}};
+    auto& popup = *node.Get<DomesticationRewardPopup>();
+    popup.SetType(2002)
+        .SetLevel(7)
+        .SetResult(result)
+        .SetCancelText(L10N::T::_("축사에 보관"))
+        .SetConfirm(L10N::T::_("가방에 넣기"));
+    popup.Show();
+    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.1);
+}
+
 const bool registered =
     AddSample("Popup/SelectPetPopup", ShowSwap) &&
+    AddSample("Popup/DomesticationRewardPopup", [](Node& node) { ShowTamed(node, Shared::Animal::PetRank::B); }) &&
+    AddSample(
+        "Popup/DomesticationRewardPopup", [](Node& node) { ShowTamed(node, Shared::Animal::PetRank::S); }, "best") &&
+    AddSample("Popup/PetResetRankPopup", [](Node& node) { ShowRankReset(node, false); }) &&
+    AddSample(
+        "Popup/PetResetRankPopup", [](Node& node) { ShowRankReset(node, true); }, "drawn") &&
+    AddSample("Popup/PetItemInteractionPopup", [](Node& node) { ShowFeeding(node, false); }) &&
+    AddSample(
+        "Popup/PetItemInteractionPopup", [](Node& node) { ShowFeeding(node, true); }, "task") &&
     AddSample(
         "ui/screens/pets/PetGroup", [](Node& screen) { Show(screen, SamplePets(), PetOwnType::Holding); }, "held") &&
     AddSample(

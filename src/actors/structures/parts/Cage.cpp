@@ -4,6 +4,7 @@
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetExtension.h"
 #include "actors/pets/PetManager.h"
+#include "actors/vehicles/VehiclePet.h"
 #include "app/assets/Asset.h"
 #include "app/assets/AssetBundleManager.h"
 #include "data/pets/Animals.h"
@@ -62,7 +63,8 @@ void CageBase::MakeAnimal(const std::string& entityId, int animalId, Callback<vo
                    PetAI& pet = *animal->GetNode()->Get<PetAI>();
                    pet.SetInCage(MinArea(), MaxArea());
                    pet.SetMaster(Artifact->GetNode(), false);
-                   // TODO(pets): SetupSaddle (no saddle, a helmet, no rope) on a ridable pet.
+                   // A ridable pet keeps its helmet in the cage, without saddle or reins.
+                   if (pet.Vehicle() && pet.Vehicle()->IsRidable) pet.Vehicle()->SetupSaddle(false, true, false);
                    if (onLoaded) onLoaded(pet);
                }});
 }

@@ -1,4 +1,5 @@
 #include "ui/framework/preview/UIModelViewer.h"
+#include "actors/vehicles/VehiclePet.h"
 
 #include "actors/ai/StateBasedAI.h"
 #include "actors/animals/AnimalBehavior.h"
@@ -120,6 +121,10 @@ void UIModelViewer::DefaultAnimalPlay(Node* model, std::initializer_list<std::st
             return;
         }
     }
+}
+
+void UIModelViewer::SetupSaddle(Node* model) {
+    if (auto* vehicle = model ? model->Get<VehiclePet>() : nullptr) vehicle->SetupSaddle(true, true, false);
 }
 
 void UIModelViewer::DefaultDeadAnimalPlay(Node* model) {

@@ -64,7 +64,8 @@ public:
     static void DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys);
     /// Shows an animal lying dead, in the last frame of its "dead" motion.
     static void DefaultDeadAnimalPlay(Node* model);
-    // TODO(pets): SetupSaddle, which puts a ridable pet's saddle on before it is shown.
+    /// Puts a ridable pet's saddle on before it is shown.
+    static void SetupSaddle(Node* model);
     void Clear();
     /// Keeps a viewer that has no model yet from hiding itself.
     void Init() { _isInit = true; }

@@ -1,5 +1,6 @@
 // The hub's handling of the server's reward records: a banner, a popup or notices by the kind of effect, and one line
 // of system chat for every record.
+#include "actors/pets/PetManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "audio/SoundManager.h"
@@ -21,9 +22,11 @@
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "logic/social/SocialSystem.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/hud/effects/EffectAlarmController.h"
+#include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 
 namespace Tarvish {
@@ -262,7 +265,14 @@ void AlarmGroup::ShowTaming(const Messages::TamingCompletedEffect& effect) {
                  .Sub = _("포획 성공!"),
                  .Icon = {.Main = Yaml::AnimalYaml::GetPortrait(effect.AnimalEntityType)}},
                 RewardEffectType::Taming);
-    // TODO(taming): once the reins are in the bag, fly their icon to it (InventorySystem::AddOnItemEvent).
+    // Once the reins are in the bag, their icon flies into it.
+    if (!effect.ReinsId.empty() && InventorySystem::HasInstance()) {
+        InventorySystem::Instance()->AddOnItemEvent(effect.ReinsId,
+                                                    {this, [](const ItemData& reins) {
+                                                         auto* layer = UIManager::FindScript<IconMoveEffectGroup>();
+                                                         if (layer) layer->ShowGatheringItemEffect(reins.Icon);
+                                                     }});
+    }
 }
 
 void AlarmGroup::ShowMissionCompleted(const Messages::MissionCompletedEffect& effect) {
@@ -308,7 +318,9 @@ void AlarmGroup::ShowRepair(const Messages::RepairEffect& effect) {
 }
 
 void AlarmGroup::ShowPetLevelUp(const Messages::PetLevelUpEffect& effect) {
-    // TODO(pets): EffectAlarmController's PetLevelUp on the player's pet, once the pet manager knows it.
+    // The level-up's sparkle on the player's pet.
+    if (PetManager::HasInstance() && !PetManager::Instance()->GetPlayerPetId().empty())
+        _effectAlarm->Play(PetManager::Instance()->GetPlayerPetId(), EffectAlarmController::EffectType::PetLevelUp);
     // TODO(indicators): the same texts as indicator
     // lines with the icon "icon_levelup_pet".
     ShowNotify(_("{0:이} {1:이} 되었습니다.", std::string(effect.PetName), LocalizeUtil::FormatLevel(effect.Level)),

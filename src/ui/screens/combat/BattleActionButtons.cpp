@@ -1,11 +1,14 @@
 #include "ui/screens/combat/BattleActionButtons.h"
 
+#include "actors/pets/PetManager.h"
+#include "actors/pets/PetSkillStates.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "data/constants/Constants.h"
+#include "data/pets/PetSkills.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/input/InputSystem.h"
@@ -21,6 +24,7 @@
 #include "ui/screens/combat/BattleActionButton.h"
 #include "ui/screens/combat/BattleActionButtonContainer.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 #include "world/terrain/TerrainBase.h"
@@ -95,7 +99,11 @@ void BattleActionButtons::OnStart() {
     combat.UsingAction().TamingBeginAt().Changed.Add(this, [this](double) { _tamingDirtyAt = 0; });
     combat.BattleLeaveAvailableAt().Changed.Add(this, [this](float) { _leaveButtonDirtyAt = 0; });
     InventorySystem::Instance()->PlayerInventoryUpdated.Add(this, [this] { _tamingDirtyAt = 0; });
-    // TODO(pets): the pet skill states' StateChanged and PetChanged mark the pet action.
+    if (PetManager::HasInstance()) {
+        PetSkillStates& skills = PetManager::Instance()->SkillStates();
+        skills.StateChanged.Add(this, [this](const PetSkillStates::State&) { _petActionDirtyAt = 0; });
+        skills.PetChanged.Add(this, [this] { _petActionDirtyAt = 0; });
+    }
 
     if (TerrainBase::HasInstance())
         TerrainBase::Instance()->OnReady({this, [this] { OnChangeViewMode(static_cast<int>(_parent->BattleView)); }});
@@ -194,10 +202,41 @@ void BattleActionButtons::RefreshDirtyItems() {
     if (_leaveButtonDirtyAt && now > *_leaveButtonDirtyAt) RefreshLeaveButton();
     if (_petActionDirtyAt && now > *_petActionDirtyAt) {
         _petActionDirtyAt.reset();
-        // TODO(pets): the pet's battle skill, and the time when its cool-down ends.
-        if (BattleActionButton* pet = _actionButtons->PetButton()) pet->SetEmpty();
+        RefreshPetAction();
     }
     if (_tamingDirtyAt && now > *_tamingDirtyAt) RefershTamingState();
+}
+
+void BattleActionButtons::RefreshPetAction() {
+    BattleActionButton* button = _actionButtons->PetButton();
+    if (!button) return;
+    const PetSkillStates* skills = PetManager::HasInstance() ? &PetManager::Instance()->SkillStates() : nullptr;
+    const auto& pet = skills ? skills->Pet : std::nullopt;
+    // The pet's first special action that can be used in a fight.
+    const Yaml::PetActiveSkill* skill = nullptr;
+    const PetSkillStates::State* state = nullptr;
+    for (const auto& available : pet ? pet->Statistics.AvailableActiveSkill : std::vector<Messages::PetActiveSkill>{}) {
+        const auto* row = Yaml::PetActiveSkills::Get(available.SkillId, available.Rank);
+        const auto* known = skills->GetState(available.SkillId);
+        if (!row || !known || (row->Context() & Shared::Pet::SkillContext::Battle) == Shared::Pet::SkillContext::None)
+            continue;
+        skill = row;
+        state = known;
+        break;
+    }
+    if (!skill) return button->SetEmpty();
+    const double now = Times::ServerNow();
+    const bool cooling = state->ReactivatedAt && *state->ReactivatedAt > now;
+    using ButtonState = BattleActionButton::ButtonState;
+    button->Set(state->Id, state->ReservedAt ? ButtonState::Reserved
+                           : cooling         ? ButtonState::Cooldown
+                                             : ButtonState::Activate);
+    button->SetIcon(skill->Icon);
+    if (cooling) {
+        button->SetTimer(state->UsedAt.value_or(now), *state->ReactivatedAt);
+        // Looked at again when the cool-down ends.
+        _petActionDirtyAt = Times::UnixTimeToOmrekTime(*state->ReactivatedAt);
+    }
 }
 
 void BattleActionButtons::RefreshPlayerActions() {
@@ -294,7 +333,11 @@ void BattleActionButtons::OnPetActionPress(BattleActionButton& button, bool pres
         return;
     }
     if (button.IsClickable()) PetActionUsed.Raise(button.Id);
-    // TODO(pets): the tooltip of the player's pet skill of that id.
+    const auto* skill = PetUtil::GetPlayerPetSkill(button.Id);
+    auto* tooltip = skill ? PopupGroup::Take<ActionTooltipBase>() : nullptr;
+    if (!tooltip) return;
+    tooltip->Set(*skill);
+    ShowTooltip(button, *tooltip);
 }
 
 void BattleActionButtons::OnTameActionPress(BattleActionButton& button, bool press) {

@@ -61,6 +61,8 @@ public:
 
     void RefreshDirtyItems();
     void RefreshLeaveButton();
+    /// The pet's special action for fights, and its cool-down.
+    void RefreshPetAction();
     void RefreshPlayerActions();
     void RefershTamingState();
     void ProcessReservedPlayerAction();

@@ -1,4 +1,5 @@
 #include "ui/screens/combat/CombatGroup.h"
+#include "actors/pets/PetManager.h"
 
 #include "actors/ImmovableBase.h"
 #include "actors/ObjectIdentifier.h"
@@ -334,9 +335,7 @@ void CombatGroup::OnReceiveBackMessage() {
 
 bool CombatGroup::LeaveBattleView() {
     switch (BattleView) {
-    case View::Mount:
-        // TODO(pets): the pet manager's UnmountVehicle sends the unmount request.
-        return true;
+    case View::Mount: PetManager::UnmountVehicle(); return true;
     case View::Battle:
         if (Combat().CombatMode()) {
             if (Combat().BattleLeaveAvailableAt().Value() < Time::Now()) CombatSystem::ExitBattle();
@@ -358,7 +357,7 @@ void CombatGroup::UseBattleAction(const std::string& id) {
 }
 
 void CombatGroup::UsePetAction(const std::string& id) {
-    // TODO(pets): the pet manager's UsePetActiveSkill with that id.
+    if (PetManager::HasInstance()) PetManager::Instance()->UsePetActiveSkill(id);
 }
 
 void CombatGroup::UseTaming() {

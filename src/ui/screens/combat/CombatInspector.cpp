@@ -1,4 +1,7 @@
 #include "ui/screens/combat/CombatInspector.h"
+#include "actors/pets/PetAI.h"
+#include "core/text/L10N.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerInfo.h"
@@ -35,7 +38,7 @@ CombatInspector::Kind CombatInspector::KindOf(const DamageableEntity& entity, bo
         if (player->IsLocalPlayer()) return Kind::Player;
         return enemy ? Kind::EnemyPlayer : Kind::AllyPlayer;
     }
-    // TODO(pets): a pet is AllyPet or EnemyPet, named after its owner ("{0}의").
+    if (object && object->Get<PetAI>()) return enemy ? Kind::EnemyPet : Kind::AllyPet;
     // TODO(structures): a structure is AllyArtifact or EnemyArtfaict.
     if (object && object->Get<CharacterBehavior>()) {
         const int regionLevel = GameManager::Region ? GameManager::Region->Level() : 0;
@@ -58,6 +61,11 @@ void CombatInspector::Set(const DamageableEntity::Ptr& entity, bool enemy) {
                                                                   _levelLabel->SetText(std::to_string(info->Level));
                                                           }});
         // TODO(clans): the tribe's name from its clan info.
+    } else if (const auto* pet = entity->SceneObject()->Get<PetAI>()) {
+        _levelLabel->SetText(std::to_string(entity->GetLevel()));
+        // A pet is named after its master.
+        const auto* master = pet->Master ? pet->Master->Get<PlayerBehavior>() : nullptr;
+        if (master) _clanLabel->SetText(L10N::T::_("{0}의", EscapeMarkup(master->GetName())));
     } else {
         _levelLabel->SetText(std::to_string(entity->GetLevel()));
     }

@@ -1,5 +1,6 @@
 #include "ui/screens/combat/CombatTargetWidget.h"
 
+#include "actors/pets/PetAI.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
@@ -49,8 +50,9 @@ void CombatTargetPortrait::SetPortrait(const DamageableEntity::Ptr& entity) {
         // TODO(clans): the emblem of the player's tribe, beside the portrait.
         return;
     }
-    // TODO(pets): a pet shows the portrait of its animal type.
-    const std::string portrait = Yaml::AnimalYaml::GetPortrait(entity->GetEntityTypeId());
+    // A pet shows the portrait of the animal it is.
+    const auto* pet = object->Get<PetAI>();
+    const std::string portrait = Yaml::AnimalYaml::GetPortrait(pet ? pet->AnimalEntityType : entity->GetEntityTypeId());
     if (portrait.empty()) return;
     _portraitAnimal->GetNode()->SetActive(true);
     _portraitAnimal->SetSprite(portrait);

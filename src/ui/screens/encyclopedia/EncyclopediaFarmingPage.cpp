@@ -1,4 +1,6 @@
 #include "ui/screens/encyclopedia/EncyclopediaFarmingPage.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/screens/encyclopedia/FarmingEncyclopediaPopup.h"
 
 #include "core/text/L10N.h"
 #include "data/progress/Encyclopedia.h"
@@ -72,8 +74,11 @@ void EncyclopediaFarmingPage::Show() {
     _progressLabel->SetText(L10N::T::Format("{0} <em>{1:p0}</em>", L10N::T::_("도감 완성도"), ratio));
 }
 
-void EncyclopediaFarmingPage::OnCropClicked(const std::string&) {
-    // TODO(farming popup): open the farming encyclopedia popup on the tapped crop.
+void EncyclopediaFarmingPage::OnCropClicked(const std::string& key) {
+    if (auto* popup = PopupGroup::Take<FarmingEncyclopediaPopup>()) {
+        popup->Set(key);
+        popup->Show();
+    }
 }
 
 void EncyclopediaFarmingPage::OnFarmingDataUpdated(const std::string& key,

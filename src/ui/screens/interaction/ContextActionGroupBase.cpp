@@ -1,5 +1,7 @@
 #include "ui/screens/interaction/ContextActionGroupBase.h"
 
+#include "actors/pets/PetManager.h"
+#include "actors/pets/PetSkillStates.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/vehicles/Driver.h"
@@ -26,6 +28,12 @@ void ContextActionGroupBase::OnStart() {
     timers.StartSubjectProgress.Add(this, [this](const std::string&) { SetVisible(false, "Timer"); });
     timers.FinishedSubjectProgress.Add(
         this, [this](const std::string&, bool) { SetVisible(true, "Timer", ShowFadeSeconds); });
+    // The player's pet's special actions come and go with its records and their use.
+    if (PetManager::HasInstance()) {
+        PetSkillStates& skills = PetManager::Instance()->SkillStates();
+        skills.PetChanged.Add(this, &ContextActionGroupBase::RefreshActionList);
+        skills.StateChanged.Add(this, [this](const PetSkillStates::State&) { RefreshActionList(); });
+    }
     // TODO(exploration): the warp-hole search cools down from each search.
     // TODO(hud): the action tooltip of a pressed or hovered button.
     RefreshActionList();

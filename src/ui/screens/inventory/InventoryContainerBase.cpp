@@ -1,6 +1,8 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 
 #include "actors/player/PlayerInfo.h"
+#include "actors/pets/PetExtension.h"
+#include "actors/pets/PetManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
@@ -10,6 +12,8 @@
 #include "data/constants/Constants.h"
 #include "data/items/Prototypes.h"
 #include "data/items/Tags.h"
+#include "data/pets/Animals.h"
+#include "data/pets/Pets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
@@ -36,15 +40,18 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
+#include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIExtension.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryMenuBarBase.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/repair/RepairGroup.h"
 #include "ui/screens/warehouse/WarehouseTabConfig.h"
 #include "ui/screens/warehouse/WarehouseTabSelector.h"
@@ -592,6 +599,56 @@ void InventoryContainerBase::UseItem(const ItemData& item) {
     box->ShowLockConfirm(item, {this, use});
 }
 
+void InventoryContainerBase::Imprint(const ItemData& item) {
+    auto* box = UIManager::GetMessageBox();
+    if (!box) return;
+    const std::string id = item.Id;
+    box->ShowLockConfirm(item, {this, [this, id] {
+                                    auto system = InventorySystem::Instance();
+                                    const ItemData* held = system ? system->FindItem(id) : nullptr;
+                                    if (held) DoImprinting(*held);
+                                }});
+}
+
+void InventoryContainerBase::DoImprinting(const ItemData& item) {
+    auto* box = UIManager::GetMessageBox();
+    if (!box || !item.Reins) return;
+    // The animal at the top of the question.
+    if (auto* viewer = dynamic_cast<UIModelViewer*>(box->ModelViewer())) {
+        const auto* row = Yaml::Pets::Get(item.Reins->PetEntityType);
+        viewer->SetPlainModel(
+            row ? Yaml::AnimalYaml::GetPrefabPath(row->VehicleEntityType) : std::string(),
+            {.Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}); }}});
+        box->SetCustomWidget(viewer, MessageBox::Position::Top);
+    }
+    const auto& pet = item.Reins->Pet;
+    const std::string name = pet ? PetExtension::GetPetName(*pet) : item.Name;
+    const std::string petId = pet ? pet->EntityId : std::string();
+    const std::string id = item.Id;
+    box->Show(
+        L10N::T::_("<em>{0}</em>{0:-을} 귀속하시겠습니까?", name),
+        L10N::T::_("[icon=icon_make_alert] 한 번 귀속한 동물은 귀속해제 전까지 판매하거나 다른 사람에게 양도할 수 "
+                   "없습니다."),
+        MessageBox::OnSelect{this,
+                             [id, name, petId](int index) {
+                                 if (index != 0) return;
+                                 auto system = InventorySystem::Instance();
+                                 const ItemData* held = system ? system->FindItem(id) : nullptr;
+                                 if (!held) return;
+                                 system->UseItem(*held, false,
+                                                 {Forever(), [name, petId] { ImprintDone(name, petId); }});
+                             }},
+        {MessageBox::Button(L10N::T::_("네"), PresetButton::Style::Solid),
+         MessageBox::Button(L10N::T::_("아니오"), PresetButton::Style::Border)});
+}
+
+void InventoryContainerBase::ImprintDone(const std::string& name, const std::string& petId) {
+    SoundManager::PlayEvent("ui_button_animal_bind");
+    if (AlarmGroup* alarms = UIManager::Alarm())
+        alarms->ShowNotify(L10N::T::_("{0:을} 귀속했습니다!", name), "act_domesticate_1", true, ImprintNoticeSeconds);
+    if (auto* pets = UIManager::FindScript<PetGroup>()) pets->Open(petId);
+}
+
 void InventoryContainerBase::SendItemCommand(std::string_view word, const ItemData& item) {
     // The id goes into a command line, where a space would add words to it.
     if (item.Id.empty() || item.Id.find_first_of(" \t\n") != std::string::npos) {
@@ -616,7 +673,7 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::Repair:
         if (auto* repair = UIManager::FindScript<RepairGroup>()) repair->Open(first);
         break;
-    case UseType::Imprint:       // TODO(pets): the imprint question with the animal's preview, then UseItem
+    case UseType::Imprint: Imprint(first); break;
     case UseType::ChangeDisplay: // TODO(appearance editor): EditPlayerDisplayGroup::OpenEditPlayerCostume
     case UseType::Place:         // TODO(building): the placement grid for the capsule, then PlaceCapsulatedArtifact
     case UseType::Build:         // TODO(building): the placement grid for the blueprint, then OccupyArtifactSite
@@ -906,7 +963,9 @@ std::string InventoryContainerBase::TargetInventoryName(const Inventory* invento
         if (const Artifact* artifact = ArtifactManager::Instance()->Find(inventory->OwnerId))
             return artifact->LocalizedName();
     }
-    // TODO(pets): the pet's name, found by the owner id
+    if (PetManager::HasInstance()) {
+        if (const auto pet = PetManager::Instance()->GetPet(inventory->OwnerId)) return PetExtension::GetPetName(*pet);
+    }
     return fallback;
 }
 

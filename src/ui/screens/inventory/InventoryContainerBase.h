@@ -155,6 +155,11 @@ private:
     /// Tells what stayed behind, when the other inventory takes things in at all.
     void DisplayPutInMessage(const std::vector<std::string>& ids, int given) const;
     void UseItem(const ItemData& item);
+    /// Binds a captured animal to the player, after asking with its model shown.
+    void Imprint(const ItemData& item);
+    void DoImprinting(const ItemData& item);
+    static void ImprintDone(const std::string& name, const std::string& petId);
+    static constexpr float ImprintNoticeSeconds = 1.8f;
     /// The developer command with the item's id, which the local server runs.
     static void SendItemCommand(std::string_view word, const ItemData& item);
     std::function<void(ItemIconWidget&)> GetCurrentInitFunc() const;

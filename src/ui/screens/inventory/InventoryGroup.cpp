@@ -1,7 +1,11 @@
 #include "ui/screens/inventory/InventoryGroup.h"
 
 #include "actors/control/PlayerController.h"
+#include "actors/pets/PetManager.h"
+#include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehiclePet.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +28,7 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/PetItemInteractionPopup.h"
 
 namespace Tarvish {
 
@@ -107,7 +112,9 @@ void InventoryGroup::AddInteractionHandlers() {
                                       }));
     interaction.AddInteractionHandler(
         I::Take, onArtifact([](InventoryGroup& bag, const Artifact& artifact) { bag.OpenPickUpPopup(artifact); }));
-    // TODO(pets): Feeding opens the pet item popup as a feeding for the touched pet.
+    interaction.AddInteractionHandler(I::Feeding, {this, [this](InteractionObject* target) {
+                                                       if (target) OpenPetFeedingPopup(target->EntityId());
+                                                   }});
 }
 
 void InventoryGroup::OpenArtifactInventory(const Artifact& artifact, bool onlyTakeOut) {
@@ -208,8 +215,37 @@ bool InventoryGroup::TryClose() {
 }
 
 void InventoryGroup::SetNormalInventory() {
-    // TODO(pets): while the player rides a pet, its bag becomes the tracked inventory
+    // While the player rides a pet, its bag is the other one at hand.
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const Driver* driver = player ? player->Driver.Get() : nullptr;
+    if (driver && driver->IsRidingKindOf<VehiclePet>()) {
+        if (auto system = InventorySystem::Instance()) system->SetReinsInventory(driver->Vehicle()->EntityId());
+    }
     if (_inventory) _inventory->SetInventoryMode(Inventory::InventoryMode::Normal);
+}
+
+void InventoryGroup::OpenPetFeedingPopup(const std::string& petEntityId) {
+    if (!PetManager::HasInstance()) return;
+    const auto pet = PetManager::Instance()->GetPet(petEntityId);
+    auto* popup = pet ? PopupGroup::Take<PetItemInteractionPopup>() : nullptr;
+    if (!popup) return;
+    popup->SetAsFeeding(*pet, std::nullopt,
+                        {this, [this, petEntityId](const std::vector<ItemData>& items) {
+                             if (items.empty()) return;
+                             std::vector<const ItemData*> chosen;
+                             for (const auto& item : items) chosen.push_back(&item);
+                             MessageBox* box = UIManager::GetMessageBox();
+                             if (!box) return;
+                             box->ShowLockConfirm(chosen, {this, [petEntityId](const std::vector<std::string>& ids) {
+                                                               PetManager::FeedPet(petEntityId, ids,
+                                                                                   {Forever(), &FeedingAnswered});
+                                                           }});
+                         }});
+    popup->Show();
+}
+
+void InventoryGroup::FeedingAnswered(bool success) {
+    if (success) UIManager::SystemMsg(L10N::T::_("동물이 먹이를 먹었습니다"), FeedingMessageSeconds);
 }
 
 void InventoryGroup::OpenPetInventory(const std::string& petEntityId) {

@@ -29,6 +29,8 @@ public:
     std::string_view UriKey() const override { return "Inventory"; }
     bool Open() override;
     void OpenPetInventory(const std::string& petEntityId);
+    /// The pet item popup feeding the pet; nothing when the pet manager does not know it.
+    void OpenPetFeedingPopup(const std::string& petEntityId);
     /// Beside a structure's storage; `onlyTakeOut` for one that takes nothing in, such as a broken bag.
     void OpenArtifactInventory(const Artifact& artifact, bool onlyTakeOut);
     void OpenWarehouseInventory(const Artifact& artifact);
@@ -47,6 +49,8 @@ protected:
     bool TryClose() override;
 
 private:
+    static constexpr float FeedingMessageSeconds = 3;
+    static void FeedingAnswered(bool success);
     void OnAwake() override;
     void OnStart() override;
 

@@ -1,6 +1,7 @@
 // The world map's column of buttons that leave the place, each a slot of alternatives of which the first valid one
 // shows.
 #include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
@@ -146,8 +147,8 @@ void WorldMapGroup::OnButtonClicked(std::size_t slot) {
 bool WorldMapGroup::CanAction(ButtonType type) {
     if (type == Button::SharePosToClan) return true;
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    // TODO(riding): riding a pet still allows a warp (Driver::IsWarpAllowed).
-    if (!player || !player->IsRiding()) return true;
+    // Riding a pet still allows a warp: the pet goes along.
+    if (!player || !player->IsRiding() || (player->Driver && player->Driver->IsWarpAllowed())) return true;
     UIManager::SystemMsg(_("탑승 중에는 사용할 수 없습니다"), 3);
     return false;
 }

@@ -23,7 +23,9 @@
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/PetMilestoneInfoWidget.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
+#include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/screens/skills/SkillGroup.h"
@@ -68,6 +70,16 @@ void PetGroup::OnAwake() {
     _petList->PetSelected.Add(this, &PetGroup::OnPetSelect);
     _petInfoWidget->PetActionClicked.Add(this, &PetGroup::OnPetActionClick);
     _petPreview->Renamed.Add(this, &PetGroup::RenamePet);
+    PetMilestoneInfoWidget& milestones = _petPreview->Milestones();
+    milestones.MilestonePicked.Add(this, [](const Messages::Pet&, int) {
+        // TODO(pet milestone pick): the pick screen in milestone mode, which refreshes the list when it is done.
+    });
+    milestones.ActiveSkillPicked.Add(this, [](const Messages::Pet&) {
+        // TODO(pet milestone pick): the pick screen in special-action mode, which refreshes the list when it is done.
+    });
+    milestones.MilestoneHelpClicked.Add(this, [](const Messages::Pet&) {
+        // TODO(growth help): the pet's growth help popup.
+    });
 
     _petCountButton->Clicked.Add(this, [] { OnClickPetCountButton(); });
     // TODO(shop): the grazing counter opens the shop on the commodity "pet_grazable_slot", selected.
@@ -175,7 +187,10 @@ void PetGroup::OnPetActionClick(PetAction action, const Messages::Pet& pet) {
     case PetAction::Reinify: return ReinifyPet(pet, refresh);
     case PetAction::Release: return ReleasePet(pet, refresh);
     case PetAction::RevertRank:
-        // TODO(pet rank reset): the rank reset popup of the pet, which refreshes the list when it succeeds.
+        if (auto* popup = PopupGroup::Take<PetResetRankPopup>()) {
+            popup->Set(pet, refresh);
+            popup->Show();
+        }
         return;
     case PetAction::PutInToStorage: return PutInToStorage(pet);
     case PetAction::TakeOutFromStorage: return TakeOutFromStorage(pet);

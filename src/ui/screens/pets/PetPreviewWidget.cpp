@@ -1,4 +1,5 @@
 #include "ui/screens/pets/PetPreviewWidget.h"
+#include "ui/screens/pets/PetMilestoneInfoWidget.h"
 
 #include "actors/pets/PetExtension.h"
 #include "core/text/L10N.h"
@@ -15,7 +16,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PetPreviewWidget, _petNameLabel, _petRaceLabel, _petInfoLabel, _petPreviewViewer);
+DEFINE_COMPONENT(PetPreviewWidget, _petNameLabel, _petRaceLabel, _petInfoLabel, _petPreviewViewer, _milestoneInfo);
 
 namespace {
 
@@ -36,7 +37,7 @@ void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo&) 
     _pet = pet;
     _petNameLabel->SetText(
         L10N::T::Format("{0} [c][FFFFFF96][icon=icon_chat_edit][-][/c]", PetExtension::GetPetName(pet, true)));
-    // TODO(pet milestones): the milestone strip of the pet, whose picks and help the screen answers.
+    _milestoneInfo->Set(pet);
 
     const auto* row = Yaml::Pets::Get(pet.EntityType);
     const auto* animal = row ? Yaml::AnimalYaml::Get(row->VehicleEntityType) : nullptr;
@@ -50,12 +51,14 @@ void PetPreviewWidget::Set(const Messages::Pet& pet, const Messages::PetsInfo&) 
     _petInfoLabel->SetText(PetUtil::GetPetInfoString(pet));
 
     const bool dead = PetUtil::IsDead(pet);
-    // TODO(pets): SetupSaddle on a ridable pet that neither grazes nor sits in a cage (row->IsRidable, !grazing).
+    // A pet that the player may ride wears its saddle; one out grazing or in a cage does not.
+    const bool saddled = row->IsRidable && !pet.Stat.GrazedAt && !PetUtil::IsCaged(pet);
     _petPreviewViewer->GetNode()->SetActive(true);
     _petPreviewViewer->SetPlainModel(animal->PrefabPath(),
                                      {.CameraAngle = CameraAngle,
                                       .Rotation = ModelRotation,
-                                      .Loaded = {this, [dead](Node* model) {
+                                      .Loaded = {this, [dead, saddled](Node* model) {
+                                                     if (saddled) UIModelViewer::SetupSaddle(model);
                                                      if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model);
                                                      UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
                                                  }}});

@@ -9,6 +9,7 @@
 
 namespace Tarvish {
 
+class PetMilestoneInfoWidget;
 class UILabel;
 class UIModelViewer;
 
@@ -24,6 +25,8 @@ public:
     UILabel& RaceLabel() const { return *_petRaceLabel; }
     UILabel& InfoLabel() const { return *_petInfoLabel; }
     UIModelViewer& Viewer() const { return *_petPreviewViewer; }
+    /// The pet's milestone track, whose picks and help the screen answers.
+    PetMilestoneInfoWidget& Milestones() const { return *_milestoneInfo; }
 
 private:
     void Init();
@@ -33,6 +36,7 @@ private:
     Link<UILabel> _petRaceLabel;
     Link<UILabel> _petInfoLabel;
     Link<UIModelViewer> _petPreviewViewer;
+    Link<PetMilestoneInfoWidget> _milestoneInfo;
     Messages::Pet _pet;
     bool _isInit = false;
 };

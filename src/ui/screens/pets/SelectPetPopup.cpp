@@ -7,13 +7,14 @@
 #include "engine/scene/Node.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(SelectPetItemWidget, _portraitSprite, _nameLabel, _infoLabel);
+DEFINE_COMPONENT(SelectPetItemWidget, _portraitSprite, _gradeViewer, _nameLabel, _infoLabel);
 DEFINE_COMPONENT(SelectPetPopup, _titleLabel, _infoLabel, _petList, _cancelButton, _confirmButton);
 
 using L10N::T::_;
@@ -24,6 +25,12 @@ void SelectPetItemWidget::Set(const Messages::Pet& pet) {
     _nameLabel->SetText(PetExtension::GetPetName(pet, true));
     _infoLabel->SetText(L10N::T::Format("{0}  <bar/>  {1}", LocalizeUtil::FormatLevel(pet.Statistics.Level),
                                         _("크기 {0}", pet.Stat.Size)));
+    if (_gradeViewer) {
+        // One mark for each of its attributes.
+        _gradeViewer->SetOptions(0.5f, true, 5).SettingBegin();
+        for (const auto& [tag, level] : pet.Stat.Tags) _gradeViewer->AddTagData(tag);
+        _gradeViewer->SettingEnd();
+    }
 }
 
 void SelectPetPopup::OnAwake() {

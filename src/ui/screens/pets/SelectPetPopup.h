@@ -13,6 +13,7 @@
 
 namespace Tarvish {
 
+class ItemGradeViewer;
 class QScrollView;
 class SelectableButton;
 class UILabel;
@@ -29,6 +30,7 @@ public:
 
 private:
     Link<UISprite> _portraitSprite;
+    Ref<ItemGradeViewer> _gradeViewer;
     Link<UILabel> _nameLabel;
     Link<UILabel> _infoLabel;
 };

@@ -13,6 +13,8 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/pets/PetMilestoneInfoWidget.h"
+#include "ui/screens/pets/PetPreviewWidget.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -125,6 +127,29 @@ TEST_F(PetScreen, GrazingSendsTheWholeNewSetOfGrazingPets) {
     sent.Sets.clear();
     swap(Action::TakeOutFromStorage, "g1", "c");
     EXPECT_THAT(sent.Sets, ElementsAre(ElementsAre("g2", "c"))) << "the chosen held pet goes out in its place";
+}
+
+TEST_F(PetScreen, TheMilestoneTrackShowsTheMilestoneThePetGrowsToward) {
+    auto pet = Pet("a", "Al");
+    pet.Statistics.Level = 12;
+    pet.Statistics.MilestonesInformation = {{.Level = 5, .MilestoneTableId = 1, .TagId = "swift", .Acquired = true},
+                                            {.Level = 10, .MilestoneTableId = 2},
+                                            {.Level = 20, .MilestoneTableId = 3}};
+    pet.Stat.LastMilestoneAccepted = true;
+    Show(4, 3, {pet}, {});
+    screen->OnPetSelect(*screen->FindPet("a"));
+    RunFrames(2);
+    const PetMilestoneInfoWidget& track = screen->Preview().Milestones();
+    EXPECT_EQ(track.Row().size(), 4u) << "three milestones and the special action";
+    ASSERT_TRUE(track.FocusedMilestone());
+    EXPECT_EQ(track.FocusedMilestone()->MilestoneTableId, 2) << "the one after the accepted attribute";
+    EXPECT_FALSE(track.ShowsSkills());
+
+    pet.Statistics.AvailableActiveSkill = {{.SkillId = "sprint", .Rank = Shared::Pet::SkillRank(10)}};
+    Show(4, 3, {pet}, {});
+    screen->OnPetSelect(*screen->FindPet("a"));
+    RunFrames(2);
+    EXPECT_TRUE(screen->Preview().Milestones().ShowsSkills()) << "a pet with special actions lists them instead";
 }
 
 TEST(PetUtil, TheCurrentMilestoneMovesOnOnceTheLastOneIsAccepted) {

@@ -1,4 +1,6 @@
 #include "ui/screens/hud/helpers/InteractionHelperGroup_PC.h"
+#include "actors/pets/PetAI.h"
+#include "actors/vehicles/VehiclePet.h"
 
 #include "ui/screens/interaction/InteractionGroup.h"
 
@@ -83,10 +85,18 @@ void InteractionHelperLabel_PC::EnableHotKey(bool enable) {
 void InteractionHelperLabel_PC::UpdateContents() {
     InteractionHelperLabel::UpdateContents();
     _lockHotKey = false;
-    // TODO(pets): another player's pet shows no hints; the player's own shows the collect and ride keys.
     _menuKey->SetPosY(_menuKey->DefaultPosY());
+    const PetAI* pet = Target ? Target->Get<PetAI>() : nullptr;
+    if (pet && !pet->IsLocalPlayersPet()) {
+        // Another player's pet offers nothing.
+        _lockHotKey = true;
+        _menuKey->Activate(false, false);
+        _rideKey->Activate(false, false);
+        return;
+    }
     _menuKey->Activate(true, false);
-    _rideKey->Activate(false, false);
+    // The player's own pet also shows the key that gets on it.
+    _rideKey->Activate(pet && pet->Vehicle() && pet->Vehicle()->CanCarryRider(), false);
 }
 
 void InteractionHelperList_PC::Init() {

@@ -2,6 +2,8 @@
 
 #include "actors/SelectableObject.h"
 #include "actors/character/CharacterBehavior.h"
+#include "actors/pets/PetAI.h"
+#include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "core/text/IconMap.h"
@@ -26,6 +28,19 @@ namespace Tarvish {
 DEFINE_COMPONENT(InteractionHelperLabel, _nameLabel, _bgSprite, _permissionIconObject);
 
 namespace {
+
+constexpr Color OwnPetColor = Color::FromRgb(0x7AACFF);
+
+/// The local player's pets, a friend's and other players' stand apart; none for an animal that is no pet.
+std::optional<Color> PetColor(const CharacterBehavior& character) {
+    const auto* pet = character.GetNode()->Get<PetAI>();
+    if (!pet) return std::nullopt;
+    if (pet->IsLocalPlayersPet()) return OwnPetColor;
+    const auto record = PetManager::HasInstance() ? PetManager::Instance()->GetPet(character.EntityId) : std::nullopt;
+    const bool friendly =
+        record && SocialSystem::HasInstance() && SocialSystem::Instance()->IsFriend(record->TamerEntityId);
+    return friendly ? Color(PresetColor::UIFriendlyPink) : Colors::White;
+}
 
 constexpr int Padding = 70;
 constexpr Color CreatureColor{1, 0xC0 / 255.f, 0, 1};
@@ -120,8 +135,7 @@ void InteractionHelperLabel::UpdateContents() {
                 iconColor = PlayerFloatingGroup::GetPlayerColor(*player, iconColor);
         } else {
             icon = character->IsAlive() ? "icon_map_poi_animal" : "icon_map_poi_animal_dead";
-            // TODO(pets): the local player's pets are #7AACFF, a friend's UIFriendlyPink, other players' white.
-            iconColor = CreatureColor;
+            iconColor = PetColor(*character).value_or(CreatureColor);
         }
         name = character->GetName();
     } else {

@@ -1,4 +1,5 @@
 #include "ui/screens/hud/indicators/IndicatorGroup.h"
+#include "actors/pets/PetManager.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "core/formatting/TimedeltaFormatter.h"
@@ -91,7 +92,15 @@ void IndicatorGroup::OnExpGained(const Messages::ExpGained& gained) {
         }
         return;
     }
-    // TODO(pets): the local player's pet's gain, or "FULL" when it can gain no more.
+    // The player's pet's gain, or "FULL" once it can gain no more.
+    if (gained.EntityId.empty() || !PetManager::HasInstance() ||
+        gained.EntityId != PetManager::Instance()->GetPlayerPetId())
+        return;
+    const auto pet = PetManager::Instance()->GetPet(gained.EntityId);
+    if (pet && pet->Statistics.RequiredExp < 1)
+        Show("icon_exp_pet", "FULL");
+    else if (gained.Exp >= 1)
+        Show("icon_exp_pet", ExperienceText(gained));
 }
 
 } // namespace Tarvish

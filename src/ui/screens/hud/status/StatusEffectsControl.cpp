@@ -1,4 +1,5 @@
 #include "ui/screens/hud/status/StatusEffectsControl.h"
+#include "actors/pets/PetManager.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -67,8 +68,10 @@ void StatusEffectsControl::OnUpdate() {
 
 void StatusEffectsControl::RefreshStatusEffect(Logic::StatusEffects* effects) {
     if (!effects) return;
-    const bool mine = effects->EntityId == GameManager::PlayerId;
-    // TODO(pets): the Player row also takes the effects of the local player's pet.
+    // The player's row also shows what the player's pet is under.
+    const bool mine =
+        effects->EntityId == GameManager::PlayerId || (PetManager::HasInstance() && !effects->EntityId.empty() &&
+                                                       effects->EntityId == PetManager::Instance()->GetPlayerPetId());
     const bool belongs = _statusType == StatusType::Target ? effects->EntityId == _target : mine;
     if (belongs) RefreshStatusEffect(false);
 }

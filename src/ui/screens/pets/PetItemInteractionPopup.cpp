@@ -1,0 +1,324 @@
+#include "ui/screens/pets/PetItemInteractionPopup.h"
+
+#include "actors/pets/PetExtension.h"
+#include "audio/SoundManager.h"
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
+#include "core/time/Times.h"
+#include "data/constants/Constants.h"
+#include "data/items/Tags.h"
+#include "data/pets/Animals.h"
+#include "data/pets/Pets.h"
+#include "engine/scene/Node.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/market/MarketGroup.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/PetTagsPredictWidget.h"
+#include "ui/screens/pets/PetTaskProgressWidget.h"
+#include "ui/screens/pets/PetUtil.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PetItemInteractionPopup, _titleLabel, _nameLabel, _infoLabel, _ageLabel, _portraitSprite,
+                 _profileWidget, _ageWidget, _taskStatus, _itemList, _petFeedTagsPredictWidget, _okBtn, _cancelBtn,
+                 _marketBtn, _layout);
+
+using L10N::T::_;
+
+namespace {
+
+constexpr double SecondsADay = 86400;
+constexpr float EatableTagsSeconds = 60;
+constexpr int ItemInfoGap = 10;
+/// The item's card is this wide until one has been shown.
+constexpr int DefaultCardWidth = 400;
+constexpr const char* QuestionIcon = "img_loading_unknown_question1";
+constexpr const char* EnergyIcon = "[51A3C3][icon=pet_energy][-]";
+
+double Now() {
+    return Times::ServerNow();
+}
+
+std::string TasteOf(int petEntityType) {
+    const auto* row = Yaml::Pets::Get(petEntityType);
+    return row ? PetUtil::PetTasteToString(row->Type) : std::string();
+}
+
+bool SameText(std::string_view first, std::string_view second) {
+    return std::ranges::equal(first, second, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+/// The seconds from which the life span counts down: it stands still while the pet grazes.
+double AgeBase(const Messages::Pet& pet) {
+    return pet.Stat.GrazedAt ? *pet.Stat.GrazedAt : Now();
+}
+
+float SumOf(const std::vector<ItemData>& items, float (*value)(const ItemData&)) {
+    float sum = 0;
+    for (const auto& item : items) sum += value(item);
+    return sum;
+}
+
+} // namespace
+
+void PetItemInteractionPopup::OnAwake() {
+    TooltipBase::OnAwake();
+    _itemList->FixedIconSize = true;
+    _itemList->OnUpdateSelectItem.Add(this, &PetItemInteractionPopup::OnUpdateSelectItem);
+    _cancelBtn->SetText(_("취소"));
+    _cancelBtn->Clicked.Add(this, [this] { Hide(); });
+    _okBtn->Clicked.Add(this, &PetItemInteractionPopup::OnConfirm);
+    _marketBtn->Clicked.Add(this, &PetItemInteractionPopup::OnClickMarket);
+    PointerEvents::Get(_infoLabel->GetNode())->Clicked.Add(this, [this](Node*) { ShowEatableTags(); });
+    ResetArguments();
+}
+
+void PetItemInteractionPopup::ResetArguments() {
+    _petTask.reset();
+    _onListConfirm = {};
+    _buttonClickSound.reset();
+    _okBtn->SetClickSound(UISound::ClickType::ButtonDefault);
+}
+
+PetItemInteractionPopup&
+PetItemInteractionPopup::SetAsFeeding(Messages::Pet pet, std::optional<Messages::TaskStatus> task, OnList onConfirm) {
+    ResetArguments();
+    _petTask = std::pair(std::move(pet), std::move(task));
+    _onListConfirm = std::move(onConfirm);
+    return *this;
+}
+
+void PetItemInteractionPopup::FillData() {
+    if (_petTask) FillTaskInfo();
+    OnUpdateSelectItem();
+}
+
+void PetItemInteractionPopup::FillTaskInfo() {
+    const auto& [pet, task] = *_petTask;
+    _titleLabel->SetText(_("먹이를 주시겠습니까?"));
+    FillProfile(pet);
+    _taskStatus->GetNode()->SetActive(task.has_value());
+    if (task) _taskStatus->Set(pet, *task);
+    _ageWidget->GetNode()->SetActive(true);
+    _petFeedTagsPredictWidget->GetNode()->SetActive(true);
+    const auto* items = InventorySystem::Instance() ? &InventorySystem::Instance()->PlayerItemList() : nullptr;
+    _itemList->SetSelectableCount(-1);
+    _itemList->SetItemList(items, PetUtil::GetAnimalFoodFilter(pet.Stat.EatableTags));
+    _okBtn->SetText(_("확인"));
+}
+
+void PetItemInteractionPopup::FillProfile(const Messages::Pet& pet) {
+    _profileWidget->SetAlpha(1);
+    _portraitSprite->SetSprite(Yaml::AnimalYaml::GetPortrait(PetExtension::GetAnimalType(pet)));
+    _nameLabel->SetText(PetExtension::GetPetName(pet, true));
+    _infoLabel->SetText(GetPetDescription(pet, 0));
+}
+
+SyncString PetItemInteractionPopup::GetPetDescription(const Messages::Pet& pet, float energyBonus) {
+    const std::string format = L10N::T::Format("{0:lv:}  <bar/>  {1} [icon=img_loading_unknown_question1]  <bar/>  {2}",
+                                               pet.Statistics.Level, TasteOf(pet.EntityType), "{0}");
+    const Gauge hungry = pet.Stat.Hungry;
+    return SyncString(SyncString::UpdateDelegate{
+        Forever(), [format, hungry, energyBonus](std::string& text, float& period) {
+            const double now = Now();
+            const float current = hungry.IsNone() ? 0 : hungry.Get(now);
+            const float max = hungry.IsNone() ? 0 : hungry.Max(now);
+            const float shown = std::min(current + energyBonus, max);
+            const char* form = current < shown   ? "{0} <em>{1:0}</em>/{2:0}"
+                               : current > shown ? "{0} <alert>{1:0}</alert>/{2:0}"
+                                                 : "{0} {1:0}/{2:0}";
+            text = L10N::T::Format(format, L10N::T::Format(form, EnergyIcon, shown, max));
+            const auto next = hungry.IsNone() ? std::nullopt : Gauge::GetNextChangedAt(hungry.Determination(), now, 1);
+            period = next ? static_cast<float>(std::max(0.1, *next - now)) : 0;
+        }});
+}
+
+SyncString PetItemInteractionPopup::GetAgeString(const Messages::Pet& pet, double extraSeconds) {
+    const bool grazing = pet.Stat.GrazedAt.has_value();
+    const double agingUntil = pet.Stat.AgingUntil;
+    const double lifeSpan = PetUtil::GetDerived(pet, Shared::Ability::Derived::LifeSpan);
+    const std::optional<double> grazedAt = pet.Stat.GrazedAt;
+    return SyncString(SyncString::UpdateDelegate{
+        Forever(), [=](std::string& text, float& period) {
+            const double base = grazedAt ? *grazedAt : Now();
+            const double remaining = std::max(0.0, agingUntil - base);
+            const double shown = std::min(lifeSpan, remaining + extraSeconds);
+            std::string value = shown > 0 ? TimedeltaFormatter::Format(shown, 2, "sec") : _("노화된");
+            if (shown > remaining) value = L10N::T::Format("<em>{0}</em>", value);
+            text = L10N::T::Format("[icon=pet_time] {0}  <bar/>  {1}", _("수명"), value);
+            if (shown >= lifeSpan) text += " [preset=rect_box?<em>MAX</em>]";
+            period = shown > 0 && !grazing ? TimedeltaFormatter::NextPeriod(shown) : 0;
+        }});
+}
+
+std::string PetItemInteractionPopup::FoodTagOf(const Messages::Pet& pet) {
+    const auto* row = Yaml::Pets::Get(pet.EntityType);
+    if (!row) return {};
+    if (SameText(row->Type, "Herbivore")) return "feed_herb";
+    if (SameText(row->Type, "Carnivore")) return "feed_carni";
+    return {};
+}
+
+std::vector<ItemData> PetItemInteractionPopup::Selected() const {
+    std::vector<ItemData> items;
+    for (const ItemData* item : _itemList->SelectedList()) items.push_back(*item);
+    return items;
+}
+
+void PetItemInteractionPopup::OnUpdateSelectItem() {
+    ShowItemInfo();
+    if (_petTask) UpdatePetFeeding();
+    _okBtn->SetDisabled(_itemList->SelectedCount() == 0);
+}
+
+void PetItemInteractionPopup::UpdatePetFeeding() {
+    const auto& [pet, task] = *_petTask;
+    const auto items = Selected();
+    const float energyBonus = SumOf(items, &PetUtil::GetPetFoodEnergy);
+    _petFeedTagsPredictWidget->Set(items);
+    const float days = SumOf(items, &PetUtil::GetPetFoodRejuvenatingDays);
+    _ageLabel->SetText(GetAgeString(pet, days * SecondsADay));
+    if (task) {
+        const auto* constants = Yaml::Constants::Instance();
+        std::optional<double> end;
+        if (constants) {
+            end = constants->Pet.GetTaskEndTime(*task, [&items](const std::string& attribute) {
+                double sum = 0;
+                for (const auto& item : items) sum += item.GetFloatAttribute(attribute);
+                return sum;
+            });
+        }
+        _taskStatus->Set(pet, *task, end);
+    }
+    _infoLabel->SetText(GetPetDescription(pet, energyBonus));
+}
+
+void PetItemInteractionPopup::ShowItemInfo() {
+    const ItemIconWidget* touched = _itemList->LastClickedItem();
+    if (!touched || !touched->Item()) return HideItemInfo();
+    auto* card = _itemInfoTooltip ? _itemInfoTooltip.Get() : PopupGroup::Take<ItemInfoTooltip>();
+    if (!card) return;
+    card->Set(std::shared_ptr<const ItemData>(touched->Item()));
+    if (card->IsVisible()) {
+        card->Refresh();
+    } else {
+        card->AutoPosition = false;
+        card->HideIgnoreParent = GetNode();
+        card->Show();
+        card->SetPosition(Widget(), {0, 0.5f}, {1, 0.5f});
+        card->GetNode()->SetLocalPosition(card->GetNode()->LocalPosition() + Vector3(-ItemInfoGap, 0, 0));
+        card->HideArrow();
+    }
+    HideIgnoreParent = card->GetNode();
+    _itemInfoTooltip = card;
+}
+
+void PetItemInteractionPopup::HideItemInfo() {
+    if (_itemInfoTooltip && _itemInfoTooltip->IsVisible()) _itemInfoTooltip->Hide();
+    _itemInfoTooltip = nullptr;
+    HideIgnoreParent = nullptr;
+}
+
+void PetItemInteractionPopup::OnClickWidget() {
+    TooltipBase::OnClickWidget();
+    HideItemInfo();
+}
+
+void PetItemInteractionPopup::OnHide() {
+    TooltipBase::OnHide();
+    HideItemInfo();
+    _itemList->DeselectAll(false);
+    ResetArguments();
+}
+
+void PetItemInteractionPopup::UpdateLayout() {
+    _layout.UpdateLayout();
+    UIUtility::UpdateAnchors(GetNode());
+    // Centred on the screen together with the item's card at its left, so that the card stays on the screen.
+    const int cardWidth = ItemInfoTooltip::Width > 0 ? ItemInfoTooltip::Width : DefaultCardWidth;
+    const float cardRoom = static_cast<float>(cardWidth + ItemInfoGap);
+    const bool fits = cardRoom + static_cast<float>(Widget().Width()) <= static_cast<float>(UIManager::SafeWidth());
+    const float shift = fits ? cardRoom / 2 : 0;
+    UIUtility::SetPosition(Widget(), {shift, 0}, {0.5f, 0.5f});
+}
+
+void PetItemInteractionPopup::OnConfirm() {
+    if (_itemList->SelectedCount() == 0) return;
+    if (_buttonClickSound) SoundManager::PlayEvent(*_buttonClickSound);
+    if (PassesElixirCheck()) Confirmed();
+}
+
+bool PetItemInteractionPopup::PassesElixirCheck() {
+    if (!_petTask) return true;
+    const auto& pet = _petTask->first;
+    const double total = SumOf(Selected(), &PetUtil::GetPetFoodRejuvenatingDays) * SecondsADay;
+    const double lifeSpan = PetUtil::GetDerived(pet, Shared::Ability::Derived::LifeSpan);
+    const double applicable = std::max(0.0, lifeSpan - (pet.Stat.AgingUntil - AgeBase(pet)));
+    if (total <= applicable) return true;
+    MessageBox* box = UIManager::GetMessageBox();
+    if (!box) return false;
+    box->AddKeyValueInfo(_("현재 선택한 영약의 총 회복량"), TimedeltaFormatter::Format(total, 2, "min"));
+    box->AddKeyValueInfo(_("실제로 적용되는 회복량"),
+                         L10N::T::Format("<alert>{0}</alert>", TimedeltaFormatter::Format(applicable, 2, "min")));
+    box->Show(_("선택한 영약의 회복량이 실제 적용량보다 많습니다.\n그래도 먹이시겠습니까?"),
+              MessageBox::OnOkCancel{this,
+                                     [this](bool confirmed) {
+                                         if (confirmed) Confirmed();
+                                     }},
+              _("먹이기"));
+    return false;
+}
+
+void PetItemInteractionPopup::Confirmed() {
+    const auto items = Selected();
+    ReportAndHide([onList = _onListConfirm, items] { onList(items); });
+}
+
+void PetItemInteractionPopup::OnClickMarket() {
+    if (!_petTask) return;
+    const std::string tag = FoodTagOf(_petTask->first);
+    if (tag.empty()) return;
+    MarketGroup::OpenAndSearch(std::string(), 0, tag);
+    Hide();
+}
+
+void PetItemInteractionPopup::ShowEatableTags() {
+    if (!_petTask) return;
+    const auto& tags = _petTask->first.Stat.EatableTags;
+    if (tags.empty()) return;
+    std::vector<std::string> names;
+    for (const auto& id : tags) {
+        const auto* tag = Yaml::TagYaml::Get(id);
+        names.push_back(tag ? std::string(tag->Name) : id);
+    }
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    tooltip->Set(std::string(), L10N::T::Format("{0:l:{}|, }", names), UIManager::SafeWidth());
+    if (UIWidget* icon = UIUtility::GetChildSprite(_infoLabel.Get(), QuestionIcon)) {
+        tooltip->AutoPosition = false;
+        tooltip->Show(EatableTagsSeconds);
+        tooltip->SetPosition(*icon, {0.5f, 1}, {0.5f, 0});
+        tooltip->GetNode()->SetLocalPosition(tooltip->GetNode()->LocalPosition() + Vector3(0, 20, 0));
+    } else {
+        tooltip->Show(EatableTagsSeconds);
+    }
+}
+
+} // namespace Tarvish
