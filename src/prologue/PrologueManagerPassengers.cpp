@@ -1,4 +1,5 @@
 // How the PrologueManager lets the player pick a passenger of the train, and makes the chosen one the player.
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "actors/character/CostumeActorBehavior.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
@@ -54,7 +55,7 @@ void PrologueManager::OnSubmitSelectCharacter() {
 
 void PrologueManager::OnCancelSelectCharacter() {
     if (TriggerPrologueSelectCharacter* passenger = TouchedPassenger()) passenger->Unselect();
-    // TODO(prologue): clear the interaction buttons once a passenger has been chosen.
+    if (_selectedJob) PrologueInteractionButtonGroupBase::ClearInteractions();
     ReturnCameraToDefault();
 }
 
@@ -74,6 +75,7 @@ void PrologueManager::ReturnCameraToDefault() {
 
 void PrologueManager::BeginPlayer(const CostumeActorBehavior& actor, Vector3 destination) {
     InputSystem::Instance()->SetMoveLock(false);
+    PrologueInteractionButtonGroupBase::HideInteractionButton();
     PlayerController& controller = *PlayerController::Instance();
     controller.StopMove();
     Connections::Frontend().PushPacket(Messages::SetBaseMoveSpeed{

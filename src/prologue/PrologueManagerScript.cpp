@@ -1,4 +1,5 @@
 // The PrologueManager's scripted steps in the train: the player's hunger and thirst, and the run into the tunnel.
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
@@ -56,7 +57,7 @@ void PrologueManager::DoPhase2(bool skipTunnelEffect) {
     PrologueGuideSystem& guide = *PrologueGuideSystem::Instance();
     guide.ForceClearGuideMsg();
     InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
-    // TODO(prologue): hide the prologue's interaction buttons.
+    PrologueInteractionButtonGroupBase::HideInteractionButton();
     guide.SetNextGuide(PrologueGuideSystem::PrologueGuideState::AfterEatAndDrink);
     for (const Link<Node>& gone : _deactivateList)
         if (gone) gone->SetActive(false);

@@ -1,6 +1,8 @@
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 
+#include "engine/window/Screen.h"
 #include "prologue/guide/PrologueGuideSystem.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -49,6 +51,18 @@ void PrologueGuideMaskGroup::Place(Node* element, Vector2 offset, const std::str
         point = GetNode()->ToLocal(element->Position());
         point.z = 0;
     }
+    point.x += offset.x;
+    point.y += offset.y;
+    HelperOnly(false);
+    SetTouchPos(point);
+    GetNode()->SetActive(true);
+    SetType(type);
+}
+
+void PrologueGuideMaskGroup::PlaceOnScreen(Vector3 screenPoint, Vector2 offset, const std::string& type) {
+    // The mask counts from the top-left corner, upwards, in the interface's units.
+    const float scale = MainCamera::TesselScale();
+    Vector3 point{screenPoint.x * scale, -(static_cast<float>(Screen::Height()) - screenPoint.y) * scale, 0};
     point.x += offset.x;
     point.y += offset.y;
     HelperOnly(false);

@@ -21,6 +21,8 @@ public:
 
     /// Over an interface element, or at the virtual stick when there is none; moved by so many units.
     void Place(Node* element, Vector2 offset, const std::string& type);
+    /// Over a point of the screen, in pixels from its bottom-left corner.
+    void PlaceOnScreen(Vector3 screenPoint, Vector2 offset, const std::string& type);
     /// A click on the element moves the guide's message on, once.
     void AwaitClick(Node& element);
     virtual void SetType(const std::string& type);

@@ -1,0 +1,93 @@
+#include "prologue/triggers/TriggerActions.h"
+
+#include "audio/SoundManager.h"
+#include "core/scene/QUtility.h"
+#include "prologue/PrologueManager.h"
+#include "prologue/script/Glide.h"
+#include "prologue/script/ScriptMessage.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(TriggerActivateTarget, _targetObjects, _activateTarget, _delay);
+DEFINE_COMPONENT(TriggerCallFunction, _targetObj, _onTriggerEnter, _onTriggerExit);
+DEFINE_COMPONENT(TriggerDoorController, _targetDoor, _destAngles, _destSlides, _doorOpenSound, _doorCloseSound,
+                 _doorStyle, _duration);
+DEFINE_COMPONENT(TriggersManager);
+
+bool TriggerActivateTarget::TriggerEntered(Collider&) {
+    if (!_targetObjects.empty()) StartRoutine(Apply(_delay));
+    return true;
+}
+
+Routine TriggerActivateTarget::Apply(float delay) {
+    if (delay > 0)
+        co_await Seconds(delay);
+    else
+        co_await NextFrame();
+    for (const Ref<Node>& target : _targetObjects)
+        if (target) target->SetActive(_activateTarget);
+}
+
+bool TriggerCallFunction::TriggerEntered(Collider&) {
+    if (!_targetObj || _onTriggerEnter.empty()) return false;
+    ScriptMessage::Send(*_targetObj, _onTriggerEnter);
+    return true;
+}
+
+bool TriggerCallFunction::TriggerExited(Collider&) {
+    if (!_targetObj || _onTriggerExit.empty()) return false;
+    ScriptMessage::Send(*_targetObj, _onTriggerExit);
+    return true;
+}
+
+void TriggerDoorController::OnAwake() {
+    if (_targetDoor) _initDoorPos = _targetDoor->LocalPosition();
+    PrologueVolumes::Listen(
+        this,
+        [this](Collider* other) {
+            if (_targetDoor && PrologueVolumes::IsPlayer(other)) DoorOpen();
+        },
+        [this](Collider* other) {
+            if (_targetDoor && PrologueVolumes::IsPlayer(other)) DoorClose();
+        });
+}
+
+void TriggerDoorController::SetTargetDoor(Node& door) {
+    _targetDoor = &door;
+    _initDoorPos = door.LocalPosition();
+}
+
+void TriggerDoorController::DoorOpen() {
+    Move(true);
+    if (!_doorOpenSound.Path.empty()) SoundManager::PlayEvent(_doorOpenSound);
+}
+
+void TriggerDoorController::DoorClose() {
+    Move(false);
+    if (!_doorCloseSound.Path.empty()) SoundManager::PlayEvent(_doorCloseSound);
+}
+
+void TriggerDoorController::Move(bool open) {
+    _open = open;
+    if (!_targetDoor) return;
+    _motion.Stop();
+    if (_doorStyle == DoorStyle::SlidingDoor) {
+        _motion = StartRoutine(
+            Glide::LocalTo(_targetDoor, open ? _initDoorPos + _destSlides : _initDoorPos, _duration, Glide::Ease::Out));
+    } else {
+        const Quaternion turned = open ? FromEuler(_destAngles) : Quaternion(1, 0, 0, 0);
+        _motion = StartRoutine(Glide::TurnLocalTo(_targetDoor, turned, _duration, Glide::Ease::Out));
+    }
+}
+
+void TriggersManager::OnStart() {
+    Node* train = PrologueManager::HasInstance() ? PrologueManager::Instance()->TrainModel() : nullptr;
+    if (!train) return;
+    for (TriggerDoorController* trigger : GetNode()->GetAllInChildren<TriggerDoorController>()) {
+        std::string name = trigger->GetNode()->Name;
+        for (std::size_t at; (at = name.find("Trigger_")) != std::string::npos;) name.erase(at, 8);
+        if (Node* door = QUtility::FindObjectByName(train, name, Inactive::Include)) trigger->SetTargetDoor(*door);
+    }
+}
+
+} // namespace Tarvish

@@ -1,0 +1,74 @@
+// The prologue's story triggers that act on other objects: switching objects on or off, calling a step by name, and
+// the train's doors, which open as a player walks up and close behind.
+#pragma once
+
+#include "audio/SoundTypes.h"
+#include "core/scene/Singleton.h"
+#include "engine/scene/Routine.h"
+#include "prologue/triggers/TriggerOnce.h"
+
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+/// After a delay, switches the listed objects on, or off.
+class TriggerActivateTarget : public TriggerOnce {
+    COMPONENT(TriggerActivateTarget, TriggerOnce)
+private:
+    bool TriggerEntered(Collider& other) override;
+    Routine Apply(float delay);
+
+    std::vector<Ref<Node>> _targetObjects;
+    bool _activateTarget = true;
+    float _delay = 0;
+};
+
+/// Sends a named step to its target as a player walks in, and another as they walk out.
+class TriggerCallFunction : public TriggerOnce {
+    COMPONENT(TriggerCallFunction, TriggerOnce)
+private:
+    bool TriggerEntered(Collider& other) override;
+    bool TriggerExited(Collider& other) override;
+
+    Ref<Node> _targetObj;
+    std::string _onTriggerEnter;
+    std::string _onTriggerExit;
+};
+
+/// A door of the train: it opens as a player walks up and closes as they leave, every time.
+class TriggerDoorController : public Component {
+    COMPONENT(TriggerDoorController, Component)
+public:
+    NESTED_ENUM(DoorStyle, RotateDoor, SlidingDoor);
+
+    void DoorOpen();
+    void DoorClose();
+    /// The door's closed place is where it stands now.
+    void SetTargetDoor(Node& door);
+    bool IsOpen() const { return _open; }
+
+private:
+    void OnAwake() override;
+    void Move(bool open);
+
+    Ref<Node> _targetDoor;
+    Vector3 _destAngles{0, 0, 90};
+    Vector3 _destSlides{150, 0, 0};
+    Vector3 _initDoorPos{0.0f};
+    SoundEventType _doorOpenSound;
+    SoundEventType _doorCloseSound;
+    DoorStyle _doorStyle = DoorStyle::SlidingDoor;
+    float _duration = 0.5f;
+    RoutineHandle _motion;
+    bool _open = false;
+};
+
+/// Binds the door triggers below it to the train model's doors of the same name without "Trigger_".
+class TriggersManager : public Singleton<TriggersManager> {
+    COMPONENT(TriggersManager, Singleton)
+private:
+    void OnStart() override;
+};
+
+} // namespace Tarvish
