@@ -144,8 +144,8 @@ def raptor_jump_clip():
         poser.shift(CAMERA_TARGET, keyed(phase, [(0, (300, 150, 200)), (0.5, (260, 110, 60)), (1, (120, 90, 0))]))
         poser.turn(CAMERA_FOV, fov_angle(38))
         # Outside the far window, over the sill in an arc, and down on the aisle, turning toward the front.
-        arc = keyed(phase, [(0, (520, 120, 520)), (0.3, (460, 150, 420)), (0.55, (360, 300, 200)),
-                            (0.8, (260, 0, 20)), (1, (250, 0, 20))])
+        arc = keyed(phase, [(0, (520, 120, 520)), (0.3, (460, 150, 420)), (0.55, (470, 300, 200)),
+                            (0.8, (500, 0, 10)), (1, (510, 0, 0))])
         yaw = float(keyed(phase, [(0, (180,)), (0.55, (200,)), (0.85, (270,)), (1, (270,))])[0])
         place(poser, RAPTOR_DUMMY, arc, yaw=yaw, pitch=float(keyed(phase, [(0, (0,)), (0.5, (-25,)), (0.8, (10,)),
                                                                              (1, (0,))])[0]))

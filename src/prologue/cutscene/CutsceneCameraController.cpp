@@ -10,6 +10,7 @@
 #include "render/camera/MainCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish {
 
@@ -20,6 +21,17 @@ namespace {
 
 /// The game's camera comes back to the player over this long.
 constexpr float ReturnSeconds = 1;
+
+} // namespace
+
+float CutsceneCameraController::RigFov(float dummyYaw) {
+    // The dummy turns by 360 less the angle; its yaw may read as that or as the angle's negative.
+    float fov = std::fmod(360 - dummyYaw, 360.f);
+    if (fov < 0) fov += 360;
+    return fov > 180 ? 360 - fov : fov;
+}
+
+namespace {
 
 } // namespace
 
@@ -80,7 +92,7 @@ void CutsceneCameraController::BlendIn() {
     const float t = std::clamp(static_cast<float>(Time::Real() - _beginTime) / _interpTime, 0.f, 1.f);
     const Vector3 origin = _cameraOrigin->Position();
     const Vector3 target = _cameraTarget->Position();
-    const float fov = _cameraFov ? 360 - ToEuler(_cameraFov->LocalRotation()).y : _prevCameraFov;
+    const float fov = _cameraFov ? RigFov(ToEuler(_cameraFov->LocalRotation()).y) : _prevCameraFov;
     const Vector3 here = GetNode()->Position();
     const Vector3 ahead = here + GetNode()->Forward() * glm::length(target - origin);
     Camera* camera = CurCamera();

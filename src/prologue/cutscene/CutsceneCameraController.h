@@ -18,6 +18,8 @@ public:
     void ForceUpdate();
     bool IsChasing() const { return _isChase; }
     Camera* CurCamera();
+    /// The field of view that a rig's dummy carries in its turn about y.
+    static float RigFov(float dummyYaw);
 
 private:
     void OnAwake() override;

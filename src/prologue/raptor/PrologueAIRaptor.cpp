@@ -158,10 +158,10 @@ const PrologueAIRaptor::MoveInfo* PrologueAIRaptor::SelectMove(const std::vector
     return nullptr;
 }
 
-PrologueAIRaptor::Outcome PrologueAIRaptor::RollAttack(float groundDistance, float hitDraw, float criticalDraw,
-                                                       int ordinaryDamage) const {
+PrologueAIRaptor::Outcome PrologueAIRaptor::RollAttack(int attacksBefore, float groundDistance, float hitDraw,
+                                                       float criticalDraw, int ordinaryDamage) const {
     // The first leap teaches the dodge, and always misses.
-    if (_attackCount == 0) return {DamageResult::Dodged, 0, DamageEffects::None};
+    if (attacksBefore == 0) return {DamageResult::Dodged, 0, DamageEffects::None};
     if (groundDistance >= AttackReach || hitDraw >= _hitRatio) return {DamageResult::Missed, 0, DamageEffects::None};
     if (criticalDraw < _criticalRatio)
         return {DamageResult::Hit, _damageCritical, DamageEffects::Critical | DamageEffects::Blow};
@@ -172,7 +172,7 @@ void PrologueAIRaptor::CheckAndMakeDamageToPlayer() {
     const float distance = glm::length(Ground(VictimPosition() - GetNode()->Position()));
     const float hitDraw = Random::Range(0.f, 0.9999f);
     const float criticalDraw = Random::Range(0.f, 0.9999f);
-    const Outcome outcome = RollAttack(distance, hitDraw, criticalDraw, CalcDamage(false));
+    const Outcome outcome = RollAttack(_attackCount, distance, hitDraw, criticalDraw, CalcDamage(false));
     ++_attackCount;
     using namespace Shared::Battle;
     Connections::Frontend().PushPacket(Messages::Damaged{.VictimId = GameManager::PlayerId,

@@ -56,8 +56,9 @@ public:
     void EventDead();
     AnimalBehavior* TargetAnimal();
 
-    /// Draws an attack's outcome from two numbers in [0, 1) and one for the ordinary damage.
-    Outcome RollAttack(float groundDistance, float hitDraw, float criticalDraw, int ordinaryDamage) const;
+    /// An attack's outcome, after so many, from two draws in [0, 1) and the ordinary damage drawn.
+    Outcome RollAttack(int attacksBefore, float groundDistance, float hitDraw, float criticalDraw,
+                       int ordinaryDamage) const;
     int CalcDamage(bool isCriticalHit) const;
     Vector3 ClampPos(Vector3 destination) const;
     /// Towards the player by at most the longest leap.

@@ -4,6 +4,7 @@
 #include "engine/math/Vector.h"
 #include "ui/framework/screens/UIBase.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
     /// Keeps the hand and the demonstrations, without the dimming.
     void HelperOnly(bool on);
     Vector3 TargetPos() const;
+
+    struct Band {
+        Vector2 TopLeft;
+        Vector2 Size;
+    };
+    /// The four dimming bands that cover a screen of that size but the square hole, in the mask's space.
+    static std::array<Band, 4> Bands(Vector2 hole, float half, Vector2 screen);
 
 protected:
     void OnAwake() override;
