@@ -49,16 +49,16 @@ void PrologueConnectionHook::MakePlayerDamage(const Messages::UseBattleAction& u
     if (!ObjectManager::FindCharacter(target)) return;
     using namespace Shared::Battle;
     Network::Connection& frontend = Connections::Frontend();
-    frontend.PushPacket(Messages::Damaged{
-        .VictimId = target,
-        .AttackerId = GameManager::PlayerId,
-        .Damage = {.Result = DamageResult::Hit,
-                   .Value = Random::Range(LeastAxeDamage, MostAxeDamage),
-                   .Part = BodyPart::Body,
-                   .Direction = DamageDirection::Front,
-                   .AttackType = AttackType::Axe,
-                   .Effects = DamageEffects::Critical | DamageEffects::Blow},
-        .EventAt = frontend.GetBufferedServerTime() + action->Data.AttackInfo.front().AttackTime});
+    frontend.PushPacket(
+        Messages::Damaged{.VictimId = target,
+                          .AttackerId = GameManager::PlayerId,
+                          .Damage = {.Result = DamageResult::Hit,
+                                     .Value = Random::Range(LeastAxeDamage, MostAxeDamage),
+                                     .Part = BodyPart::Body,
+                                     .Direction = DamageDirection::Front,
+                                     .AttackType = AttackType::Axe,
+                                     .Effects = DamageEffects::Critical | DamageEffects::Blow},
+                          .EventAt = frontend.GetBufferedServerTime() + action->Data.AttackInfo.front().AttackTime});
 }
 
 } // namespace Tarvish

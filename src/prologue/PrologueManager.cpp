@@ -14,6 +14,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
@@ -23,9 +24,6 @@
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/PrologueTunnelController.h"
 #include "prologue/scenery/TrainTrexController.h"
-#include "logic/combat/CombatSystem.h"
-#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
-#include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 #include "prologue/triggers/TriggerDialog.h"
 #include "render/camera/CameraController.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
@@ -39,14 +37,17 @@
 #include "ui/screens/prologue/PrologueLoadingCurtain.h"
 #include "ui/screens/prologue/ProloguePlayerHudGroup.h"
 #include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
+#include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 #include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueManager, _triggersGroup, _trainModelName, _colliderAtSpearGet, _prologueEndDeactivateList, _triggerOnPhase2List, _playerTunnelMotionMale, _playerTunnelMotionFemale,
-                 _deactivateList, _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
+DEFINE_COMPONENT(PrologueManager, _triggersGroup, _trainModelName, _colliderAtSpearGet, _prologueEndDeactivateList,
+                 _triggerOnPhase2List, _playerTunnelMotionMale, _playerTunnelMotionFemale, _deactivateList,
+                 _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
                  _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration);
 
 namespace {
@@ -70,7 +71,8 @@ void PrologueManager::OnAwake() {
     if (!Used) return;
     Application::SetTargetFrameRate(FrameRate);
     if (auto* trex = Scene::Find<TrainTrexController>()) trex->Initialize();
-    if (auto* train = Scene::Find<PrologueTrainManager>()) _trainModel = train->GetNode()->FindDescendant(_trainModelName);
+    if (auto* train = Scene::Find<PrologueTrainManager>())
+        _trainModel = train->GetNode()->FindDescendant(_trainModelName);
     if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
     _prerequsiteLoader = ScreenOf<PrologueWaitDownloadGroup>()->PrerequsiteLoader;
     _prerequsiteLoader->GetNode()->SetActive(false);

@@ -6,6 +6,7 @@
 #include "app/GameManager.h"
 #include "core/values/ItemColor.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/playguide/ToDoBase.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/players/Appearance.h"
@@ -14,7 +15,6 @@
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
 #include "prologue/raptor/PrologueAIRaptor.h"
-#include "logic/playguide/ToDoBase.h"
 
 namespace Tarvish {
 namespace {

@@ -1,5 +1,4 @@
 // How the PrologueManager lets the player pick a passenger of the train, and makes the chosen one the player.
-#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "actors/character/CostumeActorBehavior.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
@@ -13,13 +12,17 @@
 #include "net/Connections.h"
 #include "net/messages/players/Movement.h"
 #include "prologue/PrologueManager.h"
+#include "core/values/Gauge.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "render/camera/CameraController.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 
 namespace Tarvish {
 namespace {
+
+constexpr float PrologueLife = 100;
 
 /// How fast the player walks once it is the chosen passenger.
 constexpr int PlayerMoveSpeed = 500;
@@ -92,6 +95,8 @@ void PrologueManager::BeginPlayer(const CostumeActorBehavior& actor, Vector3 des
     player.GetNode()->Name = "Player";
     player.EntityId = GameManager::PlayerId;
     player.SetAlive(true, true);
+    // The prologue's player cannot die: the raptor's bites show, but the life stays full.
+    player.SetSurvivalGauge(Gauge::Constant(PrologueLife, 0, PrologueLife), std::nullopt);
 
     _selectedGender = male;
     _selectedDisplay = actor.Display();

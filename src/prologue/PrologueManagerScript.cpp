@@ -1,5 +1,4 @@
 // The PrologueManager's scripted steps in the train: the player's hunger and thirst, and the run into the tunnel.
-#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
@@ -12,6 +11,7 @@
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/PrologueTunnelController.h"
 #include "prologue/triggers/TriggerDialog.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 
 #include <algorithm>
 

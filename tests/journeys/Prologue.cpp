@@ -2,49 +2,49 @@
 // to the cafeteria, eating and drinking, the tunnel and the rain; the menu's settings and its skip, cancelled; the
 // agent taken in the rear car, the emergency axe, the raptor's leap, a dodge and the blows that fell it; the T-rex,
 // the white-out, the movie, and the creation screen with the chosen passenger's gender and job.
+#include "actors/ObjectManager.h"
+#include "actors/animation/PlayerAnimationCondition.h"
 #include "actors/character/CostumeActorBehavior.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/shared/Player.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/playguide/ToDoBase.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/status/StatusEffects.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
+#include "prologue/raptor/PrologueAIRaptor.h"
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/scenery/TrainTrexController.h"
+#include "prologue/triggers/TriggerActions.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
+#include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 #include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
 #include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "actors/ObjectManager.h"
-#include "actors/animation/PlayerAnimationCondition.h"
-#include "engine/base/Time.h"
-#include "logic/combat/CombatSystem.h"
-#include "prologue/raptor/PrologueAIRaptor.h"
-#include "prologue/scenery/TrainTrexController.h"
-#include "prologue/triggers/TriggerActions.h"
-#include "ui/screens/combat/CombatGroup.h"
-#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
-#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
-#include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 
 #include <ctime>
 
@@ -349,6 +349,11 @@ JOURNEY(prologue) {
     player.Click("MessageBox/" + Player::Label("취소"));
     player.WaitUntilGone("MessageBox/" + Player::Label("취소"));
     player.Expect(!player.Find("FullScreenMovieGroup/Screen/Film"), "no movie after a cancelled skip");
+    if (UIManager::FindScript<PrologueLeftMenuListGroupBase>()->Show()) {
+        player.Click("MenuButton");
+        player.WaitUntil("the menu folded away",
+                         [] { return !UIManager::FindScript<PrologueLeftMenuListGroupBase>()->Show(); });
+    }
 
     player.Step("a scream from the rear car, and the agent taken behind its door");
     WalkTo(player, {1900, 0, 0});
@@ -371,12 +376,13 @@ JOURNEY(prologue) {
     player.Look("prologue_axe_taken");
 
     player.Step("the raptor leaps in through the window");
+    WalkTo(player, {2480, 0, 0});
     WalkTo(player, {3240, 0, 0});
     player.WaitUntil("the raptor's leap", [] { return TrainTrexController::Instance()->IsRaptorJumping(); }, 5);
     player.Wait(1.6);
     player.Look("prologue_raptor_leap");
-    player.WaitUntil("the raptor in the car", [] { return ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId); },
-                     8);
+    player.WaitUntil(
+        "the raptor in the car", [] { return ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId); }, 8);
 
     player.Step("touching the raptor begins the fight");
     player.WaitUntil("the mask over the raptor", [] { return MaskShown(); }, 8);
@@ -394,7 +400,9 @@ JOURNEY(prologue) {
                                     combat && combat->GetNode()->IsActive() ? "yes" : "no", ", view ",
                                     combat ? std::string(EnumName(combat->BattleView)) : "", ", slots ",
                                     std::to_string(CombatSystem::Instance()->ActionSlots().size()), ", button ",
-                                    combat && combat->FindActionButton(0) ? "exists" : "none"));
+                                    combat && combat->FindActionButton(0) ? "exists" : "none", ", combat ",
+                                    CombatSystem::Instance()->CombatMode() ? "on" : "off", ", alive ",
+                                    PlayerBehavior::LocalPlayer()->IsAlive() ? "yes" : "no"));
     }
     player.ClickAt(Player::CenterOf(*ActionButton(0)));
     player.WaitUntil("the leap dodged", [] { return Struck("dodge"); }, 10);

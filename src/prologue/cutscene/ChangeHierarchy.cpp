@@ -9,7 +9,8 @@ namespace Tarvish {
 DEFINE_COMPONENT(ChangeHierarchy, _rootObject, _mainDummyName);
 
 void ChangeHierarchy::OnAwake() {
-    Node* dummy = _rootObject ? QUtility::FindObjectByName(_rootObject.Get(), _mainDummyName, Inactive::Include) : nullptr;
+    Node* dummy =
+        _rootObject ? QUtility::FindObjectByName(_rootObject.Get(), _mainDummyName, Inactive::Include) : nullptr;
     if (!dummy) return Debug::LogError("Cannot find MainDummy");
     std::vector<Ref<Node>> children;
     for (Node* child : GetNode()->Children()) children.emplace_back(child);

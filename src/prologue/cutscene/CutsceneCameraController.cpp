@@ -31,9 +31,7 @@ float CutsceneCameraController::RigFov(float dummyYaw) {
     return fov > 180 ? 360 - fov : fov;
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void CutsceneCameraController::OnAwake() {
     SetEnabled(false);

@@ -2,35 +2,35 @@
 
 #include "prologue/PrologueManager.h"
 
+#include "actors/ObjectManager.h"
 #include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/logging/Debug.h"
 #include "core/scene/QUtility.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Time.h"
-#include "logic/input/InputSystem.h"
-#include "logic/playguide/CustomCommand.h"
-#include "logic/playguide/ToDoBase.h"
-#include "prologue/guide/PrologueToDoListSystem.h"
-#include "ui/framework/screens/UIManager.h"
-#include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
-#include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
-#include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
-#include "actors/ObjectManager.h"
-#include "actors/player/PlayerBehavior.h"
-#include "app/GameManager.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/playguide/CustomCommand.h"
+#include "logic/playguide/ToDoBase.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
+#include "prologue/guide/PrologueToDoListSystem.h"
 #include "prologue/raptor/PrologueAIRaptor.h"
 #include "prologue/scenery/TrainTrexController.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
+#include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
+#include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 #include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
+#include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
 
 namespace Tarvish {
 
@@ -181,8 +181,7 @@ void PrologueGuideSystem::TargetSelected(const InteractionObject& target, bool& 
     if (Node* raptor = target.Target())
         if (auto* brain = raptor->Get<PrologueAIRaptor>()) brain->SetAiActivated();
     // Next frame: clearing the target now would destroy the one that is being offered.
-    QUtility::DelayedCall(
-        this, [] { InteractionSystem::Instance()->SetInteractionTarget(std::nullopt); }, 0);
+    QUtility::DelayedCall(this, [] { InteractionSystem::Instance()->SetInteractionTarget(std::nullopt); }, 0);
     handled = true;
 }
 
@@ -250,7 +249,8 @@ void PrologueGuideSystem::RegisterCommands() {
         if (auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroupBase>()) buttons->CanInteraction = true;
     });
     RegisterEventCommand("EndInteraction", [] {
-        if (auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroupBase>()) buttons->CanInteraction = false;
+        if (auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroupBase>())
+            buttons->CanInteraction = false;
         PrologueInteractionButtonGroupBase::RefreshInteractions(true);
     });
     RegisterEventCommand("HideInteraction", [] { PrologueInteractionButtonGroupBase::HideInteractionButton(); });

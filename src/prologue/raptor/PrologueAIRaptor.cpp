@@ -286,8 +286,8 @@ Routine PrologueAIRaptor::Leap() {
 
 Routine PrologueAIRaptor::Roaming() {
     const float radius = _roamingRadiusFromPlayer;
-    const Vector3 goal = ClampPos(VictimPosition() +
-                                  Vector3(Random::Range(-radius, radius), 0, Random::Range(-radius, radius)));
+    const Vector3 goal =
+        ClampPos(VictimPosition() + Vector3(Random::Range(-radius, radius), 0, Random::Range(-radius, radius)));
     if (_randomMoveCandidates.empty()) {
         _randomMoveCandidates = {{_moveRunRatio, _runMotion, _runSpeed},
                                  {_moveWalkRatio, _walkMotion, _walkSpeed},

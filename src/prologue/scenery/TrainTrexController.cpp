@@ -18,6 +18,7 @@
 #include "render/shadows/ContactShadowManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
 
 namespace Tarvish {
@@ -44,7 +45,8 @@ PrologueGuideSystem& Guide() {
 
 void TrainTrexController::Initialize() {
     if (MainCamera::HasInstance() || Scene::Find<MainCamera>()) {
-        if (auto* camera = Scene::Find<MainCamera>()) _cutsceneCameraController = camera->GetNode()->Get<CutsceneCameraController>();
+        if (auto* camera = Scene::Find<MainCamera>())
+            _cutsceneCameraController = camera->GetNode()->Get<CutsceneCameraController>();
     }
     if ((_raptorAIObject = Scene::FindNamed(_raporAIObjectName))) _raptorAIObject->SetActive(false);
     FillAuto();
@@ -101,6 +103,8 @@ void TrainTrexController::PlayRaptorJump() {
 
 void TrainTrexController::ActivateRaptorAI() {
     VisibleController::Hide(VisibleType::Base, false, CutSceneKey);
+    // The fight's buttons; the train had no use for them before.
+    if (auto* combat = UIManager::FindScript<CombatGroup>()) combat->GetNode()->SetActive(true);
     Guide().SetNextGuide(PrologueGuideSystem::PrologueGuideState::AttackRaptor);
     if (_raptorActorObject) _raptorActorObject->SetActive(false);
     if (_raptorAIObject) {

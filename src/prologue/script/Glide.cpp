@@ -35,16 +35,14 @@ float Apply(Ease ease, float ratio) {
 
 Routine To(Ref<Node> node, Vector3 destination, float seconds, Ease ease) {
     const Vector3 from = node ? node->Position() : destination;
-    return Over(node, seconds, ease, [from, destination](Node& moved, float t) {
-        moved.SetPosition(Lerp(from, destination, t));
-    });
+    return Over(node, seconds, ease,
+                [from, destination](Node& moved, float t) { moved.SetPosition(Lerp(from, destination, t)); });
 }
 
 Routine LocalTo(Ref<Node> node, Vector3 destination, float seconds, Ease ease) {
     const Vector3 from = node ? node->LocalPosition() : destination;
-    return Over(node, seconds, ease, [from, destination](Node& moved, float t) {
-        moved.SetLocalPosition(Lerp(from, destination, t));
-    });
+    return Over(node, seconds, ease,
+                [from, destination](Node& moved, float t) { moved.SetLocalPosition(Lerp(from, destination, t)); });
 }
 
 Routine TurnLocalTo(Ref<Node> node, Quaternion destination, float seconds, Ease ease) {

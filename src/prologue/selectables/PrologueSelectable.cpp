@@ -1,8 +1,8 @@
+#include "prologue/selectables/PrologueSelectable.h"
 #include "prologue/PrologueManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
-#include "prologue/selectables/PrologueSelectable.h"
 
 #include "core/scene/QUtility.h"
 #include "core/text/LocalizeSystem.h"

@@ -1,7 +1,7 @@
+#include "prologue/selectables/PrologueSelectableEatAndDrink.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
-#include "prologue/selectables/PrologueSelectableEatAndDrink.h"
 
 #include "prologue/selectables/PrologueSelectable.h"
 

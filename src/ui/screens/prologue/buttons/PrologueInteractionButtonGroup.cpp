@@ -26,8 +26,8 @@ UISprite& IconOf(Node& button) {
 
 } // namespace
 
-PrologueInteractionButtonGroup::InteractionIconType PrologueInteractionButtonGroup::IconTypeOf(
-    InteractionObject::Type type) {
+PrologueInteractionButtonGroup::InteractionIconType
+PrologueInteractionButtonGroup::IconTypeOf(InteractionObject::Type type) {
     switch (type) {
     case InteractionObject::Type::Animal: return InteractionIconType::Animal;
     case InteractionObject::Type::Prop:
@@ -55,8 +55,8 @@ Node* PrologueInteractionButtonGroup::ButtonOf(const Node& object) const {
     return nullptr;
 }
 
-PrologueInteractionButtonGroup::Button& PrologueInteractionButtonGroup::TakeButton(
-    const std::shared_ptr<InteractionObject>& object) {
+PrologueInteractionButtonGroup::Button&
+PrologueInteractionButtonGroup::TakeButton(const std::shared_ptr<InteractionObject>& object) {
     Ref<Node> node;
     if (!_pool.empty()) {
         node = _pool.back();
@@ -65,7 +65,8 @@ PrologueInteractionButtonGroup::Button& PrologueInteractionButtonGroup::TakeButt
         node = _interactionButton->Clone(_interactionButton->Parent());
         PointerEvents::Get(node.Get())->Clicked.Add(this, [this](Node* clicked) {
             for (const Button& button : _shown)
-                if (button.View.Get() == clicked && button.FadeOutAt < 0) return OnTouchInteractionObject(button.Object);
+                if (button.View.Get() == clicked && button.FadeOutAt < 0)
+                    return OnTouchInteractionObject(button.Object);
         });
     }
     node->SetActive(true);
@@ -75,8 +76,9 @@ PrologueInteractionButtonGroup::Button& PrologueInteractionButtonGroup::TakeButt
 
 void PrologueInteractionButtonGroup::Style(Button& button) {
     const auto type = static_cast<std::size_t>(IconTypeOf(button.Object->ObjectType));
-    const InteractionIconMeta meta = type < _interactionIconMetaList.size() ? _interactionIconMetaList[type]
-                                                                            : InteractionIconMeta{{}, Colors::Clear, 0, 0};
+    const InteractionIconMeta meta = type < _interactionIconMetaList.size()
+                                         ? _interactionIconMetaList[type]
+                                         : InteractionIconMeta{{}, Colors::Clear, 0, 0};
     UISprite& icon = IconOf(*button.View);
     const UISprite& model = IconOf(*_interactionButton);
     icon.SetSprite(meta.Icon);
@@ -109,8 +111,8 @@ void PrologueInteractionButtonGroup::OnLateUpdate() {
     for (Button& button : _shown) {
         if (!button.View) continue;
         UISprite& icon = IconOf(*button.View);
-        Vector3 at = MainCamera::WorldToTesselPos(button.Object->Position() + Vector3(0, 110, 0),
-                                                  _interactionButton->Parent());
+        Vector3 at =
+            MainCamera::WorldToTesselPos(button.Object->Position() + Vector3(0, 110, 0), _interactionButton->Parent());
         at.z = 0;
         button.View->SetLocalPosition(at);
         const bool selected = _selectedTarget && _selectedTarget.Get() == button.Object->Target();

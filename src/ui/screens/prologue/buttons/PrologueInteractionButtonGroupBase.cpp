@@ -55,7 +55,7 @@ void PrologueInteractionButtonGroupBase::OnStart() {
     if (auto* visibility = GetNode()->Get<VisibleController>())
         visibility->Changed.Add(this, [this](bool visible) { ShowKey("Visible", visible); });
     InteractionSystem::Instance()->InteractionTargetSelected.Add(this,
-                                                                &PrologueInteractionButtonGroupBase::OnTargetSelected);
+                                                                 &PrologueInteractionButtonGroupBase::OnTargetSelected);
     if (BlurController::HasInstance())
         BlurController::Instance()->BlurStateChanged.Add(
             this, [this](BlurController::Mask mask) { ShowKey("Blur", mask == BlurController::Mask::None); });
@@ -83,9 +83,8 @@ void PrologueInteractionButtonGroupBase::OnUpdate() {
 void PrologueInteractionButtonGroupBase::SearchInteractionObjects() {
     _interactionTargetSearchAt = Time::Now() + InteractionTargetSearchPeriod;
     std::vector<Node*> candidates;
-    const bool choosing =
-        PrologueManager::HasInstance() &&
-        PrologueManager::Instance()->CurrentState() == PrologueManager::State::CharacterSelect;
+    const bool choosing = PrologueManager::HasInstance() &&
+                          PrologueManager::Instance()->CurrentState() == PrologueManager::State::CharacterSelect;
     if (CanInteraction)
         InteractionSystem::GetNearObjectsInternal(candidates, LayerHelper::DefaultMask(), SearchRadius, PropFilter);
     else if (choosing)

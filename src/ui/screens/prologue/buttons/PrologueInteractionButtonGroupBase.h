@@ -30,7 +30,9 @@ public:
     static void ClearInteractions();
 
     bool CanInteraction = false;
-    bool IsInteractionButtonVisible() const { return _interactionButtonHideList.empty() && !_interactionButtonHideFlag; }
+    bool IsInteractionButtonVisible() const {
+        return _interactionButtonHideList.empty() && !_interactionButtonHideFlag;
+    }
     const Objects& Offered() const { return _objects; }
     void SearchInteractionObjects();
     /// False when it is too far or offered already.

@@ -28,8 +28,7 @@ void PrologueInteractionButtonGroup_PC::OnStart() {
     PrologueInteractionButtonGroupBase::OnStart();
     _baseObject->SetActive(false);
     InputSystem::Instance()->On(InputCommand::Collect, this, &PrologueInteractionButtonGroup_PC::OnClickCollectKey);
-    if (PlayerController::HasInstance())
-        PlayerController::Instance()->MoveEnded.Add(this, [this] { Refresh(false); });
+    if (PlayerController::HasInstance()) PlayerController::Instance()->MoveEnded.Add(this, [this] { Refresh(false); });
 }
 
 Node* PrologueInteractionButtonGroup_PC::ButtonOf(const Node& object) const {
@@ -38,8 +37,8 @@ Node* PrologueInteractionButtonGroup_PC::ButtonOf(const Node& object) const {
     return nullptr;
 }
 
-PrologueInteractionButtonGroup_PC::Button& PrologueInteractionButtonGroup_PC::ButtonFor(
-    const std::shared_ptr<InteractionObject>& object) {
+PrologueInteractionButtonGroup_PC::Button&
+PrologueInteractionButtonGroup_PC::ButtonFor(const std::shared_ptr<InteractionObject>& object) {
     for (Button& button : _buttonPool) {
         if (button.Object->Target() == object->Target()) {
             button.Object = object;

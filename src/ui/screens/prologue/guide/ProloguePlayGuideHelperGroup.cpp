@@ -74,9 +74,7 @@ PrologueArrowTargetWidget::Placement PrologueArrowTargetWidget::Place(Vector2 s,
     const float fy = std::abs(v.y) > 0 ? (size.y - 2 * margin) / std::abs(v.y) : INFINITY;
     const float f = std::min(fx, fy);
     const Vector2 n = glm::length(v) > 0 ? glm::normalize(v) : Vector2(0, 1);
-    return {.Position = centre + f * v / 2.f,
-            .Rotation = -glm::degrees(std::atan2(n.x, n.y)),
-            .WithinScreen = false};
+    return {.Position = centre + f * v / 2.f, .Rotation = -glm::degrees(std::atan2(n.x, n.y)), .WithinScreen = false};
 }
 
 void PrologueArrowTargetWidget::OnLateUpdate() {
@@ -90,7 +88,8 @@ void PrologueArrowTargetWidget::OnLateUpdate() {
     }
     const Vector3 screen = MainCamera::WorldToScreenPos(point);
     const float margin = (_arrowScreenMargin + ArrowHalfSize) / MainCamera::TesselScale();
-    const Placement placed = Place({screen.x, screen.y}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, margin);
+    const Placement placed = Place({screen.x, screen.y},
+                                   {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, margin);
     Vector3 local = MainCamera::ScreenPosToTesselPos(placed.Position, GetNode()->Parent());
     local.z = 0;
     GetNode()->SetLocalPosition(local);

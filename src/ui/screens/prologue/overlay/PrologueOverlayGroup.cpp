@@ -3,13 +3,13 @@
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
 
-#include <algorithm>
 #include "engine/scene/Node.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/guide/PrologueGuideSystem.h"
-#include "prologue/script/ScriptMessage.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/script/ScriptMessage.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+#include <algorithm>
 
 namespace Tarvish {
 
