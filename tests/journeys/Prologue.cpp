@@ -94,15 +94,23 @@ void TouchPassenger(Player& player, std::string_view name) {
 /// as the walk takes.
 void WalkTo(Player& player, Vector3 place) {
     constexpr float WalkSpeed = 500;
-    const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
-    const double seconds = glm::distance(Vector2(from.x, from.z), Vector2(place.x, place.z)) / WalkSpeed;
+    const auto left = [place] {
+        const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        return glm::distance(Vector2(from.x, from.z), Vector2(place.x, place.z));
+    };
     if (player.IsMobile()) {
-        const Vector2 towards = OnScreen(place) - OnScreen(from);
-        const Vector2 stick(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
-        player.Drag(stick, stick + glm::normalize(towards) * (Screen::Height() * 0.15f), seconds);
+        // The stick goes on towards the place until the player is there; a frightened one walks slower.
+        for (int leg = 0; leg < 4 && left() > 60; ++leg) {
+            const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+            const Vector2 towards = OnScreen(place) - OnScreen(from);
+            const Vector2 stick(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
+            player.Drag(stick, stick + glm::normalize(towards) * (Screen::Height() * 0.15f), left() / WalkSpeed);
+            player.Wait(0.3);
+        }
     } else {
+        const double seconds = left() / WalkSpeed;
         player.ClickAt(OnScreen(place), KeyCode::Mouse1);
-        player.Wait(seconds + 0.3);
+        player.Wait(seconds * 1.6 + 0.3);
     }
     player.Wait(0.5);
 }

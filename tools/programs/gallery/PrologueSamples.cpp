@@ -88,9 +88,15 @@ const bool registered =
                              "it shows only the effects of a player in the train"})
         .Fill &&
     AllowBlank("ui/screens/prologue/PrologueNPCFloatingGroup", "its bubbles hang over passengers of the train") &&
-    AddSample("ui/screens/prologue/PrologueOverlayGroup", WhiteOut, "white_out") &&
+    Samples()
+        .emplace_back(Sample{"ui/screens/prologue/PrologueOverlayGroup", "white_out", WhiteOut,
+                             "the white-out is one flat colour over the whole screen"})
+        .Fill &&
     AddSample("ui/screens/prologue/PrologueGuideMaskGroup", MaskOverTarget) &&
-    AddSample("ui/screens/prologue/ProloguePlayGuideHelperGroup", HandOnButton) &&
+    Samples()
+        .emplace_back(Sample{"ui/screens/prologue/ProloguePlayGuideHelperGroup", {}, HandOnButton,
+                             "it draws only the pressing hand, or the arrow over a place in the train"})
+        .Fill &&
     AllowBlank("ui/screens/prologue/PrologueInteractionButtonGroup",
                "its buttons stand over the passengers and props of the train, which the journey shows");
 
