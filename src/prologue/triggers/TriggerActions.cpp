@@ -1,10 +1,16 @@
 #include "prologue/triggers/TriggerActions.h"
 
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
 #include "audio/SoundManager.h"
 #include "core/scene/QUtility.h"
+#include "logic/input/InputSystem.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/script/Glide.h"
 #include "prologue/script/ScriptMessage.h"
+#include "render/camera/CameraController.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 
 namespace Tarvish {
 
@@ -13,6 +19,90 @@ DEFINE_COMPONENT(TriggerCallFunction, _targetObj, _onTriggerEnter, _onTriggerExi
 DEFINE_COMPONENT(TriggerDoorController, _targetDoor, _destAngles, _destSlides, _doorOpenSound, _doorCloseSound,
                  _doorStyle, _duration);
 DEFINE_COMPONENT(TriggersManager);
+DEFINE_COMPONENT(TriggerPanningCamera, _duration, _cameraPanningTime, _cameraReturningTime, _fovRatio, _fovTime,
+                 _fovReturningTime, _cameraTargetPosRel, _onFinishCmd);
+DEFINE_COMPONENT(TriggerPlayerMoveLock, _duration);
+DEFINE_COMPONENT(TriggerTeleport, _teleportTo);
+
+namespace {
+
+ProloguePlayGuideHelperGroup* GuideHelper() {
+    return UIManager::FindScript<ProloguePlayGuideHelperGroup>();
+}
+
+} // namespace
+
+bool TriggerPanningCamera::TriggerEntered(Collider&) {
+    BeginEvent();
+    return true;
+}
+
+void TriggerPanningCamera::BeginEvent() {
+    if (CameraController::HasInstance()) {
+        CameraController& camera = *CameraController::Instance();
+        camera.Target(GetNode()->Position() + _cameraTargetPosRel, _cameraPanningTime);
+        camera.ZoomRatio(_fovRatio, _fovTime);
+    }
+    Ref<TriggerPanningCamera> self = this;
+    PrologueManager::Instance()->DelayedCall(
+        [self] {
+            if (self) self->EndEvent();
+        },
+        _duration);
+}
+
+void TriggerPanningCamera::EndEvent() {
+    if (CameraController::HasInstance()) {
+        CameraController& camera = *CameraController::Instance();
+        camera.Target(nullptr, _cameraReturningTime);
+        camera.Offset({}, _cameraReturningTime);
+        camera.ZoomRatio(1, _fovReturningTime);
+    }
+    if (!_onFinishCmd.empty() && PrologueManager::HasInstance())
+        ScriptMessage::Send(*PrologueManager::Instance()->GetNode(), _onFinishCmd);
+}
+
+bool TriggerPanningCamera::ReceiveScriptMessage(std::string_view name) {
+    if (name == "BeginEvent") return BeginEvent(), true;
+    if (name == "EndEvent") return EndEvent(), true;
+    return false;
+}
+
+bool TriggerPlayerMoveLock::TriggerEntered(Collider&) {
+    BeginEvent();
+    return true;
+}
+
+void TriggerPlayerMoveLock::BeginEvent() {
+    InputSystem::Instance()->SetMoveLock(true);
+    if (PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
+    if (auto* helper = GuideHelper()) helper->ShowTargetIfEnabled(false);
+    QUtility::DelayedCall(this, [this] { EndEvent(); }, _duration);
+}
+
+void TriggerPlayerMoveLock::EndEvent() {
+    InputSystem::Instance()->SetMoveLock(false);
+    if (auto* helper = GuideHelper()) helper->ShowTargetIfEnabled(true);
+}
+
+bool TriggerPlayerMoveLock::ReceiveScriptMessage(std::string_view name) {
+    if (name == "BeginEvent") return BeginEvent(), true;
+    if (name == "EndEvent") return EndEvent(), true;
+    return false;
+}
+
+void TriggerTeleport::OnAwake() {
+    TriggerOnce::OnAwake();
+    if (_teleportTo == Vector3(0.0f)) _teleportTo = GetNode()->Position();
+}
+
+bool TriggerTeleport::TriggerEntered(Collider& other) {
+    const auto* player = other.GetNode()->GetInParents<PlayerBehavior>();
+    if (!player) return false;
+    if (player == PlayerBehavior::LocalPlayer() && PlayerController::HasInstance())
+        PlayerController::Instance()->Teleport(_teleportTo, PlayerController::TeleportType::Unknown, true);
+    return true;
+}
 
 bool TriggerActivateTarget::TriggerEntered(Collider&) {
     if (!_targetObjects.empty()) StartRoutine(Apply(_delay));

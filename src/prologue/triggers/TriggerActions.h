@@ -5,6 +5,7 @@
 #include "audio/SoundTypes.h"
 #include "core/scene/Singleton.h"
 #include "engine/scene/Routine.h"
+#include "prologue/script/ScriptMessage.h"
 #include "prologue/triggers/TriggerOnce.h"
 
 #include <string>
@@ -34,6 +35,51 @@ private:
     Ref<Node> _targetObj;
     std::string _onTriggerEnter;
     std::string _onTriggerExit;
+};
+
+/// The camera looks at a point for a while, then comes back to the player; then a step of the prologue manager.
+class TriggerPanningCamera : public TriggerOnce, public IScriptMessageReceiver {
+    COMPONENT(TriggerPanningCamera, TriggerOnce)
+public:
+    void BeginEvent();
+    void EndEvent();
+    bool ReceiveScriptMessage(std::string_view name) override;
+
+private:
+    bool TriggerEntered(Collider& other) override;
+
+    float _duration = 3;
+    float _cameraPanningTime = 0.3f;
+    float _cameraReturningTime = 0.3f;
+    float _fovRatio = 1;
+    float _fovTime = 0.3f;
+    float _fovReturningTime = 0.3f;
+    Vector3 _cameraTargetPosRel{100, 100, 100};
+    std::string _onFinishCmd;
+};
+
+/// The player cannot walk for a while.
+class TriggerPlayerMoveLock : public TriggerOnce, public IScriptMessageReceiver {
+    COMPONENT(TriggerPlayerMoveLock, TriggerOnce)
+public:
+    void BeginEvent();
+    void EndEvent();
+    bool ReceiveScriptMessage(std::string_view name) override;
+
+private:
+    bool TriggerEntered(Collider& other) override;
+
+    float _duration = 3;
+};
+
+/// Moves the local player to a place; a place left at zero is the trigger's own.
+class TriggerTeleport : public TriggerOnce {
+    COMPONENT(TriggerTeleport, TriggerOnce)
+private:
+    void OnAwake() override;
+    bool TriggerEntered(Collider& other) override;
+
+    Vector3 _teleportTo{0.0f};
 };
 
 /// A door of the train: it opens as a player walks up and closes as they leave, every time.

@@ -94,7 +94,9 @@ const bool registered =
         .Fill &&
     AddSample("ui/screens/prologue/PrologueGuideMaskGroup", MaskOverTarget) &&
     Samples()
-        .emplace_back(Sample{"ui/screens/prologue/ProloguePlayGuideHelperGroup", {}, HandOnButton,
+        .emplace_back(Sample{"ui/screens/prologue/ProloguePlayGuideHelperGroup",
+                             {},
+                             HandOnButton,
                              "it draws only the pressing hand, or the arrow over a place in the train"})
         .Fill &&
     AllowBlank("ui/screens/prologue/PrologueInteractionButtonGroup",

@@ -40,7 +40,10 @@ void PrologueOverlayGroup::OnAwake() {
 }
 
 void PrologueOverlayGroup::PlayWhiteOutEffect() {
-    if (_whiteOutEffect) _whiteOutEffect->SetActive(true);
+    if (_whiteOutEffect) {
+        _whiteOutEffect->SetActive(false);
+        _whiteOutEffect->SetActive(true);
+    }
     if (PrologueManager::HasInstance()) PrologueManager::Instance()->StopPrologueSounds(_bgmFadeOutDuration);
 }
 
