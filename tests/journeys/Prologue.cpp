@@ -365,7 +365,7 @@ JOURNEY(prologue) {
 
     player.Step("a scream from the rear car, and the agent taken behind its door");
     WalkTo(player, {1900, 0, 0});
-    WalkTo(player, {2420, 0, 0});
+    WalkTo(player, {2480, 0, 0});
     player.WaitUntil("the agent by the rear door", [] { return Scene::FindNamed("Agent") != nullptr; }, 5);
     player.WaitUntil("the rear door to open", [] { return DoorOpen(); }, 6);
     player.Wait(1.2);
