@@ -19,9 +19,10 @@ DEFINE_COMPONENT(TriggerCallFunction, _targetObj, _onTriggerEnter, _onTriggerExi
 DEFINE_COMPONENT(TriggerDoorController, _targetDoor, _destAngles, _destSlides, _doorOpenSound, _doorCloseSound,
                  _doorStyle, _duration);
 DEFINE_COMPONENT(TriggersManager);
-DEFINE_COMPONENT(TriggerPanningCamera, _duration, _cameraPanningTime, _cameraReturningTime, _fovRatio, _fovTime,
-                 _fovReturningTime, _cameraTargetPosRel, _onFinishCmd);
-DEFINE_COMPONENT(TriggerPlayerMoveLock, _duration);
+DEFINE_COMPONENT(TriggerTimedEvent, _duration);
+DEFINE_COMPONENT(TriggerPanningCamera, _cameraPanningTime, _cameraReturningTime, _fovRatio, _fovTime, _fovReturningTime,
+                 _cameraTargetPosRel, _onFinishCmd);
+DEFINE_COMPONENT(TriggerPlayerMoveLock);
 DEFINE_COMPONENT(TriggerTeleport, _teleportTo);
 
 namespace {
@@ -32,9 +33,19 @@ ProloguePlayGuideHelperGroup* GuideHelper() {
 
 } // namespace
 
-bool TriggerPanningCamera::TriggerEntered(Collider&) {
+bool TriggerTimedEvent::TriggerEntered(Collider&) {
     BeginEvent();
     return true;
+}
+
+bool TriggerTimedEvent::ReceiveScriptMessage(std::string_view name) {
+    if (name == "BeginEvent") return BeginEvent(), true;
+    if (name == "EndEvent") return EndEvent(), true;
+    return false;
+}
+
+void TriggerTimedEvent::EndLater() {
+    QUtility::DelayedCall(this, [this] { EndEvent(); }, _duration);
 }
 
 void TriggerPanningCamera::BeginEvent() {
@@ -43,12 +54,7 @@ void TriggerPanningCamera::BeginEvent() {
         camera.Target(GetNode()->Position() + _cameraTargetPosRel, _cameraPanningTime);
         camera.ZoomRatio(_fovRatio, _fovTime);
     }
-    Ref<TriggerPanningCamera> self = this;
-    PrologueManager::Instance()->DelayedCall(
-        [self] {
-            if (self) self->EndEvent();
-        },
-        _duration);
+    EndLater();
 }
 
 void TriggerPanningCamera::EndEvent() {
@@ -62,33 +68,16 @@ void TriggerPanningCamera::EndEvent() {
         ScriptMessage::Send(*PrologueManager::Instance()->GetNode(), _onFinishCmd);
 }
 
-bool TriggerPanningCamera::ReceiveScriptMessage(std::string_view name) {
-    if (name == "BeginEvent") return BeginEvent(), true;
-    if (name == "EndEvent") return EndEvent(), true;
-    return false;
-}
-
-bool TriggerPlayerMoveLock::TriggerEntered(Collider&) {
-    BeginEvent();
-    return true;
-}
-
 void TriggerPlayerMoveLock::BeginEvent() {
     InputSystem::Instance()->SetMoveLock(true);
     if (PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
     if (auto* helper = GuideHelper()) helper->ShowTargetIfEnabled(false);
-    QUtility::DelayedCall(this, [this] { EndEvent(); }, _duration);
+    EndLater();
 }
 
 void TriggerPlayerMoveLock::EndEvent() {
     InputSystem::Instance()->SetMoveLock(false);
     if (auto* helper = GuideHelper()) helper->ShowTargetIfEnabled(true);
-}
-
-bool TriggerPlayerMoveLock::ReceiveScriptMessage(std::string_view name) {
-    if (name == "BeginEvent") return BeginEvent(), true;
-    if (name == "EndEvent") return EndEvent(), true;
-    return false;
 }
 
 void TriggerTeleport::OnAwake() {

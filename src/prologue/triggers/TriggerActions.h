@@ -37,18 +37,32 @@ private:
     std::string _onTriggerExit;
 };
 
-/// The camera looks at a point for a while, then comes back to the player; then a step of the prologue manager.
-class TriggerPanningCamera : public TriggerOnce, public IScriptMessageReceiver {
-    COMPONENT(TriggerPanningCamera, TriggerOnce)
+/// A scripted moment that lasts a while: it begins as a player walks in, or by the message "BeginEvent".
+class TriggerTimedEvent : public TriggerOnce, public IScriptMessageReceiver {
+    COMPONENT(TriggerTimedEvent, TriggerOnce)
 public:
-    void BeginEvent();
-    void EndEvent();
+    virtual void BeginEvent() = 0;
+    virtual void EndEvent() = 0;
     bool ReceiveScriptMessage(std::string_view name) override;
+
+protected:
+    /// Ends the moment once its time is up.
+    void EndLater();
+
+    float _duration = 3;
 
 private:
     bool TriggerEntered(Collider& other) override;
+};
 
-    float _duration = 3;
+/// The camera looks at a point for a while, then comes back to the player; then a step of the prologue manager.
+class TriggerPanningCamera : public TriggerTimedEvent {
+    COMPONENT(TriggerPanningCamera, TriggerTimedEvent)
+public:
+    void BeginEvent() override;
+    void EndEvent() override;
+
+private:
     float _cameraPanningTime = 0.3f;
     float _cameraReturningTime = 0.3f;
     float _fovRatio = 1;
@@ -59,17 +73,11 @@ private:
 };
 
 /// The player cannot walk for a while.
-class TriggerPlayerMoveLock : public TriggerOnce, public IScriptMessageReceiver {
-    COMPONENT(TriggerPlayerMoveLock, TriggerOnce)
+class TriggerPlayerMoveLock : public TriggerTimedEvent {
+    COMPONENT(TriggerPlayerMoveLock, TriggerTimedEvent)
 public:
-    void BeginEvent();
-    void EndEvent();
-    bool ReceiveScriptMessage(std::string_view name) override;
-
-private:
-    bool TriggerEntered(Collider& other) override;
-
-    float _duration = 3;
+    void BeginEvent() override;
+    void EndEvent() override;
 };
 
 /// Moves the local player to a place; a place left at zero is the trigger's own.

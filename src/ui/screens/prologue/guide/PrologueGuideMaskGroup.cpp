@@ -47,25 +47,19 @@ void PrologueGuideMaskGroup::Place(Node* element, Vector2 offset, const std::str
     Vector3 point = VirtualStickPoint;
     if (element) {
         element->SetActive(true);
-        // The mask counts from the screen's top-left corner, which is its own origin.
         point = GetNode()->ToLocal(element->Position());
-        point.z = 0;
     }
-    point.x += offset.x;
-    point.y += offset.y;
-    HelperOnly(false);
-    SetTouchPos(point);
-    GetNode()->SetActive(true);
-    SetType(type);
+    PlaceAt(point, offset, type);
 }
 
 void PrologueGuideMaskGroup::PlaceOnScreen(Vector3 screenPoint, Vector2 offset, const std::string& type) {
-    Vector3 point = MainCamera::ScreenPosToTesselPos({screenPoint.x, screenPoint.y}, GetNode());
-    point.z = 0;
-    point.x += offset.x;
-    point.y += offset.y;
+    PlaceAt(MainCamera::ScreenPosToTesselPos({screenPoint.x, screenPoint.y}, GetNode()), offset, type);
+}
+
+void PrologueGuideMaskGroup::PlaceAt(Vector3 point, Vector2 offset, const std::string& type) {
+    // The mask's own space: its middle is the screen's, and y runs up.
+    SetTouchPos({point.x + offset.x, point.y + offset.y, 0});
     HelperOnly(false);
-    SetTouchPos(point);
     GetNode()->SetActive(true);
     SetType(type);
 }

@@ -45,6 +45,7 @@ protected:
 
 private:
     void SetTouchPos(Vector3 position);
+    void PlaceAt(Vector3 point, Vector2 offset, const std::string& type);
     void LayOut();
 
     /// Covers the screen; the dimming spans it.
