@@ -6,6 +6,7 @@
 #include "prologue/script/ScriptMessage.h"
 #include "prologue/triggers/TriggerActions.h"
 #include "support/engine/Sandbox.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 #include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 
@@ -112,6 +113,25 @@ TEST(PrologueArrow, HidingForgetsTheTarget) {
     EXPECT_FALSE(arrow.ShowTargetIfEnabled(false));
     EXPECT_TRUE(arrow.ShowTargetIfEnabled(true));
     EXPECT_FALSE(arrow.IsEnabled()) << "shown again, it has no target left";
+}
+
+TEST(PrologueButtons, TouchesOnOverlappingButtonsPickThemInTurn) {
+    using Buttons = PrologueInteractionButtonGroup;
+    // A lies nearer the touch than B; both are within reach.
+    std::vector<Buttons::Candidate> buttons = {{{10, 0}}, {{30, 0}}};
+    std::vector<char> picks;
+    for (int touch = 0; touch < 6; ++touch) {
+        const auto choice = Buttons::PickAmongOverlapping(buttons, {0, 0}, 88);
+        ASSERT_TRUE(choice);
+        picks.push_back(*choice == 0 ? 'A' : 'B');
+        if (buttons[*choice].Touched) {
+            for (auto& button : buttons) button.Touched = false;
+        } else {
+            buttons[*choice].Touched = true;
+        }
+    }
+    EXPECT_EQ(std::string(picks.begin(), picks.end()), "ABAABA");
+    EXPECT_FALSE(Buttons::PickAmongOverlapping(buttons, {500, 0}, 88)) << "a touch away from every button";
 }
 
 struct Listener : Component, IScriptMessageReceiver {

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -64,14 +65,54 @@ PrologueInteractionButtonGroup::TakeButton(const std::shared_ptr<InteractionObje
     } else {
         node = _interactionButton->Clone(_interactionButton->Parent());
         PointerEvents::Get(node.Get())->Clicked.Add(this, [this](Node* clicked) {
-            for (const Button& button : _shown)
-                if (button.View.Get() == clicked && button.FadeOutAt < 0)
-                    return OnTouchInteractionObject(button.Object);
+            if (clicked) ClickInteractionButton(*clicked);
         });
     }
     node->SetActive(true);
     _shown.push_back({node, object});
     return _shown.back();
+}
+
+std::optional<std::size_t> PrologueInteractionButtonGroup::PickAmongOverlapping(const std::vector<Candidate>& buttons,
+                                                                                Vector2 touch, float reach) {
+    std::optional<std::size_t> choice;
+    float best = reach * reach;
+    bool untouchedFound = false;
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const Vector2 offset = buttons[index].Position - touch;
+        const float distance = glm::dot(offset, offset);
+        if (!buttons[index].Touched && !untouchedFound && distance < reach * reach) {
+            choice = index;
+            best = distance;
+            untouchedFound = true;
+        } else if (distance < best && (!untouchedFound || !buttons[index].Touched)) {
+            choice = index;
+            best = distance;
+        }
+    }
+    return choice;
+}
+
+void PrologueInteractionButtonGroup::ClickInteractionButton(Node& touched) {
+    std::vector<Candidate> candidates;
+    std::vector<Button*> live;
+    for (Button& button : _shown) {
+        if (button.FadeOutAt >= 0 || !button.View) continue;
+        const Vector3 at = button.View->LocalPosition();
+        candidates.push_back({{at.x, at.y}, button.TouchFlag});
+        live.push_back(&button);
+    }
+    const Vector2 touch = UIUtility::MouseBeside(touched);
+    const float reach = static_cast<float>(_interactionButton->Get<UIWidget>()->Width());
+    const std::optional<std::size_t> choice = PickAmongOverlapping(candidates, touch, reach);
+    if (!choice) return;
+    Button& chosen = *live[*choice];
+    if (chosen.TouchFlag) {
+        for (Button* button : live) button->TouchFlag = false;
+    } else {
+        chosen.TouchFlag = true;
+    }
+    OnTouchInteractionObject(chosen.Object);
 }
 
 void PrologueInteractionButtonGroup::Style(Button& button) {
@@ -96,6 +137,7 @@ void PrologueInteractionButtonGroup::SetInteractionButtons(const Objects& object
         const auto shown = std::ranges::find_if(_shown, [&object](const Button& b) { return b.Object == object; });
         if (shown != _shown.end()) {
             shown->FadeOutAt = -1;
+            shown->TouchFlag = false;
             continue;
         }
         Style(TakeButton(object));

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 
+#include <optional>
 #include <vector>
 
 namespace Tarvish {
@@ -29,11 +30,21 @@ public:
     /// The shown button of the object, if any.
     Node* ButtonOf(const Node& object) const;
 
+    struct Candidate {
+        Vector2 Position;
+        /// Picked already in this round of touches.
+        bool Touched = false;
+    };
+    /// Of buttons that overlap at a touch, the nearest not picked yet, else the nearest; none beyond the reach.
+    static std::optional<std::size_t> PickAmongOverlapping(const std::vector<Candidate>& buttons, Vector2 touch,
+                                                           float reach);
+
 private:
     struct Button {
         Ref<Node> View;
         std::shared_ptr<InteractionObject> Object;
         double FadeOutAt = -1;
+        bool TouchFlag = false;
     };
 
     void OnStart() override;
@@ -42,6 +53,8 @@ private:
     void SetInteractionButtons(const Objects& objects) override;
     Button& TakeButton(const std::shared_ptr<InteractionObject>& object);
     void Style(Button& button);
+    /// A touch on a cluster of buttons picks them in turn.
+    void ClickInteractionButton(Node& touched);
 
     Link<Node> _interactionButton;
     std::vector<InteractionIconMeta> _interactionIconMetaList;
