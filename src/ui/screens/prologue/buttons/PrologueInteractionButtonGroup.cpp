@@ -5,7 +5,8 @@
 #include "engine/scene/Node.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/framework/utility/UIUtility.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -102,9 +103,13 @@ void PrologueInteractionButtonGroup::ClickInteractionButton(Node& touched) {
         candidates.push_back({{at.x, at.y}, button.TouchFlag});
         live.push_back(&button);
     }
-    const Vector2 touch = UIUtility::MouseBeside(touched);
+    // Where the touch was, among the buttons; a touch that reaches none of them is the touched button's own.
+    const Node& parent = touched.Parent() ? *touched.Parent() : touched;
+    const Vector2 touch = NodeSpace::FromScreen(parent, EventCamera::LastEventPosition());
     const float reach = static_cast<float>(_interactionButton->Get<UIWidget>()->Width());
-    const std::optional<std::size_t> choice = PickAmongOverlapping(candidates, touch, reach);
+    std::optional<std::size_t> choice = PickAmongOverlapping(candidates, touch, reach);
+    for (std::size_t index = 0; !choice && index < live.size(); ++index)
+        if (live[index]->View.Get() == &touched) choice = index;
     if (!choice) return;
     Button& chosen = *live[*choice];
     if (chosen.TouchFlag) {
