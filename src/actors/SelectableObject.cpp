@@ -3,6 +3,7 @@
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "logic/input/InputSystem.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 
 namespace Tarvish {
 
@@ -14,7 +15,7 @@ Node* SelectableObject::FindSelectable(const Node* node) {
 }
 
 void SelectableObject::PlayMotion(std::string motion, float seconds, std::string equipment, ItemColor colors) {
-    // TODO(prologue): hide the prologue's interaction buttons under "Subject" while it plays.
+    PrologueInteractionButtonGroupBase::ShowInteractionButton("Subject", false);
     InputSystem::Instance()->SetMoveLock(true);
     if (PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
     PlayerController::MotionUpdater().Motion(std::move(motion),
@@ -23,6 +24,7 @@ void SelectableObject::PlayMotion(std::string motion, float seconds, std::string
 
 void SelectableObject::OnPlayMotionFinished() {
     InputSystem::Instance()->SetMoveLock(false);
+    PrologueInteractionButtonGroupBase::ShowInteractionButton("Subject", true);
 }
 
 } // namespace Tarvish

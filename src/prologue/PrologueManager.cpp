@@ -13,13 +13,17 @@
 #include "engine/app/Application.h"
 #include "engine/base/Time.h"
 #include "engine/render/model/Model.h"
+#include "engine/scene/Scene.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/players/Movement.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
+#include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/scenery/TrainTrexController.h"
 #include "prologue/triggers/TriggerDialog.h"
 #include "render/camera/CameraController.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
@@ -33,14 +37,17 @@
 #include "ui/screens/prologue/PrologueLoadingCurtain.h"
 #include "ui/screens/prologue/ProloguePlayerHudGroup.h"
 #include "ui/screens/prologue/PrologueWaitDownloadGroup.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
+#include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 #include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueManager, _triggerOnPhase2List, _playerTunnelMotionMale, _playerTunnelMotionFemale,
-                 _deactivateList, _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
+DEFINE_COMPONENT(PrologueManager, _triggersGroup, _trainModelName, _colliderAtSpearGet, _prologueEndDeactivateList,
+                 _triggerOnPhase2List, _playerTunnelMotionMale, _playerTunnelMotionFemale, _deactivateList,
+                 _activateList, _fadeTexture, _playerClipsMale, _playerClipsFemale, _sceneStartSound,
                  _charSelectStartSound, _trainSound, _createCharBgm, _createCharBgmFadeOutDuration);
 
 namespace {
@@ -63,6 +70,9 @@ Ref<T> ScreenOf() {
 void PrologueManager::OnAwake() {
     if (!Used) return;
     Application::SetTargetFrameRate(FrameRate);
+    if (auto* trex = Scene::Find<TrainTrexController>()) trex->Initialize();
+    if (auto* train = Scene::Find<PrologueTrainManager>())
+        _trainModel = train->GetNode()->FindDescendant(_trainModelName);
     if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(false);
     _prerequsiteLoader = ScreenOf<PrologueWaitDownloadGroup>()->PrerequsiteLoader;
     _prerequsiteLoader->GetNode()->SetActive(false);
@@ -82,6 +92,8 @@ void PrologueManager::OnStart() {
         stand->GetNode()->SetActive(false);
     }
     if (auto* grading = CustomColorCorrectionEffect::Instance().Get()) grading->PauseTime = true;
+    if (_triggersGroup) _triggersGroup->SetActive(true);
+    CombatSystem::Instance()->DamagedProcesser().Damaged.Add(this, &PrologueManager::OnDamaged);
 
     _prologueCharacterSelectUI = ScreenOf<PrologueCharacterSelectGroupBase>();
     if (_prologueCharacterSelectUI) {
@@ -111,6 +123,7 @@ void PrologueManager::OnDestroy() {
 
 void PrologueManager::SkipPrologue() {
     Time::SetScale(1);
+    CombatSystem::Instance()->SetCombatMode(false);
     StopPrologueSounds(0);
     InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
     PrologueGuideSystem::Instance()->SkipPrologue();
@@ -119,6 +132,11 @@ void PrologueManager::SkipPrologue() {
 }
 
 void PrologueManager::PrologueFinished() {
+    for (const Link<Node>& gone : _prologueEndDeactivateList)
+        if (gone) gone->SetActive(false);
+    PrologueGuideSystem::Instance()->HideGuideMask();
+    PrologueInteractionButtonGroupBase::HideInteractionButton();
+    if (const auto helper = ScreenOf<ProloguePlayGuideHelperGroup>()) helper->ClearTarget();
     PrologueToDoListSystem::Instance()->RemoveAll();
     InputSystem::Instance()->SetMoveLock(false);
     if (const auto hud = ScreenOf<ProloguePlayerHudGroup>()) hud->GetNode()->SetActive(false);
@@ -160,6 +178,7 @@ void PrologueManager::UpdateState() {
 
 void PrologueManager::BeginCharacterSelect() {
     PrologueGuideSystem::Instance()->Init();
+    PrologueInteractionButtonGroupBase::RefreshInteractions(false);
     if (const auto menu = ScreenOf<PrologueLeftMenuListGroupBase>()) menu->GetNode()->SetActive(true);
     _trainSoundId = SoundManager::PlayEvent(_trainSound, {}, true);
     SoundManager::SetState({SoundStates::Train, SoundStates::Inside});

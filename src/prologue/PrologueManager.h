@@ -8,10 +8,12 @@
 #include "engine/math/Vector.h"
 #include "logic/status/StatusEffect.h"
 #include "prologue/CreateCharacterInfo.h"
+#include "prologue/script/ScriptMessage.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Tarvish {
@@ -25,7 +27,11 @@ class PrologueCharacterSelectGroupBase;
 class TriggerDialog;
 class TriggerPrologueSelectCharacter;
 
-class PrologueManager : public Singleton<PrologueManager> {
+namespace Messages {
+struct Damaged;
+}
+
+class PrologueManager : public Singleton<PrologueManager>, public IScriptMessageReceiver {
     COMPONENT(PrologueManager, Singleton)
 
 public:
@@ -58,6 +64,20 @@ public:
     void BeginRaining();
     /// The passengers cry out as the tunnel's music starts, and the player flinches.
     void PlayFrightenMotion();
+    /// The player takes the emergency axe from its case.
+    void DoGetAxe();
+    /// The raptor is down: the T-rex comes.
+    void PlayTrexCutScene();
+    void OnThanksToYou();
+    void SetLookAround();
+    void OnFinishKidSitDown() {}
+    /// Calls one of the scripted steps above by its name, as the scene's triggers and overlays do.
+    bool ReceiveScriptMessage(std::string_view name) override;
+
+    /// The parent of the scene's story triggers.
+    Node* TriggersGroup() const { return _triggersGroup.Get(); }
+    /// The train's model, below the train manager.
+    Node* TrainModel() const { return _trainModel.Get(); }
 
     /// The player is hungry, then thirsty.
     void AddStatusEffects();
@@ -74,6 +94,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    void OnDamaged(const Messages::Damaged& damaged);
 
     void UpdateState();
     void OnSubmitSelectCharacter();
@@ -118,6 +139,13 @@ private:
     std::vector<Link<TriggerDialog>> _triggerOnPhase2List;
     std::string _playerTunnelMotionMale = "Avatar_Crying";
     std::string _playerTunnelMotionFemale = "Avatar_Crying";
+    Ref<Node> _triggersGroup;
+    std::string _trainModelName = "prologue_train";
+    Ref<Node> _trainModel;
+    /// Off once the axe is taken.
+    Ref<Node> _colliderAtSpearGet;
+    /// Gone when the played part ends.
+    std::vector<Link<Node>> _prologueEndDeactivateList;
     /// Gone when the rear cars come.
     std::vector<Link<Node>> _deactivateList;
     /// Come when the rear cars come.

@@ -5,6 +5,7 @@
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "core/scene/QUtility.h"
+#include "core/values/Gauge.h"
 #include "engine/scene/Node.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
@@ -15,10 +16,13 @@
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "render/camera/CameraController.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 
 namespace Tarvish {
 namespace {
+
+constexpr float PrologueLife = 100;
 
 /// How fast the player walks once it is the chosen passenger.
 constexpr int PlayerMoveSpeed = 500;
@@ -54,7 +58,7 @@ void PrologueManager::OnSubmitSelectCharacter() {
 
 void PrologueManager::OnCancelSelectCharacter() {
     if (TriggerPrologueSelectCharacter* passenger = TouchedPassenger()) passenger->Unselect();
-    // TODO(prologue): clear the interaction buttons once a passenger has been chosen.
+    if (_selectedJob) PrologueInteractionButtonGroupBase::ClearInteractions();
     ReturnCameraToDefault();
 }
 
@@ -74,6 +78,7 @@ void PrologueManager::ReturnCameraToDefault() {
 
 void PrologueManager::BeginPlayer(const CostumeActorBehavior& actor, Vector3 destination) {
     InputSystem::Instance()->SetMoveLock(false);
+    PrologueInteractionButtonGroupBase::HideInteractionButton();
     PlayerController& controller = *PlayerController::Instance();
     controller.StopMove();
     Connections::Frontend().PushPacket(Messages::SetBaseMoveSpeed{
@@ -90,6 +95,8 @@ void PrologueManager::BeginPlayer(const CostumeActorBehavior& actor, Vector3 des
     player.GetNode()->Name = "Player";
     player.EntityId = GameManager::PlayerId;
     player.SetAlive(true, true);
+    // The prologue's player cannot die: the raptor's bites show, but the life stays full.
+    player.SetSurvivalGauge(Gauge::Constant(PrologueLife, 0, PrologueLife), std::nullopt);
 
     _selectedGender = male;
     _selectedDisplay = actor.Display();

@@ -11,6 +11,7 @@
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/PrologueTunnelController.h"
 #include "prologue/triggers/TriggerDialog.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ void PrologueManager::DoPhase2(bool skipTunnelEffect) {
     PrologueGuideSystem& guide = *PrologueGuideSystem::Instance();
     guide.ForceClearGuideMsg();
     InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
-    // TODO(prologue): hide the prologue's interaction buttons.
+    PrologueInteractionButtonGroupBase::HideInteractionButton();
     guide.SetNextGuide(PrologueGuideSystem::PrologueGuideState::AfterEatAndDrink);
     for (const Link<Node>& gone : _deactivateList)
         if (gone) gone->SetActive(false);

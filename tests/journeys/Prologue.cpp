@@ -1,34 +1,46 @@
 // The prologue as a new player meets it: the card, the conductor's pages, the passengers and the one chosen, the walk
-// to the cafeteria, eating and drinking, the tunnel and the rain; the menu's settings and its skip, the movie, and the
-// creation screen with the chosen passenger's gender and job.
+// to the cafeteria, eating and drinking, the tunnel and the rain; the menu's settings and its skip, cancelled; the
+// agent taken in the rear car, the emergency axe, the raptor's leap, a dodge and the blows that fell it; the T-rex,
+// the white-out, the movie, and the creation screen with the chosen passenger's gender and job.
+#include "actors/ObjectManager.h"
+#include "actors/animation/PlayerAnimationCondition.h"
 #include "actors/character/CostumeActorBehavior.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/shared/Player.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Material.h"
 #include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/playguide/ToDoBase.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/status/StatusEffects.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
+#include "prologue/raptor/PrologueAIRaptor.h"
 #include "prologue/scenery/PrologueTrainManager.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/scenery/TrainTrexController.h"
+#include "prologue/triggers/TriggerActions.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/inputs/BinaryToggleSlider.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup_PC.h"
+#include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 #include "ui/screens/prologue/menu/PrologueLeftMenuListGroupBase.h"
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
 #include "ui/screens/prologue/talk/PrologueNPCFloatingGroup.h"
@@ -82,15 +94,23 @@ void TouchPassenger(Player& player, std::string_view name) {
 /// as the walk takes.
 void WalkTo(Player& player, Vector3 place) {
     constexpr float WalkSpeed = 500;
-    const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
-    const double seconds = glm::distance(Vector2(from.x, from.z), Vector2(place.x, place.z)) / WalkSpeed;
+    const auto left = [place] {
+        const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+        return glm::distance(Vector2(from.x, from.z), Vector2(place.x, place.z));
+    };
     if (player.IsMobile()) {
-        const Vector2 towards = OnScreen(place) - OnScreen(from);
-        const Vector2 stick(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
-        player.Drag(stick, stick + glm::normalize(towards) * (Screen::Height() * 0.15f), seconds);
+        // The stick goes on towards the place until the player is there; a frightened one walks slower.
+        for (int leg = 0; leg < 4 && left() > 60; ++leg) {
+            const Vector3 from = PlayerBehavior::LocalPlayer()->GetNode()->Position();
+            const Vector2 towards = OnScreen(place) - OnScreen(from);
+            const Vector2 stick(Screen::Width() * 0.2f, Screen::Height() * 0.25f);
+            player.Drag(stick, stick + glm::normalize(towards) * (Screen::Height() * 0.15f), left() / WalkSpeed);
+            player.Wait(0.3);
+        }
     } else {
+        const double seconds = left() / WalkSpeed;
         player.ClickAt(OnScreen(place), KeyCode::Mouse1);
-        player.Wait(seconds + 0.3);
+        player.Wait(seconds * 1.6 + 0.3);
     }
     player.Wait(0.5);
 }
@@ -133,6 +153,56 @@ std::string Says(std::string_view name) {
 bool Struck(std::string_view todo) {
     const auto found = PrologueToDoListSystem::Instance()->FindToDo(todo);
     return found && found->IsCompleted;
+}
+
+/// The rear door stands open.
+bool DoorOpen() {
+    const Node* trigger = Scene::FindNamed("Trigger_train_03_door_02");
+    const auto* door = trigger ? trigger->Get<TriggerDoorController>() : nullptr;
+    return door && door->IsOpen();
+}
+
+bool HoldsAxe() {
+    const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+    return me && me->CurrentWeaponFramework() == WeaponFramework::TWOHAND;
+}
+
+bool MaskShown() {
+    const auto* mask = UIManager::FindScript<PrologueGuideMaskGroup>();
+    return mask && mask->GetNode()->IsActive();
+}
+
+Node* ActionButton(int slot) {
+    const auto* combat = UIManager::FindScript<CombatGroup>();
+    Node* button = combat ? combat->FindActionButton(slot) : nullptr;
+    return button && button->IsActive() ? button : nullptr;
+}
+
+/// Takes the axe from its case by its button: a tap on the phone, the key on the PC; then the ring's entry.
+void TakeAxe(Player& player) {
+    const Node* axe = Scene::FindNamed("Axe");
+    player.Expect(axe != nullptr, "the axe in its case");
+    if (player.IsMobile()) {
+        player.WaitUntil("the axe's button", [axe] {
+            const auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroup>();
+            return buttons && buttons->ButtonOf(*axe);
+        });
+        player.Wait(1);
+        player.Look("prologue_axe_button");
+        player.ClickAt(Player::CenterOf(*UIManager::FindScript<PrologueInteractionButtonGroup>()->ButtonOf(*axe)));
+    } else {
+        player.WaitUntil("the axe's label with its key", [axe] {
+            const auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroup_PC>();
+            Node* label = buttons ? buttons->ButtonOf(*axe) : nullptr;
+            return label && label->Find("Prop/Shortcut")->IsActive();
+        });
+        player.Wait(0.5);
+        player.Look("prologue_axe_button");
+        player.Press(KeyCode::E);
+    }
+    player.WaitUntil("the axe's ring", [] { return RingEntry("0") != nullptr; });
+    player.Wait(0.5);
+    player.ClickAt(Player::CenterOf(*RingEntry("0")));
 }
 
 bool Has(std::string_view effect) {
@@ -280,21 +350,94 @@ JOURNEY(prologue) {
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ConfigGroup/Tabs/default");
 
-    player.Step("the skip asks first, then the movie plays");
-    player.Click("MenuButton");
-    player.Click("MenuPanel/Skip");
-    player.Click("MessageBox/" + Player::Label("취소"));
-    player.WaitUntilGone("MessageBox/" + Player::Label("취소"));
-    player.Expect(!player.Find("FullScreenMovieGroup/Screen/Film"), "no movie after a cancelled skip");
+    player.Step("the skip asks first, and a cancel keeps the train going");
     player.Click("MenuButton");
     player.Click("MenuPanel/Skip");
     player.Look("prologue_skip");
-    player.Click("MessageBox/" + Player::Label("확인"));
-    player.WaitFor("FullScreenMovieGroup/Screen/Film");
+    player.Click("MessageBox/" + Player::Label("취소"));
+    player.WaitUntilGone("MessageBox/" + Player::Label("취소"));
+    player.Expect(!player.Find("FullScreenMovieGroup/Screen/Film"), "no movie after a cancelled skip");
+    if (UIManager::FindScript<PrologueLeftMenuListGroupBase>()->Show()) {
+        player.Click("MenuButton");
+        player.WaitUntil("the menu folded away",
+                         [] { return !UIManager::FindScript<PrologueLeftMenuListGroupBase>()->Show(); });
+    }
+
+    player.Step("a scream from the rear car, and the agent taken behind its door");
+    WalkTo(player, {1900, 0, 0});
+    WalkTo(player, {2480, 0, 0});
+    player.WaitUntil("the agent by the rear door", [] { return Scene::FindNamed("Agent") != nullptr; }, 5);
+    player.WaitUntil("the rear door to open", [] { return DoorOpen(); }, 6);
+    player.Wait(1.2);
+    player.Look("prologue_agent");
+
+    player.Step("the emergency axe, taken from its case");
+    player.WaitFor(GuideText, 12);
+    player.Wait(1.5);
+    player.Look("prologue_get_axe");
+    NextPage(player);
+    NextPage(player);
+    WalkTo(player, {2400, 0, 60});
+    TakeAxe(player);
+    player.WaitUntil("the axe in the player's hands", [] { return Struck("get_axe") && HoldsAxe(); }, 10);
+    player.Wait(0.5);
+    player.Look("prologue_axe_taken");
+
+    player.Step("the raptor leaps in through the window");
+    WalkTo(player, {2480, 0, 0});
+    WalkTo(player, {3240, 0, 0});
+    player.WaitUntil("the raptor's leap", [] { return TrainTrexController::Instance()->IsRaptorJumping(); }, 5);
+    player.Wait(1.6);
+    player.Look("prologue_raptor_leap");
+    player.WaitUntil(
+        "the raptor in the car", [] { return ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId); }, 8);
+
+    player.Step("touching the raptor begins the fight");
+    player.WaitUntil("the mask over the raptor", [] { return MaskShown(); }, 8);
+    player.Wait(0.5);
+    player.Look("prologue_select_raptor");
+    player.ClickAt(OnScreen(ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId)->Position() + Vector3(0, 60, 0)));
+    player.WaitUntil("combat with the raptor", [] { return CombatSystem::Instance()->CombatMode(); }, 5);
+
+    player.Step("the raptor leaps, and the player dodges");
+    player.WaitUntil("the lesson of the dodge", [] { return MaskShown() && Time::Scale() == 0; }, 20);
+    player.Look("prologue_learn_dodge");
+    if (!ActionButton(0)) {
+        const auto* combat = UIManager::FindScript<CombatGroup>();
+        player.Expect(false, Concat("the dodge button: screen ", combat ? "found" : "missing", ", active ",
+                                    combat && combat->GetNode()->IsActive() ? "yes" : "no", ", view ",
+                                    combat ? std::string(EnumName(combat->BattleView)) : "", ", slots ",
+                                    std::to_string(CombatSystem::Instance()->ActionSlots().size()), ", button ",
+                                    combat && combat->FindActionButton(0) ? "exists" : "none", ", combat ",
+                                    CombatSystem::Instance()->CombatMode() ? "on" : "off", ", alive ",
+                                    PlayerBehavior::LocalPlayer()->IsAlive() ? "yes" : "no"));
+    }
+    player.ClickAt(Player::CenterOf(*ActionButton(0)));
+    player.WaitUntil("the leap dodged", [] { return Struck("dodge"); }, 10);
+    player.Look("prologue_dodged");
+
+    player.Step("the axe strikes the raptor down");
+    player.WaitUntil("the lesson of the strike", [] { return MaskShown() && ActionButton(1); }, 10);
+    player.Look("prologue_strike");
+    for (int blow = 0; blow < 12 && !Struck("active_action"); ++blow) {
+        player.ClickAt(Player::CenterOf(*ActionButton(1)));
+        player.Wait(1.4);
+    }
+    player.Expect(Struck("active_action"), "the raptor struck down");
+
+    player.Step("the T-rex attacks the train, and the screen turns white");
+    player.WaitUntil("the T-rex", [] { return TrainTrexController::Instance()->IsTrexAttacking(); }, 6);
+    player.Wait(2);
+    player.Look("prologue_trex");
+    const auto* whiteOut = UIManager::FindScript<PrologueOverlayGroup>();
+    player.WaitUntil("the white-out", [whiteOut] { return whiteOut->IsWhiteOutPlaying(); }, 8);
+    player.Wait(1.5);
+    player.Look("prologue_white_out");
+
+    player.Step("the movie plays, then the creation screen");
+    player.WaitFor("FullScreenMovieGroup/Screen/Film", 10);
     player.Wait(2);
     player.Look("prologue_movie");
-    player.Wait(2.5);
-    player.Look("prologue_movie_dawn");
     player.WaitUntilGone("FullScreenMovieGroup/Screen/Film", 30);
 
     player.Step("the creation screen starts from the chosen passenger");

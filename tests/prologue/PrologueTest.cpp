@@ -6,6 +6,7 @@
 #include "data/util/Loader.h"
 #include "engine/app/Handset.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
 #include "prologue/ConditionalText.h"
@@ -135,6 +136,24 @@ TEST_F(PrologueTest, WhatIsSentIsSwallowedWhileTheSceneLasts) {
     Named<PrologueConnectionHook>("Prologue").DestroyNow();
     Connections::Frontend().Send(Messages::UseBattleAction{.ActionId = "after"});
     EXPECT_EQ(Server->Expect<Messages::UseBattleAction>().ActionId, "after");
+}
+
+TEST_F(PrologueTest, ThePlayerStartsWithTheDodgeAloneWhichDealsNoDamage) {
+    Enter();
+    RunFrames(2);
+    const auto actions = CombatSystem::Instance()->GetCurrentBattleActions();
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions.front()->Data.Id, "onehand_dodge");
+    EXPECT_EQ(actions.front()->Motion(), "Dodge");
+
+    int damages = 0;
+    CombatSystem::Instance()->DamagedProcesser().Damaged.Add(&Named("Prologue"),
+                                                             [&damages](const Messages::Damaged&) { ++damages; });
+    // A dodge has no blow to answer, and an attack on nobody reaches nobody.
+    Connections::Frontend().Send(Messages::UseBattleAction{.ActionId = "onehand_dodge", .TargetEntityId = "666"});
+    Connections::Frontend().Send(Messages::UseBattleAction{.ActionId = "unknown", .TargetEntityId = "666"});
+    RunFor(1);
+    EXPECT_EQ(damages, 0);
 }
 
 TEST_F(PrologueTest, TheGaugeShowsEveryRandomBodySize) {

@@ -19,15 +19,18 @@
 #include "engine/base/Strings.h"
 #include "engine/reflect/Enum.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/input/InputSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/menu/MenuType.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "net/Connections.h"
 #include "net/messages/map/Exploration.h"
+#include "net/messages/players/Appearance.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
 #include "prologue/PrologueManager.h"
+#include "prologue/scenery/TrainTrexController.h"
 #include "render/effects/DamageEffectManager.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "ui/framework/links/UriParser.h"
@@ -484,16 +487,48 @@ void Commands::ForceClose_Zevorazoro() {
     Connections::Zevorazoro().Close();
 }
 
+namespace {
+
+/// Where the jumps put the player in this train: the cafeteria car, and the front of the rear car.
+constexpr Vector3 CafeteriaCar{1520, 0, 0};
+constexpr Vector3 RaptorCar{2600, 0, 0};
+
+void TeleportInTrain(Vector3 place) {
+    if (PlayerController::HasInstance())
+        PlayerController::Instance()->Teleport(place, PlayerController::TeleportType::Unknown, true);
+}
+
+/// The second phase without its tunnel, with the axe in hand.
+bool ArmedAfterTheTunnel() {
+    if (!PrologueManager::HasInstance()) return false;
+    PrologueManager::Instance()->DoPhase2(true);
+    InputSystem::Instance()->SetMoveLock(false);
+    PrologueManager::Instance()->DoGetAxe();
+    return true;
+}
+
+} // namespace
+
 void Commands::ProloguePhase2() {
-    // TODO(prologue): teleport to the second car barehanded and run the prologue's second phase with its tunnel.
+    if (!PrologueManager::HasInstance()) return;
+    TeleportInTrain(CafeteriaCar);
+    if (PlayerBehavior* player = PlayerBehavior::LocalPlayer())
+        player->SetWeaponData(Messages::WeaponDisplayInfo{.WeaponFramework = "barehand"});
+    PrologueManager::Instance()->DoPhase2(false);
 }
 
 void Commands::ProloguePhase3() {
-    // TODO(prologue): run the second phase without its tunnel, hand over the axe and teleport to the raptor's car.
+    if (ArmedAfterTheTunnel()) TeleportInTrain(RaptorCar);
 }
 
 void Commands::ProloguePhase4() {
-    // TODO(prologue): as p3, teleported to the last car, and play the T-rex's cut-scene a second later.
+    if (!ArmedAfterTheTunnel() || !TrainTrexController::HasInstance()) return;
+    TeleportInTrain(TrainTrexController::Instance()->PlayerTeleportPosition());
+    PrologueManager::Instance()->DelayedCall(
+        [] {
+            if (TrainTrexController::HasInstance()) TrainTrexController::Instance()->PlayTrexCutScene();
+        },
+        1);
 }
 
 void Commands::PrologueSkip() {

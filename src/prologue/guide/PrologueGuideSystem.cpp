@@ -2,19 +2,34 @@
 
 #include "prologue/PrologueManager.h"
 
+#include "actors/ObjectManager.h"
 #include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/logging/Debug.h"
 #include "core/scene/QUtility.h"
 #include "core/text/LocalizeSystem.h"
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "logic/playguide/CustomCommand.h"
 #include "logic/playguide/ToDoBase.h"
+#include "net/Connections.h"
+#include "net/messages/combat/Combat.h"
 #include "prologue/guide/PrologueToDoListSystem.h"
+#include "prologue/raptor/PrologueAIRaptor.h"
+#include "prologue/scenery/TrainTrexController.h"
+#include "render/camera/CameraController.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
 #include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
+#include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 #include "ui/screens/prologue/todo/PrologueToDoListGroup.h"
 
 namespace Tarvish {
@@ -22,6 +37,10 @@ namespace Tarvish {
 DEFINE_COMPONENT(PrologueGuideSystem);
 
 namespace {
+
+float CustomCommandNumber(const std::string& text) {
+    return Logic::PlayGuide::CustomCommand::Number({{"n", text}}, "n");
+}
 
 PrologueToDoListGroup* ToDoScreen() {
     return UIManager::FindScript<PrologueToDoListGroup>();
@@ -68,6 +87,7 @@ void PrologueGuideSystem::SetNextGuide(const std::string& eventName) {
     }
     for (const auto& key : event.CompleteToDo.value_or(std::vector<std::string>{})) todos.SetCompleted(key, true);
     if (event.CustomCmds) DispatchCustomCmds(*event.CustomCmds);
+    if (event.ArrowTarget) SetArrowTarget({event.ArrowTarget->X, event.ArrowTarget->Y, event.ArrowTarget->Z});
     if (event.GuideMask) SetGuideMask(*event.GuideMask);
     if (event.OnFinish && screen) screen->SetOnFinishDisplayMsg(*event.OnFinish);
 }
@@ -114,17 +134,61 @@ void PrologueGuideSystem::SkipPrologue() {
     _awaitsFirstMove = false;
 }
 
+void PrologueGuideSystem::SetArrowTarget(Vector3 position) {
+    if (auto* helper = UIManager::FindScript<ProloguePlayGuideHelperGroup>()) helper->SetTarget(position);
+}
+
 void PrologueGuideSystem::SetGuideMask(const PrologueGuide::GuideMaskInfo& mask) {
     auto* maskScreen = UIManager::FindScript<PrologueGuideMaskGroup>();
     if (!maskScreen || mask.Id.empty()) return;
-    Node* element = mask.Id == "VirtualStick" ? nullptr : UIManager::FindTransform(mask.Id);
-    maskScreen->Place(element, {mask.OffsetX, mask.OffsetY}, mask.Type);
-    if ((mask.Type == "Click" || mask.Type == "BattleAction") && element) maskScreen->AwaitClick(*element);
+    const Vector2 offset{mask.OffsetX, mask.OffsetY};
+    if (mask.Id == "Player" || mask.Id == "Enemy") {
+        Vector3 world{0.0f};
+        if (mask.Id == "Player") {
+            if (PlayerBehavior* player = PlayerBehavior::LocalPlayer())
+                if (Node* body = player->GetBodyPartTransform(Shared::Battle::BodyPart::Body, true))
+                    world = body->Position();
+        } else if (Node* raptor = ObjectManager::FindObject(PrologueAIRaptor::FakeEntityId)) {
+            world = InteractionObject::GetInteractionPosition(raptor);
+        }
+        maskScreen->PlaceOnScreen(MainCamera::WorldToScreenPos(world), offset, mask.Type);
+    } else {
+        Node* element = nullptr;
+        if (mask.Id != "VirtualStick") {
+            if (mask.Type == "BattleAction") {
+                if (auto* combat = UIManager::FindScript<CombatGroup>())
+                    element = combat->FindActionButton(static_cast<int>(CustomCommandNumber(mask.Id)));
+            } else {
+                element = UIManager::FindTransform(mask.Id);
+            }
+        }
+        maskScreen->Place(element, offset, mask.Type);
+        if ((mask.Type == "Click" || mask.Type == "BattleAction") && element) maskScreen->AwaitClick(*element);
+    }
+    if (mask.Type == "Select" && !std::exchange(_awaitsTarget, true))
+        InteractionSystem::Instance()->PreTouchTarget.Add(this, &PrologueGuideSystem::TargetSelected);
+}
+
+void PrologueGuideSystem::TargetSelected(const InteractionObject& target, bool& handled) {
+    if (target.EntityId() != PrologueAIRaptor::FakeEntityId) return;
+    _awaitsTarget = false;
+    InteractionSystem::Instance()->PreTouchTarget.Remove(this, &PrologueGuideSystem::TargetSelected);
+    HideGuideMask();
+    Connections::Frontend().PushPacket(Messages::BattleBegun{
+        .EntityId = GameManager::PlayerId, .EventAt = 0, .EnemyId = PrologueAIRaptor::FakeEntityId});
+    CombatSystem::Instance()->SelectTarget(PrologueAIRaptor::FakeEntityId);
+    if (TrainTrexController::HasInstance()) TrainTrexController::Instance()->OnBeginAutoBattle();
+    if (Node* raptor = target.Target())
+        if (auto* brain = raptor->Get<PrologueAIRaptor>()) brain->SetAiActivated();
+    // Next frame: clearing the target now would destroy the one that is being offered.
+    QUtility::DelayedCall(this, [] { InteractionSystem::Instance()->SetInteractionTarget(std::nullopt); }, 0);
+    handled = true;
 }
 
 void PrologueGuideSystem::PlayerMoveLock(bool locked) {
     InputSystem::Instance()->SetMoveLock(locked);
     if (locked && PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
+    if (auto* helper = UIManager::FindScript<ProloguePlayGuideHelperGroup>()) helper->ShowTargetIfEnabled(!locked);
 }
 
 void PrologueGuideSystem::PrepareMoveGuide(bool virtualStickOnly) {
@@ -181,6 +245,20 @@ void PrologueGuideSystem::RegisterCommands() {
     RegisterEventCommand("EndMoveGuides", [] {});
     RegisterEventCommand("AddStatusEffect", [] { PrologueManager::Instance()->AddStatusEffects(); });
     RegisterEventCommand("GoPhase2", [] { PrologueManager::Instance()->DoPhase2(false); });
+    RegisterEventCommand("BeginIntreaction", [] {
+        if (auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroupBase>()) buttons->CanInteraction = true;
+    });
+    RegisterEventCommand("EndInteraction", [] {
+        if (auto* buttons = UIManager::FindScript<PrologueInteractionButtonGroupBase>())
+            buttons->CanInteraction = false;
+        PrologueInteractionButtonGroupBase::RefreshInteractions(true);
+    });
+    RegisterEventCommand("HideInteraction", [] { PrologueInteractionButtonGroupBase::HideInteractionButton(); });
+    RegisterEventCommand("CameraFocusOut", [](Params parameters) {
+        if (!CameraController::HasInstance()) return;
+        const float seconds = Logic::PlayGuide::CustomCommand::Number(parameters, "returningTime");
+        CameraController::Instance()->Target(nullptr, seconds).Offset({}, seconds).ZoomRatio(1, seconds);
+    });
 }
 
 } // namespace Tarvish

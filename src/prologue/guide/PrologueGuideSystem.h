@@ -5,6 +5,7 @@
 
 #include "app/GameSystem.h"
 #include "engine/base/Callback.h"
+#include "engine/math/Vector.h"
 #include "prologue/guide/PrologueGuideFile.h"
 
 #include <functional>
@@ -14,6 +15,7 @@
 
 namespace Tarvish {
 
+class InteractionObject;
 class PrologueGuideGroupBase;
 
 class PrologueGuideSystem : public GameSystem<PrologueGuideSystem> {
@@ -46,6 +48,10 @@ public:
     void SetGuideFile(PrologueGuide::File file) { _guideJson = std::move(file); }
 
     int CurrentPriority() const { return _curPriority; }
+    /// The play-guide arrow points at the place.
+    void SetArrowTarget(Vector3 position);
+    /// Whether a touch on the raptor is awaited to begin the fight.
+    bool AwaitsEnemySelection() const { return _awaitsTarget; }
 
 private:
     PrologueGuideGroupBase* UIGroup() const;
@@ -54,12 +60,15 @@ private:
     void PrepareMoveGuide(bool virtualStickOnly);
     void MoveGuideStarted();
     void PlayerMoveLock(bool locked);
+    /// A touch on the raptor begins the fight.
+    void TargetSelected(const InteractionObject& target, bool& handled);
 
     int _curPriority = 0;
     std::map<std::string, std::function<void()>> _registeredEvents;
     std::map<std::string, std::function<void(const Parameters&)>> _registeredEventsWithParams;
     PrologueGuide::File _guideJson;
     bool _awaitsFirstMove = false;
+    bool _awaitsTarget = false;
 };
 
 } // namespace Tarvish

@@ -1,4 +1,8 @@
 #include "prologue/selectables/PrologueSelectable.h"
+#include "prologue/PrologueManager.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
+#include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 
 #include "core/scene/QUtility.h"
 #include "core/text/LocalizeSystem.h"
@@ -52,7 +56,7 @@ std::string PrologueSelectable::GetName() const {
 }
 
 void PrologueSelectable::InteractionTouched() {
-    // TODO(prologue): the play-guide helper's FinishTargetIf.
+    if (auto* helper = UIManager::FindScript<ProloguePlayGuideHelperGroup>()) helper->FinishTargetIf();
     QUtility::DelayedCall(this, [this] { ShowActions(*this, _actionList); }, RingDelay);
 }
 
@@ -66,8 +70,13 @@ bool PrologueSelectable::MenuClicked(Node*, const InteractionMenuData& entry) {
         QUtility::DelayedCall(this, [this] { DoFindDropItem(); }, action.commandDelay);
         break;
     case Action::Command::DoGetAxe:
-        // TODO(prologue): the emergency axe in the player's hands.
-        QUtility::DelayedCall(this, [this] { InteractMotionCompleted(); }, action.commandDelay);
+        QUtility::DelayedCall(
+            this,
+            [this] {
+                PrologueManager::Instance()->DoGetAxe();
+                InteractMotionCompleted();
+            },
+            action.commandDelay);
         break;
     default:
         // Nothing else ends such a motion, so its end gives the player back.
@@ -80,7 +89,7 @@ bool PrologueSelectable::MenuClicked(Node*, const InteractionMenuData& entry) {
 void PrologueSelectable::DoFindDropItem() {
     InteractMotionCompleted();
     PrologueGuideSystem::Instance()->SetNextGuide(PrologueGuideSystem::PrologueGuideState::LostAndFoundSuccess);
-    // TODO(prologue): hide the prologue's interaction buttons.
+    PrologueInteractionButtonGroupBase::HideInteractionButton();
     InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
 }
 

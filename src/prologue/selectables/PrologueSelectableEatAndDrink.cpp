@@ -1,4 +1,7 @@
 #include "prologue/selectables/PrologueSelectableEatAndDrink.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroupBase.h"
+#include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 
 #include "prologue/selectables/PrologueSelectable.h"
 
@@ -20,7 +23,7 @@ std::string PrologueSelectableEatAndDrink::GetName() const {
 }
 
 void PrologueSelectableEatAndDrink::InteractionTouched() {
-    // TODO(prologue): the play-guide helper's FinishTargetIf.
+    if (auto* helper = UIManager::FindScript<ProloguePlayGuideHelperGroup>()) helper->FinishTargetIf();
     QUtility::DelayedCall(
         this, [this] { PrologueSelectable::ShowActions(*this, _actionList); }, PrologueSelectable::RingDelay);
 }
@@ -70,7 +73,7 @@ void PrologueSelectableEatAndDrink::EatAndDrinkCompleted() {
     if (const InteractionObject* target = interaction.Target())
         if (auto* prop = target->GetTargetComponent<PrologueSelectableEatAndDrink>()) prop->SelectionsEnded();
     interaction.SetInteractionTarget(std::nullopt);
-    // TODO(prologue): hide the prologue's interaction buttons.
+    PrologueInteractionButtonGroupBase::HideInteractionButton();
 }
 
 void PrologueSelectableEatAndDrink::SelectionsEnded() {

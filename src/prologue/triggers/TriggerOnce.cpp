@@ -12,23 +12,13 @@ DEFINE_COMPONENT(TriggerOnce, _bDisableAfterTouched, _playerOnly);
 DEFINE_COMPONENT(TriggerSetNextGuide, _nextGuideName);
 DEFINE_COMPONENT(TriggerTrainCoverController, positionalValue);
 
-namespace {
+using PrologueVolumes::IsPlayer;
+using PrologueVolumes::Listen;
 
-/// A player's character, not a passenger who is dressed like one.
-bool IsPlayer(const Collider* other) {
+bool PrologueVolumes::IsPlayer(const Collider* other) {
     const auto* player = other ? other->GetNode()->GetInParents<PlayerBehavior>() : nullptr;
     return player && !player->IsPreview;
 }
-
-template <class Owner, class OnEnter, class OnExit>
-void Listen(Owner* owner, OnEnter enter, OnExit exit) {
-    for (Collider* volume : owner->GetNode()->template GetAll<Collider>()) {
-        volume->Entered.Add(owner, [enter](Collider* other) { enter(other); });
-        volume->Exited.Add(owner, [exit](Collider* other) { exit(other); });
-    }
-}
-
-} // namespace
 
 void TriggerOnce::OnAwake() {
     Listen(

@@ -2,11 +2,27 @@
 // players, and by default once each way.
 #pragma once
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace Tarvish {
 
-class Collider;
+namespace PrologueVolumes {
+
+/// A player's character, not a passenger who is dressed like one.
+bool IsPlayer(const Collider* other);
+
+/// Hears every crossing of the owner's own volumes.
+template <class Owner, class OnEnter, class OnExit>
+void Listen(Owner* owner, OnEnter enter, OnExit exit) {
+    for (Collider* volume : owner->GetNode()->template GetAll<Collider>()) {
+        volume->Entered.Add(owner, [enter](Collider* other) { enter(other); });
+        volume->Exited.Add(owner, [exit](Collider* other) { exit(other); });
+    }
+}
+
+} // namespace PrologueVolumes
 
 class TriggerOnce : public Component {
     COMPONENT(TriggerOnce, Component)

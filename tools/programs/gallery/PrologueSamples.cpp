@@ -6,9 +6,12 @@
 #include "core/shared/Player.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "engine/window/Screen.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "logic/status/StatusEffects.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
+#include "ui/screens/prologue/guide/ProloguePlayGuideHelperGroup.h"
 #include "ui/screens/prologue/overlay/PrologueOverlayGroup.h"
 #include "ui/screens/prologue/select/PrologueCharacterSelectGroupBase.h"
 
@@ -43,6 +46,29 @@ void HungryAndThirsty(Node&) {
     for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
 }
 
+/// The end of the T-rex's attack, as the screen fills with white.
+void WhiteOut(Node& screen) {
+    screen.GetInChildren<PrologueOverlayGroup>(Inactive::Include)->PlayWhiteOutEffect();
+    for (int frame = 0; frame < 24; ++frame) Frame::Step(0.05);
+}
+
+/// The guide asks for a touch on something left of the middle: the screen is dimmed around it, with a hand.
+void MaskOverTarget(Node& screen) {
+    auto& mask = *screen.GetInChildren<PrologueGuideMaskGroup>(Inactive::Include);
+    mask.PlaceOnScreen({Screen::Width() * 0.4f, Screen::Height() * 0.45f, 0}, {}, "Select");
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
+}
+
+/// The hand that presses on a button of the screen that the guide points at.
+void HandOnButton(Node& screen) {
+    auto& helper = *screen.GetInChildren<ProloguePlayGuideHelperGroup>(Inactive::Include);
+    helper.Open();
+    Node* spot = Node::Create("Spot", screen.FindDescendant("Arrow")->Parent());
+    spot->SetLocalPosition({-160, -90, 0});
+    helper.EnableClickTarget(PrologueClickTargetLocator(spot, {}));
+    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
+}
+
 const bool registered =
     AddSample("ui/screens/prologue/PrologueCharacterSelectGroup",
               [](Node& screen) { ShowPassenger(screen, Shared::Player::Job::Farmer, true); }) &&
@@ -61,7 +87,20 @@ const bool registered =
                              HungryAndThirsty,
                              "it shows only the effects of a player in the train"})
         .Fill &&
-    AllowBlank("ui/screens/prologue/PrologueNPCFloatingGroup", "its bubbles hang over passengers of the train");
+    AllowBlank("ui/screens/prologue/PrologueNPCFloatingGroup", "its bubbles hang over passengers of the train") &&
+    Samples()
+        .emplace_back(Sample{"ui/screens/prologue/PrologueOverlayGroup", "white_out", WhiteOut,
+                             "the white-out is one flat colour over the whole screen"})
+        .Fill &&
+    AddSample("ui/screens/prologue/PrologueGuideMaskGroup", MaskOverTarget) &&
+    Samples()
+        .emplace_back(Sample{"ui/screens/prologue/ProloguePlayGuideHelperGroup",
+                             {},
+                             HandOnButton,
+                             "it draws only the pressing hand, or the arrow over a place in the train"})
+        .Fill &&
+    AllowBlank("ui/screens/prologue/PrologueInteractionButtonGroup",
+               "its buttons stand over the passengers and props of the train, which the journey shows");
 
 } // namespace
 } // namespace Tarvish::Gallery

@@ -76,8 +76,8 @@ void CombatGroup::OnAwake() {
 
 void CombatGroup::OnStart() {
     UIBase::OnStart();
-    if (GameManager::ClusterMode != ClusterMode::Online) {
-        // Fights are the online world's; a local island has none.
+    if (GameManager::ClusterMode != ClusterMode::Online && !GameManager::IsPrologueMode) {
+        // Fights are the online world's and the prologue's raptor's; a local island has none.
         _switchedOff = true;
         GetNode()->SetActive(false);
         return;

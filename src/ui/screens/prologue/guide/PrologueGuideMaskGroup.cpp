@@ -1,11 +1,13 @@
 #include "ui/screens/prologue/guide/PrologueGuideMaskGroup.h"
 
 #include "prologue/guide/PrologueGuideSystem.h"
+#include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/prologue/guide/PrologueGuideGroupBase.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvish {
@@ -45,14 +47,19 @@ void PrologueGuideMaskGroup::Place(Node* element, Vector2 offset, const std::str
     Vector3 point = VirtualStickPoint;
     if (element) {
         element->SetActive(true);
-        // The mask counts from the screen's top-left corner, which is its own origin.
         point = GetNode()->ToLocal(element->Position());
-        point.z = 0;
     }
-    point.x += offset.x;
-    point.y += offset.y;
+    PlaceAt(point, offset, type);
+}
+
+void PrologueGuideMaskGroup::PlaceOnScreen(Vector3 screenPoint, Vector2 offset, const std::string& type) {
+    PlaceAt(MainCamera::ScreenPosToTesselPos({screenPoint.x, screenPoint.y}, GetNode()), offset, type);
+}
+
+void PrologueGuideMaskGroup::PlaceAt(Vector3 point, Vector2 offset, const std::string& type) {
+    // The mask's own space: its middle is the screen's, and y runs up.
+    SetTouchPos({point.x + offset.x, point.y + offset.y, 0});
     HelperOnly(false);
-    SetTouchPos(point);
     GetNode()->SetActive(true);
     SetType(type);
 }
@@ -91,25 +98,31 @@ void PrologueGuideMaskGroup::OnLateUpdate() {
     LayOut();
 }
 
+std::array<PrologueGuideMaskGroup::Band, 4> PrologueGuideMaskGroup::Bands(Vector2 hole, float half, Vector2 screen) {
+    // In the mask's own space the screen's centre is the origin and y runs up.
+    const float left = -screen.x / 2, right = screen.x / 2, top = screen.y / 2, bottom = -screen.y / 2;
+    const float holeTop = std::min(hole.y + half, top), holeBottom = std::max(hole.y - half, bottom);
+    return {{{{left, top}, {screen.x, top - holeTop}},
+             {{left, holeBottom}, {screen.x, holeBottom - bottom}},
+             {{left, holeTop}, {hole.x - half - left, holeTop - holeBottom}},
+             {{hole.x + half, holeTop}, {right - hole.x - half, holeTop - holeBottom}}}};
+}
+
 void PrologueGuideMaskGroup::LayOut() {
     if (_circleSprites.empty()) return;
     Vector3 p = TargetPos();
     p.x = RoundToEven(p.x);
     p.y = RoundToEven(p.y);
     for (const auto& sprite : _circleSprites) sprite->GetNode()->SetLocalPosition(p);
-
-    const UIWidget* area = _area;
-    const float c = _circleSize;
-    const float w = static_cast<float>(area->Width());
-    const float h = static_cast<float>(area->Height());
-    const auto place = [](UISprite& sprite, float x, float y, float width, float height) {
-        sprite.GetNode()->SetLocalPosition({x, y, 0});
-        sprite.SetDimensions(std::max(0, static_cast<int>(width)), std::max(0, static_cast<int>(height)));
-    };
-    place(*_bgSpritesLT, 0, 0, p.x + c, -p.y - c + 0.5f);
-    place(*_bgSpritesRT, p.x + c, 0, w - p.x - c, c - p.y + 0.5f);
-    place(*_bgSpritesRB, p.x - c, p.y - c, w - p.x + c, p.y + h - c);
-    place(*_bgSpritesLB, 0, p.y + c, p.x - c, p.y + h + c);
+    const Vector2 screen{static_cast<float>(_area->Width()), static_cast<float>(_area->Height())};
+    const auto bands = Bands({p.x, p.y}, _circleSize, screen);
+    UISprite* sprites[] = {&*_bgSpritesLT, &*_bgSpritesRB, &*_bgSpritesLB, &*_bgSpritesRT};
+    for (std::size_t index = 0; index < bands.size(); ++index) {
+        UISprite& sprite = *sprites[index];
+        sprite.GetNode()->SetLocalPosition({bands[index].TopLeft.x, bands[index].TopLeft.y, 0});
+        sprite.SetDimensions(std::max(0, static_cast<int>(std::ceil(bands[index].Size.x))),
+                             std::max(0, static_cast<int>(std::ceil(bands[index].Size.y))));
+    }
 }
 
 } // namespace Tarvish

@@ -4,6 +4,7 @@
 #include "engine/math/Vector.h"
 #include "ui/framework/screens/UIBase.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,21 @@ public:
 
     /// Over an interface element, or at the virtual stick when there is none; moved by so many units.
     void Place(Node* element, Vector2 offset, const std::string& type);
+    /// Over a point of the screen, in pixels from its bottom-left corner.
+    void PlaceOnScreen(Vector3 screenPoint, Vector2 offset, const std::string& type);
     /// A click on the element moves the guide's message on, once.
     void AwaitClick(Node& element);
     virtual void SetType(const std::string& type);
     /// Keeps the hand and the demonstrations, without the dimming.
     void HelperOnly(bool on);
     Vector3 TargetPos() const;
+
+    struct Band {
+        Vector2 TopLeft;
+        Vector2 Size;
+    };
+    /// The four dimming bands that cover a screen of that size but the square hole, in the mask's space.
+    static std::array<Band, 4> Bands(Vector2 hole, float half, Vector2 screen);
 
 protected:
     void OnAwake() override;
@@ -35,6 +45,7 @@ protected:
 
 private:
     void SetTouchPos(Vector3 position);
+    void PlaceAt(Vector3 point, Vector2 offset, const std::string& type);
     void LayOut();
 
     /// Covers the screen; the dimming spans it.

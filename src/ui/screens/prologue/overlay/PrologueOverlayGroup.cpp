@@ -2,14 +2,20 @@
 
 #include "engine/base/Time.h"
 #include "engine/math/Scalar.h"
+
 #include "engine/scene/Node.h"
+#include "prologue/PrologueManager.h"
 #include "prologue/guide/PrologueGuideSystem.h"
 #include "prologue/scenery/PrologueTunnelController.h"
+#include "prologue/script/ScriptMessage.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+#include <algorithm>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PrologueOverlayGroup, _tunnelEffect);
+DEFINE_COMPONENT(PrologueOverlayGroup, _tunnelEffect, _whiteOutEffect, _bgmFadeOutDuration);
+DEFINE_COMPONENT(OverlayFadeInOut, _whiteTexture, _effectType, _duration, _onFinishEventTarget, _onFinishCmd,
+                 _finishPrologueAfterEnd);
 DEFINE_COMPONENT(OverlayTunnelEffect, _beginPos, _endPos, _targetBlackPanelTexture, _targetWhitePanelTexture);
 
 namespace {
@@ -25,8 +31,46 @@ const PrologueTunnelController* Tunnel() {
 
 } // namespace
 
+/// A fade-out keeps the screen covered this long after it has filled it.
+constexpr float FadeOutHold = 2;
+
 void PrologueOverlayGroup::OnAwake() {
     if (_tunnelEffect) _tunnelEffect->SetActive(false);
+    if (_whiteOutEffect) _whiteOutEffect->SetActive(false);
+}
+
+void PrologueOverlayGroup::PlayWhiteOutEffect() {
+    if (_whiteOutEffect) {
+        _whiteOutEffect->SetActive(false);
+        _whiteOutEffect->SetActive(true);
+    }
+    if (PrologueManager::HasInstance()) PrologueManager::Instance()->StopPrologueSounds(_bgmFadeOutDuration);
+}
+
+bool PrologueOverlayGroup::IsWhiteOutPlaying() const {
+    return _whiteOutEffect && _whiteOutEffect->IsActiveSelf();
+}
+
+void OverlayFadeInOut::OnEnable() {
+    StartRoutine(Play());
+}
+
+Routine OverlayFadeInOut::Play() {
+    const bool fadeOut = _effectType == EffectType::FadeOut;
+    const float from = fadeOut ? 0.f : 1.f;
+    const float to = fadeOut ? 1.f : 0.f;
+    const double start = Time::Now();
+    for (float ratio = 0; ratio < 1; ratio = static_cast<float>(Time::Now() - start) / std::max(_duration, 0.001f)) {
+        _curAlpha = Lerp(from, to, ratio);
+        _whiteTexture->SetAlpha(_curAlpha);
+        co_await NextFrame();
+    }
+    _curAlpha = to;
+    _whiteTexture->SetAlpha(_curAlpha);
+    if (_onFinishEventTarget && !_onFinishCmd.empty()) ScriptMessage::Send(*_onFinishEventTarget, _onFinishCmd);
+    if (_finishPrologueAfterEnd && PrologueManager::HasInstance()) PrologueManager::Instance()->PrologueFinished();
+    if (fadeOut) co_await Seconds(FadeOutHold);
+    GetNode()->SetActive(false);
 }
 
 void PrologueOverlayGroup::PlayTunnelEffect() {

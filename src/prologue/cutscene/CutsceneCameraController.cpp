@@ -1,0 +1,120 @@
+#include "prologue/cutscene/CutsceneCameraController.h"
+
+#include "actors/control/PlayerController.h"
+#include "core/scene/QUtility.h"
+#include "engine/base/Time.h"
+#include "engine/math/Scalar.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "render/camera/CameraController.h"
+#include "render/camera/MainCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(CutsceneCameraController, _nearPlane, _farPlane, _cameraOriginName, _cameraTargetName, _cameraFovName,
+                 _interpTime);
+
+namespace {
+
+/// The game's camera comes back to the player over this long.
+constexpr float ReturnSeconds = 1;
+
+} // namespace
+
+float CutsceneCameraController::RigFov(float dummyYaw) {
+    // The dummy turns by 360 less the angle; its yaw may read as that or as the angle's negative.
+    float fov = std::fmod(360 - dummyYaw, 360.f);
+    if (fov < 0) fov += 360;
+    return fov > 180 ? 360 - fov : fov;
+}
+
+namespace {} // namespace
+
+void CutsceneCameraController::OnAwake() {
+    SetEnabled(false);
+}
+
+Camera* CutsceneCameraController::CurCamera() {
+    if (!_curCamera) _curCamera = GetNode()->Get<Camera>();
+    return _curCamera.Get();
+}
+
+void CutsceneCameraController::Begin(Node& rig) {
+    _beginTime = Time::Real();
+    if (Camera* camera = CurCamera()) {
+        _prevCameraFov = camera->FieldOfView;
+        _prevNearClipPlane = camera->Near;
+        _prevFarClipPlane = camera->Far;
+    }
+    _cameraOrigin = QUtility::FindObjectByName(&rig, _cameraOriginName, Inactive::Include);
+    _cameraTarget = QUtility::FindObjectByName(&rig, _cameraTargetName, Inactive::Include);
+    _cameraFov = QUtility::FindObjectByName(&rig, _cameraFovName, Inactive::Include);
+    _isChase = true;
+    SetEnabled(true);
+}
+
+void CutsceneCameraController::End() {
+    _isChase = false;
+    _outBeginTime = Time::Real();
+    if (_cameraOrigin) _lastCameraOriginPos = _cameraOrigin->Position();
+    if (_cameraTarget) _lastCameraTargetPos = _cameraTarget->Position();
+    if (Camera* camera = CurCamera()) _lastCameraFov = camera->FieldOfView;
+    if (PlayerController::HasInstance() && CameraController::HasInstance()) {
+        CameraController::Instance()->Target(nullptr, ReturnSeconds);
+        CameraController::Instance()->Offset({}, ReturnSeconds);
+        CameraController::Instance()->ZoomRatio(1, ReturnSeconds);
+    }
+}
+
+void CutsceneCameraController::OnLateUpdate() {
+    if (std::exchange(_stepFrame, Time::FrameCount()) == Time::FrameCount()) return;
+    _isChase ? BlendIn() : BlendOut();
+}
+
+void CutsceneCameraController::ForceUpdate() {
+    if (IsEnabled()) OnLateUpdate();
+}
+
+void CutsceneCameraController::Place(Vector3 position, Vector3 lookAt, float fov) {
+    Node& node = *GetNode();
+    node.SetPosition(position);
+    if (glm::length(lookAt - position) > 0) node.SetRotation(LookRotation(glm::normalize(lookAt - position)));
+    if (Camera* camera = CurCamera()) camera->FieldOfView = fov;
+}
+
+void CutsceneCameraController::BlendIn() {
+    if (!_cameraOrigin || !_cameraTarget) return;
+    const float t = std::clamp(static_cast<float>(Time::Real() - _beginTime) / _interpTime, 0.f, 1.f);
+    const Vector3 origin = _cameraOrigin->Position();
+    const Vector3 target = _cameraTarget->Position();
+    const float fov = _cameraFov ? RigFov(ToEuler(_cameraFov->LocalRotation()).y) : _prevCameraFov;
+    const Vector3 here = GetNode()->Position();
+    const Vector3 ahead = here + GetNode()->Forward() * glm::length(target - origin);
+    Camera* camera = CurCamera();
+    Place(Lerp(here, origin, t), Lerp(ahead, target, t), Lerp(camera ? camera->FieldOfView : fov, fov, t));
+    if (camera) {
+        camera->Near = _nearPlane;
+        camera->Far = _farPlane;
+    }
+}
+
+void CutsceneCameraController::BlendOut() {
+    const float t = std::clamp(static_cast<float>(Time::Real() - _outBeginTime) / _interpTime, 0.f, 1.f);
+    const float reach = glm::length(_lastCameraTargetPos - _lastCameraOriginPos);
+    // Where the game's camera has put itself this frame.
+    const Vector3 here = GetNode()->Position();
+    const Vector3 ahead = here + GetNode()->Forward() * reach;
+    Place(Lerp(_lastCameraOriginPos, here, t), Lerp(_lastCameraTargetPos, ahead, t),
+          Lerp(_lastCameraFov, _prevCameraFov, t));
+    if (Camera* camera = CurCamera()) {
+        camera->Near = _prevNearClipPlane;
+        camera->Far = _prevFarClipPlane;
+    }
+    if (t >= 1) SetEnabled(false);
+    if (MainCamera::HasInstance()) MainCamera::Instance()->UpdateCameraNearFar();
+}
+
+} // namespace Tarvish

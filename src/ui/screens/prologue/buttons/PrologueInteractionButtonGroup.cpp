@@ -1,0 +1,187 @@
+#include "ui/screens/prologue/buttons/PrologueInteractionButtonGroup.h"
+
+#include "actors/control/PlayerController.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Node.h"
+#include "render/camera/MainCamera.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PrologueInteractionButtonGroup, _interactionButton, _interactionIconMetaList);
+
+namespace {
+
+constexpr float FadeOutSeconds = 0.5f;
+/// The selected object's icon is shown larger.
+constexpr float SelectedScale = 1.25f;
+
+UISprite& IconOf(Node& button) {
+    return *button.Find("Icon")->Get<UISprite>();
+}
+
+} // namespace
+
+PrologueInteractionButtonGroup::InteractionIconType
+PrologueInteractionButtonGroup::IconTypeOf(InteractionObject::Type type) {
+    switch (type) {
+    case InteractionObject::Type::Animal: return InteractionIconType::Animal;
+    case InteractionObject::Type::Prop:
+    case InteractionObject::Type::PropSelectableByClient:
+    case InteractionObject::Type::Vehicle: return InteractionIconType::Prop;
+    case InteractionObject::Type::PrologueSelectCharacter: return InteractionIconType::PrologueCharacter;
+    default: return InteractionIconType::Default;
+    }
+}
+
+void PrologueInteractionButtonGroup::OnStart() {
+    PrologueInteractionButtonGroupBase::OnStart();
+    _interactionButton->SetActive(false);
+    if (!PlayerController::HasInstance()) return;
+    PlayerController::Instance()->MoveStarted.Add(this, [this] { ShowKey("Moving", false); });
+    PlayerController::Instance()->MoveEnded.Add(this, [this] {
+        Refresh(false);
+        ShowKey("Moving", true);
+    });
+}
+
+Node* PrologueInteractionButtonGroup::ButtonOf(const Node& object) const {
+    for (const Button& button : _shown)
+        if (button.FadeOutAt < 0 && button.Object->Target() == &object) return button.View.Get();
+    return nullptr;
+}
+
+PrologueInteractionButtonGroup::Button&
+PrologueInteractionButtonGroup::TakeButton(const std::shared_ptr<InteractionObject>& object) {
+    Ref<Node> node;
+    if (!_pool.empty()) {
+        node = _pool.back();
+        _pool.pop_back();
+    } else {
+        node = _interactionButton->Clone(_interactionButton->Parent());
+        PointerEvents::Get(node.Get())->Clicked.Add(this, [this](Node* clicked) {
+            if (clicked) ClickInteractionButton(*clicked);
+        });
+    }
+    node->SetActive(true);
+    _shown.push_back({node, object});
+    return _shown.back();
+}
+
+std::optional<std::size_t> PrologueInteractionButtonGroup::PickAmongOverlapping(const std::vector<Candidate>& buttons,
+                                                                                Vector2 touch, float reach) {
+    std::optional<std::size_t> choice;
+    float best = reach * reach;
+    bool untouchedFound = false;
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        const Vector2 offset = buttons[index].Position - touch;
+        const float distance = glm::dot(offset, offset);
+        if (!buttons[index].Touched && !untouchedFound && distance < reach * reach) {
+            choice = index;
+            best = distance;
+            untouchedFound = true;
+        } else if (distance < best && (!untouchedFound || !buttons[index].Touched)) {
+            choice = index;
+            best = distance;
+        }
+    }
+    return choice;
+}
+
+void PrologueInteractionButtonGroup::ClickInteractionButton(Node& touched) {
+    std::vector<Candidate> candidates;
+    std::vector<Button*> live;
+    for (Button& button : _shown) {
+        if (button.FadeOutAt >= 0 || !button.View) continue;
+        const Vector3 at = button.View->LocalPosition();
+        candidates.push_back({{at.x, at.y}, button.TouchFlag});
+        live.push_back(&button);
+    }
+    // Where the touch was, among the buttons; a touch that reaches none of them is the touched button's own.
+    const Node& parent = touched.Parent() ? *touched.Parent() : touched;
+    const Vector2 touch = NodeSpace::FromScreen(parent, EventCamera::LastEventPosition());
+    const float reach = static_cast<float>(_interactionButton->Get<UIWidget>()->Width());
+    std::optional<std::size_t> choice = PickAmongOverlapping(candidates, touch, reach);
+    for (std::size_t index = 0; !choice && index < live.size(); ++index)
+        if (live[index]->View.Get() == &touched) choice = index;
+    if (!choice) return;
+    Button& chosen = *live[*choice];
+    if (chosen.TouchFlag) {
+        for (Button* button : live) button->TouchFlag = false;
+    } else {
+        chosen.TouchFlag = true;
+    }
+    OnTouchInteractionObject(chosen.Object);
+}
+
+void PrologueInteractionButtonGroup::Style(Button& button) {
+    const auto type = static_cast<std::size_t>(IconTypeOf(button.Object->ObjectType));
+    const InteractionIconMeta meta = type < _interactionIconMetaList.size()
+                                         ? _interactionIconMetaList[type]
+                                         : InteractionIconMeta{{}, Colors::Clear, 0, 0};
+    UISprite& icon = IconOf(*button.View);
+    const UISprite& model = IconOf(*_interactionButton);
+    icon.SetSprite(meta.Icon);
+    icon.SetColor(meta.Color);
+    icon.SetDepth(meta.Depth);
+    icon.SetDimensions(static_cast<int>(model.Width() * meta.Scale), static_cast<int>(model.Height() * meta.Scale));
+    icon.SetAlpha(0);
+}
+
+void PrologueInteractionButtonGroup::SetInteractionButtons(const Objects& objects) {
+    for (Button& button : _shown)
+        if (std::ranges::find(objects, button.Object) == objects.end() && button.FadeOutAt < 0)
+            button.FadeOutAt = Time::Now();
+    for (const auto& object : objects) {
+        const auto shown = std::ranges::find_if(_shown, [&object](const Button& b) { return b.Object == object; });
+        if (shown != _shown.end()) {
+            shown->FadeOutAt = -1;
+            shown->TouchFlag = false;
+            continue;
+        }
+        Style(TakeButton(object));
+    }
+}
+
+void PrologueInteractionButtonGroup::OnTargetSelected(const InteractionObject* object) {
+    PrologueInteractionButtonGroupBase::OnTargetSelected(object);
+}
+
+void PrologueInteractionButtonGroup::OnLateUpdate() {
+    const float delta = Time::Delta();
+    for (Button& button : _shown) {
+        if (!button.View) continue;
+        UISprite& icon = IconOf(*button.View);
+        Vector3 at =
+            MainCamera::WorldToTesselPos(button.Object->Position() + Vector3(0, 110, 0), _interactionButton->Parent());
+        at.z = 0;
+        button.View->SetLocalPosition(at);
+        const bool selected = _selectedTarget && _selectedTarget.Get() == button.Object->Target();
+        button.View->SetLocalScale(Vector3(selected ? SelectedScale : 1));
+        // The nearer the object, the sooner its icon shows.
+        const float fadeIn = button.Object->DistanceRatio() * 3 + 0.2f;
+        const float alpha = button.FadeOutAt < 0 ? std::min(1.f, icon.GetAlpha() + delta / fadeIn)
+                                                 : std::max(0.f, icon.GetAlpha() - delta / FadeOutSeconds);
+        icon.SetAlpha(alpha);
+    }
+    for (auto it = _shown.begin(); it != _shown.end();) {
+        const bool gone = !it->View || (it->FadeOutAt >= 0 && Time::Now() - it->FadeOutAt > FadeOutSeconds + 0.1);
+        if (!gone) {
+            ++it;
+            continue;
+        }
+        if (it->View) {
+            it->View->SetActive(false);
+            _pool.push_back(it->View);
+        }
+        it = _shown.erase(it);
+    }
+}
+
+} // namespace Tarvish
