@@ -6,7 +6,6 @@
 #include "core/json/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "logic/input/InputSystem.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/playguide/FlowCondition.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -85,6 +84,7 @@ bool PlayGuideSystem::Enabled() const {
 
 void PlayGuideSystem::OnAwake() {
     _currentEvent = BlankEvent();
+    Command = std::make_unique<CustomCommand>(*this);
     GameManager::Instance()->WelcomeReceived.Add(this, &PlayGuideSystem::OnWelcome);
     GameManager::Instance()->MainSceneLoaded.Add(this, &PlayGuideSystem::OnMainSceneLoaded);
     ToDoListSystem::Instance()->Added.Add(this, [this](const ToDoListSystem::CollectionPtr& card, bool) {
@@ -266,6 +266,8 @@ void PlayGuideSystem::BeginFlow(const std::string& name, bool canMoveToNext) {
     std::erase_if(_remainFlowConditions, [&](const auto& condition) {
         if (condition->Name != name) return false;
         condition->TryUnregister();
+        // A condition that begins its own flow is still in its handler: it lasts until the next frame.
+        _discardedConditions.push_back(condition);
         return true;
     });
 }
@@ -322,6 +324,7 @@ void PlayGuideSystem::SetCurrentEvent(const EventPtr& event) {
     if (event->SurvivalMemo > 0) MemoSystem::SetMemoAvailable(Yaml::MemoType::Survival, event->SurvivalMemo);
     if (!event->TouchToDo.empty()) ToDoListSystem::Instance()->Touch(event->TouchToDo);
     ApplyHelperTarget(event);
+    if (Command && !event->CustomCommand.empty()) Command->DispatchCustomCmd(event->CustomCommand);
     if (event->ToDoCollection) ToDoListSystem::Instance()->Add(event->ToDoCollection, false);
     if (!event->SpawnFlow.empty()) BeginFlow(event->SpawnFlow, true);
 }
@@ -446,6 +449,7 @@ void PlayGuideSystem::ClearAll() {
     _delayedEventQueue.clear();
     _completedEvents.clear();
     _completedSet.clear();
+    if (Command) Command->ClearAll();
     BlankEvent()->FlowStack = nullptr;
     IsGuideBegin = false;
     _isOverlappedEventAllowed = true;
@@ -458,10 +462,11 @@ void PlayGuideSystem::CompleteAllEvents() {
         _isOverlappedEventAllowed = true;
         CompleteEvent(_currentEvent);
     }
-    if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
+    if (Command) Command->ExecuteCustomCmd("Event_UnLockPlayerMove");
 }
 
 void PlayGuideSystem::OnUpdate() {
+    _discardedConditions.clear();
     if (!IsGuideBegin) return;
     const auto waiting = _remainFlowConditions;
     for (auto condition = waiting.rbegin(); condition != waiting.rend(); ++condition) (*condition)->Process();

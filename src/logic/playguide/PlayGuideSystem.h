@@ -5,6 +5,7 @@
 #include "engine/base/Bytes.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "logic/playguide/CustomCommand.h"
 #include "logic/playguide/Flow.h"
 #include "logic/playguide/GuideEvent.h"
 
@@ -56,6 +57,8 @@ public:
     /// The dialogue's line timer stops while it is set.
     bool PauseUpdate = false;
     int LastQuizAnswer = 0;
+    /// Runs the guide commands of the events that become current.
+    std::unique_ptr<CustomCommand> Command;
 
     static const EventPtr& BlankEvent();
     /// The name of a role's flow file, event file or storage key.
@@ -130,6 +133,7 @@ private:
     std::vector<std::string> _eventOrder;
     std::map<std::string, std::shared_ptr<Flow>, std::less<>> _flowDict;
     std::vector<std::shared_ptr<FlowCondition>> _remainFlowConditions;
+    std::vector<std::shared_ptr<FlowCondition>> _discardedConditions;
     std::vector<std::shared_ptr<FlowStack>> _flowStacks;
     std::deque<EventPtr> _delayedEventQueue;
     std::vector<std::string> _completedEvents;
