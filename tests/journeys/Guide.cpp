@@ -2,6 +2,7 @@
 // quiz is answered, and after a restart the guide goes on where it stopped.
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
+#include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
@@ -13,22 +14,30 @@
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
 #include "logic/memos/MemoSystem.h"
+#include "logic/interaction/InteractionObject.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "offline/saves/WorldContext.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace Tarvish::Testing {
 namespace {
 
 using Logic::PlayGuide::PlayGuideSystem;
+using Logic::PlayGuide::ToDoListSystem;
 
 constexpr double TypedOut = 2.5;
 /// How near the hand's point must come to what it points at.
@@ -194,6 +203,75 @@ void AnswerTheQuiz(Player& player) {
     HearOut(player);
 }
 
+/// Natural objects of as many kinds as there are near the tile, the nearest of each kind, nearest first.
+std::vector<Node*> NaturalsOfDistinctKinds(Point2 around, int reach = 6) {
+    std::vector<std::pair<int, Node*>> found;
+    std::set<int> kinds;
+    for (int ring = 1; ring <= reach; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const TileObject* tile = TerrainBase::Instance()->GetTileObject(around + Point2(dx, dy));
+                const NaturalObject* natural = tile ? tile->NaturalObject.Get() : nullptr;
+                if (!natural || !natural->GetNode()->IsActive() || !kinds.insert(natural->EntityType).second) continue;
+                found.emplace_back(ring, natural->GetNode());
+            }
+        }
+    }
+    std::vector<Node*> nodes;
+    for (const auto& [ring, node] : found) nodes.push_back(node);
+    return nodes;
+}
+
+/// A tap on the thing where it shows, as a player would touch it.
+void Touch(Player& player, Node* thing) {
+    Road::CloseMenu(player);
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(thing)));
+    player.Expect(EventCamera::Raycast(onScreen) == nullptr, "nothing of the interface over what is touched");
+    if (!player.IsMobile()) {
+        player.Point(onScreen, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen);
+    player.Wait(2.5);
+}
+
+void LookAround(Player& player) {
+    player.Step("touching what grows on the island, as K asks");
+    HearOut(player);
+    const auto things = NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile());
+    player.Expect(things.size() >= 3, Concat("three kinds of natural object near the shore, not ", things.size()));
+    Touch(player, things[0]);
+    WaitForEvent(player, "offline_touch");
+    HearOut(player);
+    player.WaitFor(Player::Label("서로 다른 것 두 가지를 눌러 보세요"));
+    player.Look("touch_card");
+    const auto touched = [] {
+        const auto* item = ToDoListSystem::Instance()->FindToDo("offline_touch.touch_two");
+        return item ? item->CurrentProgress + (item->IsCompleted ? 1 : 0) : 2;
+    };
+    // A tap while the ring of the last touch is up folds the ring away first.
+    for (int attempt = 0; attempt < 6 && touched() < 2; ++attempt) {
+        const auto near = NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile());
+        if (near.empty()) break;
+        Touch(player, near[(touched() + attempt) % near.size()]);
+    }
+    player.WaitUntil("the touching card to be done", [] { return CurrentEvent() != "offline_touch"; }, 20);
+    player.WaitUntilGone(Player::Label("서로 다른 것 두 가지를 눌러 보세요"), 10);
+}
+
+void ReadTheMemo(Player& player) {
+    player.Step("opening the encyclopedia, where K leaves a memo");
+    Road::ChooseFromMenu(player, "Encyclopedia");
+    WaitForEvent(player, "offline_memo");
+    HearOut(player);
+    player.Expect(MemoSystem::Instance()->IsCollected(Yaml::MemoType::Survival, 3), "K's memo to be found");
+    player.Wait(0.5);
+    player.Look("memo");
+    player.Press(KeyCode::Escape);
+    player.Wait(1);
+}
+
 } // namespace
 
 JOURNEY(guide_offline) {
@@ -217,6 +295,9 @@ JOURNEY(guide_offline) {
     player.Expect(!player.Find(Player::Label("바닷가로")) && !player.Find(Player::Label("가진 것 살피기")),
                   "the first chapter's cards to have left the column");
     player.Look("next_chapter");
+
+    LookAround(player);
+    ReadTheMemo(player);
 }
 
 } // namespace Tarvish::Testing

@@ -52,7 +52,7 @@ void SendTutorialEvent(std::string event) {
 
 } // namespace
 
-CustomCommand::CustomCommand(PlayGuideSystem&) {
+CustomCommand::CustomCommand() {
     RegisterEventCommands();
 }
 

@@ -25,7 +25,7 @@ public:
         std::map<std::string, std::string> Parameters;
     };
 
-    explicit CustomCommand(PlayGuideSystem& system);
+    CustomCommand();
 
     /// The dialogue waits for it before it speaks.
     Event<> Ready;

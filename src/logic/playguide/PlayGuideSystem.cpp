@@ -84,7 +84,7 @@ bool PlayGuideSystem::Enabled() const {
 
 void PlayGuideSystem::OnAwake() {
     _currentEvent = BlankEvent();
-    Command = std::make_unique<CustomCommand>(*this);
+    Command = std::make_unique<CustomCommand>();
     GameManager::Instance()->WelcomeReceived.Add(this, &PlayGuideSystem::OnWelcome);
     GameManager::Instance()->MainSceneLoaded.Add(this, &PlayGuideSystem::OnMainSceneLoaded);
     ToDoListSystem::Instance()->Added.Add(this, [this](const ToDoListSystem::CollectionPtr& card, bool) {
