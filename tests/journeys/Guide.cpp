@@ -245,6 +245,8 @@ void LookAround(Player& player) {
     WaitForEvent(player, "offline_touch");
     HearOut(player);
     player.WaitFor(Player::Label("서로 다른 것 두 가지를 눌러 보세요"));
+    // The hand points at the nearest thing to touch, in the world.
+    player.WaitFor("Pointer/Hand");
     player.Look("touch_card");
     const auto touched = [] {
         const auto* item = ToDoListSystem::Instance()->FindToDo("offline_touch.touch_two");
