@@ -4,6 +4,7 @@
 #include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/text/L10N.h"
@@ -13,8 +14,9 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
-#include "logic/memos/MemoSystem.h"
+#include "journeys/StructureSteps.h"
 #include "logic/interaction/InteractionObject.h"
+#include "logic/memos/MemoSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/social/ChatStruct.h"
@@ -23,6 +25,10 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -236,6 +242,13 @@ void Touch(Player& player, Node* thing) {
     player.Wait(2.5);
 }
 
+/// The entry of the interaction ring for that action, while the ring shows it.
+const Node* RingEntry(InteractionData::Interaction code) {
+    for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus)
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu->GetNode();
+    return nullptr;
+}
+
 void LookAround(Player& player) {
     player.Step("touching what grows on the island, as K asks");
     HearOut(player);
@@ -329,6 +342,56 @@ JOURNEY(guide_creative) {
     HearOut(player);
     player.WaitFor(Player::Label("첫 건축"));
     player.Look("build_card");
+
+    player.Step("building a house, as the card asks");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    StructureSteps::OpenBlueprint(player, "주거", "조립식 집");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    StructureSteps::PlaceAt(player, StructureSteps::FreeSite(player, here + Point2(2, 2)));
+    player.Look("placing");
+    const std::size_t before = ArtifactManager::Instance()->GetArtifacts().size();
+    if (player.IsMobile())
+        player.Click("BuildGridGroup/Buttons/Confirm");
+    else
+        player.Press(KeyCode::E);
+    player.WaitUntil("the house to stand", [&] { return ArtifactManager::Instance()->GetArtifacts().size() > before; });
+    WaitForEvent(player, "editable_tree");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    if (player.Find("MoveToTitle")) player.Click("MenuButton");
+
+    player.Step("taking a tree away");
+    HearOut(player);
+    player.WaitFor(Player::Label("자리 만들기"));
+    // Shells and starfish are too small to tap from afar: the first that offers its removal is taken away.
+    for (Node* thing : NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile())) {
+        if (CurrentEvent() != "editable_tree") break;
+        Touch(player, thing);
+        const Node* entry = RingEntry(InteractionData::Interaction::RemoveNatural);
+        if (!entry) continue;
+        player.Look("tree_ring");
+        player.ClickAt(Player::CenterOf(*entry));
+        player.Wait(2);
+    }
+    WaitForEvent(player, "editable_market");
+
+    player.Step("opening the market where the hand points");
+    HearOut(player);
+    ExpectHandOn(player, "MenuButton");
+    player.Click("MenuButton");
+    ExpectHandOn(player, "WarpShop");
+    player.Click("WarpShop");
+    player.WaitUntil("the guide to reach its end", [] { return CurrentEvent() != "editable_market"; }, 20);
+    player.Wait(1);
+    player.Look("market");
+    player.Click("MarketGroup/Title/Close");
+    player.WaitUntilGone("MarketGroup/Title/Close");
+    Road::CloseMenu(player);
+    HearOut(player);
+    player.WaitUntil("the guide to end", [] { return PlayGuideSystem::Instance()->AllCompleted(); }, 20);
+    player.WaitUntilGone(Player::Label("섬의 시장"), 10);
+    player.Look("guide_done");
 }
 
 /// A minute without input dozes the character off; the next press wakes it where it stands.

@@ -83,7 +83,8 @@ std::unique_ptr<Locator> Factory::Create(const std::string& key, std::shared_ptr
     static const std::map<std::string, Maker, std::less<>> makers{
         {"menu", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorMenu>(); }},
         {"interaction", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorInteraction>(false); }},
-        {"interaction_movable", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorInteraction>(true); }},
+        {"interaction_movable",
+         []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorInteraction>(true); }},
         {"context_action", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorContextAction>(); }},
         {"worldmap", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorWorldMap>(); }},
         {"emoticon", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorEmoticon>(); }},

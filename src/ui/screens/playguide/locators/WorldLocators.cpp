@@ -133,7 +133,8 @@ void LocatorContextAction::UpdateTargetTransform() {
 void LocatorWorldMap::OnInitialized() {
     using Button = WorldMapGroup::ButtonType;
     const auto* select = Find(GetParameters(), "select_button");
-    _button = static_cast<int>(select ? ParseIgnoreCase<Button>(select->Id).value_or(Button::WarpBack) : Button::WarpBack);
+    _button =
+        static_cast<int>(select ? ParseIgnoreCase<Button>(select->Id).value_or(Button::WarpBack) : Button::WarpBack);
 }
 
 std::string LocatorWorldMap::SelectPhase() {
