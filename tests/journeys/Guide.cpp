@@ -1,5 +1,6 @@
 // The play guide on a new saved world: K talks, the to-do column fills and empties, the hand and the marker lead, a
 // quiz is answered, and after a restart the guide goes on where it stopped.
+#include "net/messages/progression/Guide.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/naturals/NaturalObject.h"
@@ -21,9 +22,12 @@
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
+#include "net/Connection.h"
+#include "net/Connections.h"
 #include "offline/saves/WorldContext.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
@@ -461,6 +465,60 @@ JOURNEY(memos) {
     Road::ReachIsland(player);
     const std::vector<int> after = found();
     player.Expect(std::ranges::includes(after, before), "the memos found before the restart to be kept");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+/// Keeps the returner guide's actions as they leave.
+class ReturnerActionWatch final : public Network::IConnectionHook {
+public:
+    ReturnerActionWatch() { Connections::Frontend().AddHook(this); }
+    ~ReturnerActionWatch() { Connections::Frontend().RemoveHook(this); }
+
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* action = msg.As<Messages::RequestReturnerGuideAction>()) Sent.push_back(action->Action);
+        return false;
+    }
+
+    std::vector<Shared::Guide::ReturnerGuideAction> Sent;
+};
+
+} // namespace
+
+/// A player who comes back after a long absence is greeted by K, whose quiz asks the server to start the advisor over.
+JOURNEY(guide_returner) {
+    Online::OnlineWorld world(Online::Fixture::Named("guide_returner"));
+    world.ServeDuringFrames();
+    // As Road::ReachOnlineIsland does, but the guide that greets the returner is kept.
+    player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
+    Road::AwaitTitle(player);
+    Road::ChooseCluster(player, Online::OnlineWorld::ClusterName);
+    Road::PressStart(player);
+    Road::StepAshore(player);
+    ReturnerActionWatch watch;
+
+    player.Step("greeted back by K");
+    WaitForEvent(player, "returner_greeting");
+    player.Look("returner_greeting");
+    HearOut(player);
+
+    player.Step("asking for the advisor's guidance again");
+    const std::string again = Concat("Choices/", Player::Label("처음부터 다시 받겠네"));
+    for (int line = 0; line < 4 && !player.Find(again); ++line) {
+        player.Wait(TypedOut);
+        if (!player.Find(again)) PressOnDialogue(player);
+    }
+    player.WaitFor(again);
+    player.Look("returner_quiz");
+    player.Click(again);
+    player.WaitUntil("the advisor reset to be asked", [&] { return !watch.Sent.empty(); });
+    player.Expect(watch.Sent.front() == Shared::Guide::ReturnerGuideAction::AdvisorReset,
+                  "the second choice to ask for the advisor's reset");
+    HearOut(player);
+    player.WaitUntil("the returner guide to end", [] { return CurrentEvent() == "blank"; }, 30);
 }
 
 } // namespace Tarvish::Testing

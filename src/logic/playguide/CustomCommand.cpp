@@ -126,12 +126,9 @@ void CustomCommand::EnableMagnifyingGlass(bool enable) {
     if (auto* list = UIManager::FindScript<InteractionHelperGroup_PC>()) list->SetMagnifyingGlassDisabled(!enable);
 }
 
-void CustomCommand::UnlockPlayerMove() {
+void CustomCommand::ReleaseLocks() {
     if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
-    if (CameraController::HasInstance()) {
-        CameraController::Instance()->LockZoomControl(false);
-        CameraController::Instance()->Zoom(ZoomAfterScene, CameraMove);
-    }
+    if (CameraController::HasInstance()) CameraController::Instance()->LockZoomControl(false);
     if (BgmManager::HasInstance()) BgmManager::Instance()->SetPause(false);
 }
 
@@ -148,7 +145,10 @@ void CustomCommand::RegisterEventCommands() {
         _isKOnStage = false;
         GuideOfKEnd.Raise();
     });
-    RegisterEventCommand("Event_UnLockPlayerMove", [this] { UnlockPlayerMove(); });
+    RegisterEventCommand("Event_UnLockPlayerMove", [] {
+        ReleaseLocks();
+        if (CameraController::HasInstance()) CameraController::Instance()->Zoom(ZoomAfterScene, CameraMove);
+    });
     RegisterEventCommand("Event_ShowOtherPlayer", [] {
         if (PlayerManager::HasInstance()) PlayerManager::Instance()->HideOtherPlayers(false);
     });

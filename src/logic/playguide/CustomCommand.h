@@ -51,10 +51,11 @@ public:
     /// The main menu, the bottom-left menu and, on the PC interface, the interaction list and the chat.
     static void ShowBottomMenu(bool show);
     static void EnableMagnifyingGlass(bool enable);
+    /// Gives back the movement, the zoom and the music that a staged scene held.
+    static void ReleaseLocks();
 
 private:
     void RegisterEventCommands();
-    void UnlockPlayerMove();
 
     std::unordered_map<std::string, std::function<void()>> _registeredEvents;
     std::unordered_map<std::string, std::function<void(const Parameters&)>> _registeredEventsWithParams;

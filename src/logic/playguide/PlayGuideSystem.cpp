@@ -6,6 +6,7 @@
 #include "core/json/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Routine.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/playguide/FlowCondition.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -85,11 +86,51 @@ bool PlayGuideSystem::Enabled() const {
 void PlayGuideSystem::OnAwake() {
     _currentEvent = BlankEvent();
     Command = std::make_unique<CustomCommand>();
+    Connections::Frontend().On<Messages::ReturnerInfo>(this, &PlayGuideSystem::OnReturnerInfo);
+    Connections::Frontend().On<Messages::NomadInfo>(this, &PlayGuideSystem::OnNomadInfo);
+    GameManager::Instance()->AddOnReady(this, &PlayGuideSystem::AskComingBack);
     GameManager::Instance()->WelcomeReceived.Add(this, &PlayGuideSystem::OnWelcome);
     GameManager::Instance()->MainSceneLoaded.Add(this, &PlayGuideSystem::OnMainSceneLoaded);
     ToDoListSystem::Instance()->Added.Add(this, [this](const ToDoListSystem::CollectionPtr& card, bool) {
         if (auto event = card->GuideEvent.lock()) ApplyHelperTarget(event);
     });
+}
+
+void PlayGuideSystem::AskComingBack() {
+    Connections::Frontend().Send(Messages::GetReturnerInfo{});
+    Connections::Frontend().Send(Messages::GetNomadInfo{});
+}
+
+void PlayGuideSystem::OnReturnerInfo(const Messages::ReturnerInfo& info) {
+    _returner.Is = info.IsReturner;
+    _returner.Count = info.ReturnerCount;
+    CheckComingBackGuide(_returner, ReturnerFlow);
+    const double left = info.Until - Connections::Frontend().GetPredictedServerTime();
+    if (left > 0) {
+        _returnerQuery.Stop();
+        _returnerQuery = StartRoutine(AskReturnerAgain(left));
+    }
+    ReturnerUpdated.Raise(info.IsReturner);
+}
+
+void PlayGuideSystem::OnNomadInfo(const Messages::NomadInfo& info) {
+    _nomad.Is = info.IsNomad;
+    _nomad.Count = info.NomadCount;
+    CheckComingBackGuide(_nomad, NomadFlow);
+}
+
+Routine PlayGuideSystem::AskReturnerAgain(double seconds) {
+    co_await Seconds(seconds);
+    Connections::Frontend().Send(Messages::GetReturnerInfo{});
+}
+
+void PlayGuideSystem::CheckComingBackGuide(ComingBack& state, std::string_view flow) {
+    if (!IsGuideBegin || !state.Is) return;
+    const std::string name(flow);
+    if ((!*state.Is || state.Count > state.LastCount) && IsFlowProgressed(name)) ReloadFlow(name);
+    if (!*state.Is) return;
+    state.LastCount = state.Count;
+    BeginFlow(name, true);
 }
 
 void PlayGuideSystem::OnWelcome(const Messages::Welcome& welcome) {
@@ -122,6 +163,8 @@ void PlayGuideSystem::LoadFlows(const OrderedMap<std::string, Bytes>& stored) {
 
     const GuideStorageData own = ReadRecord(stored, StorageKey(_currentGuideRole));
     const GuideStorageData common = ReadRecord(stored, StorageKey(GuideRole::Common));
+    _returner.LastCount = own.LastReturnerCount;
+    _nomad.LastCount = own.LastNomadCount;
     const auto conditions = _remainFlowConditions;
     for (const auto& condition : conditions) {
         const auto& record = _flowDict.at(condition->Name)->Common ? common : own;
@@ -246,6 +289,8 @@ void PlayGuideSystem::BeginGuide() {
     IsGuideBegin = true;
     Begun.Raise(_prevGuideRole, _currentGuideRole);
     _prevGuideRole = _currentGuideRole;
+    CheckComingBackGuide(_returner, ReturnerFlow);
+    CheckComingBackGuide(_nomad, NomadFlow);
 }
 
 void PlayGuideSystem::BeginFlow(const std::string& name, bool canMoveToNext) {
@@ -388,6 +433,10 @@ GuideStorageData PlayGuideSystem::BuildRecord(bool common) const {
         if (flow == _flowDict.end() || flow->second->Common != common) continue;
         record.CompletedEvents.try_emplace(stack->Name, stack->Recoder.GetFlows());
     }
+    if (!common) {
+        record.LastReturnerCount = _returner.LastCount;
+        record.LastNomadCount = _nomad.LastCount;
+    }
     return record;
 }
 
@@ -436,6 +485,7 @@ void PlayGuideSystem::ClearAll() {
     for (const auto& [name, event] : _eventDictionary)
         if (event->ToDoCollection) ToDoListSystem::Instance()->Remove(event->ToDoCollection, true);
     PauseUpdate = false;
+    _returnerQuery.Stop();
     for (const auto& condition : _remainFlowConditions) condition->TryUnregister();
     _remainFlowConditions.clear();
     for (const auto& stack : _flowStacks) {
@@ -462,7 +512,7 @@ void PlayGuideSystem::CompleteAllEvents() {
         _isOverlappedEventAllowed = true;
         CompleteEvent(_currentEvent);
     }
-    if (Command) Command->ExecuteCustomCmd("Event_UnLockPlayerMove");
+    CustomCommand::ReleaseLocks();
 }
 
 void PlayGuideSystem::OnUpdate() {
