@@ -150,6 +150,8 @@ void PlayGuideSystem::Initialize(GuideRole role, const OrderedMap<std::string, B
     if (role == GuideRole::Invalid || role == GuideRole::Sandbox) return;
     if (GameManager::ClusterMode == ClusterMode::Offline) role = GuideRole::Offline;
     if (GameManager::ClusterMode == ClusterMode::Editable) role = GuideRole::Editable;
+    // The creative island's guide is about building it, which only its host may do: a visitor is asked nothing.
+    if (role == GuideRole::Editable && GameManager::IsVisiting()) return;
     _currentGuideRole = role;
     _isMyPersonalRegion = isMyPersonalRegion;
     LoadFlows(stored);
