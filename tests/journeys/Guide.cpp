@@ -150,6 +150,12 @@ void FirstSteps(Player& player) {
     player.Step("walking, as the first card asks");
     player.WaitFor(Player::Label("몸을 움직여 보자"));
     player.Look("first_card");
+    player.Step("folding the column away and back");
+    player.Click("ToDoListGroup/Column/Fold");
+    player.WaitUntilGone(Player::Label("몸을 움직여 보자"));
+    player.Click("ToDoListGroup/Tab");
+    player.WaitFor(Player::Label("몸을 움직여 보자"));
+    player.WaitUntilGone("ToDoListGroup/Tab");
     Walk(player, KeyCode::W, 4);
     WaitForEvent(player, "offline_bag");
     player.WaitUntilGone(Player::Label("몸을 움직여 보자"));
