@@ -13,7 +13,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ContextActionButtonBase, _text, _icon, _cooltime);
 DEFINE_COMPONENT(ContextActionButton);
-DEFINE_COMPONENT(ContextActionButton_PC);
+DEFINE_COMPONENT(ContextActionButton_PC, _shortcut);
 
 namespace {
 
@@ -109,6 +109,11 @@ void ContextActionButtonBase::OnClick() {
 void ContextActionButtonBase::OnHover(bool hovered) {
     SelectableWidget::OnHover(hovered);
     HoveredButton.Raise(*this, hovered);
+}
+
+void ContextActionButton_PC::SetShortcut(const std::string& caption) {
+    _shortcut->SetText(caption);
+    if (Node* key = _shortcut->GetNode()->Parent()) key->SetActive(!caption.empty());
 }
 
 } // namespace Tarvish

@@ -58,8 +58,16 @@ class ContextActionButton : public ContextActionButtonBase {
     COMPONENT(ContextActionButton, ContextActionButtonBase)
 };
 
+/// The PC's: a key opens each slot, and its caption shows on the button.
 class ContextActionButton_PC : public ContextActionButtonBase {
     COMPONENT(ContextActionButton_PC, ContextActionButtonBase)
+
+public:
+    /// Empty hides the caption.
+    void SetShortcut(const std::string& caption);
+
+private:
+    Link<UILabel> _shortcut;
 };
 
 } // namespace Tarvish
