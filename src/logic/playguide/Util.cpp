@@ -3,10 +3,12 @@
 #include "actors/ImmovableBase.h"
 #include "actors/ObjectIdentifier.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
 #include "core/scene/LayerHelper.h"
 #include "core/text/Strings.h"
 #include "engine/scene/Node.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "world/terrain/Util.h"
 
 #include <algorithm>
 
@@ -53,6 +55,13 @@ ImmovableBase* GetNearestImmovable(std::span<const int> entityTypes, float radiu
         nearestDistance = distance;
     }
     return nearest;
+}
+
+bool IsPlacedNear(const Artifact& artifact, std::span<const int> entityTypes, float radius) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || std::ranges::find(entityTypes, artifact.EntityType) == entityTypes.end()) return false;
+    const Vector3 offset = Terrain::Util::TilePositionToClientPosition(artifact.WorldTile) - player->CurrentPosition();
+    return glm::dot(offset, offset) < radius * radius;
 }
 
 std::vector<int> ParseEntityTypes(std::string_view text) {

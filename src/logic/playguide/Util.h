@@ -5,8 +5,9 @@
 #include <vector>
 
 namespace Tarvish {
+class Artifact;
 class ImmovableBase;
-}
+} // namespace Tarvish
 
 namespace Tarvish::Logic::PlayGuide::Util {
 
@@ -18,6 +19,10 @@ bool CheckNearAnimal(int animalType);
 /// The placed object of one of the types within the radius whose interaction point is nearest the local player on
 /// the ground; null for none.
 ImmovableBase* GetNearestImmovable(std::span<const int> entityTypes, float radius);
+
+/// Whether a structure of one of the types stands nearer the local player than the radius: its tile's corner, not
+/// its centre, is measured.
+bool IsPlacedNear(const Artifact& artifact, std::span<const int> entityTypes, float radius);
 
 /// Decimal numbers separated by "|"; a piece that is no number gives 0.
 std::vector<int> ParseEntityTypes(std::string_view text);

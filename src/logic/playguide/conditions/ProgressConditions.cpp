@@ -177,10 +177,7 @@ void FindImmovableCondition::OnMoveEnded() {
 }
 
 void FindImmovableCondition::OnAdded(Artifact* artifact) {
-    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    if (!artifact || !player || std::ranges::find(_types, artifact->EntityType) == _types.end()) return;
-    const Vector3 offset = Terrain::Util::TilePositionToClientPosition(artifact->WorldTile) - player->CurrentPosition();
-    if (glm::dot(offset, offset) < _radius * _radius) Interrupt();
+    if (artifact && Util::IsPlacedNear(*artifact, _types, _radius)) Interrupt();
 }
 
 void NoPersonalRegion::OnRegister() {

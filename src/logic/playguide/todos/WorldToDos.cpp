@@ -67,10 +67,7 @@ void FindImmovable::OnMoveEnded() {
 }
 
 void FindImmovable::OnAdded(Artifact* artifact) {
-    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    if (!artifact || !player || std::ranges::find(_types, artifact->EntityType) == _types.end()) return;
-    const Vector3 offset = Terrain::Util::TilePositionToClientPosition(artifact->WorldTile) - player->CurrentPosition();
-    if (glm::dot(offset, offset) < _radius * _radius) CallComplete();
+    if (artifact && Util::IsPlacedNear(*artifact, _types, _radius)) CallComplete();
 }
 
 SailingRecommendedRegionToDo::SailingRecommendedRegionToDo(std::string_view roles) {
