@@ -27,13 +27,32 @@ private:
     ListObjectPool<PointTargetWidget> _widgets;
 };
 
+class AnimalBehavior;
+class CharacterBehavior;
+class PlayerBehavior;
+
+namespace Messages {
+struct EntityRescueRequested;
+}
+
+/// Also keeps the rescue markers: over a downed player who asked for help, and over the local player's dead pet.
 class NavigateGroup : public UIBase {
     COMPONENT(NavigateGroup, UIBase)
 
 public:
     PointTargetController& Point() const { return *_pointTargetController; }
 
+    void SetCharacterPoint(CharacterBehavior* character, bool rescue);
+    void RemoveCharacterPoint(CharacterBehavior* character) { SetCharacterPoint(character, false); }
+    static std::string GetKey(const CharacterBehavior& character);
+
 private:
+    void OnStart() override;
+    void OnRescueRequested(const Messages::EntityRescueRequested& request);
+    void OnPlayerAppeared(PlayerBehavior* player);
+    void OnPetAppeared(AnimalBehavior* pet);
+    void OnPetDisappeared(AnimalBehavior* pet);
+
     Link<PointTargetController> _pointTargetController;
 };
 
