@@ -24,6 +24,7 @@
 #include "logic/social/SocialSystem.h"
 #include "net/Connection.h"
 #include "net/Connections.h"
+#include "net/messages/progression/Statistics.h"
 #include "offline/saves/WorldContext.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
@@ -525,6 +526,59 @@ JOURNEY(guide_returner) {
                   "the second choice to ask for the advisor's reset");
     HearOut(player);
     player.WaitUntil("the returner guide to end", [] { return CurrentEvent() == "blank"; }, 30);
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+/// On the online tutorial island the guide's flows begin by themselves: one as the guide begins on the island, one
+/// for a quest whose reward was taken, and one when the player reaches a level.
+JOURNEY(guide_tutorial) {
+    Online::OnlineWorld world(Online::Fixture::Named("guide_tutorial"));
+    world.ServeDuringFrames();
+    player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
+    Road::AwaitTitle(player);
+    Road::ChooseCluster(player, Online::OnlineWorld::ClusterName);
+    Road::PressStart(player);
+    Road::StepAshore(player);
+    player.Expect(PlayGuideSystem::Instance()->CurrentRole() == Logic::PlayGuide::GuideRole::Tutorial,
+                  "the tutorial island's guide");
+
+    player.Step("walking, as K asks on the tutorial island");
+    WaitForEvent(player, "tutorial_welcome");
+    HearOut(player);
+    player.WaitFor(Player::Label("주변을 걸어 보세요"));
+    Walk(player, KeyCode::W, 3);
+
+    player.Step("hearing the flows that the island and the quest began");
+    // Their lines follow the welcome's in the same box, as each flow's event comes in turn.
+    const auto told = [](std::string_view event) {
+        const auto& done = PlayGuideSystem::Instance()->CompletedEvents();
+        return std::ranges::find(done, event) != done.end();
+    };
+    for (int round = 0; round < 4 && !(told("tutorial_island") && told("tutorial_quest")); ++round) {
+        if (player.Find("Talk/Box/Text")) {
+            player.Look(CurrentEvent());
+            HearOut(player);
+        }
+        player.Wait(1);
+    }
+    player.Expect(told("tutorial_island"), "the island's flow to have been told as the guide began");
+    player.Expect(told("tutorial_quest"), "the quest's flow to have been told for its taken reward");
+
+    player.Step("reaching a level, which begins its flow");
+    world.Push(Messages::Statistics{.Level = 13, .Exp = 30000});
+    WaitForEvent(player, "tutorial_level");
+    player.WaitFor(Player::Label("한 걸음 더"));
+    player.Look("level_chapter");
+    HearOut(player);
+    ExpectHandOn(player, "MenuButton");
+    player.Click("MenuButton");
+    ExpectHandOn(player, "Skill");
+    player.Look("hand_on_skills");
+    player.Click("Skill");
+    player.WaitUntil("the level's flow to end", [] { return CurrentEvent() != "tutorial_level"; }, 20);
 }
 
 } // namespace Tarvish::Testing
