@@ -34,6 +34,7 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -549,6 +550,13 @@ JOURNEY(guide_tutorial) {
     WaitForEvent(player, "tutorial_welcome");
     HearOut(player);
     player.WaitFor(Player::Label("주변을 걸어 보세요"));
+    // The marker leads to the nearest warphole, where the server says it is.
+    player.WaitUntil("the marker to the nearest warphole", [] {
+        const auto* navigation = UIManager::FindScript<NavigateGroup>();
+        return navigation && navigation->Point().HasTarget("tutorial_welcome");
+    });
+    player.WaitFor("Distance/Text");
+    player.Look("nearest_warphole");
     Walk(player, KeyCode::W, 3);
 
     player.Step("hearing the flows that the island and the quest began");
