@@ -508,7 +508,8 @@ JOURNEY(guide_returner) {
     Road::StepAshore(player);
     ReturnerActionWatch watch;
 
-    player.Step("greeted back by K");
+    player.Step("greeted back by K, with a new notice in the column");
+    player.WaitFor("ToDoListGroup/Column/Icons/Notice");
     WaitForEvent(player, "returner_greeting");
     player.Look("returner_greeting");
     HearOut(player);

@@ -3,6 +3,7 @@
 
 #include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
+#include "logic/notices/NoticeSystem.h"
 #include "logic/playguide/ToDoBase.h"
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -66,6 +67,11 @@ void FillColumn(Node& screen) {
     Frame::Step(1.5);
 }
 
+void ColumnWithNotice(Node& screen) {
+    NoticeSystem::Instance()->UpdateNotice({.Url = "https://notice.example/latest"});
+    FillColumn(screen);
+}
+
 void FoldColumn(Node& screen) {
     FillColumn(screen);
     Ref(screen.GetInChildren<ToDoListGroup>(Inactive::Include))->ShowVertical(false);
@@ -77,6 +83,7 @@ const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
                         AddSample("ui/screens/chapter/ChapterGroup", ShowChapter) &&
                         AddSample("ui/screens/playguide/ToDoListGroup", FillColumn) &&
                         AddSample("ui/screens/playguide/ToDoListGroup", FoldColumn, "folded") &&
+                        AddSample("ui/screens/playguide/ToDoListGroup", ColumnWithNotice, "notice") &&
                         AllowBlank("ui/screens/playguide/NavigateGroup",
                                    "its markers point at places of the world, from where the player stands") &&
                         AllowBlank("ui/screens/playguide/PlayGuideHelperGroup",

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "engine/base/Time.h"
+#include "logic/notices/NoticeSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/playguide/ToDoDetailWidget.h"
@@ -13,8 +14,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ToDoListGroup, _vertical, _closeBtn, _handle, Keyed("icons", _icons), _detailWidget, _todoAddedAudio,
-                 _todoRemovedAudio);
+DEFINE_COMPONENT(ToDoListGroup, _vertical, _closeBtn, _handle, _noticeButton, Keyed("icons", _icons), _detailWidget,
+                 _todoAddedAudio, _todoRemovedAudio);
 
 namespace {
 
@@ -43,11 +44,32 @@ void ToDoListGroup::OnStart() {
         if (!sound->empty() && SoundManager::HasEvent(*sound)) SoundManager::PrepareEvent(*sound);
     _closeBtn->Clicked.Add(this, [this] { ShowVertical(false); });
     _handle->Clicked.Add(this, [this] { ShowVertical(true); });
+    _noticeButton->Clicked.Add(this, [] { NoticeSystem::Instance()->ShowLastest(); });
+    NoticeSystem::Instance()->StateUpdated.Add(this, &ToDoListGroup::RefreshNotice);
     if (auto* column = _vertical->Get<UIRect>()) {
         _columnLeft = column->LeftAnchor.Absolute;
         _columnRight = column->RightAnchor.Absolute;
     }
     Rebuild(-1);
+    RefreshNotice();
+}
+
+void ToDoListGroup::RefreshNotice() {
+    const bool isNew = NoticeSystem::Instance()->State() == NoticeSystem::NoticeState::New;
+    _noticeButton->GetNode()->SetActive(isNew);
+    PlaceIcons();
+    if (isNew)
+        ShowVertical(true);
+    else if (CanHideVertical())
+        ShowVertical(false);
+}
+
+void ToDoListGroup::PlaceIcons() {
+    // The notice button takes the first place of the column while it shows.
+    const int first = _noticeButton->GetNode()->IsActiveSelf() ? 1 : 0;
+    for (int index = 0; index < _icons.Count(); ++index)
+        _icons[index]->GetNode()->SetLocalPosition(
+            {IconSize / 2, -IconSize / 2 - static_cast<float>(index + first) * (IconSize + IconGap), 0});
 }
 
 void ToDoListGroup::ShowVertical(bool show) {
@@ -55,7 +77,7 @@ void ToDoListGroup::ShowVertical(bool show) {
 }
 
 bool ToDoListGroup::CanHideVertical() const {
-    return _icons.Count() == 0;
+    return _icons.Count() == 0 && !_noticeButton->GetNode()->IsActiveSelf();
 }
 
 bool ToDoListGroup::IsVerticalVisible() const {
@@ -71,10 +93,8 @@ int ToDoListGroup::IndexOf(const CollectionPtr& collection) const {
 void ToDoListGroup::Rebuild(int select) {
     const ToDoListSystem& list = *ToDoListSystem::Instance();
     _icons.Set(list.CollectionCount());
-    for (int index = 0; index < list.CollectionCount(); ++index) {
-        _icons[index]->Set(list.GetCollection(index));
-        _icons[index]->GetNode()->SetLocalPosition({IconSize / 2, -IconSize / 2 - index * (IconSize + IconGap), 0});
-    }
+    for (int index = 0; index < list.CollectionCount(); ++index) _icons[index]->Set(list.GetCollection(index));
+    PlaceIcons();
     SelectNode(select, false);
     if (CanHideVertical()) ShowVertical(false);
 }

@@ -32,7 +32,7 @@ public:
     void SelectNodeByCollection(const CollectionPtr& collection);
     bool IsVerticalVisible() const;
     void ShowVertical(bool show);
-    /// Nothing to show: no card.
+    /// Nothing to show: no card, and no new notice.
     bool CanHideVertical() const;
 
 private:
@@ -40,6 +40,9 @@ private:
     void OnLateUpdate() override;
     void Slide();
     void FadeScreen();
+    /// The notice button shows while the latest official notice is new.
+    void RefreshNotice();
+    void PlaceIcons();
     void Rebuild(int select);
     void OnAdded(const CollectionPtr& collection, bool immediately);
     void OnRemoved(const CollectionPtr& collection, bool immediately);
@@ -52,6 +55,7 @@ private:
     Link<Selectable> _closeBtn;
     /// The tab that brings the folded column back.
     Link<Selectable> _handle;
+    Link<Selectable> _noticeButton;
     ListObjectPool<ToDoIconNode> _icons;
     Link<ToDoDetailWidget> _detailWidget;
     std::string _todoAddedAudio;
