@@ -55,6 +55,19 @@ TEST_F(SavedWorldGuide, ARecordThatNoLongerFitsFinishesTheFlow) {
     EXPECT_TRUE(stack->Recoder.IsFinished());
 }
 
+TEST_F(SavedWorldGuide, AFlowThatStartsOverCountsNothingOfItsOldRecordAsDone) {
+    GuideStorageData record;
+    record.CompletedEvents["touch_flow"] = {"offline_touch", "a_step_that_went"};
+    OrderedMap<std::string, Bytes> stored;
+    stored[PlayGuideSystem::StorageKey(GuideRole::Offline)] = Json::WriteToBytes(record);
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    guide.Initialize(GuideRole::Rural, stored, false);
+    const auto stack = guide.FindFlowStack("touch_flow");
+    EXPECT_FALSE(stack->Completed());
+    EXPECT_TRUE(stack->GetCurrent().empty()) << "the flow waits for its condition again";
+    EXPECT_THAT(guide.CompletedEvents(), testing::Not(testing::Contains("offline_touch")));
+}
+
 TEST_F(SavedWorldGuide, AWelcomeTakesDownOnlyTheGuidesOwnCards) {
     PlayGuideSystem& guide = LoadWith({});
     auto other = std::make_shared<ToDoCollection>();
