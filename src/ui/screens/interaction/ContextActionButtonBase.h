@@ -22,7 +22,7 @@ public:
     Event<> CooltimeEnded;
 
     InteractionMenuData Menu;
-    /// Shown in the button's tooltip; its key itself when the texts have none.
+    /// Shown in the button's tooltip; empty when the texts have none, and the action's name shows instead.
     std::string Description;
 
     bool IsShown() const { return _isShow; }
