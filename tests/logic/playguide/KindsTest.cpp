@@ -1,6 +1,7 @@
 // The guide's to-do kinds, flow conditions and commands, from the words of a guide file to what completes them.
 #include "app/GameManager.h"
 #include "core/json/Json.h"
+#include "data/util/Loader.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/playguide/CustomCommand.h"
@@ -10,6 +11,8 @@
 #include "logic/playguide/conditions/ItemConditions.h"
 #include "logic/playguide/conditions/ProgressConditions.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/skills/SkillSystem.h"
+#include "net/messages/progression/Skills.h"
 #include "logic/status/StatusEffectSystem.h"
 #include "support/client/GameSession.h"
 
@@ -82,6 +85,30 @@ TEST_F(GameSession, AShortcutPressedBeforeItsCardShowsDoesNotCount) {
     item->OnAddItem();
     input.Dispatch({.Command = InputCommand::Inventory});
     EXPECT_TRUE(item->IsCompleted);
+    item->OnRemoveItem();
+}
+
+TEST_F(GameSession, ASkillLearnedPastItsLevelCompletesItsToDo) {
+    LogIn();
+    Server->Expect<Messages::GetSkills>();
+    Yaml::Util::Loader::Load();
+    auto& skills = *SkillSystem::Instance();
+    const auto record = [](int level) {
+        Messages::Skills skills{.SkillPoint = 10};
+        skills.SkillList = {{.Category = Shared::Skill::Category::Constructing,
+                             .SkillId = "masonry",
+                             .Levels = {{"__base__", level}}}};
+        skills.Categories[Shared::Skill::Category::Constructing] = {.Level = 5, .Exp = 10};
+        return skills;
+    };
+    skills.Apply(record(1));
+    const auto item = Make(R"({"type":"learn_skill","id":"masonry","level":2})");
+    item->OnAddItem();
+    EXPECT_FALSE(item->IsCompleted);
+    skills.Apply(record(0));
+    EXPECT_FALSE(item->IsCompleted) << "a level below the one asked";
+    skills.Apply(record(3));
+    EXPECT_TRUE(item->IsCompleted) << "a jump past the level asked reaches it as well";
     item->OnRemoveItem();
 }
 
