@@ -12,8 +12,8 @@
 #include "logic/playguide/conditions/ProgressConditions.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
-#include "net/messages/progression/Skills.h"
 #include "logic/status/StatusEffectSystem.h"
+#include "net/messages/progression/Skills.h"
 #include "support/client/GameSession.h"
 
 #include <gmock/gmock.h>
@@ -95,9 +95,8 @@ TEST_F(GameSession, ASkillLearnedPastItsLevelCompletesItsToDo) {
     auto& skills = *SkillSystem::Instance();
     const auto record = [](int level) {
         Messages::Skills skills{.SkillPoint = 10};
-        skills.SkillList = {{.Category = Shared::Skill::Category::Constructing,
-                             .SkillId = "masonry",
-                             .Levels = {{"__base__", level}}}};
+        skills.SkillList = {
+            {.Category = Shared::Skill::Category::Constructing, .SkillId = "masonry", .Levels = {{"__base__", level}}}};
         skills.Categories[Shared::Skill::Category::Constructing] = {.Level = 5, .Exp = 10};
         return skills;
     };
