@@ -1,18 +1,21 @@
 #include "ui/screens/playguide/NavigateGroup.h"
 
+#include "actors/ObjectManager.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "engine/base/Strings.h"
+#include "logic/gathering/GatheringSystem.h"
 #include "net/Connections.h"
 #include "net/messages/players/Revival.h"
+#include "ui/toolkit/text/PresetColor.h"
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(PointTargetController, Keyed("widgets", _widgets));
-DEFINE_COMPONENT(NavigateGroup, _pointTargetController);
+DEFINE_COMPONENT(NavigateGroup, _pointTargetController, _targetFloatingController);
 
 void PointTargetController::OnAwake() {
     _widgets.Init();
@@ -77,6 +80,21 @@ void NavigateGroup::OnStart() {
         PetManager::Instance()->PetAppeared.Add(this, &NavigateGroup::OnPetAppeared);
         PetManager::Instance()->PetDisappeared.Add(this, &NavigateGroup::OnPetDisappeared);
     }
+    GatheringSystem::Instance()->CollectiblePermissionChanged.Add(this, &NavigateGroup::OnCollectiblePermissionChanged);
+}
+
+void NavigateGroup::OnCollectiblePermissionChanged(const std::string& entityId, bool permitted) {
+    Node* object = permitted ? ObjectManager::FindObject(entityId) : nullptr;
+    if (!object) {
+        Floating().Release(entityId);
+        return;
+    }
+    Floating()
+        .MakeOrAdd(entityId)
+        .SetTarget(object)
+        .SetIcon("icon_map_poi_animal_dead")
+        .SetIconColor(Colors::White)
+        .SetBorderColor(PresetColor::UIYellow);
 }
 
 void NavigateGroup::SetCharacterPoint(CharacterBehavior* character, bool rescue) {

@@ -3,6 +3,7 @@
 
 #include "ui/framework/screens/UIBase.h"
 #include "ui/screens/playguide/PointTargetWidget.h"
+#include "ui/screens/playguide/TargetFloatingNode.h"
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <string>
@@ -41,6 +42,7 @@ class NavigateGroup : public UIBase {
 
 public:
     PointTargetController& Point() const { return *_pointTargetController; }
+    TargetFloatingController& Floating() const { return *_targetFloatingController; }
 
     void SetCharacterPoint(CharacterBehavior* character, bool rescue);
     void RemoveCharacterPoint(CharacterBehavior* character) { SetCharacterPoint(character, false); }
@@ -52,8 +54,11 @@ private:
     void OnPlayerAppeared(PlayerBehavior* player);
     void OnPetAppeared(AnimalBehavior* pet);
     void OnPetDisappeared(AnimalBehavior* pet);
+    /// What the player may take from a carcass floats over it.
+    void OnCollectiblePermissionChanged(const std::string& entityId, bool permitted);
 
     Link<PointTargetController> _pointTargetController;
+    Link<TargetFloatingController> _targetFloatingController;
 };
 
 } // namespace Tarvish
