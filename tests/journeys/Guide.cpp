@@ -480,6 +480,15 @@ JOURNEY(memos) {
 namespace Tarvish::Testing {
 namespace {
 
+/// As Road::ReachOnlineIsland does, but the guide that greets the player is kept.
+void LandKeepingGuide(Player& player, Online::OnlineWorld& world) {
+    player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
+    Road::AwaitTitle(player);
+    Road::ChooseCluster(player, Online::OnlineWorld::ClusterName);
+    Road::PressStart(player);
+    Road::StepAshore(player);
+}
+
 /// Keeps the returner guide's actions as they leave.
 class ReturnerActionWatch final : public Network::IConnectionHook {
 public:
@@ -500,12 +509,7 @@ public:
 JOURNEY(guide_returner) {
     Online::OnlineWorld world(Online::Fixture::Named("guide_returner"));
     world.ServeDuringFrames();
-    // As Road::ReachOnlineIsland does, but the guide that greets the returner is kept.
-    player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
-    Road::AwaitTitle(player);
-    Road::ChooseCluster(player, Online::OnlineWorld::ClusterName);
-    Road::PressStart(player);
-    Road::StepAshore(player);
+    LandKeepingGuide(player, world);
     ReturnerActionWatch watch;
 
     player.Step("greeted back by K, with a new notice in the column");
@@ -539,11 +543,7 @@ namespace Tarvish::Testing {
 JOURNEY(guide_tutorial) {
     Online::OnlineWorld world(Online::Fixture::Named("guide_tutorial"));
     world.ServeDuringFrames();
-    player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
-    Road::AwaitTitle(player);
-    Road::ChooseCluster(player, Online::OnlineWorld::ClusterName);
-    Road::PressStart(player);
-    Road::StepAshore(player);
+    LandKeepingGuide(player, world);
     player.Expect(PlayGuideSystem::Instance()->CurrentRole() == Logic::PlayGuide::GuideRole::Tutorial,
                   "the tutorial island's guide");
 
