@@ -126,10 +126,8 @@ void CustomCommand::EnableMagnifyingGlass(bool enable) {
     if (auto* list = UIManager::FindScript<InteractionHelperGroup_PC>()) list->SetMagnifyingGlassDisabled(!enable);
 }
 
-void CustomCommand::ReleaseLocks() {
+void CustomCommand::ReleaseMoveLock() {
     if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
-    if (CameraController::HasInstance()) CameraController::Instance()->LockZoomControl(false);
-    if (BgmManager::HasInstance()) BgmManager::Instance()->SetPause(false);
 }
 
 void CustomCommand::RegisterEventCommands() {
@@ -146,8 +144,13 @@ void CustomCommand::RegisterEventCommands() {
         GuideOfKEnd.Raise();
     });
     RegisterEventCommand("Event_UnLockPlayerMove", [] {
-        ReleaseLocks();
-        if (CameraController::HasInstance()) CameraController::Instance()->Zoom(ZoomAfterScene, CameraMove);
+        // The end of a staged scene gives back the movement, the zoom and the music that it held.
+        ReleaseMoveLock();
+        if (CameraController::HasInstance()) {
+            CameraController::Instance()->LockZoomControl(false);
+            CameraController::Instance()->Zoom(ZoomAfterScene, CameraMove);
+        }
+        if (BgmManager::HasInstance()) BgmManager::Instance()->SetPause(false);
     });
     RegisterEventCommand("Event_ShowOtherPlayer", [] {
         if (PlayerManager::HasInstance()) PlayerManager::Instance()->HideOtherPlayers(false);

@@ -51,8 +51,7 @@ public:
     /// The main menu, the bottom-left menu and, on the PC interface, the interaction list and the chat.
     static void ShowBottomMenu(bool show);
     static void EnableMagnifyingGlass(bool enable);
-    /// Gives back the movement, the zoom and the music that a staged scene held.
-    static void ReleaseLocks();
+    static void ReleaseMoveLock();
 
 private:
     void RegisterEventCommands();

@@ -514,7 +514,7 @@ void PlayGuideSystem::CompleteAllEvents() {
         _isOverlappedEventAllowed = true;
         CompleteEvent(_currentEvent);
     }
-    CustomCommand::ReleaseLocks();
+    CustomCommand::ReleaseMoveLock();
 }
 
 void PlayGuideSystem::OnUpdate() {
