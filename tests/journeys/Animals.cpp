@@ -7,6 +7,7 @@
 #include "actors/movement/MotionOption.h"
 #include "actors/movement/PathMovable.h"
 #include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/KeyCode.h"
@@ -17,6 +18,8 @@
 #include "net/messages/players/Entities.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/playguide/NavigateGroup.h"
 
 #include <map>
 
@@ -149,6 +152,19 @@ JOURNEY(online_animals) {
     }
     player.Expect(animal->CurrentAnimClipName() == "Walk", "the animal to walk, not " + animal->CurrentAnimClipName());
     player.Look("online_animal");
+
+    player.Step("a mark over what the player may take from it");
+    world.Push(Messages::CollectibleDisplay{.EntityId = std::string(OnlineAnimalId),
+                                            .DistributableEntities = {GameManager::PlayerId}});
+    const auto marked = [] {
+        const auto* navigation = UIManager::FindScript<NavigateGroup>();
+        return navigation && navigation->Floating().IndexOf(std::string(OnlineAnimalId)) >= 0;
+    };
+    player.WaitUntil("the mark over the animal", marked);
+    player.Wait(1.2);
+    player.Look("collectible_mark");
+    world.Push(Messages::CollectibleDisplay{.EntityId = std::string(OnlineAnimalId)});
+    player.WaitUntil("the mark to go once the animal is no longer the player's to take", [&] { return !marked(); });
 
     player.Step("the animal going");
     world.Push(Messages::DisappearEntity{.EntityId = OnlineAnimalId});

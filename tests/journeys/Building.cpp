@@ -11,6 +11,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
 #include "logic/building/BuildSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -43,53 +44,6 @@ std::vector<Artifact*> Standing(std::string_view blueprint) {
         if (artifact->BlueprintId == blueprint) found.push_back(artifact);
     }
     return found;
-}
-
-/// Where a tile's middle shows on the screen.
-Vector2 ScreenOf(Point2 tile) {
-    const Vector3 client = Terrain::Util::TilePositionToClientPosition(tile, true);
-    const Vector3 screen = MainCamera::WorldToScreenPos(client);
-    return {screen.x, screen.y};
-}
-
-void OpenBlueprint(Player& player, std::string_view category, std::string_view name) {
-    Road::ChooseFromMenu(player, "Craft");
-    player.WaitFor("RecipeSelectorGroup/Content/Categories");
-    player.Click(Player::Label(category));
-    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label(name)));
-    player.WaitFor("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
-}
-
-/// The origin of a free footprint near the tile, as the locator judges it; the click goes to its centre tile.
-Point2 FreeSite(Player& player, Point2 near) {
-    const BuildLocator& locator = *BuildLocator::Instance();
-    const Point2 size = locator.IsPerpendicular() ? Point2(locator.Size.y, locator.Size.x) : locator.Size;
-    for (int ring = 0; ring < 12; ++ring) {
-        for (int dx = -ring; dx <= ring; ++dx) {
-            for (int dy = -ring; dy <= ring; ++dy) {
-                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-                const Point2 origin = near + Point2(dx, dy);
-                bool free = true;
-                for (int x = 0; x < size.x && free; ++x) {
-                    for (int y = 0; y < size.y && free; ++y)
-                        free =
-                            locator.GetTileBuildState(origin + Point2(x, y)) != BuildLocator::BuildGridState::Invalid;
-                }
-                if (free) return origin;
-            }
-        }
-    }
-    player.Expect(false, Concat("room near ", near.ToString()));
-    return near;
-}
-
-/// Clicks the ground so that the footprint's origin goes there.
-void PlaceAt(Player& player, Point2 origin) {
-    player.ClickAt(ScreenOf(origin + BuildLocator::Instance()->GetCenterTile()));
-    player.Wait(0.3);
-    player.Expect(
-        BuildLocator::Instance()->WorldTilePos == origin,
-        Concat("the preview at ", origin.ToString(), ", not ", BuildLocator::Instance()->WorldTilePos.ToString()));
 }
 
 /// Asks the island for one of it, and waits until the new one is in the bag.
@@ -140,7 +94,7 @@ void WalkTo(Player& player, Point2 tile) {
     for (int step = 0; step < 60 && PlayerBehavior::LocalPlayer()->CurrentTile() != tile; ++step) {
         const Vector2 from =
             Vector2(MainCamera::WorldToScreenPos(PlayerBehavior::LocalPlayer()->GetNode()->Position()));
-        const Vector2 way = ScreenOf(tile) - from;
+        const Vector2 way = StructureSteps::ScreenOf(tile) - from;
         if (glm::length(way) < 1) break;
         const Vector2 direction = glm::normalize(way);
         if (player.IsMobile()) {
@@ -168,7 +122,7 @@ JOURNEY(building) {
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
 
     player.Step("choosing a house on the build panel");
-    OpenBlueprint(player, "주거", "조립식 집");
+    StructureSteps::OpenBlueprint(player, "주거", "조립식 집");
     player.Look("panel");
     // Two tiles wide and three deep, on a stone floor.
     const std::string options = "RecipeSelectorGroup/Content/Detail/BuildCheat/Body/View/";
@@ -183,8 +137,8 @@ JOURNEY(building) {
     player.Wait(0.5);
     player.Look("placing");
     auto& locator = *BuildLocator::Instance();
-    const Point2 site = FreeSite(player, here + Point2(2, 2));
-    PlaceAt(player, site);
+    const Point2 site = StructureSteps::FreeSite(player, here + Point2(2, 2));
+    StructureSteps::PlaceAt(player, site);
     player.Expect(BuildLocator::CurrentGridMinState != BuildLocator::BuildGridState::Invalid, "a place to build on");
     player.Look("placing_moved");
     const size_t houses = Standing("house_modular").size();
@@ -277,7 +231,7 @@ JOURNEY(building) {
     player.WaitUntil("the roof to come back", roofShows);
 
     player.Step("turning a tent before placing it");
-    OpenBlueprint(player, "주거", "천막");
+    StructureSteps::OpenBlueprint(player, "주거", "천막");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
     player.WaitFor("BuildGridGroup/Buttons/Rotate");
     if (player.IsMobile()) {
@@ -287,7 +241,8 @@ JOURNEY(building) {
     }
     player.Wait(0.3);
     player.Expect(locator.Rotation == Shared::Etc::Rotation::Quarter, "the tent to turn a quarter");
-    PlaceAt(player, FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-3, 0)));
+    StructureSteps::PlaceAt(
+        player, StructureSteps::FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-3, 0)));
     player.Look("tent_turned");
     const size_t tents = Standing("tent").size();
     player.Click("BuildGridGroup/Buttons/Confirm");
@@ -297,7 +252,7 @@ JOURNEY(building) {
     player.Look("tent");
 
     player.Step("cancelling a placement");
-    OpenBlueprint(player, "주거", "천막");
+    StructureSteps::OpenBlueprint(player, "주거", "천막");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
     player.WaitFor("BuildGridGroup/Buttons/Cancel");
     player.Click("BuildGridGroup/Buttons/Cancel");
@@ -335,8 +290,8 @@ JOURNEY(online_site) {
 
     player.Step("placing its site");
     player.WaitFor("BuildGridGroup/Buttons/Confirm");
-    const Point2 site = FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));
-    PlaceAt(player, site);
+    const Point2 site = StructureSteps::FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));
+    StructureSteps::PlaceAt(player, site);
     player.Look("online_placing");
     player.Click("BuildGridGroup/Buttons/Confirm");
     const auto heard = [&](std::string_view name) {

@@ -1,8 +1,11 @@
 // The play guide on a new saved world: K talks, the to-do column fills and empties, the hand and the marker lead, a
 // quiz is answered, and after a restart the guide goes on where it stopped.
+#include "net/messages/progression/Guide.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
+#include "actors/naturals/NaturalObject.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "core/text/L10N.h"
@@ -12,23 +15,41 @@
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
+#include "logic/interaction/InteractionObject.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
+#include "net/Connection.h"
+#include "net/Connections.h"
+#include "net/messages/progression/Statistics.h"
 #include "offline/saves/WorldContext.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionGroup.h"
+#include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "world/terrain/TerrainBase.h"
+#include "world/terrain/TileObject.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace Tarvish::Testing {
 namespace {
 
 using Logic::PlayGuide::PlayGuideSystem;
+using Logic::PlayGuide::ToDoListSystem;
 
 constexpr double TypedOut = 2.5;
 /// How near the hand's point must come to what it points at.
@@ -131,6 +152,12 @@ void FirstSteps(Player& player) {
     player.Step("walking, as the first card asks");
     player.WaitFor(Player::Label("몸을 움직여 보자"));
     player.Look("first_card");
+    player.Step("folding the column away and back");
+    player.Click("ToDoListGroup/Column/Fold");
+    player.WaitUntilGone(Player::Label("몸을 움직여 보자"));
+    player.Click("ToDoListGroup/Tab");
+    player.WaitFor(Player::Label("몸을 움직여 보자"));
+    player.WaitUntilGone("ToDoListGroup/Tab");
     Walk(player, KeyCode::W, 4);
     WaitForEvent(player, "offline_bag");
     player.WaitUntilGone(Player::Label("몸을 움직여 보자"));
@@ -194,6 +221,84 @@ void AnswerTheQuiz(Player& player) {
     HearOut(player);
 }
 
+/// Natural objects of as many kinds as there are near the tile, the nearest of each kind, nearest first.
+std::vector<Node*> NaturalsOfDistinctKinds(Point2 around, int reach = 6) {
+    std::vector<std::pair<int, Node*>> found;
+    std::set<int> kinds;
+    for (int ring = 1; ring <= reach; ++ring) {
+        for (int dy = -ring; dy <= ring; ++dy) {
+            for (int dx = -ring; dx <= ring; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const TileObject* tile = TerrainBase::Instance()->GetTileObject(around + Point2(dx, dy));
+                const NaturalObject* natural = tile ? tile->NaturalObject.Get() : nullptr;
+                if (!natural || !natural->GetNode()->IsActive() || !kinds.insert(natural->EntityType).second) continue;
+                found.emplace_back(ring, natural->GetNode());
+            }
+        }
+    }
+    std::vector<Node*> nodes;
+    for (const auto& [ring, node] : found) nodes.push_back(node);
+    return nodes;
+}
+
+/// A tap on the thing where it shows, as a player would touch it.
+void Touch(Player& player, Node* thing) {
+    Road::CloseMenu(player);
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(thing)));
+    player.Expect(EventCamera::Raycast(onScreen) == nullptr, "nothing of the interface over what is touched");
+    if (!player.IsMobile()) {
+        player.Point(onScreen, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen);
+    player.Wait(2.5);
+}
+
+/// The entry of the interaction ring for that action, while the ring shows it.
+const Node* RingEntry(InteractionData::Interaction code) {
+    for (const auto& menu : UIManager::FindScript<InteractionGroup>()->InteractionMenu()->Menus)
+        if (menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code) return menu->GetNode();
+    return nullptr;
+}
+
+void LookAround(Player& player) {
+    player.Step("touching what grows on the island, as K asks");
+    HearOut(player);
+    const auto things = NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile());
+    player.Expect(things.size() >= 3, Concat("three kinds of natural object near the shore, not ", things.size()));
+    Touch(player, things[0]);
+    WaitForEvent(player, "offline_touch");
+    HearOut(player);
+    player.WaitFor(Player::Label("서로 다른 것 두 가지를 눌러 보세요"));
+    // The hand points at the nearest thing to touch, in the world.
+    player.WaitFor("Pointer/Hand");
+    player.Look("touch_card");
+    const auto touched = [] {
+        const auto* item = ToDoListSystem::Instance()->FindToDo("offline_touch.touch_two");
+        return item ? item->CurrentProgress + (item->IsCompleted ? 1 : 0) : 2;
+    };
+    // A tap while the ring of the last touch is up folds the ring away first.
+    for (int attempt = 0; attempt < 6 && touched() < 2; ++attempt) {
+        const auto near = NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile());
+        if (near.empty()) break;
+        Touch(player, near[(touched() + attempt) % near.size()]);
+    }
+    player.WaitUntil("the touching card to be done", [] { return CurrentEvent() != "offline_touch"; }, 20);
+    player.WaitUntilGone(Player::Label("서로 다른 것 두 가지를 눌러 보세요"), 10);
+}
+
+void ReadTheMemo(Player& player) {
+    player.Step("opening the encyclopedia, where K leaves a memo");
+    Road::ChooseFromMenu(player, "Encyclopedia");
+    WaitForEvent(player, "offline_memo");
+    HearOut(player);
+    player.Expect(MemoSystem::Instance()->IsCollected(Yaml::MemoType::Survival, 3), "K's memo to be found");
+    player.Wait(0.5);
+    player.Look("memo");
+    player.Press(KeyCode::Escape);
+    player.Wait(1);
+}
+
 } // namespace
 
 JOURNEY(guide_offline) {
@@ -217,6 +322,9 @@ JOURNEY(guide_offline) {
     player.Expect(!player.Find(Player::Label("바닷가로")) && !player.Find(Player::Label("가진 것 살피기")),
                   "the first chapter's cards to have left the column");
     player.Look("next_chapter");
+
+    LookAround(player);
+    ReadTheMemo(player);
 }
 
 } // namespace Tarvish::Testing
@@ -246,6 +354,56 @@ JOURNEY(guide_creative) {
     HearOut(player);
     player.WaitFor(Player::Label("첫 건축"));
     player.Look("build_card");
+
+    player.Step("building a house, as the card asks");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    StructureSteps::OpenBlueprint(player, "주거", "조립식 집");
+    player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    player.Wait(0.5);
+    StructureSteps::PlaceAt(player, StructureSteps::FreeSite(player, here + Point2(2, 2)));
+    player.Look("placing");
+    const std::size_t before = ArtifactManager::Instance()->GetArtifacts().size();
+    if (player.IsMobile())
+        player.Click("BuildGridGroup/Buttons/Confirm");
+    else
+        player.Press(KeyCode::E);
+    player.WaitUntil("the house to stand", [&] { return ArtifactManager::Instance()->GetArtifacts().size() > before; });
+    WaitForEvent(player, "editable_tree");
+    player.WaitUntilGone("BuildGridGroup/Buttons/Confirm");
+    if (player.Find("MoveToTitle")) player.Click("MenuButton");
+
+    player.Step("taking a tree away");
+    HearOut(player);
+    player.WaitFor(Player::Label("자리 만들기"));
+    // Shells and starfish are too small to tap from afar: the first that offers its removal is taken away.
+    for (Node* thing : NaturalsOfDistinctKinds(PlayerBehavior::LocalPlayer()->CurrentTile())) {
+        if (CurrentEvent() != "editable_tree") break;
+        Touch(player, thing);
+        const Node* entry = RingEntry(InteractionData::Interaction::RemoveNatural);
+        if (!entry) continue;
+        player.Look("tree_ring");
+        player.ClickAt(Player::CenterOf(*entry));
+        player.Wait(2);
+    }
+    WaitForEvent(player, "editable_market");
+
+    player.Step("opening the market where the hand points");
+    HearOut(player);
+    ExpectHandOn(player, "MenuButton");
+    player.Click("MenuButton");
+    ExpectHandOn(player, "WarpShop");
+    player.Click("WarpShop");
+    player.WaitUntil("the guide to reach its end", [] { return CurrentEvent() != "editable_market"; }, 20);
+    player.Wait(1);
+    player.Look("market");
+    player.Click("MarketGroup/Title/Close");
+    player.WaitUntilGone("MarketGroup/Title/Close");
+    Road::CloseMenu(player);
+    HearOut(player);
+    player.WaitUntil("the guide to end", [] { return PlayGuideSystem::Instance()->AllCompleted(); }, 20);
+    player.WaitUntilGone(Player::Label("섬의 시장"), 10);
+    player.Look("guide_done");
 }
 
 /// A minute without input dozes the character off; the next press wakes it where it stands.
@@ -315,6 +473,121 @@ JOURNEY(memos) {
     Road::ReachIsland(player);
     const std::vector<int> after = found();
     player.Expect(std::ranges::includes(after, before), "the memos found before the restart to be kept");
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+/// As Road::ReachOnlineIsland does, but the guide that greets the player is kept.
+void LandKeepingGuide(Player& player, Online::OnlineWorld& world) {
+    player.AddCluster(Online::OnlineWorld::ClusterName, world.Url());
+    Road::AwaitTitle(player);
+    Road::ChooseCluster(player, Online::OnlineWorld::ClusterName);
+    Road::PressStart(player);
+    Road::StepAshore(player);
+}
+
+/// Keeps the returner guide's actions as they leave.
+class ReturnerActionWatch final : public Network::IConnectionHook {
+public:
+    ReturnerActionWatch() { Connections::Frontend().AddHook(this); }
+    ~ReturnerActionWatch() { Connections::Frontend().RemoveHook(this); }
+
+    bool HookSendingMessage(Network::Connection&, uint32_t, Messages::RecordView msg, bool, uint32_t) override {
+        if (const auto* action = msg.As<Messages::RequestReturnerGuideAction>()) Sent.push_back(action->Action);
+        return false;
+    }
+
+    std::vector<Shared::Guide::ReturnerGuideAction> Sent;
+};
+
+} // namespace
+
+/// A player who comes back after a long absence is greeted by K, whose quiz asks the server to start the advisor over.
+JOURNEY(guide_returner) {
+    Online::OnlineWorld world(Online::Fixture::Named("guide_returner"));
+    world.ServeDuringFrames();
+    LandKeepingGuide(player, world);
+    ReturnerActionWatch watch;
+
+    player.Step("greeted back by K, with a new notice in the column");
+    player.WaitFor("ToDoListGroup/Column/Icons/Notice");
+    WaitForEvent(player, "returner_greeting");
+    player.Look("returner_greeting");
+    HearOut(player);
+
+    player.Step("asking for the advisor's guidance again");
+    const std::string again = Concat("Choices/", Player::Label("처음부터 다시 받겠네"));
+    for (int line = 0; line < 4 && !player.Find(again); ++line) {
+        player.Wait(TypedOut);
+        if (!player.Find(again)) PressOnDialogue(player);
+    }
+    player.WaitFor(again);
+    player.Look("returner_quiz");
+    player.Click(again);
+    player.WaitUntil("the advisor reset to be asked", [&] { return !watch.Sent.empty(); });
+    player.Expect(watch.Sent.front() == Shared::Guide::ReturnerGuideAction::AdvisorReset,
+                  "the second choice to ask for the advisor's reset");
+    HearOut(player);
+    player.WaitUntil("the returner guide to end", [] { return CurrentEvent() == "blank"; }, 30);
+}
+
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+
+/// On the online tutorial island the guide's flows begin by themselves: one as the guide begins on the island, one
+/// for a quest whose reward was taken, and one when the player reaches a level.
+JOURNEY(guide_tutorial) {
+    Online::OnlineWorld world(Online::Fixture::Named("guide_tutorial"));
+    world.ServeDuringFrames();
+    LandKeepingGuide(player, world);
+    player.Expect(PlayGuideSystem::Instance()->CurrentRole() == Logic::PlayGuide::GuideRole::Tutorial,
+                  "the tutorial island's guide");
+
+    player.Step("walking, as K asks on the tutorial island");
+    WaitForEvent(player, "tutorial_welcome");
+    HearOut(player);
+    player.WaitFor(Player::Label("주변을 걸어 보세요"));
+    // The marker leads to the nearest warphole, where the server says it is.
+    player.WaitUntil("the marker to the nearest warphole", [] {
+        const auto* navigation = UIManager::FindScript<NavigateGroup>();
+        return navigation && navigation->Point().HasTarget("tutorial_welcome");
+    });
+    player.WaitFor("Distance/Text");
+    player.Look("nearest_warphole");
+    Walk(player, KeyCode::W, 3);
+
+    player.Step("hearing the flows that the island and the quest began");
+    // Their lines follow the welcome's in the same box, as each flow's event comes in turn.
+    const auto told = [](std::string_view event) {
+        const auto& done = PlayGuideSystem::Instance()->CompletedEvents();
+        return std::ranges::find(done, event) != done.end();
+    };
+    for (int round = 0; round < 4 && !(told("tutorial_island") && told("tutorial_quest")); ++round) {
+        if (player.Find("Talk/Box/Text")) {
+            player.Look(CurrentEvent());
+            HearOut(player);
+        }
+        player.Wait(1);
+    }
+    player.Expect(told("tutorial_island"), "the island's flow to have been told as the guide began");
+    player.Expect(told("tutorial_quest"), "the quest's flow to have been told for its taken reward");
+
+    player.Step("reaching a level, which begins its flow");
+    world.Push(Messages::Statistics{.Level = 13, .Exp = 30000});
+    WaitForEvent(player, "tutorial_level");
+    player.WaitFor(Player::Label("한 걸음 더"));
+    player.Look("level_chapter");
+    HearOut(player);
+    ExpectHandOn(player, "MenuButton");
+    player.Click("MenuButton");
+    ExpectHandOn(player, "Skill");
+    player.Look("hand_on_skills");
+    player.Click("Skill");
+    player.WaitUntil("the level's flow to end", [] { return CurrentEvent() != "tutorial_level"; }, 20);
 }
 
 } // namespace Tarvish::Testing

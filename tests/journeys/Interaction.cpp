@@ -18,6 +18,8 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
@@ -300,6 +302,16 @@ JOURNEY(interaction_wash) {
     PlayerController::Instance()->StopMove();
     player.Wait(1);
     player.Look("wash_offered");
+    if (!player.IsMobile()) {
+        // Resting the mouse on an action tells what it does.
+        AwaitContextButton(player, Interaction::WashBody);
+        player.Point(Player::CenterOf(*ContextButton(Interaction::WashBody)), false);
+        player.WaitUntil("the action's tooltip", [] {
+            const auto* tooltip = UIManager::Popup()->FindTooltip<ButtonInfoTooltip>();
+            return tooltip && tooltip->State() == TooltipBase::VisibleState::Show;
+        });
+        player.Look("wash_tooltip");
+    }
 
     player.Step("washing");
     ClickContextButton(player, Interaction::WashBody);

@@ -5,6 +5,7 @@
 #include "logic/combat/CPRSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/messages/players/Entities.h"
+#include "net/messages/players/Revival.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -13,6 +14,7 @@
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/playguide/NavigateGroup.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -63,7 +65,14 @@ JOURNEY(rescue) {
     player.Step("finding a downed player and choosing to resuscitate");
     world.Push(DownedPlayer(world));
     player.WaitUntil("the downed player", [] { return ObjectManager::FindObject(std::string(Downed)); });
+    world.Push(Messages::EntityRescueRequested{.EntityId = std::string(Downed)});
+    player.WaitUntil("a rescue marker over the downed player", [] {
+        const auto* body = ObjectManager::FindObject(std::string(Downed))->Get<PlayerBehavior>();
+        const auto* navigation = UIManager::FindScript<NavigateGroup>();
+        return navigation && navigation->Point().HasTarget(NavigateGroup::GetKey(*body));
+    });
     player.Wait(1);
+    player.Look("rescue_marker");
     player.ClickAt(OnScreen(*ObjectManager::FindObject(std::string(Downed))));
     player.WaitUntil("the ring to offer resuscitation", [] { return ResurrectEntry() != nullptr; });
     player.Wait(0.6);

@@ -13,7 +13,9 @@
 #include "net/messages/world/Terrain.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Player.h"
+#include "support/client/journey/Road.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/BuildLocator.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -107,7 +109,10 @@ std::string Build(Player& player, int entityType, std::string_view options, std:
 }
 
 void Use(Player& player, const std::string& id, Interaction code, std::string_view look) {
-    const Node& object = *Find(id)->GetNode();
+    Use(player, *Find(id)->GetNode(), code, look);
+}
+
+void Use(Player& player, const Node& object, Interaction code, std::string_view look) {
     if (!player.IsMobile()) {
         player.Point(OnScreen(object), false);
         player.Wait(0.2);
@@ -121,6 +126,50 @@ void Use(Player& player, const std::string& id, Interaction code, std::string_vi
     if (!look.empty()) player.Look(look);
     player.ClickAt(Player::CenterOf(*EntryOf(code)->GetNode()));
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });
+}
+
+Vector2 ScreenOf(Point2 tile) {
+    const Vector3 client = Terrain::Util::TilePositionToClientPosition(tile, true);
+    const Vector3 screen = MainCamera::WorldToScreenPos(client);
+    return {screen.x, screen.y};
+}
+
+void OpenBlueprint(Player& player, std::string_view category, std::string_view name) {
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    player.Click(Player::Label(category));
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label(name)));
+    player.WaitFor("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
+}
+
+Point2 FreeSite(Player& player, Point2 near) {
+    const BuildLocator& locator = *BuildLocator::Instance();
+    const Point2 size = locator.IsPerpendicular() ? Point2(locator.Size.y, locator.Size.x) : locator.Size;
+    for (int ring = 0; ring < 12; ++ring) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const Point2 origin = near + Point2(dx, dy);
+                bool free = true;
+                for (int x = 0; x < size.x && free; ++x) {
+                    for (int y = 0; y < size.y && free; ++y)
+                        free =
+                            locator.GetTileBuildState(origin + Point2(x, y)) != BuildLocator::BuildGridState::Invalid;
+                }
+                if (free) return origin;
+            }
+        }
+    }
+    player.Expect(false, Concat("room near ", near.ToString()));
+    return near;
+}
+
+void PlaceAt(Player& player, Point2 origin) {
+    player.ClickAt(ScreenOf(origin + BuildLocator::Instance()->GetCenterTile()));
+    player.Wait(0.3);
+    player.Expect(
+        BuildLocator::Instance()->WorldTilePos == origin,
+        Concat("the preview at ", origin.ToString(), ", not ", BuildLocator::Instance()->WorldTilePos.ToString()));
 }
 
 } // namespace Tarvish::Testing::StructureSteps

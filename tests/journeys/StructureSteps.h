@@ -31,5 +31,17 @@ Artifact* Find(const std::string& id);
 std::string Build(Player& player, int entityType, std::string_view options = {}, std::optional<Point2> at = {});
 /// Clicks or taps the structure, and then the ring's entry.
 void Use(Player& player, const std::string& id, InteractionData::Interaction code, std::string_view look = {});
+/// The same for any object of the world: a structure, a tree.
+void Use(Player& player, const Node& object, InteractionData::Interaction code, std::string_view look = {});
+
+// Building by the build panel, as a player does.
+/// Where a tile's middle shows on the screen.
+Vector2 ScreenOf(Point2 tile);
+/// Opens the crafting screen from the menu, and the blueprint's build panel.
+void OpenBlueprint(Player& player, std::string_view category, std::string_view name);
+/// The origin of a free footprint near the tile, as the locator judges it.
+Point2 FreeSite(Player& player, Point2 near);
+/// Clicks the ground so that the footprint's origin goes there.
+void PlaceAt(Player& player, Point2 origin);
 
 } // namespace Tarvish::Testing::StructureSteps

@@ -17,6 +17,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "logic/playguide/PlayGuideSystem.h"
 #include "net/Connections.h"
 #include "net/messages/players/Movement.h"
 #include "ui/toolkit/TesselTools.h"
@@ -452,7 +453,9 @@ Routine PetAI::DeadSpawn() {
 
 void PetAI::OnSurvivalUpdated(CharacterBehavior* character) {
     if (character->IsAlive() || !_isInitiallyLocated) return;
-    // TODO(play guide): tell the play guide of the event "pet" "dead" for the local player's pet.
+    const auto* master = Master ? Master->Get<PlayerBehavior>() : nullptr;
+    if (master && master->IsLocalPlayer())
+        Logic::PlayGuide::PlayGuideSystem::Instance()->NotifyEventOccured("pet", "dead");
     TransitionTo(State::Dead);
 }
 

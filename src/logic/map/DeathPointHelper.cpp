@@ -6,6 +6,8 @@
 #include "core/scene/QUtility.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/playguide/NavigateGroup.h"
 #include "world/terrain/Util.h"
 
 namespace Tarvish::Logic::Map {
@@ -39,11 +41,11 @@ void DeathPointHelper::RefreshDeathPoint() {
     const auto& death = _parent->Points.DeathPoint;
     if (player && player->IsAlive() && death && death->Region.Id == GameManager::Region->Id) {
         _deathPosition = Terrain::Util::TilePositionToClientPosition(death->Tile, true);
-        // TODO(navigation): point the guide's target DeathPointKey at the death position, with the icon
-        // "todo_icon_player_dead" in UIWhite.
+        if (auto* navigation = UIManager::FindScript<NavigateGroup>())
+            navigation->Point().SetTarget(DeathPointKey, {.Position = _deathPosition, .Icon = "todo_icon_player_dead"});
     } else {
         _deathPosition.reset();
-        // TODO(navigation): remove the guide's target DeathPointKey.
+        if (auto* navigation = UIManager::FindScript<NavigateGroup>()) navigation->Point().ClearTarget(DeathPointKey);
     }
 }
 
@@ -53,6 +55,7 @@ void DeathPointHelper::OnPlayerMoveEnded() {
     const Vector3 offset = player->CurrentPosition() - *_deathPosition;
     if (glm::dot(offset, offset) >= ForgetDistance * ForgetDistance) return;
     _deathPosition.reset();
+    if (auto* navigation = UIManager::FindScript<NavigateGroup>()) navigation->Point().ClearTarget(DeathPointKey);
     MapSystem::RemoveDeathPoint();
 }
 

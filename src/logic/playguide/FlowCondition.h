@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+namespace Tarvish {
+class IItemEvaluator;
+}
+
 namespace Tarvish::Logic::PlayGuide {
 
 class FlowCondition : public Owner {
@@ -24,6 +28,8 @@ public:
     void TryUnregister();
     /// Its moment has come: the guide begins the flow, which discards this condition.
     void Interrupt();
+    /// The item test that `Param` writes, built on the first read and kept.
+    const IItemEvaluator& TagEval();
 
     virtual void Process() {}
 
@@ -32,6 +38,7 @@ protected:
     virtual void OnUnregister() {}
 
 private:
+    std::shared_ptr<const IItemEvaluator> _tagEval;
     bool _isRegistered = false;
 };
 

@@ -6,7 +6,7 @@
 #include "core/json/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "logic/input/InputSystem.h"
+#include "engine/scene/Routine.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/playguide/FlowCondition.h"
 #include "logic/playguide/ToDoListSystem.h"
@@ -85,11 +85,52 @@ bool PlayGuideSystem::Enabled() const {
 
 void PlayGuideSystem::OnAwake() {
     _currentEvent = BlankEvent();
+    Command = std::make_unique<CustomCommand>();
+    Connections::Frontend().On<Messages::ReturnerInfo>(this, &PlayGuideSystem::OnReturnerInfo);
+    Connections::Frontend().On<Messages::NomadInfo>(this, &PlayGuideSystem::OnNomadInfo);
+    GameManager::Instance()->AddOnReady(this, &PlayGuideSystem::AskComingBack);
     GameManager::Instance()->WelcomeReceived.Add(this, &PlayGuideSystem::OnWelcome);
     GameManager::Instance()->MainSceneLoaded.Add(this, &PlayGuideSystem::OnMainSceneLoaded);
     ToDoListSystem::Instance()->Added.Add(this, [this](const ToDoListSystem::CollectionPtr& card, bool) {
         if (auto event = card->GuideEvent.lock()) ApplyHelperTarget(event);
     });
+}
+
+void PlayGuideSystem::AskComingBack() {
+    Connections::Frontend().Send(Messages::GetReturnerInfo{});
+    Connections::Frontend().Send(Messages::GetNomadInfo{});
+}
+
+void PlayGuideSystem::OnReturnerInfo(const Messages::ReturnerInfo& info) {
+    _returner.Is = info.IsReturner;
+    _returner.Count = info.ReturnerCount;
+    CheckComingBackGuide(_returner, ReturnerFlow);
+    const double left = info.Until - Connections::Frontend().GetPredictedServerTime();
+    if (left > 0) {
+        _returnerQuery.Stop();
+        _returnerQuery = StartRoutine(AskReturnerAgain(left));
+    }
+    ReturnerUpdated.Raise(info.IsReturner);
+}
+
+void PlayGuideSystem::OnNomadInfo(const Messages::NomadInfo& info) {
+    _nomad.Is = info.IsNomad;
+    _nomad.Count = info.NomadCount;
+    CheckComingBackGuide(_nomad, NomadFlow);
+}
+
+Routine PlayGuideSystem::AskReturnerAgain(double seconds) {
+    co_await Seconds(seconds);
+    Connections::Frontend().Send(Messages::GetReturnerInfo{});
+}
+
+void PlayGuideSystem::CheckComingBackGuide(ComingBack& state, std::string_view flow) {
+    if (!IsGuideBegin || !state.Is) return;
+    const std::string name(flow);
+    if ((!*state.Is || state.Count > state.LastCount) && IsFlowProgressed(name)) ReloadFlow(name);
+    if (!*state.Is) return;
+    state.LastCount = state.Count;
+    BeginFlow(name, true);
 }
 
 void PlayGuideSystem::OnWelcome(const Messages::Welcome& welcome) {
@@ -109,6 +150,8 @@ void PlayGuideSystem::Initialize(GuideRole role, const OrderedMap<std::string, B
     if (role == GuideRole::Invalid || role == GuideRole::Sandbox) return;
     if (GameManager::ClusterMode == ClusterMode::Offline) role = GuideRole::Offline;
     if (GameManager::ClusterMode == ClusterMode::Editable) role = GuideRole::Editable;
+    // The creative island's guide is about building it, which only its host may do: a visitor is asked nothing.
+    if (role == GuideRole::Editable && GameManager::IsVisiting()) return;
     _currentGuideRole = role;
     _isMyPersonalRegion = isMyPersonalRegion;
     LoadFlows(stored);
@@ -122,6 +165,8 @@ void PlayGuideSystem::LoadFlows(const OrderedMap<std::string, Bytes>& stored) {
 
     const GuideStorageData own = ReadRecord(stored, StorageKey(_currentGuideRole));
     const GuideStorageData common = ReadRecord(stored, StorageKey(GuideRole::Common));
+    _returner.LastCount = own.LastReturnerCount;
+    _nomad.LastCount = own.LastNomadCount;
     const auto conditions = _remainFlowConditions;
     for (const auto& condition : conditions) {
         const auto& record = _flowDict.at(condition->Name)->Common ? common : own;
@@ -246,6 +291,8 @@ void PlayGuideSystem::BeginGuide() {
     IsGuideBegin = true;
     Begun.Raise(_prevGuideRole, _currentGuideRole);
     _prevGuideRole = _currentGuideRole;
+    CheckComingBackGuide(_returner, ReturnerFlow);
+    CheckComingBackGuide(_nomad, NomadFlow);
 }
 
 void PlayGuideSystem::BeginFlow(const std::string& name, bool canMoveToNext) {
@@ -266,6 +313,8 @@ void PlayGuideSystem::BeginFlow(const std::string& name, bool canMoveToNext) {
     std::erase_if(_remainFlowConditions, [&](const auto& condition) {
         if (condition->Name != name) return false;
         condition->TryUnregister();
+        // A condition that begins its own flow is still in its handler: it lasts until the next frame.
+        _discardedConditions.push_back(condition);
         return true;
     });
 }
@@ -322,6 +371,7 @@ void PlayGuideSystem::SetCurrentEvent(const EventPtr& event) {
     if (event->SurvivalMemo > 0) MemoSystem::SetMemoAvailable(Yaml::MemoType::Survival, event->SurvivalMemo);
     if (!event->TouchToDo.empty()) ToDoListSystem::Instance()->Touch(event->TouchToDo);
     ApplyHelperTarget(event);
+    if (Command && !event->CustomCommand.empty()) Command->DispatchCustomCmd(event->CustomCommand);
     if (event->ToDoCollection) ToDoListSystem::Instance()->Add(event->ToDoCollection, false);
     if (!event->SpawnFlow.empty()) BeginFlow(event->SpawnFlow, true);
 }
@@ -385,6 +435,10 @@ GuideStorageData PlayGuideSystem::BuildRecord(bool common) const {
         if (flow == _flowDict.end() || flow->second->Common != common) continue;
         record.CompletedEvents.try_emplace(stack->Name, stack->Recoder.GetFlows());
     }
+    if (!common) {
+        record.LastReturnerCount = _returner.LastCount;
+        record.LastNomadCount = _nomad.LastCount;
+    }
     return record;
 }
 
@@ -433,6 +487,7 @@ void PlayGuideSystem::ClearAll() {
     for (const auto& [name, event] : _eventDictionary)
         if (event->ToDoCollection) ToDoListSystem::Instance()->Remove(event->ToDoCollection, true);
     PauseUpdate = false;
+    _returnerQuery.Stop();
     for (const auto& condition : _remainFlowConditions) condition->TryUnregister();
     _remainFlowConditions.clear();
     for (const auto& stack : _flowStacks) {
@@ -446,6 +501,7 @@ void PlayGuideSystem::ClearAll() {
     _delayedEventQueue.clear();
     _completedEvents.clear();
     _completedSet.clear();
+    if (Command) Command->ClearAll();
     BlankEvent()->FlowStack = nullptr;
     IsGuideBegin = false;
     _isOverlappedEventAllowed = true;
@@ -458,10 +514,11 @@ void PlayGuideSystem::CompleteAllEvents() {
         _isOverlappedEventAllowed = true;
         CompleteEvent(_currentEvent);
     }
-    if (InputSystem::HasInstance()) InputSystem::Instance()->SetMoveLock(false);
+    CustomCommand::ReleaseMoveLock();
 }
 
 void PlayGuideSystem::OnUpdate() {
+    _discardedConditions.clear();
     if (!IsGuideBegin) return;
     const auto waiting = _remainFlowConditions;
     for (auto condition = waiting.rbegin(); condition != waiting.rend(); ++condition) (*condition)->Process();

@@ -5,6 +5,7 @@
 #include "engine/base/Bytes.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "logic/playguide/CustomCommand.h"
 #include "logic/playguide/Flow.h"
 #include "logic/playguide/GuideEvent.h"
 
@@ -16,8 +17,10 @@
 #include <vector>
 
 namespace Tarvish::Messages {
+struct NomadInfo;
+struct ReturnerInfo;
 struct Welcome;
-}
+} // namespace Tarvish::Messages
 
 namespace Tarvish::Logic::PlayGuide {
 
@@ -35,6 +38,14 @@ struct GuideStorageData {
     FIELDS(CompletedEvents, LastReturnerCount, LastNomadCount)
 };
 
+/// What the server last said of one of the player's comings back: whether it applies, and how often it has.
+struct ComingBack {
+    std::optional<bool> Is;
+    int Count = 0;
+    /// The count for which its guide last began; stored with the progress.
+    int LastCount = 0;
+};
+
 /// Keeps one event current. Events of other flows that come while a dialogue runs wait their turn.
 class PlayGuideSystem : public GameSystem<PlayGuideSystem> {
     COMPONENT(PlayGuideSystem, GameSystem)
@@ -43,9 +54,13 @@ public:
     using EventPtr = std::shared_ptr<GuideEvent>;
 
     static constexpr std::string_view NormalFlow = "normal_flow";
+    static constexpr std::string_view ReturnerFlow = "returner_guide";
+    static constexpr std::string_view NomadFlow = "nomad_guide";
 
     Event<const EventPtr&, const EventPtr&> EventChanged;
     Event<GuideRole, GuideRole> Begun;
+    /// A returner record arrived: whether the player has come back after a long absence.
+    Event<bool> ReturnerUpdated;
     Event<const EventPtr&> HelperTargetApplied;
     Event<const EventPtr&> HelperTargetRemoved;
     /// A game event that guide conditions and to-dos listen to, such as "rest".
@@ -56,6 +71,8 @@ public:
     /// The dialogue's line timer stops while it is set.
     bool PauseUpdate = false;
     int LastQuizAnswer = 0;
+    /// Runs the guide commands of the events that become current.
+    std::unique_ptr<CustomCommand> Command;
 
     static const EventPtr& BlankEvent();
     /// The name of a role's flow file, event file or storage key.
@@ -109,6 +126,12 @@ private:
     void OnAwake() override;
     void OnUpdate() override;
     void OnWelcome(const Messages::Welcome& welcome);
+    void AskComingBack();
+    void OnReturnerInfo(const Messages::ReturnerInfo& info);
+    void OnNomadInfo(const Messages::NomadInfo& info);
+    /// Starts the flow again for a new coming back, and begins it while the player is one.
+    void CheckComingBackGuide(ComingBack& state, std::string_view flow);
+    Routine AskReturnerAgain(double seconds);
     void OnMainSceneLoaded();
     void LoadFlows(const OrderedMap<std::string, Bytes>& stored);
     void LoadFlowFile(GuideRole role, bool common);
@@ -130,6 +153,7 @@ private:
     std::vector<std::string> _eventOrder;
     std::map<std::string, std::shared_ptr<Flow>, std::less<>> _flowDict;
     std::vector<std::shared_ptr<FlowCondition>> _remainFlowConditions;
+    std::vector<std::shared_ptr<FlowCondition>> _discardedConditions;
     std::vector<std::shared_ptr<FlowStack>> _flowStacks;
     std::deque<EventPtr> _delayedEventQueue;
     std::vector<std::string> _completedEvents;
@@ -137,6 +161,9 @@ private:
     std::set<const GuideEvent*> _completedSet;
     EventPtr _currentEvent;
     bool _isOverlappedEventAllowed = true;
+    ComingBack _returner;
+    ComingBack _nomad;
+    RoutineHandle _returnerQuery;
 };
 
 } // namespace Tarvish::Logic::PlayGuide

@@ -6,6 +6,7 @@
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
+#include "logic/playguide/PlayGuideSystem.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/interaction/StatusEffects.h"
@@ -45,7 +46,10 @@ void SleepChecker::OnStart() {
     CombatSystem::Instance()->ChangedCombatMode.Add(this, [this](bool fighting) {
         fighting ? StopTimer(WhyCannotSleep::Battle) : ResumeTimer(WhyCannotSleep::Battle);
     });
-    // TODO(guide commands): hold it while a scene of K plays (GuideOfKBegin and GuideOfKEnd of the guide's commands)
+    if (const auto& command = Logic::PlayGuide::PlayGuideSystem::Instance()->Command) {
+        command->GuideOfKBegin.Add(this, [this] { StopTimer(WhyCannotSleep::GuideOfK); });
+        command->GuideOfKEnd.Add(this, [this] { ResumeTimer(WhyCannotSleep::GuideOfK); });
+    }
     UIManager::OnLoadingCurtainHidden({this, [this] { ResumeTimer(WhyCannotSleep::Loading); }});
     EventCamera::Pressed.Add(this, &SleepChecker::OnPressed);
 }

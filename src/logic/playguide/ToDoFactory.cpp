@@ -2,14 +2,19 @@
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
 #include "engine/base/Strings.h"
+#include "logic/playguide/EnumNames.h"
 #include "logic/playguide/GuideEvent.h"
+#include "logic/playguide/Util.h"
 #include "logic/playguide/todos/BuildToDos.h"
 #include "logic/playguide/todos/FindBiomeToDo.h"
 #include "logic/playguide/todos/FindTileToDo.h"
+#include "logic/playguide/todos/ItemToDos.h"
 #include "logic/playguide/todos/MenuButtonToDo.h"
 #include "logic/playguide/todos/MovePlayerToDo.h"
+#include "logic/playguide/todos/ProgressToDos.h"
 #include "logic/playguide/todos/QuestToDos.h"
 #include "logic/playguide/todos/SimpleToDos.h"
+#include "logic/playguide/todos/WorldToDos.h"
 #include "world/terrain/Util.h"
 
 #include <functional>
@@ -25,10 +30,44 @@ std::string Text(const JsonValue& todo, std::string_view key) {
     return Json::Get<std::string>(todo, key);
 }
 
+int Int(const JsonValue& todo, std::string_view key) {
+    return Json::Get<int>(todo, key);
+}
+
+float Float(const JsonValue& todo, std::string_view key) {
+    return Json::Get<float>(todo, key);
+}
+
 MenuType ReadMenu(const std::string& name) {
-    for (const MenuType type : EnumValues<MenuType>())
-        if (Strings::EqualsIgnoreCase(EnumName(type), name)) return type;
-    return MenuType::Character;
+    return ParseIgnoreCase<MenuType>(name).value_or(MenuType::Character);
+}
+
+/// The keys of "filters"; their values are not read.
+std::vector<std::string> FilterKeys(const JsonValue& todo) {
+    std::vector<std::string> keys;
+    const JsonValue* filters = todo.Find("filters");
+    if (filters && filters->IsObject())
+        for (const auto& [key, value] : filters->Members()) keys.push_back(key);
+    return keys;
+}
+
+/// None for an empty id, or one that names no category.
+std::optional<Shared::Skill::Category> ReadCategory(const std::string& name) {
+    return ParseIgnoreCase<Shared::Skill::Category>(name);
+}
+
+template <class T>
+Maker Plain() {
+    return [](const JsonValue&) { return std::make_shared<T>(); };
+}
+
+std::shared_ptr<ToDoBase> MakeGetItem(const JsonValue& todo) {
+    const std::string tag = Text(todo, "tag");
+    const auto filters = FilterKeys(todo);
+    if (tag.empty() && filters.empty()) return nullptr;
+    auto item = std::make_shared<GetItemToDo>(tag, filters);
+    item->TargetProgress = Int(todo, "count");
+    return item;
 }
 
 const std::map<std::string, Maker, std::less<>>& Makers() {
@@ -62,6 +101,89 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
          }},
         {"rest", [](const JsonValue&) { return std::make_shared<RestToDo>(); }},
         {"quest_reward", [](const JsonValue& todo) { return std::make_shared<QuestRewardToDo>(Text(todo, "id")); }},
+        {"get", MakeGetItem},
+        {"gather_item", [](const JsonValue& todo) { return std::make_shared<GatherItemToDo>(Int(todo, "count")); }},
+        {"use_item",
+         [](const JsonValue& todo) -> std::shared_ptr<ToDoBase> {
+             const std::string tag = Text(todo, "tag");
+             return tag.empty() ? nullptr : std::make_shared<UseItemToDo>(tag);
+         }},
+        {"equip",
+         [](const JsonValue& todo) -> std::shared_ptr<ToDoBase> {
+             const std::string slots = Text(todo, "id");
+             return slots.empty() ? nullptr : std::make_shared<EquipToDo>(slots, Text(todo, "tag"));
+         }},
+        {"craft",
+         [](const JsonValue& todo) -> std::shared_ptr<ToDoBase> {
+             const std::string tag = Text(todo, "tag");
+             return tag.empty() ? nullptr : std::make_shared<CraftToDo>(tag, Text(todo, "id"));
+         }},
+        {"build_complete", [](const JsonValue& todo) { return std::make_shared<BuildCompleteToDo>(Text(todo, "id")); }},
+        {"completed_artifact",
+         [](const JsonValue& todo) { return std::make_shared<CompletedArtifactToDo>(Text(todo, "id")); }},
+        {"interact",
+         [](const JsonValue& todo) { return std::make_shared<InteractToDo>(Text(todo, "id"), Int(todo, "count")); }},
+        {"hunt", [](const JsonValue& todo) { return std::make_shared<HuntToDo>(Text(todo, "id")); }},
+        {"run_away", [](const JsonValue& todo) { return std::make_shared<RunAwayToDo>(Float(todo, "time")); }},
+        {"find_animal",
+         [](const JsonValue& todo) {
+             return std::make_shared<FindAnimalToDo>(Strings::TryInt(Text(todo, "id")).value_or(0));
+         }},
+        {"find_warphole", Plain<FindWarpholeToDo>()},
+        {"find_crater", Plain<FindCraterToDo>()},
+        {"find_crack", Plain<FindCrackToDo>()},
+        {"find_immovable",
+         [](const JsonValue& todo) {
+             return std::make_shared<FindImmovable>(Util::ParseEntityTypes(Text(todo, "id")), Float(todo, "radius"));
+         }},
+        {"sailing_recommended_region",
+         [](const JsonValue& todo) { return std::make_shared<SailingRecommendedRegionToDo>(Text(todo, "id")); }},
+        {"move_to_region",
+         [](const JsonValue& todo) {
+             using Shared::Region::Role;
+             return std::make_shared<MoveToRegionToDo>(ParseIgnoreCase<Role>(Text(todo, "id")).value_or(Role::Sandbox));
+         }},
+        {"warp", Plain<WarpToDo>()},
+        {"return_to_home", Plain<ReturnToHomeToDo>()},
+        {"return_to_camp", Plain<ReturnToCampToDo>()},
+        {"set_home", Plain<SetHomeToDo>()},
+        {"airballoon_landing", Plain<AirBalloonLandingTodo>()},
+        {"keyboard_shortcut",
+         [](const JsonValue& todo) {
+             return std::make_shared<KeyboardShortcutToDo>(
+                 ParseIgnoreCase<InputCommand>(Text(todo, "id")).value_or(InputCommand::None));
+         }},
+        {"view_skill_list",
+         [](const JsonValue& todo) { return std::make_shared<ViewSkillListPage>(ReadCategory(Text(todo, "id"))); }},
+        {"learn_skill",
+         [](const JsonValue& todo) { return std::make_shared<LearnSkillToDo>(Text(todo, "id"), Int(todo, "level")); }},
+        {"level_up", [](const JsonValue& todo) { return std::make_shared<LevelUpToDo>(Int(todo, "level")); }},
+        {"category_level_up",
+         [](const JsonValue& todo) {
+             const std::string id = Text(todo, "id");
+             const auto category = id.empty()
+                                       ? std::nullopt
+                                       : std::optional(ReadCategory(id).value_or(Shared::Skill::Category::Survival));
+             return std::make_shared<CategoryLevelToDo>(category, Int(todo, "level"));
+         }},
+        {"gauge_fill",
+         [](const JsonValue& todo) {
+             return std::make_shared<GaugeToDo>(Text(todo, "id"), Float(todo, "ratio"), true);
+         }},
+        {"gauge_empty",
+         [](const JsonValue& todo) {
+             return std::make_shared<GaugeToDo>(Text(todo, "id"), Float(todo, "ratio"), false);
+         }},
+        {"status_effect", [](const JsonValue& todo) { return std::make_shared<StatusEffectToDo>(Text(todo, "id")); }},
+        {"join_clan", Plain<JoinClanToDo>()},
+        {"market_buy", Plain<MarketBuyToDo>()},
+        {"play_emoticon", [](const JsonValue& todo) { return std::make_shared<PlayEmoticonToDo>(Text(todo, "id")); }},
+        {"set_estate",
+         [](const JsonValue& todo) {
+             using Shared::Estate::OwnerType;
+             return std::make_shared<SetEstateToDo>(
+                 ParseIgnoreCase<OwnerType>(Text(todo, "id")).value_or(OwnerType::Player));
+         }},
     };
     return makers;
 }

@@ -80,6 +80,8 @@ void Build(const Command& command) {
     if (!MayEdit(command)) return;
     World& world = command.Caller.Island();
     auto made = Cheats::MakeAppearArtifact(command.Words, {world.Terrain().Width, world.Terrain().Height});
+    // Whoever puts it up on the creative island founded it, as the guide's building steps and the site's effects read.
+    if (made) made->Artifact.FounderEntityId = command.Caller.EntityId();
     if (made && !world.ConstructArtifact(std::move(made->Artifact), made->AddOns))
         command.Refuse(L10N::T::_("이 섬에는 더 이상 놓을 수 없습니다."));
 }

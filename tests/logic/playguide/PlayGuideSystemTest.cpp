@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "net/messages/progression/Guide.h"
 #include "net/messages/structures/Storage.h"
 #include "support/client/GameSession.h"
 
@@ -54,6 +55,19 @@ TEST_F(SavedWorldGuide, ARecordThatNoLongerFitsFinishesTheFlow) {
     EXPECT_TRUE(stack->Recoder.IsFinished());
 }
 
+TEST_F(SavedWorldGuide, AFlowThatStartsOverCountsNothingOfItsOldRecordAsDone) {
+    GuideStorageData record;
+    record.CompletedEvents["touch_flow"] = {"offline_touch", "a_step_that_went"};
+    OrderedMap<std::string, Bytes> stored;
+    stored[PlayGuideSystem::StorageKey(GuideRole::Offline)] = Json::WriteToBytes(record);
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    guide.Initialize(GuideRole::Rural, stored, false);
+    const auto stack = guide.FindFlowStack("touch_flow");
+    EXPECT_FALSE(stack->Completed());
+    EXPECT_TRUE(stack->GetCurrent().empty()) << "the flow waits for its condition again";
+    EXPECT_THAT(guide.CompletedEvents(), testing::Not(testing::Contains("offline_touch")));
+}
+
 TEST_F(SavedWorldGuide, AWelcomeTakesDownOnlyTheGuidesOwnCards) {
     PlayGuideSystem& guide = LoadWith({});
     auto other = std::make_shared<ToDoCollection>();
@@ -82,6 +96,52 @@ TEST_F(SavedWorldGuide, SavesWhereTheFlowHasGot) {
     const auto record = Json::Read<GuideStorageData>(saved.Value);
     ASSERT_TRUE(record);
     EXPECT_THAT(record->CompletedEvents.at("normal_flow"), ElementsAre("offline_welcome", "offline_bag"));
+}
+
+/// Logged in, with no island of this game's own running.
+class GuideSession : public Testing::GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        LogIn();
+    }
+    void TearDown() override {
+        GameManager::ClusterMode = ClusterMode::Online;
+        GameSession::TearDown();
+    }
+};
+
+TEST_F(GuideSession, AVisitorOfTheCreativeIslandIsAskedToBuildNothing) {
+    GameManager::ClusterMode = ClusterMode::Editable;
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    ASSERT_TRUE(GameManager::IsVisiting()) << "no island of this game's own runs here";
+    guide.Initialize(GuideRole::Rural, {}, false);
+    EXPECT_FALSE(guide.Enabled());
+    EXPECT_EQ(guide.FindEvent("editable_build"), nullptr);
+}
+
+TEST_F(GuideSession, AReturnerIsGreetedOnceForEachComingBack) {
+    GameManager::ClusterMode = ClusterMode::Online;
+    PlayGuideSystem& guide = *PlayGuideSystem::Instance();
+    guide.Initialize(GuideRole::Rural, {}, false);
+    guide.BeginGuide();
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "blank");
+
+    bool heard = false;
+    guide.ReturnerUpdated.Add(this, [&](bool returner) { heard = returner; });
+    Server->Push(Messages::ReturnerInfo{.IsReturner = true, .ReturnerCount = 1});
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "returner_greeting");
+    const auto saved = Server->Expect<Messages::SetStorageItem>();
+    EXPECT_EQ(saved.Key, "rural_guide_progress");
+    EXPECT_EQ(Json::Read<GuideStorageData>(saved.Value)->LastReturnerCount, 1);
+
+    guide.CompleteAllEvents();
+    EXPECT_TRUE(guide.FindFlowStack("returner_guide")->Completed());
+    Server->Push(Messages::ReturnerInfo{.IsReturner = true, .ReturnerCount = 1});
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "blank") << "the same coming back is not greeted twice";
+    Server->Push(Messages::ReturnerInfo{.IsReturner = true, .ReturnerCount = 2});
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "returner_greeting") << "a new coming back starts the guide over";
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 
 #include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
+#include "logic/notices/NoticeSystem.h"
 #include "logic/playguide/ToDoBase.h"
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/dialogue/DialogueGroupBase.h"
+#include "ui/screens/playguide/ToDoListGroup.h"
 
 namespace Tarvish::Gallery {
 
@@ -54,20 +56,34 @@ std::shared_ptr<Logic::PlayGuide::ToDoCollection> Card(std::string title, std::s
     return card;
 }
 
-void FillColumn(Node&) {
+void FillColumn(Node& screen) {
     ToDoListSystem& list = *ToDoListSystem::Instance();
     list.Add(
         Card(L10N::T::_("섬의 하루"), "todo_icon_npc_TheFirm",
              {{L10N::T::_("저녁이 될 때까지 섬을 둘러보세요"), true}, {L10N::T::_("쉴 곳에서 쉬어 보세요"), false}}),
         true);
     list.Add(Card(L10N::T::_("섬의 노래"), "todo_icon_npc_Lama", {{L10N::T::_("악보를 열어 보세요"), false}}), true);
+    Ref(screen.GetInChildren<ToDoListGroup>(Inactive::Include))->ShowVertical(true);
     Frame::Step(1.5);
+}
+
+void ColumnWithNotice(Node& screen) {
+    NoticeSystem::Instance()->UpdateNotice({.Url = "https://notice.example/latest"});
+    FillColumn(screen);
+}
+
+void FoldColumn(Node& screen) {
+    FillColumn(screen);
+    Ref(screen.GetInChildren<ToDoListGroup>(Inactive::Include))->ShowVertical(false);
+    Frame::Step(1);
 }
 
 const bool registered = AddSample("ui/screens/dialogue/DialogueGroup", Talk) &&
                         AddSample("ui/screens/dialogue/DialogueGroup", TalkOverTheRadio, "radio") &&
                         AddSample("ui/screens/chapter/ChapterGroup", ShowChapter) &&
                         AddSample("ui/screens/playguide/ToDoListGroup", FillColumn) &&
+                        AddSample("ui/screens/playguide/ToDoListGroup", FoldColumn, "folded") &&
+                        AddSample("ui/screens/playguide/ToDoListGroup", ColumnWithNotice, "notice") &&
                         AllowBlank("ui/screens/playguide/NavigateGroup",
                                    "its markers point at places of the world, from where the player stands") &&
                         AllowBlank("ui/screens/playguide/PlayGuideHelperGroup",

@@ -3,15 +3,43 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "logic/building/Blueprint.h"
 #include "logic/building/BuildSystem.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
 
 namespace Tarvish::Logic::PlayGuide {
 
-bool BuildToDo::Matches(const Artifact& artifact) const {
+namespace {
+
+std::string BlueprintName(const std::string& id) {
+    const auto* blueprint = RecipeSystem::GetBlueprint(id);
+    return blueprint ? blueprint->Name : id;
+}
+
+} // namespace
+
+BlueprintToDo::BlueprintToDo(std::string id, std::string_view format) : _id(std::move(id)) {
+    LocalText = L10N::T::_(format, BlueprintName(_id));
+}
+
+bool BlueprintToDo::OnClicked() {
+    RecipeSelectorGroup::OpenRecipeOrLearnableUI(RecipeSelectorGroup::RecipeType::Building, _id);
+    return true;
+}
+
+bool BlueprintToDo::Matches(const Artifact& artifact) const {
     return _id.empty() || Strings::EqualsIgnoreCase(_id, artifact.BlueprintId);
 }
+
+bool BlueprintToDo::IsOwnCompleted(const Artifact* artifact) const {
+    return artifact && Matches(*artifact) && artifact->FounderId == GameManager::PlayerId && artifact->BuildCompleted();
+}
+
+BuildToDo::BuildToDo(std::string id) : BlueprintToDo(std::move(id), "<link>{0}</link> 건설") {}
 
 void BuildToDo::OnAddItem() {
     BuildSystem::Instance()->BuildFinished.Add(this, &BuildToDo::OnBuildFinished);
@@ -30,8 +58,41 @@ void BuildToDo::OnBuildFinished(Artifact* artifact) {
 }
 
 void BuildToDo::OnAdded(Artifact* artifact) {
-    if (artifact && Matches(*artifact) && artifact->FounderId == GameManager::PlayerId && artifact->BuildCompleted())
-        CallComplete();
+    if (IsOwnCompleted(artifact)) CallComplete();
+}
+
+BuildCompleteToDo::BuildCompleteToDo(std::string id) : BlueprintToDo(std::move(id), "<em>{0}</em> 건설 완료") {}
+
+void BuildCompleteToDo::OnAddItem() {
+    BuildSystem::Instance()->BuildCompleted.Add(this, &BuildCompleteToDo::OnCompleted);
+}
+
+void BuildCompleteToDo::OnRemoveItem() {
+    if (BuildSystem::HasInstance()) BuildSystem::Instance()->BuildCompleted.RemoveAll(this);
+}
+
+void BuildCompleteToDo::OnCompleted(Artifact* artifact) {
+    if (artifact && Matches(*artifact)) CallComplete();
+}
+
+CompletedArtifactToDo::CompletedArtifactToDo(std::string id) : BlueprintToDo(std::move(id), "<link>{0}</link> 건설") {}
+
+void CompletedArtifactToDo::OnAddItem() {
+    if (!ArtifactManager::HasInstance()) return;
+    auto& artifacts = *ArtifactManager::Instance();
+    artifacts.Added.Add(this, &CompletedArtifactToDo::Test);
+    artifacts.StateChanged.Add(this, &CompletedArtifactToDo::Test);
+    for (Artifact* artifact : artifacts.GetArtifacts()) Test(artifact);
+}
+
+void CompletedArtifactToDo::OnRemoveItem() {
+    if (!ArtifactManager::HasInstance()) return;
+    ArtifactManager::Instance()->Added.RemoveAll(this);
+    ArtifactManager::Instance()->StateChanged.RemoveAll(this);
+}
+
+void CompletedArtifactToDo::Test(Artifact* artifact) {
+    if (IsOwnCompleted(artifact)) CallComplete();
 }
 
 Shared::System::Interaction DoInteractionToDo::ParseCode(std::string_view name) {

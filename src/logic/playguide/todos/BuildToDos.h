@@ -12,19 +12,54 @@ class Artifact;
 
 namespace Tarvish::Logic::PlayGuide {
 
-/// Completes when the player has built a structure of the blueprint, or of any blueprint for an empty id.
-class BuildToDo : public ToDoBase {
+/// What the blueprint kinds share: the blueprint, or any for an empty id, and a tap that opens it in the selector.
+class BlueprintToDo : public ToDoBase {
 public:
-    explicit BuildToDo(std::string id) : _id(std::move(id)) {}
+    bool OnClicked() override;
+
+protected:
+    /// `format` names the blueprint as {0}.
+    BlueprintToDo(std::string id, std::string_view format);
+    bool Matches(const Artifact& artifact) const;
+    /// It matches, the local player founded it, and it stands completed.
+    bool IsOwnCompleted(const Artifact* artifact) const;
+
+    std::string _id;
+};
+
+/// Completes when the player has built a structure of the blueprint, or founded one that stands completed.
+class BuildToDo : public BlueprintToDo {
+public:
+    explicit BuildToDo(std::string id);
     void OnAddItem() override;
     void OnRemoveItem() override;
 
 private:
-    bool Matches(const Artifact& artifact) const;
     void OnBuildFinished(Artifact* artifact);
     void OnAdded(Artifact* artifact);
+};
 
-    std::string _id;
+/// Completes when a site that the local player founded is completed; structures that stand already do not count.
+class BuildCompleteToDo : public BlueprintToDo {
+public:
+    explicit BuildCompleteToDo(std::string id);
+    void OnAddItem() override;
+    void OnRemoveItem() override;
+    bool OnClicked() override { return false; }
+
+private:
+    void OnCompleted(Artifact* artifact);
+};
+
+/// Completes when a structure of the blueprint that the local player founded is, or becomes, completed.
+class CompletedArtifactToDo : public BlueprintToDo {
+public:
+    explicit CompletedArtifactToDo(std::string id);
+    void OnAddItem() override;
+    void OnRemoveItem() override;
+
+private:
+    void Test(Artifact* artifact);
 };
 
 /// Completes when the player carries out an interaction of that code.

@@ -66,7 +66,7 @@ void LineChatWidget::OnStart() {
             RefreshRightOffset();
         });
     }
-    // TODO(to-do list): the to-do list's width ratio (ToDoListGroupBase::AddWidthOnChanged) takes room at the right.
+    // The to-do column folds out at the left edge, above the line, and takes none of its room.
     SetEnabled(_hideAt > 0);
 }
 

@@ -114,7 +114,9 @@ void DialogueGroupBase::Next() {
         // A copy: the action may queue more lines, or end this screen.
         const Callback<> finished = _current->Finished;
         _current->Finished = {};
+        _finishingLine = true;
         finished();
+        _finishingLine = false;
     }
     if (_contexts.empty()) {
         _current.reset();
@@ -273,7 +275,7 @@ void DialogueGroupBase::PlayGuideSystem_EventChanged(const std::shared_ptr<Guide
     RemovePrevGuide(previous);
     AddCurrentGuide(current);
     // A line that another event took away closes the screen, even while something hides it.
-    if (IsOpened() && !_current && _contexts.empty()) Close();
+    if (IsOpened() && !_current && _contexts.empty() && !_finishingLine) Close();
 }
 
 void DialogueGroupBase::RemovePrevGuide(const std::shared_ptr<GuideEvent>& event) {

@@ -157,6 +157,9 @@ private:
     std::vector<std::string> _quizSelected;
     float _nextTimer = 0;
     bool _readyToNext = false;
+    /// Inside the action at the end of a line, which may end one event and begin another: the screen closes only
+    /// once that is over and nothing has come.
+    bool _finishingLine = false;
     std::uint32_t _voiceInstanceId = 0;
 };
 

@@ -13,7 +13,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ContextActionButtonBase, _text, _icon, _cooltime);
 DEFINE_COMPONENT(ContextActionButton);
-DEFINE_COMPONENT(ContextActionButton_PC);
+DEFINE_COMPONENT(ContextActionButton_PC, _shortcut);
 
 namespace {
 
@@ -50,7 +50,8 @@ void ContextActionButtonBase::Hide() {
 
 void ContextActionButtonBase::Set(const InteractionMenuData& menu) {
     Menu = menu;
-    Description = LocalizeSystem::Get("#context_action_desc_" + std::string(EnumName(menu.Action)));
+    const std::string key = "#context_action_desc_" + std::string(EnumName(menu.Action));
+    Description = LocalizeSystem::Has(key) ? LocalizeSystem::Get(key) : std::string();
     const std::string icon = menu.Icon().Main;
     const bool hasIcon = !icon.empty() && icon != ItemIcon::Unknown;
     _icon->GetNode()->SetActive(hasIcon);
@@ -109,6 +110,11 @@ void ContextActionButtonBase::OnClick() {
 void ContextActionButtonBase::OnHover(bool hovered) {
     SelectableWidget::OnHover(hovered);
     HoveredButton.Raise(*this, hovered);
+}
+
+void ContextActionButton_PC::SetShortcut(const std::string& caption) {
+    _shortcut->SetText(caption);
+    if (Node* key = _shortcut->GetNode()->Parent()) key->SetActive(!caption.empty());
 }
 
 } // namespace Tarvish

@@ -22,7 +22,7 @@ public:
     Event<> CooltimeEnded;
 
     InteractionMenuData Menu;
-    /// Shown in the button's tooltip; its key itself when the texts have none.
+    /// Shown in the button's tooltip; empty when the texts have none, and the action's name shows instead.
     std::string Description;
 
     bool IsShown() const { return _isShow; }
@@ -58,8 +58,16 @@ class ContextActionButton : public ContextActionButtonBase {
     COMPONENT(ContextActionButton, ContextActionButtonBase)
 };
 
+/// The PC's: a key opens each slot, and its caption shows on the button.
 class ContextActionButton_PC : public ContextActionButtonBase {
     COMPONENT(ContextActionButton_PC, ContextActionButtonBase)
+
+public:
+    /// Empty hides the caption.
+    void SetShortcut(const std::string& caption);
+
+private:
+    Link<UILabel> _shortcut;
 };
 
 } // namespace Tarvish

@@ -118,7 +118,8 @@ void ContextActionButtons_PC::SetActions(const std::vector<InteractionMenuData>&
         std::min<int>({static_cast<int>(actions.size()), MaxActionCount, static_cast<int>(_actionButtons.size())});
     for (int slot = 0; slot < shown; ++slot) {
         const auto command = static_cast<InputCommand>(first + slot);
-        // TODO(hud): the slot's shortcut label with the first key bound to the command.
+        if (auto* button = dynamic_cast<ContextActionButton_PC*>(_actionButtons[slot].Get()))
+            button->SetShortcut(InputSystem::GetKeyCaption(command));
         input.On(command, this, &ContextActionButtons_PC::OnDoContextAction);
     }
 }

@@ -10,6 +10,8 @@
 #include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/timers/TimerSystem.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
 #include "ui/screens/interaction/ContextActionButtonBase.h"
 #include "ui/screens/interaction/ContextActionButtonsBase.h"
 
@@ -35,8 +37,24 @@ void ContextActionGroupBase::OnStart() {
         skills.StateChanged.Add(this, [this](const PetSkillStates::State&) { RefreshActionList(); });
     }
     // TODO(exploration): the warp-hole search cools down from each search.
-    // TODO(hud): the action tooltip of a pressed or hovered button.
+    _actionButtons->MenuHovered.Add(this, &ContextActionGroupBase::ShowActionTooltip);
+    _actionButtons->MenuPressed.Add(this, &ContextActionGroupBase::ShowActionTooltip);
     RefreshActionList();
+}
+
+void ContextActionGroupBase::ShowActionTooltip(ContextActionButtonBase& button, bool on) {
+    auto* tooltip = PopupGroup::Take<ButtonInfoTooltip>();
+    if (!tooltip) return;
+    if (!on) {
+        // Leaving one button may come after entering the next: only the button that showed it hides it.
+        if (tooltip->CreateCode == &button) tooltip->Hide();
+        return;
+    }
+    tooltip->CreateCode = &button;
+    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
+    tooltip->Sign = 1;
+    tooltip->Set(button.Description.empty() ? button.Menu.Name() : button.Description);
+    tooltip->Show(button.GetNode(), Vector2(0, ActionTooltipLift));
 }
 
 void ContextActionGroupBase::OnUpdate() {

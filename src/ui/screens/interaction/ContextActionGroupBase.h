@@ -21,6 +21,8 @@ class ContextActionGroupBase : public UIBase {
 public:
     static constexpr float TouchLockSeconds = 0.5f;
     static constexpr float ShowFadeSeconds = 0.3f;
+    /// How far above its button an action's tooltip stands.
+    static constexpr float ActionTooltipLift = 64;
 
     /// While at least one action is offered.
     Observable<bool> IsShow{false};
@@ -39,6 +41,8 @@ protected:
 
 private:
     void OnClickMenuButton(const InteractionMenuData& menu);
+    /// While a button is hovered, or held on the phone, its action's description shows over it.
+    void ShowActionTooltip(ContextActionButtonBase& button, bool on);
     /// Follows the local player, whom a reconnect replaces.
     void WatchPlayer(PlayerBehavior* player);
     /// And the vehicle that it rides or holds, whose offer changes with its state.

@@ -59,9 +59,4 @@ void MinimapGroupBase::RefreshWarpRushLabel() {
     _bottomLabel->GetNode()->SetActive(true);
 }
 
-void MinimapGroup::OnStart() {
-    MinimapGroupBase::OnStart();
-    // TODO(to-do list): move aside by the to-do list's width as it opens and folds.
-}
-
 } // namespace Tarvish

@@ -31,12 +31,9 @@ private:
     Link<UILabel> _bottomLabel;
 };
 
-/// The mobile minimap.
+/// The phone's minimap. The to-do column opens and folds at the left edge, away from it, so it stays put.
 class MinimapGroup : public MinimapGroupBase {
     COMPONENT(MinimapGroup, MinimapGroupBase)
-
-protected:
-    void OnStart() override;
 };
 
 /// The PC minimap.

@@ -1,14 +1,21 @@
 #include "ui/screens/playguide/PlayGuideHelperGroupBase.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "audio/SoundManager.h"
 #include "core/scene/LayerHelper.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "logic/playguide/EnumNames.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/Util.h"
 #include "logic/playguide/todos/FindBiomeToDo.h"
 #include "logic/timers/TimerSystem.h"
+#include "net/Connections.h"
+#include "net/messages/map/Exploration.h"
+#include "net/messages/progression/Guide.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
@@ -33,6 +40,8 @@ using Logic::PlayGuide::PlayGuideSystem;
 constexpr std::string_view ClickType = "click";
 constexpr std::string_view TileType = "tile";
 constexpr float SpotlightSeconds = 3600;
+/// How far an "immovable" target looks for the nearest object of its types.
+constexpr float ImmovableReach = 9600;
 
 bool IsArrowType(std::string_view type) {
     return type == "biome" || type == "natural" || type == "immovable" || type == TileType || type == "nearest_poi" ||
@@ -62,11 +71,15 @@ void PlayGuideHelperGroupBase::OnStart() {
     guide.HelperTargetApplied.Add(this, &PlayGuideHelperGroupBase::OnHelperTargetApplied);
     guide.HelperTargetRemoved.Add(this, &PlayGuideHelperGroupBase::OnHelperTargetRemoved);
     guide.EventChanged.Add(this, &PlayGuideHelperGroupBase::OnEventChanged);
+    if (ArtifactManager::HasInstance())
+        ArtifactManager::Instance()->Added.Add(this, &PlayGuideHelperGroupBase::OnArtifactAdded);
+    Connections::Frontend().On<Messages::NearestPOI>(this, &PlayGuideHelperGroupBase::OnNearestPOI);
 }
 
 void PlayGuideHelperGroupBase::OnHelperTargetApplied(const EventPtr& event) {
     for (const auto& target : event->HelperTargets) {
         if (IsArrowType(target->Type)) {
+            _helperCache[target.get()].GuideEvent = event;
             SetArrowHelperTarget(event, *target);
         } else if (target->Type == ClickType) {
             Cache& cache = _helperCache[target.get()];
@@ -85,19 +98,19 @@ void PlayGuideHelperGroupBase::OnHelperTargetRemoved(const EventPtr& event) {
         if (IsArrowType(target->Type)) ClearNavigateTarget(event);
         const auto cached = _helperCache.find(target.get());
         if (cached == _helperCache.end()) continue;
-        DisableClickTarget(cached->second.Locator.get());
+        if (cached->second.Locator) DisableClickTarget(cached->second.Locator.get());
         _helperCache.erase(cached);
     }
 }
 
 void PlayGuideHelperGroupBase::SetArrowHelperTarget(const EventPtr& event, const HelperTarget& target) {
-    Vector3 position = CalcArrowHelperTarget(target);
+    Vector3 position = CalcArrowHelperTarget(target, _helperCache[&target]);
     if (position == Vector3()) position = TileToClientPosition(target.Tile);
     if (position == Vector3()) return;
     SetNavigateTarget(event, position);
 }
 
-Vector3 PlayGuideHelperGroupBase::CalcArrowHelperTarget(const HelperTarget& target) {
+Vector3 PlayGuideHelperGroupBase::CalcArrowHelperTarget(const HelperTarget& target, Cache& cache) {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!player || !TerrainBase::HasInstance()) return {};
     if (target.Type == "biome") {
@@ -110,7 +123,56 @@ Vector3 PlayGuideHelperGroupBase::CalcArrowHelperTarget(const HelperTarget& targ
             if (const auto parsed = Strings::TryInt(type)) types.push_back(*parsed);
         return TerrainBase::Instance()->GetNearestNaturalObject(types, player->CurrentPosition());
     }
+    if (target.Type == "immovable") {
+        if (cache.Immovable.empty()) cache.Immovable = Logic::PlayGuide::Util::ParseEntityTypes(target.Id);
+        const ImmovableBase* nearest = Logic::PlayGuide::Util::GetNearestImmovable(cache.Immovable, ImmovableReach);
+        return nearest ? nearest->InteractionPosition() : Vector3();
+    }
+    const auto tilePosition = [&cache] {
+        return cache.HelperTile ? Terrain::Util::TilePositionToClientPosition(*cache.HelperTile, true) : Vector3();
+    };
+    if (target.Type == "nearest_poi") {
+        using Shared::System::PointOfInterest;
+        cache.PointOfInterest =
+            Logic::PlayGuide::ParseIgnoreCase<PointOfInterest>(target.Id).value_or(PointOfInterest::Port);
+        Connections::Frontend().Send(
+            Messages::RequestNearestPOI{.Type = cache.PointOfInterest, .Tile = player->CurrentTile()});
+        return tilePosition();
+    }
+    if (target.Type == "entity_type") {
+        const HelperTarget* key = &target;
+        Connections::Frontend()
+            .Send(Messages::FindTargetEntityPosition{.EntityType = static_cast<uint16_t>(Strings::ToInt(target.Id)),
+                                                     .ReasonFindTarget = Shared::Etc::ReasonFindTarget::PlayGuide})
+            .On<Messages::TargetEntityPosition>(this, [this, key](const Messages::TargetEntityPosition& reply) {
+                OnHelperTileChanged(key, reply.Tile);
+            });
+        return tilePosition();
+    }
     return {};
+}
+
+void PlayGuideHelperGroupBase::OnHelperTileChanged(const HelperTarget* target, std::optional<Point2> tile) {
+    const auto cached = _helperCache.find(target);
+    if (cached == _helperCache.end()) return;
+    cached->second.HelperTile = tile;
+    if (tile) SetNavigateTarget(cached->second.GuideEvent, Terrain::Util::TilePositionToClientPosition(*tile, true));
+}
+
+void PlayGuideHelperGroupBase::OnNearestPOI(const Messages::NearestPOI& reply) {
+    // The answer goes to the target that asked for that kind of place, not to whichever asked first.
+    for (const auto& [target, cache] : _helperCache) {
+        if (target->Type != "nearest_poi" || cache.PointOfInterest != reply.Type) continue;
+        OnHelperTileChanged(target, reply.Tile);
+        return;
+    }
+}
+
+void PlayGuideHelperGroupBase::OnArtifactAdded(Artifact* artifact) {
+    if (!artifact) return;
+    for (const auto& [target, cache] : _helperCache)
+        if (std::ranges::find(cache.Immovable, artifact->EntityType) != cache.Immovable.end())
+            SetArrowHelperTarget(cache.GuideEvent, *target);
 }
 
 void PlayGuideHelperGroupBase::SetNavigateTarget(const EventPtr& event, Vector3 position) {

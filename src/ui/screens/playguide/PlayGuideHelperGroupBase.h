@@ -2,6 +2,8 @@
 // and the spotlight on one control.
 #pragma once
 
+#include "core/maths/Point2.h"
+#include "core/shared/System.h"
 #include "engine/scene/Routine.h"
 #include "ui/framework/screens/UIBase.h"
 
@@ -12,7 +14,12 @@
 
 namespace Tarvish {
 
+class Artifact;
 class UIPanel;
+
+namespace Messages {
+struct NearestPOI;
+}
 
 namespace Logic::PlayGuide {
 class GuideEvent;
@@ -56,13 +63,21 @@ private:
     struct Cache {
         EventPtr GuideEvent;
         std::unique_ptr<Locator> Locator;
+        /// Where the server last said the place is, for the targets that ask it.
+        std::optional<Point2> HelperTile;
+        /// The entity types of an "immovable" target, parsed once.
+        std::vector<int> Immovable;
+        Shared::System::PointOfInterest PointOfInterest = Shared::System::PointOfInterest::Port;
     };
 
     void OnHelperTargetApplied(const EventPtr& event);
     void OnHelperTargetRemoved(const EventPtr& event);
     void OnEventChanged(const EventPtr& previous, const EventPtr& current);
     void SetArrowHelperTarget(const EventPtr& event, const Logic::PlayGuide::HelperTarget& target);
-    static Vector3 CalcArrowHelperTarget(const Logic::PlayGuide::HelperTarget& target);
+    Vector3 CalcArrowHelperTarget(const Logic::PlayGuide::HelperTarget& target, Cache& cache);
+    void OnHelperTileChanged(const Logic::PlayGuide::HelperTarget* target, std::optional<Point2> tile);
+    void OnNearestPOI(const Messages::NearestPOI& reply);
+    void OnArtifactAdded(Artifact* artifact);
     void SetNavigateTarget(const EventPtr& event, Vector3 position);
     void ClearNavigateTarget(const EventPtr& event);
     void EnableClickTarget(Locator* locator);

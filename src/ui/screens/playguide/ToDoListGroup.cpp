@@ -2,16 +2,20 @@
 
 #include "audio/SoundManager.h"
 #include "engine/base/Time.h"
+#include "logic/notices/NoticeSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/playguide/ToDoDetailWidget.h"
 #include "ui/screens/playguide/ToDoIconNode.h"
+#include "ui/toolkit/widgets/UIRect.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ToDoListGroup, _vertical, Keyed("icons", _icons), _detailWidget, _todoAddedAudio, _todoRemovedAudio);
+DEFINE_COMPONENT(ToDoListGroup, _vertical, _closeBtn, _handle, _noticeButton, Keyed("icons", _icons), _detailWidget,
+                 _todoAddedAudio, _todoRemovedAudio);
 
 namespace {
 
@@ -20,6 +24,10 @@ using Logic::PlayGuide::ToDoListSystem;
 constexpr double SoundGap = 1;
 constexpr float IconSize = 64;
 constexpr float IconGap = 8;
+/// A full fold, or unfold, takes a quarter of a second.
+constexpr float SlideSpeed = 4;
+/// With nothing to show, the screen fades out over a second.
+constexpr float FadeSpeed = 1;
 
 } // namespace
 
@@ -34,11 +42,46 @@ void ToDoListGroup::OnStart() {
     list.ContextUpdated.Add(this, &ToDoListGroup::OnContextUpdated);
     for (const std::string* sound : {&_todoAddedAudio, &_todoRemovedAudio})
         if (!sound->empty() && SoundManager::HasEvent(*sound)) SoundManager::PrepareEvent(*sound);
+    _closeBtn->Clicked.Add(this, [this] { ShowVertical(false); });
+    _handle->Clicked.Add(this, [this] { ShowVertical(true); });
+    _noticeButton->Clicked.Add(this, [] { NoticeSystem::Instance()->ShowLastest(); });
+    NoticeSystem::Instance()->StateUpdated.Add(this, &ToDoListGroup::RefreshNotice);
+    if (auto* column = _vertical->Get<UIRect>()) {
+        _columnLeft = column->LeftAnchor.Absolute;
+        _columnRight = column->RightAnchor.Absolute;
+    }
     Rebuild(-1);
+    RefreshNotice();
+}
+
+void ToDoListGroup::RefreshNotice() {
+    const bool isNew = NoticeSystem::Instance()->State() == NoticeSystem::NoticeState::New;
+    _noticeButton->GetNode()->SetActive(isNew);
+    PlaceIcons();
+    if (isNew)
+        ShowVertical(true);
+    else if (CanHideVertical())
+        ShowVertical(false);
+}
+
+void ToDoListGroup::PlaceIcons() {
+    // The notice button takes the first place of the column while it shows.
+    const int first = _noticeButton->GetNode()->IsActiveSelf() ? 1 : 0;
+    for (int index = 0; index < _icons.Count(); ++index)
+        _icons[index]->GetNode()->SetLocalPosition(
+            {IconSize / 2, -IconSize / 2 - static_cast<float>(index + first) * (IconSize + IconGap), 0});
+}
+
+void ToDoListGroup::ShowVertical(bool show) {
+    _showVertical = show;
+}
+
+bool ToDoListGroup::CanHideVertical() const {
+    return _icons.Count() == 0 && !_noticeButton->GetNode()->IsActiveSelf();
 }
 
 bool ToDoListGroup::IsVerticalVisible() const {
-    return _vertical->IsActive() && IsVisible();
+    return _showVertical && IsVisible();
 }
 
 int ToDoListGroup::IndexOf(const CollectionPtr& collection) const {
@@ -50,12 +93,10 @@ int ToDoListGroup::IndexOf(const CollectionPtr& collection) const {
 void ToDoListGroup::Rebuild(int select) {
     const ToDoListSystem& list = *ToDoListSystem::Instance();
     _icons.Set(list.CollectionCount());
-    for (int index = 0; index < list.CollectionCount(); ++index) {
-        _icons[index]->Set(list.GetCollection(index));
-        _icons[index]->GetNode()->SetLocalPosition({IconSize / 2, -IconSize / 2 - index * (IconSize + IconGap), 0});
-    }
+    for (int index = 0; index < list.CollectionCount(); ++index) _icons[index]->Set(list.GetCollection(index));
+    PlaceIcons();
     SelectNode(select, false);
-    _vertical->SetActive(list.CollectionCount() > 0);
+    if (CanHideVertical()) ShowVertical(false);
 }
 
 ToDoListGroup::CollectionPtr ToDoListGroup::SelectNode(int index, bool toggle) {
@@ -92,7 +133,7 @@ void ToDoListGroup::PlayOnce(const std::string& sound, double& nextPlayTime) {
 
 void ToDoListGroup::OnAdded(const CollectionPtr& collection, bool immediately) {
     if (immediately) return;
-    _vertical->SetActive(true);
+    ShowVertical(true);
     if (collection->IsPlaySound()) PlayOnce(_todoAddedAudio, _addedAudioPlayTime);
     if (!collection->IsMessageOnly()) SelectNodeByCollection(collection);
 }
@@ -100,6 +141,7 @@ void ToDoListGroup::OnAdded(const CollectionPtr& collection, bool immediately) {
 void ToDoListGroup::OnRemoved(const CollectionPtr& collection, bool immediately) {
     if (collection->IsPlaySound()) PlayOnce(_todoRemovedAudio, _removedAudioPlayTime);
     if (collection->IsMessageOnly() || immediately) return;
+    ShowVertical(true);
     SelectNodeByCollection(collection);
 }
 
@@ -108,11 +150,41 @@ void ToDoListGroup::OnContextUpdated(const CollectionPtr& collection, Logic::Pla
         if (_detailWidget->Collection() == collection) _detailWidget->Refresh();
         return;
     }
+    ShowVertical(true);
     SelectNodeByCollection(collection);
     if (_detailWidget->Collection() == collection) _detailWidget->ShowUpdatedFeedBack(item);
 }
 
+void ToDoListGroup::Slide() {
+    if (!IsVisible()) return;
+    const float target = _showVertical ? 0.0f : 1.0f;
+    if (_verticalVisibleRatio == target && _vertical->IsActive() == (target < 1)) return;
+    const float step = SlideSpeed * Time::Delta();
+    _verticalVisibleRatio = std::clamp(_verticalVisibleRatio + (_showVertical ? -step : step), 0.0f, 1.0f);
+    auto* column = _vertical->Get<UIRect>();
+    if (column) {
+        // The column slides out over the screen's left edge, by its own width and its margin.
+        const int away = static_cast<int>(_verticalVisibleRatio * static_cast<float>(column->GetWidth() + _columnLeft));
+        column->LeftAnchor.Absolute = _columnLeft - away;
+        column->RightAnchor.Absolute = _columnRight - away;
+        column->ResetAnchors();
+        column->SetAlpha(1 - _verticalVisibleRatio);
+    }
+    _vertical->SetActive(_verticalVisibleRatio < 1);
+    const bool tab = _verticalVisibleRatio > 0 && !CanHideVertical();
+    _handle->GetNode()->SetActive(tab);
+    if (auto* handle = _handle->GetNode()->Get<UIRect>()) handle->SetAlpha(_verticalVisibleRatio);
+}
+
+void ToDoListGroup::FadeScreen() {
+    const bool mayHide = (!_showVertical || !IsVisible()) && CanHideVertical();
+    _screenAlpha = mayHide ? std::max(0.0f, _screenAlpha - FadeSpeed * Time::Delta()) : 1.0f;
+    if (auto* panel = GetNode()->Get<UIRect>()) panel->SetAlpha(_screenAlpha);
+}
+
 void ToDoListGroup::OnLateUpdate() {
+    Slide();
+    FadeScreen();
     // Icons, and the card of the selected one, follow their collections' fades.
     for (int index = 0; index < _icons.Count(); ++index) {
         ToDoIconNode& node = *_icons[index];

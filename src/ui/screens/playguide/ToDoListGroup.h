@@ -8,15 +8,19 @@
 
 namespace Tarvish {
 
+class Selectable;
 class ToDoDetailWidget;
 class ToDoIconNode;
+class UIRect;
 
 namespace Logic::PlayGuide {
 class ToDoBase;
 class ToDoCollection;
 } // namespace Logic::PlayGuide
 
-/// Cards fade in and out with their collections; a new or changed card is selected, so that its to-dos show.
+/// Cards fade in and out with their collections; a new or changed card is selected, so that its to-dos show. The
+/// player folds the column to a tab at the screen's edge and brings it back; news of a card unfolds it by itself, and
+/// with nothing to show it folds and the screen fades out.
 class ToDoListGroup : public UIBase {
     COMPONENT(ToDoListGroup, UIBase)
 
@@ -27,10 +31,18 @@ public:
     CollectionPtr SelectNode(int index, bool toggle);
     void SelectNodeByCollection(const CollectionPtr& collection);
     bool IsVerticalVisible() const;
+    void ShowVertical(bool show);
+    /// Nothing to show: no card, and no new notice.
+    bool CanHideVertical() const;
 
 private:
     void OnStart() override;
     void OnLateUpdate() override;
+    void Slide();
+    void FadeScreen();
+    /// The notice button shows while the latest official notice is new.
+    void RefreshNotice();
+    void PlaceIcons();
     void Rebuild(int select);
     void OnAdded(const CollectionPtr& collection, bool immediately);
     void OnRemoved(const CollectionPtr& collection, bool immediately);
@@ -40,6 +52,10 @@ private:
     int IndexOf(const CollectionPtr& collection) const;
 
     Link<Node> _vertical;
+    Link<Selectable> _closeBtn;
+    /// The tab that brings the folded column back.
+    Link<Selectable> _handle;
+    Link<Selectable> _noticeButton;
     ListObjectPool<ToDoIconNode> _icons;
     Link<ToDoDetailWidget> _detailWidget;
     std::string _todoAddedAudio;
@@ -47,6 +63,12 @@ private:
 
     double _addedAudioPlayTime = 0;
     double _removedAudioPlayTime = 0;
+    bool _showVertical = false;
+    /// 0 with the column in place, 1 with it folded away.
+    float _verticalVisibleRatio = 1;
+    int _columnLeft = 0;
+    int _columnRight = 0;
+    float _screenAlpha = 0;
 };
 
 } // namespace Tarvish

@@ -30,7 +30,7 @@ class InteractionHelperGroup : public InteractionHelperGroupBase {
     COMPONENT(InteractionHelperGroup, InteractionHelperGroupBase)
 
 private:
-    // TODO(todo): the buttons follow the width of the to-do list.
+    // The to-do column stands at the screen's left edge and these buttons at its right: they need not make room.
     Ref<Node> _buttons;
 };
 

@@ -6,8 +6,11 @@
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/playguide/locators/LocatorMenu.h"
+#include "ui/screens/playguide/locators/WorldLocators.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+
+#include <map>
 
 namespace Tarvish::UI::PlayGuide::ClickTarget {
 
@@ -76,11 +79,18 @@ bool Locator::IsVisible() const {
 }
 
 std::unique_ptr<Locator> Factory::Create(const std::string& key, std::shared_ptr<const Parameters> parameters) {
-    std::unique_ptr<Locator> locator;
-    if (key == "menu")
-        locator = std::make_unique<LocatorMenu>();
-    else
-        locator = std::make_unique<Locator>();
+    using Maker = std::unique_ptr<Locator> (*)();
+    static const std::map<std::string, Maker, std::less<>> makers{
+        {"menu", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorMenu>(); }},
+        {"interaction", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorInteraction>(false); }},
+        {"interaction_movable",
+         []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorInteraction>(true); }},
+        {"context_action", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorContextAction>(); }},
+        {"worldmap", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorWorldMap>(); }},
+        {"emoticon", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorEmoticon>(); }},
+    };
+    const auto maker = makers.find(key);
+    std::unique_ptr<Locator> locator = maker == makers.end() ? std::make_unique<Locator>() : maker->second();
     locator->Initialize(std::move(parameters));
     return locator;
 }

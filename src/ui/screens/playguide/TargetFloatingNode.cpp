@@ -1,0 +1,116 @@
+#include "ui/screens/playguide/TargetFloatingNode.h"
+
+#include "engine/base/Time.h"
+#include "engine/scene/Node.h"
+#include "logic/interaction/InteractionObject.h"
+#include "render/camera/MainCamera.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(TargetFloatingNode, _panel, _icon, _border, _arrow);
+DEFINE_COMPONENT(TargetFloatingController, Keyed("nodes", _nodes));
+
+namespace {
+/// How far above the object's interaction point the icon floats.
+constexpr float FloatHeight = 160;
+} // namespace
+
+void TargetFloatingNode::OnEnable() {
+    Component::OnEnable();
+    _enableAt = Time::Now();
+}
+
+TargetFloatingNode& TargetFloatingNode::SetTarget(Node* target) {
+    _target = target;
+    return *this;
+}
+
+TargetFloatingNode& TargetFloatingNode::SetIcon(const std::string& sprite) {
+    _icon->SetSprite(sprite);
+    return *this;
+}
+
+TargetFloatingNode& TargetFloatingNode::SetIconColor(Color color) {
+    _icon->SetColor(color);
+    return *this;
+}
+
+TargetFloatingNode& TargetFloatingNode::SetBorderColor(Color color) {
+    _border->SetColor(color);
+    _arrow->SetColor(color);
+    return *this;
+}
+
+TargetFloatingNode& TargetFloatingNode::SetOffset(Vector3 offset) {
+    _offset = offset;
+    return *this;
+}
+
+void TargetFloatingNode::UpdatePosition() {
+    Node* target = _target.Get();
+    if (!target) return;
+    const Vector3 world = InteractionObject::GetInteractionPosition(target) + _offset + Vector3(0, FloatHeight, 0);
+    const Vector3 onScreen = MainCamera::WorldToTesselPos(world, GetNode()->Parent());
+    const Vector2 half(UIManager::ScreenWidth() * 0.5f, UIManager::ScreenHeight() * 0.5f);
+    const bool inView = glm::dot(Vector2(onScreen), Vector2(onScreen)) < glm::dot(half, half);
+    GetNode()->SetLocalPosition({onScreen.x, onScreen.y, 0});
+    _panel->GetNode()->SetActive(inView);
+}
+
+void TargetFloatingNode::UpdateAlpha() {
+    _panel->SetAlpha(std::clamp(static_cast<float>(Time::Now() - _enableAt), 0.0f, 1.0f));
+}
+
+void TargetFloatingNode::Release() {
+    _target = nullptr;
+    _offset = {};
+    Key.clear();
+}
+
+void TargetFloatingController::OnAwake() {
+    _nodes.Init();
+}
+
+int TargetFloatingController::IndexOf(const std::string& key) const {
+    for (int index = 0; index < _nodes.Count(); ++index)
+        if (_nodes[index]->Key == key) return index;
+    return -1;
+}
+
+TargetFloatingNode& TargetFloatingController::MakeOrAdd(const std::string& key) {
+    _nodes.Init();
+    if (const int index = IndexOf(key); index >= 0) return *_nodes[index];
+    TargetFloatingNode& node = *_nodes.Add();
+    node.Key = key;
+    return node;
+}
+
+void TargetFloatingController::Release(const std::string& key) {
+    if (const int index = IndexOf(key); index >= 0) Release(index);
+}
+
+void TargetFloatingController::Release(int index) {
+    _nodes[index]->Release();
+    _nodes.Remove(index);
+}
+
+void TargetFloatingController::OnLateUpdate() {
+    // A destroyed object lets its icon go at the next frame.
+    for (int index = 0; index < _nodes.Count();) {
+        TargetFloatingNode& node = *_nodes[index];
+        if (!node.IsValid()) {
+            Release(index);
+            continue;
+        }
+        node.UpdatePosition();
+        node.UpdateAlpha();
+        ++index;
+    }
+}
+
+} // namespace Tarvish

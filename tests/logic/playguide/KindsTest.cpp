@@ -1,0 +1,210 @@
+// The guide's to-do kinds, flow conditions and commands, from the words of a guide file to what completes them.
+#include "app/GameManager.h"
+#include "core/json/Json.h"
+#include "data/util/Loader.h"
+#include "logic/input/InputSystem.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/playguide/CustomCommand.h"
+#include "logic/playguide/GuideEvent.h"
+#include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/conditions/CharacterConditions.h"
+#include "logic/playguide/conditions/ItemConditions.h"
+#include "logic/playguide/conditions/ProgressConditions.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "logic/skills/SkillSystem.h"
+#include "logic/status/StatusEffectSystem.h"
+#include "net/messages/progression/Skills.h"
+#include "support/client/GameSession.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Logic::PlayGuide {
+namespace {
+
+using testing::ElementsAre;
+using Testing::GameSession;
+
+std::shared_ptr<ToDoBase> Make(std::string_view json) {
+    return ToDoFactory::CreateToDo("e1", *Json::Read<JsonValue>(json));
+}
+
+TEST(ToDoFactory, MakesAKindOnlyFromTheKeysItNeeds) {
+    const struct {
+        std::string_view Json;
+        std::string_view Key; ///< Empty when nothing is made.
+    } cases[] = {
+        {R"({"type":"craft","tag":"t","id":"x"})", "e1.craft_x_t"},
+        {R"({"type":"craft","tag":"t","id":"x","name":"n"})", "e1.n"},
+        {R"({"type":"craft","id":"x"})", ""},
+        {R"({"type":"use_item"})", ""},
+        {R"({"type":"use_item","tag":"food"})", "e1.use_item_food"},
+        {R"({"type":"get"})", ""},
+        {R"({"type":"get","filters":{"wood":{}}})", "e1.get"},
+        {R"({"type":"equip","tag":"axe"})", ""},
+        {R"({"type":"equip","id":"main|sub"})", "e1.equip_main|sub"},
+        {R"({"type":"gather_item","count":3})", "e1.gather_item"},
+        {R"({"type":"find_animal","id":"2010"})", "e1.find_animal_2010"},
+        {R"({"type":"learn_skill","id":"axe","level":2})", "e1.learn_skill_axe"},
+        {R"({"type":"no_such_kind"})", ""},
+    };
+    for (const auto& test : cases) {
+        const auto item = Make(test.Json);
+        EXPECT_EQ(item ? item->Key : "", test.Key) << test.Json;
+    }
+}
+
+TEST(ToDoFactory, CountingKindsTakeAtLeastOne) {
+    EXPECT_EQ(Make(R"({"type":"gather_item","count":0})")->TargetProgress, 1);
+    EXPECT_EQ(Make(R"({"type":"gather_item","count":4})")->TargetProgress, 4);
+    EXPECT_EQ(Make(R"({"type":"get","tag":"food","count":5})")->TargetProgress, 5);
+    EXPECT_EQ(Make(R"({"type":"interact","count":-2})")->TargetProgress, 1);
+}
+
+TEST_F(GameSession, TouchesWithoutAKindCountEachKindOnce) {
+    const auto item = Make(R"({"type":"interact","count":3})");
+    item->OnAddItem();
+    auto& touches = InteractionSystem::Instance()->OnTouchItemSucceed;
+    for (const char* kind : {"tree", "tree", "rock"}) touches.Raise(kind);
+    EXPECT_EQ(item->CurrentProgress, 2);
+    touches.Raise("PC");
+    EXPECT_TRUE(item->IsCompleted);
+
+    const auto players = Make(R"({"type":"interact","id":"PC","count":2})");
+    players->OnAddItem();
+    for (const char* kind : {"PC", "tree", "PC"}) touches.Raise(kind);
+    EXPECT_TRUE(players->IsCompleted);
+    players->OnRemoveItem();
+    item->OnRemoveItem();
+}
+
+TEST_F(GameSession, AShortcutPressedBeforeItsCardShowsDoesNotCount) {
+    const auto item = Make(R"({"type":"keyboard_shortcut","id":"inventory"})");
+    auto& input = *InputSystem::Instance();
+    input.Dispatch({.Command = InputCommand::Inventory});
+    EXPECT_FALSE(item->IsCompleted);
+    item->OnAddItem();
+    input.Dispatch({.Command = InputCommand::Inventory});
+    EXPECT_TRUE(item->IsCompleted);
+    item->OnRemoveItem();
+}
+
+TEST_F(GameSession, ASkillLearnedPastItsLevelCompletesItsToDo) {
+    LogIn();
+    Server->Expect<Messages::GetSkills>();
+    Yaml::Util::Loader::Load();
+    auto& skills = *SkillSystem::Instance();
+    const auto record = [](int level) {
+        Messages::Skills skills{.SkillPoint = 10};
+        skills.SkillList = {
+            {.Category = Shared::Skill::Category::Constructing, .SkillId = "masonry", .Levels = {{"__base__", level}}}};
+        skills.Categories[Shared::Skill::Category::Constructing] = {.Level = 5, .Exp = 10};
+        return skills;
+    };
+    skills.Apply(record(1));
+    const auto item = Make(R"({"type":"learn_skill","id":"masonry","level":2})");
+    item->OnAddItem();
+    EXPECT_FALSE(item->IsCompleted);
+    skills.Apply(record(0));
+    EXPECT_FALSE(item->IsCompleted) << "a level below the one asked";
+    skills.Apply(record(3));
+    EXPECT_TRUE(item->IsCompleted) << "a jump past the level asked reaches it as well";
+    item->OnRemoveItem();
+}
+
+class ConditionsOnASavedWorld : public Testing::GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        GameManager::ClusterMode = ClusterMode::Offline;
+        LogIn();
+        PlayGuideSystem::Instance()->Initialize(GuideRole::Rural, {}, false);
+    }
+    void TearDown() override {
+        GameManager::ClusterMode = ClusterMode::Online;
+        GameSession::TearDown();
+    }
+
+    /// Starts the saved world's normal flow when it fires.
+    template <class T, class... Arguments>
+    std::shared_ptr<T> Waiting(std::string param, Arguments... arguments) {
+        auto condition = std::make_shared<T>(arguments...);
+        condition->Name = "normal_flow";
+        condition->Param = std::move(param);
+        condition->TryRegister();
+        return condition;
+    }
+
+    static bool Begun() { return PlayGuideSystem::Instance()->GetCurrentEvent()->Name == "offline_welcome"; }
+};
+
+TEST_F(ConditionsOnASavedWorld, AStatusEffectOfTheListOnThePlayerBeginsTheFlow) {
+    const auto condition = Waiting<StatusEffectCondition>("", "wet | Cold");
+    auto& effects = StatusEffectSystem::Instance()->StatusEffectAdded;
+    effects.Raise("someone_else", "wet");
+    effects.Raise(GameManager::PlayerId, "hungry");
+    EXPECT_FALSE(Begun());
+    effects.Raise(GameManager::PlayerId, "cold");
+    EXPECT_TRUE(Begun());
+    condition->TryUnregister();
+}
+
+TEST_F(ConditionsOnASavedWorld, ALevelUpCountsFromTheLevelThatTheParameterNames) {
+    const auto condition = Waiting<LevelUpCondition>("5");
+    auto& levels = StatisticsSystem::Instance()->LevelChanged;
+    levels.Raise(3, 4);
+    EXPECT_FALSE(Begun());
+    levels.Raise(4, 6);
+    EXPECT_TRUE(Begun());
+    condition->TryUnregister();
+}
+
+TEST_F(ConditionsOnASavedWorld, ATouchOfTheKindInAnyCaseBeginsTheFlow) {
+    const auto condition = Waiting<InteractionCondition>("Tree");
+    auto& touches = InteractionSystem::Instance()->OnTouchItemSucceed;
+    touches.Raise("rock");
+    EXPECT_FALSE(Begun());
+    touches.Raise("tree");
+    EXPECT_TRUE(Begun());
+    condition->TryUnregister();
+}
+
+TEST(FlowConditionFactory, PicksTheKindByItsTypeAndAManualOneOtherwise) {
+    const auto make = [](std::string type, std::string param = {}) {
+        return FlowConditionFactory::Create({.Type = std::move(type), .Param = std::move(param)}, "f");
+    };
+    EXPECT_TRUE(std::dynamic_pointer_cast<ManualCondition>(make("")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ManualCondition>(make("no_such_type")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<GaugeCondition>(make("gauge_low_50", "hunger")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<LevelUpAndFindRiftCondition>(make("level_up_and_find_rift")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<FindImmovableCondition>(make("find_immovable", "6001|6002:400")));
+    const auto condition = make("pet_dead");
+    EXPECT_EQ(condition->Name, "f");
+    EXPECT_TRUE(std::dynamic_pointer_cast<PetDeadCondition>(condition));
+}
+
+TEST(CustomCommand, RunsTheRegisteredCommandsOfATextInOrder) {
+    CustomCommand commands;
+    std::vector<std::string> ran;
+    commands.RegisterEventCommand("Dog_Happy", [&] { ran.push_back("happy"); });
+    commands.RegisterEventCommand("Dog_Introduce", [&] { ran.push_back("introduce"); });
+    commands.RegisterEventCommand("Tile", [&](const CustomCommand::Parameters& parameters) {
+        ran.push_back("tile " + std::to_string(static_cast<int>(CustomCommand::Number(parameters, "x"))) + " " +
+                      std::to_string(static_cast<int>(CustomCommand::Number(parameters, "y"))));
+    });
+    commands.DispatchCustomCmd("");
+    commands.DispatchCustomCmd(";;");
+    commands.DispatchCustomCmd("Dog_Happy;Dog_Introduce");
+    commands.DispatchCustomCmd(" Dog_Happy() ; Dog_Happy(a:1); Tile; Tile(name)");
+    commands.DispatchCustomCmd("Tile(x: 5, y:7);Tile(x:-3,y:2.5)");
+    EXPECT_THAT(ran, ElementsAre("happy", "introduce", "happy", "tile 0 7", "tile -3 2"));
+}
+
+TEST(CustomCommand, ATextWithoutParenthesesIsAllName) {
+    EXPECT_EQ(CustomCommand::ExtractParameters("Event Name").Name, "Event Name");
+    const auto parsed = CustomCommand::ExtractParameters("Dog_SetPOI_Tile(x:12, y:-3.5)");
+    EXPECT_EQ(parsed.Name, "Dog_SetPOI_Tile");
+    EXPECT_EQ(parsed.Parameters, (std::map<std::string, std::string>{{"x", "12"}, {"y", "-3.5"}}));
+}
+
+} // namespace
+} // namespace Tarvish::Logic::PlayGuide
