@@ -12,12 +12,16 @@ DEFINE_COMPONENT(SeasonSystem);
 
 void SeasonSystem::OnAwake() {
     Connections::Frontend().On<Messages::Seasons>(
-        this, [this](const Messages::Seasons& seasons, const auto&) { _seasons = seasons._Seasons; });
+        this, [this](const Messages::Seasons& seasons, const auto&) {
+            _seasons = seasons._Seasons;
+            SeasonUpdated.Raise();
+        });
     if (GameManager::HasInstance()) GameManager::Instance()->WelcomeReceived.Add(this, &SeasonSystem::OnWelcome);
 }
 
 void SeasonSystem::OnWelcome(const Messages::Welcome& welcome) {
     _seasons = welcome.Seasons._Seasons;
+    SeasonUpdated.Raise();
 }
 
 const Messages::Season* SeasonSystem::GetSeason(const std::string& id) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/GameSystem.h"
+#include "engine/base/Event.h"
 #include "net/messages/world/Seasons.h"
 
 #include <string>
@@ -17,6 +18,9 @@ class SeasonSystem : public GameSystem<SeasonSystem> {
     COMPONENT(SeasonSystem, GameSystem)
 
 public:
+    /// After the welcome's seasons or a Seasons record have replaced the list.
+    Event<> SeasonUpdated;
+
     /// Null for a key that no season has.
     const Messages::Season* GetSeason(const std::string& id) const;
 

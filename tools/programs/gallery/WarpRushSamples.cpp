@@ -1,0 +1,119 @@
+// The warp rush: the lobby with the season's period and a ticket, and waiting in the queue.
+#include "SampleGateway.h"
+#include "Samples.h"
+
+#include "app/GameManager.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "net/Connections.h"
+#include "net/messages/items/Wallet.h"
+#include "net/messages/progression/WarpRush.h"
+#include "net/messages/progression/WarpRushGame.h"
+#include "net/messages/world/Seasons.h"
+#include "logic/options/OptionSystem.h"
+#include "net/messages/session/Options.h"
+#include "ui/screens/warprush/WarpRushGroup.h"
+#include "ui/screens/warprush/WarpRushRanking.h"
+#include "ui/screens/warprush/WarpRushRankingRewardPopup.h"
+#include "ui/screens/warprush/WarpRushRewardListPopup.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+constexpr double Day = 86400;
+using Stone = Shared::Season2::ResourceType;
+
+void GiveSeasonAndTickets(int tickets) {
+    Yaml::Util::Loader::Load();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Connections::Frontend().Handle(Messages::Seasons{
+        ._Seasons = {{.Id = "s02_warp_rush", .Since = now - 20 * Day, .Until = now + 12 * Day + 3600}}});
+    Connections::Frontend().Handle(Messages::WalletUpdated{
+        .EntityId = GameManager::PlayerId, .Wallet = {.Vouchers = {{.VoucherId = "warp_rush", .Count = tickets}}}});
+    Connections::Frontend().Handle(Messages::S02Resources{
+        .Region = {}, .Total = OrderedMap<Stone, int>{{Stone::AlphaStone, 340}, {Stone::BravoStone, 1275}}});
+}
+
+void Open(Node& screen, WarpRushGroup::Tab tab) {
+    auto& group = *screen.Get<WarpRushGroup>();
+    group.Close();
+    group.SelectTab(static_cast<int>(tab));
+    group.Open();
+    Frame::Step(0.1);
+}
+
+void Lobby(Node& screen) {
+    GiveSeasonAndTickets(2);
+    Open(screen, WarpRushGroup::Tab::Lobby);
+    Frame::Step(0.3);
+}
+
+void Queued(Node& screen) {
+    GiveSeasonAndTickets(1);
+    Open(screen, WarpRushGroup::Tab::Lobby);
+    Connections::Frontend().Handle(Messages::S02EntreeInfo{
+        .QueueCount = 7, .DepartureAt = Connections::Frontend().GetPredictedServerTime() + 185});
+    Frame::Step(0.3);
+}
+
+/// Level 2 of the Alpha stones, with 7 of the 10 steps to the next box.
+void Rewards(Node& screen) {
+    GiveSeasonAndTickets(1);
+    Connections::Frontend().Handle(Messages::S02SupplyRewardStatus{
+        .Status = {{Stone::AlphaStone, {.Level = 2, .Count = 7, .RewardedLevel = 1}},
+                   {Stone::BravoStone, {.Level = 1, .Count = 3, .RewardedLevel = 1}}}});
+    Open(screen, WarpRushGroup::Tab::Reward);
+    Frame::Step(0.3);
+}
+
+/// The finished league, with the player's place pinned below the top rows and its reward to claim.
+void Ranking(Node& screen) {
+    GiveSeasonAndTickets(1);
+    SamplePlayers players;
+    Connections::Frontend().Handle(Messages::BoolOption{.Key = std::string(OptionSystem::WarpRushRankingKey), .Value = true});
+    Connections::Frontend().Handle(Messages::S02RewardedRanking{});
+    Open(screen, WarpRushGroup::Tab::Ranking);
+    SamplePlayers::Await();
+    auto& ranking = Part<WarpRushRanking>(screen, "Ranking");
+    // The second tab is the league that has finished.
+    if (ranking.Tabs().size() > 1) ranking.SelectTab(1);
+    SamplePlayers::Await();
+}
+
+void RankingCurrent(Node& screen) {
+    GiveSeasonAndTickets(1);
+    SamplePlayers players;
+    Connections::Frontend().Handle(Messages::BoolOption{.Key = std::string(OptionSystem::WarpRushRankingKey), .Value = true});
+    Open(screen, WarpRushGroup::Tab::Ranking);
+    Part<WarpRushRanking>(screen, "Ranking").SelectTab(0);
+    SamplePlayers::Await();
+}
+
+void RewardList(Node& node) {
+    Yaml::Util::Loader::Load();
+    auto& popup = *node.Get<WarpRushRewardListPopup>();
+    popup.Set(Stone::AlphaStone);
+    popup.Show();
+    Frame::Step(0.3);
+}
+
+void RankingRewards(Node& node) {
+    Yaml::Util::Loader::Load();
+    auto& popup = *node.Get<WarpRushRankingRewardPopup>();
+    popup.Set(WarpRushRanking::LeaguesAt(Connections::Frontend().GetPredictedServerTime()));
+    popup.Show();
+    Frame::Step(0.3);
+}
+
+const bool registered = AddSample("ui/screens/warprush/WarpRushGroup", Lobby) &&
+                        AddSample("ui/screens/warprush/WarpRushGroup", Queued, "queued") &&
+                        AddSample("ui/screens/warprush/WarpRushGroup", Rewards, "rewards") &&
+                        AddSample("ui/screens/warprush/WarpRushGroup", Ranking, "ranking") &&
+                        AddSample("ui/screens/warprush/WarpRushGroup", RankingCurrent, "league") &&
+                        AddSample("Popup/WarpRushRewardListPopup", RewardList) &&
+                        AddSample("Popup/WarpRushRankingRewardPopup", RankingRewards);
+
+} // namespace
+
+} // namespace Tarvish::Gallery
