@@ -84,6 +84,9 @@ void WarpRushSystem::OnAwake() {
     server.On<Messages::S02SupplyRewardStatus>(this, &WarpRushSystem::OnSupplyRewardStatus);
     server.On<Messages::S02Members>(this, &WarpRushSystem::OnMembers);
     server.On<Messages::S02ResourceSpots>(this, &WarpRushSystem::OnResourceSpots);
+    server.On<Messages::S02GameFinished>(this, [this](const Messages::S02GameFinished& finished) {
+        GameFinished.Raise(Logic::WarpRush::MyRecord{.Rank = finished.Rank, .Scores = finished.Scores});
+    });
     server.On<Messages::S02SurvivorRegionWarped>(
         this, [this](const Messages::S02SurvivorRegionWarped& warped) { SurvivorRegionChanged.Raise(warped.ResourceType); });
 

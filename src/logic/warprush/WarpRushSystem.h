@@ -65,6 +65,8 @@ public:
     /// The player's stock of this stone on the island grew.
     Event<Stone> RegionResourceGathered;
     Event<> MembersUpdated;
+    /// The game is over for the player; the argument is the player's record in it.
+    Event<const Logic::WarpRush::MyRecord&> GameFinished;
     Event<> RewardStatusUpdated;
     /// A track's status changed: its stone, the old status and the new.
     Event<Stone, const Messages::S02RewardStatus&, const Messages::S02RewardStatus&> RewardStatusChanged;

@@ -12,7 +12,9 @@
 #include "net/messages/world/Seasons.h"
 #include "logic/options/OptionSystem.h"
 #include "net/messages/session/Options.h"
+#include "logic/explore/Region.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
+#include "ui/screens/warprush/WarpRushInfoHud.h"
 #include "ui/screens/warprush/WarpRushRanking.h"
 #include "ui/screens/warprush/WarpRushRankingRewardPopup.h"
 #include "ui/screens/warprush/WarpRushRewardListPopup.h"
@@ -106,7 +108,32 @@ void RankingRewards(Node& node) {
     Frame::Step(0.3);
 }
 
-const bool registered = AddSample("ui/screens/warprush/WarpRushGroup", Lobby) &&
+/// Twelve stones of Alpha and five of Bravo on the island; 9 of 14 still standing.
+void Hud(Node& hud) {
+    Yaml::Util::Loader::Load();
+    // The counters show themselves only on a warp-rush island.
+    auto region = std::make_shared<Region>(Shared::Region::Role::Instance);
+    region->TemplateId = "s02_rush";
+    GameManager::Region = region;
+    Part<WarpRushInfoHud>(hud, "Stones").Init();
+    hud.Find("Survivors")->SetActive(true);
+    Connections::Frontend().Handle(Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 2, .TotalPlayerCount = 14,
+                                                           .RetiredPlayerCount = 5});
+    Connections::Frontend().Handle(Messages::S02Resources{.Region = {{Stone::AlphaStone, 12}, {Stone::BravoStone, 5}}});
+    Frame::Step(0.3);
+}
+
+void Result(Node& screen) {
+    Yaml::Util::Loader::Load();
+    Connections::Frontend().Handle(Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 4, .TotalPlayerCount = 14,
+                                                           .RetiredPlayerCount = 11});
+    Connections::Frontend().Handle(Messages::S02GameFinished{.Rank = 3, .Scores = {420, 188, 0}});
+    Frame::Step(0.5);
+}
+
+const bool registered = AddSample("ui/screens/warprush/WarpRushHud", Hud) &&
+                        AddEntrySample("ui/screens/warprush/WarpRushResultGroup", Result) &&
+                        AddSample("ui/screens/warprush/WarpRushGroup", Lobby) &&
                         AddSample("ui/screens/warprush/WarpRushGroup", Queued, "queued") &&
                         AddSample("ui/screens/warprush/WarpRushGroup", Rewards, "rewards") &&
                         AddSample("ui/screens/warprush/WarpRushGroup", Ranking, "ranking") &&

@@ -65,4 +65,11 @@ struct S02SurvivorRegionWarped {
     RECORD(222245, ResourceType)
 };
 
+/// The game is over for the player: the place reached and the stones gathered, Bravo, Alpha and a third number.
+struct S02GameFinished {
+    int Rank = 0;
+    std::vector<int> Scores;
+    RECORD(222246, Rank, Scores)
+};
+
 } // namespace Tarvish::Messages
