@@ -1,0 +1,115 @@
+// The warp rush against the online test world: its lobby and queue, the stone exchange and the rankings on an
+// ordinary island; the running game on a warp-rush island.
+#include "core/text/L10N.h"
+#include "journeys/Journey.h"
+#include "logic/warprush/WarpRushSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/WarpRushGame.h"
+#include "net/messages/social/Notifications.h"
+#include "net/messages/world/Seasons.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+constexpr double Day = 86400;
+
+int Heard(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), std::string(record)));
+}
+
+} // namespace
+
+JOURNEY(online_warp_rush_lobby) {
+    Online::OnlineWorld world(Online::Fixture::Named("warp_rush_lobby"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    world.Push(Messages::Seasons{._Seasons = {{.Id = "s02_warp_rush", .Since = now - 20 * Day, .Until = now + 12 * Day}}});
+
+    player.Step("following the season's notice to the warp rush");
+    player.WaitFor("Minor/'A new warp rush season has begun'", 10);
+    player.Click("Minor/'A new warp rush season has begun'");
+    player.WaitFor("WarpRushGroup/Content/Lobby/Bar/Entry/Enter");
+    player.Wait(0.5);
+    player.Look("warp rush lobby");
+    player.Expect(!player.Read("WarpRushGroup/Content/Lobby/Bar/Info/LeftDays").empty(), "the season's time left");
+
+    player.Step("joining the expedition with a ticket");
+    player.Click("WarpRushGroup/Content/Lobby/Bar/Entry/Enter");
+    player.WaitFor("WarpRushGroup/Content/Lobby/Bar/Entry/Queue");
+    const std::string queue = player.Read("WarpRushGroup/Content/Lobby/Bar/Entry/Queue");
+    player.Expect(queue.find(">7<") != std::string::npos && queue.find("/30") != std::string::npos,
+                  "seven of thirty waiting");
+    player.Expect(player.Read("WarpRushGroup/Content/Lobby/Bar/Entry/Enter").find(L10N::T::_("등록 취소")) !=
+                      std::string::npos,
+                  "the button to cancel");
+    player.Wait(0.5);
+    player.Look("warp rush queued");
+
+    player.Step("cancelling from the to-do card");
+    player.Click("WarpRushGroup/Title/Close");
+    player.WaitUntilGone("WarpRushGroup/Content/Lobby");
+    if (player.IsMobile()) Road::CloseMenu(player);
+    // A new card opens by itself; a tap on its icon would fold it.
+    if (!player.Find("ToDoListGroup/Column/Detail/Button")) player.Click("ToDoListGroup/Column/Icons/Icon");
+    player.WaitFor("ToDoListGroup/Column/Detail/Button");
+    player.Wait(0.5);
+    player.Look("warp rush queue card");
+    player.Click("ToDoListGroup/Column/Detail/Button");
+    player.WaitUntil("the queue left", [] { return !WarpRushSystem::Instance()->IsInEntreeQueue(); });
+    player.WaitUntilGone("ToDoListGroup/Column/Detail/Button");
+    player.Expect(Heard(world, "S02DequeueEntree") == 1, "one request to leave the queue");
+
+    player.Step("reading the stone exchange");
+    world.Push(Messages::AlarmNotify{.Key = Shared::AlarmNotify::AlarmNotify::Default, .Text = "The warp rush awaits",
+                                     .Icon = "icon_warprush_lobby", .Duration = 30, .Uri = "ui://WarpRush"});
+    player.Click("Minor/'The warp rush awaits'");
+    player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("워프 스톤 교환"), "'"));
+    player.WaitFor("WarpRushGroup/Content/Rewards/Body/List");
+    player.WaitUntil("the track's level",
+                     [&] { return player.Read("WarpRushGroup/Content/Rewards/Bottom/Level").find("2") != std::string::npos; });
+    player.Wait(0.5);
+    player.Look("warp rush exchange");
+    player.Click("WarpRushGroup/Content/Rewards/Bottom/Buttons/List");
+    player.WaitFor("WarpRushRewardListPopup/Content/List");
+    player.Wait(0.5);
+    player.Look("warp rush exchange rewards");
+    player.Click("WarpRushRewardListPopup/Content/Ok");
+    player.WaitUntilGone("WarpRushRewardListPopup/Content/List");
+
+    // The screen asks the server which leagues have been rewarded each time it opens: twice so far.
+    player.Step("claiming the finished league's reward");
+    player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("랭킹"), "'"));
+    player.WaitFor("WarpRushGroup/Content/Ranking/Body/List");
+    player.Click(Concat("WarpRushGroup/Content/Ranking/Leagues/'", L10N::T::_("첫 물때"), "'"));
+    player.WaitFor("WarpRushGroup/Content/Ranking/Body/Mine");
+    player.WaitFor("WarpRushGroup/Content/Ranking/Body/Bottom/Claim");
+    player.Expect(player.Read("WarpRushGroup/Content/Ranking/Body/List").find("b]Mallory") != std::string::npos,
+                  "another player's name as it was written, not as markup");
+    player.Wait(0.5);
+    player.Look("warp rush finished league");
+    player.Click("WarpRushGroup/Content/Ranking/Body/Bottom/Claim");
+    player.WaitUntil("the claim taken", [&] {
+        return player.Read("WarpRushGroup/Content/Ranking/Body/Bottom/Claim").find(L10N::T::_("보상 수령 완료")) !=
+               std::string::npos;
+    });
+    player.Expect(Heard(world, "S02GetRankReward") == 1, "one claim");
+    player.Look("warp rush reward taken");
+
+    player.Step("reading the leagues' rewards");
+    player.Click("WarpRushGroup/Content/Ranking/Rewards");
+    player.WaitFor("WarpRushRankingRewardPopup/Content/List");
+    player.Wait(0.5);
+    player.Look("warp rush ranking rewards");
+    player.Click("WarpRushRankingRewardPopup/Close");
+    player.WaitUntilGone("WarpRushRankingRewardPopup/Content/List");
+    player.Click("WarpRushGroup/Title/Close");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
