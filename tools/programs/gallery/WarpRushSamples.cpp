@@ -13,6 +13,9 @@
 #include "logic/options/OptionSystem.h"
 #include "net/messages/session/Options.h"
 #include "logic/explore/Region.h"
+#include "net/messages/progression/WarpAccelerator.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/warpaccelerator/WarpAcceleratorEffects.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
 #include "ui/screens/warprush/WarpRushInfoHud.h"
 #include "ui/screens/warprush/WarpRushRanking.h"
@@ -131,7 +134,41 @@ void Result(Node& screen) {
     Frame::Step(0.5);
 }
 
+Messages::WarpAcceleratorInfo Accelerator(Shared::Accelerator::AcceleratorStatus status, double since, double until) {
+    return {.EntityId = "accelerator",
+            .Warpaccelerator = {.Status = status, .StatusSince = since, .StatusUntil = until, .CurrentPhase = 3,
+                                .CurrentWave = 2, .CurrentMaxWave = 5, .RemainAnimals = 7,
+                                .Participants = {GameManager::PlayerId}}};
+}
+
+/// The third phase with 44 seconds left, in its second stretch; the second of five waves.
+void AcceleratorPhase(Node& hud) {
+    Yaml::Util::Loader::Load();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Connections::Frontend().Handle(Messages::WarpAcceleratorsInRegion{
+        .Warpaccelerators = std::vector{Accelerator(Shared::Accelerator::AcceleratorStatus::Processing, now - 136, now + 44)}});
+    Frame::Step(0.7);
+}
+
+void AcceleratorWait(Node& hud) {
+    Yaml::Util::Loader::Load();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    Connections::Frontend().Handle(Messages::WarpAcceleratorsInRegion{
+        .Warpaccelerators = std::vector{Accelerator(Shared::Accelerator::AcceleratorStatus::Intermission, now - 12, now + 18)}});
+    Frame::Step(0.7);
+}
+
+/// The banner of a phase that begins, as the alarm hub plays it.
+void AcceleratorStart(Node& screen) {
+    screen.Get<AlarmGroup>()->WarpAcceleratorEffects().Play(
+        WarpAcceleratorEffects::Kind::Start, Accelerator(Shared::Accelerator::AcceleratorStatus::Processing, 0, 0).Warpaccelerator);
+    Frame::Step(0.6);
+}
+
 const bool registered = AddSample("ui/screens/warprush/WarpRushHud", Hud) &&
+                        AddSample("ui/screens/warpaccelerator/WarpAcceleratorHud", AcceleratorPhase) &&
+                        AddSample("ui/screens/warpaccelerator/WarpAcceleratorHud", AcceleratorWait, "wait") &&
+                        AddSample("ui/screens/alarms/AlarmGroup", AcceleratorStart, "accelerator") &&
                         AddEntrySample("ui/screens/warprush/WarpRushResultGroup", Result) &&
                         AddSample("ui/screens/warprush/WarpRushGroup", Lobby) &&
                         AddSample("ui/screens/warprush/WarpRushGroup", Queued, "queued") &&
