@@ -1,6 +1,10 @@
 // The warp rush against the online test world: its lobby and queue, the stone exchange and the rankings on an
 // ordinary island; the running game on a warp-rush island.
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "engine/audio/Audio.h"
+#include "logic/playguide/ToDoListSystem.h"
+#include "net/messages/progression/WarpAccelerator.h"
 #include "journeys/Journey.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "net/Connections.h"
@@ -23,6 +27,77 @@ int Heard(const Online::OnlineWorld& world, std::string_view record) {
 }
 
 } // namespace
+
+JOURNEY(online_warp_rush) {
+    Online::OnlineWorld world(Online::Fixture::Named("warp_rush"));
+    world.ServeDuringFrames();
+    std::vector<std::string> heard;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { heard.emplace_back(event); });
+    const auto hears = [&](std::string_view sound) { return std::ranges::find(heard, sound) != heard.end(); };
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("surviving the warp rush");
+    player.WaitUntil("a day of the island to have passed",
+                     [] { return WarpRushSystem::Instance()->DaysPassed() >= 1; });
+    const std::string day =
+        Concat("WarpRush/'", L10N::T::_("생존 {0}일 차", WarpRushSystem::Instance()->DaysPassed()), "'");
+    player.WaitFor(day);
+    player.Wait(0.5);
+    player.Look("survival day");
+    player.WaitUntilGone(day, 10);
+
+    player.Step("gathering stones at the spots the rush names");
+    player.WaitUntil("the stones held here", [&] { return player.Read("WarpRushHud/Stones").find("12") != std::string::npos; });
+    player.Expect(player.Read("WarpRushHud/Survivors").find("9") != std::string::npos, "nine of fourteen left");
+    const auto card = Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(
+        WarpRushSystem::GenerateTodoCollectionKey(Shared::Season2::ResourceType::AlphaStone));
+    player.Expect(card && card->ToDoList.size() == 2, "the Alpha stones' card with its two spots worth going to");
+    player.Expect(!Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(
+                      WarpRushSystem::GenerateTodoCollectionKey(Shared::Season2::ResourceType::BravoStone)),
+                  "no card for a spot with little left");
+    player.Wait(0.5);
+    player.Look("warp rush stones and spots");
+
+    player.Step("taking part in a warp accelerator");
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const auto accelerator = [&](Shared::Accelerator::AcceleratorStatus status, double since, double until, int phase) {
+        return Messages::WarpAcceleratorInfo{
+            .EntityId = "rift-1",
+            .Tile = {460, 295},
+            .Warpaccelerator = {.Status = status, .StatusSince = since, .StatusUntil = until, .CurrentPhase = phase,
+                                .CurrentWave = 2, .CurrentMaxWave = 4, .RemainAnimals = 6,
+                                .Participants = {GameManager::PlayerId}}};
+    };
+    using Status = Shared::Accelerator::AcceleratorStatus;
+    world.Push(Messages::WarpAcceleratorsInRegion{
+        .Warpaccelerators = std::vector{accelerator(Status::Processing, now - 30, now + 150, 1)}});
+    player.WaitFor("WarpAcceleratorHud/Panel/Phase");
+    player.WaitUntil("the phase's start heard", [&] { return hears("ui_warpaccelerator_start"); });
+    player.Wait(0.6);
+    player.Look("warp accelerator phase");
+    player.Expect(player.Read("WarpAcceleratorHud/Panel/Phase/Animals").find("6") != std::string::npos, "six animals left");
+    world.Push(accelerator(Status::Intermission, now, now + 8, 2));
+    player.WaitFor("WarpAcceleratorHud/Panel/Wait");
+    player.WaitUntil("the phase's end heard", [&] { return hears("ui_warpaccelerator_end"); });
+    player.WaitUntil("the countdown to the next phase", [&] { return hears("ui_warpaccelerator_countdown"); }, 10);
+    player.Look("warp accelerator intermission");
+    world.Push(accelerator(Status::End, now, now + 60, 3));
+    player.WaitUntil("the accelerator finished", [&] { return hears("ui_warpaccelerator_finish"); });
+    player.WaitUntilGone("WarpAcceleratorHud/Panel/Wait");
+
+    player.Step("reaching the end of the rush");
+    world.Push(Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 4, .TotalPlayerCount = 14, .RetiredPlayerCount = 11});
+    world.Push(Messages::S02GameFinished{.Rank = 3, .Scores = {420, 188, 0}});
+    player.WaitFor("WarpRushResultGroup/Card/Exit");
+    player.Wait(0.5);
+    player.Look("warp rush result");
+    player.Expect(player.Read("WarpRushResultGroup").find(L10N::T::_("{0}위", 3)) != std::string::npos, "third place");
+    player.Click("WarpRushResultGroup/Card/Exit");
+    player.WaitUntil("the leave asked", [&] { return Heard(world, "S02Leave") == 1; });
+    // The server moves the player off the island; this world only hears it.
+    if (!WillStay()) player.Quit();
+}
 
 JOURNEY(online_warp_rush_lobby) {
     Online::OnlineWorld world(Online::Fixture::Named("warp_rush_lobby"));

@@ -12,6 +12,8 @@
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "ui/screens/warprush/WarpRushGroup.h"
+#include "ui/screens/warprush/WarpRushRanking.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "devtools/dumps/ClassToString.h"
 #include "devtools/dumps/WatchDocs.h"
@@ -517,7 +519,9 @@ void Commands::CheckEventQuests() {
 }
 
 void Commands::ShowWarpRushAllRankings() {
-    // TODO(warp rush): show every revision of the warp-rush ranking screen.
+    auto* screen = UIManager::FindScript<WarpRushGroup>();
+    if (!screen) return;
+    if (auto* ranking = screen->GetNode()->GetInChildren<WarpRushRanking>(Inactive::Include)) ranking->ShowAllRevisions();
 }
 
 void Commands::OpenUri(const std::string& uri) {
