@@ -3,11 +3,11 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
-#include "logic/playguide/ToDoListSystem.h"
-#include "net/messages/progression/WarpAccelerator.h"
 #include "journeys/Journey.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "net/Connections.h"
+#include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/progression/WarpRushGame.h"
 #include "net/messages/social/Notifications.h"
 #include "net/messages/world/Seasons.h"
@@ -48,7 +48,8 @@ JOURNEY(online_warp_rush) {
     player.WaitUntilGone(day, 10);
 
     player.Step("gathering stones at the spots the rush names");
-    player.WaitUntil("the stones held here", [&] { return player.Read("WarpRushHud/Stones").find("12") != std::string::npos; });
+    player.WaitUntil("the stones held here",
+                     [&] { return player.Read("WarpRushHud/Stones").find("12") != std::string::npos; });
     player.Expect(player.Read("WarpRushHud/Survivors").find("9") != std::string::npos, "nine of fourteen left");
     const auto card = Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(
         WarpRushSystem::GenerateTodoCollectionKey(Shared::Season2::ResourceType::AlphaStone));
@@ -62,12 +63,16 @@ JOURNEY(online_warp_rush) {
     player.Step("taking part in a warp accelerator");
     const double now = Connections::Frontend().GetPredictedServerTime();
     const auto accelerator = [&](Shared::Accelerator::AcceleratorStatus status, double since, double until, int phase) {
-        return Messages::WarpAcceleratorInfo{
-            .EntityId = "rift-1",
-            .Tile = {460, 295},
-            .Warpaccelerator = {.Status = status, .StatusSince = since, .StatusUntil = until, .CurrentPhase = phase,
-                                .CurrentWave = 2, .CurrentMaxWave = 4, .RemainAnimals = 6,
-                                .Participants = {GameManager::PlayerId}}};
+        return Messages::WarpAcceleratorInfo{.EntityId = "rift-1",
+                                             .Tile = {460, 295},
+                                             .Warpaccelerator = {.Status = status,
+                                                                 .StatusSince = since,
+                                                                 .StatusUntil = until,
+                                                                 .CurrentPhase = phase,
+                                                                 .CurrentWave = 2,
+                                                                 .CurrentMaxWave = 4,
+                                                                 .RemainAnimals = 6,
+                                                                 .Participants = {GameManager::PlayerId}}};
     };
     using Status = Shared::Accelerator::AcceleratorStatus;
     world.Push(Messages::WarpAcceleratorsInRegion{
@@ -76,7 +81,8 @@ JOURNEY(online_warp_rush) {
     player.WaitUntil("the phase's start heard", [&] { return hears("ui_warpaccelerator_start"); });
     player.Wait(0.6);
     player.Look("warp accelerator phase");
-    player.Expect(player.Read("WarpAcceleratorHud/Panel/Phase/Animals").find("6") != std::string::npos, "six animals left");
+    player.Expect(player.Read("WarpAcceleratorHud/Panel/Phase/Animals").find("6") != std::string::npos,
+                  "six animals left");
     world.Push(accelerator(Status::Intermission, now, now + 8, 2));
     player.WaitFor("WarpAcceleratorHud/Panel/Wait");
     player.WaitUntil("the phase's end heard", [&] { return hears("ui_warpaccelerator_end"); });
@@ -87,7 +93,8 @@ JOURNEY(online_warp_rush) {
     player.WaitUntilGone("WarpAcceleratorHud/Panel/Wait");
 
     player.Step("reaching the end of the rush");
-    world.Push(Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 4, .TotalPlayerCount = 14, .RetiredPlayerCount = 11});
+    world.Push(
+        Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 4, .TotalPlayerCount = 14, .RetiredPlayerCount = 11});
     world.Push(Messages::S02GameFinished{.Rank = 3, .Scores = {420, 188, 0}});
     player.WaitFor("WarpRushResultGroup/Card/Exit");
     player.Wait(0.5);
@@ -104,7 +111,8 @@ JOURNEY(online_warp_rush_lobby) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
     const double now = Connections::Frontend().GetPredictedServerTime();
-    world.Push(Messages::Seasons{._Seasons = {{.Id = "s02_warp_rush", .Since = now - 20 * Day, .Until = now + 12 * Day}}});
+    world.Push(
+        Messages::Seasons{._Seasons = {{.Id = "s02_warp_rush", .Since = now - 20 * Day, .Until = now + 12 * Day}}});
 
     player.Step("following the season's notice to the warp rush");
     player.WaitFor("Minor/'A new warp rush season has begun'", 10);
@@ -141,13 +149,17 @@ JOURNEY(online_warp_rush_lobby) {
     player.Expect(Heard(world, "S02DequeueEntree") == 1, "one request to leave the queue");
 
     player.Step("reading the stone exchange");
-    world.Push(Messages::AlarmNotify{.Key = Shared::AlarmNotify::AlarmNotify::Default, .Text = "The warp rush awaits",
-                                     .Icon = "icon_warprush_lobby", .Duration = 30, .Uri = "ui://WarpRush"});
+    world.Push(Messages::AlarmNotify{.Key = Shared::AlarmNotify::AlarmNotify::Default,
+                                     .Text = "The warp rush awaits",
+                                     .Icon = "icon_warprush_lobby",
+                                     .Duration = 30,
+                                     .Uri = "ui://WarpRush"});
     player.Click("Minor/'The warp rush awaits'");
     player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("워프 스톤 교환"), "'"));
     player.WaitFor("WarpRushGroup/Content/Rewards/Body/List");
-    player.WaitUntil("the track's level",
-                     [&] { return player.Read("WarpRushGroup/Content/Rewards/Bottom/Level").find("2") != std::string::npos; });
+    player.WaitUntil("the track's level", [&] {
+        return player.Read("WarpRushGroup/Content/Rewards/Bottom/Level").find("2") != std::string::npos;
+    });
     player.Wait(0.5);
     player.Look("warp rush exchange");
     player.Click("WarpRushGroup/Content/Rewards/Bottom/Buttons/List");

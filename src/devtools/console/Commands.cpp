@@ -12,8 +12,6 @@
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
-#include "ui/screens/warprush/WarpRushGroup.h"
-#include "ui/screens/warprush/WarpRushRanking.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "devtools/dumps/ClassToString.h"
 #include "devtools/dumps/WatchDocs.h"
@@ -38,6 +36,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/warprush/WarpRushGroup.h"
+#include "ui/screens/warprush/WarpRushRanking.h"
 #include "world/terrain/Util.h"
 
 #include <cmath>
@@ -521,7 +521,8 @@ void Commands::CheckEventQuests() {
 void Commands::ShowWarpRushAllRankings() {
     auto* screen = UIManager::FindScript<WarpRushGroup>();
     if (!screen) return;
-    if (auto* ranking = screen->GetNode()->GetInChildren<WarpRushRanking>(Inactive::Include)) ranking->ShowAllRevisions();
+    if (auto* ranking = screen->GetNode()->GetInChildren<WarpRushRanking>(Inactive::Include))
+        ranking->ShowAllRevisions();
 }
 
 void Commands::OpenUri(const std::string& uri) {

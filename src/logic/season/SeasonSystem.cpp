@@ -11,11 +11,10 @@ namespace Tarvish::Logic {
 DEFINE_COMPONENT(SeasonSystem);
 
 void SeasonSystem::OnAwake() {
-    Connections::Frontend().On<Messages::Seasons>(
-        this, [this](const Messages::Seasons& seasons, const auto&) {
-            _seasons = seasons._Seasons;
-            SeasonUpdated.Raise();
-        });
+    Connections::Frontend().On<Messages::Seasons>(this, [this](const Messages::Seasons& seasons, const auto&) {
+        _seasons = seasons._Seasons;
+        SeasonUpdated.Raise();
+    });
     if (GameManager::HasInstance()) GameManager::Instance()->WelcomeReceived.Add(this, &SeasonSystem::OnWelcome);
 }
 

@@ -20,12 +20,13 @@ EntryTodoCollection::EntryTodoCollection() {
 }
 
 std::optional<PlayGuide::ToDoCollection::Detail> EntryTodoCollection::GetDetail() const {
-    return Detail{.ShowHeader = false,
-                  .ShowToDoList = false,
-                  .CommonText = Message(),
-                  .ButtonText = _("취소"),
-                  .ButtonAction = {WarpRushSystem::Instance(), [] { WarpRushSystem::Instance()->DequeueWarpRushEntry(); }},
-                  .IsBorderButton = true};
+    return Detail{
+        .ShowHeader = false,
+        .ShowToDoList = false,
+        .CommonText = Message(),
+        .ButtonText = _("취소"),
+        .ButtonAction = {WarpRushSystem::Instance(), [] { WarpRushSystem::Instance()->DequeueWarpRushEntry(); }},
+        .IsBorderButton = true};
 }
 
 void EntryTodoCollection::OnAddItem() {
@@ -49,9 +50,9 @@ std::string EntryTodoCollection::GetMessage() const {
 SyncString EntryTodoCollection::Message() const {
     return SyncString(SyncString::UpdateDelegate{WarpRushSystem::Instance(), [](std::string& text, float& period) {
                                                      const auto& info = WarpRushSystem::Instance()->EntreeInfo();
-                                                     text = MessageText(info.QueueCount, info.DepartureAt,
-                                                                        Connections::Frontend().GetPredictedServerTime(),
-                                                                        period);
+                                                     text = MessageText(
+                                                         info.QueueCount, info.DepartureAt,
+                                                         Connections::Frontend().GetPredictedServerTime(), period);
                                                  }});
 }
 

@@ -1,16 +1,16 @@
 #include "logic/warprush/WarpRushSystem.h"
 
 #include "app/GameManager.h"
-#include "core/text/L10N.h"
 #include "core/collections/Collections.h"
+#include "core/text/L10N.h"
 #include "core/text/Strings.h"
-#include "engine/base/Strings.h"
-#include "engine/io/HttpClient.h"
 #include "core/web/Http.h"
 #include "data/constants/Constants.h"
 #include "data/season/Rankings.h"
 #include "data/season/WarpRushRewards.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/io/HttpClient.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "logic/menu/MenuSystem.h"
@@ -64,9 +64,8 @@ void WarpRushSystem::OnAwake() {
     auto& server = Connections::Frontend();
     if (GameManager::HasInstance()) {
         auto& manager = *GameManager::Instance();
-        manager.YamlLoaded.Add(this, [] {
-            Yaml::WarpRushRewards::InitializeCashRewards(OptionSystem::IsTestCommoditiesOpened());
-        });
+        manager.YamlLoaded.Add(
+            this, [] { Yaml::WarpRushRewards::InitializeCashRewards(OptionSystem::IsTestCommoditiesOpened()); });
         manager.PreReconnect.Add(this, [this] { SetInEntreeQueue(false); });
         manager.MainSceneLoaded.Add(this, [this] { _daysPassed = -1; });
     }
@@ -87,8 +86,9 @@ void WarpRushSystem::OnAwake() {
     server.On<Messages::S02GameFinished>(this, [this](const Messages::S02GameFinished& finished) {
         GameFinished.Raise(Logic::WarpRush::MyRecord{.Rank = finished.Rank, .Scores = finished.Scores});
     });
-    server.On<Messages::S02SurvivorRegionWarped>(
-        this, [this](const Messages::S02SurvivorRegionWarped& warped) { SurvivorRegionChanged.Raise(warped.ResourceType); });
+    server.On<Messages::S02SurvivorRegionWarped>(this, [this](const Messages::S02SurvivorRegionWarped& warped) {
+        SurvivorRegionChanged.Raise(warped.ResourceType);
+    });
 
     _cachedRanking = std::make_unique<AsyncCachedDictionary<RankingKey, RankingPtr>>(
         [this](const RankingKey& key, const RankingPtr&, auto reply) { RequestRanking(key, std::move(reply)); });
@@ -336,9 +336,8 @@ bool WarpRushSystem::IsCashRewardOnSale() const {
 
 std::string WarpRushSystem::RankingUrl(const std::string& gateway, Shared::Rank::Category category,
                                        const std::string& playerId, const std::string& revision) {
-    return L10N::T::Format("{0}/ranking/{1}/{2}?rev={3}", gateway,
-                           Strings::ToSnakeCase(EnumName(category)), HttpClient::Escape(playerId),
-                           HttpClient::Escape(revision));
+    return L10N::T::Format("{0}/ranking/{1}/{2}?rev={3}", gateway, Strings::ToSnakeCase(EnumName(category)),
+                           HttpClient::Escape(playerId), HttpClient::Escape(revision));
 }
 
 void WarpRushSystem::RequestRanking(const RankingKey& key, AsyncCachedDictionary<RankingKey, RankingPtr>::Reply reply) {

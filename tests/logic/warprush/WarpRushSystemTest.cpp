@@ -130,26 +130,30 @@ TEST_F(WarpRush, LevelRewardsAreTakenInLevelOrder) {
     for (const auto& [level, state] : expected)
         EXPECT_EQ(System().GetRewardState(Type::Level, Stone::AlphaStone, level), state) << "level " << level;
     // Without the paid track nothing of it can be taken, even where it has no reward.
-    for (const int level : {1, 2, 9}) EXPECT_EQ(System().GetRewardState(Type::Cash, Stone::AlphaStone, level), State::Received);
+    for (const int level : {1, 2, 9})
+        EXPECT_EQ(System().GetRewardState(Type::Cash, Stone::AlphaStone, level), State::Received);
 }
 
 TEST_F(WarpRush, StatusRecordsRaiseTheRunningGamesEvents) {
     std::vector<std::string> heard;
-    System().RewardStatusChanged.Add(this, [&](Stone stone, const Messages::S02RewardStatus& before,
-                                                 const Messages::S02RewardStatus& after) {
-        heard.push_back(Concat("status ", EnumName(stone), " ", before.Level, ">", after.Level));
-    });
-    System().RegionResourceGathered.Add(this, [&](Stone stone) { heard.push_back(Concat("gathered ", EnumName(stone))); });
+    System().RewardStatusChanged.Add(
+        this, [&](Stone stone, const Messages::S02RewardStatus& before, const Messages::S02RewardStatus& after) {
+            heard.push_back(Concat("status ", EnumName(stone), " ", before.Level, ">", after.Level));
+        });
+    System().RegionResourceGathered.Add(this,
+                                        [&](Stone stone) { heard.push_back(Concat("gathered ", EnumName(stone))); });
     System().PhaseChanged.Add(this, [&] { heard.emplace_back("phase"); });
     System().GameStarted.Add(this, [&] { heard.emplace_back("started"); });
     System().SurvivorRegionInfoUpdated.Add(this, [&] { heard.emplace_back("survivors"); });
 
     Server->Push(Messages::S02SupplyRewardStatus{.Status = {{Stone::BravoStone, {.Level = 1}}}});
-    Server->Push(Messages::S02SupplyRewardStatus{.Status = {{Stone::BravoStone, {.Level = 2}}, {Stone::AlphaStone, {}}}});
+    Server->Push(
+        Messages::S02SupplyRewardStatus{.Status = {{Stone::BravoStone, {.Level = 2}}, {Stone::AlphaStone, {}}}});
     Server->Push(Messages::S02Resources{.Region = {{Stone::AlphaStone, 3}, {Stone::BravoStone, 0}}});
     Server->Push(Messages::S02Resources{.Region = {{Stone::AlphaStone, 3}, {Stone::BravoStone, 2}}});
     Server->Push(Messages::S02GameStatus{.StartedAt = 50, .PhaseNumber = 1, .TotalPlayerCount = 8});
-    Server->Push(Messages::S02GameStatus{.StartedAt = 50, .PhaseNumber = 1, .TotalPlayerCount = 8, .RetiredPlayerCount = 2});
+    Server->Push(
+        Messages::S02GameStatus{.StartedAt = 50, .PhaseNumber = 1, .TotalPlayerCount = 8, .RetiredPlayerCount = 2});
     EXPECT_THAT(heard, testing::ElementsAre("status BravoStone 0>1", "status BravoStone 1>2", "gathered AlphaStone",
                                             "gathered BravoStone", "started", "phase", "survivors", "survivors"));
     EXPECT_EQ(System().GetWarpRushRegionResource(Stone::BravoStone), 2);
@@ -185,7 +189,9 @@ TEST_F(WarpRush, RewardsLeftAreThoseOfRecordsInLeaguesNotYetRewarded) {
     Server->Push(Messages::S02RewardedRanking{});
     Until([&] { return updates == 1; });
     EXPECT_FALSE(System().AnyRewardLeft(category));
-    Gateway.Answer(path, R"({"At": 1, "RevisionId": "first_tide", "HighScores": [], "MyRecord": {"Rank": 4, "Scores": [1, 2, 3]}})");
+    Gateway.Answer(
+        path,
+        R"({"At": 1, "RevisionId": "first_tide", "HighScores": [], "MyRecord": {"Rank": 4, "Scores": [1, 2, 3]}})");
     Server->Push(Messages::S02RewardedRanking{});
     Until([&] { return updates == 2; });
     EXPECT_TRUE(System().AnyRewardLeft(category));
@@ -220,7 +226,8 @@ TEST_F(WarpRush, ScoresShowAlphaThenBravoAndOnlyWithThreeNumbers) {
     const std::vector<int> scores = {1200, 34, 0};
     const std::string text = RankingInfo::ScoreToText(&scores, true);
     EXPECT_EQ(text, "[size=26][icon=material_s02_alpha][/size] <em>34</em>      "
-                    "[size=26][icon=material_s02_bravo][/size] <em>" + L10N::T::Format("{0:N0}", 1200) + "</em>");
+                    "[size=26][icon=material_s02_bravo][/size] <em>" +
+                        L10N::T::Format("{0:N0}", 1200) + "</em>");
     const std::vector<std::vector<int>> wrongs = {{1, 2}, {1, 2, 3, 4}};
     for (const auto& wrong : wrongs) EXPECT_EQ(RankingInfo::ScoreToText(&wrong, false), "");
     const Logic::WarpRush::MyRecord mine{.Rank = 1, .Scores = scores};
@@ -231,7 +238,8 @@ TEST_F(WarpRush, SpotsWorthLittleLeaveTheCardAndAreNeverAdded) {
     using Logic::WarpRush::ToDoCollection;
     const float lots = Yaml::Constants::Instance()->Season2.ResourceQuantity.at("lots") + 1;
     const float few = 0;
-    Server->Push(Messages::S02ResourceSpots{.Spots = {{Stone::AlphaStone, {3, 4}, lots}, {Stone::AlphaStone, {5, 5}, few}}});
+    Server->Push(
+        Messages::S02ResourceSpots{.Spots = {{Stone::AlphaStone, {3, 4}, lots}, {Stone::AlphaStone, {5, 5}, few}}});
     Pass(2);
     auto card = std::dynamic_pointer_cast<ToDoCollection>(
         ToDoListSystem::Instance()->FindCollection(WarpRushSystem::GenerateTodoCollectionKey(Stone::AlphaStone)));

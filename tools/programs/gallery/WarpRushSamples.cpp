@@ -5,15 +5,15 @@
 #include "app/GameManager.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
+#include "logic/explore/Region.h"
+#include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Wallet.h"
+#include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/progression/WarpRush.h"
 #include "net/messages/progression/WarpRushGame.h"
-#include "net/messages/world/Seasons.h"
-#include "logic/options/OptionSystem.h"
 #include "net/messages/session/Options.h"
-#include "logic/explore/Region.h"
-#include "net/messages/progression/WarpAccelerator.h"
+#include "net/messages/world/Seasons.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/warpaccelerator/WarpAcceleratorEffects.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
@@ -65,9 +65,9 @@ void Queued(Node& screen) {
 /// Level 2 of the Alpha stones, with 7 of the 10 steps to the next box.
 void Rewards(Node& screen) {
     GiveSeasonAndTickets(1);
-    Connections::Frontend().Handle(Messages::S02SupplyRewardStatus{
-        .Status = {{Stone::AlphaStone, {.Level = 2, .Count = 7, .RewardedLevel = 1}},
-                   {Stone::BravoStone, {.Level = 1, .Count = 3, .RewardedLevel = 1}}}});
+    Connections::Frontend().Handle(
+        Messages::S02SupplyRewardStatus{.Status = {{Stone::AlphaStone, {.Level = 2, .Count = 7, .RewardedLevel = 1}},
+                                                   {Stone::BravoStone, {.Level = 1, .Count = 3, .RewardedLevel = 1}}}});
     Open(screen, WarpRushGroup::Tab::Reward);
     Frame::Step(0.3);
 }
@@ -76,7 +76,8 @@ void Rewards(Node& screen) {
 void Ranking(Node& screen) {
     GiveSeasonAndTickets(1);
     SamplePlayers players;
-    Connections::Frontend().Handle(Messages::BoolOption{.Key = std::string(OptionSystem::WarpRushRankingKey), .Value = true});
+    Connections::Frontend().Handle(
+        Messages::BoolOption{.Key = std::string(OptionSystem::WarpRushRankingKey), .Value = true});
     Connections::Frontend().Handle(Messages::S02RewardedRanking{});
     Open(screen, WarpRushGroup::Tab::Ranking);
     SamplePlayers::Await();
@@ -89,7 +90,8 @@ void Ranking(Node& screen) {
 void RankingCurrent(Node& screen) {
     GiveSeasonAndTickets(1);
     SamplePlayers players;
-    Connections::Frontend().Handle(Messages::BoolOption{.Key = std::string(OptionSystem::WarpRushRankingKey), .Value = true});
+    Connections::Frontend().Handle(
+        Messages::BoolOption{.Key = std::string(OptionSystem::WarpRushRankingKey), .Value = true});
     Open(screen, WarpRushGroup::Tab::Ranking);
     Part<WarpRushRanking>(screen, "Ranking").SelectTab(0);
     SamplePlayers::Await();
@@ -120,24 +122,29 @@ void Hud(Node& hud) {
     GameManager::Region = region;
     Part<WarpRushInfoHud>(hud, "Stones").Init();
     hud.Find("Survivors")->SetActive(true);
-    Connections::Frontend().Handle(Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 2, .TotalPlayerCount = 14,
-                                                           .RetiredPlayerCount = 5});
+    Connections::Frontend().Handle(
+        Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 2, .TotalPlayerCount = 14, .RetiredPlayerCount = 5});
     Connections::Frontend().Handle(Messages::S02Resources{.Region = {{Stone::AlphaStone, 12}, {Stone::BravoStone, 5}}});
     Frame::Step(0.3);
 }
 
 void Result(Node& screen) {
     Yaml::Util::Loader::Load();
-    Connections::Frontend().Handle(Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 4, .TotalPlayerCount = 14,
-                                                           .RetiredPlayerCount = 11});
+    Connections::Frontend().Handle(
+        Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 4, .TotalPlayerCount = 14, .RetiredPlayerCount = 11});
     Connections::Frontend().Handle(Messages::S02GameFinished{.Rank = 3, .Scores = {420, 188, 0}});
     Frame::Step(0.5);
 }
 
 Messages::WarpAcceleratorInfo Accelerator(Shared::Accelerator::AcceleratorStatus status, double since, double until) {
     return {.EntityId = "accelerator",
-            .Warpaccelerator = {.Status = status, .StatusSince = since, .StatusUntil = until, .CurrentPhase = 3,
-                                .CurrentWave = 2, .CurrentMaxWave = 5, .RemainAnimals = 7,
+            .Warpaccelerator = {.Status = status,
+                                .StatusSince = since,
+                                .StatusUntil = until,
+                                .CurrentPhase = 3,
+                                .CurrentWave = 2,
+                                .CurrentMaxWave = 5,
+                                .RemainAnimals = 7,
                                 .Participants = {GameManager::PlayerId}}};
 }
 
@@ -146,7 +153,8 @@ void AcceleratorPhase(Node& hud) {
     Yaml::Util::Loader::Load();
     const double now = Connections::Frontend().GetPredictedServerTime();
     Connections::Frontend().Handle(Messages::WarpAcceleratorsInRegion{
-        .Warpaccelerators = std::vector{Accelerator(Shared::Accelerator::AcceleratorStatus::Processing, now - 136, now + 44)}});
+        .Warpaccelerators =
+            std::vector{Accelerator(Shared::Accelerator::AcceleratorStatus::Processing, now - 136, now + 44)}});
     Frame::Step(0.7);
 }
 
@@ -154,14 +162,16 @@ void AcceleratorWait(Node& hud) {
     Yaml::Util::Loader::Load();
     const double now = Connections::Frontend().GetPredictedServerTime();
     Connections::Frontend().Handle(Messages::WarpAcceleratorsInRegion{
-        .Warpaccelerators = std::vector{Accelerator(Shared::Accelerator::AcceleratorStatus::Intermission, now - 12, now + 18)}});
+        .Warpaccelerators =
+            std::vector{Accelerator(Shared::Accelerator::AcceleratorStatus::Intermission, now - 12, now + 18)}});
     Frame::Step(0.7);
 }
 
 /// The banner of a phase that begins, as the alarm hub plays it.
 void AcceleratorStart(Node& screen) {
     screen.Get<AlarmGroup>()->WarpAcceleratorEffects().Play(
-        WarpAcceleratorEffects::Kind::Start, Accelerator(Shared::Accelerator::AcceleratorStatus::Processing, 0, 0).Warpaccelerator);
+        WarpAcceleratorEffects::Kind::Start,
+        Accelerator(Shared::Accelerator::AcceleratorStatus::Processing, 0, 0).Warpaccelerator);
     Frame::Step(0.6);
 }
 

@@ -23,18 +23,18 @@
 #include "ui/screens/alarms/AlarmScrollNotifyQueue.h"
 #include "ui/screens/alarms/AlarmWar.h"
 #include "ui/screens/alarms/AlarmWarpRush.h"
-#include "ui/screens/warpaccelerator/WarpAcceleratorEffects.h"
 #include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/hud/effects/EffectAlarmController.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/warpaccelerator/WarpAcceleratorEffects.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _rewardAlarms, _war, _alarmWarpRush, _warpAcceleratorEffects,
-                 _effectAlarm, _upperPanel, _gatherSkillCategoryUpDuration);
+DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _rewardAlarms, _war, _alarmWarpRush,
+                 _warpAcceleratorEffects, _effectAlarm, _upperPanel, _gatherSkillCategoryUpDuration);
 
 namespace {
 

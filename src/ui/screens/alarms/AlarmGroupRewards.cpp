@@ -3,6 +3,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "audio/SoundManager.h"
+#include "core/collections/Collections.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
@@ -13,16 +14,15 @@
 #include "data/pets/Animals.h"
 #include "data/progress/Advices.h"
 #include "data/progress/Titles.h"
+#include "data/season/WarpRushRewards.h"
 #include "data/social/Factions.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
-#include "core/collections/Collections.h"
-#include "data/season/WarpRushRewards.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/map/WarpAcceleratorSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
-#include "logic/map/WarpAcceleratorSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -228,10 +228,10 @@ void AlarmGroup::ShowRewardPopup(const Messages::AnyRecord& effect) {
     }
     if (const auto* supply = effect.As<Messages::S02SupplyRewardsEffect>()) {
         const auto* table = Yaml::WarpRushRewards::Instance();
-        const auto* rewards =
-            !table                    ? nullptr
-            : supply->IsLevelUpReward ? Collections::TryGet(table->LevelRewards, supply->ResourceType)
-                                      : Collections::TryGet(table->SupplyRewards, supply->ResourceType);
+        const auto* rewards = !table ? nullptr
+                              : supply->IsLevelUpReward
+                                  ? Collections::TryGet(table->LevelRewards, supply->ResourceType)
+                                  : Collections::TryGet(table->SupplyRewards, supply->ResourceType);
         const auto* atLevel = rewards ? Collections::TryGet(*rewards, supply->Level) : nullptr;
         const auto index = static_cast<std::size_t>(supply->RewardIndex.value_or(0));
         const Yaml::WarpRushReward* given = atLevel && index < atLevel->size() ? &(*atLevel)[index] : nullptr;

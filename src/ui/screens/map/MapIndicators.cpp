@@ -5,8 +5,8 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
-#include "engine/base/Strings.h"
 #include "data/structures/ArtifactPrototypes.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "logic/map/MapSystem.h"
@@ -374,7 +374,8 @@ void MapIndicators::OnWarpRushMembersUpdated() {
         if (member.EntityId == GameManager::PlayerId || member.IsOffline()) continue;
         if (PlayerManager::HasInstance() && PlayerManager::Instance()->GetPlayer(member.EntityId)) continue;
         const std::string id = Concat(MemberPrefix, member.EntityId);
-        if (auto* indicator = GetOrAdd<MapPlayerIndicator>(id, IndicatorType::Player)) indicator->SetTarget(member.Tile);
+        if (auto* indicator = GetOrAdd<MapPlayerIndicator>(id, IndicatorType::Player))
+            indicator->SetTarget(member.Tile);
         stale.erase(id);
     }
     for (const std::string& id : stale) Remove(id, IndicatorType::Player);

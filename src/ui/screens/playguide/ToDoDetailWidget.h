@@ -13,7 +13,6 @@ class SelectableButton;
 class UILabel;
 class UISprite;
 
-
 /// One to-do of the card.
 class ToDoItemRow : public Component {
     COMPONENT(ToDoItemRow, Component)

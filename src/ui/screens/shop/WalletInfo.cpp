@@ -2,12 +2,12 @@
 
 #include "app/platform/Platform.h"
 #include "core/text/L10N.h"
-#include "logic/map/WarpAcceleratorSystem.h"
 #include "core/values/ItemColor.h"
 #include "data/economy/CurrencyText.h"
 #include "data/economy/Vouchers.h"
 #include "data/economy/WalletExtension.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/map/WarpAcceleratorSystem.h"
 #include "net/messages/items/Wallet.h"
 #include "ui/framework/controls/currency/PresetCurrencyWidget.h"
 #include "ui/framework/popups/PopupGroup.h"

@@ -38,7 +38,7 @@ void WarpAcceleratorEffects::PlayNow(const Item& item) {
     visual->SetActive(true);
     const std::optional<int> phase = item.Of == Kind::Start ? std::optional(item.Info.CurrentPhase)
                                      : item.Of == Kind::End ? std::optional(item.Info.CurrentPhase - 1)
-                                                              : std::nullopt;
+                                                            : std::nullopt;
     if (phase) {
         if (Node* holder = visual->FindDescendant("_Phase"))
             if (auto* label = holder->Get<UILabel>()) label->SetText(L10N::T::_("{0} 단계", *phase));

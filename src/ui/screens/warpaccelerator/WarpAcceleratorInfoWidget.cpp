@@ -62,8 +62,8 @@ void WarpAcceleratorInfoWidget::OnAwake() {
     _overInfoWidgets.BaseObject = _overInfoWidget->Get<WarpAcceleratorOverWidget>();
     _overInfoWidgets.Init();
     AnimalManager::Instance()->AnimalAppeared.Add(this, &WarpAcceleratorInfoWidget::OnAppearAnimal);
-    WarpAcceleratorSystem::Instance()->WarpAcceleratorsUpdated.Add(this,
-                                                                   &WarpAcceleratorInfoWidget::OnUpdateWarpAccelerators);
+    WarpAcceleratorSystem::Instance()->WarpAcceleratorsUpdated.Add(
+        this, &WarpAcceleratorInfoWidget::OnUpdateWarpAccelerators);
     OnUpdateWarpAccelerators();
 }
 
@@ -120,8 +120,7 @@ void WarpAcceleratorInfoWidget::Refresh() {
         _phaseTimerLabel->SetText(SyncString::RemainTimeColon(until));
         SetRemainAnimalCount(state.RemainAnimals);
         _waveView.Set(state.CurrentWave.value_or(0), state.CurrentMaxWave.value_or(0));
-        if (state.StatusUntil)
-            ShowTimeAlert(until - Connections::Frontend().GetPredictedServerTime() <= AlertSeconds);
+        if (state.StatusUntil) ShowTimeAlert(until - Connections::Frontend().GetPredictedServerTime() <= AlertSeconds);
         break;
     }
     case Status::Intermission:
@@ -137,8 +136,8 @@ void WarpAcceleratorInfoWidget::Refresh() {
     case Status::End:
         if (previous != Status::End) {
             const Effect effect = state.CurrentPhase > maxPhase ? Effect::FinishedWithShine
-                                  : state.CurrentPhase >= 2    ? Effect::Finished
-                                                               : Effect::Fail;
+                                  : state.CurrentPhase >= 2     ? Effect::Finished
+                                                                : Effect::Fail;
             PlayEffect(effect, state);
         }
         for (const double before : {30.0, 10.0})
@@ -219,7 +218,8 @@ void WarpAcceleratorInfoWidget::RefreshOverInfoWidgets() {
     _overInfoWidgets.BeginLoad();
     for (const auto& info : WarpAcceleratorSystem::Instance()->WarpAccelerators()) {
         if (!IsActive(info.Warpaccelerator.Status)) continue;
-        Artifact* structure = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(info.EntityId) : nullptr;
+        Artifact* structure =
+            ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(info.EntityId) : nullptr;
         if (!structure) continue;
         WarpAcceleratorOverWidget* widget = _overInfoWidgets.GetNext();
         widget->GetNode()->SetActive(true);

@@ -4,10 +4,10 @@
 #include "ui/framework/layout/RectLayoutComponent.h"
 #include "ui/framework/utility/WidgetLayout.h"
 
-#include <algorithm>
 #include "ui/screens/warprush/SupplyRewardItemWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+#include <algorithm>
 
 namespace Tarvish {
 

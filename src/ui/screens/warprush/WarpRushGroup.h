@@ -1,5 +1,6 @@
 // The warp rush's screen: the stones and tickets the player holds over three tabs, the expedition's lobby, the stone
-// exchange and the rankings, with the badge of a ranking reward left to claim. A link opens it: ui://WarpRush?Tab=Ranking.
+// exchange and the rankings, with the badge of a ranking reward left to claim. A link opens it:
+// ui://WarpRush?Tab=Ranking.
 #pragma once
 
 #include "core/shared/Season2.h"

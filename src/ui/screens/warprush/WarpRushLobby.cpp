@@ -88,7 +88,8 @@ void WarpRushLobby::OnEnable() {
 void WarpRushLobby::ShowPeriodTooltip() {
     auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
     if (!tooltip) return;
-    tooltip->Set({}, _("해당 기간동안 워프 러시 시즌이 진행됩니다. \n시즌이 지나가면 기록과 보상 목록이 초기화 됩니다."));
+    tooltip->Set({},
+                 _("해당 기간동안 워프 러시 시즌이 진행됩니다. \n시즌이 지나가면 기록과 보상 목록이 초기화 됩니다."));
     tooltip->Show(_periodLabel.Get(), {}, PeriodTooltipSeconds);
 }
 
@@ -131,8 +132,8 @@ void WarpRushLobby::SeasonSystem_SeasonUpdated() {
     const auto* season = WarpRushSystem::Instance()->GetWarpRushSeason();
     if (!season) return;
     _periodLabel->GetNode()->SetActive(true);
-    _periodLabel->SetText(
-        Format("{0} [icon=icon_question_big]", Times::GetDateString(season->Since, season->Until, "{0:m} {0:HH:mm}", true)));
+    _periodLabel->SetText(Format("{0} [icon=icon_question_big]",
+                                 Times::GetDateString(season->Since, season->Until, "{0:m} {0:HH:mm}", true)));
     _leftDaysLabel->GetNode()->SetActive(true);
     _leftDaysLabel->SetText(WarpRushGroup::GetDateLimitSyncString(season->Until, "[preset=rect_box?{0}]"));
 }

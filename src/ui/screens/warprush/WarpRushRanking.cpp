@@ -133,24 +133,27 @@ void WarpRushRanking::SelectTab(int index) {
     _currentTabIndex = index;
     _tabList->Select(index);
     const TabInfo& tab = _tabInfos[index];
-    WarpRushSystem::Instance()->GetRanking(tab.Category, tab.RevisionId, {this, [this](RankingPtr info) {
-        // A reply for a league that is no longer selected is dropped.
-        if (info && (_currentTabIndex < 0 || info->RevisionId != _tabInfos[_currentTabIndex].RevisionId)) return;
-        FillContents(info);
-        FillBottom(info);
-        _layout->UpdateLayout();
-        UIUtility::UpdateAnchors(GetNode());
-        _scrollView->UpdateLayout(true);
-        const bool pinned = _myRankWidget->IsActiveSelf();
-        if (!pinned && info && info->MyRecord) {
-            const float rowHeight = static_cast<float>(_rankingItemBaseObject->GetNode()->Get<UIWidget>()->Height());
-            const float offset = rowHeight * (static_cast<float>(info->MyRecord->Rank) - 0.5f) -
-                                 0.5f * _scrollView->ViewLength();
-            _scrollView->MoveTo(offset, true, true);
-        } else {
-            _scrollView->MoveTo(0, true, true);
-        }
-    }});
+    WarpRushSystem::Instance()->GetRanking(
+        tab.Category, tab.RevisionId,
+        {this, [this](RankingPtr info) {
+             // A reply for a league that is no longer selected is dropped.
+             if (info && (_currentTabIndex < 0 || info->RevisionId != _tabInfos[_currentTabIndex].RevisionId)) return;
+             FillContents(info);
+             FillBottom(info);
+             _layout->UpdateLayout();
+             UIUtility::UpdateAnchors(GetNode());
+             _scrollView->UpdateLayout(true);
+             const bool pinned = _myRankWidget->IsActiveSelf();
+             if (!pinned && info && info->MyRecord) {
+                 const float rowHeight =
+                     static_cast<float>(_rankingItemBaseObject->GetNode()->Get<UIWidget>()->Height());
+                 const float offset =
+                     rowHeight * (static_cast<float>(info->MyRecord->Rank) - 0.5f) - 0.5f * _scrollView->ViewLength();
+                 _scrollView->MoveTo(offset, true, true);
+             } else {
+                 _scrollView->MoveTo(0, true, true);
+             }
+         }});
 }
 
 void WarpRushRanking::FillContents(const RankingPtr& info) {
@@ -178,9 +181,9 @@ void WarpRushRanking::FillBottom(const RankingPtr& info) {
     if (!shown) return;
     const std::size_t index = static_cast<std::size_t>(_currentTabIndex);
     UpdateButton(index < _isRewardLeft.size() && _isRewardLeft[index]);
-    _bottomDescription->SetText(Format("[FFFFFF80]{0}[-]  <bar/>  <em>{1}</em>      [FFFFFF80]{2}[-]  <bar/>  [c]{3}[/c]",
-                                       _("최종 순위"), info->MyRecord->Rank, _("남은 수령 기간"),
-                                       _tabInfos[index].GetLeftDays()));
+    _bottomDescription->SetText(
+        Format("[FFFFFF80]{0}[-]  <bar/>  <em>{1}</em>      [FFFFFF80]{2}[-]  <bar/>  [c]{3}[/c]", _("최종 순위"),
+               info->MyRecord->Rank, _("남은 수령 기간"), _tabInfos[index].GetLeftDays()));
 }
 
 void WarpRushRanking::UpdateButton(bool isRewardLeft) {
@@ -196,14 +199,16 @@ void WarpRushRanking::Claim() {
     _bottomRewardButton->SetDisabled(true);
     auto* ring = UIManager::Popup()->LoadingRing();
     ring->AttachToWidget(_bottomRewardButton->GetNode(), _bottomBar.Get());
-    WarpRushSystem::Instance()->RequestRankReward(tab.Category, tab.RevisionId, {this, [this](bool taken) {
-        _isClaiming = false;
-        UIManager::Popup()->LoadingRing()->DetachFromWidget(_bottomBar.Get());
-        if (!taken) UIManager::SystemMsg(_("보상을 받지 못했습니다. 잠시 후 다시 시도해 주세요."));
-        // The server's new list of rewarded leagues turns the button off; until then it stays as it was.
-        const std::size_t index = static_cast<std::size_t>(_currentTabIndex);
-        UpdateButton(index < _isRewardLeft.size() && _isRewardLeft[index]);
-    }});
+    WarpRushSystem::Instance()->RequestRankReward(
+        tab.Category, tab.RevisionId,
+        {this, [this](bool taken) {
+             _isClaiming = false;
+             UIManager::Popup()->LoadingRing()->DetachFromWidget(_bottomBar.Get());
+             if (!taken) UIManager::SystemMsg(_("보상을 받지 못했습니다. 잠시 후 다시 시도해 주세요."));
+             // The server's new list of rewarded leagues turns the button off; until then it stays as it was.
+             const std::size_t index = static_cast<std::size_t>(_currentTabIndex);
+             UpdateButton(index < _isRewardLeft.size() && _isRewardLeft[index]);
+         }});
 }
 
 void WarpRushRanking::WarpRushSystem_RewardedRankingUpdated() {

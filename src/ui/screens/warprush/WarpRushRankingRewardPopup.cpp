@@ -22,8 +22,7 @@ std::string WarpRushRankingRewardPopup::RankingHeader(const Yaml::RankingReward&
         return Format(emphasised ? "<em>{0}~{1}</em>" : "{0}~{1}", from, to);
     };
     const int rank = rung.Ranking;
-    if (!previous)
-        return Format("<em>[icon=crown] {0}</em>", rank == 0 ? rung.RankingPecentage : place(rank));
+    if (!previous) return Format("<em>[icon=crown] {0}</em>", rank == 0 ? rung.RankingPecentage : place(rank));
     const int above = previous->Ranking;
     if (above == 0) return range(previous->RankingPecentage, rung.RankingPecentage);
     if (rank == 0) return range(place(above + 1), rung.RankingPecentage);

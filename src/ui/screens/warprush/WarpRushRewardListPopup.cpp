@@ -34,8 +34,8 @@ void WarpRushRewardListPopup::FillData() {
         for (const auto& [level, rewards] : *levels) {
             Node* node = nodes.GetNext();
             node->SetActive(true);
-            node->Get<SupplyRewardNode>()->SetNode(
-                L10N::T::Format("[i]<em>{0}</em>[/i]", L10N::T::_("{0:lv:}", level)), rewards);
+            node->Get<SupplyRewardNode>()->SetNode(L10N::T::Format("[i]<em>{0}</em>[/i]", L10N::T::_("{0:lv:}", level)),
+                                                   rewards);
         }
     }
     nodes.EndLoad();
