@@ -71,6 +71,10 @@ void WarpRushRankingItem::SetPortrait(const PortraitArgument& argument) {
     DrawPendingPortrait();
 }
 
+int WarpRushRankingItem::PortraitsDrawnThisFrame() {
+    return Time::FrameCount() == _drawnFrame ? _drawnInFrame : 0;
+}
+
 void WarpRushRankingItem::OnUpdate() {
     DrawPendingPortrait();
 }
@@ -78,14 +82,12 @@ void WarpRushRankingItem::OnUpdate() {
 void WarpRushRankingItem::DrawPendingPortrait() {
     if (!_pendingPortrait) return;
     // A list that scrolls fast rebinds many rows in one frame: only a few portraits are drawn in each.
-    static int frame = -1;
-    static int drawn = 0;
-    if (Time::FrameCount() != frame) {
-        frame = Time::FrameCount();
-        drawn = 0;
+    if (Time::FrameCount() != _drawnFrame) {
+        _drawnFrame = Time::FrameCount();
+        _drawnInFrame = 0;
     }
-    if (drawn >= PortraitsPerFrame) return;
-    ++drawn;
+    if (_drawnInFrame >= PortraitsPerFrame) return;
+    ++_drawnInFrame;
     PortraitBuilder::Set(*_pendingPortrait, *_portraitTexture);
     _pendingPortrait.reset();
 }

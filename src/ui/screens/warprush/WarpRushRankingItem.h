@@ -27,6 +27,8 @@ public:
     void SetPortrait(const PortraitArgument& argument);
 
     static constexpr int PortraitsPerFrame = 2;
+    /// The portraits that all rows have drawn in this frame.
+    static int PortraitsDrawnThisFrame();
     std::string EntityId;
 
 private:
@@ -43,6 +45,8 @@ private:
     Link<Node> _selector;
     Link<Node> _separator;
     std::optional<PortraitArgument> _pendingPortrait;
+    static inline int _drawnFrame = -1;
+    static inline int _drawnInFrame = 0;
 };
 
 } // namespace Tarvish
