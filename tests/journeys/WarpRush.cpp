@@ -122,6 +122,14 @@ JOURNEY(online_warp_rush_lobby) {
     player.Look("warp rush lobby");
     player.Expect(!player.Read("WarpRushGroup/Content/Lobby/Bar/Info/LeftDays").empty(), "the season's time left");
 
+    player.Step("reading the help");
+    player.Click("WarpRushGroup/Content/Lobby/Bar/Entry/Help");
+    player.WaitFor("CardNewsPopup/Controls/Close");
+    player.Wait(0.5);
+    player.Look("warp rush help");
+    player.Click("CardNewsPopup/Controls/Close");
+    player.WaitUntilGone("CardNewsPopup/Controls/Close");
+
     player.Step("joining the expedition with a ticket");
     player.Click("WarpRushGroup/Content/Lobby/Bar/Entry/Enter");
     player.WaitFor("WarpRushGroup/Content/Lobby/Bar/Entry/Queue");

@@ -2,10 +2,14 @@
 #include "SampleGateway.h"
 #include "Samples.h"
 
+#include <stdexcept>
+
 #include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "logic/explore/Region.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "logic/options/OptionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Wallet.h"
@@ -175,7 +179,17 @@ void AcceleratorStart(Node& screen) {
     Frame::Step(0.6);
 }
 
+/// The lobby's help: the first of its cards.
+void Help(Node& node) {
+    AssetBundleManager::Instance()->Initialize();
+    auto& popup = *node.Get<CardNewsPopup>();
+    if (!popup.Load("warp_rush_help")) throw std::runtime_error("The warp rush's help cards are missing");
+    popup.Show();
+    for (int frame = 0; frame < 10; ++frame) Frame::Step(0.1);
+}
+
 const bool registered = AddSample("ui/screens/warprush/WarpRushHud", Hud) &&
+                        AddSample("Popup/CardNewsPopup", Help, "warp_rush") &&
                         AddSample("ui/screens/warpaccelerator/WarpAcceleratorHud", AcceleratorPhase) &&
                         AddSample("ui/screens/warpaccelerator/WarpAcceleratorHud", AcceleratorWait, "wait") &&
                         AddSample("ui/screens/alarms/AlarmGroup", AcceleratorStart, "accelerator") &&
