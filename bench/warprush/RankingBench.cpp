@@ -41,8 +41,8 @@ std::string Player(int index) {
 std::string League(const std::string& revision) {
     std::string rows;
     for (int index = 0; index < Rows; ++index)
-        rows += Concat(index ? "," : "", R"({"EntityId": "p)", index, R"(", "Name": "Player )", index,
-                       R"(", "Freq": )", index, R"(, "Scores": [)", 5000 - index * 10, ", ", 3000 - index * 7, ", 0]}");
+        rows += Concat(index ? "," : "", R"({"EntityId": "p)", index, R"(", "Name": "Player )", index, R"(", "Freq": )",
+                       index, R"(, "Scores": [)", 5000 - index * 10, ", ", 3000 - index * 7, ", 0]}");
     return Concat(R"({"At": 1, "RevisionId": ")", revision, R"(", "HighScores": [)", rows, "]}");
 }
 

@@ -5,12 +5,14 @@
 #include "ui/framework/screens/UIBase.h"
 
 #include <optional>
+#include <vector>
 
 namespace Tarvish {
 
 class SelectableButton;
 class UILabel;
 class UISpriteLabel;
+class WarpRushResourceWidget;
 
 class WarpRushResultGroup : public UIBase {
     COMPONENT(WarpRushResultGroup, UIBase)
@@ -33,6 +35,8 @@ private:
     Link<UISpriteLabel> _overallRankingLabel;
     Link<UISpriteLabel> _suvivorCountLabel;
     Link<UISpriteLabel> _acquiredResourcesLabel;
+    /// The Alpha and the Bravo stones gathered.
+    std::vector<Link<WarpRushResourceWidget>> _resourceWidgets;
     Link<SelectableButton> _exitButton;
     std::optional<Logic::WarpRush::MyRecord> _myRecord;
 };
