@@ -120,7 +120,7 @@ void WarpAcceleratorInfoWidget::Refresh() {
         _phaseTimerLabel->SetText(SyncString::RemainTimeColon(until));
         SetRemainAnimalCount(state.RemainAnimals);
         _waveView.Set(state.CurrentWave.value_or(0), state.CurrentMaxWave.value_or(0));
-        if (state.StatusUntil) ShowTimeAlert(until - Connections::Frontend().GetPredictedServerTime() <= AlertSeconds);
+        if (state.StatusUntil) ShowTimeAlert(until - Connections::Frontend().GetPredictedServerTime() <= AlertSeconds, PresetColor::UIRed);
         break;
     }
     case Status::Intermission:
@@ -149,11 +149,11 @@ void WarpAcceleratorInfoWidget::Refresh() {
     _lastStretch.reset();
 }
 
-void WarpAcceleratorInfoWidget::ShowTimeAlert(bool alert) {
+void WarpAcceleratorInfoWidget::ShowTimeAlert(bool alert, Color alertColor) {
     _timeAlertObjects->GetNode()->SetActive(alert);
     if (alert) {
         _timeAlertObjects->Play();
-        _phaseTimerLabel->SetColor(PresetColor::UIRed);
+        _phaseTimerLabel->SetColor(alertColor);
     } else {
         _timeAlertObjects->ResetToBeginning();
         _phaseTimerLabel->SetColor(Colors::White);
@@ -180,17 +180,7 @@ void WarpAcceleratorInfoWidget::OnUpdate() {
     case Status::Processing: {
         const int stretch = UpdateProcessingPhase(*_accelerator);
         // The last stretch of a phase is told by the alert and the red timer, once as it begins.
-        if (_lastStretch && *_lastStretch != stretch) {
-            const bool alert = stretch == 2;
-            _timeAlertObjects->GetNode()->SetActive(alert);
-            if (alert) {
-                _timeAlertObjects->Play();
-                _phaseTimerLabel->SetColor(PresetColor::UILightRed);
-            } else {
-                _timeAlertObjects->ResetToBeginning();
-                _phaseTimerLabel->SetColor(Colors::White);
-            }
-        }
+        if (_lastStretch && *_lastStretch != stretch) ShowTimeAlert(stretch == 2, PresetColor::UILightRed);
         _lastStretch = stretch;
         break;
     }

@@ -45,7 +45,7 @@ private:
     void RefreshOverInfoWidgets();
     void OnAppearAnimal(AnimalBehavior* animal);
     void QueueAt(double serverTime, std::string text, std::string sound = {});
-    void ShowTimeAlert(bool alert);
+    void ShowTimeAlert(bool alert, Color alertColor);
 
     Link<Node> _overInfoWidget;
     Link<TweenerPlayer> _timeAlertObjects;

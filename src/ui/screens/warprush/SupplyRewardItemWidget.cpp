@@ -3,21 +3,12 @@
 #include "core/text/LocalizeUtil.h"
 #include "engine/scene/Node.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
-#include "ui/framework/popups/PopupGroup.h"
-#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/screens/warprush/WarpRushRewardItem.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(SupplyRewardItemWidget, _level, _count, _icon);
-
-namespace {
-
-constexpr int TooltipWidth = 640;
-constexpr float TooltipSeconds = 10;
-
-} // namespace
 
 void SupplyRewardItemWidget::OnAwake() {
     SelectableWidget::OnAwake();
@@ -36,12 +27,7 @@ void SupplyRewardItemWidget::Set(const Yaml::WarpRushReward& reward) {
 }
 
 void SupplyRewardItemWidget::ShowInfo() {
-    const auto tooltip = _reward.GetTooltip();
-    auto* popup = tooltip ? PopupGroup::Take<WidgetTooltipControl>() : nullptr;
-    if (!popup) return;
-    popup->Direction = TooltipBase::TooltipDirection::Vertical;
-    popup->Set(tooltip->Title, tooltip->Comment, TooltipWidth, 0);
-    popup->Show(GetNode(), {}, TooltipSeconds);
+    WarpRushRewardItem::ShowRewardTooltip(_reward, *GetNode());
 }
 
 } // namespace Tarvish

@@ -107,14 +107,17 @@ bool WarpRushRewardItem::IsLocked() const {
     return _lockObject->IsActiveSelf();
 }
 
+void WarpRushRewardItem::ShowRewardTooltip(const Yaml::WarpRushReward& reward, Node& beside) {
+    const auto tooltip = reward.GetTooltip();
+    auto* popup = tooltip ? PopupGroup::Take<WidgetTooltipControl>() : nullptr;
+    if (!popup) return;
+    popup->Direction = TooltipBase::TooltipDirection::Vertical;
+    popup->Set(tooltip->Title, tooltip->Comment, TooltipWidth, 0);
+    popup->Show(&beside, {}, TooltipSeconds);
+}
+
 void WarpRushRewardItem::ShowTooltip() {
-    if (const auto tooltip = _reward.GetTooltip()) {
-        if (auto* popup = PopupGroup::Take<WidgetTooltipControl>()) {
-            popup->Direction = TooltipBase::TooltipDirection::Vertical;
-            popup->Set(tooltip->Title, tooltip->Comment, TooltipWidth, 0);
-            popup->Show(GetNode(), {}, TooltipSeconds);
-        }
-    }
+    ShowRewardTooltip(_reward, *GetNode());
     // TODO(shop): with the lock shown and the paid track's commodity known, a system message for 3 seconds that the
     // reward comes once the commodity, by its Title, has been bought in the shop.
 }

@@ -30,6 +30,8 @@ public:
     void ShowTooltip();
     bool IsLocked() const;
 
+    /// What the reward is, in the simple tooltip beside the node.
+    static void ShowRewardTooltip(const Yaml::WarpRushReward& reward, Node& beside);
     /// The first part of the reward that has an icon: currency, item, recipe, blueprint, title or voucher.
     static void FillIcon(const Yaml::WarpRushReward& reward, ItemIconTex& icon);
 
