@@ -1,6 +1,7 @@
 // A warp-rush league of 100 rows scrolled from top to bottom and back, each row with a player's portrait: the main
 // thread's milliseconds a frame and the most portraits drawn in one frame. The budgets are 4 ms and two portraits.
 #include "app/GameManager.h"
+#include "core/text/Strings.h"
 #include "data/constants/Constants.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
@@ -55,14 +56,16 @@ void Frames(int count) {
 
 void ScrollRankingWithPortraits(benchmark::State& state) {
     const Sandbox sandbox;
+    // The tables come from the files, the rankings and the players from the gateway.
+    Yaml::Util::Loader::Load();
     WebServer gateway;
     GameManager::GatewayUrl = gateway.Url();
     GameManager::PlayerId = "me";
-    Yaml::Util::Loader::Load();
     const auto leagues = WarpRushRanking::LeaguesAt(Connections::Frontend().GetPredictedServerTime());
-    for (const auto& league : leagues)
-        gateway.Answer(Concat("/ranking/", Strings::ToSnakeCase(EnumName(league.Category)), "/me"),
-                       League(league.RevisionId));
+    // The first tab, which opens, is the current league.
+    if (!leagues.empty())
+        gateway.Answer(Concat("/ranking/", Strings::ToSnakeCase(EnumName(leagues.front().Category)), "/me"),
+                       League(leagues.front().RevisionId));
     for (int index = 0; index < Rows; ++index) gateway.Answer(Concat("/players/p", index), Player(index));
     Connections::Frontend().Handle(
         Messages::BoolOption{.Key = std::string(OptionSystem::WarpRushRankingKey), .Value = true});
@@ -72,6 +75,13 @@ void ScrollRankingWithPortraits(benchmark::State& state) {
     screen.Open();
     Frames(60);
     auto& list = *screen.GetNode()->GetInChildren<QInfiniteScrollView>(Inactive::Include);
+    if (list.MaxOffset() <= 0) {
+        const std::string why = Concat("The league shows no rows to scroll; leagues: ", leagues.size(),
+                                       ", list active: ", list.GetNode()->IsActive(),
+                                       ", asked: ", gateway.Requests().empty() ? "" : gateway.Requests().front().Path);
+        state.SkipWithError(why.c_str());
+        return;
+    }
 
     Clock::duration spent{};
     long frames = 0;

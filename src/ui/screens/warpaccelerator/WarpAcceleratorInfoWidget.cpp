@@ -120,7 +120,8 @@ void WarpAcceleratorInfoWidget::Refresh() {
         _phaseTimerLabel->SetText(SyncString::RemainTimeColon(until));
         SetRemainAnimalCount(state.RemainAnimals);
         _waveView.Set(state.CurrentWave.value_or(0), state.CurrentMaxWave.value_or(0));
-        if (state.StatusUntil) ShowTimeAlert(until - Connections::Frontend().GetPredictedServerTime() <= AlertSeconds, PresetColor::UIRed);
+        if (state.StatusUntil)
+            ShowTimeAlert(until - Connections::Frontend().GetPredictedServerTime() <= AlertSeconds, PresetColor::UIRed);
         break;
     }
     case Status::Intermission:
