@@ -7,6 +7,7 @@
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "net/Connections.h"
+#include "net/messages/progression/MiniGames.h"
 #include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/progression/WarpRushGame.h"
 #include "net/messages/social/Notifications.h"
@@ -204,6 +205,44 @@ JOURNEY(online_warp_rush_lobby) {
     player.Click("WarpRushRankingRewardPopup/Close");
     player.WaitUntilGone("WarpRushRankingRewardPopup/Content/List");
     player.Click("WarpRushGroup/Title/Close");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_punching) {
+    Online::OnlineWorld world(Online::Fixture::Named("punching"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("reading a punching machine's boards as they come");
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const Messages::Leaderboard best{.Contents = {{.UserId = "online-wren", .At = now - 300, .Damage = 1200},
+                                                  {.UserId = "online-robin", .At = now - 60, .Damage = 1200},
+                                                  {.UserId = "online-ash", .At = now - 9000, .Damage = 860}}};
+    const Messages::Leaderboard recent{.Contents = {{.UserId = "online-robin", .At = now - 60, .Damage = 1200}}};
+    world.Push(Messages::PunchMachineLeaderboards{
+        .RegionRecentLeaderboard = recent,
+        .RegionTotalLeaderboard = best,
+        .GlobalLeaderboard = best,
+        .MyScore = Messages::LeaderboardContent{.UserId = "online-robin", .At = now - 60, .Damage = 1200}});
+    // New boards bring the screen up by themselves.
+    player.WaitFor("PunchingLeaderboardGroup/Content/Board/List");
+    player.Wait(0.5);
+    player.Look("punching recent");
+    player.Expect(player.Read("PunchingLeaderboardGroup/Content/Board/List").find("Robin") != std::string::npos,
+                  "the player's recent punch");
+
+    player.Step("the island's and everyone's best");
+    player.Click(Concat("PunchingLeaderboardGroup/Content/Tabs/'", L10N::T::_("섬"), "'"));
+    player.WaitUntil("the island's best, ranked", [&] {
+        return player.Read("PunchingLeaderboardGroup/Content/Board/List").find("Ash") != std::string::npos;
+    });
+    player.Wait(0.5);
+    player.Look("punching island best");
+    player.Click(Concat("PunchingLeaderboardGroup/Content/Tabs/'", L10N::T::_("전체"), "'"));
+    player.Wait(0.5);
+    player.Look("punching everyone");
+    player.Click("PunchingLeaderboardGroup/Title/Close");
+    player.WaitUntilGone("PunchingLeaderboardGroup/Content/Board");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
