@@ -10,6 +10,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/minigames/PunchRankingItemListWidget.h"
 #include "ui/screens/warpaccelerator/WarpAcceleratorEffects.h"
 #include "ui/screens/warpaccelerator/WarpAcceleratorPanel.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
@@ -61,6 +62,11 @@ TEST(WarpRushRanking, RanksOneToThreeWearTheirMetals) {
     EXPECT_THAT(WarpRushRankingItem::GetRankText(2), testing::HasSubstr("cbcbcb"));
     EXPECT_THAT(WarpRushRankingItem::GetRankText(3), testing::HasSubstr("986a4e"));
     EXPECT_EQ(WarpRushRankingItem::GetRankText(4), "[i]4[/i]");
+}
+
+TEST(PunchingBoard, EqualDamagesShareAPlaceAndTheNextTakesTheNext) {
+    EXPECT_THAT(PunchRankingItemListWidget::DenseRanks({120, 120, 95, 95, 80}), testing::ElementsAre(1, 1, 2, 2, 3));
+    EXPECT_THAT(PunchRankingItemListWidget::DenseRanks({}), testing::IsEmpty());
 }
 
 TEST(WarpRushLobbyButton, QueuedCancelsTicketsRegisterAndNoneBuys) {
