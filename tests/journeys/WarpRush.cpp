@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
 #include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "net/Connections.h"
@@ -213,23 +214,27 @@ JOURNEY(online_punching) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
 
-    player.Step("reading a punching machine's boards as they come");
+    player.Step("asking a punching machine for its boards");
+    const Artifact& machine = StructureRing::PushBeside(player, world, "punch-1", 6063, "punching_machine", {1, 1});
+    StructureRing::Choose(player, machine, Shared::System::Interaction::ViewPunchRanking, "punching ring");
+    player.WaitUntil("the boards asked for", [&] { return Heard(world, "GetPunchMachineLeaderboard") == 1; });
+    player.WaitFor("PunchingLeaderboardGroup/Content/Board/List");
     const double now = Connections::Frontend().GetPredictedServerTime();
     const Messages::Leaderboard best{.Contents = {{.UserId = "online-wren", .At = now - 300, .Damage = 1200},
                                                   {.UserId = "online-robin", .At = now - 60, .Damage = 1200},
                                                   {.UserId = "online-ash", .At = now - 9000, .Damage = 860}}};
     const Messages::Leaderboard recent{.Contents = {{.UserId = "online-robin", .At = now - 60, .Damage = 1200}}};
-    world.Push(Messages::PunchMachineLeaderboards{
+    const Messages::PunchMachineLeaderboards boards{
         .RegionRecentLeaderboard = recent,
         .RegionTotalLeaderboard = best,
         .GlobalLeaderboard = best,
-        .MyScore = Messages::LeaderboardContent{.UserId = "online-robin", .At = now - 60, .Damage = 1200}});
-    // New boards bring the screen up by themselves.
-    player.WaitFor("PunchingLeaderboardGroup/Content/Board/List");
+        .MyScore = Messages::LeaderboardContent{.UserId = "online-robin", .At = now - 60, .Damage = 1200}};
+    world.Push(boards);
+    player.WaitUntil("the player's recent punch", [&] {
+        return player.Read("PunchingLeaderboardGroup/Content/Board/List").find("Robin") != std::string::npos;
+    });
     player.Wait(0.5);
     player.Look("punching recent");
-    player.Expect(player.Read("PunchingLeaderboardGroup/Content/Board/List").find("Robin") != std::string::npos,
-                  "the player's recent punch");
 
     player.Step("the island's and everyone's best");
     player.Click(Concat("PunchingLeaderboardGroup/Content/Tabs/'", L10N::T::_("섬"), "'"));
@@ -241,6 +246,12 @@ JOURNEY(online_punching) {
     player.Click(Concat("PunchingLeaderboardGroup/Content/Tabs/'", L10N::T::_("전체"), "'"));
     player.Wait(0.5);
     player.Look("punching everyone");
+    player.Click("PunchingLeaderboardGroup/Title/Close");
+    player.WaitUntilGone("PunchingLeaderboardGroup/Content/Board");
+
+    player.Step("new boards bring the screen back");
+    world.Push(boards);
+    player.WaitFor("PunchingLeaderboardGroup/Content/Board/List", 5);
     player.Click("PunchingLeaderboardGroup/Title/Close");
     player.WaitUntilGone("PunchingLeaderboardGroup/Content/Board");
     if (!WillStay()) Road::QuitFromMenu(player);
