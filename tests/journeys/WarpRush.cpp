@@ -12,7 +12,6 @@
 #include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/progression/WarpRushGame.h"
 #include "net/messages/social/Notifications.h"
-#include "net/messages/world/Seasons.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 
@@ -21,8 +20,6 @@
 namespace Tarvish::Testing {
 
 namespace {
-
-constexpr double Day = 86400;
 
 int Heard(const Online::OnlineWorld& world, std::string_view record) {
     return static_cast<int>(std::ranges::count(world.FrontendHeard(), std::string(record)));
@@ -111,10 +108,8 @@ JOURNEY(online_warp_rush) {
 JOURNEY(online_warp_rush_lobby) {
     Online::OnlineWorld world(Online::Fixture::Named("warp_rush_lobby"));
     world.ServeDuringFrames();
+    // The season comes with the welcome.
     Road::ReachOnlineIsland(player, world);
-    const double now = Connections::Frontend().GetPredictedServerTime();
-    world.Push(
-        Messages::Seasons{._Seasons = {{.Id = "s02_warp_rush", .Since = now - 20 * Day, .Until = now + 12 * Day}}});
 
     player.Step("following the season's notice to the warp rush");
     player.WaitFor("Minor/'A new warp rush season has begun'", 10);
@@ -215,7 +210,7 @@ JOURNEY(online_punching) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("asking a punching machine for its boards");
-    const Artifact& machine = StructureRing::PushBeside(player, world, "punch-1", 6063, "punching_machine", {1, 1});
+    const Artifact& machine = StructureRing::PushBeside(player, world, "punch-1", 6070, "punching_machine", {1, 1});
     StructureRing::Choose(player, machine, Shared::System::Interaction::ViewPunchRanking, "punching ring");
     player.WaitUntil("the boards asked for", [&] { return Heard(world, "GetPunchMachineLeaderboard") == 1; });
     player.WaitFor("PunchingLeaderboardGroup/Content/Board/List");

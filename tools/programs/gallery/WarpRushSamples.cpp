@@ -10,6 +10,7 @@
 #include "engine/scene/Frame.h"
 #include "logic/explore/Region.h"
 #include "logic/options/OptionSystem.h"
+#include "logic/season/SeasonSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Wallet.h"
 #include "net/messages/progression/WarpAccelerator.h"
@@ -36,8 +37,8 @@ using Stone = Shared::Season2::ResourceType;
 void GiveSeasonAndTickets(int tickets) {
     Yaml::Util::Loader::Load();
     const double now = Connections::Frontend().GetPredictedServerTime();
-    Connections::Frontend().Handle(Messages::Seasons{
-        ._Seasons = {{.Id = "s02_warp_rush", .Since = now - 20 * Day, .Until = now + 12 * Day + 3600}}});
+    Logic::SeasonSystem::Instance()->OnSeasons(
+        {{.Id = "s02_warp_rush", .Since = now - 20 * Day, .Until = now + 12 * Day + 3600}});
     Connections::Frontend().Handle(Messages::WalletUpdated{
         .EntityId = GameManager::PlayerId, .Wallet = {.Vouchers = {{.VoucherId = "warp_rush", .Count = tickets}}}});
     Connections::Frontend().Handle(Messages::S02Resources{
