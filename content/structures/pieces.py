@@ -316,6 +316,17 @@ def mannequin(female):
     return shape
 
 
+def warp_accelerator():
+    """A stone plinth under a standing ring of iron, a violet glow held in its middle."""
+    glow = paint("c48bd6")
+    shape = box((0, 10, 0), (220, 20, 220), DARK_STONE) + box((0, 28, 0), (170, 16, 170), STONE)
+    for side in (-1, 1):
+        shape += tube(((side * 70, 36, 0, 9), (side * 70, 200, 0, 9)), IRON)
+    shape += tube(((-70, 200, 0, 9), (0, 236, 0, 9), (70, 200, 0, 9)), IRON)
+    shape += blob((0, 140, 0), (44, 60, 14), glow, 10, 3)
+    return shape
+
+
 def punching_machine():
     """A cabinet on a plinth, its leather target on an arm and a dial above it."""
     shape = box((0, 8, 0), (110, 16, 90), DARK_STONE) + box((0, 100, 12), (80, 170, 60), RED_CLOTH)

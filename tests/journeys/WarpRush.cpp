@@ -1,17 +1,23 @@
 // The warp rush against the online test world: its lobby and queue, the stone exchange and the rankings on an
 // ordinary island; the running game on a warp-rush island.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/WarpAccelerator.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "data/structures/Blueprints.h"
 #include "engine/audio/Audio.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/playguide/ToDoListSystem.h"
+#include "logic/timers/Timer.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "net/Connections.h"
 #include "net/messages/progression/MiniGames.h"
 #include "net/messages/progression/WarpAccelerator.h"
 #include "net/messages/progression/WarpRushGame.h"
 #include "net/messages/social/Notifications.h"
+#include "net/messages/structures/Artifacts.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 
@@ -61,6 +67,30 @@ JOURNEY(online_warp_rush) {
 
     player.Step("taking part in a warp accelerator");
     const double now = Connections::Frontend().GetPredictedServerTime();
+    using Status = Shared::Accelerator::AcceleratorStatus;
+    {
+        // The accelerator stands beside the player, waiting for those who take part.
+        Messages::AppearArtifact rift{.EntityId = "rift-1",
+                                      .EntityType = 6071,
+                                      .IsAlive = true,
+                                      .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 2),
+                                      .Size = {2, 2}};
+        rift.Display = Yaml::BlueprintDict::GetDefaultDisplay("warp_accelerator");
+        rift.Display.EntityId = rift.States.EntityId = "rift-1";
+        rift.States.BuildingState = Shared::Building::BuildingState::Completed;
+        rift.States.Warpaccelerator = Messages::WarpAccelerator{.Status = Status::Waiting,
+                                                                .StatusSince = now,
+                                                                .StatusUntil = now + 20,
+                                                                .Participants = {GameManager::PlayerId}};
+        world.Push(rift);
+    }
+    player.WaitUntil("the accelerator's wait over it", [] {
+        const auto* rift = ArtifactManager::Instance()->Find("rift-1");
+        const auto* part = rift ? rift->GetArtifactComponent<WarpAccelerator>() : nullptr;
+        return part && part->WaitTimer() && !part->WaitTimer()->IsStop;
+    });
+    player.Wait(1);
+    player.Look("warp accelerator waiting");
     const auto accelerator = [&](Shared::Accelerator::AcceleratorStatus status, double since, double until, int phase) {
         return Messages::WarpAcceleratorInfo{.EntityId = "rift-1",
                                              .Tile = {460, 295},
@@ -73,7 +103,6 @@ JOURNEY(online_warp_rush) {
                                                                  .RemainAnimals = 6,
                                                                  .Participants = {GameManager::PlayerId}}};
     };
-    using Status = Shared::Accelerator::AcceleratorStatus;
     world.Push(Messages::WarpAcceleratorsInRegion{
         .Warpaccelerators = std::vector{accelerator(Status::Processing, now - 30, now + 150, 1)}});
     player.WaitFor("WarpAcceleratorHud/Panel/Phase");
