@@ -73,7 +73,7 @@ JOURNEY(online_warp_rush) {
         Messages::AppearArtifact rift{.EntityId = "rift-1",
                                       .EntityType = 6071,
                                       .IsAlive = true,
-                                      .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 2),
+                                      .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, -2),
                                       .Size = {2, 2}};
         rift.Display = Yaml::BlueprintDict::GetDefaultDisplay("warp_accelerator");
         rift.Display.EntityId = rift.States.EntityId = "rift-1";
