@@ -35,5 +35,14 @@ def sounds():
         # A skill learned: a bright climb that settles on the octave.
         "learned": run([12, 16, 19, 24, 28], 0.06, 0.28, partials=BELL),
         # Two knocks of the mallet, then the chime of the finished work.
+        # The warp accelerator: a phase that starts climbs, one that ends settles, a failure falls away.
+        "accelerator_start": sequence([(0, swish("accelerator", 500, 4000)), (0.05, run([0, 7, 12, 19], 0.06, 0.2, partials=BELL))]),
+        "accelerator_end": run([19, 16, 12], 0.08, 0.25, partials=BELL),
+        "accelerator_fail": run([7, 3, 0, -5], 0.11, 0.3),
+        "accelerator_finish": run([0, 7, 12, 16, 19, 24], 0.08, 0.35, partials=BELL),
+        "accelerator_shine": sequence([(0, run([0, 7, 12, 16, 19, 24, 28, 31], 0.07, 0.4, partials=BELL)),
+                                       (0.5, swish("shine", 3000, 9000))]),
+        # Five seconds to the next phase: five ticks, the last one higher.
+        "accelerator_countdown": sequence([(index, run([24 if index == 4 else 19], 0, 0.05)) for index in range(5)]),
         "built": sequence([(0, run([-5, -5], 0.11, 0.05)), (0.26, run([7, 12, 16, 19], 0.07, 0.3, partials=BELL))]),
     }

@@ -90,6 +90,8 @@ def models():
     made["Prop/farming/trap_basket_lid"] = p.trap_basket_lid()
     made["Prop/decoration/message_board"] = p.message_board()
     made["Prop/decoration/signpost"] = p.signpost()
+    made["Prop/minigame/punching_machine"] = p.punching_machine()
+    made["Prop/system/warp_accelerator"] = p.warp_accelerator()
     made["Prop/decoration/mannequin_male"] = p.mannequin(False)
     made["Prop/decoration/mannequin_female"] = p.mannequin(True)
     made["Prop/decoration/torch_stand"] = p.torch_stand(False)

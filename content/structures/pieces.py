@@ -340,6 +340,26 @@ def mannequin(female):
     return shape
 
 
+def warp_accelerator():
+    """A stone plinth under a standing ring of iron, a violet glow held in its middle."""
+    glow = paint("c48bd6")
+    shape = box((0, 10, 0), (220, 20, 220), DARK_STONE) + box((0, 28, 0), (170, 16, 170), STONE)
+    for side in (-1, 1):
+        shape += tube(((side * 70, 36, 0, 9), (side * 70, 200, 0, 9)), IRON)
+    shape += tube(((-70, 200, 0, 9), (0, 236, 0, 9), (70, 200, 0, 9)), IRON)
+    shape += blob((0, 140, 0), (44, 60, 14), glow, 10, 3)
+    return shape
+
+
+def punching_machine():
+    """A cabinet on a plinth, its leather target on an arm and a dial above it."""
+    shape = box((0, 8, 0), (110, 16, 90), DARK_STONE) + box((0, 100, 12), (80, 170, 60), RED_CLOTH)
+    shape += box((0, 100, -19), (66, 120, 2), DARK_WOOD) + box((0, 196, 12), (90, 24, 70), IRON)
+    shape += blob((0, 236, -6), (34, 34, 8), CANVAS, 10, 3) + box((0, 236, -16), (4, 24, 2), RED_CLOTH)
+    shape += tube(((0, 140, -20, 5), (0, 140, -60, 5)), IRON) + blob((0, 140, -72), (20, 26, 14), CLOTH, 9, 3)
+    return shape
+
+
 def tent():
     shape = []
     for side in (-1, 1):

@@ -77,23 +77,6 @@ JOURNEY(online_alarms) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
-JOURNEY(online_warp_rush) {
-    Online::OnlineWorld world(Online::Fixture::Named("warp_rush"));
-    world.ServeDuringFrames();
-    Road::ReachOnlineIsland(player, world);
-
-    player.Step("surviving the warp rush");
-    player.WaitUntil("a day of the island to have passed",
-                     [] { return WarpRushSystem::Instance()->DaysPassed() >= 1; });
-    const std::string day =
-        Concat("WarpRush/'", L10N::T::_("생존 {0}일 차", WarpRushSystem::Instance()->DaysPassed()), "'");
-    player.WaitFor(day);
-    player.Wait(0.5);
-    player.Look("survival day");
-    player.WaitUntilGone(day, 10);
-    if (!WillStay()) Road::QuitFromMenu(player);
-}
-
 JOURNEY(online_pvp_island) {
     Online::OnlineWorld world(Online::Fixture::Named("pvp_island"));
     world.ServeDuringFrames();

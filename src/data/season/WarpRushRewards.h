@@ -33,7 +33,7 @@ struct WarpRushRewards : Util::Singleton<WarpRushRewards> {
     SNAKE_FIELDS(LevelRewards, SupplyRewards, Keyed("supply_level", SupplyLevels))
 
     /// Derives the installed table's paid track from the first commodity that sells one and has not expired.
-    // TODO(warp-rush): call this when the tables have loaded, with the server's option for test commodities.
+    /// The warp rush calls it each time the tables have loaded, with the server's option for test commodities.
     static void InitializeCashRewards(bool testCommoditiesOpened);
 
     int GetSupplyAmount(Stone stone, int level) const;

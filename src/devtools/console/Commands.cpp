@@ -39,6 +39,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/warprush/WarpRushGroup.h"
+#include "ui/screens/warprush/WarpRushRanking.h"
 #include "world/terrain/Util.h"
 
 #include <cmath>
@@ -552,7 +554,10 @@ void Commands::CheckEventQuests() {
 }
 
 void Commands::ShowWarpRushAllRankings() {
-    // TODO(warp rush): show every revision of the warp-rush ranking screen.
+    auto* screen = UIManager::FindScript<WarpRushGroup>();
+    if (!screen) return;
+    if (auto* ranking = screen->GetNode()->GetInChildren<WarpRushRanking>(Inactive::Include))
+        ranking->ShowAllRevisions();
 }
 
 void Commands::OpenUri(const std::string& uri) {

@@ -87,8 +87,8 @@ void POIUpdater::VisitArtifact(const Artifact& artifact, Vector3 playerPosition)
         OfferCrack(artifact, active, playerPosition);
     }
     if (const auto& stoneCrack = state.StoneCrack; stoneCrack && GameManager::Region->IsWarpRush()) {
-        // TODO(warp rush): also that the rush's phase has reached the crack's ActivePhase.
-        OfferCrack(artifact, WarpRushSystem::Instance()->DaysPassed() >= 1, playerPosition);
+        const auto& rush = *WarpRushSystem::Instance();
+        OfferCrack(artifact, rush.DaysPassed() >= 1 && rush.PhaseNumber() >= stoneCrack->ActivePhase, playerPosition);
     }
     static const std::pair<std::string_view, PointOfInterest> ByBlueprint[] = {
         {"dock", PointOfInterest::Port},

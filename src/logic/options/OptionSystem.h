@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view WebEventEnabeldKey = "quest.web_ui_enabled";
     static constexpr std::string_view WarpRushShutdownKey = "shutdown.s02_warp_rush";
     static constexpr std::string_view EngagementShutdownKey = "shutdown.engagement.disable";
+    static constexpr std::string_view WarpRushRankingKey = "ranking.feature.season2.enabled";
     static constexpr std::string_view S02WaitingQueueMin = "season2.waiting_queue_entree_min";
     static constexpr std::string_view MarketUIEnableKey = "market.ui_enabled";
     static constexpr std::string_view MarketSearchLimitKey = "market.search.limit";
@@ -52,7 +53,7 @@ public:
     static bool IsWebEventEnabled() { return GetBool(WebEventEnabeldKey); }
 
     static bool IsWarpRushShutdown() { return GetBool(WarpRushShutdownKey); }
-    static bool IsWarpRushRankingEnabled() { return GetBool("ranking.feature.season2.enabled"); }
+    static bool IsWarpRushRankingEnabled() { return GetBool(WarpRushRankingKey); }
     /// With fewer players in the queue, no countdown to departure is shown.
     static int GetS02WaitingQueueMin() { return GetInt(S02WaitingQueueMin); }
     static int GetWarpRushEntryCount() { return GetInt("season2.entree_limit"); }

@@ -3,8 +3,10 @@
 
 #include "engine/base/Callback.h"
 #include "logic/playguide/ToDoBase.h"
+#include "ui/toolkit/text/SyncString.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,17 @@ class GuideEvent;
 /// Entering the list fades the card in over a second; leaving holds it for a second, then fades it over another.
 class ToDoCollection : public Owner {
 public:
+    /// What the card's detail shows in place of, or besides, its title and to-dos: a text and a button of its own.
+    struct Detail {
+        bool ShowHeader = true;
+        bool ShowToDoList = true;
+        SyncString CommonText;
+        std::string ButtonText;
+        Callback<> ButtonAction;
+        /// The button's look: a bordered one when set, else the solid one.
+        bool IsBorderButton = false;
+    };
+
     virtual ~ToDoCollection() = default;
 
     std::string Title;
@@ -35,6 +48,8 @@ public:
     virtual void OnAddItem();
     virtual void OnRemoveItem();
     virtual std::string GetMessage() const;
+    /// None for a card that shows just its title and to-dos.
+    virtual std::optional<Detail> GetDetail() const { return std::nullopt; }
     /// The world and map markers under these keys belong to the card.
     virtual std::vector<std::string> GetNavigationKey() const { return {Key()}; }
     virtual std::string GetSubIcon() const { return SubIcon; }

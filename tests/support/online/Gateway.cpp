@@ -79,6 +79,12 @@ struct Gateway::State {
             if (const auto changed = Changed.find(path); changed != Changed.end())
                 return Json(response, changed->second), true;
         }
+        // An answer for the path with its query, such as "/ranking/x/p?rev=2", wins over one for the path alone.
+        std::string withQuery = path;
+        for (const auto& [name, value] : request.params)
+            withQuery += Concat(withQuery.size() == path.size() ? "?" : "&", name, "=", value);
+        if (const JsonValue* answer = Web.IsObject() ? Web.Find(withQuery) : nullptr)
+            return Json(response, *answer), true;
         if (const JsonValue* answer = Web.IsObject() ? Web.Find(path) : nullptr) return Json(response, *answer), true;
         const bool isPost = request.method == "POST";
         if (isPost && path == "/accounts") return Json(response, Account), true;

@@ -67,6 +67,19 @@ struct Gateway {
                                                   {"entity_id": "sample_oskar", "freq": 88, "name": "Oskar"}]})",
                                  "application/json");
         });
+        // A warp-rush ranking of the sample players, with the player's own place below them.
+        Server.Get(R"(/ranking/([a-z_]+)/([^/]*))", [](const httplib::Request& request, httplib::Response& response) {
+            const std::string revision = request.has_param("rev") ? request.get_param_value("rev") : "";
+            response.set_content(
+                Concat(R"({"At": 1, "RevisionId": ")", revision, R"(", "HighScores": [)",
+                       R"({"EntityId": "sample_hana", "Name": "하나", "Freq": 310, "Scores": [1840, 922, 0]},)",
+                       R"({"EntityId": "sample_friday", "Name": "Friday", "Freq": 42, "Scores": [1502, 870, 0]},)",
+                       R"({"EntityId": "sample_turtle", "Name": "바다거북", "Freq": 7, "Scores": [1320, 640, 0]},)",
+                       R"({"EntityId": "sample_mira", "Name": "Mira", "Freq": 1204, "Scores": [980, 512, 0]},)",
+                       R"({"EntityId": "sample_oskar", "Name": "Oskar", "Freq": 88, "Scores": [410, 233, 0]}],)",
+                       R"("MyRecord": {"Rank": 12, "Scores": [275, 140, 0]}})"),
+                "application/json");
+        });
         Port = Server.bind_to_any_port("127.0.0.1");
         if (Port < 0) throw std::runtime_error("The sample gateway cannot listen on loopback");
         Thread = std::thread([this] { Server.listen_after_bind(); });

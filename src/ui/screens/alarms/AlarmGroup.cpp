@@ -26,6 +26,7 @@
 #include "ui/screens/alarms/SaveFailure.h"
 #include "ui/screens/hud/effects/EffectAlarmController.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/warpaccelerator/WarpAcceleratorEffects.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -33,7 +34,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(AlarmGroup, _message, _notifyMajor, _notifyMinor, _news, _rewardAlarms, _war, _alarmWarpRush,
-                 _effectAlarm, _upperPanel, _gatherSkillCategoryUpDuration);
+                 _warpAcceleratorEffects, _effectAlarm, _upperPanel, _gatherSkillCategoryUpDuration);
 
 namespace {
 
@@ -48,9 +49,9 @@ void AlarmGroup::OnAwake() {
 }
 
 void AlarmGroup::OnStart() {
-    // TODO(warp accelerator): its effects are a message group of group 0 too.
     _rewardAlarms->AddMessageGroup(0, *_message);
     _rewardAlarms->AddMessageGroup(0, *_alarmWarpRush);
+    _rewardAlarms->AddMessageGroup(0, *_warpAcceleratorEffects);
     if (StatisticsSystem::HasInstance())
         StatisticsSystem::Instance()->Rewarded.Add(this, &AlarmGroup::StatisticsSystem_Rewarded);
     if (PvpIslandSystem::HasInstance()) PvpIslandSystem::Instance()->Kill.Add(this, &AlarmGroup::OnKill);

@@ -20,6 +20,7 @@ class AlarmNotifyQueueBase;
 class AlarmRewardQueue;
 class AlarmWar;
 class AlarmWarpRush;
+class WarpAcceleratorEffects;
 class EffectAlarmController;
 class AlarmScrollNotifyQueue;
 class PlayerBehavior;
@@ -72,7 +73,8 @@ public:
 
     /// The stronghold's owner logic shows its banners through it.
     AlarmWar& War() const { return *_war; }
-    // TODO(warp accelerator): WarpAcceleratorEffects()
+    /// The big effects of warp accelerators, which share the reward banners' lane.
+    Tarvish::WarpAcceleratorEffects& WarpAcceleratorEffects() const { return *_warpAcceleratorEffects; }
 
 private:
     void OnAwake() override;
@@ -108,6 +110,7 @@ private:
     Link<AlarmRewardQueue> _rewardAlarms;
     Link<AlarmWar> _war;
     Link<AlarmWarpRush> _alarmWarpRush;
+    Link<Tarvish::WarpAcceleratorEffects> _warpAcceleratorEffects;
     /// The level-ups' effects on the characters.
     Link<EffectAlarmController> _effectAlarm;
     /// What stays sharp when the rest of the interface is blurred.

@@ -4,6 +4,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "audio/SoundManager.h"
+#include "core/collections/Collections.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
@@ -14,15 +15,18 @@
 #include "data/pets/Animals.h"
 #include "data/progress/Advices.h"
 #include "data/progress/Titles.h"
+#include "data/season/WarpRushRewards.h"
 #include "data/social/Factions.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/map/WarpAcceleratorSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/screens/UIManager.h"
+#include "logic/warprush/WarpRushSystem.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/hud/effects/EffectAlarmController.h"
@@ -215,15 +219,28 @@ void AlarmGroup::ShowRewardPopup(const Messages::AnyRecord& effect) {
         return popup->ShowPioneerGradeUp(*grade, reward);
     if (effect.As<Messages::RankingRewardEffect>()) {
         popup->ShowRewardInfo(_("워프 러시 랭킹 보상"), _("확인"), sound, true, reward);
-        // TODO(warp rush rankings): WarpRushSystem::RequestRewardedRanking.
-        return;
+        // The league just rewarded leaves the list of rewards to claim.
+        return WarpRushSystem::Instance()->RequestRewardedRanking();
     }
     if (effect.As<Messages::WarpAccelerationRewardsEffect>()) {
-        // TODO(warp accelerator): the accelerator that ended with the player, for ShowWarpAcceleratorRewardInfo.
+        // The accelerator that ended with the player tells how far it went.
+        if (const auto ended = WarpAcceleratorSystem::Instance()->GetMyWarpAcceleratorInfo())
+            return popup->ShowWarpAcceleratorRewardInfo(_("워프 가속 보상"), _("확인"), "ui_warpaccelerator_reward",
+                                                        true, reward, *ended);
         return popup->ShowRewardInfo(_("워프 가속 보상"), _("확인"), "ui_warpaccelerator_reward", true, reward);
     }
-    // TODO(warp rush supplies): S02SupplyRewardsEffect's reward from the warp-rush reward tables, through
-    // ShowWarpRushRewardItemReceived.
+    if (const auto* supply = effect.As<Messages::S02SupplyRewardsEffect>()) {
+        const auto* table = Yaml::WarpRushRewards::Instance();
+        const auto* rewards = !table ? nullptr
+                              : supply->IsLevelUpReward
+                                  ? Collections::TryGet(table->LevelRewards, supply->ResourceType)
+                                  : Collections::TryGet(table->SupplyRewards, supply->ResourceType);
+        const auto* atLevel = rewards ? Collections::TryGet(*rewards, supply->Level) : nullptr;
+        const auto index = static_cast<std::size_t>(supply->RewardIndex.value_or(0));
+        const Yaml::WarpRushReward* given = atLevel && index < atLevel->size() ? &(*atLevel)[index] : nullptr;
+        return popup->ShowWarpRushRewardItemReceived(
+            WarpRushSystem::GetDeliveryMessage(supply->IsLevelUpReward, supply->ResourceType), given);
+    }
     if (const auto* box = effect.As<Messages::OpenRewardBoxEffect>()) return popup->ShowOpenRewardBox(*box, reward);
 }
 

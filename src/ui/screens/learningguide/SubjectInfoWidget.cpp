@@ -12,13 +12,13 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/learningguide/LearningGuideGroup.h"
 #include "ui/screens/learningguide/LessonListWidget.h"
+#include "ui/screens/learningguide/StarHolderWidget.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(StarHolderWidget, _stars, _maxStars, _onColor, _offColor);
 DEFINE_COMPONENT(SubjectTitleWidget, _titleLabel, _progressRatioSprite, _progressRatioText, _completedIcon,
                  _guideButton, _lockedIcon, _completedLabel);
 DEFINE_COMPONENT(SubjectDetailWidget, _starHolderWidgetForDifficulty, _starHolderWidgetForCooperative, _textDescription,
@@ -28,23 +28,6 @@ DEFINE_COMPONENT(SubjectInfoWidget, _scrollView, _subjectTitleWidget, _subjectDe
 
 using L10N::T::_;
 using Logic::LearningGuide::Advice;
-
-// ---- Stars ----
-
-void StarHolderWidget::Init() {
-    _stars.Init();
-    _stars.Set(_maxStars);
-    float x = 0;
-    for (const auto& star : _stars) {
-        star->GetNode()->SetLocalPosition({x, 0, 0});
-        x += static_cast<float>(star->Width());
-    }
-}
-
-void StarHolderWidget::SetStars(int count) {
-    Init();
-    for (int i = 0; i < _stars.Count(); ++i) _stars[i]->SetColor(i < count ? _onColor : _offColor);
-}
 
 // ---- The title ----
 

@@ -13,25 +13,11 @@ class LessonListWidget;
 class QWidgetScrollView;
 class RectLayoutComponent;
 class SelectableButton;
+class StarHolderWidget;
 class UILabel;
 class UISprite;
 class UISpriteLabel;
 class UIWidget;
-
-/// A row of stars, so many of them lit.
-class StarHolderWidget : public Component {
-    COMPONENT(StarHolderWidget, Component)
-
-public:
-    void Init();
-    void SetStars(int count);
-
-private:
-    ListObjectPool<UISprite> _stars;
-    int _maxStars = 5;
-    Color _onColor = Colors::White;
-    Color _offColor = Colors::White;
-};
 
 class SubjectTitleWidget : public Component {
     COMPONENT(SubjectTitleWidget, Component)

@@ -6,10 +6,12 @@
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "data/structures/ArtifactPrototypes.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "logic/map/MapSystem.h"
 #include "logic/map/WarpAcceleratorSystem.h"
+#include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/IndicatorLabel.h"
 #include "ui/screens/map/MapArtifactIndicator.h"
@@ -33,6 +35,9 @@ DEFINE_COMPONENT(MapIndicators, _indicatorLabel, _fadeOutTooltipLabel, _indicato
                  _isDirectionalLocalPlayerIndicator, _tooltipSeconds);
 
 namespace {
+
+/// The markers of warp-rush members out of sight, apart from those of the players in sight.
+constexpr std::string_view MemberPrefix = "rush:";
 
 using Logic::Map::IndicatorType;
 
@@ -74,7 +79,8 @@ void MapIndicators::OnAwake() {
     Artifact::ArtifactDisplayChanged.Add(this, &MapIndicators::OnArtifactChanged);
     if (GameManager::HasInstance()) GameManager::Instance()->PreReconnect.Add(this, &MapIndicators::Clear);
     // TODO(animals): markers of animals as they come and go, and of carcasses the player may gather.
-    // TODO(party): markers of party members; TODO(warp rush): of warp-rush members.
+    WarpRushSystem::Instance()->MembersUpdated.Add(this, &MapIndicators::OnWarpRushMembersUpdated);
+    // TODO(party): markers of party members.
     // TODO(chat): balloons at the positions that chat lines name.
 }
 
@@ -355,6 +361,24 @@ void MapIndicators::OnArtifactChanged(Artifact* artifact) {
 void MapIndicators::OnArtifactRemoved(Artifact* artifact) {
     if (!TerrainMeta::HasGlobalIndicator(artifact->EntityType, artifact->WorldTile))
         Remove(artifact->EntityId, IndicatorType::Artifact);
+}
+
+void MapIndicators::OnWarpRushMembersUpdated() {
+    // Members out of sight are marked where the server last saw them, until they are gone; those in sight have the
+    // marker of their figure.
+    std::unordered_set<std::string> stale;
+    for (const Ref<MapIndicator>& indicator : _indicators)
+        if (indicator && indicator->IndicatorKind == IndicatorType::Player && indicator->Id.starts_with(MemberPrefix))
+            stale.insert(indicator->Id);
+    for (const auto& member : WarpRushSystem::Instance()->Members()) {
+        if (member.EntityId == GameManager::PlayerId || member.IsOffline()) continue;
+        if (PlayerManager::HasInstance() && PlayerManager::Instance()->GetPlayer(member.EntityId)) continue;
+        const std::string id = Concat(MemberPrefix, member.EntityId);
+        if (auto* indicator = GetOrAdd<MapPlayerIndicator>(id, IndicatorType::Player))
+            indicator->SetTarget(member.Tile);
+        stale.erase(id);
+    }
+    for (const std::string& id : stale) Remove(id, IndicatorType::Player);
 }
 
 void MapIndicators::OnWarpAcceleratorsUpdated() {

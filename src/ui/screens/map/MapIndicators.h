@@ -74,6 +74,7 @@ private:
     void OnScaleChanged();
     void OnAttached();
     void OnPointsUpdated();
+    void OnWarpRushMembersUpdated();
     void OnPlayerAppeared(PlayerBehavior* player);
     void OnPlayerDisappeared(PlayerBehavior* player);
     void OnArtifactChanged(Artifact* artifact);

@@ -21,7 +21,7 @@ constexpr Color OtherPlayerColor{188 / 255.0f, 185 / 255.0f, 183 / 255.0f, 1};
 void MapPlayerIndicator::OnInitialized() {
     MapIndicator::OnInitialized();
     SetPlayer(nullptr);
-    // TODO(party): drop the party member and its number; TODO(warp rush): drop the warp-rush member.
+    // TODO(party): drop the party member and its number.
     RefreshReveal();
 }
 

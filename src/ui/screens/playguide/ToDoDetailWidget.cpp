@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "logic/playguide/ToDoCollection.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -12,7 +13,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ToDoItemRow, _label, _progress, _check, _checkMark);
-DEFINE_COMPONENT(ToDoDetailWidget, _title, _message, Keyed("rows", _rows), _padding, _gap);
+DEFINE_COMPONENT(ToDoDetailWidget, _title, _message, _button, Keyed("rows", _rows), _padding, _gap);
 
 void ToDoItemRow::Set(const Logic::PlayGuide::ToDoBase& item) {
     _label->SetText(item.LocalText);
@@ -44,13 +45,31 @@ void ToDoDetailWidget::Refresh() {
     if (!_collection) return;
     _rows.Init();
     _title->SetText(_collection->Title);
+    const auto detail = _collection->GetDetail();
+    _title->GetNode()->SetActive(!detail || detail->ShowHeader);
     const bool disabled = _collection->IsDisabled;
-    _message->GetNode()->SetActive(disabled);
-    if (disabled) _message->SetText(_collection->GetMessage());
+    const bool hasText = detail && detail->CommonText.HasText();
+    _message->GetNode()->SetActive(disabled || hasText);
+    if (disabled)
+        _message->SetText(_collection->GetMessage());
+    else if (hasText)
+        _message->SetText(detail->CommonText);
+    ShowButton(detail ? &*detail : nullptr);
     const auto& items = _collection->ToDoList;
-    _rows.Set(disabled ? 0 : static_cast<int>(items.size()));
-    for (int index = 0; index < _rows.Count() && !disabled; ++index) _rows[index]->Set(*items[index]);
+    const bool listed = !disabled && (!detail || detail->ShowToDoList);
+    _rows.Set(listed ? static_cast<int>(items.size()) : 0);
+    for (int index = 0; index < _rows.Count(); ++index) _rows[index]->Set(*items[index]);
     Layout();
+}
+
+void ToDoDetailWidget::ShowButton(const Logic::PlayGuide::ToDoCollection::Detail* detail) {
+    const bool shown = detail && !detail->ButtonText.empty() && detail->ButtonAction;
+    _button->GetNode()->SetActive(shown);
+    _button->Clicked.RemoveAll(this);
+    if (!shown) return;
+    _button->SetText(detail->ButtonText);
+    _button->SetStyle(detail->IsBorderButton ? PresetButton::Style::Border : PresetButton::Style::Solid);
+    _button->Clicked.Add(this, [action = detail->ButtonAction] { action(); });
 }
 
 void ToDoDetailWidget::Layout() {
@@ -60,8 +79,9 @@ void ToDoDetailWidget::Layout() {
         node.SetLocalPosition({static_cast<float>(_padding), y, 0});
         y -= static_cast<float>(height + _gap);
     };
-    place(*_title->GetNode(), _title->Height());
+    if (_title->GetNode()->IsActiveSelf()) place(*_title->GetNode(), _title->Height());
     if (_message->GetNode()->IsActiveSelf()) place(*_message->GetNode(), _message->Height());
+    if (_button->GetNode()->IsActiveSelf()) place(*_button->GetNode(), _button->GetNode()->Get<UIWidget>()->Height());
     Node* rows = _rows.Parent();
     rows->SetLocalPosition({static_cast<float>(_padding), y, 0});
     float rowY = 0;

@@ -2,19 +2,16 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "logic/playguide/ToDoCollection.h"
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <memory>
 
 namespace Tarvish {
 
+class SelectableButton;
 class UILabel;
 class UISprite;
-
-namespace Logic::PlayGuide {
-class ToDoBase;
-class ToDoCollection;
-} // namespace Logic::PlayGuide
 
 /// One to-do of the card.
 class ToDoItemRow : public Component {
@@ -47,9 +44,12 @@ public:
 private:
     void OnAwake() override;
     void Layout();
+    void ShowButton(const Logic::PlayGuide::ToDoCollection::Detail* detail);
 
     Link<UILabel> _title;
     Link<UILabel> _message;
+    /// The card's own action, when its detail has one.
+    Link<SelectableButton> _button;
     ListObjectPool<ToDoItemRow> _rows;
     int _padding = 14;
     int _gap = 6;

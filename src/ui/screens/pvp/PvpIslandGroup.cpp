@@ -63,9 +63,9 @@ void PvpIslandGroup::WarpRushSystem_IsInEntreeQueueChanged() {
 void PvpIslandGroup::EnterButton_Clicked() {
     auto& rush = *WarpRushSystem::Instance();
     if (rush.IsInEntreeQueue())
-        rush.Dequeue();
+        rush.DequeueWarpRushEntry();
     else
-        rush.Enqueue();
+        rush.EnqueueWarpRushEntry();
 }
 
 void PvpIslandGroup::WarpRushSystem_EntreeInfoUpdated(const Messages::S02EntreeInfo& info) {

@@ -7,6 +7,7 @@
 #include "data/economy/Vouchers.h"
 #include "data/economy/WalletExtension.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/map/WarpAcceleratorSystem.h"
 #include "net/messages/items/Wallet.h"
 #include "ui/framework/controls/currency/PresetCurrencyWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -50,14 +51,14 @@ std::string CurrencyComment(Currency currency) {
         return _("상점에서 특정 패키지 상품이나 워프젬을 구입할 때 씁니다. 모바일 기기에서만 사용/충전할 수 있습니다.");
     case Currency::PcCoin:
         return _("상점에서 특정 패키지 상품이나 워프젬을 구입할 때 씁니다. PC에서만 사용/충전할 수 있습니다.");
-    case Currency::WarpMatter:
-        // TODO(warp accelerator): the weekly line "이번 주 획득 가능" with what
-        // WarpAcceleratorSystem::GetWarpMatterAcquisition leaves of the limit.
+    case Currency::WarpMatter: {
+        const auto [left, limit] = WarpAcceleratorSystem::Instance()->GetWarpMatterAcquisition();
         return L10N::T::Format(
-            "{0}<br>10</br><ref>ui://Shop/Category/warp_matter, {1}</ref>",
+            "{0}<br>10</br>{1} {2}<br>10</br><ref>ui://Shop/Category/warp_matter, {3}</ref>",
             _("불안정섬 워프 가속기에서 획득할 수 있습니다.\n주간 획득 가능 개수는 캐릭터 레벨에 따라 "
               "증가합니다."),
-            _("사용하러 가기"));
+            _("이번 주 획득 가능"), _("<em>{0:N0}</em>/{1:N0} 개 남음", left, limit), _("사용하러 가기"));
+    }
     default: return {};
     }
 }

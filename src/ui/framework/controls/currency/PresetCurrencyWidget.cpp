@@ -9,6 +9,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/skills/SkillSystem.h"
+#include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -36,12 +37,8 @@ bool IsActive(const Ref<Node>& node) {
 }
 
 std::string StoneIcon(ResourceType stone) {
-    switch (stone) {
-    case ResourceType::AlphaStone: return "material_s02_alpha";
-    case ResourceType::BravoStone: return "material_s02_bravo";
-    case ResourceType::CharlieStone: return "material_s02_charlie";
-    default: return {};
-    }
+    if (stone < ResourceType::AlphaStone || stone > ResourceType::CharlieStone) return {};
+    return WarpRushSystem::GetResourceIcon(stone);
 }
 
 } // namespace
@@ -90,7 +87,8 @@ void PresetCurrencyWidget::SetVoucherType(const std::string& voucherId) {
     _voucherId = voucherId;
     const Yaml::Voucher& voucher = Yaml::Vouchers::GetOrEmpty(voucherId);
     _iconSprite->SetSprite(voucher.Icon);
-    _iconSprite->SetColor(Color::FromText(voucher.GetHexColor()));
+    // The table writes its colours without the mark that a colour text starts with.
+    _iconSprite->SetColor(Color::FromText("#" + voucher.GetHexColor()));
     AfterSetUp();
 }
 
@@ -157,8 +155,13 @@ void PresetCurrencyWidget::AddEvent() {
         if (SkillSystem::HasInstance())
             SkillSystem::Instance()->SkillListUpdated.Add(this, &PresetCurrencyWidget::OnUpdateSkills);
         break;
-    // TODO(warp rush): the stones' TotalResourcesUpdated or RegionResourceUpdated with Refresh.
-    case EventType::WarpRush: break;
+    case EventType::WarpRush:
+        if (WarpRushSystem::HasInstance()) {
+            auto& rush = *WarpRushSystem::Instance();
+            (_isTotalWarpRushStone ? rush.TotalResourcesUpdated : rush.RegionResourceUpdated)
+                .Add(this, &PresetCurrencyWidget::Refresh);
+        }
+        break;
     }
 }
 
@@ -167,6 +170,10 @@ void PresetCurrencyWidget::ClearEvent() {
         InventorySystem::Instance()->WalletUpdated.RemoveAll(this);
     if (_eventType == EventType::SkillPoint && SkillSystem::HasInstance())
         SkillSystem::Instance()->SkillListUpdated.RemoveAll(this);
+    if (_eventType == EventType::WarpRush && WarpRushSystem::HasInstance()) {
+        WarpRushSystem::Instance()->TotalResourcesUpdated.RemoveAll(this);
+        WarpRushSystem::Instance()->RegionResourceUpdated.RemoveAll(this);
+    }
     _eventType.reset();
 }
 
@@ -175,7 +182,11 @@ void PresetCurrencyWidget::Refresh() {
     if (_currencyType != Currency::Invalid || !_voucherId.empty()) return OnUpdateWallet();
     // TODO(clan): the tribe's fund in TStone from ClanSystem::GetClanFund, when the player has a tribe.
     if (_skillPoint) return OnUpdateSkills();
-    // TODO(warp rush): the player's total or the region's stock of the stone, as a plain number.
+    if (_warpRushStoneType == ResourceType::Invalid || !WarpRushSystem::HasInstance()) return;
+    const auto& rush = *WarpRushSystem::Instance();
+    const int count = _isTotalWarpRushStone ? rush.GetWarpRushTotalResource(_warpRushStoneType)
+                                            : rush.GetWarpRushRegionResource(_warpRushStoneType);
+    _amountLabel->SetText(std::to_string(count));
 }
 
 void PresetCurrencyWidget::OnUpdateWallet() {

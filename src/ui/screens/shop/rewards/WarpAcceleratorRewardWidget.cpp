@@ -2,6 +2,7 @@
 
 #include "core/text/L10N.h"
 #include "data/economy/CurrencyText.h"
+#include "logic/map/WarpAcceleratorSystem.h"
 #include "net/messages/progression/WarpAccelerator.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -17,11 +18,10 @@ void WarpAcceleratorRewardWidget::OnAwake() {
 
 void WarpAcceleratorRewardWidget::Set(const Messages::WarpAcceleratorInfo& info) {
     _phaseLabel->SetText(std::to_string(info.Warpaccelerator.CurrentPhase - 1));
-    // TODO(warp accelerators): "<em>{0:N0}</em>/{1:N0} 개 남음" after "이번 주 획득 가능", with what
-    // WarpAcceleratorSystem::GetWarpMatterAcquisition leaves of the weekly limit.
-    _infoLabel->SetText(L10N::T::Format("[icon={0}:1.5] <weak>{1}</weak>",
-                                        CurrencyText::GetIcon(Shared::Economy::Currency::WarpMatter),
-                                        L10N::T::_("이번 주 획득 가능")));
+    const auto [left, limit] = WarpAcceleratorSystem::Instance()->GetWarpMatterAcquisition();
+    _infoLabel->SetText(L10N::T::Format(
+        "[icon={0}:1.5] <weak>{1}</weak> {2}", CurrencyText::GetIcon(Shared::Economy::Currency::WarpMatter),
+        L10N::T::_("이번 주 획득 가능"), L10N::T::_("<em>{0:N0}</em>/{1:N0} 개 남음", left, limit)));
 }
 
 } // namespace Tarvish

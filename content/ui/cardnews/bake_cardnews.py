@@ -1,0 +1,82 @@
+"""Paints the pictures of the warp rush's help cards: flat shapes under a high sky, in the colours of its screens."""
+
+from pathlib import Path
+
+from PIL import Image, ImageDraw
+
+INPUTS = []
+
+SIZE = (1024, 432)
+NIGHT, DUSK, SEA, SAND, GRASS = (46, 34, 72), (98, 70, 120), (31, 79, 99), (214, 190, 140), (98, 140, 80)
+RIFT, AMBER = (196, 139, 214), (242, 193, 78)
+STONES = [((242, 193, 78), (184, 134, 43)), ((95, 176, 216), (47, 111, 147)), ((143, 196, 106), (79, 127, 54))]
+
+
+def sky(draw):
+    for y in range(SIZE[1]):
+        t = y / SIZE[1]
+        draw.line([(0, y), (SIZE[0], y)], fill=tuple(int(a + (b - a) * t) for a, b in zip(NIGHT, DUSK)))
+
+
+def island(draw, top=300):
+    draw.rectangle([0, top, SIZE[0], SIZE[1]], fill=SEA)
+    draw.ellipse([120, top - 60, 900, top + 90], fill=SAND)
+    draw.ellipse([200, top - 80, 820, top + 40], fill=GRASS)
+
+
+def stone(draw, x, y, size, colours):
+    light, dark = colours
+    draw.polygon([(x, y - size), (x + size * 0.7, y - size * 0.3), (x + size * 0.5, y + size * 0.7),
+                  (x - size * 0.5, y + size * 0.7), (x - size * 0.7, y - size * 0.3)], fill=dark)
+    draw.polygon([(x, y - size), (x + size * 0.7, y - size * 0.3), (x, y)], fill=light)
+
+
+def rift(draw, x, y, radius):
+    for step in range(6):
+        r = radius - step * 6
+        draw.ellipse([x - r, y - r * 0.6, x + r, y + r * 0.6], outline=RIFT, width=4)
+
+
+def expedition():
+    picture = Image.new("RGB", SIZE)
+    draw = ImageDraw.Draw(picture)
+    sky(draw)
+    island(draw)
+    rift(draw, 512, 170, 120)
+    for index in range(6):
+        x = 330 + index * 72
+        draw.ellipse([x - 14, 222, x + 14, 250], fill=(60, 46, 36))
+        draw.rectangle([x - 10, 246, x + 10, 292], fill=(120, 90, 60))
+    return picture
+
+
+def craters():
+    picture = Image.new("RGB", SIZE)
+    draw = ImageDraw.Draw(picture)
+    sky(draw)
+    island(draw, 280)
+    for index, (x, y) in enumerate([(300, 260), (520, 240), (740, 262)]):
+        draw.ellipse([x - 90, y - 26, x + 90, y + 26], fill=(70, 58, 48))
+        stone(draw, x, y - 24, 34, STONES[index])
+    return picture
+
+
+def homecoming():
+    picture = Image.new("RGB", SIZE)
+    draw = ImageDraw.Draw(picture)
+    sky(draw)
+    island(draw, 320)
+    draw.polygon([(430, 300), (600, 300), (570, 330), (460, 330)], fill=(120, 84, 52))
+    draw.polygon([(515, 180), (515, 292), (600, 292)], fill=(236, 226, 200))
+    draw.ellipse([820, 60, 900, 140], fill=AMBER)
+    for index in range(3):
+        stone(draw, 250 + index * 60, 280, 22, STONES[index])
+    return picture
+
+
+def bake(out: Path):
+    folder = out / "ui" / "cardnews"
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, paint in {"warp_rush_expedition": expedition, "warp_rush_craters": craters,
+                        "warp_rush_return": homecoming}.items():
+        paint().save(folder / f"{name}.png", compress_level=3)

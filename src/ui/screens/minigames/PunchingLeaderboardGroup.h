@@ -1,0 +1,37 @@
+// The boards of a punching machine: recent punches on the island, its best, and the best of all islands. It opens from
+// the machine's ring, or by itself shortly after new boards arrive.
+#pragma once
+
+#include "logic/minigames/PunchingLeaderboardSystem.h"
+#include "ui/framework/screens/UIBase.h"
+
+namespace Tarvish {
+
+class IconTabList;
+class InteractionObject;
+class PunchRankingItemListWidget;
+
+class PunchingLeaderboardGroup : public UIBase {
+    COMPONENT(PunchingLeaderboardGroup, UIBase)
+
+public:
+    using Category = PunchingLeaderboardSystem::Category;
+
+    void SelectCategory(Category category);
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnViewRanking(InteractionObject* target);
+    void OnLeaderboardsUpdated();
+    void RefreshLeaderboards();
+    void ClearLeaderboards();
+
+    Link<IconTabList> _tabList;
+    Link<PunchRankingItemListWidget> _punchRankingItemListWidget;
+    float _delaySecForOpen = 0.5f;
+    Category _currentCategory = Category::Recently;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,284 @@
+// The warp rush against the online test world: its lobby and queue, the stone exchange and the rankings on an
+// ordinary island; the running game on a warp-rush island.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/WarpAccelerator.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/structures/Blueprints.h"
+#include "engine/audio/Audio.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "logic/playguide/ToDoListSystem.h"
+#include "logic/timers/Timer.h"
+#include "logic/warprush/WarpRushSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/MiniGames.h"
+#include "net/messages/progression/WarpAccelerator.h"
+#include "net/messages/progression/WarpRushGame.h"
+#include "net/messages/social/Notifications.h"
+#include "net/messages/structures/Artifacts.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+int Heard(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), std::string(record)));
+}
+
+} // namespace
+
+JOURNEY(online_warp_rush) {
+    Online::OnlineWorld world(Online::Fixture::Named("warp_rush"));
+    world.ServeDuringFrames();
+    std::vector<std::string> heard;
+    const Owner listening;
+    Audio::Posted().Add(&listening, [&](std::string_view event) { heard.emplace_back(event); });
+    const auto hears = [&](std::string_view sound) { return std::ranges::find(heard, sound) != heard.end(); };
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("surviving the warp rush");
+    player.WaitUntil("a day of the island to have passed",
+                     [] { return WarpRushSystem::Instance()->DaysPassed() >= 1; });
+    const std::string day =
+        Concat("WarpRush/'", L10N::T::_("생존 {0}일 차", WarpRushSystem::Instance()->DaysPassed()), "'");
+    player.WaitFor(day);
+    player.Wait(0.5);
+    player.Look("survival day");
+    player.WaitUntilGone(day, 10);
+
+    player.Step("gathering stones at the spots the rush names");
+    player.WaitUntil("the stones held here",
+                     [&] { return player.Read("WarpRushHud/Stones").find("12") != std::string::npos; });
+    player.Expect(player.Read("WarpRushHud/Survivors").find("9") != std::string::npos, "nine of fourteen left");
+    const auto card = Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(
+        WarpRushSystem::GenerateTodoCollectionKey(Shared::Season2::ResourceType::AlphaStone));
+    player.Expect(card && card->ToDoList.size() == 2, "the Alpha stones' card with its two spots worth going to");
+    player.Expect(!Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(
+                      WarpRushSystem::GenerateTodoCollectionKey(Shared::Season2::ResourceType::BravoStone)),
+                  "no card for a spot with little left");
+    player.Wait(0.5);
+    player.Look("warp rush stones and spots");
+
+    player.Step("taking part in a warp accelerator");
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    using Status = Shared::Accelerator::AcceleratorStatus;
+    {
+        // The accelerator stands beside the player, waiting for those who take part.
+        Messages::AppearArtifact rift{.EntityId = "rift-1",
+                                      .EntityType = 6071,
+                                      .IsAlive = true,
+                                      .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, -2),
+                                      .Size = {2, 2}};
+        rift.Display = Yaml::BlueprintDict::GetDefaultDisplay("warp_accelerator");
+        rift.Display.EntityId = rift.States.EntityId = "rift-1";
+        rift.States.BuildingState = Shared::Building::BuildingState::Completed;
+        rift.States.Warpaccelerator = Messages::WarpAccelerator{.Status = Status::Waiting,
+                                                                .StatusSince = now,
+                                                                .StatusUntil = now + 20,
+                                                                .Participants = {GameManager::PlayerId}};
+        world.Push(rift);
+    }
+    player.WaitUntil("the accelerator's wait over it", [] {
+        const auto* rift = ArtifactManager::Instance()->Find("rift-1");
+        const auto* part = rift ? rift->GetArtifactComponent<WarpAccelerator>() : nullptr;
+        return part && part->WaitTimer() && !part->WaitTimer()->IsStop;
+    });
+    player.Wait(1);
+    player.Look("warp accelerator waiting");
+    const auto accelerator = [&](Shared::Accelerator::AcceleratorStatus status, double since, double until, int phase) {
+        return Messages::WarpAcceleratorInfo{.EntityId = "rift-1",
+                                             .Tile = {460, 295},
+                                             .Warpaccelerator = {.Status = status,
+                                                                 .StatusSince = since,
+                                                                 .StatusUntil = until,
+                                                                 .CurrentPhase = phase,
+                                                                 .CurrentWave = 2,
+                                                                 .CurrentMaxWave = 4,
+                                                                 .RemainAnimals = 6,
+                                                                 .Participants = {GameManager::PlayerId}}};
+    };
+    world.Push(Messages::WarpAcceleratorsInRegion{
+        .Warpaccelerators = std::vector{accelerator(Status::Processing, now - 30, now + 150, 1)}});
+    player.WaitFor("WarpAcceleratorHud/Panel/Phase");
+    player.WaitUntil("the phase's start heard", [&] { return hears("ui_warpaccelerator_start"); });
+    player.Wait(0.6);
+    player.Look("warp accelerator phase");
+    player.Expect(player.Read("WarpAcceleratorHud/Panel/Phase/Animals").find("6") != std::string::npos,
+                  "six animals left");
+    world.Push(accelerator(Status::Intermission, now, now + 8, 2));
+    player.WaitFor("WarpAcceleratorHud/Panel/Wait");
+    player.WaitUntil("the phase's end heard", [&] { return hears("ui_warpaccelerator_end"); });
+    player.WaitUntil("the countdown to the next phase", [&] { return hears("ui_warpaccelerator_countdown"); }, 10);
+    player.Look("warp accelerator intermission");
+    world.Push(accelerator(Status::End, now, now + 60, 3));
+    player.WaitUntil("the accelerator finished", [&] { return hears("ui_warpaccelerator_finish"); });
+    player.WaitUntilGone("WarpAcceleratorHud/Panel/Wait");
+
+    player.Step("reaching the end of the rush");
+    world.Push(
+        Messages::S02GameStatus{.StartedAt = 1, .PhaseNumber = 4, .TotalPlayerCount = 14, .RetiredPlayerCount = 11});
+    world.Push(Messages::S02GameFinished{.Rank = 3, .Scores = {420, 188, 0}});
+    player.WaitFor("WarpRushResultGroup/Card/Exit");
+    player.Wait(0.5);
+    player.Look("warp rush result");
+    player.Expect(player.Read("WarpRushResultGroup").find(L10N::T::_("{0}위", 3)) != std::string::npos, "third place");
+    player.Click("WarpRushResultGroup/Card/Exit");
+    player.WaitUntil("the leave asked", [&] { return Heard(world, "S02Leave") == 1; });
+    // The server moves the player off the island; this world only hears it.
+    if (!WillStay()) player.Quit();
+}
+
+JOURNEY(online_warp_rush_lobby) {
+    Online::OnlineWorld world(Online::Fixture::Named("warp_rush_lobby"));
+    world.ServeDuringFrames();
+    // The season comes with the welcome.
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("following the season's notice to the warp rush");
+    player.WaitFor("Minor/'A new warp rush season has begun'", 10);
+    player.Click("Minor/'A new warp rush season has begun'");
+    player.WaitFor("WarpRushGroup/Content/Lobby/Bar/Entry/Enter");
+    player.Wait(0.5);
+    player.Look("warp rush lobby");
+    player.Expect(!player.Read("WarpRushGroup/Content/Lobby/Bar/Info/LeftDays").empty(), "the season's time left");
+
+    player.Step("reading the help");
+    player.Click("WarpRushGroup/Content/Lobby/Bar/Entry/Help");
+    player.WaitFor("CardNewsPopup/Controls/Close");
+    player.Wait(0.5);
+    player.Look("warp rush help");
+    player.Click("CardNewsPopup/Controls/Close");
+    player.WaitUntilGone("CardNewsPopup/Controls/Close");
+
+    player.Step("joining the expedition with a ticket");
+    player.Click("WarpRushGroup/Content/Lobby/Bar/Entry/Enter");
+    player.WaitFor("WarpRushGroup/Content/Lobby/Bar/Entry/Queue");
+    const std::string queue = player.Read("WarpRushGroup/Content/Lobby/Bar/Entry/Queue");
+    player.Expect(queue.find(">7<") != std::string::npos && queue.find("/30") != std::string::npos,
+                  "seven of thirty waiting");
+    player.Expect(player.Read("WarpRushGroup/Content/Lobby/Bar/Entry/Enter").find(L10N::T::_("등록 취소")) !=
+                      std::string::npos,
+                  "the button to cancel");
+    player.Wait(0.5);
+    player.Look("warp rush queued");
+
+    player.Step("cancelling from the to-do card");
+    player.Click("WarpRushGroup/Title/Close");
+    player.WaitUntilGone("WarpRushGroup/Content/Lobby");
+    if (player.IsMobile()) Road::CloseMenu(player);
+    // A new card opens by itself; a tap on its icon would fold it.
+    if (!player.Find("ToDoListGroup/Column/Detail/Button")) player.Click("ToDoListGroup/Column/Icons/Icon");
+    player.WaitFor("ToDoListGroup/Column/Detail/Button");
+    player.Wait(0.5);
+    player.Look("warp rush queue card");
+    player.Click("ToDoListGroup/Column/Detail/Button");
+    player.WaitUntil("the queue left", [] { return !WarpRushSystem::Instance()->IsInEntreeQueue(); });
+    player.WaitUntilGone("ToDoListGroup/Column/Detail/Button");
+    player.Expect(Heard(world, "S02DequeueEntree") == 1, "one request to leave the queue");
+
+    player.Step("reading the stone exchange");
+    world.Push(Messages::AlarmNotify{.Key = Shared::AlarmNotify::AlarmNotify::Default,
+                                     .Text = "The warp rush awaits",
+                                     .Icon = "icon_warprush_lobby",
+                                     .Duration = 30,
+                                     .Uri = "ui://WarpRush"});
+    player.Click("Minor/'The warp rush awaits'");
+    player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("워프 스톤 교환"), "'"));
+    player.WaitFor("WarpRushGroup/Content/Rewards/Body/List");
+    player.WaitUntil("the track's level", [&] {
+        return player.Read("WarpRushGroup/Content/Rewards/Bottom/Level").find("2") != std::string::npos;
+    });
+    player.Wait(0.5);
+    player.Look("warp rush exchange");
+    player.Click("WarpRushGroup/Content/Rewards/Bottom/Buttons/List");
+    player.WaitFor("WarpRushRewardListPopup/Content/List");
+    player.Wait(0.5);
+    player.Look("warp rush exchange rewards");
+    player.Click("WarpRushRewardListPopup/Content/Ok");
+    player.WaitUntilGone("WarpRushRewardListPopup/Content/List");
+
+    // The screen asks the server which leagues have been rewarded each time it opens: twice so far.
+    player.Step("claiming the finished league's reward");
+    player.Click(Concat("WarpRushGroup/Content/Tabs/'", L10N::T::_("랭킹"), "'"));
+    player.WaitFor("WarpRushGroup/Content/Ranking/Body/List");
+    player.Click(Concat("WarpRushGroup/Content/Ranking/Leagues/'", L10N::T::_("첫 물때"), "'"));
+    player.WaitFor("WarpRushGroup/Content/Ranking/Body/Mine");
+    player.WaitFor("WarpRushGroup/Content/Ranking/Body/Bottom/Claim");
+    player.Expect(player.Read("WarpRushGroup/Content/Ranking/Body/List").find("b]Mallory") != std::string::npos,
+                  "another player's name as it was written, not as markup");
+    player.Wait(0.5);
+    player.Look("warp rush finished league");
+    player.Click("WarpRushGroup/Content/Ranking/Body/Bottom/Claim");
+    player.WaitUntil("the claim taken", [&] {
+        return player.Read("WarpRushGroup/Content/Ranking/Body/Bottom/Claim").find(L10N::T::_("보상 수령 완료")) !=
+               std::string::npos;
+    });
+    player.Expect(Heard(world, "S02GetRankReward") == 1, "one claim");
+    player.Look("warp rush reward taken");
+
+    player.Step("reading the leagues' rewards");
+    player.Click("WarpRushGroup/Content/Ranking/Rewards");
+    player.WaitFor("WarpRushRankingRewardPopup/Content/List");
+    player.Wait(0.5);
+    player.Look("warp rush ranking rewards");
+    player.Click("WarpRushRankingRewardPopup/Close");
+    player.WaitUntilGone("WarpRushRankingRewardPopup/Content/List");
+    player.Click("WarpRushGroup/Title/Close");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+JOURNEY(online_punching) {
+    Online::OnlineWorld world(Online::Fixture::Named("punching"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("asking a punching machine for its boards");
+    const Artifact& machine = StructureRing::PushBeside(player, world, "punch-1", 6070, "punching_machine", {1, 1});
+    StructureRing::Choose(player, machine, Shared::System::Interaction::ViewPunchRanking, "punching ring");
+    player.WaitUntil("the boards asked for", [&] { return Heard(world, "GetPunchMachineLeaderboard") == 1; });
+    player.WaitFor("PunchingLeaderboardGroup/Content/Board/List");
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const Messages::Leaderboard best{.Contents = {{.UserId = "online-wren", .At = now - 300, .Damage = 1200},
+                                                  {.UserId = "online-robin", .At = now - 60, .Damage = 1200},
+                                                  {.UserId = "online-ash", .At = now - 9000, .Damage = 860}}};
+    const Messages::Leaderboard recent{.Contents = {{.UserId = "online-robin", .At = now - 60, .Damage = 1200}}};
+    const Messages::PunchMachineLeaderboards boards{
+        .RegionRecentLeaderboard = recent,
+        .RegionTotalLeaderboard = best,
+        .GlobalLeaderboard = best,
+        .MyScore = Messages::LeaderboardContent{.UserId = "online-robin", .At = now - 60, .Damage = 1200}};
+    world.Push(boards);
+    player.WaitUntil("the player's recent punch", [&] {
+        return player.Read("PunchingLeaderboardGroup/Content/Board/List").find("Robin") != std::string::npos;
+    });
+    player.Wait(0.5);
+    player.Look("punching recent");
+
+    player.Step("the island's and everyone's best");
+    player.Click(Concat("PunchingLeaderboardGroup/Content/Tabs/'", L10N::T::_("섬"), "'"));
+    player.WaitUntil("the island's best, ranked", [&] {
+        return player.Read("PunchingLeaderboardGroup/Content/Board/List").find("Ash") != std::string::npos;
+    });
+    player.Wait(0.5);
+    player.Look("punching island best");
+    player.Click(Concat("PunchingLeaderboardGroup/Content/Tabs/'", L10N::T::_("전체"), "'"));
+    player.Wait(0.5);
+    player.Look("punching everyone");
+    player.Click("PunchingLeaderboardGroup/Title/Close");
+    player.WaitUntilGone("PunchingLeaderboardGroup/Content/Board");
+
+    player.Step("new boards bring the screen back");
+    world.Push(boards);
+    player.WaitFor("PunchingLeaderboardGroup/Content/Board/List", 5);
+    player.Click("PunchingLeaderboardGroup/Title/Close");
+    player.WaitUntilGone("PunchingLeaderboardGroup/Content/Board");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

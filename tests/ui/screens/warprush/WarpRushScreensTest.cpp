@@ -1,0 +1,129 @@
+#include "core/text/L10N.h"
+#include "data/season/Rankings.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/warprush/WarpRushSystem.h"
+#include "net/Connections.h"
+#include "net/messages/progression/WarpAccelerator.h"
+#include "net/messages/progression/WarpRushGame.h"
+#include "support/client/GameScreens.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/minigames/PunchRankingItemListWidget.h"
+#include "ui/screens/warpaccelerator/WarpAcceleratorEffects.h"
+#include "ui/screens/warpaccelerator/WarpAcceleratorPanel.h"
+#include "ui/screens/warprush/WarpRushGroup.h"
+#include "ui/screens/warprush/WarpRushLobby.h"
+#include "ui/screens/warprush/WarpRushRankingItem.h"
+#include "ui/screens/warprush/WarpRushRankingRewardPopup.h"
+#include "ui/screens/warprush/WarpRushSurvivorCountWidget.h"
+#include "ui/toolkit/text/SyncString.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Status = Shared::Accelerator::AcceleratorStatus;
+
+class WarpRushScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        Yaml::Util::Loader::Load();
+        StartScreens({"warprush/", "warpaccelerator/", "alarms/"});
+    }
+};
+
+Yaml::RankingReward Rung(int ranking, std::string percentage = {}) {
+    Yaml::RankingReward rung;
+    rung.Ranking = ranking;
+    rung.RankingPecentage = std::move(percentage);
+    return rung;
+}
+
+TEST(WarpRushRankingRewards, RungHeadersTellTheirPlaces) {
+    using Popup = WarpRushRankingRewardPopup;
+    const auto place = [](int rank) { return L10N::T::_("{0}위", rank); };
+    const auto first = Rung(1), second = Rung(2), third = Rung(3), tenth = Rung(10), half = Rung(0, "50%");
+    EXPECT_EQ(Popup::RankingHeader(first, nullptr, true), "<em>[icon=crown] " + place(1) + "</em>");
+    EXPECT_EQ(Popup::RankingHeader(second, &first, true), "<em>" + place(2) + "</em>");
+    EXPECT_EQ(Popup::RankingHeader(third, &second, true), "<em>" + place(3) + "</em>");
+    EXPECT_EQ(Popup::RankingHeader(tenth, &third, false), "4~" + place(10));
+    EXPECT_EQ(Popup::RankingHeader(half, &tenth, false), place(11) + "~50%");
+    EXPECT_EQ(Popup::RankingHeader(half, nullptr, true), "<em>[icon=crown] 50%</em>") << "a first rung by share";
+    EXPECT_EQ(Popup::RankingHeader(Rung(0, "80%"), &half, false), "50%~80%");
+}
+
+TEST(WarpRushRanking, RanksOneToThreeWearTheirMetals) {
+    EXPECT_THAT(WarpRushRankingItem::GetRankText(1), testing::HasSubstr("icon_laurel"));
+    EXPECT_THAT(WarpRushRankingItem::GetRankText(2), testing::HasSubstr("cbcbcb"));
+    EXPECT_THAT(WarpRushRankingItem::GetRankText(3), testing::HasSubstr("986a4e"));
+    EXPECT_EQ(WarpRushRankingItem::GetRankText(4), "[i]4[/i]");
+}
+
+TEST(PunchingBoard, EqualDamagesShareAPlaceAndTheNextTakesTheNext) {
+    EXPECT_THAT(PunchRankingItemListWidget::DenseRanks({120, 120, 95, 95, 80}), testing::ElementsAre(1, 1, 2, 2, 3));
+    EXPECT_THAT(PunchRankingItemListWidget::DenseRanks({}), testing::IsEmpty());
+}
+
+TEST(WarpRushLobbyButton, QueuedCancelsTicketsRegisterAndNoneBuys) {
+    using Entry = WarpRushLobby::Entry;
+    EXPECT_EQ(WarpRushLobby::EntryFor(true, 0), Entry::Cancel) << "even with no tickets";
+    EXPECT_EQ(WarpRushLobby::EntryFor(false, 0), Entry::BuyTicket);
+    EXPECT_EQ(WarpRushLobby::EntryFor(false, 3), Entry::Register);
+}
+
+TEST(WarpAcceleratorRing, TheLastStretchIsThePhasesLastTenSeconds) {
+    const auto ends = WarpAcceleratorPanel::StretchEnds(60);
+    EXPECT_FLOAT_EQ(ends[0], 0.5f);
+    EXPECT_FLOAT_EQ(ends[1], 50.f / 60);
+    EXPECT_EQ(WarpAcceleratorPanel::StretchOf(WarpAcceleratorPanel::ProgressAt(100, 75, 60), ends), 1);
+    EXPECT_EQ(WarpAcceleratorPanel::StretchOf(WarpAcceleratorPanel::ProgressAt(100, 91, 60), ends), 2);
+    EXPECT_EQ(WarpAcceleratorPanel::ProgressAt(100, 0, 0), 0) << "without a phase time";
+    EXPECT_EQ(WarpAcceleratorPanel::StretchEnds(0)[1], 1);
+}
+
+TEST_F(WarpRushScreens, TheSeasonCountdownShowsDaysThenMinutesAndEndsEmpty) {
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const auto read = [](const SyncString& text, float& period) { return text.Get(period); };
+    float period = -1;
+    const std::string days = read(WarpRushGroup::GetDateLimitSyncString(now + 3 * 86400 + 100, "[{0}]"), period);
+    EXPECT_THAT(days, testing::AllOf(testing::StartsWith("["), testing::HasSubstr("d")));
+    EXPECT_GT(period, 0);
+    EXPECT_EQ(read(WarpRushGroup::GetDateLimitSyncString(now - 1, "{0}"), period), "");
+    EXPECT_EQ(period, 0) << "an ended season asks no more";
+}
+
+TEST_F(WarpRushScreens, ASurvivorGaugeOfNoOneIsEmptyNotBroken) {
+    auto& counter = Named<WarpRushSurvivorCountWidget>("Survivors");
+    Connections::Frontend().Handle(Messages::S02GameStatus{.StartedAt = 1});
+    counter.FillSurvivorCount();
+    auto& fill = Named<UISprite>("Fill");
+    EXPECT_EQ(fill.GetFillAmount(), 0);
+    Connections::Frontend().Handle(
+        Messages::S02GameStatus{.StartedAt = 1, .TotalPlayerCount = 8, .RetiredPlayerCount = 2});
+    counter.FillSurvivorCount();
+    EXPECT_FLOAT_EQ(fill.GetFillAmount(), 0.75f);
+}
+
+TEST_F(WarpRushScreens, ALaterEffectTakesThePlaceOfOneThatWaits) {
+    auto& effects = UIManager::Alarm()->WarpAcceleratorEffects();
+    const Messages::WarpAccelerator phase{.Status = Status::Processing, .CurrentPhase = 3};
+    effects.Play(WarpAcceleratorEffects::Kind::Start, phase);
+    ASSERT_TRUE(effects.IsPlaying());
+    Node& accelerator = *effects.GetNode();
+    EXPECT_EQ(accelerator.FindDescendant("_Phase")->Get<UILabel>()->GetText(), L10N::T::_("{0} 단계", 3));
+    effects.Play(WarpAcceleratorEffects::Kind::End, phase);
+    effects.Play(WarpAcceleratorEffects::Kind::Fail, phase);
+    for (int frame = 0; frame < 200 && effects.IsPlaying(); ++frame) Frame::Step(0.05);
+    Frame::Step(0.05);
+    EXPECT_TRUE(effects.IsPlaying()) << "the one that waited plays next";
+    EXPECT_TRUE(accelerator.Find("Fail")->IsActiveSelf()) << "and it is the last one asked for";
+    EXPECT_FALSE(accelerator.Find("End")->IsActiveSelf());
+}
+
+} // namespace
+} // namespace Tarvish::Testing
