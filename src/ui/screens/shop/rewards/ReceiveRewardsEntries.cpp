@@ -15,6 +15,7 @@
 #include "data/season/WarpRushReward.h"
 #include "data/shop/ContentDescription.h"
 #include "data/social/Factions.h"
+#include "logic/shop/Commodity.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
@@ -26,6 +27,8 @@
 #include "net/messages/shop/RewardEffects.h"
 #include "net/messages/shop/Rewards.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+
+#include "logic/shop/Commodity.h"
 
 #include <algorithm>
 #include <map>
@@ -309,6 +312,13 @@ void ReceiveRewardsPopup::ShowQuestRewarded(const Messages::QuestRewardResults& 
               .Button = _("확인"),
               .EffectOn = true,
               .Sound = QuestSound});
+}
+
+void ReceiveRewardsPopup::ShowCommodityRewarded(const Logic::Shop::Commodity* commodity) {
+    if (!commodity) return;
+    ItemList items = MakeList();
+    for (const auto& description : commodity->ContentDescriptions) AddCommodityPreview(*items, &description);
+    AddQueue({.Title = commodity->Title(), .Items = std::move(items), .Button = _("확인"), .Sound = QuestSound});
 }
 
 void ReceiveRewardsPopup::ShowAcceptedSupportRewards(const Messages::AcceptedSupportRewards& rewards) {

@@ -1,0 +1,56 @@
+#include "ui/screens/shop/PromotionBannerList.h"
+
+#include "engine/base/Time.h"
+#include "ui/framework/controls/scrolling/PageIndexSprite.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/screens/shop/PromotionBannerWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PromotionBannerList, _scroll, _pageIndexer, _rollingPauseTime);
+
+void PromotionBannerList::OnAwake() {
+    Init();
+}
+
+void PromotionBannerList::Init() {
+    if (std::exchange(_isInit, true)) return;
+    _scroll->Nodes.Init({this, [this](Node* node) {
+                             node->Get<PromotionBannerWidget>()->Pressed.Add(this, &PromotionBannerList::OnLinkPress);
+                         }});
+    if (_pageIndexer) _scroll->AttachPageIndexSprite(_pageIndexer.Get());
+}
+
+bool PromotionBannerList::Set(const std::vector<Yaml::PromotionLink>& links) {
+    Init();
+    _scroll->Nodes.BeginLoad();
+    for (const auto& link : links) {
+        if (PromotionBannerWidget::IsShowPeriod(link)) _scroll->Nodes.GetNext()->Get<PromotionBannerWidget>()->Set(link);
+    }
+    _scroll->Nodes.EndLoad();
+    const int count = _scroll->Nodes.Count();
+    GetNode()->SetActive(count > 0);
+    if (count == 0) return false;
+    _scroll->ResetPosition();
+    if (_pageIndexer) _pageIndexer->Make(count);
+    _scrollProcessTimer = 0;
+    return true;
+}
+
+void PromotionBannerList::OnLinkPress(bool pressed) {
+    if (pressed) _scrollProcessTimer.reset();
+    else _scrollProcessTimer = 0;
+}
+
+void PromotionBannerList::OnUpdate() {
+    if (!_scrollProcessTimer) return;
+    *_scrollProcessTimer += Time::Delta();
+    if (*_scrollProcessTimer <= _rollingPauseTime) return;
+    _scrollProcessTimer = 0;
+    const int count = _scroll->Nodes.Count();
+    if (count == 0) return;
+    const int next = (_scroll->GetCurrentNodeIndex() + 1) % count;
+    _scroll->MoveToNode(next, false, true);
+}
+
+} // namespace Tarvish

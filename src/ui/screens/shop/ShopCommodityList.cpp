@@ -1,0 +1,84 @@
+#include "ui/screens/shop/ShopCommodityList.h"
+
+#include "data/shop/ShopCategories.h"
+#include "logic/shop/Commodity.h"
+#include "ui/framework/controls/scrolling/NodesScrollView.h"
+#include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "ui/screens/shop/ShopCommodityWidget.h"
+#include "ui/screens/shop/ShopGroup.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ShopCommodityList, _subTabList, _scrollList);
+
+namespace {
+
+constexpr int SubTabSize = 200;
+
+} // namespace
+
+void ShopCommodityList::OnInit() {
+    _subTabList->Clicked.Add(this, [this](int index) {
+        if (index >= 0 && index < static_cast<int>(_categories.size())) CategorySelected.Raise(*_categories[index]);
+    });
+    _scrollList->Nodes.Init({this, [this](Node* node) {
+                                 auto* widget = node->Get<ShopCommodityWidget>();
+                                 widget->Clicked.Add(this, [this, widget] {
+                                     ItemClicked(_scrollList->Nodes.IndexOf(widget->GetNode()));
+                                 });
+                             }});
+}
+
+void ShopCommodityList::SetList(const CommodityList& list, bool reset) {
+    Init();
+    ShopCommodityListBase::SetList(list, reset);
+    _scrollList->Nodes.BeginLoad();
+    for (Commodity* commodity : CurrentList) _scrollList->Nodes.GetNext()->Get<ShopCommodityWidget>()->Set(*commodity);
+    _scrollList->Nodes.EndLoad();
+    for (int index = 0; index < _scrollList->Nodes.Count(); ++index)
+        _scrollList->Nodes[index]->Get<ShopCommodityWidget>()->Set(*CurrentList[index]);
+    _scrollList->Reposition(reset, !reset);
+}
+
+void ShopCommodityList::SetSubCategories(const std::vector<const Category*>* categories, const Category* selected) {
+    Init();
+    _categories = categories ? *categories : std::vector<const Category*>{};
+    _subTabList->GetNode()->SetActive(!_categories.empty());
+    if (_categories.empty()) return;
+    _subTabList->BeginLoad();
+    for (const Category* category : _categories) _subTabList->AddText(category->Name.ToString());
+    _subTabList->EndLoadByFixedSize(SubTabSize);
+    const auto found = std::ranges::find(_categories, selected);
+    _subTabList->Select(found == _categories.end() ? -1 : static_cast<int>(found - _categories.begin()));
+}
+
+void ShopCommodityList::RefreshCategoryNotification() {
+    if (!Parent()) return;
+    for (size_t index = 0; index < _categories.size(); ++index) {
+        bool on = false;
+        NotificationType type = NotificationType::Normal;
+        Parent()->GetCategoryNotifiaction(*_categories[index], on, type);
+        _subTabList->SetNotification(static_cast<int>(index), on, type);
+    }
+}
+
+int ShopCommodityList::IndexOf(const std::string& commodityId) const {
+    for (size_t index = 0; index < CurrentList.size(); ++index) {
+        if (CurrentList[index]->Id == commodityId) return static_cast<int>(index);
+    }
+    return -1;
+}
+
+void ShopCommodityList::SelectAndMoveTo(const std::string& commodityId) {
+    if (const int index = IndexOf(commodityId); index >= 0) _scrollList->MoveToNode(index, true, true);
+}
+
+void ShopCommodityList::ItemClicked(int index) {
+    if (index >= 0 && index < static_cast<int>(CurrentList.size())) OnItemClicked(*CurrentList[index]);
+}
+
+void ShopCommodityList::OnItemClicked(Commodity& commodity) {
+    Selected.Raise(commodity.Id);
+}
+
+} // namespace Tarvish

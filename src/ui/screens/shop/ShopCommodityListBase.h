@@ -1,0 +1,51 @@
+// The base of the views that the shop's commodity page shows, one for each view type of the category table.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+#include "ui/framework/screens/IUIInitializable.h"
+
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+
+namespace Logic::Shop {
+class Commodity;
+}
+namespace Yaml {
+struct ShopCategory;
+}
+
+class ShopGroup;
+
+class ShopCommodityListBase : public Component, public IUIInitializable {
+    COMPONENT(ShopCommodityListBase, Component)
+
+public:
+    using Commodity = Logic::Shop::Commodity;
+    using Category = Yaml::ShopCategory;
+    using CommodityList = std::vector<Commodity*>;
+
+    Event<const Category&> CategorySelected;
+    /// A commodity's purchase was asked for.
+    Event<const std::string&> Selected;
+    CommodityList CurrentList;
+
+    void Init() override;
+    virtual void SelectAndMoveTo(const std::string& commodityId) = 0;
+    virtual void SetSubCategories(const std::vector<const Category*>* categories, const Category* selected) = 0;
+    virtual void RefreshCategoryNotification() = 0;
+    virtual void SetList(const CommodityList& list, bool reset) { CurrentList = list; }
+    void UpdateLayout();
+
+protected:
+    virtual void OnInit() {}
+    ShopGroup* Parent() const { return _parent; }
+
+private:
+    ShopGroup* _parent = nullptr;
+    bool _isInit = false;
+};
+
+} // namespace Tarvish
