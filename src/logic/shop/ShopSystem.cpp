@@ -166,8 +166,10 @@ void ShopSystem::FetchPurchasable(const CommodityList& cached, Callback<void(con
         _hasPurchasableList = true;
         onResult(list);
     };
-    Connections::Frontend()
-        .Send(GetCommodities{})
+    auto registrar = Connections::Frontend().Send(GetCommodities{});
+    // Without a connection no answer can come, and the callers must not wait for one.
+    if (registrar.IsEmpty()) return fill({});
+    registrar
         .On<Messages::Commodities>(this, [fill](const Messages::Commodities& reply) { fill(reply.CommodityInfos); })
         .Rest(this, [fill] { fill({}); });
 }

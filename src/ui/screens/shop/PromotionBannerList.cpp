@@ -4,6 +4,7 @@
 #include "ui/framework/controls/scrolling/PageIndexSprite.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/screens/shop/PromotionBannerWidget.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
@@ -25,9 +26,16 @@ bool PromotionBannerList::Set(const std::vector<Yaml::PromotionLink>& links) {
     Init();
     _scroll->Nodes.BeginLoad();
     for (const auto& link : links) {
-        if (PromotionBannerWidget::IsShowPeriod(link)) _scroll->Nodes.GetNext()->Get<PromotionBannerWidget>()->Set(link);
+        if (PromotionBannerWidget::IsShowPeriod(link))
+            _scroll->Nodes.GetNext()->Get<PromotionBannerWidget>()->Set(link);
     }
     _scroll->Nodes.EndLoad();
+    // Each banner takes the whole strip, in whole units.
+    const Vector2 view = _scroll->ViewSize();
+    for (Node* banner : _scroll->Nodes) {
+        if (auto* widget = banner->Get<UIWidget>())
+            widget->SetDimensions(static_cast<int>(view.x), static_cast<int>(view.y));
+    }
     const int count = _scroll->Nodes.Count();
     GetNode()->SetActive(count > 0);
     if (count == 0) return false;
@@ -38,8 +46,10 @@ bool PromotionBannerList::Set(const std::vector<Yaml::PromotionLink>& links) {
 }
 
 void PromotionBannerList::OnLinkPress(bool pressed) {
-    if (pressed) _scrollProcessTimer.reset();
-    else _scrollProcessTimer = 0;
+    if (pressed)
+        _scrollProcessTimer.reset();
+    else
+        _scrollProcessTimer = 0;
 }
 
 void PromotionBannerList::OnUpdate() {

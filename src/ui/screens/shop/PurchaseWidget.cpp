@@ -25,9 +25,9 @@ void PurchaseWidget::Set(const PurchasePtr& purchase) {
     int mileage = 0;
     if (purchase->GetPayBackMileage(mileage)) {
         _newIconObject->SetActive(false);
-        _mainText->SetText(mileage > 0 ? L10N::T::Format(
-                                             "{0} <weak>+{1}</weak>", purchase->GetName(),
-                                             CurrencyText::CurrencyFormat(mileage, Shared::Economy::Currency::CashshopMileage))
+        _mainText->SetText(mileage > 0 ? L10N::T::Format("{0} <weak>+{1}</weak>", purchase->GetName(),
+                                                         CurrencyText::CurrencyFormat(
+                                                             mileage, Shared::Economy::Currency::CashshopMileage))
                                        : purchase->GetName());
     } else {
         _newIconObject->SetActive(true);

@@ -57,8 +57,8 @@ void PurchasedListWidget::Set(Logic::Shop::Commodity& commodity, const std::vect
             L10N::T::Format("[ffd85b]{0}[-]/{1}",
                             WalletExtension::GetVoucherCount(InventorySystem::Wallet(), commodity.Data->VoucherId),
                             voucher ? voucher->CountMax : 0));
-        _voucherNameLabel->SetText(voucher ? L10N::T::Format("{0} {1}", voucher->GetIconText(), voucher->Name.ToString())
-                                           : std::string{});
+        _voucherNameLabel->SetText(
+            voucher ? L10N::T::Format("{0} {1}", voucher->GetIconText(), voucher->Name.ToString()) : std::string{});
     }
     SoundManager::PlayEvent("ui_random_box_item_open");
     const int count = static_cast<int>(results.size());
@@ -88,7 +88,9 @@ void PurchasedListWidget::UpdateLayout() {
     const int rows = count == 0 ? 0 : (count + columns - 1) / columns;
     const float columnGap = columns >= 2 ? (areaWidth - cardWidth * columns) / (columns - 1) : 0;
     const float rowGap = rows >= 2 ? std::max(CardGap, (areaHeight - cardHeight * rows) / (rows - 1)) : CardGap;
-    const float gridWidth = columns * cardWidth + (columns - 1) * columnGap;
+    // The extent of the cards laid, which a short row does not fill.
+    const int used = std::min(columns, std::max(count, 1));
+    const float gridWidth = used * cardWidth + (used - 1) * columnGap;
     const float gridHeight = rows * cardHeight + std::max(0, rows - 1) * rowGap;
     for (int index = 0; index < count; ++index) {
         const int column = index % columns;
@@ -123,7 +125,8 @@ void PurchasedPage::Init() {
 std::string PurchasedPage::GetPaymentMethod(Logic::Shop::Commodity& commodity) {
     if (PaysWithVouchers(commodity)) {
         const auto* voucher = Yaml::Vouchers::Get(commodity.Data->VoucherId);
-        return L10N::T::Format("{0} {1}", voucher ? voucher->GetIconText() : std::string{}, commodity.Data->VoucherAmount);
+        return L10N::T::Format("{0} {1}", voucher ? voucher->GetIconText() : std::string{},
+                               commodity.Data->VoucherAmount);
     }
     return commodity.GetCurrencyText(false);
 }

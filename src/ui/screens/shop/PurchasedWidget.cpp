@@ -22,8 +22,10 @@ void PurchasedWidget::Paint(bool rare) {
     const WidgetColor& colors = rare ? _colorRare : _colorNormal;
     _bgSprite->SetColor(colors.Background);
     _iconSprite->SetColor(colors.Icon);
-    if (rare) Glitter::On(_iconSprite.Get());
-    else Glitter::Off(_iconSprite.Get());
+    if (rare)
+        Glitter::On(_iconSprite.Get());
+    else
+        Glitter::Off(_iconSprite.Get());
 }
 
 void PurchasedWidget::Set(const Messages::Purchase& result) {
@@ -67,13 +69,13 @@ void PurchasedWidget::Set(const Messages::Purchase& result) {
 }
 
 void PurchasedWidget::PlayAnimation(float delay) {
-    _tweenerPlayer->ResetToBeginning();
+    _tweenerPlayer->ResetToFirst();
     _tweenerPlayer->Play(delay);
 }
 
 void PurchasedWidget::PlayPaybackAnimation(float delay) {
     if (!_mileageLabel->GetNode()->IsActiveSelf()) return;
-    _mileageTweener->ResetToBeginning();
+    _mileageTweener->ResetToFirst();
     _mileageTweener->Play(delay);
 }
 

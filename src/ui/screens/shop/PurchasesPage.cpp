@@ -71,8 +71,10 @@ void PurchasesPage::Show(bool reset) {
     GetNode()->SetActive(true);
     _view->SetList(_list);
     if (!purchases.empty()) {
-        if (reset) _scrollView->ResetPosition();
-        else _scrollView->Reposition(false, false);
+        if (reset)
+            _scrollView->ResetPosition();
+        else
+            _scrollView->Reposition(false, false);
     }
     _mainList->SetActive(!purchases.empty());
     _noData->SetActive(purchases.empty());
@@ -93,10 +95,11 @@ void PurchasesPage::OnClickPurchase(const PurchasePtr& purchase) {
     // Taken first: receiving a motion makes it owned, which changes the text.
     const std::string description = purchase->GetAcceptPurchaseDescription();
     ShopSystem::Instance()->AcceptPurchase(purchase->Id, {this, [description](bool success) {
-                                               if (!success) return;
-                                               PlayReceived();
-                                               UIManager::SystemMsg("AcceptPurchase", description, MessageSeconds);
-                                           }});
+                                                              if (!success) return;
+                                                              PlayReceived();
+                                                              UIManager::SystemMsg("AcceptPurchase", description,
+                                                                                   MessageSeconds);
+                                                          }});
 }
 
 } // namespace Tarvish

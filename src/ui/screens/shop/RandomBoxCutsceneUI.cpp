@@ -48,10 +48,10 @@ void RandomBoxCutsceneUI::OnAwake() {
 void RandomBoxCutsceneUI::FillData() {
     _opened = false;
     _pushed = 0;
-    _countLabel->GetNode()->SetActive(_box == BoxType::X10);
+    _countLabel->GetNode()->Parent()->SetActive(_box == BoxType::X10);
     _countLabel->SetText("x10");
     _hintLabel->GetNode()->SetActive(true);
-    _unboxTweener->ResetToBeginning();
+    _unboxTweener->ResetToFirst();
     SoundManager::PlayEvent("ui_popup_open");
     StartGuide();
 }
@@ -60,12 +60,12 @@ void RandomBoxCutsceneUI::StartGuide() {
     if (GuideCount() >= _maxGuideCount) return StopGuide();
     Preferences::SetInt(GuideCountKey, GuideCount() + 1);
     _guide->GetNode()->SetActive(true);
-    _guide->ResetToBeginning();
+    _guide->ResetToFirst();
     _guide->Play();
 }
 
 void RandomBoxCutsceneUI::StopGuide() {
-    _guide->ResetToBeginning();
+    _guide->ResetToFirst();
     _guide->GetNode()->SetActive(false);
 }
 

@@ -46,9 +46,9 @@ void ShopBuyConfirmPopup::Set(Commodity& commodity, Callback<void(Commodity&)> c
     _confirmed = std::move(confirmed);
     _previewData = nullptr;
     const bool purchasable = commodity.IsPurchasable();
-    _confirmButton->SetText(purchasable
-                                ? L10N::T::Format("{0}  [preset=round_box?{1}]", _("구매"), commodity.GetCurrencyText(false))
-                                : _("구매"));
+    _confirmButton->SetText(
+        purchasable ? L10N::T::Format("{0}  [preset=round_box?{1}]", _("구매"), commodity.GetCurrencyText(false))
+                    : _("구매"));
     _confirmButton->SetDisabled(!purchasable);
 }
 

@@ -29,7 +29,8 @@ void ShopCommoditiesPage::Set(const Category& category, const CommodityList& com
     const std::string view = category.ViewType;
     auto chosen = _pages.find(view);
     if (chosen == _pages.end()) chosen = _pages.begin();
-    for (const auto& [name, page] : _pages) page->GetNode()->SetActive(chosen != _pages.end() && page == chosen->second);
+    for (const auto& [name, page] : _pages)
+        page->GetNode()->SetActive(chosen != _pages.end() && page == chosen->second);
     SetCoinTransferButton(category.Key);
     if (chosen == _pages.end()) return;
     _currentPage = chosen->second;

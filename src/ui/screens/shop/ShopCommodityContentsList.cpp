@@ -43,7 +43,8 @@ void ShopCommodityContentsList::Init() {
     if (std::exchange(_isInit, true)) return;
     _itemList->Nodes.Init({this, [this](Node* node) {
                                auto* selectable = node->Get<SelectableWidget>();
-                               selectable->Clicked.Add(this, [this, node] { OnClickItem(_itemList->Nodes.IndexOf(node)); });
+                               selectable->Clicked.Add(this,
+                                                       [this, node] { OnClickItem(_itemList->Nodes.IndexOf(node)); });
                            }});
 }
 

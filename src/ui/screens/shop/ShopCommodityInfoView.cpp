@@ -64,7 +64,8 @@ std::string ShopCommodityInfoView::PurchaseLimitText(const Logic::Shop::Commodit
         if (limit.PeriodicCountsLimit.Counts > 1) text += _(" ({0}남음)", info.PeriodicPurchasableCount.value_or(0));
         return text;
     }
-    if (limit.PeriodicLimit.Days >= 1) return info.PeriodicPurchasableAt ? wait() : _("{0}일 {1}회", limit.PeriodicLimit.Days, 1);
+    if (limit.PeriodicLimit.Days >= 1)
+        return info.PeriodicPurchasableAt ? wait() : _("{0}일 {1}회", limit.PeriodicLimit.Days, 1);
     return {};
 }
 
@@ -79,7 +80,10 @@ bool ShopCommodityInfoView::GetCaptionText(const Logic::Shop::Commodity& commodi
     std::string lines;
     link.clear();
     if (commodity.IsProduct() && Platform::Instance().Country() == VexaCountry::Korea) {
-        lines += "구매 후 미사용 상품  7일 내 청약철회 가능 /  보호자의 동의 없는 미성년자의 결제는 취소할 수 있습니다.\n";
+        // The law asks for these words as they stand, in every language.
+        lines += std::string("구매 후 미사용 상품  7일 내 청약철회 가능 /  보호자의 동의 없는 미성년자의 결제는 취소할 "
+                             "수 있습니다.") +
+                 "\n";
         link = PurchaseTermsUrl;
     }
     if (commodity.Data->Contents.HasRandomContents()) {

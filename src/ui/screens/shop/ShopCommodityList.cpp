@@ -4,6 +4,7 @@
 #include "logic/shop/Commodity.h"
 #include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/shop/ShopCommodityWidget.h"
 #include "ui/screens/shop/ShopGroup.h"
 
@@ -21,12 +22,11 @@ void ShopCommodityList::OnInit() {
     _subTabList->Clicked.Add(this, [this](int index) {
         if (index >= 0 && index < static_cast<int>(_categories.size())) CategorySelected.Raise(*_categories[index]);
     });
-    _scrollList->Nodes.Init({this, [this](Node* node) {
-                                 auto* widget = node->Get<ShopCommodityWidget>();
-                                 widget->Clicked.Add(this, [this, widget] {
-                                     ItemClicked(_scrollList->Nodes.IndexOf(widget->GetNode()));
-                                 });
-                             }});
+    _scrollList->Nodes.Init(
+        {this, [this](Node* node) {
+             auto* widget = node->Get<ShopCommodityWidget>();
+             widget->Clicked.Add(this, [this, widget] { ItemClicked(_scrollList->Nodes.IndexOf(widget->GetNode())); });
+         }});
 }
 
 void ShopCommodityList::SetList(const CommodityList& list, bool reset) {
@@ -38,6 +38,7 @@ void ShopCommodityList::SetList(const CommodityList& list, bool reset) {
     for (int index = 0; index < _scrollList->Nodes.Count(); ++index)
         _scrollList->Nodes[index]->Get<ShopCommodityWidget>()->Set(*CurrentList[index]);
     _scrollList->Reposition(reset, !reset);
+    _pendingReset = reset;
 }
 
 void ShopCommodityList::SetSubCategories(const std::vector<const Category*>* categories, const Category* selected) {
@@ -50,6 +51,13 @@ void ShopCommodityList::SetSubCategories(const std::vector<const Category*>* cat
     _subTabList->EndLoadByFixedSize(SubTabSize);
     const auto found = std::ranges::find(_categories, selected);
     _subTabList->Select(found == _categories.end() ? -1 : static_cast<int>(found - _categories.begin()));
+}
+
+void ShopCommodityList::OnLateUpdate() {
+    // The bar of sub-categories changes the list's room after the list was filled.
+    if (!std::exchange(_pendingReset, false)) return;
+    UIUtility::UpdateAnchors(GetNode());
+    _scrollList->ResetPosition();
 }
 
 void ShopCommodityList::RefreshCategoryNotification() {

@@ -23,12 +23,14 @@ protected:
     virtual void OnItemClicked(Commodity& commodity);
 
 private:
+    void OnLateUpdate() override;
     void ItemClicked(int index);
     int IndexOf(const std::string& commodityId) const;
 
     Link<HorizontalTabList> _subTabList;
     Link<NodesScrollView> _scrollList;
     std::vector<const Category*> _categories;
+    bool _pendingReset = false;
 };
 
 } // namespace Tarvish

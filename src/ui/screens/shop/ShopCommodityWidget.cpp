@@ -142,7 +142,8 @@ std::string ShopCommodityWidget::PurchaseLimitText(const Commodity& commodity) {
             limit.PeriodicCountsLimit.Counts > 1 ? _(" ({0}남음)", info.PeriodicPurchasableCount.value_or(0)) : "";
         return L10N::T::Format("{0}{1}", period, left);
     }
-    if (limit.PeriodicLimit.Days >= 1 && !info.PeriodicPurchasableAt) return _("{0}일 {1}회", limit.PeriodicLimit.Days, 1);
+    if (limit.PeriodicLimit.Days >= 1 && !info.PeriodicPurchasableAt)
+        return _("{0}일 {1}회", limit.PeriodicLimit.Days, 1);
     return {};
 }
 
@@ -163,8 +164,9 @@ std::string ShopCommodityWidget::SealText(const Commodity& commodity, bool& sold
     if (text.empty() && !commodity.IsPurchasable()) {
         const auto& condition = *commodity.Data->PurchaseCondition;
         if (condition.MinLevel && condition.MaxLevel)
-            text = L10N::T::Format("[icon=icon_mainmenu_lock] {0} - {1}", LocalizeUtil::FormatLevel(*condition.MinLevel),
-                                   LocalizeUtil::FormatLevel(*condition.MaxLevel));
+            text =
+                L10N::T::Format("[icon=icon_mainmenu_lock] {0} - {1}", LocalizeUtil::FormatLevel(*condition.MinLevel),
+                                LocalizeUtil::FormatLevel(*condition.MaxLevel));
         else if (condition.MinLevel)
             text = LockIcon + LocalizeUtil::FormatLevel(*condition.MinLevel);
         else

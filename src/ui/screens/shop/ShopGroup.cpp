@@ -45,12 +45,13 @@ ShopSystem& Shop() {
 
 } // namespace
 
-void ShopGroup::OnAwake() {
-    UIBase::OnAwake();
-}
-
 void ShopGroup::OnStart() {
     UIBase::OnStart();
+}
+
+// The screen follows the shop's events from the start, whether it is open or not.
+void ShopGroup::OnAwake() {
+    UIBase::OnAwake();
     if (auto* title = _titleWidget->Object()) title->SetTitle(_("상점"));
     _tabList->Selected.Add(this, [this](const Category& category) { Open(category); });
     _tabList->PurchaseSelected.Add(this, &ShopGroup::OpenPurchases);
@@ -154,8 +155,10 @@ void ShopGroup::OpenPurchases() {
     _selectedSubCategory = nullptr;
     _isPurchasePage = true;
     HidePurchasedPage();
-    if (IsOpened()) Refresh(true);
-    else Open();
+    if (IsOpened())
+        Refresh(true);
+    else
+        Open();
 }
 
 bool ShopGroup::TryClose() {
@@ -194,8 +197,10 @@ void ShopGroup::Refresh(bool reset) {
     _lastSelectedCategory = current;
 
     const bool showBanners = !_isPurchasePage && current && current->IsShowPromotion();
-    if (showBanners && Yaml::Commodities::Instance()) _promotionWidget->Set(Yaml::Commodities::Instance()->PromotionLinks);
-    else _promotionWidget->GetNode()->SetActive(false);
+    if (showBanners && Yaml::Commodities::Instance())
+        _promotionWidget->Set(Yaml::Commodities::Instance()->PromotionLinks);
+    else
+        _promotionWidget->GetNode()->SetActive(false);
 
     _filteredCommodities.clear();
     if (_isPurchasePage || !current) {
@@ -335,8 +340,10 @@ bool ShopGroup::CheckHasNewCommodity(const Category& category, const CommodityLi
     } else {
         for (const Category& child : category.Childs) isNew = CheckHasNewCommodity(child, list) || isNew;
     }
-    if (isNew) _hasNewCommodityCategories.insert(&category);
-    else _hasNewCommodityCategories.erase(&category);
+    if (isNew)
+        _hasNewCommodityCategories.insert(&category);
+    else
+        _hasNewCommodityCategories.erase(&category);
     return isNew;
 }
 
@@ -379,8 +386,9 @@ void ShopGroup::OnAcceptableSubPurchasesUpdated() {
     _acceptableSubPurchaseNotifiaction.SetOn(Shop().HasAcceptableSubPurchase(ConditionType::Level));
     if (!IsOpened() || _isPurchasePage || !GetCurrentCategory()) return;
     FilterCommodities(*GetCurrentCategory(), _bufferCommodities);
-    if (std::ranges::any_of(_bufferCommodities,
-                            [](const Commodity* commodity) { return commodity->IsQuestPurchase(ConditionType::Level); }))
+    if (std::ranges::any_of(_bufferCommodities, [](const Commodity* commodity) {
+            return commodity->IsQuestPurchase(ConditionType::Level);
+        }))
         Refresh(false);
 }
 
@@ -394,14 +402,15 @@ void ShopGroup::OnNewAcceptableSubPurchaseItem(const std::string& purchaseId, co
     if (!commodity || !commodity->IsQuestPurchase(ConditionType::Level)) return;
     const auto sub = std::ranges::find(commodity->SubCommodities, subId, &Commodity::Id);
     if (sub == commodity->SubCommodities.end()) return;
-    UIManager::Alarm()->ShowNotify(
-        _("<em>{0}</em>{0:-을} 달성했습니다. 상점에서 <em>{0}</em>의 보상을 수령해주세요.", sub->Title(),
-          commodity->Title()),
-        "icon_mainhud_shop", true, QuestAlarmSeconds, {this, [this, purchaseId] {
-            OpenPurchases();
-            ShowSubCommodityStatus(Shop().GetPurchase(purchaseId));
-        }},
-        ToSubPurchaseKey(purchaseId, subId));
+    UIManager::Alarm()->ShowNotify(_("<em>{0}</em>{0:-을} 달성했습니다. 상점에서 <em>{0}</em>의 보상을 수령해주세요.",
+                                     sub->Title(), commodity->Title()),
+                                   "icon_mainhud_shop", true, QuestAlarmSeconds,
+                                   {this,
+                                    [this, purchaseId] {
+                                        OpenPurchases();
+                                        ShowSubCommodityStatus(Shop().GetPurchase(purchaseId));
+                                    }},
+                                   ToSubPurchaseKey(purchaseId, subId));
 }
 
 std::string ShopGroup::ToSubPurchaseKey(const std::string& purchaseId, const std::string& subId) {

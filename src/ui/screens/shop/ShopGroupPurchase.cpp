@@ -54,27 +54,29 @@ void ShopGroup::BuyCommodity(Commodity& commodity) {
     SetIsBuying(true);
     const std::string id = commodity.Id;
     Logic::Clusters::Clusters::RequestAccounts(
-        GameManager::GatewayUrl, {this, [this, id](std::shared_ptr<Logic::Clusters::Account> account) {
-                                      SetIsBuying(false);
-                                      Commodity* slot = ShopSystem::Instance()->GetCommodity(id);
-                                      if (!account || !slot) return;
-                                      const int characters = static_cast<int>(account->Players.size());
-                                      const int slots = account->PlayerSlotCount;
-                                      if (slots >= characters) return BuyCommodityCalled(*slot);
-                                      const std::string counts =
-                                          L10N::T::Format("{0}: <alert>{1}</alert><br>4</br>{2}: {3}",
-                                                          _("현재 보유한 캐릭터"), characters, _("캐릭터 슬롯 수"), slots);
-                                      UIManager::GetMessageBox()->Show(
-                                          _("캐릭터 슬롯을 구매하시겠습니까?"),
-                                          counts + "\n" +
-                                              _("[icon=icon_make_alert] 캐릭터 슬롯의 개수보다 캐릭터 개수가 더 많기 때문에, 지금 이상품을 구입하셔도 <alert>즉시 추가 캐릭터를 생성할 수 없습니다.</alert>\n[icon=icon_make_alert] 기존 캐릭터를 삭제하거나, {0}개의 추가 슬롯을 구입하면 새 캐릭터를 생성할 수 있습니다.",
-                                                characters - slots + 1),
-                                          MessageBox::OnOkCancel{this, [this, id](bool confirmed) {
-                                                                     Commodity* again =
-                                                                         ShopSystem::Instance()->GetCommodity(id);
-                                                                     if (confirmed && again) BuyCommodityCalled(*again);
-                                                                 }});
-                                  }});
+        GameManager::GatewayUrl,
+        {this, [this, id](std::shared_ptr<Logic::Clusters::Account> account) {
+             SetIsBuying(false);
+             Commodity* slot = ShopSystem::Instance()->GetCommodity(id);
+             if (!account || !slot) return;
+             const int characters = static_cast<int>(account->Players.size());
+             const int slots = account->PlayerSlotCount;
+             if (slots >= characters) return BuyCommodityCalled(*slot);
+             const std::string counts =
+                 L10N::T::Format("{0}: <alert>{1}</alert><br>4</br>{2}: {3}", _("현재 보유한 캐릭터"), characters,
+                                 _("캐릭터 슬롯 수"), slots);
+             UIManager::GetMessageBox()->Show(
+                 _("캐릭터 슬롯을 구매하시겠습니까?"),
+                 counts + "\n" +
+                     _("[icon=icon_make_alert] 캐릭터 슬롯의 개수보다 캐릭터 개수가 더 많기 때문에, 지금 이상품을 "
+                       "구입하셔도 <alert>즉시 추가 캐릭터를 생성할 수 없습니다.</alert>\n[icon=icon_make_alert] 기존 "
+                       "캐릭터를 삭제하거나, {0}개의 추가 슬롯을 구입하면 새 캐릭터를 생성할 수 있습니다.",
+                       characters - slots + 1),
+                 MessageBox::OnOkCancel{this, [this, id](bool confirmed) {
+                                            Commodity* again = ShopSystem::Instance()->GetCommodity(id);
+                                            if (confirmed && again) BuyCommodityCalled(*again);
+                                        }});
+         }});
 }
 
 void ShopGroup::BuyCommodityCalled(Commodity& commodity) {
@@ -91,14 +93,13 @@ void ShopGroup::OnBuyCommodity(Commodity& commodity) {
     const std::string id = commodity.Id;
     ShopSystem::Instance()->PurchaseCommodity(
         commodity,
-        {this, [this, id, title](const Messages::Purchased& purchased, bool withVoucher) {
-             OnBought(id, title, purchased, withVoucher);
-         }},
+        {this, [this, id, title](const Messages::Purchased& purchased,
+                                 bool withVoucher) { OnBought(id, title, purchased, withVoucher); }},
         {this, [this, id] { OnBuyFailed(id); }});
 }
 
-void ShopGroup::OnBought(const std::string& commodityId, const std::string& title,
-                         const Messages::Purchased& purchased, bool withVoucher) {
+void ShopGroup::OnBought(const std::string& commodityId, const std::string& title, const Messages::Purchased& purchased,
+                         bool withVoucher) {
     SetIsBuying(false);
     SoundManager::PlayEvent("ui_menu_store_item_buy_success");
     Commodity* commodity = ShopSystem::Instance()->GetCommodity(commodityId);
@@ -113,15 +114,16 @@ void ShopGroup::OnBought(const std::string& commodityId, const std::string& titl
             _isCheckingBoughtItems = false;
         }
     } else {
-        const auto box = purchased.Purchases.size() > 9 ? RandomBoxCutsceneUI::BoxType::X10
-                                                         : RandomBoxCutsceneUI::BoxType::X1;
+        const auto box =
+            purchased.Purchases.size() > 9 ? RandomBoxCutsceneUI::BoxType::X10 : RandomBoxCutsceneUI::BoxType::X1;
         const std::vector<Messages::Purchase> results = purchased.Purchases;
         RandomBoxCutsceneUI::Load(box, {this, [this, commodityId, results, withVoucher] {
                                             if (Commodity* bought = ShopSystem::Instance()->GetCommodity(commodityId))
                                                 ShowPurchasedPage(*bought, results, withVoucher);
                                         }});
     }
-    ShopSystem::Instance()->GetPurchasableCommodities({this, [this](const CommodityList&) {
+    ShopSystem::Instance()->GetPurchasableCommodities({this,
+                                                       [this](const CommodityList&) {
                                                            if (IsOpened()) Refresh(false);
                                                        }},
                                                       true);

@@ -126,10 +126,14 @@ void SubCommoditiesPopup::FillData() {
             acceptable && std::ranges::find(acceptable->AcceptableSubIds, sub.Id) != acceptable->AcceptableSubIds.end();
         const bool received = _purchase->GetSubAcceptedAt(sub.Id).has_value();
         item->Set(sub);
-        if (received) item->SetAccepted();
-        else if (!isAcceptable) item->SetNonAcceptable();
-        else if (firstSeen) item->SetFirstAcceptable();
-        else item->SetAcceptable();
+        if (received)
+            item->SetAccepted();
+        else if (!isAcceptable)
+            item->SetNonAcceptable();
+        else if (firstSeen)
+            item->SetFirstAcceptable();
+        else
+            item->SetAcceptable();
         if (isAcceptable) firstSeen = false;
     }
     nodes.EndLoad();
@@ -144,17 +148,16 @@ void SubCommoditiesPopup::UpdateLayout() {
 void SubCommoditiesPopup::OnSubCommodityReceive(const std::string& subId) {
     UIManager::Alarm()->HideNotify(ShopGroup::ToSubPurchaseKey(_purchaseId, subId), true);
     const std::string commodityId = _commodityId;
-    ShopSystem::Instance()->AcceptSubPurchase(_purchaseId, subId, {this, [commodityId, subId](bool success) {
-                                                  if (!success) return;
-                                                  const auto* commodity =
-                                                      ShopSystem::Instance()->GetCommodity(commodityId);
-                                                  if (!commodity) return;
-                                                  const Logic::Shop::Commodity* step = nullptr;
-                                                  for (const auto& sub : commodity->SubCommodities)
-                                                      if (sub.Id == subId) step = &sub;
-                                                  if (auto* rewards = ReceiveRewardsPopup::Queue())
-                                                      rewards->ShowCommodityRewarded(step);
-                                              }});
+    ShopSystem::Instance()->AcceptSubPurchase(
+        _purchaseId, subId, {this, [commodityId, subId](bool success) {
+                                 if (!success) return;
+                                 const auto* commodity = ShopSystem::Instance()->GetCommodity(commodityId);
+                                 if (!commodity) return;
+                                 const Logic::Shop::Commodity* step = nullptr;
+                                 for (const auto& sub : commodity->SubCommodities)
+                                     if (sub.Id == subId) step = &sub;
+                                 if (auto* rewards = ReceiveRewardsPopup::Queue()) rewards->ShowCommodityRewarded(step);
+                             }});
 }
 
 } // namespace Tarvish

@@ -1,0 +1,130 @@
+// The cash shop against the online test world: the categories are browsed, a package is looked at in full with the
+// preview of one of its contents, bought through its confirmation, taken from the storage into the bag, and a random
+// box is bought and opened by pushing its lid, showing what it held.
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+
+namespace Tarvish::Testing {
+
+namespace {
+
+constexpr std::string_view Screen = "ShopGroup/Content/";
+constexpr std::string_view Page = "ShopGroup/Content/Main/Page/";
+constexpr std::string_view Cards = "ShopGroup/Content/Main/Page/Commodities/list/List/View/";
+constexpr std::string_view Confirm = "ShopBuyConfirmPopup/";
+
+std::string CardNamed(Player& player, std::string_view title) {
+    for (int index = 0; index < 8; ++index) {
+        const std::string card = Concat(Cards, "Card_", std::to_string(index));
+        if (!player.Find(card)) break;
+        if (player.Read(Concat(card, "/Title")).find(title) != std::string::npos) return card;
+    }
+    player.Expect(false, Concat("a card titled ", title, " among ", player.Read(Concat(Page, "Commodities"))));
+    return {};
+}
+
+void ChooseTab(Player& player, int index) {
+    player.Click(Concat(Screen, "Tabs/Categories/View/Tab_", std::to_string(index)));
+    player.Wait(0.3);
+}
+
+void Buy(Player& player, std::string_view title) {
+    player.Click(CardNamed(player, title));
+    player.WaitFor(Concat(Confirm, "Footer/Buy"));
+    player.Wait(0.4);
+}
+
+bool BagHolds(const std::string& itemId) {
+    return InventorySystem::Instance()->FindItem(itemId) != nullptr;
+}
+
+} // namespace
+
+JOURNEY(online_shop) {
+    Online::OnlineWorld world(Online::Fixture::Named("shop"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the shop from the menu");
+    Road::ChooseFromMenu(player, "Shop");
+    player.WaitFor(Concat(Cards, "Card_0"));
+    Road::CloseMenu(player);
+    player.Wait(0.5);
+    player.Look("featured");
+    player.Expect(player.Read("ShopGroup/Content/Main/Wallet").find("500") != std::string::npos,
+                  Concat("the 500 coins in the wallet row, not ", player.Read("ShopGroup/Content/Main/Wallet")));
+
+    player.Step("browsing the packages, then the goods");
+    ChooseTab(player, 2);
+    player.WaitFor(Concat(Page, "Commodities/list/Subs"));
+    player.Look("goods");
+    ChooseTab(player, 1);
+    player.Look("packages");
+
+    player.Step("looking at the settler's kit in full, and at the axe in it");
+    Buy(player, L10N::T::_("정착 꾸러미"));
+    player.Expect(player.Read(Concat(Confirm, "Content/Info")).find(L10N::T::_("정착 꾸러미")) != std::string::npos,
+                  "the kit's title in its information");
+    player.WaitFor(Concat(Confirm, "Content/Contents/List/View/Row_1"));
+    player.Look("kit information");
+    player.Click(Concat(Confirm, "Content/Contents/List/View/Row_1"));
+    player.WaitFor(Concat(Confirm, "Content/Preview/Viewer"));
+    player.Wait(1);
+    player.Look("axe preview");
+    player.Click(Concat(Confirm, "Content/Preview/Close"));
+    player.WaitFor(Concat(Confirm, "Content/Info/Title"));
+
+    player.Step("buying it, which the bought popup and the wallet tell");
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("ShopBoughtPopup/Content/Title");
+    player.Wait(0.5);
+    player.Look("bought");
+    player.WaitUntil("the coins to fall to 400",
+                     [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("400") != std::string::npos; });
+
+    player.Step("taking the axe from the storage into the bag");
+    player.Click("ShopBoughtPopup/Footer/Confirm");
+    player.WaitFor(Concat(Page, "Purchases/Rows"));
+    player.WaitUntil("the axe in the storage", [&] {
+        return player.Read(Concat(Page, "Purchases/Rows")).find("Stone Axe") != std::string::npos;
+    });
+    player.Look("storage");
+    player.Expect(!BagHolds("axe-0"), "no axe in the bag before it is taken");
+    const auto buttons = player.Find(Concat(Page, "Purchases/Rows"))->GetAllInChildren<SelectableButton>();
+    player.Expect(!buttons.empty(), "a button to take the axe");
+    player.ClickAt(Player::CenterOf(*buttons.front()->GetNode()));
+    player.WaitUntil("the axe in the bag", [] { return BagHolds("axe-0"); });
+    player.WaitFor(Concat(Page, "Purchases/NoData"));
+    player.Look("taken");
+
+    player.Step("buying a seed box and pushing its lid open");
+    ChooseTab(player, 2);
+    Buy(player, L10N::T::_("씨앗 상자"));
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("RandomBoxCutsceneUI/Box/Lid");
+    player.Wait(0.5);
+    player.Look("box");
+    const Vector2 box = Player::CenterOf(*player.Find("RandomBoxCutsceneUI/Box/Body"));
+    player.Drag(box, box + Vector2{0, 240}, 0.1);
+    player.WaitFor("ShopGroup/Results/Grid/Cards/Card");
+    player.Wait(1);
+    player.Look("results");
+    player.Expect(player.Read("ShopGroup/Results/Grid/Cards").find("Pumpkin Seeds") != std::string::npos,
+                  Concat("the pumpkin seeds among the results, not ", player.Read("ShopGroup/Results/Grid/Cards")));
+
+    player.Step("leaving the results, then the shop");
+    player.Click("ShopGroup/Results/Bar/Leave");
+    player.WaitFor(Concat(Cards, "Card_0"));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ShopGroup/Content/Main");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
