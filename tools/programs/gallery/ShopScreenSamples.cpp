@@ -21,6 +21,7 @@
 #include "ui/screens/shop/ShopBoughtPopup.h"
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 #include "ui/screens/shop/ShopGroup.h"
+#include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
 #include "ui/screens/shop/SubCommoditiesPopup.h"
 
 namespace Tarvish::Gallery {
@@ -81,18 +82,23 @@ void Settle() {
     }
 }
 
-ShopGroup& OpenShop(Node& screen) {
+/// The shop of an online world, switched on, with its commodities.
+void EnableShop() {
     Yaml::Util::Loader::Load();
     GameManager::ClusterMode = ClusterMode::Online;
     OptionSystem::Instance()->SetValue(
         Messages::BoolOption{.Key = std::string(OptionSystem::ShopEnabledKey), .Value = true});
+    ShopSystem::Instance()->CheckAvailable();
+}
+
+ShopGroup& OpenShop(Node& screen) {
+    EnableShop();
     static const bool hooked = (Connections::Frontend().AddHook(&answers), true);
     (void)hooked;
     Connections::Frontend().Handle(
         Messages::WalletUpdated{.Wallet = {.PaidBalances = {{Shared::Economy::Currency::Gem, 240}},
                                            .UnpaidBalances = {{Shared::Economy::Currency::TStone, 12500},
                                                               {Shared::Economy::Currency::MobileCoin, 80}}}});
-    ShopSystem::Instance()->CheckAvailable();
     ShopSystem::Instance()->GetPurchasableCommodities({}, true);
     Settle();
     auto& shop = *screen.Get<ShopGroup>();
@@ -124,9 +130,7 @@ void ShowResults(Node& screen) {
 }
 
 void ShowConfirm(Node& node, const std::string& commodityId) {
-    Yaml::Util::Loader::Load();
-    GameManager::ClusterMode = ClusterMode::Online;
-    ShopSystem::Instance()->CheckAvailable();
+    EnableShop();
     auto* commodity = ShopSystem::Instance()->GetCommodity(commodityId);
     if (!commodity) return;
     auto& popup = *node.Get<ShopBuyConfirmPopup>();
@@ -136,14 +140,29 @@ void ShowConfirm(Node& node, const std::string& commodityId) {
 }
 
 void ShowBought(Node& node) {
-    Yaml::Util::Loader::Load();
-    GameManager::ClusterMode = ClusterMode::Online;
-    ShopSystem::Instance()->CheckAvailable();
+    EnableShop();
     auto* commodity = ShopSystem::Instance()->GetCommodity("gem_pouch");
     if (!commodity) return;
     auto& popup = *node.Get<ShopBoughtPopup>();
     popup.Set(*commodity, commodity->Title());
     popup.Show();
+    Settle();
+}
+
+void ShowDeals(Node& node) {
+    EnableShop();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    ShopSystem::Instance()->SetSpecialDeals({{.CommodityId = "settler_kit",
+                                              .ExpiresAt = now + 5400,
+                                              .PriceCurrency = Shared::Economy::Currency::Coin,
+                                              .PriceAmount = 100,
+                                              .OriginalPriceAmount = 150},
+                                             {.CommodityId = "voyager_pass",
+                                              .ExpiresAt = now + 86400 * 2,
+                                              .PriceCurrency = Shared::Economy::Currency::Coin,
+                                              .PriceAmount = 300}});
+    auto& popup = *node.Get<SpecialDealCommoditiesPopup>();
+    if (popup.Set()) popup.Show();
     Settle();
 }
 
@@ -162,6 +181,7 @@ const bool registered = [] {
     AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "warp_rush_ticket"); }, "voucher");
     AddSample("Popup/ShopBoughtPopup", ShowBought);
     AddSample("Popup/RandomBoxCutsceneUI", ShowBox);
+    AddSample("Popup/SpecialDealCommoditiesPopup", ShowDeals);
     AllowBlank("Popup/SubCommoditiesPopup", "no commodity of the tables has steps to show");
     return true;
 }();

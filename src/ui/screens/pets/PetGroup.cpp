@@ -1,5 +1,7 @@
 #include "ui/screens/pets/PetGroup.h"
 
+#include "ui/screens/shop/ShopGroup.h"
+
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
@@ -70,7 +72,9 @@ void PetGroup::OnAwake() {
     _petPreview->Renamed.Add(this, &PetGroup::RenamePet);
 
     _petCountButton->Clicked.Add(this, [] { OnClickPetCountButton(); });
-    // TODO(shop): the grazing counter opens the shop on the commodity "pet_grazable_slot", selected.
+    _grazedPetCountButton->Clicked.Add(this, [] {
+        if (auto* shop = UIManager::FindScript<ShopGroup>()) shop->Open("pet_grazable_slot", true);
+    });
     // TODO(shop): the vouchers popup of PetVouchers.
     _petVoucherButton->GetNode()->SetActive(false);
     _noDataLabel->SetText(_("관리 중인 동물이 없습니다."));
