@@ -21,6 +21,7 @@
 #include "ui/screens/shop/ShopBoughtPopup.h"
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 #include "ui/screens/shop/ShopGroup.h"
+#include "ui/screens/shop/ShopVouchersPopup.h"
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
 #include "ui/screens/shop/SubCommoditiesPopup.h"
 
@@ -166,6 +167,14 @@ void ShowDeals(Node& node) {
     Settle();
 }
 
+void ShowVouchers(Node& node) {
+    EnableShop();
+    Connections::Frontend().Handle(Messages::WalletUpdated{
+        .Wallet = {.Vouchers = {{"balloon", 2}, {"revive", 1}, {"warp_rush", 3}, {"open_map_daily", 1}}}});
+    node.Get<ShopVouchersPopup>()->Show(std::nullopt);
+    Settle();
+}
+
 void ShowBox(Node& node) {
     auto& popup = *node.Get<RandomBoxCutsceneUI>();
     popup.Show();
@@ -182,6 +191,7 @@ const bool registered = [] {
     AddSample("Popup/ShopBoughtPopup", ShowBought);
     AddSample("Popup/RandomBoxCutsceneUI", ShowBox);
     AddSample("Popup/SpecialDealCommoditiesPopup", ShowDeals);
+    AddSample("Popup/ShopVouchersPopup", ShowVouchers);
     AllowBlank("Popup/SubCommoditiesPopup", "no commodity of the tables has steps to show");
     return true;
 }();

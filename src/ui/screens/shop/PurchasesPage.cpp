@@ -13,6 +13,7 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/shop/PurchaseWidget.h"
 #include "ui/screens/shop/ShopGroup.h"
+#include "ui/screens/shop/ShopVouchersPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -48,7 +49,9 @@ void PurchasesPage::Init() {
     // TODO(shop paid currency): in Japan, "소지재화 확인" shows the paid currency popup before this button.
     SelectableButton* vouchers = _buttons.GetNext();
     vouchers->SetText(_("이용권 보기"));
-    // TODO(shop vouchers popup): show the vouchers popup with every voucher.
+    vouchers->Clicked.Add(this, [] {
+        if (auto* popup = UIManager::Popup()->Tooltip<ShopVouchersPopup>()) popup->Show(std::nullopt);
+    });
     _buttons.EndLoad();
     float right = 0;
     for (SelectableButton* button : _buttons) {
