@@ -6,6 +6,7 @@
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/shop/ShopSystem.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -121,6 +122,66 @@ JOURNEY(online_shop) {
     player.Step("leaving the results, then the shop");
     player.Click("ShopGroup/Results/Bar/Leave");
     player.WaitFor(Concat(Cards, "Card_0"));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ShopGroup/Content/Main");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+// Coins go from the shop's gem page to the account's other character, and only there: the world refuses a stranger.
+JOURNEY(online_coin_transfer) {
+    Online::OnlineWorld world(Online::Fixture::Named("coin_transfer"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the gems of the shop, where coins can be sent");
+    Road::ChooseFromMenu(player, "Shop");
+    player.WaitFor(Concat(Cards, "Card_0"));
+    Road::CloseMenu(player);
+    ChooseTab(player, 3);
+    player.WaitFor(Concat(Page, "Commodities/CoinTransfer"));
+    player.Click(Concat(Page, "Commodities/CoinTransfer"));
+
+    player.Step("choosing Fern and twenty coins");
+    constexpr std::string_view Transfer = "TransferCoinPopup/Content/";
+    player.WaitFor(Concat(Transfer, "Choose/List/View/Card_0/Content/Name"));
+    player.Wait(0.5);
+    player.Look("characters");
+    player.Expect(player.Read(Concat(Transfer, "Choose/List")).find("Fern") != std::string::npos,
+                  Concat("Fern among the characters, not ", player.Read(Concat(Transfer, "Choose/List"))));
+    player.Expect(player.Read(Concat(Transfer, "Choose/List")).find("Robin") == std::string::npos,
+                  "no card for the character that sends");
+    player.Click(Concat(Transfer, "Choose/List/View/Card_0"));
+    player.Click(Concat(Transfer, "Choose/Amount"));
+    player.Click("NumberInputPopup/Content/Key2");
+    player.Click("NumberInputPopup/Content/Key0");
+    player.Click("NumberInputPopup/Confirm");
+    player.WaitUntilGone("NumberInputPopup/Content/Key2");
+    player.Expect(player.Read(Concat(Transfer, "Choose/Amount")).find("20") != std::string::npos,
+                  Concat("the twenty coins chosen, not ", player.Read(Concat(Transfer, "Choose/Amount"))));
+    player.Look("amount");
+
+    player.Step("confirming, then sending");
+    player.Click("TransferCoinPopup/Footer/Confirm");
+    player.WaitFor(Concat(Transfer, "Confirm/Text"));
+    player.Look("confirmation");
+    player.Click("TransferCoinPopup/Footer/Confirm");
+    player.WaitFor("TransferCoinConfirmPopup/Content/Text");
+    player.Wait(0.5);
+    player.Look("sent");
+    player.Expect(player.Read("TransferCoinConfirmPopup/Content/Text").find("20") != std::string::npos,
+                  "the twenty coins in the result");
+    player.WaitUntil("the coins to fall to 380",
+                     [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("380") != std::string::npos; });
+    player.Click("TransferCoinConfirmPopup/Footer/Confirm");
+    player.WaitUntilGone("TransferCoinConfirmPopup/Content/Text");
+
+    player.Step("a transfer to a stranger, which the world refuses");
+    bool sent = false;
+    ShopSystem::SendTarvishCoin("online-stranger", 5, {ShopSystem::Instance().Get(), [&sent] { sent = true; }});
+    player.Wait(1);
+    player.Expect(!sent, "no success for a stranger");
+    player.Expect(player.Find("TransferCoinConfirmPopup/Content/Text") == nullptr, "no result popup for a stranger");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ShopGroup/Content/Main");
     Road::CloseMenu(player);

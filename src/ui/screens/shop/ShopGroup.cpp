@@ -21,6 +21,7 @@
 #include "ui/screens/shop/ShopCommoditiesPage.h"
 #include "ui/screens/shop/ShopTabList.h"
 #include "ui/screens/shop/SubCommoditiesPopup.h"
+#include "ui/screens/shop/TransferCoinPopup.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -81,7 +82,12 @@ void ShopGroup::OnAwake() {
     _commoditiesPage->ListChanged.Add(this, &ShopGroup::UpdateCurrencyWidgets);
     _commoditiesPage->CategorySelected.Add(this, &ShopGroup::SelectSubCategory);
     _commoditiesPage->Selected.Add(this, &ShopGroup::SelectCommodity);
-    // TODO(shop coin transfer): the coin transfer popup, from the page's button.
+    _commoditiesPage->CoinTransferClicked.Add(this, [] {
+        auto* popup = UIManager::Popup()->Tooltip<TransferCoinPopup>();
+        if (!popup) return;
+        popup->Set();
+        popup->Show();
+    });
     OnUpdatePurchases();
     OnAcceptableSubPurchasesUpdated();
 }
@@ -166,7 +172,8 @@ bool ShopGroup::TryClose() {
         HidePurchasedPage();
         return false;
     }
-    // TODO(shop coin transfer): hide the coin transfer popup.
+    if (auto* transfer = UIManager::Popup() ? UIManager::Popup()->FindTooltip<TransferCoinPopup>() : nullptr)
+        transfer->Hide();
     return UIBase::TryClose();
 }
 
