@@ -3,6 +3,7 @@
 // the online world's shop fixture answers them, through a hook on the game server's connection.
 #include "Samples.h"
 
+#include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
 #include "data/shop/Commodities.h"
 #include "data/shop/ShopCategories.h"
@@ -17,6 +18,7 @@
 #include "offline/world/Cheats.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/shop/PaidCurrencyInfoPopup.h"
 #include "ui/screens/shop/RandomBoxCutsceneUI.h"
 #include "ui/screens/shop/ShopBoughtPopup.h"
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
@@ -24,6 +26,7 @@
 #include "ui/screens/shop/ShopVouchersPopup.h"
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
 #include "ui/screens/shop/SubCommoditiesPopup.h"
+#include "ui/screens/shop/TransferCoinPopup.h"
 
 namespace Tarvish::Gallery {
 
@@ -175,6 +178,33 @@ void ShowVouchers(Node& node) {
     Settle();
 }
 
+void ShowBalances(Node& node) {
+    EnableShop();
+    Connections::Frontend().Handle(Messages::WalletUpdated{
+        .Wallet = {
+            .PaidBalances = {{Shared::Economy::Currency::MobileCoin, 300}, {Shared::Economy::Currency::Gem, 40}},
+            .UnpaidBalances = {{Shared::Economy::Currency::MobileCoin, 25}, {Shared::Economy::Currency::Gem, 200}}}});
+    node.Get<PaidCurrencyInfoPopup>()->DefaultSetting().Show();
+    Settle();
+}
+
+void ShowCoinsSent(Node& node) {
+    EnableShop();
+    PlayerInfo fern;
+    fern.Set(PlayerInfoJson{.EntityId = "sample_fern",
+                            .Freq = 21,
+                            .Name = "Fern",
+                            .Level = 7,
+                            .Clan = {.ClanId = "reef", .ClanName = "Reef Keepers"}});
+    fern.Display.Portrait = 2;
+    fern.Display.PortraitBg = 3;
+    fern.Display.PortraitBgColor = "8FCB6A";
+    auto& popup = *node.Get<TransferCoinConfirmPopup>();
+    popup.Set(fern, 20);
+    popup.Show();
+    Settle();
+}
+
 void ShowBox(Node& node) {
     auto& popup = *node.Get<RandomBoxCutsceneUI>();
     popup.Show();
@@ -192,6 +222,9 @@ const bool registered = [] {
     AddSample("Popup/RandomBoxCutsceneUI", ShowBox);
     AddSample("Popup/SpecialDealCommoditiesPopup", ShowDeals);
     AddSample("Popup/ShopVouchersPopup", ShowVouchers);
+    AddSample("Popup/PaidCurrencyInfoPopup", ShowBalances);
+    AddSample("Popup/TransferCoinConfirmPopup", ShowCoinsSent);
+    AllowBlank("Popup/TransferCoinPopup", "the account's characters come only from the online world's gateway");
     AllowBlank("Popup/SubCommoditiesPopup", "no commodity of the tables has steps to show");
     return true;
 }();

@@ -11,6 +11,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/shop/PaidCurrencyInfoPopup.h"
 #include "ui/screens/shop/PurchaseWidget.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/ShopVouchersPopup.h"
@@ -46,7 +47,13 @@ void PurchasesPage::Init() {
     _buttons.UseBase = true;
     _buttons.Init();
     _buttons.BeginLoad();
-    // TODO(shop paid currency): in Japan, "소지재화 확인" shows the paid currency popup before this button.
+    if (Platform::Instance().Country() == VexaCountry::Japan) {
+        SelectableButton* balances = _buttons.GetNext();
+        balances->SetText(_("소지재화 확인"));
+        balances->Clicked.Add(this, [] {
+            if (auto* popup = UIManager::Popup()->Tooltip<PaidCurrencyInfoPopup>()) popup->DefaultSetting().Show();
+        });
+    }
     SelectableButton* vouchers = _buttons.GetNext();
     vouchers->SetText(_("이용권 보기"));
     vouchers->Clicked.Add(this, [] {
