@@ -98,10 +98,9 @@ void PurchasesPage::Hide() {
 void PurchasesPage::OnClickPurchase(const PurchasePtr& purchase) {
     if (purchase->HasSubCommodities) return ShopGroup::ShowSubCommodityStatus(purchase.get());
     const auto* commodity = ShopSystem::Instance()->GetCommodity(purchase->CommodityId);
-    if (commodity && commodity->CoinAmount() > 0) {
-        // TODO(shop coin packages): the last confirmation before a store product's coins are opened.
-        return;
-    }
+    // Coins come as store products, which are opened through the store's own confirmation; this build has no store,
+    // so a coin package waits in the storage untouched.
+    if (commodity && commodity->CoinAmount() > 0) return;
     // Taken first: receiving a motion makes it owned, which changes the text.
     const std::string description = purchase->GetAcceptPurchaseDescription();
     ShopSystem::Instance()->AcceptPurchase(purchase->Id, {this, [description](bool success) {

@@ -33,7 +33,8 @@ TEST_F(CoinTransfer, TheAmountShownIsTheAmountSentAndRefusalsLeaveNone) {
     constexpr int Most = std::numeric_limits<int>::max();
     EXPECT_TRUE(Popup().CheckCoinAmountValidity(3'000'000'000));
     EXPECT_EQ(Popup().CoinAmount(), Most) << "the wire carries 32 bits";
-    EXPECT_EQ(Shown().rfind("2147483647", 0), 0u) << "the label shows what will be sent, not what was typed: " << Shown();
+    EXPECT_EQ(Shown().rfind("2147483647", 0), 0u)
+        << "the label shows what will be sent, not what was typed: " << Shown();
 
     EXPECT_FALSE(Popup().CheckCoinAmountValidity(0));
     EXPECT_EQ(Popup().CoinAmount(), 0);
