@@ -63,7 +63,7 @@ JOURNEY(online_shop) {
 
     player.Step("browsing the packages, then the goods");
     ChooseTab(player, 2);
-    player.WaitFor(Concat(Page, "Commodities/list/Subs"));
+    player.WaitFor(Concat(Page, "Commodities/random_box/Subs"));
     player.Look("goods");
     ChooseTab(player, 1);
     player.Look("packages");
@@ -106,13 +106,22 @@ JOURNEY(online_shop) {
 
     player.Step("buying a seed box and pushing its lid open");
     ChooseTab(player, 2);
-    Buy(player, L10N::T::_("씨앗 상자"));
+    const std::string box = Concat(Page, "Commodities/random_box/");
+    player.WaitFor(Concat(box, "Body/Contents/View/Item_0"));
+    player.Wait(0.5);
+    player.Look("seed box");
+    player.Expect(
+        player.Read(Concat(box, "Body/Contents")).find(L10N::T::_("호박 씨앗")) != std::string::npos,
+        Concat("the pumpkin seeds among what the box may hold, not ", player.Read(Concat(box, "Body/Contents"))));
+    player.Click(Concat(box, "Buttons/Buy"));
+    player.WaitFor(Concat(Confirm, "Footer/Buy"));
+    player.Wait(0.4);
     player.Click(Concat(Confirm, "Footer/Buy"));
     player.WaitFor("RandomBoxCutsceneUI/Box/Lid");
     player.Wait(0.5);
     player.Look("box");
-    const Vector2 box = Player::CenterOf(*player.Find("RandomBoxCutsceneUI/Box/Body"));
-    player.Drag(box, box + Vector2{0, 240}, 0.1);
+    const Vector2 lid = Player::CenterOf(*player.Find("RandomBoxCutsceneUI/Box/Body"));
+    player.Drag(lid, lid + Vector2{0, 240}, 0.1);
     player.WaitFor("ShopGroup/Results/Grid/Cards/Card");
     player.Wait(1);
     player.Look("results");
@@ -121,7 +130,7 @@ JOURNEY(online_shop) {
 
     player.Step("leaving the results, then the shop");
     player.Click("ShopGroup/Results/Bar/Leave");
-    player.WaitFor(Concat(Cards, "Card_0"));
+    player.WaitFor(Concat(box, "Buttons/Buy"));
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ShopGroup/Content/Main");
     Road::CloseMenu(player);
