@@ -197,4 +197,54 @@ JOURNEY(online_coin_transfer) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
+// A box the player cannot pay for leads to the gem pack that covers it; once the pack is bought, the box's purchase
+// comes back to be confirmed and goes through.
+JOURNEY(online_shop_shortfall) {
+    Online::OnlineWorld world(Online::Fixture::Named("shop_shortfall"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("asking for a seed box with five gems");
+    Road::ChooseFromMenu(player, "Shop");
+    player.WaitFor(Concat(Cards, "Card_0"));
+    Road::CloseMenu(player);
+    ChooseTab(player, 2);
+    const std::string box = Concat(Page, "Commodities/random_box/");
+    player.Click(Concat(box, "Buttons/Buy"));
+    player.WaitFor(Concat(Confirm, "Footer/Buy"));
+    player.Wait(0.4);
+    player.Click(Concat(Confirm, "Footer/Buy"));
+
+    player.Step("being offered the gem pouch, and buying it");
+    player.WaitUntil("the gem pouch's confirmation", [&] {
+        return player.Find(Concat(Confirm, "Footer/Buy")) &&
+               player.Read("ShopBuyConfirmPopup/Heading").find(L10N::T::_("워프젬 주머니")) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("covering pack");
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("ShopBoughtPopup/Footer/Close");
+    player.Wait(0.4);
+    player.Click("ShopBoughtPopup/Footer/Close");
+
+    player.Step("confirming the seed box again, which now goes through");
+    player.WaitUntil("the seed box's confirmation", [&] {
+        return player.Find(Concat(Confirm, "Footer/Buy")) &&
+               player.Read("ShopBuyConfirmPopup/Heading").find(L10N::T::_("씨앗 상자")) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("first purchase again");
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("RandomBoxCutsceneUI/Skip");
+    player.Click("RandomBoxCutsceneUI/Skip");
+    player.WaitFor("ShopGroup/Results/Grid/Cards/Card");
+    player.Wait(0.5);
+    player.Look("results");
+    player.Click("ShopGroup/Results/Bar/Leave");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ShopGroup/Content/Main");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
 } // namespace Tarvish::Testing

@@ -109,7 +109,11 @@ void ShopGroup::OnBought(const std::string& commodityId, const std::string& titl
         if (auto* popup = UIManager::Popup()->Tooltip<ShopBoughtPopup>()) {
             popup->Set(*commodity, title);
             popup->Show();
-            popup->AddOnFinished({this, [this] { _isCheckingBoughtItems = false; }});
+            popup->AddOnFinished({this, [this] {
+                                      _isCheckingBoughtItems = false;
+                                      // A pack bought to cover a purchase leads on to that purchase now.
+                                      OnUpdateWallet();
+                                  }});
         } else {
             _isCheckingBoughtItems = false;
         }
@@ -161,7 +165,8 @@ void ShopGroup::ShowCommdityLackCurrency(const Commodity& commodity) {
 }
 
 void ShopGroup::OnUpdateWallet() {
-    if (_buyReservedCommodity.empty()) return;
+    // The pack's own bought popup is still showing: the purchase that it covers follows when that closes.
+    if (_buyReservedCommodity.empty() || _isBuying || _isCheckingBoughtItems) return;
     const Commodity* reserved = ShopSystem::Instance()->GetCommodity(_buyReservedCommodity);
     if (!reserved || Balance(reserved->Data->PriceCurrency) < reserved->Data->PriceAmount) return;
     const std::string id = std::exchange(_buyReservedCommodity, {});
