@@ -12,16 +12,8 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ShopCommodityList, _subTabList, _scrollList);
 
-namespace {
-
-constexpr int SubTabSize = 200;
-
-} // namespace
-
 void ShopCommodityList::OnInit() {
-    _subTabList->Clicked.Add(this, [this](int index) {
-        if (index >= 0 && index < static_cast<int>(_categories.size())) CategorySelected.Raise(*_categories[index]);
-    });
+    BindSubTabs(*_subTabList);
     _scrollList->Nodes.Init(
         {this, [this](Node* node) {
              auto* widget = node->Get<ShopCommodityWidget>();
@@ -43,14 +35,7 @@ void ShopCommodityList::SetList(const CommodityList& list, bool reset) {
 
 void ShopCommodityList::SetSubCategories(const std::vector<const Category*>* categories, const Category* selected) {
     Init();
-    _categories = categories ? *categories : std::vector<const Category*>{};
-    _subTabList->GetNode()->SetActive(!_categories.empty());
-    if (_categories.empty()) return;
-    _subTabList->BeginLoad();
-    for (const Category* category : _categories) _subTabList->AddText(category->Name.ToString());
-    _subTabList->EndLoadByFixedSize(SubTabSize);
-    const auto found = std::ranges::find(_categories, selected);
-    _subTabList->Select(found == _categories.end() ? -1 : static_cast<int>(found - _categories.begin()));
+    FillSubTabs(*_subTabList, categories, selected);
 }
 
 void ShopCommodityList::OnLateUpdate() {
@@ -61,13 +46,7 @@ void ShopCommodityList::OnLateUpdate() {
 }
 
 void ShopCommodityList::RefreshCategoryNotification() {
-    if (!Parent()) return;
-    for (size_t index = 0; index < _categories.size(); ++index) {
-        bool on = false;
-        NotificationType type = NotificationType::Normal;
-        Parent()->GetCategoryNotifiaction(*_categories[index], on, type);
-        _subTabList->SetNotification(static_cast<int>(index), on, type);
-    }
+    RefreshSubTabBadges(*_subTabList);
 }
 
 int ShopCommodityList::IndexOf(const std::string& commodityId) const {

@@ -29,7 +29,6 @@ private:
 
     Link<HorizontalTabList> _subTabList;
     Link<NodesScrollView> _scrollList;
-    std::vector<const Category*> _categories;
     bool _pendingReset = false;
 };
 

@@ -17,6 +17,7 @@ namespace Yaml {
 struct ShopCategory;
 }
 
+class HorizontalTabList;
 class ShopGroup;
 
 class ShopCommodityListBase : public Component, public IUIInitializable {
@@ -42,9 +43,16 @@ public:
 protected:
     virtual void OnInit() {}
     ShopGroup* Parent() const { return _parent; }
+    /// The bar of sub-categories that the views share: a click raises CategorySelected.
+    void BindSubTabs(HorizontalTabList& tabs);
+    void FillSubTabs(HorizontalTabList& tabs, const std::vector<const Category*>* categories, const Category* selected);
+    void RefreshSubTabBadges(HorizontalTabList& tabs) const;
 
 private:
+    static constexpr int SubTabSize = 200;
+
     ShopGroup* _parent = nullptr;
+    std::vector<const Category*> _categories;
     bool _isInit = false;
 };
 

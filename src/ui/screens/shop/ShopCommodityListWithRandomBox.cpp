@@ -5,6 +5,7 @@
 #include "data/items/PrototypePreset.h"
 #include "data/items/Prototypes.h"
 #include "data/shop/ShopCategories.h"
+#include "data/util/TableHost.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
 #include "logic/shop/Commodity.h"
@@ -29,9 +30,7 @@ DEFINE_COMPONENT(ShopCommodityListWithRandomBox, _subTabList, _itemContentsScrol
 using L10N::T::_;
 
 void ShopCommodityListWithRandomBox::OnInit() {
-    _subTabList->Clicked.Add(this, [this](int index) {
-        if (index >= 0 && index < static_cast<int>(_categories.size())) CategorySelected.Raise(*_categories[index]);
-    });
+    BindSubTabs(*_subTabList);
     _itemContentsScroll->Nodes.Init({this, [this](Node* node) {
                                          node->Get<SelectableWidget>()->Clicked.Add(this, [this, node] {
                                              const int index = _itemContentsScroll->Nodes.IndexOf(node);
@@ -46,24 +45,11 @@ void ShopCommodityListWithRandomBox::OnInit() {
 void ShopCommodityListWithRandomBox::SetSubCategories(const std::vector<const Category*>* categories,
                                                       const Category* selected) {
     Init();
-    _categories = categories ? *categories : std::vector<const Category*>{};
-    _subTabList->GetNode()->SetActive(!_categories.empty());
-    if (_categories.empty()) return;
-    _subTabList->BeginLoad();
-    for (const Category* category : _categories) _subTabList->AddText(category->Name.ToString());
-    _subTabList->EndLoadByFixedSize(200);
-    const auto found = std::ranges::find(_categories, selected);
-    _subTabList->Select(found == _categories.end() ? -1 : static_cast<int>(found - _categories.begin()));
+    FillSubTabs(*_subTabList, categories, selected);
 }
 
 void ShopCommodityListWithRandomBox::RefreshCategoryNotification() {
-    if (!Parent()) return;
-    for (size_t index = 0; index < _categories.size(); ++index) {
-        bool on = false;
-        NotificationType type = NotificationType::Normal;
-        Parent()->GetCategoryNotifiaction(*_categories[index], on, type);
-        _subTabList->SetNotification(static_cast<int>(index), on, type);
-    }
+    RefreshSubTabBadges(*_subTabList);
 }
 
 void ShopCommodityListWithRandomBox::SetList(const CommodityList& list, bool reset) {
@@ -128,6 +114,9 @@ void ShopCommodityListWithRandomBox::SelectItemContent(int index, bool showToolt
         index >= 0 && index < static_cast<int>(shown.size()) ? shown[index] : nullptr;
     if (!content) {
         _modelViewer->GetNode()->SetActive(false);
+    } else if (Yaml::TableHost::Current().GatewayUrl().empty()) {
+        // Previews come from the gateway, and there is none to ask.
+        ShowItemPreview(nullptr);
     } else if (_loadingItem != content) {
         _loadingItem = content;
         Yaml::PrototypePreset::Request(content->prototype_id, content->level,

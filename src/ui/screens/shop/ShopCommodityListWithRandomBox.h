@@ -49,7 +49,6 @@ private:
     Link<UIModelViewer> _modelViewer;
     ListObjectPool<SelectableButton> _buttonList;
     Commodity* _commodity = nullptr;
-    std::vector<const Category*> _categories;
     std::optional<int> _selectedContent;
     const Yaml::WeightedItemContent* _loadingItem = nullptr;
 };
