@@ -33,6 +33,7 @@ void ShopSystem::OnAwake() {
 }
 
 void ShopSystem::OnStart() {
+    if (!GameManager::HasInstance()) return;
     GameManager::Instance()->MainSceneLoaded.Add(this, &ShopSystem::CheckAvailable);
     OptionSystem::Instance()->AddOnChange<bool>(OptionSystem::ShopEnabledKey, this, [this](bool) { CheckAvailable(); });
 }

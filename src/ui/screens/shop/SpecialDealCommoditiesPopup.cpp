@@ -35,7 +35,9 @@ void SpecialDealCommoditiesPopup::OnAwake() {
 
 void SpecialDealCommoditiesPopup::OnEnable() {
     TooltipBase::OnEnable();
-    ShopSystem::Instance()->SpecialDealsUpdated.Add(this, &SpecialDealCommoditiesPopup::ShopSystem_SpecialDealsUpdated);
+    if (ShopSystem::HasInstance())
+        ShopSystem::Instance()->SpecialDealsUpdated.Add(this,
+                                                        &SpecialDealCommoditiesPopup::ShopSystem_SpecialDealsUpdated);
 }
 
 void SpecialDealCommoditiesPopup::OnDisable() {
