@@ -276,7 +276,8 @@ void Prepare() {
         auto context = Offline::PlayerContext::Load(file.path());
         if (!context || !forest) throw std::runtime_error("the character was not saved");
         context->AppearPlayer.Move.Movements = {{.Path = {{.Position = {forest->x, forest->y}}}}};
-        if (!context->Save()) throw std::runtime_error("the character could not be saved");
+        if (const auto failed = context->Save())
+            throw std::runtime_error("the character could not be saved: " + failed.message());
     }
 }
 
@@ -305,7 +306,8 @@ void BuildUp() {
             }
             if (index > 4 * side * side) throw std::runtime_error("the island has no room for the structures");
         }
-        if (!world->Save()) throw std::runtime_error("the built island could not be saved");
+        if (const auto failed = world->Save())
+            throw std::runtime_error("the built island could not be saved: " + failed.message());
     }
 }
 
