@@ -20,9 +20,9 @@ constexpr std::string_view Page = "ShopGroup/Content/Main/Page/";
 constexpr std::string_view Cards = "ShopGroup/Content/Main/Page/Commodities/list/List/View/";
 constexpr std::string_view Confirm = "ShopBuyConfirmPopup/";
 
-std::string CardNamed(Player& player, std::string_view title) {
+std::string CardNamed(Player& player, std::string_view title, std::string_view cards = Cards) {
     for (int index = 0; index < 8; ++index) {
-        const std::string card = Concat(Cards, "Card_", std::to_string(index));
+        const std::string card = Concat(cards, "Card_", std::to_string(index));
         if (!player.Find(card)) break;
         if (player.Read(Concat(card, "/Title")).find(title) != std::string::npos) return card;
     }
@@ -33,12 +33,6 @@ std::string CardNamed(Player& player, std::string_view title) {
 void ChooseTab(Player& player, int index) {
     player.Click(Concat(Screen, "Tabs/Categories/View/Tab_", std::to_string(index)));
     player.Wait(0.3);
-}
-
-void Buy(Player& player, std::string_view title) {
-    player.Click(CardNamed(player, title));
-    player.WaitFor(Concat(Confirm, "Footer/Buy"));
-    player.Wait(0.4);
 }
 
 bool BagHolds(const std::string& itemId) {
@@ -68,8 +62,17 @@ JOURNEY(online_shop) {
     ChooseTab(player, 1);
     player.Look("packages");
 
+    player.Step("choosing the settler's kit, whose axe the pane previews");
+    constexpr std::string_view Model = "ShopGroup/Content/Main/Page/Commodities/model/";
+    player.Click(CardNamed(player, L10N::T::_("정착 꾸러미"), Concat(Model, "List/View/")));
+    player.WaitFor(Concat(Model, "Pane/Preview/Viewer"));
+    player.Wait(1);
+    player.Look("package preview");
+
     player.Step("looking at the settler's kit in full, and at the axe in it");
-    Buy(player, L10N::T::_("정착 꾸러미"));
+    player.Click(Concat(Model, "Pane/Buy"));
+    player.WaitFor(Concat(Confirm, "Footer/Buy"));
+    player.Wait(0.4);
     player.Expect(player.Read(Concat(Confirm, "Content/Info")).find(L10N::T::_("정착 꾸러미")) != std::string::npos,
                   "the kit's title in its information");
     player.WaitFor(Concat(Confirm, "Content/Contents/List/View/Row_1"));
