@@ -250,4 +250,38 @@ JOURNEY(online_shop_shortfall) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
+// A running special deal shows its icon on the HUD; the icon opens the deal, and buying now leads to the commodity's
+// confirmation in the shop.
+JOURNEY(online_special_deals) {
+    Online::OnlineWorld world(Online::Fixture::Named("special_deals"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("tapping the deal's icon on the HUD");
+    player.WaitFor("PlayerHudGroup/Deal/Button");
+    player.Look("deal icon");
+    player.Click("PlayerHudGroup/Deal/Button");
+    player.WaitFor("SpecialDealCommoditiesPopup/Footer/Buy");
+    player.Wait(0.5);
+    player.Look("deal");
+    player.Expect(player.Read("SpecialDealCommoditiesPopup/Content").find(L10N::T::_("막 도착한 표류자를 위한 특가")) !=
+                      std::string::npos,
+                  Concat("the deal's banner, not ", player.Read("SpecialDealCommoditiesPopup/Content")));
+
+    player.Step("buying now, which opens the kit's confirmation in the shop");
+    player.Click("SpecialDealCommoditiesPopup/Footer/Buy");
+    player.WaitUntil("the kit's confirmation", [&] {
+        return player.Find(Concat(Confirm, "Footer/Buy")) &&
+               player.Read("ShopBuyConfirmPopup/Heading").find(L10N::T::_("정착 꾸러미")) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("deal confirmation");
+    player.Click(Concat(Confirm, "Footer/Cancel"));
+    player.WaitUntilGone(Concat(Confirm, "Footer/Cancel"));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ShopGroup/Content/Main");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
 } // namespace Tarvish::Testing
