@@ -80,6 +80,9 @@ JOURNEY(online_shop) {
     player.Click(Concat(Confirm, "Content/Contents/List/View/Row_1"));
     player.WaitFor(Concat(Confirm, "Content/Preview/Viewer"));
     player.Wait(1);
+    player.Look("axe card");
+    // The axe's card stands a few seconds beside the list, over the preview.
+    player.Wait(4);
     player.Look("axe preview");
     player.Click(Concat(Confirm, "Content/Preview/Close"));
     player.WaitFor(Concat(Confirm, "Content/Info/Title"));

@@ -1,8 +1,13 @@
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 
 #include "core/text/L10N.h"
+#include "data/shop/ContentDescription.h"
+#include "logic/items/ItemData.h"
+#include "logic/items/ItemUtil.h"
 #include "logic/shop/ShopSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/shop/ShopCommodityContentsList.h"
@@ -22,6 +27,7 @@ using L10N::T::_;
 namespace {
 
 constexpr float RefusalSeconds = 3;
+constexpr float ItemCardSeconds = 4;
 
 } // namespace
 
@@ -92,7 +98,15 @@ void ShopBuyConfirmPopup::OnClickItem(const Yaml::ContentDescription* data) {
     // A second click on the previewed content closes its preview.
     if (data && data == _previewData) data = nullptr;
     ShowPreview(data);
-    // TODO(shop item information): the item information tooltip beside the previewed content, a pet's with its rank.
+    const auto* preset = data ? data->Preview() : nullptr;
+    if (!preset) return;
+    auto item = std::make_shared<ItemData>(ItemData::ToItem(*preset));
+    // TODO(pets): a pet's card comes from the pet manager's preview pet of rank A, shown with its rank unset.
+    if (ItemUtil::GetPetEntityType(item.get()) != 0) return;
+    if (auto* card = PopupGroup::Take<ItemInfoTooltip>()) {
+        card->Set(std::move(item));
+        card->Show(_itemListWidget->GetNode(), {}, ItemCardSeconds);
+    }
 }
 
 void ShopBuyConfirmPopup::UpdateLayout() {
