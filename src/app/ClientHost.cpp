@@ -10,6 +10,7 @@
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/options/OptionSystem.h"
+#include "logic/status/StatusEffectSystem.h"
 #include "net/Connections.h"
 #include "ui/screens/creator/EditPlayerDisplayProxy.h"
 #include "ui/toolkit/TesselTools.h"
@@ -54,6 +55,12 @@ public:
     bool IsBlueprintAvailable(const std::string& blueprintId) const override {
         const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(blueprintId);
         return blueprint && blueprint->Available;
+    }
+
+    std::optional<double> PackageEndTime(const std::string& commodityId) const override {
+        if (!StatusEffectSystem::HasInstance()) return std::nullopt;
+        const auto* effect = StatusEffectSystem::Instance()->GetStatusEffectFromCommodity(commodityId);
+        return effect ? std::optional(effect->Until) : std::nullopt;
     }
 
     void NotifyYamlLoaded() override {

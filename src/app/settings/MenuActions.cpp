@@ -10,9 +10,11 @@
 #include "net/messages/session/Replies.h"
 #include "net/messages/session/Session.h"
 #include "net/messages/shop/Shop.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/credits/CreditGroup.h"
+#include "ui/screens/shop/PaidCurrencyInfoPopup.h"
 
 #include <map>
 
@@ -97,7 +99,11 @@ const std::map<std::string_view, void (*)()> Actions = {
     {"leave", DeleteAccount},
     {"credit", [] { UIManager::Open<CreditGroup>(); }},
     // TODO(engagement): "engagement" shows the EngagementConfigPopup; likewise.
-    // TODO(shop): "balance_info" shows the PaidCurrencyInfoPopup in its DefaultSetting; likewise.
+    {"balance_info",
+     [] {
+         if (auto* popup = UIManager::Popup() ? UIManager::Popup()->Tooltip<PaidCurrencyInfoPopup>() : nullptr)
+             popup->DefaultSetting().Show();
+     }},
 };
 
 } // namespace

@@ -30,7 +30,6 @@ public:
     virtual bool IsBlueprintAvailable(const std::string& /*blueprintId*/) const { return false; }
 
     /// The server time at which the player's status effect from that commodity ends; none when there is none.
-    // TODO(status effects): answer this from the status effect system.
     virtual std::optional<double> PackageEndTime(const std::string& /*commodityId*/) const { return std::nullopt; }
 };
 

@@ -1,6 +1,8 @@
 #include "logic/status/StatusEffectSystem.h"
 #include "actors/pets/PetManager.h"
 
+#include "logic/shop/ShopSystem.h"
+
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
 #include "actors/player/PlayerBehavior.h"
@@ -51,6 +53,13 @@ StatusEffectSystem::StatusEffects* StatusEffectSystem::GetStatusEffects(const st
 const StatusEffectSystem::StatusEffect* StatusEffectSystem::GetStatusEffect(std::string_view effectId,
                                                                             std::optional<int> level) {
     return GetStatusEffects().GetStatusEffect(effectId, level);
+}
+
+const StatusEffectSystem::StatusEffect*
+StatusEffectSystem::GetStatusEffectFromCommodity(const std::string& commodityId) {
+    auto* commodity = ShopSystem::Instance()->GetCommodity(commodityId);
+    if (!commodity || commodity->Contents().StatusEffects.empty()) return nullptr;
+    return GetStatusEffect(commodity->Contents().StatusEffects.front().status_effects_id);
 }
 
 const StatusEffectSystem::StatusEffect*

@@ -28,6 +28,8 @@ public:
     /// Null for an entity without effects; creates nothing.
     StatusEffects* GetStatusEffects(const std::string& entityId);
     const StatusEffect* GetStatusEffect(std::string_view effectId, std::optional<int> level = {});
+    /// The local player's effect that a shop commodity's first status-effect content grants; null without one.
+    const StatusEffect* GetStatusEffectFromCommodity(const std::string& commodityId);
     const StatusEffect* GetStatusEffect(const std::string& entityId, std::string_view effectId,
                                         std::optional<int> level = {});
     void SetStatusEffects(const Messages::StatusEffects& record);

@@ -1,5 +1,8 @@
 #include "ui/screens/emotions/EmotionFavoritesGroup.h"
 
+#include "logic/shop/ShopSystem.h"
+#include "ui/screens/shop/ShopGroup.h"
+
 #include "core/colors/ColorExtensions.h"
 #include "core/text/L10N.h"
 #include "engine/base/Random.h"
@@ -208,7 +211,15 @@ void EmotionFavoritesGroup::PlayMotion(Motion* motion) {
 }
 
 void EmotionFavoritesGroup::OpenShop() {
-    // TODO(shop): the purchasable offers, and the shop opened on the first that holds motions.
+    ShopSystem::Instance()->GetPurchasableCommodities({this, [](const ShopSystem::CommodityList& list) {
+                                                           for (auto* commodity : list) {
+                                                               if (commodity->Contents().WeightedMotions.empty())
+                                                                   continue;
+                                                               if (auto* shop = UIManager::FindScript<ShopGroup>())
+                                                                   shop->Open(commodity->Id, false);
+                                                               return;
+                                                           }
+                                                       }});
 }
 
 } // namespace Tarvish

@@ -17,6 +17,7 @@
 #include "logic/items/ItemEvaluator.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/shop/ShopSystem.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -31,6 +32,7 @@
 #include "ui/screens/equipment/EquipSlot.h"
 #include "ui/screens/equipment/EquipSlotsWidget.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/screens/shop/ShopGroup.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -295,7 +297,15 @@ void EquipWidgetBase::ShowCurrentTitle() {
 void EquipWidgetBase::BuyButton_Clicked() {
     const auto menus = MenuSystem::Instance();
     if (!menus || !menus->IsEnabled(MenuType::Shop)) return;
-    // TODO(shop): open the shop on the first purchasable commodity whose slot type is the selected preset
+    const PresetType preset = SelectedEquipPreset;
+    ShopSystem::Instance()->GetPurchasableCommodities({this, [preset](const ShopSystem::CommodityList& list) {
+                                                           for (const auto* commodity : list) {
+                                                               if (commodity->Data->SlotType != preset) continue;
+                                                               if (auto* shop = UIManager::FindScript<ShopGroup>())
+                                                                   shop->Open(commodity->Id, true);
+                                                               return;
+                                                           }
+                                                       }});
 }
 
 void EquipWidget::SelectEquipPreset(PresetType presetType) {

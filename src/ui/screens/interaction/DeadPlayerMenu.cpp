@@ -7,6 +7,8 @@
 #include "data/constants/Constants.h"
 #include "data/economy/Costs.h"
 #include "data/economy/CurrencyText.h"
+#include "data/economy/Vouchers.h"
+#include "data/economy/WalletExtension.h"
 #include "logic/explore/Region.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
@@ -113,20 +115,29 @@ void InteractionGroup::ReviveAtWarphole(InteractionObject*) {
 void InteractionGroup::ReviveImmediately(InteractionObject*) {
     std::optional<std::string> voucher = HeldVoucher(true);
     std::string confirm;
-    // TODO(shop): the free revives' count and the package's effect under the question.
-    if (voucher)
-        confirm = L10N::T::Format("{0}  [preset=round_box?{1} ]", _("확인"), _("무료"));
-    else if ((voucher = HeldVoucher(false)))
+    std::string effect;
+    if (voucher) {
+        const Yaml::ReviveImmediatelyCost* cost = ReviveCost();
+        const Yaml::Voucher* row = Yaml::Vouchers::Get(*voucher);
+        const int held = WalletExtension::GetVoucherCount(InventorySystem::Wallet(), *voucher);
+        confirm = L10N::T::Format("{0}  [preset=round_box?{1} ]", _("확인"),
+                                  _("무료 ({0}/{1})", held, row ? row->CountMax : 0));
+        effect = Yaml::Vouchers::GetPackageEffectText(
+            *voucher, cost->GetVoucherFromCommodity().IncludingCommodityId,
+            _("<em>{0}</em> 의 효과로 하루에 {1}번 무료로 부활할 수 있습니다.  <bar/>  <em>{2} 남음</em>"));
+    } else if ((voucher = HeldVoucher(false))) {
         confirm = L10N::T::Format("{0}  [preset=round_box?[icon={1}]  1 ]", _("확인"), *voucher);
-    else if (const Yaml::ReviveImmediatelyCost* cost = ReviveCost())
+    } else if (const Yaml::ReviveImmediatelyCost* cost = ReviveCost()) {
         confirm = L10N::T::Format("{0}  {1}", _("확인"), CurrencyText::CurrencyFormat(cost->Amount, cost->Currency));
-    UIManager::GetMessageBox()->Show(_("즉시 부활하시겠습니까?"),
-                                     {Forever(),
-                                      [voucher](bool confirmed) {
-                                          if (confirmed && PlayerController::HasInstance())
-                                              PlayerController::Instance()->RequestReviveImmediately(voucher);
-                                      }},
-                                     confirm);
+    }
+    UIManager::GetMessageBox()->Show(
+        _("즉시 부활하시겠습니까?"), effect,
+        MessageBox::OnOkCancel{Forever(),
+                               [voucher](bool confirmed) {
+                                   if (confirmed && PlayerController::HasInstance())
+                                       PlayerController::Instance()->RequestReviveImmediately(voucher);
+                               }},
+        confirm);
 }
 
 } // namespace Tarvish

@@ -1,5 +1,9 @@
 #include "ui/screens/pets/PetGroup.h"
 
+#include "data/economy/Vouchers.h"
+#include "ui/screens/shop/ShopGroup.h"
+#include "ui/screens/shop/ShopVouchersPopup.h"
+
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
@@ -82,9 +86,17 @@ void PetGroup::OnAwake() {
     });
 
     _petCountButton->Clicked.Add(this, [] { OnClickPetCountButton(); });
-    // TODO(shop): the grazing counter opens the shop on the commodity "pet_grazable_slot", selected.
-    // TODO(shop): the vouchers popup of PetVouchers.
-    _petVoucherButton->GetNode()->SetActive(false);
+    _grazedPetCountButton->Clicked.Add(this, [] {
+        if (auto* shop = UIManager::FindScript<ShopGroup>()) shop->Open("pet_grazable_slot", true);
+    });
+    static const std::vector<std::string> PetVouchers = {"voucher_revert_milestone", "voucher_revert_active_skill",
+                                                         "voucher_revert_rank"};
+    _petVoucherButton->Clicked.Add(this, [] {
+        if (auto* popup = UIManager::Popup()->Tooltip<ShopVouchersPopup>()) popup->Show(PetVouchers);
+    });
+    // Only where the tables know a voucher of the pets.
+    _petVoucherButton->GetNode()->SetActive(
+        std::ranges::any_of(PetVouchers, [](const std::string& id) { return Yaml::Vouchers::Get(id) != nullptr; }));
     _noDataLabel->SetText(_("관리 중인 동물이 없습니다."));
 
     if (StatisticsSystem::HasInstance())

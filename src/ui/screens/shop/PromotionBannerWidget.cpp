@@ -10,7 +10,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PromotionBannerWidget, _background, _hudText);
+DEFINE_COMPONENT(PromotionBannerWidget, _background, _title, _desc, _hudText);
 
 bool PromotionBannerWidget::IsShowPeriod(const Yaml::PromotionLink& link) {
     const double now = Times::ServerNow();
@@ -21,7 +21,9 @@ bool PromotionBannerWidget::IsShowPeriod(const Yaml::PromotionLink& link) {
 
 void PromotionBannerWidget::Set(const Yaml::PromotionLink& link) {
     _data = link;
-    _hudText->SetText(std::string(link.HudText));
+    if (_title) _title->SetText("<em>" + link.MainText.ToString() + "</em>");
+    if (_desc) _desc->SetText(link.SubText.ToString());
+    if (_hudText) _hudText->SetText(link.HudText.ToString());
     _background->SetColor(Strings::ToColor(link.BackgroundColor));
 }
 

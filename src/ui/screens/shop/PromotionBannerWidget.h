@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/shop/Commodities.h"
+#include "engine/base/Event.h"
 #include "ui/toolkit/events/PointerHandler.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -17,13 +18,18 @@ public:
     /// A bound that is missing or unreadable is open.
     static bool IsShowPeriod(const Yaml::PromotionLink& link);
 
+    /// Raised with true on a press and with false on the release.
+    Event<bool> Pressed;
+
     void Set(const Yaml::PromotionLink& link);
     void OnClick() override;
+    void OnPress(bool pressed) override { Pressed.Raise(pressed); }
 
 private:
-    // TODO(shop): the picture "UI/Event/{Image}.mat", the title and description of the shop's banners, and Pressed
     Link<UISprite> _background;
-    Link<UILabel> _hudText;
+    Ref<UILabel> _title;
+    Ref<UILabel> _desc;
+    Ref<UILabel> _hudText;
 
     Yaml::PromotionLink _data;
 };

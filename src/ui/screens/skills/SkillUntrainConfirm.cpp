@@ -1,5 +1,7 @@
 #include "ui/screens/skills/SkillUntrainConfirm.h"
 
+#include "logic/status/StatusEffectSystem.h"
+
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
 #include "data/economy/Costs.h"
@@ -51,11 +53,18 @@ void Show(const Logic::Skill::Node& node, Callback<void(std::optional<std::strin
     const auto& wallet = InventorySystem::Wallet();
     const int voucherCount = voucher ? WalletExtension::GetVoucherCount(wallet, voucher->VoucherId) : 0;
     const int packageCount = package ? WalletExtension::GetVoucherCount(wallet, package->VoucherId) : 0;
-    // TODO(shop): the status effect that the package commodity grants, for its row and its reset box.
-    const bool packageEffect = false;
-    const std::string packageReset;
-
+    const auto* effect =
+        package && StatusEffectSystem::HasInstance()
+            ? StatusEffectSystem::Instance()->GetStatusEffectFromCommodity(package->IncludingCommodityId)
+            : nullptr;
+    const bool packageEffect = effect != nullptr;
     const double now = Connections::Frontend().GetPredictedServerTime();
+    // To the end of the package's daily contents, whole days dropped.
+    const std::string packageReset =
+        effect && effect->DailyContents
+            ? ResetBox(SkillGroup::GetRemainedTime(now + std::fmod(effect->DailyContents->ValidUntil - now, 86400.0)))
+            : std::string{};
+
     const std::string dailyReset = ResetBox(SkillGroup::GetRemainedTime(now + SecondsToDailyReset(now)));
     box->AddKeyValueInfo(_("무료 습득 취소"),
                          L10N::T::Format(_("<em>{0}</em>/{1} 회  {2}"), usedFree, limits.FreeCount, dailyReset));

@@ -5,13 +5,18 @@
 #include "data/economy/CurrencyText.h"
 #include "data/economy/Vouchers.h"
 #include "data/economy/WalletExtension.h"
+#include "data/shop/ShopCategories.h"
 #include "engine/scene/Node.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/shop/ShopSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/shop/ShopGroup.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -261,9 +266,9 @@ void PresetCurrencyWidget::OnDisable() {
     UIWidget::OnDisable();
 }
 
-// TODO(shop): whether the shop already holds its purchasable commodities.
 bool PresetCurrencyWidget::IsShopEnabled() {
-    return MenuSystem::HasInstance() && MenuSystem::Instance()->IsEnabled(MenuType::Shop);
+    return ShopSystem::HasInstance() && ShopSystem::Instance()->PurchasableList() && MenuSystem::HasInstance() &&
+           MenuSystem::Instance()->IsEnabled(MenuType::Shop);
 }
 
 bool PresetCurrencyWidget::IsChargable(Currency currency) {
@@ -278,8 +283,45 @@ bool PresetCurrencyWidget::IsChargable(Currency currency) {
 
 void PresetCurrencyWidget::ChargeCurrency(Currency currency) {
     if (!IsChargable(currency)) return;
-    // TODO(shop): ask for the purchasable commodities and open the shop on the currency's representative commodity,
-    // or else on its category; with neither, the message that there is nothing to buy.
+    using Type = Shared::Purchaser::CommodityType;
+    std::optional<Type> wanted;
+    switch (WalletExtension::Normalize(currency)) {
+    case Currency::Gem: wanted = Type::Gem; break;
+    case Currency::RPiece: wanted = Type::RPiece; break;
+    case Currency::MobileCoin:
+    case Currency::PcCoin: wanted = Type::Coin; break;
+    default: return;
+    }
+    ShopSystem::Instance()->GetPurchasableCommodities(
+        {ShopSystem::Instance().Get(), [type = *wanted](const ShopSystem::CommodityList& list) {
+             const Logic::Shop::Commodity* chosen = nullptr;
+             bool seen = false;
+             for (const auto* commodity : list) {
+                 if (commodity->Data->Type != type) continue;
+                 seen = true;
+                 if (commodity->HasTag(Shared::Purchaser::Tags::Representative)) {
+                     chosen = commodity;
+                     break;
+                 }
+             }
+             const Yaml::ShopCategory* category =
+                 chosen ? nullptr : Yaml::ShopCategories::FindCategory([type](const Yaml::ShopCategory& candidate) {
+                     return std::ranges::any_of(candidate.Conditions,
+                                                [type](const auto& condition) { return condition.Type == type; });
+                 });
+             if (!chosen && (!seen || !category)) {
+                 UIManager::SystemMsg(L10N::T::_("구매할 상품이 존재하지 않습니다. 다시 확인해 주세요."), 3);
+                 return;
+             }
+             if (auto* box = UIManager::GetMessageBox()) box->Hide();
+             UISound::PlayClick(UISound::ClickType::ButtonDefault);
+             auto* shop = UIManager::FindScript<ShopGroup>();
+             if (!shop) return;
+             if (chosen)
+                 shop->Open(chosen->Id, true);
+             else
+                 shop->Open(*category);
+         }});
 }
 
 void PresetCurrencyWidget_PC::Init() {

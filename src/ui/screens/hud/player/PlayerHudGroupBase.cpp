@@ -1,5 +1,11 @@
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
+
+#include "logic/menu/MenuSystem.h"
+#include "logic/shop/ShopSystem.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/party/PartyHudControl.h"
+#include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
+#include "ui/screens/shop/SpecialDealIconWidget.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
@@ -18,7 +24,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerHudGroupBase, _lifeViewer, _energyViewer, _fatigueGauge, _statusEffects, _eventBuffEffects,
-                 _hudLayout, _partyHud);
+                 _hudLayout, _partyHud, _specialDealIcon);
 
 namespace {
 
@@ -63,7 +69,7 @@ void PlayerHudGroupBase::OnStart() {
         _partyHud->HudVisibilityChanged.Add(this, &PlayerHudGroupBase::MarkLayoutChanged);
         _partyHud->Refresh();
     }
-    // TODO(shop): the special-deal icon and the popup of new deals.
+    WatchSpecialDeals();
     // The local avatar is replaced by each appear record of the server: bind the gauges to every one.
     if (PlayerManager::HasInstance())
         PlayerManager::Instance()->PlayerAppeared.Add(this, [this](PlayerBehavior* player) { Watch(player); });
@@ -110,6 +116,23 @@ void PlayerHudGroupBase::ShowGaugeTooltip(Node* gauge, float duration) {
     tooltip->Set(LocalizeSystem::Get(Concat("#survival_tooltip_title_", key)),
                  LocalizeSystem::Get(Concat("#survival_tooltip_", key)));
     tooltip->Show(gauge->Get<UIWidget>(), TooltipOffset, duration);
+}
+
+void PlayerHudGroupBase::WatchSpecialDeals() {
+    if (!_specialDealIcon || !ShopSystem::HasInstance()) return;
+    auto& shop = *ShopSystem::Instance();
+    const auto refresh = [this] { _specialDealIcon->Refresh(); };
+    shop.SpecialDealsUpdated.Add(this, refresh);
+    MenuSystem::Instance()->EnableMenuUpdated.Add(this, refresh);
+    // A list that the server pushes brings a new deal, which is shown at once.
+    shop.NewSpecialDealCommoditiesReleased.Add(this, &PlayerHudGroupBase::ShowSpecialDeals);
+    _specialDealIcon->IconClicked.Add(this, &PlayerHudGroupBase::ShowSpecialDeals);
+    refresh();
+}
+
+void PlayerHudGroupBase::ShowSpecialDeals() {
+    auto* popup = UIManager::Popup() ? UIManager::Popup()->Tooltip<SpecialDealCommoditiesPopup>() : nullptr;
+    if (popup && popup->Set()) popup->Show();
 }
 
 } // namespace Tarvish

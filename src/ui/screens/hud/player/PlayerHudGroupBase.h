@@ -11,6 +11,7 @@ class CharacterBehavior;
 class HudFatigueGauge;
 class HyperGaugeViewer;
 class PartyHudControl;
+class SpecialDealIconWidget;
 class RectLayoutComponent;
 class StatusEffectsControl;
 
@@ -40,6 +41,8 @@ protected:
 private:
     void Watch(CharacterBehavior* player);
     void OnSurvivalGaugeUpdated(CharacterBehavior* player);
+    void WatchSpecialDeals();
+    static void ShowSpecialDeals();
 
     Link<HyperGaugeViewer> _lifeViewer;
     Link<HyperGaugeViewer> _energyViewer;
@@ -49,6 +52,7 @@ private:
     Ref<RectLayoutComponent> _hudLayout;
     /// The cards of the party's members.
     Ref<PartyHudControl> _partyHud;
+    Ref<SpecialDealIconWidget> _specialDealIcon;
     bool _layoutChanged = false;
 };
 

@@ -20,12 +20,15 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/memos/MemoSystem.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/shop/Commodity.h"
 #include "logic/skills/SkillSystem.h"
 #include "net/messages/clan/SupportRequests.h"
 #include "net/messages/progression/Quests.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "net/messages/shop/Rewards.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+
+#include "logic/shop/Commodity.h"
 
 #include <algorithm>
 #include <map>
@@ -309,6 +312,13 @@ void ReceiveRewardsPopup::ShowQuestRewarded(const Messages::QuestRewardResults& 
               .Button = _("확인"),
               .EffectOn = true,
               .Sound = QuestSound});
+}
+
+void ReceiveRewardsPopup::ShowCommodityRewarded(const Logic::Shop::Commodity* commodity) {
+    if (!commodity) return;
+    ItemList items = MakeList();
+    for (const auto& description : commodity->ContentDescriptions) AddCommodityPreview(*items, &description);
+    AddQueue({.Title = commodity->Title(), .Items = std::move(items), .Button = _("확인"), .Sound = QuestSound});
 }
 
 void ReceiveRewardsPopup::ShowAcceptedSupportRewards(const Messages::AcceptedSupportRewards& rewards) {

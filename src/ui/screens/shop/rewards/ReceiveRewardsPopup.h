@@ -52,6 +52,10 @@ struct ContentDescription;
 struct WarpRushReward;
 } // namespace Yaml
 
+namespace Logic::Shop {
+class Commodity;
+}
+
 class ReceiveRewardsPopup : public TooltipBase {
     COMPONENT(ReceiveRewardsPopup, TooltipBase)
 
@@ -147,6 +151,8 @@ public:
     // Popup entries: each builds one argument and queues it.
     void ShowRecipeBonusInfo(const std::string& recipeId, std::optional<int> level);
     void ShowQuestRewarded(const Messages::QuestRewardResults& results);
+    /// A shop commodity's contents; nothing for none.
+    void ShowCommodityRewarded(const Logic::Shop::Commodity* commodity);
     void ShowAcceptedSupportRewards(const Messages::AcceptedSupportRewards& rewards);
     void ShowMissionRewarded(const Messages::Rewarded& rewarded, const Messages::Rewarded* bonus);
     void ShowRewardInfo(const std::string& title, const std::string& button, const std::string& sound, bool effectOn,

@@ -1,0 +1,114 @@
+#include "ui/screens/shop/PurchasesPage.h"
+
+#include "app/platform/Platform.h"
+#include "app/platform/VexaCountry.h"
+#include "audio/SoundManager.h"
+#include "core/text/L10N.h"
+#include "logic/shop/Purchase.h"
+#include "logic/shop/ShopSystem.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/shop/PaidCurrencyInfoPopup.h"
+#include "ui/screens/shop/PurchaseWidget.h"
+#include "ui/screens/shop/ShopGroup.h"
+#include "ui/screens/shop/ShopVouchersPopup.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(PurchasesPage, _mainList, _scrollView, _warningLabel, _buttonBase, _noData);
+
+using L10N::T::_;
+using ConditionType = Yaml::CommodityCondition::Type;
+
+namespace {
+
+constexpr float MessageSeconds = 3;
+constexpr float ButtonGap = 10;
+
+void PlayReceived() {
+    SoundManager::PlayEvent("ui_menu_store_item_recieve");
+}
+
+} // namespace
+
+void PurchasesPage::Init() {
+    if (std::exchange(_isInit, true)) return;
+    _view = _scrollView->Initialize<PurchasePtr, PurchaseWidget>(
+        [](PurchaseWidget& row, const PurchasePtr& purchase) { row.Set(purchase); },
+        [this](PurchaseWidget& row) { row.Clicked.Add(this, &PurchasesPage::OnClickPurchase); });
+    _warningLabel->SetText(_("상품은 시간이 지나면 사라집니다."));
+
+    _buttons.BaseObject = _buttonBase.Get();
+    _buttons.UseBase = true;
+    _buttons.Init();
+    _buttons.BeginLoad();
+    if (Platform::Instance().Country() == VexaCountry::Japan) {
+        SelectableButton* balances = _buttons.GetNext();
+        balances->SetText(_("소지재화 확인"));
+        balances->Clicked.Add(this, [] {
+            if (auto* popup = UIManager::Popup()->Tooltip<PaidCurrencyInfoPopup>()) popup->DefaultSetting().Show();
+        });
+    }
+    SelectableButton* vouchers = _buttons.GetNext();
+    vouchers->SetText(_("이용권 보기"));
+    vouchers->Clicked.Add(this, [] {
+        if (auto* popup = UIManager::Popup()->Tooltip<ShopVouchersPopup>()) popup->Show(std::nullopt);
+    });
+    _buttons.EndLoad();
+    float right = 0;
+    for (SelectableButton* button : _buttons) {
+        button->GetNode()->SetLocalPosition(button->GetNode()->LocalPosition() + Vector3{right, 0, 0});
+        right -= static_cast<float>(button->Widget()->Width()) + ButtonGap;
+    }
+}
+
+void PurchasesPage::Show(bool reset) {
+    Init();
+    _list.clear();
+    const auto& purchases = ShopSystem::Instance()->Purchases();
+    for (const auto& purchase : purchases) {
+        if (purchase->HasSubCommodities && purchase->SubCommodityConditionType() == ConditionType::Level)
+            _list.push_back(purchase);
+    }
+    for (const auto& purchase : purchases) {
+        if (!purchase->HasSubCommodities) _list.push_back(purchase);
+    }
+    GetNode()->SetActive(true);
+    _view->SetList(_list);
+    if (!purchases.empty()) {
+        if (reset)
+            _scrollView->ResetPosition();
+        else
+            _scrollView->Reposition(false, false);
+    }
+    _mainList->SetActive(!purchases.empty());
+    _noData->SetActive(purchases.empty());
+    UIUtility::UpdateAnchors(GetNode());
+}
+
+void PurchasesPage::Hide() {
+    GetNode()->SetActive(false);
+}
+
+void PurchasesPage::OnClickPurchase(const PurchasePtr& purchase) {
+    if (purchase->HasSubCommodities) return ShopGroup::ShowSubCommodityStatus(purchase.get());
+    const auto* commodity = ShopSystem::Instance()->GetCommodity(purchase->CommodityId);
+    // Coins come as store products, which are opened through the store's own confirmation; this build has no store,
+    // so a coin package waits in the storage untouched.
+    if (commodity && commodity->CoinAmount() > 0) return;
+    // Taken first: receiving a motion makes it owned, which changes the text.
+    const std::string description = purchase->GetAcceptPurchaseDescription();
+    ShopSystem::Instance()->AcceptPurchase(purchase->Id, {this, [description](bool success) {
+                                                              if (!success) return;
+                                                              PlayReceived();
+                                                              UIManager::SystemMsg("AcceptPurchase", description,
+                                                                                   MessageSeconds);
+                                                          }});
+}
+
+} // namespace Tarvish

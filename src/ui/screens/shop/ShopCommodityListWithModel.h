@@ -1,0 +1,47 @@
+// The commodity list with a preview pane: a click selects a commodity, whose information and the 3D preview of its
+// first previewable content show beside the list, and the pane's button starts its purchase.
+#pragma once
+
+#include "ui/screens/shop/ShopCommodityList.h"
+
+namespace Tarvish {
+
+namespace Yaml {
+struct ContentDescription;
+}
+
+class SelectableButton;
+class ShopCommodityWidget;
+class UILabel;
+class UIModelViewer;
+
+class ShopCommodityListWithModel : public ShopCommodityList {
+    COMPONENT(ShopCommodityListWithModel, ShopCommodityList)
+
+public:
+    std::string SelectedId;
+
+    void SelectAndMoveTo(const std::string& commodityId) override;
+    void SetList(const CommodityList& list, bool reset) override;
+    void Select(const std::string& commodityId);
+
+protected:
+    void OnInit() override;
+    void OnItemClicked(Commodity& commodity) override;
+
+private:
+    void OnUpdate() override;
+    void SetCommodity(Commodity* commodity);
+    void SetPreview(Commodity& commodity);
+    void SetItemPreview(const Yaml::ContentDescription* content);
+    static std::string PriceText(Commodity& commodity);
+
+    Link<ShopCommodityWidget> _infoWidget;
+    Link<UILabel> _previewDescription;
+    Link<UIModelViewer> _modelViewer;
+    Link<SelectableButton> _buyButton;
+    bool _isWaitPreviewData = false;
+    Commodity* _commodity = nullptr;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,145 @@
+#include "ui/screens/shop/ShopCommodityListWithRandomBox.h"
+
+#include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
+#include "data/items/PrototypePreset.h"
+#include "data/items/Prototypes.h"
+#include "data/shop/ShopCategories.h"
+#include "data/util/TableHost.h"
+#include "logic/items/ItemData.h"
+#include "logic/items/ItemUtil.h"
+#include "logic/shop/Commodity.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/NodesScrollView.h"
+#include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/framework/controls/tabs/HorizontalTabList.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/preview/UIModelViewer.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/shop/ShopCommodityWidget.h"
+#include "ui/screens/shop/ShopGroup.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ShopCommodityListWithRandomBox, _subTabList, _itemContentsScroll, _buttonContainer, _buttonBase,
+                 _infoWidget, _modelViewer);
+
+using L10N::T::_;
+
+void ShopCommodityListWithRandomBox::OnInit() {
+    BindSubTabs(*_subTabList);
+    _itemContentsScroll->Nodes.Init({this, [this](Node* node) {
+                                         node->Get<SelectableWidget>()->Clicked.Add(this, [this, node] {
+                                             const int index = _itemContentsScroll->Nodes.IndexOf(node);
+                                             if (index != _selectedContent) SelectItemContent(index, true);
+                                         });
+                                     }});
+    _buttonList.BaseObject = _buttonBase.Get();
+    _buttonList.UseBase = true;
+    _buttonList.Init();
+}
+
+void ShopCommodityListWithRandomBox::SetSubCategories(const std::vector<const Category*>* categories,
+                                                      const Category* selected) {
+    Init();
+    FillSubTabs(*_subTabList, categories, selected);
+}
+
+void ShopCommodityListWithRandomBox::RefreshCategoryNotification() {
+    RefreshSubTabBadges(*_subTabList);
+}
+
+void ShopCommodityListWithRandomBox::SetList(const CommodityList& list, bool reset) {
+    Init();
+    ShopCommodityListBase::SetList(list, reset);
+    Set(list.empty() ? nullptr : list.front(), reset);
+    // From the last commodity to the first, leftwards, so that the first ends up leftmost.
+    _buttonList.BeginLoad();
+    float right = 0;
+    for (auto commodity = list.rbegin(); commodity != list.rend(); ++commodity) {
+        SelectableButton* button = _buttonList.GetNext();
+        const std::string id = (*commodity)->Id;
+        button->SetText(L10N::T::Format("{0}  [preset=round_box?{1}]",
+                                        _("{0} 회", std::max(1, (*commodity)->Data->Count)),
+                                        (*commodity)->GetCurrencyText(false)));
+        button->Clicked.RemoveAll(this);
+        button->Clicked.Add(this, [this, id] { Selected.Raise(id); });
+        if (auto* rate = button->GetNode()->Find("DiscountRate")) {
+            const float discount = (*commodity)->GetDiscountRate();
+            rate->SetActive(discount > 0);
+            if (discount > 0) rate->Find("Text")->Get<UILabel>()->SetText(L10N::T::Format("{0:P0}", discount));
+        }
+        const float width = static_cast<float>(button->Widget()->Width());
+        button->GetNode()->SetLocalPosition({right - width / 2, 0, 0});
+        right -= width + ButtonGap;
+    }
+    _buttonList.EndLoad();
+}
+
+std::vector<const Yaml::WeightedItemContent*> ShopCommodityListWithRandomBox::ShownItems() const {
+    std::vector<const Yaml::WeightedItemContent*> shown;
+    if (!_commodity) return shown;
+    for (const auto& item : _commodity->Contents().WeightedItems)
+        if (!item.hide_in_shop) shown.push_back(&item);
+    return shown;
+}
+
+void ShopCommodityListWithRandomBox::Set(Commodity* commodity, bool reset) {
+    _commodity = commodity;
+    _infoWidget->GetNode()->SetActive(commodity != nullptr);
+    if (!commodity) return;
+    if (reset) _selectedContent.reset();
+    _infoWidget->Set(*commodity);
+    auto& nodes = _itemContentsScroll->Nodes;
+    nodes.BeginLoad();
+    for (const auto* item : ShownItems()) {
+        Node* node = nodes.GetNext();
+        node->Find("Icon")->Get<ItemIconTex>()->SetIcon(item->prototype_id, item->level);
+        const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(item->prototype_id, item->level);
+        node->Find("Name")->Get<UILabel>()->SetText(prototype ? prototype->Name.ToString() : item->prototype_id);
+    }
+    nodes.EndLoad();
+    _itemContentsScroll->Reposition(reset, !reset);
+    _itemContentsScroll->GetNode()->SetActive(nodes.Count() > 0);
+    if (!_selectedContent) SelectItemContent(0, false);
+}
+
+void ShopCommodityListWithRandomBox::SelectItemContent(int index, bool showTooltip) {
+    _selectedContent = index;
+    const auto shown = ShownItems();
+    const Yaml::WeightedItemContent* content =
+        index >= 0 && index < static_cast<int>(shown.size()) ? shown[index] : nullptr;
+    if (!content) {
+        _modelViewer->GetNode()->SetActive(false);
+    } else if (Yaml::TableHost::Current().GatewayUrl().empty()) {
+        // Previews come from the gateway, and there is none to ask.
+        ShowItemPreview(nullptr);
+    } else if (_loadingItem != content) {
+        _loadingItem = content;
+        Yaml::PrototypePreset::Request(content->prototype_id, content->level,
+                                       {this, [this, content](std::optional<Yaml::PrototypePreset> preset) {
+                                            if (_loadingItem != content) return;
+                                            _loadingItem = nullptr;
+                                            if (!preset) return ShowItemPreview(nullptr);
+                                            const ItemData item = ItemData::ToItem(*preset);
+                                            ShowItemPreview(&item);
+                                        }});
+    }
+    if (showTooltip && content) {
+        if (const auto* prototype = Yaml::PrototypeYaml::GetItemPrototype(content->prototype_id))
+            UIManager::SystemMsg(
+                L10N::T::Format("{0} {1}", prototype->Name.ToString(), LocalizeUtil::FormatLevel(content->level)), 5);
+    }
+    for (int i = 0; i < _itemContentsScroll->Nodes.Count(); ++i)
+        _itemContentsScroll->Nodes[i]->Get<SelectableWidget>()->SetSelected(i == index);
+}
+
+void ShopCommodityListWithRandomBox::ShowItemPreview(const ItemData* item) {
+    const bool shown = item && ItemUtil::SetPreview(item, _modelViewer.Get());
+    _modelViewer->GetNode()->SetActive(shown);
+}
+
+} // namespace Tarvish

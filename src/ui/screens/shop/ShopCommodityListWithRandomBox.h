@@ -1,0 +1,56 @@
+// The view of a random box's category: the box with its information, what it may hold with a preview of the chosen
+// one, and a purchase button for each box of the category (one box, ten boxes ...).
+#pragma once
+
+#include "ui/screens/shop/ShopCommodityListBase.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+#include <optional>
+
+namespace Tarvish {
+
+namespace Yaml {
+struct WeightedItemContent;
+}
+
+class HorizontalTabList;
+class ItemData;
+class NodesScrollView;
+class SelectableButton;
+class ShopCommodityWidget;
+class UIModelViewer;
+class UIWidget;
+
+class ShopCommodityListWithRandomBox : public ShopCommodityListBase {
+    COMPONENT(ShopCommodityListWithRandomBox, ShopCommodityListBase)
+
+public:
+    static constexpr float ButtonGap = 10;
+
+    void SelectAndMoveTo(const std::string&) override {}
+    void SetSubCategories(const std::vector<const Category*>* categories, const Category* selected) override;
+    void RefreshCategoryNotification() override;
+    void SetList(const CommodityList& list, bool reset) override;
+    void SelectItemContent(int index, bool showTooltip);
+
+protected:
+    void OnInit() override;
+
+private:
+    void Set(Commodity* commodity, bool reset);
+    std::vector<const Yaml::WeightedItemContent*> ShownItems() const;
+    void ShowItemPreview(const ItemData* item);
+
+    Link<HorizontalTabList> _subTabList;
+    Link<NodesScrollView> _itemContentsScroll;
+    Link<UIWidget> _buttonContainer;
+    Link<SelectableButton> _buttonBase;
+    Link<ShopCommodityWidget> _infoWidget;
+    Link<UIModelViewer> _modelViewer;
+    ListObjectPool<SelectableButton> _buttonList;
+    Commodity* _commodity = nullptr;
+    std::optional<int> _selectedContent;
+    const Yaml::WeightedItemContent* _loadingItem = nullptr;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,186 @@
+#include "ui/screens/shop/ShopCommodityWidget.h"
+
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
+#include "core/text/LocalizeUtil.h"
+#include "data/economy/Vouchers.h"
+#include "data/economy/WalletExtension.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/shop/Commodity.h"
+#include "net/Connections.h"
+#include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/screens/shop/RecommendMarker.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIWidget.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ShopCommodityContentItemWidget, _itemSprite, _label);
+DEFINE_COMPONENT(ShopCommodityWidget, _isLargeIcon, _titleLabel, _remainingTime, _priceLabel, _contentsWidget,
+                 _contentsAlign, _contentIconBase, _contentEllipsis, _descriptionLabel, _iconTexture,
+                 _purchaseLimitLabel, _recommendObject, _sealedLabel, _sealedObject, _soldoutObject);
+
+using L10N::T::_;
+
+namespace {
+
+constexpr const char* LockIcon = "[icon=icon_mainmenu_lock] ";
+
+void ShowText(UILabel* label, const std::string& text) {
+    if (!label) return;
+    label->GetNode()->SetActive(!text.empty());
+    label->SetText(text);
+}
+
+} // namespace
+
+void ShopCommodityContentItemWidget::Set(const Yaml::ContentDescription& description) {
+    _itemSprite->SetIcon(description.Icon, ItemColor(std::span<const std::string>(description.IconColors)));
+    if (_label) _label->SetText(description.IconDescription);
+}
+
+void ShopCommodityWidget::OnInit() {
+    SelectableWidget::OnInit();
+    SetClickSound(UISound::ClickType::ShopCommodity);
+    if (_contentIconBase) {
+        _contentsItemList.BaseObject = _contentIconBase;
+        _contentsItemList.Init();
+    }
+}
+
+void ShopCommodityWidget::Set(Commodity& commodity) {
+    Init();
+    if (_titleLabel) _titleLabel->SetText(commodity.Title());
+    SetPriceLabel(commodity);
+    if (_remainingTime) {
+        const std::string remaining = commodity.GetRemainingTime();
+        ShowText(_remainingTime.Get(), remaining.empty() ? remaining : _("{0} 남음", remaining));
+    }
+    ShowText(_descriptionLabel.Get(), commodity.Description());
+    if (_recommendObject) _recommendObject->Set(commodity);
+    SetIcon(commodity);
+    SetContents(commodity);
+    SetPurchaseLimitLabel(commodity);
+    SetSealed(commodity);
+}
+
+std::optional<std::string> ShopCommodityWidget::GetPriceText(Commodity& commodity) {
+    if (commodity.GetQuestPurchase(Yaml::CommodityCondition::Type::Level)) return _("진행중");
+    if (WalletExtension::PurchasableVoucherCount(InventorySystem::Wallet(), *commodity.Data) >= 1) {
+        const Yaml::Voucher* voucher = Yaml::Vouchers::Get(commodity.Data->VoucherId);
+        if (!voucher || voucher->Icon.empty()) return std::nullopt;
+        return L10N::T::Format("{0} {1}", voucher->GetIconText(), commodity.Data->VoucherAmount);
+    }
+    return commodity.GetCurrencyText(true);
+}
+
+void ShopCommodityWidget::SetPriceLabel(Commodity& commodity) {
+    if (_priceLabel) _priceLabel->SetText(GetPriceText(commodity).value_or(""));
+}
+
+void ShopCommodityWidget::SetIcon(const Commodity& commodity) {
+    if (_iconTexture) _iconTexture->SetIcon(commodity.GetIcon(_isLargeIcon), false);
+}
+
+void ShopCommodityWidget::SetContents(const Commodity& commodity) {
+    if (!_contentIconBase || !_contentsWidget) return;
+    _contentsItemList.BeginLoad();
+    for (const auto& description : commodity.ContentDescriptions) {
+        if (description.OnlyPopup) continue;
+        _contentsItemList.GetNext()->Set(description);
+    }
+    _contentsItemList.EndLoad();
+    _contentsWidget->GetNode()->SetActive(_contentsItemList.Count() > 0);
+    LayContents();
+}
+
+void ShopCommodityWidget::LayContents() {
+    const float length = static_cast<float>(_contentsWidget->Width());
+    const float width = static_cast<float>(_contentIconBase->GetNode()->Get<UIWidget>()->Width());
+    const float start = -length / 2 + (length - 0) * _contentsAlign;
+    // One row; what does not fit gives way to the ellipsis, which counts the rest.
+    float sum = 0;
+    const int count = _contentsItemList.Count();
+    std::vector<Node*> shown;
+    bool cut = false;
+    for (int index = 0; index < count; ++index) {
+        Node* icon = _contentsItemList[index]->GetNode();
+        if (_contentEllipsis && index + 1 < count && sum + width + ContentMargin + width > length) {
+            _contentEllipsis->GetNode()->SetActive(true);
+            if (auto* text = _contentEllipsis->GetNode()->Find("Text")) {
+                if (auto* label = text->Get<UILabel>())
+                    label->SetText(L10N::T::Format("<weak>+</weak><em>{0}</em>", count - index));
+            }
+            shown.push_back(_contentEllipsis->GetNode());
+            for (int rest = index; rest < count; ++rest) _contentsItemList[rest]->GetNode()->SetActive(false);
+            cut = true;
+            break;
+        }
+        sum += width + ContentMargin;
+        shown.push_back(icon);
+    }
+    if (_contentEllipsis && !cut) _contentEllipsis->GetNode()->SetActive(false);
+    const float total = shown.empty() ? 0 : shown.size() * (width + ContentMargin) - ContentMargin;
+    float x = start - total * _contentsAlign + width / 2;
+    for (Node* node : shown) {
+        node->SetLocalPosition({x, 0, 0});
+        x += width + ContentMargin;
+    }
+}
+
+std::string ShopCommodityWidget::PurchaseLimitText(const Commodity& commodity) {
+    const auto& limit = commodity.Data->PurchaseLimit;
+    const auto& info = commodity.CommodityInfo;
+    if (limit.MaxCount >= 1) {
+        const int remaining = info.MaxPurchasableCount.value_or(0);
+        if (remaining == 0) return {};
+        return remaining < limit.MaxCount ? _("남은 구매 횟수 {0}회", remaining) : _("캐릭터당 {0}회", limit.MaxCount);
+    }
+    if (limit.PeriodicCountsLimit.Counts >= 1 && !info.PeriodicPurchasableAt) {
+        const std::string period = _("{0}일 {1}회", limit.PeriodicCountsLimit.Days, limit.PeriodicCountsLimit.Counts);
+        const std::string left =
+            limit.PeriodicCountsLimit.Counts > 1 ? _(" ({0}남음)", info.PeriodicPurchasableCount.value_or(0)) : "";
+        return L10N::T::Format("{0}{1}", period, left);
+    }
+    if (limit.PeriodicLimit.Days >= 1 && !info.PeriodicPurchasableAt)
+        return _("{0}일 {1}회", limit.PeriodicLimit.Days, 1);
+    return {};
+}
+
+void ShopCommodityWidget::SetPurchaseLimitLabel(const Commodity& commodity) {
+    ShowText(_purchaseLimitLabel.Get(), PurchaseLimitText(commodity));
+}
+
+std::string ShopCommodityWidget::SealText(const Commodity& commodity, bool& soldOut) {
+    const auto& limit = commodity.Data->PurchaseLimit;
+    const auto& info = commodity.CommodityInfo;
+    std::string text;
+    soldOut = limit.MaxCount >= 1 && info.MaxPurchasableCount.value_or(0) == 0;
+    if (soldOut) text = _("구매 완료!");
+    if ((limit.PeriodicCountsLimit.Counts > 0 || limit.PeriodicLimit.Days > 0) && info.PeriodicPurchasableAt) {
+        const double wait = *info.PeriodicPurchasableAt - Connections::Frontend().GetPredictedServerTime();
+        text = LockIcon + _("{0} 후 구매가능", TimedeltaFormatter::Format(wait, 2, "hour"));
+    }
+    if (text.empty() && !commodity.IsPurchasable()) {
+        const auto& condition = *commodity.Data->PurchaseCondition;
+        if (condition.MinLevel && condition.MaxLevel)
+            text =
+                L10N::T::Format("[icon=icon_mainmenu_lock] {0} - {1}", LocalizeUtil::FormatLevel(*condition.MinLevel),
+                                LocalizeUtil::FormatLevel(*condition.MaxLevel));
+        else if (condition.MinLevel)
+            text = LockIcon + LocalizeUtil::FormatLevel(*condition.MinLevel);
+        else
+            text = "[icon=icon_mainmenu_lock]";
+    }
+    return text;
+}
+
+void ShopCommodityWidget::SetSealed(const Commodity& commodity) {
+    bool soldOut = false;
+    const std::string text = SealText(commodity, soldOut);
+    if (_soldoutObject) _soldoutObject->SetActive(soldOut);
+    if (_sealedObject) _sealedObject->SetActive(!text.empty());
+    if (_sealedLabel && !text.empty()) _sealedLabel->SetText(text);
+}
+
+} // namespace Tarvish

@@ -1,0 +1,80 @@
+// One commodity of the shop: title, price, time left on sale, description, badge, icon, the icons of its contents,
+// its purchase limit and a seal while it cannot be bought. Every part is optional, so that the list's rows and the
+// preview views' information panes can carry only some of them.
+#pragma once
+
+#include "ui/framework/controls/selectables/SelectableWidget.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+#include <optional>
+#include <string>
+
+namespace Tarvish {
+
+namespace Logic::Shop {
+class Commodity;
+}
+namespace Yaml {
+struct ContentDescription;
+}
+
+class ItemIconTex;
+class RecommendMarker;
+class UILabel;
+class UIWidget;
+
+/// One content icon of a commodity, with its small text.
+class ShopCommodityContentItemWidget : public Component {
+    COMPONENT(ShopCommodityContentItemWidget, Component)
+
+public:
+    void Set(const Yaml::ContentDescription& description);
+
+private:
+    Link<ItemIconTex> _itemSprite;
+    Ref<UILabel> _label;
+};
+
+class ShopCommodityWidget : public SelectableWidget {
+    COMPONENT(ShopCommodityWidget, SelectableWidget)
+
+public:
+    using Commodity = Logic::Shop::Commodity;
+
+    static constexpr float ContentMargin = 5;
+
+    void Set(Commodity& commodity);
+    static std::optional<std::string> GetPriceText(Commodity& commodity);
+    void SetPriceLabel(Commodity& commodity);
+    void SetIcon(const Commodity& commodity);
+    void SetContents(const Commodity& commodity);
+    void SetPurchaseLimitLabel(const Commodity& commodity);
+    void SetSealed(const Commodity& commodity);
+    static std::string PurchaseLimitText(const Commodity& commodity);
+    static std::string SealText(const Commodity& commodity, bool& soldOut);
+
+protected:
+    void OnInit() override;
+
+private:
+    void LayContents();
+
+    bool _isLargeIcon = false;
+    Ref<UILabel> _titleLabel;
+    Ref<UILabel> _remainingTime;
+    Ref<UILabel> _priceLabel;
+    Ref<UIWidget> _contentsWidget;
+    float _contentsAlign = 0;
+    Ref<ShopCommodityContentItemWidget> _contentIconBase;
+    Ref<UIWidget> _contentEllipsis;
+    Ref<UILabel> _descriptionLabel;
+    Ref<ItemIconTex> _iconTexture;
+    Ref<UILabel> _purchaseLimitLabel;
+    Ref<RecommendMarker> _recommendObject;
+    Ref<UILabel> _sealedLabel;
+    Ref<Node> _sealedObject;
+    Ref<Node> _soldoutObject;
+    ListObjectPool<ShopCommodityContentItemWidget> _contentsItemList;
+};
+
+} // namespace Tarvish

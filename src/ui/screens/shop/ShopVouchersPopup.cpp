@@ -1,0 +1,117 @@
+#include "ui/screens/shop/ShopVouchersPopup.h"
+
+#include "app/GameManager.h"
+#include "core/colors/ColorExtensions.h"
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
+#include "core/time/Times.h"
+#include "data/economy/Vouchers.h"
+#include "data/economy/WalletExtension.h"
+#include "logic/explore/Region.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/map/MapSystem.h"
+#include "net/Connections.h"
+#include "net/messages/items/Wallet.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(VoucherWidget, _icon, _title, _description, _expiry, _button);
+DEFINE_COMPONENT(ShopVouchersPopup, _titleLabel, _voucherList, _noVoucherWidget);
+
+using L10N::T::_;
+using Shared::Region::Role;
+
+namespace {
+
+constexpr float MessageSeconds = 3;
+
+} // namespace
+
+void VoucherWidget::Set(const std::string& icon, Color iconColor, const std::string& title,
+                        const std::string& description, const std::string& expiry, const std::string& count,
+                        Callback<> clicked) {
+    if (!std::exchange(_isInit, true)) _button->Clicked.Add(this, [this] { _clicked(); });
+    _icon->SetSpriteName(icon);
+    _icon->SetColor(iconColor);
+    _title->SetText(title);
+    _description->SetText(description);
+    _expiry->GetNode()->SetActive(!expiry.empty());
+    _expiry->SetText(expiry);
+    _button->SetText(count);
+    _clicked = std::move(clicked);
+    // A voucher without an action shows an inert count.
+    _button->SetDisabled(!_clicked);
+    UIUtility::UpdateAnchors(GetNode());
+}
+
+void ShopVouchersPopup::OnAwake() {
+    TooltipBase::OnAwake();
+    _titleLabel->SetText(_("이용권 보기"));
+}
+
+void ShopVouchersPopup::Show(std::optional<std::vector<std::string>> vouchers) {
+    _targetVouchers = std::move(vouchers);
+    TooltipBase::Show();
+}
+
+void ShopVouchersPopup::FillData() {
+    const auto& wallet = InventorySystem::Wallet();
+    std::vector<std::string> ids;
+    if (_targetVouchers)
+        ids = *_targetVouchers;
+    else
+        for (const auto& voucher : wallet.Vouchers) ids.push_back(voucher.VoucherId);
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    auto& rows = _voucherList->Nodes;
+    rows.BeginLoad();
+    for (const std::string& id : ids) {
+        const Yaml::Voucher* voucher = Yaml::Vouchers::Get(id);
+        if (!voucher || !voucher->Visible) continue;
+        std::string title = voucher->Name.ToString();
+        std::string expiry;
+        if (!voucher->ExpiresOn.empty()) {
+            title += " [icon=icon_question_big]";
+            if (Times::TryParse(voucher->ExpiresOn)) {
+                const double end = Times::ParseDateTimeToUnixTime(voucher->ExpiresOn);
+                expiry = _("{0} 남음", TimedeltaFormatter::Format(end - now, 2, "sec"));
+            }
+        }
+        const bool toPort = voucher->GuideType == Shared::Voucher::GuideType::WarpToPort;
+        const std::string count = L10N::T::Format("[ffd85b]{0}[-]/{1}{2}", WalletExtension::GetVoucherCount(wallet, id),
+                                                  voucher->CountMax, toPort ? "  [icon=icon_arrow_right]" : "");
+        rows.GetNext()->Get<VoucherWidget>()->Set(
+            voucher->Icon, Strings::ToColor(voucher->GetHexColor()), title, voucher->Description.ToString(), expiry,
+            count, toPort ? Callback<>{this, &VoucherWidgetButton_Clicked} : Callback<>{});
+    }
+    rows.EndLoad();
+    _noVoucherWidget->SetActive(rows.Count() == 0);
+}
+
+void ShopVouchersPopup::UpdateLayout() {
+    UIUtility::UpdateAnchors(GetNode());
+    _voucherList->Reposition(false, false);
+}
+
+void ShopVouchersPopup::VoucherWidgetButton_Clicked() {
+    const Role role = GameManager::Region ? GameManager::Region->Role() : Role::Invalid;
+    if (role != Role::Rural && role != Role::Urban && role != Role::Personal) {
+        UIManager::SystemMsg(_("열기구는 개인섬과 도시섬에서만 탈 수 있습니다."), MessageSeconds);
+        return;
+    }
+    UIManager::GetMessageBox()->Show(_("열기구는 항구에서 탑승할 수 있습니다.\n 가까운 항구로 이동하시겠습니까?"),
+                                     MessageBox::OnOkCancel{MapSystem::Instance().Get(), [](bool confirmed) {
+                                                                if (!confirmed) return;
+                                                                UIBase::CloseAllUI();
+                                                                MapSystem::Instance()->WarpToPort();
+                                                            }});
+}
+
+} // namespace Tarvish

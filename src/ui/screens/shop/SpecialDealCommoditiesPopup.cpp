@@ -1,0 +1,136 @@
+#include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
+
+#include "core/text/L10N.h"
+#include "logic/shop/ShopSystem.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/scrolling/PageIndexSprite.h"
+#include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/shop/ShopGroup.h"
+#include "ui/screens/shop/SpecialDealCommodityWidget.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(SpecialDealCommoditiesPopup, _scroll, _pageIndex, _buttonPrevious, _buttonNext, _buttonAfterwards,
+                 _buttonBuyNow, _warning, _textWarning);
+
+using L10N::T::_;
+
+void SpecialDealCommoditiesPopup::OnAwake() {
+    TooltipBase::OnAwake();
+    _scroll->AttachPageIndexSprite(_pageIndex.Get());
+    _buttonPrevious->Clicked.Add(this, &SpecialDealCommoditiesPopup::MoveLeft);
+    _buttonNext->Clicked.Add(this, &SpecialDealCommoditiesPopup::MoveRight);
+    _buttonAfterwards->Clicked.Add(this, [this] {
+        ShopSystem::Instance()->FreshSpecialDealId.clear();
+        Hide();
+    });
+    _buttonBuyNow->Clicked.Add(this, &SpecialDealCommoditiesPopup::ButtonBuyNow_Clicked);
+}
+
+void SpecialDealCommoditiesPopup::OnEnable() {
+    TooltipBase::OnEnable();
+    if (ShopSystem::HasInstance())
+        ShopSystem::Instance()->SpecialDealsUpdated.Add(this,
+                                                        &SpecialDealCommoditiesPopup::ShopSystem_SpecialDealsUpdated);
+}
+
+void SpecialDealCommoditiesPopup::OnDisable() {
+    if (ShopSystem::HasInstance()) ShopSystem::Instance()->SpecialDealsUpdated.RemoveAll(this);
+    TooltipBase::OnDisable();
+}
+
+bool SpecialDealCommoditiesPopup::Set() {
+    _currentIndex = 0;
+    _pageCount = 0;
+    const auto& shop = *ShopSystem::Instance();
+    if (shop.SpecialDeals.empty()) return false;
+    if (!shop.FreshSpecialDealId.empty()) {
+        const auto found =
+            std::ranges::find(shop.SpecialDeals, shop.FreshSpecialDealId, &Messages::SpecialDeal::CommodityId);
+        if (found != shop.SpecialDeals.end()) _currentIndex = static_cast<int>(found - shop.SpecialDeals.begin());
+    }
+    _pageCount = static_cast<int>(shop.SpecialDeals.size());
+    return true;
+}
+
+SpecialDealCommodityWidget* SpecialDealCommoditiesPopup::GetSpecialDealCommodityWidget(int index) const {
+    if (index < 0 || index >= _scroll->Nodes.Count()) return nullptr;
+    return _scroll->Nodes[index]->Get<SpecialDealCommodityWidget>();
+}
+
+void SpecialDealCommoditiesPopup::FillData() {
+    _scroll->Nodes.BeginLoad();
+    for (const auto& deal : ShopSystem::Instance()->SpecialDeals) {
+        if (auto* widget = _scroll->Nodes.GetNext()->Get<SpecialDealCommodityWidget>()) widget->Set(deal);
+    }
+    _scroll->Nodes.EndLoad();
+    _pageIndex->Make(_pageCount);
+    RefreshButtonAndTexts();
+}
+
+void SpecialDealCommoditiesPopup::RefreshButtonAndTexts() {
+    const auto* page = GetSpecialDealCommodityWidget(_currentIndex);
+    if (!page) return;
+    auto* commodity = ShopSystem::Instance()->GetCommodity(page->SpecialDeal.CommodityId);
+    _buttonBuyNow->SetText(
+        commodity ? L10N::T::Format("{0}  [preset=round_box?{1}]", _("구매"), commodity->GetCurrencyText(false))
+                  : _("구매"));
+    _buttonBuyNow->SetDisabled(!commodity);
+    _warning->SetActive(page->SpecialDealBanner != nullptr);
+    if (page->SpecialDealBanner) _textWarning->SetText(page->SpecialDealBanner->WarningDescription.ToString());
+}
+
+void SpecialDealCommoditiesPopup::UpdateLayout() {
+    UIUtility::UpdateAnchors(GetNode());
+    _scroll->ResetPosition();
+    _scroll->MoveToNode(_currentIndex, true, true);
+}
+
+void SpecialDealCommoditiesPopup::OnVisibleUpdate() {
+    const float view = _scroll->ViewLength();
+    const int page = view > 0 ? static_cast<int>(std::floor(_scroll->GoalOffset() / view)) : 0;
+    _buttonPrevious->GetNode()->SetActive(_pageCount >= 2 && page > 0);
+    _buttonNext->GetNode()->SetActive(_pageCount >= 2 && page < _scroll->Nodes.Count() - 1);
+}
+
+void SpecialDealCommoditiesPopup::MoveTo(int index) {
+    _currentIndex = std::clamp(index, 0, std::max(0, _pageCount - 1));
+    _scroll->MoveToNode(_currentIndex, false, true);
+    RefreshButtonAndTexts();
+}
+
+void SpecialDealCommoditiesPopup::MoveRight() {
+    if (_buttonNext->GetNode()->IsActiveSelf()) MoveTo(_scroll->GetGoalNodeIndex() + 1);
+}
+
+void SpecialDealCommoditiesPopup::MoveLeft() {
+    if (_buttonPrevious->GetNode()->IsActiveSelf()) MoveTo(_scroll->GetGoalNodeIndex() - 1);
+}
+
+void SpecialDealCommoditiesPopup::ButtonBuyNow_Clicked() {
+    const auto* page = GetSpecialDealCommodityWidget(_currentIndex);
+    if (!page) return;
+    const std::string id = page->SpecialDeal.CommodityId;
+    ShopSystem::Instance()->GetPurchasableCommodities({ShopSystem::Instance().Get(),
+                                                       [id](const auto&) {
+                                                           if (auto* shop = UIManager::FindScript<ShopGroup>())
+                                                               shop->Open(id, true);
+                                                       }},
+                                                      true);
+    Hide();
+}
+
+void SpecialDealCommoditiesPopup::ShopSystem_SpecialDealsUpdated() {
+    if (State() != VisibleState::Show) return;
+    if (!Set()) return Hide();
+    FillData();
+    UpdateLayout();
+}
+
+} // namespace Tarvish

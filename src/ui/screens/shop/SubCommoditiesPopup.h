@@ -1,0 +1,77 @@
+// The steps of a quest purchase as a ladder: each step with its rewards and a receive button, of which only the first
+// acceptable one is enabled. It follows the shop's table of acceptable steps while it shows.
+#pragma once
+
+#include "ui/framework/popups/TooltipBase.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+#include <memory>
+#include <string>
+
+namespace Tarvish {
+
+namespace Logic::Shop {
+class Commodity;
+class Purchase;
+} // namespace Logic::Shop
+
+class ItemIconTex;
+class QScrollView;
+class SelectableButton;
+class ShopCommodityContentItemWidget;
+class UILabel;
+class UISprite;
+
+/// One step of the ladder.
+class SubCommodityItem : public Component {
+    COMPONENT(SubCommodityItem, Component)
+
+public:
+    Event<const std::string&> Received;
+
+    void Set(const Logic::Shop::Commodity& sub);
+    void SetAccepted();
+    void SetFirstAcceptable();
+    void SetAcceptable();
+    void SetNonAcceptable();
+
+private:
+    void Init();
+    void SetLook(bool buttonShown, bool enabled, bool emphasis, bool background);
+
+    Link<UILabel> _nameLabel;
+    Link<ShopCommodityContentItemWidget> _rewardBase;
+    Link<SelectableButton> _receiveButton;
+    Link<UILabel> _receivedLabel;
+    Link<UISprite> _background;
+    ListObjectPool<ShopCommodityContentItemWidget> _rewards;
+    std::string _id;
+    bool _isInit = false;
+};
+
+class SubCommoditiesPopup : public TooltipBase {
+    COMPONENT(SubCommoditiesPopup, TooltipBase)
+
+public:
+    void Set(Logic::Shop::Purchase& purchase);
+    bool DragLock() const override { return true; }
+
+private:
+    void OnAwake() override;
+    void OnShow() override;
+    void OnHide() override;
+    void FillData() override;
+    void UpdateLayout() override;
+    void OnSubCommodityReceive(const std::string& subId);
+
+    Link<UILabel> _titleLabel;
+    Link<UILabel> _subTitleLabel;
+    Link<ItemIconTex> _iconTexture;
+    Link<QScrollView> _subCommodityList;
+    std::string _purchaseId;
+    std::shared_ptr<Logic::Shop::Purchase> _purchase;
+    std::string _commodityId;
+    bool _reset = true;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,290 @@
+// The cash shop against the online test world: the categories are browsed, a package is looked at in full with the
+// preview of one of its contents, bought through its confirmation, taken from the storage into the bag, and a random
+// box is bought and opened by pushing its lid, showing what it held.
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "logic/shop/ShopSystem.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+
+namespace Tarvish::Testing {
+
+namespace {
+
+constexpr std::string_view Screen = "ShopGroup/Content/";
+constexpr std::string_view Page = "ShopGroup/Content/Main/Page/";
+constexpr std::string_view Cards = "ShopGroup/Content/Main/Page/Commodities/list/List/View/";
+constexpr std::string_view Confirm = "ShopBuyConfirmPopup/";
+
+std::string CardNamed(Player& player, std::string_view title, std::string_view cards = Cards) {
+    for (int index = 0; index < 8; ++index) {
+        const std::string card = Concat(cards, "Card_", std::to_string(index));
+        if (!player.Find(card)) break;
+        if (player.Read(Concat(card, "/Title")).find(title) != std::string::npos) return card;
+    }
+    player.Expect(false, Concat("a card titled ", title, " among ", player.Read(Concat(Page, "Commodities"))));
+    return {};
+}
+
+void ChooseTab(Player& player, int index) {
+    player.Click(Concat(Screen, "Tabs/Categories/View/Tab_", std::to_string(index)));
+    player.Wait(0.3);
+}
+
+bool BagHolds(const std::string& itemId) {
+    return InventorySystem::Instance()->FindItem(itemId) != nullptr;
+}
+
+} // namespace
+
+JOURNEY(online_shop) {
+    Online::OnlineWorld world(Online::Fixture::Named("shop"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the shop from the menu");
+    Road::ChooseFromMenu(player, "Shop");
+    player.WaitFor(Concat(Cards, "Card_0"));
+    Road::CloseMenu(player);
+    player.Wait(0.5);
+    player.Look("featured");
+    player.Expect(player.Read("ShopGroup/Content/Main/Wallet").find("500") != std::string::npos,
+                  Concat("the 500 coins in the wallet row, not ", player.Read("ShopGroup/Content/Main/Wallet")));
+
+    player.Step("browsing the packages, then the goods");
+    ChooseTab(player, 2);
+    player.WaitFor(Concat(Page, "Commodities/random_box/Subs"));
+    player.Look("goods");
+    ChooseTab(player, 1);
+    player.Look("packages");
+
+    player.Step("choosing the settler's kit, whose axe the pane previews");
+    constexpr std::string_view Model = "ShopGroup/Content/Main/Page/Commodities/model/";
+    player.Click(CardNamed(player, L10N::T::_("정착 꾸러미"), Concat(Model, "List/View/")));
+    player.WaitFor(Concat(Model, "Pane/Preview/Viewer"));
+    player.Wait(1);
+    player.Look("package preview");
+
+    player.Step("looking at the settler's kit in full, and at the axe in it");
+    player.Click(Concat(Model, "Pane/Buy"));
+    player.WaitFor(Concat(Confirm, "Footer/Buy"));
+    player.Wait(0.4);
+    player.Expect(player.Read(Concat(Confirm, "Content/Info")).find(L10N::T::_("정착 꾸러미")) != std::string::npos,
+                  "the kit's title in its information");
+    player.WaitFor(Concat(Confirm, "Content/Contents/List/View/Row_1"));
+    player.Look("kit information");
+    player.Click(Concat(Confirm, "Content/Contents/List/View/Row_1"));
+    player.WaitFor(Concat(Confirm, "Content/Preview/Viewer"));
+    player.Wait(1);
+    player.Look("axe card");
+    // The axe's card stands a few seconds beside the list, over the preview.
+    player.Wait(4);
+    player.Look("axe preview");
+    player.Click(Concat(Confirm, "Content/Preview/Close"));
+    player.WaitFor(Concat(Confirm, "Content/Info/Title"));
+
+    player.Step("buying it, which the bought popup and the wallet tell");
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("ShopBoughtPopup/Content/Title");
+    player.Wait(0.5);
+    player.Look("bought");
+    player.WaitUntil("the coins to fall to 400",
+                     [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("400") != std::string::npos; });
+
+    player.Step("taking the axe from the storage into the bag");
+    player.Click("ShopBoughtPopup/Footer/Confirm");
+    player.WaitFor(Concat(Page, "Purchases/Rows"));
+    player.WaitUntil("the axe in the storage", [&] {
+        return player.Read(Concat(Page, "Purchases/Rows")).find("Stone Axe") != std::string::npos;
+    });
+    player.Look("storage");
+    player.Expect(!BagHolds("axe-0"), "no axe in the bag before it is taken");
+    const auto buttons = player.Find(Concat(Page, "Purchases/Rows"))->GetAllInChildren<SelectableButton>();
+    player.Expect(!buttons.empty(), "a button to take the axe");
+    player.ClickAt(Player::CenterOf(*buttons.front()->GetNode()));
+    player.WaitUntil("the axe in the bag", [] { return BagHolds("axe-0"); });
+    player.WaitFor(Concat(Page, "Purchases/NoData"));
+    player.Look("taken");
+
+    player.Step("buying a seed box and pushing its lid open");
+    ChooseTab(player, 2);
+    const std::string box = Concat(Page, "Commodities/random_box/");
+    player.WaitFor(Concat(box, "Body/Contents/View/Item_0"));
+    player.Wait(0.5);
+    player.Look("seed box");
+    player.Expect(
+        player.Read(Concat(box, "Body/Contents")).find(L10N::T::_("호박 씨앗")) != std::string::npos,
+        Concat("the pumpkin seeds among what the box may hold, not ", player.Read(Concat(box, "Body/Contents"))));
+    player.Click(Concat(box, "Buttons/Buy"));
+    player.WaitFor(Concat(Confirm, "Footer/Buy"));
+    player.Wait(0.4);
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("RandomBoxCutsceneUI/Box/Lid");
+    player.Wait(0.5);
+    player.Look("box");
+    const Vector2 lid = Player::CenterOf(*player.Find("RandomBoxCutsceneUI/Box/Body"));
+    player.Drag(lid, lid + Vector2{0, 240}, 0.1);
+    player.WaitFor("ShopGroup/Results/Grid/Cards/Card");
+    player.Wait(1);
+    player.Look("results");
+    player.Expect(player.Read("ShopGroup/Results/Grid/Cards").find("Pumpkin Seeds") != std::string::npos,
+                  Concat("the pumpkin seeds among the results, not ", player.Read("ShopGroup/Results/Grid/Cards")));
+
+    player.Step("leaving the results, then the shop");
+    player.Click("ShopGroup/Results/Bar/Leave");
+    player.WaitFor(Concat(box, "Buttons/Buy"));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ShopGroup/Content/Main");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+// Coins go from the shop's gem page to the account's other character, and only there: the world refuses a stranger.
+JOURNEY(online_coin_transfer) {
+    Online::OnlineWorld world(Online::Fixture::Named("coin_transfer"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the gems of the shop, where coins can be sent");
+    Road::ChooseFromMenu(player, "Shop");
+    player.WaitFor(Concat(Cards, "Card_0"));
+    Road::CloseMenu(player);
+    ChooseTab(player, 3);
+    player.WaitFor(Concat(Page, "Commodities/CoinTransfer"));
+    player.Click(Concat(Page, "Commodities/CoinTransfer"));
+
+    player.Step("choosing Fern and twenty coins");
+    constexpr std::string_view Transfer = "TransferCoinPopup/Content/";
+    player.WaitFor(Concat(Transfer, "Choose/List/View/Card_0/Content/Name"));
+    player.Wait(0.5);
+    player.Look("characters");
+    player.Expect(player.Read(Concat(Transfer, "Choose/List")).find("Fern") != std::string::npos,
+                  Concat("Fern among the characters, not ", player.Read(Concat(Transfer, "Choose/List"))));
+    player.Expect(player.Read(Concat(Transfer, "Choose/List")).find("Robin") == std::string::npos,
+                  "no card for the character that sends");
+    player.Click(Concat(Transfer, "Choose/List/View/Card_0"));
+    player.Click(Concat(Transfer, "Choose/Amount"));
+    player.Click("NumberInputPopup/Content/Key2");
+    player.Click("NumberInputPopup/Content/Key0");
+    player.Click("NumberInputPopup/Confirm");
+    player.WaitUntilGone("NumberInputPopup/Content/Key2");
+    player.Expect(player.Read(Concat(Transfer, "Choose/Amount")).find("20") != std::string::npos,
+                  Concat("the twenty coins chosen, not ", player.Read(Concat(Transfer, "Choose/Amount"))));
+    player.Look("amount");
+
+    player.Step("confirming, then sending");
+    player.Click("TransferCoinPopup/Footer/Confirm");
+    player.WaitFor(Concat(Transfer, "Confirm/Text"));
+    player.Look("confirmation");
+    player.Click("TransferCoinPopup/Footer/Confirm");
+    player.WaitFor("TransferCoinConfirmPopup/Content/Text");
+    player.Wait(0.5);
+    player.Look("sent");
+    player.Expect(player.Read("TransferCoinConfirmPopup/Content/Text").find("20") != std::string::npos,
+                  "the twenty coins in the result");
+    player.WaitUntil("the coins to fall to 380",
+                     [&] { return player.Read("ShopGroup/Content/Main/Wallet").find("380") != std::string::npos; });
+    player.Click("TransferCoinConfirmPopup/Footer/Confirm");
+    player.WaitUntilGone("TransferCoinConfirmPopup/Content/Text");
+
+    player.Step("a transfer to a stranger, which the world refuses");
+    bool sent = false;
+    ShopSystem::SendTarvishCoin("online-stranger", 5, {ShopSystem::Instance().Get(), [&sent] { sent = true; }});
+    player.Wait(1);
+    player.Expect(!sent, "no success for a stranger");
+    player.Expect(player.Find("TransferCoinConfirmPopup/Content/Text") == nullptr, "no result popup for a stranger");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ShopGroup/Content/Main");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+// A box the player cannot pay for leads to the gem pack that covers it; once the pack is bought, the box's purchase
+// comes back to be confirmed and goes through.
+JOURNEY(online_shop_shortfall) {
+    Online::OnlineWorld world(Online::Fixture::Named("shop_shortfall"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("asking for a seed box with five gems");
+    Road::ChooseFromMenu(player, "Shop");
+    player.WaitFor(Concat(Cards, "Card_0"));
+    Road::CloseMenu(player);
+    ChooseTab(player, 2);
+    const std::string box = Concat(Page, "Commodities/random_box/");
+    player.Click(Concat(box, "Buttons/Buy"));
+    player.WaitFor(Concat(Confirm, "Footer/Buy"));
+    player.Wait(0.4);
+    player.Click(Concat(Confirm, "Footer/Buy"));
+
+    player.Step("being offered the gem pouch, and buying it");
+    player.WaitUntil("the gem pouch's confirmation", [&] {
+        return player.Find(Concat(Confirm, "Footer/Buy")) &&
+               player.Read("ShopBuyConfirmPopup/Heading").find(L10N::T::_("워프젬 주머니")) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("covering pack");
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("ShopBoughtPopup/Footer/Close");
+    player.Wait(0.4);
+    player.Click("ShopBoughtPopup/Footer/Close");
+
+    player.Step("confirming the seed box again, which now goes through");
+    player.WaitUntil("the seed box's confirmation", [&] {
+        return player.Find(Concat(Confirm, "Footer/Buy")) &&
+               player.Read("ShopBuyConfirmPopup/Heading").find(L10N::T::_("씨앗 상자")) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("first purchase again");
+    player.Click(Concat(Confirm, "Footer/Buy"));
+    player.WaitFor("RandomBoxCutsceneUI/Skip");
+    player.Click("RandomBoxCutsceneUI/Skip");
+    player.WaitFor("ShopGroup/Results/Grid/Cards/Card");
+    player.Wait(0.5);
+    player.Look("results");
+    player.Click("ShopGroup/Results/Bar/Leave");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ShopGroup/Content/Main");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+// A running special deal shows its icon on the HUD; the icon opens the deal, and buying now leads to the commodity's
+// confirmation in the shop.
+JOURNEY(online_special_deals) {
+    Online::OnlineWorld world(Online::Fixture::Named("special_deals"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("tapping the deal's icon on the HUD");
+    player.WaitFor("PlayerHudGroup/Deal/Button");
+    player.Look("deal icon");
+    player.Click("PlayerHudGroup/Deal/Button");
+    player.WaitFor("SpecialDealCommoditiesPopup/Footer/Buy");
+    player.Wait(0.5);
+    player.Look("deal");
+    player.Expect(player.Read("SpecialDealCommoditiesPopup/Content").find(L10N::T::_("막 도착한 표류자를 위한 특가")) !=
+                      std::string::npos,
+                  Concat("the deal's banner, not ", player.Read("SpecialDealCommoditiesPopup/Content")));
+
+    player.Step("buying now, which opens the kit's confirmation in the shop");
+    player.Click("SpecialDealCommoditiesPopup/Footer/Buy");
+    player.WaitUntil("the kit's confirmation", [&] {
+        return player.Find(Concat(Confirm, "Footer/Buy")) &&
+               player.Read("ShopBuyConfirmPopup/Heading").find(L10N::T::_("정착 꾸러미")) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("deal confirmation");
+    player.Click(Concat(Confirm, "Footer/Cancel"));
+    player.WaitUntilGone(Concat(Confirm, "Footer/Cancel"));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ShopGroup/Content/Main");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,229 @@
+#include "logic/shop/ShopSystem.h"
+#include "app/GameManager.h"
+#include "app/Preferences.h"
+#include "data/economy/Vouchers.h"
+#include "data/shop/Commodities.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/options/OptionSystem.h"
+#include "logic/season/SeasonSystem.h"
+#include "logic/shop/Purchase.h"
+#include "net/messages/items/Wallet.h"
+#include "net/messages/session/Options.h"
+#include "net/messages/session/Replies.h"
+#include "support/client/GameSession.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::Shop::Commodity;
+using Shared::Economy::Currency;
+using Shared::Purchaser::Tags;
+using Type = Shared::Purchaser::CommodityType;
+
+Yaml::Commodity Record(int order, Currency currency, std::int64_t price) {
+    Yaml::Commodity record;
+    record.Type = Type::Item;
+    record.Name = "상품";
+    record.Order = order;
+    record.PriceCurrency = currency;
+    record.PriceAmount = price;
+    return record;
+}
+
+TEST(ShopCommodity, PriceTextFreeDiscountAndOrder) {
+    auto free = Record(0, Currency::Gem, 0);
+    Commodity freeOne("free", free);
+    EXPECT_TRUE(freeOne.Currency.empty());
+    EXPECT_EQ(freeOne.Money.Amount, 0);
+
+    auto product = free;
+    product.IapProductId = "org.tarvish.client.gems";
+    EXPECT_FALSE(Commodity("product", product).IsFree()) << "a store product is never free";
+
+    auto tagged = Record(0, Currency::Gem, 80);
+    tagged.Tags = {Tags::Discounted};
+    EXPECT_EQ(Commodity("a", tagged).GetDiscountRate(), 0) << "no original price, no discount";
+    tagged.OriginalPriceAmount = 100;
+    EXPECT_FLOAT_EQ(Commodity("a", tagged).GetDiscountRate(), 0.2f);
+
+    auto limited = Record(1, Currency::Gem, 10);
+    limited.PurchaseLimit.MaxCount = 1;
+    Commodity exhausted("z", limited);
+    const auto later = Record(5, Currency::Gem, 10);
+    Commodity available("y", later);
+    EXPECT_GT(exhausted.CompareTo(available), 0) << "nothing left to buy sorts last, whatever its order";
+    exhausted.CommodityInfo.MaxPurchasableCount = 1;
+    EXPECT_LT(exhausted.CompareTo(available), 0);
+    EXPECT_LT(Commodity("A10", later).CompareTo(Commodity("A9", later)), 0)
+        << "equal orders fall back on the ids, compared as text";
+}
+
+TEST(ShopCommodity, ContentsAreDescribedOncePerKeyInTheTablesOrder) {
+    auto record = Record(0, Currency::Gem, 10);
+    record.ContentDescriptions.emplace_back().SourceKey = "stones";
+    record.Contents.Money = {Yaml::MoneyContent{{.key = "stones"}, Currency::TStone, 500},
+                             Yaml::MoneyContent{{.key = "hidden", .hide_in_shop = true}, Currency::Gem, 5}};
+    record.Contents.StatusEffects = {Yaml::StatusEffectsContent{{.key = "boost"}, "boost", 7}};
+    Commodity commodity("c", record);
+    ASSERT_EQ(commodity.ContentDescriptions.size(), 2u);
+    EXPECT_EQ(commodity.ContentDescriptions[0].SourceKey, "stones");
+    EXPECT_EQ(commodity.ContentDescriptions[1].SourceKey, "boost");
+    EXPECT_EQ(commodity.GetContentDescription("hidden"), nullptr);
+    EXPECT_FALSE(commodity.PurchasedCaption().empty()) << "a package with effects says they apply at once";
+}
+
+class Shop : public GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        Yaml::Commodities table;
+        auto bonus = Record(1, Currency::Gem, 100);
+        bonus.Type = Type::Coin;
+        bonus.CoinAmount = 100;
+        bonus.CoinFirstPurchaseBonus = 50;
+        table.PostedCommodities.emplace("coins", bonus);
+        auto ticketed = Record(2, Currency::Gem, 20);
+        ticketed.VoucherId = "ticket";
+        ticketed.VoucherAmount = 3;
+        table.PostedCommodities.emplace("ticketed", ticketed);
+        auto quest = Record(3, Currency::Gem, 30);
+        quest.SubCommodities.emplace("step1", Record(1, Currency::Gem, 0));
+        quest.SubCommodities.emplace("step2", Record(2, Currency::Gem, 0));
+        quest.SubCommodities.at("step1").AcceptCondition = Yaml::CommodityCondition{.MinLevel = 5};
+        table.PostedCommodities.emplace("quest", quest);
+        Yaml::Commodities::Initialize(std::move(table));
+        Yaml::Vouchers::Initialize(
+            Yaml::Vouchers::FromDocument({{"ticket", Yaml::Voucher{.CountMax = 9, .Name = "표"}}}));
+
+        Server->Welcome.Options.Bool.push_back({.Key = "cashshop.ui_enabled", .Value = true});
+        LogIn();
+        GameManager::ClusterMode = ClusterMode::Online;
+        Shops = ShopSystem::Instance().Get();
+        Shops->CheckAvailable();
+        for (const auto& name : {"GetPurchases", "GetAcceptableSubPurchases", "GetCommodities",
+                                 "GetUserFirstPurchaseHistory", "GetSpecialDeals"})
+            ready.push_back(name);
+    }
+
+    Messages::Purchase Bought(std::string id, std::string commodity, double at) {
+        return {.Id = std::move(id), .CommodityId = std::move(commodity), .PurchasedAt = at};
+    }
+
+    ShopSystem* Shops = nullptr;
+    std::vector<std::string> ready;
+};
+
+TEST_F(Shop, ReadyAsksForTheListsOnceAndTheFirstListCountsAsSeen) {
+    Server->Reply(Server->Expect<Messages::GetCommodities>(),
+                  Messages::Commodities{{{.Id = "coins"}, {.Id = "unknown"}, {.Id = "quest"}}});
+    ASSERT_NE(Shops->PurchasableList(), nullptr);
+    EXPECT_EQ(Shops->PurchasableList()->size(), 2u) << "an info of an unknown commodity is left out";
+    EXPECT_TRUE(Shops->IsReadCommodity("coins") && Shops->IsReadCommodity("quest"));
+    Server->Expect<Messages::GetPurchases>();
+
+    Shops->CheckAvailable();
+    Shops->GetPurchasableCommodities({this, [](const auto&) {}});
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetPurchases")))
+        << "a second check while the shop stays on asks for nothing again, and the list is cached";
+    EXPECT_THAT(Server->Unexpected(), testing::Not(testing::Contains("GetCommodities")));
+}
+
+TEST_F(Shop, PurchasesMergeKeepingTheObjectsAndNewestFirst) {
+    Server->Push(Messages::Purchases{{Bought("A", "coins", 1), Bought("C", "coins", 3)}});
+    const auto* a = Shops->GetPurchase("A");
+    int updates = 0;
+    Shops->PurchasesUpdated.Add(this, [&] { ++updates; });
+    Server->Push(Messages::Purchases{{Bought("B", "coins", 5), Bought("A", "ticketed", 2)}});
+    ASSERT_EQ(Shops->Purchases().size(), 2u);
+    EXPECT_EQ(Shops->Purchases()[0]->Id, "B");
+    EXPECT_EQ(Shops->Purchases()[1].get(), a) << "A keeps its object";
+    EXPECT_EQ(a->CommodityId, "ticketed");
+    EXPECT_EQ(Shops->GetPurchase("C"), nullptr);
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(Shop, BuyingUsesVouchersOnlyWhenTheyCoverItAndTakesTheFirstBonusAtOnce) {
+    Server->Push(Messages::WalletUpdated{.EntityId = "player", .Wallet = {.Vouchers = {{"ticket", 2}}}});
+    std::vector<std::string> heard;
+    const auto succeeded = [&](const Messages::Purchased&, bool voucher) {
+        heard.push_back(voucher ? "voucher" : "paid");
+    };
+    Shops->PurchaseCommodity(*Shops->GetCommodity("ticketed"), {this, succeeded},
+                             {this, [&] { heard.push_back("x"); }});
+    Server->Reply(Server->Expect<Messages::PurchaseCommodity>(), Messages::Error{.Text = "poor"});
+    Server->Push(Messages::WalletUpdated{.EntityId = "player", .Wallet = {.Vouchers = {{"ticket", 3}}}});
+    Shops->PurchaseCommodity(*Shops->GetCommodity("ticketed"), {this, succeeded},
+                             {this, [&] { heard.push_back("x"); }});
+    Server->Reply(Server->Expect<Messages::PurchaseCommodityWithVoucher>(), Messages::Purchased{});
+    EXPECT_THAT(heard, testing::ElementsAre("x", "voucher"));
+
+    Commodity& coins = *Shops->GetCommodity("coins");
+    EXPECT_THAT(coins.Title(), testing::HasSubstr("50"));
+    Shops->PurchaseCommodity(coins, {this, succeeded}, {this, [] {}});
+    Server->Reply(Server->Expect<Messages::PurchaseCommodity>(), Messages::Purchased{{Bought("P1", "coins", 9)}});
+    EXPECT_THAT(coins.Title(), testing::Not(testing::HasSubstr("50")))
+        << "the bonus is gone before the history answers";
+    Server->Reply(Server->Expect<Messages::GetUserFirstPurchaseHistory>(),
+                  Messages::UserFirstPurchaseHistory{{{.CommodityId = "coins", .PurchaseId = "P1"}}});
+    EXPECT_THAT(coins.GetTitle("P1"), testing::HasSubstr("50")) << "that purchase still carries it";
+    EXPECT_THAT(coins.GetTitle("P2"), testing::Not(testing::HasSubstr("50")));
+}
+
+TEST_F(Shop, TakingTheLastStepOfAQuestPurchaseTellsTheStorage) {
+    Server->Push(Messages::Purchases{{Bought("Q", "quest", 1)}});
+    Server->Push(Messages::AcceptableSubPurchases{
+        {{.PurchaseId = "Q", .CommodityId = "quest", .AcceptableSubIds = {"step1", "step2"}}}});
+    EXPECT_TRUE(Shops->HasAcceptableSubPurchase());
+    EXPECT_TRUE(Shops->HasAcceptableSubPurchase(Yaml::CommodityCondition::Type::Level));
+    EXPECT_FALSE(Shops->HasAcceptableSubPurchase(Yaml::CommodityCondition::Type::Resource));
+
+    int updates = 0;
+    Shops->PurchasesUpdated.Add(this, [&] { ++updates; });
+    Shops->AcceptSubPurchase("Q", "step1");
+    EXPECT_EQ(Server->Expect<Messages::AcceptPurchase>().SubId, "step1");
+    EXPECT_NE(Shops->GetPurchase("Q"), nullptr);
+    EXPECT_EQ(updates, 0);
+    Shops->AcceptSubPurchase("Q", "step2");
+    EXPECT_EQ(Shops->GetPurchase("Q"), nullptr);
+    EXPECT_EQ(updates, 1) << "the purchase left the storage, and its screens hear of it";
+    EXPECT_FALSE(Shops->HasAcceptableSubPurchase());
+    Server->Reply(Server->Expect<Messages::AcceptPurchase>(), Messages::Error{.Text = "no"});
+    Server->Expect<Messages::GetPurchases>();
+}
+
+TEST_F(Shop, SpecialDealsSortByEndAndNameTheNewOne) {
+    const double now = Server->Now();
+    Shops->SetSpecialDeals({{.CommodityId = "X", .ExpiresAt = now + 60}, {.CommodityId = "Y", .ExpiresAt = now + 30}});
+    EXPECT_TRUE(Shops->FreshSpecialDealId.empty()) << "nothing is new beside an empty list";
+    EXPECT_EQ(Shops->SpecialDeals.front().CommodityId, "Y");
+    EXPECT_DOUBLE_EQ(Shops->SpecialDealsMinExpiresAt, now + 30);
+    Shops->SetSpecialDeals({{.CommodityId = "Y", .ExpiresAt = now + 30},
+                            {.CommodityId = "X", .ExpiresAt = now + 60},
+                            {.CommodityId = "Z", .ExpiresAt = now + 90}});
+    EXPECT_EQ(Shops->FreshSpecialDealId, "Z");
+    Shops->SetSpecialDeals({{.CommodityId = "W", .ExpiresAt = now - 1}});
+    Server->Expect<Messages::GetSpecialDeals>();
+}
+
+TEST_F(Shop, SeasonsTellTheirPeriodAndPlanOneFetchAfterTheNextEnd) {
+    auto* seasons = Logic::SeasonSystem::Instance().Get();
+    const double now = Server->Now();
+    seasons->OnSeasons({{.Id = "old", .Since = now - 100, .Until = now - 1},
+                        {.Id = "now", .Since = now - 10, .Until = now + 10},
+                        {.Id = "next", .Since = now + 50, .Until = now + 100}});
+    using Period = Logic::SeasonSystem::Period;
+    EXPECT_EQ(seasons->GetSeasonStatus("old"), Period::After);
+    EXPECT_EQ(seasons->GetSeasonStatus("now"), Period::During);
+    EXPECT_EQ(seasons->GetSeasonStatus("next"), Period::Before);
+    EXPECT_EQ(seasons->GetSeasonStatus(""), Period::Invalid);
+    const double delay = seasons->RefreshAt() - Time::Now();
+    EXPECT_GE(delay, 9);
+    EXPECT_LE(delay, 311);
+    seasons->OnSeasons({{.Id = "old", .Since = now - 100, .Until = now - 1}});
+    EXPECT_EQ(seasons->RefreshAt(), 0) << "only an end to come plans a fetch";
+}
+
+} // namespace
+} // namespace Tarvish::Testing

@@ -1,0 +1,235 @@
+// The cash shop as the online test world shows it: its categories, the storage, a purchase's confirmation and the
+// bought popup, a quest purchase's steps, a random box opening and its results. The shop's requests are answered as
+// the online world's shop fixture answers them, through a hook on the game server's connection.
+#include "Samples.h"
+
+#include "actors/player/PlayerInfo.h"
+#include "app/GameManager.h"
+#include "data/shop/Commodities.h"
+#include "data/shop/ShopCategories.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/options/OptionSystem.h"
+#include "logic/shop/ShopSystem.h"
+#include "net/Connections.h"
+#include "net/messages/items/Wallet.h"
+#include "net/messages/session/Options.h"
+#include "net/messages/shop/Shop.h"
+#include "offline/world/Cheats.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/shop/PaidCurrencyInfoPopup.h"
+#include "ui/screens/shop/RandomBoxCutsceneUI.h"
+#include "ui/screens/shop/ShopBoughtPopup.h"
+#include "ui/screens/shop/ShopBuyConfirmPopup.h"
+#include "ui/screens/shop/ShopGroup.h"
+#include "ui/screens/shop/ShopVouchersPopup.h"
+#include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
+#include "ui/screens/shop/SubCommoditiesPopup.h"
+#include "ui/screens/shop/TransferCoinPopup.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+using Messages::Purchase;
+
+Purchase ItemPurchase(std::string id, std::string commodity, std::string prototype, double at) {
+    Purchase purchase{
+        .Id = std::move(id), .CommodityId = std::move(commodity), .PurchasedAt = at, .ExpiresAt = at + 86400 * 6};
+    if (auto item = Offline::Cheats::MakeItem(std::move(prototype), 10))
+        purchase.Content = Messages::ItemPurchaseContent{*item};
+    return purchase;
+}
+
+std::vector<Purchase> Storage() {
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    return {ItemPurchase("p1", "settler_kit", "axe_stone", now - 60),
+            ItemPurchase("p2", "seed_box", "seed_pumpkin", now - 600),
+            Purchase{.Id = "p3", .CommodityId = "voyager_pass", .PurchasedAt = now - 3600, .ExpiresAt = now + 7200}};
+}
+
+/// Answers the shop's requests as the server would, a frame later.
+class ShopAnswers final : public Network::IConnectionHook {
+public:
+    bool HookSendingMessage(Network::Connection& connection, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (msg.As<Messages::GetCommodities>()) {
+            Messages::Commodities infos;
+            for (const auto& [id, commodity] : Yaml::Commodities::Instance()->PostedCommodities) {
+                Messages::CommodityInfo info{.Id = id};
+                if (commodity.PurchaseLimit.MaxCount > 0) info.MaxPurchasableCount = commodity.PurchaseLimit.MaxCount;
+                infos.CommodityInfos.push_back(info);
+            }
+            connection.PushPacket(infos, sequence);
+        } else if (msg.As<Messages::GetPurchases>()) {
+            connection.PushPacket(Messages::Purchases{Storage()}, sequence);
+        } else if (msg.As<Messages::GetSpecialDeals>()) {
+            connection.PushPacket(Messages::SpecialDeals{}, sequence);
+        } else if (msg.As<Messages::GetAcceptableSubPurchases>()) {
+            connection.PushPacket(Messages::AcceptableSubPurchases{}, sequence);
+        } else if (msg.As<Messages::GetUserFirstPurchaseHistory>()) {
+            connection.PushPacket(Messages::UserFirstPurchaseHistory{}, sequence);
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
+ShopAnswers answers;
+
+void Settle() {
+    for (int frame = 0; frame < 8; ++frame) {
+        Connections::Frontend().Process();
+        Frame::Step(0.05);
+    }
+}
+
+/// The shop of an online world, switched on, with its commodities.
+void EnableShop() {
+    Yaml::Util::Loader::Load();
+    GameManager::ClusterMode = ClusterMode::Online;
+    OptionSystem::Instance()->SetValue(
+        Messages::BoolOption{.Key = std::string(OptionSystem::ShopEnabledKey), .Value = true});
+    ShopSystem::Instance()->CheckAvailable();
+}
+
+ShopGroup& OpenShop(Node& screen) {
+    EnableShop();
+    static const bool hooked = (Connections::Frontend().AddHook(&answers), true);
+    (void)hooked;
+    Connections::Frontend().Handle(
+        Messages::WalletUpdated{.Wallet = {.PaidBalances = {{Shared::Economy::Currency::Gem, 240}},
+                                           .UnpaidBalances = {{Shared::Economy::Currency::TStone, 12500},
+                                                              {Shared::Economy::Currency::MobileCoin, 80}}}});
+    ShopSystem::Instance()->GetPurchasableCommodities({}, true);
+    Settle();
+    auto& shop = *screen.Get<ShopGroup>();
+    shop.Close();
+    shop.Open();
+    Settle();
+    return shop;
+}
+
+void ShowCategory(Node& screen, std::string_view key) {
+    auto& shop = OpenShop(screen);
+    if (const auto* category = Yaml::ShopCategories::FindCategory(key)) shop.Open(*category);
+    Settle();
+}
+
+void ShowStorage(Node& screen) {
+    OpenShop(screen).OpenPurchases();
+    Settle();
+}
+
+void ShowResults(Node& screen) {
+    auto& shop = OpenShop(screen);
+    std::vector<Purchase> results;
+    const char* seeds[] = {"seed_corn", "seed_wheat", "seed_carrot", "seed_pumpkin", "seed_cotton"};
+    for (int index = 0; index < 10; ++index)
+        results.push_back(ItemPurchase("r" + std::to_string(index), "seed_box", seeds[index % 5], 0));
+    if (auto* box = ShopSystem::Instance()->GetCommodity("seed_box")) shop.ShowPurchasedPage(*box, results, false);
+    Settle();
+}
+
+void ShowConfirm(Node& node, const std::string& commodityId) {
+    EnableShop();
+    auto* commodity = ShopSystem::Instance()->GetCommodity(commodityId);
+    if (!commodity) return;
+    auto& popup = *node.Get<ShopBuyConfirmPopup>();
+    popup.Set(*commodity, {});
+    popup.Show();
+    Settle();
+}
+
+void ShowBought(Node& node) {
+    EnableShop();
+    auto* commodity = ShopSystem::Instance()->GetCommodity("gem_pouch");
+    if (!commodity) return;
+    auto& popup = *node.Get<ShopBoughtPopup>();
+    popup.Set(*commodity, commodity->Title());
+    popup.Show();
+    Settle();
+}
+
+void ShowDeals(Node& node) {
+    EnableShop();
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    ShopSystem::Instance()->SetSpecialDeals({{.CommodityId = "settler_kit",
+                                              .ExpiresAt = now + 5400,
+                                              .PriceCurrency = Shared::Economy::Currency::Coin,
+                                              .PriceAmount = 100,
+                                              .OriginalPriceAmount = 150},
+                                             {.CommodityId = "voyager_pass",
+                                              .ExpiresAt = now + 86400 * 2,
+                                              .PriceCurrency = Shared::Economy::Currency::Coin,
+                                              .PriceAmount = 300}});
+    auto& popup = *node.Get<SpecialDealCommoditiesPopup>();
+    if (popup.Set()) popup.Show();
+    Settle();
+}
+
+void ShowVouchers(Node& node) {
+    EnableShop();
+    Connections::Frontend().Handle(Messages::WalletUpdated{
+        .Wallet = {.Vouchers = {{"balloon", 2}, {"revive", 1}, {"warp_rush", 3}, {"open_map_daily", 1}}}});
+    node.Get<ShopVouchersPopup>()->Show(std::nullopt);
+    Settle();
+}
+
+void ShowBalances(Node& node) {
+    EnableShop();
+    Connections::Frontend().Handle(Messages::WalletUpdated{
+        .Wallet = {
+            .PaidBalances = {{Shared::Economy::Currency::MobileCoin, 300}, {Shared::Economy::Currency::Gem, 40}},
+            .UnpaidBalances = {{Shared::Economy::Currency::MobileCoin, 25}, {Shared::Economy::Currency::Gem, 200}}}});
+    node.Get<PaidCurrencyInfoPopup>()->DefaultSetting().Show();
+    Settle();
+}
+
+void ShowCoinsSent(Node& node) {
+    EnableShop();
+    PlayerInfo fern;
+    fern.Set(PlayerInfoJson{.EntityId = "sample_fern",
+                            .Freq = 21,
+                            .Name = "Fern",
+                            .Level = 7,
+                            .Clan = {.ClanId = "reef", .ClanName = "Reef Keepers"}});
+    fern.Display.Portrait = 2;
+    fern.Display.PortraitBg = 3;
+    fern.Display.PortraitBgColor = "8FCB6A";
+    auto& popup = *node.Get<TransferCoinConfirmPopup>();
+    popup.Set(fern, 20);
+    popup.Show();
+    Settle();
+}
+
+void ShowBox(Node& node) {
+    auto& popup = *node.Get<RandomBoxCutsceneUI>();
+    popup.Show();
+    Settle();
+}
+
+const bool registered = [] {
+    AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "featured"); });
+    AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "goods"); }, "goods");
+    AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "package"); }, "packages");
+    AddSample("ui/screens/shop/ShopGroup", ShowStorage, "storage");
+    AddSample("ui/screens/shop/ShopGroup", ShowResults, "results");
+    AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "voyager_pass"); });
+    AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "warp_rush_ticket"); }, "voucher");
+    AddSample("Popup/ShopBoughtPopup", ShowBought);
+    AddSample("Popup/RandomBoxCutsceneUI", ShowBox);
+    AddSample("Popup/SpecialDealCommoditiesPopup", ShowDeals);
+    AddSample("Popup/ShopVouchersPopup", ShowVouchers);
+    AddSample("Popup/PaidCurrencyInfoPopup", ShowBalances);
+    AddSample("Popup/TransferCoinConfirmPopup", ShowCoinsSent);
+    AllowBlank("Popup/TransferCoinPopup", "the account's characters come only from the online world's gateway");
+    AllowBlank("Popup/SubCommoditiesPopup", "no commodity of the tables has steps to show");
+    return true;
+}();
+
+} // namespace
+
+} // namespace Tarvish::Gallery
