@@ -1,8 +1,8 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 
-#include "actors/player/PlayerInfo.h"
 #include "actors/pets/PetExtension.h"
 #include "actors/pets/PetManager.h"
+#include "actors/player/PlayerInfo.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
