@@ -32,6 +32,8 @@ public:
 
     bool Back() override;
     bool HasEditPermission() const { return _hasEditPermission; }
+    /// The fund in T-stones, as the server tells it.
+    void ShowFund(std::int64_t amount);
 
 private:
     void OnAwake() override;
@@ -40,7 +42,6 @@ private:
     void Refresh();
     void ShowInformation();
     void ShowEmblem(Point2 cell);
-    void ShowFund(std::int64_t amount);
     void Donate();
     void Rename();
     void EditEmblem();

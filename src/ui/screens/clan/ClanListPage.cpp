@@ -24,12 +24,14 @@
 
 namespace Tarvish::UI {
 
-DEFINE_COMPONENT(ClanListPage, _searchInput, _labelSearchNotice, _searchButton, _buttonColumn, _clanList, _noData,
+DEFINE_COMPONENT(ClanListPage, _searchInput, _labelSearchNotice, _searchButton, _buttonColumn, _header, _clanList, _noData,
                  _waitingClanWidget, _waitingClanNode);
 
 using L10N::T::_;
 
 namespace {
+
+constexpr int WaitingGap = 8;
 
 LoadingRingWidget* Ring() {
     return UIManager::Popup() ? UIManager::Popup()->LoadingRing() : nullptr;
@@ -68,6 +70,9 @@ void ClanListPage::OnAwake() {
                     if (node) OnRowClicked(*node);
                 });
         });
+    _headerTop = _header->TopAnchor.Absolute;
+    _headerBottom = _header->BottomAnchor.Absolute;
+    if (auto* waiting = _waitingClanWidget->Get<UIWidget>()) _waitingHeight = static_cast<int>(waiting->LocalSize().y);
     _searchInput->OnSubmit.Add(this, &ClanListPage::OnSearch);
     _searchInput->OnChange.Add(this, [this] { _labelSearchNotice->SetActive(_searchInput->GetValue().empty()); });
     _searchButton->Clicked.Add(this, &ClanListPage::OnSearch);
@@ -100,11 +105,17 @@ void ClanListPage::OnEnable() {
 void ClanListPage::UpdateWaitingClan(const ClanPtr& waitingClan) {
     _waitingClan = waitingClan;
     ShowWaitingClan(_waitingClan != nullptr);
+    // The rows mark the tribe applied to.
+    if (_view) _view->Redraw();
 }
 
 void ClanListPage::ShowWaitingClan(bool show) {
     _waitingClanWidget->SetActive(show);
     if (show) _waitingClanNode->Set(_waitingClan->Id, _("가입 취소"));
+    const int shift = show ? _waitingHeight + WaitingGap : 0;
+    _header->TopAnchor.Absolute = _headerTop - shift;
+    _header->BottomAnchor.Absolute = _headerBottom - shift;
+    _header->ResetAnchors();
     UpdateLayout();
 }
 

@@ -55,6 +55,8 @@ private:
     Link<Node> _labelSearchNotice;
     Link<SelectableButton> _searchButton;
     Link<Node> _buttonColumn;
+    /// Moves down under the pending application.
+    Link<UIWidget> _header;
     Link<QInfiniteScrollView> _clanList;
     Link<UILabel> _noData;
     Link<Node> _waitingClanWidget;
@@ -64,6 +66,9 @@ private:
     ClanPtr _waitingClan;
     std::vector<std::string> _clanIdList;
     Ref<QInfiniteScrollView::View<std::string, ClanListNode>> _view;
+    int _headerTop = 0;
+    int _headerBottom = 0;
+    int _waitingHeight = 0;
 };
 
 } // namespace Tarvish::UI

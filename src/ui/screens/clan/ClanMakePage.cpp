@@ -38,13 +38,14 @@ void ClanMakePage::OnEnable() {
     ClanMenuPage::OnEnable();
     _validCostData = false;
     ShowButtons();
-    ClanSystem::GetClanMakeCost({this, [this](const Messages::Costs& costs) {
-                                     _validCostData = true;
-                                     _costs.clear();
-                                     for (const auto& [currency, amount] : costs._Costs)
-                                         _costs.emplace_back(currency, amount);
-                                     ShowButtons();
-                                 }});
+    ClanSystem::GetClanMakeCost({this, &ClanMakePage::SetCosts});
+}
+
+void ClanMakePage::SetCosts(const Messages::Costs& costs) {
+    _validCostData = true;
+    _costs.clear();
+    for (const auto& [currency, amount] : costs._Costs) _costs.emplace_back(currency, amount);
+    ShowButtons();
 }
 
 void ClanMakePage::ShowButtons() {

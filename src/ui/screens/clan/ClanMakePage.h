@@ -13,6 +13,10 @@ namespace Tarvish {
 class SelectableButton;
 }
 
+namespace Tarvish::Messages {
+struct Costs;
+}
+
 namespace Tarvish::UI {
 
 class ClanMakePage : public ClanMenuPage {
@@ -24,6 +28,8 @@ public:
     const std::vector<Cost>& Costs() const { return _costs; }
     /// As a press of the founding button of that index.
     void Found(int index);
+    /// The founding costs that the server asks, by currency.
+    void SetCosts(const Messages::Costs& costs);
 
 private:
     void OnAwake() override;
