@@ -142,11 +142,10 @@ JOURNEY(online_clan) {
     player.Click(Tab("동맹"));
     player.WaitUntil("the alliance slots", [&] { return CountHeard(world, "GetAllySlots") >= 1; });
     const double now = Time::Unix();
-    world.Push(Messages::AllySlots{.Slots = {{.ClanId = "c1", .IsAlly = true, .AllySince = now - 3 * 86400.0},
-                                             {.ClanId = "c3",
-                                              .State = Shared::Clan::AllySlotState::BeenSuggested,
-                                              .StateExpiresAt = now + 5400},
-                                             {}}});
+    world.Push(Messages::AllySlots{
+        .Slots = {{.ClanId = "c1", .IsAlly = true, .AllySince = now - 3 * 86400.0},
+                  {.ClanId = "c3", .State = Shared::Clan::AllySlotState::BeenSuggested, .StateExpiresAt = now + 5400},
+                  {}}});
     player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
     player.Wait(0.5);
     player.Look("alliances");

@@ -37,6 +37,10 @@ bool IsOnline() {
     return GameManager::ClusterMode == ClusterMode::Online;
 }
 
+bool HasGateway() {
+    return !GameManager::GatewayUrl.empty();
+}
+
 /// The gateway's answers are small documents; a stalling gateway must not hold a screen.
 Http::Options GatewayAnswer() {
     return Http::SmallAnswer({}, false);
@@ -135,10 +139,18 @@ UI::EmblemAtlas* ClanSystem::EmblemAtlas() {
 }
 
 void ClanSystem::GetEmblem(const std::string& clanId, Callback<void(Point2)> onResult, bool refresh) {
-    if (UI::EmblemAtlas* atlas = EmblemAtlas()) atlas->Get(clanId, std::move(onResult), refresh);
+    UI::EmblemAtlas* atlas = EmblemAtlas();
+    if (!atlas) return;
+    // Without a gateway nobody answers; the atlas keeps no answer of that, so the tribe is asked for again later.
+    if (!HasGateway()) {
+        if (onResult) onResult(UI::EmblemAtlas::NoEmblem);
+        return;
+    }
+    atlas->Get(clanId, std::move(onResult), refresh);
 }
 
 void ClanSystem::Fetch(const std::string& clanId, const ClanPtr& cached, Cache::Reply reply) {
+    if (!HasGateway()) return reply(clanId, InvalidClan());
     const bool detail = !_simpleInfoRequestSet.contains(clanId);
     const std::string url =
         Concat(GameManager::GatewayUrl, "/clans/", HttpClient::Escape(clanId), detail ? "?detail" : "");
@@ -183,7 +195,7 @@ void ClanSystem::RequestClanInfo(const std::string& clanName, Callback<void(cons
             }
         callback(results);
     };
-    if (GameManager::GatewayUrl.empty()) return callback({});
+    if (!HasGateway()) return callback({});
     Http::RequestYml<ClanJsonContainer>(url, {this, answered}, GatewayAnswer());
 }
 

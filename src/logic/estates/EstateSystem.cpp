@@ -1,4 +1,6 @@
 #include "logic/estates/EstateSystem.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -69,15 +71,21 @@ bool EstateSystem::TryGetEstateInfo(Point2 tile, std::shared_ptr<EstateInfo>& in
     return true;
 }
 
+bool EstateSystem::IsClanSuperuser(const std::string& clanId) {
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    if (!ClanSystem::HasInstance() || !local || !ClanSystem::IsMyClan(clanId)) return false;
+    const auto& clan = ClanSystem::Instance()->PlayerClan();
+    const Messages::MemberRole* role = clan && clan->Id == clanId ? clan->FindRole(local->Clan.RoleId) : nullptr;
+    return role && role->UserType == Shared::Clan::UserType::Root;
+}
+
 bool EstateSystem::IsAdmin(const EstateInfo* estate) {
     if (!estate) return false;
     switch (estate->OwnerType()) {
     case Shared::Estate::OwnerType::Player:
     case Shared::Estate::OwnerType::PersonalPlayer: return estate->License.OwnerId == GameManager::PlayerId;
     case Shared::Estate::OwnerType::ClanEstate:
-    case Shared::Estate::OwnerType::ClanWarphole:
-        // TODO(clan): true when the estate is the player's tribe's and the player's role there is a superuser role.
-        return false;
+    case Shared::Estate::OwnerType::ClanWarphole: return IsClanSuperuser(estate->License.OwnerId);
     default: return false;
     }
 }

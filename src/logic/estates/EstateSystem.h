@@ -40,6 +40,8 @@ public:
     /// False outside the window; inside it `info` is the cell's estate or none.
     static bool TryGetEstateInfo(Point2 tile, std::shared_ptr<EstateInfo>& info);
     static bool IsAdmin(const EstateInfo* estate);
+    /// The local player leads that tribe: the founder's role, which holds every right.
+    static bool IsClanSuperuser(const std::string& clanId);
 
     /// The rights that switching an audience on gives at first.
     static constexpr Shared::Estate::AccessRights RightsOnPreset = Shared::Estate::AccessRights::Enter |

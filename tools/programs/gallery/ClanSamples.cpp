@@ -40,8 +40,9 @@ void BePlayer(bool member) {
             PlayerManager::MakePlayerObject(true, {}, "sample_me", PlayerBehavior::DefaultMotion, false));
     PlayerBehavior& me = *PlayerBehavior::LocalPlayer();
     me.EntityId = "sample_me";
-    me.Clan = member ? Messages::Member{.EntityId = "sample_me", .ClanId = "c1", .ClanName = "Tidewatchers", .RoleId = 0}
-                     : Messages::Member{.EntityId = "sample_me", .RoleId = -1};
+    me.Clan = member
+                  ? Messages::Member{.EntityId = "sample_me", .ClanId = "c1", .ClanName = "Tidewatchers", .RoleId = 0}
+                  : Messages::Member{.EntityId = "sample_me", .RoleId = -1};
 }
 
 void ShowPage(Node& screen, bool member, ClanMenus menu) {
@@ -104,7 +105,8 @@ void ShowClanCard(Node& node) {
     BePlayer(false);
     const SamplePlayers players;
     ClanSystem::ClanPtr found;
-    ClanSystem::GetClanInfo("c2", {Forever(), [&found](const ClanSystem::ClanPtr& clan) { found = clan; }}, false, true);
+    ClanSystem::GetClanInfo("c2", {Forever(), [&found](const ClanSystem::ClanPtr& clan) { found = clan; }}, false,
+                            true);
     SamplePlayers::Await();
     auto& popup = *node.Get<UI::ClanInfoPopup>();
     popup.SetForClan(found, false);

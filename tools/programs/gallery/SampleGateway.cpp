@@ -1,8 +1,8 @@
 #include "SampleGateway.h"
 
 #include "app/GameManager.h"
-#include "engine/io/Content.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Content.h"
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
 
@@ -105,8 +105,8 @@ struct Gateway {
             "mainland": "Greyback"})");
         json("/clans/c4", R"({"id": "c4", "name": "Sunspear", "level": 2, "member_count": 4, "capacity": 15,
             "mainland": "Amber Bay"})");
-        for (const auto& [id, emblem] : {std::pair{"c1", "tidewatchers"}, std::pair{"c2", "coral"},
-                                         std::pair{"c3", "stonefang"}}) {
+        for (const auto& [id, emblem] :
+             {std::pair{"c1", "tidewatchers"}, std::pair{"c2", "coral"}, std::pair{"c3", "stonefang"}}) {
             const auto picture = Content::Read(Concat("ui/emblems/", emblem, ".png"));
             if (!picture) continue;
             Server.Get(Concat("/clans/", id, "/emblem.png"),

@@ -111,25 +111,27 @@ void ClanAllyWidget::Set(const ClanAllyPage::Entry& entry) {
     _actionButton->GetNode()->SetActive(caption != nullptr);
     if (caption) _actionButton->SetText(_(caption));
     _actionButton->SetDisabled(!entry.HasPermission);
-    if (entry.State == State::Sealed) _nameLabel->SetText(_("부족 {0:lv:}", entry.SealedLevel));
-    else if (entry.State == State::Empty) _nameLabel->SetText(_("검색을 통해 다른 부족과 동맹을 맺을 수 있습니다."));
-    else if (entry.State == State::Lock) _nameLabel->SetText("");
+    if (entry.State == State::Sealed)
+        _nameLabel->SetText(_("부족 {0:lv:}", entry.SealedLevel));
+    else if (entry.State == State::Empty)
+        _nameLabel->SetText(_("검색을 통해 다른 부족과 동맹을 맺을 수 있습니다."));
+    else if (entry.State == State::Lock)
+        _nameLabel->SetText("");
     ShowTimer();
     if (!hasClan) return;
     _nameLabel->SetText("");
     _emblem->Show(clanId);
-    ClanSystem::GetClanInfo(clanId,
-                            {this,
-                             [this, clanId](const ClanSystem::ClanPtr& clan) {
-                                 if (!clan || clan == ClanSystem::InvalidClan() || _entry.Slot.ClanId != clanId) return;
-                                 _nameLabel->SetText(EscapeMarkup(clan->Name));
-                                 _levelLabel->SetText(
-                                     L10N::T::Format("[695D51][icon=icon_align_lv:1.2][-] {0}", clan->Level));
-                                 _memberLabel->SetText(L10N::T::Format(
-                                     "[695D51][icon=icon_person_big][-] {0} [FFFFFF7F]/[-] {1}", clan->MemberCount(),
-                                     clan->Capacity));
-                             }},
-                            false, true);
+    ClanSystem::GetClanInfo(
+        clanId,
+        {this,
+         [this, clanId](const ClanSystem::ClanPtr& clan) {
+             if (!clan || clan == ClanSystem::InvalidClan() || _entry.Slot.ClanId != clanId) return;
+             _nameLabel->SetText(EscapeMarkup(clan->Name));
+             _levelLabel->SetText(L10N::T::Format("[695D51][icon=icon_align_lv:1.2][-] {0}", clan->Level));
+             _memberLabel->SetText(L10N::T::Format("[695D51][icon=icon_person_big][-] {0} [FFFFFF7F]/[-] {1}",
+                                                   clan->MemberCount(), clan->Capacity));
+         }},
+        false, true);
 }
 
 void ClanAllyWidget::ShowTimer() {

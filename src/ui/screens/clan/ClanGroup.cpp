@@ -1,12 +1,12 @@
 #include "ui/screens/clan/ClanGroup.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/options/OptionSystem.h"
-#include "core/formatting/TimedeltaFormatter.h"
 #include "net/Connections.h"
 #include "ui/framework/effects/AnimationWidget.h"
 #include "ui/framework/links/UriMethods.h"
@@ -44,8 +44,8 @@ ClanGroup::~ClanGroup() = default;
 
 std::vector<ClanMenus> ClanGroup::MenusFor(bool hasClan) {
     if (!hasClan) return {ClanMenus::MakeClan, ClanMenus::ClanList};
-    return {ClanMenus::Info, ClanMenus::Members, ClanMenus::Level, ClanMenus::Timeline, ClanMenus::ClanList,
-            ClanMenus::Ally};
+    return {ClanMenus::Info,     ClanMenus::Members,  ClanMenus::Level,
+            ClanMenus::Timeline, ClanMenus::ClanList, ClanMenus::Ally};
 }
 
 void ClanGroup::OnAwake() {
@@ -64,8 +64,8 @@ void ClanGroup::AddUriMethods(UriMethods& methods) {
 }
 
 int ClanGroup::IndexOf(ClanMenus menu) const {
-    const auto found =
-        std::ranges::find_if(_menuPages, [menu](const Ref<ClanMenuPage>& page) { return page && page->Menu() == menu; });
+    const auto found = std::ranges::find_if(
+        _menuPages, [menu](const Ref<ClanMenuPage>& page) { return page && page->Menu() == menu; });
     return found == _menuPages.end() ? -1 : static_cast<int>(found - _menuPages.begin());
 }
 
@@ -155,10 +155,11 @@ void ClanGroup::RecountBadge() {
 }
 
 void ClanGroup::JoinClan(const std::string& clanId) {
-    ClanSystem::GetClanInfo(clanId, {Forever(), [](const ClanSystem::ClanPtr& clan) {
-                                         JoinClan(clan && clan != ClanSystem::InvalidClan() ? clan : nullptr);
-                                     }},
-                            false, true);
+    ClanSystem::GetClanInfo(
+        clanId,
+        {Forever(),
+         [](const ClanSystem::ClanPtr& clan) { JoinClan(clan && clan != ClanSystem::InvalidClan() ? clan : nullptr); }},
+        false, true);
 }
 
 void ClanGroup::JoinClan(const std::shared_ptr<Logic::Clan::Clan>& clan) {
@@ -169,9 +170,10 @@ void ClanGroup::JoinClan(const std::shared_ptr<Logic::Clan::Clan>& clan) {
     if (waiting && waiting->Id == clan->Id) return Say(_("이미 가입 신청된 부족입니다."));
     const std::string name = EscapeMarkup(clan->Name);
     const std::string text =
-        waiting ? _("<em>{0}</em> 부족에 가입을 신청하면\n<em>{1}</em> 부족의 가입 신청은 취소됩니다.\n신청하시겠습니까?",
-                    name, EscapeMarkup(waiting->Name))
-                : _("<em>{0}</em> 부족에 가입 신청 하시겠습니까?", name);
+        waiting
+            ? _("<em>{0}</em> 부족에 가입을 신청하면\n<em>{1}</em> 부족의 가입 신청은 취소됩니다.\n신청하시겠습니까?",
+                name, EscapeMarkup(waiting->Name))
+            : _("<em>{0}</em> 부족에 가입 신청 하시겠습니까?", name);
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
     box->Show(text, MessageBox::OnOkCancel{Forever(), [clan](bool confirmed) {
@@ -186,9 +188,11 @@ namespace {
 /// The other tribe's name, when it is known already, for the box's first line.
 std::string NameOf(const std::string& clanId) {
     std::string name;
-    ClanSystem::GetClanInfo(clanId, {Forever(), [&name](const ClanSystem::ClanPtr& clan) {
-                                         if (clan && clan != ClanSystem::InvalidClan()) name = clan->Name;
-                                     }},
+    ClanSystem::GetClanInfo(clanId,
+                            {Forever(),
+                             [&name](const ClanSystem::ClanPtr& clan) {
+                                 if (clan && clan != ClanSystem::InvalidClan()) name = clan->Name;
+                             }},
                             false, false);
     return name.empty() ? std::string() : L10N::T::Format("<em>{0}</em>\n", EscapeMarkup(name));
 }
@@ -206,7 +210,8 @@ void AskToAnswer(const Messages::AllySlot& slot, const std::string& question, co
     const std::string clanId = slot.ClanId.value_or("");
     if (!box || clanId.empty()) return;
     box->Show(NameOf(clanId) + question, L10N::T::Format("[362E2B][icon=icon_information] {0}[-]", comment),
-              MessageBox::OnSelect{Forever(), [clanId](int index) {
+              MessageBox::OnSelect{Forever(),
+                                   [clanId](int index) {
                                        if (index == 0) ClanSystem::AcceptSuggestion(clanId);
                                        if (index == 1) ClanSystem::RefuseSuggestion(clanId);
                                    }},
@@ -223,11 +228,12 @@ void ClanGroup::SuggestAlly(const std::string& clanId) {
     if (!screen || !box) return;
     const bool closeIfCancel = !screen->IsOpened();
     if (closeIfCancel) screen->Open();
-    const std::string comment = L10N::T::Format(
-        "[FFD85B][icon=icon_information] {0}[-]",
-        _("같은 부족을 대상으로 {0} 이내에 동맹 신청을 할 수 없습니다.", Duration(OptionSystem::GetAllySuggestionCoolTime())));
+    const std::string comment = L10N::T::Format("[FFD85B][icon=icon_information] {0}[-]",
+                                                _("같은 부족을 대상으로 {0} 이내에 동맹 신청을 할 수 없습니다.",
+                                                  Duration(OptionSystem::GetAllySuggestionCoolTime())));
     box->Show(NameOf(clanId) + _("다른 부족에게 동맹을 제안하시겠습니까?"), comment,
-              MessageBox::OnOkCancel{screen, [screen, clanId, closeIfCancel](bool confirmed) {
+              MessageBox::OnOkCancel{screen,
+                                     [screen, clanId, closeIfCancel](bool confirmed) {
                                          if (confirmed) {
                                              ClanSystem::SuggestAlly(clanId);
                                              screen->SelectMenu(ClanMenus::Ally);
@@ -249,7 +255,8 @@ void ClanGroup::SuggestBreak(const Messages::AllySlot& slot) {
     box->Show(NameOf(clanId) + _("상대 부족에게 동맹 파기를 제안하시겠습니까?"),
               L10N::T::Format("<alert>[icon=icon_make_alert] {0}</alert>",
                               _("동맹 파기를 제안하면 상대 부족이 거절하기 전까지 취소할 수 없습니다.")),
-              MessageBox::OnOkCancel{Forever(), [clanId](bool confirmed) {
+              MessageBox::OnOkCancel{Forever(),
+                                     [clanId](bool confirmed) {
                                          if (confirmed) ClanSystem::SuggestBreak(clanId);
                                      }},
               _("동맹 파기 제안"));
@@ -263,7 +270,8 @@ void ClanGroup::BreakAlly(const Messages::AllySlot& slot) {
               L10N::T::Format("<alert>[icon=icon_make_alert] {0}</alert>",
                               _("동맹을 합의 없이 강제로 파기하면 이 동맹 슬롯은 {0} 동안 사용할 수 없게 됩니다.",
                                 Duration(OptionSystem::GetAllyLockedAfterBreak()))),
-              MessageBox::OnOkCancel{Forever(), [clanId](bool confirmed) {
+              MessageBox::OnOkCancel{Forever(),
+                                     [clanId](bool confirmed) {
                                          if (confirmed) ClanSystem::BreakAlly(clanId);
                                      }},
               _("확정"));

@@ -3,9 +3,9 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
+#include "core/text/Strings.h"
 #include "data/economy/CurrencyText.h"
 #include "data/economy/WalletExtension.h"
-#include "core/text/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "logic/clan/Clan.h"
@@ -57,10 +57,10 @@ void ClanInfoPage::OnAwake() {
         emblemButton->Clicked.Add(this, &ClanInfoPage::EditEmblem);
     _clanRenamingButton->Clicked.Add(this, &ClanInfoPage::Rename);
     _donateButton->Clicked.Add(this, &ClanInfoPage::Donate);
-    _noticeBulletinBoard->Init(_("공지사항을 입력하세요."), Logic::Clan::Clan::MaxClanNoticeLength,
-                               [this] { SendNotice(); }, true);
-    _introBulletinBoard->Init(_("부족 소개글을 입력하세요."), Logic::Clan::Clan::MaxClanIntroLength,
-                              [this] { SendIntro(); }, false);
+    _noticeBulletinBoard->Init(
+        _("공지사항을 입력하세요."), Logic::Clan::Clan::MaxClanNoticeLength, [this] { SendNotice(); }, true);
+    _introBulletinBoard->Init(
+        _("부족 소개글을 입력하세요."), Logic::Clan::Clan::MaxClanIntroLength, [this] { SendIntro(); }, false);
 }
 
 void ClanInfoPage::OnEnable() {
@@ -141,15 +141,17 @@ void ClanInfoPage::ShowFund(std::int64_t amount) {
 void ClanInfoPage::Donate() {
     auto* popup = UIManager::Popup() ? UIManager::Popup()->Tooltip<NumberInputPopup>() : nullptr;
     if (!popup) return;
-    popup->Show(0, Currency::TStone, _("기부할 금액 입력"), {this, [this](std::int64_t amount) {
-                    if (amount <= 0) return;
-                    if (WalletExtension::GetBalance(InventorySystem::Wallet(), Currency::TStone) < amount)
-                        return UIManager::SystemMsg(_("돈이 없습니다."), ClanSystem::MessageSeconds);
-                    Messages::DonateToClanFund record;
-                    record.Costs.insert_or_assign(Currency::TStone, amount);
-                    Connections::Frontend().Send(record).On<Messages::Costs>(
-                        this, [this](const Messages::Costs& fund) { ShowFund(TStoneOf(fund)); });
-                }},
+    popup->Show(0, Currency::TStone, _("기부할 금액 입력"),
+                {this,
+                 [this](std::int64_t amount) {
+                     if (amount <= 0) return;
+                     if (WalletExtension::GetBalance(InventorySystem::Wallet(), Currency::TStone) < amount)
+                         return UIManager::SystemMsg(_("돈이 없습니다."), ClanSystem::MessageSeconds);
+                     Messages::DonateToClanFund record;
+                     record.Costs.insert_or_assign(Currency::TStone, amount);
+                     Connections::Frontend().Send(record).On<Messages::Costs>(
+                         this, [this](const Messages::Costs& fund) { ShowFund(TStoneOf(fund)); });
+                 }},
                 MostDonation);
 }
 
@@ -191,16 +193,18 @@ void ClanInfoPage::EditEmblem() {
                                                           confirm(confirmed);
                                                           if (!confirmed) return;
                                                           const std::string png = picture->Pixels().EncodePng();
-                                                          ClanSystem::SetClanEmblem(
-                                                              Bytes(png.begin(), png.end()), {this, [this] {
-                                                                  if (_clan) _emblem->Show(_clan->Id, true);
-                                                              }});
+                                                          ClanSystem::SetClanEmblem(Bytes(png.begin(), png.end()),
+                                                                                    {this, [this] {
+                                                                                         if (_clan)
+                                                                                             _emblem->Show(_clan->Id,
+                                                                                                           true);
+                                                                                     }});
                                                           if (auto* screen = UIManager::FindScript<DrawPixelGroup>())
                                                               screen->Close();
                                                       }});
                  }});
-    editor->SetWarningText(L10N::T::Format("<alert>[icon=icon_make_alert]{0}</alert>",
-                                           _("부족 문양은 한번 정하면 바꿀 수 없습니다.")));
+    editor->SetWarningText(
+        L10N::T::Format("<alert>[icon=icon_make_alert]{0}</alert>", _("부족 문양은 한번 정하면 바꿀 수 없습니다.")));
     const std::string id = _clan->Id;
     ClanSystem::GetEmblem(id, {this, [](Point2 cell) {
                                    EmblemAtlas* atlas = ClanSystem::EmblemAtlas();

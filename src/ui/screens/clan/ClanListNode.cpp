@@ -13,14 +13,14 @@
 
 namespace Tarvish::UI {
 
-DEFINE_COMPONENT(ClanListNode, _emblem, _nameLabel, _levelLabel, _numberLabel, _button, _waitingLabel,
-                 _isWaitingNode);
+DEFINE_COMPONENT(ClanListNode, _emblem, _nameLabel, _levelLabel, _numberLabel, _button, _waitingLabel, _isWaitingNode);
 
 using L10N::T::_;
 
 void ClanListNode::OnAwake() {
     _button->Clicked.Add(this, [this] { ButtonClicked.Raise(_clan); });
-    _waitingLabel->Clicked.Add(this, [] { UIManager::SystemMsg(_("가입 대기 중입니다."), ClanSystem::MessageSeconds); });
+    _waitingLabel->Clicked.Add(this,
+                               [] { UIManager::SystemMsg(_("가입 대기 중입니다."), ClanSystem::MessageSeconds); });
 }
 
 void ClanListNode::Set(const std::string& clanId, const std::string& buttonText) {

@@ -24,8 +24,8 @@
 
 namespace Tarvish::UI {
 
-DEFINE_COMPONENT(ClanListPage, _searchInput, _labelSearchNotice, _searchButton, _buttonColumn, _header, _clanList, _noData,
-                 _waitingClanWidget, _waitingClanNode);
+DEFINE_COMPONENT(ClanListPage, _searchInput, _labelSearchNotice, _searchButton, _buttonColumn, _header, _clanList,
+                 _noData, _waitingClanWidget, _waitingClanNode);
 
 using L10N::T::_;
 

@@ -55,8 +55,8 @@ void ClanMakePage::ShowButtons() {
         _buttons[index]->GetNode()->SetActive(shown);
         if (!shown) continue;
         const std::string amount = CurrencyText::CurrencyFormat(_costs[index].second, _costs[index].first);
-        _buttons[index]->SetText(L10N::T::Format(CanPay(_costs[index]) ? "{0} {1}" : "{0} <alert>{1}</alert>",
-                                                 _("부족 창설"), amount));
+        _buttons[index]->SetText(
+            L10N::T::Format(CanPay(_costs[index]) ? "{0} {1}" : "{0} <alert>{1}</alert>", _("부족 창설"), amount));
     }
     if (!_buttons.empty() && _buttons.front())
         if (auto* row = _buttons.front()->GetNode()->Parent()->Get<RectLayoutComponent>()) row->UpdateLayout();

@@ -66,7 +66,8 @@ void ClanMemberNode::ShowPlayer(const std::shared_ptr<const PlayerInfo>& info) {
     _connectionLabel->SetText("");
     if (!valid) return _nameLabel->SetText("");
     const bool self = info->EntityId == GameManager::PlayerId;
-    _nameLabel->SetText(L10N::T::Format(self ? "[c][FFD85B]{0}[-][/c]" : "{0}", info->GetNameFreq(FreqSize, "FFFFFF7F")));
+    _nameLabel->SetText(
+        L10N::T::Format(self ? "[c][FFD85B]{0}[-][/c]" : "{0}", info->GetNameFreq(FreqSize, "FFFFFF7F")));
     _levelLabel->SetText(LocalizeUtil::FormatLevel(info->Level));
     PortraitBuilder::Set(info->GetPortraitArgument(), *_portrait);
     const std::string id = info->EntityId;

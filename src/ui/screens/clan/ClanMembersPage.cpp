@@ -32,6 +32,7 @@ using Shared::Clan::UserType;
 namespace {
 
 constexpr int BoxFreqSize = 24;
+constexpr int TabWidth = 260;
 /// The actions that part a member from the tribe.
 constexpr Color LeaveTint{221 / 255.0f, 92 / 255.0f, 86 / 255.0f, 1};
 
@@ -95,7 +96,7 @@ void ClanMembersPage::OnAwake() {
     _tabs->BeginLoad();
     _tabs->AddText(_("부족원"), std::string());
     _tabs->AddText(_("가입대기"), std::string());
-    _tabs->EndLoadByFixedSize(260);
+    _tabs->EndLoadByFixedSize(TabWidth);
     _tabs->Clicked.Add(this, [this](int index) {
         if (index >= 0 && index <= static_cast<int>(Tab::Applier)) SelectTab(static_cast<Tab>(index));
     });
@@ -146,6 +147,7 @@ void ClanMembersPage::Refresh() {
         applierTab->GetNode()->SetActive(mayApprove);
         applierTab->SetValue(L10N::T::Format("{0}", clan->Appliers ? clan->Appliers->size() : 0));
     }
+    _tabs->UpdateLayout(HorizontalTabList::FitStyle::FixedSize, TabWidth);
     if (!mayApprove) _currentTab = Tab::Member;
     _members = clan->Members.value_or(std::vector<Member>{});
     _appliers = clan->Appliers.value_or(std::vector<Member>{});
@@ -218,8 +220,8 @@ void ClanMembersPage::Select(std::optional<Member> member) {
 
 void ClanMembersPage::ShowActions() {
     for (std::size_t index = 0; index < _actionButtons.size(); ++index)
-        _actionButtons[index]->GetNode()->SetActive(
-            std::ranges::find(_actions, static_cast<ClanAction>(index)) != _actions.end());
+        _actionButtons[index]->GetNode()->SetActive(std::ranges::find(_actions, static_cast<ClanAction>(index)) !=
+                                                    _actions.end());
     _bottomBar->SetActive(_selected.has_value());
     if (auto* layout = _bottomBar->Get<RectLayoutComponent>()) layout->UpdateLayout();
 }
@@ -237,21 +239,18 @@ void ClanMembersPage::RunAction(ClanAction action) {
 
 void ClanMembersPage::Kick(const Member& member) {
     const std::string id = member.EntityId;
-    PlayerInfoManager::Instance()->RequestPlayerInfo(id, {this, [id](const PlayerInfoManager::Info& info) {
-                                                              MessageBox* box = UIManager::GetMessageBox();
-                                                              // Putting someone out is not undone: always ask, even
-                                                              // when the player's name could not be had.
-                                                              const std::string name =
-                                                                  info->Valid ? info->GetNameFreq(BoxFreqSize) : id;
-                                                              if (!box) return;
-                                                              box->Show(_("정말 <em>{0}</em>{0:-을} 추방하시겠습니까?",
-                                                                          info->Valid ? name : EscapeMarkup(name)),
-                                                                        MessageBox::OnOkCancel{
-                                                                            Forever(), [id](bool confirmed) {
-                                                                                if (confirmed)
-                                                                                    ClanSystem::KickMember(id);
-                                                                            }});
-                                                          }});
+    PlayerInfoManager::Instance()->RequestPlayerInfo(
+        id, {this, [id](const PlayerInfoManager::Info& info) {
+                 MessageBox* box = UIManager::GetMessageBox();
+                 // Putting someone out is not undone: always ask, even
+                 // when the player's name could not be had.
+                 const std::string name = info->Valid ? info->GetNameFreq(BoxFreqSize) : id;
+                 if (!box) return;
+                 box->Show(_("정말 <em>{0}</em>{0:-을} 추방하시겠습니까?", info->Valid ? name : EscapeMarkup(name)),
+                           MessageBox::OnOkCancel{Forever(), [id](bool confirmed) {
+                                                      if (confirmed) ClanSystem::KickMember(id);
+                                                  }});
+             }});
 }
 
 void ClanMembersPage::Leave() {
@@ -277,22 +276,26 @@ void ClanMembersPage::Promote(const Member& member) {
         if (offered[index].Id == member.RoleId) selector->DefaultSelectedIndex(static_cast<int>(index));
     }
     const std::string id = member.EntityId;
-    selector->SetSelected(GenericSelector::OnSelected{this, [offered, id](int index) {
-        if (index < 0 || index >= static_cast<int>(offered.size())) return;
-        const Messages::MemberRole role = offered[index];
-        if (role.UserType != UserType::Root) return ClanSystem::SetMemberRole(id, role.Id, {});
-        PlayerInfoManager::Instance()->RequestPlayerInfo(id, {Forever(), [id, role](const PlayerInfoManager::Info& info) {
-            MessageBox* box = UIManager::GetMessageBox();
-            if (!box) return;
-            box->Show(_("<em>{0}</em>님을 <em>{1}</em> 등급으로 변경하시겠습니까?",
-                        info->Valid ? info->GetNameFreq(BoxFreqSize) : std::string(), ClanMemberNode::RoleName(role)),
-                      L10N::T::Format("<alert>[icon=icon_make_alert]{0}</alert>",
-                                      _("부족 내의 모든 권한을 보유하게 되며, 당신의 등급을 변경할 수 있습니다")),
-                      MessageBox::OnOkCancel{Forever(), [id, role](bool confirmed) {
-                                                 if (confirmed) ClanSystem::SetMemberRole(id, role.Id, {});
-                                             }});
+    selector->SetSelected(GenericSelector::OnSelected{
+        this, [offered, id](int index) {
+            if (index < 0 || index >= static_cast<int>(offered.size())) return;
+            const Messages::MemberRole role = offered[index];
+            if (role.UserType != UserType::Root) return ClanSystem::SetMemberRole(id, role.Id, {});
+            PlayerInfoManager::Instance()->RequestPlayerInfo(
+                id, {Forever(), [id, role](const PlayerInfoManager::Info& info) {
+                         MessageBox* box = UIManager::GetMessageBox();
+                         if (!box) return;
+                         box->Show(_("<em>{0}</em>님을 <em>{1}</em> 등급으로 변경하시겠습니까?",
+                                     info->Valid ? info->GetNameFreq(BoxFreqSize) : std::string(),
+                                     ClanMemberNode::RoleName(role)),
+                                   L10N::T::Format(
+                                       "<alert>[icon=icon_make_alert]{0}</alert>",
+                                       _("부족 내의 모든 권한을 보유하게 되며, 당신의 등급을 변경할 수 있습니다")),
+                                   MessageBox::OnOkCancel{Forever(), [id, role](bool confirmed) {
+                                                              if (confirmed) ClanSystem::SetMemberRole(id, role.Id, {});
+                                                          }});
+                     }});
         }});
-    }});
     selector->Show();
 }
 

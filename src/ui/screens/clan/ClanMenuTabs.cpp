@@ -23,9 +23,12 @@ struct MenuTab {
 };
 
 constexpr MenuTab MenuTabs[] = {
-    {ClanMenus::MakeClan, L10N::T::N_("창설"), "clan_make"},  {ClanMenus::Info, L10N::T::N_("정보"), "clan_info"},
-    {ClanMenus::Members, L10N::T::N_("부족관리"), "clan_members"}, {ClanMenus::Level, L10N::T::N_("레벨"), "clan_level"},
-    {ClanMenus::Timeline, L10N::T::N_("이력"), "clan_timeline"}, {ClanMenus::Ally, L10N::T::N_("동맹"), "clan_ally"},
+    {ClanMenus::MakeClan, L10N::T::N_("창설"), "clan_make"},
+    {ClanMenus::Info, L10N::T::N_("정보"), "clan_info"},
+    {ClanMenus::Members, L10N::T::N_("부족관리"), "clan_members"},
+    {ClanMenus::Level, L10N::T::N_("레벨"), "clan_level"},
+    {ClanMenus::Timeline, L10N::T::N_("이력"), "clan_timeline"},
+    {ClanMenus::Ally, L10N::T::N_("동맹"), "clan_ally"},
     {ClanMenus::ClanList, L10N::T::N_("검색"), "clan_list"},
 };
 

@@ -1,4 +1,7 @@
 #include "ui/screens/combat/CombatInspector.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerInfo.h"
@@ -57,7 +60,13 @@ void CombatInspector::Set(const DamageableEntity::Ptr& entity, bool enemy) {
                                                               if (info && !info->EntityId.empty())
                                                                   _levelLabel->SetText(std::to_string(info->Level));
                                                           }});
-        // TODO(clans): the tribe's name from its clan info.
+        if (player->HasClan()) {
+            const std::string clanId = player->ClanId();
+            ClanSystem::GetClanInfo(clanId, {this, [this, clanId](const ClanSystem::ClanPtr& clan) {
+                                                 if (clan && clan->Id == clanId)
+                                                     _clanLabel->SetText(EscapeMarkup(clan->Name));
+                                             }});
+        }
     } else {
         _levelLabel->SetText(std::to_string(entity->GetLevel()));
     }

@@ -1,6 +1,8 @@
 #include "ui/screens/social/PlayerInfoPopup.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/party/PartySystem.h"
+#include "ui/screens/clan/ClanInfoPopup.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
@@ -50,6 +52,21 @@ SocialSystem& Social() {
 ChattingGroupBase* ChatWindow() {
     if (auto* pc = UIManager::FindScript<ChattingGroup_PC>()) return pc;
     return UIManager::FindScript<ChattingGroup>();
+}
+
+/// The card of the player's tribe, once the gateway told about it.
+void ViewClan(const std::string& clanId) {
+    ClanSystem::GetClanInfo(clanId,
+                            {Forever(),
+                             [](const ClanSystem::ClanPtr& clan) {
+                                 PopupGroup* popups = UIManager::Popup();
+                                 if (!clan || clan == ClanSystem::InvalidClan() || !popups) return;
+                                 auto* popup = popups->Tooltip<UI::ClanInfoPopup>();
+                                 if (!popup) return;
+                                 popup->SetForClan(clan, false);
+                                 popup->Show();
+                             }},
+                            false, true);
 }
 
 } // namespace
@@ -125,7 +142,7 @@ void PlayerInfoPopup::FillLowerPane() {
     _buttons.Clear();
     _buttonTypes.clear();
     const std::string& id = _playerInfo->EntityId;
-    // TODO(clan): ViewClan for a player in a tribe, which asks ClanSystem::GetClanInfo and shows the ClanInfoPopup.
+    if (_playerInfo->HasClan() && GameManager::ClusterMode == ClusterMode::Online) AddButton(ButtonType::ViewClan);
     if (id == GameManager::PlayerId) return;
     if (!Social().IsBlocked(id)) {
         AddButton(ButtonType::Friend);
@@ -231,6 +248,7 @@ void PlayerInfoPopup::DoButtonClick(ButtonType type) {
         break;
     }
     case ButtonType::Invite: PartySystem::Instance()->InviteIntoParty(id); break;
+    case ButtonType::ViewClan: ViewClan(_playerInfo->ClanId); break;
     default: break;
     }
 }
