@@ -2,7 +2,15 @@
 // one and applies, and the server's answer turns the row into a pending application. Accepted, the player reads the
 // tribe's information, its members with their roles, gives a member another role that the server takes, and looks
 // at the tribe's level and alliances.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "core/text/L10N.h"
+#include "logic/interaction/InteractionObject.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
@@ -152,10 +160,33 @@ JOURNEY(online_clan) {
 
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ClanGroup/Tabs");
-    if (player.Find("CategorySocial")) {
-        player.Press(KeyCode::Escape);
-        player.WaitUntilGone("CategorySocial");
+    Road::CloseMenu(player);
+
+    player.Step("a research of the tribe's laboratory");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    world.Push(Ring::Structure("lab", 6031, "workbench", here + Point2(1, 1)));
+    const auto lab = [] { return ArtifactManager::Instance()->Find("lab"); };
+    player.WaitUntil("the laboratory", [&] { return lab() != nullptr; });
+    player.Wait(1);
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(lab()->GetNode())));
+    player.Expect(EventCamera::Raycast(onScreen) == nullptr, "nothing of the interface over the laboratory");
+    if (!player.IsMobile()) {
+        player.Point(onScreen, false);
+        player.Wait(0.2);
     }
+    player.ClickAt(onScreen);
+    player.WaitUntil("its research entry", [] { return Ring::Entry(InteractionData::Interaction::ClanResearch); });
+    player.Wait(0.6);
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*Ring::Entry(InteractionData::Interaction::ClanResearch)->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+    player.WaitFor("ClanResearchPopup/Buttons/Start");
+    player.Wait(0.4);
+    player.Look("research");
+    player.Click("ClanResearchPopup/Buttons/Start");
+    player.WaitUntil("the research started", [&] { return CountHeard(world, "StartClanResearch") == 1; });
+    player.WaitUntilGone("ClanResearchPopup/Buttons");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -7,6 +7,7 @@
 #include "actors/player/PlayerManager.h"
 #include "app/GameManager.h"
 #include "data/constants/Constants.h"
+#include "data/progress/Research.h"
 #include "data/util/Loader.h"
 #include "engine/base/Time.h"
 #include "logic/clan/Clan.h"
@@ -20,6 +21,7 @@
 #include "ui/screens/clan/ClanListPage.h"
 #include "ui/screens/clan/ClanMakePage.h"
 #include "ui/screens/clan/ClanMembersPage.h"
+#include "ui/screens/clan/ClanResearchPopup.h"
 
 namespace Tarvish::Gallery {
 
@@ -114,6 +116,11 @@ void ShowClanCard(Node& node) {
     SamplePlayers::Await();
 }
 
+void ShowResearch(Node& node) {
+    if (!Yaml::ClanResearchs::Get("clan_gathering")) Yaml::Util::Loader::Load();
+    node.Get<UI::ClanResearchPopup>()->Show("sample_lab", {12, 9}, "clan_gathering");
+}
+
 const bool registered =
     AddSample("ui/screens/clan/ClanGroup", ShowMake, "found") &&
     AddSample("ui/screens/clan/ClanGroup", ShowSearch, "search") &&
@@ -125,7 +132,7 @@ const bool registered =
     AddSample(
         "ui/screens/clan/ClanGroup", [](Node& screen) { ShowPage(screen, true, ClanMenus::Timeline); }, "history") &&
     AddSample("ui/screens/clan/ClanGroup", ShowAlliances, "alliances") &&
-    AddSample("Popup/ClanInfoPopup", ShowClanCard);
+    AddSample("Popup/ClanInfoPopup", ShowClanCard) && AddSample("Popup/ClanResearchPopup", ShowResearch);
 
 } // namespace
 
