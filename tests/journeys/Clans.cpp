@@ -6,23 +6,23 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "core/text/L10N.h"
-#include "logic/interaction/InteractionObject.h"
-#include "render/camera/MainCamera.h"
-#include "support/client/journey/Ring.h"
-#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
-#include "ui/toolkit/events/EventCamera.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
+#include "logic/interaction/InteractionObject.h"
 #include "net/messages/clan/Clan.h"
 #include "net/messages/players/Entities.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/clan/ClanListPage.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/TesselText.h"
 
@@ -141,6 +141,14 @@ JOURNEY(online_clan) {
     });
     player.WaitFor("ClanGroup/Members/List/'Scout'");
     player.Look("role_changed");
+
+    player.Step("the tribe's roles in rank order");
+    player.Click("ClanGroup/Members/Manage");
+    player.WaitFor("ClanRoleManageGroup/List/Roles/'Islander'");
+    player.Wait(0.4);
+    player.Look("role_list");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanRoleManageGroup/List");
 
     player.Step("the tribe's level and alliances");
     player.Click(Tab("레벨"));

@@ -22,6 +22,7 @@
 #include "ui/screens/clan/ClanMakePage.h"
 #include "ui/screens/clan/ClanMembersPage.h"
 #include "ui/screens/clan/ClanResearchPopup.h"
+#include "ui/screens/clan/ClanRoleManageGroup.h"
 
 namespace Tarvish::Gallery {
 
@@ -116,6 +117,18 @@ void ShowClanCard(Node& node) {
     SamplePlayers::Await();
 }
 
+void ShowRoles(Node& screen, bool editor) {
+    BePlayer(true);
+    const SamplePlayers players;
+    ClanSystem::RefreshPlayerClan();
+    SamplePlayers::Await();
+    const auto& clan = ClanSystem::Instance()->PlayerClan();
+    auto& group = *screen.Get<UI::ClanRoleManageGroup>();
+    group.Open(clan);
+    if (editor && clan) group.ShowEditor(*clan->FindRole(1));
+    SamplePlayers::Await();
+}
+
 void ShowResearch(Node& node) {
     if (!Yaml::ClanResearchs::Get("clan_gathering")) Yaml::Util::Loader::Load();
     node.Get<UI::ClanResearchPopup>()->Show("sample_lab", {12, 9}, "clan_gathering");
@@ -132,6 +145,10 @@ const bool registered =
     AddSample(
         "ui/screens/clan/ClanGroup", [](Node& screen) { ShowPage(screen, true, ClanMenus::Timeline); }, "history") &&
     AddSample("ui/screens/clan/ClanGroup", ShowAlliances, "alliances") &&
+    AddSample(
+        "ui/screens/clan/ClanRoleManageGroup", [](Node& screen) { ShowRoles(screen, false); }, "roles") &&
+    AddSample(
+        "ui/screens/clan/ClanRoleManageGroup", [](Node& screen) { ShowRoles(screen, true); }, "editor") &&
     AddSample("Popup/ClanInfoPopup", ShowClanCard) && AddSample("Popup/ClanResearchPopup", ShowResearch);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/clan/ClanMemberNode.h"
+#include "ui/screens/clan/ClanRoleManageGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
@@ -22,7 +23,7 @@
 
 namespace Tarvish::UI {
 
-DEFINE_COMPONENT(ClanMembersPage, _tabs, _list, _rankField, _noApplier, _bottomBar, _actionButtons);
+DEFINE_COMPONENT(ClanMembersPage, _tabs, _list, _rankField, _noApplier, _bottomBar, _manageRoleButton, _actionButtons);
 
 using L10N::T::_;
 using Logic::Clan::Member;
@@ -112,6 +113,11 @@ void ClanMembersPage::OnAwake() {
                     if (row) OnNodeClicked(*row);
                 });
         });
+    _manageRoleButton->SetText(_("등급 관리"));
+    _manageRoleButton->Clicked.Add(this, [] {
+        if (auto* roles = UIManager::FindScript<ClanRoleManageGroup>())
+            roles->Open(ClanSystem::Instance()->PlayerClan());
+    });
     for (std::size_t index = 0; index < _actionButtons.size(); ++index) {
         const auto action = static_cast<ClanAction>(index);
         _actionButtons[index]->SetText(_(ActionName(action)));
@@ -182,6 +188,7 @@ void ClanMembersPage::RefreshTab() {
     if (_view) _view->SetList(shown);
     Select(kept);
     _noApplier->SetActive(_currentTab == Tab::Applier && shown.empty());
+    _manageRoleButton->GetNode()->SetActive(_role && Logic::Clan::HasPermission(*_role, Permissions::EditClanInfo));
 }
 
 void ClanMembersPage::SelectMember(const std::string& entityId) {

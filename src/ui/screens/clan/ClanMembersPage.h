@@ -58,6 +58,7 @@ private:
     Link<Node> _rankField;
     Link<Node> _noApplier;
     Link<Node> _bottomBar;
+    Link<SelectableButton> _manageRoleButton;
     /// One a action, in the order of the actions.
     std::vector<Ref<SelectableButton>> _actionButtons;
     Ref<QInfiniteScrollView::View<Logic::Clan::Member, ClanMemberNode>> _view;

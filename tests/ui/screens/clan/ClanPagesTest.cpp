@@ -4,6 +4,8 @@
 #include "ui/screens/clan/ClanAllyPage.h"
 #include "ui/screens/clan/ClanLevelPage.h"
 #include "ui/screens/clan/ClanMembersPage.h"
+#include "ui/screens/clan/ClanRoleManageGroup.h"
+#include "ui/screens/clan/MemberRoleList.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +70,13 @@ TEST(ClanRoles, AViewerOffersOnlyRolesAtOrBelowItsOwnUnlessItLeads) {
     EXPECT_THAT(ids(UI::ClanMembersPage::OfferedRoles(clan, *clan.FindRole(1))), testing::ElementsAre(1, 2));
     EXPECT_THAT(ids(UI::ClanMembersPage::OfferedRoles(clan, *clan.FindRole(0))), testing::ElementsAre(0, 1, 2));
     EXPECT_EQ(UI::ClanMembersPage::PermissionSummary(*clan.FindRole(2)), "권한 없음");
+
+    // The members of a removed role go to one at or below the remover's rank, never above it.
+    EXPECT_THAT(ids(UI::ClanRoleManageGroup::Destinations(clan, 2, *clan.FindRole(1))), testing::ElementsAre(1));
+    EXPECT_THAT(ids(UI::ClanRoleManageGroup::Destinations(clan, 2, *clan.FindRole(0))), testing::ElementsAre(0, 1));
+    EXPECT_TRUE(UI::MemberRoleNode::IsLocked(*clan.FindRole(0), *clan.FindRole(1))) << "A role above the player's";
+    EXPECT_FALSE(UI::MemberRoleNode::IsLocked(*clan.FindRole(2), *clan.FindRole(1)));
+    EXPECT_TRUE(UI::MemberRoleNode::IsLocked(*clan.FindRole(2), std::nullopt)) << "Nobody's role is anybody's";
 }
 
 } // namespace
