@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/PassTimer.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/music/Music.h"
 #include "net/messages/combat/Combat.h"
@@ -44,6 +45,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <regex>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -197,6 +199,30 @@ void PrologueTrain(benchmark::State& state) {
 }
 BENCHMARK(PrologueTrain)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// The title as a player who has just started the game sees it, its film playing: how many of the machine's cores it
+/// keeps busy at the game's own pace.
+void Title(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
+    for (auto _ : state) {
+        try {
+            std::vector<double> cores;
+            for (int run = 0; run < StartRuns; ++run) {
+                std::filesystem::remove_all(folder);
+                std::filesystem::create_directories(folder);
+                const auto figures = RunChild("title", folder);
+                cores.push_back(figures.at("title_cpu_cores"));
+                for (const auto& [name, value] : figures) state.counters[name] = value;
+            }
+            std::ranges::sort(cores);
+            state.counters["title_cpu_cores"] = cores[cores.size() / 2];
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(Title)->Iterations(1)->Unit(benchmark::kSecond);
+
 /// The music editor previewing a sheet of the most entries it may hold, against the same screen standing still.
 void MusicPreview(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
@@ -250,7 +276,8 @@ void Prepare() {
         auto context = Offline::PlayerContext::Load(file.path());
         if (!context || !forest) throw std::runtime_error("the character was not saved");
         context->AppearPlayer.Move.Movements = {{.Path = {{.Position = {forest->x, forest->y}}}}};
-        if (!context->Save()) throw std::runtime_error("the character could not be saved");
+        if (const auto failed = context->Save())
+            throw std::runtime_error("the character could not be saved: " + failed.message());
     }
 }
 
@@ -279,7 +306,8 @@ void BuildUp() {
             }
             if (index > 4 * side * side) throw std::runtime_error("the island has no room for the structures");
         }
-        if (!world->Save()) throw std::runtime_error("the built island could not be saved");
+        if (const auto failed = world->Save())
+            throw std::runtime_error("the built island could not be saved: " + failed.message());
     }
 }
 
@@ -483,7 +511,33 @@ void PlayPrologue(bool measureTrain) {
     player.Expect(PrologueTrainManager::Instance()->IsRaining(), "the rain");
 }
 
+/// Seconds of the title that pass before it is measured, for its film to have faded in and its music to have begun.
+constexpr double TitleSettleSeconds = 3;
+constexpr int TitlePassFrames = 30;
+
+void PlayTitle() {
+    Player player(Options());
+    player.WaitUntil("the title", [] {
+        const auto* title = Scene::Find<TitleMenuGroup>();
+        return title && title->CurState() == LoginState::SelectCluster;
+    });
+    Application::Run(TitleSettleSeconds);
+    const int64_t start = Nanoseconds(CLOCK_MONOTONIC), processorStart = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    Application::Run(MeasuredSeconds);
+    Report("title_cpu_cores", static_cast<double>(Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart) /
+                                  static_cast<double>(Nanoseconds(CLOCK_MONOTONIC) - start));
+    // Where a frame's drawing goes, for whoever has to make it cheaper.
+    PassTimer::SetEnabled(true);
+    for (int frame = 0; frame < TitlePassFrames; ++frame) Application::RunFrame(1.0 / 60);
+    for (const auto& [label, spent] : PassTimer::Take())
+        Report(Concat("title_", std::regex_replace(label, std::regex("[^A-Za-z0-9]+"), "_"), "_processor_ms"),
+               spent.Processor / TitlePassFrames);
+    PassTimer::SetEnabled(false);
+    player.Expect(player.Errors.empty(), "no error to be logged");
+}
+
 void Play(const std::string& role) {
+    if (role == "title") return PlayTitle();
     if (role == "prologue" || role == "prologue_start") return PlayPrologue(role == "prologue");
     if (role == "prepare") return Prepare();
     if (role == "music") return PlayMusicPreview();

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 
+#include <cmath>
 #include <utility>
 
 namespace Tarvish {
@@ -21,7 +22,9 @@ struct MovieFile {
     int Width = 0;
     int Height = 0;
     float Seconds = 0;
-    SNAKE_FIELDS(Material, Width, Height, Seconds)
+    /// Frames drawn a second; 0 draws one with every frame of the game.
+    float Fps = 0;
+    SNAKE_FIELDS(Material, Width, Height, Seconds, Fps)
 };
 
 } // namespace
@@ -56,7 +59,9 @@ bool MoviePlayer::Prepare(const std::string& address) {
 
     _material = material->Clone();
     _seconds = movie->Seconds;
+    _fps = movie->Fps;
     _time = 0;
+    _drawnFrame = -1;
     if (!_frame || _frame->Width() != movie->Width || _frame->Height() != movie->Height)
         _frame = std::make_shared<RenderTexture>(movie->Width, movie->Height);
     OnTextureUpdated(_frame);
@@ -70,8 +75,13 @@ void MoviePlayer::OnUpdate() {
     }
     if (_state != State::Playing) return;
 
-    _material->SetFloat("_MovieTime", _time);
-    Graphics::DrawQuad(_frame.get(), *_material);
+    // A film of few frames a second keeps the last one until the next is due.
+    const auto frame = _fps > 0 ? static_cast<std::int64_t>(std::floor(_time * _fps)) : _drawnFrame + 1;
+    if (frame != _drawnFrame) {
+        _drawnFrame = frame;
+        _material->SetFloat("_MovieTime", _fps > 0 ? static_cast<float>(frame) / _fps : _time);
+        Graphics::DrawQuad(_frame.get(), *_material);
+    }
     _time += Time::RealDelta();
     if (_seconds <= 0 || _time < _seconds) return;
     _state = State::Ended;

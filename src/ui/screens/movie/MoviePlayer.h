@@ -2,12 +2,15 @@
 //
 // A movie is the file "movies/NAME.json": a material, whose shader paints the frame for the time in "_MovieTime".
 //
-//     {"material": "movies/title", "width": 1600, "height": 900, "seconds": 12}
+//     {"material": "movies/title", "width": 1600, "height": 900, "seconds": 12, "fps": 12}
+//
+// Without "fps" a frame is drawn with every frame of the game.
 #pragma once
 
 #include "engine/base/Callback.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +41,8 @@ public:
     void DestroyNativePlayer();
 
     State CurrentState() const { return _state; }
+    /// Of the movie playing; 0 when it follows the game's frames.
+    float FramesPerSecond() const { return _fps; }
 
 private:
     void OnUpdate() override;
@@ -48,7 +53,9 @@ private:
     std::shared_ptr<Material> _material;
     std::shared_ptr<RenderTexture> _frame;
     float _seconds = 0;
+    float _fps = 0;
     float _time = 0;
+    std::int64_t _drawnFrame = -1;
 };
 
 } // namespace Tarvish

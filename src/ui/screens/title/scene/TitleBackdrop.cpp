@@ -2,7 +2,10 @@
 
 #include "app/GameManager.h"
 #include "audio/SoundManager.h"
+#include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/io/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
@@ -21,14 +24,47 @@ DEFINE_COMPONENT(TitleBackdrop, _videoPlayer, _videoWidget, _titleList, _soundBa
 namespace {
 
 constexpr Vector2 FilmShape{16, 9};
+/// How long the title waits after the last key, touch or movement of the mouse before it slows down to its film.
+constexpr double IdleSeconds = 2;
+
+bool InputThisFrame(Vector2& lastMouse) {
+    const Vector2 mouse = Input::MousePosition();
+    const bool moved = mouse != std::exchange(lastMouse, mouse);
+    return moved || !Input::KeysDown().empty() || !Input::Touches().empty() || Input::Wheel() != Vector2{};
+}
 
 } // namespace
 
 void TitleBackdrop::OnStart() {
+    _lastInput = Time::Real();
     TitleUIRootResizer::AddOnScreenResized(this, [this] { UpdateVideoLayout(); });
 }
 
+void TitleBackdrop::OnUpdate() {
+    if (InputThisFrame(_lastMouse)) _lastInput = Time::Real();
+    SetThrottled(_videoPlayer->FramesPerSecond() > 0 && Time::Real() - _lastInput > IdleSeconds);
+}
+
+void TitleBackdrop::OnDisable() {
+    SetThrottled(false);
+}
+
+void TitleBackdrop::SetThrottled(bool throttled) {
+    if (throttled == _throttled) return;
+    if (!throttled) {
+        _throttled = false;
+        Application::SetTargetFrameRate(_activeFrameRate);
+        return;
+    }
+    const int filmRate = static_cast<int>(std::ceil(_videoPlayer->FramesPerSecond()));
+    _activeFrameRate = Application::TargetFrameRate();
+    if (_activeFrameRate > 0 && _activeFrameRate <= filmRate) return;
+    _throttled = true;
+    Application::SetTargetFrameRate(filmRate);
+}
+
 void TitleBackdrop::OnDestroy() {
+    SetThrottled(false);
     if (_soundBankId) Audio::UnloadBank(_soundBankId);
 }
 

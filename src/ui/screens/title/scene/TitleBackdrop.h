@@ -33,8 +33,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void UpdateVideoLayout();
+    /// While nobody touches the title, the game draws no faster than its film changes.
+    void SetThrottled(bool throttled);
 
     Link<MoviePlayer> _videoPlayer;
     Link<UIWidget> _videoWidget;
@@ -44,6 +48,10 @@ private:
     std::string _soundBank;
 
     std::uint32_t _soundBankId = 0;
+    bool _throttled = false;
+    int _activeFrameRate = 0;
+    double _lastInput = 0;
+    Vector2 _lastMouse{};
     std::uint32_t _soundInstanceId = 0;
 };
 
