@@ -9,9 +9,10 @@
 #include "net/messages/items/Wallet.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
+#include "support/engine/WebServer.h"
 
 #include <gmock/gmock.h>
-#include <thread>
 
 namespace Tarvish::Testing {
 namespace {
@@ -63,17 +64,10 @@ class Clans : public GameSession {
 protected:
     ClanSystem& System() { return *ClanSystem::Instance(); }
 
-    void Until(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 200 && !condition(); ++frame) {
-            Frame::Step(0.02);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(condition());
-    }
+    void Until(const std::function<bool()>& condition) { ASSERT_TRUE(RunUntil(condition, 0.02)); }
 
     int Asked(std::string_view path) const {
-        const auto requests = Gateway.Requests();
-        return static_cast<int>(std::ranges::count_if(requests, [&](const auto& r) { return r.Path == path; }));
+        return static_cast<int>(std::ranges::count(Gateway.Requests(), path, &WebServer::Request::Path));
     }
 
     void GoOnline() {
