@@ -205,7 +205,12 @@ void ClanSystem::RefreshPlayerClan() {
 
 void ClanSystem::RequestPlayerClan() {
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-    if (!IsOnline() || !local) return OnReceivePlayerClan(nullptr);
+    if (!IsOnline()) {
+        // No tribe is known here; the membership record stays as the server sent it, for nothing was asked.
+        _playerClan = _waitingClan = nullptr;
+        return ClanInfoUpdated.Raise();
+    }
+    if (!local) return OnReceivePlayerClan(nullptr);
     if (local->HasClan()) {
         _cachedClanDict.Request(local->ClanId(), {this, &ClanSystem::OnReceivePlayerClan}, true);
         GetEmblem(local->ClanId(), {}, true);

@@ -140,7 +140,7 @@ TEST_F(Clans, OutsideOnlineNothingIsAskedAndRequestsAnswerFalseAtOnce) {
     ClanSystem::RefreshPlayerClan();
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(System().PlayerClan(), nullptr);
-    EXPECT_TRUE(PlayerBehavior::LocalPlayer()->Clan.ClanId.empty()) << "The membership record is cleared";
+    EXPECT_EQ(PlayerBehavior::LocalPlayer()->Clan.ClanId, "c1") << "Nothing was asked, so the record stays";
 }
 
 TEST_F(Clans, AJoinPassesTrueOnlyForOkAndRoleGradesFollowTheOrder) {
