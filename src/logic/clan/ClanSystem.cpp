@@ -20,6 +20,7 @@
 #include "ui/screens/social/emblems/EmblemAtlas.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Tarvish {
@@ -201,6 +202,18 @@ void ClanSystem::RequestClanInfo(const std::string& clanName, Callback<void(cons
 
 void ClanSystem::RefreshPlayerClan() {
     Instance()->RequestPlayerClan();
+}
+
+void ClanSystem::RefreshPlayerClanAt(std::optional<double> serverTime) {
+    _refreshBinder.Stop();
+    if (!serverTime) return;
+    const double seconds = *serverTime - Frontend().GetPredictedServerTime() + 1;
+    _refreshBinder = StartRoutine(RefreshAfter(std::max(seconds, 1.0)));
+}
+
+Routine ClanSystem::RefreshAfter(double seconds) {
+    co_await Seconds(seconds);
+    RequestPlayerClan();
 }
 
 void ClanSystem::RequestPlayerClan() {

@@ -10,6 +10,7 @@
 #include "core/maths/Point2.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Routine.h"
 #include "net/messages/clan/Clan.h"
 
 #include <cstdint>
@@ -71,6 +72,9 @@ public:
     /// Searches tribes by name; a failed search answers none.
     void RequestClanInfo(const std::string& clanName, Callback<void(const std::vector<ClanPtr>&)> callback);
     static void RefreshPlayerClan();
+    /// Asks again for the player's tribe just after that server time, when a rename or emblem window closes; none
+    /// stops the pending one. One is pending at most.
+    void RefreshPlayerClanAt(std::optional<double> serverTime);
     void GetAllySlots();
 
     static bool IsMyClan(const PlayerBehavior& other);
@@ -123,6 +127,7 @@ private:
     void OnChangePlayerClan(PlayerBehavior* player);
     void OnAllySlots(const Messages::AllySlots& record);
     void OnClanApplyDropped(const Messages::ClanApplyDropped& record);
+    Routine RefreshAfter(double seconds);
 
     Cache _cachedClanDict;
     std::set<std::string> _simpleInfoRequestSet;
@@ -130,6 +135,7 @@ private:
     ClanPtr _playerClan;
     ClanPtr _waitingClan;
     std::optional<std::vector<Messages::AllySlot>> _allies;
+    RoutineHandle _refreshBinder;
 };
 
 } // namespace Tarvish

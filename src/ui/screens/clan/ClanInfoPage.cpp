@@ -89,6 +89,12 @@ void ClanInfoPage::Refresh() {
     if (local && local->Clan.ClanId == _clan->Id)
         if (const Messages::MemberRole* role = _clan->FindRole(local->Clan.RoleId))
             _hasEditPermission = Logic::Clan::HasPermission(*role, Shared::Clan::Permissions::EditClanInfo);
+    // The display changes when a rename or emblem window closes, also while the page is not shown.
+    const double now = Now();
+    std::optional<double> next;
+    for (const double until : {_clan->RenameableUntil, _clan->EmblemChangeableUntil})
+        if (until > now && (!next || until < *next)) next = until;
+    ClanSystem::Instance()->RefreshPlayerClanAt(next);
     ShowInformation();
     _introBulletinBoard->SetText(_clan->Intro);
     _noticeBulletinBoard->SetText(_clan->Notice);
