@@ -114,7 +114,7 @@ void ClanAllyWidget::Set(const ClanAllyPage::Entry& entry) {
     if (entry.State == State::Sealed)
         _nameLabel->SetText(_("부족 {0:lv:}", entry.SealedLevel));
     else if (entry.State == State::Empty)
-        _nameLabel->SetText(_("검색을 통해 다른 부족과 동맹을 맺을 수 있습니다."));
+        _nameLabel->SetText(_("빈 동맹 자리"));
     else if (entry.State == State::Lock)
         _nameLabel->SetText("");
     ShowTimer();
