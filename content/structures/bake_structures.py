@@ -80,6 +80,8 @@ def models():
         for side in p.GATE_HINGES:
             made[f"Prop/gate/gate_{look}_leaf_{side}"] = p.gate_leaf(look, side)
     made["Prop/system/site/site_01_1x1"] = p.site_tile()
+    made["Prop/system/estate/estate_fence"] = p.estate_fence()
+    made["Prop/system/estate/estate_line"] = p.estate_line()
     made["Prop/system/scaffolding/scaffolding_01_1x1"] = p.scaffolding_tile()
     made["Prop/farming/field_small"] = p.field(1)
     made["Prop/farming/field_large"] = p.field(2)

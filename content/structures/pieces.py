@@ -264,6 +264,30 @@ def gate_leaf(look, side):
 
 # ---- Sites ----
 
+# ---- Estates ----
+
+#: An estate's border runs along z, from a unit's corner to the next: four tiles.
+ESTATE_EDGE = 800.0
+
+
+def estate_fence():
+    """Low stakes every tile along the border, joined by a sagging rope; the next piece brings the last stake."""
+    shape = []
+    for index in range(4):
+        z = index * 200.0
+        shape += box((0, 30, z), (12, 60, 12), DARK_WOOD.shaded(0.95 + 0.05 * (index % 2)))
+        shape += box((0, 62, z), (16, 6, 16), WOOD)
+        for half in range(2):
+            start = z + half * 100.0
+            shape += box((0, 46 - 4 * half, start + 50), (4, 4, 100), PALE_WOOD.shaded(0.9))
+    return shape
+
+
+def estate_line():
+    """A flat band on the ground, white so that the estate's colour tints it."""
+    return box((0, 0.5, ESTATE_EDGE / 2), (24, 1, ESTATE_EDGE), paint("ffffff"))
+
+
 def site_tile():
     """Trodden earth, lighter at the middle, that stays under what was built on it."""
     return box((0, 0.8, 0), (196, 1.6, 196), paint("a48a62")) + box((0, 1.2, 0), (150, 1.6, 150), paint("b39a70"))

@@ -16,6 +16,7 @@
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -189,8 +190,7 @@ bool VehicleAirBalloon::IsProhibitedLandingArea() const {
     for (const PhysicsHit& hit : Physics::CastCapsule(probe, Axis::Up, 0, LayerMask::Of(LayerHelper::PropLayer()))) {
         if (hit.Collider && IsCollidable(*hit.Collider->GetNode())) return true;
     }
-    // TODO(estates): a tile inside an estate is no landing place.
-    return false;
+    return EstateSystem::GetEstateInfo(Point2(Terrain::Util::WorldPositionToTilePosition(world))) != nullptr;
 }
 
 void VehicleAirBalloon::AddInteractionMenus(InteractionMenuList& menuList) {

@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "world/terrain/TerrainMeta.h"
 
@@ -22,6 +23,11 @@ DEFINE_COMPONENT(BgmManager, _regionBgm, _combatBgm, _templateBgm, _tileSetBgm, 
                  _preDelay, _checkPlayingPeriod, _bgmFadeOutDuration, _intenseLevel, _clanWarpholeBgmMaintainTime,
                  _cprSound);
 
+bool BgmManager::IsWarpholeAtWar(const Logic::Estate::EstateInfo& estate) {
+    return estate.OwnerType() == Shared::Estate::OwnerType::ClanWarphole &&
+           !EstateLicenseExtension::IsProtected(estate.License);
+}
+
 void BgmManager::OnAwake() {
     if (!Used) return;
     std::tie(_currentRegionBgm, _currentRegionSoundSwitch) =
@@ -29,7 +35,13 @@ void BgmManager::OnAwake() {
     // Fights are the online world's.
     if (GameManager::ClusterMode == ClusterMode::Online)
         CombatSystem::Instance()->ChangedCombatMode.Add(this, &BgmManager::RefreshCombatBgmMode);
-    // TODO(estates): follow the estate system's grid and current estate with RefreshEstates.
+    EstateSystem& estates = *EstateSystem::Instance();
+    const auto refresh = [this](const EstateSystem::EstatePtr& estate) {
+        const auto owner = estate ? estate->OwnerType() : Shared::Estate::OwnerType::Invalid;
+        RefreshEstates(owner, estate && IsWarpholeAtWar(*estate));
+    };
+    estates.EstateGridUpdated.Add(this, [refresh] { refresh(EstateSystem::Instance()->CurrentEstate()); });
+    estates.CurrentEstateChanged.Add(this, refresh);
     _readyFinishedAt = Time::Now() + _preDelay;
 }
 
@@ -54,12 +66,15 @@ void BgmManager::UpdateBgm() {
 void BgmManager::PlayBgm() {
     StopAndReadyBgm(true);
     if (_combatMode && !_combatBgm.empty()) {
-        // TODO(estates): whether an estate of this outpost is a warphole at war.
+        bool warpholeAtWar = false;
+        if (EstateSystem::HasInstance())
+            for (const auto& estate : EstateSystem::Instance()->GetEstates())
+                warpholeAtWar = warpholeAtWar || IsWarpholeAtWar(*estate);
         std::optional<int> targetLevel;
         if (CombatSystem::HasInstance())
             if (const auto& target = CombatSystem::Instance()->GetTarget().Value(); IsPresent(target))
                 targetLevel = target->GetLevel();
-        const auto kind = GetCombatBgmType(GameManager::Region.get(), false, targetLevel, _intenseLevel);
+        const auto kind = GetCombatBgmType(GameManager::Region.get(), warpholeAtWar, targetLevel, _intenseLevel);
         const auto index = std::min(static_cast<std::size_t>(kind), _combatBgm.size() - 1);
         return Play(_combatBgm[index], State::Combat, {});
     }

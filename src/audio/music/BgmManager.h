@@ -8,6 +8,9 @@
 #include "core/shared/Estate.h"
 
 namespace Tarvish {
+namespace Logic::Estate {
+class EstateInfo;
+}
 
 class Region;
 
@@ -47,6 +50,8 @@ public:
     void RefreshCombatBgmMode(bool inCombat);
     /// With the owner type of the estate the player stands in, Invalid outside any; `atWar` for a warphole.
     void RefreshEstates(Shared::Estate::OwnerType owner, bool atWar);
+    /// A tribe's warphole whose protection has ended.
+    static bool IsWarpholeAtWar(const Logic::Estate::EstateInfo& estate);
     void ChangeClanWarpholeInWarState(Shared::Estate::OwnerType owner, bool atWar);
 
     State CurrentState() const { return _currentState; }

@@ -8,6 +8,7 @@
 #include "engine/templates/Templates.h"
 #include "ui/framework/controls/gauges/LoadingIconControl.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
+#include "ui/screens/map/estate/EstateOwnerWidget.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 
@@ -15,8 +16,12 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PopupGroup, _loadingIcon, _loadingRing);
+DEFINE_COMPONENT(PopupGroup, _loadingIcon, _loadingRing, _estateOwnerWidget);
 DEFINE_COMPONENT(PopupGroup_PC);
+
+EstateOwnerWidget* PopupGroup::EstateOwnerWidget() const {
+    return _estateOwnerWidget;
+}
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 namespace Tarvish {
 
+class EstateOwnerWidget;
 class LoadingIconControl;
 class LoadingRingWidget;
 
@@ -46,7 +47,8 @@ public:
     }
 
     LoadingRingWidget* LoadingRing() const { return _loadingRing; }
-    // TODO(estates): EstateOwnerWidget(), the owner's banner in this screen's template, which waking hides
+    /// The owner's banner of the estate the player walks into; it hides itself when it wakes.
+    Tarvish::EstateOwnerWidget* EstateOwnerWidget() const;
 
     bool IsLoading() const { return _isLoading; }
     /// The busy icon stays at least half a second, and goes by itself after five.
@@ -71,6 +73,7 @@ private:
 
     Link<LoadingIconControl> _loadingIcon;
     Link<LoadingRingWidget> _loadingRing;
+    Link<Tarvish::EstateOwnerWidget> _estateOwnerWidget;
 
     std::map<std::type_index, Ref<TooltipBase>> _tooltipDict;
     double _loadingIconActiveTime = 0;

@@ -13,6 +13,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/window/Screen.h"
 #include "logic/building/Blueprint.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/input/InputSystem.h"
 #include "logic/input/InputTouch.h"
@@ -198,7 +199,10 @@ State BuildLocator::GetTileBuildState(Point2 tile) const {
 
     const auto role = GameManager::Region ? GameManager::Region->Role() : Shared::Region::Role::Invalid;
     if (role == Shared::Region::Role::Tutorial) return State::Invalid;
-    // TODO(estates): on a personal island only the tiles of the player's estates take anything but a dump
+    if (role == Shared::Region::Role::Personal && !_arguments.Dump) {
+        const auto estate = EstateSystem::GetEstateInfo(tile);
+        if (!estate || estate->OwnerType() == Shared::Estate::OwnerType::System) return State::Invalid;
+    }
 
     const uint8_t raw = terrain.TilePositionToRawBiome(tile);
     if (Util::IsCollidableMasked(raw) || Util::IsNotPlantableMasked(raw)) return State::Invalid;
@@ -222,8 +226,10 @@ State BuildLocator::GetTileBuildState(Point2 tile) const {
         }
     }
 
-    // TODO(estates): an empty tile of one of the local player's estates is Estate
-    if (_arguments.Exterior && tileObject->IsEmpty()) return State::Vaild;
+    if (_arguments.Exterior && tileObject->IsEmpty()) {
+        const auto estate = EstateSystem::GetEstateInfo(tile);
+        return estate && estate->IsLocalPlayers() ? State::Estate : State::Vaild;
+    }
     return GetInteriorState(*tileObject, tile);
 }
 

@@ -23,6 +23,7 @@ DEFINE_COMPONENT(GridAreaViewer, _material, _upperQueue, _bottomQueue, _fadeSeco
 namespace {
 
 constexpr const char* ButtonTemplate = "ui/button";
+constexpr int ButtonsDepth = 150;
 
 } // namespace
 
@@ -47,7 +48,8 @@ void GridAreaViewer::OnStart() {
     if (UIManager::GetUIRoot()) {
         _overPanel = Node::Create("GridAreaButtons", UIManager::GetUIRoot()->GetNode());
         _overPanel->Layer = LayerNamed("UI");
-        _overPanel->Add<UIPanel>();
+        // Over the screen that shows the grid, whose touch area would take the buttons' taps.
+        _overPanel->Add<UIPanel>()->SetDepth(ButtonsDepth);
         _overPanel->SetActive(false);
     }
     Hide();

@@ -1,5 +1,6 @@
 #include "ui/screens/inventory/InventoryContainerBase.h"
 
+#include "actors/player/PlayerInfo.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
@@ -14,10 +15,13 @@
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/equipment/EquipSystem.h"
+#include "logic/estates/EstateClan.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/TagData.h"
+#include "logic/social/PlayerInfoManager.h"
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/session/Developer.h"
@@ -58,6 +62,9 @@ DEFINE_COMPONENT(InventoryContainerBase, _titleWidget, _pinnedTabList, _tabList,
 DEFINE_COMPONENT(InventoryContainer);
 
 namespace {
+
+/// The size of the owner's frequency in the box that asks before dropping on their estate.
+constexpr int DropOwnerFreqSize = 21;
 
 using Mode = Inventory::InventoryMode;
 using Type = Inventory::InventoryType;
@@ -795,36 +802,68 @@ void InventoryContainerBase::AskDropSelectItem() {
         title, warning,
         MessageBox::OnSelect{
             this,
-            [this, ids, source](int index) {
+            [this, ids, source, warning](int index) {
                 if (index != 0 && index != 1) return;
                 if (OnPersonalIsland() && !Preferences::GetBool(DroppedInPersonalRegion)) {
                     UIManager::GetMessageBox()->Show(
                         L10N::T::_("아이템을 정말 버리시겠습니까?"),
                         L10N::T::_(
                             "\n<alert><alert_icon/> 개인섬에서도 버려진 물건은 내구도가 감소되어 사라집니다.</alert>"),
-                        MessageBox::OnOkCancel{this, [this, ids, source, index](bool confirmed) {
+                        MessageBox::OnOkCancel{this, [this, ids, source, index, warning](bool confirmed) {
                                                    if (!confirmed) return;
                                                    Preferences::SetBool(DroppedInPersonalRegion, true);
-                                                   DropConfirmed(index, ids, *source);
+                                                   DropConfirmed(index, ids, *source, warning);
                                                }});
                     return;
                 }
-                DropConfirmed(index, ids, *source);
+                DropConfirmed(index, ids, *source, warning);
             }},
         {MessageBox::Button(L10N::T::_("버리기"), PresetButton::Style::Solid),
          MessageBox::Button(L10N::T::_("장소 선택하여 버리기"), PresetButton::Style::Solid),
          MessageBox::Button(L10N::T::_("취소"))});
 }
 
-void InventoryContainerBase::DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source) {
+void InventoryContainerBase::DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source,
+                                           const std::string& warning) {
     Messages::DumpItems request = InventorySystem::MakeDumpItemsPacket(source, ids);
-    if (index == 1) return DropToSpecificTile(std::move(request));
+    if (index == 1) return DropToSpecificTile(std::move(request), warning);
     if (index != 0) return;
     InventorySystem::DropItems(request);
     SoundManager::PlayEvent("ui_item_dump");
 }
 
-void InventoryContainerBase::DropToSpecificTile(Messages::DumpItems request) {
+bool InventoryContainerBase::DropToEstate(const Logic::Estate::EstateInfo* estate, const std::string& warning,
+                                          std::function<void()> drop) {
+    if (!estate) return false;
+    using enum Shared::Estate::OwnerType;
+    const auto& license = estate->License;
+    const auto ask = [warning, drop](const std::string& main) {
+        if (MessageBox* box = UIManager::GetMessageBox())
+            box->Show(main, warning, MessageBox::OnOkCancel{InventorySystem::Instance().Get(), [drop](bool confirmed) {
+                                                                if (confirmed) drop();
+                                                            }});
+    };
+    switch (license.Type) {
+    case Player:
+    case PersonalPlayer:
+        if (license.OwnerId == GameManager::PlayerId) return false;
+        PlayerInfoManager::Instance()->RequestPlayerInfo(
+            license.OwnerId, {InventorySystem::Instance().Get(), [ask](const PlayerInfoManager::Info& owner) {
+                                  ask(L10N::T::_("<em>{0}</em> 님의 사유지에 아이템을 버리시겠습니까?",
+                                                 owner->GetNameFreq(DropOwnerFreqSize)));
+                              }});
+        return true;
+    case ClanEstate:
+    case ClanWarphole:
+        if (Logic::Estate::IsMyClan(license.OwnerId)) return false;
+        // TODO(clan): the tribe's name from ClanSystem::GetClanInfo; until it is asked the box names none.
+        ask(L10N::T::_("<em>{0}</em> 부족의 영토에 아이템을 버리시겠습니까?", std::string()));
+        return true;
+    default: return false;
+    }
+}
+
+void InventoryContainerBase::DropToSpecificTile(Messages::DumpItems request, const std::string& warning) {
     BuildGridGroupBase::Arguments arguments;
     if (const Building::Blueprint* package = RecipeSystem::GetBlueprint(PackageBlueprint)) {
         arguments.Args = BuildLocator::Arguments::MakeFrom(*package);
@@ -836,13 +875,15 @@ void InventoryContainerBase::DropToSpecificTile(Messages::DumpItems request) {
     arguments.Args.Interior = false;
     arguments.Args.Dump = true;
     arguments.Comment = L10N::T::_("아이템을 버릴 장소를 선택하세요.");
-    arguments.Confirmed = {this, [request](const BuildSystem::GridResult& result) mutable {
+    arguments.Confirmed = {this, [request, warning](const BuildSystem::GridResult& result) mutable {
                                request.Tile = result.Tile;
                                request.Floor = result.Floor;
-                               // TODO(estates): the estate rule: ask before dropping on another player's estate or
-                               // another tribe's land, naming its owner
-                               InventorySystem::DropItems(request);
-                               SoundManager::PlayEvent("ui_item_dump");
+                               const auto drop = [request] {
+                                   InventorySystem::DropItems(request);
+                                   SoundManager::PlayEvent("ui_item_dump");
+                               };
+                               const auto estate = EstateSystem::GetEstateInfo(result.Tile);
+                               if (!DropToEstate(estate.get(), warning, drop)) drop();
                            }};
     BuildGridGroupBase::Open(std::move(arguments));
 }

@@ -9,6 +9,7 @@
 #include "ui/framework/screens/IUIInitializable.h"
 #include "ui/toolkit/layout/RectLayout.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,6 +20,9 @@ namespace Tarvish {
 
 namespace Messages {
 struct DumpItems;
+}
+namespace Logic::Estate {
+class EstateInfo;
 }
 
 class InventoryActionButtons;
@@ -138,9 +142,12 @@ protected:
     std::vector<std::string> _tabNames;
 
 private:
-    void DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source);
+    void DropConfirmed(int index, const std::vector<std::string>& ids, Inventory& source, const std::string& warning);
+    /// Asks before dropping on another player's estate or another tribe's land; false when it did not take over.
+    static bool DropToEstate(const Logic::Estate::EstateInfo* estate, const std::string& warning,
+                             std::function<void()> drop);
     /// The drop where the player points on the placement grid, walking there first.
-    void DropToSpecificTile(Messages::DumpItems request);
+    void DropToSpecificTile(Messages::DumpItems request, const std::string& warning);
     void TakeOut(const std::vector<const ItemData*>& items);
     /// Worn and locked items stay in the bag.
     void PutIn(const std::vector<const ItemData*>& items);

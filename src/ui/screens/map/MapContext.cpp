@@ -6,6 +6,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "net/Connections.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/MapPositionParser.h"
 #include "ui/toolkit/NodeSpace.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -145,12 +147,31 @@ Color MapContext::BiomeColor(uint8_t biome) const {
     return biome < _biomeColors.size() ? _biomeColors[biome] : Colors::Black;
 }
 
+std::optional<Color> MapContext::EstateTint(Point2 tile) {
+    const auto estate = EstateSystem::GetEstateInfo(tile);
+    if (!estate) return std::nullopt;
+    using enum Shared::Estate::OwnerType;
+    const auto& license = estate->License;
+    const bool own = estate->IsLocalPlayers();
+    switch (license.Type) {
+    case Player:
+    case PersonalPlayer: return own ? PresetColor::PlayerEstateArea : PresetColor::EstateArea;
+    case ClanEstate: return own ? PresetColor::PlayerClanTerritory : PresetColor::ClanTerritory;
+    case ClanWarphole:
+        if (!license.ProtectedUntil) return std::nullopt;
+        if (Connections::Frontend().GetPredictedServerTime() > *license.ProtectedUntil)
+            return PresetColor::EnemyEstateArea;
+        return own ? PresetColor::PlayerClanTerritory : PresetColor::ClanTerritory;
+    default: return std::nullopt;
+    }
+}
+
 Color MapContext::TileColor(int x, int y) const {
     const std::size_t index = static_cast<std::size_t>(y) * _mapSize + x;
     const uint8_t biome =
         _wholeBiomes && index < _wholeBiomes->size() ? static_cast<uint8_t>((*_wholeBiomes)[index]) : OpenOcean;
     Color colour = BiomeColor(biome);
-    // TODO(estates): tint the tiles of estates by their owners (EstateSystem::GetEstateInfo).
+    if (const auto tint = EstateTint(Point2(x, y))) colour = colour * *tint;
     const float fog = 1 - _fowCover.CoverAt(x, y) / 255.0f;
     return fog > 0 ? Mix(colour, _fogColor, fog * _fogStrength) : colour;
 }
@@ -185,7 +206,7 @@ void MapContext::OnDefoggedChunks(const Messages::DefoggedChunks& record) {
     BitArray2D defogged(chunks, chunks);
     for (const Point2& chunk : record.Chunks) defogged.Set(chunk.x, chunk.y, true);
     _fowCover.SetDefoggedChunks(defogged);
-    // TODO(estates): have the estate system rebuild its grid (UpdateEstateInfos), which recolours estate chunks.
+    if (EstateSystem::HasInstance()) EstateSystem::Instance()->UpdateEstateInfos();
 }
 
 // ---- Placement ----

@@ -91,6 +91,8 @@ private:
     void OnDefoggedChunks(const Messages::DefoggedChunks& record);
     void ResizeForMode();
     Color TileColor(int x, int y) const;
+    /// The colour that multiplies an estate's tiles, by whose land it is; none off estates.
+    static std::optional<Color> EstateTint(Point2 tile);
     void RecolourDirtyChunks();
     void UpdatePosLabel(Vector2 tile);
 

@@ -6,6 +6,7 @@
 #include "core/text/L10N.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/input/InputSystem.h"
 #include "render/camera/CameraController.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -101,10 +102,15 @@ void ScreenCaptureGroup::SetReady() {
     _captureButton->GetNode()->SetActive(true);
     _personalMapsButton->GetNode()->SetActive(true);
     _textPersonalMapsTooltip->GetNode()->SetActive(true);
-    // TODO(estates): with the personal island's information, "개인섬 사유지 선언 필요" until an estate is declared,
-    // then "개인섬 전체" and the photograph of the whole estate.
+    const auto& island = EstateSystem::Instance()->PersonalIslandInfo();
+    const bool hasArea =
+        island && !(island->EstateCellArea.first == Point2() && island->EstateCellArea.second == Point2());
+    // TODO(island map capture): with an estate area the button reads "개인섬 전체" and photographs the whole estate
+    // (PersonalMaps::Capture); until that capture exists it stays disabled.
     _personalMapsButton->SetDisabled(true);
-    _textPersonalMapsTooltip->SetText(_("개인섬에서 가능"));
+    _textPersonalMapsTooltip->SetText(!island   ? _("개인섬에서 가능")
+                                      : hasArea ? _("개인섬 전체")
+                                                : _("개인섬 사유지 선언 필요"));
 }
 
 void ScreenCaptureGroup::TakeScreenshot() {

@@ -5,6 +5,7 @@
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
 #include "engine/scene/Node.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "net/Connections.h"
@@ -65,11 +66,31 @@ void WorldMapGroup::BuildButtonTable() {
                                   const auto& camp = MapSystem::Instance()->Points.CampPoint;
                                   return camp && IsStillValid(camp->Region);
                               }};
-        // TODO(estates): the urban, personal and tribe estates as alternatives of the second slot.
+        using OwnerType = Shared::Estate::OwnerType;
+        const ButtonInfo personal{Button::ReturnToPersonalEstate, "icon_map_privateisland",
+                                  [] {
+                                      UIBase::CloseAllUI();
+                                      EstateSystem::ReturnToEstate(OwnerType::PersonalPlayer);
+                                  },
+                                  [this] { return _estateLicenses.PersonalEstate.has_value(); }};
+        const ButtonInfo urban{Button::ReturnToUrbanEstate, "icon_map_civilizedisland",
+                               [] {
+                                   UIBase::CloseAllUI();
+                                   EstateSystem::ReturnToEstate(OwnerType::Player);
+                               },
+                               [this] { return _estateLicenses.UrbanEstate.has_value(); }};
+        const ButtonInfo clan{Button::ReturnToClanEstate, "icon_map_clan_building",
+                              [] {
+                                  const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+                                  UIBase::CloseAllUI();
+                                  if (player) EstateSystem::VisitEstate(OwnerType::ClanEstate, player->ClanId(), {});
+                              },
+                              [this] { return _estateLicenses.ClanEstate.has_value(); }};
         std::vector<ButtonInfo> second;
-        if (role == Role::Rural || role == Role::Urban || role == Role::Personal) second = {back, port};
-        if (role == Role::Risky || role == Role::Safehouse) second = {camp};
-        if (role == Role::Outpost) second = {port};
+        if (role == Role::Rural || role == Role::Urban || role == Role::Personal)
+            second = {back, port, personal, urban, clan};
+        if (role == Role::Risky || role == Role::Safehouse) second = {camp, personal, urban, clan};
+        if (role == Role::Outpost) second = {port, personal, urban, clan};
         _buttonInfos.push_back({home});
         _buttonInfos.push_back(second);
         // TODO(clan): sharing the position with the tribe; TODO(shop): buying the island's map.

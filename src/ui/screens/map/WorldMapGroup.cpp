@@ -10,6 +10,7 @@
 #include "data/islands/RegionTemplates.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/input/InputGesture.h"
 #include "logic/input/InputSystem.h"
@@ -152,14 +153,33 @@ void WorldMapGroup::OnAwake() {
                                             CloseAll();
                                             MapSystem::Instance()->WarpToPort();
                                         }});
-    // TODO(estates): offer Warp and WarpToPort as context actions by the island's role and the estate underfoot.
+    interactions.RegisterContextActionFinder({this, &WorldMapGroup::FindContextActions});
+}
+
+void WorldMapGroup::FindContextActions(std::vector<InteractionMenuData>& result) {
+    if (GameManager::ClusterMode == ClusterMode::Offline || GameManager::ClusterMode == ClusterMode::Editable) return;
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return;
+    using Role = Shared::Region::Role;
+    const Role role = GameManager::Region ? GameManager::Region->Role() : Role::Invalid;
+    const bool moving = player->IsMoving.Value();
+    if (role == Role::Rural || role == Role::Outpost || role == Role::Urban || role == Role::Personal) {
+        if (!moving) result.emplace_back(Shared::System::Interaction::WarpToPort);
+        if (role == Role::Personal) return;
+    }
+    const auto estate = EstateSystem::GetEstateInfo(player->CurrentTile());
+    if (estate && estate->License.OwnerId == GameManager::PlayerId)
+        result.emplace_back(Shared::System::Interaction::Warp);
 }
 
 bool WorldMapGroup::TryOpen() {
     if (!_tableBuilt) BuildButtonTable();
     if (MapContext::HasInstance()) MapContext::Instance()->Attach(true, _attachDock.Get());
-    // TODO(estates): ask for the estate licences, and rebuild the buttons once they come.
     UpdateButtons();
+    EstateSystem::GetEstateLicenses({this, [this](const Messages::EstateLicenses& licenses) {
+                                         _estateLicenses = licenses;
+                                         if (IsOpened()) UpdateButtons();
+                                     }});
     VisibleController::Hide(VisibleType::HideOnWorldMap, true, HideKey);
     return UIBase::TryOpen();
 }

@@ -5,6 +5,7 @@
 
 #include "core/maths/Point2.h"
 #include "engine/math/Color.h"
+#include "net/messages/estates/Estate.h"
 #include "net/messages/map/Warp.h"
 #include "ui/framework/screens/UIBase.h"
 
@@ -17,6 +18,7 @@
 namespace Tarvish {
 
 class MapIndicator;
+struct InteractionMenuData;
 class SelectableButton;
 class UILabel;
 class UIWidget;
@@ -95,7 +97,10 @@ private:
     std::string _warpCostIcon = "tstone_icon";
     std::string _defendingWarphole = "icon_lock";
 
+    void FindContextActions(std::vector<InteractionMenuData>& result);
+
     std::vector<std::vector<ButtonInfo>> _buttonInfos;
+    Messages::EstateLicenses _estateLicenses;
     std::vector<std::size_t> _buttonIndexes;
     std::vector<Ref<SelectableButton>> _actionButtons;
     WorldOpenMode _worldOpenMode = WorldOpenMode::None;

@@ -1,5 +1,6 @@
 #include "ui/screens/social/PlayerInfoPopup.h"
 #include "logic/clan/ClanSystem.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/party/PartySystem.h"
 #include "ui/screens/clan/ClanInfoPopup.h"
@@ -149,7 +150,10 @@ void PlayerInfoPopup::FillLowerPane() {
         AddButton(ButtonType::Follow);
         AddButton(ButtonType::Chat);
     }
-    // TODO(estates): VisitUrbanEstate and VisitPersonalEstate when EstateSystem::CanVisitEstate allows it.
+    if (EstateSystem::CanVisitEstate()) {
+        AddButton(ButtonType::VisitUrbanEstate);
+        AddButton(ButtonType::VisitPersonalEstate);
+    }
     AddButton(ButtonType::Report);
     AddButton(ButtonType::Block);
     if (MenuSystem::Instance()->IsEnabled(MenuType::Party) && PartySystem::Instance()->CanInvite(id))
@@ -249,6 +253,14 @@ void PlayerInfoPopup::DoButtonClick(ButtonType type) {
     }
     case ButtonType::Invite: PartySystem::Instance()->InviteIntoParty(id); break;
     case ButtonType::ViewClan: ViewClan(_playerInfo->ClanId); break;
+    case ButtonType::VisitUrbanEstate:
+    case ButtonType::VisitPersonalEstate:
+        EstateSystem::VisitEstate(type == ButtonType::VisitUrbanEstate ? Shared::Estate::OwnerType::Player
+                                                                       : Shared::Estate::OwnerType::PersonalPlayer,
+                                  id, std::nullopt);
+        Hide();
+        UIBase::CloseAllUI();
+        break;
     default: break;
     }
 }

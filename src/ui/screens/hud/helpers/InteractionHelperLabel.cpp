@@ -7,6 +7,8 @@
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
+#include "logic/estates/EstateInfo.h"
+#include "logic/social/SocialSystem.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int Padding = 70;
 constexpr Color CreatureColor{1, 0xC0 / 255.f, 0, 1};
+constexpr Color OwnEstateColor = Color::FromRgb(0x7aacff);
 
 std::string Hex(Color color) {
     char text[8];
@@ -77,6 +80,20 @@ void InteractionHelperLabel::OnDrag(Vector2) {
     UIManager::SetCurrentUITouchEvent(false);
 }
 
+Color InteractionHelperLabel::EstateColor(const Logic::Estate::EstateInfo* estate) {
+    if (!estate) return Colors::White;
+    using enum Shared::Estate::OwnerType;
+    const auto type = estate->OwnerType();
+    const bool personal = type == Player || type == PersonalPlayer;
+    if (estate->IsLocalPlayers()) {
+        if (personal) return OwnEstateColor;
+        return type == ClanEstate ? PresetColor::PlayerClan : Colors::White;
+    }
+    if (personal && SocialSystem::HasInstance() && SocialSystem::Instance()->IsFriend(estate->License.OwnerId))
+        return PresetColor::UIFriendlyPink;
+    return Colors::White;
+}
+
 void InteractionHelperLabel::UpdateContents() {
     if (_permissionIconObject) _permissionIconObject->SetActive(false);
     if (!Target) return;
@@ -89,7 +106,8 @@ void InteractionHelperLabel::UpdateContents() {
     } else if (ImmovableBase* immovable = _immovable.Get()) {
         if (const auto* artifact = dynamic_cast<const Artifact*>(immovable)) {
             icon = StructureIcon(*artifact);
-            // TODO(estates): the estate's colour, and the mark of the player's permission on it.
+            iconColor = EstateColor(artifact->GetEstateInfo().get());
+            // TODO(structure access): the permission mark when Artifact::CheckPermissionForMe answers true.
         } else {
             icon = NaturalIcon(*immovable);
             if (DataHelper::IsWarpRushTargetObject(immovable->EntityType)) nameColor = PresetColor::UIYellow;

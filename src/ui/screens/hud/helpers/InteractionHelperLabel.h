@@ -2,9 +2,14 @@
 // object the interaction target.
 #pragma once
 
+#include "engine/math/Color.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 
 namespace Tarvish {
+
+namespace Logic::Estate {
+class EstateInfo;
+}
 
 class CharacterBehavior;
 class ImmovableBase;
@@ -22,6 +27,8 @@ public:
     UIWidget* Widget() const;
     float GetAlpha() const;
     void SetAlpha(float alpha);
+    /// The colour of a structure's icon by the estate it stands on: the player's own, the tribe's, a friend's.
+    static Color EstateColor(const Logic::Estate::EstateInfo* estate);
 
     Ref<Node> Target;
     /// Alpha a second while it fades in.

@@ -1,0 +1,371 @@
+#include "ui/screens/map/estate/EstateGroup.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "core/enums/Enums.h"
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
+#include "core/time/Times.h"
+#include "data/economy/Costs.h"
+#include "data/economy/CurrencyText.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Node.h"
+#include "logic/estates/EstateSystem.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "net/Connections.h"
+#include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/links/UriMethods.h"
+#include "ui/framework/popups/LoadingRingWidget.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/estate/EstatePage.h"
+#include "ui/screens/menu/MenuHelper.h"
+#include "ui/screens/messagebox/MessageBox.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(EstateGroup, _titleWidget, _tabWidget, _mainContainer, _estatePage, _basePage);
+
+namespace {
+
+using L10N::T::_;
+using OwnerType = Shared::Estate::OwnerType;
+using Currency = Shared::Economy::Currency;
+
+constexpr double Day = 86'400;
+constexpr double WarnDepositSeconds = Day;
+constexpr double WarnExpirySeconds = 7'200;
+constexpr float NoticeSeconds = 4;
+
+std::optional<EstateGroup::Menu> MenuOf(OwnerType owner) {
+    switch (owner) {
+    case OwnerType::PersonalPlayer: return EstateGroup::Menu::Personal;
+    case OwnerType::Player: return EstateGroup::Menu::Urban;
+    case OwnerType::ClanEstate: return EstateGroup::Menu::Clan;
+    default: return std::nullopt;
+    }
+}
+
+LoadingRingWidget* Ring() {
+    PopupGroup* popups = UIManager::Popup();
+    return popups ? popups->LoadingRing() : nullptr;
+}
+
+bool HasClan() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    return player && player->HasClan();
+}
+
+/// The estate under the player, when it is one of their own of a kind that the screen has a tab for.
+EstateSystem::EstatePtr OwnEstateUnderfoot() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !EstateSystem::HasInstance()) return nullptr;
+    auto estate = EstateSystem::GetEstateInfo(player->CurrentTile());
+    if (!estate || !estate->IsLocalPlayers() || !MenuOf(estate->OwnerType())) return nullptr;
+    return estate;
+}
+
+} // namespace
+
+void EstateGroup::OnAwake() {
+    UIBase::OnAwake();
+    InitOnce();
+}
+
+void EstateGroup::InitOnce() {
+    if (_isInit) return;
+    _isInit = true;
+    if (auto* title = _titleWidget->Object()) title->SetTitle(_("사유지"));
+    _tabWidget->TabClicked.Add(this, [this](Menu menu) { SelectMenu(menu, true); });
+    RegisterInteractions();
+    UIManager::OnLoadingCurtainHidden({this, &EstateGroup::CheckWarningEstate});
+}
+
+void EstateGroup::RegisterInteractions() {
+    if (!InteractionSystem::HasInstance()) return;
+    InteractionSystem& interactions = *InteractionSystem::Instance();
+    interactions.RegisterContextActionFinder({this, [](std::vector<InteractionMenuData>& result) {
+                                                  if (OwnEstateUnderfoot())
+                                                      result.emplace_back(InteractionData::Interaction::EstateMenu);
+                                              }});
+    interactions.AddInteractionHandler(InteractionData::Interaction::EstateMenu,
+                                       {this, [this](InteractionObject*) { Open(); }});
+    interactions.AddInteractionHandler(InteractionData::Interaction::DepartTutorialAirballoon,
+                                       {this, [this](InteractionObject*) {
+                                            EstateSystem::GetPersonalRegionInfo(
+                                                {this, [this](const Messages::PersonalRegionInfo& info) {
+                                                     // TODO(sailing): with a personal region, the balloon departs
+                                                     // (AirBalloonLeaving); without one, it waits for the choice on the
+                                                     // personal tab's picker.
+                                                     if (!info.PersonalRegion) Open(Menu::Personal);
+                                                 }});
+                                        }});
+}
+
+void EstateGroup::AddUriMethods(UriMethods& methods) {
+    methods.Add("RecommendedRegion", this, &EstateGroup::RecommendRegion);
+    methods.Add("{menu}", this, &EstateGroup::SelectMenuUri);
+    UIBase::AddUriMethods(methods);
+}
+
+void EstateGroup::SelectMenuUri(const std::string& token) {
+    // Only a name: the enum's reader would also take a number.
+    if (token.empty() || std::isdigit(static_cast<unsigned char>(token[0])) || token[0] == '-') return;
+    if (const auto menu = TryEnum<Menu>(token)) Open(*menu);
+}
+
+void EstateGroup::RecommendRegion() {
+    ShowRecommendedRegionPage();
+    UIBase::Open();
+}
+
+void EstateGroup::Open(Menu menu) {
+    if (IsOpened()) {
+        SelectMenu(menu, true);
+        return;
+    }
+    _forceSelectMenu = menu;
+    UIBase::Open();
+}
+
+bool EstateGroup::TryOpen() {
+    Menu menu = SelectedMenu;
+    if (_forceSelectMenu) {
+        menu = *std::exchange(_forceSelectMenu, std::nullopt);
+    } else if (const auto estate = OwnEstateUnderfoot()) {
+        menu = *MenuOf(estate->OwnerType());
+    }
+    if (!MenuHelper::IsEnabledMenu(*this)) return false;
+    _loading = true;
+    SetChildrenActive(true);
+    HidePages(nullptr);
+    if (LoadingRingWidget* ring = Ring()) ring->AttachToWidget(_mainContainer->GetNode());
+    if (!SelectMenu(menu, true)) SelectMenu(Menu::Urban, true);
+    _loadingGivesUpAt = static_cast<float>(Time::Now()) + LicenceSeconds;
+    EstateSystem::GetEstateLicenses({this, &EstateGroup::OnEstateLicenses});
+    return UIBase::TryOpen();
+}
+
+bool EstateGroup::TryClose() {
+    if (HasBack.Value()) {
+        SelectMenu(SelectedMenu, true);
+        return false;
+    }
+    if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_mainContainer->GetNode());
+    _nextUpdateAt = 0;
+    return UIBase::TryClose();
+}
+
+void EstateGroup::OnEstateLicenses(const Messages::EstateLicenses& licenses) {
+    if (!IsOpened()) return;
+    _licenses = licenses;
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    std::optional<double> next;
+    for (const auto* license : {&licenses.PersonalEstate, &licenses.UrbanEstate, &licenses.ClanEstate}) {
+        if (!*license) continue;
+        next = EstateSystem::GetEarlyTime(
+            now, {next, (*license)->ActivatedAt, (*license)->ExpiresAt, (*license)->ProtectedUntil});
+    }
+    if (licenses.ClanCargoWarphole && licenses.ClanCargoWarphole->BattleInfo) {
+        const auto& battle = *licenses.ClanCargoWarphole->BattleInfo;
+        next = EstateSystem::GetEarlyTime(now, {next, battle.CycleProtectionUntil, battle.CycleUntil});
+    }
+    _nextUpdateAt = next ? static_cast<float>(*next - now + Time::Now()) : 0;
+    const auto largest = [](int& size, const std::optional<Messages::EstateLicense>& license) {
+        if (license) size = std::max(size, license->Size);
+    };
+    largest(_licenses.LargestPersonalEstateSize, _licenses.PersonalEstate);
+    largest(_licenses.LargestUrbanEstateSize, _licenses.UrbanEstate);
+    largest(_licenses.LargestClanEstateSize, _licenses.ClanEstate);
+    bool moveToMain = false;
+    _loadingGivesUpAt = 0;
+    if (_loading) {
+        _loading = false;
+        if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_mainContainer->GetNode());
+        moveToMain = true;
+    }
+    SelectMenu(SelectedMenu, moveToMain);
+}
+
+void EstateGroup::OnUpdate() {
+    if (!IsOpened()) return;
+    if (_loading && _loadingGivesUpAt > 0 && Time::Now() > _loadingGivesUpAt) {
+        // The server never answered: the pages show what the screen knew, and the player hears why.
+        UIManager::SystemMsg(_("사유지 정보를 불러오지 못했습니다."), NoticeSeconds);
+        OnEstateLicenses(Messages::EstateLicenses(_licenses));
+        return;
+    }
+    if (_nextUpdateAt <= 0 || Time::Now() < _nextUpdateAt) return;
+    _nextUpdateAt = 0;
+    EstateSystem::GetEstateLicenses({this, &EstateGroup::OnEstateLicenses});
+}
+
+bool EstateGroup::SelectMenu(Menu menu, bool moveToMain) {
+    if (menu == Menu::Base && !HasClan()) {
+        UIManager::SystemMsg(_("부족에 가입하면 이용 가능합니다."), NoticeSeconds);
+        return false;
+    }
+    SelectedMenu = menu;
+    _tabWidget->SelectTab(menu);
+    if (_loading) return true;
+    EstatePage& page = *_estatePage;
+    switch (menu) {
+    case Menu::Personal:
+        page.Show(OwnerType::PersonalPlayer, _licenses.PersonalEstate, _licenses.LargestPersonalEstateSize, moveToMain,
+                  _licenses.UrbanWarpholeTile);
+        HidePages(page.GetNode());
+        break;
+    case Menu::Urban:
+        page.Show(OwnerType::Player, _licenses.UrbanEstate, _licenses.LargestUrbanEstateSize, moveToMain, {});
+        HidePages(page.GetNode());
+        break;
+    case Menu::Clan:
+        page.Show(OwnerType::ClanEstate, _licenses.ClanEstate, _licenses.LargestClanEstateSize, moveToMain, {});
+        HidePages(page.GetNode());
+        break;
+    case Menu::Base:
+        // TODO(clan): the tribe's base page (ClanBasePage::Show with the licences and moveToMain) under _basePage;
+        // until it is there the estate page's view of a tribe without a base stands in.
+        page.Show(OwnerType::ClanWarphole, std::nullopt, 0, moveToMain, {});
+        HidePages(page.GetNode());
+        break;
+    }
+    return true;
+}
+
+void EstateGroup::HidePages(Node* except) {
+    for (Node* page : {_estatePage->GetNode(), _basePage.Get()}) {
+        if (page != except) page->SetActive(false);
+    }
+    HasBack = false;
+}
+
+void EstateGroup::ShowRecommendedRegionPage() {
+    // TODO(sailing): the recommended regions page (RecommendRegionPage::Show), with the back affordance.
+}
+
+void EstateGroup::ShowFavoriteIslandsPage() {
+    // TODO(sailing): the favourite islands page (FavoriteIslandsPage), with the back affordance.
+}
+
+void EstateGroup::NotifyEstateLicenseChanged(OwnerType owner, const std::optional<Messages::EstateLicense>& license) {
+    if (!IsOpened() || _loading) return;
+    switch (owner) {
+    case OwnerType::Player: _licenses.UrbanEstate = license; break;
+    case OwnerType::ClanEstate: _licenses.ClanEstate = license; break;
+    case OwnerType::PersonalPlayer: _licenses.PersonalEstate = license; break;
+    default: return;
+    }
+    OnEstateLicenses(Messages::EstateLicenses(_licenses));
+}
+
+void EstateGroup::OnClanCargoWarpholeChange(const std::optional<Messages::ClanCargoWarphole>& warphole) {
+    if (!IsOpened() || _loading) return;
+    _licenses.ClanCargoWarphole = warphole;
+    OnEstateLicenses(Messages::EstateLicenses(_licenses));
+}
+
+// ---- The warning and the week's extension ----
+
+std::int64_t EstateGroup::WeekCost(const Messages::EstateLicense& license) {
+    const auto* costs = Yaml::CostsYaml::Instance();
+    if (!costs) return 0;
+    return costs->Estate.GetExtendingCost(license.Type, license.Size) * license.Size * EstateSystem::ExtendDays;
+}
+
+std::string EstateGroup::WarningText(const Messages::EstateLicense& license, double now) {
+    const bool clan = license.Type == OwnerType::ClanEstate;
+    if (!clan && license.Type != OwnerType::Player) return {};
+    if (license.DepositRunsOutAt && *license.DepositRunsOutAt > now) {
+        const double left = *license.DepositRunsOutAt - now;
+        if (left > WarnDepositSeconds) return {};
+        const std::string time = TimedeltaFormatter::Format(left, 2, "min");
+        return clan ? _("<em>부족 영토 유효기간</em>이 <em>{0}</em> 뒤 끝납니다. 권리를 잃지 않도록 영토 선언을 "
+                        "연장해주세요.",
+                        time)
+                    : _("<em>사유지 유효기간</em>이 <em>{0}</em> 뒤 끝납니다. 권리를 잃지 않도록 영토 선언을 "
+                        "연장해주세요.",
+                        time);
+    }
+    if (!license.ExpiresAt || *license.ExpiresAt <= now) return {};
+    if (*license.ExpiresAt - now < WarnExpirySeconds)
+        return clan ? _("다른 개척자들이 <em>부족의 땅과 재산</em>을 차지할 수 있게 됩니다! <em>부족 영토 "
+                        "유효기간</em>을 지금 연장하세요!")
+                    : _("다른 개척자들이 <em>당신의 땅과 재산</em>을 차지할 수 있게 됩니다! <em>사유지 "
+                        "유효기간</em>을 지금 연장하세요!");
+    return clan ? _("<em>부족 영토 유효기간</em>이 끝나서 임시 보호중입니다! <em>땅과 재산</em>을 잃지 않도록 "
+                    "연장하세요.")
+                : _("<em>사유지 유효기간</em>이 끝나서 임시 보호중입니다! <em>땅과 재산</em>을 잃지 않도록 "
+                    "연장하세요.");
+}
+
+void EstateGroup::CheckWarningEstate() {
+    if (_warningChecked || GameManager::ClusterMode != ClusterMode::Online) return;
+    _warningChecked = true;
+    EstateSystem::GetEstateLicenses(
+        {this, [](const Messages::EstateLicenses& licenses) {
+             const double now = Connections::Frontend().GetPredictedServerTime();
+             for (const auto* license : {&licenses.ClanEstate, &licenses.UrbanEstate}) {
+                 if (!*license) continue;
+                 const std::string text = WarningText(**license, now);
+                 if (text.empty()) continue;
+                 MessageBox* box = UIManager::GetMessageBox();
+                 if (!box) return;
+                 const Messages::EstateLicense warned = **license;
+                 box->Show(text,
+                           MessageBox::OnOkCancel{EstateSystem::Instance().Get(),
+                                                  [warned](bool extend) {
+                                                      if (!extend) return;
+                                                      ShowExtendEstatePopup(warned, [warned] {
+                                                          EstateSystem::ExtendEstate(
+                                                              warned.EstateId, static_cast<int>(WeekCost(warned)));
+                                                      });
+                                                  }},
+                           _("연장"), _("나중에"));
+                 return;
+             }
+         }});
+}
+
+void EstateGroup::ShowExtendEstatePopup(const Messages::EstateLicense& license, std::function<void()> onOk) {
+    MessageBox* box = UIManager::GetMessageBox();
+    if (!box) return;
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    const auto* costs = Yaml::CostsYaml::Instance();
+    const std::int64_t cell = costs ? costs->Estate.GetExtendingCost(license.Type, license.Size) : 0;
+    const std::int64_t week = WeekCost(license);
+    std::int64_t deposit = 0;
+    if (license.Deposit) {
+        const auto& [amount, at] = *license.Deposit;
+        deposit = amount - static_cast<std::int64_t>(static_cast<double>(cell) * (now - at) * license.Size / Day);
+    }
+    const double expiry = (license.DepositRunsOutAt ? *license.DepositRunsOutAt : Times::UnixTimeNow()) + 7 * Day;
+    const bool clan = license.Type == OwnerType::ClanEstate;
+    std::string main, sub;
+    if (clan) {
+        main = _("부족 영토 유효 기간을 일주일 연장합니다.");
+        sub = _("부족 영토 유효 기간은 부족 영토를 확장하거나 축소하면 달라집니다.");
+    } else if (license.Type == OwnerType::Player) {
+        main = _("사유지 유효 기간을 일주일 연장합니다.");
+        sub = _("사유지 유효 기간은 사유지를 확장하거나 축소하면 달라집니다.");
+    }
+    box->AddKeyValueInfo(_("예치금"), L10N::T::Format("{0} [preset=animation_arrow] <em>{1}</em>",
+                                                      CurrencyText::CurrencyFormat(deposit, Currency::TStone),
+                                                      CurrencyText::CurrencyFormat(deposit + week, Currency::TStone)));
+    box->AddKeyValueInfo(_("연장 시 만료일"), L10N::T::Format("{0:g}", Times::UnixTimeToDateTimeLocal(expiry)));
+    if (clan)
+        box->SetClanFund();
+    else
+        box->SetCurrencyInfo(Currency::TStone);
+    box->Show(main, sub,
+              MessageBox::OnOkCancel{EstateSystem::Instance().Get(),
+                                     [onOk](bool confirmed) {
+                                         if (confirmed && onOk) onOk();
+                                     }},
+              CurrencyText::ToCurrencyButtonText(_("연장"), week, Currency::TStone), _("취소"));
+}
+
+} // namespace Tarvish

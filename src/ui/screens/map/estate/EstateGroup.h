@@ -1,0 +1,85 @@
+// The estate screen: a tab for each kind of estate the player may hold (personal island, town island, tribe), each
+// showing the estate page of that kind, the tribe's base, and the warning and extension box of an estate about to
+// run out. It keeps the licences the estate system last reported, and fetches them again when one of their times
+// comes.
+#pragma once
+
+#include "net/messages/estates/Estate.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/screens/map/estate/EstateTabWidget.h"
+
+#include <functional>
+#include <optional>
+
+namespace Tarvish {
+
+class Artifact;
+class EstatePage;
+class UITitle;
+
+class EstateGroup : public UIBase {
+    COMPONENT(EstateGroup, UIBase)
+
+public:
+    using Menu = EstateTabWidget::Menu;
+    using OwnerType = Shared::Estate::OwnerType;
+
+    /// How long the screen waits for the licences before it says so and shows what it has.
+    static constexpr float LicenceSeconds = 10;
+
+    std::string_view UriKey() const override { return "Estate"; }
+
+    Menu SelectedMenu = Menu::Urban;
+
+    /// Switches the tab when open; otherwise opens on it.
+    void Open(Menu menu);
+    using UIBase::Open;
+    /// False for the base without a tribe, which says so.
+    bool SelectMenu(Menu menu, bool moveToMain);
+    void NotifyEstateLicenseChanged(OwnerType owner, const std::optional<Messages::EstateLicense>& license);
+    void OnClanCargoWarpholeChange(const std::optional<Messages::ClanCargoWarphole>& warphole);
+    void ShowRecommendedRegionPage();
+    void ShowFavoriteIslandsPage();
+    const Messages::EstateLicenses& Licenses() const { return _licenses; }
+    bool IsLoading() const { return _loading; }
+
+    /// The box that extends a town or tribe estate by a week; confirming runs `onOk`.
+    static void ShowExtendEstatePopup(const Messages::EstateLicense& license, std::function<void()> onOk);
+    /// A week of upkeep at the licence's size.
+    static std::int64_t WeekCost(const Messages::EstateLicense& license);
+    /// The warning of a town or tribe estate about to run out; empty when there is none to give.
+    static std::string WarningText(const Messages::EstateLicense& license, double now);
+
+protected:
+    void OnAwake() override;
+    void OnUpdate() override;
+    bool TryOpen() override;
+    bool TryClose() override;
+    void AddUriMethods(UriMethods& methods) override;
+
+private:
+    void InitOnce();
+    void OnEstateLicenses(const Messages::EstateLicenses& licenses);
+    void HidePages(Node* except);
+    void SelectMenuUri(const std::string& token);
+    void RecommendRegion();
+    void CheckWarningEstate();
+    void RegisterInteractions();
+
+    Link<UITitle> _titleWidget;
+    Link<EstateTabWidget> _tabWidget;
+    Link<UIWidget> _mainContainer;
+    Link<EstatePage> _estatePage;
+    Link<Node> _basePage;
+
+    bool _loading = false;
+    Messages::EstateLicenses _licenses;
+    std::optional<Menu> _forceSelectMenu;
+    float _nextUpdateAt = 0;
+    /// Engine time after which an unanswered licence request gives up; 0 while none is waited for.
+    float _loadingGivesUpAt = 0;
+    bool _isInit = false;
+    bool _warningChecked = false;
+};
+
+} // namespace Tarvish

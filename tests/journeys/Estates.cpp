@@ -1,0 +1,154 @@
+// Estates against the online test world: the estate screen's pages, declaring a town estate on the grid, its lines and
+// the owner's banner on stepping in, growing it by a cell with the confirmation and its cost, extending its period,
+// and the personal island's pioneer grade with its rewards.
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/estates/EstateSystem.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/estate/EstateGridGroup.h"
+#include "ui/screens/map/estate/EstateGroup.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+constexpr const char* EstateId = "estate-town";
+
+/// The licence the fixture answers with, at that many cells.
+Messages::EstateLicense Town(int size) {
+    return {.EstateId = EstateId,
+            .Type = Shared::Estate::OwnerType::Player,
+            .OwnerId = GameManager::PlayerId,
+            .ActivatedAt = 1700000000,
+            .DepositRunsOutAt = 1872800000,
+            .ExpiresAt = 1873059200,
+            .Deposit = std::pair(100000, 1700000000.0),
+            .Size = size,
+            .RegionId = "1",
+            .Tile = {40, 40}};
+}
+
+Messages::EstateGrids Grid(const std::vector<Point2>& cells, int size) {
+    Messages::EstateGrids grids;
+    for (const Point2 cell : cells) grids.Cells[Messages::BytePoint2(cell)] = EstateId;
+    grids.EstateLicenses.push_back(Town(size));
+    return grids;
+}
+
+int Heard(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+}
+
+std::string Tab(std::string_view caption) {
+    return Concat("EstateGroup/", Player::Label(caption));
+}
+
+} // namespace
+
+JOURNEY(online_estate) {
+    Online::OnlineWorld world(Online::Fixture::Named("estates"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the estate screen on the town island's page");
+    Road::ChooseFromMenu(player, "Estate");
+    player.WaitFor("EmptyUrban/Stack/Declare");
+    player.Look("town_page_empty");
+
+    player.Step("reading the other pages");
+    player.Click(Tab("개인섬"));
+    player.WaitFor("EmptyPersonal/Choose");
+    player.Look("personal_page");
+    player.Click(Tab("부족 영토"));
+    player.WaitFor("EmptyClan/Stack/Button");
+    player.Look("clan_page");
+    player.Click(Tab("도시섬"));
+
+    player.Step("declaring an estate on the grid");
+    player.Click("EmptyUrban/Stack/Declare");
+    player.WaitFor("EstateGridGroup/Bar");
+    const auto* grid = UIManager::FindScript<EstateGridGroup>();
+    const Point2 cell = grid->SelectedUnit();
+    player.Expect(cell == PlayerBehavior::LocalPlayer()->CurrentTile() / 4, "the player's own cell chosen at first");
+    player.WaitFor(Concat("GridAreaButtons/", Player::Label("선언")));
+    player.Wait(0.5);
+    player.Look("declare_grid");
+    player.Click(Concat("GridAreaButtons/", Player::Label("선언")));
+    player.WaitUntil("the declaration", [&] { return Heard(world, "DeclareEstate") == 1; });
+    player.WaitUntilGone("EstateGridGroup/Bar");
+
+    player.Step("the owner's banner on standing in the new estate");
+    world.Push(Grid({cell}, 1));
+    player.WaitUntil("standing in the estate", [] {
+        const auto& estate = EstateSystem::Instance()->CurrentEstate();
+        return estate && estate->Id == EstateId && estate->IsShowEstateLines();
+    });
+    player.WaitFor("EstateOwner/'Robin'");
+    player.Look("owner_banner");
+
+    player.Step("reading the estate's page");
+    Road::ChooseFromMenu(player, "Estate");
+    player.WaitFor(Concat("Main/Menu/", Player::Label("사유지 확장/축소")));
+    player.WaitFor("Main/Info/'Saltmarsh Harbour'");
+    player.Wait(0.5);
+    player.Look("town_page");
+
+    player.Step("growing the estate by a cell, with its cost");
+    player.Click(Concat("Main/Menu/", Player::Label("사유지 확장/축소")));
+    player.WaitFor("EstateGridGroup/Bar");
+    player.WaitFor(Concat("GridAreaButtons/", Player::Label("축소")));
+    player.Wait(0.5);
+    player.Look("expand_grid");
+    const std::string expand = Concat("GridAreaButtons/'", L10N::T::Format("{0}", 100), "'");
+    player.Click(expand);
+    player.WaitFor(Concat("MessageBox/", Player::Label("1일 유지비")));
+    player.Look("expand_confirmation");
+    player.Click(Concat("MessageBox/", Player::Label("확장")));
+    player.WaitUntil("the expansion", [&] { return Heard(world, "ExpandEstate") == 1; });
+    world.Push(Grid({cell, cell + Point2(1, 0)}, 2));
+    player.WaitUntil("two cells in the estate", [] {
+        const auto estate = EstateSystem::Instance()->GetEstateInfo(std::string(EstateId));
+        return estate && estate->Units.size() == 2;
+    });
+    player.Wait(0.5);
+    player.Look("expanded_grid");
+    player.Click("EstateGridGroup/Bar/Back");
+    player.WaitUntilGone("EstateGridGroup/Bar");
+
+    player.Step("extending the estate's period by a week");
+    player.Click(Concat("Main/Menu/", Player::Label("사유지 기간 연장")));
+    player.WaitFor(Concat("MessageBox/", Player::Label("연장 시 만료일")));
+    player.Look("extend_confirmation");
+    player.Click(Concat("MessageBox/", Player::Label("연장")));
+    player.WaitUntil("the extension", [&] { return Heard(world, "ExtendEstateActivation") == 1; });
+    player.WaitUntil("the later period on the page", [] {
+        const auto* screen = UIManager::FindScript<EstateGroup>();
+        return screen && screen->Licenses().UrbanEstate &&
+               screen->Licenses().UrbanEstate->DepositRunsOutAt == 1873404800;
+    });
+    player.Look("extended");
+
+    player.Step("reading the pioneer grade on the personal island's page");
+    player.Click(Tab("개인섬"));
+    player.WaitFor("Main/Info/Pioneer/Badge/'2'");
+    player.Wait(0.5);
+    player.Look("personal_estate");
+    player.Click("Main/Info/Pioneer");
+    player.WaitFor(Concat("PioneerGradeRewardsPopup/", Player::Label("개척도 보상")));
+    player.Wait(0.3);
+    player.Look("pioneer_grades");
+    player.Click("PioneerGradeRewardsPopup/Close");
+    player.WaitUntilGone("PioneerGradeRewardsPopup/Heading");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("Main/Menu");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,163 @@
+#include "core/text/L10N.h"
+#include "data/util/Loader.h"
+#include "net/Connections.h"
+#include "ui/screens/map/estate/EstateGridGroup.h"
+#include "ui/screens/map/estate/EstateGroup.h"
+#include "ui/screens/map/estate/EstateInfoWidget.h"
+#include "ui/screens/map/estate/EstateOwnerWidget.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using OwnerType = Shared::Estate::OwnerType;
+using CellSet = EstateGridGroup::CellSet;
+
+constexpr double Hour = 3600, Day = 86400;
+
+double Now() {
+    return Connections::Frontend().GetPredictedServerTime();
+}
+
+CellSet Cells(std::initializer_list<Point2> cells) {
+    return CellSet(cells.begin(), cells.end());
+}
+
+Messages::EstateLicense Town(std::optional<double> runsOutIn, std::optional<double> expiresIn) {
+    Messages::EstateLicense license{.EstateId = "town", .Type = OwnerType::Player, .Size = 3};
+    if (runsOutIn) license.DepositRunsOutAt = Now() + *runsOutIn;
+    if (expiresIn) license.ExpiresAt = Now() + *expiresIn;
+    return license;
+}
+
+} // namespace
+
+TEST(EstateGridGroup, OffersToShrinkOnlyTheCellsThatLeaveTheEstateWhole) {
+    struct Case {
+        const char* What;
+        CellSet Estate;
+        std::vector<Point2> Shrinkable;
+    };
+    const std::vector<Case> cases{
+        {"a single cell", Cells({{5, 5}}), {{5, 5}}},
+        {"the ends of a row, not its middle", Cells({{0, 0}, {1, 0}, {2, 0}}), {{0, 0}, {2, 0}}},
+        // (1, 1) has up, down and down-right but not right: its walk ends inside and begins outside, and only a walk
+        // that wraps sees the second run that giving it up would cut off.
+        {"cells whose loss would split the rest", Cells({{1, 1}, {1, 2}, {1, 0}, {2, 0}}), {{2, 0}, {1, 2}}},
+        {"a square, every corner", Cells({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+    };
+    for (const Case& test : cases) {
+        auto shrinkable = EstateGridGroup::ShrinkableUnits(test.Estate);
+        EXPECT_THAT(shrinkable, testing::UnorderedElementsAreArray(test.Shrinkable)) << test.What;
+    }
+}
+
+TEST(EstateGridGroup, OffersEachFreeNeighbourOnceAndNoTakenOne) {
+    const std::vector<Point2> estate{{0, 0}, {1, 0}};
+    const auto candidates = EstateGridGroup::ExpandableUnits(estate, Cells({{0, 1}}));
+    EXPECT_THAT(candidates,
+                testing::UnorderedElementsAre(Point2(2, 0), Point2(1, 1), Point2(-1, 0), Point2(0, -1), Point2(1, -1)));
+}
+
+TEST(EstateGroup, WarnsOfATownEstateRunningOutOnlyWithinItsLastDayOrProtection) {
+    struct Case {
+        const char* What;
+        Messages::EstateLicense License;
+        std::string Contains;
+    };
+    const std::vector<Case> cases{
+        {"23 hours of deposit left", Town(23 * Hour, 30 * Day), L10N::T::_("뒤 끝납니다")},
+        {"25 hours of deposit left", Town(25 * Hour, 30 * Day), ""},
+        {"deposit gone, an hour to expiry", Town(-Hour, Hour), L10N::T::_("지금 연장하세요")},
+        {"deposit gone, three hours to expiry", Town(-Hour, 3 * Hour), L10N::T::_("임시 보호중")},
+        {"expired already", Town(-2 * Hour, -Hour), ""},
+    };
+    for (const Case& test : cases) {
+        const std::string text = EstateGroup::WarningText(test.License, Now());
+        if (test.Contains.empty())
+            EXPECT_EQ(text, "") << test.What;
+        else
+            EXPECT_THAT(text, testing::HasSubstr(test.Contains)) << test.What;
+    }
+    auto personal = Town(Hour, Day);
+    personal.Type = OwnerType::PersonalPlayer;
+    EXPECT_EQ(EstateGroup::WarningText(personal, Now()), "");
+}
+
+TEST(EstateGroup, AWeekOfExtensionCostsSevenDaysOfTheWholeUpkeep) {
+    Yaml::Util::Loader::Load();
+    // The town's cell upkeep is "size * 50" a day: three cells cost 150 each.
+    EXPECT_EQ(EstateGroup::WeekCost(Town(Day, Day)), 150 * 3 * 7);
+}
+
+TEST(EstateInfoWidget, CountsDownTheDepositThenTheProtection) {
+    std::string text;
+    Color color;
+    float next = 0;
+    EstateInfoWidget::GetTimerText(Town(4 * Day, 5 * Day), text, color, next);
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("icon_make_alert")));
+    EXPECT_EQ(color, Colors::White);
+    EXPECT_GT(next, 0);
+    EstateInfoWidget::GetTimerText(Town(2 * Day, 5 * Day), text, color, next);
+    EXPECT_THAT(text, testing::HasSubstr("icon_make_alert"));
+    EXPECT_NE(color, Colors::White);
+    std::string left;
+    EstateInfoWidget::GetTimerText(Town(Day, 5 * Day), left, color, next);
+    EstateInfoWidget::GetTimerText(Town(-Day, Day), text, color, next);
+    // Past the deposit it counts the protection down, in other words than the deposit's.
+    EXPECT_THAT(text, testing::HasSubstr("icon_make_alert"));
+    EXPECT_NE(text.substr(text.find(']')), left.substr(left.find(']')));
+    EXPECT_NE(color, Colors::White);
+    EstateInfoWidget::GetTimerText(Town(-2 * Day, -Day), text, color, next);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(next, 0);
+}
+
+TEST(EstateInfoWidget, NeverShowsAnEatenDepositBelowZero) {
+    Messages::EstateLicense license = Town(Day, Day);
+    license.Deposit = std::pair(100, Now() - 10 * Day);
+    EXPECT_EQ(EstateInfoWidget::DepositLeft(license, 50, Now()), 0);
+    license.Deposit = std::pair(1000, Now() - 2 * Day);
+    EXPECT_EQ(EstateInfoWidget::DepositLeft(license, 50, Now()), 900);
+}
+
+TEST(EstateOwnerWidget, TimesAWarpholesPeaceThenItsWar) {
+    Messages::EstateLicense base{.EstateId = "base", .Type = OwnerType::ClanWarphole, .OwnerId = "tribe"};
+    float next = 0;
+    EXPECT_EQ(EstateOwnerWidget::GetTimerText(base, next), "");
+    base.ProtectedUntil = Now() + Hour;
+    base.CycleEndsAt = Now() + 2 * Hour;
+    EXPECT_THAT(EstateOwnerWidget::GetTimerText(base, next), testing::HasSubstr("estate_peace"));
+    base.ProtectedUntil = Now() - Hour;
+    EXPECT_THAT(EstateOwnerWidget::GetTimerText(base, next), testing::HasSubstr("act_Attack"));
+    base.CycleEndsAt = Now() - 1;
+    EXPECT_EQ(EstateOwnerWidget::GetTimerText(base, next), "");
+    auto personal = Town(Day, Day);
+    personal.Type = OwnerType::PersonalPlayer;
+    EXPECT_EQ(EstateOwnerWidget::GetTimerText(personal, next), "");
+}
+
+} // namespace Tarvish::Testing
+
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/screens/UIManager.h"
+
+namespace Tarvish::Testing {
+
+TEST(EstateGroup, GivesUpOnLicencesThatNeverComeAndShowsTheTab) {
+    Display display;
+    StartScreens({"map/estate/"});
+    auto& screen = *UIManager::FindScript<EstateGroup>();
+    screen.Open(EstateGroup::Menu::Urban);
+    ASSERT_TRUE(screen.IsOpened());
+    EXPECT_TRUE(screen.IsLoading());
+    RunFor(EstateGroup::LicenceSeconds + 1);
+    EXPECT_FALSE(screen.IsLoading());
+    EXPECT_EQ(screen.SelectedMenu, EstateGroup::Menu::Urban);
+    EXPECT_NE(TakeErrors(), "x");
+}
+
+} // namespace Tarvish::Testing
