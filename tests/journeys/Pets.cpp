@@ -45,6 +45,7 @@
 #include "ui/screens/pets/PetItemInteractionPopup.h"
 #include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/PetTagsPredictWidget.h"
+#include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <glm/geometric.hpp>
@@ -111,15 +112,29 @@ void TouchMossy(Player& player) {
     player.Wait(0.6);
 }
 
+/// Whether a pointer at that place would reach the entry, rather than a neighbour that overlaps it.
+bool Reaches(Vector2 at, const InteractionMenuWidgetBase& entry) {
+    for (const Node* node = EventCamera::Raycast(at); node; node = node->Parent())
+        if (node == entry.GetNode()) return true;
+    return false;
+}
+
 void ChooseEntry(Player& player, Interaction code) {
-    // The ring spreads its entries out: each is clicked once it has stood still for a while.
+    // The ring spreads its entries out: each is clicked once it has stood still for a while, where nothing covers it.
     Vector2 at(-1000);
-    for (int still = 0; still < 3;) {
+    for (int still = 0, tries = 0; still < 3 && tries < 100; ++tries) {
         player.Wait(0.1);
         const InteractionMenuWidgetBase* entry = EntryOf(code);
         const Vector2 now = entry ? Player::CenterOf(*entry->GetNode()) : Vector2(-1000);
-        still = entry && glm::distance(now, at) < 0.5f ? still + 1 : 0;
+        still = entry && glm::distance(now, at) < 0.5f && Reaches(now, *entry) ? still + 1 : 0;
         at = now;
+        // On the PC the entry under the pointer grows: hover first, and look again after it has.
+        if (still == 3 && !player.IsMobile()) {
+            player.Point(at, false);
+            player.Wait(0.3);
+            const InteractionMenuWidgetBase* hovered = EntryOf(code);
+            if (!hovered || !Reaches(at, *hovered)) still = 0;
+        }
     }
     player.ClickAt(at);
     player.WaitUntil("the ring to close", [] { return !InteractionMenuListWidgetBase::IsShow; });

@@ -84,7 +84,9 @@ TEST_F(MotionChoice, TheDeadCryOutAndLieStillUntilTheyAreRevived) {
     EXPECT_EQ(ClipAfter(0.2), "Barehand_Run");
     EXPECT_EQ(ClipAfter(0.3), "Barehand_Die");
     EXPECT_EQ(CustomColorCorrectionEffect::Instance()->NightEffectMin, 1);
-    std::erase(heard, "footstep");
+    // Steps and the clearing's ambience, which may begin meanwhile, are not the character's voice.
+    std::erase_if(heard,
+                  [](const std::string& event) { return event == "footstep" || event.starts_with("ambience_"); });
     EXPECT_THAT(heard, testing::ElementsAre("v_damage_exception", "v_die_exception")) << "in its own voice, once each";
     RunFor(1);
     EXPECT_THAT(heard, testing::Contains("land")) << "The fall is heard";

@@ -41,8 +41,8 @@ TEST(Records, HaveDistinctCodesAndAllTravel) {
         const auto once = RoundTrip(type->RecordName, ToHex(Packed({*type, type->Create().get()})));
         EXPECT_EQ(RoundTrip(type->RecordName, once), once) << type->RecordName;
     }
-    EXPECT_EQ(AllRecords().size(), 984u);
-    EXPECT_EQ(codes.size(), 846u);
+    EXPECT_EQ(AllRecords().size(), 993u);
+    EXPECT_EQ(codes.size(), 853u);
 }
 
 TEST(Packing, WritesTheProtocolsDialect) {
