@@ -267,7 +267,7 @@ void ItemList::RefreshSelectors() {
     }
 }
 
-Point2 ItemList::Pack(std::vector<std::vector<bool>>& rows, int columns, Point2 footprint) {
+Point2 ItemList::Pack(std::vector<std::vector<bool>>& rows, int columns, Point2 footprint, int& firstOpen) {
     const auto empty = [&](int y) {
         return y >= static_cast<int>(rows.size()) || std::ranges::none_of(rows[y], [](bool taken) { return taken; });
     };
@@ -282,7 +282,8 @@ Point2 ItemList::Pack(std::vector<std::vector<bool>>& rows, int columns, Point2 
         return true;
     };
     Point2 place{0, static_cast<int>(rows.size())};
-    for (int y = 0; y <= static_cast<int>(rows.size()); ++y) {
+    // A full row has no place to start in, nor room under the start of a taller footprint.
+    for (int y = std::max(firstOpen, 0); y <= static_cast<int>(rows.size()); ++y) {
         // The start of the row, then just after each run of taken cells.
         bool found = false;
         for (int x = 0; x < columns && !found; ++x) {
@@ -299,6 +300,10 @@ Point2 ItemList::Pack(std::vector<std::vector<bool>>& rows, int columns, Point2 
     for (int row = place.y; row < place.y + footprint.y; ++row)
         for (int column = place.x; column < std::min(columns, place.x + footprint.x); ++column)
             rows[row][column] = true;
+    const auto full = [](const std::vector<bool>& row) {
+        return std::ranges::all_of(row, [](bool taken) { return taken; });
+    };
+    while (firstOpen < static_cast<int>(rows.size()) && full(rows[firstOpen])) ++firstOpen;
     return place;
 }
 
@@ -313,12 +318,13 @@ float ItemList::OnUpdateLayout(bool instant) {
     _pitch = (breadth + gap) / static_cast<float>(columns);
     const Vector2 topLeft = GetBasePosition() - Vector2(breadth / 2, 0);
     std::vector<std::vector<bool>> rows;
+    int firstOpen = 0;
     int bottom = 0;
     for (int index = 0; index < Nodes.Count() && index < Count(); ++index) {
         auto* icon = Nodes.Get<ItemIconWidget>(index);
         const ItemData& item = *_shown[index];
         const Point2 footprint{std::clamp(item.Width, 1, columns), std::max(item.Height, 1)};
-        const Point2 cell = Pack(rows, columns, footprint);
+        const Point2 cell = Pack(rows, columns, footprint, firstOpen);
         _cells.push_back(cell);
         bottom = std::max(bottom, cell.y + footprint.y);
         const Vector2 size{footprint.x * _pitch - gap, footprint.y * _pitch - gap};

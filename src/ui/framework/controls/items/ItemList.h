@@ -80,7 +80,13 @@ public:
     void ToggleSimillarItems(const ItemData& item);
 
     /// Finds the first place in reading order where a footprint fits, and takes it in the rows of taken cells.
-    static Point2 Pack(std::vector<std::vector<bool>>& rows, int columns, Point2 footprint);
+    static Point2 Pack(std::vector<std::vector<bool>>& rows, int columns, Point2 footprint) {
+        int firstOpen = 0;
+        return Pack(rows, columns, footprint, firstOpen);
+    }
+    /// The same, looking from `firstOpen` on: every row above it is full. It moves down past the rows that fill, so
+    /// that packing a whole grid does not scan its full rows again for each item.
+    static Point2 Pack(std::vector<std::vector<bool>>& rows, int columns, Point2 footprint, int& firstOpen);
 
 private:
     void OnAwake() override;
