@@ -1,4 +1,5 @@
 #include "actors/ObjectIdentifier.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/party/PartySystem.h"
 
 #include "actors/ImmovableBase.h"
@@ -55,7 +56,7 @@ bool IsAlly(const Node* object) {
 bool IsAlly(const PlayerBehavior* player) {
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
     if (!player || !local) return false;
-    // TODO(clans): and a member of an allied clan.
+    if (ClanSystem::HasInstance() && ClanSystem::IsMyClanOrAlliance(*player)) return true;
     if (PartySystem::HasInstance() && PartySystem::Instance()->IsInParty(player->EntityId)) return true;
     return player == local || (player->HasClan() && local->HasClan() && player->ClanId() == local->ClanId());
 }

@@ -1,4 +1,6 @@
 #include "logic/estates/EstateSystem.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -232,6 +234,17 @@ void EstateSystem::LeaveEstate(const EstatePtr& estate) {
     if (EstateOwnerWidget* widget = OwnerWidget()) widget->Hide();
 }
 
+bool EstateSystem::IsClanSuperuser(const std::string& clanId) {
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    if (!local) return false;
+    // The tribe's owner holds the founder's role whether or not the tribe's record has come.
+    if (Logic::Estate::IsMyClanOwner()) return true;
+    const auto& clan = ClanSystem::HasInstance() ? ClanSystem::Instance()->PlayerClan() : nullptr;
+    Messages::MemberRole role;
+    return clan && clan->Id == clanId && clan->TryGetRole(local->Clan.RoleId, role) &&
+           role.UserType == Shared::Clan::UserType::Root;
+}
+
 bool EstateSystem::IsAdmin(const EstateInfo* estate) {
     if (!estate) return false;
     switch (estate->OwnerType()) {
@@ -239,9 +252,7 @@ bool EstateSystem::IsAdmin(const EstateInfo* estate) {
     case OwnerType::PersonalPlayer: return estate->License.OwnerId == GameManager::PlayerId;
     case OwnerType::ClanEstate:
     case OwnerType::ClanWarphole:
-        // TODO(clan): the player's role in the loaded tribe record (Clan::TryGetRole) decides, once it is kept;
-        // until then only the tribe's owner, whose role is always a superuser's, administers its land.
-        return Logic::Estate::IsMyClan(estate->License.OwnerId) && Logic::Estate::IsMyClanOwner();
+        return Logic::Estate::IsMyClan(estate->License.OwnerId) && IsClanSuperuser(estate->License.OwnerId);
     default: return false;
     }
 }

@@ -71,6 +71,8 @@ public:
     static bool TryGetEstateInfo(Point2 tile, EstatePtr& info);
     static std::optional<std::string> GetEstateId(const EstateInfo* estate);
     static bool IsAdmin(const EstateInfo* estate);
+    /// The local player's role in that tribe is the founder's, which holds every right.
+    static bool IsClanSuperuser(const std::string& clanId);
     /// Past the safe house and free to warp.
     static bool CanVisitEstate();
     static MapSystem::WarpTo OwnerTypeToWarpTo(OwnerType ownerType);

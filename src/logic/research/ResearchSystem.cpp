@@ -1,4 +1,7 @@
 #include "logic/research/ResearchSystem.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clan/ClanResearchPopup.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -48,6 +51,16 @@ void ResearchSystem::OnAwake() {
 
 void ResearchSystem::OnStart() {
     InteractionSystem::Instance()->PostTouched.Add(this, &ResearchSystem::OnPostTouched);
+    // A laboratory's research entry describes the research and starts it from the tribe's research popup.
+    InteractionSystem::Instance()->AddInteractionHandler(
+        Interaction::ClanResearch,
+        {this, [](InteractionObject* target) {
+             const Artifact* lab = target ? ArtifactManager::Instance()->Find(target->EntityId()) : nullptr;
+             PopupGroup* popups = UIManager::Popup();
+             if (!lab || !popups) return;
+             if (auto* popup = popups->Tooltip<UI::ClanResearchPopup>())
+                 popup->Show(lab->EntityId, lab->WorldTile, InteractionSystem::CurrentMenu.Id);
+         }});
 }
 
 // ---- Requests ----

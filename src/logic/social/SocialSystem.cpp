@@ -1,4 +1,6 @@
 #include "logic/social/SocialSystem.h"
+#include "actors/player/PlayerBehavior.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/party/PartySystem.h"
 
 #include "actors/control/LocalMotionUpdater.h"
@@ -106,6 +108,7 @@ void SocialSystem::OnAwake() {
                       ChannelType::System);
     });
     GameManager::Instance()->PostReconnect.Add(this, [this] { _connectionHelper.TryConnect(); });
+    ClanSystem::Instance()->ClanChanged.Add(this, &SocialSystem::OnClanChanged);
 
     Connections::Frontend().On<Messages::AvailableEmotions>(this, &SocialSystem::OnAvailableEmotions);
     Connections::Frontend().On<Messages::PlayEmoticon>(this, &SocialSystem::OnPlayEmoticon);
@@ -390,10 +393,26 @@ bool SocialSystem::CanSayOrReconnect() {
     return false;
 }
 
+void SocialSystem::OnClanChanged() {
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    _resubscribeClan.Stop();
+    _resubscribeClan = StartRoutine(ResubscribeClanChannel(local ? local->ClanId() : std::string()));
+}
+
+Routine SocialSystem::ResubscribeClanChannel(std::string clanId) {
+    co_await Seconds(ResubscribeClanSeconds);
+    // Only when the tribe has not changed again meanwhile.
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    if (local && local->ClanId() == clanId) Connections::Zevorazoro().Send(Messages::ResubscribeClanChannel{});
+}
+
 bool SocialSystem::IsAllowedChannel(ChannelType type) {
     switch (type) {
     case ChannelType::Clan:
-    case ChannelType::ClanWar: return false; // TODO(clans): allowed while the player belongs to a tribe.
+    case ChannelType::ClanWar: {
+        const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+        return local && local->HasClan();
+    }
     case ChannelType::Party: return PartySystem::HasInstance() && PartySystem::Instance()->IsAcceptedInParty;
     case ChannelType::PersonalRegions:
         return GameManager::Region && GameManager::Region->Role() == Shared::Region::Role::Personal;

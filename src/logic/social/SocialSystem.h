@@ -7,6 +7,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/scene/Routine.h"
 #include "logic/notification/NotificationContainer.h"
 #include "logic/social/ChatChannelInfo.h"
 #include "logic/social/ChatFilterType.h"
@@ -236,7 +237,15 @@ public:
     SocialSystem();
     ~SocialSystem() override;
 
+public:
+    /// Seconds after a change of tribe before the tribe's chat channel is subscribed again.
+    static constexpr double ResubscribeClanSeconds = 10;
+
 private:
+    void OnClanChanged();
+    Routine ResubscribeClanChannel(std::string clanId);
+    RoutineHandle _resubscribeClan;
+
     void OnAvailableEmotions(const Messages::AvailableEmotions& record);
     void RegisterFriendHandlers();
     void OnSocialOptions(const OrderedMap<Shared::Social::SocialOptionType, bool>& options);

@@ -67,6 +67,18 @@ struct Gateway::State {
         response.set_content(value.ToString(), "application/json");
     }
 
+    /// An answer {"png": "ui/emblems/NAME.png"} is that baked picture, as a gateway serves the pictures players drew.
+    static void Answer(httplib::Response& response, const JsonValue& value) {
+        const JsonValue* png = value.IsObject() ? value.Find("png") : nullptr;
+        if (!png) return Json(response, value);
+        const auto picture = Content::Read(png->GetString());
+        if (!picture) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(*picture, "image/png");
+    }
+
     bool IsInSession(const httplib::Request& request) const {
         return request.get_header_value("Authorization") == SessionToken;
     }
@@ -77,15 +89,15 @@ struct Gateway::State {
         {
             const std::scoped_lock lock(Lock);
             if (const auto changed = Changed.find(path); changed != Changed.end())
-                return Json(response, changed->second), true;
+                return Answer(response, changed->second), true;
         }
         // An answer for the path with its query, such as "/ranking/x/p?rev=2", wins over one for the path alone.
         std::string withQuery = path;
         for (const auto& [name, value] : request.params)
             withQuery += Concat(withQuery.size() == path.size() ? "?" : "&", name, "=", value);
         if (const JsonValue* answer = Web.IsObject() ? Web.Find(withQuery) : nullptr)
-            return Json(response, *answer), true;
-        if (const JsonValue* answer = Web.IsObject() ? Web.Find(path) : nullptr) return Json(response, *answer), true;
+            return Answer(response, *answer), true;
+        if (const JsonValue* answer = Web.IsObject() ? Web.Find(path) : nullptr) return Answer(response, *answer), true;
         const bool isPost = request.method == "POST";
         if (isPost && path == "/accounts") return Json(response, Account), true;
         if (isPost && path == "/sessions") {

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "engine/base/Strings.h"
+#include "engine/io/Content.h"
 #include "engine/scene/Frame.h"
 #include "net/Connections.h"
 
@@ -80,6 +81,7 @@ struct Gateway {
                        R"("MyRecord": {"Rank": 12, "Scores": [275, 140, 0]}})"),
                 "application/json");
         });
+        ServeClans();
         Port = Server.bind_to_any_port("127.0.0.1");
         if (Port < 0) throw std::runtime_error("The sample gateway cannot listen on loopback");
         Thread = std::thread([this] { Server.listen_after_bind(); });
@@ -87,6 +89,44 @@ struct Gateway {
         // The library's own statics come to be with the first request. Asking once here makes them older than this
         // gateway, so that they outlive it when the program ends and its last requests still read them.
         httplib::Client("127.0.0.1", Port).Get("/online_statuses");
+    }
+
+    /// The sample tribes: Friday's and Hana's, which the gallery's player leads, and two others with their emblems.
+    void ServeClans() {
+        const auto json = [this](const std::string& path, std::string body) {
+            Server.Get(path, [body](const httplib::Request&, httplib::Response& response) {
+                response.set_content(body, "application/json");
+            });
+        };
+        json("/clans", R"({"clans": [
+            {"id": "c1", "name": "Tidewatchers", "level": 6, "member_count": 18, "capacity": 30, "mainland": "Driftwood Isle"},
+            {"id": "c2", "name": "산호초 부족", "level": 4, "member_count": 7, "capacity": 20, "mainland": "Saltmarsh"},
+            {"id": "c3", "name": "Stonefang", "level": 9, "member_count": 26, "capacity": 40, "mainland": "Greyback"},
+            {"id": "c4", "name": "Sunspear", "level": 2, "member_count": 4, "capacity": 15, "mainland": "Amber Bay"}]})");
+        json("/clans/c1", R"({"id": "c1", "name": "Tidewatchers", "level": 6, "exp": 30500, "fund": 125400,
+            "capacity": 30, "mainland": "Driftwood Isle", "intro": "We sail at dawn and share every catch.",
+            "notice": "Reef cleanup on the east shore this weekend.\nBring a net, and bring a friend!",
+            "members": [["sample_me", 0], ["sample_friday", 1], ["sample_hana", 3], ["sample_turtle", 2]],
+            "appliers": ["sample_mira", "sample_oskar"],
+            "role_infos": {"0": {"id": 0, "grade": 0, "user_type": 1, "permissions": 31, "name": "Chief"},
+                           "1": {"id": 1, "grade": 1, "permissions": 7, "name": "Elder"},
+                           "2": {"id": 2, "grade": 2, "permissions": 1, "name": "Scout"},
+                           "3": {"id": 3, "grade": 3, "permissions": 0, "name": "Islander"}}})");
+        json("/clans/c2", R"({"id": "c2", "name": "산호초 부족", "level": 4, "member_count": 7, "capacity": 20,
+            "mainland": "Saltmarsh", "intro": "남쪽 산호초의 어부와 목수들입니다."})");
+        json("/clans/c3", R"({"id": "c3", "name": "Stonefang", "level": 9, "member_count": 26, "capacity": 40,
+            "mainland": "Greyback"})");
+        json("/clans/c4", R"({"id": "c4", "name": "Sunspear", "level": 2, "member_count": 4, "capacity": 15,
+            "mainland": "Amber Bay"})");
+        for (const auto& [id, emblem] :
+             {std::pair{"c1", "tidewatchers"}, std::pair{"c2", "coral"}, std::pair{"c3", "stonefang"}}) {
+            const auto picture = Content::Read(Concat("ui/emblems/", emblem, ".png"));
+            if (!picture) continue;
+            Server.Get(Concat("/clans/", id, "/emblem.png"),
+                       [body = *picture](const httplib::Request&, httplib::Response& response) {
+                           response.set_content(body, "image/png");
+                       });
+        }
     }
 
     ~Gateway() {

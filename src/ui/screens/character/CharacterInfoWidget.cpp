@@ -1,4 +1,6 @@
 #include "ui/screens/character/CharacterInfoWidget.h"
+#include "logic/clan/ClanSystem.h"
+#include "ui/screens/clan/ClanGroup.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
@@ -25,7 +27,9 @@ DEFINE_COMPONENT(CharacterInfoWidget, _characterWidget, _abilityWidget, _openPro
 
 void CharacterInfoWidget::OnStart() {
     UIWidget::OnStart();
-    // TODO(clans): a tap on the tribe line opens the tribe screen.
+    PointerEvents::Get(_openClanUITouchBox.Get())->Clicked.Add(this, [](Node*) {
+        if (auto* clans = UIManager::FindScript<UI::ClanGroup>()) clans->Open(UI::ClanMenus::Info);
+    });
     // TODO(social): a tap on the name shows the player's own information popup.
     PointerEvents::Get(_honorFlagSelector.Get())->Clicked.Add(this, [this](Node*) {
         CharacterInfoGroup::SetHonorFlagSelector(
@@ -40,7 +44,7 @@ void CharacterInfoWidget::OnEnable() {
     StatisticsSystem& statistics = *StatisticsSystem::Instance();
     statistics.ExpGained.Add(this, &CharacterInfoWidget::OnUpdateExp);
     statistics.StatisticsUpdated.Add(this, &CharacterInfoWidget::RefreshAbility);
-    // TODO(clans): follow ClanInfoUpdated with OnUpdateClan.
+    ClanSystem::Instance()->ClanInfoUpdated.Add(this, &CharacterInfoWidget::OnUpdateClan);
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     SetHonorFlag(player ? player->Display.Accessory : std::nullopt);
     _characterWidget->Refresh();
@@ -50,6 +54,7 @@ void CharacterInfoWidget::OnEnable() {
 
 void CharacterInfoWidget::OnDisable() {
     UIWidget::OnDisable();
+    if (ClanSystem::HasInstance()) ClanSystem::Instance()->ClanInfoUpdated.RemoveAll(this);
     if (!StatisticsSystem::HasInstance()) return;
     StatisticsSystem::Instance()->ExpGained.RemoveAll(this);
     StatisticsSystem::Instance()->StatisticsUpdated.RemoveAll(this);

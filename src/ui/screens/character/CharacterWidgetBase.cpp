@@ -1,4 +1,6 @@
 #include "ui/screens/character/CharacterWidgetBase.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/portraits/PortraitBuilder.h"
@@ -46,8 +48,10 @@ void CharacterWidgetBase::Show(const PortraitArgument& portrait, const std::stri
 
 void CharacterWidgetBase::SetClan() {
     _clanWidget->SetActive(MenuSystem::Instance()->IsEnabled(MenuType::Clan));
-    // TODO(clans): "{0} 부족" with the name of the player's tribe.
-    _clanLabel->SetText(_("부족이 없습니다"));
+    const auto& clan = ClanSystem::HasInstance() ? ClanSystem::Instance()->PlayerClan() : nullptr;
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    const std::string name = clan ? clan->Name : local && local->HasClan() ? local->Clan.ClanName : std::string();
+    _clanLabel->SetText(name.empty() ? _("부족이 없습니다") : _("{0} 부족", EscapeMarkup(name)));
 }
 
 std::string CharacterWidgetBase::MakeNameText(const std::string& playerName, int freq) const {

@@ -1,6 +1,8 @@
 #include "ui/screens/combat/CombatInspector.h"
 #include "actors/pets/PetAI.h"
 #include "core/text/L10N.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
 #include "actors/player/PlayerBehavior.h"
@@ -60,7 +62,13 @@ void CombatInspector::Set(const DamageableEntity::Ptr& entity, bool enemy) {
                                                               if (info && !info->EntityId.empty())
                                                                   _levelLabel->SetText(std::to_string(info->Level));
                                                           }});
-        // TODO(clans): the tribe's name from its clan info.
+        if (player->HasClan()) {
+            const std::string clanId = player->ClanId();
+            ClanSystem::GetClanInfo(clanId, {this, [this, clanId](const ClanSystem::ClanPtr& clan) {
+                                                 if (clan && clan->Id == clanId)
+                                                     _clanLabel->SetText(EscapeMarkup(clan->Name));
+                                             }});
+        }
     } else if (const auto* pet = entity->SceneObject()->Get<PetAI>()) {
         _levelLabel->SetText(std::to_string(entity->GetLevel()));
         // A pet is named after its master.

@@ -1,4 +1,7 @@
 #include "ui/screens/combat/CombatTargetWidget.h"
+#include "logic/clan/ClanSystem.h"
+#include "ui/screens/social/emblems/EmblemAtlas.h"
+#include "ui/screens/social/emblems/EmblemTexture.h"
 
 #include "actors/pets/PetAI.h"
 #include "actors/player/PlayerBehavior.h"
@@ -47,7 +50,20 @@ void CombatTargetPortrait::SetPortrait(const DamageableEntity::Ptr& entity) {
                                    _portraitPlayer->GetNode()->SetActive(true);
                                    PortraitBuilder::Set(info->GetPortraitArgument(), *_portraitPlayer);
                                }});
-        // TODO(clans): the emblem of the player's tribe, beside the portrait.
+        if (player->HasClan()) {
+            const std::string clanId = player->ClanId();
+            ClanSystem::GetEmblem(clanId,
+                                  {this, [this, clanId](Point2 cell) {
+                                       UI::EmblemAtlas* atlas = ClanSystem::EmblemAtlas();
+                                       const auto* shown = _entity ? _entity->SceneObject() : nullptr;
+                                       const auto* now = shown ? shown->Get<PlayerBehavior>() : nullptr;
+                                       if (!atlas || cell.x < 0 || cell.y < 0 || !now || now->ClanId() != clanId)
+                                           return;
+                                       _imageEmblemBorder->GetNode()->SetActive(true);
+                                       _textureClanEmblem->GetNode()->SetActive(true);
+                                       UI::EmblemTexture::Set(_textureClanEmblem.Get(), *atlas, cell);
+                                   }});
+        }
         return;
     }
     // A pet shows the portrait of the animal it is.

@@ -1,4 +1,5 @@
 #include "ui/screens/map/MapPlayerIndicator.h"
+#include "logic/clan/ClanSystem.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -15,6 +16,8 @@ DEFINE_COMPONENT(MapPlayerIndicator, _sprite);
 namespace {
 
 constexpr Color OtherPlayerColor{188 / 255.0f, 185 / 255.0f, 183 / 255.0f, 1};
+/// A member of the player's own tribe.
+constexpr Color ClanPlayerColor{0, 230 / 255.0f, 113 / 255.0f, 1};
 
 } // namespace
 
@@ -44,8 +47,9 @@ void MapPlayerIndicator::SetPlayer(PlayerBehavior* player) {
 void MapPlayerIndicator::RefreshReveal() {
     const PlayerBehavior* player = _player.Get();
     // Offline, on a host's island, everyone is in plain sight.
-    // TODO(clan): also for players of the local player's tribe; TODO(party): and for party members.
-    CheckReveal = player && !player->IsLocalPlayer() && GameManager::ClusterMode == ClusterMode::Online;
+    // A member of the player's own tribe is always shown. TODO(party): and party members.
+    CheckReveal = player && !player->IsLocalPlayer() && GameManager::ClusterMode == ClusterMode::Online &&
+                  !ClanSystem::IsMyClan(*player);
     if (!CheckReveal) ToggleHideFlag(HideFlag::Reveal, false);
 }
 
@@ -59,8 +63,7 @@ void MapPlayerIndicator::RefreshSprite() {
         return;
     }
     _sprite->SetSpriteName("icon_map_otherplayer");
-    // TODO(clan): (0, 230, 113) for a player of the local player's tribe.
-    _sprite->SetColor(OtherPlayerColor);
+    _sprite->SetColor(player && ClanSystem::IsMyClan(*player) ? ClanPlayerColor : OtherPlayerColor);
     _sprite->SetDimensions(20, 20);
     _sprite->SetDepth(20);
 }

@@ -1,4 +1,6 @@
 #include "ui/screens/search/PlayerSearchGroup.h"
+#include "actors/player/PlayerBehavior.h"
+#include "logic/clan/ClanSystem.h"
 
 #include "core/text/L10N.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
@@ -64,14 +66,15 @@ void PlayerSearchGroup::LoadTabs(Mode mode) {
     _tabs->BeginLoad();
     _tabs->Add("", _("검색"));
     _tabs->Add("", _("내 친구"));
-    // TODO(clan): the tribe's tab, "부족원", for a player in a tribe, listing its members from ClanSystem.
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    if (local && local->HasClan() && ClanSystem::Instance()->PlayerClan()) _tabs->Add("", _("부족원"));
     _tabs->EndLoad();
     _searchInput->SetInput("", "");
     SelectTab(static_cast<int>(Tab::Search));
 }
 
 void PlayerSearchGroup::SelectTab(int index) {
-    if (index < 0 || index > static_cast<int>(Tab::Friends)) return;
+    if (index < 0 || index > static_cast<int>(Tab::Clan)) return;
     _tabs->Select(index);
     _current = static_cast<Tab>(index);
     const auto [key, freq] = _searchInput->GetInput();
@@ -90,7 +93,7 @@ void PlayerSearchGroup::Search(const std::string& key, const std::string& freq, 
     switch (_current) {
     case Tab::Search: return _searchResultList->SearchPlayers(key, freq);
     case Tab::Friends: return _searchResultList->SearchFriends(key, freq, reload);
-    case Tab::Clan: return;
+    case Tab::Clan: return _searchResultList->SearchClanMembers(key, freq);
     }
 }
 

@@ -1,4 +1,6 @@
 #include "ui/screens/search/PlayerSearchResultList.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
@@ -163,6 +165,18 @@ void PlayerSearchResultList::SearchFriends(const std::string& key, const std::st
     system.GetSocial({this, [this, version, show](const Messages::Social& social) {
                           if (version == _verision) show(social);
                       }});
+}
+
+void PlayerSearchResultList::SearchClanMembers(const std::string& key, const std::string& freq) {
+    SetLoading();
+    const std::string title = _("부족원 {0}");
+    std::vector<std::string> ids;
+    const auto& clan = ClanSystem::Instance()->PlayerClan();
+    if (clan && clan->Members)
+        for (const Logic::Clan::Member& member : *clan->Members)
+            if (member.EntityId != GameManager::PlayerId) ids.push_back(member.EntityId);
+    if (key.empty() && freq.empty()) return SetResult(ids, title);
+    RequestPlayerInfos(ids, title, key, freq);
 }
 
 void PlayerSearchResultList::RequestPlayerInfos(const std::vector<std::string>& ids, const std::string& titleFormat,

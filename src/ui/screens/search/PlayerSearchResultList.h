@@ -53,6 +53,8 @@ public:
 
     void SearchPlayers(const std::string& key, const std::string& freq);
     void SearchFriends(const std::string& key, const std::string& freq, bool reload);
+    /// The other members of the player's tribe.
+    void SearchClanMembers(const std::string& key, const std::string& freq);
     void SetLoading();
     void SetResult(const std::vector<std::string>& ids, const std::string& titleFormat);
 

@@ -1,7 +1,9 @@
 #include "ui/screens/social/PlayerInfoPopup.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/party/PartySystem.h"
+#include "ui/screens/clan/ClanInfoPopup.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
@@ -51,6 +53,21 @@ SocialSystem& Social() {
 ChattingGroupBase* ChatWindow() {
     if (auto* pc = UIManager::FindScript<ChattingGroup_PC>()) return pc;
     return UIManager::FindScript<ChattingGroup>();
+}
+
+/// The card of the player's tribe, once the gateway told about it.
+void ViewClan(const std::string& clanId) {
+    ClanSystem::GetClanInfo(clanId,
+                            {Forever(),
+                             [](const ClanSystem::ClanPtr& clan) {
+                                 PopupGroup* popups = UIManager::Popup();
+                                 if (!clan || clan == ClanSystem::InvalidClan() || !popups) return;
+                                 auto* popup = popups->Tooltip<UI::ClanInfoPopup>();
+                                 if (!popup) return;
+                                 popup->SetForClan(clan, false);
+                                 popup->Show();
+                             }},
+                            false, true);
 }
 
 } // namespace
@@ -126,7 +143,7 @@ void PlayerInfoPopup::FillLowerPane() {
     _buttons.Clear();
     _buttonTypes.clear();
     const std::string& id = _playerInfo->EntityId;
-    // TODO(clan): ViewClan for a player in a tribe, which asks ClanSystem::GetClanInfo and shows the ClanInfoPopup.
+    if (_playerInfo->HasClan() && GameManager::ClusterMode == ClusterMode::Online) AddButton(ButtonType::ViewClan);
     if (id == GameManager::PlayerId) return;
     if (!Social().IsBlocked(id)) {
         AddButton(ButtonType::Friend);
@@ -235,6 +252,7 @@ void PlayerInfoPopup::DoButtonClick(ButtonType type) {
         break;
     }
     case ButtonType::Invite: PartySystem::Instance()->InviteIntoParty(id); break;
+    case ButtonType::ViewClan: ViewClan(_playerInfo->ClanId); break;
     case ButtonType::VisitUrbanEstate:
     case ButtonType::VisitPersonalEstate:
         EstateSystem::VisitEstate(type == ButtonType::VisitUrbanEstate ? Shared::Estate::OwnerType::Player

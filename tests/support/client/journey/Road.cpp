@@ -1,4 +1,5 @@
 #include "support/client/journey/Road.h"
+#include "ui/toolkit/events/EventCamera.h"
 
 #include "logic/playguide/PlayGuideSystem.h"
 #include "ui/framework/screens/UIManager.h"
@@ -131,9 +132,28 @@ void StepToward(Player& player, Vector3 from, Vector3 target, double seconds) {
     }
 }
 
+namespace {
+
+constexpr int MostMenuDrags = 4;
+constexpr float MenuDragLength = 160;
+constexpr double MenuDragHold = 0.3;
+
+} // namespace
+
 void ChooseFromMenu(Player& player, std::string_view entry) {
     // On the mobile interface the list stays open behind what it has opened.
     if (!player.Find(entry)) player.Click("MenuButton");
+    // The PC menu's grid is longer than its panel: scroll it up, as a player drags it, until the entry shows.
+    for (int drag = 0; drag < MostMenuDrags; ++drag) {
+        const Node* target = player.Find(entry);
+        const Node* grid = player.Find("MenuListGroup/Grid/View");
+        if (!target || !grid || !target->IsUnder(grid)) break;
+        const Node* hit = EventCamera::Raycast(Player::CenterOf(*target));
+        if (hit && (hit->IsUnder(target) || target->IsUnder(hit))) break;
+        const Vector2 middle = Player::CenterOf(*grid);
+        player.Drag(middle, middle + Vector2(0, MenuDragLength), MenuDragHold);
+        player.Wait(MenuDragHold);
+    }
     player.Click(entry);
 }
 

@@ -1,4 +1,7 @@
 #include "ui/framework/controls/currency/PresetCurrencyWidget.h"
+#include "actors/player/PlayerBehavior.h"
+#include "logic/clan/ClanSystem.h"
+#include "net/messages/items/Wallet.h"
 
 #include "app/platform/Platform.h"
 #include "core/text/L10N.h"
@@ -185,7 +188,15 @@ void PresetCurrencyWidget::ClearEvent() {
 void PresetCurrencyWidget::Refresh() {
     if (!_isInit) return;
     if (_currencyType != Currency::Invalid || !_voucherId.empty()) return OnUpdateWallet();
-    // TODO(clan): the tribe's fund in TStone from ClanSystem::GetClanFund, when the player has a tribe.
+    if (_clanFund) {
+        const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+        if (!local || !local->HasClan()) return _amountLabel->SetText("");
+        return ClanSystem::GetClanFund(
+            {this, [this](const Messages::Costs& fund) {
+                 const auto tstone = fund._Costs.find(Currency::TStone);
+                 _amountLabel->SetText(CurrencyText::CurrencyFormat(tstone == fund._Costs.end() ? 0 : tstone->second));
+             }});
+    }
     if (_skillPoint) return OnUpdateSkills();
     if (_warpRushStoneType == ResourceType::Invalid || !WarpRushSystem::HasInstance()) return;
     const auto& rush = *WarpRushSystem::Instance();

@@ -1,4 +1,5 @@
 #include "ui/screens/hud/plates/PlayerFloatingGroup.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/SocialSystem.h"
 
@@ -19,7 +20,8 @@ DEFINE_COMPONENT(PlayerFloatingGroup, _floatingUIBase, _clanTextColor);
 Color PlayerFloatingGroup::GetPlayerColor(const PlayerBehavior& player, Color defaultColor) {
     if (!player.IsLocalPlayer() && PartySystem::Instance()->IsInParty(player.EntityId)) return PresetColor::PlayerParty;
     if (CombatSystem::IsHostilePlayer(&player)) return PresetColor::PlayerHostile;
-    // TODO(clan): the local player's tribe is PresetColor::PlayerClan, an allied tribe PresetColor::PlayerAlliance.
+    if (ClanSystem::IsMyClan(player)) return PresetColor::PlayerClan;
+    if (ClanSystem::IsMyClanOrAlliance(player)) return PresetColor::PlayerAlliance;
     if (SocialSystem::Instance()->IsFriend(player.EntityId)) return PresetColor::UIFriendlyPink;
     return defaultColor;
 }
@@ -52,13 +54,14 @@ void PlayerFloatingGroup::OnStart() {
         });
         if (mine != _controls.end()) (*mine)->SetFloatingIcon(GetFloatingStatusIcon());
     });
-    // TODO(clan): the tribe's and its allies' changes refresh every plate's colours.
     const auto refreshAll = [this] {
         for (const Ref<PlayerFloatingControl>& control : _controls)
             if (control) RefreshLabelColor(control.Get());
     };
     PartySystem::Instance()->MembersUpdated.Add(this, refreshAll);
     SocialSystem::Instance()->SocialUpdated.Add(this, refreshAll);
+    ClanSystem::Instance()->ClanChanged.Add(this, refreshAll);
+    ClanSystem::Instance()->AlliesUpdated.Add(this, refreshAll);
     MakeControl(PlayerBehavior::LocalPlayer());
     for (PlayerBehavior* player : players.GetPlayers()) MakeControl(player);
 }

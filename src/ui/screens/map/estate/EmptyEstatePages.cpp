@@ -1,4 +1,5 @@
 #include "ui/screens/map/estate/EmptyEstatePages.h"
+#include "ui/screens/clan/ClanGroup.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -116,7 +117,10 @@ void EmptyUrbanEstatePage::Refresh() {
 void EmptyClanEstatePage::OnAwake() {
     _contextButton->Clicked.Add(this, [this] {
         if (_declares) return DeclareButtonClicked.Raise();
-        // TODO(clan): the tribe screen on its list, level or members page (ClanGroup::ClanMenus).
+        auto* clans = UIManager::FindScript<UI::ClanGroup>();
+        if (!clans) return;
+        // Without a tribe the player looks for one; a member asks the tribe's managers.
+        clans->Open(HasClan() ? UI::ClanMenus::Members : UI::ClanMenus::ClanList);
     });
 }
 

@@ -1,0 +1,45 @@
+// Founding a tribe: one button for each currency in which the server takes the founding cost; the button asks for the
+// name and confirms. An amount that the wallet cannot pay is marked, and its button says what is missing.
+#pragma once
+
+#include "core/shared/Economy.h"
+#include "ui/screens/clan/ClanMenuPage.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Tarvish {
+class SelectableButton;
+}
+
+namespace Tarvish::Messages {
+struct Costs;
+}
+
+namespace Tarvish::UI {
+
+class ClanMakePage : public ClanMenuPage {
+    COMPONENT(ClanMakePage, ClanMenuPage)
+
+public:
+    using Cost = std::pair<Shared::Economy::Currency, std::int64_t>;
+
+    const std::vector<Cost>& Costs() const { return _costs; }
+    /// As a press of the founding button of that index.
+    void Found(int index);
+    /// The founding costs that the server asks, by currency.
+    void SetCosts(const Messages::Costs& costs);
+
+private:
+    void OnAwake() override;
+    void OnEnable() override;
+    void ShowButtons();
+
+    /// One a currency, in the order of the costs.
+    std::vector<Ref<SelectableButton>> _buttons;
+    bool _validCostData = false;
+    std::vector<Cost> _costs;
+};
+
+} // namespace Tarvish::UI

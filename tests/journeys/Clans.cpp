@@ -1,0 +1,201 @@
+// Tribes against the online test world: a player without a tribe sees the founding costs, finds tribes by name, reads
+// one and applies, and the server's answer turns the row into a pending application. Accepted, the player reads the
+// tribe's information, its members with their roles, gives a member another role that the server takes, and looks
+// at the tribe's level and alliances.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "journeys/Journey.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
+#include "logic/interaction/InteractionObject.h"
+#include "net/messages/clan/Clan.h"
+#include "net/messages/players/Entities.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Ring.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clan/ClanGroup.h"
+#include "ui/screens/clan/ClanListPage.h"
+#include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/toolkit/events/EventCamera.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/TesselText.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+using L10N::T::_;
+
+int CountHeard(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+}
+
+std::string Tab(std::string_view caption) {
+    return Concat("ClanGroup/Tabs/", Player::Label(caption));
+}
+
+/// The tribe once the player belongs to it: Robin an elder, who may admit and give roles.
+JsonValue Accepted(int miraRole) {
+    std::string text =
+        R"({"id": "c2", "name": "Coral Reef", "level": 4, "exp": 12500, "fund": 48200, "capacity": 20,
+            "mainland": "Saltmarsh", "intro": "Builders and fishers of the southern reef.",
+            "notice": "Reef cleanup on the east shore this weekend.\nBring a net!",
+            "members": [["online-hana", 0], ["online-robin", 1], ["online-mira", MIRA], ["online-oskar", 3]],
+            "role_infos": {"0": {"id": 0, "grade": 0, "user_type": 1, "permissions": 31, "name": "Chief"},
+                           "1": {"id": 1, "grade": 1, "permissions": 7, "name": "Elder"},
+                           "2": {"id": 2, "grade": 2, "permissions": 1, "name": "Scout"},
+                           "3": {"id": 3, "grade": 3, "permissions": 0, "name": "Islander"}}})";
+    text.replace(text.find("MIRA"), 4, std::to_string(miraRole));
+    return JsonValue::Parse(text);
+}
+
+void OpenClanScreen(Player& player) {
+    Road::ChooseFromMenu(player, "Clan");
+    player.WaitFor("ClanGroup/Tabs");
+}
+
+} // namespace
+
+JOURNEY(online_clan) {
+    Online::OnlineWorld world(Online::Fixture::Named("clans"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the tribe screen without a tribe");
+    OpenClanScreen(player);
+    player.WaitFor(Tab("창설"));
+    player.Expect(!player.Find(Tab("정보")), "no member's tabs for a player without a tribe");
+    player.WaitFor(Concat("ClanGroup/Make/Buttons/Found/", Player::Label("부족 창설")));
+    player.Wait(0.4);
+    player.Look("found");
+
+    player.Step("finding tribes by name");
+    player.Click(Tab("검색"));
+    player.WaitFor("ClanGroup/List/Bar/Search");
+    player.Click("ClanGroup/List/Bar/Search");
+    player.Type("Reef");
+    player.Click("ClanGroup/List/Bar/Find");
+    player.WaitFor("ClanGroup/List/List/'Coral Reef'");
+    // A name written with markup shows as it was written.
+    player.WaitFor(Concat("ClanGroup/List/List/'", EscapeMarkup("[b]Stonefang[/b]"), "'"));
+    player.Wait(0.5);
+    player.Look("list");
+
+    player.Step("reading a tribe and applying");
+    player.Click("ClanGroup/List/List/'Coral Reef'");
+    player.WaitFor("ClanInfoPopup/'Builders and fishers of the southern reef.'");
+    player.Wait(0.4);
+    player.Look("clan_info");
+    player.Click(Concat("ClanInfoPopup/Buttons/Join"));
+    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the request to join", [&] { return CountHeard(world, "JoinClan") == 1; });
+    player.WaitFor(Concat("'", TesselText::StripSymbols(_("{0} 부족에 가입 신청했습니다.", "Coral Reef")), "'"));
+    // The server's answer: the player now waits on that tribe, and the popup and the list say so.
+    player.WaitUntil("the pending application", [] { return ClanSystem::Instance()->WaitingClan() != nullptr; });
+    player.WaitFor(Concat("ClanInfoPopup/Buttons/Join/", Player::Label("가입 대기")));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanInfoPopup/Buttons");
+    player.WaitFor(Concat("ClanGroup/List/Waiting/Row/", Player::Label("가입 취소")));
+    player.WaitFor(Concat("ClanGroup/List/List/", Player::Label("가입 대기")));
+    player.Look("pending");
+
+    player.Step("being accepted into the tribe");
+    world.SetWeb("/clans/c2", Accepted(3));
+    world.Push(Messages::Member{.EntityId = "online-robin", .ClanId = "c2", .ClanName = "Coral Reef", .RoleId = 1});
+    player.WaitFor(Tab("정보"));
+    player.WaitFor("ClanGroup/List");
+    player.Click(Tab("정보"));
+    player.WaitFor("ClanGroup/Info/Card/'Coral Reef'");
+    player.WaitFor("ClanGroup/Info/Boards/Notice/'Bring a net!'");
+    player.WaitUntil("the fund", [&] { return CountHeard(world, "GetClanFund") >= 1; });
+    player.Wait(0.5);
+    player.Look("information");
+
+    player.Step("reading the members and giving one another role");
+    player.Click(Tab("부족관리"));
+    player.WaitFor("ClanGroup/Members/List/'Mira'");
+    player.WaitFor("ClanGroup/Members/List/'Islander'");
+    player.Wait(0.5);
+    player.Look("members");
+    player.Click("ClanGroup/Members/List/'Mira'");
+    player.WaitFor("ClanGroup/Members/Bar/Promote");
+    player.Click("ClanGroup/Members/Bar/Promote");
+    player.WaitFor("GenericSelector/'Scout'");
+    player.Look("roles");
+    world.SetWeb("/clans/c2", Accepted(2));
+    player.Click("GenericSelector/'Scout'");
+    player.Click("GenericSelector/Confirm");
+    player.WaitUntil("the role change", [&] { return CountHeard(world, "SetClanMemberRole") == 1; });
+    player.WaitUntil("Mira a scout", [] {
+        const auto& clan = ClanSystem::Instance()->PlayerClan();
+        const auto* mira = clan ? clan->GetMember("online-mira") : nullptr;
+        return mira && mira->RoleId == 2;
+    });
+    player.WaitFor("ClanGroup/Members/List/'Scout'");
+    player.Look("role_changed");
+
+    player.Step("the tribe's roles in rank order");
+    player.Click("ClanGroup/Members/Manage");
+    player.WaitFor("ClanRoleManageGroup/List/Roles/'Islander'");
+    player.Wait(0.4);
+    player.Look("role_list");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanRoleManageGroup/List");
+
+    player.Step("the tribe's level and alliances");
+    player.Click(Tab("레벨"));
+    player.WaitFor("ClanGroup/Level/Head/'Coral Reef'");
+    player.Wait(0.4);
+    player.Look("level");
+    player.Click(Tab("동맹"));
+    player.WaitUntil("the alliance slots", [&] { return CountHeard(world, "GetAllySlots") >= 1; });
+    const double now = Time::Unix();
+    world.Push(Messages::AllySlots{
+        .Slots = {{.ClanId = "c1", .IsAlly = true, .AllySince = now - 3 * 86400.0},
+                  {.ClanId = "c3", .State = Shared::Clan::AllySlotState::BeenSuggested, .StateExpiresAt = now + 5400},
+                  {}}});
+    player.WaitFor("ClanGroup/Ally/List/'Tidewatchers'");
+    player.Wait(0.5);
+    player.Look("alliances");
+
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("ClanGroup/Tabs");
+    Road::CloseMenu(player);
+
+    player.Step("a research of the tribe's laboratory");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    world.Push(Ring::Structure("lab", 6031, "workbench", here + Point2(1, 1)));
+    const auto lab = [] { return ArtifactManager::Instance()->Find("lab"); };
+    player.WaitUntil("the laboratory", [&] { return lab() != nullptr; });
+    player.Wait(1);
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(lab()->GetNode())));
+    player.Expect(EventCamera::Raycast(onScreen) == nullptr, "nothing of the interface over the laboratory");
+    if (!player.IsMobile()) {
+        player.Point(onScreen, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen);
+    player.WaitUntil("its research entry", [] { return Ring::Entry(InteractionData::Interaction::ClanResearch); });
+    player.Wait(0.6);
+    if (player.IsMobile())
+        player.ClickAt(Player::CenterOf(*Ring::Entry(InteractionData::Interaction::ClanResearch)->GetNode()));
+    else
+        player.Press(KeyCode::F1);
+    player.WaitFor("ClanResearchPopup/Buttons/Start");
+    player.Wait(0.4);
+    player.Look("research");
+    player.Click("ClanResearchPopup/Buttons/Start");
+    player.WaitUntil("the research started", [&] { return CountHeard(world, "StartClanResearch") == 1; });
+    player.WaitUntilGone("ClanResearchPopup/Buttons");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,83 @@
+#include "core/json/Json.h"
+#include "data/constants/Constants.h"
+#include "logic/clan/Clan.h"
+#include "ui/screens/clan/ClanAllyPage.h"
+#include "ui/screens/clan/ClanLevelPage.h"
+#include "ui/screens/clan/ClanMembersPage.h"
+#include "ui/screens/clan/ClanRoleManageGroup.h"
+#include "ui/screens/clan/MemberRoleList.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Shared::Clan::AllySlotState;
+using UI::ClanAllyPage;
+using State = ClanAllyPage::AllyState;
+
+TEST(ClanLevelGauge, ASpanOfNoLengthIsEmptyAndTheRatioStaysWithinTheSpan) {
+    EXPECT_FLOAT_EQ(UI::ClanLevelPage::Ratio(500, 1000, 1000), 0) << "No division by a span of no length";
+    EXPECT_FLOAT_EQ(UI::ClanLevelPage::Ratio(2500, 1000, 4000), 0.5f);
+    EXPECT_FLOAT_EQ(UI::ClanLevelPage::Ratio(9000, 1000, 4000), 1);
+    EXPECT_FLOAT_EQ(UI::ClanLevelPage::Ratio(0, 1000, 4000), 0);
+}
+
+TEST(ClanAlliances, EachSlotTakesTheLookOfItsStateAndFreeSlotsFollowTheOthers) {
+    const struct {
+        bool IsAlly;
+        AllySlotState Slot;
+        std::optional<State> Look;
+    } cases[] = {
+        {true, AllySlotState::Solid, State::Ally},
+        {false, AllySlotState::Suggested, State::Suggested},
+        {false, AllySlotState::BeenSuggested, State::BeenSuggested},
+        {true, AllySlotState::Suggested, State::BreakSuggested},
+        {true, AllySlotState::BeenSuggested, State::BeenBreakSuggested},
+        {true, AllySlotState::Locked, State::Lock},
+        {false, AllySlotState::Solid, State::Empty},
+        {false, AllySlotState::Invalid, std::nullopt},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(ClanAllyPage::StateOf({.IsAlly = each.IsAlly, .State = each.Slot}), each.Look)
+            << static_cast<int>(each.Slot) << " " << each.IsAlly;
+
+    const std::vector<Messages::AllySlot> slots{
+        {.IsAlly = false, .State = AllySlotState::Solid},
+        {.ClanId = "c1", .IsAlly = true, .State = AllySlotState::Solid},
+        {.State = AllySlotState::Invalid},
+    };
+    const auto entries = ClanAllyPage::Build(1, slots, true);
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(entries[0].State, State::Ally);
+    EXPECT_EQ(entries[1].State, State::Empty) << "A free slot comes after the tribes";
+    for (std::size_t index = 2; index < entries.size(); ++index) EXPECT_EQ(entries[index].State, State::Sealed);
+}
+
+TEST(ClanRoles, AViewerOffersOnlyRolesAtOrBelowItsOwnUnlessItLeads) {
+    Logic::Clan::Clan clan;
+    clan.Set(Json::Read<Logic::Clan::ClanJson>(
+                 R"({"id": "c", "role_infos": {"0": {"id": 0, "grade": 0, "user_type": 1, "name": "Chief"},
+                                                 "1": {"id": 1, "grade": 1, "permissions": 2, "name": "Elder"},
+                                                 "2": {"id": 2, "grade": 2, "name": "Scout"}}})")
+                 .value(),
+             true);
+    const auto ids = [](const std::vector<Messages::MemberRole>& roles) {
+        std::vector<int> result;
+        for (const auto& role : roles) result.push_back(role.Id);
+        return result;
+    };
+    EXPECT_THAT(ids(UI::ClanMembersPage::OfferedRoles(clan, *clan.FindRole(1))), testing::ElementsAre(1, 2));
+    EXPECT_THAT(ids(UI::ClanMembersPage::OfferedRoles(clan, *clan.FindRole(0))), testing::ElementsAre(0, 1, 2));
+    EXPECT_EQ(UI::ClanMembersPage::PermissionSummary(*clan.FindRole(2)), "권한 없음");
+
+    // The members of a removed role go to one at or below the remover's rank, never above it.
+    EXPECT_THAT(ids(UI::ClanRoleManageGroup::Destinations(clan, 2, *clan.FindRole(1))), testing::ElementsAre(1));
+    EXPECT_THAT(ids(UI::ClanRoleManageGroup::Destinations(clan, 2, *clan.FindRole(0))), testing::ElementsAre(0, 1));
+    EXPECT_TRUE(UI::MemberRoleNode::IsLocked(*clan.FindRole(0), *clan.FindRole(1))) << "A role above the player's";
+    EXPECT_FALSE(UI::MemberRoleNode::IsLocked(*clan.FindRole(2), *clan.FindRole(1)));
+    EXPECT_TRUE(UI::MemberRoleNode::IsLocked(*clan.FindRole(2), std::nullopt)) << "Nobody's role is anybody's";
+}
+
+} // namespace
+} // namespace Tarvish::Testing
