@@ -232,6 +232,11 @@ JOURNEY(music_preview) {
     player.Expect(notes.size() == 4, "four notes");
 
     player.Step("previewing them");
+    // The island's music and the sea only duck under the instruments: at the upper notes' fundamentals they stand as
+    // strong as the notes, so they are turned off to hear the preview alone.
+    SoundManager::SetBgmVolume(0);
+    SoundManager::SetAmbienceVolume(0);
+    player.Wait(0.5);
     posted.clear();
     player.Click("Content/Editor/Head/Preview");
     player.WaitUntil("the preview to start", [&] { return Group(player).Editor().IsPlaying(); }, 5);
@@ -245,6 +250,7 @@ JOURNEY(music_preview) {
     const double start = posted.front();
     const auto first = Onset(mix, Hertz(notes.front().Midi), start);
     player.Expect(first.has_value(), "the first note to be heard");
+    std::cout << "  first note at " << *first << " s of the recording, posted at " << start << " s\n";
     // The device's clock and the post differ by its buffer, some tens of milliseconds either way.
     player.Expect(std::abs(*first - start) < 0.15,
                   Concat("the first note near its post, not ", *first - start, " s away"));
