@@ -27,8 +27,11 @@
 #include "ui/screens/music/MusicKeyboardItem.h"
 #include "ui/screens/music/MusicSheetEditor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 namespace Tarvish::Testing {
 namespace {
@@ -119,15 +122,20 @@ void ImportMml(Player& player) {
     BackToList(player);
 }
 
-/// When a note first sounds near where it should: the first short window at its fundamental that stands well above
-/// how that frequency sounded just before the note's time. None when it never does.
+/// When a note first sounds near where it should: the middle of the first short window at its fundamental that comes
+/// within 6 dB of the loudest there. The island's music goes on under the instruments, ducked, and the sea with it, so
+/// a window that merely stands above silence may hold only them. None when the note never stands well above how that
+/// frequency sounded just before its time.
 std::optional<double> Onset(const Recording::Mix& mix, double hertz, double expected) {
-    constexpr double Window = 0.04, Step = 0.005, Rise = 12;
+    constexpr double Window = 0.04, Step = 0.005, Rise = 12, Near = 6;
     const double before = mix.Strength(hertz, expected - 0.2, expected - 0.1);
-    for (double at = expected - 0.1; at < expected + 0.3; at += Step) {
-        if (mix.Strength(hertz, at, at + Window) > std::max(before + Rise, -60.0)) return at;
-    }
-    return std::nullopt;
+    std::vector<double> strengths;
+    for (double at = expected - 0.1; at < expected + 0.3; at += Step)
+        strengths.push_back(mix.Strength(hertz, at, at + Window));
+    const double loudest = *std::ranges::max_element(strengths);
+    if (loudest <= std::max(before + Rise, -60.0)) return std::nullopt;
+    const auto reached = std::ranges::find_if(strengths, [&](double strength) { return strength >= loudest - Near; });
+    return expected - 0.1 + static_cast<double>(reached - strengths.begin()) * Step + Window / 2;
 }
 
 double Hertz(int midi) {
@@ -224,6 +232,11 @@ JOURNEY(music_preview) {
     player.Expect(notes.size() == 4, "four notes");
 
     player.Step("previewing them");
+    // The island's music and the sea only duck under the instruments: at the upper notes' fundamentals they stand as
+    // strong as the notes, so they are turned off to hear the preview alone.
+    SoundManager::SetBgmVolume(0);
+    SoundManager::SetAmbienceVolume(0);
+    player.Wait(0.5);
     posted.clear();
     player.Click("Content/Editor/Head/Preview");
     player.WaitUntil("the preview to start", [&] { return Group(player).Editor().IsPlaying(); }, 5);
@@ -237,6 +250,7 @@ JOURNEY(music_preview) {
     const double start = posted.front();
     const auto first = Onset(mix, Hertz(notes.front().Midi), start);
     player.Expect(first.has_value(), "the first note to be heard");
+    std::cout << "  first note at " << *first << " s of the recording, posted at " << start << " s\n";
     // The device's clock and the post differ by its buffer, some tens of milliseconds either way.
     player.Expect(std::abs(*first - start) < 0.15,
                   Concat("the first note near its post, not ", *first - start, " s away"));
