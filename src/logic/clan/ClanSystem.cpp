@@ -118,6 +118,9 @@ void ClanSystem::OnAwake() {
     chat.On<Messages::ClanInfoUpdated>(this, [this] { RequestPlayerClan(); });
     Frontend().On<Messages::AllySlots>(this, &ClanSystem::OnAllySlots);
     Frontend().On<Messages::ClanApplyDropped>(this, &ClanSystem::OnClanApplyDropped);
+    _emblemAtlas = std::make_unique<UI::EmblemAtlas>();
+    // A screen may wake the system outside a session, which has no game to follow and must not be made one.
+    if (!GameManager::HasInstance()) return;
     InteractionSystem::Instance()->AddInteractionHandler(
         InteractionData::Interaction::InviteToClan,
         {this, [](InteractionObject* target) {
@@ -128,7 +131,6 @@ void ClanSystem::OnAwake() {
             PlayerManager::Instance()->PlayerClanChanged.Add(this, &ClanSystem::OnChangePlayerClan);
     });
     GameManager::Instance()->AddOnReady(this, &ClanSystem::OnReady);
-    _emblemAtlas = std::make_unique<UI::EmblemAtlas>();
 }
 
 void ClanSystem::OnReady() {
