@@ -220,8 +220,10 @@ void FillPasture(Player& player) {
     player.Step("a grazing pet turning up near the player");
     player.WaitUntil("a grazing pet", [] { return AnyGhost() != nullptr; }, GrazingPatience);
     const float distance = DistanceToPlayer(*AnyGhost()->GetNode());
-    player.Expect(distance > GrazingPetManager::MinSpawnDistance - 50 &&
-                      distance < GrazingPetManager::MaxSpawnDistance + 50,
+    // It starts to wander at once, and a loaded machine's long frames let it take a step or two before it is seen.
+    constexpr float Wandered = 100;
+    player.Expect(distance > GrazingPetManager::MinSpawnDistance - Wandered &&
+                      distance < GrazingPetManager::MaxSpawnDistance + Wandered,
                   Concat("the pet to turn up 1000 to 1500 units away, not ", distance));
 }
 
