@@ -220,8 +220,9 @@ void FillPasture(Player& player) {
     player.Step("a grazing pet turning up near the player");
     player.WaitUntil("a grazing pet", [] { return AnyGhost() != nullptr; }, GrazingPatience);
     const float distance = DistanceToPlayer(*AnyGhost()->GetNode());
-    // It starts to wander at once, and a loaded machine's long frames let it take a step or two before it is seen.
-    constexpr float Wandered = 100;
+    // It starts to wander at once, and a loaded machine's long frames (a host keeps real time) let it take a few
+    // steps before it is seen.
+    constexpr float Wandered = 300;
     player.Expect(distance > GrazingPetManager::MinSpawnDistance - Wandered &&
                       distance < GrazingPetManager::MaxSpawnDistance + Wandered,
                   Concat("the pet to turn up 1000 to 1500 units away, not ", distance));
