@@ -278,6 +278,19 @@ JOURNEY(online_punching) {
     player.WaitFor("PunchingLeaderboardGroup/Content/Board/List", 5);
     player.Click("PunchingLeaderboardGroup/Title/Close");
     player.WaitUntilGone("PunchingLeaderboardGroup/Content/Board");
+
+    player.Step("putting stones in and landing a punch");
+    StructureRing::Choose(player, machine, Shared::System::Interaction::OnePunch, "punching ring");
+    player.WaitFor("PunchingGameGroup/Card/Challenge");
+    player.Expect(player.Read("PunchingGameGroup/Card/Price").find("100") != std::string::npos, "the price of a punch");
+    player.Look("punching challenge");
+    player.Click("PunchingGameGroup/Card/Cancel");
+    player.WaitUntilGone("PunchingGameGroup/Card");
+    player.Expect(Heard(world, "UseBattleAction") == 0, "no punch when the challenge is called off");
+    StructureRing::Choose(player, machine, Shared::System::Interaction::OnePunch, "punching ring");
+    player.Click("PunchingGameGroup/Card/Challenge");
+    player.WaitUntilGone("PunchingGameGroup/Card");
+    player.WaitUntil("the punch landed on the machine", [&] { return Heard(world, "UseBattleAction") == 1; });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
