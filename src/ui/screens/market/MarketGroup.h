@@ -42,6 +42,7 @@ public:
     void OpenSellItem();
     Menu SelectedTab() const { return _selectedTab; }
     CommodityListWidget& GoodsList() const { return *_goodsList; }
+    MarketHistoryWidget& HistoryList() const { return *_historyList; }
 
 protected:
     void OnAwake() override;

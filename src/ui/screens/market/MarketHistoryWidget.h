@@ -33,6 +33,8 @@ public:
     bool IsOpen() const { return _isOpen; }
     bool IsOpenedInSoldTab() const { return _isOpen && _currentTab == ProductType::Sold; }
     ProductType CurrentTab() const { return _currentTab; }
+    /// The products of the tab on show.
+    Logic::Market::Commodities& Products() { return _commodities; }
 
     void SelectTab(ProductType type);
     void RefreshReceiveButtonBar();
