@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
+#include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/equipment/EquipSystem.h"
