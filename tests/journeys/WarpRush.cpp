@@ -195,6 +195,8 @@ JOURNEY(online_warp_rush_lobby) {
         return player.Read("WarpRushGroup/Content/Rewards/Bottom/Level").find("2") != std::string::npos;
     });
     player.Wait(0.5);
+    // The paid track's package is for sale, and not yet bought: the track points to the shop.
+    player.WaitFor("WarpRushGroup/Content/Rewards/Body/Header/Paid/Shop");
     player.Look("warp rush exchange");
     player.Click("WarpRushGroup/Content/Rewards/Bottom/Buttons/List");
     player.WaitFor("WarpRushRewardListPopup/Content/List");
