@@ -78,23 +78,14 @@ void MarketHistoryWidget::Init() {
 void MarketHistoryWidget::Open(ProductType type) {
     Init();
     _isOpen = true;
-    GetNode()->SetActive(true);
-    SetDelay(0);
-    SetAlpha(1);
+    FadeIn(false, 0);
     SelectTab(type);
 }
 
 void MarketHistoryWidget::Close(bool instant) {
-    if (instant) {
-        _isOpen = false;
-        SetDelay(0);
-        SetAlpha(0, false);
-        GetNode()->SetActive(false);
-    } else if (_isOpen) {
-        _isOpen = false;
-        SetDelay(0);
-        SetAlpha(0);
-    }
+    if (!instant && !_isOpen) return;
+    _isOpen = false;
+    FadeOut(instant);
 }
 
 void MarketHistoryWidget::SelectTab(ProductType type) {

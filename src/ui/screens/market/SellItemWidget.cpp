@@ -78,29 +78,15 @@ void SellItemWidget::Open(bool instant) {
     if (!instant && _isOpen) return;
     Init();
     _isOpen = true;
-    GetNode()->SetActive(true);
-    if (instant) {
-        SetDelay(0);
-        SetAlpha(1, false);
-    } else {
-        SetDelay(OpenDelay);
-        SetAlpha(1);
-    }
+    FadeIn(instant, OpenDelay);
     ReloadItems();
     UpdateRegisterButton();
 }
 
 void SellItemWidget::Close(bool instant) {
-    if (instant) {
-        _isOpen = false;
-        SetDelay(0);
-        SetAlpha(0, false);
-        GetNode()->SetActive(false);
-    } else if (_isOpen) {
-        _isOpen = false;
-        SetDelay(0);
-        SetAlpha(0);
-    }
+    if (!instant && !_isOpen) return;
+    _isOpen = false;
+    FadeOut(instant);
 }
 
 void SellItemWidget::ReloadItems() {
