@@ -1,8 +1,11 @@
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -67,6 +70,60 @@ TEST(InteractionRing, EntriesKeepTheirSlotsAndANewcomerTakesTheFreedOne) {
     ring.ShowSubmenus(Interaction::ExtendFloor, fan);
     EXPECT_EQ(ring.SubMenuParent(), nullptr);
     ring.Hide();
+}
+
+TEST(InteractionRing, OnThePCAClickOnAnEntryChoosesThatEntryWhileTheRingIsLaidOutAgain) {
+    Platform::Install(std::make_unique<Platform_Desktop>());
+    Display display;
+    GameManager::Instance();
+    display.Skip(0.1);
+    StartScreens({"interaction/"});
+    auto& ring = *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+    std::vector<Interaction> chosen;
+    ring.OnClickInteractionMenu.Add(&ring, [&](const InteractionMenuData& data) { chosen.push_back(data.Action); });
+    const std::initializer_list<Interaction> six{Interaction::Rest,    Interaction::Wash,
+                                                 Interaction::Plant,   Interaction::ExtendFloor,
+                                                 Interaction::Collect, Interaction::DestructArtifact};
+    // Each entry stands well inside its own segment of the selector, so that a pointer a little off its middle (a
+    // ring that follows a moving target) still reaches it and not a neighbour.
+    ring.Show();
+    Offer(six, true);
+    display.Skip(0.5);
+    auto* selector = ring.GetNode()->Find("Selector")->Get<RingMenuSelector>();
+    for (const auto& menu : ring.Menus) {
+        if (!menu || menu->Empty || !menu->GetNode()->IsActive()) continue;
+        const Vector3 middle = menu->GetNode()->LocalPosition();
+        for (const float turn : {-20.0f, 0.0f, 20.0f}) {
+            const float radians = glm::radians(turn);
+            const Vector2 off(middle.x * std::cos(radians) - middle.y * std::sin(radians),
+                              middle.x * std::sin(radians) + middle.y * std::cos(radians));
+            EXPECT_EQ(selector->SectorAt(off), menu->Index % RingMenuSelector::MenuCount) << static_cast<int>(menu->Data.Action);
+        }
+    }
+    // The menu is offered again while the button is down, as a server's update does: the click still reaches the
+    // entry under the pointer. Choosing closes the ring.
+    std::vector<Interaction> pointed;
+    for (const Interaction code : six) {
+        ring.Show();
+        Offer(six, true);
+        display.Skip(0.5);
+        const auto entry = std::ranges::find_if(ring.Menus, [&](const auto& menu) {
+            return menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code;
+        });
+        if (entry == ring.Menus.end()) continue;
+        pointed.push_back(code);
+        MoveMouse(ScreenCenterOf(*(*entry)->GetNode()));
+        display.Skip(0.1);
+        SetKey(KeyCode::Mouse0, true);
+        Offer(six, false);
+        RunFrames();
+        SetKey(KeyCode::Mouse0, false);
+        display.Skip(0.05);
+    }
+    EXPECT_EQ(pointed.size(), 6u);
+    EXPECT_EQ(chosen, pointed);
+    ring.Hide();
+    Platform::Install(nullptr);
 }
 
 } // namespace

@@ -21,6 +21,9 @@ void RingMenuSelector::SetActiveMenus(std::vector<Ref<InteractionMenuWidget_PC>>
     _menus = std::move(menus);
     _currentMenu = nullptr;
     ResetOthers();
+    // The ring is laid out again whenever its entries change, perhaps under a resting pointer: hover at once what now
+    // lies there, rather than leaving the next click to nothing until the next frame.
+    Follow(IsHovered());
 }
 
 int RingMenuSelector::SectorAt(Vector2 point) const {
@@ -39,12 +42,16 @@ InteractionMenuWidget_PC* RingMenuSelector::MenuUnderMouse() const {
 }
 
 void RingMenuSelector::OnUpdate() {
-    InteractionMenuWidget_PC* menu = IsHovered() ? MenuUnderMouse() : nullptr;
+    Follow(IsHovered());
+}
+
+void RingMenuSelector::Follow(bool over) {
+    InteractionMenuWidget_PC* menu = over ? MenuUnderMouse() : nullptr;
     if (menu == _currentMenu) return;
     if (_currentMenu) _currentMenu->OnHover(false);
     _currentMenu = menu;
     if (menu) menu->OnHover(true);
-    if (IsHovered()) ResetOthers();
+    if (over) ResetOthers();
 }
 
 void RingMenuSelector::ResetOthers() {
@@ -60,18 +67,23 @@ void RingMenuSelector::OnRefresh(State state) {
 }
 
 void RingMenuSelector::OnClick() {
+    Follow(true);
     if (_currentMenu) _currentMenu->OnClick();
 }
 
 void RingMenuSelector::OnRightClick() {
+    Follow(true);
     if (_currentMenu) _currentMenu->OnRightClick();
 }
 
 void RingMenuSelector::OnLongPress() {
+    Follow(true);
     if (_currentMenu) _currentMenu->OnLongPress();
 }
 
 void RingMenuSelector::OnPress(bool pressed) {
+    // Input comes before the frame's updates: the pointer may have come to another segment since the last one.
+    Follow(true);
     if (_currentMenu) _currentMenu->OnPress(pressed);
 }
 
