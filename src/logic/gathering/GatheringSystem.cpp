@@ -58,9 +58,11 @@ Point2 TruncatedTile(InteractionObject& target) {
 }
 
 /// The collect entry of a generator: its name carries the level where it differs from the object's.
-InteractionMenuData CollectEntry(const GatheringData& data, int parentLevel) {
+InteractionMenuData CollectEntry(const std::shared_ptr<GatheringData>& gathering, int parentLevel) {
     using L10N::T::_;
+    const GatheringData& data = *gathering;
     InteractionMenuData entry(Interaction::Collect);
+    entry.GatheringData = gathering;
     entry.Id = data.GeneratorId;
     entry.Count = data.Amount;
     entry.Duration = data.Duration;
@@ -134,7 +136,9 @@ void GatheringSystem::MakeCollectTimer() {
         auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(started->GetTimer());
         if (gauge && _currentGatheringData) gauge->AddIcon(_currentGatheringData->Icon);
     });
-    // TODO(timers): InteractionMenuList::RegisterTimer for Collect, answering the current record's generator id.
+    InteractionSystem::Instance()->MenuList().RegisterTimer(
+        Interaction::Collect, *_collectTimer,
+        {this, [this] { return _currentGatheringData ? _currentGatheringData->GeneratorId : std::string(); }});
 }
 
 void GatheringSystem::SetCurrentGatheringData(std::shared_ptr<GatheringData> data) {
@@ -166,7 +170,7 @@ void GatheringSystem::SetCollectible(const Messages::Collectible& collectible, I
         if (menuList[i].Action == Interaction::Collect) menuList.RemoveAt(i);
     }
     const int level = interaction->LastTouched.EntityId == collectible.EntityId ? interaction->LastTouched.Level : 0;
-    for (const auto& data : _gatheringList) menuList.Add(CollectEntry(*data, level));
+    for (const auto& data : _gatheringList) menuList.Add(CollectEntry(data, level));
     if (!collectible.Generators.empty() && HasCollectiblePermission(collectible.EntityId)) {
         InteractionMenuData giveUp(Interaction::GiveUpDistribution);
         giveUp.SetColor({1, 0, 0, 1});

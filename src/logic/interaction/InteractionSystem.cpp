@@ -68,6 +68,16 @@ std::vector<Interaction> Codes(const std::vector<int>& codes) {
 
 } // namespace
 
+void InteractionSystem::OnStart() {
+    // Whenever the running gathering or sprinkling ends, however, the next reserved one runs.
+    _menuList.TimerEnded.Add(this, [this] {
+        if (_reservationQueue.Any()) TryTargetInteraction(_reservationQueue.Pop(), false);
+    });
+    _reservationQueue.Init();
+    if (auto* sprinkling = _artifactInteractions.SprinkleTimer())
+        _menuList.RegisterTimer(Interaction::Sprinkle, *sprinkling);
+}
+
 void InteractionSystem::OnAwake() {
     RegisterContextActionFinder(
         {this, [](std::vector<InteractionMenuData>& result) { DefaultContextActionFinder(result); }});
@@ -126,7 +136,7 @@ void InteractionSystem::SetTarget(std::optional<InteractionObject> target) {
         _targetChanged = true;
         LastInteractionTarget = _target;
     }
-    // TODO(interaction): clear the reservation queue of repeated gatherings.
+    _reservationQueue.Clear();
     InteractionTargetSelected.Raise(Target());
 }
 
@@ -278,8 +288,20 @@ void InteractionSystem::SelectTargetInteractionMenu(const InteractionMenuData& e
 }
 
 void InteractionSystem::TryTargetInteraction(const InteractionMenuData& entry, bool selectAll) {
-    // TODO(interaction): queue repeated gatherings and sprinklings in the reservation queue.
+    if (!InteractionMenuData::IsQueueableAction(entry.Action)) {
+        if (_reservationQueue.Any()) _reservationQueue.Clear();
+        DoTargetInteraction(entry);
+        return;
+    }
+    std::optional<std::vector<std::pair<int, ItemIcon>>> queued;
+    _reservationQueue.TryGetQueueItems(entry.Action, entry.Id, queued);
+    const int count = selectAll ? entry.Count - (queued ? static_cast<int>(queued->size()) : 0) : 1;
+    if (IsQueueingActionDoing()) {
+        _reservationQueue.Push(entry, count);
+        return;
+    }
     DoTargetInteraction(entry);
+    _reservationQueue.Push(entry, count - 1);
 }
 
 void InteractionSystem::DoTargetInteraction(const InteractionMenuData& entry) {

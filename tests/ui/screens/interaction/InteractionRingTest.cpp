@@ -97,7 +97,8 @@ TEST(InteractionRing, OnThePCAClickOnAnEntryChoosesThatEntryWhileTheRingIsLaidOu
             const float radians = glm::radians(turn);
             const Vector2 off(middle.x * std::cos(radians) - middle.y * std::sin(radians),
                               middle.x * std::sin(radians) + middle.y * std::cos(radians));
-            EXPECT_EQ(selector->SectorAt(off), menu->Index % RingMenuSelector::MenuCount) << static_cast<int>(menu->Data.Action);
+            EXPECT_EQ(selector->SectorAt(off), menu->Index % RingMenuSelector::MenuCount)
+                << static_cast<int>(menu->Data.Action);
         }
     }
     // The menu is offered again while the button is down, as a server's update does: the click still reaches the
