@@ -71,7 +71,12 @@ std::vector<Interaction> Codes(const std::vector<int>& codes) {
 void InteractionSystem::OnStart() {
     // Whenever the running gathering or sprinkling ends, however, the next reserved one runs.
     _menuList.TimerEnded.Add(this, [this] {
-        if (_reservationQueue.Any()) TryTargetInteraction(_reservationQueue.Pop(), false);
+        // A gauge that runs out before the server's outcome arrives leaves the gathering under way: the next waits
+        // for it to end rather than being reserved again behind it, where nothing would ever start it.
+        if (IsQueueingActionDoing())
+            _reservedWaiting = _reservationQueue.Any();
+        else if (_reservationQueue.Any())
+            TryTargetInteraction(_reservationQueue.Pop(), false);
     });
     _reservationQueue.Init();
     if (auto* sprinkling = _artifactInteractions.SprinkleTimer())
@@ -259,6 +264,10 @@ void InteractionSystem::ShowClientMenuList(Node* object) {
 }
 
 void InteractionSystem::OnUpdate() {
+    if (_reservedWaiting && !IsQueueingActionDoing()) {
+        _reservedWaiting = false;
+        if (_reservationQueue.Any()) TryTargetInteraction(_reservationQueue.Pop(), false);
+    }
     if (_touchWaitingSince > 0 && Time::Now() - _touchWaitingSince >= TouchTimeout) HideTouchRing();
     if (!_target) return;
     // A menu that the client made keeps for as long as its object stands: it has no kind to be valid by.

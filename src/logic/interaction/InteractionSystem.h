@@ -146,6 +146,8 @@ private:
     bool _targetChanged = false;
     InteractionMenuList _menuList;
     Logic::Interactions::ReservationQueue _reservationQueue;
+    /// A timer ended while its action was still under way: the next reservation runs once it is over.
+    bool _reservedWaiting = false;
     double _touchedValidTime = 0;
     /// The frame clock when the waiting ring went up for a touch; 0 while none waits.
     double _touchWaitingSince = 0;

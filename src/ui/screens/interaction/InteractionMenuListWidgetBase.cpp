@@ -66,9 +66,33 @@ void InteractionMenuListWidgetBase::OnStart() {
         Hide();
 }
 
+void InteractionMenuListWidgetBase::OnEnable() {
+    AnimationWidget::OnEnable();
+    InteractionSystem::Instance()->ReservationQueue().Updated.Add(this, [this] {
+        if (!IsShow) return;
+        if (GetNode()->IsActive())
+            _queueUpdateFlag = true;
+        else
+            SetGatheringQueueList();
+    });
+}
+
 void InteractionMenuListWidgetBase::OnDisable() {
+    InteractionSystem::Instance()->ReservationQueue().Updated.RemoveAll(this);
     VisiblePage = 0;
     MenuTarget.reset();
+    AnimationWidget::OnDisable();
+}
+
+void InteractionMenuListWidgetBase::SetGatheringQueueList() {
+    const auto& queue = InteractionSystem::Instance()->ReservationQueue();
+    for (const auto& menu : Menus) {
+        std::optional<InteractionMenuWidgetBase::QueueItems> items;
+        if (queue.TryGetQueueItems(menu->Data.Action, menu->Data.Id, items))
+            menu->SetReservedQueueList(items);
+        else
+            menu->ClearReservedQueueList();
+    }
 }
 
 void InteractionMenuListWidgetBase::Show() {
@@ -95,6 +119,7 @@ void InteractionMenuListWidgetBase::OnLateUpdate() {
     RepositionInteractionMenuContainer();
     if (_updateFlag) LateUpdateMenuList();
     if (std::exchange(_submenusUpdateFlag, false)) RefreshSubMenus();
+    if (std::exchange(_queueUpdateFlag, false)) SetGatheringQueueList();
 }
 
 void InteractionMenuListWidgetBase::RepositionInteractionMenuContainer() {
@@ -122,6 +147,8 @@ void InteractionMenuListWidgetBase::LateUpdateMenuList() {
     SetMenus(list);
     Reposition(!_updateResetFlag);
     _updateFlag = _updateResetFlag = false;
+    // Entries filled afresh show what is reserved of them.
+    _queueUpdateFlag = true;
 }
 
 void InteractionMenuListWidgetBase::UpdateMannequinSlots() {

@@ -49,6 +49,8 @@ public:
     void UpdateMenuList();
     /// The Back key: the touch ring keeps open, the PC ring closes.
     virtual bool CloseMenus() { return false; }
+    /// Gives every entry the repetitions reserved of it.
+    virtual void SetGatheringQueueList();
 
     /// Of the entries in order, the first with the code, and an id among `ids` (or none when `ids` is empty).
     InteractionMenuWidgetBase* FindMenu(InteractionData::Interaction code, const std::vector<std::string>& ids) const;
@@ -68,6 +70,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
 
@@ -115,6 +118,8 @@ private:
     std::vector<InteractionData::Interaction> _subMenuList;
     std::vector<Ref<InteractionSubMenuWidget>> _subMenus;
     bool _submenusUpdateFlag = false;
+    /// The reserved repetitions changed: the entries show them at the end of the frame, once however many changes.
+    bool _queueUpdateFlag = false;
 };
 
 } // namespace Tarvish

@@ -45,6 +45,27 @@ void InteractionMenuListWidget_PC::ClickHotKey(const InputCommandMessage& messag
     }
 }
 
+void InteractionMenuListWidget_PC::SetMenuWidgetEvent(InteractionMenuWidgetBase& menu) {
+    InteractionMenuListWidgetBase::SetMenuWidgetEvent(menu);
+    // A right click cancels one reserved repetition of the entry.
+    Ref<InteractionMenuWidgetBase> entry(&menu);
+    menu.RightClicked.Add(this, [this, entry] {
+        if (!entry) return;
+        if (entry.Get() != SubMenuParent()) ClearSubMenus();
+        entry->RemoveFirstQueue();
+    });
+}
+
+void InteractionMenuListWidget_PC::SetGatheringQueueList() {
+    const auto& queue = InteractionSystem::Instance()->ReservationQueue();
+    for (const auto& menu : Menus) {
+        if (menu->IsWarning() || menu->Empty || menu->IsDisabled()) continue;
+        std::optional<InteractionMenuWidgetBase::QueueItems> items;
+        queue.TryGetQueueItems(menu->Data.Action, menu->Data.Id, items);
+        menu->SetReservedQueueList(items);
+    }
+}
+
 bool InteractionMenuListWidget_PC::CloseMenus() {
     if (!IsShow) return false;
     InteractionSystem::Instance()->SetInteractionTarget(std::nullopt);
