@@ -24,7 +24,7 @@ public:
     Event<> TimerEnded;
     /// The frame of the last reset: the menus tell a new target's list from an updated one by it.
     int ResetFrame = 0;
-    /// The title over the menu.
+    /// The title over the menu, as markup: whoever sets it escapes the names that players give.
     std::string Name;
 
     int Count() const { return static_cast<int>(_menus.size()); }

@@ -34,6 +34,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -232,7 +233,8 @@ void InteractionSystem::RefreshInteractionMenu() {
     add(LastTouched.Interactions, false, false);
     add(LastTouched.DisabledInteractions, true, false);
     add(LastTouched.AccessDeniedInteractions, true, true);
-    _menuList.Name = LastTouched.EntityName;
+    // Players name their structures and themselves; the level that follows is the game's own markup.
+    _menuList.Name = EscapeMarkup(LastTouched.EntityName);
     if (LastTouched.Level > 0 && StatisticsSystem::Instance()->Level() > 0) {
         const int difference = LastTouched.Level - StatisticsSystem::Instance()->Level();
         _menuList.Name += L10N::T::Format("\n[{1}]{0:lv:}[-]", LastTouched.Level,

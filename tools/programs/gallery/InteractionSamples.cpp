@@ -3,6 +3,7 @@
 
 #include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
+#include "logic/gathering/GatheringData.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/LowEnergyWarning.h"
 #include "net/Packet.h"
@@ -62,6 +63,46 @@ const bool storeys = AddSample(
         for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
     },
     "storeys");
+
+/// A tree's logs, three of them reserved after the one under way, and branches that want a better axe.
+const bool gathering = AddSample(
+    "ui/screens/interaction/InteractionGroup",
+    [](Node& screen) {
+        const auto collect = [](const char* id, const char* name, const char* icon, int amount, int performance) {
+            auto data = std::make_shared<GatheringData>(Messages::Generator{.Id = id,
+                                                                            .Level = 2,
+                                                                            .Icon = icon,
+                                                                            .Amount = amount,
+                                                                            .Duration = 3,
+                                                                            .ToolRequirements = {{"axe", 2}},
+                                                                            .Enabled = true},
+                                                        std::string_view(id) == "log");
+            data->Name = L10N::T::_(name);
+            data->BestPerformance = performance;
+            InteractionMenuData entry(Interaction::Collect);
+            entry.Id = id;
+            entry.Count = amount;
+            entry.Duration = data->Duration;
+            entry.SetIcon({.Main = icon});
+            entry.SetName(data->Name);
+            entry.GatheringData = data;
+            return entry;
+        };
+        const InteractionMenuData logs = collect("log", "통나무", "icon_item_log", 5, 2);
+        auto* ring = screen.Get<InteractionGroup>()->InteractionMenu();
+        InteractionMenuList& list = InteractionSystem::Instance()->MenuList();
+        list.Reset();
+        list.Add(logs);
+        list.Add(collect("branch", "나뭇가지", "icon_item_branch", 4, 0));
+        list.Name = L10N::T::_("큰 나무");
+        ring->Show();
+        list.Apply();
+        InteractionSystem::CurrentMenu = logs;
+        InteractionSystem::Instance()->ReservationQueue().Push(logs, 3);
+        for (int frame = 0; frame < 30; ++frame) Frame::Step(0.05);
+        InteractionSystem::CurrentMenu = {};
+    },
+    "reserved");
 
 const bool actions = AddSample("ui/screens/interaction/ContextActionGroup", [](Node& screen) {
     std::vector<InteractionMenuData> list{Interaction::ToUpstair, Interaction::WashBody, Interaction::DrinkWater,

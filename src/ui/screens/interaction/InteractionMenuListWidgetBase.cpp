@@ -9,7 +9,6 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/toolkit/TesselTools.h"
-#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -172,7 +171,7 @@ void InteractionMenuListWidgetBase::SetMenus(const InteractionMenuList& list) {
 
 void InteractionMenuListWidgetBase::SetTargetName(const std::string& name) {
     _targetNameLabel->GetNode()->SetActive(!name.empty());
-    _targetNameLabel->SetText(EscapeMarkup(name)); // Players name their structures and themselves.
+    _targetNameLabel->SetText(name);
 }
 
 InteractionMenuWidgetBase* InteractionMenuListWidgetBase::FindMenu(InteractionData::Interaction code,

@@ -1,6 +1,7 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 
 #include "actors/structures/Artifact.h"
+#include "core/enums/Enums.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "data/economy/Costs.h"
@@ -11,7 +12,6 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/timers/Timer.h"
-#include "core/enums/Enums.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/Tween.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -142,6 +142,7 @@ void InteractionMenuWidgetBase::SetEmpty() {
     Data = {};
     Valid = false;
     Empty = true;
+    MenuSize = InteractionData::MenuType::Normal;
     _syncedTimer = nullptr;
     _icon->GetNode()->SetActive(false);
     _nameLabel->GetNode()->SetActive(false);
