@@ -1,5 +1,7 @@
 #include "app/GameManager.h"
 #include "app/platform/Platform.h"
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
@@ -9,7 +11,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuQueueList.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/interaction/InteractionQueueIconWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -125,6 +129,46 @@ TEST(InteractionRing, OnThePCAClickOnAnEntryChoosesThatEntryWhileTheRingIsLaidOu
     EXPECT_EQ(chosen, pointed);
     ring.Hide();
     Platform::Install(nullptr);
+}
+
+TEST(InteractionRing, AnEntrysTimeShowsTenthsUnderTenSecondsRoundedUp) {
+    struct Case {
+        float Seconds;
+        std::optional<std::string> Shown;
+    };
+    for (const auto& [seconds, shown] : std::initializer_list<Case>{{3.21f, L10N::T::_("{0:n1}초", 3.3f)},
+                                                                    {0, L10N::T::_("-초")},
+                                                                    {9.99f, TimedeltaFormatter::Format(10)},
+                                                                    {12.2f, TimedeltaFormatter::Format(13)},
+                                                                    {-1, std::nullopt}})
+        EXPECT_EQ(InteractionMenuWidgetBase::GetDurationText(seconds), shown) << seconds;
+}
+
+TEST(InteractionRing, ReservedIconsRunOutwardAndSlideUpAsTheFirstIsDone) {
+    Display display;
+    Node& row = *MakeInterface(R"(<Node>
+        <InteractionMenuQueueList base-icon="Icon"/>
+        <Node name="Icon" size="30" position="40 0 0" collider="true">
+          <InteractionQueueIconWidget icon-texture="Picture"/>
+          <Node name="Picture" extends="ui/effects/item_icon" anchor="fill"/>
+        </Node>
+      </Node>)");
+    auto& list = *row.Get<InteractionMenuQueueList>();
+    const ItemIcon log{.Main = "icon_item_log"};
+    const auto places = [&] {
+        std::map<int, float> xs;
+        for (const auto& icon : list.Icons()) xs[icon->Id] = icon->GetNode()->LocalPosition().x;
+        return xs;
+    };
+    list.SetList(InteractionMenuQueueList::QueueItems{{11, log}, {12, log}, {13, log}}, -1);
+    EXPECT_EQ(places(), (std::map<int, float>{{11, -40}, {12, -70}, {13, -100}}));
+    auto* twelve = list.Find(12);
+    list.SetList(InteractionMenuQueueList::QueueItems{{12, log}, {13, log}}, -1);
+    display.Skip(0.5);
+    EXPECT_EQ(list.Find(12), twelve) << "an icon keeps its repetition";
+    EXPECT_EQ(places(), (std::map<int, float>{{12, -40}, {13, -70}}));
+    list.SetList(std::nullopt, 1);
+    EXPECT_EQ(list.Count(), 0);
 }
 
 } // namespace
