@@ -205,4 +205,22 @@ void CraftSystem::CraftEstimation(const Messages::EstimateCraft& request,
         });
 }
 
+void CraftSystem::CancelCrafting(const std::string& entityId, Point2 tile, const std::string& craftingId,
+                                 Callback<void(bool)> onResult) {
+    Connections::Frontend()
+        .Send(Messages::CancelCrafting{.EntityId = entityId, .Tile = tile, .CraftingId = craftingId})
+        .All(Instance().Get(), [onResult](const Network::Packet& packet) {
+            if (onResult) onResult(Network::Packet::IsSuccess(packet));
+        });
+}
+
+void CraftSystem::SkipEntrustedCraft(const std::string& entityId, Point2 tile, const std::string& craftingId,
+                                     Callback<void(bool)> onResult) {
+    Connections::Frontend()
+        .Send(Messages::SkipEntrustedCraft{.EntityId = entityId, .Tile = tile, .CraftingId = craftingId})
+        .All(Instance().Get(), [onResult](const Network::Packet& packet) {
+            if (onResult) onResult(Network::Packet::IsSuccess(packet));
+        });
+}
+
 } // namespace Tarvish

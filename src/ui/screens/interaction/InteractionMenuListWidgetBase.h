@@ -7,6 +7,7 @@
 #include "logic/interaction/InteractionMenuData.h"
 #include "logic/interaction/InteractionObject.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/toolkit/ListObjectPool.h"
 
 #include <deque>
 #include <optional>
@@ -15,6 +16,7 @@
 namespace Tarvish {
 
 class InteractionBottomSlotWidget;
+class InteractionCraftSlotWidget;
 class InteractionMenuWidgetBase;
 class InteractionSubMenuWidget;
 class UILabel;
@@ -63,6 +65,12 @@ public:
     int FindEmptyIndex() const;
     void SetTargetName(const std::string& name);
 
+    /// Crafts in progress take the cancel button in all slots at once.
+    void SetCancelCraftingMode(bool on);
+    /// An empty craft slot chooses the first of its interactions that the menu offers.
+    void OnClickEmptyCraftSlot();
+    const ListObjectPool<InteractionCraftSlotWidget>& CraftSlots() const { return _craftSlots; }
+
     /// A fan of small entries around the parent's entry; asking again for the open parent closes it.
     void ShowSubmenus(InteractionData::Interaction parent, const std::vector<InteractionData::Interaction>& codes);
     void ClearSubMenus();
@@ -95,6 +103,8 @@ protected:
     Link<UILabel> _targetNameLabel;
     Link<InteractionMenuWidgetBase> _interactionMenuWidget;
     Link<InteractionSubMenuWidget> _baseSubMenu;
+    /// A workbench's finished products and crafts in progress, as a row under the ring.
+    ListObjectPool<InteractionCraftSlotWidget> _craftSlots;
     /// A mannequin's two slots under the ring.
     Ref<Node> _mannequinSlots;
     Ref<InteractionBottomSlotWidget> _mannequinHeadSlot;
@@ -107,6 +117,7 @@ private:
     void LateUpdateMenuList();
     void SetMenus(const class InteractionMenuList& list);
     void RefreshSubMenus();
+    void UpdateCraftSlots();
     void UpdateMannequinSlots();
     void OnClickSubmenu(InteractionSubMenuWidget& submenu);
 
@@ -120,6 +131,7 @@ private:
     bool _submenusUpdateFlag = false;
     /// The reserved repetitions changed: the entries show them at the end of the frame, once however many changes.
     bool _queueUpdateFlag = false;
+    bool _isCancelCraftingMode = false;
 };
 
 } // namespace Tarvish
