@@ -2,11 +2,15 @@
 #include "Samples.h"
 
 #include "core/text/L10N.h"
+#include "data/util/Loader.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/gathering/GatheringData.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/LowEnergyWarning.h"
 #include "net/Packet.h"
+#include "net/messages/crafting/Crafting.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -103,6 +107,35 @@ const bool gathering = AddSample(
         InteractionSystem::CurrentMenu = {};
     },
     "reserved");
+
+/// A workbench with three logs made, an axe under way and a free slot in its queue.
+const bool workbench = AddSample(
+    "ui/screens/interaction/InteractionGroup",
+    [](Node& screen) {
+        Yaml::Util::Loader::Load();
+        RecipeSystem::Instance()->BuildCatalogue();
+        InteractionSystem& system = *InteractionSystem::Instance();
+        Node* bench = Node::Create("Workbench", &screen);
+        const auto log = [](const char* id) {
+            return Messages::Item{.Id = id, .Prototype = "log", .Level = 1, .Size = 3};
+        };
+        system.MenuList().Reset();
+        system.MenuList().Add(Interaction::Craft);
+        system.MenuList().Add(Interaction::Dye);
+        system.MenuList().Add(Interaction::DestructArtifact);
+        system.MenuList().Name = L10N::T::_("작업대");
+        system.ShowClientMenuList(bench);
+        system.LastTouched = {.EntityId = system.Target()->EntityId()};
+        system.LastTouched.Workbench = Messages::Workbench{
+            .Capacity = 3,
+            .Craftings = {{.Id = "running", .RecipeId = "axe_stone", .Since = Time::Unix(), .Duration = 556}},
+            .Crafteds = {{.Id = "made", .Items = {log("a"), log("b"), log("c")}}}};
+        auto* ring = screen.Get<InteractionGroup>()->InteractionMenu();
+        ring->Show();
+        system.MenuList().Apply();
+        for (int frame = 0; frame < 30; ++frame) Frame::Step(0.05);
+    },
+    "workbench");
 
 const bool actions = AddSample("ui/screens/interaction/ContextActionGroup", [](Node& screen) {
     std::vector<InteractionMenuData> list{Interaction::ToUpstair, Interaction::WashBody, Interaction::DrinkWater,
