@@ -36,10 +36,11 @@ void InteractionMenuListWidget_PC::ClickHotKey(const InputCommandMessage& messag
         if (!menu || menu->Empty || !menu->GetNode()->IsActive() || menu->Index % VisibleCountPerPage() != slot)
             continue;
         if (message.CurrentTrigger == InputTrigger::Down) {
-            menu->SetState(Selectable::State::Pressed);
+            menu->SetPress(true, true);
         } else if (message.CurrentTrigger == InputTrigger::Up) {
-            menu->SetState(Selectable::State::Normal);
-            OnClickMenu(*menu);
+            menu->SetPress(false, true);
+            menu->OnClick();
+            menu->StopPressGauge();
         }
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/screens/interaction/InteractionMenuWidget_PC.h"
 
+#include "engine/base/Time.h"
 #include "logic/input/InputCommand.h"
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
@@ -8,9 +9,12 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuWidget_PC, _shortcut, _queueLabel, _bgNormal, _bgDisabled, _emptyAlpha);
+DEFINE_COMPONENT(InteractionMenuWidget_PC, _shortcut, _queueLabel, _bgNormal, _bgDisabled, _emptyAlpha, _longPressGauge,
+                 _pressGaugeWaitTime, _pressGaugeDuration);
 
 void InteractionMenuWidget_PC::UpdateShortcut() {
     if (!_shortcut) return;
@@ -25,6 +29,46 @@ void InteractionMenuWidget_PC::UpdateShortcut() {
 void InteractionMenuWidget_PC::OnDisable() {
     InteractionMenuWidgetBase::OnDisable();
     if (_queueLabel) _queueLabel->SetCount(0, false);
+    _keyPressBinder.Stop();
+    StopPressGauge();
+}
+
+void InteractionMenuWidget_PC::SetPress(bool pressed, bool shortcut) {
+    SetPressed(pressed);
+    if (pressed && !Description().empty())
+        PlayPressGauge();
+    else
+        StopPressGauge();
+    if (!shortcut) return;
+    _keyPressBinder.Stop();
+    if (pressed) _keyPressBinder = StartRoutine(KeyHold());
+}
+
+Routine InteractionMenuWidget_PC::KeyHold() {
+    co_await Seconds(LongPressDuration);
+    OnLongPress();
+    StopPressGauge();
+}
+
+void InteractionMenuWidget_PC::PlayPressGauge() {
+    const auto now = static_cast<float>(Time::Now());
+    _pressTimer = std::make_shared<Logic::Timer::Timer>(now + _pressGaugeWaitTime,
+                                                        now + _pressGaugeWaitTime + _pressGaugeDuration);
+    OnUpdate();
+}
+
+void InteractionMenuWidget_PC::StopPressGauge() {
+    _pressTimer = nullptr;
+    if (_longPressGauge) _longPressGauge->GetNode()->SetActive(false);
+}
+
+void InteractionMenuWidget_PC::OnUpdate() {
+    InteractionMenuWidgetBase::OnUpdate();
+    if (!_pressTimer || !_longPressGauge) return;
+    const float span = _pressTimer->Until - _pressTimer->Since;
+    const float ratio = span > 0 ? (static_cast<float>(Time::Now()) - _pressTimer->Since) / span : 1;
+    _longPressGauge->GetNode()->SetActive(ratio > 0);
+    _longPressGauge->SetFillAmount(std::clamp(ratio, 0.0f, 1.0f));
 }
 
 void InteractionMenuWidget_PC::SetEmpty() {

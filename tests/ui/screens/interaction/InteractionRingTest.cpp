@@ -2,6 +2,8 @@
 #include "app/platform/Platform.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
+#include "logic/input/InputCommand.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
@@ -169,6 +171,39 @@ TEST(InteractionRing, ReservedIconsRunOutwardAndSlideUpAsTheFirstIsDone) {
     EXPECT_EQ(places(), (std::map<int, float>{{12, -40}, {13, -70}}));
     list.SetList(std::nullopt, 1);
     EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(InteractionRing, OnThePCHoldingARingKeyChoosesAllAndItsReleaseChoosesOnce) {
+    Platform::Install(std::make_unique<Platform_Desktop>());
+    Display display;
+    GameManager::Instance();
+    display.Skip(0.1);
+    StartScreens({"interaction/"});
+    auto& ring = *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+    std::vector<std::string> chosen;
+    ring.OnClickInteractionMenu.Add(&ring, [&](const InteractionMenuData&) { chosen.emplace_back("one"); });
+    ring.OnLongPressInteractionMenu.Add(&ring, [&](const InteractionMenuData&) { chosen.emplace_back("all"); });
+    ring.Show();
+    InteractionMenuList& list = InteractionSystem::Instance()->MenuList();
+    list.Reset();
+    InteractionMenuData sprinkle(Interaction::Sprinkle);
+    sprinkle.Count = 5;
+    list.Add(sprinkle);
+    list.Apply();
+    display.Skip(0.5);
+    const auto key = [](InputTrigger trigger) {
+        InputCommandMessage message{.Command = InputCommand::RingMenu0};
+        message.CurrentTrigger = trigger;
+        InputSystem::Instance()->Dispatch(message);
+    };
+    key(InputTrigger::Down);
+    display.Skip(0.3);
+    EXPECT_TRUE(chosen.empty()) << "not yet a long press";
+    display.Skip(0.4);
+    key(InputTrigger::Up);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"all", "one"}));
+    ring.Hide();
+    Platform::Install(nullptr);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void RingMenuSelector::ResetOthers() {
     for (const auto& menu : _menus) {
         if (menu.Get() == _currentMenu || menu->IsDisabled() || menu->IsPressed()) continue;
         menu->SetState(State::Normal);
-        // TODO(interaction): stop the entry's long-press gauge
+        menu->StopPressGauge();
     }
 }
 
@@ -84,7 +84,7 @@ void RingMenuSelector::OnLongPress() {
 void RingMenuSelector::OnPress(bool pressed) {
     // Input comes before the frame's updates: the pointer may have come to another segment since the last one.
     Follow(true);
-    if (_currentMenu) _currentMenu->OnPress(pressed);
+    if (_currentMenu) _currentMenu->SetPress(pressed, false);
 }
 
 } // namespace Tarvish
