@@ -10,6 +10,7 @@ namespace Tarvish {
 class CharacterBehavior;
 class HudFatigueGauge;
 class HyperGaugeViewer;
+class InteractiveMessageHud;
 class PartyHudControl;
 class SpecialDealIconWidget;
 class RectLayoutComponent;
@@ -26,6 +27,8 @@ public:
     /// A duration of 0 or less hides it.
     void ShowGaugeTooltip(Node* gauge, float duration);
     void MarkLayoutChanged() { _layoutChanged = true; }
+    /// The bar answers a pending party invitation, and goes with it.
+    void RefreshInteractiveMessageHud();
 
     Node* LifeGauge() const;
     Node* EnergyGauge() const;
@@ -52,6 +55,7 @@ private:
     Ref<RectLayoutComponent> _hudLayout;
     /// The cards of the party's members.
     Ref<PartyHudControl> _partyHud;
+    Ref<InteractiveMessageHud> _interactiveMessageHud;
     Ref<SpecialDealIconWidget> _specialDealIcon;
     bool _layoutChanged = false;
 };
