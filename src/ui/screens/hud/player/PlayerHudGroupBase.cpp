@@ -5,6 +5,7 @@
 #include "logic/party/PartySystem.h"
 #include "logic/shop/ShopSystem.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/player/AirballoonHudControl.h"
 #include "ui/screens/hud/player/InteractiveMessageHud.h"
 #include "ui/screens/party/PartyHudControl.h"
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
@@ -28,7 +29,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerHudGroupBase, _lifeViewer, _energyViewer, _fatigueGauge, _statusEffects, _eventBuffEffects,
-                 _hudLayout, _partyHud, _interactiveMessageHud, _specialDealIcon);
+                 _hudLayout, _partyHud, _interactiveMessageHud, _airBalloonHudControl, _specialDealIcon);
 
 namespace {
 
@@ -84,6 +85,10 @@ void PlayerHudGroupBase::OnStart() {
         if (control) control->ListUpdated.Add(this, &PlayerHudGroupBase::MarkLayoutChanged);
     MarkLayoutChanged();
     if (_hudLayout) _hudLayout->UpdateOnSizeChange();
+}
+
+void PlayerHudGroupBase::SetAirballoon(bool show, VehicleAirBalloon* balloon) {
+    if (_airBalloonHudControl) _airBalloonHudControl->Set(show, balloon);
 }
 
 void PlayerHudGroupBase::RefreshInteractiveMessageHud() {

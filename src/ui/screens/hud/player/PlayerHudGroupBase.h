@@ -7,6 +7,7 @@
 
 namespace Tarvish {
 
+class AirballoonHudControl;
 class CharacterBehavior;
 class HudFatigueGauge;
 class HyperGaugeViewer;
@@ -15,6 +16,7 @@ class PartyHudControl;
 class SpecialDealIconWidget;
 class RectLayoutComponent;
 class StatusEffectsControl;
+class VehicleAirBalloon;
 
 class PlayerHudGroupBase : public UIBase {
     COMPONENT(PlayerHudGroupBase, UIBase)
@@ -27,6 +29,8 @@ public:
     /// A duration of 0 or less hides it.
     void ShowGaugeTooltip(Node* gauge, float duration);
     void MarkLayoutChanged() { _layoutChanged = true; }
+    /// The crosshair under the local player's hovering balloon.
+    void SetAirballoon(bool show, VehicleAirBalloon* balloon);
     /// The bar answers a pending party invitation, and goes with it.
     void RefreshInteractiveMessageHud();
 
@@ -56,6 +60,7 @@ private:
     /// The cards of the party's members.
     Ref<PartyHudControl> _partyHud;
     Ref<InteractiveMessageHud> _interactiveMessageHud;
+    Ref<AirballoonHudControl> _airBalloonHudControl;
     Ref<SpecialDealIconWidget> _specialDealIcon;
     bool _layoutChanged = false;
 };
