@@ -33,6 +33,9 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
+#include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
@@ -381,6 +384,12 @@ void Crowd(Online::OnlineWorld& world, int count) {
     }
 }
 
+template <class Screen>
+Node* OverlayNode() {
+    auto* screen = UIManager::FindScript<Screen>();
+    return screen ? screen->GetNode() : nullptr;
+}
+
 void PlayOnline() {
     constexpr int Visitors = 30;
     Online::OnlineWorld world(Online::Fixture::Named("landing"));
@@ -397,6 +406,15 @@ void PlayOnline() {
     Report("online_crowd_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Graphics::SetEnabled(false);
     Report("online_crowd_main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
+    // The magnifier's labels, the visitors' plates and the gauges over them: the same walk with them and without.
+    if (auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>()) helpers->ToggleHelperListVisible();
+    Walk(1);
+    const double overlaid = Walk(MeasuredSeconds).MainThreadMilliseconds;
+    for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
+                          OverlayNode<ProgressGaugeGroup>()})
+        if (overlay) overlay->SetActive(false);
+    Walk(1);
+    Report("online_crowd_overlays_main_thread_ms", overlaid - Walk(MeasuredSeconds).MainThreadMilliseconds);
     Graphics::SetEnabled(true);
     player.Expect(player.Errors.empty(), "no error to be logged");
     Road::QuitFromMenu(player);
