@@ -82,7 +82,8 @@ void ConfirmGiveUpDistribution(InteractionObject& target) {
     if (!box) return;
     const std::string entityId = target.EntityId();
     const Point2 tile = TruncatedTile(target);
-    box->Show(L10N::T::_("분배받을 몫을 포기할까요?"), L10N::T::_("포기한 몫은 다른 참여자들이 나눠 갖습니다."),
+    box->Show(L10N::T::_("전리품의 권한을 포기하시겠습니까?"),
+              L10N::T::_("[icon=icon_make_alert] 모두에게 전리품 획득 권한이 공유됩니다."),
               MessageBox::OnOkCancel{box, [entityId, tile](bool confirmed) {
                                          if (!confirmed) return;
                                          GatheringSystem::GiveUpDistribution(entityId, tile);
