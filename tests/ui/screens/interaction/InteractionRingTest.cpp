@@ -11,6 +11,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionCraftSlotWidget.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuQueueList.h"
@@ -204,6 +205,42 @@ TEST(InteractionRing, OnThePCHoldingARingKeyChoosesAllAndItsReleaseChoosesOnce) 
     EXPECT_EQ(chosen, (std::vector<std::string>{"all", "one"}));
     ring.Hide();
     Platform::Install(nullptr);
+}
+
+TEST(InteractionRing, AWorkbenchsCraftsKeepTheirSlotsAndTheRowHoldsAtLeastItsCapacity) {
+    Display display;
+    GameManager::Instance();
+    display.Skip(0.1);
+    StartScreens({"interaction/"});
+    auto& ring = *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+    InteractionSystem& system = *InteractionSystem::Instance();
+    Node* bench = Node::Create("Bench");
+    system.MenuList().Reset();
+    system.MenuList().Add(Interaction::Craft);
+    system.ShowClientMenuList(bench);
+    const auto touch = [&](std::vector<Messages::CraftedResult> crafteds, std::vector<std::string> craftings) {
+        system.LastTouched = {.EntityId = system.Target()->EntityId()};
+        Messages::Workbench workbench{.Capacity = 4, .Crafteds = std::move(crafteds)};
+        for (auto& id : craftings) workbench.Craftings.push_back({.Id = id, .RecipeId = "rope", .Duration = 60});
+        system.LastTouched.Workbench = workbench;
+        system.MenuList().Apply();
+        display.Skip(0.1);
+    };
+    const auto ids = [&] {
+        std::vector<std::string> shown;
+        for (const InteractionCraftSlotWidget* slot : ring.CraftSlots()) shown.push_back(slot->Id().value_or("-"));
+        return shown;
+    };
+    ring.Show();
+    touch({{.Id = "made"}}, {"first"});
+    EXPECT_EQ(ids(), (std::vector<std::string>{"made", "first", "-", "-"}));
+    // The product is taken out and another craft starts: the running one stays where it was.
+    touch({}, {"second", "first"});
+    EXPECT_EQ(ids(), (std::vector<std::string>{"second", "first", "-", "-"}));
+    touch({{.Id = "a"}, {.Id = "b"}, {.Id = "c"}}, {"first", "d", "e"});
+    EXPECT_EQ(ids().size(), 6u) << "more than the capacity, all shown";
+    EXPECT_EQ(ids()[1], "first");
+    ring.Hide();
 }
 
 } // namespace
