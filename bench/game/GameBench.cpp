@@ -406,14 +406,19 @@ void PlayOnline() {
     Report("online_crowd_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Graphics::SetEnabled(false);
     Report("online_crowd_main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
-    // The magnifier's labels, the visitors' plates and the gauges over them: the same walk with them and without.
+    // The magnifier's labels, the visitors' plates and the gauges over them: the same walk with them and without,
+    // undrawn and drawn.
     if (auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>()) helpers->ToggleHelperListVisible();
     Walk(1);
     const double overlaid = Walk(MeasuredSeconds).MainThreadMilliseconds;
+    Graphics::SetEnabled(true);
+    const double overlaidDrawn = Walk(MeasuredSeconds).MainThreadMilliseconds;
     for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
                           OverlayNode<ProgressGaugeGroup>()})
         if (overlay) overlay->SetActive(false);
     Walk(1);
+    Report("online_crowd_overlays_drawn_main_thread_ms", overlaidDrawn - Walk(MeasuredSeconds).MainThreadMilliseconds);
+    Graphics::SetEnabled(false);
     Report("online_crowd_overlays_main_thread_ms", overlaid - Walk(MeasuredSeconds).MainThreadMilliseconds);
     Graphics::SetEnabled(true);
     player.Expect(player.Errors.empty(), "no error to be logged");

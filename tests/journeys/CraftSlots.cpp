@@ -71,17 +71,7 @@ JOURNEY(online_craft_slots) {
     const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
 
     player.Step("a busy workbench beside the player");
-    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    world.Push(Ring::Structure("bench", 6031, "workbench", here + Point2(1, 1)));
-    const auto bench = [] { return ArtifactManager::Instance()->Find("bench"); };
-    player.WaitUntil("the bench", [&] { return bench() != nullptr; });
-    player.Wait(1);
-    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(bench()->GetNode())));
-    if (!player.IsMobile()) {
-        player.Point(onScreen, false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(onScreen);
+    Road::TouchNewStructure(player, world, "bench", 6031, "workbench");
     player.WaitUntil("its three craft slots under the ring", [] {
         return Slots().Count() == 3 && SlotOf("made-1") && SlotOf("running-1") && EmptySlots() == 1;
     });

@@ -85,6 +85,19 @@ std::string Shown(std::string_view format, const Arguments&... arguments) {
     return Concat("'", TesselText::StripSymbols(L10N::T::_(format, arguments...)), "'");
 }
 
+/// Touches the tree nearest the landing place, as the interface does: the PC pointer rests on it first.
+Node* TouchNearestTree(Player& player) {
+    Node* tree = NearestTree(PlayerBehavior::LocalPlayer()->CurrentTile());
+    player.Expect(tree != nullptr, "a tree near the landing place");
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
+    if (!player.IsMobile()) {
+        player.Point(onScreen, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen);
+    return tree;
+}
+
 void ChooseEntry(Player& player, std::string_view generator) {
     player.WaitUntil(Concat("the ring to offer ", generator), [&] { return Entry(Interaction::Collect, generator); });
     player.Wait(0.6);
@@ -100,16 +113,10 @@ JOURNEY(gather) {
     CollectWatch watch;
 
     player.Step("choosing a tree");
-    Node* tree = NearestTree(PlayerBehavior::LocalPlayer()->CurrentTile());
-    player.Expect(tree != nullptr, "a tree near the landing place");
+    Node* tree = TouchNearestTree(player);
     const auto onScreen = [&] {
         return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
     };
-    if (!player.IsMobile()) {
-        player.Point(onScreen(), false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(onScreen());
     player.WaitUntil("the ring to offer logs and branches",
                      [] { return Entry(Interaction::Collect, "log") && Entry(Interaction::Collect, "branch"); });
     const auto& gathering = *GatheringSystem::Instance();
@@ -191,16 +198,7 @@ JOURNEY(gather_queue) {
     const int running = player.IsMobile() ? 0 : 1;
 
     player.Step("holding the logs' entry to gather all of them");
-    Node* tree = NearestTree(PlayerBehavior::LocalPlayer()->CurrentTile());
-    player.Expect(tree != nullptr, "a tree near the landing place");
-    const auto onScreen = [&] {
-        return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
-    };
-    if (!player.IsMobile()) {
-        player.Point(onScreen(), false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(onScreen());
+    TouchNearestTree(player);
     player.WaitUntil("the ring to offer four logs", [] {
         const auto* logs = Entry(Interaction::Collect, "log");
         return logs && logs->Description() == "4";

@@ -28,18 +28,7 @@ JOURNEY(online_reacting_prop) {
     const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
 
     player.Step("a survivor beside the player, who asks for food");
-    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    world.Push(Ring::Structure("survivor", 6031, "workbench", here + Point2(1, 1)));
-    const auto survivor = [] { return ArtifactManager::Instance()->Find("survivor"); };
-    player.WaitUntil("the survivor", [&] { return survivor() != nullptr; });
-    player.Wait(1);
-    const Vector2 onScreen(
-        MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(survivor()->GetNode())));
-    if (!player.IsMobile()) {
-        player.Point(onScreen, false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(onScreen);
+    Road::TouchNewStructure(player, world, "survivor", 6031, "workbench");
     player.WaitUntil("the rescue entry", [] { return Ring::Entry(Interaction::RescueWithFood) != nullptr; });
     player.Wait(0.6);
     player.Look("reacting_prop_ring");

@@ -47,13 +47,23 @@ void Offer(std::initializer_list<Interaction> codes, bool reset) {
     list.Apply();
 }
 
-TEST(InteractionRing, EntriesKeepTheirSlotsAndANewcomerTakesTheFreedOne) {
-    Display display;
-    // The game manager makes the systems afresh when it starts, so it comes first, as in the game.
+/// The game manager makes the systems afresh when it starts, so it comes first, as in the game.
+InteractionMenuListWidgetBase& StartRing(Display& display) {
     GameManager::Instance();
     display.Skip(0.1);
     StartScreens({"interaction/"});
-    auto& ring = *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+    return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+}
+
+/// The PC interface for as long as it lives.
+struct DesktopInterface {
+    DesktopInterface() { Platform::Install(std::make_unique<Platform_Desktop>()); }
+    ~DesktopInterface() { Platform::Install(nullptr); }
+};
+
+TEST(InteractionRing, EntriesKeepTheirSlotsAndANewcomerTakesTheFreedOne) {
+    Display display;
+    auto& ring = StartRing(display);
     ring.Show();
     Offer({Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact}, true);
     display.Skip(0.3);
@@ -80,12 +90,9 @@ TEST(InteractionRing, EntriesKeepTheirSlotsAndANewcomerTakesTheFreedOne) {
 }
 
 TEST(InteractionRing, OnThePCAClickOnAnEntryChoosesThatEntryWhileTheRingIsLaidOutAgain) {
-    Platform::Install(std::make_unique<Platform_Desktop>());
+    const DesktopInterface pc;
     Display display;
-    GameManager::Instance();
-    display.Skip(0.1);
-    StartScreens({"interaction/"});
-    auto& ring = *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+    auto& ring = StartRing(display);
     std::vector<Interaction> chosen;
     ring.OnClickInteractionMenu.Add(&ring, [&](const InteractionMenuData& data) { chosen.push_back(data.Action); });
     const std::initializer_list<Interaction> six{Interaction::Rest,    Interaction::Wash,
@@ -131,7 +138,6 @@ TEST(InteractionRing, OnThePCAClickOnAnEntryChoosesThatEntryWhileTheRingIsLaidOu
     EXPECT_EQ(pointed.size(), 6u);
     EXPECT_EQ(chosen, pointed);
     ring.Hide();
-    Platform::Install(nullptr);
 }
 
 TEST(InteractionRing, AnEntrysTimeShowsTenthsUnderTenSecondsRoundedUp) {
@@ -175,12 +181,9 @@ TEST(InteractionRing, ReservedIconsRunOutwardAndSlideUpAsTheFirstIsDone) {
 }
 
 TEST(InteractionRing, OnThePCHoldingARingKeyChoosesAllAndItsReleaseChoosesOnce) {
-    Platform::Install(std::make_unique<Platform_Desktop>());
+    const DesktopInterface pc;
     Display display;
-    GameManager::Instance();
-    display.Skip(0.1);
-    StartScreens({"interaction/"});
-    auto& ring = *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+    auto& ring = StartRing(display);
     std::vector<std::string> chosen;
     ring.OnClickInteractionMenu.Add(&ring, [&](const InteractionMenuData&) { chosen.emplace_back("one"); });
     ring.OnLongPressInteractionMenu.Add(&ring, [&](const InteractionMenuData&) { chosen.emplace_back("all"); });
@@ -204,15 +207,11 @@ TEST(InteractionRing, OnThePCHoldingARingKeyChoosesAllAndItsReleaseChoosesOnce) 
     key(InputTrigger::Up);
     EXPECT_EQ(chosen, (std::vector<std::string>{"all", "one"}));
     ring.Hide();
-    Platform::Install(nullptr);
 }
 
 TEST(InteractionRing, AWorkbenchsCraftsKeepTheirSlotsAndTheRowHoldsAtLeastItsCapacity) {
     Display display;
-    GameManager::Instance();
-    display.Skip(0.1);
-    StartScreens({"interaction/"});
-    auto& ring = *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+    auto& ring = StartRing(display);
     InteractionSystem& system = *InteractionSystem::Instance();
     Node* bench = Node::Create("Bench");
     system.MenuList().Reset();
