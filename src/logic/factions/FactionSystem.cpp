@@ -96,9 +96,11 @@ std::vector<FactionSystem::Faction*> FactionSystem::GetFactions() {
 }
 
 const std::vector<FactionType>& FactionSystem::MissionFactionTypes() {
-    if (!_missionFactionTypes) {
+    // Worked out once an island: a session stays on one.
+    const auto& region = GameManager::Region;
+    if (!_missionFactionTypes || _missionFactionRegion != region.get()) {
         _missionFactionTypes.emplace();
-        const auto& region = GameManager::Region;
+        _missionFactionRegion = region.get();
         const Yaml::RegionTemplate* row = region ? region->Template() : nullptr;
         if (row) *_missionFactionTypes = row->Factions;
     }

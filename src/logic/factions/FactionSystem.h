@@ -102,6 +102,7 @@ private:
     std::map<FactionType, std::unique_ptr<Faction>> _factions;
     Logic::Faction::MissionToDoUpdater _missionToDoUpdater;
     std::optional<std::vector<FactionType>> _missionFactionTypes;
+    const void* _missionFactionRegion = nullptr;
     double _supportRequestAvailableAt = std::numeric_limits<double>::max();
     bool _supportRequestAvailable = false;
     double _missionAvailableAt = 0;

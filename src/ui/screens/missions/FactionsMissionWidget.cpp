@@ -13,7 +13,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(FactionsMissionWidget, _actionBar, _factionScrollView);
+DEFINE_COMPONENT(FactionsMissionWidget, _actionBar, _factionScrollView, _factionPortraits);
 
 using L10N::T::_;
 using Shared::Economy::Currency;
@@ -35,17 +35,8 @@ void FactionsMissionWidget::OnAwake() {
 void FactionsMissionWidget::Init() {
     if (std::exchange(_isInit, true)) return;
     _parent = GetNode()->GetInParents<MissionGroup>();
-    const auto& types = FactionSystem::Instance()->MissionFactionTypes();
-    auto& nodes = _factionScrollView->Nodes;
-    nodes.Init();
-    nodes.Set(static_cast<int>(types.size()));
-    for (int index = 0; index < nodes.Count(); ++index) {
-        auto* node = nodes.Get<MissionFactionNode>(index);
-        node->Init();
-        node->SetFactionType(types[index]);
-        node->Clicked.Add(this, &FactionsMissionWidget::OnNodeClicked);
-    }
-    _factionScrollView->ResetPosition();
+    _factionScrollView->Nodes.Init();
+    BuildNodes();
     MissionActionBar& bar = *_actionBar;
     bar.MissionStartClicked.Add(this, [this](const Messages::Mission& mission) {
         if (_parent) _parent->ShowMissionInfo(MissionInfoPopup::Data(mission), true, false);
@@ -85,6 +76,26 @@ void FactionsMissionWidget::Init() {
                                      }});
                    }});
     });
+}
+
+void FactionsMissionWidget::BuildNodes() {
+    const auto& types = FactionSystem::Instance()->MissionFactionTypes();
+    if (_nodesBuilt && types == _nodeTypes) return;
+    // The factions of another island: the grid follows them.
+    _nodesBuilt = true;
+    _nodeTypes = types;
+    auto& nodes = _factionScrollView->Nodes;
+    nodes.Set(static_cast<int>(types.size()));
+    for (int index = 0; index < nodes.Count(); ++index) {
+        auto* node = nodes.Get<MissionFactionNode>(index);
+        node->Init();
+        const auto number = static_cast<std::size_t>(types[index]);
+        node->SetFactionType(types[index],
+                             number < _factionPortraits.size() ? _factionPortraits[number] : std::string());
+        node->Clicked.Remove(this, &FactionsMissionWidget::OnNodeClicked);
+        node->Clicked.Add(this, &FactionsMissionWidget::OnNodeClicked);
+    }
+    LayoutGrid();
 }
 
 void FactionsMissionWidget::AskPayConfirm(std::int64_t cost, const std::string& text, Callback<> onOk) {
@@ -135,6 +146,7 @@ void FactionsMissionWidget::UpdateMissionInfos() {
     auto system = FactionSystem::Instance();
     _actionBar->SetShuffleCondition(&system->ShuffleCondition);
     _actionBar->SetDailyMissionAvailableAt(system->DailyMissionAvailableAt);
+    BuildNodes();
     const double now = Logic::Faction::ServerNow();
     const auto& types = system->MissionFactionTypes();
     if (types.empty()) _selectedType = FactionType::Invalid;

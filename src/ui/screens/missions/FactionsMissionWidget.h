@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Tarvish {
 
@@ -36,14 +37,19 @@ private:
     void OnDisable() override;
     void Init();
     void LayoutGrid();
+    void BuildNodes();
     void OnNodeClicked();
     void AskPayConfirm(std::int64_t cost, const std::string& text, Callback<> onOk);
 
     Link<MissionActionBar> _actionBar;
     Link<NodesScrollView> _factionScrollView;
+    /// A portrait sprite for each faction, in the order of their numbers.
+    std::vector<std::string> _factionPortraits;
     Ref<MissionGroup> _parent;
     Shared::Faction::FactionType _selectedType = Shared::Faction::FactionType::Invalid;
     bool _isInit = false;
+    bool _nodesBuilt = false;
+    std::vector<Shared::Faction::FactionType> _nodeTypes;
 };
 
 } // namespace Tarvish

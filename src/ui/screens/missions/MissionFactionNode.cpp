@@ -22,7 +22,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(MissionBonusInfoWidget, _iconSprite, _bgSprite, _infoLabel, _countLabel);
 DEFINE_COMPONENT(MissionFactionNode, _infoContainer, _unknownContainer, _infoesObject, _mainWidget, _contentWidget,
-                 _portraitWidget, _portraitIcon, _titleLabel, _commentLabel, _infoLabel, _unknownLabel,
+                 _portraitWidget, _titleLabel, _commentLabel, _infoLabel, _unknownLabel,
                  _hasntMissionLabel, _doingLabel, _noiseTexture, _noiseTexture1, _noiseTexture2, _bonusWidget);
 
 using L10N::T::_;
@@ -121,13 +121,14 @@ void MissionFactionNode::OnInit() {
     _noiseTexture->GetNode()->SetActive(false);
 }
 
-void MissionFactionNode::SetFactionType(Shared::Faction::FactionType type) {
+void MissionFactionNode::SetFactionType(Shared::Faction::FactionType type, const std::string& portrait) {
     _type = type;
     const Yaml::Faction* row = Yaml::Factions::Get(type);
     const std::string name = row ? row->Name.ToString() : std::string();
     _titleLabel->SetText(L10N::T::Format("[icon={0}:1.3]  {1}", IconMap::Get(type), name));
-    _portraitIcon->SetText(L10N::T::Format("[icon=todo_icon_npc_{0}:4]", EnumName(type)));
-    _portraitColor = _portraitWidget->GetColor();
+    _portraitWidget->GetNode()->SetActive(!portrait.empty());
+    if (!portrait.empty()) _portraitWidget->SetSprite(portrait);
+    _portraitColor = Colors::White;
     _unknownLabel->SetText(row ? row->UnknownText.ToString() : std::string());
     ApplySaturation(IsSelected());
 }
@@ -141,8 +142,7 @@ void MissionFactionNode::ApplySaturation(bool selected) {
     // The chosen faction's portrait is in colour, the others are greyed.
     const Color colour = _portraitColor;
     const float grey = (colour.r + colour.g + colour.b) / 3 * GreyBrightness;
-    _portraitWidget->SetColor(selected ? colour : Color{grey, grey, grey, colour.a});
-    _portraitIcon->SetAlpha(selected ? 1.0f : 0.45f);
+    _portraitWidget->SetColor(selected ? colour : Color{grey, grey, grey, colour.a * 0.8f});
 }
 
 void MissionFactionNode::UpdateLayout() {

@@ -47,7 +47,8 @@ public:
     Shared::Faction::FactionType FactionType() const { return _type; }
     const Messages::Mission& Mission() const { return _mission; }
 
-    void SetFactionType(Shared::Faction::FactionType type);
+    /// The portrait is a sprite of the skin; empty for none.
+    void SetFactionType(Shared::Faction::FactionType type, const std::string& portrait);
     void UpdateLayout();
     void Set(const Messages::Mission& mission);
     void SetCooltime(double availableAt);
@@ -73,8 +74,7 @@ private:
     Link<Node> _infoesObject;
     Link<UIWidget> _mainWidget;
     Link<UIWidget> _contentWidget;
-    Link<UIWidget> _portraitWidget;
-    Link<UILabel> _portraitIcon;
+    Link<UISprite> _portraitWidget;
     Link<UILabel> _titleLabel;
     Link<UILabel> _commentLabel;
     Link<UILabel> _infoLabel;

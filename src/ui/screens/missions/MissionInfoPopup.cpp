@@ -28,6 +28,7 @@ using L10N::T::_;
 namespace {
 
 constexpr float Never = std::numeric_limits<float>::max();
+constexpr int CardPadding = 48;
 
 std::string FactionClientName(Shared::Faction::FactionType faction) {
     const Yaml::Faction* row = Yaml::Factions::Get(faction);
@@ -144,7 +145,10 @@ void MissionInfoPopup::UpdateLayout() {
         button->SetLocalPosition({at.x, buttonY, at.z});
         bottom = buttonY - button->Get<UIWidget>()->Height() / 2.0f;
     }
-    _container->SetLocalPosition({0, -bottom / 2, 0});
+    // The card fits the block, which sits in its middle.
+    const float top = _titleLabel->GetNode()->LocalPosition().y + _titleLabel->Height() / 2.0f;
+    Widget().SetHeight(static_cast<int>(top - bottom) + CardPadding * 2);
+    _container->SetLocalPosition({0, -(top + bottom) / 2, 0});
 }
 
 void MissionInfoPopup::OnShow() {
