@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Tarvish::Logic::Event {
+namespace Tarvish::Logic::Events {
 
 CalenderReward::CalenderReward(const Messages::AttendanceReward& record, int index)
     : Type(record.RewardType), State(record.Rewarded ? RewardState::Completed : RewardState::None),
@@ -152,4 +152,4 @@ void Calendar::TakeAppendixReward(const CalenderReward& reward, Callback<> onRes
                           }});
 }
 
-} // namespace Tarvish::Logic::Event
+} // namespace Tarvish::Logic::Events

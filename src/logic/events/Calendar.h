@@ -21,7 +21,7 @@ struct TodayAttendanceReward;
 } // namespace Messages
 } // namespace Tarvish
 
-namespace Tarvish::Logic::Event {
+namespace Tarvish::Logic::Events {
 
 enum class RewardState { Invalid, None, Completed, Ready, Restorable };
 
@@ -88,4 +88,4 @@ private:
     std::vector<OnRewards> _callbacks;
 };
 
-} // namespace Tarvish::Logic::Event
+} // namespace Tarvish::Logic::Events

@@ -10,7 +10,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(EventSystem);
 
 using namespace Messages;
-using Logic::Event::RewardState;
+using Logic::Events::RewardState;
 
 void EventSystem::OnAwake() {
     MenuSystem::Instance()->EnableMenu(MenuType::Event, false, true);

@@ -24,7 +24,7 @@ class EventSystem : public GameSystem<EventSystem> {
     COMPONENT(EventSystem, GameSystem)
 
 public:
-    using Calendar = Logic::Event::Calendar;
+    using Calendar = Logic::Events::Calendar;
     using CategoryType = Shared::Attendance::CategoryType;
 
     Event<> CalendarUpdated;
@@ -34,7 +34,7 @@ public:
     void RequestAttendanceRewards(CategoryType category, Callback<void(const Messages::AttendanceRewards&)> onResult);
     void TakeTodayAttendanceReward(CategoryType category, int index, bool restore, Callback<void(bool)> onResult);
     void TakeAppendixReward(CategoryType category, int index, Callback<void(bool)> onResult);
-    Logic::Event::RewardState GetRewardState(CategoryType category, int index) const;
+    Logic::Events::RewardState GetRewardState(CategoryType category, int index) const;
     /// Drops the calendar's rewards after so many seconds.
     void ResetRewardsAfter(const std::shared_ptr<Calendar>& calendar, double seconds);
 

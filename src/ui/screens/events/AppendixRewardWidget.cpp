@@ -17,7 +17,7 @@ using L10N::T::_;
 void AppendixRewardWidget::OnAwake() {
     _nodePool.Init({this, [this](CalendarNodeWidget* node) {
                         node->Clicked.Add(this, [this, node] {
-                            const Logic::Event::CalenderReward reward = node->Reward();
+                            const Logic::Events::CalenderReward reward = node->Reward();
                             RewardNodeClicked.Raise(reward);
                         });
                     }});
@@ -37,7 +37,7 @@ CalendarNodeWidget* AppendixRewardWidget::NodeAt(int index) const {
     return index >= 0 && index < _nodePool.Count() ? _nodePool[index] : nullptr;
 }
 
-void AppendixRewardWidget::Set(const std::vector<Logic::Event::CalenderReward>& rewards) {
+void AppendixRewardWidget::Set(const std::vector<Logic::Events::CalenderReward>& rewards) {
     Refresh();
     const bool portrait = UIManager::IsPortraitWidget(*GetNode());
     const int count = static_cast<int>(rewards.size());

@@ -18,9 +18,9 @@ class AppendixRewardWidget : public UIWidget {
     COMPONENT(AppendixRewardWidget, UIWidget)
 
 public:
-    Event<const Logic::Event::CalenderReward&> RewardNodeClicked;
+    Event<const Logic::Events::CalenderReward&> RewardNodeClicked;
 
-    void Set(const std::vector<Logic::Event::CalenderReward>& rewards);
+    void Set(const std::vector<Logic::Events::CalenderReward>& rewards);
     void Refresh();
     CalendarNodeWidget* NodeAt(int index) const;
     int Count() const { return _nodePool.Count(); }

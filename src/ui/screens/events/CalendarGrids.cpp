@@ -28,9 +28,9 @@ DEFINE_COMPONENT(WeeklyCalendarWidget, _titleLabel, _subTitleLabel, _warningLabe
                  _foregroundTexture, _backgroundTexture, Keyed("nodes", _nodes));
 
 using L10N::T::_;
-using Logic::Event::CalenderReward;
-using Logic::Event::RewardState;
-using Logic::Event::Calendar;
+using Logic::Events::CalenderReward;
+using Logic::Events::RewardState;
+using Logic::Events::Calendar;
 
 namespace {
 

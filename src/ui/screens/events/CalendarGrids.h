@@ -48,7 +48,7 @@ private:
     void OnEnable() override;
     void ShowRewards();
     void RefreshRestoreButton();
-    void ChooseAppendix(const Logic::Event::CalenderReward& reward);
+    void ChooseAppendix(const Logic::Events::CalenderReward& reward);
 
     Link<UILabel> _titleLabel;
     Link<UILabel> _bottomLabel;

@@ -25,7 +25,7 @@ DEFINE_COMPONENT(CalendarNodeWidget, _iconTexture, _currencyIconSprite, _countLa
                  _attendanceOrderLabel);
 
 using L10N::T::_;
-using Logic::Event::RewardState;
+using Logic::Events::RewardState;
 using Shared::Attendance::RewardType;
 
 namespace {
@@ -34,7 +34,7 @@ constexpr float TooltipSeconds = 60;
 constexpr Color Highlight{255 / 255.0f, 216 / 255.0f, 91 / 255.0f, 1};
 constexpr float GlitterInset = 2;
 
-bool HasMoney(const Logic::Event::CalenderReward& reward) {
+bool HasMoney(const Logic::Events::CalenderReward& reward) {
     return reward.Money.Currency != Shared::Economy::Currency::Invalid && reward.Money.Amount >= 1;
 }
 

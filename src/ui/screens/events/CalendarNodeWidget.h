@@ -20,7 +20,7 @@ class CalendarNodeWidget : public Component {
     COMPONENT(CalendarNodeWidget, Component)
 
 public:
-    using CalenderReward = Logic::Event::CalenderReward;
+    using CalenderReward = Logic::Events::CalenderReward;
 
     Event<> Clicked;
     const CalenderReward& Reward() const { return _reward; }

@@ -13,7 +13,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(CalendarWidget);
 
-using Logic::Event::CalenderReward;
+using Logic::Events::CalenderReward;
 
 void CalendarWidget::TakeTodayAtendanceReward(const std::shared_ptr<Calendar>& calendar, bool restore,
                                               Callback<> onSuccess) {

@@ -16,7 +16,7 @@ class CalendarWidget : public UIWidget {
     COMPONENT(CalendarWidget, UIWidget)
 
 public:
-    using Calendar = Logic::Event::Calendar;
+    using Calendar = Logic::Events::Calendar;
 
     virtual void Set(const std::shared_ptr<Calendar>& calendar) {}
     /// Null outside the nodes in use.
@@ -24,9 +24,9 @@ public:
 
     /// Nothing happens when no day can be taken or the server refuses.
     void TakeTodayAtendanceReward(const std::shared_ptr<Calendar>& calendar, bool restore, Callback<> onSuccess);
-    static void ShowRewardAlarm(const Logic::Event::CalenderReward& reward);
+    static void ShowRewardAlarm(const Logic::Events::CalenderReward& reward);
     /// The reward's name and how many: for the banner and the final reward's question.
-    static std::pair<std::string, int> NameAndCount(const Logic::Event::CalenderReward& reward);
+    static std::pair<std::string, int> NameAndCount(const Logic::Events::CalenderReward& reward);
 };
 
 } // namespace Tarvish

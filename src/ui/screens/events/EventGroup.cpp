@@ -25,8 +25,8 @@ std::string Lower(std::string text) {
     return text;
 }
 
-const std::vector<std::shared_ptr<Logic::Event::Calendar>>& CurrentCalendars() {
-    static const std::vector<std::shared_ptr<Logic::Event::Calendar>> none;
+const std::vector<std::shared_ptr<Logic::Events::Calendar>>& CurrentCalendars() {
+    static const std::vector<std::shared_ptr<Logic::Events::Calendar>> none;
     const auto& calendars = EventSystem::Instance()->Calendars();
     return calendars ? *calendars : none;
 }
