@@ -28,6 +28,7 @@
 #include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "logic/missions/ArchipelagoMissionSystem.h"
 #include "ui/screens/alarms/AlarmRewardQueue.h"
 #include "ui/screens/hud/effects/EffectAlarmController.h"
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
@@ -212,7 +213,7 @@ void AlarmGroup::ShowRewardPopup(const Messages::AnyRecord& effect) {
         return popup->ShowPetTaskFinished(*task, reward);
     if (effect.As<Messages::ArchipelagoRegionRewardsEffect>()) {
         if (!IsEmptyReward(reward)) popup->ShowRewardInfo(_("개척 임무 완료 보상"), _("확인"), sound, true, reward);
-        // TODO(archipelago missions): ArchipelagoMissionSystem::EndMission.
+        ArchipelagoMissionSystem::Instance()->EndMission();
         return;
     }
     if (const auto* grade = effect.As<Messages::PioneerGradeUpEffect>())

@@ -1,4 +1,5 @@
 #include "ui/screens/playguide/ToDoDetailWidget.h"
+#include "ui/screens/playguide/ToDoProgressGauge.h"
 
 #include "engine/base/Strings.h"
 #include "logic/playguide/ToDoCollection.h"
@@ -13,7 +14,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ToDoItemRow, _label, _progress, _check, _checkMark);
-DEFINE_COMPONENT(ToDoDetailWidget, _title, _message, _button, Keyed("rows", _rows), _padding, _gap);
+DEFINE_COMPONENT(ToDoDetailWidget, _title, _message, _button, _progress, Keyed("rows", _rows), _padding, _gap);
 
 void ToDoItemRow::Set(const Logic::PlayGuide::ToDoBase& item) {
     _label->SetText(item.LocalText);
@@ -55,6 +56,11 @@ void ToDoDetailWidget::Refresh() {
     else if (hasText)
         _message->SetText(detail->CommonText);
     ShowButton(detail ? &*detail : nullptr);
+    if (_progress) {
+        const bool hasBar = detail && detail->Progress && !disabled;
+        _progress->GetNode()->SetActive(hasBar);
+        if (hasBar) _progress->Set(detail->Progress->first, detail->Progress->second);
+    }
     const auto& items = _collection->ToDoList;
     const bool listed = !disabled && (!detail || detail->ShowToDoList);
     _rows.Set(listed ? static_cast<int>(items.size()) : 0);
@@ -69,6 +75,7 @@ void ToDoDetailWidget::ShowButton(const Logic::PlayGuide::ToDoCollection::Detail
     if (!shown) return;
     _button->SetText(detail->ButtonText);
     _button->SetStyle(detail->IsBorderButton ? PresetButton::Style::Border : PresetButton::Style::Solid);
+    _button->SetEffect(detail->IsEmphasisButton ? PresetButton::Effect::Emphasis : PresetButton::Effect::None);
     _button->Clicked.Add(this, [action = detail->ButtonAction] { action(); });
 }
 
@@ -82,6 +89,8 @@ void ToDoDetailWidget::Layout() {
     if (_title->GetNode()->IsActiveSelf()) place(*_title->GetNode(), _title->Height());
     if (_message->GetNode()->IsActiveSelf()) place(*_message->GetNode(), _message->Height());
     if (_button->GetNode()->IsActiveSelf()) place(*_button->GetNode(), _button->GetNode()->Get<UIWidget>()->Height());
+    if (_progress && _progress->GetNode()->IsActiveSelf())
+        place(*_progress->GetNode(), _progress->GetNode()->Get<UIWidget>()->Height());
     Node* rows = _rows.Parent();
     rows->SetLocalPosition({static_cast<float>(_padding), y, 0});
     float rowY = 0;

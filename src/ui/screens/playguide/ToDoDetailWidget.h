@@ -10,6 +10,7 @@
 namespace Tarvish {
 
 class SelectableButton;
+class ToDoProgressGauge;
 class UILabel;
 class UISprite;
 
@@ -50,6 +51,8 @@ private:
     Link<UILabel> _message;
     /// The card's own action, when its detail has one.
     Link<SelectableButton> _button;
+    /// The card's overall bar, when its detail has one.
+    Ref<ToDoProgressGauge> _progress;
     ListObjectPool<ToDoItemRow> _rows;
     int _padding = 14;
     int _gap = 6;
