@@ -38,10 +38,20 @@ void Calendar::GetRewards(OnRewards onResult) {
     _callbacks.push_back(std::move(onResult));
     if (std::exchange(_isLoadingRewards, true)) return;
     std::weak_ptr<Calendar> self = weak_from_this();
+    auto* system = EventSystem::Instance().Get();
     EventSystem::Instance()->RequestAttendanceRewards(
-        Category, {EventSystem::Instance().Get(), [self](const Messages::AttendanceRewards& record) {
-                       if (auto calendar = self.lock()) calendar->OnAttendanceRewards(record);
-                   }});
+        Category,
+        {system, [self](const Messages::AttendanceRewards& record) {
+             if (auto calendar = self.lock()) calendar->OnAttendanceRewards(record);
+         }},
+        // A refused load leaves the calendar free to ask again; the callers wait for that answer.
+        {system, [self] {
+             if (auto calendar = self.lock()) calendar->OnLoadFailed();
+         }});
+}
+
+void Calendar::OnLoadFailed() {
+    _isLoadingRewards = false;
 }
 
 void Calendar::OnAttendanceRewards(const Messages::AttendanceRewards& record) {

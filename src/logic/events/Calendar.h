@@ -72,6 +72,8 @@ public:
     double NextAttendTime() const { return _nextAttendTime; }
 
     void OnAttendanceRewards(const Messages::AttendanceRewards& record);
+    void OnLoadFailed();
+    bool IsLoadingRewards() const { return _isLoadingRewards; }
     /// The seconds after which the loaded rewards are dropped, from the server time `now`.
     double RunRewardsTimer(double now);
     void ResetRewards();

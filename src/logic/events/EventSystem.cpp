@@ -30,13 +30,17 @@ void EventSystem::OnCalendarsUpdated() {
     CalendarUpdated.Raise();
 }
 
-void EventSystem::RequestAttendanceRewards(CategoryType category,
-                                           Callback<void(const AttendanceRewards&)> onResult) {
+void EventSystem::RequestAttendanceRewards(CategoryType category, Callback<void(const AttendanceRewards&)> onResult,
+                                           Callback<> onFailure) {
     Connections::Frontend()
         .Send(GetAttendanceRewards{.Category = category})
-        .On<AttendanceRewards>(this, [this, onResult](const AttendanceRewards& record) {
-            if (onResult) onResult(record);
-            OnCalendarsUpdated();
+        .On<AttendanceRewards>(this,
+                               [this, onResult](const AttendanceRewards& record) {
+                                   if (onResult) onResult(record);
+                                   OnCalendarsUpdated();
+                               })
+        .Rest(this, [onFailure] {
+            if (onFailure) onFailure();
         });
 }
 

@@ -31,7 +31,9 @@ public:
     /// None until the server announced the calendars.
     const std::optional<std::vector<std::shared_ptr<Calendar>>>& Calendars() const { return _calendars; }
 
-    void RequestAttendanceRewards(CategoryType category, Callback<void(const Messages::AttendanceRewards&)> onResult);
+    /// `onFailure` hears of any other answer.
+    void RequestAttendanceRewards(CategoryType category, Callback<void(const Messages::AttendanceRewards&)> onResult,
+                                  Callback<> onFailure = {});
     void TakeTodayAttendanceReward(CategoryType category, int index, bool restore, Callback<void(bool)> onResult);
     void TakeAppendixReward(CategoryType category, int index, Callback<void(bool)> onResult);
     Logic::Events::RewardState GetRewardState(CategoryType category, int index) const;

@@ -76,10 +76,9 @@ void MissionToDoCollection::UpdateMission(const Messages::Mission& mission) {
     Title = mission.Subject;
     _regionName.clear();
     const auto& region = GameManager::Region;
-    if (!region || mission.RegionId == region->Id) return;
-    // A card once shown for another island stays disabled for this faction: the cards are reused, and the island
-    // of the next mission is asked again below.
-    IsDisabled = true;
+    // The card is reused for the faction's next mission, which may well be on this island.
+    IsDisabled = region && mission.RegionId != region->Id;
+    if (!IsDisabled) return;
     if (!MapSystem::HasInstance()) return;
     std::weak_ptr<MissionToDoCollection> self = Self();
     MapSystem::Instance()->GetRegion(mission.RegionId, {this, [self](const Messages::Region& found) {
