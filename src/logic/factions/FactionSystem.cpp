@@ -1,6 +1,7 @@
 #include "logic/factions/FactionSystem.h"
 
 #include "app/GameManager.h"
+#include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
 #include "data/economy/CurrencyText.h"
@@ -29,6 +30,18 @@ DEFINE_COMPONENT(FactionSystem);
 using L10N::T::_;
 
 namespace {
+
+using Shared::Faction::FactionType;
+
+const bool hasIcons = IconMap::Register({{FactionType::ChlorophylForum, "faction_forum"},
+                                         {FactionType::ChamberOfPioneer, "faction_pioneer"},
+                                         {FactionType::TheFirm, "faction_firm"},
+                                         {FactionType::TheCommittee, "faction_committee"},
+                                         {FactionType::Lama, "faction_lama"},
+                                         {FactionType::RescueTf, "faction_rescue"},
+                                         {FactionType::SubStory, "faction_substory"},
+                                         {FactionType::EventHalloween, "faction_event"},
+                                         {FactionType::EventCherryblossom, "faction_event"}});
 
 constexpr float ShuffledMessageSeconds = 4;
 constexpr float RechargedNoticeSeconds = 1.8f;
