@@ -41,7 +41,8 @@ Messages::SupportRequest Offer(std::string id, std::string name, int level, int 
 
 /// Online, with the forum a friend of the second level, the union and the company met, the watch not yet.
 void KnowFactions() {
-    if (!Yaml::Constants::Instance()) Yaml::Util::Loader::Load();
+    // Read again in the locale of the picture.
+    Yaml::Util::Loader::Load();
     GameManager::ClusterMode = ClusterMode::Online;
     if (!PlayerBehavior::LocalPlayer())
         PlayerBehavior::SetLocalPlayer(

@@ -43,8 +43,12 @@ void FactionSummaryPage::Refresh() {
     Init();
     SortFactions(_factionOrders);
     const bool portrait = UIManager::IsPortraitWidget(*GetNode());
-    const Point2 size = portrait ? Point2(static_cast<int>(PortraitCardSize.x), static_cast<int>(PortraitCardSize.y))
-                                 : Point2(LandscapeCardWidth, static_cast<int>(std::trunc(ViewSize().y)));
+    // The grid scales its cells to fill the view across; in portrait three cards fill it down at their own size.
+    const Vector2 view = ViewSize();
+    const Point2 size = portrait ? Point2(static_cast<int>(std::min(PortraitCardSize.x, view.x)),
+                                          std::max(static_cast<int>(PortraitCardSize.y) / 2,
+                                                   static_cast<int>(view.y - PortraitRows * Margin()) / PortraitRows))
+                                 : Point2(LandscapeCardWidth, static_cast<int>(std::trunc(view.y)));
     if (auto* base = Nodes.BaseObject ? Nodes.BaseObject->Get<FactionSummary>() : nullptr) base->UpdateLayout(size);
     const FactionGroup* group = GetNode()->GetInParents<FactionGroup>();
     const double now = Connections::Frontend().GetPredictedServerTime();

@@ -25,6 +25,7 @@ public:
 
     static constexpr Vector2 PortraitCardSize{660, 330};
     static constexpr int LandscapeCardWidth = 320;
+    static constexpr int PortraitRows = 3;
 
     void Refresh();
     void Show();
