@@ -7,7 +7,10 @@
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "logic/factions/FactionSystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/reports/CustomerServiceSystem.h"
+#include "logic/reports/CustomerServiceToDoCollection.h"
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/SupportRequests.h"
 #include "support/client/journey/Road.h"
@@ -89,6 +92,13 @@ JOURNEY(online_factions) {
     Online::OnlineWorld world(Online::Fixture::Named("factions"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
+    player.Step("an answer of customer support waiting");
+    player.WaitUntil("the answer unread", [&] { return CustomerServiceSystem::Instance()->HasUnreadAnswer(); });
+    player.WaitUntil("its card", [] {
+        return Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(
+                   Logic::CustomerServiceToDoCollection::ToDoKey) != nullptr;
+    });
+    player.Look("support_answer");
     world.Push(Friendship(160, std::nullopt));
     player.WaitUntil("the factions", [] { return FactionSystem::Instance()->IsFactionInitialized(); });
 
