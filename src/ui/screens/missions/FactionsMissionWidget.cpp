@@ -54,7 +54,7 @@ void FactionsMissionWidget::Init() {
     bar.MissionRefreshClicked.Add(this, [this](const Messages::Mission& mission) {
         if (!_parent) return;
         auto system = FactionSystem::Instance();
-        if (system->ShuffleCondition.RemainCount() >= 1)
+        if (system->ShuffleCondition().RemainCount() >= 1)
             return system->ShuffleMission(_parent->EntityId(), _parent->Tile(), mission.Faction);
         FactionSystem::GetRechargeShuffleCost(mission.Faction, {this, [this](const Messages::Costs& costs) {
                                                                     AskPayConfirm(GemCost(costs),
@@ -144,8 +144,8 @@ MissionFactionNode* FactionsMissionWidget::FindNode(FactionType type) const {
 
 void FactionsMissionWidget::UpdateMissionInfos() {
     auto system = FactionSystem::Instance();
-    _actionBar->SetShuffleCondition(&system->ShuffleCondition);
-    _actionBar->SetDailyMissionAvailableAt(system->DailyMissionAvailableAt);
+    _actionBar->SetShuffleCondition(&system->ShuffleCondition());
+    _actionBar->SetDailyMissionAvailableAt(system->DailyMissionAvailableAt());
     BuildNodes();
     const double now = Logic::Faction::ServerNow();
     const auto& types = system->MissionFactionTypes();
