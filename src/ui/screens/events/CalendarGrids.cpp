@@ -196,7 +196,7 @@ void WeeklyCalendarWidget::Set(const std::shared_ptr<Calendar>& calendar) {
 
 void WeeklyCalendarWidget::ShowRewards(const Calendar::Rewards& rewards) {
     SetAlpha(1);
-    _nodes.Set(Days);
+    UpdateLayout();
     const int shown = std::min<int>(Days, static_cast<int>(rewards.size()));
     for (int index = 0; index < Days; ++index) {
         CalendarNodeWidget* node = _nodes[index];

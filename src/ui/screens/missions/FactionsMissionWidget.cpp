@@ -123,6 +123,8 @@ void FactionsMissionWidget::LayoutGrid() {
     const int width = portrait ? view->Width() : view->Width() / 2;
     const int height = portrait ? view->Height() / 4 : view->Height() / 2;
     auto& nodes = _factionScrollView->Nodes;
+    // The grid scales its cells from the template's size: that one takes the size too.
+    if (nodes.BaseObject) nodes.BaseObject->Get<UIWidget>()->SetDimensions(width, height);
     for (int index = 0; index < nodes.Count(); ++index) {
         auto* node = nodes.Get<MissionFactionNode>(index);
         node->GetNode()->Get<UIWidget>()->SetDimensions(width, height);
