@@ -8,6 +8,9 @@
 #include "engine/scene/Frame.h"
 #include "logic/explore/Region.h"
 #include "logic/factions/FactionSystem.h"
+#include "logic/missions/ArchipelagoMissionSystem.h"
+#include "net/messages/map/Archipelago.h"
+#include "ui/screens/playguide/ToDoListGroup.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/Missions.h"
@@ -98,6 +101,33 @@ const bool popup = AddSample("Popup/MissionInfoPopup", [](Node& node) {
     node.Get<MissionInfoPopup>()->Show(MissionInfoPopup::Data(Herbs(true)), true, true);
     for (int frame = 0; frame < 8; ++frame) Frame::Step(0.05);
 });
+
+/// The started mission's card, its step counting down, and the archipelago island's mission ready to report.
+const bool cards = AddSample(
+    "ui/screens/playguide/ToDoListGroup",
+    [](Node& node) {
+        Factions(true);
+        auto archipelago = std::make_shared<Messages::Archipelago>(Messages::Archipelago{
+            .Id = "home", .TemplateId = "home_waters", .IncludedRegions = {{.Id = "1"}, {.Id = "2"}}});
+        GameManager::Archipelago = archipelago;
+        auto region = std::make_shared<Region>(Shared::Region::Role::Risky);
+        region->Id = "1";
+        region->TemplateId = "pe10gr_1";
+        GameManager::Region = region;
+        auto pioneering = ArchipelagoMissionSystem::Instance();
+        pioneering->OnCurrentArchipelagoTodos(
+            {.CurrentTodos = Messages::ArchipelagoTodos{.CurrentPoint = 100,
+                                                        .Todos = {{.Id = "find_lake", .Progress = 1, .GoalCount = 1},
+                                                                  {.Id = "gather_samples", .Progress = 4, .GoalCount = 4}},
+                                                        .IsNotified = true},
+             .ActiveRegionId = "1"});
+        for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
+        auto& list = *Ref(node.GetInChildren<ToDoListGroup>(Inactive::Include));
+        list.ShowVertical(true);
+        list.SelectNodeByCollection(pioneering->Card());
+        for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);
+    },
+    "missions");
 
 } // namespace
 
