@@ -2,18 +2,18 @@
 // mission waits, the mission screen's offer started through its details, the to-do card with its world marker on
 // the step's tile, progress pushed, the next step's tile, the reward; then a day's attendance taken on the event
 // screen that opened by itself, and its badge gone.
+#include "net/messages/clan/Missions.h"
 #include "actors/structures/Artifact.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/events/EventSystem.h"
 #include "logic/factions/FactionSystem.h"
 #include "logic/missions/MissionToDo.h"
-#include "net/messages/clan/Missions.h"
-#include "ui/framework/controls/buttons/SelectableButton.h"
-#include "ui/framework/popups/PopupGroup.h"
 #include "net/messages/shop/Attendance.h"
 #include "net/messages/shop/RewardEffects.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/screens/events/CalendarGrids.h"
 #include "ui/screens/events/CalendarNodeWidget.h"
 #include "ui/screens/events/EventGroup.h"
@@ -29,8 +29,8 @@ namespace Tarvish::Testing {
 namespace {
 
 using Interaction = InteractionData::Interaction;
-using Shared::Faction::FactionType;
 using Logic::Events::RewardState;
+using Shared::Faction::FactionType;
 
 MissionGroup* Missions() {
     auto* screen = UIManager::FindScript<MissionGroup>();
@@ -69,10 +69,18 @@ Messages::Mission Herbs(int herbs, int reported) {
             .RegionId = "1",
             .Faction = FactionType::ChlorophylForum,
             .Subject = "숲의 약초 모으기",
-            .Todos = {{.Id = "herbs", .Type = Shared::Faction::MissionTodoType::Collect, .Label = "약초 모으기",
-                       .Progress = herbs, .GoalCount = 3, .Destination = Point2{40, 40}},
-                      {.Id = "report", .Type = Shared::Faction::MissionTodoType::Delivery, .Label = "무전소에 보고하기",
-                       .Progress = reported, .GoalCount = 1, .Destination = Point2{44, 38}}},
+            .Todos = {{.Id = "herbs",
+                       .Type = Shared::Faction::MissionTodoType::Collect,
+                       .Label = "약초 모으기",
+                       .Progress = herbs,
+                       .GoalCount = 3,
+                       .Destination = Point2{40, 40}},
+                      {.Id = "report",
+                       .Type = Shared::Faction::MissionTodoType::Delivery,
+                       .Label = "무전소에 보고하기",
+                       .Progress = reported,
+                       .GoalCount = 1,
+                       .Destination = Point2{44, 38}}},
             .Reward = reward,
             .StartedAt = 1};
 }
@@ -100,7 +108,8 @@ void TakeMission(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("the factions' nodes", [] {
         if (!Missions() || !Missions()->Content().GetNode()->IsActive()) return false;
         const auto* node = Missions()->Content().FindNode(FactionType::ChlorophylForum);
-        return node && node->Mission().Id == "forum-herbs" && !Missions()->Content().FindNode(FactionType::ChamberOfPioneer)->IsNoiseRunning();
+        return node && node->Mission().Id == "forum-herbs" &&
+               !Missions()->Content().FindNode(FactionType::ChamberOfPioneer)->IsNoiseRunning();
     });
     player.Expect(Missions()->Content().SelectedType() == FactionType::ChlorophylForum,
                   "the faction with an offer to be selected");
@@ -140,7 +149,8 @@ void FollowMission(Player& player, Online::OnlineWorld& world) {
 
     player.Step("the mission done: its card goes and the reward shows");
     Messages::Rewarded rewarded;
-    rewarded.Effect = Messages::MissionCompletedEffect{.MissionId = "forum-herbs", .FactionType = FactionType::ChlorophylForum};
+    rewarded.Effect =
+        Messages::MissionCompletedEffect{.MissionId = "forum-herbs", .FactionType = FactionType::ChlorophylForum};
     rewarded.Reward.Exp = 40;
     rewarded.Reward.FriendshipPoint = OrderedMap<FactionType, int>{{FactionType::ChlorophylForum, 30}};
     world.Push(rewarded);
@@ -161,12 +171,12 @@ void TakeAttendance(Player& player, Online::OnlineWorld& world) {
     player.Step("the calendars announced: the event screen opens by itself on today's reward");
     Messages::TodayAttendanceRewards today;
     today.Rewards[Shared::Attendance::CategoryType::Monthly] = {.RewardNumber = 2,
-                                                               .RestorableDays = -1,
-                                                               .Name = "이달의 출석",
-                                                               .ShortName = "매일 출석",
-                                                               .Since = 1766700000,
-                                                               .Until = 2082758400,
-                                                               .NextAttendTime = 1766800000};
+                                                                .RestorableDays = -1,
+                                                                .Name = "이달의 출석",
+                                                                .ShortName = "매일 출석",
+                                                                .Since = 1766700000,
+                                                                .Until = 2082758400,
+                                                                .NextAttendTime = 1766800000};
     world.Push(today);
     player.WaitUntil("the month's days", [] {
         auto* widget = Events() ? Events()->ActiveWidget() : nullptr;

@@ -41,7 +41,8 @@ void Calendar::GetRewards(OnRewards onResult) {
     auto* system = EventSystem::Instance().Get();
     EventSystem::Instance()->RequestAttendanceRewards(
         Category,
-        {system, [self](const Messages::AttendanceRewards& record) {
+        {system,
+         [self](const Messages::AttendanceRewards& record) {
              if (auto calendar = self.lock()) calendar->OnAttendanceRewards(record);
          }},
         // A refused load leaves the calendar free to ask again; the callers wait for that answer.
@@ -85,7 +86,8 @@ void Calendar::InitRewards(const std::vector<Messages::AttendanceReward>& record
 
 void Calendar::InitAppendices(const std::vector<Messages::AttendanceReward>& records) {
     _appendices.clear();
-    for (int index = 0; index < static_cast<int>(records.size()); ++index) _appendices.emplace_back(records[index], index);
+    for (int index = 0; index < static_cast<int>(records.size()); ++index)
+        _appendices.emplace_back(records[index], index);
     RefreshAppendicesStates();
 }
 
@@ -117,7 +119,8 @@ void Calendar::ResetRewards() {
 
 int Calendar::CountDays(RewardState state) const {
     if (!_rewards) return 0;
-    return static_cast<int>(std::ranges::count_if(*_rewards, [state](const auto& reward) { return reward.State == state; }));
+    return static_cast<int>(
+        std::ranges::count_if(*_rewards, [state](const auto& reward) { return reward.State == state; }));
 }
 
 RewardState Calendar::GetRewardState(int index) const {

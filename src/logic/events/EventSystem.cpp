@@ -20,7 +20,8 @@ void EventSystem::OnAwake() {
 
 void EventSystem::OnTodayAttendanceRewards(const TodayAttendanceRewards& record) {
     std::vector<std::shared_ptr<Calendar>> calendars;
-    for (const auto& [category, today] : record.Rewards) calendars.push_back(std::make_shared<Calendar>(category, today));
+    for (const auto& [category, today] : record.Rewards)
+        calendars.push_back(std::make_shared<Calendar>(category, today));
     _calendars = std::move(calendars);
     OnCalendarsUpdated();
 }

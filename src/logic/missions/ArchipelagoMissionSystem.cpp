@@ -51,9 +51,7 @@ std::optional<PlayGuide::ToDoCollection::Detail> ArchipelagoToDoCollection::GetD
     if (!ShowUI) return std::nullopt;
     Detail detail;
     switch (CurrentState) {
-    case State::Doing:
-        detail.Progress = std::pair(CurrentPoint.Value(), ClearPoint);
-        return detail;
+    case State::Doing: detail.Progress = std::pair(CurrentPoint.Value(), ClearPoint); return detail;
     case State::Reportable:
         detail.ShowHeader = detail.ShowToDoList = false;
         detail.CommonText = Headed("\n[size=24]{0}[/size]<br>10</br>{1}",
@@ -73,8 +71,9 @@ std::optional<PlayGuide::ToDoCollection::Detail> ArchipelagoToDoCollection::GetD
         return detail;
     case State::CanDo:
         detail.ShowHeader = detail.ShowToDoList = false;
-        detail.CommonText = Headed("\n[size=24]{0}[/size]<br>38</br>{1}", _("<em>다른 군도의 개척 임무</em>"),
-                                   _("<em>{0}</em> 섬에서 진행중인 개척 임무가 있습니다.", EscapeMarkup(ActiveRegion.Name)));
+        detail.CommonText =
+            Headed("\n[size=24]{0}[/size]<br>38</br>{1}", _("<em>다른 군도의 개척 임무</em>"),
+                   _("<em>{0}</em> 섬에서 진행중인 개척 임무가 있습니다.", EscapeMarkup(ActiveRegion.Name)));
         detail.ButtonText = _("개척 임무 새로 받기");
         detail.ButtonAction = {this, [] { RequestNewArchipelagoMission(); }};
         detail.IsBorderButton = true;
@@ -91,29 +90,26 @@ void ArchipelagoToDoCollection::WarpToNextArchipelagoRegion() {
     const std::string next = ArchipelagoMissionSystem::GetNextRegion();
     if (next.empty() || !MapSystem::HasInstance()) return;
     auto system = ArchipelagoMissionSystem::Instance();
-    MapSystem::Instance()->GetRegion(next, {system.Get(), [](const Messages::Region& region) {
-                                                ArchipelagoMissionSystem::RequestWarpCost(
-                                                    {ArchipelagoMissionSystem::Instance().Get(),
-                                                     [region](std::int64_t cost) {
-                                                         UIManager::GetMessageBox()->ShowPayConfirm(
-                                                             cost, Shared::Economy::Currency::TStone,
-                                                             _("<em>{0}</em> 섬으로 이동하시겠습니까?",
-                                                               EscapeMarkup(region.Name)),
-                                                             {ArchipelagoMissionSystem::Instance().Get(),
-                                                              [region](bool confirmed) {
-                                                                  if (confirmed)
-                                                                      ExploreSystem::WarpToNextArchipelagoRegion(region);
-                                                              }});
-                                                     }});
-                                            }});
+    MapSystem::Instance()->GetRegion(
+        next, {system.Get(), [](const Messages::Region& region) {
+                   ArchipelagoMissionSystem::RequestWarpCost(
+                       {ArchipelagoMissionSystem::Instance().Get(), [region](std::int64_t cost) {
+                            UIManager::GetMessageBox()->ShowPayConfirm(
+                                cost, Shared::Economy::Currency::TStone,
+                                _("<em>{0}</em> 섬으로 이동하시겠습니까?", EscapeMarkup(region.Name)),
+                                {ArchipelagoMissionSystem::Instance().Get(), [region](bool confirmed) {
+                                     if (confirmed) ExploreSystem::WarpToNextArchipelagoRegion(region);
+                                 }});
+                        }});
+               }});
 }
 
 void ArchipelagoToDoCollection::RequestNewArchipelagoMission() {
-    UIManager::GetMessageBox()->Show(
-        _("개척 임무를 새로 받으면\n진행중인 개척 임무는 <em>초기화</em>됩니다.\n\n이 군도의 개척 임무를 새로 받으시겠습니까?"),
-        {ArchipelagoMissionSystem::Instance().Get(), [](bool confirmed) {
-             if (confirmed) ArchipelagoMissionSystem::RequestReissueArchipelagoTodos();
-         }});
+    UIManager::GetMessageBox()->Show(_("개척 임무를 새로 받으면\n진행중인 개척 임무는 <em>초기화</em>됩니다.\n\n이 "
+                                       "군도의 개척 임무를 새로 받으시겠습니까?"),
+                                     {ArchipelagoMissionSystem::Instance().Get(), [](bool confirmed) {
+                                          if (confirmed) ArchipelagoMissionSystem::RequestReissueArchipelagoTodos();
+                                      }});
 }
 
 void ArchipelagoToDoCollection::ShowMissionInfo() const {

@@ -138,8 +138,8 @@ void MissionToDoCollection::UpdateNavigate() {
         markers->ClearTarget(Key());
         return;
     }
-    markers->SetTarget(Key(), {.Position = Terrain::Util::TilePositionToClientPosition(current->TargetTile),
-                               .Icon = Icon});
+    markers->SetTarget(Key(),
+                       {.Position = Terrain::Util::TilePositionToClientPosition(current->TargetTile), .Icon = Icon});
 }
 
 void MissionToDoCollection::ClearNavigate() const {

@@ -2,8 +2,8 @@
 // list, with the world marker of the step to do now and the button that finishes a tutorial mission at once.
 #pragma once
 
-#include "engine/math/Vector.h"
 #include "core/shared/Faction.h"
+#include "engine/math/Vector.h"
 
 #include "logic/playguide/ToDoCollection.h"
 #include "net/messages/clan/Missions.h"

@@ -220,8 +220,7 @@ void PlayGuideSystem::LoadEventFile(GuideRole role) {
     LoadPlayGuideEventJson(*events, _eventDictionary, &_eventOrder);
 }
 
-void PlayGuideSystem::LoadPlayGuideEventJson(const JsonValue& events,
-                                             EventDictionary& dictionary,
+void PlayGuideSystem::LoadPlayGuideEventJson(const JsonValue& events, EventDictionary& dictionary,
                                              std::vector<std::string>* order) {
     NPCType previous = NPCType::TheFirm;
     const bool isPC = !Platform::Instance().IsMobile();

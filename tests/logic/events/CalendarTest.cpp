@@ -15,11 +15,11 @@ using Shared::Attendance::CategoryType;
 constexpr double Day = 86400;
 
 std::shared_ptr<Calendar> Month(int today, int restorable, bool appendixRewardable = false) {
-    return std::make_shared<Calendar>(
-        CategoryType::Monthly, Messages::TodayAttendanceReward{.RewardNumber = today,
-                                                               .RestorableDays = restorable,
-                                                               .AppendixRewardable = appendixRewardable,
-                                                               .NextAttendTime = 1000});
+    return std::make_shared<Calendar>(CategoryType::Monthly,
+                                      Messages::TodayAttendanceReward{.RewardNumber = today,
+                                                                      .RestorableDays = restorable,
+                                                                      .AppendixRewardable = appendixRewardable,
+                                                                      .NextAttendTime = 1000});
 }
 
 Messages::AttendanceRewards Rewards(int days, int taken, int appendices = 0,
@@ -44,8 +44,8 @@ TEST(Calendar, MarksTodayReadyAndTheMissedDaysRestorable) {
     EXPECT_EQ(calendar->GetRewardState(0), RewardState::Invalid);
     calendar->OnAttendanceRewards(Rewards(8, 3));
     using enum RewardState;
-    EXPECT_THAT(States(*calendar, 8), testing::ElementsAre(Completed, Completed, Completed, Ready, Restorable,
-                                                           Restorable, None, None));
+    EXPECT_THAT(States(*calendar, 8),
+                testing::ElementsAre(Completed, Completed, Completed, Ready, Restorable, Restorable, None, None));
     EXPECT_EQ(calendar->GetRewardState(12), None);
     EXPECT_EQ(calendar->CountDays(Restorable), 2);
     EXPECT_TRUE(calendar->HasTodayReward());

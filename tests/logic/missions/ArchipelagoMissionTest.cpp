@@ -19,8 +19,10 @@ protected:
         _region = GameManager::Region;
         _archipelago = GameManager::Archipelago;
         StandOn("isle2");
-        GameManager::Archipelago = std::make_shared<Messages::Archipelago>(Messages::Archipelago{
-            .Id = "home", .TemplateId = "home_waters", .IncludedRegions = {{.Id = "isle1"}, {.Id = "isle2"}, {.Id = "isle3"}}});
+        GameManager::Archipelago = std::make_shared<Messages::Archipelago>(
+            Messages::Archipelago{.Id = "home",
+                                  .TemplateId = "home_waters",
+                                  .IncludedRegions = {{.Id = "isle1"}, {.Id = "isle2"}, {.Id = "isle3"}}});
     }
     void TearDown() override {
         GameManager::Region = _region;

@@ -1,8 +1,8 @@
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
 #include "data/util/Loader.h"
 #include "logic/explore/Region.h"
 #include "logic/factions/Faction.h"
-#include "core/text/L10N.h"
 #include "logic/missions/MissionToDo.h"
 
 #include <gmock/gmock.h>
@@ -73,9 +73,7 @@ TEST(MissionToDoCollection, IsDisabledForAMissionOfAnotherIsland) {
     ASSERT_NE(card.GetCurrentToDo(), nullptr);
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TEST(Faction, TellsWhenItIsOpenAndWhatItOffers) {
     Yaml::Util::Loader::Load();

@@ -33,7 +33,8 @@ Messages::AttendanceReward Gems(int amount, bool taken) {
 }
 
 Messages::AttendanceReward Item(std::string prototype, std::string name, int level, int count, bool taken) {
-    Messages::Item item{.Id = "gallery-" + prototype, .Name = std::move(name), .Prototype = prototype, .Level = level, .Size = 1};
+    Messages::Item item{
+        .Id = "gallery-" + prototype, .Name = std::move(name), .Prototype = prototype, .Level = level, .Size = 1};
     return {.Rewarded = taken, .RewardType = RewardType::None, .Item = item, .ItemCount = count};
 }
 
@@ -54,7 +55,8 @@ void Calendars() {
     Yaml::Util::Loader::Load();
     Messages::TodayAttendanceRewards today;
     today.Rewards.emplace(CategoryType::Monthly, Today(L10N::T::_("이달의 출석"), L10N::T::_("매일 출석"), 3, -1));
-    today.Rewards.emplace(CategoryType::Returner, Today(L10N::T::_("돌아온 것을 환영해요"), L10N::T::_("복귀 출석"), 2, -1));
+    today.Rewards.emplace(CategoryType::Returner,
+                          Today(L10N::T::_("돌아온 것을 환영해요"), L10N::T::_("복귀 출석"), 2, -1));
     today.Rewards.emplace(CategoryType::Event1, Today(L10N::T::_("여름 축제 출석"), L10N::T::_("여름 축제"), 4, 6));
     auto system = EventSystem::Instance();
     system->OnTodayAttendanceRewards(today);

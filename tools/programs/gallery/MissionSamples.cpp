@@ -9,17 +9,17 @@
 #include "logic/explore/Region.h"
 #include "logic/factions/FactionSystem.h"
 #include "logic/missions/ArchipelagoMissionSystem.h"
-#include "net/messages/map/Archipelago.h"
-#include "ui/screens/playguide/ToDoListGroup.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/Missions.h"
+#include "net/messages/map/Archipelago.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/missions/FactionsMissionWidget.h"
 #include "ui/screens/missions/MissionGroup.h"
 #include "ui/screens/missions/MissionInfoPopup.h"
+#include "ui/screens/playguide/ToDoListGroup.h"
 
 namespace Tarvish::Gallery {
 
@@ -43,7 +43,8 @@ Messages::Mission Herbs(bool started) {
                               .RegionId = "1",
                               .Faction = FactionType::ChlorophylForum,
                               .Subject = L10N::T::_("숲의 약초 모으기"),
-                              .Description = L10N::T::_("숲 가장자리에서 약초를 모아 숲지기 모임의 무전소로 가져오세요."),
+                              .Description =
+                                  L10N::T::_("숲 가장자리에서 약초를 모아 숲지기 모임의 무전소로 가져오세요."),
                               .Todos = {{.Id = "herbs",
                                          .Type = MissionTodoType::Collect,
                                          .Label = L10N::T::_("약초 모으기"),
@@ -65,7 +66,10 @@ Messages::Mission Survey() {
             .RegionId = "1",
             .Faction = FactionType::ChamberOfPioneer,
             .Subject = L10N::T::_("해안 측량하기"),
-            .Todos = {{.Id = "survey", .Type = MissionTodoType::PoiFound, .Label = L10N::T::_("해안 측량하기"), .GoalCount = 1}},
+            .Todos = {{.Id = "survey",
+                       .Type = MissionTodoType::PoiFound,
+                       .Label = L10N::T::_("해안 측량하기"),
+                       .GoalCount = 1}},
             .Reward = reward};
 }
 
@@ -116,10 +120,11 @@ const bool cards = AddSample(
         GameManager::Region = region;
         auto pioneering = ArchipelagoMissionSystem::Instance();
         pioneering->OnCurrentArchipelagoTodos(
-            {.CurrentTodos = Messages::ArchipelagoTodos{.CurrentPoint = 100,
-                                                        .Todos = {{.Id = "find_lake", .Progress = 1, .GoalCount = 1},
-                                                                  {.Id = "gather_samples", .Progress = 4, .GoalCount = 4}},
-                                                        .IsNotified = true},
+            {.CurrentTodos =
+                 Messages::ArchipelagoTodos{.CurrentPoint = 100,
+                                            .Todos = {{.Id = "find_lake", .Progress = 1, .GoalCount = 1},
+                                                      {.Id = "gather_samples", .Progress = 4, .GoalCount = 4}},
+                                            .IsNotified = true},
              .ActiveRegionId = "1"});
         for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
         auto& list = *Ref(node.GetInChildren<ToDoListGroup>(Inactive::Include));

@@ -13,21 +13,21 @@
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/estates/Estate.h"
+#include "net/messages/map/Archipelago.h"
 #include "net/messages/map/Regions.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/wire/AnyOf.h"
-#include "net/messages/map/Archipelago.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
 #include "ui/screens/archipelago/DiscoveryInfo.h"
 #include "ui/screens/map/sailing/ExploreGroup.h"
-#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/screens/map/sailing/RecentlyVisit.h"
 #include "ui/screens/map/sailing/RecommendRegionPage.h"
 #include "ui/screens/map/sailing/RoutesViewer.h"
 #include "ui/screens/map/sailing/WorldRoutesViewer.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 
 #include <fstream>
 #include <tuple>
@@ -122,8 +122,9 @@ void ShowArchipelago(Node& screen) {
 void ShowArchipelagoMissions(Node& screen) {
     ShowArchipelago(screen);
     std::vector<Messages::ArchipelagoRegionInfo> islands;
-    for (const auto& [id, name, progress] : {std::tuple("home1", "Driftwood Cove", 100), std::tuple("home2", "Reed Isle", 40),
-                                             std::tuple("home3", "Far Skerry", 0)}) {
+    for (const auto& [id, name, progress] :
+         {std::tuple("home1", "Driftwood Cove", 100), std::tuple("home2", "Reed Isle", 40),
+          std::tuple("home3", "Far Skerry", 0)}) {
         ExploreSystem::Instance()->AddRegion(std::make_shared<const Region>(
             Messages::Region{.Id = id, .TemplateId = "ri10de_1", .Role = Shared::Region::Role::Risky, .Name = name}));
         islands.push_back({.Id = id, .Progess = progress});

@@ -240,8 +240,9 @@ void MissionInfo::Set(const std::vector<Messages::ArchipelagoRegionInfo>* includ
     _nodes.BeginLoad();
     for (std::size_t index = 0; index < regions.size(); ++index) {
         const bool locked = index > 0 && regions[index - 1].Progess < 100;
-        const std::string name = ExploreSystem::HasInstance() ? ExploreSystem::Instance()->GetRegion(regions[index].Id)->Name
-                                                              : std::string();
+        const std::string name = ExploreSystem::HasInstance()
+                                     ? ExploreSystem::Instance()->GetRegion(regions[index].Id)->Name
+                                     : std::string();
         _nodes.GetNext()->Get<DiscoverMissionNode>()->Set(name, regions[index].Progess, locked);
         sum += regions[index].Progess;
     }

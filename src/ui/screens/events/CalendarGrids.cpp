@@ -28,14 +28,15 @@ DEFINE_COMPONENT(WeeklyCalendarWidget, _titleLabel, _subTitleLabel, _warningLabe
                  _foregroundTexture, _backgroundTexture, Keyed("nodes", _nodes));
 
 using L10N::T::_;
+using Logic::Events::Calendar;
 using Logic::Events::CalenderReward;
 using Logic::Events::RewardState;
-using Logic::Events::Calendar;
 
 namespace {
 
 bool AnyReady(const Calendar::Rewards& rewards) {
-    return std::ranges::any_of(rewards, [](const CalenderReward& reward) { return reward.State == RewardState::Ready; });
+    return std::ranges::any_of(rewards,
+                               [](const CalenderReward& reward) { return reward.State == RewardState::Ready; });
 }
 
 /// Refills a grid's pooled nodes with the rewards, in order.
@@ -92,9 +93,8 @@ void EventCalendarWidget::OnAwake() {
     _scrollView->Nodes.Init();
     SetAlpha(0);
     InventorySystem::Instance()->WalletUpdated.Add(this, &EventCalendarWidget::RefreshRestoreButton);
-    _restoreButton->Clicked.Add(this, [this] {
-        TakeTodayAtendanceReward(_calendar, true, {this, [this] { ShowRewards(); }});
-    });
+    _restoreButton->Clicked.Add(
+        this, [this] { TakeTodayAtendanceReward(_calendar, true, {this, [this] { ShowRewards(); }}); });
     PointerEvents::Get(_calendarTouchBox.Get())->Clicked.Add(this, [this](Node*) {
         TakeTodayAtendanceReward(_calendar, false, {this, [this] { ShowRewards(); }});
     });
@@ -146,15 +146,15 @@ void EventCalendarWidget::ShowRewards() {
 void EventCalendarWidget::ChooseAppendix(const CalenderReward& reward) {
     if (reward.State != RewardState::Ready) return;
     const auto [name, count] = NameAndCount(reward);
-    UIManager::GetMessageBox()->Show(
-        _("최종 보상으로 <em>{0} {1}개</em>를 선택하시겠습니까?", name, count),
-        _("[icon=icon_make_alert] 한번 선택한 보상은 되돌릴 수 없습니다."), {this, [this, reward](bool confirmed) {
-            if (!confirmed || !_calendar) return;
-            _calendar->TakeAppendixReward(reward, {this, [this, reward] {
-                                                       ShowRewardAlarm(reward);
-                                                       ShowRewards();
-                                                   }});
-        }});
+    UIManager::GetMessageBox()->Show(_("최종 보상으로 <em>{0} {1}개</em>를 선택하시겠습니까?", name, count),
+                                     _("[icon=icon_make_alert] 한번 선택한 보상은 되돌릴 수 없습니다."),
+                                     {this, [this, reward](bool confirmed) {
+                                          if (!confirmed || !_calendar) return;
+                                          _calendar->TakeAppendixReward(reward, {this, [this, reward] {
+                                                                                     ShowRewardAlarm(reward);
+                                                                                     ShowRewards();
+                                                                                 }});
+                                      }});
 }
 
 CalendarNodeWidget* EventCalendarWidget::GetNodeWidget(int index) const {
@@ -181,7 +181,8 @@ void WeeklyCalendarWidget::Set(const std::shared_ptr<Calendar>& calendar) {
     if (_warningLabel) {
         const bool returner = calendar->Category == Shared::Attendance::CategoryType::Returner;
         _warningLabel->GetNode()->Parent()->SetActive(returner);
-        if (returner) _warningLabel->SetText(_("복귀일로부터 2주 이내에 7일 이상 접속하면 모든 상품을 수령할 수 있습니다."));
+        if (returner)
+            _warningLabel->SetText(_("복귀일로부터 2주 이내에 7일 이상 접속하면 모든 상품을 수령할 수 있습니다."));
     }
     // A picture that the skin lacks leaves the one before.
     const auto picture = [](UISprite& sprite, const std::string& name) {
@@ -189,9 +190,8 @@ void WeeklyCalendarWidget::Set(const std::shared_ptr<Calendar>& calendar) {
     };
     picture(*_foregroundTexture, calendar->CharacterImageName);
     picture(*_backgroundTexture, calendar->BackgroundImageName);
-    calendar->GetRewards({this, [this](const Calendar::Rewards& rewards, const Calendar::Rewards&) {
-                              ShowRewards(rewards);
-                          }});
+    calendar->GetRewards(
+        {this, [this](const Calendar::Rewards& rewards, const Calendar::Rewards&) { ShowRewards(rewards); }});
 }
 
 void WeeklyCalendarWidget::ShowRewards(const Calendar::Rewards& rewards) {

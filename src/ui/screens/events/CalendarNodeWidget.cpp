@@ -1,12 +1,12 @@
 #include "ui/screens/events/CalendarNodeWidget.h"
 
 #include "core/text/IconMap.h"
-#include "core/values/ItemColor.h"
-#include "logic/items/ItemIcon.h"
 #include "core/text/L10N.h"
+#include "core/values/ItemColor.h"
 #include "data/economy/CurrencyText.h"
 #include "data/economy/Vouchers.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/ItemIcon.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/effects/highlights/GlitteringDots.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
@@ -138,7 +138,8 @@ void CalendarNodeWidget::SetAttendanceDate(int order) {
 
 void CalendarNodeWidget::SetLabelColor(bool highlight) {
     const Color colour = highlight ? Highlight : Colors::White;
-    for (UILabel* label : {_attendanceDateLabel.Get(), _attendanceOrderLabel.Get(), _countLabel.Get(), _levelLabel.Get()})
+    for (UILabel* label :
+         {_attendanceDateLabel.Get(), _attendanceOrderLabel.Get(), _countLabel.Get(), _levelLabel.Get()})
         if (label) label->SetColor(colour);
 }
 
@@ -161,10 +162,11 @@ void CalendarNodeWidget::OnClick() {
         const Yaml::Voucher* voucher = Yaml::Vouchers::Get(_reward.Voucher->VoucherId);
         auto* tooltip = voucher ? PopupGroup::Take<WidgetTooltipControl>() : nullptr;
         if (tooltip) {
-            tooltip->Set(voucher->Name.ToString(),
-                         L10N::T::Format("{0}\n{1}", voucher->Description.ToString(),
-                                         _("해당 이용권은 <em>상점</em> 메뉴 내 <em>특송 화물</em> 카테고리의 <em>이용권 "
-                                           "보기</em> 항목을 통해 확인할 수 있습니다.")));
+            tooltip->Set(
+                voucher->Name.ToString(),
+                L10N::T::Format("{0}\n{1}", voucher->Description.ToString(),
+                                _("해당 이용권은 <em>상점</em> 메뉴 내 <em>특송 화물</em> 카테고리의 <em>이용권 "
+                                  "보기</em> 항목을 통해 확인할 수 있습니다.")));
             tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
             shown = tooltip;
         }

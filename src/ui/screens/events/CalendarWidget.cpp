@@ -46,7 +46,8 @@ void CalendarWidget::ShowRewardAlarm(const CalenderReward& reward) {
         if (const Yaml::Voucher* voucher = Yaml::Vouchers::Get(reward.Voucher->VoucherId))
             args.Icon = {.Main = voucher->Icon, .Colors = ItemColor(voucher->IconColors)};
     }
-    if (AlarmGroup* alarm = UIManager::Alarm()) alarm->RewardAlarm(std::move(args), RewardEffectType::TodayAttendanceReward);
+    if (AlarmGroup* alarm = UIManager::Alarm())
+        alarm->RewardAlarm(std::move(args), RewardEffectType::TodayAttendanceReward);
 }
 
 } // namespace Tarvish

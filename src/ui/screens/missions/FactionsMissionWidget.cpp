@@ -45,35 +45,35 @@ void FactionsMissionWidget::Init() {
         if (_parent) _parent->ShowMissionInfo(MissionInfoPopup::Data(mission), false, false);
     });
     bar.MissionCancelClicked.Add(this, [this](const Messages::Mission& mission) {
-        UIManager::GetMessageBox()->Show(_("진행 중인 임무를 중단합니다."), {this, [this, id = mission.Id](bool ok) {
-                                             if (ok && _parent)
-                                                 FactionSystem::CancelAndRecommendMission(id, _parent->EntityId(),
-                                                                                          _parent->Tile());
-                                         }});
+        UIManager::GetMessageBox()->Show(_("진행 중인 임무를 중단합니다."),
+                                         {this, [this, id = mission.Id](bool ok) {
+                                              if (ok && _parent)
+                                                  FactionSystem::CancelAndRecommendMission(id, _parent->EntityId(),
+                                                                                           _parent->Tile());
+                                          }});
     });
     bar.MissionRefreshClicked.Add(this, [this](const Messages::Mission& mission) {
         if (!_parent) return;
         auto system = FactionSystem::Instance();
         if (system->ShuffleCondition().RemainCount() >= 1)
             return system->ShuffleMission(_parent->EntityId(), _parent->Tile(), mission.Faction);
-        FactionSystem::GetRechargeShuffleCost(mission.Faction, {this, [this](const Messages::Costs& costs) {
-                                                                    AskPayConfirm(GemCost(costs),
-                                                                                  _("다른 임무 받기 횟수를 충전합니다."),
-                                                                                  {this, [this] {
-                                                                                       FactionSystem::Instance()
-                                                                                           ->RechargeMissionShuffleCount(
-                                                                                               _parent->EntityId(),
-                                                                                               _parent->Tile());
-                                                                                   }});
-                                                                }});
+        FactionSystem::GetRechargeShuffleCost(
+            mission.Faction, {this, [this](const Messages::Costs& costs) {
+                                  AskPayConfirm(GemCost(costs), _("다른 임무 받기 횟수를 충전합니다."),
+                                                {this, [this] {
+                                                     FactionSystem::Instance()->RechargeMissionShuffleCount(
+                                                         _parent->EntityId(), _parent->Tile());
+                                                 }});
+                              }});
     });
     bar.MissionResetCooltimeClicked.Add(this, [this](FactionType type) {
         FactionSystem::GetRecommendMissionImmediatelyCost(
             type, {this, [this, type](const Messages::Costs& costs) {
-                       AskPayConfirm(GemCost(costs), _("다음 임무를 바로 받으시겠습니까?"), {this, [this, type] {
-                                         FactionSystem::RecommendMissionImmediately(_parent->EntityId(),
-                                                                                    _parent->Tile(), type);
-                                     }});
+                       AskPayConfirm(GemCost(costs), _("다음 임무를 바로 받으시겠습니까?"),
+                                     {this, [this, type] {
+                                          FactionSystem::RecommendMissionImmediately(_parent->EntityId(),
+                                                                                     _parent->Tile(), type);
+                                      }});
                    }});
     });
 }
@@ -99,9 +99,11 @@ void FactionsMissionWidget::BuildNodes() {
 }
 
 void FactionsMissionWidget::AskPayConfirm(std::int64_t cost, const std::string& text, Callback<> onOk) {
-    UIManager::GetMessageBox()->ShowPayConfirm(cost, Currency::Gem, text, {this, [this, onOk](bool ok) {
-                                                   if (ok && _parent && onOk) onOk();
-                                               }},
+    UIManager::GetMessageBox()->ShowPayConfirm(cost, Currency::Gem, text,
+                                               {this,
+                                                [this, onOk](bool ok) {
+                                                    if (ok && _parent && onOk) onOk();
+                                                }},
                                                _("예"));
 }
 
@@ -201,7 +203,8 @@ void FactionsMissionWidget::OnNodeClicked() {
 
 void FactionsMissionWidget::CloseFactionNode() {
     auto& nodes = _factionScrollView->Nodes;
-    for (int index = 0; index < nodes.Count(); ++index) nodes.Get<MissionFactionNode>(index)->MissionWidgetOpened = false;
+    for (int index = 0; index < nodes.Count(); ++index)
+        nodes.Get<MissionFactionNode>(index)->MissionWidgetOpened = false;
 }
 
 } // namespace Tarvish

@@ -69,8 +69,8 @@ void MissionActionBar::SetFaction(const Logic::Faction::Faction* faction) {
         _refreshMissionButton = _buttons[1];
     } else if (faction && faction->MissionAvailableAt > 0) {
         AddButton(0, false, _("임무 바로 받기"), {this, [this] {
-                                                        if (_faction) MissionResetCooltimeClicked.Raise(_faction->Type());
-                                                    }});
+                                                      if (_faction) MissionResetCooltimeClicked.Raise(_faction->Type());
+                                                  }});
     }
     // Button 0 is rightmost; the others line up to its left.
     float right = _basePosition.x + _baseButton->GetNode()->Get<UIWidget>()->Width() / 2.0f;
@@ -124,8 +124,9 @@ void MissionActionBar::SetDailyMissionAvailableAt(double availableAt) {
                                             period = static_cast<float>(std::min(left, 1.0));
                                             return;
                                         }
-                                        text = L10N::T::Format("[icon=particle_warpgem:1.5]  {0}",
-                                                               _("<link>오늘의 첫 임무</link> 보상을 받을 수 있습니다."));
+                                        text =
+                                            L10N::T::Format("[icon=particle_warpgem:1.5]  {0}",
+                                                            _("<link>오늘의 첫 임무</link> 보상을 받을 수 있습니다."));
                                         period = 0;
                                     }}));
 }

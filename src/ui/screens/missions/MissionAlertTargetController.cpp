@@ -1,8 +1,8 @@
 #include "ui/screens/missions/MissionAlertTargetController.h"
 
-#include "app/GameManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/base/Strings.h"
 #include "logic/interaction/InteractionObject.h"
@@ -148,7 +148,8 @@ void MissionAlertTargetController::OnStart() {
     GameManager::Instance()->PreReconnect.Add(this, [this] {
         for (const auto& widget : _widgets) widget->Release();
     });
-    if (ArtifactManager::HasInstance()) ArtifactManager::Instance()->Added.Add(this, &MissionAlertTargetController::OnArtifactAdded);
+    if (ArtifactManager::HasInstance())
+        ArtifactManager::Instance()->Added.Add(this, &MissionAlertTargetController::OnArtifactAdded);
     MapSystem::Instance()->IndicatorsInitialized.Add(this, [this] {
         for (const auto& widget : _widgets) widget->UpdateIndicator();
     });

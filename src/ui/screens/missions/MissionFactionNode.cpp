@@ -22,8 +22,8 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(MissionBonusInfoWidget, _iconSprite, _bgSprite, _infoLabel, _countLabel);
 DEFINE_COMPONENT(MissionFactionNode, _infoContainer, _unknownContainer, _infoesObject, _mainWidget, _contentWidget,
-                 _portraitWidget, _titleLabel, _commentLabel, _infoLabel, _unknownLabel,
-                 _hasntMissionLabel, _doingLabel, _noiseTexture, _noiseTexture1, _noiseTexture2, _bonusWidget);
+                 _portraitWidget, _titleLabel, _commentLabel, _infoLabel, _unknownLabel, _hasntMissionLabel,
+                 _doingLabel, _noiseTexture, _noiseTexture1, _noiseTexture2, _bonusWidget);
 
 using L10N::T::_;
 using Logic::Faction::ServerNow;

@@ -50,16 +50,16 @@ void MissionGroup::OnStart() {
     if (MissionInfoPopup* popup = Popup()) popup->Closed.Add(this, &MissionGroup::OnPopupClosed);
     InteractionSystem& interaction = *InteractionSystem::Instance();
     interaction.AddInteractionHandler(Interaction::AcceptMission, {this, &MissionGroup::OnAcceptMission});
-    interaction.AddInteractionHandler(Interaction::ReportFactionProp, {this, [](InteractionObject* target) {
-                                                                           const ImmovableBase* prop = TargetOf(target);
-                                                                           if (!prop) return;
-                                                                           Connections::Frontend().Send(
-                                                                               Messages::ReportFactionProp{
-                                                                                   .EntityId = prop->EntityId,
-                                                                                   .EntityType = prop->EntityType,
-                                                                                   .Tile = prop->WorldTile},
-                                                                               true);
-                                                                       }});
+    interaction.AddInteractionHandler(Interaction::ReportFactionProp,
+                                      {this, [](InteractionObject* target) {
+                                           const ImmovableBase* prop = TargetOf(target);
+                                           if (!prop) return;
+                                           Connections::Frontend().Send(
+                                               Messages::ReportFactionProp{.EntityId = prop->EntityId,
+                                                                           .EntityType = prop->EntityType,
+                                                                           .Tile = prop->WorldTile},
+                                               true);
+                                       }});
     interaction.AddInteractionHandler(Interaction::CancelAllMissions, {this, &MissionGroup::OnCancelAllMissions});
     SetChildrenActive(false);
 }
@@ -77,14 +77,14 @@ void MissionGroup::OnAcceptMission(InteractionObject* target) {
 void MissionGroup::OnCancelAllMissions(InteractionObject* target) {
     const ImmovableBase* prop = TargetOf(target);
     if (!prop) return;
-    UIManager::GetMessageBox()->Show(
-        _("진행 중인 모든 임무를 중단합니다."),
-        {this, [entityId = prop->EntityId, tile = prop->WorldTile](bool confirmed) {
-             if (!confirmed) return;
-             for (const auto* faction : FactionSystem::Instance()->GetFactions())
-                 if (faction->Mission && faction->Mission->StartedAt)
-                     FactionSystem::CancelAndRecommendMission(faction->Mission->Id, entityId, tile);
-         }});
+    UIManager::GetMessageBox()->Show(_("진행 중인 모든 임무를 중단합니다."),
+                                     {this, [entityId = prop->EntityId, tile = prop->WorldTile](bool confirmed) {
+                                          if (!confirmed) return;
+                                          for (const auto* faction : FactionSystem::Instance()->GetFactions())
+                                              if (faction->Mission && faction->Mission->StartedAt)
+                                                  FactionSystem::CancelAndRecommendMission(faction->Mission->Id,
+                                                                                           entityId, tile);
+                                      }});
 }
 
 bool MissionGroup::Open() {
@@ -103,19 +103,19 @@ void MissionGroup::Open(const std::string& entityId, Point2 tile) {
     LoadingRingWidget* ring = UIManager::Popup()->LoadingRing();
     ring->AttachToWidget(content->Parent());
     FactionSystem::Instance()->RecommendMissions(entityId, tile, {this, [this, ring, content](bool succeeded) {
-                                                                     ring->DetachFromWidget(content->Parent());
-                                                                     if (!succeeded) {
-                                                                         content->SetActive(false);
-                                                                         _failedLabel->GetNode()->SetActive(true);
-                                                                         return;
-                                                                     }
-                                                                     content->SetActive(true);
-                                                                     _factionsMission->UpdateMissionInfos();
-                                                                     auto* fade = AnimationWidget::Get(content,
-                                                                                                       FadeSeconds);
-                                                                     fade->SetAlpha(0, false);
-                                                                     fade->SetAlpha(1);
-                                                                 }});
+                                                                      ring->DetachFromWidget(content->Parent());
+                                                                      if (!succeeded) {
+                                                                          content->SetActive(false);
+                                                                          _failedLabel->GetNode()->SetActive(true);
+                                                                          return;
+                                                                      }
+                                                                      content->SetActive(true);
+                                                                      _factionsMission->UpdateMissionInfos();
+                                                                      auto* fade =
+                                                                          AnimationWidget::Get(content, FadeSeconds);
+                                                                      fade->SetAlpha(0, false);
+                                                                      fade->SetAlpha(1);
+                                                                  }});
 }
 
 void MissionGroup::Open(const MissionInfoPopup::Data& mission, bool isAcceptable, bool isCancel) {

@@ -20,8 +20,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MissionInfoPopup, _container, _titleLabel, _missionLabel, _timerLabel, _descriptionLabel,
-                 _rewardLabel, _separatorTop, _separatorBottom, _confirmButton, _cancelButton);
+DEFINE_COMPONENT(MissionInfoPopup, _container, _titleLabel, _missionLabel, _timerLabel, _descriptionLabel, _rewardLabel,
+                 _separatorTop, _separatorBottom, _confirmButton, _cancelButton);
 
 using L10N::T::_;
 
@@ -59,7 +59,8 @@ void MissionInfoPopup::Show(const Data& mission, bool isAcceptable, bool isCance
     if (isAcceptable) {
         _confirmButton->SetStyle(isCancel ? PresetButton::Style::Border : PresetButton::Style::Solid);
         _confirmButton->SetText(isCancel ? _("임무 중단") : _("임무 시작"));
-        _confirmAction = isCancel ? Callback<>{this, &MissionInfoPopup::Cancel} : Callback<>{this, &MissionInfoPopup::Accept};
+        _confirmAction =
+            isCancel ? Callback<>{this, &MissionInfoPopup::Cancel} : Callback<>{this, &MissionInfoPopup::Accept};
     } else {
         _confirmAction = {};
     }
@@ -85,10 +86,11 @@ void MissionInfoPopup::Accept() {
 void MissionInfoPopup::Cancel() {
     const Data mission = _mission;
     Hide();
-    UIManager::GetMessageBox()->Show(_("진행 중인 임무를 중단합니다."), {this, [this, mission](bool confirmed) {
-                                         if (confirmed) return FactionSystem::CancelMission(mission.Id);
-                                         Show(mission, true, true);
-                                     }});
+    UIManager::GetMessageBox()->Show(_("진행 중인 임무를 중단합니다."),
+                                     {this, [this, mission](bool confirmed) {
+                                          if (confirmed) return FactionSystem::CancelMission(mission.Id);
+                                          Show(mission, true, true);
+                                      }});
 }
 
 void MissionInfoPopup::OnVisibleUpdate() {
