@@ -138,6 +138,18 @@ void FollowMission(Player& player, Online::OnlineWorld& world) {
     player.Wait(1.2);
     player.Look("mission_card");
 
+    player.Step("the card's help: the mission's details alone, which close with the screen");
+    if (!player.Find("ToDoListGroup/Column/Detail/Help")) player.Click("ToDoListGroup/Column/Icons/Icon");
+    player.Click("ToDoListGroup/Column/Detail/Help");
+    player.WaitUntil("the mission's details over an empty screen", [] {
+        return Details() && Details()->Mission().Id == "forum-herbs" && Missions() &&
+               !Missions()->Content().GetNode()->IsActive();
+    });
+    player.Wait(0.4);
+    player.Look("mission_card_help");
+    player.ClickAt(Player::CenterOf(*Details()->GetNode()->Find("Close")));
+    player.WaitUntil("the details and their screen closed", [] { return !Details() && !Missions(); });
+
     player.Step("progress pushed: the herbs gathered, the marker on to the station's tile");
     world.Push(Infos({Herbs(2, 0)}));
     player.WaitUntil("two herbs of three", [] { return Card() && Card()->ToDoList[0]->CurrentProgress == 2; });

@@ -1,4 +1,5 @@
 #include "ui/screens/playguide/ToDoDetailWidget.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/playguide/ToDoProgressGauge.h"
 
 #include "engine/base/Strings.h"
@@ -14,7 +15,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ToDoItemRow, _label, _progress, _check, _checkMark);
-DEFINE_COMPONENT(ToDoDetailWidget, _title, _message, _button, _progress, Keyed("rows", _rows), _padding, _gap);
+DEFINE_COMPONENT(ToDoDetailWidget, _title, _message, _button, _progress, _help, Keyed("rows", _rows), _padding, _gap);
 
 void ToDoItemRow::Set(const Logic::PlayGuide::ToDoBase& item) {
     _label->SetText(item.LocalText);
@@ -34,6 +35,11 @@ void ToDoItemRow::Flash() {
 
 void ToDoDetailWidget::OnAwake() {
     _rows.Init();
+    if (_help) _help->Clicked.Add(this, &ToDoDetailWidget::ShowHelp);
+}
+
+void ToDoDetailWidget::ShowHelp() {
+    if (_collection && _collection->HasHelp()) _collection->NotifyHelpClicked();
 }
 
 void ToDoDetailWidget::Set(std::shared_ptr<Logic::PlayGuide::ToDoCollection> collection) {
@@ -56,6 +62,13 @@ void ToDoDetailWidget::Refresh() {
     else if (hasText)
         _message->SetText(detail->CommonText);
     ShowButton(detail ? &*detail : nullptr);
+    if (_help) {
+        // The title leaves room for the help in the corner.
+        if (_titleWidth == 0) _titleWidth = _title->Width();
+        const bool hasHelp = _collection->HasHelp();
+        _help->GetNode()->SetActive(hasHelp);
+        _title->SetWidth(hasHelp ? _titleWidth - _help->GetNode()->Get<UIWidget>()->Width() : _titleWidth);
+    }
     if (_progress) {
         const bool hasBar = detail && detail->Progress && !disabled;
         _progress->GetNode()->SetActive(hasBar);
@@ -99,6 +112,11 @@ void ToDoDetailWidget::Layout() {
         rowY -= static_cast<float>(row->Height() + _gap);
     }
     const float height = -(y + rowY) + static_cast<float>(_padding - (_rows.Count() > 0 ? _gap : 0));
+    if (_help && _help->GetNode()->IsActiveSelf()) {
+        const auto* card = GetNode()->Get<UIWidget>();
+        _help->GetNode()->SetLocalPosition(
+            {static_cast<float>((card ? card->Width() : 0) - _padding / 2), -_padding / 2.0f, 0});
+    }
     if (auto* card = GetNode()->Get<UIWidget>()) card->SetHeight(static_cast<int>(height));
 }
 
