@@ -4,6 +4,7 @@
 #include "logic/explore/Region.h"
 #include "logic/factions/Faction.h"
 #include "logic/missions/MissionToDo.h"
+#include "logic/playguide/GuideEvent.h"
 
 #include <gmock/gmock.h>
 
@@ -155,6 +156,13 @@ TEST(MissionToDoCollection, CopiesTheStepsAndCountsDownATimeLimit) {
     card.UpdateMission(mission);
     card.UpdateTodos(false);
     EXPECT_EQ(card.ToDoList.size(), 1u);
+}
+
+TEST(MissionToDoUpdater, ReadsTheShippedHelpersOfTheMissionSteps) {
+    MissionToDoUpdater::HelperEvents events;
+    MissionToDoUpdater::LoadHelpeEvents(events);
+    ASSERT_TRUE(events.contains("herbs"));
+    EXPECT_FALSE(events.at("herbs")->HelperTargets.empty());
 }
 
 TEST(MissionToDoUpdater, KeepsACardPerStartedMissionInTheListsOrder) {
