@@ -98,8 +98,9 @@ void TakeMission(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("the radio station's marker", [] {
         auto* alerts = UIManager::FindScript<NavigateGroup>()->GetNode()->GetInChildren<MissionAlertTargetController>();
         auto* radioAlert = alerts ? alerts->Widget(MissionAlertTargetController::Target::RadioStation) : nullptr;
+        const Node* rim = radioAlert ? radioAlert->GetNode()->FindDescendant("Rim") : nullptr;
         return radioAlert && radioAlert->IsInitedArtifact() &&
-               radioAlert->State() == FactionSystem::MissionState::Ready && radioAlert->GetNode()->IsActive();
+               radioAlert->State() == FactionSystem::MissionState::Ready && rim && rim->IsActive();
     });
     player.Look("radio_station");
 
