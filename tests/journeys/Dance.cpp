@@ -28,12 +28,12 @@ int Heard(const Online::OnlineWorld& world, std::string_view record) {
     return static_cast<int>(std::ranges::count(world.FrontendHeard(), std::string(record)));
 }
 
-/// A finished dance floor a little below the player, whole on the screen.
+/// A finished dance floor to the left of the player, clear of the buttons at the foot of the screen.
 const Artifact& PushDanceFloor(Player& player, Online::OnlineWorld& world) {
     Messages::AppearArtifact record{.EntityId = "dance-1",
                                     .EntityType = 6072,
                                     .IsAlive = true,
-                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-1, -4),
+                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-3, 0),
                                     .Size = {3, 3}};
     record.Display = Yaml::BlueprintDict::GetDefaultDisplay("dance_floor");
     record.Display.EntityId = record.States.EntityId = "dance-1";
