@@ -2,12 +2,17 @@
 
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
 #include "audio/music/MusicManager.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Routine.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/music/Concerts.h"
 #include "net/messages/social/Radio.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/links/UriMethods.h"
@@ -19,6 +24,7 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/music/MusicList.h"
 #include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/screens/music/concert/ConcertPopup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <algorithm>
@@ -100,12 +106,37 @@ void MusicEditorGroup::OnStart() {
         title->SetTitle(L10N::T::_("{0} <help>uri=ui://Music/Help</help>", L10N::T::_("연주")));
         title->OnClose.Add(this, [this] { CheckMusicEditCloseWithoutSave([] { UIBase::CloseAllUI(); }); });
     }
-    // TODO(concerts): the handlers of HostConcert (552) and RegisterConcert (553), which open the concert popup
+    auto& interactions = *InteractionSystem::Instance();
+    interactions.AddInteractionHandler(Shared::System::Interaction::HostConcert,
+                                       {this, &MusicEditorGroup::OnHostConcert});
+    interactions.AddInteractionHandler(Shared::System::Interaction::RegisterConcert,
+                                       {this, &MusicEditorGroup::OnRegisterConcert});
     SetChildrenActive(false);
 }
 
 bool MusicEditorGroup::IsEditing() const {
     return _musicSheetEditor->GetNode()->IsActiveSelf() && _musicSheetEditor->CurrentMusic();
+}
+
+bool MusicEditorGroup::IsValidBandstand(const std::optional<Messages::Bandstand>& bandstand) {
+    if (!bandstand || !bandstand->Host || bandstand->Host->empty()) return false;
+    return !bandstand->ExpiresAt || *bandstand->ExpiresAt >= Connections::Frontend().GetPredictedServerTime();
+}
+
+void MusicEditorGroup::OnHostConcert(InteractionObject* target) {
+    const auto* bandstand = target ? target->GetTargetComponent<Artifact>() : nullptr;
+    if (!bandstand) return;
+    MusicManager::HostConcert(bandstand->GetPropKey());
+    // The sheet opens by itself once the server has made the player its leader.
+    if (auto* popup = PopupGroup::Take<ConcertPopup>()) popup->SetReserve(bandstand->EntityId);
+}
+
+void MusicEditorGroup::OnRegisterConcert(InteractionObject* target) {
+    const auto* bandstand = target ? target->GetTargetComponent<Artifact>() : nullptr;
+    auto* popup = PopupGroup::Take<ConcertPopup>();
+    if (!bandstand || !popup) return;
+    popup->Set(bandstand);
+    popup->Show();
 }
 
 void MusicEditorGroup::ShowList() {

@@ -15,10 +15,12 @@
 
 namespace Tarvish {
 
+class InteractionObject;
 class MusicList;
 class MusicSheetEditor;
 class UITitle;
 namespace Messages {
+struct Bandstand;
 struct RadioLink;
 }
 
@@ -48,6 +50,8 @@ public:
     /// The list as the server gives it.
     void SetMusics(const std::vector<Logic::Music::ListedMusic>& musics);
     MusicSheetEditor& Editor() const { return *_musicSheetEditor; }
+    /// A bandstand that someone leads and whose recruitment has not run out.
+    static bool IsValidBandstand(const std::optional<Messages::Bandstand>& bandstand);
 
 protected:
     bool TryOpen() override;
@@ -71,6 +75,8 @@ private:
     void ImportMusic(const std::string& sharedId);
     void HelpMusicTooltip();
     void ConcertTest();
+    void OnHostConcert(InteractionObject* target);
+    void OnRegisterConcert(InteractionObject* target);
 
     Link<UITitle> _titleWidget;
     Link<MusicList> _musicList;

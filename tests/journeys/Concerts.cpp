@@ -1,0 +1,109 @@
+// A concert at a campfire against the online test world: the player leads one, takes a part with the guitar from the
+// bag, gives it a sheet, sees another player join a second part, starts the concert and then disbands it.
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "net/messages/music/Concerts.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/screens/music/concert/ConcertPopup.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+
+namespace {
+
+int Heard(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), std::string(record)));
+}
+
+/// The row of a part, as the sheet shows it.
+std::string Part(int index) {
+    return Concat("ConcertPopup/Row_", index);
+}
+
+/// A lit campfire a few steps left of the player.
+const Artifact& PushCampfire(Player& player, Online::OnlineWorld& world) {
+    Messages::AppearArtifact record{.EntityId = "stage-1",
+                                    .EntityType = 6030,
+                                    .IsAlive = true,
+                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-2, 1),
+                                    .Size = {1, 1}};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("campfire");
+    record.Display.EntityId = record.States.EntityId = "stage-1";
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    record.States.Durability = Gauge::Constant(300, 0, 300);
+    world.Push(record);
+    player.WaitUntil("the campfire", [] { return ArtifactManager::Instance()->Find("stage-1") != nullptr; });
+    player.Wait(1);
+    return *ArtifactManager::Instance()->Find("stage-1");
+}
+
+} // namespace
+
+JOURNEY(online_concert) {
+    Online::OnlineWorld world(Online::Fixture::Named("concert"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("leading a concert at a campfire");
+    const Artifact& campfire = PushCampfire(player, world);
+    // A campfire lies low: it is picked at the middle of its tile, where its stones are.
+    const Vector2 stones(MainCamera::WorldToScreenPos(campfire.GetNode()->Position() + Vector3(100, 20, 100)));
+    if (!player.IsMobile()) player.Point(stones, false);
+    player.ClickAt(stones);
+    const auto host = Shared::System::Interaction::HostConcert;
+    player.WaitUntil("the ring to offer a concert", [&] { return StructureRing::Entry(host) != nullptr; });
+    player.Wait(0.5);
+    player.Look("concert ring");
+    player.ClickAt(Player::CenterOf(*StructureRing::Entry(host)->GetNode()));
+    player.WaitUntil("the host request", [&] { return Heard(world, "HostConcert") == 1; });
+    player.WaitFor("ConcertPopup/Content/Confirm");
+    player.WaitUntil("the leader's name in the title",
+                     [&] { return player.Read("ConcertPopup/Heading").find("Robin") != std::string::npos; });
+
+    player.Step("taking the first part with the guitar from the bag");
+    player.Click(Part(0) + "/Player");
+    player.WaitUntil("the part registered", [&] { return Heard(world, "RegisterConcert") == 1; });
+    player.WaitUntil("the player in the first part",
+                     [&] { return player.Read(Part(0) + "/Player").find("Robin") != std::string::npos; });
+
+    player.Step("giving the part a sheet");
+    player.Click(Part(0) + "/Sheet");
+    player.WaitFor("GenericSelector/'Harbour Song'");
+    player.Click("GenericSelector/'Harbour Song'");
+    player.Click("GenericSelector/Confirm");
+    player.WaitUntil("the sheet set", [&] { return Heard(world, "SetConcertMusic") == 1; });
+    player.WaitUntil("the sheet on the part",
+                     [&] { return player.Read(Part(0) + "/Sheet").find("Harbour Song") != std::string::npos; });
+
+    player.Step("another player joins the second part");
+    world.Push(Messages::Bandstand{
+        .PropKey = {.EntityId = "stage-1"},
+        .Host = "online-robin",
+        .ExpiresAt = 4102444800,
+        .Bands = {{0, {.Musician = "online-robin", .MusicName = "Harbour Song", .Timbre = "guitar"}},
+                  {1, {.Musician = "online-wren", .MusicName = "Harbour Song", .Timbre = "piano"}}}});
+    player.WaitUntil("Wren in the second part",
+                     [&] { return player.Read(Part(1) + "/Player").find("Wren") != std::string::npos; });
+    player.Wait(0.5);
+    player.Look("concert two parts");
+
+    player.Step("starting, then disbanding the concert");
+    player.Click("ConcertPopup/Content/Confirm");
+    player.WaitUntil("the concert started", [&] { return Heard(world, "PlayConcert") == 1; });
+    player.Click("ConcertPopup/Content/Clear");
+    const std::string ok = Concat("MessageBox/", Player::Label("확인"));
+    player.WaitFor(ok);
+    player.Look("concert disband");
+    player.Click(ok);
+    player.WaitUntil("the concert disbanded", [&] { return Heard(world, "FinishConcert") == 1; });
+    player.WaitUntilGone("ConcertPopup/Content/Confirm");
+    player.Expect(Heard(world, "HostConcert") == 1 && Heard(world, "RegisterConcert") == 1,
+                  "nothing was asked twice");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
