@@ -1,0 +1,35 @@
+// A concert's recruiting sheet as its leader sees it: three parts taken, two of them with a sheet, three free.
+#include "SampleGateway.h"
+#include "Samples.h"
+
+#include "app/GameManager.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "net/messages/music/Concerts.h"
+#include "ui/screens/music/concert/ConcertPopup.h"
+
+namespace Tarvish::Gallery {
+
+namespace {
+
+void Recruiting(Node& node) {
+    Yaml::Util::Loader::Load();
+    SamplePlayers players;
+    GameManager::PlayerId = "sample_hana";
+    auto& popup = *node.Get<ConcertPopup>();
+    popup.Set(Messages::PropKey{.EntityId = "sample-campfire"},
+              Messages::Bandstand{.Host = "sample_hana",
+                                  .ExpiresAt = 4102444800,
+                                  .Bands = {{0, {.Musician = "sample_hana", .MusicName = "Harbour Song", .Timbre = "guitar"}},
+                                            {1, {.Musician = "sample_turtle", .MusicName = "Harbour Song", .Timbre = "piano"}},
+                                            {3, {.Musician = "sample_mira", .Timbre = "drum"}}}});
+    popup.Show();
+    SamplePlayers::Await();
+    Frame::Step(0.4);
+}
+
+const bool registered = AddSample("Popup/ConcertPopup", Recruiting);
+
+} // namespace
+
+} // namespace Tarvish::Gallery
