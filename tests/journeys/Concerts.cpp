@@ -1,9 +1,9 @@
 // A concert at a campfire against the online test world: the player leads one, takes a part with the guitar from the
 // bag, gives it a sheet, sees another player join a second part, starts the concert and then disbands it.
+#include "net/messages/music/Concerts.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
-#include "net/messages/music/Concerts.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -101,8 +101,7 @@ JOURNEY(online_concert) {
     player.Click(ok);
     player.WaitUntil("the concert disbanded", [&] { return Heard(world, "FinishConcert") == 1; });
     player.WaitUntilGone("ConcertPopup/Content/Confirm");
-    player.Expect(Heard(world, "HostConcert") == 1 && Heard(world, "RegisterConcert") == 1,
-                  "nothing was asked twice");
+    player.Expect(Heard(world, "HostConcert") == 1 && Heard(world, "RegisterConcert") == 1, "nothing was asked twice");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -55,7 +55,8 @@ double Moment(const DanceNoteData& note) {
 
 /// The chart of the track that this run plays.
 std::vector<DanceNoteData> Chart() {
-    std::vector<DanceNoteData> notes = MiniGameDanceAsset::Instance()->MusicNameToList(Dance().Status().PlayingMusicName);
+    std::vector<DanceNoteData> notes =
+        MiniGameDanceAsset::Instance()->MusicNameToList(Dance().Status().PlayingMusicName);
     std::ranges::stable_sort(notes, {}, &DanceNoteData::TimeKey);
     return notes;
 }

@@ -35,7 +35,7 @@ TEST_F(DanceRules, EachWindowHoldsItsStartAndNotItsEnd) {
         double At;
         Accuracy Grade;
     } cases[] = {{9.9105, Accuracy::Perfect}, {10.089, Accuracy::Perfect}, {10.0905, Accuracy::Great},
-                 {9.86, Accuracy::Great},   {10.2, Accuracy::Normal},    {9.7805, Accuracy::Normal}};
+                 {9.86, Accuracy::Great},     {10.2, Accuracy::Normal},    {9.7805, Accuracy::Normal}};
     for (const auto& [at, grade] : cases) {
         Status.PressibleNotes.clear();
         Admit(note);
@@ -71,7 +71,7 @@ TEST_F(DanceRules, SwipesAreReadAsTheNearestDirection) {
     const struct {
         Vector2 Swipe;
         Type Direction;
-    } cases[] = {{{-1, 1}, Type::Left}, {{0, 0}, Type::None}, {{0.2f, 3}, Type::Up},
+    } cases[] = {{{-1, 1}, Type::Left},  {{0, 0}, Type::None},   {{0.2f, 3}, Type::Up},
                  {{5, -4}, Type::Right}, {{1, -1}, Type::Right}, {{-0.5f, -2}, Type::Down}};
     for (const auto& [swipe, direction] : cases)
         EXPECT_EQ(MiniGameDanceHelper::AnalyzeSwipeDirection(swipe), direction) << swipe.x << "," << swipe.y;
@@ -95,9 +95,12 @@ TEST_F(DanceRules, TheShippedChartsAreReadable) {
     for (const std::string& track : asset->MusicNames) {
         const auto& notes = asset->MusicNameToList(track);
         ASSERT_GT(notes.size(), 20u) << track;
-        EXPECT_TRUE(std::ranges::all_of(notes, [](const DanceNoteData& note) {
-            return note.Pattern != Type::None && note.TransitionTime > 0 && note.TimeKey >= 1.5f;
-        })) << track << ": every note is played after the countdown";
+        EXPECT_TRUE(std::ranges::all_of(notes,
+                                        [](const DanceNoteData& note) {
+                                            return note.Pattern != Type::None && note.TransitionTime > 0 &&
+                                                   note.TimeKey >= 1.5f;
+                                        }))
+            << track << ": every note is played after the countdown";
     }
 }
 

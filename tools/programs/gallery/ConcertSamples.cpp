@@ -18,11 +18,12 @@ void Recruiting(Node& node) {
     GameManager::PlayerId = "sample_hana";
     auto& popup = *node.Get<ConcertPopup>();
     popup.Set(Messages::PropKey{.EntityId = "sample-campfire"},
-              Messages::Bandstand{.Host = "sample_hana",
-                                  .ExpiresAt = 4102444800,
-                                  .Bands = {{0, {.Musician = "sample_hana", .MusicName = "Harbour Song", .Timbre = "guitar"}},
-                                            {1, {.Musician = "sample_turtle", .MusicName = "Harbour Song", .Timbre = "piano"}},
-                                            {3, {.Musician = "sample_mira", .Timbre = "drum"}}}});
+              Messages::Bandstand{
+                  .Host = "sample_hana",
+                  .ExpiresAt = 4102444800,
+                  .Bands = {{0, {.Musician = "sample_hana", .MusicName = "Harbour Song", .Timbre = "guitar"}},
+                            {1, {.Musician = "sample_turtle", .MusicName = "Harbour Song", .Timbre = "piano"}},
+                            {3, {.Musician = "sample_mira", .Timbre = "drum"}}}});
     popup.Show();
     SamplePlayers::Await();
     Frame::Step(0.4);

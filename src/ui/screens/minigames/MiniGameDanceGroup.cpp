@@ -103,9 +103,8 @@ void MiniGameDanceGroup::HookGamePanel() {
     });
     events.DragStarted.Add(this, [this](Node*) { _status.IsPressed = true; });
     events.Dragged.Add(this, &MiniGameDanceGroup::NoteSwiped);
-    events.DragEnded.Add(this, [this](Node*) {
-        _status.IsSwipeTried = _status.IsSuccessfullySwiped = _status.IsPressed = false;
-    });
+    events.DragEnded.Add(
+        this, [this](Node*) { _status.IsSwipeTried = _status.IsSuccessfullySwiped = _status.IsPressed = false; });
 }
 
 void MiniGameDanceGroup::OnMiniGameDance(InteractionObject*) {
@@ -184,9 +183,9 @@ void MiniGameDanceGroup::OpenWindow(MiniGameStatus::Mode mode) {
     _gamePanel->GetNode()->SetActive(true);
     _resultEffectPlayer->Stop();
     if (PlayerController::HasInstance())
-        PlayerController::MotionUpdater().Motion(_danceKeys[Random::Range(0, static_cast<int>(_danceKeys.size()))],
-                                                 {.Time = 0, .PlaybackRate = 1, .ForceTransition = false,
-                                                  .OverrideIdleMotion = false});
+        PlayerController::MotionUpdater().Motion(
+            _danceKeys[Random::Range(0, static_cast<int>(_danceKeys.size()))],
+            {.Time = 0, .PlaybackRate = 1, .ForceTransition = false, .OverrideIdleMotion = false});
     StartMusic(_status.PlayingMusicName, _status.MusicInstanceId, {this, [this](std::uint32_t) { StartGame(); }});
 }
 
@@ -397,8 +396,8 @@ void MiniGameDanceGroup::FollowMusicClock() {
 void MiniGameDanceGroup::ShowElapsedTime() {
     if (!_timeWidget->GetNode()->IsActive()) return;
     const float duration = _status.GetDuration();
-    const double elapsed = std::clamp(MiniGameDanceHelper::ElapsedTime() - _status.StartTime, 0.0,
-                                      static_cast<double>(duration));
+    const double elapsed =
+        std::clamp(MiniGameDanceHelper::ElapsedTime() - _status.StartTime, 0.0, static_cast<double>(duration));
     _timeText->SetText(TimedeltaFormatter::Format(elapsed, 2, "sec"));
     _timeSprite->SetFillAmount(static_cast<float>(elapsed / duration));
 }

@@ -23,7 +23,8 @@ void ShakableUI::Shake(std::vector<Shakable>& parts, Vector3 direction, Shakable
         if (HasFlag(mode & part.ShakeMode, Shakable::Mode::Scale))
             part.Target->SetLocalScale(part.Destination->LocalScale() + Vector3(part.Intensity));
         if (HasFlag(mode & part.ShakeMode, Shakable::Mode::Translate))
-            part.Target->SetPosition(part.Destination->Position() + direction * part.Intensity * UnitScale(*part.Target));
+            part.Target->SetPosition(part.Destination->Position() +
+                                     direction * part.Intensity * UnitScale(*part.Target));
     }
 }
 
@@ -43,14 +44,14 @@ void ShakableUI::Updated(float deltaTime) {
 void ShakableUI::Shakable::UpdateSpring(float deltaTime) {
     if (!Target || !Destination) return;
     if (Target->Position() != Destination->Position() && HasFlag(ShakeMode, Mode::Translate)) {
-        const Vector2 next = Maths::CalculateSpring(Vector2(Target->Position()), Vector2(Destination->Position()), Veclocty,
-                                             DampingRatio, Frequency, deltaTime);
+        const Vector2 next = Maths::CalculateSpring(Vector2(Target->Position()), Vector2(Destination->Position()),
+                                                    Veclocty, DampingRatio, Frequency, deltaTime);
         // Depth stays where the interface puts it.
         Target->SetPosition(Vector3(next, Target->Position().z));
     }
     if (Target->LocalScale() != Destination->LocalScale() && HasFlag(ShakeMode, Mode::Scale)) {
         const Vector2 next = Maths::CalculateSpring(Vector2(Target->LocalScale()), Vector2(Destination->LocalScale()),
-                                             Veclocty, DampingRatio, Frequency, deltaTime);
+                                                    Veclocty, DampingRatio, Frequency, deltaTime);
         Target->SetLocalScale(Vector3(next, Target->LocalScale().z));
     }
 }

@@ -1,10 +1,10 @@
 // Parts of the dance screen that a tap, a swipe or a hit kicks aside, and that spring back to their rest poses.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/Fields.h"
-#include "engine/base/Ref.h"
 
 #include <vector>
 

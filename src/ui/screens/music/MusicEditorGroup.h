@@ -22,7 +22,7 @@ class UITitle;
 namespace Messages {
 struct Bandstand;
 struct RadioLink;
-}
+} // namespace Messages
 
 class MusicEditorGroup : public UIBase {
     COMPONENT(MusicEditorGroup, UIBase)

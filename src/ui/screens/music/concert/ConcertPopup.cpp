@@ -107,7 +107,8 @@ void ConcertPopup::Set(const Messages::PropKey& bandstand, const Messages::Bands
     RefreshRows();
     const bool leading = _concert->IsHost();
     _confirmButton->GetNode()->SetActive(leading);
-    _clearButtonLabel->SetText(L10N::T::Format("{0} [icon=icon_chat_exit:1.5]", leading ? _("합주 해산") : _("합주 탈퇴")));
+    _clearButtonLabel->SetText(
+        L10N::T::Format("{0} [icon=icon_chat_exit:1.5]", leading ? _("합주 해산") : _("합주 탈퇴")));
     _titleLabel->SetText(_("합주 모집"));
     if (!_concert->Host.empty()) {
         const std::string host = _concert->Host;
@@ -123,7 +124,8 @@ void ConcertPopup::Set(const Messages::PropKey& bandstand, const Messages::Bands
 void ConcertPopup::RefreshRows() {
     auto& rows = _scrollView->Nodes;
     rows.BeginLoad();
-    for (const auto& track : _concert->Tracks) rows.GetNext()->Get<ConcertTrackWidget>()->SetTrack(*track, _concert->Host);
+    for (const auto& track : _concert->Tracks)
+        rows.GetNext()->Get<ConcertTrackWidget>()->SetTrack(*track, _concert->Host);
     rows.EndLoad();
     _scrollView->ResetPosition();
 }
@@ -163,19 +165,20 @@ void ConcertPopup::OnBandstandUpdate() {
 void ConcertPopup::ShowHelpPopup() {
     auto* popup = PopupGroup::Take<SimpleTextListPopup>();
     if (!popup) return;
-    popup->Set(_("합주도움말"),
-               {_("모닥불에서 합주버튼을 선택하여 합주를 이끌 수 있습니다.\n최초 합주버튼 누른 사람이 지휘자가 되며 악보 "
-                  "등록과 합주시작 권한을 갖습니다.\n단, 1시간이상 별도 행동을 하지 않는 경우 합주를 시도하는 다른 "
-                  "사람에게 권한이 이양될 수 있습니다."),
-                _("합주에 참가하려면 가방 내 악기를 보유해야 합니다.\n악보는 지휘자가 등록할 수 있으며, 악기는 "
-                  "캐릭터초상화 좌측에 악기 아이콘을 눌러 변경할 수 있습니다."),
-                _("악보와 악기가 준비되어 있는 참가자만 합주를 진행할 수 있습니다.\n준비하는 모닥불에서 일정거리 이상 "
-                  "떨어지면 합주시작 시 합주에서 제외됩니다."),
-                _("닫기버튼을 누르면 악기, 참가여부를 모두 유지한 상태에서 합주모집 화면을 종료합니다.\n종료한 "
-                  "상태에서 자유롭게 채팅 및 이동 등을 할 수 있으며 합주를 진행했던 모닥불을 선택하여 합주모집으로 "
-                  "돌아올 수 있습니다."),
-                _("합주해산은 지휘자만 할 수 있으며 참가자를 포함하여 진행 중인 합주 모집을 취소합니다.\n합주탈퇴는 "
-                  "참가자만 할 수 있으며 본인의 악기, 참가여부를 취소하고 합주 모집에서 이탈합니다.")});
+    popup->Set(
+        _("합주도움말"),
+        {_("모닥불에서 합주버튼을 선택하여 합주를 이끌 수 있습니다.\n최초 합주버튼 누른 사람이 지휘자가 되며 악보 "
+           "등록과 합주시작 권한을 갖습니다.\n단, 1시간이상 별도 행동을 하지 않는 경우 합주를 시도하는 다른 "
+           "사람에게 권한이 이양될 수 있습니다."),
+         _("합주에 참가하려면 가방 내 악기를 보유해야 합니다.\n악보는 지휘자가 등록할 수 있으며, 악기는 "
+           "캐릭터초상화 좌측에 악기 아이콘을 눌러 변경할 수 있습니다."),
+         _("악보와 악기가 준비되어 있는 참가자만 합주를 진행할 수 있습니다.\n준비하는 모닥불에서 일정거리 이상 "
+           "떨어지면 합주시작 시 합주에서 제외됩니다."),
+         _("닫기버튼을 누르면 악기, 참가여부를 모두 유지한 상태에서 합주모집 화면을 종료합니다.\n종료한 "
+           "상태에서 자유롭게 채팅 및 이동 등을 할 수 있으며 합주를 진행했던 모닥불을 선택하여 합주모집으로 "
+           "돌아올 수 있습니다."),
+         _("합주해산은 지휘자만 할 수 있으며 참가자를 포함하여 진행 중인 합주 모집을 취소합니다.\n합주탈퇴는 "
+           "참가자만 할 수 있으며 본인의 악기, 참가여부를 취소하고 합주 모집에서 이탈합니다.")});
     popup->Show();
 }
 
@@ -211,7 +214,8 @@ void ConcertPopup::OnClickInstrument(Concert::Track* track) {
             .Filter(IsInstrument)
             .Title(_("연주 악기 선택"))
             .ConfirmText(_("확인"))
-            .OnConfirmed(PopupItemSelector::OnItem{this, [this, index](const ItemData* item) {
+            .OnConfirmed(PopupItemSelector::OnItem{this,
+                                                   [this, index](const ItemData* item) {
                                                        if (!item || !_concert) return;
                                                        _lastSelectedInstrumentId = item->Id;
                                                        MusicManager::RegisterConcert(_concert->Bandstand, index,
@@ -248,14 +252,12 @@ void ConcertPopup::SelectTrackMusic(int trackIndex) {
     selector->ResetArguments();
     selector->SetTitle(_("악보를 선택해주세요."));
     for (const auto& [id, music] : *_musics) selector->AddItem(EscapeMarkup(music.Name));
-    selector->SetSelected(GenericSelector::OnSelected{this, [this, trackIndex](int index) {
-                                                          if (!_concert || !_musics || index < 0 ||
-                                                              index >= static_cast<int>(_musics->size()))
-                                                              return;
-                                                          const auto& [id, music] = (*_musics)[index];
-                                                          MusicManager::SetConcertMusic(_concert->Bandstand,
-                                                                                        trackIndex, id, music.Name);
-                                                      }});
+    selector->SetSelected(GenericSelector::OnSelected{
+        this, [this, trackIndex](int index) {
+            if (!_concert || !_musics || index < 0 || index >= static_cast<int>(_musics->size())) return;
+            const auto& [id, music] = (*_musics)[index];
+            MusicManager::SetConcertMusic(_concert->Bandstand, trackIndex, id, music.Name);
+        }});
     selector->Show();
 }
 

@@ -97,8 +97,7 @@ void ConcertTrackWidget::SetPlayer(const Logic::Music::Concert::PlayerInfoPointe
         // Names are other players' words: they carry no markup.
         const std::string name = EscapeMarkup(info->Name);
         _nameLabel->SetText(IsHostPlayer() ? L10N::T::Format("[icon=crown] {0}", name) : name);
-        _infoLabel->SetText(
-            L10N::T::Format("{0} <bar/> {1}", LocalizeUtil::FormatLevel(info->Level), info->GetFreq()));
+        _infoLabel->SetText(L10N::T::Format("{0} <bar/> {1}", LocalizeUtil::FormatLevel(info->Level), info->GetFreq()));
         return;
     }
     _nameLabel->SetText("");
@@ -113,8 +112,8 @@ void ConcertTrackWidget::UpdatePlayerWidgetState() {
         return;
     }
     _playerInfoRefreshAt = Time::Now() + PresenceCheckSeconds;
-    const bool present =
-        PlayerManager::HasInstance() && PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(_track->PlayerId.Value());
+    const bool present = PlayerManager::HasInstance() &&
+                         PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(_track->PlayerId.Value());
     _playerWidget->SetAlpha(present ? 1 : AbsentAlpha);
 }
 
@@ -125,7 +124,8 @@ void ConcertTrackWidget::SetInstrument(const std::string& instrumentId) {
         return;
     }
     _instrumentSprite->GetNode()->SetActive(true);
-    const auto* instrument = MusicManager::HasInstance() ? MusicManager::Instance()->GetInstrument(instrumentId) : nullptr;
+    const auto* instrument =
+        MusicManager::HasInstance() ? MusicManager::Instance()->GetInstrument(instrumentId) : nullptr;
     if (instrument)
         instrument->Icon.Set(*_instrumentSprite);
     else
@@ -137,9 +137,9 @@ void ConcertTrackWidget::SetMusicName(const std::string& name) {
     const bool leading = !_host.empty() && _host == GameManager::PlayerId;
     SetAllActive(_concertHostObjects, leading);
     if (!name.empty()) return _musicNameLabel->SetText(EscapeMarkup(name));
-    _musicNameLabel->SetText(leading ? L10N::T::Format("[858480]{0}[-]  [89857A][icon=chat_plus_icon:1.6][-]",
-                                                       L10N::T::_("악보 선택"))
-                                     : std::string());
+    _musicNameLabel->SetText(
+        leading ? L10N::T::Format("[858480]{0}[-]  [89857A][icon=chat_plus_icon:1.6][-]", L10N::T::_("악보 선택"))
+                : std::string());
 }
 
 } // namespace Tarvish
