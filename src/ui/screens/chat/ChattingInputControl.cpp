@@ -12,8 +12,8 @@
 #include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/toolkit/events/UICollider.h"
 #include "ui/screens/music/MusicEditorGroup.h"
+#include "ui/toolkit/events/UICollider.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -156,13 +156,16 @@ void ChattingInputControl::ShareMusicSheet() {
         selector->ResetArguments();
         selector->SetTitle(L10N::T::_("공유할 악보를 선택해주세요."));
         for (const auto& [id, music] : musics) selector->AddItem(EscapeMarkup(music.Name));
-        selector->SetSelected(GenericSelector::OnSelected{Forever(), [musics](int index) {
-            if (index < 0 || index >= static_cast<int>(musics.size())) return;
-            const auto& [id, music] = musics[static_cast<std::size_t>(index)];
-            MusicEditorGroup::GetOrMakeSharedMusicSheetId(id, music, [name = music.Name](const std::string& shared) {
-                if (!shared.empty()) SocialSystem::Instance()->SystemSay(MusicEditorGroup::MakeMusicExport(shared, name));
-            });
-        }});
+        selector->SetSelected(GenericSelector::OnSelected{
+            Forever(), [musics](int index) {
+                if (index < 0 || index >= static_cast<int>(musics.size())) return;
+                const auto& [id, music] = musics[static_cast<std::size_t>(index)];
+                MusicEditorGroup::GetOrMakeSharedMusicSheetId(
+                    id, music, [name = music.Name](const std::string& shared) {
+                        if (!shared.empty())
+                            SocialSystem::Instance()->SystemSay(MusicEditorGroup::MakeMusicExport(shared, name));
+                    });
+            }});
         selector->Show();
     });
 }
