@@ -7,6 +7,8 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/music/concert/BandstandBubbleGroup.h"
 #include "ui/screens/music/concert/ConcertPopup.h"
 
 #include <algorithm>
@@ -63,6 +65,8 @@ JOURNEY(online_concert) {
     player.WaitFor("ConcertPopup/Content/Confirm");
     player.WaitUntil("the leader's name in the title",
                      [&] { return player.Read("ConcertPopup/Heading").find("Robin") != std::string::npos; });
+    const auto* bubbles = UIManager::FindScript<BandstandBubbleGroup>();
+    player.Expect(bubbles && bubbles->IsShown("stage-1"), "a bubble over the recruiting campfire");
 
     player.Step("taking the first part with the guitar from the bag");
     player.Click(Part(0) + "/Player");
@@ -90,6 +94,18 @@ JOURNEY(online_concert) {
                      [&] { return player.Read(Part(1) + "/Player").find("Wren") != std::string::npos; });
     player.Wait(0.5);
     player.Look("concert two parts");
+    player.Click("ConcertPopup/Content/Cancel");
+    player.WaitUntilGone("ConcertPopup/Content/Confirm");
+    player.Wait(0.5);
+    player.Look("concert bubble");
+    player.Step("back to the sheet through the campfire's ring");
+    player.ClickAt(stones);
+    const auto join = Shared::System::Interaction::RegisterConcert;
+    player.WaitUntil("the ring to offer the concert again", [&] { return StructureRing::Entry(join) != nullptr; });
+    player.Wait(0.5);
+    player.ClickAt(Player::CenterOf(*StructureRing::Entry(join)->GetNode()));
+    player.WaitUntil("the sheet as it was",
+                     [&] { return player.Read(Part(1) + "/Player").find("Wren") != std::string::npos; });
 
     player.Step("starting, then disbanding the concert");
     player.Click("ConcertPopup/Content/Confirm");
@@ -101,6 +117,7 @@ JOURNEY(online_concert) {
     player.Click(ok);
     player.WaitUntil("the concert disbanded", [&] { return Heard(world, "FinishConcert") == 1; });
     player.WaitUntilGone("ConcertPopup/Content/Confirm");
+    player.WaitUntil("the bubble gone with the recruitment", [&] { return !bubbles->IsShown("stage-1"); }, 5);
     player.Expect(Heard(world, "HostConcert") == 1 && Heard(world, "RegisterConcert") == 1, "nothing was asked twice");
     if (!WillStay()) Road::QuitFromMenu(player);
 }

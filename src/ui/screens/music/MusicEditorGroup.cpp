@@ -3,6 +3,7 @@
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "audio/music/MusicManager.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
@@ -24,6 +25,7 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/music/MusicList.h"
 #include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/screens/music/concert/BandstandBubbleGroup.h"
 #include "ui/screens/music/concert/ConcertPopup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
@@ -91,7 +93,7 @@ void MusicEditorGroup::OnAwake() {
 void MusicEditorGroup::OnStart() {
     UIBase::OnStart();
     HookPlayerController();
-    // TODO(concerts): the recruiting bandstand's bubble over bandstands, from the structures' bandstand states
+    FollowBandstands();
     OnOpenSucceed.Add(this, [] { MusicManager::SetMusicEditMode(true); });
     OnCloseSucceed.Add(this, [] { MusicManager::SetMusicEditMode(false); });
     _musicList->MusicEdited.Add(this, &MusicEditorGroup::OnMusicEdit);
@@ -121,6 +123,26 @@ bool MusicEditorGroup::IsEditing() const {
 bool MusicEditorGroup::IsValidBandstand(const std::optional<Messages::Bandstand>& bandstand) {
     if (!bandstand || !bandstand->Host || bandstand->Host->empty()) return false;
     return !bandstand->ExpiresAt || *bandstand->ExpiresAt >= Connections::Frontend().GetPredictedServerTime();
+}
+
+void MusicEditorGroup::FollowBandstands() {
+    if (!ArtifactManager::HasInstance()) return;
+    auto& structures = *ArtifactManager::Instance();
+    structures.StateChangedWithPrev.Add(this, [](Artifact* structure, const Messages::ArtifactState& previous) {
+        auto* bubbles = UIManager::FindScript<BandstandBubbleGroup>();
+        if (!structure || !bubbles) return;
+        const auto& now = structure->ArtifactState.Bandstand;
+        const double serverTime = Connections::Frontend().GetPredictedServerTime();
+        const bool recruiting = IsValidBandstand(now) && now->ExpiresAt && *now->ExpiresAt > serverTime;
+        if ((IsValidBandstand(previous.Bandstand) || IsValidBandstand(now)) && recruiting)
+            bubbles->Show(*structure, *now->ExpiresAt - serverTime);
+        else
+            bubbles->Hide(structure->EntityId);
+    });
+    structures.Removed.Add(this, [](Artifact* structure) {
+        if (auto* bubbles = UIManager::FindScript<BandstandBubbleGroup>(); bubbles && structure)
+            bubbles->Hide(structure->EntityId);
+    });
 }
 
 void MusicEditorGroup::OnHostConcert(InteractionObject* target) {

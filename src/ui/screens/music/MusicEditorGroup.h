@@ -75,6 +75,8 @@ private:
     void ImportMusic(const std::string& sharedId);
     void HelpMusicTooltip();
     void ConcertTest();
+    /// The bubbles over bandstands that recruit.
+    void FollowBandstands();
     void OnHostConcert(InteractionObject* target);
     void OnRegisterConcert(InteractionObject* target);
 
