@@ -1,11 +1,14 @@
-// A concert's recruiting sheet as its leader sees it: three parts taken, two of them with a sheet, three free.
+// A concert's recruiting sheet as its leader sees it: three parts taken, two of them with a sheet, three free; and
+// the bubble over a recruiting bandstand.
 #include "SampleGateway.h"
 #include "Samples.h"
 
+#include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "net/messages/music/Concerts.h"
+#include "ui/screens/music/concert/BandstandBubbleGroup.h"
 #include "ui/screens/music/concert/ConcertPopup.h"
 
 namespace Tarvish::Gallery {
@@ -29,7 +32,20 @@ void Recruiting(Node& node) {
     Frame::Step(0.4);
 }
 
-const bool registered = AddSample("Popup/ConcertPopup", Recruiting);
+/// Without a world the bubble stays where its template is, in the middle of the screen.
+void Bubble(Node& screen) {
+    Node* campfire = Node::Create("Sample campfire");
+    auto* bandstand = campfire->Add<Artifact>();
+    bandstand->SetEntity("sample-campfire", 6030, {0, 0});
+    screen.Get<BandstandBubbleGroup>()->Show(*bandstand, 60);
+    Frame::Step(0.3);
+}
+
+const bool registered = [] {
+    AddSample("Popup/ConcertPopup", Recruiting);
+    Samples().push_back({"ui/screens/music/BandstandBubbleGroup", {}, Bubble, "one small bubble over a bandstand"});
+    return true;
+}();
 
 } // namespace
 
