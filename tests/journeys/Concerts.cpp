@@ -26,23 +26,6 @@ std::string Part(int index) {
     return Concat("ConcertPopup/Row_", index);
 }
 
-/// A lit campfire a few steps left of the player.
-const Artifact& PushCampfire(Player& player, Online::OnlineWorld& world) {
-    Messages::AppearArtifact record{.EntityId = "stage-1",
-                                    .EntityType = 6030,
-                                    .IsAlive = true,
-                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-2, 1),
-                                    .Size = {1, 1}};
-    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("campfire");
-    record.Display.EntityId = record.States.EntityId = "stage-1";
-    record.States.BuildingState = Shared::Building::BuildingState::Completed;
-    record.States.Durability = Gauge::Constant(300, 0, 300);
-    world.Push(record);
-    player.WaitUntil("the campfire", [] { return ArtifactManager::Instance()->Find("stage-1") != nullptr; });
-    player.Wait(1);
-    return *ArtifactManager::Instance()->Find("stage-1");
-}
-
 } // namespace
 
 JOURNEY(online_concert) {
@@ -51,7 +34,7 @@ JOURNEY(online_concert) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("leading a concert at a campfire");
-    const Artifact& campfire = PushCampfire(player, world);
+    const Artifact& campfire = StructureRing::PushAt(player, world, "stage-1", 6030, "campfire", {1, 1}, {-2, 1});
     // A campfire lies low: it is picked at the middle of its tile, where its stones are.
     const Vector2 stones(MainCamera::WorldToScreenPos(campfire.GetNode()->Position() + Vector3(100, 20, 100)));
     if (!player.IsMobile()) player.Point(stones, false);

@@ -28,23 +28,6 @@ int Heard(const Online::OnlineWorld& world, std::string_view record) {
     return static_cast<int>(std::ranges::count(world.FrontendHeard(), std::string(record)));
 }
 
-/// A finished dance floor to the left of the player, clear of the buttons at the foot of the screen.
-const Artifact& PushDanceFloor(Player& player, Online::OnlineWorld& world) {
-    Messages::AppearArtifact record{.EntityId = "dance-1",
-                                    .EntityType = 6072,
-                                    .IsAlive = true,
-                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(-3, 0),
-                                    .Size = {3, 3}};
-    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("dance_floor");
-    record.Display.EntityId = record.States.EntityId = "dance-1";
-    record.States.BuildingState = Shared::Building::BuildingState::Completed;
-    record.States.Durability = Gauge::Constant(300, 0, 300);
-    world.Push(record);
-    player.WaitUntil("the dance floor", [] { return ArtifactManager::Instance()->Find("dance-1") != nullptr; });
-    player.Wait(1);
-    return *ArtifactManager::Instance()->Find("dance-1");
-}
-
 const MiniGameDanceGroup& Dance() {
     return *UIManager::FindScript<MiniGameDanceGroup>();
 }
@@ -95,7 +78,8 @@ JOURNEY(dance) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("stepping onto a dance floor");
-    const Artifact& floor = PushDanceFloor(player, world);
+    // To the left of the player, clear of the buttons at the foot of the screen.
+    const Artifact& floor = StructureRing::PushAt(player, world, "dance-1", 6072, "dance_floor", {3, 3}, {-3, 0});
     StructureRing::Choose(player, floor, Shared::System::Interaction::MiniGameDance, "dance ring");
     player.WaitFor("MiniGameDanceGroup/Game/Lane/Target");
     player.WaitUntil("the music and the first notes", [] { return Dance().Status().IsPlaying; });
