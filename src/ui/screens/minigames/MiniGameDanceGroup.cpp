@@ -4,6 +4,7 @@
 #include "actors/control/PlayerController.h"
 #include "audio/SoundEventInstance.h"
 #include "audio/SoundManager.h"
+#include "audio/music/MusicManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/text/L10N.h"
 #include "engine/audio/Audio.h"
@@ -215,6 +216,8 @@ void MiniGameDanceGroup::StartGame() {
         camera.Angle(PlayTurn, TurnSeconds, EaseType::Linear);
     }
     if (TerrainBase::HasInstance()) TerrainBase::Instance()->HideWorldSpritePool();
+    // The island's music makes way for the dance's, as it does for instruments.
+    MusicManager::SetMusicEditMode(true);
     Connections::Frontend().Send(Messages::MiniGameDanceStarted{}, true);
     for (RoutineHandle* routine : {&_countdownSequence, &_gameSequence, &_noteSequence}) routine->Stop();
     _countdownSequence = StartRoutine(CountdownSequence(&_status));
@@ -239,6 +242,7 @@ void MiniGameDanceGroup::KillGame() {
         camera.ClearAngle();
     }
     if (TerrainBase::HasInstance()) TerrainBase::Instance()->RestoreWorldSpritePoolVisibility();
+    MusicManager::SetMusicEditMode(false);
 }
 
 Routine MiniGameDanceGroup::CountdownSequence(MiniGameStatus* status) {
