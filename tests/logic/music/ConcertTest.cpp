@@ -17,8 +17,8 @@ TEST(Concert, APartWithAPlayerAndASheetButNoInstrumentHoldsEveryoneBack) {
     int playable = -1;
     concert.Set(Record({{0, {.Musician = "a", .MusicName = "Song"}}}));
     EXPECT_FALSE(concert.IsPlayable(playable)) << "a sheet and a player without an instrument";
-    concert.Set(Record({{0, {.Musician = "a", .MusicName = "Song", .Timbre = "guitar"}},
-                        {2, {.Musician = "b", .Timbre = "piano"}}}));
+    concert.Set(Record(
+        {{0, {.Musician = "a", .MusicName = "Song", .Timbre = "guitar"}}, {2, {.Musician = "b", .Timbre = "piano"}}}));
     EXPECT_TRUE(concert.IsPlayable(playable)) << "a part without a sheet does not block the start";
     EXPECT_EQ(playable, 1);
     concert.Set(Record({}));
