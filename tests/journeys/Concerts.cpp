@@ -57,6 +57,15 @@ JOURNEY(online_concert) {
     player.WaitUntil("the player in the first part",
                      [&] { return player.Read(Part(0) + "/Player").find("Robin") != std::string::npos; });
 
+    player.Step("changing the part's instrument");
+    player.Click(Part(0) + "/Instrument");
+    player.WaitFor("PopupItemSelector/Grid/View/Item");
+    player.Look("concert instrument");
+    player.Click("PopupItemSelector/Grid/View/Item");
+    player.Click("PopupItemSelector/Footer/Confirm");
+    player.WaitUntilGone("PopupItemSelector/Footer/Confirm");
+    player.WaitUntil("the part registered again", [&] { return Heard(world, "RegisterConcert") == 2; });
+
     player.Step("giving the part a sheet");
     player.Click(Part(0) + "/Sheet");
     player.WaitFor("GenericSelector/'Harbour Song'");
@@ -101,7 +110,8 @@ JOURNEY(online_concert) {
     player.WaitUntil("the concert disbanded", [&] { return Heard(world, "FinishConcert") == 1; });
     player.WaitUntilGone("ConcertPopup/Content/Confirm");
     player.WaitUntil("the bubble gone with the recruitment", [&] { return !bubbles->IsShown("stage-1"); }, 5);
-    player.Expect(Heard(world, "HostConcert") == 1 && Heard(world, "RegisterConcert") == 1, "nothing was asked twice");
+    player.Expect(Heard(world, "HostConcert") == 1 && Heard(world, "RegisterConcert") == 2,
+                  "nothing was asked more often than played");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
