@@ -15,10 +15,10 @@ namespace Tarvish::Gallery {
 
 namespace {
 
-void Recruiting(Node& node) {
+void ShowAs(Node& node, const std::string& player) {
     Yaml::Util::Loader::Load();
     SamplePlayers players;
-    GameManager::PlayerId = "sample_hana";
+    GameManager::PlayerId = player;
     auto& popup = *node.Get<ConcertPopup>();
     popup.Set(Messages::PropKey{.EntityId = "sample-campfire"},
               Messages::Bandstand{
@@ -42,7 +42,9 @@ void Bubble(Node& screen) {
 }
 
 const bool registered = [] {
-    AddSample("Popup/ConcertPopup", Recruiting);
+    AddSample("Popup/ConcertPopup", [](Node& node) { ShowAs(node, "sample_hana"); });
+    // A member sees no start, and leaves rather than disbands.
+    AddSample("Popup/ConcertPopup", [](Node& node) { ShowAs(node, "sample_turtle"); }, "member");
     Samples().push_back({"ui/screens/music/BandstandBubbleGroup", {}, Bubble, "one small bubble over a bandstand"});
     return true;
 }();
