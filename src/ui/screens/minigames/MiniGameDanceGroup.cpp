@@ -187,7 +187,12 @@ void MiniGameDanceGroup::OpenWindow(MiniGameStatus::Mode mode) {
         PlayerController::MotionUpdater().Motion(
             _danceKeys[Random::Range(0, static_cast<int>(_danceKeys.size()))],
             {.Time = 0, .PlaybackRate = 1, .ForceTransition = false, .OverrideIdleMotion = false});
-    StartMusic(_status.PlayingMusicName, _status.MusicInstanceId, {this, [this](std::uint32_t) { StartGame(); }});
+    StartMusic(_status.PlayingMusicName, _status.MusicInstanceId, {this, [this](std::uint32_t) {
+                                                                       // A bank that comes in after the screen has
+                                                                       // closed brings no run with it.
+                                                                       if (!_isShow) return StopMusic();
+                                                                       StartGame();
+                                                                   }});
 }
 
 void MiniGameDanceGroup::StartMusic(const std::string& musicName, std::uint32_t& musicInstanceId,
