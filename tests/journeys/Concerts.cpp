@@ -1,6 +1,7 @@
 // A concert at a campfire against the online test world: the player leads one, takes a part with the guitar from the
 // bag, gives it a sheet, sees another player join a second part, starts the concert and then disbands it.
 #include "net/messages/music/Concerts.h"
+#include "audio/music/MusicManager.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
@@ -84,6 +85,11 @@ JOURNEY(online_concert) {
                   {1, {.Musician = "online-wren", .MusicName = "Harbour Song", .Timbre = "piano"}}}});
     player.WaitUntil("Wren in the second part",
                      [&] { return player.Read(Part(1) + "/Player").find("Wren") != std::string::npos; });
+    player.Click(Part(1) + "/Instrument");
+    const std::string piano = MusicManager::Instance()->GetInstrument("piano")->Name();
+    player.WaitUntil(
+        "the name of Wren's instrument", [&] { return player.Read("LineTooltip").find(piano) != std::string::npos; },
+        5);
     player.Wait(0.5);
     player.Look("concert two parts");
     player.Click("ConcertPopup/Content/Cancel");
