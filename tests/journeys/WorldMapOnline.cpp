@@ -3,13 +3,19 @@
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
+#include "core/text/L10N.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleArrow.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleScanner.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
+#include "ui/screens/map/MapActionButtonSelector.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "world/terrain/Util.h"
 
 #include <glm/geometric.hpp>
@@ -58,12 +64,54 @@ void FollowTheRadar(Player& player) {
                      60);
 }
 
+WorldMapGroup& WorldMap() {
+    return *UIManager::FindScript<WorldMapGroup>();
+}
+
+/// The button of the slot that offers several ways out shows the first, and its arrow lists the others; the port is
+/// chosen there and the player warps to it.
+void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
+    player.Step("opening the world map from the minimap");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    Node* back = nullptr;
+    player.WaitUntil("the way back to the island explored, with an arrow for the others", [&] {
+        back = WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::WarpBack);
+        const auto* button = back ? back->Get<SelectableButton>() : nullptr;
+        return button && button->GetStyle() == PresetButton::Style::BorderPopup && button->SubButton();
+    });
+    player.Expect(player.Read("WorldMapGroup/Buttons").find(L10N::T::_("모험 복귀")) != std::string::npos,
+                  "the button's caption");
+    player.Wait(0.4);
+    player.Look("world_map_buttons");
+
+    player.Step("choosing the port from the button's arrow");
+    player.ClickAt(Player::CenterOf(*back->Get<SelectableButton>()->SubButton()->GetNode()));
+    const MapActionButtonSelector* selector = nullptr;
+    player.WaitUntil("the other ways out", [&] {
+        selector = UIManager::Popup()->FindTooltip<MapActionButtonSelector>();
+        return selector && selector->IsVisible() && selector->Count() >= 1;
+    });
+    Node* port = WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::WarpToPort);
+    player.Expect(port && port->IsUnder(selector->GetNode()), "the guide's target for the port in the list");
+    player.Expect(WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::ReturnToUrbanEstate) == nullptr,
+                  "no estate without a licence");
+    player.Wait(0.3);
+    player.Look("world_map_selector");
+    player.ClickAt(Player::CenterOf(*port));
+    player.WaitUntil("the warp to the port", [&] {
+        return std::ranges::find(world.FrontendHeard(), "WarpToPort") != world.FrontendHeard().end() && !WorldMap().IsOpened();
+    });
+    player.WaitUntil("the player at the port", [] { return glm::distance(PlayerTile(), Vector2(58.5f, 66.5f)) <= 1.5f; });
+}
+
 } // namespace
 
 JOURNEY(online_world_map) {
     Online::OnlineWorld world(Online::Fixture::Named("online_world_map"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
+    LeaveByTheSelector(player, world);
     FollowTheRadar(player);
 }
 

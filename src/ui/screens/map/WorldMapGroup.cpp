@@ -7,6 +7,7 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "data/economy/Costs.h"
 #include "data/islands/RegionTemplates.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -16,16 +17,20 @@
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/map/MapSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/currency/CurrencyWidgetBase.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/hud/gauges/DefaultProgressGauge.h"
+#include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapWidgets.h"
@@ -45,7 +50,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(WorldMapGroup, _attachDock, _closeButton, _buttonContainer, _actionButtonBase, _worldMapBG,
                  _exploredPoints, _exploreLabel, _infoContainer, _informationLabel, _scaleInfo, _mapEnvironmentWidget,
-                 _indicatorLabel, _warpCostIcon, _defendingWarphole);
+                 _indicatorLabel, _warpCostIcon, _defendingWarphole, _voucherWidget, _downloadTweenDuration);
 
 namespace {
 
@@ -209,7 +214,7 @@ void WorldMapGroup::OnOpened() {
     RefreshExploredPoints();
     InputSystem::Instance()->On(InputCommand::GestureZoom, this, &WorldMapGroup::OnPinch);
     MapSystem::Instance()->ExploredPOIsUpdated.Add(this, &WorldMapGroup::RefreshExploredPoints);
-    // TODO(shop): rebuild the buttons when the wallet changes, and show the map voucher while the map can be bought.
+    InventorySystem::Instance()->WalletUpdated.Add(this, &WorldMapGroup::UpdateButtons);
     if (!MapContext::HasInstance()) return;
     MapContext& map = *MapContext::Instance();
     if (_openFocusPosition) {
@@ -221,6 +226,14 @@ void WorldMapGroup::OnOpened() {
         MapIndicators::Instance()->IndicatorClicked.Add(this, &WorldMapGroup::OnIndicatorClicked);
     map.ScaleChanged.Add(this, &WorldMapGroup::RefreshScale);
     RefreshScale();
+    RefreshVoucher();
+}
+
+void WorldMapGroup::RefreshVoucher() {
+    const auto* costs = Yaml::CostsYaml::Instance();
+    const bool shown = _worldOpenMode == Mode::None && costs && costs->OpenMap && MapSystem::Instance()->CanPurchaseMap();
+    _voucherWidget->GetNode()->SetActive(shown);
+    if (shown) _voucherWidget->SetVoucherType(costs->OpenMap->GetVoucher().VoucherId);
 }
 
 void WorldMapGroup::OnClosed() {
@@ -228,6 +241,9 @@ void WorldMapGroup::OnClosed() {
     if (InputSystem::HasInstance())
         InputSystem::Instance()->Off(InputCommand::GestureZoom, this, &WorldMapGroup::OnPinch);
     if (MapSystem::HasInstance()) MapSystem::Instance()->ExploredPOIsUpdated.RemoveAll(this);
+    if (InventorySystem::HasInstance()) InventorySystem::Instance()->WalletUpdated.RemoveAll(this);
+    if (auto* selector = UIManager::Popup()->FindTooltip<MapActionButtonSelector>(); selector && selector->IsVisible())
+        selector->Hide();
     if (MapIndicators::HasInstance()) {
         MapIndicators::Instance()->HideToolTipLabel();
         MapIndicators::Instance()->IndicatorClicked.RemoveAll(this);
@@ -240,6 +256,7 @@ void WorldMapGroup::OnClosed() {
 void WorldMapGroup::SetWorldOpenMode(WorldOpenMode mode) {
     if (mode == _worldOpenMode) return;
     _worldOpenMode = mode;
+    RefreshVoucher();
     MapIndicators* markers = MapIndicators::HasInstance() ? MapIndicators::Instance().Get() : nullptr;
     MapContext* map = MapContext::HasInstance() ? MapContext::Instance().Get() : nullptr;
     if (markers) {

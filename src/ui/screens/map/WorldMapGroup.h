@@ -17,6 +17,7 @@
 
 namespace Tarvish {
 
+class CurrencyWidgetBase;
 class MapIndicator;
 struct InteractionMenuData;
 class SelectableButton;
@@ -52,6 +53,9 @@ public:
     /// The island's lifetime as shown to players.
     static std::string GetIslandLifeTimeText();
     static std::string ButtonName(ButtonType type);
+    /// The caption of the map purchase: its voucher, or that one is to be bought.
+    static std::string GetPurchaseMapButtonText();
+    void UpdateButtons();
 
 protected:
     void OnAwake() override;
@@ -74,10 +78,14 @@ private:
     void OnTap();
     void RefreshExploredPoints();
     void RefreshScale();
+    void RefreshVoucher();
 
     void BuildButtonTable();
-    void UpdateButtons();
+    /// The alternatives of the slot that may be offered now, in the table's order.
+    std::vector<std::size_t> ValidAlternatives(std::size_t slot) const;
     void OnButtonClicked(std::size_t slot);
+    void OpenButtonSelector(std::size_t slot);
+    void PurchaseMap();
     void ToggleTeleportMode();
     void WarpBack();
     static bool CanAction(ButtonType type);
@@ -94,6 +102,8 @@ private:
     Link<WorldMapScaleInfo> _scaleInfo;
     Link<WorldMapEnvWidget> _mapEnvironmentWidget;
     Link<UILabel> _indicatorLabel;
+    /// The map vouchers held, while the island's map can be bought.
+    Link<CurrencyWidgetBase> _voucherWidget;
     std::string _warpCostIcon = "tstone_icon";
     std::string _defendingWarphole = "icon_lock";
 
@@ -102,6 +112,8 @@ private:
     std::vector<std::vector<ButtonInfo>> _buttonInfos;
     Messages::EstateLicenses _estateLicenses;
     std::vector<std::size_t> _buttonIndexes;
+    int _buttonSelectorIndex = -1;
+    float _downloadTweenDuration = 2.5f;
     std::vector<Ref<SelectableButton>> _actionButtons;
     WorldOpenMode _worldOpenMode = WorldOpenMode::None;
     std::optional<Point2> _warpEntryTile;
