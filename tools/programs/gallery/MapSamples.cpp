@@ -4,7 +4,9 @@
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "logic/map/MapSystem.h"
+#include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/WorldMapGroup.h"
 
 #include <cmath>
 
@@ -70,7 +72,19 @@ void ShowWorldMap(Node& screen) {
     Frame::Step(0.1);
 }
 
+/// A slot's other ways out, as its button's arrow lists them.
+void ShowButtonSelector(Node& popup) {
+    auto& selector = *popup.Get<MapActionButtonSelector>();
+    selector.BeginLoad();
+    selector.Add(1, "icon_map_port", WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::WarpToPort));
+    selector.Add(2, "icon_map_privateisland", WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::ReturnToPersonalEstate));
+    selector.Add(3, "icon_map_civilizedisland", WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::ReturnToUrbanEstate));
+    selector.EndLoad();
+    selector.Show();
+}
+
 const bool registered = AddSample("ui/screens/map/MinimapGroup", ShowMinimap) &&
+                        AddSample("Popup/MapActionButtonSelector", ShowButtonSelector) &&
                         AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
                         AllowBlank("ui/map/map_view", "the map view shows an island only once its biomes are in");
 
