@@ -19,6 +19,10 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/map/MapSystem.h"
+#include "logic/social/PlayerInfoManager.h"
+#include "logic/social/SocialSystem.h"
+#include "actors/player/PlayerInfo.h"
+#include "net/messages/social/Radio.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
@@ -30,7 +34,11 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/hud/gauges/DefaultProgressGauge.h"
+#include "ui/framework/popups/inputs/ConfirmPopup.h"
+#include "ui/screens/chat/ChattingGroup.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
+#include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapWidgets.h"
@@ -206,6 +214,29 @@ void WorldMapGroup::OpenForRevive() {
     SetWorldOpenMode(Mode::Revive);
 }
 
+void WorldMapGroup::OpenForSharePos(std::optional<Shared::Chat::ChannelType> channel, std::string conversationId) {
+    Open();
+    _warpEntryTile.reset();
+    _sharePosChannel = channel;
+    _sharePosConvId = std::move(conversationId);
+    SetWorldOpenMode(Mode::SharePos);
+}
+
+void WorldMapGroup::ShareCurrentPos(std::optional<Shared::Chat::ChannelType> channel,
+                                    const std::string& conversationId) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player || !PlayerInfoManager::HasInstance()) return;
+    const Point2 tile = player->CurrentTile();
+    PlayerInfoManager::Instance()->RequestPlayerInfo(
+        player->EntityId, {PlayerInfoManager::Instance().Get(), [tile, channel, conversationId](const auto& info) {
+                               if (!info->Valid || !SocialSystem::HasInstance()) return;
+                               // TODO(map balloons): a SharePinPoint balloon at the tile with the player's portrait.
+                               SocialSystem::Instance()->SystemSay(
+                                   Messages::RadioPin{.RegionId = GameManager::Region->Id, .Tile = tile}, channel,
+                                   conversationId);
+                           }});
+}
+
 void WorldMapGroup::OnOpened() {
     _isTeleportMode = false;
     // Opening has switched every part on; the information line shows only for a task.
@@ -244,6 +275,8 @@ void WorldMapGroup::OnClosed() {
     if (InventorySystem::HasInstance()) InventorySystem::Instance()->WalletUpdated.RemoveAll(this);
     if (auto* selector = UIManager::Popup()->FindTooltip<MapActionButtonSelector>(); selector && selector->IsVisible())
         selector->Hide();
+    if (auto* share = UIManager::Popup()->FindTooltip<SharePointConfirmPopup>(); share && share->IsVisible())
+        share->Hide();
     if (MapIndicators::HasInstance()) {
         MapIndicators::Instance()->HideToolTipLabel();
         MapIndicators::Instance()->IndicatorClicked.RemoveAll(this);
@@ -389,16 +422,47 @@ void WorldMapGroup::OnDoubleTap() {
 void WorldMapGroup::OnTap() {
     const Pointer* touch = EventCamera::CurrentTouch();
     if (!touch) return;
-    if (_worldOpenMode == Mode::SharePos || _worldOpenMode == Mode::SharePosToClan) {
-        // TODO(chat): fill the share-point popup with the touched tile, and share it on confirmation.
-        return;
-    }
+    if (_worldOpenMode == Mode::SharePos || _worldOpenMode == Mode::SharePosToClan) return ShareTouchedPosition();
     if (_isTeleportMode) {
         const Vector2 tile = MapContext::Instance()->ScreenPosToTilePos(touch->Position);
         Close();
         return SendTeleport(tile);
     }
     MapIndicators::Instance()->TryClickAt(touch->Position);
+}
+
+void WorldMapGroup::ShareTouchedPosition() {
+    const Pointer* touch = EventCamera::CurrentTouch();
+    auto* popup = UIManager::Popup()->Tooltip<SharePointConfirmPopup>();
+    if (!touch || !popup) return;
+    SetInformation(InfoType::ConfirmToSharePos);
+    const Vector2 touched = MapContext::Instance()->ScreenPosToTilePos(touch->Position);
+    // Halves go to the even neighbour.
+    const Vector2 tile{std::nearbyint(touched.x), std::nearbyint(touched.y)};
+    const Callback<> backToPicking{this, [this] { SetInformation(InfoType::PickForSharePos); }};
+    if (_worldOpenMode == Mode::SharePosToClan) {
+        popup->Set(tile, {this, &WorldMapGroup::ShowSharePosPopup}, backToPicking,
+                   {this, [this] { SetWorldOpenMode(Mode::None); }}, Shared::Chat::ChannelType::Clan, {});
+    } else {
+        popup->Set(tile, {this, [this] { Close(); }}, backToPicking, {this, [this] { Close(); }}, _sharePosChannel,
+                   _sharePosConvId);
+    }
+    popup->Show();
+}
+
+void WorldMapGroup::ShowSharePosPopup() {
+    SetWorldOpenMode(Mode::None);
+    auto* popup = PopupGroup::Take<ConfirmPopup>();
+    if (!popup) return;
+    popup->AddButton({_("부족 채팅 이동"), PresetButton::Style::Solid},
+                     {this, [this] {
+                          Close();
+                          if (auto* pc = UIManager::FindScript<ChattingGroup_PC>())
+                              pc->Open(Logic::Social::ChatFilterType::Clan, {});
+                          else if (auto* touch = UIManager::FindScript<ChattingGroup>())
+                              touch->Open(Logic::Social::ChatFilterType::Clan, {});
+                      }})
+        .Show(_("부족 채팅에 위치가 공유 되었습니다."), 600);
 }
 
 // ---- Overlays ----

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/maths/Point2.h"
+#include "core/shared/Chat.h"
 #include "engine/math/Color.h"
 #include "net/messages/estates/Estate.h"
 #include "net/messages/map/Warp.h"
@@ -46,6 +47,10 @@ public:
 
     void OpenForWarp(std::optional<Point2> entryTile);
     void OpenForRevive();
+    /// Opens for the player to pick a position to share there; without a channel, on the chat's current one.
+    void OpenForSharePos(std::optional<Shared::Chat::ChannelType> channel, std::string conversationId);
+    /// Shares where the local player stands, without opening the map.
+    static void ShareCurrentPos(std::optional<Shared::Chat::ChannelType> channel, const std::string& conversationId);
     WorldOpenMode OpenMode() const { return _worldOpenMode; }
     bool IsTeleportMode() const { return _isTeleportMode; }
     /// What the guide points at for that action; null when no button shows it.
@@ -76,6 +81,9 @@ private:
     void OnPinch(const InputCommandMessage& message);
     void OnDoubleTap();
     void OnTap();
+    void ShareTouchedPosition();
+    /// After sharing to the tribe: the way to its chat.
+    void ShowSharePosPopup();
     void RefreshExploredPoints();
     void RefreshScale();
     void RefreshVoucher();
@@ -117,6 +125,8 @@ private:
     std::vector<Ref<SelectableButton>> _actionButtons;
     WorldOpenMode _worldOpenMode = WorldOpenMode::None;
     std::optional<Point2> _warpEntryTile;
+    std::optional<Shared::Chat::ChannelType> _sharePosChannel;
+    std::string _sharePosConvId;
     std::optional<Vector2> _openFocusPosition;
     std::map<std::pair<int, int>, Messages::WarpCost> _latestWarpholeCosts;
     bool _isTeleportMode = false;
