@@ -4,6 +4,8 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
 #include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
@@ -15,7 +17,9 @@
 #include "ui/screens/interaction/detector/DetectWarpHoleScanner.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
+#include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/social/SharePointConfirmPopup.h"
 #include "world/terrain/Util.h"
 
 #include <glm/geometric.hpp>
@@ -105,6 +109,45 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
     player.WaitUntil("the player at the port", [] { return glm::distance(PlayerTile(), Vector2(58.5f, 66.5f)) <= 1.5f; });
 }
 
+/// From the chat, the player picks a place on the world map and shares it into the channel.
+void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
+    player.Step("choosing to share a position from the chat");
+    if (player.IsMobile()) {
+        player.Click("BottomLeftMenuGroup/Chat");
+        player.Click("ChattingGroup/Main/Input/Tag");
+        player.Click(Concat("StringSelector/", Player::Label("공유할 위치 선택")));
+    } else {
+        player.Press(KeyCode::Return);
+        player.Click("ChattingGroup/Window/Input/Sharer");
+        player.WaitFor("ChattingGroup/Window/Input/Sharer/Buttons/Pick");
+        player.Wait(0.3);
+        player.Look("position_sharer");
+        player.Click("ChattingGroup/Window/Input/Sharer/Buttons/Pick");
+    }
+    player.WaitUntil("the world map asking for a position",
+                     [] { return WorldMap().IsOpened() && WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::SharePos; });
+    player.Expect(player.Read("WorldMapGroup/Info").find(L10N::T::_("공유할 위치를 선택하세요.")) != std::string::npos,
+                  "the line that asks for a position");
+    player.Wait(0.4);
+
+    player.Step("touching the map and sharing the point");
+    const int heard = static_cast<int>(std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel"));
+    const Vector2 touch = Player::CenterOf(*UIManager::FindScript<WorldMapGroup>()->GetNode()) + Vector2(-120, 80);
+    player.ClickAt(touch);
+    player.WaitFor("SharePointConfirmPopup/Content/Buttons/Share");
+    const Vector2 expected = MapContext::Instance()->ScreenPosToTilePos(touch);
+    const Vector2 picked = UIManager::Popup()->FindTooltip<SharePointConfirmPopup>()->TilePos();
+    player.Expect(picked == Vector2(std::nearbyint(expected.x), std::nearbyint(expected.y)), "the touched tile, rounded");
+    player.Wait(0.3);
+    player.Look("share_point");
+    player.Click("SharePointConfirmPopup/Content/Buttons/Share");
+    player.WaitUntil("the pin sent to the chat", [&] {
+        return std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel") > heard && !WorldMap().IsOpened();
+    });
+    // The phone's chat screen, under the map, is back.
+    if (player.IsMobile()) player.Click("ChattingGroup/Main/Header/Close");
+}
+
 } // namespace
 
 JOURNEY(online_world_map) {
@@ -112,6 +155,7 @@ JOURNEY(online_world_map) {
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
     LeaveByTheSelector(player, world);
+    SharePickedPosition(player, world);
     FollowTheRadar(player);
 }
 

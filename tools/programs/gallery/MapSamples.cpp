@@ -7,6 +7,7 @@
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/social/SharePointConfirmPopup.h"
 
 #include <cmath>
 
@@ -84,6 +85,12 @@ void ShowButtonSelector(Node& popup) {
 }
 
 const bool registered = AddSample("ui/screens/map/MinimapGroup", ShowMinimap) &&
+                        AddSample("Popup/SharePointConfirmPopup",
+                                  [](Node& popup) {
+                                      auto& share = *popup.Get<SharePointConfirmPopup>();
+                                      share.Set({80, 80}, {}, {}, {}, std::nullopt, {});
+                                      share.Show();
+                                  }) &&
                         AddSample("Popup/MapActionButtonSelector", ShowButtonSelector) &&
                         AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
                         AllowBlank("ui/map/map_view", "the map view shows an island only once its biomes are in");

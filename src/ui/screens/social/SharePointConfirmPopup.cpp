@@ -12,12 +12,20 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 #include <cmath>
 
 namespace Tarvish {
 
 DEFINE_COMPONENT(SharePointConfirmPopup, _close, _confirmButton, _cancelButton);
+
+namespace {
+
+/// How far above the card the waiting ring stands.
+constexpr float RingLift = 40;
+
+} // namespace
 
 void SharePointConfirmPopup::OnAwake() {
     TooltipBase::OnAwake();
@@ -40,7 +48,8 @@ void SharePointConfirmPopup::FillData() {
     _balloonEntityId.clear();
     _showLoadingRing = true;
     if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) {
-        ring->AttachToWidget(GetNode());
+        // Over the card, nearer the point that it waits to mark.
+        ring->AttachToWidget(GetNode(), {0, static_cast<float>(Widget().Height()) / 2 + RingLift, 0});
         ring->ShowInstantly();
     }
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();

@@ -40,6 +40,8 @@ void DetectWarpHoleScanner::Init() {
     _detectWarpHoleArrows.Init();
     _tweenAlphaFadeOut->Finished.Add(this, &DetectWarpHoleScanner::OnFadedOut);
     Hide();
+    // Hidden until a search has results, whatever the screen's opening switches on.
+    GetNode()->SetActive(false);
 }
 
 void DetectWarpHoleScanner::Show(std::vector<Messages::SearchResult> results, Vector3 position) {
