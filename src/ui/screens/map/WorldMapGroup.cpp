@@ -69,6 +69,8 @@ using Button = WorldMapGroup::ButtonType;
 using PointOfInterest = Shared::System::PointOfInterest;
 
 constexpr const char* HideKey = "WorldMap";
+/// The circle round a warphole that can be chosen, in map units.
+constexpr float WarpMarkRadius = 32;
 
 const bool infoNamed = L10N::T::NameEnumerators({
     {WorldMapGroup::InfoType::PickForSharePos, "공유할 위치를 선택하세요."},
@@ -293,6 +295,10 @@ void WorldMapGroup::SetWorldOpenMode(WorldOpenMode mode) {
     MapIndicators* markers = MapIndicators::HasInstance() ? MapIndicators::Instance().Get() : nullptr;
     MapContext* map = MapContext::HasInstance() ? MapContext::Instance().Get() : nullptr;
     if (markers) {
+        // The warp marks: every warphole's circle and every label.
+        for (const Ref<MapIndicator>& indicator : markers->Indicators())
+            if (indicator && indicator->IndicatorKind == IndicatorType::Warphole)
+                markers->RemoveAreaEffectIndicator(*indicator);
         markers->ClearIndicatorLabels();
         markers->HideTypesClear();
     }
@@ -333,7 +339,8 @@ void WorldMapGroup::SetInformation(std::optional<InfoType> info) {
     if (shown) _informationLabel->SetText(L10N::T::GetName(*info));
 }
 
-void WorldMapGroup::SetMapForWarp(const Color&, InfoType info) {
+void WorldMapGroup::SetMapForWarp(const Color& colour, InfoType info) {
+    _warpMarkColor = colour;
     MapContext::Instance()->ZoomOut(true);
     SetInformation(info);
     Connections::Frontend().Send(Messages::GetWarpCosts{}).On<Messages::WarpCosts>(this, &WorldMapGroup::OnWarpCosts);
@@ -352,8 +359,10 @@ void WorldMapGroup::OnWarpCosts(const Messages::WarpCosts& costs) {
         if (tile == _warpEntryTile || found == _latestWarpholeCosts.end()) continue;
         if (found->second.Prohibited)
             markers.AddIndicatorLabel(*indicator, _defendingWarphole, _("사용 불가"));
-        else
+        else {
             markers.AddIndicatorLabel(*indicator, _warpCostIcon, std::to_string(found->second.Cost));
+            markers.AddAreaEffectIndicator(*indicator, _warpMarkColor, WarpMarkRadius, 0, true);
+        }
     }
 }
 

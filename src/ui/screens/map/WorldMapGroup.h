@@ -129,6 +129,7 @@ private:
     std::string _sharePosConvId;
     std::optional<Vector2> _openFocusPosition;
     std::map<std::pair<int, int>, Messages::WarpCost> _latestWarpholeCosts;
+    Color _warpMarkColor = Colors::White;
     bool _isTeleportMode = false;
     bool _tableBuilt = false;
 };
