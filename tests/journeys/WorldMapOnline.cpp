@@ -16,6 +16,7 @@
 #include "ui/screens/interaction/detector/DetectWarpHoleArrow.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleScanner.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
+#include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/WorldMapGroup.h"
@@ -88,6 +89,14 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
                   "the button's caption");
     player.Wait(0.4);
     player.Look("world_map_buttons");
+
+    player.Step("claiming the reward for every point explored");
+    const auto& reward = *UIManager::FindScript<WorldMapGroup>()->GetNode()->GetInChildren<ExploreReward>();
+    player.Expect(reward.State() == ExploreReward::RewardState::Available, "the reward ready to claim");
+    player.Click("WorldMapGroup/Buttons/Explored/Reward/Item");
+    player.WaitUntil("the reward received", [&] { return reward.State() == ExploreReward::RewardState::Received; });
+    player.Wait(0.3);
+    player.Look("world_map_reward");
 
     player.Step("choosing the port from the button's arrow");
     player.ClickAt(Player::CenterOf(*back->Get<SelectableButton>()->SubButton()->GetNode()));

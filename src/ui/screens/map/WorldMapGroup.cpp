@@ -37,6 +37,7 @@
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/screens/map/MapContext.h"
@@ -57,7 +58,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(WorldMapGroup, _attachDock, _closeButton, _buttonContainer, _actionButtonBase, _worldMapBG,
-                 _exploredPoints, _exploreLabel, _infoContainer, _informationLabel, _scaleInfo, _mapEnvironmentWidget,
+                 _exploredPoints, _exploreLabel, _exploreReward, _infoContainer, _informationLabel, _scaleInfo, _mapEnvironmentWidget,
                  _indicatorLabel, _warpCostIcon, _defendingWarphole, _voucherWidget, _downloadTweenDuration);
 
 namespace {
@@ -485,7 +486,14 @@ void WorldMapGroup::RefreshExploredPoints() {
     _exploredPoints->SetActive(total >= 1);
     if (total >= 1 && _exploreLabel)
         _exploreLabel->SetText(L10N::T::Format("{0}  <em>{1}/{2}</em>", _("발견한 탐험지점"), found, total));
-    // TODO(shop): the full-exploration reward, locked, to claim or received, with its price.
+    const auto cost = map.GetRewardtCost();
+    const bool rewarded = total >= 1 && cost && cost->Amount > 0;
+    _exploreReward->GetNode()->SetActive(rewarded);
+    if (rewarded) {
+        using State = ExploreReward::RewardState;
+        _exploreReward->Set(found < total ? State::Locked : map.HasRewarded() ? State::Received : State::Available,
+                            *cost);
+    }
 }
 
 void WorldMapGroup::RefreshScale() {

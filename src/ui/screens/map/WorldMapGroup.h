@@ -19,6 +19,7 @@
 namespace Tarvish {
 
 class CurrencyWidgetBase;
+class ExploreReward;
 class MapIndicator;
 struct InteractionMenuData;
 class SelectableButton;
@@ -105,6 +106,7 @@ private:
     Link<Node> _worldMapBG;
     Ref<Node> _exploredPoints;
     Ref<UILabel> _exploreLabel;
+    Link<ExploreReward> _exploreReward;
     Link<UIWidget> _infoContainer;
     Link<UILabel> _informationLabel;
     Link<WorldMapScaleInfo> _scaleInfo;
