@@ -6,6 +6,9 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "logic/social/ChatStruct.h"
+#include "net/messages/social/Radio.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
@@ -16,9 +19,12 @@
 #include "ui/screens/interaction/detector/DetectWarpHoleArrow.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleScanner.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
+#include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/SharedMapContext.h"
+#include "ui/screens/map/SharedMapGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
 #include "world/terrain/Util.h"
@@ -157,6 +163,36 @@ void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
     if (player.IsMobile()) player.Click("ChattingGroup/Main/Header/Close");
 }
 
+/// A pin that another player shared from another island opens that island's map, fetched for it.
+void OpenAnotherIslandsPin(Player& player) {
+    player.Step("opening a pin of another island from the chat");
+    if (player.IsMobile())
+        player.Click("BottomLeftMenuGroup/Chat");
+    else
+        player.Press(KeyCode::Return);
+    const ChattingLineBase* pinLine = nullptr;
+    player.WaitUntil("the shared pin among the lines", [&] {
+        for (const ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
+            if (line->GetNode()->IsActive() && !line->Chats().empty() &&
+                line->First()->Body.As<Messages::RadioPin>())
+                pinLine = line;
+        return pinLine != nullptr;
+    });
+    const Node* action = pinLine->GetNode()->Find("Action");
+    player.Expect(action && action->IsActive(), "the pin's button on its line");
+    player.ClickAt(Player::CenterOf(*action));
+    const auto& shared = *UIManager::FindScript<SharedMapGroup>();
+    player.WaitUntil("the other island's map", [&] { return shared.IsOpened() && shared.Map().HasPicture(); });
+    player.Expect(shared.Map().RegionId() == "7" && shared.Map().MapSize == 256, "the pinned island's map");
+    player.WaitFor("SharedMapGroup/Map/Container/Pin");
+    player.Expect(player.Read("SharedMapGroup/Map/Container/Pin").find("Mira") != std::string::npos, "the sharer's name");
+    player.Expect(player.Read("SharedMapGroup/Island").find("Coral Shelf") != std::string::npos, "the island's name");
+    player.Wait(0.3);
+    player.Look("shared_map");
+    player.Click("SharedMapGroup/Close");
+    player.WaitUntil("the shared map closed", [&] { return !shared.IsOpened(); });
+}
+
 } // namespace
 
 JOURNEY(online_world_map) {
@@ -165,6 +201,7 @@ JOURNEY(online_world_map) {
     Road::ReachOnlineIsland(player, world);
     LeaveByTheSelector(player, world);
     SharePickedPosition(player, world);
+    OpenAnotherIslandsPin(player);
     FollowTheRadar(player);
 }
 

@@ -225,6 +225,17 @@ void WorldMapGroup::OpenForSharePos(std::optional<Shared::Chat::ChannelType> cha
     SetWorldOpenMode(Mode::SharePos);
 }
 
+void WorldMapGroup::OpenForAnnounceBalloon(Vector2 pinTile, const std::string& entityId) {
+    const auto openAt = [this, pinTile](const PlayerInfoManager::Info& info) {
+        if (!info->Valid && info != PlayerInfoManager::EmptyPlayer()) return;
+        // TODO(map balloons): a SharePinPoint balloon at the pin with the sharer's portrait.
+        _openFocusPosition = pinTile;
+        Open();
+    };
+    if (entityId.empty()) return openAt(PlayerInfoManager::EmptyPlayer());
+    PlayerInfoManager::Instance()->RequestPlayerInfo(entityId, {this, openAt});
+}
+
 void WorldMapGroup::ShareCurrentPos(std::optional<Shared::Chat::ChannelType> channel,
                                     const std::string& conversationId) {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();

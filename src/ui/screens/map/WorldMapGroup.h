@@ -50,6 +50,8 @@ public:
     void OpenForRevive();
     /// Opens for the player to pick a position to share there; without a channel, on the chat's current one.
     void OpenForSharePos(std::optional<Shared::Chat::ChannelType> channel, std::string conversationId);
+    /// Opens on a pin of this island that a player shared; without an entity id there is no sharer to show.
+    void OpenForAnnounceBalloon(Vector2 pinTile, const std::string& entityId);
     /// Shares where the local player stands, without opening the map.
     static void ShareCurrentPos(std::optional<Shared::Chat::ChannelType> channel, const std::string& conversationId);
     WorldOpenMode OpenMode() const { return _worldOpenMode; }
