@@ -6,6 +6,10 @@
 #include "logic/map/MapSystem.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/SharedMapContext.h"
+#include "actors/player/PlayerInfo.h"
+#include "net/messages/map/Exploration.h"
+#include "ui/toolkit/text/UILabel.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
 
@@ -84,7 +88,24 @@ void ShowButtonSelector(Node& popup) {
     selector.Show();
 }
 
+/// Another island's map, as a pin in chat opens it.
+void ShowSharedMap(Node& screen) {
+    if (!MapContext::HasInstance()) Templates::Instantiate("ui/map/map_view", screen.FindDescendant("Map"));
+    auto& map = Part<SharedMapContext>(screen, "Map");
+    Messages::RegionMapInfo info{.RegionId = "gallery-coral", .TerrainId = "gallery-coral", .TileCount = {Side, Side}};
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 10; ++y) info.DefoggedChunks.Chunks.push_back({Point2(x, y)});
+    map.ShowIsland(info, SampleBiomes());
+    PlayerInfo sharer;
+    sharer.Name = "Friday";
+    map.FocusToTilePostion({60, 70});
+    map.SetPinInfo(sharer, {60, 70});
+    Part<UILabel>(screen, "Island").SetText("Coral Shelf");
+    Frame::Step(0.1);
+}
+
 const bool registered = AddSample("ui/screens/map/MinimapGroup", ShowMinimap) &&
+                        AddSample("ui/screens/map/SharedMapGroup", ShowSharedMap) &&
                         AddSample("Popup/SharePointConfirmPopup",
                                   [](Node& popup) {
                                       auto& share = *popup.Get<SharePointConfirmPopup>();

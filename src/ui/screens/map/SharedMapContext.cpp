@@ -104,7 +104,23 @@ void SharedMapContext::Load(const std::string& regionId, Callback<> loaded) {
         });
 }
 
+void SharedMapContext::ShowIsland(const Messages::RegionMapInfo& info, const std::string& biomes) {
+    _regionId = info.RegionId;
+    PrepareIsland(info);
+    OnBiomes(_terrainId, biomes);
+}
+
 void SharedMapContext::OnMapInfo(const Messages::RegionMapInfo& info) {
+    PrepareIsland(info);
+    const std::string terrainId = _terrainId;
+    MapSystem::RequestBiomes(terrainId,
+                             {this, [this, terrainId](const std::string& bytes) { OnBiomes(terrainId, bytes); }},
+                             {this, [this, terrainId] {
+                                  if (terrainId == _terrainId) _loaded = false;
+                              }});
+}
+
+void SharedMapContext::PrepareIsland(const Messages::RegionMapInfo& info) {
     _loaded = true;
     _terrainId = info.TerrainId;
     MapSize = std::max(info.TileCount.x, ChunkTiles);
@@ -119,12 +135,6 @@ void SharedMapContext::OnMapInfo(const Messages::RegionMapInfo& info) {
     _fowCover.SetDefoggedChunks(_visibleGrid);
     while (_fowCover.HasDefoggingChunks()) _fowCover.Process(Vector2());
     Zoom(0, {});
-    const std::string terrainId = _terrainId;
-    MapSystem::RequestBiomes(terrainId,
-                             {this, [this, terrainId](const std::string& bytes) { OnBiomes(terrainId, bytes); }},
-                             {this, [this, terrainId] {
-                                  if (terrainId == _terrainId) _loaded = false;
-                              }});
 }
 
 void SharedMapContext::OnBiomes(const std::string& terrainId, const std::string& bytes) {

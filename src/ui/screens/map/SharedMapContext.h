@@ -47,11 +47,14 @@ public:
     Vector2 TileToMapPosition(Vector2 tile) const;
     const std::string& RegionId() const { return _regionId; }
     bool HasPicture() const;
+    /// Shows an island's map at once from its record and biomes, without asking anyone: for pictures of it.
+    void ShowIsland(const Messages::RegionMapInfo& info, const std::string& biomes);
 
 private:
     void OnAwake() override;
     void OnStart() override;
     void OnMapInfo(const Messages::RegionMapInfo& info);
+    void PrepareIsland(const Messages::RegionMapInfo& info);
     void OnBiomes(const std::string& terrainId, const std::string& bytes);
     void PlacePin();
 
