@@ -99,8 +99,9 @@ void SharedMapContext::Load(const std::string& regionId, Callback<> loaded) {
         .Send(Messages::GetRegionMapInfo{.RegionId = regionId})
         .On<Messages::RegionMapInfo>(this, [this, loaded](const Messages::RegionMapInfo& info) {
             if (info.RegionId != _regionId) return;
-            OnMapInfo(info);
+            PrepareIsland(info);
             if (loaded) loaded();
+            RequestBiomes();
         });
 }
 
@@ -110,8 +111,7 @@ void SharedMapContext::ShowIsland(const Messages::RegionMapInfo& info, const std
     OnBiomes(_terrainId, biomes);
 }
 
-void SharedMapContext::OnMapInfo(const Messages::RegionMapInfo& info) {
-    PrepareIsland(info);
+void SharedMapContext::RequestBiomes() {
     const std::string terrainId = _terrainId;
     MapSystem::RequestBiomes(terrainId,
                              {this, [this, terrainId](const std::string& bytes) { OnBiomes(terrainId, bytes); }},

@@ -53,7 +53,7 @@ public:
 private:
     void OnAwake() override;
     void OnStart() override;
-    void OnMapInfo(const Messages::RegionMapInfo& info);
+    void RequestBiomes();
     void PrepareIsland(const Messages::RegionMapInfo& info);
     void OnBiomes(const std::string& terrainId, const std::string& bytes);
     void PlacePin();
