@@ -7,19 +7,19 @@
 #include "engine/base/Strings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
+#include "journeys/Journey.h"
 #include "logic/social/ChatStruct.h"
 #include "net/messages/social/Radio.h"
-#include "journeys/Journey.h"
 #include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleArrow.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleScanner.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
-#include "ui/screens/chat/ChattingLineBase.h"
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
@@ -43,8 +43,9 @@ Vector2 PlayerTile() {
 void FollowTheRadar(Player& player) {
     player.Step("searching for warp holes");
     Road::ClickContextButton(player, Shared::System::Interaction::SearchWarphole);
-    player.WaitUntil("the radar around the player",
-                     [] { return DetectWarpHoleUI::HasInstance() && DetectWarpHoleUI::Instance()->Scanner().IsShow(); });
+    player.WaitUntil("the radar around the player", [] {
+        return DetectWarpHoleUI::HasInstance() && DetectWarpHoleUI::Instance()->Scanner().IsShow();
+    });
     const DetectWarpHoleScanner& scanner = DetectWarpHoleUI::Instance()->Scanner();
     player.Expect(scanner.Arrows().Count() == 3, "an arrow for each result");
     player.WaitUntil("the nearest hole's arrow swept out",
@@ -52,7 +53,8 @@ void FollowTheRadar(Player& player) {
     player.Wait(0.4);
     player.Look("detector_radar");
     player.WaitUntil("every arrow swept out", [&] {
-        return std::all_of(scanner.Arrows().begin(), scanner.Arrows().end(), [](const auto& arrow) { return arrow->GetNode()->IsActive(); });
+        return std::all_of(scanner.Arrows().begin(), scanner.Arrows().end(),
+                           [](const auto& arrow) { return arrow->GetNode()->IsActive(); });
     });
     player.Look("detector_arrows");
 
@@ -64,15 +66,14 @@ void FollowTheRadar(Player& player) {
                                 : Vector2(96, 112);
     const Vector3 hole = Terrain::Util::TilePositionToClientPosition(nearest);
     const float expected = Maths::PositiveAngDeg(-Maths::CalcYawWithTarget(hole, from));
-    player.Expect(std::abs(Maths::NormalizeAngDeg(bearing - expected)) < 1, "the first arrow to point at the nearest hole");
+    player.Expect(std::abs(Maths::NormalizeAngDeg(bearing - expected)) < 1,
+                  "the first arrow to point at the nearest hole");
     // Heading the arrow's way, as a player reads it, leads to the hole.
     const float heading = glm::radians(-bearing);
     const Vector3 step = Vector3(std::sin(heading), 0, std::cos(heading)) * glm::distance(hole, from);
     PlayerController::Instance()->MoveToPosition(from + step);
-    player.WaitUntil("the scanner to fold away as the player walks",
-                     [&] { return !scanner.IsShow(); });
-    player.WaitUntil("the player at the hole", [&] { return glm::distance(PlayerTile(), nearest + 0.5f) <= 2.5f; },
-                     60);
+    player.WaitUntil("the scanner to fold away as the player walks", [&] { return !scanner.IsShow(); });
+    player.WaitUntil("the player at the hole", [&] { return glm::distance(PlayerTile(), nearest + 0.5f) <= 2.5f; }, 60);
 }
 
 WorldMapGroup& WorldMap() {
@@ -119,9 +120,11 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
     player.Look("world_map_selector");
     player.ClickAt(Player::CenterOf(*port));
     player.WaitUntil("the warp to the port", [&] {
-        return std::ranges::find(world.FrontendHeard(), "WarpToPort") != world.FrontendHeard().end() && !WorldMap().IsOpened();
+        return std::ranges::find(world.FrontendHeard(), "WarpToPort") != world.FrontendHeard().end() &&
+               !WorldMap().IsOpened();
     });
-    player.WaitUntil("the player at the port", [] { return glm::distance(PlayerTile(), Vector2(58.5f, 66.5f)) <= 1.5f; });
+    player.WaitUntil("the player at the port",
+                     [] { return glm::distance(PlayerTile(), Vector2(58.5f, 66.5f)) <= 1.5f; });
 }
 
 /// From the chat, the player picks a place on the world map and shares it into the channel.
@@ -139,8 +142,9 @@ void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
         player.Look("position_sharer");
         player.Click("ChattingGroup/Window/Input/Sharer/Buttons/Pick");
     }
-    player.WaitUntil("the world map asking for a position",
-                     [] { return WorldMap().IsOpened() && WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::SharePos; });
+    player.WaitUntil("the world map asking for a position", [] {
+        return WorldMap().IsOpened() && WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::SharePos;
+    });
     player.Expect(player.Read("WorldMapGroup/Info").find(L10N::T::_("공유할 위치를 선택하세요.")) != std::string::npos,
                   "the line that asks for a position");
     player.Wait(0.4);
@@ -152,7 +156,8 @@ void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
     player.WaitFor("SharePointConfirmPopup/Content/Buttons/Share");
     const Vector2 expected = MapContext::Instance()->ScreenPosToTilePos(touch);
     const Vector2 picked = UIManager::Popup()->FindTooltip<SharePointConfirmPopup>()->TilePos();
-    player.Expect(picked == Vector2(std::nearbyint(expected.x), std::nearbyint(expected.y)), "the touched tile, rounded");
+    player.Expect(picked == Vector2(std::nearbyint(expected.x), std::nearbyint(expected.y)),
+                  "the touched tile, rounded");
     player.Wait(0.3);
     player.Look("share_point");
     player.Click("SharePointConfirmPopup/Content/Buttons/Share");
@@ -173,8 +178,7 @@ void OpenAnotherIslandsPin(Player& player) {
     const ChattingLineBase* pinLine = nullptr;
     player.WaitUntil("the shared pin among the lines", [&] {
         for (const ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
-            if (line->GetNode()->IsActive() && !line->Chats().empty() &&
-                line->First()->Body.As<Messages::RadioPin>())
+            if (line->GetNode()->IsActive() && !line->Chats().empty() && line->First()->Body.As<Messages::RadioPin>())
                 pinLine = line;
         return pinLine != nullptr;
     });
@@ -185,7 +189,8 @@ void OpenAnotherIslandsPin(Player& player) {
     player.WaitUntil("the other island's map", [&] { return shared.IsOpened() && shared.Map().HasPicture(); });
     player.Expect(shared.Map().RegionId() == "7" && shared.Map().MapSize == 256, "the pinned island's map");
     player.WaitFor("SharedMapGroup/Map/Container/Pin");
-    player.Expect(player.Read("SharedMapGroup/Map/Container/Pin").find("Mira") != std::string::npos, "the sharer's name");
+    player.Expect(player.Read("SharedMapGroup/Map/Container/Pin").find("Mira") != std::string::npos,
+                  "the sharer's name");
     player.Expect(player.Read("SharedMapGroup/Island").find("Coral Shelf") != std::string::npos, "the island's name");
     player.Wait(0.3);
     player.Look("shared_map");

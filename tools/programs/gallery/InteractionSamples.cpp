@@ -6,12 +6,12 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/LowEnergyWarning.h"
 #include "net/Packet.h"
+#include "net/messages/map/Exploration.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleNearbyMarker.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
-#include "net/messages/map/Exploration.h"
 
 namespace Tarvish::Gallery {
 

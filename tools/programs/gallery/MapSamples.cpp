@@ -1,17 +1,17 @@
 // The map's screens on a small island of the gallery's own, partly under fog, with a few points of interest.
 #include "Samples.h"
 
+#include "actors/player/PlayerInfo.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "logic/map/MapSystem.h"
+#include "net/messages/map/Exploration.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/SharedMapContext.h"
-#include "actors/player/PlayerInfo.h"
-#include "net/messages/map/Exploration.h"
-#include "ui/toolkit/text/UILabel.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
 
@@ -82,8 +82,10 @@ void ShowButtonSelector(Node& popup) {
     auto& selector = *popup.Get<MapActionButtonSelector>();
     selector.BeginLoad();
     selector.Add(1, "icon_map_port", WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::WarpToPort));
-    selector.Add(2, "icon_map_privateisland", WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::ReturnToPersonalEstate));
-    selector.Add(3, "icon_map_civilizedisland", WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::ReturnToUrbanEstate));
+    selector.Add(2, "icon_map_privateisland",
+                 WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::ReturnToPersonalEstate));
+    selector.Add(3, "icon_map_civilizedisland",
+                 WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::ReturnToUrbanEstate));
     selector.EndLoad();
     selector.Show();
 }

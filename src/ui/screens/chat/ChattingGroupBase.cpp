@@ -197,8 +197,7 @@ void ChattingGroupBase::OnChatLinkClick(const Chat& chat) {
             if (auto* map = UIManager::FindScript<WorldMapGroup>())
                 map->OpenForAnnounceBalloon(tile.ToVector2(), chat->EntityId);
         } else if (auto* shared = UIManager::FindScript<SharedMapGroup>()) {
-            shared->Open(regionId, regionName, chat->EntityId, static_cast<float>(tile.x),
-                         static_cast<float>(tile.y));
+            shared->Open(regionId, regionName, chat->EntityId, static_cast<float>(tile.x), static_cast<float>(tile.y));
         }
         return;
     }

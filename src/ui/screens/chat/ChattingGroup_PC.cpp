@@ -1,6 +1,6 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
-#include "ui/screens/chat/PositionSharer.h"
 #include "ui/screens/chat/ChatRoomMaker.h"
+#include "ui/screens/chat/PositionSharer.h"
 #include "ui/screens/search/PlayerSearchGroup.h"
 
 #include "actors/player/PlayerInfo.h"

@@ -41,7 +41,9 @@ void ChattingInputControl::Init() {
     if (std::exchange(_isInit, true)) return;
     _chattingActions = {
         {"현재 내 위치 공유", {}, [] { WorldMapGroup::ShareCurrentPos(std::nullopt, {}); }},
-        {"공유할 위치 선택", {}, [] {
+        {"공유할 위치 선택",
+         {},
+         [] {
              if (auto* map = UIManager::FindScript<WorldMapGroup>()) map->OpenForSharePos(std::nullopt, {});
          }},
         {"부족 초대", &HasClan, &ChattingInputControl::InviteToClan},

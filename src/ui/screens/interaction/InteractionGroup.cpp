@@ -28,8 +28,8 @@
 #include "net/Connections.h"
 #include "net/messages/world/Terrain.h"
 #include "render/camera/CameraController.h"
-#include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 

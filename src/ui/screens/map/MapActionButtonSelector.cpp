@@ -15,7 +15,9 @@ DEFINE_COMPONENT(MapActionButtonSelector, _list);
 void MapActionButtonSelector::OnAwake() {
     TooltipBase::OnAwake();
     SoundType = UISound::GroupType::NoSound;
-    _list.Init({this, [this](Node* item) { PointerEvents::Get(item)->Clicked.Add(this, &MapActionButtonSelector::OnClickItem); }});
+    _list.Init({this, [this](Node* item) {
+                    PointerEvents::Get(item)->Clicked.Add(this, &MapActionButtonSelector::OnClickItem);
+                }});
 }
 
 void MapActionButtonSelector::BeginLoad() {

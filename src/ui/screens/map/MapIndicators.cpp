@@ -14,8 +14,8 @@
 #include "engine/scene/Node.h"
 #include "logic/gathering/GatheringSystem.h"
 #include "logic/map/MapSystem.h"
-#include "logic/progression/StatisticsSystem.h"
 #include "logic/map/WarpAcceleratorSystem.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
@@ -182,8 +182,8 @@ void MapIndicators::Clear() {
 
 // ---- Area circles ----
 
-void MapIndicators::AddAreaEffectIndicator(MapIndicator& indicator, const Color& color, float radius,
-                                           float validRadius, bool fixedScale) {
+void MapIndicators::AddAreaEffectIndicator(MapIndicator& indicator, const Color& color, float radius, float validRadius,
+                                           bool fixedScale) {
     AreaEffectIndicator* circle = nullptr;
     for (const Ref<AreaEffectIndicator>& existing : _areaEffects)
         if (existing && existing->Indicator.Get() == &indicator) circle = existing.Get();

@@ -25,9 +25,8 @@ void SharedMapGroup::OnAwake() {
     UIBase::OnAwake();
     PointerEvents::Get(_closeButton.Get())->Clicked.Add(this, [](Node*) { UIBase::CloseAllUI(); });
     // The picture takes drags anywhere on the screen.
-    PointerEvents::Get(GetNode())->Dragged.Add(this, [this](Node*, Vector2 delta) {
-        _sharedMapContext->SetOffset(_sharedMapContext->Offset() + delta);
-    });
+    PointerEvents::Get(GetNode())->Dragged.Add(
+        this, [this](Node*, Vector2 delta) { _sharedMapContext->SetOffset(_sharedMapContext->Offset() + delta); });
     OnOpenSucceed.Add(this, &SharedMapGroup::OnOpened);
     OnCloseSucceed.Add(this, &SharedMapGroup::OnClosed);
     _sharedMapContext->ZoomChanged.Add(this, &SharedMapGroup::RefreshScale);
@@ -43,12 +42,12 @@ void SharedMapGroup::Open(const std::string& regionId, const std::string& region
                                            if (regionId != _regionId || entityId != _entityId) return;
                                            _sharedMapContext->FocusToTilePostion(pin);
                                            PlayerInfoManager::Instance()->RequestPlayerInfo(
-                                               entityId, {this, [this, regionId, entityId, pin](const auto& info) {
-                                                              if (!info->Valid || regionId != _regionId ||
-                                                                  entityId != _entityId)
-                                                                  return;
-                                                              _sharedMapContext->SetPinInfo(*info, pin);
-                                                          }});
+                                               entityId,
+                                               {this, [this, regionId, entityId, pin](const auto& info) {
+                                                    if (!info->Valid || regionId != _regionId || entityId != _entityId)
+                                                        return;
+                                                    _sharedMapContext->SetPinInfo(*info, pin);
+                                                }});
                                            RefreshScale();
                                            UIBase::Open();
                                        }});
@@ -61,7 +60,8 @@ void SharedMapGroup::OnOpened() {
 void SharedMapGroup::OnClosed() {
     _regionId.clear();
     _entityId.clear();
-    if (InputSystem::HasInstance()) InputSystem::Instance()->Off(InputCommand::GestureZoom, this, &SharedMapGroup::OnZoom);
+    if (InputSystem::HasInstance())
+        InputSystem::Instance()->Off(InputCommand::GestureZoom, this, &SharedMapGroup::OnZoom);
 }
 
 void SharedMapGroup::OnZoom(const InputCommandMessage& message) {

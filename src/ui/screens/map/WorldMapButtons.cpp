@@ -6,12 +6,12 @@
 #include "core/text/L10N.h"
 #include "data/economy/Costs.h"
 #include "data/economy/Vouchers.h"
+#include "data/economy/WalletExtension.h"
 #include "data/islands/RegionTemplates.h"
 #include "engine/scene/Node.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/inventory/InventorySystem.h"
-#include "data/economy/WalletExtension.h"
 #include "logic/map/MapSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "net/Connections.h"
@@ -19,8 +19,8 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
-#include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -109,12 +109,14 @@ void WorldMapGroup::BuildButtonTable() {
         if (role == Role::Outpost) second = {port, personal, urban, clan};
         _buttonInfos.push_back({home});
         _buttonInfos.push_back(second);
-        _buttonInfos.push_back({{Button::SharePosToClan, "icon_map_pinpoint",
-                                 [this] { SetWorldOpenMode(Mode::SharePosToClan); }, [] {
-                                     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-                                     return player && player->HasClan();
-                                 }}});
-        _buttonInfos.push_back({{Button::PurchaseMap, "", [this] { PurchaseMap(); }, [] {
+        _buttonInfos.push_back(
+            {{Button::SharePosToClan, "icon_map_pinpoint", [this] { SetWorldOpenMode(Mode::SharePosToClan); },
+              [] {
+                  const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+                  return player && player->HasClan();
+              }}});
+        _buttonInfos.push_back({{Button::PurchaseMap, "", [this] { PurchaseMap(); },
+                                 [] {
                                      return MapSystem::Instance()->CanPurchaseMap() &&
                                             MenuSystem::Instance()->IsEnabled(MenuType::Shop);
                                  }}});
@@ -291,14 +293,14 @@ void WorldMapGroup::PurchaseMap() {
     const double remaining = GameManager::Region->RemaingTime();
     std::string lifetime = _("[size=22][icon=icon_timer2] 섬 수명 {0}[/size]", GetIslandLifeTimeText());
     if (remaining < 86400) lifetime = L10N::T::Format("<alert>{0}</alert>", lifetime);
-    const std::string question =
-        _("<em>{0}</em>의 <em>지도</em>를 구입하시겠습니까?", GameManager::Region->Name);
+    const std::string question = _("<em>{0}</em>의 <em>지도</em>를 구입하시겠습니까?", GameManager::Region->Name);
     const VoucherWithCommodity daily = cost->GetVoucherFromCommodity();
     MessageBox& box = *UIManager::GetMessageBox();
     if (free)
-        box.SetLowerText(Yaml::Vouchers::GetPackageEffectText(
-            daily.VoucherId, daily.IncludingCommodityId,
-            _("<em>{0}</em> 구매 기간 동안 하루에 {1}번 무료로 <em>지도 구입</em>을 할 수 있습니다.  <bar/>  <em>{2} 남음</em>")));
+        box.SetLowerText(
+            Yaml::Vouchers::GetPackageEffectText(daily.VoucherId, daily.IncludingCommodityId,
+                                                 _("<em>{0}</em> 구매 기간 동안 하루에 {1}번 무료로 <em>지도 "
+                                                   "구입</em>을 할 수 있습니다.  <bar/>  <em>{2} 남음</em>")));
     const std::string plainVoucher = cost->GetVoucher().VoucherId;
     box.SetVoucherInfo(plainVoucher);
     const std::string voucherId = free ? daily.VoucherId : plainVoucher;
@@ -308,7 +310,8 @@ void WorldMapGroup::PurchaseMap() {
                "수명이 끝날 때까지 적용됩니다."),
              MessageBox::OnOkCancel{this,
                                     [this, voucherId](bool confirmed) {
-                                        if (confirmed) MapSystem::Instance()->PurchaseMap(voucherId, _downloadTweenDuration);
+                                        if (confirmed)
+                                            MapSystem::Instance()->PurchaseMap(voucherId, _downloadTweenDuration);
                                     }},
              GetPurchaseMapButtonText());
 }

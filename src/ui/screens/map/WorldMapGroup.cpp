@@ -3,6 +3,7 @@
 #include "actors/ImmovableBase.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/logging/Debug.h"
@@ -21,29 +22,28 @@
 #include "logic/map/MapSystem.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "logic/social/SocialSystem.h"
-#include "actors/player/PlayerInfo.h"
-#include "net/messages/social/Radio.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/social/Radio.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/currency/CurrencyWidgetBase.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
-#include "ui/screens/hud/gauges/DefaultProgressGauge.h"
-#include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/hud/gauges/DefaultProgressGauge.h"
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
-#include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapWidgets.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -58,8 +58,9 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(WorldMapGroup, _attachDock, _closeButton, _buttonContainer, _actionButtonBase, _worldMapBG,
-                 _exploredPoints, _exploreLabel, _exploreReward, _infoContainer, _informationLabel, _scaleInfo, _mapEnvironmentWidget,
-                 _indicatorLabel, _warpCostIcon, _defendingWarphole, _voucherWidget, _downloadTweenDuration);
+                 _exploredPoints, _exploreLabel, _exploreReward, _infoContainer, _informationLabel, _scaleInfo,
+                 _mapEnvironmentWidget, _indicatorLabel, _warpCostIcon, _defendingWarphole, _voucherWidget,
+                 _downloadTweenDuration);
 
 namespace {
 
@@ -242,13 +243,13 @@ void WorldMapGroup::ShareCurrentPos(std::optional<Shared::Chat::ChannelType> cha
     if (!player || !PlayerInfoManager::HasInstance()) return;
     const Point2 tile = player->CurrentTile();
     PlayerInfoManager::Instance()->RequestPlayerInfo(
-        player->EntityId, {PlayerInfoManager::Instance().Get(), [tile, channel, conversationId](const auto& info) {
-                               if (!info->Valid || !SocialSystem::HasInstance()) return;
-                               // TODO(map balloons): a SharePinPoint balloon at the tile with the player's portrait.
-                               SocialSystem::Instance()->SystemSay(
-                                   Messages::RadioPin{.RegionId = GameManager::Region->Id, .Tile = tile}, channel,
-                                   conversationId);
-                           }});
+        player->EntityId,
+        {PlayerInfoManager::Instance().Get(), [tile, channel, conversationId](const auto& info) {
+             if (!info->Valid || !SocialSystem::HasInstance()) return;
+             // TODO(map balloons): a SharePinPoint balloon at the tile with the player's portrait.
+             SocialSystem::Instance()->SystemSay(Messages::RadioPin{.RegionId = GameManager::Region->Id, .Tile = tile},
+                                                 channel, conversationId);
+         }});
 }
 
 void WorldMapGroup::OnOpened() {
@@ -276,7 +277,8 @@ void WorldMapGroup::OnOpened() {
 
 void WorldMapGroup::RefreshVoucher() {
     const auto* costs = Yaml::CostsYaml::Instance();
-    const bool shown = _worldOpenMode == Mode::None && costs && costs->OpenMap && MapSystem::Instance()->CanPurchaseMap();
+    const bool shown =
+        _worldOpenMode == Mode::None && costs && costs->OpenMap && MapSystem::Instance()->CanPurchaseMap();
     _voucherWidget->GetNode()->SetActive(shown);
     if (shown) _voucherWidget->SetVoucherType(costs->OpenMap->GetVoucher().VoucherId);
 }
@@ -475,14 +477,16 @@ void WorldMapGroup::ShowSharePosPopup() {
     SetWorldOpenMode(Mode::None);
     auto* popup = PopupGroup::Take<ConfirmPopup>();
     if (!popup) return;
-    popup->AddButton({_("부족 채팅 이동"), PresetButton::Style::Solid},
-                     {this, [this] {
-                          Close();
-                          if (auto* pc = UIManager::FindScript<ChattingGroup_PC>())
-                              pc->Open(Logic::Social::ChatFilterType::Clan, {});
-                          else if (auto* touch = UIManager::FindScript<ChattingGroup>())
-                              touch->Open(Logic::Social::ChatFilterType::Clan, {});
-                      }})
+    popup
+        ->AddButton({_("부족 채팅 이동"), PresetButton::Style::Solid},
+                    {this,
+                     [this] {
+                         Close();
+                         if (auto* pc = UIManager::FindScript<ChattingGroup_PC>())
+                             pc->Open(Logic::Social::ChatFilterType::Clan, {});
+                         else if (auto* touch = UIManager::FindScript<ChattingGroup>())
+                             touch->Open(Logic::Social::ChatFilterType::Clan, {});
+                     }})
         .Show(_("부족 채팅에 위치가 공유 되었습니다."), 600);
 }
 
@@ -502,7 +506,9 @@ void WorldMapGroup::RefreshExploredPoints() {
     _exploreReward->GetNode()->SetActive(rewarded);
     if (rewarded) {
         using State = ExploreReward::RewardState;
-        _exploreReward->Set(found < total ? State::Locked : map.HasRewarded() ? State::Received : State::Available,
+        _exploreReward->Set(found < total       ? State::Locked
+                            : map.HasRewarded() ? State::Received
+                                                : State::Available,
                             *cost);
     }
 }

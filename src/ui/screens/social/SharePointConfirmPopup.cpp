@@ -54,14 +54,16 @@ void SharePointConfirmPopup::FillData() {
     }
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!player || !PlayerInfoManager::HasInstance()) return;
-    PlayerInfoManager::Instance()->RequestPlayerInfo(
-        player->EntityId, {this, [this](const PlayerInfoManager::Info& info) {
-                               // An answer that comes after the player has answered marks nothing.
-                               if (!info->Valid || !_showLoadingRing || !IsVisible()) return;
-                               // TODO(map balloons): MapIndicators::AddAnnounceBalloon of SharePinPoint at the tile
-                               // with the player's portrait, its id kept in _balloonEntityId for Cancel and Close.
-                               DetachRing();
-                           }});
+    PlayerInfoManager::Instance()->RequestPlayerInfo(player->EntityId,
+                                                     {this, [this](const PlayerInfoManager::Info& info) {
+                                                          // An answer that comes after the player has answered marks
+                                                          // nothing.
+                                                          if (!info->Valid || !_showLoadingRing || !IsVisible()) return;
+                                                          // TODO(map balloons): MapIndicators::AddAnnounceBalloon of
+                                                          // SharePinPoint at the tile with the player's portrait, its
+                                                          // id kept in _balloonEntityId for Cancel and Close.
+                                                          DetachRing();
+                                                      }});
 }
 
 void SharePointConfirmPopup::DetachRing() {

@@ -103,7 +103,10 @@ TEST(DetectWarpHoleArrow, PointsAtItsTargetAndPicksTheLookOfTheFirstDistanceItRe
         int Setting;
         float Angle;
     } cases[] = {
-        {{0, 0, 50000}, 0, 0}, {{10000, 0, 0}, 1, 270}, {{0, 0, -3000}, 2, 180}, {{-500, 0, 0}, 3, 90},
+        {{0, 0, 50000}, 0, 0},
+        {{10000, 0, 0}, 1, 270},
+        {{0, 0, -3000}, 2, 180},
+        {{-500, 0, 0}, 3, 90},
     };
     for (const auto& [target, setting, angle] : cases) {
         arrow.SetTarget(target, Colors::White);

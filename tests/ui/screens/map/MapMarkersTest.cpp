@@ -49,8 +49,8 @@ TEST(AreaEffectIndicator, StaysWhileThePlayerIsWithinItsValidRadiusOfAValidMarke
         Vector2 Player;
         bool Stays;
     } cases[] = {
-        {0, {400, 400}, true}, {-1, {400, 400}, true}, {3, {13.5f, 20.5f}, true}, {3, {13.6f, 20.5f}, false},
-        {3, {10.5f, 17.5f}, true},
+        {0, {400, 400}, true},      {-1, {400, 400}, true},    {3, {13.5f, 20.5f}, true},
+        {3, {13.6f, 20.5f}, false}, {3, {10.5f, 17.5f}, true},
     };
     for (const auto& [valid, player, stays] : cases) {
         circle.Set(marker, 32, valid, true);

@@ -1,6 +1,6 @@
 #include "ui/screens/map/estate/EmptyEstatePages.h"
-#include "ui/screens/creator/SelectPersonalRegion.h"
 #include "ui/screens/clan/ClanGroup.h"
+#include "ui/screens/creator/SelectPersonalRegion.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"

@@ -18,9 +18,9 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/tutorial/TutorialIslandSystem.h"
+#include "net/Connections.h"
 #include "net/messages/map/Travel.h"
 #include "net/messages/players/Mounts.h"
-#include "net/Connections.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
@@ -108,22 +108,20 @@ void EstateGroup::RegisterInteractions() {
                                               }});
     interactions.AddInteractionHandler(InteractionData::Interaction::EstateMenu,
                                        {this, [this](InteractionObject*) { Open(); }});
-    interactions.AddInteractionHandler(InteractionData::Interaction::DepartTutorialAirballoon,
-                                       {this, [this](InteractionObject* target) {
-                                            Artifact* structure =
-                                                target && target->Target() ? target->Target()->GetInParents<Artifact>()
-                                                                           : nullptr;
-                                            if (!structure) return;
-                                            Ref<Artifact> balloon = structure;
-                                            EstateSystem::GetPersonalRegionInfo(
-                                                {this, [this, balloon](const Messages::PersonalRegionInfo& info) {
-                                                     if (!balloon) return;
-                                                     if (info.PersonalRegion) return AirBalloonLeaving(*balloon);
-                                                     // It waits for the choice on the personal tab's picker.
-                                                     _airBalloon = balloon;
-                                                     Open(Menu::Personal);
-                                                 }});
-                                        }});
+    interactions.AddInteractionHandler(
+        InteractionData::Interaction::DepartTutorialAirballoon,
+        {this, [this](InteractionObject* target) {
+             Artifact* structure = target && target->Target() ? target->Target()->GetInParents<Artifact>() : nullptr;
+             if (!structure) return;
+             Ref<Artifact> balloon = structure;
+             EstateSystem::GetPersonalRegionInfo({this, [this, balloon](const Messages::PersonalRegionInfo& info) {
+                                                      if (!balloon) return;
+                                                      if (info.PersonalRegion) return AirBalloonLeaving(*balloon);
+                                                      // It waits for the choice on the personal tab's picker.
+                                                      _airBalloon = balloon;
+                                                      Open(Menu::Personal);
+                                                  }});
+         }});
 }
 
 void EstateGroup::AddUriMethods(UriMethods& methods) {
