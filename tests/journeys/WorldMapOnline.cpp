@@ -20,7 +20,9 @@
 #include "ui/screens/interaction/detector/DetectWarpHoleArrow.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleScanner.h"
 #include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
+#include "ui/screens/creator/SelectPersonalRegion.h"
 #include "ui/screens/map/ExploreReward.h"
+#include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/SharedMapContext.h"
@@ -208,6 +210,36 @@ JOURNEY(online_world_map) {
     SharePickedPosition(player, world);
     OpenAnotherIslandsPin(player);
     FollowTheRadar(player);
+}
+
+/// Without a personal island, the estate screen's personal tab offers the choice of its terrain; the one chosen is
+/// asked of the server, which makes the island, and the player heads there.
+JOURNEY(online_personal_island) {
+    Online::OnlineWorld world(Online::Fixture::Named("personal_island"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("choosing the personal island's terrain on the estate screen");
+    Road::ChooseFromMenu(player, "Estate");
+    player.Click(Concat("EstateGroup/", Player::Label("개인섬")));
+    player.WaitFor("EmptyPersonal/Choose/Picker/Next");
+    player.Wait(0.4);
+    player.Look("personal_island_picker");
+    const auto& picker = *UIManager::FindScript<EstateGroup>()->GetNode()->GetInChildren<SelectPersonalRegion>();
+    const std::string chosen = picker.SelectedRegionid;
+    player.Expect(!chosen.empty(), "a terrain chosen at first");
+    player.Click("EmptyPersonal/Choose/Picker/Next");
+    player.WaitFor("MessageBox/Box");
+    player.Expect(player.Read("MessageBox").find(L10N::T::_("선택한 개인섬으로 이동합니다.")) != std::string::npos,
+                  "the question before the choice is made for good");
+    player.Look("personal_island_question");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the island asked for and the way there taken", [&] {
+        const auto& heard = world.FrontendHeard();
+        return std::ranges::find(heard, "RecommendPersonalRegion") != heard.end() &&
+               std::ranges::find(heard, "ReturnToEstate") != heard.end();
+    });
+    player.Expect(!UIManager::FindScript<EstateGroup>()->IsOpened(), "the estate screen closed");
 }
 
 } // namespace Tarvish::Testing
