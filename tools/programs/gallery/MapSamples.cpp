@@ -2,14 +2,20 @@
 #include "Samples.h"
 
 #include "actors/player/PlayerInfo.h"
+#include "app/GameManager.h"
+#include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
+#include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
+#include "net/messages/map/Archipelago.h"
 #include "net/messages/map/Exploration.h"
+#include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/SharedMapContext.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/map/WorldMapWidgets.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -77,6 +83,22 @@ void ShowWorldMap(Node& screen) {
     Frame::Step(0.1);
 }
 
+/// On an island of an archipelago above the first unstable factor, whose card says so.
+void ShowUnstableWorldMap(Node& screen) {
+    Yaml::Util::Loader::Load();
+    const auto region = GameManager::Region;
+    const auto archipelago = GameManager::Archipelago;
+    GameManager::Region = std::make_shared<const Region>(Messages::Region{
+        .Id = "gallery", .TemplateId = "pe10gr_1", .Role = Shared::Region::Role::Rural, .Name = "Ember Reach"});
+    GameManager::Archipelago =
+        std::make_shared<const Messages::Archipelago>(Messages::Archipelago{.UnstableFactor = 3});
+    ShowWorldMap(screen);
+    Part<WorldMapEnvWidget>(screen, "Island").UpdateRegion();
+    Frame::Step(0.1);
+    GameManager::Region = region;
+    GameManager::Archipelago = archipelago;
+}
+
 /// A slot's other ways out, as its button's arrow lists them.
 void ShowButtonSelector(Node& popup) {
     auto& selector = *popup.Get<MapActionButtonSelector>();
@@ -106,17 +128,21 @@ void ShowSharedMap(Node& screen) {
     Frame::Step(0.1);
 }
 
-const bool registered = AddSample("ui/screens/map/MinimapGroup", ShowMinimap) &&
-                        AddSample("ui/screens/map/SharedMapGroup", ShowSharedMap) &&
-                        AddSample("Popup/SharePointConfirmPopup",
-                                  [](Node& popup) {
-                                      auto& share = *popup.Get<SharePointConfirmPopup>();
-                                      share.Set({80, 80}, {}, {}, {}, std::nullopt, {});
-                                      share.Show();
-                                  }) &&
-                        AddSample("Popup/MapActionButtonSelector", ShowButtonSelector) &&
-                        AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
-                        AllowBlank("ui/map/map_view", "the map view shows an island only once its biomes are in");
+const bool registered =
+    AddSample("ui/screens/map/MinimapGroup", ShowMinimap) &&
+    AddSample("ui/screens/map/SharedMapGroup", ShowSharedMap) &&
+    AddSample("Popup/SharePointConfirmPopup",
+              [](Node& popup) {
+                  auto& share = *popup.Get<SharePointConfirmPopup>();
+                  share.Set({80, 80}, {}, {}, {}, std::nullopt, {});
+                  share.Show();
+              }) &&
+    AddSample("Popup/MapActionButtonSelector", ShowButtonSelector) &&
+    AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
+    AddSample("ui/screens/map/WorldMapGroup", ShowUnstableWorldMap, "unstable") &&
+    AddSample(
+        "Popup/LineTooltip", [](Node& popup) { ShowUnstableFactorTooltip(*popup.Parent()); }, "unstable_factor") &&
+    AllowBlank("ui/map/map_view", "the map view shows an island only once its biomes are in");
 
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "net/messages/items/Wallet.h"
 #include "ui/framework/effects/highlights/GlitteringDots.h"
 #include "ui/framework/popups/PopupGroup.h"
-#include "ui/framework/popups/tooltips/InfoTooltip.h"
+#include "ui/framework/popups/tooltips/LineTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -23,6 +23,7 @@ namespace {
 
 /// How long the unstable factor's explanation stays.
 constexpr float UnstableTooltipSeconds = 10;
+constexpr int UnstableTooltipWidth = 400;
 
 } // namespace
 
@@ -51,13 +52,14 @@ void ExploreReward::Set(RewardState state, const Messages::Cost& cost) {
 }
 
 void ShowUnstableFactorTooltip(Node& tapped) {
-    auto* tooltip = PopupGroup::Take<InfoTooltip>();
+    auto* tooltip = PopupGroup::Take<LineTooltip>();
     if (!tooltip) return;
-    tooltip->SetTitle(_("불안정 지수"));
-    tooltip->SetNotice(L10N::T::Format("{0}\n\n[9E0B0FFF]{1}\n{2}\n{3}[-]\n<em>{4}\n{5}</em>",
-                                       _("<em>불안정 지수</em>에 따라 <em>난이도</em>와 <em>보상</em>이 증가합니다."),
-                                       _("불안정 환경 효과 증가"), _("야생 동물 전투력 증가"), _("채집 확률 감소"),
-                                       _("경험치 획득량 증가"), _("재료 속성 레벨 증가")));
+    tooltip->Set(_("불안정 지수"),
+                 L10N::T::Format("{0}\n\n[9E0B0FFF]{1}\n{2}\n{3}[-]\n<em>{4}\n{5}</em>",
+                                 _("<em>불안정 지수</em>에 따라 <em>난이도</em>와 <em>보상</em>이 증가합니다."),
+                                 _("불안정 환경 효과 증가"), _("야생 동물 전투력 증가"), _("채집 확률 감소"),
+                                 _("경험치 획득량 증가"), _("재료 속성 레벨 증가")));
+    tooltip->MaxWidth = UnstableTooltipWidth;
     tooltip->Direction = TooltipBase::TooltipDirection::Horizontal;
     tooltip->Show(&tapped, {}, UnstableTooltipSeconds);
 }
