@@ -36,6 +36,9 @@
 namespace Tarvish::Testing {
 namespace {
 
+/// Walking a few dozen tiles, also on a loaded machine whose frames the game clock caps.
+constexpr double WalkPatience = 150;
+
 Vector2 PlayerTile() {
     return Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
 }
@@ -75,7 +78,8 @@ void FollowTheRadar(Player& player) {
     const Vector3 step = Vector3(std::sin(heading), 0, std::cos(heading)) * glm::distance(hole, from);
     PlayerController::Instance()->MoveToPosition(from + step);
     player.WaitUntil("the scanner to fold away as the player walks", [&] { return !scanner.IsShow(); });
-    player.WaitUntil("the player at the hole", [&] { return glm::distance(PlayerTile(), nearest + 0.5f) <= 2.5f; }, 60);
+    player.WaitUntil(
+        "the player at the hole", [&] { return glm::distance(PlayerTile(), nearest + 0.5f) <= 2.5f; }, WalkPatience);
 }
 
 WorldMapGroup& WorldMap() {
@@ -166,7 +170,22 @@ void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
     player.WaitUntil("the pin sent to the chat", [&] {
         return std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel") > heard && !WorldMap().IsOpened();
     });
-    // The phone's chat screen, under the map, is back.
+
+    player.Step("sharing where the player stands");
+    const auto shared = [&] { return std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel"); };
+    const auto before = shared();
+    if (player.IsMobile()) {
+        // The phone's chat screen, under the map, is back.
+        player.Click("ChattingGroup/Main/Input/Tag");
+        player.Click(Concat("StringSelector/", Player::Label("현재 내 위치 공유")));
+    } else {
+        // The chat window folded away while the map was open.
+        player.Press(KeyCode::Return);
+        player.Click("ChattingGroup/Window/Input/Sharer");
+        player.Click("ChattingGroup/Window/Input/Sharer/Buttons/Here");
+    }
+    player.WaitUntil("the player's own position sent to the chat", [&] { return shared() > before; });
+    player.Expect(!WorldMap().IsOpened(), "no map opened for it");
     if (player.IsMobile()) player.Click("ChattingGroup/Main/Header/Close");
 }
 
@@ -175,7 +194,7 @@ void OpenAnotherIslandsPin(Player& player) {
     player.Step("opening a pin of another island from the chat");
     if (player.IsMobile())
         player.Click("BottomLeftMenuGroup/Chat");
-    else
+    else if (!player.Find("ChattingGroup/Window/Input/Sharer"))
         player.Press(KeyCode::Return);
     const ChattingLineBase* pinLine = nullptr;
     player.WaitUntil("the shared pin among the lines", [&] {

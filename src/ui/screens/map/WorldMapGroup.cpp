@@ -240,7 +240,7 @@ void WorldMapGroup::OpenForAnnounceBalloon(Vector2 pinTile, const std::string& e
 void WorldMapGroup::ShareCurrentPos(std::optional<Shared::Chat::ChannelType> channel,
                                     const std::string& conversationId) {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    if (!player || !PlayerInfoManager::HasInstance()) return;
+    if (!player) return;
     const Point2 tile = player->CurrentTile();
     PlayerInfoManager::Instance()->RequestPlayerInfo(
         player->EntityId,

@@ -53,7 +53,7 @@ void SharePointConfirmPopup::FillData() {
         ring->ShowInstantly();
     }
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    if (!player || !PlayerInfoManager::HasInstance()) return;
+    if (!player) return;
     PlayerInfoManager::Instance()->RequestPlayerInfo(player->EntityId,
                                                      {this, [this](const PlayerInfoManager::Info& info) {
                                                           // An answer that comes after the player has answered marks
