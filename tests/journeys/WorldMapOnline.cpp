@@ -24,6 +24,8 @@
 #include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/MapIndicator.h"
+#include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/SharedMapContext.h"
 #include "ui/screens/map/SharedMapGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
@@ -110,6 +112,18 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
     player.WaitUntil("the reward received", [&] { return reward.State() == ExploreReward::RewardState::Received; });
     player.Wait(0.3);
     player.Look("world_map_reward");
+
+    player.Step("tapping the crater's marker for its name");
+    const MapIndicator* crater =
+        MapIndicators::Instance()->GetIndicator("110, 96", Logic::Map::IndicatorType::POIBiocom);
+    player.Expect(crater != nullptr, "the crater's marker");
+    player.ClickAt(Player::CenterOf(*crater->GetNode()));
+    player.WaitUntil("the crater's name under its marker", [&] {
+        return player.Read("WorldMapGroup/Dock/Map/Container/Markers/Tooltip").find("Ember crater") !=
+               std::string::npos;
+    });
+    player.Look("world_map_marker_name");
+    player.WaitUntilGone("WorldMapGroup/Dock/Map/Container/Markers/Tooltip");
 
     player.Step("choosing the port from the button's arrow");
     player.ClickAt(Player::CenterOf(*back->Get<SelectableButton>()->SubButton()->GetNode()));

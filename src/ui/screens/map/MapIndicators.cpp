@@ -19,6 +19,7 @@
 #include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
+#include "ui/screens/map/FadeOutLabel.h"
 #include "ui/screens/map/IndicatorLabel.h"
 #include "ui/screens/map/MapAnimalIndicator.h"
 #include "ui/screens/map/MapArtifactIndicator.h"
@@ -39,7 +40,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(MapIndicators, _areaEffectIndicator, _indicatorLabel, _fadeOutTooltipLabel, _indicatorLabelOffset,
-                 _isDirectionalLocalPlayerIndicator, _tooltipSeconds);
+                 _isDirectionalLocalPlayerIndicator);
 
 namespace {
 
@@ -280,7 +281,6 @@ void MapIndicators::ClearIndicatorLabels() {
 }
 
 void MapIndicators::HideToolTipLabel() {
-    _tooltipHideAt = 0;
     if (_fadeOutTooltipLabel) _fadeOutTooltipLabel->GetNode()->SetActive(false);
 }
 
@@ -303,7 +303,6 @@ void MapIndicators::OnLateUpdate() {
         }
         _labels.erase(_labels.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    if (_tooltipHideAt > 0 && Time::Now() >= _tooltipHideAt) HideToolTipLabel();
 }
 
 void MapIndicators::UpdateIndicators() {
@@ -386,11 +385,7 @@ bool MapIndicators::TryClickAt(Vector2 screenPosition) {
 }
 
 void MapIndicators::ShowTooltip(MapIndicator& indicator) {
-    if (!_fadeOutTooltipLabel) return;
-    _fadeOutTooltipLabel->GetNode()->SetActive(true);
-    _fadeOutTooltipLabel->SetText(indicator.Tooltip);
-    _fadeOutTooltipLabel->GetNode()->SetLocalPosition(indicator.GetNode()->LocalPosition() + Vector3(0, -28, 0));
-    _tooltipHideAt = Time::Now() + _tooltipSeconds;
+    if (_fadeOutTooltipLabel) _fadeOutTooltipLabel->Show(indicator, indicator.Tooltip);
 }
 
 // ---- Markers made from events ----

@@ -19,6 +19,7 @@ namespace Tarvish {
 class AnimalBehavior;
 class AreaEffectIndicator;
 class Artifact;
+class FadeOutLabel;
 class IndicatorLabel;
 class PlayerBehavior;
 class UILabel;
@@ -97,10 +98,9 @@ private:
 
     Link<AreaEffectIndicator> _areaEffectIndicator;
     Link<IndicatorLabel> _indicatorLabel;
-    Ref<UILabel> _fadeOutTooltipLabel;
+    Ref<FadeOutLabel> _fadeOutTooltipLabel;
     Vector2 _indicatorLabelOffset{};
     bool _isDirectionalLocalPlayerIndicator = true;
-    float _tooltipSeconds = 3;
 
     std::map<const ComponentType*, Pool> _pools;
     std::vector<Ref<MapIndicator>> _indicators;
@@ -109,7 +109,6 @@ private:
     std::vector<Ref<IndicatorLabel>> _labels;
     std::vector<Ref<IndicatorLabel>> _freeLabels;
     std::array<bool, Logic::Map::IndicatorTypeCount> _hideTypes{};
-    double _tooltipHideAt = 0;
 };
 
 } // namespace Tarvish
