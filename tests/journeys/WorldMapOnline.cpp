@@ -8,6 +8,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
+#include "logic/map/MapSystem.h"
 #include "logic/social/ChatStruct.h"
 #include "net/messages/social/Radio.h"
 #include "support/client/journey/ContextBar.h"
@@ -273,6 +274,39 @@ JOURNEY(online_personal_island) {
                std::ranges::find(heard, "ReturnToEstate") != heard.end();
     });
     player.Expect(!UIManager::FindScript<EstateGroup>()->IsOpened(), "the estate screen closed");
+}
+
+/// On a risky island whose map is closed, the world map offers to buy it with a map voucher; the bought map reveals
+/// itself and the offer goes.
+JOURNEY(online_map_purchase) {
+    Online::OnlineWorld world(Online::Fixture::Named("map_purchase"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("offered the island's map on the world map");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    Node* purchase = nullptr;
+    player.WaitUntil("the map's purchase with its voucher", [&] {
+        purchase = WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::PurchaseMap);
+        return purchase && purchase->Get<SelectableButton>()->GetStyle() == PresetButton::Style::Solid;
+    });
+    player.Wait(0.4);
+    player.Look("map_purchase_offer");
+
+    player.Step("buying the map");
+    player.ClickAt(Player::CenterOf(*purchase));
+    player.WaitFor("MessageBox/Box");
+    player.Expect(player.Read("MessageBox").find("Ashfall") != std::string::npos, "the island's name in the question");
+    player.Look("map_purchase_question");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the map opened and the offer gone", [&] {
+        const auto& heard = world.FrontendHeard();
+        return std::ranges::find(heard, "OpenMap") != heard.end() && !MapSystem::Instance()->CanPurchaseMap() &&
+               WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::PurchaseMap) == nullptr;
+    });
+    player.Wait(0.5);
+    player.Look("map_purchased");
 }
 
 } // namespace Tarvish::Testing
