@@ -307,6 +307,9 @@ JOURNEY(online_map_purchase) {
     });
     player.Wait(0.5);
     player.Look("map_purchased");
+    player.WaitUntil("the reveal played out, and the legend back",
+                     [] { return WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::None; });
+    player.WaitFor("WorldMapGroup/Legend");
 }
 
 } // namespace Tarvish::Testing

@@ -29,6 +29,7 @@
 #include "net/messages/social/Radio.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/currency/CurrencyWidgetBase.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/screens/UIManager.h"
@@ -60,7 +61,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(WorldMapGroup, _attachDock, _closeButton, _buttonContainer, _actionButtonBase, _worldMapBG,
                  _exploredPoints, _exploreLabel, _exploreReward, _infoContainer, _informationLabel, _scaleInfo,
                  _mapEnvironmentWidget, _indicatorLabel, _warpCostIcon, _defendingWarphole, _voucherWidget,
-                 _downloadTweenDuration);
+                 _downloadTweenerPlayer, _downloadTweenDuration);
 
 namespace {
 
@@ -322,6 +323,7 @@ void WorldMapGroup::SetWorldOpenMode(WorldOpenMode mode) {
         SetInformation(mode == Mode::None ? std::nullopt : std::optional(InfoType::None));
         if (map) map->ShowPosLabel();
         if (mode == Mode::MapDownloading && map) map->ZoomOut(false);
+        PlayDownload(mode == Mode::MapDownloading);
         break;
     case Mode::Warp:
     case Mode::Revive:
@@ -344,6 +346,18 @@ void WorldMapGroup::SetWorldOpenMode(WorldOpenMode mode) {
         break;
     }
     UpdateButtons();
+}
+
+void WorldMapGroup::PlayDownload(bool play) {
+    // The legend gives way to the reveal of a bought map, and comes back after it.
+    _indicatorLabel->GetNode()->SetActive(!play);
+    _downloadTweenerPlayer->GetNode()->SetActive(play);
+    if (!play) return;
+    _downloadTweenerPlayer->Play({this,
+                                  [this] {
+                                      if (_worldOpenMode == Mode::MapDownloading) SetWorldOpenMode(Mode::None);
+                                  }},
+                                 0, 0, 0);
 }
 
 void WorldMapGroup::SetInformation(std::optional<InfoType> info) {

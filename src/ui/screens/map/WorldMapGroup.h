@@ -20,6 +20,7 @@ namespace Tarvish {
 
 class CurrencyWidgetBase;
 class ExploreReward;
+class TweenerPlayer;
 class MapIndicator;
 struct InteractionMenuData;
 class SelectableButton;
@@ -90,6 +91,7 @@ private:
     void RefreshExploredPoints();
     void RefreshScale();
     void RefreshVoucher();
+    void PlayDownload(bool play);
 
     void BuildButtonTable();
     /// The alternatives of the slot that may be offered now, in the table's order.
@@ -116,6 +118,8 @@ private:
     Link<UILabel> _indicatorLabel;
     /// The map vouchers held, while the island's map can be bought.
     Link<CurrencyWidgetBase> _voucherWidget;
+    /// The reveal of a bought map.
+    Link<TweenerPlayer> _downloadTweenerPlayer;
     std::string _warpCostIcon = "tstone_icon";
     std::string _defendingWarphole = "icon_lock";
 
