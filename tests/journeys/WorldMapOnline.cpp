@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/map/MapSystem.h"
+#include "logic/party/PartySystem.h"
 #include "logic/social/ChatStruct.h"
 #include "net/messages/social/Radio.h"
 #include "support/client/journey/ContextBar.h"
@@ -27,6 +28,7 @@
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicator.h"
 #include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/map/SharedMapContext.h"
 #include "ui/screens/map/SharedMapGroup.h"
 #include "ui/screens/map/WorldMapGroup.h"
@@ -310,6 +312,30 @@ JOURNEY(online_map_purchase) {
     player.WaitUntil("the reveal played out, and the legend back",
                      [] { return WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::None; });
     player.WaitFor("WorldMapGroup/Legend");
+}
+
+/// A party member is marked on the map with its place in the party, wherever on the island it is.
+JOURNEY(online_party_map) {
+    Online::OnlineWorld world(Online::Fixture::Named("party"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("finding the party's member on the map");
+    player.WaitUntil("the party", [] { return PartySystem::Instance()->MemberCount() == 3; });
+    const MapPlayerIndicator* mira = nullptr;
+    player.WaitUntil("Mira's marker, numbered", [&] {
+        mira = dynamic_cast<const MapPlayerIndicator*>(
+            MapIndicators::Instance()->GetIndicator("online-mira", Logic::Map::IndicatorType::Player));
+        return mira && mira->PartyMember() && mira->GetNode()->Find("Number")->IsActiveSelf();
+    });
+    player.Expect(mira->StickToBoundary && !mira->CheckReveal, "a member shown at any distance, at the map's edge");
+    player.Expect(MapIndicators::Instance()->GetIndicator("online-oskar", Logic::Map::IndicatorType::Player) == nullptr,
+                  "no marker for a member who has not accepted");
+    player.Look("party_minimap");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    player.Wait(0.4);
+    player.Look("party_world_map");
 }
 
 } // namespace Tarvish::Testing

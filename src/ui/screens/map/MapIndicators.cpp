@@ -15,6 +15,8 @@
 #include "logic/gathering/GatheringSystem.h"
 #include "logic/map/MapSystem.h"
 #include "logic/map/WarpAcceleratorSystem.h"
+#include "logic/party/Member.h"
+#include "logic/party/PartySystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/screens/UIManager.h"
@@ -105,7 +107,7 @@ void MapIndicators::OnAwake() {
             if (indicator) indicator->OnRefresh(MapIndicator::Refresh::LevelChanged);
     });
     WarpRushSystem::Instance()->MembersUpdated.Add(this, &MapIndicators::OnWarpRushMembersUpdated);
-    // TODO(party): markers of party members.
+    PartySystem::Instance()->MembersUpdated.Add(this, &MapIndicators::OnPartyMembersUpdated);
     // TODO(chat): balloons at the positions that chat lines name.
 }
 
@@ -393,6 +395,19 @@ void MapIndicators::ShowTooltip(MapIndicator& indicator) {
 void MapIndicators::OnAnimalAppeared(AnimalBehavior* animal) {
     if (!animal) return;
     if (auto* marker = GetOrAdd<MapAnimalIndicator>(animal->EntityId, IndicatorType::Animal)) marker->SetAnimal(animal);
+}
+
+void MapIndicators::OnPartyMembersUpdated() {
+    for (const Ref<MapIndicator>& indicator : _indicators)
+        if (auto* player = dynamic_cast<MapPlayerIndicator*>(indicator.Get())) player->SetPartyMember(nullptr, -1);
+    const auto& members = PartySystem::Instance()->Members();
+    // The places count the local player, who gets no party marker.
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const auto& member = members[index];
+        if (!member || !member->IsAccepted || member->IsLocalPlayer()) continue;
+        if (auto* marker = GetOrAdd<MapPlayerIndicator>(member->EntityId, IndicatorType::Player))
+            marker->SetPartyMember(member, static_cast<int>(index) + 1);
+    }
 }
 
 void MapIndicators::OnPetAppeared(AnimalBehavior* pet) {

@@ -93,6 +93,7 @@ private:
     void OnWarpAcceleratorsUpdated();
     void OnAnimalAppeared(AnimalBehavior* animal);
     void OnPetAppeared(AnimalBehavior* pet);
+    void OnPartyMembersUpdated();
     void OnAnimalDisappeared(AnimalBehavior* animal);
     void OnGatheringPermission(const std::string& animalId, bool granted);
 
