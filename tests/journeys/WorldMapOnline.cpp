@@ -105,6 +105,8 @@ void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
     });
     player.Expect(player.Read("WorldMapGroup/Buttons").find(L10N::T::_("모험 복귀")) != std::string::npos,
                   "the button's caption");
+    player.Expect(!player.Find("WorldMapGroup/Download") && player.Find("WorldMapGroup/Legend"),
+                  "the legend, and no reveal of a map not bought");
     player.Wait(0.4);
     player.Look("world_map_buttons");
 

@@ -257,6 +257,8 @@ void WorldMapGroup::OnOpened() {
     _isTeleportMode = false;
     // Opening has switched every part on; the information line shows only for a task.
     if (_worldOpenMode == Mode::None) SetInformation(std::nullopt);
+    // Opening switches every part on; the reveal plays only for a bought map.
+    if (_worldOpenMode != Mode::MapDownloading) PlayDownload(false);
     UpdateButtons();
     RefreshExploredPoints();
     InputSystem::Instance()->On(InputCommand::GestureZoom, this, &WorldMapGroup::OnPinch);
