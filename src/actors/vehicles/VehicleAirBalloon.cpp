@@ -126,7 +126,7 @@ void VehicleAirBalloon::SetHoveringMode(bool on) {
         InteractionSystem::Instance()->ToggleIgnoreInteraction(
             InteractionSystem::IgnoreInteractionFlags::HoveringAirBalloon, on);
     // TODO(hud): the player HUD and the menu list switch to their balloon mode.
-    // TODO(screenshots): the capture's tilt effect is off while hovering, and back to its defaults after.
+    HoveringChanged.Raise(on);
 }
 
 void VehicleAirBalloon::OnUpdate() {
