@@ -196,6 +196,7 @@ void WorldMapGroup::OpenButtonSelector(std::size_t slot) {
                           }};
     selector->Show();
     selector->SetPosition(*_actionButtons[slot]->GetNode()->Get<UIWidget>(), {1, 1}, {1, 0});
+    selector->HideArrow();
 }
 
 void WorldMapGroup::OnButtonClicked(std::size_t slot) {
