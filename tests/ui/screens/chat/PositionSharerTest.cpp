@@ -48,6 +48,15 @@ TEST(PositionSharer, UnfoldsOnATapAndFoldsAtAPressAnywhereElseButNotOnItsButtons
     EXPECT_FALSE(sharer.IsOpened()) << "a second tap folds it";
 }
 
+TEST(PositionSharer, TheBackKeyFoldsItAndOtherwiseGoesOn) {
+    PositionSharer& sharer = MakeSharer();
+    sharer.Open(true);
+    Strike(KeyCode::Escape);
+    EXPECT_FALSE(sharer.IsOpened());
+    Strike(KeyCode::Escape);
+    EXPECT_FALSE(sharer.IsOpened()) << "folded, it leaves the key alone";
+}
+
 TEST(PositionSharer, ADisabledSharerStaysFolded) {
     PositionSharer& sharer = MakeSharer();
     sharer.Open(true);
