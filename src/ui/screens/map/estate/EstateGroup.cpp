@@ -137,8 +137,9 @@ void EstateGroup::SelectMenuUri(const std::string& token) {
 }
 
 void EstateGroup::RecommendRegion() {
-    ShowRecommendedRegionPage();
+    // Opening lays the tab's page out; the recommended regions then take its place.
     UIBase::Open();
+    ShowRecommendedRegionPage();
 }
 
 void EstateGroup::Open(Menu menu) {
@@ -205,6 +206,11 @@ void EstateGroup::OnEstateLicenses(const Messages::EstateLicenses& licenses) {
         _loading = false;
         if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_mainContainer->GetNode());
         moveToMain = true;
+    }
+    // A sub-page that the player went to stays; the tab's page is laid out again on the way back.
+    if (HasBack.Value()) {
+        if (_recommendRegionPage->GetNode()->IsActiveSelf()) _recommendRegionPage->Show(true);
+        return;
     }
     SelectMenu(SelectedMenu, moveToMain);
 }
