@@ -1,5 +1,7 @@
 #include "ui/screens/map/estate/EstateGroup.h"
 
+#include "ui/screens/clan/base/ClanBasePage.h"
+
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/vehicles/Driver.h"
@@ -252,10 +254,8 @@ bool EstateGroup::SelectMenu(Menu menu, bool moveToMain) {
         HidePages(page.GetNode());
         break;
     case Menu::Base:
-        // TODO(clan): the tribe's base page (ClanBasePage::Show with the licences and moveToMain) under _basePage;
-        // until it is there the estate page's view of a tribe without a base stands in.
-        page.Show(OwnerType::ClanWarphole, std::nullopt, 0, moveToMain, {});
-        HidePages(page.GetNode());
+        if (auto* base = _basePage->Get<UI::ClanBasePage>()) base->Show(_licenses, moveToMain);
+        HidePages(_basePage.Get());
         break;
     }
     return true;
