@@ -22,6 +22,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
 #include "ui/screens/archipelago/DiscoveryInfo.h"
+#include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/map/sailing/ExploreGroup.h"
 #include "ui/screens/map/sailing/RecentlyVisit.h"
 #include "ui/screens/map/sailing/RecommendRegionPage.h"
@@ -157,6 +158,21 @@ void ShowRecommendedRegions(Node& page) {
     GameManager::Region = before;
 }
 
+/// The estate screen with the recommended regions in place of a tab's page.
+void ShowEstateRecommendations(Node& screen) {
+    Yaml::Util::Loader::Load();
+    Answers();
+    const auto before = GameManager::Region;
+    GameManager::Region = std::make_shared<const Region>(
+        Messages::Region{.Id = "port1", .TemplateId = "ur40gr_1", .Role = Shared::Region::Role::Urban});
+    auto& estates = *screen.Get<EstateGroup>();
+    if (!estates.IsOpened()) estates.Open(EstateGroup::Menu::Urban);
+    Settle(2);
+    estates.ShowRecommendedRegionPage();
+    Settle(20);
+    GameManager::Region = before;
+}
+
 void ShowRoute(Node&) {
     auto* sailing = UIManager::FindScript<ExploreGroup>();
     if (!sailing) return;
@@ -179,6 +195,7 @@ const bool registered =
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelagoMissions, "archipelago_missions") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowRecentlyVisited, "recent") &&
     AddSample("ui/map/sailing/recommend_region_page", ShowRecommendedRegions) &&
+    AddEntrySample("ui/screens/map/estate/EstateGroup", ShowEstateRecommendations, "recommended") &&
     AddSample("Popup/InfoTooltip", ShowRoute, "route") &&
     AddSample("Popup/InfoTooltip", ShowUnknownRoute, "unknown_route") &&
     AllowBlank("ui/map/sailing/area_node", "a sea area shows its look once the chart sets it") &&

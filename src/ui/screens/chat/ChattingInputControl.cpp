@@ -1,4 +1,5 @@
 #include "ui/screens/chat/ChattingInputControl.h"
+#include "ui/screens/map/WorldMapGroup.h"
 
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
@@ -43,10 +44,12 @@ void ChattingInputControl::OnAwake() {
 void ChattingInputControl::Init() {
     if (std::exchange(_isInit, true)) return;
     _chattingActions = {
-        // TODO(world map): WorldMapGroup::ShareCurrentPos on the current say channel.
-        {"현재 내 위치 공유", {}, [] {}},
-        // TODO(world map): WorldMapGroup::OpenForSharePos on the current say channel.
-        {"공유할 위치 선택", {}, [] {}},
+        {"현재 내 위치 공유", {}, [] { WorldMapGroup::ShareCurrentPos(std::nullopt, {}); }},
+        {"공유할 위치 선택",
+         {},
+         [] {
+             if (auto* map = UIManager::FindScript<WorldMapGroup>()) map->OpenForSharePos(std::nullopt, {});
+         }},
         {"부족 초대", &HasClan, &ChattingInputControl::InviteToClan},
         {"악보 공유", {}, &ChattingInputControl::ShareMusicSheet},
     };
