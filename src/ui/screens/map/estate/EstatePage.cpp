@@ -17,6 +17,7 @@
 #include "ui/screens/map/sailing/PioneerInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
+#include "ui/screens/timeline/TimelineLogGroup.h"
 
 namespace Tarvish {
 
@@ -163,7 +164,7 @@ void EstatePage::ReturnToClanEstate() {
 
 void EstatePage::EstateTimeLine() {
     if (!_license) return;
-    // TODO(timeline): the timeline screen on this estate (TimelineLogGroup::OpenForEstate).
+    if (auto* timeline = UIManager::FindScript<TimelineLogGroup>()) timeline->OpenForEstate(*_license);
 }
 
 void EstatePage::EstateExpand() {
