@@ -7,6 +7,7 @@
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "logic/clan/Clan.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "logic/social/SocialSystem.h"
@@ -168,9 +169,33 @@ void ShowReport(Node& node, bool reasonChosen) {
     Part<UIInput>(node, "Field").SetValue("He kept shouting at everyone on the beach.");
 }
 
+/// A suggestion or a disconnection report: the words at once, under what becomes of them.
+void ShowDirectReport(Node& node, bool suggestion) {
+    auto& popup = *node.Get<SendReportPopup>();
+    if (suggestion)
+        popup.SetForSuggestion();
+    else
+        popup.SetForServerStatus();
+    popup.Show();
+}
+
+void ShowClanReport(Node& node) {
+    auto& popup = *node.Get<SendReportPopup>();
+    Logic::Clan::Clan clan;
+    clan.Id = "c3";
+    clan.Name = "Stonefang";
+    popup.SetForClan(clan);
+    popup.Show();
+}
+
 const bool registered =
     AddSample(
         "Popup/SendReportPopup", [](Node& node) { ShowReport(node, false); }, "reasons") &&
+    AddSample(
+        "Popup/SendReportPopup", [](Node& node) { ShowDirectReport(node, true); }, "suggestion") &&
+    AddSample(
+        "Popup/SendReportPopup", [](Node& node) { ShowDirectReport(node, false); }, "server_status") &&
+    AddSample("Popup/SendReportPopup", ShowClanReport, "clan") &&
     AddSample(
         "Popup/SendReportPopup", [](Node& node) { ShowReport(node, true); }, "text") &&
     AddSample("ui/screens/search/PlayerSearchGroup", ShowPlayerSearch) &&
