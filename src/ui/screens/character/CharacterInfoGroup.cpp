@@ -6,6 +6,7 @@
 #include "data/player/Accessories.h"
 #include "logic/equipment/EquipSystem.h"
 #include "ui/framework/controls/title/UITitle.h"
+#include "ui/screens/character/CharacterTitleSelector.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -54,6 +55,14 @@ void CharacterInfoGroup::ShowRepresentTypePopup(Derived derived) {
     if (!popup || !popup->Derived(derived)) return;
     UIManager::Open<CharacterInfoGroup>();
     popup->Show();
+}
+
+void CharacterInfoGroup::ShowTitleSelector(const std::string& currentTitleId,
+                                           Callback<void(const std::string&)> onConfirmed) {
+    auto* selector = PopupGroup::Take<CharacterTitleSelector>();
+    if (!selector) return;
+    selector->Set(currentTitleId, std::move(onConfirmed));
+    selector->Show();
 }
 
 void CharacterInfoGroup::SetHonorFlagSelector(OnFlagSelected onSelected) {
