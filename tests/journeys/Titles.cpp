@@ -5,6 +5,7 @@
 #include "journeys/Journey.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/progression/statistics/Titles.h"
+#include "data/progress/Titles.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
@@ -76,7 +77,8 @@ JOURNEY(titles) {
     player.Click("CharacterTitleSelector/Footer/Confirm");
     player.WaitUntil("the choice sent", [&] { return CountHeard(world, "SelectTitle") == 1; });
     player.WaitUntil("the favourites kept on the server", [&] { return CountHeard(world, "SetStorageItem") > stored; });
-    player.WaitFor("CharacterInfoGroup/Equip/Left/Title/'Homesteader'");
+    // The character screen names it as the title table does; the plate shows what the server said.
+    player.WaitFor(Concat("CharacterInfoGroup/Equip/Left/Title/'", StatisticsSystem::GetTitle("homesteader")->name.ToString(), "'"));
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("CharacterInfoGroup/Equip");
     if (player.Find("MenuListGroup/Outside")) Road::CloseMenu(player);
