@@ -24,6 +24,7 @@
 #include "ui/screens/social/FriendManagePage.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/social/SendReportPopup.h"
+#include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/screens/social/SocialGroup.h"
 #include "ui/toolkit/text/UIInput.h"
 
@@ -188,7 +189,17 @@ void ShowClanReport(Node& node) {
     popup.Show();
 }
 
+void ShowSharePoint(Node& node) {
+    if (GameManager::PlayerId.empty()) GameManager::PlayerId = "sample_me";
+    const SamplePlayers players;
+    auto& popup = *node.Get<SharePointConfirmPopup>();
+    popup.Set({120, 84}, {}, {}, {});
+    popup.Show();
+    SamplePlayers::Await();
+}
+
 const bool registered =
+    AddSample("Popup/SharePointConfirmPopup", ShowSharePoint) &&
     AddSample(
         "Popup/SendReportPopup", [](Node& node) { ShowReport(node, false); }, "reasons") &&
     AddSample(

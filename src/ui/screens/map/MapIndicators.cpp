@@ -16,6 +16,7 @@
 #include "ui/screens/map/IndicatorLabel.h"
 #include "ui/screens/map/MapArtifactIndicator.h"
 #include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/map/MapIconIndicator.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/map/MapWarpAcceleratorIndicator.h"
@@ -204,6 +205,20 @@ void MapIndicators::HideToolTipLabel() {
 }
 
 // ---- Each frame ----
+
+void MapIndicators::AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const PlayerInfo& player) {
+    if (BalloonContainer::HasInstance()) BalloonContainer::Instance()->AddAnnounceBalloon(kind, tile.x, tile.y, player);
+}
+
+void MapIndicators::AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const std::string& id, const std::string& sprite,
+                                       const std::string& title) {
+    if (BalloonContainer::HasInstance())
+        BalloonContainer::Instance()->AddAnnounceBalloon(kind, tile.x, tile.y, id, sprite, title, 0);
+}
+
+void MapIndicators::RemoveAnnounceBalloon(AnnounceType kind, const std::string& id) {
+    if (BalloonContainer::HasInstance()) BalloonContainer::Instance()->RemoveAnnounceBalloons(kind, id);
+}
 
 void MapIndicators::OnLateUpdate() {
     if (!MapContext::HasInstance()) return;

@@ -28,6 +28,8 @@
 #include "ui/screens/hud/gauges/DefaultProgressGauge.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/social/SharePointConfirmPopup.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/screens/map/WorldMapWidgets.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -373,7 +375,15 @@ void WorldMapGroup::OnTap() {
     const Pointer* touch = EventCamera::CurrentTouch();
     if (!touch) return;
     if (_worldOpenMode == Mode::SharePos || _worldOpenMode == Mode::SharePosToClan) {
-        // TODO(chat): fill the share-point popup with the touched tile, and share it on confirmation.
+        // The point goes to the nearest whole tile; shared, the map has done its work.
+        const Vector2 tile = glm::round(MapContext::Instance()->ScreenPosToTilePos(touch->Position));
+        if (auto* popup = PopupGroup::Take<SharePointConfirmPopup>()) {
+            const auto channel = _worldOpenMode == Mode::SharePosToClan
+                                     ? std::optional(Shared::Chat::ChannelType::Clan)
+                                     : std::nullopt;
+            popup->Set(tile, {this, [this] { Close(); }}, {}, {}, channel);
+            popup->Show();
+        }
         return;
     }
     if (_isTeleportMode) {
