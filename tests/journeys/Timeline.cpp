@@ -1,5 +1,6 @@
-// The history against the online test world: the player's own timeline read from the character screen, its next page and its
-// money tab, a new entry heard as it happens, and a suggestion sent to the operators from the settings.
+// The history against the online test world: the player's own timeline read from the character screen, its next page
+// and its money tab, a new entry heard as it happens, and a suggestion sent to the operators from the settings.
+#include "net/messages/social/Timeline.h"
 #include "core/files/AppData.h"
 #include "core/json/JsonValue.h"
 #include "core/text/L10N.h"
@@ -8,7 +9,6 @@
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "net/Connections.h"
-#include "net/messages/social/Timeline.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
@@ -59,7 +59,8 @@ JOURNEY(online_timeline) {
 
     player.Step("reading the own history from the character screen");
     const double now = Connections::Frontend().GetPredictedServerTime();
-    const std::string campfire = R"(, "TargetArtifact": {"PrototypeId": "campfire", "EntityId": "fire-1", "RegionId": "1",
+    const std::string campfire =
+        R"(, "TargetArtifact": {"PrototypeId": "campfire", "EntityId": "fire-1", "RegionId": "1",
                                      "Tile": [12, 0, 34]})";
     world.SetWeb(Concat(Timeline, "?page=0&page_size=20"),
                  JsonValue::Parse(Page(Concat(Log(1, now - 7200, "online-robin", "", campfire), ",",
@@ -76,7 +77,8 @@ JOURNEY(online_timeline) {
     player.WaitUntil("three entries of the first page", [] { return Shown() == 3; });
     const Building::Blueprint* fire = RecipeSystem::GetBlueprint("campfire");
     player.Expect(fire != nullptr, "the campfire's blueprint");
-    player.WaitFor(Concat("TimelineLogGroup/Rows/'", L10N::T::_("{0}님이 {1:을} 수리했습니다.", "Mira", fire->Name), "'"));
+    player.WaitFor(
+        Concat("TimelineLogGroup/Rows/'", L10N::T::_("{0}님이 {1:을} 수리했습니다.", "Mira", fire->Name), "'"));
     // Another player's name comes with markup: it shows as written.
     player.WaitFor(Concat("TimelineLogGroup/Rows/'", EscapeMarkup("[b]Hana[/b]"), "'"));
     player.Wait(0.5);
@@ -92,7 +94,8 @@ JOURNEY(online_timeline) {
     player.Step("the money tab");
     player.Click(Concat("TimelineLogGroup/Tabs/'", L10N::T::_("재화"), "'"));
     player.WaitUntil("the money page alone", [] { return Shown() == 1; });
-    player.WaitFor(Concat("TimelineLogGroup/Rows/'", L10N::T::_("{0}님에게서 재화를 {1} 받았습니다.", "Mira", "250"), "'"));
+    player.WaitFor(
+        Concat("TimelineLogGroup/Rows/'", L10N::T::_("{0}님에게서 재화를 {1} 받았습니다.", "Mira", "250"), "'"));
     player.Look("money");
 
     player.Step("hearing of a new entry");

@@ -1,11 +1,13 @@
 // Titles against the online test world: the character screen's title opens the list of the titles the player holds,
 // a star makes one a favourite that is kept on the server, and the chosen title shows over the character.
+#include "logic/progression/statistics/Titles.h"
+#include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
+#include "data/progress/Titles.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
 #include "logic/progression/StatisticsSystem.h"
-#include "logic/progression/statistics/Titles.h"
-#include "data/progress/Titles.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
@@ -14,8 +16,6 @@
 #include "ui/screens/character/CharacterTitleSelector.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "actors/player/PlayerBehavior.h"
-#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -67,9 +67,8 @@ JOURNEY(titles) {
     player.Drag(list, list + Vector2(0, 200), 0.3);
     player.Wait(0.5);
     player.ClickAt(Player::CenterOf(*RowOf("homesteader")->GetNode()->FindDescendant("Star")));
-    player.WaitUntil("a favourite", [] {
-        return StatisticsSystem::Instance()->FavoriteTitles().IsFavorite("homesteader");
-    });
+    player.WaitUntil("a favourite",
+                     [] { return StatisticsSystem::Instance()->FavoriteTitles().IsFavorite("homesteader"); });
 
     player.Step("carrying the homesteader's title");
     player.ClickAt(Player::CenterOf(*RowOf("homesteader")->GetNode()->FindDescendant("Text")));
@@ -78,7 +77,8 @@ JOURNEY(titles) {
     player.WaitUntil("the choice sent", [&] { return CountHeard(world, "SelectTitle") == 1; });
     player.WaitUntil("the favourites kept on the server", [&] { return CountHeard(world, "SetStorageItem") > stored; });
     // The character screen names it as the title table does; the plate shows what the server said.
-    player.WaitFor(Concat("CharacterInfoGroup/Equip/Left/Title/'", StatisticsSystem::GetTitle("homesteader")->name.ToString(), "'"));
+    player.WaitFor(Concat("CharacterInfoGroup/Equip/Left/Title/'",
+                          StatisticsSystem::GetTitle("homesteader")->name.ToString(), "'"));
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("CharacterInfoGroup/Equip");
     if (player.Find("MenuListGroup/Outside")) Road::CloseMenu(player);

@@ -41,10 +41,9 @@ void RegionCoOpSystem::AddAnnounceBalloon(const std::string& coOpId, Point2 tile
     if (!mission) return;
     constexpr int NoticeIconSize = 49;
     if (BalloonContainer::HasInstance())
-        BalloonContainer::Instance()->AddAnnounceBalloon(AnnounceType::GeneralPoint, static_cast<float>(tile.x),
-                                                         static_cast<float>(tile.y), GenerateKey(coOpId),
-                                                         mission->NoticeIcon, mission->Subject.ToString(),
-                                                         NoticeIconSize);
+        BalloonContainer::Instance()->AddAnnounceBalloon(
+            AnnounceType::GeneralPoint, static_cast<float>(tile.x), static_cast<float>(tile.y), GenerateKey(coOpId),
+            mission->NoticeIcon, mission->Subject.ToString(), NoticeIconSize);
 }
 
 void RegionCoOpSystem::RemoveAnnounceBalloon(const std::string& coOpId) {

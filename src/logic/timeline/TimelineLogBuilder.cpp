@@ -4,8 +4,8 @@
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/shared/ClanFund.h"
 #include "core/text/L10N.h"
-#include "data/social/Timeline.h"
 #include "core/text/Strings.h"
+#include "data/social/Timeline.h"
 #include "logic/building/Blueprint.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/social/PlayerInfoManager.h"
@@ -38,10 +38,8 @@ std::string Duration(const std::string& parameter) {
 }
 
 Messages::TimelineLog FromPage(const TimelineLog& log) {
-    Messages::TimelineLog record{.Type = log.Type,
-                                 .At = log.At,
-                                 .TargetEntityId = log.TargetEntityId,
-                                 .AgentEntityId = log.AgentEntityId};
+    Messages::TimelineLog record{
+        .Type = log.Type, .At = log.At, .TargetEntityId = log.TargetEntityId, .AgentEntityId = log.AgentEntityId};
     if (log.TargetArtifact) record.TargetArtifact = log.TargetArtifact->ToArtifactDigest();
     if (log.Params)
         for (const std::string& parameter : *log.Params) record.Params.emplace_back(parameter);
@@ -99,9 +97,12 @@ std::optional<std::string> TimelineLogBuilder::PickTemplate() const {
     const bool hasAgent = IsSet(_log.AgentEntityId);
     const bool hasTarget = IsSet(_log.TargetEntityId) || _log.TargetArtifact.has_value();
     std::string chosen;
-    if (hasAgent && hasTarget) chosen = message.third_person_side;
-    else if (hasAgent) chosen = message.target_side;
-    else if (hasTarget) chosen = message.agent_side;
+    if (hasAgent && hasTarget)
+        chosen = message.third_person_side;
+    else if (hasAgent)
+        chosen = message.target_side;
+    else if (hasTarget)
+        chosen = message.agent_side;
     if (chosen.empty()) chosen = message.simple_state;
     if (chosen.empty()) return std::nullopt;
     return chosen;

@@ -45,9 +45,8 @@ void TimelineLogList::Clear() {
 void TimelineLogList::RequestNextPage() {
     if (_isLoading || !HasNextPage()) return;
     _isLoading = true;
-    const Page answered{this, [this, id = _id, type = _type](std::optional<TimelineLogSet> page) {
-                            OnPage(id, type, page);
-                        }};
+    const Page answered{this,
+                        [this, id = _id, type = _type](std::optional<TimelineLogSet> page) { OnPage(id, type, page); }};
     switch (_type) {
     case TimelineType::Entity: return RequestEntityLogs(_id, _pageIndex, PageSize, answered);
     case TimelineType::Clan: return RequestClanLogs(_id, _pageIndex, PageSize, answered);
@@ -100,8 +99,9 @@ void TimelineLogList::GetOption(Callback<void(const Messages::TimelineOption&)> 
         onResult(*cached);
         return;
     }
-    Connections::Frontend().Send(Messages::GetTimelineOption{}).On<Messages::TimelineOption>(
-        Forever(), [onResult](const Messages::TimelineOption& option) {
+    Connections::Frontend()
+        .Send(Messages::GetTimelineOption{})
+        .On<Messages::TimelineOption>(Forever(), [onResult](const Messages::TimelineOption& option) {
             CachedOption() = option;
             onResult(option);
         });

@@ -1,14 +1,14 @@
 #include "logic/progression/StatisticsSystem.h"
 
 #include "audio/SoundTypes.h"
-#include "data/player/PlayerEntities.h"
 #include "core/text/L10N.h"
+#include "data/player/PlayerEntities.h"
 #include "data/progress/Titles.h"
-#include "logic/progression/statistics/Titles.h"
-#include "net/messages/structures/Storage.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
+#include "logic/progression/statistics/Titles.h"
 #include "net/messages/shop/Rewards.h"
+#include "net/messages/structures/Storage.h"
 #include "support/client/GameSession.h"
 #include "ui/toolkit/text/PresetColor.h"
 

@@ -26,9 +26,10 @@ protected:
     void SetUp() override {
         GameSession::SetUp();
         Yaml::TimelineMessagesYaml table;
-        table.messages.insert_or_assign(TimelineEvent::Repair, Yaml::TimelineMessage{.third_person_side = "{0} fixed {1}",
-                                                                                     .target_side = "{0} fixed it",
-                                                                                     .simple_state = "fixed"});
+        table.messages.insert_or_assign(TimelineEvent::Repair,
+                                        Yaml::TimelineMessage{.third_person_side = "{0} fixed {1}",
+                                                              .target_side = "{0} fixed it",
+                                                              .simple_state = "fixed"});
         table.messages.insert_or_assign(TimelineEvent::ClanFundUsed,
                                         Yaml::TimelineMessage{.target_side = "{0} spent {1} on {2}"});
         table.messages.insert_or_assign(TimelineEvent::HelpPostprocess, Yaml::TimelineMessage{.simple_state = "{0}"});
@@ -68,7 +69,7 @@ TEST_F(Timeline, TheTemplateFollowsTheIdsTheEntryCarriesAndNamesCarryNoMarkup) {
               Concat(EscapeMarkup("[b]Ann[/b]"), " fixed Bo"));
     // An agent alone; an agent nobody knows still picks the agent's sentence, with one name fewer.
     EXPECT_EQ(Built({.Type = TimelineEvent::Repair, .AgentEntityId = "bo"}), "Bo fixed it");
-    EXPECT_EQ(Built({.Type = TimelineEvent::Repair, .AgentEntityId = "nobody"}),  " fixed it");
+    EXPECT_EQ(Built({.Type = TimelineEvent::Repair, .AgentEntityId = "nobody"}), " fixed it");
     // Neither, or an empty side: the plain state; an event without any text has none.
     EXPECT_EQ(Built({.Type = TimelineEvent::Repair}), "fixed");
     EXPECT_EQ(Built({.Type = TimelineEvent::Built}), std::nullopt);
@@ -84,12 +85,14 @@ TEST_F(Timeline, FundTypesAndDurationsAreWordedAndOtherParametersKeptAsTheyCame)
     EXPECT_EQ(fund("3"), Concat("Bo spent 3 on ", L10N::T::_("영토 확장")));
     EXPECT_EQ(fund("7"), "Bo spent 3 on 7");
     EXPECT_EQ(fund("much"), "Bo spent 3 on much");
-    EXPECT_EQ(Built({.Type = TimelineEvent::HelpPostprocess, .Params = {"90"}}), TimedeltaFormatter::Format(90, 2, "sec"));
+    EXPECT_EQ(Built({.Type = TimelineEvent::HelpPostprocess, .Params = {"90"}}),
+              TimedeltaFormatter::Format(90, 2, "sec"));
     EXPECT_EQ(Built({.Type = TimelineEvent::HelpPostprocess, .Params = {"[soon]"}}), EscapeMarkup("[soon]"));
 }
 
 TEST_F(Timeline, BuildingTwiceAsksForEachPlayerOnceAndAnswersBoth) {
-    TimelineLogBuilder builder(Messages::TimelineLog{.Type = TimelineEvent::Repair, .TargetEntityId = "bo", .AgentEntityId = "ann"});
+    TimelineLogBuilder builder(
+        Messages::TimelineLog{.Type = TimelineEvent::Repair, .TargetEntityId = "bo", .AgentEntityId = "ann"});
     int answers = 0;
     builder.Build({this, [&](TimelineLogBuilder&) { ++answers; }});
     builder.Build({this, [&](TimelineLogBuilder&) { ++answers; }});
@@ -129,7 +132,8 @@ TEST_F(Timeline, PagesLoadOneAtATimeUntilTheLastAndALateOneIsDropped) {
     list.Set("c1", TimelineType::Clan);
     list.RequestNextPage();
     list.Set("c2", TimelineType::Clan);
-    for (int frame = 0; frame < 40; ++frame) Frame::Step(0.02), std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int frame = 0; frame < 40; ++frame)
+        Frame::Step(0.02), std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(list.Logs().empty());
 
     // A failed page ends the paging, and says so.

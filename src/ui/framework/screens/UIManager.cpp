@@ -209,8 +209,10 @@ void UIManager::ListenToServer() {
         builder->Build({this, [builder](Logic::Timeline::TimelineLogBuilder& built) {
                             const auto& text = built.Text();
                             if (!text || text->empty()) return;
-                            if (AlarmGroup* alarms = Alarm()) alarms->ShowNotify(*text, "alarm_memo", true, TimelineNoticeSeconds);
-                            SocialSystem::Instance()->AddSystemChat(*text, "", false, Shared::Chat::ChannelType::System);
+                            if (AlarmGroup* alarms = Alarm())
+                                alarms->ShowNotify(*text, "alarm_memo", true, TimelineNoticeSeconds);
+                            SocialSystem::Instance()->AddSystemChat(*text, "", false,
+                                                                    Shared::Chat::ChannelType::System);
                         }});
     });
 }

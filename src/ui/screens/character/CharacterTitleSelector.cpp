@@ -59,8 +59,7 @@ void CharacterTitleSelectorItem::Set(TitlePtr title, bool isSelected, bool isFav
     if (title) {
         _textLabel->SetText(L10N::T::Format(
             "{0}\n[size=4] [/size]\n[size=20][777163]{1}[-][/size]\n[size=9] [/size]\n[size=22][FFFFFF7F]{2}",
-            title->Name(), title->Description(),
-            L10N::T::_("{0:l:{}|, }", title->GetAbilityModifiersText())));
+            title->Name(), title->Description(), L10N::T::_("{0:l:{}|, }", title->GetAbilityModifiersText())));
     } else {
         _textLabel->SetText(L10N::T::Format("{0}\n[size=4] [/size]\n[size=20][777163]{1}", _("칭호 없음"),
                                             _("진로 가이드를 완료해 칭호를 획득해 보세요!")));
@@ -109,9 +108,8 @@ void CharacterTitleSelector::Set(const std::string& selectedTitleId, Callback<vo
     if (StatisticsSystem::HasInstance())
         for (const auto& title : StatisticsSystem::Instance()->Titles())
             if (title.Enabled) titles.push_back(&title);
-    std::ranges::stable_sort(titles, [](TitlePtr first, TitlePtr second) {
-        return FavoritePrimalComparer{}(first->Id, second->Id) < 0;
-    });
+    std::ranges::stable_sort(
+        titles, [](TitlePtr first, TitlePtr second) { return FavoritePrimalComparer{}(first->Id, second->Id) < 0; });
     _avalaiableTitles.insert(_avalaiableTitles.end(), titles.begin(), titles.end());
     _view->SetList(_avalaiableTitles);
     const FavoriteTitles* favorites = Favorites();

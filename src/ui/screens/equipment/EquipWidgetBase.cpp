@@ -294,9 +294,9 @@ void EquipWidgetBase::ChooseTitle() {
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     const std::string current = player ? player->Title.TitleId.value_or("") : std::string();
     CharacterInfoGroup::ShowTitleSelector(current, {this, [this](const std::string& id) {
-                                              StatisticsSystem::Instance()->SelectTitle(id);
-                                              SetTitle(TitleName(&id));
-                                          }});
+                                                        StatisticsSystem::Instance()->SelectTitle(id);
+                                                        SetTitle(TitleName(&id));
+                                                    }});
 }
 
 void EquipWidgetBase::ShowCurrentTitle() {

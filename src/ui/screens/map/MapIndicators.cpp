@@ -16,10 +16,10 @@
 #include "ui/screens/map/IndicatorLabel.h"
 #include "ui/screens/map/MapArtifactIndicator.h"
 #include "ui/screens/map/MapContext.h"
-#include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/screens/map/MapIconIndicator.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/map/MapWarpAcceleratorIndicator.h"
+#include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -210,8 +210,8 @@ void MapIndicators::AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const Pl
     if (BalloonContainer::HasInstance()) BalloonContainer::Instance()->AddAnnounceBalloon(kind, tile.x, tile.y, player);
 }
 
-void MapIndicators::AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const std::string& id, const std::string& sprite,
-                                       const std::string& title) {
+void MapIndicators::AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const std::string& id,
+                                       const std::string& sprite, const std::string& title) {
     if (BalloonContainer::HasInstance())
         BalloonContainer::Instance()->AddAnnounceBalloon(kind, tile.x, tile.y, id, sprite, title, 0);
 }

@@ -22,16 +22,16 @@
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/hud/gauges/DefaultProgressGauge.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
-#include "ui/screens/social/SharePointConfirmPopup.h"
-#include "ui/framework/popups/PopupGroup.h"
 #include "ui/screens/map/WorldMapWidgets.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -378,9 +378,8 @@ void WorldMapGroup::OnTap() {
         // The point goes to the nearest whole tile; shared, the map has done its work.
         const Vector2 tile = glm::round(MapContext::Instance()->ScreenPosToTilePos(touch->Position));
         if (auto* popup = PopupGroup::Take<SharePointConfirmPopup>()) {
-            const auto channel = _worldOpenMode == Mode::SharePosToClan
-                                     ? std::optional(Shared::Chat::ChannelType::Clan)
-                                     : std::nullopt;
+            const auto channel =
+                _worldOpenMode == Mode::SharePosToClan ? std::optional(Shared::Chat::ChannelType::Clan) : std::nullopt;
             popup->Set(tile, {this, [this] { Close(); }}, {}, {}, channel);
             popup->Show();
         }

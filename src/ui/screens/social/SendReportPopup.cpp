@@ -2,9 +2,9 @@
 
 #include "actors/player/PlayerInfo.h"
 #include "actors/structures/Artifact.h"
-#include "logic/clan/Clan.h"
 #include "core/text/L10N.h"
 #include "core/text/Utf8.h"
+#include "logic/clan/Clan.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/controls/selectables/Selectable.h"
@@ -136,8 +136,8 @@ void SendReportPopup::SetForScribbles(const std::string& playerName, const Artif
 }
 
 void SendReportPopup::SetForArtifactName(const std::string& playerName, const Artifact& artifact, bool clanWarehouse) {
-    Set(clanWarehouse ? _("부족 창고 신고") : _("이름 신고"), _("{0}의 {1}", EscapeMarkup(playerName), artifact.LocalizedName()),
-        ReportType::Nameables, artifact.EntityId);
+    Set(clanWarehouse ? _("부족 창고 신고") : _("이름 신고"),
+        _("{0}의 {1}", EscapeMarkup(playerName), artifact.LocalizedName()), ReportType::Nameables, artifact.EntityId);
 }
 
 void SendReportPopup::SetForServerStatus() {
@@ -201,10 +201,9 @@ void SendReportPopup::Send() {
     SetCurrentStep(Step::Sending);
     if (IsDirect()) {
         const DirectTexts& texts = _reportType == ReportType::Suggestion ? SuggestionTexts : ServerStatusTexts;
-        SendReportSystem::Instance()->SendServerStatus(text, texts.HookTitle,
-                                                       {this, [this, thanks = texts.Thanks](bool succeeded) {
-                                                            Finish(_(succeeded ? thanks : FailedMessage));
-                                                        }});
+        SendReportSystem::Instance()->SendServerStatus(
+            text, texts.HookTitle,
+            {this, [this, thanks = texts.Thanks](bool succeeded) { Finish(_(succeeded ? thanks : FailedMessage)); }});
         return;
     }
     SendReportSystem::Instance()->SendReport(_reportType, _entityid, _category, text,

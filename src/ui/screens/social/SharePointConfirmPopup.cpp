@@ -50,12 +50,12 @@ void SharePointConfirmPopup::FillData() {
     _showLoadingRing = true;
     PlayerInfoManager::Instance()->RequestPlayerInfo(
         GameManager::PlayerId, {this, [this](const PlayerInfoManager::Info& info) {
-            // An answer after the popup was answered marks nothing.
-            if (!info->Valid || !_showLoadingRing) return;
-            MapIndicators::AddAnnounceBalloon(AnnounceType::SharePinPoint, _tilePos, *info);
-            _balloonEntityId = info->EntityId;
-            DetachRing();
-        }});
+                                    // An answer after the popup was answered marks nothing.
+                                    if (!info->Valid || !_showLoadingRing) return;
+                                    MapIndicators::AddAnnounceBalloon(AnnounceType::SharePinPoint, _tilePos, *info);
+                                    _balloonEntityId = info->EntityId;
+                                    DetachRing();
+                                }});
 }
 
 void SharePointConfirmPopup::DetachRing() {

@@ -29,7 +29,8 @@ bool IsSet(const std::optional<std::string>& id) {
 
 void TimelineLog::SetLog(const std::shared_ptr<TimelineLogBuilder>& logBuilder) {
     if (!std::exchange(_isInit, true)) {
-        for (const IconWidgetStruct& icon : _iconWidgets) _iconWidgetsPos.push_back(icon.Widget->GetNode()->LocalPosition());
+        for (const IconWidgetStruct& icon : _iconWidgets)
+            _iconWidgetsPos.push_back(icon.Widget->GetNode()->LocalPosition());
         _commentMargin = std::abs(_commentLabel->RightAnchor.Absolute);
         _updateLayout = std::make_unique<DelayedFunction>(Callback<>{this, &TimelineLog::UpdateLayout}, NextFrame);
     }

@@ -40,14 +40,15 @@ void TimelineLogGroup::OnAwake() {
     // A structure's history is asked for from its ring; the ring marks the entry when the player may not read it.
     if (auto interaction = InteractionSystem::Instance()) {
         interaction->AddInteractionHandler(
-            Shared::System::Interaction::GetTimeline, {this, [this](InteractionObject* target) {
-                if (InteractionSystem::CurrentMenu.Disabled) {
-                    UIManager::SystemMsg(_("이력을 볼 수 있는 권한이 없습니다."), DeniedSeconds);
-                    return;
-                }
-                if (const Artifact* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr)
-                    OpenForArtifact(artifact);
-            }});
+            Shared::System::Interaction::GetTimeline,
+            {this, [this](InteractionObject* target) {
+                 if (InteractionSystem::CurrentMenu.Disabled) {
+                     UIManager::SystemMsg(_("이력을 볼 수 있는 권한이 없습니다."), DeniedSeconds);
+                     return;
+                 }
+                 if (const Artifact* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr)
+                     OpenForArtifact(artifact);
+             }});
     }
     SetChildrenActive(false);
 }
@@ -72,10 +73,11 @@ bool TimelineLogGroup::SetPlayer(const std::string& entityId) {
     if (entityId.empty()) return false;
     ShowPushButton(false);
     SetTitle(_("이력"));
-    PlayerInfoManager::Instance()->RequestPlayerInfo(entityId, {this, [this, entityId](const PlayerInfoManager::Info& info) {
-                                                                    if (info->Valid && _lastEntityId == entityId)
-                                                                        SetTitle(_("{0}의 이력", EscapeMarkup(info->Name)));
-                                                                }});
+    PlayerInfoManager::Instance()->RequestPlayerInfo(entityId,
+                                                     {this, [this, entityId](const PlayerInfoManager::Info& info) {
+                                                          if (info->Valid && _lastEntityId == entityId)
+                                                              SetTitle(_("{0}의 이력", EscapeMarkup(info->Name)));
+                                                      }});
     ShowTabs(true);
     _iconTabList->BeginLoad();
     for (const char* name : PlayerTabNames) _iconTabList->Add("", _(name));
@@ -133,7 +135,8 @@ void TimelineLogGroup::SelectTab(int index) {
 
 /// The rows take the room of a hidden tab row or switch.
 void TimelineLogGroup::UpdateLayout() {
-    for (auto* layout : _layout->GetNode()->GetAllInChildren<RectLayoutComponent>(Inactive::Include)) layout->UpdateLayout();
+    for (auto* layout : _layout->GetNode()->GetAllInChildren<RectLayoutComponent>(Inactive::Include))
+        layout->UpdateLayout();
 }
 
 void TimelineLogGroup::ShowPushButton(bool shown) {

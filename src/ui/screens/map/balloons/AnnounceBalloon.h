@@ -2,8 +2,8 @@
 // the world map shows. It shows for its kind's time, fades before it ends, or stays until it is taken away.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/reflect/Enum.h"
+#include "engine/scene/Component.h"
 #include "ui/framework/skin/SpriteData.h"
 
 #include <string>

@@ -16,13 +16,14 @@ void BalloonContainer::OnAwake() {
 AnnounceBalloon* BalloonContainer::AddAnnounceBalloon(AnnounceType kind, float tileX, float tileY,
                                                       const std::string& entityId, const std::string& title) {
     const auto index = static_cast<std::size_t>(kind);
-    const AnnounceBalloonMeta meta = index < _announceBalloonMetaList.size() ? _announceBalloonMetaList[index]
-                                                                              : AnnounceBalloonMeta{};
+    const AnnounceBalloonMeta meta =
+        index < _announceBalloonMetaList.size() ? _announceBalloonMetaList[index] : AnnounceBalloonMeta{};
     if (meta._duplicateType == BalloonDuplicateType::OnlyOne)
         RemoveWhere([kind](const AnnounceBalloon& balloon) { return balloon.BalloonType == kind; }, true);
     if (meta._duplicateType == BalloonDuplicateType::OnePerPerson)
-        RemoveWhere([&](const AnnounceBalloon& balloon) { return balloon.BalloonType == kind && balloon.EntityId == entityId; },
-                    true);
+        RemoveWhere(
+            [&](const AnnounceBalloon& balloon) { return balloon.BalloonType == kind && balloon.EntityId == entityId; },
+            true);
     AnnounceBalloon* balloon = _announceBalloons.Add();
     balloon->Show({tileX, tileY}, entityId, title, kind, meta);
     balloon->SetTitleVisible(_isWorldMapMode);
@@ -49,8 +50,9 @@ void BalloonContainer::RemoveAnnounceBalloons(AnnounceType kind) {
 }
 
 void BalloonContainer::RemoveAnnounceBalloons(AnnounceType kind, const std::string& entityId) {
-    RemoveWhere([&](const AnnounceBalloon& balloon) { return balloon.BalloonType == kind && balloon.EntityId == entityId; },
-                false);
+    RemoveWhere(
+        [&](const AnnounceBalloon& balloon) { return balloon.BalloonType == kind && balloon.EntityId == entityId; },
+        false);
 }
 
 void BalloonContainer::RemoveWhere(const std::function<bool(const AnnounceBalloon&)>& matches, bool firstOnly) {
