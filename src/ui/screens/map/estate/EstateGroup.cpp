@@ -1,4 +1,5 @@
 #include "ui/screens/map/estate/EstateGroup.h"
+#include "ui/screens/social/FavoriteIslandsPage.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -27,7 +28,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(EstateGroup, _titleWidget, _tabWidget, _mainContainer, _estatePage, _basePage);
+DEFINE_COMPONENT(EstateGroup, _titleWidget, _tabWidget, _mainContainer, _estatePage, _basePage, _favoriteIslandsPage);
 
 namespace {
 
@@ -237,7 +238,7 @@ bool EstateGroup::SelectMenu(Menu menu, bool moveToMain) {
 }
 
 void EstateGroup::HidePages(Node* except) {
-    for (Node* page : {_estatePage->GetNode(), _basePage.Get()}) {
+    for (Node* page : {_estatePage->GetNode(), _basePage.Get(), _favoriteIslandsPage->GetNode()}) {
         if (page != except) page->SetActive(false);
     }
     HasBack = false;
@@ -248,7 +249,9 @@ void EstateGroup::ShowRecommendedRegionPage() {
 }
 
 void EstateGroup::ShowFavoriteIslandsPage() {
-    // TODO(sailing): the favourite islands page (FavoriteIslandsPage), with the back affordance.
+    _favoriteIslandsPage->Show();
+    HidePages(_favoriteIslandsPage->GetNode());
+    HasBack = true;
 }
 
 void EstateGroup::NotifyEstateLicenseChanged(OwnerType owner, const std::optional<Messages::EstateLicense>& license) {

@@ -15,6 +15,7 @@ namespace Tarvish {
 
 class Artifact;
 class EstatePage;
+class FavoriteIslandsPage;
 class UITitle;
 
 class EstateGroup : public UIBase {
@@ -71,6 +72,7 @@ private:
     Link<UIWidget> _mainContainer;
     Link<EstatePage> _estatePage;
     Link<Node> _basePage;
+    Link<FavoriteIslandsPage> _favoriteIslandsPage;
 
     bool _loading = false;
     Messages::EstateLicenses _licenses;
