@@ -23,6 +23,8 @@
 #include "ui/screens/social/FriendAddPage.h"
 #include "ui/screens/social/FriendManagePage.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
+#include "ui/screens/social/DumpPersonalIslandPopup.h"
+#include "ui/screens/social/PersonalRegionAdmissionPopup.h"
 #include "ui/screens/social/SendReportPopup.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/screens/social/SocialGroup.h"
@@ -198,8 +200,21 @@ void ShowSharePoint(Node& node) {
     SamplePlayers::Await();
 }
 
+/// Open to friends and tribe members; or closed to everyone.
+void ShowAdmission(Node& node, bool open) {
+    using Shared::Estate::LicenseCategory;
+    auto& popup = *node.Get<PersonalRegionAdmissionPopup>();
+    popup.Set(open ? std::vector{LicenseCategory::Friend, LicenseCategory::Clan} : std::vector<LicenseCategory>{});
+    popup.Show();
+}
+
 const bool registered =
     AddSample("Popup/SharePointConfirmPopup", ShowSharePoint) &&
+    AddSample(
+        "Popup/PersonalRegionAdmissionPopup", [](Node& node) { ShowAdmission(node, true); }, "open") &&
+    AddSample(
+        "Popup/PersonalRegionAdmissionPopup", [](Node& node) { ShowAdmission(node, false); }, "closed") &&
+    AddSample("Popup/DumpPersonalIslandPopup", [](Node& node) { node.Get<DumpPersonalIslandPopup>()->Show(); }) &&
     AddSample(
         "Popup/SendReportPopup", [](Node& node) { ShowReport(node, false); }, "reasons") &&
     AddSample(

@@ -16,6 +16,7 @@
 #include "ui/screens/map/sailing/PioneerGradePopups.h"
 #include "ui/screens/map/sailing/PioneerInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/social/PersonalRegionAdmissionPopup.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/timeline/TimelineLogGroup.h"
 
@@ -248,8 +249,10 @@ void EstatePage::PersonalRegionAdmission() {
     if (!_license) return;
     EstateSystem::GetPersonalRegionInfo({this, [](const Messages::PersonalRegionInfo& info) {
                                              if (!info.PersonalRegion) return;
-                                             // TODO(social): the admission popup (PersonalRegionAdmissionPopup) with
-                                             // the region's AdmissionCategories.
+                                             auto* popup = PopupGroup::Take<PersonalRegionAdmissionPopup>();
+                                             if (!popup) return;
+                                             popup->Set(info.PersonalRegion->AdmissionCategories);
+                                             popup->Show();
                                          }});
 }
 
