@@ -1,5 +1,5 @@
-// The personal estate against the online test world: its history with the switch for the estate's notices, and the
-// bookmarked islands, one of which is dropped after the question.
+// The personal estate against the online test world: its history with the switch for the estate's notices, who may
+// visit the island, and the bookmarked islands, one of which is dropped after the question.
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
@@ -53,6 +53,15 @@ JOURNEY(online_favourite_islands) {
     });
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("TimelineLogGroup/Rows");
+
+    player.Step("letting everyone else visit too");
+    player.Click(MenuEntry("섬 출입 권한"));
+    player.WaitFor(Concat("PersonalRegionAdmissionPopup/", Player::Label("그 외 개척자")));
+    player.Wait(0.3);
+    player.Look("admission");
+    player.Click("PersonalRegionAdmissionPopup/Rows/Row_2/CheckBox");
+    player.Click("PersonalRegionAdmissionPopup/Close");
+    player.WaitUntil("the new admission sent", [&] { return CountHeard(world, "SetPersonalRegionAdmission") == 1; });
 
     player.Step("the bookmarked islands");
     player.Click(MenuEntry("섬 즐겨찾기"));
