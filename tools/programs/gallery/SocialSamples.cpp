@@ -20,11 +20,12 @@
 #include "ui/screens/search/PlayerSearchResultList.h"
 #include "ui/screens/social/AccessRightsSettingPopup.h"
 #include "ui/screens/social/BlockPopup.h"
+#include "ui/screens/social/DumpPersonalIslandPopup.h"
+#include "ui/screens/social/EngagementPopups.h"
 #include "ui/screens/social/FriendAddPage.h"
 #include "ui/screens/social/FriendManagePage.h"
-#include "ui/screens/social/PlayerInfoPopup.h"
-#include "ui/screens/social/DumpPersonalIslandPopup.h"
 #include "ui/screens/social/PersonalRegionAdmissionPopup.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/social/SendReportPopup.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/screens/social/SocialGroup.h"
@@ -215,6 +216,8 @@ const bool registered =
     AddSample(
         "Popup/PersonalRegionAdmissionPopup", [](Node& node) { ShowAdmission(node, false); }, "closed") &&
     AddSample("Popup/DumpPersonalIslandPopup", [](Node& node) { node.Get<DumpPersonalIslandPopup>()->Show(); }) &&
+    AddSample("Popup/EngagementConfigPopup", [](Node& node) { node.Get<EngagementConfigPopup>()->Show(); }) &&
+    AddSample("Popup/EngagementPopup", [](Node& node) { node.Get<EngagementPopup>()->Show(); }) &&
     AddSample(
         "Popup/SendReportPopup", [](Node& node) { ShowReport(node, false); }, "reasons") &&
     AddSample(
