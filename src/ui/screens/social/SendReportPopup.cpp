@@ -73,10 +73,6 @@ constexpr Reason Reasons[] = {
     {SendReportSystem::PlayerReportCategory::Etc, L10N::T::N_("기타")},
 };
 
-LoadingRingWidget* Ring() {
-    return UIManager::Popup() ? UIManager::Popup()->LoadingRing() : nullptr;
-}
-
 /// Counts as the field's own limit does: in UTF-16 units.
 int Utf16Length(const std::string& text) {
     int units = 0;
@@ -169,7 +165,7 @@ void SendReportPopup::FillData() {
 void SendReportPopup::SetCurrentStep(Step step) {
     _currentStep = step;
     if (step == Step::Sending) {
-        if (LoadingRingWidget* ring = Ring()) {
+        if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) {
             ring->AttachToWidget(_inputPane.Get());
             ring->ShowInstantly();
         }
@@ -221,7 +217,7 @@ void SendReportPopup::Send() {
 
 void SendReportPopup::Finish(const std::string& message) {
     UIManager::SystemMsg(message, MessageSeconds);
-    if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_inputPane.Get());
+    if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->DetachFromWidget(_inputPane.Get());
     Hide();
 }
 

@@ -17,14 +17,6 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(SharePointConfirmPopup, _close, _confirmButton, _cancelButton);
 
-namespace {
-
-LoadingRingWidget* Ring() {
-    return UIManager::Popup() ? UIManager::Popup()->LoadingRing() : nullptr;
-}
-
-} // namespace
-
 void SharePointConfirmPopup::OnAwake() {
     TooltipBase::OnAwake();
     _close->Clicked.Add(this, &SharePointConfirmPopup::Close);
@@ -43,7 +35,7 @@ void SharePointConfirmPopup::Set(Vector2 tilePos, Callback<> onConfirm, Callback
 }
 
 void SharePointConfirmPopup::FillData() {
-    if (LoadingRingWidget* ring = Ring()) {
+    if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) {
         ring->AttachToWidget(GetNode());
         ring->ShowInstantly();
     }
@@ -60,7 +52,7 @@ void SharePointConfirmPopup::FillData() {
 
 void SharePointConfirmPopup::DetachRing() {
     _showLoadingRing = false;
-    if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(GetNode());
+    if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->DetachFromWidget(GetNode());
 }
 
 void SharePointConfirmPopup::RemoveBalloon() {

@@ -10,14 +10,6 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(TimelineLogContainer, _logView, _noData);
 
-namespace {
-
-LoadingRingWidget* Ring() {
-    return UIManager::Popup() ? UIManager::Popup()->LoadingRing() : nullptr;
-}
-
-} // namespace
-
 void TimelineLogContainer::Init() {
     if (std::exchange(_isInit, true)) return;
     _logList.Updated.Add(this, &TimelineLogContainer::OnUpdated);
@@ -34,7 +26,7 @@ void TimelineLogContainer::SetTimeline(const std::string& entityId, Logic::Timel
     _logView->ResetPosition();
     _logList.RequestNextPage();
     _noData->SetActive(false);
-    if (LoadingRingWidget* ring = Ring()) {
+    if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) {
         ring->AttachToWidget(_noData.Get(), GetNode());
         ring->ShowInstantly();
     }
@@ -47,7 +39,7 @@ void TimelineLogContainer::Clear() {
 }
 
 void TimelineLogContainer::OnUpdated() {
-    if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(GetNode());
+    if (LoadingRingWidget* ring = LoadingRingWidget::Shared()) ring->DetachFromWidget(GetNode());
     _view->SetList(_logList.Logs());
     _logView->UpdateLayout(true);
     _noData->SetActive(_logList.Logs().empty());
