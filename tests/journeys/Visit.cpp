@@ -245,7 +245,7 @@ void Emote(Player& player) {
         const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
         return selector && selector->State() == TooltipBase::VisibleState::Show;
     });
-    const auto& selector = *UIManager::Popup()->FindTooltip<EmotionSelector>();
+    auto& selector = *UIManager::Popup()->FindTooltip<EmotionSelector>();
     const auto* first = SocialSystem::Instance()->Emotional().FirstAvailableEmoticon();
     player.Expect(first && selector.FindNode(first->Key), "a favourite emoticon in the selector");
     player.ClickAt(Player::CenterOf(*selector.FindNode(first->Key)->GetNode()));

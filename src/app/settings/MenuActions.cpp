@@ -15,6 +15,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/credits/CreditGroup.h"
 #include "ui/screens/shop/PaidCurrencyInfoPopup.h"
+#include "ui/screens/social/EngagementPopups.h"
 
 #include <map>
 
@@ -98,7 +99,11 @@ const std::map<std::string_view, void (*)()> Actions = {
     {"change_account", ConnectSnsAccount},
     {"leave", DeleteAccount},
     {"credit", [] { UIManager::Open<CreditGroup>(); }},
-    // TODO(engagement): "engagement" shows the EngagementConfigPopup; likewise.
+    {"engagement",
+     [] {
+         if (auto* popup = UIManager::Popup() ? UIManager::Popup()->Tooltip<EngagementConfigPopup>() : nullptr)
+             popup->Show();
+     }},
     {"balance_info",
      [] {
          if (auto* popup = UIManager::Popup() ? UIManager::Popup()->Tooltip<PaidCurrencyInfoPopup>() : nullptr)

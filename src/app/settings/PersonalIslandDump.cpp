@@ -8,6 +8,8 @@
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/SaveFile.h"
 #include "offline/saves/WorldContext.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/screens/social/DumpPersonalIslandPopup.h"
 
 namespace Tarvish::PersonalIslandDump {
 namespace {
@@ -44,10 +46,15 @@ void OnDumped(const Messages::DumpedPersonalIsland& island) {
 } // namespace
 
 void Request() {
-    // TODO(social-popups): show the DumpPersonalIslandPopup, and hide it on any reply.
+    auto* waiting = PopupGroup::Take<DumpPersonalIslandPopup>();
+    if (waiting) waiting->Show();
+    const auto hide = [] {
+        if (auto* popup = PopupGroup::Take<DumpPersonalIslandPopup>()) popup->Hide();
+    };
     Connections::Frontend()
         .Send(Messages::RequestDumpedPersonalIsland{.PlayerEntityId = GameManager::PlayerId})
-        .On<Messages::DumpedPersonalIsland>(Forever(), &OnDumped);
+        .On<Messages::DumpedPersonalIsland>(Forever(), &OnDumped)
+        .All(Forever(), hide);
 }
 
 bool Save(const Messages::DumpedPersonalIsland& island) {

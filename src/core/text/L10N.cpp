@@ -70,6 +70,10 @@ std::string FormatArguments(std::string_view text, std::initializer_list<FormatV
     return CompositeFormatter::Shared().Format(CurrentCulture(), text, arguments);
 }
 
+std::string FormatArguments(std::string_view text, std::span<const FormatValue> arguments) {
+    return CompositeFormatter::Shared().Format(CurrentCulture(), text, arguments);
+}
+
 const Culture& CurrentCulture() {
     return *Active().Culture;
 }

@@ -7,6 +7,7 @@
 #include "core/formatting/FormatValue.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ std::string ParseMsgIdAndGetString(std::string_view msgid);
 bool Has(std::string_view msgid);
 
 std::string FormatArguments(std::string_view text, std::initializer_list<FormatValue> arguments);
+/// For a number of arguments known only at run time.
+std::string FormatArguments(std::string_view text, std::span<const FormatValue> arguments);
 
 /// Fills the placeholders (see `CompositeFormatter`) without a look-up. Arguments are never looked up.
 template <class... Arguments>

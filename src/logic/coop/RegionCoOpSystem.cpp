@@ -1,4 +1,5 @@
 #include "logic/coop/RegionCoOpSystem.h"
+#include "ui/screens/map/balloons/BalloonContainer.h"
 
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -38,14 +39,16 @@ void RegionCoOpSystem::OnAwake() {
 void RegionCoOpSystem::AddAnnounceBalloon(const std::string& coOpId, Point2 tile) {
     const auto* mission = Yaml::RegionCoOpDict::GetRegionCoOp(GameManager::Region->TemplateId, coOpId);
     if (!mission) return;
-    // TODO(map balloons): MapIndicators::AddAnnounceBalloon of GeneralPoint at the tile, keyed GenerateKey(coOpId),
-    // with the mission's NoticeIcon, its Subject as the title and a sprite size of 49.
-    (void)tile;
+    constexpr int NoticeIconSize = 49;
+    if (BalloonContainer::HasInstance())
+        BalloonContainer::Instance()->AddAnnounceBalloon(
+            AnnounceType::GeneralPoint, static_cast<float>(tile.x), static_cast<float>(tile.y), GenerateKey(coOpId),
+            mission->NoticeIcon, mission->Subject.ToString(), NoticeIconSize);
 }
 
 void RegionCoOpSystem::RemoveAnnounceBalloon(const std::string& coOpId) {
-    // TODO(map balloons): MapIndicators::RemoveAnnounceBalloon of GeneralPoint keyed GenerateKey(coOpId).
-    (void)coOpId;
+    if (BalloonContainer::HasInstance())
+        BalloonContainer::Instance()->RemoveAnnounceBalloons(AnnounceType::GeneralPoint, GenerateKey(coOpId));
 }
 
 void RegionCoOpSystem::OnCurrentRegionCoOpTodos(const Messages::CurrentRegionCoOpTodos& record) {

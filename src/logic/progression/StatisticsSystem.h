@@ -87,6 +87,7 @@ public:
     void SelectTitle(const std::string& id);
     const std::vector<Logic::Statistics::Title>& Titles() const { return _titles; }
     const Logic::Statistics::FavoriteTitles& FavoriteTitles() const { return _favoriteTitles; }
+    Logic::Statistics::FavoriteTitles& FavoriteTitles() { return _favoriteTitles; }
     /// The player's title of that id; null when there is none.
     const Logic::Statistics::Title* FindTitle(const std::string& id) const;
     /// One title a row of the table, all locked.

@@ -1,11 +1,14 @@
 #include "logic/progression/StatisticsSystem.h"
 
 #include "audio/SoundTypes.h"
+#include "core/text/L10N.h"
 #include "data/player/PlayerEntities.h"
 #include "data/progress/Titles.h"
 #include "data/util/Loader.h"
 #include "engine/base/Strings.h"
+#include "logic/progression/statistics/Titles.h"
 #include "net/messages/shop/Rewards.h"
+#include "net/messages/structures/Storage.h"
 #include "support/client/GameSession.h"
 #include "ui/toolkit/text/PresetColor.h"
 
@@ -82,6 +85,41 @@ TEST_F(Statistics, OnlyTitlesChangedAfterTheFirstListAreNew) {
 TEST(Rewards, AnEmptyListStillGrantsSomething) {
     EXPECT_TRUE(RewardExtension::IsEmpty({}));
     EXPECT_FALSE(RewardExtension::IsEmpty({.BlueprintIds = std::vector<std::string>{}}));
+}
+
+} // namespace
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+TEST_F(Statistics, ATitleWordsItsBonusesAndFavouritesAreToggledKeptAndSaved) {
+    const Logic::Statistics::Title homesteader{.Id = "homesteader"};
+    EXPECT_EQ(homesteader.GetAbility(Shared::Ability::Basic::Strength), 2);
+    EXPECT_EQ(homesteader.GetAbility(Shared::Ability::Basic::Will), 0);
+    EXPECT_THAT(homesteader.GetAbilityModifiersText(),
+                testing::ElementsAre(Concat(L10N::T::GetName(Shared::Ability::Basic::Strength), " +2"),
+                                     Concat(L10N::T::GetName(Shared::Ability::Basic::Dexterity), " +2"),
+                                     testing::EndsWith("+2%")));
+    EXPECT_TRUE(Logic::Statistics::Title{.Id = "unknown"}.GetAbilityModifiersText().empty());
+
+    auto& favorites = System().FavoriteTitles();
+    favorites.Toggle("homesteader");
+    favorites.Toggle("castaway");
+    favorites.Toggle("castaway");
+    EXPECT_EQ(favorites.Count(), 1);
+    EXPECT_TRUE(favorites.IsFavorite("homesteader"));
+    // A stored empty list keeps what was chosen in this run; a stored one replaces it.
+    favorites.Load(Messages::Storage{.Data = {{"CharacterTitle", Bytes{'[', ']'}}}});
+    EXPECT_TRUE(favorites.IsFavorite("homesteader"));
+    const std::string stored = R"(["castaway"])";
+    favorites.Load(Messages::Storage{.Data = {{"CharacterTitle", Bytes(stored.begin(), stored.end())}}});
+    EXPECT_THAT(favorites.Ids(), testing::ElementsAre("castaway"));
+
+    favorites.Save();
+    const auto saved = Server->Expect<Messages::SetStorageItem>();
+    EXPECT_EQ(saved.Key, "CharacterTitle");
+    EXPECT_EQ(std::string(saved.Value.begin(), saved.Value.end()), stored);
 }
 
 } // namespace

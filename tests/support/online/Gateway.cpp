@@ -86,15 +86,16 @@ struct Gateway::State {
     /// False for a path that a cluster does not serve.
     bool Route(const httplib::Request& request, httplib::Response& response) {
         const std::string& path = request.path;
-        {
-            const std::scoped_lock lock(Lock);
-            if (const auto changed = Changed.find(path); changed != Changed.end())
-                return Answer(response, changed->second), true;
-        }
         // An answer for the path with its query, such as "/ranking/x/p?rev=2", wins over one for the path alone.
         std::string withQuery = path;
         for (const auto& [name, value] : request.params)
             withQuery += Concat(withQuery.size() == path.size() ? "?" : "&", name, "=", value);
+        {
+            const std::scoped_lock lock(Lock);
+            for (const std::string& key : {withQuery, path})
+                if (const auto changed = Changed.find(key); changed != Changed.end())
+                    return Answer(response, changed->second), true;
+        }
         if (const JsonValue* answer = Web.IsObject() ? Web.Find(withQuery) : nullptr)
             return Answer(response, *answer), true;
         if (const JsonValue* answer = Web.IsObject() ? Web.Find(path) : nullptr) return Answer(response, *answer), true;

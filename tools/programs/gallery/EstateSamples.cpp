@@ -2,6 +2,8 @@
 // answers the estate requests.
 #include "Samples.h"
 
+#include "logic/social/SocialSystem.h"
+
 #include "SampleGateway.h"
 #include "app/GameManager.h"
 #include "data/util/Loader.h"
@@ -10,6 +12,7 @@
 #include "logic/explore/Region.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/map/Regions.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -112,6 +115,17 @@ void ShowPersonal(Node& screen) {
     Settle();
 }
 
+/// The personal estate's bookmarks: three islands of the sample players.
+void ShowFavoriteIslands(Node& screen) {
+    // The tables first: the sample gateway serves players, not tables.
+    ShowPersonal(screen);
+    const SamplePlayers players;
+    SocialSystem::Instance()->SetSocial(
+        Messages::Social{.FavoriteRegionOwners = {"sample_hana", "sample_turtle", "sample_mira"}});
+    screen.Get<EstateGroup>()->ShowFavoriteIslandsPage();
+    SamplePlayers::Await();
+}
+
 template <class Popup>
 void ShowPioneerPopup(Node& node) {
     Yaml::Util::Loader::Load();
@@ -174,6 +188,7 @@ const bool registered = [] {
         "ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Personal, false); }, "personal");
     AddEntrySample("ui/screens/map/estate/EstateGroup", [](Node& s) { ShowEstates(s, Menu::Clan, false); }, "clan");
     AddEntrySample("ui/screens/map/estate/EstateGroup", ShowPersonal, "personal_estate");
+    AddEntrySample("ui/screens/map/estate/EstateGroup", ShowFavoriteIslands, "favorite_islands");
     AddEntrySample("ui/screens/map/estate/EstateGridGroup", ShowGrid, "declare");
     AddEntrySample("ui/screens/map/sailing/PioneerGradeManageGroup", ShowStation);
     AddSample("Popup/PioneerGradeRewardsPopup", ShowPioneerPopup<PioneerGradeRewardsPopup>);

@@ -31,6 +31,10 @@ constexpr const char* Players[] = {
        "clan": {"clan_id": "c1", "clan_name": "Tidewatchers"},
        "display": {"Portrait": 11, "PortraitBg": 2, "PortraitBgColor": "C89AD8", "SkinColor": "EAC0A0",
                    "HairColor": "2A211C", "EyeColor": "2F2A26", "LipColor": "B76A6A"})",
+    R"("entity_id": "sample_me", "freq": 12, "name": "Robin", "level": 12,
+       "clan": {"clan_id": "c1", "clan_name": "Tidewatchers"},
+       "display": {"Portrait": 4, "PortraitBg": 7, "PortraitBgColor": "E28EA0", "SkinColor": "EFC7A6",
+                   "HairColor": "7C5A96", "EyeColor": "35588F", "LipColor": "AA6C5E"})",
     R"("entity_id": "sample_oskar", "freq": 88, "name": "Oskar", "level": 3,
        "display": {"Portrait": 14, "PortraitBg": 5, "PortraitBgColor": "7FB0B5", "SkinColor": "D9A77F",
                    "HairColor": "D8C27A", "EyeColor": "4A6A8A", "LipColor": "A86660"})",
@@ -82,6 +86,7 @@ struct Gateway {
                 "application/json");
         });
         ServeClans();
+        ServeTimelines(now);
         Port = Server.bind_to_any_port("127.0.0.1");
         if (Port < 0) throw std::runtime_error("The sample gateway cannot listen on loopback");
         Thread = std::thread([this] { Server.listen_after_bind(); });
@@ -127,6 +132,38 @@ struct Gateway {
                            response.set_content(body, "image/png");
                        });
         }
+    }
+
+    /// A page of the gallery player's history, of the tribe Tidewatchers' and of an estate's, with times before now.
+    void ServeTimelines(double now) {
+        const auto log = [now](int type, int ago, const char* agent, const char* target, const char* extra = "") {
+            return Concat(R"({"Type": )", type, R"(, "At": )", static_cast<long long>(now) - ago,
+                          R"(, "AgentEntityId": ")", agent, R"(", "TargetEntityId": ")", target, R"(")", extra, "}");
+        };
+        const auto structure = [](const char* prototype) {
+            return Concat(R"(, "TargetArtifact": {"PrototypeId": ")", prototype,
+                          R"(", "EntityId": "s1", "RegionId": "1", "Tile": [40, 0, 52]})");
+        };
+        const auto page = [this](const std::string& path, const std::string& logs) {
+            Server.Get(path, [body = Concat(R"({"logs": [)", logs,
+                                            R"(], "current_page": 0, "max_page": 1, "page_size": 20})")](
+                                 const httplib::Request&, httplib::Response& response) {
+                response.set_content(body, "application/json");
+            });
+        };
+        page("/entities/sample_me/play_timeline",
+             Concat(log(1, 120, "sample_me", "", structure("house_modular").c_str()), ",",
+                    log(2, 1800, "sample_friday", "", structure("campfire").c_str()), ",",
+                    log(3, 5400, "sample_turtle", "", structure("fence_wood").c_str()), ",",
+                    log(200, 7200, "sample_hana", "", R"(, "Params": ["1200"])"), ",", log(19, 86400, "sample_me", ""),
+                    ",", log(21, 172800, "sample_oskar", "sample_me")));
+        page("/clans/c1/timeline", Concat(log(103, 600, "sample_me", "sample_hana"), ",",
+                                          log(113, 3600, "sample_friday", "", R"(, "Params": ["5000", "3"])"), ",",
+                                          log(101, 7200, "sample_me", ""), ",", log(100, 90000, "", "")));
+        page("/entities/estate-1/estate_timeline",
+             Concat(log(29, 300, "sample_mira", ""), ",",
+                    log(4, 900, "sample_mira", "", structure("warehouse").c_str()), ",",
+                    log(30, 1000, "sample_mira", "")));
     }
 
     ~Gateway() {

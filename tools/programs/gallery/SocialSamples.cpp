@@ -7,6 +7,7 @@
 #include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "logic/clan/Clan.h"
 #include "logic/party/PartySystem.h"
 #include "logic/social/PlayerInfoManager.h"
 #include "logic/social/SocialSystem.h"
@@ -19,8 +20,11 @@
 #include "ui/screens/search/PlayerSearchResultList.h"
 #include "ui/screens/social/AccessRightsSettingPopup.h"
 #include "ui/screens/social/BlockPopup.h"
+#include "ui/screens/social/DumpPersonalIslandPopup.h"
+#include "ui/screens/social/EngagementPopups.h"
 #include "ui/screens/social/FriendAddPage.h"
 #include "ui/screens/social/FriendManagePage.h"
+#include "ui/screens/social/PersonalRegionAdmissionPopup.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/social/SendReportPopup.h"
 #include "ui/screens/social/SocialGroup.h"
@@ -168,9 +172,48 @@ void ShowReport(Node& node, bool reasonChosen) {
     Part<UIInput>(node, "Field").SetValue("He kept shouting at everyone on the beach.");
 }
 
+/// A suggestion or a disconnection report: the words at once, under what becomes of them.
+void ShowDirectReport(Node& node, bool suggestion) {
+    auto& popup = *node.Get<SendReportPopup>();
+    if (suggestion)
+        popup.SetForSuggestion();
+    else
+        popup.SetForServerStatus();
+    popup.Show();
+}
+
+void ShowClanReport(Node& node) {
+    auto& popup = *node.Get<SendReportPopup>();
+    Logic::Clan::Clan clan;
+    clan.Id = "c3";
+    clan.Name = "Stonefang";
+    popup.SetForClan(clan);
+    popup.Show();
+}
+
+/// Open to friends and tribe members; or closed to everyone.
+void ShowAdmission(Node& node, bool open) {
+    using Shared::Estate::LicenseCategory;
+    auto& popup = *node.Get<PersonalRegionAdmissionPopup>();
+    popup.Set(open ? std::vector{LicenseCategory::Friend, LicenseCategory::Clan} : std::vector<LicenseCategory>{});
+    popup.Show();
+}
+
 const bool registered =
     AddSample(
+        "Popup/PersonalRegionAdmissionPopup", [](Node& node) { ShowAdmission(node, true); }, "open") &&
+    AddSample(
+        "Popup/PersonalRegionAdmissionPopup", [](Node& node) { ShowAdmission(node, false); }, "closed") &&
+    AddSample("Popup/DumpPersonalIslandPopup", [](Node& node) { node.Get<DumpPersonalIslandPopup>()->Show(); }) &&
+    AddSample("Popup/EngagementConfigPopup", [](Node& node) { node.Get<EngagementConfigPopup>()->Show(); }) &&
+    AddSample("Popup/EngagementPopup", [](Node& node) { node.Get<EngagementPopup>()->Show(); }) &&
+    AddSample(
         "Popup/SendReportPopup", [](Node& node) { ShowReport(node, false); }, "reasons") &&
+    AddSample(
+        "Popup/SendReportPopup", [](Node& node) { ShowDirectReport(node, true); }, "suggestion") &&
+    AddSample(
+        "Popup/SendReportPopup", [](Node& node) { ShowDirectReport(node, false); }, "server_status") &&
+    AddSample("Popup/SendReportPopup", ShowClanReport, "clan") &&
     AddSample(
         "Popup/SendReportPopup", [](Node& node) { ShowReport(node, true); }, "text") &&
     AddSample("ui/screens/search/PlayerSearchGroup", ShowPlayerSearch) &&

@@ -22,8 +22,10 @@
 #include "logic/input/KeyboardHeightChecker.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
+#include "logic/timeline/TimelineLogBuilder.h"
 #include "net/Connections.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/social/Timeline.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/display/OrientationController.h"
@@ -62,6 +64,7 @@ constexpr const char* BlurKey = "Fullscreen";
 using RotationLock = OrientationController::RotationLock;
 
 constexpr float ServerMessageSeconds = 4;
+constexpr float TimelineNoticeSeconds = 1.8f;
 constexpr std::string_view DeveloperScreens[] = {"Development", "CommandButton", "BuildCheat", "MakeCheat"};
 constexpr Rect WholeScreen{0, 0, 1, 1};
 
@@ -200,7 +203,18 @@ void UIManager::ListenToServer() {
         SocialSystem::Instance()->AddChat(std::move(notice));
         SystemMsg(announce.Text, ServerMessageSeconds);
     });
-    // TODO(timeline): show each TimelineLog as a major notification ("alarm_memo", 1.8 s) and as a system chat line
+    Connections::Frontend().On<Messages::TimelineLog>(this, [this](const Messages::TimelineLog& log, const auto&) {
+        // The builder lives until its players are known; the text goes out once, or not at all without a template.
+        auto builder = std::make_shared<Logic::Timeline::TimelineLogBuilder>(log);
+        builder->Build({this, [builder](Logic::Timeline::TimelineLogBuilder& built) {
+                            const auto& text = built.Text();
+                            if (!text || text->empty()) return;
+                            if (AlarmGroup* alarms = Alarm())
+                                alarms->ShowNotify(*text, "alarm_memo", true, TimelineNoticeSeconds);
+                            SocialSystem::Instance()->AddSystemChat(*text, "", false,
+                                                                    Shared::Chat::ChannelType::System);
+                        }});
+    });
 }
 
 MessageBox* UIManager::GetMessageBox() {

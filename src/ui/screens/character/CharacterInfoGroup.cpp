@@ -12,6 +12,7 @@
 #include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/character/CharacterInfoWidget.h"
+#include "ui/screens/character/CharacterTitleSelector.h"
 #include "ui/screens/character/power/RepresentTypePopup.h"
 #include "ui/screens/equipment/EquipWidgetBase.h"
 
@@ -54,6 +55,14 @@ void CharacterInfoGroup::ShowRepresentTypePopup(Derived derived) {
     if (!popup || !popup->Derived(derived)) return;
     UIManager::Open<CharacterInfoGroup>();
     popup->Show();
+}
+
+void CharacterInfoGroup::ShowTitleSelector(const std::string& currentTitleId,
+                                           Callback<void(const std::string&)> onConfirmed) {
+    auto* selector = PopupGroup::Take<CharacterTitleSelector>();
+    if (!selector) return;
+    selector->Set(currentTitleId, std::move(onConfirmed));
+    selector->Show();
 }
 
 void CharacterInfoGroup::SetHonorFlagSelector(OnFlagSelected onSelected) {

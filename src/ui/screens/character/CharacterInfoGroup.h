@@ -30,6 +30,8 @@ public:
     static void ShowRepresentTypePopup(Shared::Ability::Derived derived);
     /// The list of flags the player may carry, the one carried chosen; none stands for carrying no flag.
     static void SetHonorFlagSelector(OnFlagSelected onSelected);
+    /// The titles the player holds, the carried one chosen; the choice goes to `onConfirmed`, empty for none.
+    static void ShowTitleSelector(const std::string& currentTitleId, Callback<void(const std::string&)> onConfirmed);
 
 private:
     void OnStart() override;

@@ -4,11 +4,14 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/portraits/PortraitBuilder.h"
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/timeline/TimelineLogGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -27,8 +30,11 @@ void CharacterWidgetBase::Init() {
     if (std::exchange(_isInit, true)) return;
     // TODO(social): a tap on the portrait shows the player's own information popup beside it.
     _timelineLogBtn->SetText(_("이력"));
-    // TODO(timeline): the history button opens the timeline log screen.
-    _timelineLogBtn->SetDisabled(true);
+    // Histories are kept by the online service alone.
+    _timelineLogBtn->SetDisabled(GameManager::ClusterMode != ClusterMode::Online);
+    _timelineLogBtn->Clicked.Add(this, [] {
+        if (auto* timeline = UIManager::FindScript<TimelineLogGroup>()) timeline->Open();
+    });
 }
 
 void CharacterWidgetBase::Refresh() {

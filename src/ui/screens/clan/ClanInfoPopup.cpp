@@ -1,4 +1,7 @@
 #include "ui/screens/clan/ClanInfoPopup.h"
+#include "ui/framework/layout/RectLayoutComponent.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/screens/social/SendReportPopup.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
@@ -15,7 +18,7 @@
 namespace Tarvish::UI {
 
 DEFINE_COMPONENT(ClanInfoPopup, _emblem, _textClanName, _textLevel, _textRegionName, _textMembers, _textNotice,
-                 _buttons, _joinButton, _allyButton);
+                 _buttons, _joinButton, _allyButton, _reportButton);
 
 using L10N::T::_;
 
@@ -23,6 +26,8 @@ void ClanInfoPopup::OnAwake() {
     TooltipBase::OnAwake();
     _joinButton->Clicked.Add(this, &ClanInfoPopup::OnJoin);
     _allyButton->Clicked.Add(this, &ClanInfoPopup::OnSuggestAlly);
+    _reportButton->Clicked.Add(this, &ClanInfoPopup::OnReport);
+    _reportButton->SetText(L10N::T::Format("<alert>[icon=alarm_private] {0}</alert>", _("신고")));
     ClanSystem::Instance()->ClanInfoUpdated.Add(this, &ClanInfoPopup::OnClanInfoUpdated);
 }
 
@@ -44,9 +49,11 @@ void ClanInfoPopup::FillData() {
 
     const ClanSystem& system = *ClanSystem::Instance();
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-    bool join = false, ally = false;
+    bool join = false, ally = false, report = true;
     if (const auto& own = system.PlayerClan()) {
-        ally = own->Id != _clan->Id && local && local->Clan.ClanId == own->Id && local->Clan.RoleId == 0;
+        // Nothing to do towards the player's own tribe.
+        report = own->Id != _clan->Id;
+        ally = report && local && local->Clan.ClanId == own->Id && local->Clan.RoleId == 0;
     } else {
         join = !_hideJoin;
     }
@@ -54,8 +61,10 @@ void ClanInfoPopup::FillData() {
     _joinButton->SetText(_isWaitingClan ? _("가입 대기") : _("가입 신청"));
     _joinButton->SetDisabled(_isWaitingClan);
     _allyButton->GetNode()->SetActive(ally);
-    _buttons->SetActive(join || ally);
-    // TODO(reports): a report button, once the report popup can be filled for a tribe.
+    _reportButton->GetNode()->SetActive(report);
+    _buttons->SetActive(join || ally || report);
+    // The row closes up over the buttons that are hidden.
+    if (auto* row = _buttons->Get<RectLayoutComponent>()) row->UpdateLayout();
 }
 
 void ClanInfoPopup::OnClanInfoUpdated() {
@@ -68,6 +77,14 @@ void ClanInfoPopup::OnJoin() {
     if (!_clan) return;
     if (_isWaitingClan) return UIManager::SystemMsg(_("가입 대기 중입니다."), ClanSystem::MessageSeconds);
     ClanGroup::JoinClan(_clan);
+}
+
+void ClanInfoPopup::OnReport() {
+    if (!_clan) return;
+    auto* popup = PopupGroup::Take<SendReportPopup>();
+    if (!popup) return;
+    popup->SetForClan(*_clan);
+    popup->Show();
 }
 
 void ClanInfoPopup::OnSuggestAlly() {

@@ -35,6 +35,7 @@ private:
     void OnClanInfoUpdated();
     void OnJoin();
     void OnSuggestAlly();
+    void OnReport();
 
     Link<ClanEmblem> _emblem;
     Link<UILabel> _textClanName;
@@ -45,6 +46,7 @@ private:
     Link<Node> _buttons;
     Link<SelectableButton> _joinButton;
     Link<SelectableButton> _allyButton;
+    Link<SelectableButton> _reportButton;
     ClanPtr _clan;
     bool _isWaitingClan = false;
     bool _hideJoin = false;

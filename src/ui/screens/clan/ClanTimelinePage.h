@@ -3,6 +3,10 @@
 
 #include "ui/screens/clan/ClanMenuPage.h"
 
+namespace Tarvish {
+class TimelineLogContainer;
+}
+
 namespace Tarvish::UI {
 
 class ClanTimelinePage : public ClanMenuPage {
@@ -11,7 +15,7 @@ class ClanTimelinePage : public ClanMenuPage {
 private:
     void OnEnable() override;
 
-    Link<Node> _empty;
+    Link<TimelineLogContainer> _container;
 };
 
 } // namespace Tarvish::UI

@@ -59,6 +59,10 @@ bool EmotionSelector::CanModify() {
     return GameManager::Region && GameManager::Region->IsAfterSafeHouse();
 }
 
+bool EmotionSelector::IsGuideSeen() {
+    return Preferences::GetBool(GuideWatchedKey);
+}
+
 void EmotionSelector::OnAwake() {
     TooltipBase::OnAwake();
     MuteOpenCloseSound = true;
@@ -88,7 +92,7 @@ void EmotionSelector::FillData() {
     Refersh();
     _emotionNewSprite->SetActive(Collection().HasNewNotifiaction());
     _favoritesModifyButton->GetNode()->SetActive(CanModify());
-    _guide->SetActive(CanModify() && !Preferences::GetBool(GuideWatchedKey));
+    _guide->SetActive(CanModify() && !IsGuideSeen());
     TooltipOpened.Raise();
 }
 
@@ -110,11 +114,16 @@ void EmotionSelector::ShowPage(int emoticonPage, int motionPage) {
     UpdateMotions();
 }
 
-void EmotionSelector::UpdateEmoticons() {
-    _emoticonCells.Init();
+std::vector<Logic::Social::Emoticon*> EmotionSelector::ShownEmoticons() const {
     std::vector<Logic::Social::Emoticon*> shown;
     for (const auto& emoticon : Collection().Emoticons())
         if (emoticon->Favorite() && emoticon->Available()) shown.push_back(emoticon.get());
+    return shown;
+}
+
+void EmotionSelector::UpdateEmoticons() {
+    _emoticonCells.Init();
+    const std::vector<Logic::Social::Emoticon*> shown = ShownEmoticons();
     _emoticonPages = PageCount(shown.size(), IconSplitCount);
     if (_emoticonPage >= _emoticonPages) _emoticonPage = 0;
     _emoticonCells.BeginLoad();
@@ -156,7 +165,12 @@ void EmotionSelector::UpdateMotions() {
     _noMotionFavoritesAlram->GetNode()->SetActive(_motionPages == 0 && CanModify());
 }
 
-EmoticonWidget* EmotionSelector::FindNode(const std::string& key) const {
+EmoticonWidget* EmotionSelector::FindEmoticonWidget(const std::string& key) {
+    const auto shown = ShownEmoticons();
+    const auto found = std::ranges::find_if(shown, [&](const auto* emoticon) { return emoticon->Key == key; });
+    if (found == shown.end()) return nullptr;
+    const int page = static_cast<int>(found - shown.begin()) / IconSplitCount;
+    if (page != _emoticonPage) ShowPage(page, _motionPage);
     for (EmoticonWidget* cell : _emoticonCells)
         if (cell->Key() == key) return cell;
     return nullptr;

@@ -31,7 +31,11 @@ public:
 
     /// The island is past the safe house, where favourites can be chosen.
     static bool CanModify();
-    EmoticonWidget* FindNode(const std::string& key) const;
+    /// The hint to the favourites has been dismissed on this device.
+    static bool IsGuideSeen();
+    /// The cell of that emoticon, turning to its page; null when it is not among the favourites shown.
+    EmoticonWidget* FindNode(const std::string& key) { return FindEmoticonWidget(key); }
+    EmoticonWidget* FindEmoticonWidget(const std::string& key);
     void Refersh();
 
 protected:
@@ -40,6 +44,7 @@ protected:
     void OnHide() override;
 
 private:
+    std::vector<Logic::Social::Emoticon*> ShownEmoticons() const;
     void UpdateEmoticons();
     void UpdateMotions();
     void ShowPage(int emoticonPage, int motionPage);

@@ -28,6 +28,7 @@
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/character/CharacterInfoGroup.h"
 #include "ui/screens/equipment/EquipPresetTabListWidget.h"
 #include "ui/screens/equipment/EquipSlot.h"
 #include "ui/screens/equipment/EquipSlotsWidget.h"
@@ -81,8 +82,7 @@ void EquipWidgetBase::Init() {
     _tabForAvatarEquip->Clicked.Add(this, &EquipWidgetBase::TabForAvatarEquip_Clicked);
     _equipPresetTabListWidget->Init();
     _equipPresetTabListWidget->TabClicked.Add(this, &EquipWidgetBase::EquipPresetTabListWidget_TabClicked);
-    // TODO(character info): a click on the title opens the character screen's title picker, whose choice goes to
-    // StatisticsSystem::SelectTitle
+    if (auto* title = _titleSelector->Get<Selectable>()) title->Clicked.Add(this, &EquipWidgetBase::ChooseTitle);
     if (_buyButton) _buyButton->Clicked.Add(this, &EquipWidgetBase::BuyButton_Clicked);
     _equipSlotWidget->Init();
     _equipSlotWidget->SlotClicked.Add(this, [this](Slot slot) { EquipSlotWidget_SlotClicked(slot); });
@@ -287,6 +287,16 @@ void EquipWidgetBase::EquipPresetTabListWidget_TabClicked(PresetType presetType)
                                           }});
     }
     SelectEquipPreset(presetType);
+}
+
+void EquipWidgetBase::ChooseTitle() {
+    // The title the character carries, as the server last told it.
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const std::string current = player ? player->Title.TitleId.value_or("") : std::string();
+    CharacterInfoGroup::ShowTitleSelector(current, {this, [this](const std::string& id) {
+                                                        StatisticsSystem::Instance()->SelectTitle(id);
+                                                        SetTitle(TitleName(&id));
+                                                    }});
 }
 
 void EquipWidgetBase::ShowCurrentTitle() {

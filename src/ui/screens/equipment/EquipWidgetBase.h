@@ -71,6 +71,7 @@ private:
     void RefreshEquipOrAvatarTabs();
     void BuyButton_Clicked();
     void ShowCurrentTitle();
+    void ChooseTitle();
 
     Link<Selectable> _tabForEquipPreset;
     Link<Selectable> _tabForAvatarEquip;

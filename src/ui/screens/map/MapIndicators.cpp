@@ -29,6 +29,7 @@
 #include "ui/screens/map/MapIconIndicator.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
 #include "ui/screens/map/MapWarpAcceleratorIndicator.h"
+#include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/toolkit/NodeSpace.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -287,6 +288,20 @@ void MapIndicators::HideToolTipLabel() {
 }
 
 // ---- Each frame ----
+
+void MapIndicators::AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const PlayerInfo& player) {
+    if (BalloonContainer::HasInstance()) BalloonContainer::Instance()->AddAnnounceBalloon(kind, tile.x, tile.y, player);
+}
+
+void MapIndicators::AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const std::string& id,
+                                       const std::string& sprite, const std::string& title) {
+    if (BalloonContainer::HasInstance())
+        BalloonContainer::Instance()->AddAnnounceBalloon(kind, tile.x, tile.y, id, sprite, title, 0);
+}
+
+void MapIndicators::RemoveAnnounceBalloon(AnnounceType kind, const std::string& id) {
+    if (BalloonContainer::HasInstance()) BalloonContainer::Instance()->RemoveAnnounceBalloons(kind, id);
+}
 
 void MapIndicators::OnLateUpdate() {
     if (!MapContext::HasInstance()) return;

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "logic/map/IndicatorType.h"
 #include "ui/screens/map/MapIndicator.h"
+#include "ui/screens/map/balloons/AnnounceBalloon.h"
 
 #include <array>
 #include <map>
@@ -22,6 +23,7 @@ class Artifact;
 class FadeOutLabel;
 class IndicatorLabel;
 class PlayerBehavior;
+class PlayerInfo;
 class UILabel;
 
 class MapIndicators : public Singleton<MapIndicators> {
@@ -45,6 +47,12 @@ public:
         return HasInstance() ? dynamic_cast<T*>(Instance()->GetOrAddIndicator(T::Type, id, type)) : nullptr;
     }
     static void Remove(const std::string& id, IndicatorType type);
+    /// A balloon of that kind at the tile with the player's portrait; nothing while the map view is not there.
+    static void AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const PlayerInfo& player);
+    /// A balloon with a sprite and a title, keyed by the id.
+    static void AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const std::string& id, const std::string& sprite,
+                                   const std::string& title);
+    static void RemoveAnnounceBalloon(AnnounceType kind, const std::string& id);
     static void Remove(IndicatorType type);
 
     const std::vector<Ref<MapIndicator>>& Indicators() const { return _indicators; }

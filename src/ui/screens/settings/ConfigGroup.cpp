@@ -1,19 +1,40 @@
 #include "ui/screens/settings/ConfigGroup.h"
 
+#include "app/GameManager.h"
 #include "app/settings/ConfigInstance.h"
 #include "core/scene/QUtility.h"
 #include "logic/input/InputSystem.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/settings/ConfigMainWidget.h"
 #include "ui/screens/settings/ConfigTabWidget.h"
+#include "ui/screens/social/SendReportPopup.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ConfigGroup, _tabWidget, _mainWidget);
+DEFINE_COMPONENT(ConfigGroup, _tabWidget, _mainWidget, _reports, _serverStatusButton, _suggestionButton);
 
 void ConfigGroup::OnAwake() {
     _tabWidget->TabClicked.Add(this, [this](const std::string& category) { _mainWidget->SetConfigLayout(category); });
     OnOpenSucceed.Add(this, &ConfigGroup::OnOpened);
     OnCloseSucceed.Add(this, &ConfigGroup::OnClosed);
+    _serverStatusButton->Clicked.Add(this, &ConfigGroup::ShowServerStatus);
+    _suggestionButton->Clicked.Add(this, &ConfigGroup::ShowSuggestion);
+}
+
+void ConfigGroup::ShowServerStatus() {
+    if (auto* popup = UIManager::Popup() ? UIManager::Popup()->Tooltip<SendReportPopup>() : nullptr) {
+        popup->SetForServerStatus();
+        popup->Show();
+    }
+}
+
+void ConfigGroup::ShowSuggestion() {
+    if (auto* popup = UIManager::Popup() ? UIManager::Popup()->Tooltip<SendReportPopup>() : nullptr) {
+        popup->SetForSuggestion();
+        popup->Show();
+    }
 }
 
 void ConfigGroup::OnStart() {
@@ -35,6 +56,7 @@ void ConfigGroup::InitConfigTabs() {
 }
 
 void ConfigGroup::OnOpened() {
+    _reports->SetActive(GameManager::ClusterMode == ClusterMode::Online);
     InitConfigTabs();
     Reposition();
 }

@@ -7,6 +7,7 @@ namespace Tarvish {
 
 class ConfigMainWidget;
 class ConfigTabWidget;
+class SelectableButton;
 
 class ConfigGroup : public UIBase {
     COMPONENT(ConfigGroup, UIBase)
@@ -17,7 +18,9 @@ public:
     void Open(std::string_view category);
     void Reposition();
     bool IsSoundOcclusion() const override { return false; }
-    // TODO(report popup): ShowServerStatus and ShowSuggestion, which show the SendReportPopup, and their buttons
+    /// The report popup, for a disconnection or for a suggestion to the operators.
+    static void ShowServerStatus();
+    static void ShowSuggestion();
 
 private:
     void OnAwake() override;
@@ -31,6 +34,10 @@ private:
 
     Link<ConfigTabWidget> _tabWidget;
     Link<ConfigMainWidget> _mainWidget;
+    /// Shown where the operators can be reached: on the online service.
+    Link<Node> _reports;
+    Link<SelectableButton> _serverStatusButton;
+    Link<SelectableButton> _suggestionButton;
 };
 
 } // namespace Tarvish

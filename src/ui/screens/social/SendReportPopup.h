@@ -1,4 +1,5 @@
-// Reports another player to the operators: a reason from a fixed list first, then the player's own words.
+// Reports a player, a tribe, a drawing or a structure's name to the operators: a reason from a fixed list first,
+// then the player's own words. Disconnection reports and suggestions go straight to the words.
 #pragma once
 
 #include "logic/reports/SendReportSystem.h"
@@ -9,6 +10,11 @@
 
 namespace Tarvish {
 
+namespace Logic::Clan {
+class Clan;
+}
+
+class Artifact;
 class PlayerInfo;
 class QWidgetScrollView;
 class SelectableButton;
@@ -41,6 +47,11 @@ public:
     using Category = SendReportSystem::PlayerReportCategory;
 
     void SetForPlayer(const PlayerInfo& player);
+    void SetForClan(const Logic::Clan::Clan& clan);
+    void SetForScribbles(const std::string& playerName, const Artifact& artifact);
+    void SetForArtifactName(const std::string& playerName, const Artifact& artifact, bool clanWarehouse);
+    void SetForServerStatus();
+    void SetForSuggestion();
     bool DragLock() const override { return true; }
     Step CurrentStep() const { return _currentStep; }
 
@@ -49,18 +60,24 @@ protected:
     void FillData() override;
 
 private:
+    void Set(std::string title, std::string targetName, ReportType type, std::string entityId);
+    bool IsDirect() const { return _reportType == ReportType::ServerStatus || _reportType == ReportType::Suggestion; }
     void SetCurrentStep(Step step);
     void RefreshTextArea();
     void Send();
     void Finish(const std::string& message);
 
     Link<UILabel> _textTitle;
+    Link<Node> _reportTarget;
     Link<UILabel> _textTargetName;
+    Link<Node> _serverInfo;
+    Link<UILabel> _serverInfoLabel;
     Link<Node> _selectReason;
     Link<QWidgetScrollView> _reasonScrollVIew;
     Link<UILabel> _labelSelectReason;
     ListObjectPool<SendReportReasonWidget> _reasonWidgets;
     Link<Node> _inputPane;
+    Link<UILabel> _labelInquiry;
     Link<Selectable> _backButton;
     Link<UILabel> _textReason;
     Link<UILabel> _textCharCount;

@@ -13,6 +13,7 @@
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/status/StatusEffectGroupPopup.h"
 #include "ui/screens/hud/status/StatusEffectIcon.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -225,7 +226,14 @@ void StatusEffectsControl::OnFadeFinished(StatusEffectIcon* icon) {
 void StatusEffectsControl::OnClickIcon(Node* node) {
     auto* icon = node->Get<StatusEffectIcon>();
     if (!icon) return;
-    // TODO(social): a group icon opens the list popup of its members; until then it describes the first.
+    // A group lists its members; a single effect describes itself.
+    if (icon->Groups().size() > 1) {
+        if (auto* popup = PopupGroup::Take<StatusEffectGroupPopup>()) {
+            popup->Set(icon->Groups());
+            popup->Show();
+        }
+        return;
+    }
     ShowStatusEffectDescription(icon, DescriptionSeconds);
 }
 

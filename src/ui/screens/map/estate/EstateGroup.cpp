@@ -1,6 +1,7 @@
 #include "ui/screens/map/estate/EstateGroup.h"
 
 #include "ui/screens/clan/base/ClanBasePage.h"
+#include "ui/screens/social/FavoriteIslandsPage.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
@@ -40,7 +41,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(EstateGroup, _titleWidget, _tabWidget, _mainContainer, _estatePage, _basePage, _recommendRegionPage,
-                 _selectPersonalRegion);
+                 _selectPersonalRegion, _favoriteIslandsPage);
 
 namespace {
 
@@ -263,7 +264,7 @@ bool EstateGroup::SelectMenu(Menu menu, bool moveToMain) {
 
 void EstateGroup::HidePages(Node* except) {
     Node* recommended = _recommendRegionPage->GetNode();
-    for (Node* page : {_estatePage->GetNode(), _basePage.Get(), recommended}) {
+    for (Node* page : {_estatePage->GetNode(), _basePage.Get(), recommended, _favoriteIslandsPage->GetNode()}) {
         if (page != except) page->SetActive(false);
     }
     // A sub-page goes back to the tab it replaced.
@@ -278,8 +279,9 @@ void EstateGroup::ShowRecommendedRegionPage() {
 }
 
 void EstateGroup::ShowFavoriteIslandsPage() {
-    // TODO(favourite islands): the favourite islands page (FavoriteIslandsPage::Show) in place of the tab's, with the
-    // back affordance.
+    _favoriteIslandsPage->Show();
+    HidePages(_favoriteIslandsPage->GetNode());
+    HasBack = true;
 }
 
 Node* EstateGroup::GetRecommendedRegionNodeTransform(Shared::Region::Role role) const {

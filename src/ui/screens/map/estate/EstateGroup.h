@@ -18,6 +18,7 @@ class Artifact;
 class EstatePage;
 class RecommendRegionPage;
 class SelectPersonalRegion;
+class FavoriteIslandsPage;
 class UITitle;
 
 class EstateGroup : public UIBase {
@@ -85,6 +86,7 @@ private:
     /// The tutorial's balloon that waits for the personal island's choice.
     Ref<Artifact> _airBalloon;
     RoutineHandle _departing;
+    Link<FavoriteIslandsPage> _favoriteIslandsPage;
 
     bool _loading = false;
     Messages::EstateLicenses _licenses;

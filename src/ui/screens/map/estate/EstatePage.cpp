@@ -16,7 +16,9 @@
 #include "ui/screens/map/sailing/PioneerGradePopups.h"
 #include "ui/screens/map/sailing/PioneerInfoWidget.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/social/PersonalRegionAdmissionPopup.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
+#include "ui/screens/timeline/TimelineLogGroup.h"
 
 namespace Tarvish {
 
@@ -163,7 +165,7 @@ void EstatePage::ReturnToClanEstate() {
 
 void EstatePage::EstateTimeLine() {
     if (!_license) return;
-    // TODO(timeline): the timeline screen on this estate (TimelineLogGroup::OpenForEstate).
+    if (auto* timeline = UIManager::FindScript<TimelineLogGroup>()) timeline->OpenForEstate(*_license);
 }
 
 void EstatePage::EstateExpand() {
@@ -247,8 +249,10 @@ void EstatePage::PersonalRegionAdmission() {
     if (!_license) return;
     EstateSystem::GetPersonalRegionInfo({this, [](const Messages::PersonalRegionInfo& info) {
                                              if (!info.PersonalRegion) return;
-                                             // TODO(social): the admission popup (PersonalRegionAdmissionPopup) with
-                                             // the region's AdmissionCategories.
+                                             auto* popup = PopupGroup::Take<PersonalRegionAdmissionPopup>();
+                                             if (!popup) return;
+                                             popup->Set(info.PersonalRegion->AdmissionCategories);
+                                             popup->Show();
                                          }});
 }
 

@@ -175,7 +175,7 @@ void LocatorEmoticon::UpdateTargetTransform() {
         CurrentParameter.Rotate = PointingUp;
         return;
     }
-    const EmotionSelector* selector = row ? row->Selector() : nullptr;
+    EmotionSelector* selector = row ? row->Selector() : nullptr;
     const EmoticonWidget* cell = selector ? selector->FindNode(CurrentParameter.Id) : nullptr;
     SetTargetTransform(cell ? cell->GetNode() : nullptr);
 }

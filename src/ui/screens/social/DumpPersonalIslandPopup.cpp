@@ -1,0 +1,7 @@
+#include "ui/screens/social/DumpPersonalIslandPopup.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(DumpPersonalIslandPopup);
+
+} // namespace Tarvish

@@ -1,0 +1,92 @@
+// The personal estate against the online test world: its history with the switch for the estate's notices, who may
+// visit the island, and the bookmarked islands, one of which is dropped after the question.
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "logic/social/SocialSystem.h"
+#include "logic/timeline/TimelineLogList.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/timeline/TimelineLogContainer.h"
+#include "ui/screens/timeline/TimelineLogGroup.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+std::string Tab(std::string_view caption) {
+    return Concat("EstateGroup/", Player::Label(caption));
+}
+
+std::string MenuEntry(std::string_view caption) {
+    return Concat("Main/Menu/", Player::Label(caption));
+}
+
+int CountHeard(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+}
+
+} // namespace
+
+JOURNEY(online_favourite_islands) {
+    Online::OnlineWorld world(Online::Fixture::Named("favourite_islands"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("the personal island's history");
+    Road::ChooseFromMenu(player, "Estate");
+    player.Click(Tab("개인섬"));
+    player.Click(MenuEntry("이력보기"));
+    player.WaitFor(Concat("TimelineLogGroup/Rows/'", L10N::T::_("{0}님이 섬에 들어왔습니다.", "Mira"), "'"));
+    player.WaitUntil("the notices switched on, as the server keeps them", [] {
+        const auto* screen = UIManager::FindScript<TimelineLogGroup>();
+        return screen && screen->Option() && screen->Option()->EstateNotification;
+    });
+    player.Wait(0.3);
+    player.Look("estate_history");
+    player.Click("TimelineLogGroup/Push");
+    player.WaitUntil("the notices switched off", [&] {
+        const auto* screen = UIManager::FindScript<TimelineLogGroup>();
+        return CountHeard(world, "SetTimelineOption") == 1 && screen->Option() && !screen->Option()->EstateNotification;
+    });
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("TimelineLogGroup/Rows");
+
+    player.Step("letting everyone else visit too");
+    player.Click(MenuEntry("섬 출입 권한"));
+    player.WaitFor(Concat("PersonalRegionAdmissionPopup/", Player::Label("그 외 개척자")));
+    player.Wait(0.3);
+    player.Look("admission");
+    player.Click("PersonalRegionAdmissionPopup/Rows/Row_2/CheckBox");
+    player.Click("PersonalRegionAdmissionPopup/Close");
+    player.WaitUntil("the new admission sent", [&] { return CountHeard(world, "SetPersonalRegionAdmission") == 1; });
+
+    player.Step("the bookmarked islands");
+    player.Click(MenuEntry("섬 즐겨찾기"));
+    player.WaitFor("Favorites/Grid/'Mira'");
+    player.WaitFor("Favorites/Count/'1'");
+    player.Wait(0.3);
+    player.Look("favourites");
+
+    player.Step("dropping Mira's island");
+    player.Click("Favorites/Grid/Delete");
+    player.WaitFor("MessageBox/'Mira'");
+    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the island dropped", [&] {
+        return CountHeard(world, "RemoveFavoriteRegionOwners") == 1 &&
+               SocialSystem::Instance()->Social().FavoriteRegionOwners.empty();
+    });
+    player.WaitUntilGone("Favorites/Grid/'Mira'");
+    player.Look("none_left");
+    // Back leaves the bookmarks for the estate page, then closes the screen.
+    player.Press(KeyCode::Escape);
+    player.WaitFor(MenuEntry("섬 즐겨찾기"));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("Main/Menu");
+    Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

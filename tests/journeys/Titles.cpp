@@ -1,0 +1,107 @@
+// Titles against the online test world: the character screen's title opens the list of the titles the player holds,
+// a star makes one a favourite that is kept on the server, and the chosen title shows over the character.
+#include "logic/progression/statistics/Titles.h"
+#include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "data/progress/Titles.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
+#include "journeys/Journey.h"
+#include "logic/progression/StatisticsSystem.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/scrolling/QInfiniteScrollView.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/character/CharacterTitleSelector.h"
+#include "ui/screens/hud/plates/PlayerFloatingControl.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+CharacterTitleSelectorItem* RowOf(std::string_view titleId) {
+    auto* selector = UIManager::Popup() ? UIManager::Popup()->FindTooltip<CharacterTitleSelector>() : nullptr;
+    if (!selector) return nullptr;
+    for (auto* row : selector->GetNode()->GetAllInChildren<CharacterTitleSelectorItem>())
+        if (row->TargetTitle() && row->TargetTitle()->Id == titleId) return row;
+    return nullptr;
+}
+
+/// What the plate over the player's own character shows as its title; empty while it shows none.
+std::string OwnPlateTitle() {
+    for (PlayerFloatingControl* plate : Scene::FindAll<PlayerFloatingControl>()) {
+        if (!plate->Target || !plate->Target->IsLocalPlayer()) continue;
+        const Node* title = plate->GetNode()->FindDescendant("Title");
+        return title && title->IsActive() ? title->Get<UILabel>()->GetText() : std::string();
+    }
+    return {};
+}
+
+int CountHeard(const Online::OnlineWorld& world, std::string_view record) {
+    return static_cast<int>(std::ranges::count(world.FrontendHeard(), record));
+}
+
+} // namespace
+
+JOURNEY(titles) {
+    Online::OnlineWorld world(Online::Fixture::Named("titles"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the titles from the character screen");
+    if (player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
+    Road::ChooseFromMenu(player, "Character");
+    player.Click("CharacterInfoGroup/Equip/Left/Title");
+    player.WaitFor(Concat("CharacterTitleSelector/List/'", L10N::T::_("칭호 없음"), "'"));
+    player.WaitUntil("both held titles listed", [] { return RowOf("castaway") && RowOf("homesteader"); });
+    player.Wait(0.3);
+    player.Look("titles");
+
+    player.Step("starring the homesteader");
+    const int stored = CountHeard(world, "SetStorageItem");
+    // The last title is below the list's end: the player drags it into view.
+    const Vector2 list = Player::CenterOf(*player.Find("CharacterTitleSelector/List/View"));
+    player.Drag(list, list + Vector2(0, 200), 0.3);
+    player.Wait(0.5);
+    player.ClickAt(Player::CenterOf(*RowOf("homesteader")->GetNode()->FindDescendant("Star")));
+    player.WaitUntil("a favourite",
+                     [] { return StatisticsSystem::Instance()->FavoriteTitles().IsFavorite("homesteader"); });
+
+    player.Step("carrying the homesteader's title");
+    player.ClickAt(Player::CenterOf(*RowOf("homesteader")->GetNode()->FindDescendant("Text")));
+    player.Look("chosen");
+    player.Click("CharacterTitleSelector/Footer/Confirm");
+    player.WaitUntil("the choice sent", [&] { return CountHeard(world, "SelectTitle") == 1; });
+    player.WaitUntil("the favourites kept on the server", [&] { return CountHeard(world, "SetStorageItem") > stored; });
+    // The character screen names it as the title table does; the plate shows what the server said.
+    player.WaitFor(Concat("CharacterInfoGroup/Equip/Left/Title/'",
+                          StatisticsSystem::GetTitle("homesteader")->name.ToString(), "'"));
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("CharacterInfoGroup/Equip");
+    if (player.Find("MenuListGroup/Outside")) Road::CloseMenu(player);
+    player.WaitUntil("the title over the character", [] { return OwnPlateTitle() == "Homesteader"; });
+    player.Wait(0.3);
+    player.Look("over_the_head");
+
+    player.Step("the favourite first when the list opens again");
+    if (player.IsMobile()) Road::ChooseFromMenu(player, "CategoryCharacter");
+    Road::ChooseFromMenu(player, "Character");
+    player.Click("CharacterInfoGroup/Equip/Left/Title");
+    player.WaitUntil("the homesteader first after no title", [] {
+        auto* selector = UIManager::Popup()->FindTooltip<CharacterTitleSelector>();
+        const auto& titles = selector->AvailableTitles();
+        return titles.size() == 3 && titles[1]->Id == "homesteader" && selector->SelectedTitleId() == "homesteader";
+    });
+    player.Look("favourite_first");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("CharacterTitleSelector/List");
+    player.Press(KeyCode::Escape);
+    player.WaitUntilGone("CharacterInfoGroup/Equip");
+    if (player.Find("MenuListGroup/Outside")) Road::CloseMenu(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
