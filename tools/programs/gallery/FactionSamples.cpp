@@ -109,8 +109,8 @@ const bool registered =
         "ui/screens/factions/FactionGroup", [](Node& screen) { ShowSupport(screen, FactionType::TheFirm); },
         "support_waiting") &&
     AddSample(
-        "ui/screens/factions/FactionGroup",
-        [](Node& screen) { ShowSupport(screen, FactionType::ChlorophylForum, 3); }, "support_locked");
+        "ui/screens/factions/FactionGroup", [](Node& screen) { ShowSupport(screen, FactionType::ChlorophylForum, 3); },
+        "support_locked");
 
 } // namespace
 
