@@ -98,6 +98,13 @@ JOURNEY(online_factions) {
         return Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(
                    Logic::CustomerServiceToDoCollection::ToDoKey) != nullptr;
     });
+    // It came while the island loaded, and waits in the folded column behind its tab.
+    player.Click("ToDoListGroup/Tab");
+    player.WaitFor("ToDoListGroup/Column/Icons/Icon");
+    const std::string title = Concat("ToDoListGroup/Column/Detail/", Player::Label("답변이 도착했어요."));
+    if (!player.Find(title)) player.Click("ToDoListGroup/Column/Icons/Icon");
+    player.WaitFor(title);
+    player.Wait(0.4);
     player.Look("support_answer");
     world.Push(Friendship(160, std::nullopt));
     player.WaitUntil("the factions", [] { return FactionSystem::Instance()->IsFactionInitialized(); });
