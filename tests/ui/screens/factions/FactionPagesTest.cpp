@@ -37,6 +37,20 @@ TEST(FactionTalks, RunsOfOneSpeakerMakeOneBlockAndATitleIsCutAfterTwentyCharacte
               "가나다라마바사아자차카타파하가나다라마바...");
 }
 
+TEST(FactionTalks, ARiseAnnouncesEveryTalkItCrossesOnce) {
+    Yaml::Util::Loader::Load();
+    const auto* talks = Yaml::TalksYaml::Get(FactionType::ChlorophylForum);
+    ASSERT_TRUE(talks && talks->size() >= 3);
+    const int second = (*talks)[1].FriendshipPoint;
+    const int third = (*talks)[2].FriendshipPoint;
+    EXPECT_THAT(UI::FactionGroup::NewlyUnlockedTalks(FactionType::ChlorophylForum, second - 10, third + 10),
+                testing::ElementsAre(&(*talks)[1], &(*talks)[2]));
+    EXPECT_THAT(UI::FactionGroup::NewlyUnlockedTalks(FactionType::ChlorophylForum, second, third),
+                testing::ElementsAre(&(*talks)[2]))
+        << "A talk reached before the rise is no news";
+    EXPECT_TRUE(UI::FactionGroup::NewlyUnlockedTalks(FactionType::ChlorophylForum, third, third + 1).empty());
+}
+
 TEST(FactionSummary, FactionsOfALevelComeFirstThenInTheScreensOrderWithEventFactionsAhead) {
     Faction firm(FactionType::TheFirm), forum(FactionType::ChlorophylForum), story(FactionType::SubStory),
         halloween(FactionType::EventHalloween);
