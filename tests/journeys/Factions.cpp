@@ -185,6 +185,25 @@ JOURNEY(online_factions) {
     player.WaitFor(Concat("FactionGroup/Content/Summary/", forum));
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("FactionGroup/Content/Summary");
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    player.Step("a talk that the union says over the radio");
+    Messages::Factions union_ = Friendship(420, std::nullopt);
+    union_._Factions[1].PointBefore = 40;
+    union_._Factions[1].Point = 120;
+    world.Push(union_);
+    const auto& unionTalks = *Yaml::TalksYaml::Get(FactionType::ChamberOfPioneer);
+    player.WaitFor(Concat("Talk/Box/'", std::string(unionTalks[1].List[0].Message), "'"));
+    player.Wait(1);
+    player.Look("union_radio");
+    for (int line = 0; line < 4 && player.Find("Talk/Box/Text"); ++line) {
+        if (player.IsMobile())
+            player.ClickAt(Player::CenterOf(player.WaitFor("Main/Touch")));
+        else
+            player.Press(KeyCode::Space);
+        player.Wait(0.6);
+    }
+    player.WaitUntilGone("Talk/Box/Text");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
