@@ -106,6 +106,15 @@ JOURNEY(online_factions) {
     player.WaitFor(title);
     player.Wait(0.4);
     player.Look("support_answer");
+    if (player.IsMobile()) {
+        // The help leads to the support view, and the answer counts as read.
+        player.Click("ToDoListGroup/Column/Detail/Help");
+        player.WaitUntil("the answer read", [] { return !CustomerServiceSystem::Instance()->HasUnreadAnswer(); });
+        player.WaitUntilGone(title);
+    } else {
+        player.Expect(!player.Find("ToDoListGroup/Column/Detail/Help"),
+                      "no help on the desktop, which has no support view");
+    }
     world.Push(Friendship(160, std::nullopt));
     player.WaitUntil("the factions", [] { return FactionSystem::Instance()->IsFactionInitialized(); });
 

@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "logic/playguide/ToDoCollection.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -13,7 +14,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ToDoItemRow, _label, _progress, _check, _checkMark);
-DEFINE_COMPONENT(ToDoDetailWidget, _title, _message, _button, Keyed("rows", _rows), _padding, _gap);
+DEFINE_COMPONENT(ToDoDetailWidget, _title, _message, _button, _helpButton, Keyed("rows", _rows), _padding, _gap);
 
 void ToDoItemRow::Set(const Logic::PlayGuide::ToDoBase& item) {
     _label->SetText(item.LocalText);
@@ -33,6 +34,10 @@ void ToDoItemRow::Flash() {
 
 void ToDoDetailWidget::OnAwake() {
     _rows.Init();
+    if (_helpButton)
+        _helpButton->Clicked.Add(this, [this] {
+            if (_collection && _collection->HasHelp()) _collection->NotifyHelpClicked();
+        });
 }
 
 void ToDoDetailWidget::Set(std::shared_ptr<Logic::PlayGuide::ToDoCollection> collection) {
@@ -45,6 +50,7 @@ void ToDoDetailWidget::Refresh() {
     if (!_collection) return;
     _rows.Init();
     _title->SetText(_collection->Title);
+    if (_helpButton) _helpButton->GetNode()->SetActive(_collection->HasHelp());
     const auto detail = _collection->GetDetail();
     _title->GetNode()->SetActive(!detail || detail->ShowHeader);
     const bool disabled = _collection->IsDisabled;

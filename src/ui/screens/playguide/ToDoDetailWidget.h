@@ -9,6 +9,7 @@
 
 namespace Tarvish {
 
+class Selectable;
 class SelectableButton;
 class UILabel;
 class UISprite;
@@ -50,6 +51,8 @@ private:
     Link<UILabel> _message;
     /// The card's own action, when its detail has one.
     Link<SelectableButton> _button;
+    /// Leads to the card's help, when the card has one.
+    Ref<Selectable> _helpButton;
     ListObjectPool<ToDoItemRow> _rows;
     int _padding = 14;
     int _gap = 6;
