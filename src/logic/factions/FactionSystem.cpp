@@ -10,6 +10,7 @@
 #include "data/social/Factions.h"
 #include "engine/base/Strings.h"
 #include "logic/explore/Region.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Factions.h"
@@ -68,7 +69,7 @@ void FactionSystem::OnAwake() {
     frontend.On<Messages::SupportRequests>(this, &FactionSystem::OnSupportRequests);
 
     auto& manager = *GameManager::Instance();
-    // TODO(missions): drop the mission cards when a reconnect begins (MissionToDoUpdater::Clear on PreReconnect).
+    manager.PreReconnect.Add(this, [this] { _missionToDoUpdater.Clear(); });
     manager.AddOnReady(this, &FactionSystem::OnReady);
 
     auto& statistics = *StatisticsSystem::Instance();
@@ -114,13 +115,23 @@ std::vector<Logic::Faction::Faction*> FactionSystem::GetFactions() {
 }
 
 const std::vector<Shared::Faction::FactionType>& FactionSystem::MissionFactionTypes() {
-    if (!_missionFactionTypes) {
+    // Worked out once an island: a session stays on one.
+    if (!_missionFactionTypes || _missionFactionRegion != GameManager::Region.get()) {
         _missionFactionTypes.emplace();
+        _missionFactionRegion = GameManager::Region.get();
         const Yaml::RegionTemplate* row =
             GameManager::Region ? Yaml::RegionTemplateDict::Get(GameManager::Region->TemplateId) : nullptr;
         if (row) *_missionFactionTypes = row->Factions;
     }
     return *_missionFactionTypes;
+}
+
+std::shared_ptr<Logic::Faction::MissionToDoCollection> FactionSystem::FindFactionToDoCollection(FactionType faction) {
+    using Logic::PlayGuide::ToDoListSystem;
+    if (!ToDoListSystem::HasInstance()) return nullptr;
+    const auto collection =
+        ToDoListSystem::Instance()->FindCollection(Logic::Faction::MissionToDoUpdater::GenerateKey(faction));
+    return std::dynamic_pointer_cast<Logic::Faction::MissionToDoCollection>(collection);
 }
 
 bool FactionSystem::IsAnySupportRequestAvailable() {
@@ -199,7 +210,7 @@ void FactionSystem::OnMissionInfos(const Messages::MissionInfos& record, bool fr
     }
     for (const auto& mission : record.Missions)
         if (Faction* faction = GetFaction(mission.Faction)) faction->Mission = mission;
-    // TODO(missions): hand the missions to the mission to-do updater (MissionToDoUpdater::Update).
+    _missionToDoUpdater.Update(record.Missions);
     UpdateMissionState();
     FactionsUpdated.Raise();
 }

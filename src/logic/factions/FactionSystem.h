@@ -9,9 +9,11 @@
 #include "engine/base/Event.h"
 #include "engine/reflect/Enum.h"
 #include "logic/factions/Faction.h"
+#include "logic/missions/MissionToDo.h"
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +57,8 @@ public:
     /// The factions whose missions count on this island, from its template; remembered for the system's life.
     const std::vector<FactionType>& MissionFactionTypes();
     bool IsAnySupportRequestAvailable();
+    /// The to-do card of the faction's started mission; null for none.
+    static std::shared_ptr<Logic::Faction::MissionToDoCollection> FindFactionToDoCollection(FactionType faction);
     MissionState CurrentMissionState() const { return _missionState; }
 
     bool GetSupportRequestsSucceeded() const { return _getSupportRequestsSucceeded; }
@@ -112,6 +116,9 @@ private:
 
     std::map<FactionType, Faction> _factions;
     std::optional<std::vector<FactionType>> _missionFactionTypes;
+    /// The island that the list above was worked out for.
+    const void* _missionFactionRegion = nullptr;
+    Logic::Faction::MissionToDoUpdater _missionToDoUpdater;
     double _supportRequestAvailableAt = Never;
     bool _supportRequestAvailable = false;
     double _missionAvailableAt = 0;
