@@ -82,8 +82,8 @@ JOURNEY(online_clan_base) {
 
     player.Step("opening the tribe's base");
     Road::ChooseFromMenu(player, "Estate");
-    player.WaitFor(Concat("EstateGroup/", Player::Label("거점")));
-    player.Click(Concat("EstateGroup/", Player::Label("거점")));
+    player.WaitFor(Concat("EstateGroup/", Player::Label("부족 거점")));
+    player.Click(Concat("EstateGroup/", Player::Label("부족 거점")));
     player.WaitFor(Base("Head/'Cinder Reach'"));
     player.WaitFor(Base("Body/View/Cycle/") + Player::Label("전쟁 기간 종료까지 남은 시간"));
     player.WaitFor(Base("Body/View/Strength/'72%'"));

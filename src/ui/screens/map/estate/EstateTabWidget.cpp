@@ -17,7 +17,7 @@ namespace {
 using Menu = EstateTabWidget::Menu;
 
 const bool Named = L10N::T::NameEnumerators(
-    {{Menu::Personal, "개인섬"}, {Menu::Urban, "도시섬"}, {Menu::Clan, "부족 영토"}, {Menu::Base, "거점"}});
+    {{Menu::Personal, "개인섬"}, {Menu::Urban, "도시섬"}, {Menu::Clan, "부족 영토"}, {Menu::Base, "부족 거점"}});
 
 const char* IconOf(Menu menu) {
     switch (menu) {
