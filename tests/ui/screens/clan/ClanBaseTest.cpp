@@ -37,12 +37,13 @@ Messages::EstateLicenses Held(double protection, double until, double visit) {
     return licenses;
 }
 
-TEST(ClanBase, AWarpCostsOnlyAtWarWhileItCoolsDownAndTheViewRefreshesAtTheLaterMoment) {
+TEST(ClanBase, AWarpCostsOnlyAtWarWhileItCoolsDownAndTheViewRefreshesAtTheNextChange) {
     using UI::ClanBaseWidget;
     EXPECT_TRUE(ClanBaseWidget::IsPaidWarp(Held(100, 300, 500), 200));
     EXPECT_FALSE(ClanBaseWidget::IsPaidWarp(Held(100, 300, 500), 50)) << "In peace the warp is free";
     EXPECT_FALSE(ClanBaseWidget::IsPaidWarp(Held(100, 300, 150), 200)) << "The cooldown is over";
-    EXPECT_EQ(ClanBaseWidget::NextRefresh(Held(100, 300, 150), 50), 150);
+    EXPECT_EQ(ClanBaseWidget::NextRefresh(Held(100, 300, 150), 50), 100) << "The war begins before the warp is free";
+    EXPECT_EQ(ClanBaseWidget::NextRefresh(Held(100, 300, 150), 120), 150);
     EXPECT_EQ(ClanBaseWidget::NextRefresh(Held(100, 300, 40), 50), 100);
     EXPECT_EQ(ClanBaseWidget::NextRefresh(Held(100, 300, 40), 400), std::nullopt);
     EXPECT_EQ(ClanBaseWidget::RatePercent(0.15f), 15);
