@@ -8,6 +8,7 @@
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/Missions.h"
 #include "net/messages/clan/SupportRequests.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/shop/Rewards.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
@@ -141,6 +142,30 @@ TEST_F(Factions, TheMissionStateFollowsOfferedMissionsAndTheFactionsTimes) {
     System().OnMissionInfos(none, true);
     EXPECT_EQ(System().CurrentMissionState(), FactionSystem::MissionState::Idle)
         << "A recommendation since the mission time leaves nothing ready";
+}
+
+TEST_F(Factions, ARecommendationStampsEveryFactionAndAnyOtherAnswerReportsFailure) {
+    std::vector<bool> results;
+    System().RecommendMissions("camp", {3, 4}, {this, [&](bool ok) { results.push_back(ok); }});
+    const auto first = Server->Expect<Messages::RecommendMissions>();
+    EXPECT_EQ(first.EntityId, "camp");
+    Server->Reply(first, Messages::MissionInfos{.ShuffleCount = 2});
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 1; }));
+    EXPECT_TRUE(results[0]);
+    EXPECT_GT(System().GetFaction(FactionType::TheFirm)->LastRecommendedAt, 0);
+    EXPECT_TRUE(System().IsMissionInitialized());
+
+    System().RecommendMissions("camp", {3, 4}, {this, [&](bool ok) { results.push_back(ok); }});
+    Server->Reply(Server->Expect<Messages::RecommendMissions>(), Messages::OK{});
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 2; }));
+    EXPECT_FALSE(results[1]);
+
+    std::optional<bool> cleared;
+    System().CheckSequenceMissionCleared("m7", {this, [&](bool ok) { cleared = ok; }});
+    const auto check = Server->Expect<Messages::CheckSequenceMissionCleared>();
+    Server->Reply(check, Messages::SequenceMissionCleared{.MissionId = "m7", .Cleared = true});
+    ASSERT_TRUE(RunUntil([&] { return cleared.has_value(); }));
+    EXPECT_TRUE(*cleared);
 }
 
 TEST(FactionRewards, TheSummaryListsFriendshipMoneyAndExperienceInOrder) {
