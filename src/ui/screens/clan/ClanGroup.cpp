@@ -208,7 +208,7 @@ void AskToAnswer(const Messages::AllySlot& slot, const std::string& question, co
     const std::string clanId = slot.ClanId.value_or("");
     if (!box || clanId.empty()) return;
     ShowAlly(*box, clanId, slot.StateExpiresAt.value_or(0), false,
-             L10N::T::Format("[362E2B][icon=icon_information] {0}[-]", comment));
+             L10N::T::Format("[icon=icon_information] {0}", comment));
     box->Show(question, std::string(),
               MessageBox::OnSelect{Forever(),
                                    [clanId](int index) {
