@@ -4,6 +4,7 @@
 #include "data/social/Factions.h"
 #include "data/util/Loader.h"
 #include "logic/explore/Region.h"
+#include "logic/playguide/todos/FactionToDos.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/Missions.h"
@@ -166,6 +167,31 @@ TEST_F(Factions, ARecommendationStampsEveryFactionAndAnyOtherAnswerReportsFailur
     Server->Reply(check, Messages::SequenceMissionCleared{.MissionId = "m7", .Cleared = true});
     ASSERT_TRUE(RunUntil([&] { return cleared.has_value(); }));
     EXPECT_TRUE(*cleared);
+}
+
+TEST_F(Factions, TheFactionToDosCompleteOnAStartedMissionAndOnAFulfilledRequest) {
+    Logic::PlayGuide::FactionSupportRequestToDo nothingOffered;
+    nothingOffered.OnAddItem();
+    EXPECT_TRUE(nothingOffered.IsCompleted) << "With no request open there is nothing to wait for";
+
+    System().OnFactions({._Factions = {{.Type = FactionType::TheFirm, .Point = 10, .Level = 1}}});
+    System().OnSupportRequests({.EndAt = Now() + 600, .FactionTypes = {FactionType::TheFirm}});
+    Logic::PlayGuide::FactionSupportRequestToDo support;
+    support.OnAddItem();
+    EXPECT_FALSE(support.IsCompleted);
+    System().SupportRewardsAccepted.Raise(Messages::AcceptedSupportRewards{});
+    EXPECT_TRUE(support.IsCompleted);
+    support.OnRemoveItem();
+
+    Logic::PlayGuide::MissionStartToDo start("m2");
+    start.OnAddItem();
+    EXPECT_FALSE(start.IsCompleted);
+    Server->Expect<Messages::CheckSequenceMissionCleared>();
+    System().OnMissionInfos({.Missions = {{.Id = "m2", .Faction = FactionType::TheFirm}}}, false);
+    EXPECT_FALSE(start.IsCompleted) << "Offered is not started";
+    System().OnMissionInfos({.Missions = {{.Id = "m2", .Faction = FactionType::TheFirm, .StartedAt = Now()}}}, false);
+    EXPECT_TRUE(start.IsCompleted);
+    start.OnRemoveItem();
 }
 
 TEST(FactionRewards, TheSummaryListsFriendshipMoneyAndExperienceInOrder) {
