@@ -32,6 +32,13 @@ protected:
     static double Now() { return Connections::Frontend().GetPredictedServerTime(); }
 };
 
+TEST_F(Factions, OutsideTheOnlineServiceNothingIsAskedOfTheFactions) {
+    RunFrames(5);
+    for (const std::string_view request : Server->Unexpected())
+        EXPECT_TRUE(request != "GetFactions" && request != "GetMissions" && request != "GetSupportRequests") << request;
+    EXPECT_FALSE(System().IsFactionInitialized());
+}
+
 TEST_F(Factions, TheFirstRecordMarksTheTalksAlreadyReachedReadAndLaterRisesAreAnnounced) {
     const auto* talks = Yaml::TalksYaml::Get(FactionType::ChamberOfPioneer);
     ASSERT_TRUE(talks && talks->size() >= 2);
