@@ -48,6 +48,11 @@ def sounds():
                                        (0.5, swish("shine", 3000, 9000))]),
         # Five seconds to the next phase: five ticks, the last one higher.
         "accelerator_countdown": sequence([(index, run([24 if index == 4 else 19], 0, 0.05)) for index in range(5)]),
+        # The dance floor: a run starts with a climb, a perfect hit rings, the result is a fanfare, leaving falls away.
+        "dance_start": sequence([(0, swish("dance", 600, 3500)), (0.04, run([0, 4, 7, 12], 0.07, 0.12))]),
+        "dance_note": run([24, 31], 0.03, 0.09, partials=BELL),
+        "dance_result": run([0, 7, 12, 16, 19, 24], 0.1, 0.4, partials=BELL),
+        "dance_end": run([12, 7, 0], 0.07, 0.06),
         # A stone dropped into the punching machine: a clink that rolls down the chute, then a small bell.
         "coin_in": sequence([(0, 0.5 * shaped(glide(0.05, 2600, 1900), 0.002, 0.04)),
                              (0.09, 0.35 * shaped(glide(0.04, 2300, 1700), 0.002, 0.03)),

@@ -374,6 +374,21 @@ def punching_machine():
     return shape
 
 
+def dance_floor():
+    """A raised wooden floor of coloured tiles, with a lantern post at each corner."""
+    tiles = [paint("e0a43a"), paint("3fa7c9"), paint("c9487f"), paint("6fb04a")]
+    shape = box((0, 6, 0), (600, 12, 600), DARK_WOOD)
+    for row in range(4):
+        for column in range(4):
+            centre = (-210 + column * 140, 14, -210 + row * 140)
+            shape += box(centre, (132, 6, 132), tiles[(row + column) % 4].shaded(1.0 if (row + column) % 2 else 0.9))
+    for x in (-290, 290):
+        for z in (-290, 290):
+            shape += tube(((x, 0, z, 7), (x, 170, z, 6)), DARK_WOOD)
+            shape += blob((x, 182, z), (16, 20, 16), FLAME, 6, 3)
+    return shape
+
+
 def tent():
     shape = []
     for side in (-1, 1):

@@ -98,8 +98,9 @@ void TakeMission(Player& player, Online::OnlineWorld& world) {
     player.WaitUntil("the radio station's marker", [] {
         auto* alerts = UIManager::FindScript<NavigateGroup>()->GetNode()->GetInChildren<MissionAlertTargetController>();
         auto* radioAlert = alerts ? alerts->Widget(MissionAlertTargetController::Target::RadioStation) : nullptr;
+        const Node* rim = radioAlert ? radioAlert->GetNode()->FindDescendant("Rim") : nullptr;
         return radioAlert && radioAlert->IsInitedArtifact() &&
-               radioAlert->State() == FactionSystem::MissionState::Ready && radioAlert->GetNode()->IsActive();
+               radioAlert->State() == FactionSystem::MissionState::Ready && rim && rim->IsActive();
     });
     player.Look("radio_station");
 
@@ -189,6 +190,13 @@ void TakeAttendance(Player& player, Online::OnlineWorld& world) {
                                                                 .Since = 1766700000,
                                                                 .Until = 2082758400,
                                                                 .NextAttendTime = 1766800000};
+    today.Rewards[Shared::Attendance::CategoryType::Event1] = {.RewardNumber = -1,
+                                                               .RestorableDays = 3,
+                                                               .Name = "여름 축제 출석",
+                                                               .ShortName = "여름 축제",
+                                                               .Since = 1766700000,
+                                                               .Until = 2082758400,
+                                                               .NextAttendTime = 1766800000};
     world.Push(today);
     player.WaitUntil("the month's days", [] {
         auto* widget = Events() ? Events()->ActiveWidget() : nullptr;
@@ -210,6 +218,21 @@ void TakeAttendance(Player& player, Online::OnlineWorld& world) {
                   "the attendance to be sent");
     player.Wait(0.6);
     player.Look("attendance_taken");
+
+    player.Step("the festival's calendar: a missed day attended again");
+    player.ClickAt(Player::CenterOf(*screen.GetCategoryTransform(Shared::Attendance::CategoryType::Event1)));
+    player.WaitUntil("the festival's days", [&screen] {
+        auto* widget = dynamic_cast<EventCalendarWidget*>(screen.ActiveWidget());
+        return widget && widget->GetNodeWidget(4) != nullptr;
+    });
+    player.Expect(screen.ActiveWidget()->GetNodeWidget(2)->Reward().State == RewardState::Restorable,
+                  "day 3 to be missed");
+    player.Wait(0.4);
+    player.Look("attendance_festival");
+    player.Click("EventGroup/Content/Event/Board/Foot/Restore");
+    player.WaitUntil("day 3 attended again", [&screen] {
+        return screen.ActiveWidget()->GetNodeWidget(2)->Reward().State == RewardState::Completed;
+    });
     player.Click("EventGroup/Title/Close");
     player.WaitUntil("the event screen closed", [] { return Events() == nullptr; });
 }

@@ -114,7 +114,7 @@ void MissionAlertTargetWidget::Follow() {
     const Vector2 half(UIManager::ScreenWidth() / 2.0f, UIManager::ScreenHeight() / 2.0f);
     const Vector2 point(onScreen.x, onScreen.y);
     // Only within the circle of half the screen's diagonal around its centre.
-    const bool inside = onScreen.z > 0 && glm::dot(point, point) < glm::dot(half, half);
+    const bool inside = glm::dot(point, point) < glm::dot(half, half);
     UpdateSprite(inside);
     if (inside) GetNode()->SetLocalPosition({point.x, point.y, 0});
 }
