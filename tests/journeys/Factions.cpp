@@ -98,7 +98,23 @@ JOURNEY(online_factions) {
         return Logic::PlayGuide::ToDoListSystem::Instance()->FindCollection(
                    Logic::CustomerServiceToDoCollection::ToDoKey) != nullptr;
     });
+    // It came while the island loaded, and waits in the folded column behind its tab.
+    player.Click("ToDoListGroup/Tab");
+    player.WaitFor("ToDoListGroup/Column/Icons/Icon");
+    const std::string title = Concat("ToDoListGroup/Column/Detail/", Player::Label("답변이 도착했어요."));
+    if (!player.Find(title)) player.Click("ToDoListGroup/Column/Icons/Icon");
+    player.WaitFor(title);
+    player.Wait(0.4);
     player.Look("support_answer");
+    if (player.IsMobile()) {
+        // The help leads to the support view, and the answer counts as read.
+        player.Click("ToDoListGroup/Column/Detail/Help");
+        player.WaitUntil("the answer read", [] { return !CustomerServiceSystem::Instance()->HasUnreadAnswer(); });
+        player.WaitUntilGone(title);
+    } else {
+        player.Expect(!player.Find("ToDoListGroup/Column/Detail/Help"),
+                      "no help on the desktop, which has no support view");
+    }
     world.Push(Friendship(160, std::nullopt));
     player.WaitUntil("the factions", [] { return FactionSystem::Instance()->IsFactionInitialized(); });
 
@@ -178,6 +194,25 @@ JOURNEY(online_factions) {
     player.WaitFor(Concat("FactionGroup/Content/Summary/", forum));
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("FactionGroup/Content/Summary");
+    if (player.IsMobile()) Road::CloseMenu(player);
+
+    player.Step("a talk that the union says over the radio");
+    Messages::Factions union_ = Friendship(420, std::nullopt);
+    union_._Factions[1].PointBefore = 40;
+    union_._Factions[1].Point = 120;
+    world.Push(union_);
+    const auto& unionTalks = *Yaml::TalksYaml::Get(FactionType::ChamberOfPioneer);
+    player.WaitFor(Concat("Talk/Box/'", std::string(unionTalks[1].List[0].Message), "'"));
+    player.Wait(1);
+    player.Look("union_radio");
+    for (int line = 0; line < 4 && player.Find("Talk/Box/Text"); ++line) {
+        if (player.IsMobile())
+            player.ClickAt(Player::CenterOf(player.WaitFor("Main/Touch")));
+        else
+            player.Press(KeyCode::Space);
+        player.Wait(0.6);
+    }
+    player.WaitUntilGone("Talk/Box/Text");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -411,7 +411,7 @@ void Commands::RegisterConsoleCommands() {
     none("hu", &Commands::HelpUri);
     none("help_uri", &Commands::HelpUri);
     text("cutscene", &Commands::PlayCutScene);
-    // TODO(factions): "fsp" sets the faction period, once the faction system has one to set.
+    // "fsp" asks the faction system to set a faction's period; the faction system takes no such request.
     _clientCheatDispatcher.RegisterCommand("fsp", [](Pieces) { return true; });
     none("web", &Commands::OpenWebBrowser);
     console.Register("watch", {this, [this](const std::string& path) { Watch(ParseStringArgument(path)); }});

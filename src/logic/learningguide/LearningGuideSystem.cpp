@@ -2,6 +2,8 @@
 
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "logic/factions/FactionSystem.h"
+#include "logic/menu/MenuSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillDisplayGroup.h"
 #include "logic/skills/SkillSystem.h"
@@ -35,11 +37,13 @@ void LearningGuideSystem::OnAwake() {
         Connections::Frontend().Send(GetTargetTitle{});
     });
     GameManager::Instance()->MainSceneLoaded.Add(this, [] { CheckAvailable(); });
+    FactionSystem::Instance()->FactionsUpdated.Add(this, [] { CheckAvailable(); });
 }
 
 void LearningGuideSystem::CheckAvailable() {
-    // TODO(factions): enable the menu LearningGuide exactly while the faction Lama is enabled (checking hidden
-    // menus), and check again on FactionsUpdated.
+    // The learning guide is the Lama's teaching: it opens with that faction.
+    const bool enabled = FactionSystem::Instance()->IsFactionEnabled(Shared::Faction::FactionType::Lama);
+    MenuSystem::Instance()->EnableMenu(MenuType::LearningGuide, enabled, true);
 }
 
 void LearningGuideSystem::OnAdvisorTargets(const AdvisorTargets& record) {

@@ -6,6 +6,7 @@
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/Util.h"
 #include "logic/playguide/todos/BuildToDos.h"
+#include "logic/playguide/todos/FactionToDos.h"
 #include "logic/playguide/todos/FindBiomeToDo.h"
 #include "logic/playguide/todos/FindTileToDo.h"
 #include "logic/playguide/todos/ItemToDos.h"
@@ -158,6 +159,8 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"learn_skill",
          [](const JsonValue& todo) { return std::make_shared<LearnSkillToDo>(Text(todo, "id"), Int(todo, "level")); }},
         {"level_up", [](const JsonValue& todo) { return std::make_shared<LevelUpToDo>(Int(todo, "level")); }},
+        {"mission_start", [](const JsonValue& todo) { return std::make_shared<MissionStartToDo>(Text(todo, "id")); }},
+        {"faction_support_request", Plain<FactionSupportRequestToDo>()},
         {"category_level_up",
          [](const JsonValue& todo) {
              const std::string id = Text(todo, "id");

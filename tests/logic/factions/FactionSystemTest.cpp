@@ -4,10 +4,12 @@
 #include "data/social/Factions.h"
 #include "data/util/Loader.h"
 #include "logic/explore/Region.h"
+#include "logic/playguide/todos/FactionToDos.h"
 #include "net/Connections.h"
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/Missions.h"
 #include "net/messages/clan/SupportRequests.h"
+#include "net/messages/session/Replies.h"
 #include "net/messages/shop/Rewards.h"
 #include "support/client/GameSession.h"
 #include "support/engine/Sandbox.h"
@@ -29,6 +31,13 @@ protected:
     FactionSystem& System() { return *FactionSystem::Instance(); }
     static double Now() { return Connections::Frontend().GetPredictedServerTime(); }
 };
+
+TEST_F(Factions, OutsideTheOnlineServiceNothingIsAskedOfTheFactions) {
+    RunFrames(5);
+    for (const std::string_view request : Server->Unexpected())
+        EXPECT_TRUE(request != "GetFactions" && request != "GetMissions" && request != "GetSupportRequests") << request;
+    EXPECT_FALSE(System().IsFactionInitialized());
+}
 
 TEST_F(Factions, TheFirstRecordMarksTheTalksAlreadyReachedReadAndLaterRisesAreAnnounced) {
     const auto* talks = Yaml::TalksYaml::Get(FactionType::ChamberOfPioneer);
@@ -141,6 +150,55 @@ TEST_F(Factions, TheMissionStateFollowsOfferedMissionsAndTheFactionsTimes) {
     System().OnMissionInfos(none, true);
     EXPECT_EQ(System().CurrentMissionState(), FactionSystem::MissionState::Idle)
         << "A recommendation since the mission time leaves nothing ready";
+}
+
+TEST_F(Factions, ARecommendationStampsEveryFactionAndAnyOtherAnswerReportsFailure) {
+    std::vector<bool> results;
+    System().RecommendMissions("camp", {3, 4}, {this, [&](bool ok) { results.push_back(ok); }});
+    const auto first = Server->Expect<Messages::RecommendMissions>();
+    EXPECT_EQ(first.EntityId, "camp");
+    Server->Reply(first, Messages::MissionInfos{.ShuffleCount = 2});
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 1; }));
+    EXPECT_TRUE(results[0]);
+    EXPECT_GT(System().GetFaction(FactionType::TheFirm)->LastRecommendedAt, 0);
+    EXPECT_TRUE(System().IsMissionInitialized());
+
+    System().RecommendMissions("camp", {3, 4}, {this, [&](bool ok) { results.push_back(ok); }});
+    Server->Reply(Server->Expect<Messages::RecommendMissions>(), Messages::OK{});
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 2; }));
+    EXPECT_FALSE(results[1]);
+
+    std::optional<bool> cleared;
+    System().CheckSequenceMissionCleared("m7", {this, [&](bool ok) { cleared = ok; }});
+    const auto check = Server->Expect<Messages::CheckSequenceMissionCleared>();
+    Server->Reply(check, Messages::SequenceMissionCleared{.MissionId = "m7", .Cleared = true});
+    ASSERT_TRUE(RunUntil([&] { return cleared.has_value(); }));
+    EXPECT_TRUE(*cleared);
+}
+
+TEST_F(Factions, TheFactionToDosCompleteOnAStartedMissionAndOnAFulfilledRequest) {
+    Logic::PlayGuide::FactionSupportRequestToDo nothingOffered;
+    nothingOffered.OnAddItem();
+    EXPECT_TRUE(nothingOffered.IsCompleted) << "With no request open there is nothing to wait for";
+
+    System().OnFactions({._Factions = {{.Type = FactionType::TheFirm, .Point = 10, .Level = 1}}});
+    System().OnSupportRequests({.EndAt = Now() + 600, .FactionTypes = {FactionType::TheFirm}});
+    Logic::PlayGuide::FactionSupportRequestToDo support;
+    support.OnAddItem();
+    EXPECT_FALSE(support.IsCompleted);
+    System().SupportRewardsAccepted.Raise(Messages::AcceptedSupportRewards{});
+    EXPECT_TRUE(support.IsCompleted);
+    support.OnRemoveItem();
+
+    Logic::PlayGuide::MissionStartToDo start("m2");
+    start.OnAddItem();
+    EXPECT_FALSE(start.IsCompleted);
+    Server->Expect<Messages::CheckSequenceMissionCleared>();
+    System().OnMissionInfos({.Missions = {{.Id = "m2", .Faction = FactionType::TheFirm}}}, false);
+    EXPECT_FALSE(start.IsCompleted) << "Offered is not started";
+    System().OnMissionInfos({.Missions = {{.Id = "m2", .Faction = FactionType::TheFirm, .StartedAt = Now()}}}, false);
+    EXPECT_TRUE(start.IsCompleted);
+    start.OnRemoveItem();
 }
 
 TEST(FactionRewards, TheSummaryListsFriendshipMoneyAndExperienceInOrder) {

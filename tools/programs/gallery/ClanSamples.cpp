@@ -104,6 +104,15 @@ void ShowAlliances(Node& screen) {
     SamplePlayers::Await();
 }
 
+void ShowAllyPrompt(Node& screen) {
+    ShowAlliances(screen);
+    const SamplePlayers players;
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    ClanGroup::BeenSuggestedAlly(
+        {.ClanId = "c2", .State = Shared::Clan::AllySlotState::BeenSuggested, .StateExpiresAt = now + 5400});
+    SamplePlayers::Await();
+}
+
 void ShowClanCard(Node& node) {
     BePlayer(false);
     const SamplePlayers players;
@@ -145,6 +154,7 @@ const bool registered =
     AddSample(
         "ui/screens/clan/ClanGroup", [](Node& screen) { ShowPage(screen, true, ClanMenus::Timeline); }, "history") &&
     AddSample("ui/screens/clan/ClanGroup", ShowAlliances, "alliances") &&
+    AddSample("ui/screens/clan/ClanGroup", ShowAllyPrompt, "ally_prompt") &&
     AddSample(
         "ui/screens/clan/ClanRoleManageGroup", [](Node& screen) { ShowRoles(screen, false); }, "roles") &&
     AddSample(

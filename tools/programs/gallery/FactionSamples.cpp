@@ -14,6 +14,7 @@
 #include "net/messages/clan/Factions.h"
 #include "net/messages/clan/SupportRequests.h"
 #include "ui/screens/factions/FactionGroup.h"
+#include "ui/screens/factions/FactionSupportRequestIndexList.h"
 
 namespace Tarvish::Gallery {
 
@@ -85,9 +86,13 @@ void ShowTalks(Node& screen, bool read) {
     Settle();
 }
 
-void ShowSupport(Node& screen, FactionType type) {
+void ShowSupport(Node& screen, FactionType type, int level = 0) {
     KnowFactions();
     screen.Get<UI::FactionGroup>()->OpenSupportRequestPage(type);
+    Settle();
+    if (level < 1) return;
+    // As a tap on the level's number does.
+    screen.GetInChildren<UI::FactionSupportRequestIndexList>()->LevelSelected.Raise(level);
     Settle();
 }
 
@@ -102,7 +107,10 @@ const bool registered =
         "support") &&
     AddSample(
         "ui/screens/factions/FactionGroup", [](Node& screen) { ShowSupport(screen, FactionType::TheFirm); },
-        "support_waiting");
+        "support_waiting") &&
+    AddSample(
+        "ui/screens/factions/FactionGroup", [](Node& screen) { ShowSupport(screen, FactionType::ChlorophylForum, 3); },
+        "support_locked");
 
 } // namespace
 

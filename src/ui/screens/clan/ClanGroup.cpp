@@ -13,6 +13,7 @@
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clan/ClanAllyInfoWidget.h"
 #include "ui/screens/clan/ClanListPage.h"
 #include "ui/screens/clan/ClanMenuPage.h"
 #include "ui/screens/clan/ClanMenuTabs.h"
@@ -185,16 +186,13 @@ void ClanGroup::JoinClan(const std::shared_ptr<Logic::Clan::Clan>& clan) {
 
 namespace {
 
-/// The other tribe's name, when it is known already, for the box's first line.
-std::string NameOf(const std::string& clanId) {
-    std::string name;
-    ClanSystem::GetClanInfo(clanId,
-                            {Forever(),
-                             [&name](const ClanSystem::ClanPtr& clan) {
-                                 if (clan && clan != ClanSystem::InvalidClan()) name = clan->Name;
-                             }},
-                            false, false);
-    return name.empty() ? std::string() : L10N::T::Format("<em>{0}</em>\n", EscapeMarkup(name));
+/// The other tribe above the box's question, with the time and the note that the question is about.
+void ShowAlly(MessageBox& box, const std::string& clanId, std::optional<double> time, bool isDelta,
+              const std::string& comment) {
+    if (UI::ClanAllyInfoWidget* info = box.ClanAllyInfo()) {
+        info->Set(clanId, time, isDelta, comment);
+        box.SetCustomWidget(info, MessageBox::Position::Center);
+    }
 }
 
 std::string Duration(double seconds) {
@@ -209,7 +207,9 @@ void AskToAnswer(const Messages::AllySlot& slot, const std::string& question, co
     MessageBox* box = UIManager::GetMessageBox();
     const std::string clanId = slot.ClanId.value_or("");
     if (!box || clanId.empty()) return;
-    box->Show(NameOf(clanId) + question, L10N::T::Format("[362E2B][icon=icon_information] {0}[-]", comment),
+    ShowAlly(*box, clanId, slot.StateExpiresAt.value_or(0), false,
+             L10N::T::Format("[icon=icon_information] {0}", comment));
+    box->Show(question, std::string(),
               MessageBox::OnSelect{Forever(),
                                    [clanId](int index) {
                                        if (index == 0) ClanSystem::AcceptSuggestion(clanId);
@@ -231,7 +231,8 @@ void ClanGroup::SuggestAlly(const std::string& clanId) {
     const std::string comment = L10N::T::Format("[FFD85B][icon=icon_information] {0}[-]",
                                                 _("같은 부족을 대상으로 {0} 이내에 동맹 신청을 할 수 없습니다.",
                                                   Duration(OptionSystem::GetAllySuggestionCoolTime())));
-    box->Show(NameOf(clanId) + _("다른 부족에게 동맹을 제안하시겠습니까?"), comment,
+    ShowAlly(*box, clanId, OptionSystem::GetAllySuggestionCoolTime(), true, comment);
+    box->Show(_("다른 부족에게 동맹을 제안하시겠습니까?"),
               MessageBox::OnOkCancel{screen,
                                      [screen, clanId, closeIfCancel](bool confirmed) {
                                          if (confirmed) {
@@ -252,9 +253,10 @@ void ClanGroup::SuggestBreak(const Messages::AllySlot& slot) {
     MessageBox* box = UIManager::GetMessageBox();
     const std::string clanId = slot.ClanId.value_or("");
     if (!box || clanId.empty()) return;
-    box->Show(NameOf(clanId) + _("상대 부족에게 동맹 파기를 제안하시겠습니까?"),
-              L10N::T::Format("<alert>[icon=icon_make_alert] {0}</alert>",
-                              _("동맹 파기를 제안하면 상대 부족이 거절하기 전까지 취소할 수 없습니다.")),
+    ShowAlly(*box, clanId, std::nullopt, false,
+             L10N::T::Format("<alert>[icon=icon_make_alert] {0}</alert>",
+                             _("동맹 파기를 제안하면 상대 부족이 거절하기 전까지 취소할 수 없습니다.")));
+    box->Show(_("상대 부족에게 동맹 파기를 제안하시겠습니까?"), std::string(),
               MessageBox::OnOkCancel{Forever(),
                                      [clanId](bool confirmed) {
                                          if (confirmed) ClanSystem::SuggestBreak(clanId);
@@ -266,10 +268,11 @@ void ClanGroup::BreakAlly(const Messages::AllySlot& slot) {
     MessageBox* box = UIManager::GetMessageBox();
     const std::string clanId = slot.ClanId.value_or("");
     if (!box || clanId.empty()) return;
-    box->Show(NameOf(clanId) + _("상대 부족과의 동맹을 강제로 파기하시겠습니까?"),
-              L10N::T::Format("<alert>[icon=icon_make_alert] {0}</alert>",
-                              _("동맹을 합의 없이 강제로 파기하면 이 동맹 슬롯은 {0} 동안 사용할 수 없게 됩니다.",
-                                Duration(OptionSystem::GetAllyLockedAfterBreak()))),
+    ShowAlly(*box, clanId, slot.StateExpiresAt.value_or(0), false,
+             L10N::T::Format("<alert>[icon=icon_make_alert] {0}</alert>",
+                             _("동맹을 합의 없이 강제로 파기하면 이 동맹 슬롯은 {0} 동안 사용할 수 없게 됩니다.",
+                               Duration(OptionSystem::GetAllyLockedAfterBreak()))));
+    box->Show(_("상대 부족과의 동맹을 강제로 파기하시겠습니까?"), std::string(),
               MessageBox::OnOkCancel{Forever(),
                                      [clanId](bool confirmed) {
                                          if (confirmed) ClanSystem::BreakAlly(clanId);

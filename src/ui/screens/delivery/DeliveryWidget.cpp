@@ -34,7 +34,7 @@ void DeliveryWidget::Set(const Messages::FactionDeliveryCondition& condition) {
     Init();
     _isShow = true;
     _condition = condition;
-    // TODO(factions): the faction's current mission, its reward and its first unfinished to-do, which limits the
+    // TODO(missions): the faction's current mission, its reward and its first unfinished to-do, which limits the
     // choice to what the to-do still needs.
     _rewardLabel->SetText(std::string());
     _itemList->SetSelectableCount(std::max(1, SelectionLimit()));
@@ -92,7 +92,7 @@ void DeliveryWidget::UpdateTitleLabel() {
             MarketGroup::OpenAndSearch(prototype, level, tag);
         });
     }
-    // TODO(factions): the title names the mission's subject or its to-do, with the to-do's progress.
+    // TODO(missions): the title names the mission's subject or its to-do, with the to-do's progress.
     _titleLabel->SetText(std::string());
 }
 

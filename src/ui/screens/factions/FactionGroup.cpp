@@ -165,18 +165,23 @@ void FactionGroup::UpdateNotification() {
     _notification.SetOn(on);
 }
 
+std::vector<const Yaml::Talks*> FactionGroup::NewlyUnlockedTalks(FactionType type, int before, int now) {
+    std::vector<const Yaml::Talks*> unlocked;
+    if (const auto* talks = Yaml::TalksYaml::Get(type))
+        for (const Yaml::Talks& talk : *talks)
+            if (!talk.List.empty() && before < talk.FriendshipPoint && now >= talk.FriendshipPoint)
+                unlocked.push_back(&talk);
+    return unlocked;
+}
+
 void FactionGroup::OnFactionPointChanged(const Logic::Faction::Faction& faction, int gained) {
-    const auto* talks = Yaml::TalksYaml::Get(faction.Type());
-    if (!talks) return;
     const FactionType type = faction.Type();
-    const int before = faction.Point - gained;
-    for (const Yaml::Talks& talk : *talks) {
-        if (talk.List.empty() || before >= talk.FriendshipPoint || faction.Point < talk.FriendshipPoint) continue;
+    for (const Yaml::Talks* entry : NewlyUnlockedTalks(type, faction.Point - gained, faction.Point)) {
+        const Yaml::Talks& talk = *entry;
         if (talk.NoticeType == Shared::Faction::TalkType::Modal) {
             if (auto* dialogue = UIManager::FindScript<DialogueGroupBase>()) dialogue->AddFactionTalks(talk);
             continue;
         }
-        const Yaml::Talks* entry = &talk;
         UIManager::Alarm()->ShowNotify(ShortTitle(talk.Title), "alarm_memo", true, TalkNoticeSeconds,
                                        Callback<>{this, [this, type, entry] { OpenTalksPage(type, entry); }});
     }

@@ -78,6 +78,8 @@ public:
 
     /// One line of a talk: its message, addressed to its target when it has one.
     static std::string FactionTalksToString(const Yaml::Talk& talk);
+    /// The talks with lines whose points lie above `before` and are reached `now`, in table order.
+    static std::vector<const Yaml::Talks*> NewlyUnlockedTalks(Shared::Faction::FactionType type, int before, int now);
     /// The title of a talk in an announcement, cut after 20 characters.
     static std::string ShortTitle(const std::string& title);
 

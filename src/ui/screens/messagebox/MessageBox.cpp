@@ -1,6 +1,7 @@
 // Showing, laying out and answering. The ready-made questions about items and prices are in MessageBoxQuestions.cpp.
 #include "ui/screens/messagebox/MessageBox.h"
 
+#include "ui/screens/clan/ClanAllyInfoWidget.h"
 #include "ui/screens/dialogue/DialogueGroupBase.h"
 
 #include "core/scene/LayerHelper.h"
@@ -32,7 +33,7 @@ constexpr const char* CurrencyHolder = "ui/controls/currency_holder";
 } // namespace
 
 DEFINE_COMPONENT(MessageBox, _messageBox, _buttons, _mainTextLabel, _subTextLabel, _lowerTextLabel, _infoWidget,
-                 _mainContainer, _currencyContainer, _slideSelector, _modelViewer, _minButtonWidth);
+                 _mainContainer, _currencyContainer, _slideSelector, _modelViewer, _clanAllyInfo, _minButtonWidth);
 DEFINE_COMPONENT(MessageBox_PC);
 
 namespace {
@@ -93,6 +94,10 @@ MessageBoxSlideSelector* MessageBox::SlideSelector() const {
 
 UIWidget* MessageBox::ModelViewer() const {
     return _modelViewer;
+}
+
+UI::ClanAllyInfoWidget* MessageBox::ClanAllyInfo() const {
+    return _clanAllyInfo;
 }
 
 void MessageBox::SetCustomWidget(UIWidget* widget, Position position) {

@@ -26,6 +26,9 @@ class SelectableButton;
 class UILabel;
 enum class SafeLevel : int;
 
+namespace UI {
+class ClanAllyInfoWidget;
+}
 namespace Yaml {
 struct Cost;
 }
@@ -97,7 +100,8 @@ public:
     MessageBoxSlideSelector* SlideSelector() const;
     /// A place for a model preview, to be given to SetCustomWidget.
     UIWidget* ModelViewer() const;
-    // TODO(clans): ClanAllyInfo(), the template's alliance panel, likewise
+    /// The other tribe of an alliance prompt, likewise.
+    UI::ClanAllyInfoWidget* ClanAllyInfo() const;
 
 protected:
     virtual void SetShown(bool isShow);
@@ -149,6 +153,7 @@ private:
     Link<UIWidget> _currencyContainer;
     Link<MessageBoxSlideSelector> _slideSelector;
     Link<UIWidget> _modelViewer;
+    Link<UI::ClanAllyInfoWidget> _clanAllyInfo;
     int _minButtonWidth = 0;
 
     Ref<AnimationWidget> _animWidget;

@@ -158,7 +158,11 @@ void ToDoListGroup::OnContextUpdated(const CollectionPtr& collection, Logic::Pla
 void ToDoListGroup::Slide() {
     if (!IsVisible()) return;
     const float target = _showVertical ? 0.0f : 1.0f;
-    if (_verticalVisibleRatio == target && _vertical->IsActive() == (target < 1)) return;
+    if (_verticalVisibleRatio == target && _vertical->IsActive() == (target < 1)) {
+        // A card that came while the column was folded away still needs the tab that brings the column back.
+        _handle->GetNode()->SetActive(_verticalVisibleRatio > 0 && !CanHideVertical());
+        return;
+    }
     const float step = SlideSpeed * Time::Delta();
     _verticalVisibleRatio = std::clamp(_verticalVisibleRatio + (_showVertical ? -step : step), 0.0f, 1.0f);
     auto* column = _vertical->Get<UIRect>();

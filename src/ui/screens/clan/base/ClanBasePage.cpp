@@ -1,21 +1,31 @@
 #include "ui/screens/clan/base/ClanBasePage.h"
 
 #include "engine/scene/Node.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/clan/base/ClanBaseLostWidget.h"
 #include "ui/screens/clan/base/ClanBaseWidget.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish::UI {
 
-DEFINE_COMPONENT(ClanBasePage, _emptyPage, _mainPage, _lostPage);
+DEFINE_COMPONENT(ClanBasePage, _emptyPage, _levelButton, _mainPage, _lostPage);
 
 namespace {
 
 constexpr float HelpOffset = 5;
 
 } // namespace
+
+void ClanBasePage::OnAwake() {
+    if (_levelButton)
+        _levelButton->Clicked.Add(this, [] {
+            if (auto* clans = UIManager::FindScript<ClanGroup>()) clans->Open(ClanMenus::Level);
+        });
+}
 
 ClanBasePage::View ClanBasePage::ViewFor(const Messages::EstateLicenses& licenses) {
     const auto& warphole = licenses.ClanCargoWarphole;

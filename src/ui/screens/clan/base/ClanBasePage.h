@@ -7,8 +7,9 @@
 #include <string>
 
 namespace Tarvish {
+class SelectableButton;
 class UIWidget;
-}
+} // namespace Tarvish
 
 namespace Tarvish::UI {
 
@@ -30,8 +31,13 @@ public:
     /// A help text at a heading, at its sprite named "Sprite" when it has one.
     static void ShowHelpTitle(Node& parent, const std::string& text);
 
+protected:
+    void OnAwake() override;
+
 private:
     Link<UIWidget> _emptyPage;
+    /// Bases come with the tribe's level: the empty view leads to it.
+    Ref<SelectableButton> _levelButton;
     Link<ClanBaseWidget> _mainPage;
     Link<ClanBaseLostWidget> _lostPage;
     Messages::EstateLicenses _estateLicenses;

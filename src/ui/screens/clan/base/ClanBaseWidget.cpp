@@ -90,7 +90,8 @@ std::optional<double> ClanBaseWidget::NextRefresh(const Messages::EstateLicenses
         else if (battle.CycleUntil > now)
             boundary = battle.CycleUntil;
     }
-    if (visit && boundary) return std::max(*visit, *boundary);
+    // The earlier of the two: each change shows when it happens, and the refresh then finds the next.
+    if (visit && boundary) return std::min(*visit, *boundary);
     return visit ? visit : boundary;
 }
 

@@ -33,7 +33,7 @@ public:
 
     /// A warp during the war while the cooldown runs costs gems.
     static bool IsPaidWarp(const Messages::EstateLicenses& data, double now);
-    /// When the view must be drawn again: the later of the warp's free time and the next cycle boundary ahead.
+    /// When the view must be drawn again: the earlier of the warp's free time and the next cycle boundary ahead.
     static std::optional<double> NextRefresh(const Messages::EstateLicenses& data, double now);
     static bool IsOwner();
     static int RatePercent(float rate);

@@ -44,7 +44,6 @@ ClanBattleCycleWidget::Split ClanBattleCycleWidget::SplitCycle(const Messages::C
 
 void ClanBattleCycleWidget::Init() {
     if (std::exchange(_isInit, true)) return;
-    _cycleTerms.UseBase = true;
     _cycleTerms.Init();
 }
 

@@ -160,7 +160,9 @@ void EmptyClanEstatePage::Refresh() {
 // ---- The tribe's base ----
 
 void EmptyBaseEstatePage::OnAwake() {
-    // TODO(clan): the tribe screen on its level page.
+    _contextButton->Clicked.Add(this, [] {
+        if (auto* clans = UIManager::FindScript<UI::ClanGroup>()) clans->Open(UI::ClanMenus::Level);
+    });
 }
 
 void EmptyBaseEstatePage::Refresh() {

@@ -1,5 +1,6 @@
 #include "ui/screens/map/estate/EstateTabWidget.h"
 
+#include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "logic/explore/Region.h"
@@ -16,12 +17,13 @@ namespace {
 using Menu = EstateTabWidget::Menu;
 
 const bool Named = L10N::T::NameEnumerators(
-    {{Menu::Personal, "개인섬"}, {Menu::Urban, "도시섬"}, {Menu::Clan, "부족 영토"}, {Menu::Base, "거점"}});
+    {{Menu::Personal, "개인섬"}, {Menu::Urban, "도시섬"}, {Menu::Clan, "부족 영토"}, {Menu::Base, "부족 거점"}});
 
 const char* IconOf(Menu menu) {
     switch (menu) {
     case Menu::Personal: return "estate_tab_personal";
     case Menu::Urban: return "estate_tab_urban";
+    case Menu::Base: return "estate_tab_base";
     default: return "estate_tab_clan";
     }
 }
@@ -38,6 +40,9 @@ void EstateTabWidget::Refresh() {
     const bool afterSafeHouse = region && region->IsAfterSafeHouse();
     std::vector<Menu> menus{Menu::Personal};
     if (afterSafeHouse) menus.insert(menus.end(), {Menu::Urban, Menu::Clan});
+    // The tribe's base is its members' alone.
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (afterSafeHouse && player && player->HasClan()) menus.push_back(Menu::Base);
     if (_isInit && menus == _menus) return;
     _menus = std::move(menus);
     _tabList->BeginLoad();
