@@ -21,6 +21,10 @@ namespace Tarvish {
 namespace Messages {
 struct AppearPet;
 struct DisappearPet;
+struct DrawSkillResult;
+struct MilestoneCandidates;
+struct MilestoneResult;
+struct PropKey;
 struct DomesticationResult;
 struct GrazedPets;
 struct Move;
@@ -103,6 +107,33 @@ public:
                               Callback<void(const std::optional<Messages::RevertPetRankCandidate>&)> onResult);
     /// Adopts the rank last drawn.
     static void AcceptPetRank(const std::string& petId, Callback<void(bool)> onResult = {});
+    // Milestones and special actions: each answer is none when the server refused or answered something else.
+
+    static void GetMilestoneCandidate(const std::string& petId, int milestoneId,
+                                      Callback<void(const std::optional<Messages::MilestoneCandidates>&)> onResult);
+    static void PickMilestone(const std::string& petId,
+                              Callback<void(const std::optional<Messages::MilestoneResult>&)> onResult);
+    static void PickMilestoneAgain(const std::string& petId, bool withVoucher,
+                                   Callback<void(const std::optional<Messages::MilestoneResult>&)> onResult);
+    /// The callback hears any answer.
+    static void AcceptMilestone(const std::string& petId, Callback<> onAnswer);
+    static void DrawActiveSkill(const std::string& petId,
+                                Callback<void(const std::optional<Messages::DrawSkillResult>&)> onResult);
+    static void RedrawActiveSkill(const std::string& petId, const Messages::PetActiveSkill& skill, bool withVoucher,
+                                  Callback<void(const std::optional<Messages::DrawSkillResult>&)> onResult);
+
+    // Grow cages, addressed by the structure's key; each callback hears whether the server agreed.
+
+    static void PutInCage(const Messages::PropKey& cage, const std::string& petId, Callback<void(bool)> onResult = {});
+    static void TakeOutCage(const std::string& cageId, Point2 tile, const std::string& petId,
+                            Callback<void(bool)> onResult = {});
+    static void StartPetTask(const Messages::PropKey& cage, const std::string& petId, const std::string& taskId,
+                             Callback<void(bool)> onResult = {});
+    static void CancelPetTask(const Messages::PropKey& cage, const std::string& petId,
+                              Callback<void(bool)> onResult = {});
+    static void FinishPetTask(const Messages::PropKey& cage, const std::string& petId,
+                              Callback<void(bool)> onResult = {});
+
     /// The player weeps over it meanwhile, and jumps for joy a second after the server agrees.
     void ResurrectPet(const std::string& petId, Callback<> onSuccess = {});
 

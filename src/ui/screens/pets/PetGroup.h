@@ -30,6 +30,11 @@ public:
                                                   "voucher_revert_rank"};
 
     std::string_view UriKey() const override { return "PetConstant"; }
+    void AddUriMethods(UriMethods& methods) override;
+    /// The milestone draw of the pet being ridden, at its first milestone due and not yet found.
+    void ShowPetMilestonePick();
+    void PetMilestonePick(const Messages::Pet& pet, int milestoneId);
+    void PetActiveSkillPick(const Messages::Pet& pet);
 
     using UIBase::Open;
     void Open(const std::string& petId);
@@ -72,6 +77,8 @@ private:
                   Callback<void(const Messages::Pet&)> onConfirm);
     void OnPetActiveSkillUsed(const Messages::PetActiveSkillUsed& record);
     static void OnClickPetCountButton();
+    static void OnClickGrazedPetCountButton();
+    static void OnClickPetVoucherButton();
     static int MaxTamingPet();
 
     Link<UITitle> _titleWidget;
