@@ -31,6 +31,7 @@
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/PetMilestoneHelpPopup.h"
 #include "ui/screens/pets/PetMilestoneInfoWidget.h"
 #include "ui/screens/pets/PetMilestonePickGroup.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
@@ -82,9 +83,7 @@ void PetGroup::OnAwake() {
     PetMilestoneInfoWidget& milestones = _petPreview->Milestones();
     milestones.MilestonePicked.Add(this, &PetGroup::PetMilestonePick);
     milestones.ActiveSkillPicked.Add(this, &PetGroup::PetActiveSkillPick);
-    milestones.MilestoneHelpClicked.Add(this, [](const Messages::Pet&) {
-        // TODO(growth help): the pet's growth help popup.
-    });
+    milestones.MilestoneHelpClicked.Add(this, &PetGroup::ShowPetMilestonHelp);
 
     _petCountButton->Clicked.Add(this, [] { OnClickPetCountButton(); });
     _grazedPetCountButton->Clicked.Add(this, [] { OnClickGrazedPetCountButton(); });
@@ -128,6 +127,13 @@ void PetGroup::PetMilestonePick(const Messages::Pet& pet, int milestoneId) {
 void PetGroup::PetActiveSkillPick(const Messages::Pet& pet) {
     if (auto* pick = UIManager::FindScript<PetMilestonePickGroup>())
         pick->ShowPetActiveSkillPick(pet, {this, &PetGroup::RefreshPetList});
+}
+
+void PetGroup::ShowPetMilestonHelp(const Messages::Pet& pet) {
+    if (auto* popup = PopupGroup::Take<PetMilestoneHelpPopup>()) {
+        popup->Set(pet);
+        popup->Show();
+    }
 }
 
 void PetGroup::OnClickGrazedPetCountButton() {

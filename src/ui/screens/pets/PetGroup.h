@@ -35,6 +35,7 @@ public:
     void ShowPetMilestonePick();
     void PetMilestonePick(const Messages::Pet& pet, int milestoneId);
     void PetActiveSkillPick(const Messages::Pet& pet);
+    void ShowPetMilestonHelp(const Messages::Pet& pet);
 
     using UIBase::Open;
     void Open(const std::string& petId);
