@@ -20,6 +20,7 @@ namespace Tarvish {
 
 namespace Messages {
 struct AppearPet;
+struct AvailableTask;
 struct DisappearPet;
 struct DrawSkillResult;
 struct MilestoneCandidates;
@@ -124,6 +125,9 @@ public:
 
     // Grow cages, addressed by the structure's key; each callback hears whether the server agreed.
 
+    /// The tasks the pet may start in that cage; none when the server refused.
+    static void GetAvailableTask(const std::string& cageId, Point2 tile, const std::string& petId,
+                                 Callback<void(const std::optional<Messages::AvailableTask>&)> onResult);
     static void PutInCage(const Messages::PropKey& cage, const std::string& petId, Callback<void(bool)> onResult = {});
     static void TakeOutCage(const std::string& cageId, Point2 tile, const std::string& petId,
                             Callback<void(bool)> onResult = {});

@@ -175,6 +175,11 @@ void PetManager::RedrawActiveSkill(const std::string& petId, const Messages::Pet
     SendForReply(Messages::RedrawActiveSkill{petId, skill, withVoucher}, std::move(onResult));
 }
 
+void PetManager::GetAvailableTask(const std::string& cageId, Point2 tile, const std::string& petId,
+                                  Callback<void(const std::optional<Messages::AvailableTask>&)> onResult) {
+    SendForReply(Messages::GetAvailableTask{cageId, tile, petId}, std::move(onResult));
+}
+
 void PetManager::PutInCage(const Messages::PropKey& cage, const std::string& petId, Callback<void(bool)> onResult) {
     SendForResult(Messages::PutInCage{cage.EntityId, cage.Tile, petId}, std::move(onResult));
 }
