@@ -138,6 +138,25 @@ public:
     static void FinishPetTask(const Messages::PropKey& cage, const std::string& petId,
                               Callback<void(bool)> onResult = {});
 
+    // Taming cages, addressed by the structure's entity id and tile; each callback hears whether the server agreed.
+
+    static void PutInReinsToCage(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                 Callback<void(bool)> onResult = {});
+    /// The player off any mount first.
+    static void ReleaseReinFromCage(const std::string& itemId, const std::string& cageId, Point2 tile,
+                                    Callback<void(bool)> onResult = {});
+    static void StartDomestication(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                   Callback<void(bool)> onResult = {});
+    static void CancelDomestication(const std::string& cageId, Point2 tile, const std::string& itemId);
+    /// None when the server answered anything but the result.
+    static void FinishDomestication(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                    Callback<void(const std::optional<Messages::DomesticationResult>&)> onResult);
+    static void TakeOutReinFromCage(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                    Callback<void(bool)> onResult = {});
+    /// The food goes in with no answer awaited: the shorter taming comes as the cage's new state.
+    static void PutItemsForDomestication(const std::string& cageId, Point2 tile, const std::string& reinId,
+                                         std::vector<std::string> itemIds);
+
     /// The player weeps over it meanwhile, and jumps for joy a second after the server agrees.
     void ResurrectPet(const std::string& petId, Callback<> onSuccess = {});
 

@@ -202,4 +202,41 @@ void PetManager::FinishPetTask(const Messages::PropKey& cage, const std::string&
     SendForResult(Messages::FinishPetTask{cage.EntityId, cage.Tile, petId}, std::move(onResult));
 }
 
+void PetManager::PutInReinsToCage(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                  Callback<void(bool)> onResult) {
+    SendForResult(Messages::PutInReinsToCage{cageId, tile, itemId}, std::move(onResult));
+}
+
+void PetManager::ReleaseReinFromCage(const std::string& itemId, const std::string& cageId, Point2 tile,
+                                     Callback<void(bool)> onResult) {
+    const Messages::ReleaseReinFromCage request{cageId, tile, itemId};
+    VehicleBase::RequestUnmountIfRiding(true, {Forever(), [request, onResult] {
+                                                   SendForResult(request, onResult);
+                                               }});
+}
+
+void PetManager::StartDomestication(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                    Callback<void(bool)> onResult) {
+    SendForResult(Messages::StartDomestication{cageId, tile, itemId}, std::move(onResult));
+}
+
+void PetManager::CancelDomestication(const std::string& cageId, Point2 tile, const std::string& itemId) {
+    Connections::Frontend().Send(Messages::CancelDomestication{cageId, tile, itemId});
+}
+
+void PetManager::FinishDomestication(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                     Callback<void(const std::optional<Messages::DomesticationResult>&)> onResult) {
+    SendForReply(Messages::FinishDomestication{cageId, tile, itemId}, std::move(onResult));
+}
+
+void PetManager::TakeOutReinFromCage(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                     Callback<void(bool)> onResult) {
+    SendForResult(Messages::TakeOutReinFromCage{cageId, tile, itemId}, std::move(onResult));
+}
+
+void PetManager::PutItemsForDomestication(const std::string& cageId, Point2 tile, const std::string& reinId,
+                                          std::vector<std::string> itemIds) {
+    Connections::Frontend().Send(Messages::PutItemsForDomestication{cageId, tile, std::move(itemIds), reinId});
+}
+
 } // namespace Tarvish
