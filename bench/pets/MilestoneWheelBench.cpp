@@ -18,8 +18,8 @@ constexpr int FramesPerReveal = 30;
 /// so far and places their marks. The budget is 1 ms a frame.
 void RevealWheel(benchmark::State& state) {
     const Sandbox sandbox;
-    auto& wheel = *MakeInterface(R"(<Node extends="ui/pets/milestone_wheel" anchor="center"/>)")
-                       ->Get<PetMilestoneRollWidget>();
+    auto& wheel =
+        *MakeInterface(R"(<Node extends="ui/pets/milestone_wheel" anchor="center"/>)")->Get<PetMilestoneRollWidget>();
     std::vector<PetMilestoneRollWidget::SkillCandidate> candidates;
     for (int index = 0; index < SliceCount; ++index)
         candidates.push_back({{.SkillId = Concat("skill-", index), .Rank = Shared::Pet::SkillRank::D},

@@ -8,9 +8,9 @@
 #include "journeys/StructureRing.h"
 #include "net/messages/pets/PetCages.h"
 #include "support/client/journey/Road.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
-#include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/screens/pets/GrowCageGroup.h"
 #include "ui/screens/pets/GrowCagePetInfoWidget.h"
@@ -49,8 +49,10 @@ void PushCage(Online::OnlineWorld& world, const Artifact& cage, std::vector<Mess
               OrderedMap<std::string, Messages::TaskStatus> tasks = {}) {
     Messages::ArtifactState state = cage.ArtifactState;
     const auto kept = static_cast<uint8_t>(pets.size());
-    state.Cage = Messages::GrowCage{.Size = 3, .RemainSize = static_cast<uint8_t>(3 - kept),
-                                    .Pets = {.Data = std::move(pets)}, .Tasks = std::move(tasks)};
+    state.Cage = Messages::GrowCage{.Size = 3,
+                                    .RemainSize = static_cast<uint8_t>(3 - kept),
+                                    .Pets = {.Data = std::move(pets)},
+                                    .Tasks = std::move(tasks)};
     world.Push(state);
 }
 
@@ -100,9 +102,8 @@ JOURNEY(online_grow_cage) {
     player.Step("putting a pet of the herd in");
     player.ClickAt(Player::CenterOf(*Screen()->List().Rows().front()->GetNode()));
     const auto picker = [] { return UIManager::Popup()->FindTooltip<SelectPetPopup>(); };
-    player.WaitUntil("the herd's pets that are in no cage", [&] {
-        return picker() && picker()->IsVisible() && picker()->Rows().size() == 1;
-    });
+    player.WaitUntil("the herd's pets that are in no cage",
+                     [&] { return picker() && picker()->IsVisible() && picker()->Rows().size() == 1; });
     player.ClickAt(Player::CenterOf(*picker()->Rows().front()->GetNode()));
     player.Wait(0.3);
     player.Expect(picker()->CapacityLabel()->GetText().find("2") != std::string::npos, "the room it would take");
@@ -117,9 +118,8 @@ JOURNEY(online_grow_cage) {
     player.Step("starting a production");
     player.ClickAt(Player::CenterOf(*Screen()->Panel().ProductionButton().GetNode()));
     const auto tasks = [] { return UIManager::Popup()->FindTooltip<SelectPetTaskPopup>(); };
-    player.WaitUntil("the productions it may start", [&] {
-        return tasks() && tasks()->IsVisible() && tasks()->Rows().size() == 1;
-    });
+    player.WaitUntil("the productions it may start",
+                     [&] { return tasks() && tasks()->IsVisible() && tasks()->Rows().size() == 1; });
     player.Expect(tasks()->Rows().front()->TaskId() == "forage", "only the production, not the training");
     player.Wait(0.5);
     player.Look("grow_cage_tasks");
@@ -143,8 +143,8 @@ JOURNEY(online_grow_cage) {
 
     player.Step("the task ends by itself");
     player.WaitUntil("the row marks it done", [] { return RowOf("online-pet-clover")->ShowsFinished(); }, 20);
-    player.WaitUntil("the panel offers to collect it",
-                     [] { return Screen()->Panel().CollectButton().GetNode()->IsActive(); }, 5);
+    player.WaitUntil(
+        "the panel offers to collect it", [] { return Screen()->Panel().CollectButton().GetNode()->IsActive(); }, 5);
     player.Wait(0.5);
     player.Look("grow_cage_done");
 

@@ -1,19 +1,19 @@
 // A pet's growth against the online world: the growth help shows the tips, a milestone's candidates as a list and on
-// the wheel with the chance of the slice pressed, and the special actions. From the pet screen's track the wheel opens on the
-// milestone's attributes; a pressed slice names its attribute; a spin runs until the player touches the screen and
-// lands on the attribute the server drew; leaving before confirming asks first; a second spin lands on the server's
+// the wheel with the chance of the slice pressed, and the special actions. From the pet screen's track the wheel opens
+// on the milestone's attributes; a pressed slice names its attribute; a spin runs until the player touches the screen
+// and lands on the attribute the server drew; leaving before confirming asks first; a second spin lands on the server's
 // new draw, and confirming it closes the screen and asks for the pets again.
-#include "engine/scene/Node.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Node.h"
 #include "journeys/Journey.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
-#include "ui/framework/screens/UIManager.h"
-#include "ui/screens/pets/PetGroup.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/pets/PetGroup.h"
 #include "ui/screens/pets/PetMilestoneHelpPage.h"
 #include "ui/screens/pets/PetMilestoneHelpPopup.h"
 #include "ui/screens/pets/PetMilestoneHelpTabWidget.h"
@@ -70,8 +70,9 @@ JOURNEY(online_milestone) {
     player.Step("the growth help: tips, a milestone's candidates as a list and as the wheel, the special action");
     player.ClickAt(Player::CenterOf(track.HelpButton()));
     auto* help = UIManager::Popup()->FindTooltip<PetMilestoneHelpPopup>();
-    player.WaitUntil("the growth help", [&] { return help = UIManager::Popup()->FindTooltip<PetMilestoneHelpPopup>(),
-                                                     help && help->IsVisible(); });
+    player.WaitUntil("the growth help", [&] {
+        return help = UIManager::Popup()->FindTooltip<PetMilestoneHelpPopup>(), help && help->IsVisible();
+    });
     player.Expect(help->IsTipPage() && !help->IsGraphView(), "it opens on the tips, as a list");
     player.Wait(0.5);
     player.Look("growth_help_tips");
@@ -82,7 +83,8 @@ JOURNEY(online_milestone) {
     player.Look("growth_help_candidates");
     player.ClickAt(Player::CenterOf(*help->InfoPage().GraphButton().GetNode()));
     player.WaitUntil("the candidates on the wheel", [help] {
-        return help->IsGraphView() && help->InfoPage().Graph().Items().size() == 4 && !help->InfoPage().Graph().IsRevealing();
+        return help->IsGraphView() && help->InfoPage().Graph().Items().size() == 4 &&
+               !help->InfoPage().Graph().IsRevealing();
     });
     const Vector2 slice = Player::CenterOf(*help->InfoPage().Graph().GradeMark(0)->GetNode());
     player.Point(slice, true);
@@ -95,7 +97,8 @@ JOURNEY(online_milestone) {
     player.ClickAt(Player::CenterOf(*help->TabWidget().ActiveSkillButton().GetNode()));
     player.WaitUntil("the special actions", [help] { return help->IsActiveSkillPage(); });
     player.ClickAt(Player::CenterOf(*help->InfoPage().GraphButton().GetNode()));
-    player.WaitUntil("the special actions as a list", [help] { return !help->IsGraphView() && help->InfoPage().List().Nodes.Count() > 0; });
+    player.WaitUntil("the special actions as a list",
+                     [help] { return !help->IsGraphView() && help->InfoPage().List().Nodes.Count() > 0; });
     player.Wait(0.5);
     player.Look("growth_help_special_actions");
     player.ClickAt(Player::CenterOf(*help->TabWidget().MilestoneButton(0)->GetNode()));
@@ -105,7 +108,8 @@ JOURNEY(online_milestone) {
     player.WaitUntil("the growth help closed", [help] { return !help->IsVisible(); });
     player.ClickAt(Player::CenterOf(*track.FocusedNode().GetNode()));
     player.WaitUntil("the wheel screen", [] { return Pick() && Pick()->IsOpened(); });
-    player.WaitUntil("the wheel revealed", [] { return Pick()->Wheel().Items().size() == 4 && !Pick()->Wheel().IsRevealing(); });
+    player.WaitUntil("the wheel revealed",
+                     [] { return Pick()->Wheel().Items().size() == 4 && !Pick()->Wheel().IsRevealing(); });
     player.Expect(Pick()->State() == State::Ready && Pick()->IsMilestoneMode(), "ready to spin a milestone");
     player.Expect(Pick()->Title().GetText().find("Clover") != std::string::npos, "titled with the pet's name");
     player.Look("milestone_ready");

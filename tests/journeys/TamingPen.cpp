@@ -36,8 +36,8 @@ DomesticCageGroup* Screen() {
 void PushPen(Online::OnlineWorld& world, const Artifact& pen, std::vector<Messages::DomesticationInfo> reins) {
     Messages::ArtifactState state = pen.ArtifactState;
     const auto taken = static_cast<uint8_t>(reins.size() * 2);
-    state.DomesticCage = Messages::DomesticCage{.Size = 4, .RemainSize = static_cast<uint8_t>(4 - taken),
-                                                .Reins = std::move(reins)};
+    state.DomesticCage =
+        Messages::DomesticCage{.Size = 4, .RemainSize = static_cast<uint8_t>(4 - taken), .Reins = std::move(reins)};
     world.Push(state);
 }
 
@@ -50,8 +50,11 @@ JOURNEY(online_domestic_cage) {
     const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
 
     player.Step("a taming pen with a wild animal in reins");
-    Messages::AppearArtifact record{.EntityId = "pen-1", .EntityType = TamingPen, .IsAlive = true,
-                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(0, -3), .Size = {3, 3}};
+    Messages::AppearArtifact record{.EntityId = "pen-1",
+                                    .EntityType = TamingPen,
+                                    .IsAlive = true,
+                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(0, -3),
+                                    .Size = {3, 3}};
     record.Display = Yaml::BlueprintDict::GetDefaultDisplay("domestic_cage");
     record.Display.EntityId = record.EntityId;
     record.States.EntityId = record.EntityId;
@@ -60,9 +63,14 @@ JOURNEY(online_domestic_cage) {
     world.Push(record);
     player.WaitUntil("the pen", [] { return ArtifactManager::Instance()->Find("pen-1") != nullptr; });
     Artifact& pen = *ArtifactManager::Instance()->Find("pen-1");
-    Messages::DomesticationInfo rein{.ItemId = "rein-1", .EntityType = Reedrunner, .PetEntityType = 3002, .Level = 6,
-                                     .TotalTime = TamingSeconds, .DomesticateSuccessRate = 0.4f,
-                                     .DomesticationSuccessMaxRate = 0.8f, .EatableTags = {"feed_herb"}};
+    Messages::DomesticationInfo rein{.ItemId = "rein-1",
+                                     .EntityType = Reedrunner,
+                                     .PetEntityType = 3002,
+                                     .Level = 6,
+                                     .TotalTime = TamingSeconds,
+                                     .DomesticateSuccessRate = 0.4f,
+                                     .DomesticationSuccessMaxRate = 0.8f,
+                                     .EatableTags = {"feed_herb"}};
     PushPen(world, pen, {rein});
     player.WaitUntil("the pen's state", [&] { return pen.ArtifactState.DomesticCage.has_value(); });
     player.Wait(1);
@@ -90,7 +98,8 @@ JOURNEY(online_domestic_cage) {
     player.ClickAt(Player::CenterOf(*Screen()->Panel().FeedButton().GetNode()));
     const auto feeding = [] { return UIManager::Popup()->FindTooltip<PetItemInteractionPopup>(); };
     player.WaitUntil("the feeding popup", [&] { return feeding() && feeding()->IsVisible(); });
-    player.WaitUntil("the food that speeds the taming", [&] { return feeding()->Grid()->FindIcon("leaf-0") != nullptr; });
+    player.WaitUntil("the food that speeds the taming",
+                     [&] { return feeding()->Grid()->FindIcon("leaf-0") != nullptr; });
     player.ClickAt(Player::CenterOf(*feeding()->Grid()->FindIcon("leaf-0")->GetNode()));
     player.Wait(0.3);
     player.Look("taming_pen_feeding");

@@ -210,9 +210,7 @@ void PetManager::PutInReinsToCage(const std::string& cageId, Point2 tile, const 
 void PetManager::ReleaseReinFromCage(const std::string& itemId, const std::string& cageId, Point2 tile,
                                      Callback<void(bool)> onResult) {
     const Messages::ReleaseReinFromCage request{cageId, tile, itemId};
-    VehicleBase::RequestUnmountIfRiding(true, {Forever(), [request, onResult] {
-                                                   SendForResult(request, onResult);
-                                               }});
+    VehicleBase::RequestUnmountIfRiding(true, {Forever(), [request, onResult] { SendForResult(request, onResult); }});
 }
 
 void PetManager::StartDomestication(const std::string& cageId, Point2 tile, const std::string& itemId,

@@ -33,8 +33,8 @@ double Now() {
 }
 
 Messages::Pet GrowingPet(std::string id, uint16_t type, std::string name, int level) {
-    Messages::Pet pet{.EntityId = std::move(id), .EntityType = type, .TamerEntityId = GameManager::PlayerId,
-                      .Name = std::move(name)};
+    Messages::Pet pet{
+        .EntityId = std::move(id), .EntityType = type, .TamerEntityId = GameManager::PlayerId, .Name = std::move(name)};
     pet.Rank = Shared::Animal::PetRank::B;
     pet.Stat = {.Size = 1,
                 .Life = Gauge::Constant(120, 0, 96),
@@ -87,10 +87,16 @@ void ShowPick(Node& screen, Pick shown) {
     if (shown == Pick::Attribute) {
         Messages::MilestoneResult result{.SelectedTagId = "hardy",
                                          .RetryCost = Money(20, Shared::Economy::Currency::Gem)};
-        result.OriginalStat = {{Derived::LifeMax, 120}, {Derived::HungryMax, 100}, {Derived::LifeSpan, 864000},
-                               {Derived::Defense, 20},  {Derived::InventoryCapacity, 12}};
-        result.NewStat = {{Derived::LifeMax, 150}, {Derived::HungryMax, 110}, {Derived::LifeSpan, 950400},
-                          {Derived::Defense, 26},  {Derived::InventoryCapacity, 14}};
+        result.OriginalStat = {{Derived::LifeMax, 120},
+                               {Derived::HungryMax, 100},
+                               {Derived::LifeSpan, 864000},
+                               {Derived::Defense, 20},
+                               {Derived::InventoryCapacity, 12}};
+        result.NewStat = {{Derived::LifeMax, 150},
+                          {Derived::HungryMax, 110},
+                          {Derived::LifeSpan, 950400},
+                          {Derived::Defense, 26},
+                          {Derived::InventoryCapacity, 14}};
         pick.SetResult(result, true);
     } else if (shown == Pick::Skill) {
         pick.SetResult(Messages::DrawSkillResult{.Skill = {.SkillId = "sprint", .Rank = Shared::Pet::SkillRank::B},
@@ -122,8 +128,8 @@ void ShowHelp(Node& node, Help page) {
 constexpr uint16_t GrowCageType = 6072;
 
 Artifact& SampleCage() {
-    Messages::AppearArtifact record{.EntityId = "gallery-grow-cage", .EntityType = GrowCageType, .IsAlive = true,
-                                    .Tile = {20, 20}, .Size = {3, 3}};
+    Messages::AppearArtifact record{
+        .EntityId = "gallery-grow-cage", .EntityType = GrowCageType, .IsAlive = true, .Tile = {20, 20}, .Size = {3, 3}};
     record.Display = Yaml::BlueprintDict::GetDefaultDisplay("grow_cage");
     record.Display.EntityId = record.EntityId;
     record.States.EntityId = record.EntityId;
@@ -133,12 +139,12 @@ Artifact& SampleCage() {
     auto done = GrowingPet("pet-dash", 3002, "Dash", 7);
     auto idle = GrowingPet("pet-fern", 3003, "Fern", 9);
     idle.Stat.IsOld = true;
-    record.States.Cage = Messages::GrowCage{
-        .Size = 4,
-        .RemainSize = 1,
-        .Pets = {.Data = {working, done, idle}},
-        .Tasks = {{"pet-clover", {.TaskId = "forage", .Since = Now() - 600, .Until = Now() + 1200}},
-                  {"pet-dash", {.TaskId = "run_laps", .Since = Now() - 3600, .Until = Now() - 5}}}};
+    record.States.Cage =
+        Messages::GrowCage{.Size = 4,
+                           .RemainSize = 1,
+                           .Pets = {.Data = {working, done, idle}},
+                           .Tasks = {{"pet-clover", {.TaskId = "forage", .Since = Now() - 600, .Until = Now() + 1200}},
+                                     {"pet-dash", {.TaskId = "run_laps", .Since = Now() - 3600, .Until = Now() - 5}}}};
     ArtifactManager::Instance()->AddArtifact(record);
     return *ArtifactManager::Instance()->Find(record.EntityId);
 }

@@ -184,12 +184,12 @@ void DomesticCageGroup::OnRelease(const Messages::DomesticationInfo& rein) {
                                    [this, cageId, tile, itemId](int index) {
                                        if (index != 0) return;
                                        _selectFirstRein = true;
-                                       PetManager::ReleaseReinFromCage(itemId, cageId, tile, {Forever(), [](bool ok) {
-                                                                           if (ok)
-                                                                               UIManager::SystemMsg(
-                                                                                   _("동물을 풀어주었습니다."),
-                                                                                   NoticeSeconds);
-                                                                       }});
+                                       PetManager::ReleaseReinFromCage(
+                                           itemId, cageId, tile,
+                                           {Forever(), [](bool ok) {
+                                                if (ok)
+                                                    UIManager::SystemMsg(_("동물을 풀어주었습니다."), NoticeSeconds);
+                                            }});
                                    }},
               {MessageBox::Button(_("풀어주기"), PresetButton::Style::Solid, "ui_button_release"),
                MessageBox::Button(_("취소"), PresetButton::Style::Border)});
@@ -236,7 +236,8 @@ void DomesticCageGroup::OnFinish(const Messages::DomesticationInfo& rein) {
              popup->SetLevel(rein.Level)
                  .SetType(rein.EntityType)
                  .SetCancelText(_("축사에 보관"))
-                 .SetConfirm(_("가방에 넣기"), {this, [this, cageId, tile, itemId] {
+                 .SetConfirm(_("가방에 넣기"), {this,
+                                                [this, cageId, tile, itemId] {
                                                     _selectFirstRein = true;
                                                     PetManager::TakeOutReinFromCage(cageId, tile, itemId,
                                                                                     {Forever(), &MovedToBag});
@@ -251,9 +252,9 @@ void DomesticCageGroup::OnTakeOut(const Messages::DomesticationInfo& rein) {
     _waitRequest = true;
     _selectFirstRein = true;
     PetManager::TakeOutReinFromCage(_cage->EntityId, _cage->WorldTile, rein.ItemId, {this, [this](bool success) {
-                                                                                          _waitRequest = false;
-                                                                                          MovedToBag(success);
-                                                                                      }});
+                                                                                         _waitRequest = false;
+                                                                                         MovedToBag(success);
+                                                                                     }});
 }
 
 void DomesticCageGroup::OnFeed(const Messages::DomesticationInfo& rein) {
@@ -271,12 +272,12 @@ void DomesticCageGroup::OnFeed(const Messages::DomesticationInfo& rein) {
                                    for (const auto& item : items) chosen.push_back(&item);
                                    MessageBox* box = UIManager::GetMessageBox();
                                    if (!box) return;
-                                   box->ShowLockConfirm(chosen, {this, [this, cageId, tile,
-                                                                        reinId](const std::vector<std::string>& ids) {
-                                                                     PlayYammyAnimation(reinId);
-                                                                     PetManager::PutItemsForDomestication(cageId, tile,
-                                                                                                          reinId, ids);
-                                                                 }});
+                                   box->ShowLockConfirm(
+                                       chosen,
+                                       {this, [this, cageId, tile, reinId](const std::vector<std::string>& ids) {
+                                            PlayYammyAnimation(reinId);
+                                            PetManager::PutItemsForDomestication(cageId, tile, reinId, ids);
+                                        }});
                                }});
     popup->Show();
 }

@@ -33,8 +33,9 @@ void DomesticCagePetInfoWidget::Init() {
     _feedButton->Clicked.Add(this, [this] { OnFeed.Raise(_target); });
     _takeoutButton->Clicked.Add(this, [this] { ReinTookOut.Raise(_target); });
     _actionButton->Clicked.Add(this, &DomesticCagePetInfoWidget::OnAction);
-    _domesticButtons = {UIUtility::GetWidget(_domesticateButton.Get()), UIUtility::GetWidget(_cancelDomesticateButton.Get()),
-                        UIUtility::GetWidget(_feedButton.Get()), UIUtility::GetWidget(_takeoutButton.Get())};
+    _domesticButtons = {UIUtility::GetWidget(_domesticateButton.Get()),
+                        UIUtility::GetWidget(_cancelDomesticateButton.Get()), UIUtility::GetWidget(_feedButton.Get()),
+                        UIUtility::GetWidget(_takeoutButton.Get())};
 }
 
 bool DomesticCagePetInfoWidget::ShowsContents() const {
@@ -52,10 +53,14 @@ void DomesticCagePetInfoWidget::Set(const Messages::DomesticationInfo& rein) {
     _infoLabel->SetText(rein.Domesticated
                             ? _("{0:lv:}", rein.Level)
                             : _("{0:lv:}  <bar/>  {1}", rein.Level, _("성공률 {0:P0}", rein.DomesticateSuccessRate)));
-    _viewer->SetPlainModel(animal->PrefabPath(),
-                           {.CameraAngle = CameraAngle,
-                            .Rotation = ModelRotation,
-                            .Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}); }}});
+    // The same animal again keeps its model, which would otherwise load anew on every change of the cage.
+    if (_shownModel != animal->PrefabPath() || !_viewer->ModelObject())
+        _viewer->SetPlainModel(
+            animal->PrefabPath(),
+            {.CameraAngle = CameraAngle,
+             .Rotation = ModelRotation,
+             .Loaded = {this, [](Node* model) { UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"}); }}});
+    _shownModel = animal->PrefabPath();
     _ratioWidget->Set(rein);
     RefreshButtons();
     _contentsWidget->SetActive(true);

@@ -70,6 +70,7 @@ private:
     std::vector<UIWidget*> _domesticButtons;
     bool _escapedView = false;
     bool _initialized = false;
+    std::string _shownModel;
 };
 
 } // namespace Tarvish

@@ -101,10 +101,11 @@ void DomesticCagePetListWidget::Init() {
     if (std::exchange(_initialized, true)) return;
     _titleLabel->SetText(L10N::T::Format("{0} [icon={1}]", _("축사 동물"), QuestionIcon));
     PointerEvents::Get(_titleWidget->GetNode())->Clicked.Add(this, [this](Node*) { ShowHelp(); });
-    PointerEvents::Get(_titleWidget->GetNode())->Hovered.Add(this, TooltipBase::ToHover([this](Node*) -> TooltipBase* {
-        ShowHelp();
-        return UIManager::Popup() ? UIManager::Popup()->FindTooltip<WidgetTooltipControl>() : nullptr;
-    }));
+    PointerEvents::Get(_titleWidget->GetNode())
+        ->Hovered.Add(this, TooltipBase::ToHover([this](Node*) -> TooltipBase* {
+                          ShowHelp();
+                          return UIManager::Popup() ? UIManager::Popup()->FindTooltip<WidgetTooltipControl>() : nullptr;
+                      }));
     _petList->Nodes.Init({this, [this](Node* node) {
                               if (auto* selectable = node->Get<Selectable>())
                                   selectable->Clicked.Add(this, [this, node] { OnClickEntry(node); });

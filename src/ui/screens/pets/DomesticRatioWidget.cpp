@@ -142,7 +142,8 @@ void DomesticRatioWidget::SetDomesticateTimer(const Messages::DomesticationInfo&
         return;
     }
     const double estimated = std::clamp(*modified - now, 0.0, domestication.TotalTime);
-    _timeLabel->SetText(L10N::T::_("{0} [preset=animation_arrow] <em>{1}</em>", TimeText(remaining), TimeText(estimated)));
+    _timeLabel->SetText(
+        L10N::T::_("{0} [preset=animation_arrow] <em>{1}</em>", TimeText(remaining), TimeText(estimated)));
     _ratioSprite->GetNode()->SetActive(true);
     const float estimatedRatio =
         domestication.TotalTime > 0 ? static_cast<float>(estimated / domestication.TotalTime) : 0.0f;

@@ -4,7 +4,6 @@
 #include "actors/pets/PetManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/parts/GrowCageExtension.h"
-#include "net/messages/pets/PetCare.h"
 #include "audio/SoundManager.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
@@ -17,6 +16,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/items/ItemData.h"
+#include "net/messages/pets/PetCare.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -178,7 +178,8 @@ void GrowCageGroup::OnAddPet() {
                                 std::ranges::copy_if(info->Pets.Data, std::back_inserter(candidates),
                                                      [](const Messages::Pet& pet) { return !PetUtil::IsCaged(pet); });
                                 if (candidates.empty())
-                                    return UIManager::SystemMsg(_("축사에 넣을 수 있는 동물이 없습니다."), NoticeSeconds);
+                                    return UIManager::SystemMsg(_("축사에 넣을 수 있는 동물이 없습니다."),
+                                                                NoticeSeconds);
                                 auto* popup = PopupGroup::Take<SelectPetPopup>();
                                 if (!popup) return;
                                 popup->SetTitle(_("축사에 동물을 넣겠습니까?"))
@@ -206,7 +207,8 @@ void GrowCageGroup::OnStartTask(const Messages::Pet& pet, PetTaskType type) {
     popup->SetTitle(type == PetTaskType::Training ? _("어떤 훈련을 시키겠습니까?") : _("얼마나 채집하시겠습니까?"))
         .SetPet(pet)
         .SetCage(_cage.Get())
-        .SetOnSelected({this, [key, petId, hungry](const std::string& taskId) {
+        .SetOnSelected({this,
+                        [key, petId, hungry](const std::string& taskId) {
                             const auto* task = Yaml::PetTasks::Get(taskId);
                             if (!task) return false;
                             if ((hungry.IsNone() ? 0 : hungry.Get(Times::ServerNow())) < task->HungryRequired) {
@@ -268,7 +270,8 @@ void GrowCageGroup::OnFeed(const Messages::Pet& pet) {
                              for (const auto& item : items) chosen.push_back(&item);
                              if (MessageBox* box = UIManager::GetMessageBox())
                                  box->ShowLockConfirm(chosen, {this, [key, petId](const std::vector<std::string>& ids) {
-                                                                   PetManager::FeedPet(key.EntityId, key.Tile, petId, ids,
+                                                                   PetManager::FeedPet(key.EntityId, key.Tile, petId,
+                                                                                       ids,
                                                                                        {Forever(), &FeedingAnswered});
                                                                }});
                          }});

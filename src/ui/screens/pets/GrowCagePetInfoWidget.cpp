@@ -40,8 +40,9 @@ void GrowCagePetInfoWidget::Init() {
     _taskFeedButton->Clicked.Add(this, [this] { OnFeed.Raise(_target); });
     _taskStopButton->Clicked.Add(this, [this] { TaskStopped.Raise(_target); });
     _skipProcessButton->GetNode()->SetActive(false);
-    _normalButtons = {UIUtility::GetWidget(_productionTaskButton.Get()), UIUtility::GetWidget(_trainingTaskButton.Get()),
-                      UIUtility::GetWidget(_normalFeedButton.Get()), UIUtility::GetWidget(_takeoutButton.Get())};
+    _normalButtons = {UIUtility::GetWidget(_productionTaskButton.Get()),
+                      UIUtility::GetWidget(_trainingTaskButton.Get()), UIUtility::GetWidget(_normalFeedButton.Get()),
+                      UIUtility::GetWidget(_takeoutButton.Get())};
     _progressingButtons = {UIUtility::GetWidget(_taskStopButton.Get()), UIUtility::GetWidget(_taskFeedButton.Get())};
     _taskFinishedButton->SetText(_("확인"));
     _taskFinishedButton->SetEffect(PresetButton::Effect::Emphasis);
@@ -64,14 +65,19 @@ void GrowCagePetInfoWidget::Set(const Messages::Pet& pet, const std::optional<Me
     const bool dead = PetUtil::IsDead(pet);
     const bool working = task.has_value();
     _contentsWidget->SetActive(true);
-    _viewer->SetPlainModel(animal->PrefabPath(), {.CameraAngle = CameraAngle,
-                                                  .Rotation = ModelRotation,
-                                                  .Loaded = {this, [dead, working](Node* model) {
-                                                                 if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model);
-                                                                 if (working)
-                                                                     return UIModelViewer::DefaultAnimalPlay(model, {"move_motion_sets", "stand"});
-                                                                 UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
-                                                             }}});
+    const auto play = [dead, working](Node* model) {
+        if (dead) return UIModelViewer::DefaultDeadAnimalPlay(model);
+        if (working) return UIModelViewer::DefaultAnimalPlay(model, {"move_motion_sets", "stand"});
+        UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
+    };
+    // The same animal again keeps its model, which would otherwise load anew on every change of the cage.
+    if (Node* shown = _viewer->ModelObject(); shown && _shownModel == animal->PrefabPath()) {
+        play(shown);
+    } else {
+        _viewer->SetPlainModel(animal->PrefabPath(),
+                               {.CameraAngle = CameraAngle, .Rotation = ModelRotation, .Loaded = {this, play}});
+    }
+    _shownModel = animal->PrefabPath();
     RefreshButtons();
     RefreshProgressWidget();
 }
@@ -119,7 +125,8 @@ void GrowCagePetInfoWidget::RefreshProgressWidget() {
 }
 
 void GrowCagePetInfoWidget::SetEmpty() {
-    SetEmpty(_("새로운 동물을 넣어주세요.\n[size=22][FFFFFF90]길들인 동물을 보관하거나 동물의 상태를 확인할 수 있습니다.[/size]"));
+    SetEmpty(_("새로운 동물을 넣어주세요.\n[size=22][FFFFFF90]길들인 동물을 보관하거나 동물의 상태를 확인할 수 "
+               "있습니다.[/size]"));
 }
 
 void GrowCagePetInfoWidget::SetEmpty(const std::string& text) {

@@ -78,6 +78,7 @@ private:
     std::vector<UIWidget*> _normalButtons;
     std::vector<UIWidget*> _progressingButtons;
     bool _initialized = false;
+    std::string _shownModel;
 };
 
 } // namespace Tarvish

@@ -75,7 +75,8 @@ void GrowCagePetListItemWidget::Set(const Messages::Pet& pet, const std::optiona
                 const double remaining = *until - Times::ServerNow();
                 state = remaining > 0 ? TimedeltaFormatter::Format(remaining, 2, "sec") : _("완료");
                 if (remaining > 0)
-                    period = static_cast<float>(std::max(0.1, std::fmod(remaining, TimedeltaFormatter::CurrentMinUnit())));
+                    period =
+                        static_cast<float>(std::max(0.1, std::fmod(remaining, TimedeltaFormatter::CurrentMinUnit())));
             }
             text = L10N::T::Format("{0}  <bar/>  {1}", level, state);
         }}));
@@ -140,7 +141,8 @@ void GrowCagePetListWidget::Init() {
     _petList->Nodes.Init({this, [this](Node* node) {
                               auto* row = node->Get<GrowCagePetListItemWidget>();
                               row->Clicked.Add(this, [this, row] { OnClickRow(row); });
-                              row->SkipTaskCheat.Add(this, [this](const Messages::Pet& pet) { SkipTaskCheat.Raise(pet); });
+                              row->SkipTaskCheat.Add(this,
+                                                     [this](const Messages::Pet& pet) { SkipTaskCheat.Raise(pet); });
                           }});
 }
 
@@ -159,11 +161,9 @@ void GrowCagePetListWidget::Set(const Artifact& structure) {
     Init();
     const auto cage = PetUtil::GetGrowCage(&structure);
     if (!cage) return;
-    _capacityLabel->SetText(L10N::T::Format("{0} / {1}",
-                                            UIExtension::ToEncodedColor(std::to_string(cage->Size - cage->RemainSize),
-                                                                        PresetColor::UIYellow),
-                                            UIExtension::ToEncodedColor(std::to_string(cage->Size),
-                                                                        PresetColor::UIMoreLightGray)));
+    _capacityLabel->SetText(L10N::T::Format(
+        "{0} / {1}", UIExtension::ToEncodedColor(std::to_string(cage->Size - cage->RemainSize), PresetColor::UIYellow),
+        UIExtension::ToEncodedColor(std::to_string(cage->Size), PresetColor::UIMoreLightGray)));
     auto& rows = _petList->Nodes;
     rows.BeginLoad();
     if (cage->RemainSize != 0) {

@@ -20,10 +20,10 @@
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
-#include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/pets/DomesticRatioWidget.h"
 #include "ui/screens/pets/PetTagsPredictWidget.h"
 #include "ui/screens/pets/PetTaskProgressWidget.h"
@@ -230,11 +230,12 @@ std::string PetItemInteractionPopup::GetDomesticationDescription(const Messages:
                 return sum;
             });
         if (chance - current > 0)
-            rate = L10N::T::Format("{0} {1} [preset=animation_arrow] {2}", _("길들이기 성공률"), shown,
-                                   UIExtension::ToEncodedColor(L10N::T::Format("{0:P0}", chance), PresetColor::UIYellow));
+            rate =
+                L10N::T::Format("{0} {1} [preset=animation_arrow] {2}", _("길들이기 성공률"), shown,
+                                UIExtension::ToEncodedColor(L10N::T::Format("{0:P0}", chance), PresetColor::UIYellow));
     }
-    return _("{0:lv:}  <bar/>  {1} [icon=img_loading_unknown_question1]\n{2}", info.Level,
-             TasteOf(info.PetEntityType), rate);
+    return _("{0:lv:}  <bar/>  {1} [icon=img_loading_unknown_question1]\n{2}", info.Level, TasteOf(info.PetEntityType),
+             rate);
 }
 
 void PetItemInteractionPopup::FillTaskInfo() {

@@ -7,8 +7,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PetMilestoneGaugeResultWidget, _keyLabel, _valueLabel, _gaugeWidget, _bgGaugeSprite,
-                 _upperGaugeSprite, _cursorSprites, _tweener);
+DEFINE_COMPONENT(PetMilestoneGaugeResultWidget, _keyLabel, _valueLabel, _gaugeWidget, _bgGaugeSprite, _upperGaugeSprite,
+                 _cursorSprites, _tweener);
 
 void PetMilestoneGaugeResultWidget::Set(const std::string& key, const std::string& value, float ratio, Color color) {
     _keyLabel->SetText(key);

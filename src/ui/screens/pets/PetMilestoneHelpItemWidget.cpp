@@ -88,8 +88,8 @@ void PetMilestoneHelpItemWidget::SetMiletone(const std::string& tagId, float ori
 }
 
 bool PetMilestoneHelpItemWidget::HasTagConditions() const {
-    const auto* condition = _activeSkill ? Yaml::PetActiveSkillConditions::Get(_activeSkill->SkillId, _activeSkill->Rank)
-                                         : nullptr;
+    const auto* condition =
+        _activeSkill ? Yaml::PetActiveSkillConditions::Get(_activeSkill->SkillId, _activeSkill->Rank) : nullptr;
     return condition && !condition->TagCondition.empty();
 }
 

@@ -109,8 +109,8 @@ void PetMilestoneHelpPage::ShowActiveSkillCandidates(const std::vector<SkillCand
     _milestoneCandidates = {};
     _graphTabButton->SetSelected(graph);
     if (graph) {
-        _helpTextLabel->SetText(L10N::T::Format("<em>{0}</em>\n[size=6] [/size]\n[size=22]{1}[/size]", _("특수 행동"),
-                                                _("발견 확률")));
+        _helpTextLabel->SetText(
+            L10N::T::Format("<em>{0}</em>\n[size=6] [/size]\n[size=22]{1}[/size]", _("특수 행동"), _("발견 확률")));
         ShowPage(*_graphViewContainer, instant);
         _listViewContainer->GetNode()->SetActive(false);
         _rollWidget->Show(candidates);

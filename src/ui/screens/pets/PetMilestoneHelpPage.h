@@ -34,8 +34,8 @@ public:
     void ShowTitle(const std::string& text);
     void ShowEmpty(bool graph);
     void ShowAcquiredMilestone(const Messages::MilestoneInfo& milestone, bool instant);
-    void ShowMilestoneCandidates(const Messages::MilestoneInfo& milestone, const Messages::MilestoneCandidates& candidates,
-                                 bool graph, bool instant);
+    void ShowMilestoneCandidates(const Messages::MilestoneInfo& milestone,
+                                 const Messages::MilestoneCandidates& candidates, bool graph, bool instant);
     void ShowActiveSkillCandidates(const std::vector<SkillCandidate>& candidates, bool graph, bool instant);
 
     QScrollView& List() const { return *_listView; }

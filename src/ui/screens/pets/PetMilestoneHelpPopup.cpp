@@ -74,7 +74,8 @@ void PetMilestoneHelpPopup::ShowMilestonePage(const Messages::MilestoneInfo& mil
     _isActiveSkillPage = false;
     _isMilestonePage.reset();
     const auto& milestones = _pet.Statistics.MilestonesInformation;
-    const auto found = std::ranges::find(milestones, milestone.MilestoneTableId, &Messages::MilestoneInfo::MilestoneTableId);
+    const auto found =
+        std::ranges::find(milestones, milestone.MilestoneTableId, &Messages::MilestoneInfo::MilestoneTableId);
     if (found == milestones.end()) return;
     _isMilestonePage = static_cast<int>(found - milestones.begin());
     RefreshPage();

@@ -29,10 +29,10 @@ void PetMilestoneHelpTabWidget::Init() {
     SetButtonText(*_tipButton, "TIP");
     _milestonButtons.BaseObject = _milestoneButtonBase.Get();
     _milestonButtons.UseBase = true;
-    _milestonButtons.Init({this, [this](SelectableWidget* button) {
-                               PointerEvents::Get(button->GetNode())
-                                   ->Clicked.Add(this, &PetMilestoneHelpTabWidget::OnClickMilestone);
-                           }});
+    _milestonButtons.Init(
+        {this, [this](SelectableWidget* button) {
+             PointerEvents::Get(button->GetNode())->Clicked.Add(this, &PetMilestoneHelpTabWidget::OnClickMilestone);
+         }});
     _linePool.BaseObject = _lineBase.Get();
     _linePool.UseBase = true;
     _linePool.Init();
@@ -75,8 +75,8 @@ void PetMilestoneHelpTabWidget::UpdateLayout() {
     }
     float total = 0;
     for (const UIWidget* tab : _layoutWidgets) total += static_cast<float>(tab->Width());
-    const float gap = (static_cast<float>(area->Width()) - 2 * EndMargin - total) /
-                      static_cast<float>(_layoutWidgets.size() - 1);
+    const float gap =
+        (static_cast<float>(area->Width()) - 2 * EndMargin - total) / static_cast<float>(_layoutWidgets.size() - 1);
     const Vector2 start = UIUtility::GetLocalPosition(*area, {0, 0.5f});
     float x = start.x + EndMargin;
     _linePool.BeginLoad();

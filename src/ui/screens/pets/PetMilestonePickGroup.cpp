@@ -5,9 +5,9 @@
 #include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
 #include "core/text/L10N.h"
-#include "data/pets/Animals.h"
 #include "data/economy/Costs.h"
 #include "data/items/Tags.h"
+#include "data/pets/Animals.h"
 #include "data/pets/Pets.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
@@ -94,7 +94,8 @@ void PetMilestonePickGroup::OnAwake() {
     wheel.SkillFocused.Add(this, [this](const Messages::PetActiveSkill& skill) { _infoWidget->Set(skill); });
     wheel.EmptyFocused.Add(this, [this] { _infoWidget->SetEmpty(); });
     wheel.Unfocused.Add(this, &PetMilestonePickGroup::OnUnfocused);
-    wheel.RollSpeed.Changed.Add(this, [this](const float& speed) { SetDecorationSpriteRotateSpeed(speed + DecorationExtraSpeed); });
+    wheel.RollSpeed.Changed.Add(
+        this, [this](const float& speed) { SetDecorationSpriteRotateSpeed(speed + DecorationExtraSpeed); });
 
     _currencyWidget->HideExtraButton(true);
     SetChildrenActive(false);
@@ -145,8 +146,9 @@ void PetMilestonePickGroup::ShowPetMilestonePick(const Messages::Pet& pet, int m
         SetState(RollState::Ready);
     } else if (const auto info = PetUtil::GetCurrentPetMilestoneInfo(pet); info && pet.Stat.RetryCost) {
         _forceSetResult = true;
-        SetResult(Messages::MilestoneResult{.SelectedTagId = info->TagId.value_or(""), .RetryCost = *pet.Stat.RetryCost},
-                  false);
+        SetResult(
+            Messages::MilestoneResult{.SelectedTagId = info->TagId.value_or(""), .RetryCost = *pet.Stat.RetryCost},
+            false);
     }
     SetPreviewModel();
     const unsigned sequence = ++_sequence;
@@ -247,21 +249,22 @@ void PetMilestonePickGroup::Confirm() {
         if (info->Acquired) return OnReroll();
         request = {this, [this, petId](PetMilestoneRollWidget::Sink sink) {
                        _isChangedPet = true;
-                       PetManager::PickMilestone(petId, {this, [sink](const std::optional<Messages::MilestoneResult>& r) {
-                                                             if (r) return sink(*r);
-                                                             sink({});
-                                                         }});
+                       PetManager::PickMilestone(petId,
+                                                 {this, [sink](const std::optional<Messages::MilestoneResult>& r) {
+                                                      if (r) return sink(*r);
+                                                      sink({});
+                                                  }});
                    }};
     } else {
         if (_petCurrentSkill) return OnReroll();
         request = {this, [this, petId](PetMilestoneRollWidget::Sink sink) {
                        _isChangedPet = true;
-                       PetManager::DrawActiveSkill(petId,
-                                                   {this, [this, sink](const std::optional<Messages::DrawSkillResult>& r) {
-                                                        if (!r) return sink({});
-                                                        _petCurrentSkill = r->Skill;
-                                                        sink(*r);
-                                                    }});
+                       PetManager::DrawActiveSkill(
+                           petId, {this, [this, sink](const std::optional<Messages::DrawSkillResult>& r) {
+                                       if (!r) return sink({});
+                                       _petCurrentSkill = r->Skill;
+                                       sink(*r);
+                                   }});
                    }};
     }
     _rollWidget->PlayRoll(std::move(request));
@@ -402,7 +405,8 @@ void PetMilestonePickGroup::OnRedrawn(const std::optional<Messages::DrawSkillRes
 void PetMilestonePickGroup::AskToAccept() {
     MessageBox* box = UIManager::GetMessageBox();
     if (!box) return;
-    box->Show(_("정말 확정하시겠습니까?"), _("<alert>[icon=icon_make_alert] 확정 후에는 속성 변경이 불가능합니다.</alert>"),
+    box->Show(_("정말 확정하시겠습니까?"),
+              _("<alert>[icon=icon_make_alert] 확정 후에는 속성 변경이 불가능합니다.</alert>"),
               MessageBox::OnOkCancel{this, [this](bool confirmed) {
                                          if (!confirmed) return;
                                          _isChangedPet = true;

@@ -78,27 +78,25 @@ void PetMilestoneResultWidget::SetGaugeStats(const Messages::MilestoneResult& re
     _gaugeResults.BeginLoad();
     {
         const auto [changed, previous, current] = TryGetChangedStat(result, Derived::LifeMax);
-        _gaugeResults.GetNext()->Set(
-            _("생명"),
-            changed ? L10N::T::Format("{0:0} <em>+{1:0}</em>", previous, current - previous)
-                    : L10N::T::Format("{0:0}", current),
-            changed ? previous / current : 1, LifeColor);
+        _gaugeResults.GetNext()->Set(_("생명"),
+                                     changed ? L10N::T::Format("{0:0} <em>+{1:0}</em>", previous, current - previous)
+                                             : L10N::T::Format("{0:0}", current),
+                                     changed ? previous / current : 1, LifeColor);
     }
     {
         const auto [changed, previous, current] = TryGetChangedStat(result, Derived::LifeSpan);
-        _gaugeResults.GetNext()->Set(_("수명"),
-                                     changed ? L10N::T::Format("{0} <em>+{1}</em>", Duration(previous),
-                                                               Duration(current - previous))
-                                             : Duration(current),
-                                     changed ? previous / current : 1, PresetColor::UIYellow);
+        _gaugeResults.GetNext()->Set(
+            _("수명"),
+            changed ? L10N::T::Format("{0} <em>+{1}</em>", Duration(previous), Duration(current - previous))
+                    : Duration(current),
+            changed ? previous / current : 1, PresetColor::UIYellow);
     }
     {
         const auto [changed, previous, current] = TryGetChangedStat(result, Derived::HungryMax);
-        _gaugeResults.GetNext()->Set(
-            _("활력"),
-            changed ? L10N::T::Format("{0} <em>+{1}</em>", previous, current - previous)
-                    : L10N::T::Format("{0:0}", current),
-            changed ? previous / current : 1, PresetColor::UIYellow);
+        _gaugeResults.GetNext()->Set(_("활력"),
+                                     changed ? L10N::T::Format("{0} <em>+{1}</em>", previous, current - previous)
+                                             : L10N::T::Format("{0:0}", current),
+                                     changed ? previous / current : 1, PresetColor::UIYellow);
     }
     _gaugeResults.EndLoad();
     const float length = UIUtility::Reposition(_gaugeResults, {0, -1}, GaugeMargin);

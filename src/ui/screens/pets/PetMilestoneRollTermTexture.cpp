@@ -74,8 +74,7 @@ void PetMilestoneRollTermTexture::FillTexture(UIGeometry::Arguments& arguments, 
     Color tint = color * GetColor();
     tint.a = color.a * FinalAlpha();
     for (const Vector2& corner : corners) arguments.Verts.emplace_back(corner, 0);
-    arguments.Uvs.insert(arguments.Uvs.end(),
-                         {{uv.Min.x, 0}, {uv.Min.x, 1}, {uv.Max.x, 1}, {uv.Max.x, 0}});
+    arguments.Uvs.insert(arguments.Uvs.end(), {{uv.Min.x, 0}, {uv.Min.x, 1}, {uv.Max.x, 1}, {uv.Max.x, 0}});
     arguments.Cols.insert(arguments.Cols.end(), 4, tint);
 }
 

@@ -13,8 +13,8 @@ class PetMilestoneRollTermTexture : public UITexture {
     COMPONENT(PetMilestoneRollTermTexture, UITexture)
 
 public:
-    /// Angles in degrees, counter-clockwise from the right. A radius argument above 1 is in pixels, one in (0, 1] a part
-    /// of the half-size, and one of 0 or less is taken off the half-size.
+    /// Angles in degrees, counter-clockwise from the right. A radius argument above 1 is in pixels, one in (0, 1] a
+    /// part of the half-size, and one of 0 or less is taken off the half-size.
     void CalcArcVector(float start, float end, float inner1, float outer1, Color color1, float inner2, float outer2,
                        Color color2);
     void DrawArc(float start, float end, float inner1, float outer1, Color color1, float inner2, float outer2,

@@ -126,8 +126,9 @@ void PetMilestoneRollWidget::AddItem(float span, float& total, RollItem item) {
 void PetMilestoneRollWidget::Show(const std::vector<SkillCandidate>& candidates) {
     Init();
     _rollItems.clear();
-    const float sum = std::accumulate(candidates.begin(), candidates.end(), 0.0f,
-                                      [](float total, const SkillCandidate& candidate) { return total + candidate.second; });
+    const float sum =
+        std::accumulate(candidates.begin(), candidates.end(), 0.0f,
+                        [](float total, const SkillCandidate& candidate) { return total + candidate.second; });
     if (sum <= 0) return;
     const auto count = static_cast<float>(candidates.size());
     float total = 0;
@@ -195,8 +196,8 @@ void PetMilestoneRollWidget::SetAngle(float angle) {
 }
 
 const PetMilestoneRollWidget::RollItem* PetMilestoneRollWidget::ItemAt(float angle) const {
-    const auto found =
-        std::ranges::find_if(_rollItems, [angle](const RollItem& item) { return item.Begin <= angle && angle < item.End; });
+    const auto found = std::ranges::find_if(
+        _rollItems, [angle](const RollItem& item) { return item.Begin <= angle && angle < item.End; });
     return found == _rollItems.end() ? nullptr : &*found;
 }
 
@@ -235,7 +236,7 @@ void PetMilestoneRollWidget::DrawReveal(float ratio) {
         const RollItem& item = _rollItems[index];
         if (item.Begin > sweep) break;
         _terms.GetOrAdd(terms++)->DrawArc(90 - std::min(item.End, sweep), 90 - item.Begin, -(ring + 2 * inset), 0,
-                                         item.BgColor, -(item.FillRatio * ring + inset), -inset, item.Color);
+                                          item.BgColor, -(item.FillRatio * ring + inset), -inset, item.Color);
         if (sweep < item.End) continue;
         const float mid = (item.Begin + item.End) / 2;
         UISprite* mark = _grades.GetOrAdd(marks);

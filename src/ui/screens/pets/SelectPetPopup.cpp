@@ -117,9 +117,9 @@ void SelectPetPopup::SelectPet(const std::string& id) {
     _confirmButton->SetDisabled(!_selected);
     if (!_capacity || !_capacityLabel) return;
     const auto [used, capacity] = *_capacity;
-    _capacityLabel->SetText(_selected ? L10N::T::Format("{0}   <em>{1}</em>/{2}", _("축사 크기"), used + _selected->Stat.Size,
-                                                        capacity)
-                                      : L10N::T::Format("{0}   {1}/{2}", _("축사 크기"), used, capacity));
+    _capacityLabel->SetText(
+        _selected ? L10N::T::Format("{0}   <em>{1}</em>/{2}", _("축사 크기"), used + _selected->Stat.Size, capacity)
+                  : L10N::T::Format("{0}   {1}/{2}", _("축사 크기"), used, capacity));
 }
 
 void SelectPetPopup::UpdateLayout() {

@@ -80,8 +80,8 @@ void SelectPetTaskItemWidget::Set(const Messages::Pet& pet, const std::string& t
     if (!task) return;
     _iconSprite->SetSprite(task->Icon);
     _nameLabel->SetText(task->Name.ToString());
-    _costLabel->SetText(L10N::T::Format("{0}  {1} {2:0}", TimedeltaFormatter::Format(task->Duration, 2, "sec"), EnergyIcon,
-                                        task->HungryRequired));
+    _costLabel->SetText(L10N::T::Format("{0}  {1} {2:0}", TimedeltaFormatter::Format(task->Duration, 2, "sec"),
+                                        EnergyIcon, task->HungryRequired));
     std::string info;
     if (task->Exp > 0) info = L10N::T::Format("[icon=icon_exp_pet] {0}", task->Exp);
     const int quantity =
