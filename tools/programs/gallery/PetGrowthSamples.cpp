@@ -14,7 +14,12 @@
 #include "net/Connections.h"
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/structures/Artifacts.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "ui/screens/pets/DomesticCageGroup.h"
 #include "ui/screens/pets/GrowCageGroup.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/screens/pets/PetItemInteractionPopup.h"
 #include "ui/screens/pets/PetMilestoneHelpPage.h"
 #include "ui/screens/pets/PetMilestoneHelpPopup.h"
 #include "ui/screens/pets/PetMilestoneHelpTabWidget.h"
@@ -182,6 +187,79 @@ void ShowTasks(Node& node) {
     Connections::Frontend().RemoveHook(&answer);
 }
 
+constexpr uint16_t TamingPenType = 6037;
+
+std::vector<Messages::DomesticationInfo> SampleReins() {
+    const double now = Now();
+    return {{.ItemId = "rein-wild", .EntityType = 2002, .PetEntityType = 3002, .Level = 6, .TotalTime = 3600,
+             .DomesticateSuccessRate = 0.4f, .DomesticationSuccessMaxRate = 0.8f, .EatableTags = {"feed_herb"}},
+            {.ItemId = "rein-taming", .EntityType = 2001, .PetEntityType = 3001, .Level = 9, .TotalTime = 3600,
+             .DomesticateSince = now - 1200, .DomesticateUntil = now + 2400, .DomesticateSuccessRate = 0.55f,
+             .DomesticationSuccessMaxRate = 0.8f, .EatableTags = {"feed_herb"}, .DomesticationInProgress = true},
+            {.ItemId = "rein-tamed", .EntityType = 2003, .PetEntityType = 3003, .Level = 4,
+             .Rank = Shared::Animal::PetRank::A, .Domesticated = true}};
+}
+
+Artifact& SamplePen() {
+    Messages::AppearArtifact record{.EntityId = "gallery-taming-pen", .EntityType = TamingPenType, .IsAlive = true,
+                                    .Tile = {30, 20}, .Size = {3, 3}};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("domestic_cage");
+    record.Display.EntityId = record.EntityId;
+    record.States.EntityId = record.EntityId;
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    record.States.Durability = Gauge::Constant(300, 0, 280);
+    record.States.DomesticCage = Messages::DomesticCage{.Size = 8, .RemainSize = 2, .Reins = SampleReins()};
+    ArtifactManager::Instance()->AddArtifact(record);
+    return *ArtifactManager::Instance()->Find(record.EntityId);
+}
+
+void ShowTamingPen(Node& screen, const std::string& rein) {
+    Prepare();
+    auto& pen = *screen.Get<DomesticCageGroup>();
+    pen.Open(SamplePen());
+    Steps(3);
+    const auto reins = SampleReins();
+    const auto chosen = std::ranges::find(reins, rein, &Messages::DomesticationInfo::ItemId);
+    if (chosen != reins.end()) pen.SelectRein(*chosen);
+    Steps(15);
+}
+
+/// A rein and food in the bag, as the server describes them.
+void FillBagWithReinsAndFood() {
+    Inventory& bag = InventorySystem::Instance()->PlayerInventory();
+    bag.Items.clear();
+    Messages::Item rein{.Id = "bag-rein", .Prototype = "reins_reedrunner", .Level = 5, .Size = 2};
+    rein.Ext = Messages::Reins{.PetEntityType = 3002, .VehicleEntityType = 2002, .Size = 2, .DomesticateDuration = 3600,
+                               .DomesticateSuccessRate = 0.4f};
+    Messages::Item food{.Id = "bag-leaf", .Prototype = "leaf", .Level = 3};
+    food.Tags.push_back({.Id = "feed_herb", .Level = 1});
+    Messages::Performance performance{.Id = "pet_food"};
+    performance.Nums["vigor"] = 12;
+    performance.Nums["energy"] = 20;
+    performance.Nums["affinity"] = 10;
+    food.Performance.push_back(std::move(performance));
+    for (const auto& record : {rein, food}) {
+        auto item = InventorySystem::GetOrMakeItemData(record);
+        item->Name = item->PrototypeName;
+        bag.Items.push_back(std::move(item));
+    }
+}
+
+void ShowReinChoice(Node& node, bool feeding) {
+    Prepare();
+    FillBagWithReinsAndFood();
+    auto& popup = *node.Get<PetItemInteractionPopup>();
+    if (feeding) {
+        popup.SetAsFeeding(SampleReins()[1], {});
+    } else {
+        popup.SetAsReinSelection(Messages::DomesticCage{.Size = 8, .RemainSize = 2, .Reins = SampleReins()}, {});
+    }
+    popup.Show();
+    Steps(3);
+    popup.Grid()->SelectItem(feeding ? "bag-leaf" : "bag-rein", true, false);
+    Steps(5);
+}
+
 const bool registered =
     AddSample(
         "ui/screens/pets/PetMilestonePickGroup", [](Node& screen) { ShowPick(screen, Pick::Ready); }, "ready") &&
@@ -195,7 +273,17 @@ const bool registered =
         "Popup/PetMilestoneHelpPopup", [](Node& node) { ShowHelp(node, Help::List); }, "candidates") &&
     AddSample(
         "Popup/PetMilestoneHelpPopup", [](Node& node) { ShowHelp(node, Help::Graph); }, "graph") &&
-    AddSample("ui/screens/pets/GrowCageGroup", ShowGrowCage) && AddSample("Popup/SelectPetTaskPopup", ShowTasks);
+    AddSample("ui/screens/pets/GrowCageGroup", ShowGrowCage) && AddSample("Popup/SelectPetTaskPopup", ShowTasks) &&
+    AddSample(
+        "ui/screens/pets/DomesticCageGroup", [](Node& screen) { ShowTamingPen(screen, "rein-wild"); }, "wild") &&
+    AddSample(
+        "ui/screens/pets/DomesticCageGroup", [](Node& screen) { ShowTamingPen(screen, "rein-taming"); }, "taming") &&
+    AddSample(
+        "ui/screens/pets/DomesticCageGroup", [](Node& screen) { ShowTamingPen(screen, "rein-tamed"); }, "tamed") &&
+    AddSample(
+        "Popup/PetItemInteractionPopup", [](Node& node) { ShowReinChoice(node, false); }, "reins") &&
+    AddSample(
+        "Popup/PetItemInteractionPopup", [](Node& node) { ShowReinChoice(node, true); }, "taming");
 
 } // namespace
 
