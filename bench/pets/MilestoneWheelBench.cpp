@@ -12,10 +12,9 @@ namespace Tarvish::Testing {
 namespace {
 
 constexpr int SliceCount = 12;
-constexpr int FramesPerReveal = 30;
 
-/// The milestone wheel sweeping twelve slices into view, over and over: each frame redraws the arcs of the slices shown
-/// so far and places their marks. The budget is 1 ms a frame.
+/// The milestone wheel's reveal at its dearest: every frame redraws the arcs of all twelve slices, the last still
+/// growing, places their marks and fills them anew. The budget is 1 ms a frame.
 void RevealWheel(benchmark::State& state) {
     const Sandbox sandbox;
     auto& wheel =
@@ -31,7 +30,7 @@ void RevealWheel(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        wheel.DrawReveal(static_cast<float>(frame++ % (FramesPerReveal + 1)) / FramesPerReveal);
+        wheel.DrawReveal(frame++ % 2 == 0 ? 0.99f : 1.0f);
         RunFrames();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }

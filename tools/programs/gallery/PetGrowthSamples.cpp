@@ -11,14 +11,14 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/messages/pets/PetCages.h"
 #include "net/messages/structures/Artifacts.h"
-#include "logic/inventory/InventorySystem.h"
-#include "logic/items/ItemData.h"
+#include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/pets/DomesticCageGroup.h"
 #include "ui/screens/pets/GrowCageGroup.h"
-#include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/pets/PetItemInteractionPopup.h"
 #include "ui/screens/pets/PetMilestoneHelpPage.h"
 #include "ui/screens/pets/PetMilestoneHelpPopup.h"
@@ -191,18 +191,39 @@ constexpr uint16_t TamingPenType = 6037;
 
 std::vector<Messages::DomesticationInfo> SampleReins() {
     const double now = Now();
-    return {{.ItemId = "rein-wild", .EntityType = 2002, .PetEntityType = 3002, .Level = 6, .TotalTime = 3600,
-             .DomesticateSuccessRate = 0.4f, .DomesticationSuccessMaxRate = 0.8f, .EatableTags = {"feed_herb"}},
-            {.ItemId = "rein-taming", .EntityType = 2001, .PetEntityType = 3001, .Level = 9, .TotalTime = 3600,
-             .DomesticateSince = now - 1200, .DomesticateUntil = now + 2400, .DomesticateSuccessRate = 0.55f,
-             .DomesticationSuccessMaxRate = 0.8f, .EatableTags = {"feed_herb"}, .DomesticationInProgress = true},
-            {.ItemId = "rein-tamed", .EntityType = 2003, .PetEntityType = 3003, .Level = 4,
-             .Rank = Shared::Animal::PetRank::A, .Domesticated = true}};
+    return {{.ItemId = "rein-wild",
+             .EntityType = 2002,
+             .PetEntityType = 3002,
+             .Level = 6,
+             .TotalTime = 3600,
+             .DomesticateSuccessRate = 0.4f,
+             .DomesticationSuccessMaxRate = 0.8f,
+             .EatableTags = {"feed_herb"}},
+            {.ItemId = "rein-taming",
+             .EntityType = 2001,
+             .PetEntityType = 3001,
+             .Level = 9,
+             .TotalTime = 3600,
+             .DomesticateSince = now - 1200,
+             .DomesticateUntil = now + 2400,
+             .DomesticateSuccessRate = 0.55f,
+             .DomesticationSuccessMaxRate = 0.8f,
+             .EatableTags = {"feed_herb"},
+             .DomesticationInProgress = true},
+            {.ItemId = "rein-tamed",
+             .EntityType = 2003,
+             .PetEntityType = 3003,
+             .Level = 4,
+             .Rank = Shared::Animal::PetRank::A,
+             .Domesticated = true}};
 }
 
 Artifact& SamplePen() {
-    Messages::AppearArtifact record{.EntityId = "gallery-taming-pen", .EntityType = TamingPenType, .IsAlive = true,
-                                    .Tile = {30, 20}, .Size = {3, 3}};
+    Messages::AppearArtifact record{.EntityId = "gallery-taming-pen",
+                                    .EntityType = TamingPenType,
+                                    .IsAlive = true,
+                                    .Tile = {30, 20},
+                                    .Size = {3, 3}};
     record.Display = Yaml::BlueprintDict::GetDefaultDisplay("domestic_cage");
     record.Display.EntityId = record.EntityId;
     record.States.EntityId = record.EntityId;
@@ -229,7 +250,10 @@ void FillBagWithReinsAndFood() {
     Inventory& bag = InventorySystem::Instance()->PlayerInventory();
     bag.Items.clear();
     Messages::Item rein{.Id = "bag-rein", .Prototype = "reins_reedrunner", .Level = 5, .Size = 2};
-    rein.Ext = Messages::Reins{.PetEntityType = 3002, .VehicleEntityType = 2002, .Size = 2, .DomesticateDuration = 3600,
+    rein.Ext = Messages::Reins{.PetEntityType = 3002,
+                               .VehicleEntityType = 2002,
+                               .Size = 2,
+                               .DomesticateDuration = 3600,
                                .DomesticateSuccessRate = 0.4f};
     Messages::Item food{.Id = "bag-leaf", .Prototype = "leaf", .Level = 3};
     food.Tags.push_back({.Id = "feed_herb", .Level = 1});
@@ -282,8 +306,7 @@ const bool registered =
         "ui/screens/pets/DomesticCageGroup", [](Node& screen) { ShowTamingPen(screen, "rein-tamed"); }, "tamed") &&
     AddSample(
         "Popup/PetItemInteractionPopup", [](Node& node) { ShowReinChoice(node, false); }, "reins") &&
-    AddSample(
-        "Popup/PetItemInteractionPopup", [](Node& node) { ShowReinChoice(node, true); }, "taming");
+    AddSample("Popup/PetItemInteractionPopup", [](Node& node) { ShowReinChoice(node, true); }, "taming");
 
 } // namespace
 

@@ -314,7 +314,7 @@ void PetMilestonePickGroup::SetResult(const Messages::MilestoneResult& result, b
     const bool good = tag && static_cast<int>(tag->Grade) >= static_cast<int>(Shared::Item::TagGrade::Neutral);
     Play(good && effect ? "ui_animal_ability_result_success" : "ui_animal_ability_result_fail");
     _celebrationWidget->GetNode()->SetActive(good && effect);
-    if (Node* model = _previewViewer->ModelObject()) UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
+    _previewViewer->SetAnimalAnimation("idle", "stand");
 }
 
 void PetMilestonePickGroup::SetResult(const Messages::DrawSkillResult& result, bool effect) {
@@ -333,7 +333,7 @@ void PetMilestonePickGroup::SetResult(const Messages::DrawSkillResult& result, b
         Play(result.Skill.Rank == Shared::Pet::SkillRank::S ? "ui_animal_specialability_result_srank"
                                                             : "ui_animal_specialability_result");
     }
-    if (Node* model = _previewViewer->ModelObject()) UIModelViewer::DefaultAnimalPlay(model, {"idle", "stand"});
+    _previewViewer->SetAnimalAnimation("idle", "stand");
 }
 
 void PetMilestonePickGroup::OnReroll() {

@@ -1,7 +1,7 @@
+#include "ui/screens/pets/PetMilestoneRollWidget.h"
 #include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "support/toolkit/Interface.h"
-#include "ui/screens/pets/PetMilestoneRollWidget.h"
 #include "ui/toolkit/text/PresetColor.h"
 
 #include <gmock/gmock.h>
@@ -17,9 +17,11 @@ class MilestoneWheel : public testing::Test {
 protected:
     void SetUp() override {
         Yaml::Util::Loader::Load();
-        wheel = MakeInterface(R"(<Node extends="ui/pets/milestone_wheel" anchor="center"/>)")->Get<PetMilestoneRollWidget>();
+        wheel = MakeInterface(R"(<Node extends="ui/pets/milestone_wheel" anchor="center"/>)")
+                    ->Get<PetMilestoneRollWidget>();
         wheel->RollAnimationFinished.Add(Forever(), [this] { ++revealed; });
-        wheel->MilestoneRollFinished.Add(Forever(), [this](const Messages::MilestoneResult& r) { landed = r.SelectedTagId; });
+        wheel->MilestoneRollFinished.Add(Forever(),
+                                         [this](const Messages::MilestoneResult& r) { landed = r.SelectedTagId; });
         wheel->RollFailFinished.Add(Forever(), [this] { failed = true; });
     }
 
