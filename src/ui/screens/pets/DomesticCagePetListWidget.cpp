@@ -14,6 +14,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/pets/CageListHeader.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -30,9 +31,6 @@ using L10N::T::_;
 
 namespace {
 
-constexpr float HelpSeconds = 10;
-constexpr int HelpWidth = 400;
-constexpr const char* QuestionIcon = "img_loading_unknown_question1";
 /// How often an entry of a rein being tamed writes its time again.
 constexpr double StatusPeriod = 1;
 
@@ -99,7 +97,7 @@ void DomesticCagePetListItemWidget::PlayYammyAnimation() {
 
 void DomesticCagePetListWidget::Init() {
     if (std::exchange(_initialized, true)) return;
-    _titleLabel->SetText(L10N::T::Format("{0} [icon={1}]", _("축사 동물"), QuestionIcon));
+    _titleLabel->SetText(CageListHeader::TitleText());
     PointerEvents::Get(_titleWidget->GetNode())->Clicked.Add(this, [this](Node*) { ShowHelp(); });
     PointerEvents::Get(_titleWidget->GetNode())
         ->Hovered.Add(this, TooltipBase::ToHover([this](Node*) -> TooltipBase* {
@@ -131,9 +129,7 @@ void DomesticCagePetListWidget::Set(const Artifact& structure) {
     Init();
     const auto& cage = structure.ArtifactState.DomesticCage;
     if (!cage) return;
-    _capacityLabel->SetText(L10N::T::Format(
-        "{0} / {1}", UIExtension::ToEncodedColor(std::to_string(cage->Size - cage->RemainSize), PresetColor::UIYellow),
-        UIExtension::ToEncodedColor(std::to_string(cage->Size), PresetColor::UIMoreLightGray)));
+    _capacityLabel->SetText(CageListHeader::CapacityText(cage->Size - cage->RemainSize, cage->Size));
     auto& entries = _petList->Nodes;
     entries.BeginLoad();
     if (cage->RemainSize != 0) entries.GetNext()->Get<DomesticCagePetListItemWidget>()->SetAsAddable();
@@ -161,20 +157,9 @@ void DomesticCagePetListWidget::OnClickEntry(Node* node) {
 }
 
 void DomesticCagePetListWidget::ShowHelp() {
-    auto* popups = UIManager::Popup();
-    auto* tooltip = popups ? popups->FindTooltip<WidgetTooltipControl>() : nullptr;
-    if (!tooltip) tooltip = PopupGroup::Take<WidgetTooltipControl>();
-    if (!tooltip) return;
-    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
-    tooltip->Set("",
-                 _("포획한 동물은 길들일 수 있으며 야생 동물보다 우월한 속성을 지닐 수 있습니다. 다만 길들이기에 "
-                   "실패하면 동물을 잃게됩니다."),
-                 HelpWidth, 0);
-    if (UIWidget* icon = UIUtility::GetChildSprite(_titleLabel.Get(), QuestionIcon)) {
-        tooltip->Show(icon, {}, HelpSeconds);
-    } else {
-        tooltip->Show(HelpSeconds);
-    }
+    CageListHeader::ShowHelp(
+        *_titleLabel, _("포획한 동물은 길들일 수 있으며 야생 동물보다 우월한 속성을 지닐 수 있습니다. 다만 길들이기에 "
+                        "실패하면 동물을 잃게됩니다."));
 }
 
 } // namespace Tarvish

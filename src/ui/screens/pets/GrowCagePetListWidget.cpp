@@ -20,6 +20,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/pets/CageListHeader.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -38,10 +39,6 @@ DEFINE_COMPONENT(GrowCagePetListWidget, _titleWidget, _titleLabel, _capacityLabe
 using L10N::T::_;
 
 namespace {
-
-constexpr float HelpSeconds = 10;
-constexpr int HelpWidth = 400;
-constexpr const char* QuestionIcon = "img_loading_unknown_question1";
 
 bool IsRunning(const Messages::TaskStatus& task) {
     return task.Until > Times::ServerNow();
@@ -136,7 +133,7 @@ void GrowCagePetListItemWidget::OnUpdate() {
 
 void GrowCagePetListWidget::Init() {
     if (std::exchange(_initialized, true)) return;
-    _titleLabel->SetText(L10N::T::Format("{0} [icon={1}]", _("축사 동물"), QuestionIcon));
+    _titleLabel->SetText(CageListHeader::TitleText());
     PointerEvents::Get(_titleWidget->GetNode())->Clicked.Add(this, [this](Node*) { ShowHelp(); });
     _petList->Nodes.Init({this, [this](Node* node) {
                               auto* row = node->Get<GrowCagePetListItemWidget>();
@@ -161,9 +158,7 @@ void GrowCagePetListWidget::Set(const Artifact& structure) {
     Init();
     const auto cage = PetUtil::GetGrowCage(&structure);
     if (!cage) return;
-    _capacityLabel->SetText(L10N::T::Format(
-        "{0} / {1}", UIExtension::ToEncodedColor(std::to_string(cage->Size - cage->RemainSize), PresetColor::UIYellow),
-        UIExtension::ToEncodedColor(std::to_string(cage->Size), PresetColor::UIMoreLightGray)));
+    _capacityLabel->SetText(CageListHeader::CapacityText(cage->Size - cage->RemainSize, cage->Size));
     auto& rows = _petList->Nodes;
     rows.BeginLoad();
     if (cage->RemainSize != 0) {
@@ -193,18 +188,9 @@ void GrowCagePetListWidget::OnClickRow(GrowCagePetListItemWidget* row) {
 }
 
 void GrowCagePetListWidget::ShowHelp() {
-    auto* popups = UIManager::Popup();
-    auto* tooltip = popups ? popups->FindTooltip<WidgetTooltipControl>() : nullptr;
-    if (!tooltip) tooltip = PopupGroup::Take<WidgetTooltipControl>();
-    if (!tooltip) return;
-    tooltip->Direction = TooltipBase::TooltipDirection::Vertical;
-    tooltip->Set("", _("귀속한 동물을 축사에 넣을 수 있으며 동행하지 않고도 별도의 훈련, 생산을 진행 할 수 있습니다."),
-                 HelpWidth, 0);
-    if (UIWidget* icon = UIUtility::GetChildSprite(_titleLabel.Get(), QuestionIcon)) {
-        tooltip->Show(icon, {}, HelpSeconds);
-    } else {
-        tooltip->Show(HelpSeconds);
-    }
+    CageListHeader::ShowHelp(
+        *_titleLabel,
+        _("귀속한 동물을 축사에 넣을 수 있으며 동행하지 않고도 별도의 훈련, 생산을 진행 할 수 있습니다."));
 }
 
 } // namespace Tarvish
