@@ -26,6 +26,9 @@
 #include "engine/physics/Collider.h"
 #include "logic/building/BuildSystem.h"
 #include "net/Connections.h"
+#include "net/messages/combat/Combat.h"
+#include "render/effects/DamageEffectManager.h"
+#include "render/effects/DamagedEffect.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/structures/ArtifactSiteDecoration.h"
@@ -496,7 +499,14 @@ void Artifact::RefreshMusicOcclusion() {
 
 void Artifact::SetDestroyed() {
     ParticleManager::Emit(BuildingCrashEffect, Center());
-    // TODO(structure-damage): every DamagedEffect among the models plays its destroyed stage.
+    for (DamagedEffect* effect : GetNode()->GetAllInChildren<DamagedEffect>()) effect->PlayDestoryed();
+}
+
+void Artifact::OnTakeDamage(const Messages::Damage& damage, std::string_view attackerId) {
+    Messages::Damage demolition = damage;
+    demolition.AttackType = Shared::Battle::AttackType::Demolition;
+    DamageEffectManager::PlayDamageEffectSet(attackerId, demolition, Center());
+    for (DamagedEffect* effect : GetNode()->GetAllInChildren<DamagedEffect>()) effect->PlayDamaged();
 }
 
 void Artifact::ClearEffect() {
