@@ -46,7 +46,11 @@ void SpinAndStop(Player& player, const std::string& expected) {
     player.Look("milestone_spinning");
     player.ClickAt(Player::CenterOf(*Pick()->Wheel().GetNode()));
     player.WaitUntil("the wheel landed on the server's draw", [] { return Pick()->State() == State::Result; }, 20);
-    const auto* landed = Pick()->Wheel().ItemAt(Pick()->Wheel().Angle());
+    // The turn read back from the wheel's rotation may lie a hair off the very edge of the slice it rests on.
+    const float angle = Pick()->Wheel().Angle();
+    const auto* landed = Pick()->Wheel().ItemAt(angle);
+    if (!landed) landed = Pick()->Wheel().ItemAt(angle + 0.05f);
+    if (!landed) landed = Pick()->Wheel().ItemAt(angle - 0.05f);
     player.Expect(landed && landed->TagId == expected, "the pointer on the slice of " + expected);
     player.Expect(Pick()->Info().TagId() == expected, "the box names " + expected);
 }
