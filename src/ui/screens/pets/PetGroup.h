@@ -49,6 +49,13 @@ public:
     void RenamePet(const Messages::Pet& pet);
     void RefreshPetCountLabel();
 
+    /// The header's counters, which the title bar of the PC interface offers too.
+    static void OnClickPetCountButton();
+    static void OnClickGrazedPetCountButton();
+    static void OnClickPetVoucherButton();
+    /// The most pets the player may hold.
+    static int MaxTamingPet();
+
     static void ReinifyPet(const Messages::Pet& pet, Callback<> onSuccess);
     static void ReleasePet(const Messages::Pet& pet, Callback<> onSuccess);
 
@@ -77,10 +84,6 @@ private:
     void ShowSwap(const std::string& info, std::vector<Messages::Pet> pets,
                   Callback<void(const Messages::Pet&)> onConfirm);
     void OnPetActiveSkillUsed(const Messages::PetActiveSkillUsed& record);
-    static void OnClickPetCountButton();
-    static void OnClickGrazedPetCountButton();
-    static void OnClickPetVoucherButton();
-    static int MaxTamingPet();
 
     Link<UITitle> _titleWidget;
     Link<Node> _mainWidget;
