@@ -28,6 +28,7 @@
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/screens/pets/SelectPetPopup.h"
 #include "ui/screens/pets/SelectPetTaskPopup.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <algorithm>
 
@@ -111,7 +112,7 @@ void GrowCageGroup::SetArtifact(Artifact& structure) {
     for (const auto& pet : current->Pets.Data) {
         const auto before = std::ranges::find(previous->Pets.Data, pet.EntityId, &Messages::Pet::EntityId);
         if (before == previous->Pets.Data.end() || before->Statistics.Level >= pet.Statistics.Level) continue;
-        UIManager::SystemMsg(_("{0:이} {1:이} 되었습니다.", PetExtension::GetPetName(pet),
+        UIManager::SystemMsg(_("{0:이} {1:이} 되었습니다.", EscapeMarkup(PetExtension::GetPetName(pet)),
                                LocalizeUtil::FormatLevel(pet.Statistics.Level)),
                              NoticeSeconds);
         SoundManager::PlayEvent("ui_animal_levelup");

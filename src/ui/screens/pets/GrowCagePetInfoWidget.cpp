@@ -12,6 +12,7 @@
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/pets/PetTaskProgressWidget.h"
 #include "ui/screens/pets/PetUtil.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish {
@@ -60,7 +61,8 @@ void GrowCagePetInfoWidget::Set(const Messages::Pet& pet, const std::optional<Me
     const auto* row = Yaml::Pets::Get(pet.EntityType);
     const auto* animal = row ? Yaml::AnimalYaml::Get(row->VehicleEntityType) : nullptr;
     if (!animal) return _contentsWidget->SetActive(false);
-    _nameLabel->SetText(PetExtension::GetPetName(pet, true));
+    // A pet of the cage may be another tamer's, whose name is that player's own text.
+    _nameLabel->SetText(PetExtension::GetRankedName(EscapeMarkup(PetExtension::GetPetName(pet)), pet.Rank));
     _infoLabel->SetText(L10N::T::Format("{0}\n{1}", animal->Name.ToString(), PetUtil::GetPetInfoString(pet)));
     const bool dead = PetUtil::IsDead(pet);
     const bool working = task.has_value();

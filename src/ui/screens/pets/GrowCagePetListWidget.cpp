@@ -23,6 +23,7 @@
 #include "ui/screens/pets/CageListHeader.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -60,7 +61,8 @@ void GrowCagePetListItemWidget::Set(const Messages::Pet& pet, const std::optiona
     _addableSprite->GetNode()->SetActive(false);
     _contentsWidget->SetActive(true);
     SetTaskProgress(task);
-    _nameLabel->SetText(PetExtension::GetPetName(pet, true));
+    // A pet of the cage may be another tamer's, whose name is that player's own text.
+    _nameLabel->SetText(PetExtension::GetRankedName(EscapeMarkup(PetExtension::GetPetName(pet)), pet.Rank));
     _portrait->SetSprite(Yaml::AnimalYaml::GetPortrait(PetExtension::GetAnimalType(pet)));
     const std::string level = LocalizeUtil::FormatLevel(pet.Statistics.Level);
     const std::optional<double> until = task ? std::optional(task->Until) : std::nullopt;
