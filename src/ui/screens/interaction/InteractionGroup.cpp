@@ -24,11 +24,13 @@
 #include "logic/input/TouchEvent.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
+#include "logic/interaction/ReactingPropInteractions.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/world/Terrain.h"
 #include "render/camera/CameraController.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -105,7 +107,7 @@ void InteractionGroup::AddInteractionHandler() {
     add(Interaction::Revive, &InteractionGroup::Revive);
     add(Interaction::ReviveAtWarphole, &InteractionGroup::ReviveAtWarphole);
     add(Interaction::ReviveImmediately, &InteractionGroup::ReviveImmediately);
-    // TODO(interaction): the reacting props' handlers.
+    Logic::Interactions::ReactingPropInteractions::AddInteractionHandler();
 }
 
 void InteractionGroup::SearchWarpholes() {
@@ -116,7 +118,7 @@ void InteractionGroup::SearchWarpholes() {
                                       PlayerController::MotionUpdater().Motion(
                                           "Warp_Find",
                                           {.Time = WarpFindSeconds, .PlaybackRate = 1, .ForceTransition = true});
-                                  // TODO(exploration): the warp-hole detector shows what the search found.
+                                  DetectWarpHoleUI::ShowScanner(found.Results);
                               }});
 }
 
