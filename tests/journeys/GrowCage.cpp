@@ -27,7 +27,7 @@ namespace {
 
 using Interaction = InteractionData::Interaction;
 
-constexpr uint16_t GrowCageType = 6072;
+constexpr uint16_t GrowCageType = 6080;
 constexpr double TaskSeconds = 6;
 
 GrowCageGroup* Screen() {

@@ -130,7 +130,7 @@ void ShowHelp(Node& node, Help page) {
     Steps(15);
 }
 
-constexpr uint16_t GrowCageType = 6072;
+constexpr uint16_t GrowCageType = 6080;
 
 Artifact& SampleCage() {
     Messages::AppearArtifact record{

@@ -62,7 +62,7 @@ Messages::Pet Kept(std::string id, std::string tamer) {
 
 Artifact& GrowCage(Messages::GrowCage cage) {
     Messages::AppearArtifact record{
-        .EntityId = "grow-cage", .EntityType = 6072, .IsAlive = true, .Tile = {8, 8}, .Size = {3, 3}};
+        .EntityId = "grow-cage", .EntityType = 6080, .IsAlive = true, .Tile = {8, 8}, .Size = {3, 3}};
     record.Display = Yaml::BlueprintDict::GetDefaultDisplay("grow_cage");
     record.Display.EntityId = record.EntityId;
     record.States.EntityId = record.EntityId;
