@@ -116,6 +116,7 @@ def models():
     made["Prop/facility/tutorial_raft"] = p.tutorial_raft()
     made["Prop/decoration/camp_pinboard"] = p.camp_pinboard()
     made["Prop/farming/domestic_cage"] = p.domestic_cage()
+    made["Prop/farming/grow_cage"] = p.grow_cage()
     made["Prop/facility/camp_storage"] = p.camp_storage()
     made["Prop/facility/well"] = p.well()
     made["Prop/furniture/bed_wood"] = p.bed()

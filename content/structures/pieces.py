@@ -501,6 +501,38 @@ def domestic_cage():
     return shape
 
 
+def grow_cage():
+    """A shed pen of three by three tiles: a fence with a gate, a thatched shelter over straw at the back, a hay rack
+    and a feed trough at the front, where kept animals train and forage."""
+    half = 300
+    shape = box((0, 2, 0), (560, 4, 560), STRAW_MAT)
+    for x in (-half, 0, half):
+        for z in (-half, half):
+            shape += box((x, 60, z), (18, 120, 18), DARK_WOOD)
+    for z in (0,):
+        for x in (-half, half):
+            shape += box((x, 60, z), (18, 120, 18), DARK_WOOD)
+    for height in (50, 100):
+        for x in (-half, half):
+            shape += box((x, height, 0), (8, 10, 600), WOOD)
+        shape += box((0, height, half), (600, 10, 8), WOOD)
+        for x in (-190, 190):
+            shape += box((x, height, -half), (220, 10, 8), WOOD)
+    shape += box((0, 75, -half - 8), (150, 70, 6), PALE_WOOD)
+    # The shelter: four posts and a pitched thatch roof over the back third, with straw bedding under it.
+    for x in (-250, 250):
+        for z in (150, 280):
+            shape += box((x, 95, z), (14, 190, 14), DARK_WOOD)
+    for side in (-1, 1):
+        shape += prism([(side * 290, 180), (0, 236), (0, 242), (side * 294, 176)], 120, 300,
+                       THATCH.shaded(1.0 if side < 0 else 0.86), "z")
+    shape += blob((-120, 14, 210), (90, 16, 50), STRAW_WEAVE, 6, 2) + blob((110, 12, 220), (70, 14, 44), STRAW_WEAVE, 6, 2)
+    # A hay rack against the left rail and a water trough on the right, in front of the shelter.
+    shape += box((-240, 70, -60), (40, 90, 120), DARK_WOOD) + blob((-236, 110, -60), (26, 22, 56), THATCH, 6, 2)
+    shape += box((200, 22, -140), (150, 44, 56), DARK_WOOD) + box((200, 42, -140), (134, 6, 42), paint("6f9fb0"))
+    return shape
+
+
 def camp_storage():
     """Crates and a sack stacked under a canvas awning on poles, with a faction's pennant."""
     shape = box((-30, 35, 10), (80, 70, 70), WOOD) + box((40, 25, -20), (60, 50, 60), PALE_WOOD)

@@ -171,7 +171,8 @@ TEST_F(CrossReferences, ItemsAndRecipes) {
         EXPECT_EQ(id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), id.npos);
         for (const Prototype& record : records) ExpectRows<TagYaml>(record.Tags | keys);
     });
-    ForRows<TagYaml>([](const auto&, const Tag& tag) { ExpectRows<TagYaml>(tag.PetFoodReference); });
+    // The foods that favour an attribute are item prototypes, which the pet growth help shows.
+    ForRows<TagYaml>([](const auto&, const Tag& tag) { ExpectRows<PrototypeYaml>(tag.PetFoodReference); });
     ForRows<RecipeDict>([](const auto&, const Recipe& recipe) {
         if (recipe.type == Shared::Item::CraftType::Craft) ExpectItem(recipe.prototype_id, recipe.max_level);
         ExpectRowIfNamed<RecipeDict>(recipe.required_recipe);

@@ -20,7 +20,12 @@ namespace Tarvish {
 
 namespace Messages {
 struct AppearPet;
+struct AvailableTask;
 struct DisappearPet;
+struct DrawSkillResult;
+struct MilestoneCandidates;
+struct MilestoneResult;
+struct PropKey;
 struct DomesticationResult;
 struct GrazedPets;
 struct Move;
@@ -103,6 +108,55 @@ public:
                               Callback<void(const std::optional<Messages::RevertPetRankCandidate>&)> onResult);
     /// Adopts the rank last drawn.
     static void AcceptPetRank(const std::string& petId, Callback<void(bool)> onResult = {});
+    // Milestones and special actions: each answer is none when the server refused or answered something else.
+
+    static void GetMilestoneCandidate(const std::string& petId, int milestoneId,
+                                      Callback<void(const std::optional<Messages::MilestoneCandidates>&)> onResult);
+    static void PickMilestone(const std::string& petId,
+                              Callback<void(const std::optional<Messages::MilestoneResult>&)> onResult);
+    static void PickMilestoneAgain(const std::string& petId, bool withVoucher,
+                                   Callback<void(const std::optional<Messages::MilestoneResult>&)> onResult);
+    /// The callback hears any answer.
+    static void AcceptMilestone(const std::string& petId, Callback<> onAnswer);
+    static void DrawActiveSkill(const std::string& petId,
+                                Callback<void(const std::optional<Messages::DrawSkillResult>&)> onResult);
+    static void RedrawActiveSkill(const std::string& petId, const Messages::PetActiveSkill& skill, bool withVoucher,
+                                  Callback<void(const std::optional<Messages::DrawSkillResult>&)> onResult);
+
+    // Grow cages, addressed by the structure's key; each callback hears whether the server agreed.
+
+    /// The tasks the pet may start in that cage; none when the server refused.
+    static void GetAvailableTask(const std::string& cageId, Point2 tile, const std::string& petId,
+                                 Callback<void(const std::optional<Messages::AvailableTask>&)> onResult);
+    static void PutInCage(const Messages::PropKey& cage, const std::string& petId, Callback<void(bool)> onResult = {});
+    static void TakeOutCage(const std::string& cageId, Point2 tile, const std::string& petId,
+                            Callback<void(bool)> onResult = {});
+    static void StartPetTask(const Messages::PropKey& cage, const std::string& petId, const std::string& taskId,
+                             Callback<void(bool)> onResult = {});
+    static void CancelPetTask(const Messages::PropKey& cage, const std::string& petId,
+                              Callback<void(bool)> onResult = {});
+    static void FinishPetTask(const Messages::PropKey& cage, const std::string& petId,
+                              Callback<void(bool)> onResult = {});
+
+    // Taming cages, addressed by the structure's entity id and tile; each callback hears whether the server agreed.
+
+    static void PutInReinsToCage(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                 Callback<void(bool)> onResult = {});
+    /// The player off any mount first.
+    static void ReleaseReinFromCage(const std::string& itemId, const std::string& cageId, Point2 tile,
+                                    Callback<void(bool)> onResult = {});
+    static void StartDomestication(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                   Callback<void(bool)> onResult = {});
+    static void CancelDomestication(const std::string& cageId, Point2 tile, const std::string& itemId);
+    /// None when the server answered anything but the result.
+    static void FinishDomestication(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                    Callback<void(const std::optional<Messages::DomesticationResult>&)> onResult);
+    static void TakeOutReinFromCage(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                    Callback<void(bool)> onResult = {});
+    /// The food goes in with no answer awaited: the shorter taming comes as the cage's new state.
+    static void PutItemsForDomestication(const std::string& cageId, Point2 tile, const std::string& reinId,
+                                         std::vector<std::string> itemIds);
+
     /// The player weeps over it meanwhile, and jumps for joy a second after the server agrees.
     void ResurrectPet(const std::string& petId, Callback<> onSuccess = {});
 

@@ -18,6 +18,7 @@
 #include "net/messages/pets/PetGrowth.h"
 #include "net/messages/players/Mounts.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/structures/PropKey.h"
 
 #include <algorithm>
 
@@ -88,6 +89,14 @@ void SendForResult(Request request, Callback<void(bool)> onResult) {
     });
 }
 
+template <class Reply, class Request>
+void SendForReply(Request request, Callback<void(const std::optional<Reply>&)> onResult) {
+    Connections::Frontend()
+        .Send(std::move(request))
+        .template On<Reply>(Forever(), [onResult](const Reply& reply) { onResult(reply); })
+        .Rest(Forever(), [onResult] { onResult(std::nullopt); });
+}
+
 } // namespace
 
 void PetManager::FeedPet(const std::string& petId, std::vector<std::string> itemIds, Callback<void(bool)> onResult) {
@@ -110,11 +119,7 @@ void PetManager::UnmountVehicle() {
 
 void PetManager::RevertPetRank(const std::string& petId,
                                Callback<void(const std::optional<Messages::RevertPetRankCandidate>&)> onResult) {
-    Connections::Frontend()
-        .Send(Messages::RevertPetRank{petId})
-        .On<Messages::RevertPetRankCandidate>(
-            Forever(), [onResult](const Messages::RevertPetRankCandidate& candidate) { onResult(candidate); })
-        .Rest(Forever(), [onResult] { onResult(std::nullopt); });
+    SendForReply(Messages::RevertPetRank{petId}, std::move(onResult));
 }
 
 void PetManager::AcceptPetRank(const std::string& petId, Callback<void(bool)> onResult) {
@@ -139,6 +144,97 @@ void PetManager::ResurrectPet(const std::string& petId, Callback<> onSuccess) {
                     : L10N::T::_("다음 중 하나의 아이템이 필요합니다.\n<em>{0}</em>", reply.TagNames);
             GatheringSystem::ShowRequireTagPopup(reply.RecipeIds, reply.Tags, level, comment);
         });
+}
+
+void PetManager::GetMilestoneCandidate(const std::string& petId, int milestoneId,
+                                       Callback<void(const std::optional<Messages::MilestoneCandidates>&)> onResult) {
+    SendForReply(Messages::GetMilestoneCandidate{petId, milestoneId}, std::move(onResult));
+}
+
+void PetManager::PickMilestone(const std::string& petId,
+                               Callback<void(const std::optional<Messages::MilestoneResult>&)> onResult) {
+    SendForReply(Messages::PickMilestone{petId}, std::move(onResult));
+}
+
+void PetManager::PickMilestoneAgain(const std::string& petId, bool withVoucher,
+                                    Callback<void(const std::optional<Messages::MilestoneResult>&)> onResult) {
+    SendForReply(Messages::PickMilestoneAgain{petId, withVoucher}, std::move(onResult));
+}
+
+void PetManager::AcceptMilestone(const std::string& petId, Callback<> onAnswer) {
+    Connections::Frontend().Send(Messages::AcceptMilestone{petId}).All(Forever(), [onAnswer] { onAnswer(); });
+}
+
+void PetManager::DrawActiveSkill(const std::string& petId,
+                                 Callback<void(const std::optional<Messages::DrawSkillResult>&)> onResult) {
+    SendForReply(Messages::DrawActiveSkill{petId}, std::move(onResult));
+}
+
+void PetManager::RedrawActiveSkill(const std::string& petId, const Messages::PetActiveSkill& skill, bool withVoucher,
+                                   Callback<void(const std::optional<Messages::DrawSkillResult>&)> onResult) {
+    SendForReply(Messages::RedrawActiveSkill{petId, skill, withVoucher}, std::move(onResult));
+}
+
+void PetManager::GetAvailableTask(const std::string& cageId, Point2 tile, const std::string& petId,
+                                  Callback<void(const std::optional<Messages::AvailableTask>&)> onResult) {
+    SendForReply(Messages::GetAvailableTask{cageId, tile, petId}, std::move(onResult));
+}
+
+void PetManager::PutInCage(const Messages::PropKey& cage, const std::string& petId, Callback<void(bool)> onResult) {
+    SendForResult(Messages::PutInCage{cage.EntityId, cage.Tile, petId}, std::move(onResult));
+}
+
+void PetManager::TakeOutCage(const std::string& cageId, Point2 tile, const std::string& petId,
+                             Callback<void(bool)> onResult) {
+    SendForResult(Messages::TakeOutFromCage{cageId, tile, petId}, std::move(onResult));
+}
+
+void PetManager::StartPetTask(const Messages::PropKey& cage, const std::string& petId, const std::string& taskId,
+                              Callback<void(bool)> onResult) {
+    SendForResult(Messages::StartPetTask{cage.EntityId, cage.Tile, petId, taskId}, std::move(onResult));
+}
+
+void PetManager::CancelPetTask(const Messages::PropKey& cage, const std::string& petId, Callback<void(bool)> onResult) {
+    SendForResult(Messages::CancelPetTask{cage.EntityId, cage.Tile, petId}, std::move(onResult));
+}
+
+void PetManager::FinishPetTask(const Messages::PropKey& cage, const std::string& petId, Callback<void(bool)> onResult) {
+    SendForResult(Messages::FinishPetTask{cage.EntityId, cage.Tile, petId}, std::move(onResult));
+}
+
+void PetManager::PutInReinsToCage(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                  Callback<void(bool)> onResult) {
+    SendForResult(Messages::PutInReinsToCage{cageId, tile, itemId}, std::move(onResult));
+}
+
+void PetManager::ReleaseReinFromCage(const std::string& itemId, const std::string& cageId, Point2 tile,
+                                     Callback<void(bool)> onResult) {
+    const Messages::ReleaseReinFromCage request{cageId, tile, itemId};
+    VehicleBase::RequestUnmountIfRiding(true, {Forever(), [request, onResult] { SendForResult(request, onResult); }});
+}
+
+void PetManager::StartDomestication(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                    Callback<void(bool)> onResult) {
+    SendForResult(Messages::StartDomestication{cageId, tile, itemId}, std::move(onResult));
+}
+
+void PetManager::CancelDomestication(const std::string& cageId, Point2 tile, const std::string& itemId) {
+    Connections::Frontend().Send(Messages::CancelDomestication{cageId, tile, itemId});
+}
+
+void PetManager::FinishDomestication(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                     Callback<void(const std::optional<Messages::DomesticationResult>&)> onResult) {
+    SendForReply(Messages::FinishDomestication{cageId, tile, itemId}, std::move(onResult));
+}
+
+void PetManager::TakeOutReinFromCage(const std::string& cageId, Point2 tile, const std::string& itemId,
+                                     Callback<void(bool)> onResult) {
+    SendForResult(Messages::TakeOutReinFromCage{cageId, tile, itemId}, std::move(onResult));
+}
+
+void PetManager::PutItemsForDomestication(const std::string& cageId, Point2 tile, const std::string& reinId,
+                                          std::vector<std::string> itemIds) {
+    Connections::Frontend().Send(Messages::PutItemsForDomestication{cageId, tile, std::move(itemIds), reinId});
 }
 
 } // namespace Tarvish

@@ -1,5 +1,7 @@
 #include "ui/framework/preview/UIModelViewer.h"
+
 #include "actors/vehicles/VehiclePet.h"
+#include "core/scene/QUtility.h"
 
 #include "actors/ai/StateBasedAI.h"
 #include "actors/animals/AnimalBehavior.h"
@@ -121,6 +123,23 @@ void UIModelViewer::DefaultAnimalPlay(Node* model, std::initializer_list<std::st
             return;
         }
     }
+}
+
+void UIModelViewer::SetAnimalAnimation(std::string_view enter, std::string_view state) {
+    auto* animal = _modelObject ? _modelObject->Get<AnimalBehavior>() : nullptr;
+    const AnimalFrameworkResource* motions = animal ? animal->FrameworkResource() : nullptr;
+    if (!motions) return;
+    const std::string first = motions->FirstClipOf(enter), then = motions->FirstClipOf(state);
+    if (first.empty()) return DefaultAnimalPlay(_modelObject, {state});
+    const float length = animal->Play(first, false);
+    if (then.empty()) return;
+    const Ref<AnimalBehavior> shown = animal;
+    QUtility::DelayedCall(
+        this,
+        [shown, then] {
+            if (shown) shown->Play(then, true);
+        },
+        length);
 }
 
 void UIModelViewer::SetupSaddle(Node* model) {

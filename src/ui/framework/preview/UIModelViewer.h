@@ -62,6 +62,8 @@ public:
     ModelComponent* ArtifactModels() const { return _artifactModels.get(); }
     /// Loops the first of these motions of an animal's framework that it has, such as "idle", else "stand".
     static void DefaultAnimalPlay(Node* model, std::initializer_list<std::string_view> keys);
+    /// Plays the animal shown through its first motion of `enter` once, then loops its first motion of `state`.
+    void SetAnimalAnimation(std::string_view enter, std::string_view state);
     /// Shows an animal lying dead, in the last frame of its "dead" motion.
     static void DefaultDeadAnimalPlay(Node* model);
     /// Puts a ridable pet's saddle on before it is shown.

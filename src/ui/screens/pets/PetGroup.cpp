@@ -7,6 +7,9 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehiclePet.h"
 #include "core/text/L10N.h"
 #include "data/constants/Constants.h"
 #include "data/items/Tags.h"
@@ -20,6 +23,7 @@
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 #include "ui/framework/controls/tabs/HorizontalTabWidget.h"
 #include "ui/framework/controls/title/UITitle.h"
+#include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
@@ -27,7 +31,9 @@
 #include "ui/framework/skin/UISound.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/PetMilestoneHelpPopup.h"
 #include "ui/screens/pets/PetMilestoneInfoWidget.h"
+#include "ui/screens/pets/PetMilestonePickGroup.h"
 #include "ui/screens/pets/PetPreviewWidget.h"
 #include "ui/screens/pets/PetResetRankPopup.h"
 #include "ui/screens/pets/PetUtil.h"
@@ -75,25 +81,13 @@ void PetGroup::OnAwake() {
     _petInfoWidget->PetActionClicked.Add(this, &PetGroup::OnPetActionClick);
     _petPreview->Renamed.Add(this, &PetGroup::RenamePet);
     PetMilestoneInfoWidget& milestones = _petPreview->Milestones();
-    milestones.MilestonePicked.Add(this, [](const Messages::Pet&, int) {
-        // TODO(pet milestone pick): the pick screen in milestone mode, which refreshes the list when it is done.
-    });
-    milestones.ActiveSkillPicked.Add(this, [](const Messages::Pet&) {
-        // TODO(pet milestone pick): the pick screen in special-action mode, which refreshes the list when it is done.
-    });
-    milestones.MilestoneHelpClicked.Add(this, [](const Messages::Pet&) {
-        // TODO(growth help): the pet's growth help popup.
-    });
+    milestones.MilestonePicked.Add(this, &PetGroup::PetMilestonePick);
+    milestones.ActiveSkillPicked.Add(this, &PetGroup::PetActiveSkillPick);
+    milestones.MilestoneHelpClicked.Add(this, &PetGroup::ShowPetMilestonHelp);
 
     _petCountButton->Clicked.Add(this, [] { OnClickPetCountButton(); });
-    _grazedPetCountButton->Clicked.Add(this, [] {
-        if (auto* shop = UIManager::FindScript<ShopGroup>()) shop->Open("pet_grazable_slot", true);
-    });
-    static const std::vector<std::string> PetVouchers = {"voucher_revert_milestone", "voucher_revert_active_skill",
-                                                         "voucher_revert_rank"};
-    _petVoucherButton->Clicked.Add(this, [] {
-        if (auto* popup = UIManager::Popup()->Tooltip<ShopVouchersPopup>()) popup->Show(PetVouchers);
-    });
+    _grazedPetCountButton->Clicked.Add(this, [] { OnClickGrazedPetCountButton(); });
+    _petVoucherButton->Clicked.Add(this, [] { OnClickPetVoucherButton(); });
     // Only where the tables know a voucher of the pets.
     _petVoucherButton->GetNode()->SetActive(
         std::ranges::any_of(PetVouchers, [](const std::string& id) { return Yaml::Vouchers::Get(id) != nullptr; }));
@@ -105,6 +99,50 @@ void PetGroup::OnAwake() {
     if (PetManager::HasInstance())
         PetManager::Instance()->PetActiveSkillUsed.Add(this, &PetGroup::OnPetActiveSkillUsed);
     OnOpenSucceed.Add(this, &PetGroup::Opened);
+}
+
+void PetGroup::AddUriMethods(UriMethods& methods) {
+    UIBase::AddUriMethods(methods);
+    methods.Add("PetMilestonePick", this, &PetGroup::ShowPetMilestonePick);
+}
+
+void PetGroup::ShowPetMilestonePick() {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const auto* vehicle = player && player->Driver ? dynamic_cast<VehiclePet*>(player->Driver->Vehicle()) : nullptr;
+    if (!vehicle || !PetManager::HasInstance()) return;
+    const auto pet = PetManager::Instance()->GetPet(vehicle->EntityId());
+    if (!pet) return;
+    const auto& milestones = pet->Statistics.MilestonesInformation;
+    const auto due = std::ranges::find_if(milestones, [&pet](const Messages::MilestoneInfo& milestone) {
+        return !milestone.Acquired && milestone.Level <= pet->Statistics.Level;
+    });
+    if (due != milestones.end()) PetMilestonePick(*pet, due->MilestoneTableId);
+}
+
+void PetGroup::PetMilestonePick(const Messages::Pet& pet, int milestoneId) {
+    if (auto* pick = UIManager::FindScript<PetMilestonePickGroup>())
+        pick->ShowPetMilestonePick(pet, milestoneId, {this, &PetGroup::RefreshPetList});
+}
+
+void PetGroup::PetActiveSkillPick(const Messages::Pet& pet) {
+    if (auto* pick = UIManager::FindScript<PetMilestonePickGroup>())
+        pick->ShowPetActiveSkillPick(pet, {this, &PetGroup::RefreshPetList});
+}
+
+void PetGroup::ShowPetMilestonHelp(const Messages::Pet& pet) {
+    if (auto* popup = PopupGroup::Take<PetMilestoneHelpPopup>()) {
+        popup->Set(pet);
+        popup->Show();
+    }
+}
+
+void PetGroup::OnClickGrazedPetCountButton() {
+    if (auto* shop = UIManager::FindScript<ShopGroup>()) shop->Open("pet_grazable_slot", true);
+}
+
+void PetGroup::OnClickPetVoucherButton() {
+    static const std::vector<std::string> Vouchers(std::begin(PetVouchers), std::end(PetVouchers));
+    if (auto* popup = UIManager::Popup()->Tooltip<ShopVouchersPopup>()) popup->Show(Vouchers);
 }
 
 void PetGroup::Open(const std::string& petId) {

@@ -30,6 +30,12 @@ public:
                                                   "voucher_revert_rank"};
 
     std::string_view UriKey() const override { return "PetConstant"; }
+    void AddUriMethods(UriMethods& methods) override;
+    /// The milestone draw of the pet being ridden, at its first milestone due and not yet found.
+    void ShowPetMilestonePick();
+    void PetMilestonePick(const Messages::Pet& pet, int milestoneId);
+    void PetActiveSkillPick(const Messages::Pet& pet);
+    void ShowPetMilestonHelp(const Messages::Pet& pet);
 
     using UIBase::Open;
     void Open(const std::string& petId);
@@ -42,6 +48,13 @@ public:
     void OnPetActionClick(PetAction action, const Messages::Pet& pet);
     void RenamePet(const Messages::Pet& pet);
     void RefreshPetCountLabel();
+
+    /// The header's counters, which the title bar of the PC interface offers too.
+    static void OnClickPetCountButton();
+    static void OnClickGrazedPetCountButton();
+    static void OnClickPetVoucherButton();
+    /// The most pets the player may hold.
+    static int MaxTamingPet();
 
     static void ReinifyPet(const Messages::Pet& pet, Callback<> onSuccess);
     static void ReleasePet(const Messages::Pet& pet, Callback<> onSuccess);
@@ -71,8 +84,6 @@ private:
     void ShowSwap(const std::string& info, std::vector<Messages::Pet> pets,
                   Callback<void(const Messages::Pet&)> onConfirm);
     void OnPetActiveSkillUsed(const Messages::PetActiveSkillUsed& record);
-    static void OnClickPetCountButton();
-    static int MaxTamingPet();
 
     Link<UITitle> _titleWidget;
     Link<Node> _mainWidget;

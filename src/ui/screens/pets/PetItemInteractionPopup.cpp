@@ -20,13 +20,16 @@
 #include "ui/framework/popups/tooltips/ItemInfoTooltip.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIExtension.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/DomesticRatioWidget.h"
 #include "ui/screens/pets/PetTagsPredictWidget.h"
 #include "ui/screens/pets/PetTaskProgressWidget.h"
 #include "ui/screens/pets/PetUtil.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -38,7 +41,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(PetItemInteractionPopup, _titleLabel, _nameLabel, _infoLabel, _ageLabel, _portraitSprite,
                  _profileWidget, _ageWidget, _taskStatus, _itemList, _petFeedTagsPredictWidget, _okBtn, _cancelBtn,
-                 _marketBtn, _layout);
+                 _marketBtn, _domesticationStatus, _cageSizeLabel, _noAnimalLabel, _layout);
 
 using L10N::T::_;
 
@@ -51,6 +54,8 @@ constexpr int ItemInfoGap = 10;
 constexpr int DefaultCardWidth = 400;
 constexpr const char* QuestionIcon = "img_loading_unknown_question1";
 constexpr const char* EnergyIcon = "[51A3C3][icon=pet_energy][-]";
+constexpr float NoticeSeconds = 3;
+constexpr int UselessFoodTooltipWidth = 400;
 
 double Now() {
     return Times::ServerNow();
@@ -87,11 +92,15 @@ void PetItemInteractionPopup::OnAwake() {
     _okBtn->Clicked.Add(this, &PetItemInteractionPopup::OnConfirm);
     _marketBtn->Clicked.Add(this, &PetItemInteractionPopup::OnClickMarket);
     PointerEvents::Get(_infoLabel->GetNode())->Clicked.Add(this, [this](Node*) { ShowEatableTags(); });
+    if (_noAnimalLabel) _noAnimalLabel->SetText(_("동물을 선택하세요."));
     ResetArguments();
 }
 
 void PetItemInteractionPopup::ResetArguments() {
     _petTask.reset();
+    _domesticCage.reset();
+    _domesticationInfo.reset();
+    _onConfirm = {};
     _onListConfirm = {};
     _buttonClickSound.reset();
     _okBtn->SetClickSound(UISound::ClickType::ButtonDefault);
@@ -105,9 +114,128 @@ PetItemInteractionPopup::SetAsFeeding(Messages::Pet pet, std::optional<Messages:
     return *this;
 }
 
+PetItemInteractionPopup& PetItemInteractionPopup::SetAsReinSelection(Messages::DomesticCage cage,
+                                                                     Callback<void(const ItemData&)> onConfirm) {
+    ResetArguments();
+    _domesticCage = std::move(cage);
+    _onConfirm = std::move(onConfirm);
+    return *this;
+}
+
+PetItemInteractionPopup& PetItemInteractionPopup::SetAsFeeding(Messages::DomesticationInfo rein, OnList onConfirm) {
+    ResetArguments();
+    _domesticationInfo = std::move(rein);
+    _onListConfirm = std::move(onConfirm);
+    return *this;
+}
+
 void PetItemInteractionPopup::FillData() {
-    if (_petTask) FillTaskInfo();
+    if (_domesticCage) {
+        FillDomesticCage();
+    } else if (_domesticationInfo) {
+        FillDomesticationInfo();
+    } else if (_petTask) {
+        FillTaskInfo();
+    }
     OnUpdateSelectItem();
+}
+
+namespace {
+
+const ItemList::Items* BagItems() {
+    return InventorySystem::HasInstance() ? &InventorySystem::Instance()->PlayerItemList() : nullptr;
+}
+
+} // namespace
+
+void PetItemInteractionPopup::FillDomesticCage() {
+    _titleLabel->SetText(_("동물을 길들이시거나 보관하시겠습니까?"));
+    _okBtn->SetText(_("동물을 선택하세요"));
+    if (_cageSizeLabel) _cageSizeLabel->GetNode()->SetActive(true);
+    if (_domesticationStatus) {
+        _domesticationStatus->SetBlank();
+        _domesticationStatus->GetNode()->SetActive(true);
+    }
+    _taskStatus->GetNode()->SetActive(false);
+    _petFeedTagsPredictWidget->GetNode()->SetActive(false);
+    _ageWidget->GetNode()->SetActive(false);
+    FillProfile(static_cast<const ItemData*>(nullptr));
+    const int room = _domesticCage->RemainSize;
+    _itemList->SetSelectableCount(1);
+    _itemList->SetItemList(
+        BagItems(), [](const ItemData& item) { return item.Reins.has_value(); },
+        [room](ItemIconWidget& icon) {
+            const ItemData* item = icon.Item().get();
+            const bool fits = item && item->Reins && room >= item->Reins->Size;
+            icon.SetMode(fits ? ItemIconWidget::IconMode::Enabled : ItemIconWidget::IconMode::Disabled);
+        });
+}
+
+void PetItemInteractionPopup::FillDomesticationInfo() {
+    _titleLabel->SetText(_("먹이를 주시겠습니까?"));
+    FillProfile(*_domesticationInfo);
+    if (_domesticationStatus) {
+        _domesticationStatus->Set(*_domesticationInfo);
+        _domesticationStatus->GetNode()->SetActive(true);
+    }
+    _taskStatus->GetNode()->SetActive(false);
+    _petFeedTagsPredictWidget->GetNode()->SetActive(false);
+    _ageWidget->GetNode()->SetActive(false);
+    if (_cageSizeLabel) _cageSizeLabel->GetNode()->SetActive(false);
+    _itemList->SetSelectableCount(-1);
+    _itemList->SetItemList(BagItems(), PetUtil::GetDomesticationFoodFilter(_domesticationInfo->EatableTags));
+    _okBtn->SetText(_("확인"));
+}
+
+void PetItemInteractionPopup::FillProfile(const ItemData* item) {
+    if (_noAnimalLabel) _noAnimalLabel->GetNode()->SetActive(!item);
+    _profileWidget->SetAlpha(item ? 1 : 0);
+    const auto cage = *_domesticCage;
+    const int used = cage.Size - cage.RemainSize;
+    if (!item) {
+        if (_cageSizeLabel) _cageSizeLabel->SetText(L10N::T::Format("{0}  {1}/{2}", _("축사 공간"), used, cage.Size));
+        return;
+    }
+    const auto* pet = item->Reins ? Yaml::Pets::Get(item->Reins->PetEntityType) : nullptr;
+    _portraitSprite->SetSprite(pet ? Yaml::AnimalYaml::GetPortrait(pet->VehicleEntityType) : std::string());
+    const auto* record = item->Pet();
+    _nameLabel->SetText(record && *record ? PetExtension::GetPetName(**record, true) : item->Name);
+    const int size = item->Reins ? item->Reins->Size : 0;
+    _infoLabel->SetText(_("{0:lv:}  <bar/>  {1}", item->Level, _("크기 {0}", size)));
+    if (_cageSizeLabel)
+        _cageSizeLabel->SetText(L10N::T::Format("{0}  <em>{1}</em>/{2}", _("축사 공간"), used + size, cage.Size));
+}
+
+void PetItemInteractionPopup::FillProfile(const Messages::DomesticationInfo& info) {
+    _profileWidget->SetAlpha(1);
+    if (_noAnimalLabel) _noAnimalLabel->GetNode()->SetActive(false);
+    const auto* animal = Yaml::AnimalYaml::Get(info.EntityType);
+    if (!animal) return;
+    _nameLabel->SetText(animal->Name.ToString());
+    _portraitSprite->SetSprite(animal->Portrait);
+    _infoLabel->SetText(GetDomesticationDescription(info, {}));
+}
+
+std::string PetItemInteractionPopup::GetDomesticationDescription(const Messages::DomesticationInfo& info,
+                                                                 const std::vector<ItemData>& items) {
+    const float current = std::min(info.DomesticateSuccessRate, info.DomesticationSuccessMaxRate);
+    const std::string shown = L10N::T::Format("{0:P0}", current);
+    std::string rate = L10N::T::Format("{0} {1}", _("길들이기 성공률"), shown);
+    const auto* constants = Yaml::Constants::Instance();
+    if (!items.empty() && constants) {
+        const float chance = constants->Pet.GetDomesticationProbability(
+            info.DomesticationSuccessMaxRate, info.DomesticateSuccessRate, [&items](const std::string& attribute) {
+                double sum = 0;
+                for (const auto& item : items) sum += item.GetFloatAttribute(attribute);
+                return sum;
+            });
+        if (chance - current > 0)
+            rate =
+                L10N::T::Format("{0} {1} [preset=animation_arrow] {2}", _("길들이기 성공률"), shown,
+                                UIExtension::ToEncodedColor(L10N::T::Format("{0:P0}", chance), PresetColor::UIYellow));
+    }
+    return _("{0:lv:}  <bar/>  {1} [icon=img_loading_unknown_question1]\n{2}", info.Level, TasteOf(info.PetEntityType),
+             rate);
 }
 
 void PetItemInteractionPopup::FillTaskInfo() {
@@ -184,8 +312,71 @@ std::vector<ItemData> PetItemInteractionPopup::Selected() const {
 
 void PetItemInteractionPopup::OnUpdateSelectItem() {
     ShowItemInfo();
-    if (_petTask) UpdatePetFeeding();
+    if (_domesticCage) {
+        UpdateReinSelection();
+    } else if (_domesticationInfo) {
+        UpdateDomesticationFeeding();
+    } else if (_petTask) {
+        UpdatePetFeeding();
+    }
     _okBtn->SetDisabled(_itemList->SelectedCount() == 0);
+}
+
+void PetItemInteractionPopup::UpdateReinSelection() {
+    const ItemIconWidget* clicked = _itemList->LastClickedItem();
+    const ItemData* item = clicked ? clicked->Item().get() : nullptr;
+    if (item && item->Reins) {
+        FillProfile(item);
+        if (_domesticationStatus) _domesticationStatus->Set(*item->Reins);
+        if (_domesticCage->RemainSize < item->Reins->Size)
+            UIManager::SystemMsg(_("축사에 남은 공간이 부족합니다."), NoticeSeconds);
+        const ItemIconWidget* selected = _itemList->LastSelectedItem();
+        const ItemData* chosen = selected ? selected->Item().get() : nullptr;
+        if (chosen && chosen->Reins) {
+            if (chosen->Reins->Domesticated) {
+                _okBtn->SetText(_("보관하기"));
+            } else {
+                _okBtn->SetText(_("길들이기"));
+                _buttonClickSound = "ui_button_tame";
+                _okBtn->SetClickSound(UISound::ClickType::NoSound);
+            }
+            return;
+        }
+    } else {
+        FillProfile(static_cast<const ItemData*>(nullptr));
+        if (_domesticationStatus) _domesticationStatus->SetBlank();
+    }
+    _okBtn->SetText(_("확인"));
+}
+
+void PetItemInteractionPopup::UpdateDomesticationFeeding() {
+    const auto& info = *_domesticationInfo;
+    const auto items = Selected();
+    const auto* constants = Yaml::Constants::Instance();
+    const auto endWith = [constants, &info](const std::vector<ItemData>& food) -> std::optional<double> {
+        if (!constants) return std::nullopt;
+        return constants->Pet.GetDomesticationEndTime(info, [&food](const std::string& attribute) {
+            double sum = 0;
+            for (const auto& item : food) sum += item.GetFloatAttribute(attribute);
+            return sum;
+        });
+    };
+    const auto end = endWith(items);
+    if (_domesticationStatus) _domesticationStatus->Set(info, end);
+    _infoLabel->SetText(GetDomesticationDescription(info, items));
+    if (end && *end >= info.DomesticateUntil) return;
+    const ItemIconWidget* clicked = _itemList->LastClickedItem();
+    const ItemIconWidget* selected = _itemList->LastSelectedItem();
+    if (!clicked || clicked != selected || !clicked->Item()) return;
+    std::vector<ItemData> without;
+    for (const auto& item : items)
+        if (item.Id != clicked->Item()->Id) without.push_back(item);
+    const auto before = endWith(without);
+    if (!end || !before || std::abs(*end - *before) >= 1) return;
+    auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    tooltip->Set(std::string(), _("더 이상 효과를 볼 수 없습니다."), UselessFoodTooltipWidth);
+    tooltip->Show();
 }
 
 void PetItemInteractionPopup::UpdatePetFeeding() {
@@ -288,7 +479,13 @@ bool PetItemInteractionPopup::PassesElixirCheck() {
 
 void PetItemInteractionPopup::Confirmed() {
     const auto items = Selected();
-    ReportAndHide([onList = _onListConfirm, items] { onList(items); });
+    const ItemIconWidget* last = _itemList->LastSelectedItem();
+    std::optional<ItemData> chosen;
+    if (last && last->Item()) chosen = *last->Item();
+    ReportAndHide([onList = _onListConfirm, onOne = _onConfirm, items, chosen] {
+        if (onOne && chosen) onOne(*chosen);
+        if (onList) onList(items);
+    });
 }
 
 void PetItemInteractionPopup::OnClickMarket() {
@@ -300,8 +497,8 @@ void PetItemInteractionPopup::OnClickMarket() {
 }
 
 void PetItemInteractionPopup::ShowEatableTags() {
-    if (!_petTask) return;
-    const auto& tags = _petTask->first.Stat.EatableTags;
+    if (!_petTask && !_domesticationInfo) return;
+    const auto& tags = _petTask ? _petTask->first.Stat.EatableTags : _domesticationInfo->EatableTags;
     if (tags.empty()) return;
     std::vector<std::string> names;
     for (const auto& id : tags) {

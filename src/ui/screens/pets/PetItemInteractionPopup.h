@@ -23,6 +23,7 @@ class PetTagsPredictWidget;
 class PetTaskProgressWidget;
 class UILabel;
 class UISprite;
+class DomesticRatioWidget;
 
 class PetItemInteractionPopup : public TooltipBase {
     COMPONENT(PetItemInteractionPopup, TooltipBase)
@@ -33,6 +34,14 @@ public:
     /// Food and elixirs for a pet; with its task when it works in a grow cage.
     PetItemInteractionPopup& SetAsFeeding(Messages::Pet pet, std::optional<Messages::TaskStatus> task,
                                           OnList onConfirm);
+
+    /// A rein of the bag to put in the taming cage; those that do not fit are shown but cannot be chosen.
+    PetItemInteractionPopup& SetAsReinSelection(Messages::DomesticCage cage, Callback<void(const ItemData&)> onConfirm);
+    /// Food for an animal being tamed in a cage, with how much sooner it would be tamed.
+    PetItemInteractionPopup& SetAsFeeding(Messages::DomesticationInfo rein, OnList onConfirm);
+    /// "Lv. 5  |  taste\nTaming chance 40% > 55%", the chance as the chosen food would raise it.
+    static std::string GetDomesticationDescription(const Messages::DomesticationInfo& info,
+                                                   const std::vector<ItemData>& items);
 
     /// "Lv. 5  |  taste  |  energy 40/100", the energy as the chosen food would leave it.
     static SyncString GetPetDescription(const Messages::Pet& pet, float energyBonus);
@@ -63,6 +72,12 @@ private:
 
     void ResetArguments();
     void FillTaskInfo();
+    void FillDomesticCage();
+    void FillDomesticationInfo();
+    void FillProfile(const ItemData* item);
+    void FillProfile(const Messages::DomesticationInfo& info);
+    void UpdateReinSelection();
+    void UpdateDomesticationFeeding();
     void FillProfile(const Messages::Pet& pet);
     void OnUpdateSelectItem();
     void UpdatePetFeeding();
@@ -89,9 +104,15 @@ private:
     Link<SelectableButton> _okBtn;
     Link<SelectableButton> _cancelBtn;
     Link<SelectableButton> _marketBtn;
+    Ref<DomesticRatioWidget> _domesticationStatus;
+    Ref<UILabel> _cageSizeLabel;
+    Ref<UILabel> _noAnimalLabel;
     RectLayout _layout;
 
     std::optional<std::pair<Messages::Pet, std::optional<Messages::TaskStatus>>> _petTask;
+    std::optional<Messages::DomesticCage> _domesticCage;
+    std::optional<Messages::DomesticationInfo> _domesticationInfo;
+    Callback<void(const ItemData&)> _onConfirm;
     OnList _onListConfirm;
     std::optional<std::string> _buttonClickSound;
     Ref<ItemInfoTooltip> _itemInfoTooltip;

@@ -182,15 +182,19 @@ void PetMilestoneInfoWidget::OnClickActiveSkill(Node* entry) {
     for (const auto& available : _pet.Statistics.AvailableActiveSkill) {
         const auto* skill = Yaml::PetActiveSkills::Get(available.SkillId, available.Rank);
         if (!skill || counted++ != wanted) continue;
-        auto* tooltip = UIManager::Popup() ? UIManager::Popup()->FindTooltip<WidgetTooltipControl>() : nullptr;
-        if (!tooltip) tooltip = PopupGroup::Take<WidgetTooltipControl>();
-        if (!tooltip) return;
-        tooltip->AutoPosition = false;
-        tooltip->Set(L10N::T::Format("<em>{0}</em>", skill->Name.ToString()), skill->Description(), SkillTooltipWidth);
-        tooltip->Show();
-        tooltip->SetPosition(*entry->Get<UIWidget>(), {0.5f, 1}, {0.5f, 0}, Vector2{0, 20});
+        ShowSkillTooltip(*skill, *entry->Get<UIWidget>());
         return;
     }
+}
+
+void PetMilestoneInfoWidget::ShowSkillTooltip(const Yaml::PetActiveSkill& skill, const UIWidget& clicked) {
+    auto* tooltip = UIManager::Popup() ? UIManager::Popup()->FindTooltip<WidgetTooltipControl>() : nullptr;
+    if (!tooltip) tooltip = PopupGroup::Take<WidgetTooltipControl>();
+    if (!tooltip) return;
+    tooltip->AutoPosition = false;
+    tooltip->Set(L10N::T::Format("<em>{0}</em>", skill.Name.ToString()), skill.Description(), SkillTooltipWidth);
+    tooltip->Show();
+    tooltip->SetPosition(clicked, {0.5f, 1}, {0.5f, 0}, Vector2{0, 20});
 }
 
 } // namespace Tarvish

@@ -16,6 +16,10 @@ namespace Tarvish {
 class PetMilestoneNodeWidget;
 class UISprite;
 
+namespace Yaml {
+struct PetActiveSkill;
+}
+
 class PetMilestoneInfoWidget : public UIWidget, public IUIInitializable {
     COMPONENT(PetMilestoneInfoWidget, UIWidget)
 
@@ -26,10 +30,14 @@ public:
 
     void Init() override;
     void Set(const Messages::Pet& pet);
+    /// Explains a special action over the widget that was clicked.
+    static void ShowSkillTooltip(const Yaml::PetActiveSkill& skill, const UIWidget& clicked);
 
     const std::vector<UIWidget*>& Row() const { return _nodes; }
     const std::optional<Messages::MilestoneInfo>& FocusedMilestone() const { return _focusedMilestone; }
     bool ShowsSkills() const;
+    PetMilestoneNodeWidget& FocusedNode() const { return *_focusedNode; }
+    Node& HelpButton() const { return *_helpButton; }
 
 private:
     void BeginLoad();

@@ -15,7 +15,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(SelectPetItemWidget, _portraitSprite, _gradeViewer, _nameLabel, _infoLabel);
-DEFINE_COMPONENT(SelectPetPopup, _titleLabel, _infoLabel, _petList, _cancelButton, _confirmButton);
+DEFINE_COMPONENT(SelectPetPopup, _titleLabel, _infoLabel, _capacityLabel, _petList, _cancelButton, _confirmButton);
 
 using L10N::T::_;
 
@@ -52,6 +52,7 @@ void SelectPetPopup::OnHide() {
 void SelectPetPopup::Reset() {
     _titleText.clear();
     _infoText.clear();
+    _capacity.reset();
     _pets.clear();
     _onConfirm = {};
     _selected.reset();
@@ -72,6 +73,11 @@ SelectPetPopup& SelectPetPopup::SetInfo(std::string text) {
 
 SelectPetPopup& SelectPetPopup::SetList(std::vector<Messages::Pet> pets) {
     _pets = std::move(pets);
+    return *this;
+}
+
+SelectPetPopup& SelectPetPopup::SetCapacity(int used, int capacity) {
+    _capacity = {used, capacity};
     return *this;
 }
 
@@ -109,10 +115,16 @@ void SelectPetPopup::SelectPet(const std::string& id) {
         if (chosen) _selected = row->Pet;
     }
     _confirmButton->SetDisabled(!_selected);
+    if (!_capacity || !_capacityLabel) return;
+    const auto [used, capacity] = *_capacity;
+    _capacityLabel->SetText(
+        _selected ? L10N::T::Format("{0}   <em>{1}</em>/{2}", _("축사 크기"), used + _selected->Stat.Size, capacity)
+                  : L10N::T::Format("{0}   {1}/{2}", _("축사 크기"), used, capacity));
 }
 
 void SelectPetPopup::UpdateLayout() {
     _infoLabel->GetNode()->SetActive(!_infoText.empty());
+    if (_capacityLabel) _capacityLabel->GetNode()->SetActive(_capacity.has_value());
     UIUtility::UpdateAnchors(GetNode());
     _petList->Reposition(std::exchange(_reset, false), false);
 }

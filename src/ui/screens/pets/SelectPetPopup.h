@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tarvish {
@@ -42,12 +43,15 @@ public:
     SelectPetPopup& SetTitle(std::string text);
     SelectPetPopup& SetInfo(std::string text);
     SelectPetPopup& SetList(std::vector<Messages::Pet> pets);
+    /// The room the pets take where they go, and all there is: the chosen pet's size is added to it.
+    SelectPetPopup& SetCapacity(int used, int capacity);
     SelectPetPopup& SetOnConfirm(Callback<void(const Messages::Pet&)> onConfirm);
     SelectPetPopup& SetConfirmButtonText(const std::string& text);
 
     void SelectPet(const std::string& id);
     std::vector<SelectPetItemWidget*> Rows() const;
     SelectableButton& ConfirmButton() const { return *_confirmButton; }
+    UILabel* CapacityLabel() const { return _capacityLabel.Get(); }
 
     bool DragLock() const override { return true; }
 
@@ -65,12 +69,14 @@ private:
 
     Link<UILabel> _titleLabel;
     Link<UILabel> _infoLabel;
+    Ref<UILabel> _capacityLabel;
     Link<QScrollView> _petList;
     Link<SelectableButton> _cancelButton;
     Link<SelectableButton> _confirmButton;
 
     std::string _titleText;
     std::string _infoText;
+    std::optional<std::pair<int, int>> _capacity;
     std::vector<Messages::Pet> _pets;
     Callback<void(const Messages::Pet&)> _onConfirm;
     std::optional<Messages::Pet> _selected;

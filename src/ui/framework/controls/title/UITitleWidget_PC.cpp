@@ -1,11 +1,16 @@
 #include "ui/framework/controls/title/UITitleWidget_PC.h"
 
+#include "actors/pets/PetManager.h"
 #include "core/text/L10N.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
+#include "net/messages/pets/PetCare.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/menu/MenuStripGroup.h"
+#include "ui/screens/pets/PetGroup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -36,8 +41,33 @@ void UITitleWidget_PC::EnableCurrency(TitleCurrencyType type, bool enable) {
             RefreshSkillPoints();
         }
     }
-    // TODO(pets): while shown, keep _petCountLabel at the number of pets and MaxTamingPet (StatisticsUpdated); pass
-    // clicks on the pet and voucher counters to PetGroup
+    if (type == TitleCurrencyType::PetCount && StatisticsSystem::HasInstance()) {
+        auto statistics = StatisticsSystem::Instance();
+        statistics->StatisticsUpdated.Remove(this, &UITitleWidget_PC::UpdatePetCount);
+        if (enable) {
+            statistics->StatisticsUpdated.Add(this, &UITitleWidget_PC::UpdatePetCount);
+            UpdatePetCount();
+        }
+    }
+}
+
+void UITitleWidget_PC::OnStart() {
+    UITitleWidget::OnStart();
+    const auto onClick = [this](TitleCurrencyType type, void (*handler)()) {
+        if (const auto& counter = _currencies.at(static_cast<int>(type)))
+            PointerEvents::Get(counter->GetNode())->Clicked.Add(this, [handler](Node*) { handler(); });
+    };
+    onClick(TitleCurrencyType::PetCount, &PetGroup::OnClickPetCountButton);
+    onClick(TitleCurrencyType::PetVoucher, &PetGroup::OnClickPetVoucherButton);
+}
+
+void UITitleWidget_PC::UpdatePetCount() {
+    if (!_currencies.at(static_cast<int>(TitleCurrencyType::PetCount))->GetNode()->IsActive()) return;
+    PetManager::GetPetList({this, [this](const std::optional<Messages::PetsInfo>& info) {
+                                const auto held = info ? info->Pets.Data.size() : 0;
+                                _petCountLabel->SetText(
+                                    L10N::T::Format("<em>{0}</em> <weak>/ {1}</weak>", held, PetGroup::MaxTamingPet()));
+                            }});
 }
 
 void UITitleWidget_PC::RefreshSkillPoints() {

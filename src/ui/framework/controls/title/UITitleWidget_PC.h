@@ -22,8 +22,11 @@ public:
     void UpdateLayout() override;
 
 private:
+    void OnStart() override;
     void FrameScreen(const UIBase& screen);
     void RefreshSkillPoints();
+    /// "held / most", as the pet list and the statistics say.
+    void UpdatePetCount();
 
     Link<UIWidget> _borderWidget;
     /// By type.

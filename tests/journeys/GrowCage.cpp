@@ -1,0 +1,161 @@
+// A grow cage against the online world: opened from its ring, it lists the pet kept there; a pet of the herd is put
+// in and chosen once the cage's new state comes; a production is picked for it and started, it is fed while it works,
+// the task ends by itself on the row and the panel, and the task is collected.
+#include "actors/structures/Artifact.h"
+#include "core/time/Times.h"
+#include "engine/scene/Node.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "net/messages/pets/PetCages.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/screens/pets/GrowCageGroup.h"
+#include "ui/screens/pets/GrowCagePetInfoWidget.h"
+#include "ui/screens/pets/GrowCagePetListWidget.h"
+#include "ui/screens/pets/PetItemInteractionPopup.h"
+#include "ui/screens/pets/SelectPetPopup.h"
+#include "ui/screens/pets/SelectPetTaskPopup.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+constexpr uint16_t GrowCageType = 6080;
+constexpr double TaskSeconds = 6;
+
+GrowCageGroup* Screen() {
+    return UIManager::FindScript<GrowCageGroup>();
+}
+
+Messages::Pet Kept(const std::string& id, uint16_t type, const std::string& name, int level) {
+    Messages::Pet pet{.EntityId = id, .EntityType = type, .TamerEntityId = "online-robin", .Name = name};
+    pet.Stat.Size = 1;
+    pet.Stat.Life = Gauge::Constant(100, 0, 90);
+    pet.Stat.Hungry = Gauge::Constant(100, 0, 70);
+    pet.Stat.AgingUntil = 4102444800;
+    pet.Statistics.Level = level;
+    pet.CageInfo = Messages::CageInfo{.RegionId = "online-island"};
+    return pet;
+}
+
+void PushCage(Online::OnlineWorld& world, const Artifact& cage, std::vector<Messages::Pet> pets,
+              OrderedMap<std::string, Messages::TaskStatus> tasks = {}) {
+    Messages::ArtifactState state = cage.ArtifactState;
+    const auto kept = static_cast<uint8_t>(pets.size());
+    state.Cage = Messages::GrowCage{.Size = 3,
+                                    .RemainSize = static_cast<uint8_t>(3 - kept),
+                                    .Pets = {.Data = std::move(pets)},
+                                    .Tasks = std::move(tasks)};
+    world.Push(state);
+}
+
+GrowCagePetListItemWidget* RowOf(const std::string& petId) {
+    for (auto* row : Screen()->List().Rows())
+        if (row->GetNode()->IsActive() && row->Pet && row->Pet->EntityId == petId) return row;
+    return nullptr;
+}
+
+} // namespace
+
+JOURNEY(online_grow_cage) {
+    Online::OnlineWorld world(Online::Fixture::Named("grow_cage"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const auto heard = [&](const char* name) { return std::ranges::count(world.FrontendHeard(), std::string(name)); };
+
+    player.Step("a grow cage with one pet in it");
+    // Right of the player and a little lower, so that the whole pen is in view.
+    Messages::AppearArtifact record{.EntityId = "grow-cage-1",
+                                    .EntityType = GrowCageType,
+                                    .IsAlive = true,
+                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(0, -3),
+                                    .Size = {3, 3}};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("grow_cage");
+    record.Display.EntityId = record.EntityId;
+    record.States.EntityId = record.EntityId;
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    record.States.Durability = Gauge::Constant(300, 0, 280);
+    world.Push(record);
+    player.WaitUntil("the grow cage", [] { return ArtifactManager::Instance()->Find("grow-cage-1") != nullptr; });
+    Artifact& cage = *ArtifactManager::Instance()->Find("grow-cage-1");
+    const Messages::Pet fern = Kept("online-pet-fern", 3003, "Fern", 9);
+    PushCage(world, cage, {fern});
+    player.WaitUntil("the cage's state", [&] { return cage.ArtifactState.Cage.As<Messages::GrowCage>() != nullptr; });
+    player.Wait(1);
+    player.Look("grow_cage_outside");
+    StructureRing::Choose(player, cage, Interaction::Cage, "grow_cage_ring");
+    player.WaitUntil("the grow cage screen", [] { return Screen() && Screen()->IsOpened(); });
+    player.WaitUntil("its first pet chosen", [] { return Screen()->SelectedPet() == "online-pet-fern"; });
+    player.Expect(Screen()->Panel().FeedButton().GetNode()->IsActive(), "the idle pet's buttons");
+    player.Expect(Screen()->List().Rows().size() == 2 && !Screen()->List().Rows().front()->Pet,
+                  "the row that adds a pet first");
+    player.Wait(1);
+    player.Look("grow_cage");
+
+    player.Step("putting a pet of the herd in");
+    player.ClickAt(Player::CenterOf(*Screen()->List().Rows().front()->GetNode()));
+    const auto picker = [] { return UIManager::Popup()->FindTooltip<SelectPetPopup>(); };
+    player.WaitUntil("the herd's pets that are in no cage",
+                     [&] { return picker() && picker()->IsVisible() && picker()->Rows().size() == 1; });
+    player.ClickAt(Player::CenterOf(*picker()->Rows().front()->GetNode()));
+    player.Wait(0.3);
+    player.Expect(picker()->CapacityLabel()->GetText().find("2") != std::string::npos, "the room it would take");
+    player.Look("grow_cage_put_in");
+    player.ClickAt(Player::CenterOf(*picker()->ConfirmButton().GetNode()));
+    player.WaitUntil("the pet put in", [&] { return heard("PutInCage") == 1; });
+    player.Wait(0.5);
+    const Messages::Pet clover = Kept("online-pet-clover", 3001, "Clover", 12);
+    PushCage(world, cage, {fern, clover});
+    player.WaitUntil("the new pet chosen", [] { return Screen()->SelectedPet() == "online-pet-clover"; });
+
+    player.Step("starting a production");
+    player.ClickAt(Player::CenterOf(*Screen()->Panel().ProductionButton().GetNode()));
+    const auto tasks = [] { return UIManager::Popup()->FindTooltip<SelectPetTaskPopup>(); };
+    player.WaitUntil("the productions it may start",
+                     [&] { return tasks() && tasks()->IsVisible() && tasks()->Rows().size() == 1; });
+    player.Expect(tasks()->Rows().front()->TaskId() == "forage", "only the production, not the training");
+    player.Wait(0.5);
+    player.Look("grow_cage_tasks");
+    player.ClickAt(Player::CenterOf(*tasks()->Rows().front()->SelectButton().GetNode()));
+    player.WaitUntil("the task started", [&] { return heard("StartPetTask") == 1; });
+    player.WaitUntil("the task popup closed", [&] { return !tasks()->IsVisible(); });
+    const double since = Times::ServerNow();
+    PushCage(world, cage, {fern, clover}, {{"online-pet-clover", {"forage", since, since + TaskSeconds}}});
+    player.WaitUntil("the task running", [] { return Screen()->Panel().StopButton().GetNode()->IsActive(); });
+    player.Expect(!Screen()->Panel().TaskName().GetText().empty(), "the task named");
+
+    player.Step("feeding the working pet");
+    player.ClickAt(Player::CenterOf(*Screen()->Panel().TaskFeedButton().GetNode()));
+    const auto feeding = [] { return UIManager::Popup()->FindTooltip<PetItemInteractionPopup>(); };
+    player.WaitUntil("the feeding popup", [&] { return feeding() && feeding()->IsVisible(); });
+    player.ClickAt(Player::CenterOf(*feeding()->Grid()->FindIcon("leaf-0")->GetNode()));
+    player.Wait(0.3);
+    player.Look("grow_cage_feeding");
+    player.ClickAt(Player::CenterOf(*feeding()->ConfirmButton().GetNode()));
+    player.WaitUntil("the food given in the cage", [&] { return heard("FeedInCage") == 1; });
+
+    player.Step("the task ends by itself");
+    player.WaitUntil("the row marks it done", [] { return RowOf("online-pet-clover")->ShowsFinished(); }, 20);
+    player.WaitUntil(
+        "the panel offers to collect it", [] { return Screen()->Panel().CollectButton().GetNode()->IsActive(); }, 5);
+    player.Wait(0.5);
+    player.Look("grow_cage_done");
+
+    player.Step("collecting the task");
+    player.ClickAt(Player::CenterOf(*Screen()->Panel().CollectButton().GetNode()));
+    player.WaitUntil("the task collected", [&] { return heard("FinishPetTask") == 1; });
+    Messages::Pet grown = clover;
+    grown.Statistics.Level = 13;
+    PushCage(world, cage, {fern, grown});
+    player.WaitUntil("the pet idle again", [] { return Screen()->Panel().FeedButton().GetNode()->IsActive(); });
+    player.Expect(Screen()->SelectedPet() == "online-pet-clover", "the same pet still chosen");
+}
+
+} // namespace Tarvish::Testing

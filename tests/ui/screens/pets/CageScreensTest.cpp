@@ -1,0 +1,106 @@
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
+#include "core/time/Times.h"
+#include "data/structures/Blueprints.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Node.h"
+#include "logic/explore/Region.h"
+#include "net/messages/pets/PetCages.h"
+#include "net/messages/structures/Artifacts.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/pets/DomesticCageGroup.h"
+#include "ui/screens/pets/GrowCageGroup.h"
+#include "ui/screens/pets/GrowCagePetInfoWidget.h"
+#include "ui/screens/pets/GrowCagePetListWidget.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+class CageScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        GameManager::ClusterMode = ClusterMode::Online;
+        GameManager::Region = std::make_shared<Region>();
+        Yaml::Util::Loader::Load();
+        StartScreens({"pets/", "popups/", "messagebox/"});
+        RunFrames(2);
+    }
+
+    Display display;
+};
+
+// Only a structure can say which cage to show: opening either screen without one, as a bare link would, is refused
+// and leaves it closed, where it once threw.
+TEST_F(CageScreens, OpenOnlyOnAStructure) {
+    auto* grow = UIManager::FindScript<GrowCageGroup>();
+    auto* taming = UIManager::FindScript<DomesticCageGroup>();
+    ASSERT_NE(grow, nullptr);
+    ASSERT_NE(taming, nullptr);
+    EXPECT_FALSE(grow->Open());
+    EXPECT_FALSE(taming->Open());
+    RunFrames(2);
+    EXPECT_FALSE(grow->IsOpened());
+    EXPECT_FALSE(taming->IsOpened());
+}
+
+Messages::Pet Kept(std::string id, std::string tamer) {
+    Messages::Pet pet{.EntityId = std::move(id), .EntityType = 3001, .TamerEntityId = std::move(tamer), .Name = "Pet"};
+    pet.Stat.Life = Gauge::Constant(100, 0, 90);
+    pet.Statistics.Level = 3;
+    return pet;
+}
+
+Artifact& GrowCage(Messages::GrowCage cage) {
+    Messages::AppearArtifact record{
+        .EntityId = "grow-cage", .EntityType = 6080, .IsAlive = true, .Tile = {8, 8}, .Size = {3, 3}};
+    record.Display = Yaml::BlueprintDict::GetDefaultDisplay("grow_cage");
+    record.Display.EntityId = record.EntityId;
+    record.States.EntityId = record.EntityId;
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    record.States.Cage = std::move(cage);
+    ArtifactManager::Instance()->AddArtifact(record);
+    return *ArtifactManager::Instance()->Find(record.EntityId);
+}
+
+// The cage lists a row to add a pet first while there is room, then its pets in the server's order; another tamer's
+// pet is listed but cannot be chosen; the count is of places taken; and a task that ends while the screen is open
+// turns the panel to collecting by itself.
+TEST_F(CageScreens, GrowCageListsItsPetsAndFollowsTheirTasks) {
+    GameManager::PlayerId = "me";
+    const double now = Times::ServerNow();
+    auto& cage = GrowCage({.Size = 3,
+                           .RemainSize = 1,
+                           .Pets = {.Data = {Kept("mine", "me"), Kept("theirs", "someone")}},
+                           .Tasks = {{"mine", {.TaskId = "forage", .Since = now - 10, .Until = now + 1}}}});
+    auto& screen = *UIManager::FindScript<GrowCageGroup>();
+    screen.Open(cage);
+    RunFrames(3);
+    const auto rows = screen.List().Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[0]->Pet) << "the row that adds a pet comes first";
+    EXPECT_EQ(rows[1]->Pet->EntityId, "mine");
+    EXPECT_FALSE(rows[1]->IsDisabled());
+    EXPECT_TRUE(rows[2]->IsDisabled()) << "another tamer's pet";
+    EXPECT_THAT(screen.List().Capacity().GetText(), testing::HasSubstr("2"));
+    EXPECT_EQ(screen.SelectedPet(), "mine");
+    EXPECT_TRUE(screen.Panel().StopButton().GetNode()->IsActive()) << "its task runs";
+
+    RunFor(2);
+    EXPECT_TRUE(screen.Panel().CollectButton().GetNode()->IsActive()) << "the ended task waits to be collected";
+    EXPECT_TRUE(rows[1]->ShowsFinished());
+    screen.Close();
+    RunFrames();
+}
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,156 @@
+#include "ui/screens/pets/PetMilestonePickGroup.h"
+
+#include "app/GameManager.h"
+#include "data/util/Loader.h"
+#include "logic/explore/Region.h"
+#include "net/Connection.h"
+#include "net/Connections.h"
+#include "net/messages/session/Replies.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/pets/PetMilestoneResultWidget.h"
+#include "ui/screens/pets/PetMilestoneRollWidget.h"
+#include "ui/screens/pets/PetMilestoneSelectedInfoWidget.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+using State = PetMilestonePickGroup::RollState;
+
+/// Answers the draws as the server would, and counts what the screen asks.
+class DrawingServer final : public Network::IConnectionHook {
+public:
+    DrawingServer() { Connections::Frontend().AddHook(this); }
+    ~DrawingServer() { Connections::Frontend().RemoveHook(this); }
+    std::vector<std::string> Heard;
+    std::optional<uint32_t> Candidates;
+
+private:
+    bool HookSendingMessage(Network::Connection& connection, uint32_t sequence, Messages::RecordView msg, bool,
+                            uint32_t) override {
+        if (msg.As<Messages::GetMilestoneCandidate>()) {
+            Heard.push_back("GetMilestoneCandidate");
+            Candidates = sequence;
+        } else if (msg.As<Messages::PickMilestone>()) {
+            Heard.push_back("PickMilestone");
+            connection.PushPacket(Messages::MilestoneResult{.SelectedTagId = "hardy", .RetryCost = Money(20, {})},
+                                  sequence);
+        } else if (msg.As<Messages::AcceptMilestone>()) {
+            Heard.push_back("AcceptMilestone");
+            connection.PushPacket(Messages::OK{}, sequence);
+        }
+        return true;
+    }
+};
+
+Messages::Pet Clover(bool pendingAttribute) {
+    Messages::Pet pet{.EntityId = "pet-clover", .EntityType = 3001, .Name = "Clover"};
+    pet.Stat.Life = Gauge::Constant(100, 0, 90);
+    pet.Stat.LastMilestoneAccepted = !pendingAttribute;
+    if (pendingAttribute) pet.Stat.RetryCost = Money(20, {});
+    pet.Statistics.Level = 12;
+    pet.Statistics.MilestonesInformation = {
+        {.Level = 10,
+         .MilestoneTableId = 101,
+         .TagId = pendingAttribute ? std::optional<std::string>("swift") : std::nullopt,
+         .Acquired = pendingAttribute},
+        {.Level = 20, .MilestoneTableId = 102}};
+    return pet;
+}
+
+class MilestonePick : public testing::Test {
+protected:
+    void SetUp() override {
+        GameManager::ClusterMode = ClusterMode::Online;
+        GameManager::Region = std::make_shared<Region>();
+        Yaml::Util::Loader::Load();
+        StartScreens({"pets/", "popups/", "messagebox/"});
+        RunFrames(2);
+        screen = UIManager::FindScript<PetMilestonePickGroup>();
+        ASSERT_NE(screen, nullptr);
+    }
+
+    void Process(int frames = 3) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Connections::Frontend().Process();
+            RunFrames();
+        }
+    }
+
+    void Candidates(uint32_t sequence) {
+        Connections::Frontend().PushPacket(Messages::MilestoneCandidates{.Result = {{"swift", 1}, {"hardy", 1}}},
+                                           sequence);
+        Process();
+    }
+
+    Display display;
+    DrawingServer server;
+    PetMilestonePickGroup* screen = nullptr;
+    int picked = 0;
+};
+
+TEST_F(MilestonePick, OpensReadyAndDropsTheCandidatesOfAnEarlierOpening) {
+    screen->ShowPetMilestonePick(Clover(false), 101, {Forever(), [this] { ++picked; }});
+    const uint32_t first = *server.Candidates;
+    screen->ShowPetMilestonePick(Clover(false), 101, {Forever(), [this] { ++picked; }});
+    Process();
+    EXPECT_EQ(screen->State(), State::Ready);
+    Candidates(first);
+    EXPECT_TRUE(screen->Wheel().Items().empty()) << "the first opening's answer comes too late";
+    Candidates(*server.Candidates);
+    EXPECT_EQ(screen->Wheel().Items().size(), 2u);
+
+    // Nothing was sent but the candidates' question: leaving asks nothing and refreshes nothing.
+    screen->Close();
+    Process();
+    EXPECT_FALSE(screen->IsOpened());
+    EXPECT_EQ(picked, 0);
+}
+
+TEST_F(MilestonePick, APendingAttributeOpensOnItsResultWithThePriceOfAnotherSpin) {
+    screen->ShowPetMilestonePick(Clover(true), 101, {});
+    Process();
+    EXPECT_EQ(screen->State(), State::Result);
+    EXPECT_EQ(screen->Info().TagId(), "swift");
+    EXPECT_FALSE(screen->ResultPanel().GetNode()->IsActive()) << "no gains to show for a pending attribute";
+    EXPECT_THAT(screen->RerollButton().GetText(), testing::HasSubstr("20"));
+}
+
+TEST_F(MilestonePick, LeavingAFreshDrawUnconfirmedAsksFirstAndConfirmingCloses) {
+    screen->ShowPetMilestonePick(Clover(false), 101, {Forever(), [this] { ++picked; }});
+    Process();
+    Candidates(*server.Candidates);
+    for (int frame = 0; frame < 25; ++frame) RunFrames();
+    screen->ConfirmButton().Clicked.Raise();
+    UIManager::GetMessageBox()->ClickOkButton();
+    Process();
+    EXPECT_EQ(screen->State(), State::Rolling);
+    EXPECT_TRUE(screen->Wheel().StopRoll());
+    for (int frame = 0; frame < 400 && screen->State() != State::Result; ++frame) Process(1);
+    ASSERT_EQ(screen->State(), State::Result);
+    EXPECT_EQ(screen->Info().TagId(), "hardy");
+
+    screen->Close();
+    Process();
+    EXPECT_TRUE(screen->IsOpened()) << "an attribute drawn and not confirmed is asked about";
+    UIManager::GetMessageBox()->ClickCancelButton();
+    Process();
+
+    screen->OkButton().Clicked.Raise();
+    UIManager::GetMessageBox()->ClickOkButton();
+    Process();
+    EXPECT_FALSE(screen->IsOpened());
+    EXPECT_EQ(picked, 1) << "the pet list is refreshed once";
+    EXPECT_THAT(server.Heard, testing::ElementsAre("GetMilestoneCandidate", "PickMilestone", "AcceptMilestone"));
+}
+
+} // namespace
+} // namespace Tarvish
