@@ -86,8 +86,7 @@ bool HasAny(const OrTagFilter* filter) {
 
 std::optional<std::string> SlotSourceItem::InfoText(const Yaml::SlotSourceInfo& source, int level) {
     switch (source.type) {
-    case Source::Text:
-        return std::string(source.text);
+    case Source::Text: return std::string(source.text);
     case Source::Craft:
         if (source.recipe_id2.empty())
             return _("<ref>ui://Recipe/Crafting/{1},{0}</ref>{0:-으로} 제작합니다.", RecipeName(source.recipe_id),
@@ -106,8 +105,7 @@ std::optional<std::string> SlotSourceItem::InfoText(const Yaml::SlotSourceInfo& 
                  "제작합니다.",
                  CollectibleName(source.collectible_id), GeneratorName(source.generator_id),
                  RecipeName(source.recipe_id), source.recipe_id);
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -220,8 +218,8 @@ void SlotInfoPopup::OnStart() {
 
 void SlotInfoPopup::FillData() {
     _titleLabel->SetText(_name);
-    int width = std::max(_minWidth, _infoWidget->Set(_tags ? &*_tags : nullptr,
-                                                     _materials ? &*_materials : nullptr, _level, _maxWidth));
+    int width = std::max(
+        _minWidth, _infoWidget->Set(_tags ? &*_tags : nullptr, _materials ? &*_materials : nullptr, _level, _maxWidth));
     const bool sources = !_sourceInfos.empty();
     _sourceWidget->GetNode()->SetActive(sources);
     if (sources) width = std::max(width, _sourceWidget->Set(_sourceInfos, _level, _maxWidth));
