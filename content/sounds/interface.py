@@ -44,5 +44,7 @@ def sounds():
                                        (0.5, swish("shine", 3000, 9000))]),
         # Five seconds to the next phase: five ticks, the last one higher.
         "accelerator_countdown": sequence([(index, run([24 if index == 4 else 19], 0, 0.05)) for index in range(5)]),
+        # A room that has come together: a soft, warm chord that opens upwards and lingers.
+        "mood": sequence([(0, swish("mood", 1200, 5000)), (0.04, run([4, 9, 12, 16, 21], 0.1, 0.5, partials=BELL))]),
         "built": sequence([(0, run([-5, -5], 0.11, 0.05)), (0.26, run([7, 12, 16, 19], 0.07, 0.3, partials=BELL))]),
     }

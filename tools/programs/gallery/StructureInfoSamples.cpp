@@ -78,11 +78,13 @@ Messages::AppearArtifact Storage() {
 /// A house whose interior reached one mood and one set of furniture, another piece of a second set placed.
 Messages::AppearArtifact Interior(int comfort, int antibacterial, int lively) {
     auto record = Record("gallery-house", House, "house_modular");
-    record.States.Stats = Messages::ArtifactStats{.Comfort = {.Factor = comfort}, .Antibacterial = {.Factor = antibacterial}};
-    record.States.InteriorMood =
-        Messages::ArtifactMood{.TagLevels = OrderedMap<std::string, int>{{"cozy", 60}, {"lively", lively}, {"calm", 12}}};
-    record.States.InteriorSet = Messages::ArtifactSet{.TagSlots = OrderedMap<std::string, std::vector<std::string>>{
-                                                          {"bedroom", {"bed", "table", "chair"}}, {"dining", {"chair"}}}};
+    record.States.Stats =
+        Messages::ArtifactStats{.Comfort = {.Factor = comfort}, .Antibacterial = {.Factor = antibacterial}};
+    record.States.InteriorMood = Messages::ArtifactMood{
+        .TagLevels = OrderedMap<std::string, int>{{"cozy", 60}, {"lively", lively}, {"calm", 12}}};
+    record.States.InteriorSet =
+        Messages::ArtifactSet{.TagSlots = OrderedMap<std::string, std::vector<std::string>>{
+                                  {"bedroom", {"bed", "table", "chair"}}, {"dining", {"chair"}}}};
     return record;
 }
 
@@ -157,17 +159,17 @@ const bool registered =
         },
         "stats") &&
     AddSample(
-        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInterior(screen, Interior(20, 20, 10), true, false); },
-        "interior") &&
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) { ShowInterior(screen, Interior(20, 20, 10), true, false); }, "interior") &&
     AddSample(
-        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInterior(screen, Interior(20, 20, 10), false, true); },
-        "interior_sets") &&
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) { ShowInterior(screen, Interior(20, 20, 10), false, true); }, "interior_sets") &&
     AddSample(
-        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInterior(screen, Interior(20, 20, 40), true, false); },
-        "interior_mixed") &&
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) { ShowInterior(screen, Interior(20, 20, 40), true, false); }, "interior_mixed") &&
     AddSample(
-        "ui/screens/structures/ArtifactInfoGroup", [](Node& screen) { ShowInterior(screen, Interior(2, 3, 10), true, true); },
-        "interior_unavailable");
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) { ShowInterior(screen, Interior(2, 3, 10), true, true); }, "interior_unavailable");
 
 void ShowEstateRights(Node& screen, int tab) {
     using Rights = Shared::Estate::AccessRights;

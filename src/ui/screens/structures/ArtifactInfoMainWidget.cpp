@@ -25,8 +25,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ArtifactInfoMainWidget, _widget, _scrollView, _headWidget, _titleWidget, _titleLabel, _subtitleWidget,
                  _subTitleLabel, _gradeViewer, _manageButton, _rightsWidget, _tagsWidget, _tagsViewer, _interiorMood,
-                 _interiorSet, _textLabels,
-                 _labels, _separators, _spaces);
+                 _interiorSet, _textLabels, _labels, _separators, _spaces);
 
 namespace {
 
@@ -69,8 +68,8 @@ void ArtifactInfoMainWidget::OnAwake() {
     _rightsWidget->ManageButtonClicked.Clear();
     _rightsWidget->ManageButtonClicked.Add(this, [this] { ManageButtonClicked.Raise(); });
     _manageButton->Clicked.Add(this, [this] { ManageButtonClicked.Raise(); });
-    for (ItemContextBase* section : {static_cast<ItemContextBase*>(_interiorMood.Get()),
-                                     static_cast<ItemContextBase*>(_interiorSet.Get())}) {
+    for (ItemContextBase* section :
+         {static_cast<ItemContextBase*>(_interiorMood.Get()), static_cast<ItemContextBase*>(_interiorSet.Get())}) {
         section->Init();
         section->SetExpand(false, true);
         section->OnExpandChanged.Add(this, &ArtifactInfoMainWidget::Interior_OnExpandChanged);
@@ -91,8 +90,8 @@ void ArtifactInfoMainWidget::FillInteriorMood() {
     if (!blueprint || !blueprint->InteriorSetEffect) return _interiorMood->GetNode()->SetActive(false);
     const auto& state = _artifact->ArtifactState;
     _interiorMood->GetNode()->SetActive(true);
-    const bool mixed = _interiorMood->Set(state.InteriorMood, state.Stats ? state.Stats->Comfort.Factor : 0,
-                                          _artifact->BlueprintId);
+    const bool mixed =
+        _interiorMood->Set(state.InteriorMood, state.Stats ? state.Stats->Comfort.Factor : 0, _artifact->BlueprintId);
     _interiorMood->SetExpand(mixed || _interiorMood->IsExpanded, true);
     _scrollView->Widgets.emplace_back(_interiorMood.Get());
 }

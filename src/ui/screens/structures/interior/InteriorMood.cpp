@@ -82,7 +82,8 @@ bool ArtifactInteriorMoodItem::Set(const Info& info) {
     _isFullGauge = info.Current >= mood.TotalLevel;
     _progress->SetFillAmount(static_cast<float>(std::min(info.Ratio(), 1.0)));
     _progressCountLabel->SetText(Format("<em>{0}</em> / {1}", info.Current, mood.TotalLevel));
-    _progress->SetColor(InteriorColor(_colorProgress, static_cast<int>(_isFullGauge ? ColorType::Full : ColorType::Normal)));
+    _progress->SetColor(
+        InteriorColor(_colorProgress, static_cast<int>(_isFullGauge ? ColorType::Full : ColorType::Normal)));
     SetName(_isFullGauge);
     ShowDotLine(true);
     return _isFullGauge;
@@ -122,7 +123,9 @@ ArtifactInfoContextInteriorMood::EnumerateItemInfo(const std::optional<Messages:
     const auto* table = Yaml::ArtifactSetEffectsYaml::Instance();
     if (!mood || !table) return list;
     for (const auto& [id, effect] : table->InteriorMood) {
-        if (effect.TargetPrototypes && std::ranges::find(*effect.TargetPrototypes, blueprintId) == effect.TargetPrototypes->end()) continue;
+        if (effect.TargetPrototypes &&
+            std::ranges::find(*effect.TargetPrototypes, blueprintId) == effect.TargetPrototypes->end())
+            continue;
         if (!effect.Season.empty() &&
             Logic::SeasonSystem::Instance()->GetSeasonStatus(effect.Season) != Logic::SeasonSystem::Period::During)
             continue;

@@ -74,8 +74,8 @@ public:
     /// Returns true when more than one mood is complete, which leaves the space mixed.
     bool Set(const std::optional<Messages::ArtifactMood>& mood, int comfort, const std::string& blueprintId);
     /// The moods listed for that state, fullest first.
-    static std::vector<ArtifactInteriorMoodItem::Info> EnumerateItemInfo(const std::optional<Messages::ArtifactMood>& mood,
-                                                                         const std::string& blueprintId);
+    static std::vector<ArtifactInteriorMoodItem::Info>
+    EnumerateItemInfo(const std::optional<Messages::ArtifactMood>& mood, const std::string& blueprintId);
     const ListObjectPool<ArtifactInteriorMoodItem>& Rows() const { return _moodItems; }
     bool IsCurrentShown() const;
     const std::string& CurrentText() const;

@@ -36,7 +36,8 @@ void ArtifactInteriorSetItemTag::Refresh(const std::string& tagId, const std::st
 
 void ArtifactInteriorSetItemTag::SetChecked(bool checked) {
     (checked ? _checkIcon : _normalIcon).Set(*_checkSprite);
-    _textTagName->SetColor(InteriorColor(_colorText, static_cast<int>(checked ? ColorType::Checked : ColorType::Unchecked)));
+    _textTagName->SetColor(
+        InteriorColor(_colorText, static_cast<int>(checked ? ColorType::Checked : ColorType::Unchecked)));
 }
 
 void ArtifactInteriorSetItemTag::SetComplexity() {
@@ -62,8 +63,9 @@ void ArtifactInteriorSetItem::Init() {
     _itemTags.BaseObject = _itemTagBase.Get();
     _itemTags.UseBase = true;
     _itemTags.Init();
-    PointerEvents::Get(_title->GetNode())->Clicked.Add(
-        this, [this](Node*) { ShowInteriorTooltip(*_title->GetNode(), _tooltipTitle, _description); });
+    PointerEvents::Get(_title->GetNode())->Clicked.Add(this, [this](Node*) {
+        ShowInteriorTooltip(*_title->GetNode(), _tooltipTitle, _description);
+    });
 }
 
 bool ArtifactInteriorSetItem::Set(const Info& info) {
@@ -133,7 +135,9 @@ ArtifactInfoContextInteriorSet::EnumerateItemInfo(const std::optional<Messages::
     const auto* table = Yaml::ArtifactSetEffectsYaml::Instance();
     if (!set || !table) return list;
     for (const auto& [id, effect] : table->InteriorSet) {
-        if (effect.TargetPrototypes && std::ranges::find(*effect.TargetPrototypes, blueprintId) == effect.TargetPrototypes->end()) continue;
+        if (effect.TargetPrototypes &&
+            std::ranges::find(*effect.TargetPrototypes, blueprintId) == effect.TargetPrototypes->end())
+            continue;
         if (!effect.Season.empty() &&
             Logic::SeasonSystem::Instance()->GetSeasonStatus(effect.Season) != Logic::SeasonSystem::Period::During)
             continue;
