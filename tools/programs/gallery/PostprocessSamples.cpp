@@ -23,8 +23,13 @@ void Finishing(Node& node, std::vector<std::string> helpers) {
     const SamplePlayers players;
     GameManager::ClusterMode = ClusterMode::Online;
     const double now = Connections::Frontend().GetPredictedServerTime();
-    Messages::AppearArtifact record{.EntityId = "gallery-finishing", .EntityType = House, .IsAlive = true,
-                                    .Tile = {4, 4}, .Size = {2, 2}, .Stories = 1, .HasRoof = true};
+    Messages::AppearArtifact record{.EntityId = "gallery-finishing",
+                                    .EntityType = House,
+                                    .IsAlive = true,
+                                    .Tile = {4, 4},
+                                    .Size = {2, 2},
+                                    .Stories = 1,
+                                    .HasRoof = true};
     record.Display.EntityId = record.EntityId;
     record.States.EntityId = record.EntityId;
     record.States.BuildingState = Shared::Building::BuildingState::Built;

@@ -84,7 +84,8 @@ void BuildPostprocessHelpTooltip::LayOutPortraits() {
     const Box2 box = _portraitsContainer->LocalBox();
     const Vector2 origin{box.Min.x + static_cast<float>(margin / 2), box.Max.y - static_cast<float>(margin / 2)};
     const auto cellAt = [&](int index) {
-        return origin + Vector2(static_cast<float>((index % perLine) * cw), static_cast<float>(-(index / perLine) * ch));
+        return origin +
+               Vector2(static_cast<float>((index % perLine) * cw), static_cast<float>(-(index / perLine) * ch));
     };
     for (int index = 0; index < count; ++index) PlaceTopLeft(*_portraits[index]->GetNode(), cellAt(index));
     PlaceTopLeft(*_buttonHelp->GetNode(), cellAt(count));
@@ -121,7 +122,8 @@ void BuildPostprocessHelpTooltip::OnClickButtonHelp() {
             .On<Messages::HelpedPostprocess>(this, [](const Messages::HelpedPostprocess& helped) {
                 const int reduced = static_cast<int>(std::ceil(-helped.Timedelta));
                 UIManager::SystemMsg(L10N::T::_("마무리 시간이 {0} 감소했습니다. (오늘의 남은 도움 횟수 {1}회)",
-                                                TimedeltaFormatter::Format(reduced, 2, "sec"), helped.LeftHelpableCount),
+                                                TimedeltaFormatter::Format(reduced, 2, "sec"),
+                                                helped.LeftHelpableCount),
                                      HelpedMessageSeconds);
             });
     }
