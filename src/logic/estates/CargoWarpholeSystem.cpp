@@ -15,7 +15,8 @@ void CargoWarpholeSystem::ActivateCargoReceiver(const std::string& entityId, Poi
 void CargoWarpholeSystem::GetCargoReceivers(InteractionObject& target,
                                             Callback<void(const Messages::CargoReceivers&)> onResult) {
     const Vector2 tile = target.Tile();
-    GetCargoReceivers(target.EntityId(), Point2(static_cast<int>(tile.x), static_cast<int>(tile.y)), std::move(onResult));
+    GetCargoReceivers(target.EntityId(), Point2(static_cast<int>(tile.x), static_cast<int>(tile.y)),
+                      std::move(onResult));
 }
 
 void CargoWarpholeSystem::GetCargoReceivers(const std::string& entityId, Point2 tile,
@@ -31,15 +32,15 @@ void CargoWarpholeSystem::SendCargo(const std::string& entityId, Point2 tile, co
                                     const std::vector<std::string>& itemIds,
                                     Callback<void(const Messages::CargoReceiver&)> onSuccess, Callback<> onAnswered) {
     Connections::Frontend()
-        .Send(Messages::SendCargo{.EntityId = entityId,
-                                  .Tile = tile,
-                                  .ItemIds = itemIds,
-                                  .Destination = {.RegionId = receiver.Region.Id,
-                                                  .Tile = receiver.Tile,
-                                                  .EntityId = receiver.EntityId}})
-        .On<Messages::CargoReceiver>(Instance().Get(), [onSuccess](const Messages::CargoReceiver& answer) {
-            if (onSuccess) onSuccess(answer);
-        })
+        .Send(Messages::SendCargo{
+            .EntityId = entityId,
+            .Tile = tile,
+            .ItemIds = itemIds,
+            .Destination = {.RegionId = receiver.Region.Id, .Tile = receiver.Tile, .EntityId = receiver.EntityId}})
+        .On<Messages::CargoReceiver>(Instance().Get(),
+                                     [onSuccess](const Messages::CargoReceiver& answer) {
+                                         if (onSuccess) onSuccess(answer);
+                                     })
         .All(Instance().Get(), [onAnswered] {
             if (onAnswered) onAnswered();
         });

@@ -25,8 +25,7 @@ class CargoWarpholeSystem : public GameSystem<CargoWarpholeSystem> {
 public:
     static void ActivateCargoReceiver(const std::string& entityId, Point2 tile);
     /// The receivers that the warphole can send to, and the price of a size unit.
-    static void GetCargoReceivers(InteractionObject& target,
-                                  Callback<void(const Messages::CargoReceivers&)> onResult);
+    static void GetCargoReceivers(InteractionObject& target, Callback<void(const Messages::CargoReceivers&)> onResult);
     static void GetCargoReceivers(const std::string& entityId, Point2 tile,
                                   Callback<void(const Messages::CargoReceivers&)> onResult);
     /// Answered with the receiver's new room; `onAnswered` hears any answer, a refusal too.

@@ -47,8 +47,9 @@ void Sending(Node& screen) {
     group.OpenSender("gallery-warphole", {6, 6}, CargoWarpholeGroup::WarpholeType::Private);
     // The studio has no server: the receivers come as the reply would.
     group.OnPrivateCargoReceivers(Messages::CargoReceivers{
-        .PrivateReceiver = Messages::CargoReceiver{.Region = {.Id = "2"}, .Tile = {40, 40}, .EntityId = "home-warphole",
-                                                   .UsingSize = 4, .MaxSize = 12},
+        .PrivateReceiver =
+            Messages::CargoReceiver{
+                .Region = {.Id = "2"}, .Tile = {40, 40}, .EntityId = "home-warphole", .UsingSize = 4, .MaxSize = 12},
         .CostPerSize = 30});
     Step();
     for (const char* id : {"cargo-reed", "cargo-log", "cargo-rope"}) group.In().Items().SelectItem(id, true, false);
@@ -77,7 +78,8 @@ void Receiving(Node& screen, bool detail) {
 
 const bool registered =
     AddEntrySample("ui/screens/cargo/CargoWarpholeGroup", Sending, "sending") &&
-    AddEntrySample("ui/screens/cargo/CargoWarpholeGroup", [](Node& screen) { Receiving(screen, false); }, "receiving") &&
+    AddEntrySample(
+        "ui/screens/cargo/CargoWarpholeGroup", [](Node& screen) { Receiving(screen, false); }, "receiving") &&
     AddEntrySample("ui/screens/cargo/CargoWarpholeGroup", [](Node& screen) { Receiving(screen, true); }, "queue");
 
 } // namespace

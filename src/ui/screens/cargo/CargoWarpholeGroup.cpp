@@ -46,25 +46,22 @@ void CargoWarpholeGroup::OnStart() {
     };
     system.AddInteractionHandler(Interaction::WarpCargoToPrivate, sender(WarpholeType::Private));
     system.AddInteractionHandler(Interaction::WarpCargoToClan, sender(WarpholeType::Clan));
-    system.AddInteractionHandler(Interaction::ActivateCargoReceiver, {this, [](InteractionObject* target) {
-                                                                          if (target)
-                                                                              CargoWarpholeSystem::ActivateCargoReceiver(
-                                                                                  target->EntityId(), TileOf(*target));
-                                                                      }});
-    system.AddInteractionHandler(Interaction::GetCargoItems, {this, [this](InteractionObject* target) {
-                                                                  const auto* artifact =
-                                                                      target ? target->GetTargetComponent<Artifact>()
-                                                                             : nullptr;
-                                                                  if (artifact)
-                                                                      OpenCargoReceiver(artifact->EntityId,
-                                                                                        artifact->WorldTile);
-                                                              }});
-    system.AddInteractionHandler(Interaction::StartToOccupyCargoWarphole, {this, [](InteractionObject* target) {
-                                                                               const auto* artifact =
-                                                                                   target ? target->GetTargetComponent<Artifact>()
-                                                                                          : nullptr;
-                                                                               if (artifact) StartOccupying(*artifact);
-                                                                           }});
+    system.AddInteractionHandler(Interaction::ActivateCargoReceiver,
+                                 {this, [](InteractionObject* target) {
+                                      if (target)
+                                          CargoWarpholeSystem::ActivateCargoReceiver(target->EntityId(),
+                                                                                     TileOf(*target));
+                                  }});
+    system.AddInteractionHandler(Interaction::GetCargoItems,
+                                 {this, [this](InteractionObject* target) {
+                                      const auto* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr;
+                                      if (artifact) OpenCargoReceiver(artifact->EntityId, artifact->WorldTile);
+                                  }});
+    system.AddInteractionHandler(Interaction::StartToOccupyCargoWarphole,
+                                 {this, [](InteractionObject* target) {
+                                      const auto* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr;
+                                      if (artifact) StartOccupying(*artifact);
+                                  }});
     UIBase::TryClose();
 }
 
@@ -90,11 +87,11 @@ void CargoWarpholeGroup::OpenSender(const std::string& id, Point2 tile, Warphole
     _tile = tile;
     SetType(type);
     CargoWarpholeSystem::GetCargoReceivers(id, tile, {this, [this, type](const Messages::CargoReceivers& receivers) {
-                                                   if (type == WarpholeType::Private)
-                                                       OnPrivateCargoReceivers(receivers);
-                                                   else
-                                                       OnClanCargoReceivers(receivers);
-                                               }});
+                                                          if (type == WarpholeType::Private)
+                                                              OnPrivateCargoReceivers(receivers);
+                                                          else
+                                                              OnClanCargoReceivers(receivers);
+                                                      }});
 }
 
 void CargoWarpholeGroup::OpenCargoReceiver(const std::string& id, Point2 tile) {
@@ -106,7 +103,8 @@ void CargoWarpholeGroup::OpenCargoReceiver(const std::string& id, Point2 tile) {
 }
 
 void CargoWarpholeGroup::StartOccupying(const Artifact& artifact) {
-    Connections::Frontend().Send(Messages::OccupyCargoWarphole{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
+    Connections::Frontend().Send(
+        Messages::OccupyCargoWarphole{.EntityId = artifact.EntityId, .Tile = artifact.WorldTile});
 }
 
 void CargoWarpholeGroup::OnPrivateCargoReceivers(const Messages::CargoReceivers& receivers) {

@@ -93,9 +93,8 @@ void InWarpholeWidget::Close(bool instant) {
 }
 
 void InWarpholeWidget::ReloadItems() {
-    _itemList->SetItemList(&InventorySystem::Instance()->PlayerItemList(), {}, [](ItemIconWidget& icon) {
-        icon.SetMultiMode(ItemIconWidget::MultiIconMode::Index);
-    });
+    _itemList->SetItemList(&InventorySystem::Instance()->PlayerItemList(), {},
+                           [](ItemIconWidget& icon) { icon.SetMultiMode(ItemIconWidget::MultiIconMode::Index); });
     OnSelectionUpdated();
 }
 
@@ -120,7 +119,8 @@ void InWarpholeWidget::OnSelectionUpdated() {
     }
     _remainSizeLabel->SetText(L10N::T::Format("<em>{0}</em>[FFFFFF7F]/[-]{1}", size, std::max(Room(), 0)));
     const std::int64_t cost = static_cast<std::int64_t>(size) * _costPerSize;
-    _submitButton->SetText(cost < 1 ? _("전송") : CurrencyText::ToCurrencyButtonText(_("전송"), cost, Currency::TStone));
+    _submitButton->SetText(cost < 1 ? _("전송")
+                                    : CurrencyText::ToCurrencyButtonText(_("전송"), cost, Currency::TStone));
     _submitButton->SetDisabled(_itemList->SelectedCount() < 1);
     const ItemIconWidget* shown = _itemList->LastClickedItem();
     if (!shown) shown = _itemList->LastSelectedItem();
@@ -139,16 +139,17 @@ void InWarpholeWidget::OnSubmit() {
     auto* box = UIManager::GetMessageBox();
     if (!box) return;
     box->ShowPayConfirm(cost, Currency::TStone, ConfirmText(selected),
-                        {this, [this, ids](bool confirmed) {
+                        {this,
+                         [this, ids](bool confirmed) {
                              if (!confirmed || !_parent) return;
                              _submitButton->ShowLoadingRing(true);
-                             CargoWarpholeSystem::SendCargo(
-                                 _parent->Id(), _parent->Tile(), _receiver, ids,
-                                 {this, [this](const Messages::CargoReceiver& receiver) {
-                                      _receiver = receiver;
-                                      ReloadItems();
-                                  }},
-                                 {this, [this] { _submitButton->ShowLoadingRing(false); }});
+                             CargoWarpholeSystem::SendCargo(_parent->Id(), _parent->Tile(), _receiver, ids,
+                                                            {this,
+                                                             [this](const Messages::CargoReceiver& receiver) {
+                                                                 _receiver = receiver;
+                                                                 ReloadItems();
+                                                             }},
+                                                            {this, [this] { _submitButton->ShowLoadingRing(false); }});
                          }},
                         _("예"));
 }

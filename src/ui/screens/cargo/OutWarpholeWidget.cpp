@@ -110,9 +110,8 @@ void OutWarpholeWidget::Refresh() {
     _queueWidget->Set(_receivingItems, _capacity - received);
     _queueDetailWidget->Set(_receivingItems, _capacity - received);
     const auto first = std::ranges::find_if(_receivingItems, [](const auto& entry) { return entry.Item != nullptr; });
-    _nextUpdateAt = first == _receivingItems.end()
-                        ? 0
-                        : static_cast<float>(Time::Now() + std::max(0.0, first->ReceivingAt - now));
+    _nextUpdateAt =
+        first == _receivingItems.end() ? 0 : static_cast<float>(Time::Now() + std::max(0.0, first->ReceivingAt - now));
     SelectedItemUpdated();
 }
 
@@ -153,9 +152,9 @@ void OutWarpholeWidget::SelectedItemUpdated() {
         const auto* costs = Yaml::CostsYaml::Instance();
         const std::int64_t cost =
             costs ? costs->Cargo.GetImmediateReceivingCost(queued.ReceivingAt - std::max(now, queued.WarpStartsAt)) : 0;
-        _actionButton->SetText(started && cost > 0
-                                   ? CurrencyText::ToCurrencyButtonText(_("빠른 전송"), cost, Shared::Economy::Currency::Gem)
-                                   : _("빠른 전송"));
+        _actionButton->SetText(started && cost > 0 ? CurrencyText::ToCurrencyButtonText(_("빠른 전송"), cost,
+                                                                                        Shared::Economy::Currency::Gem)
+                                                   : _("빠른 전송"));
         _actionButton->SetDisabled(!started);
         _itemInfoWidget->Show(queued.Item, {});
     } else if (completed.SelectedCount() >= 1) {
@@ -186,8 +185,9 @@ void OutWarpholeWidget::ReceiveImmediately(const std::string& itemId) {
         Messages::ReceiveCargoImmediately{.EntityId = _parent->Id(), .Tile = _parent->Tile(), .ItemId = itemId},
         {this, [this, itemId](bool succeeded) {
              if (!succeeded) return;
-             const auto entry = std::ranges::find_if(
-                 _receivingItems, [&](const ReceivingItem& candidate) { return candidate.Item && candidate.Item->Id == itemId; });
+             const auto entry = std::ranges::find_if(_receivingItems, [&](const ReceivingItem& candidate) {
+                 return candidate.Item && candidate.Item->Id == itemId;
+             });
              if (entry == _receivingItems.end()) return;
              const double now = Now();
              const double shift = std::max(now, entry->ReceivingAt) - std::max(now, entry->WarpStartsAt);

@@ -18,8 +18,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(TransmissionQueueItem, _itemIcon, _levelLabel, _indexLabel, _timeLabel);
 DEFINE_COMPONENT(TransmissionQueueDetailItem, _indexLabel, _itemIcon, _nameLabel, _prototypeLabel, _timerLabel);
-DEFINE_COMPONENT(TransmissionQueueWidget, _sizeLabel, _itemList, _queueListWidget, _detailButton,
-                 _moreButtonWidget);
+DEFINE_COMPONENT(TransmissionQueueWidget, _sizeLabel, _itemList, _queueListWidget, _detailButton, _moreButtonWidget);
 DEFINE_COMPONENT(TransmissionQueueDetailWidget, _sizeLabel, _itemList);
 DEFINE_COMPONENT(TransmissionCompletedWidget, _itemList, _sizeLabel);
 
@@ -208,7 +207,8 @@ void TransmissionQueueDetailWidget::Set(const std::vector<ReceivingItem>& list, 
     std::vector<ReceivingItem> real;
     for (const auto& entry : list)
         if (entry.Item) real.push_back(entry);
-    if (SelectedItem && std::ranges::none_of(real, [this](const auto& entry) { return entry.Item->Id == SelectedItem->Id; }))
+    if (SelectedItem &&
+        std::ranges::none_of(real, [this](const auto& entry) { return entry.Item->Id == SelectedItem->Id; }))
         SelectedItem.reset();
     _sizeLabel->SetText(Format(SizeFormat, SizeOf(real), capacity));
     _listView->SetList(std::move(real));
