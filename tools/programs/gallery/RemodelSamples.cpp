@@ -1,5 +1,5 @@
-// The remodelling popup, and the pattern popup, over a house of two by three tiles with a plank floor, wooden walls and a leaf roof: on its parts,
-// and on its patterns with marble chosen for the walls.
+// The remodelling popup, and the pattern popup, over a house of two by three tiles with a plank floor, wooden walls and
+// a leaf roof: on its parts, and on its patterns with marble chosen for the walls.
 #include "SampleWorld.h"
 #include "Samples.h"
 

@@ -14,11 +14,11 @@
 #include "net/Connections.h"
 #include "net/messages/structures/ArtifactDisplay.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
-#include "ui/screens/building/remodel/RemodelPartList.h"
 #include "ui/framework/controls/scrolling/QGridScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/remodel/RemodelPartList.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
@@ -180,7 +180,8 @@ void SelectModularPartTexturePopup::OnShow() {
     TooltipBase::OnShow();
     if (auto* controller = Scene::Find<PlayerController>())
         controller->MoveStarted.Add(this, &SelectModularPartTexturePopup::OnPlayerMoveStarted);
-    if (const Artifact* artifact = _artifact.Get()) RemodelPartList::ShowPreview(*_previewTexture, *artifact, PreviewScale);
+    if (const Artifact* artifact = _artifact.Get())
+        RemodelPartList::ShowPreview(*_previewTexture, *artifact, PreviewScale);
     ShowPartPage();
 }
 
@@ -196,7 +197,8 @@ void SelectModularPartTexturePopup::OnHide() {
 void SelectModularPartTexturePopup::SelectPart(const std::string& id) {
     _selectedId = id;
     for (int index = 0; index < _partsNodes.Count(); ++index)
-        RemodelPartList::MarkSelected(*_partsNodes[index], index < int(_remodelingParts.size()) && _remodelingParts[index].Id == id);
+        RemodelPartList::MarkSelected(*_partsNodes[index],
+                                      index < int(_remodelingParts.size()) && _remodelingParts[index].Id == id);
 }
 
 void SelectModularPartTexturePopup::ShowPartPage() {

@@ -20,8 +20,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(SelectRemodelingPartPopup, _titleLabel, _previewTexture, _partsContainer, _partsNodes,
-                 _confirmButton);
+DEFINE_COMPONENT(SelectRemodelingPartPopup, _titleLabel, _previewTexture, _partsContainer, _partsNodes, _confirmButton);
 
 using L10N::T::_;
 
@@ -97,7 +96,8 @@ void SelectRemodelingPartPopup::FillData() {
 
 void SelectRemodelingPartPopup::UpdateLayout() {
     const float stacked = RemodelPartList::StackParts(_partsNodes, *_partsContainer);
-    _partsContainer->SetHeight(static_cast<int>(std::ceil(stacked)) + 2 * static_cast<int>(RemodelPartList::PartSpacing));
+    _partsContainer->SetHeight(static_cast<int>(std::ceil(stacked)) +
+                               2 * static_cast<int>(RemodelPartList::PartSpacing));
     UIUtility::UpdateAnchors(GetNode());
 }
 
@@ -166,7 +166,7 @@ void SelectRemodelingPartPopup::OnConfirm() {
 void SelectRemodelingPartPopup::Remodel(const Building::Blueprint& variant) {
     if (!_artifact) return;
     BuildSystem::Instance()->SlotContainer().Set(_artifact.Get(), &variant,
-                                                  &InventorySystem::Instance()->PlayerItemList());
+                                                 &InventorySystem::Instance()->PlayerItemList());
     // TODO(crafting sites): open the crafting screen on the build slot container, where the materials of the
     // remodelling go in and it is asked for.
 }
