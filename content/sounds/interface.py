@@ -46,5 +46,11 @@ def sounds():
         "accelerator_countdown": sequence([(index, run([24 if index == 4 else 19], 0, 0.05)) for index in range(5)]),
         # A room that has come together: a soft, warm chord that opens upwards and lingers.
         "mood": sequence([(0, swish("mood", 1200, 5000)), (0.04, run([4, 9, 12, 16, 21], 0.1, 0.5, partials=BELL))]),
+        # A stone dropped into the punching machine: a clink that rolls down the chute, then a small bell.
+        "coin_in": sequence([(0, 0.5 * shaped(glide(0.05, 2600, 1900), 0.002, 0.04)),
+                             (0.09, 0.35 * shaped(glide(0.04, 2300, 1700), 0.002, 0.03)),
+                             (0.22, run([24], 0, 0.2, partials=BELL))]),
+        # The machine ready for the punch: a quick arcade climb.
+        "punch_ready": run([12, 19, 24, 31], 0.05, 0.12, partials=BELL),
         "built": sequence([(0, run([-5, -5], 0.11, 0.05)), (0.26, run([7, 12, 16, 19], 0.07, 0.3, partials=BELL))]),
     }

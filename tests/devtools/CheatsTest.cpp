@@ -5,6 +5,7 @@
 #include "ui/screens/devtools/make/AnimalCheatWidget.h"
 #include "ui/screens/devtools/make/BuildCheatWidget.h"
 #include "ui/screens/devtools/make/CreateItemWidget.h"
+#include "ui/screens/devtools/make/MarketCheatWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -56,6 +57,14 @@ TEST(Cheats, AnimalsAndItemsAreMadeByTheServersWords) {
     EXPECT_EQ(AnimalCheatWidget::SpawnCommand(2003, 0, 60), "spawn animal 2003 60");
     EXPECT_EQ(AnimalCheatWidget::SpawnCommand(2003, 3, 60), "spawn animal herd 200305");
     EXPECT_EQ(CreateItemWidget::Command("log", 12), "it log 12");
+}
+
+TEST(Cheats, TheServersProductListKeepsNamesWholeOrIsDroppedWhole) {
+    using Products = std::vector<MarketCheatWidget::Product>;
+    EXPECT_EQ(MarketCheatWidget::ParseProducts("0 p-door Plank Door\n1 p-torch Wall torch"),
+              (Products{{"p-door", "Plank Door"}, {"p-torch", "Wall torch"}}));
+    EXPECT_EQ(MarketCheatWidget::ParseProducts("0 p-door Plank Door\n1 p-torch"), std::nullopt)
+        << "a line without a name spoils the whole answer";
 }
 
 } // namespace

@@ -204,6 +204,16 @@ JOURNEY(developer_online) {
     player.Click("MakeCheatGroup/Pages/Gathering/Detail/Build");
     player.WaitUntil("two grants asked for",
                      [&] { return std::ranges::count(world.FrontendHeard(), "Tool_Collect") == 2; });
+
+    player.Step("letting a market product expire");
+    player.Click(Player::Label("장터"));
+    player.WaitFor(Concat("MakeCheatGroup/Pages/Market/Grid/", Player::Label("벽 횃불")));
+    player.Click(Concat("MakeCheatGroup/Pages/Market/Grid/", Player::Label("벽 횃불")));
+    player.Look("developer_market");
+    const auto cheats = [&] { return std::ranges::count(world.FrontendHeard(), "Cheat"); };
+    const auto asked = cheats();
+    player.Click("MakeCheatGroup/Pages/Market/Detail/Apply");
+    player.WaitUntil("the expiry asked for", [&] { return cheats() == asked + 1; });
 }
 
 /// Outside debug builds no developer screen is made, and the bar's switch is not offered.

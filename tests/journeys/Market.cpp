@@ -16,6 +16,9 @@
 #include "net/messages/session/Developer.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/market/CommodityList.h"
@@ -24,6 +27,7 @@
 #include "ui/screens/market/MarketGroup.h"
 #include "ui/screens/market/MarketSearchWidget.h"
 #include "ui/screens/market/SearchInfoWidget.h"
+#include "ui/screens/messagebox/MessageBox.h"
 
 #include <regex>
 #include <set>
@@ -307,7 +311,55 @@ JOURNEY(online_market) {
     player.WaitUntil("the product among the favourites", [] { return MarketSystem::Instance()->IsFavorite("p1"); });
     player.Wait(0.3);
     player.Look("online_favorite");
+
+    player.Step("listing an item of the bag for sale");
+    player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("판매"), "'"));
+    ItemList& bag = *player.WaitFor("MarketGroup/Content/Sell/Items/Grid").Get<ItemList>();
+    player.WaitUntil("the bag's three items", [&] { return bag.Count() == 3; });
+    player.Expect(bag.Shown().front()->Id == "bag-door", "the item that may be sold first");
+    const auto clickItem = [&](const std::string& id) {
+        player.ClickAt(Player::CenterOf(*bag.FindIcon(id)->GetNode()));
+        player.Wait(0.3);
+    };
+    clickItem("bag-worn");
+    player.WaitUntil("why the worn torch may not be sold", [&] {
+        return Shows(player, L10N::T::_("내구도가 {0:P0} 미만인 아이템은 등록할 수 없습니다", 0.9f));
+    });
+    player.Expect(bag.SelectedCount() == 0, "a worn item not chosen");
+    clickItem("bag-door");
+    player.WaitFor("MarketGroup/Content/Sell/Side/Info/Details/Name");
+    auto& registerButton = *player.WaitFor("MarketGroup/Content/Sell/Side/Register").Get<SelectableButton>();
+    player.Expect(registerButton.IsDisabled(), "no listing without a price");
+    player.Click("MarketGroup/Content/Sell/Side/Price/Field");
+    for (const char* key : {"Key1", "Key0", "Key0", "Key0"}) player.Click(Concat("NumberInputPopup/Content/", key));
+    player.Click("NumberInputPopup/Confirm");
+    player.WaitUntilGone("NumberInputPopup/Content/Key1");
+    player.Expect(!registerButton.IsDisabled(), "the listing open once it has a price");
+    player.Look("online_sell");
+    player.Click("MarketGroup/Content/Sell/Side/Register");
+    player.WaitUntil("the listing's question", [] { return UIManager::GetMessageBox()->IsShow(); });
+    player.Wait(0.4);
+    player.Look("online_sell_confirm");
+    const std::string proceeds = CurrencyText::CurrencyFormat(950, Shared::Economy::Currency::TStone);
+    player.Expect(Shows(player, proceeds), Concat("the proceeds after the sales fee, ", proceeds));
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the listing sent", [&] {
+        return std::ranges::count(world.FrontendHeard(), std::string("RegisterMultipleProducts")) == 1;
+    });
+
+    player.Step("collecting the money of the sales");
+    player.Click(Concat("MarketGroup/Content/Tabs/'", L10N::T::_("내 장터"), "'"));
+    player.WaitUntil("the sold door", [&] {
+        return player.Read("MarketGroup/Content/History/List").find(L10N::T::_("판자문")) != std::string::npos;
+    });
+    player.Wait(0.4);
+    player.Look("online_history_sold");
+    player.Click("MarketGroup/Content/History/Receive/All");
+    player.WaitUntil("all the money asked for", [&] {
+        return std::ranges::count(world.FrontendHeard(), std::string("MarketCollectAllPayments")) == 1;
+    });
     CloseMarket(player);
+    Road::CloseMenu(player);
     // The Back key that closed the last screen is not yet free to ask about quitting.
     player.Wait(1);
     if (!WillStay()) Road::QuitFromMenu(player);

@@ -31,6 +31,15 @@ inline const InteractionMenuWidgetBase* Entry(InteractionData::Interaction code)
     return nullptr;
 }
 
+/// The ring's first entry on show; null without a ring.
+inline const InteractionMenuWidgetBase* FirstEntry() {
+    const auto* group = UIManager::FindScript<InteractionGroup>();
+    if (!group || !InteractionMenuListWidgetBase::IsShow) return nullptr;
+    for (const auto& menu : group->InteractionMenu()->Menus)
+        if (menu && menu->Valid && menu->GetNode()->IsActive()) return menu.Get();
+    return nullptr;
+}
+
 inline Vector2 OnScreen(const Node& object) {
     return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
 }
@@ -65,10 +74,11 @@ inline void Choose(Player& player, const Artifact& artifact, InteractionData::In
     player.WaitUntil("the ring to offer it", [code] { return Entry(code) != nullptr; });
     player.Wait(0.5);
     if (!look.empty()) player.Look(look);
-    if (player.IsMobile())
-        player.ClickAt(Player::CenterOf(*Entry(code)->GetNode()));
-    else
+    // The PC's first entry answers F1; any other is clicked.
+    if (!player.IsMobile() && Entry(code) == FirstEntry())
         player.Press(KeyCode::F1);
+    else
+        player.ClickAt(Player::CenterOf(*Entry(code)->GetNode()));
 }
 
 } // namespace Tarvish::Testing::StructureRing

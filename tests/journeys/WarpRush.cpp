@@ -195,6 +195,8 @@ JOURNEY(online_warp_rush_lobby) {
         return player.Read("WarpRushGroup/Content/Rewards/Bottom/Level").find("2") != std::string::npos;
     });
     player.Wait(0.5);
+    // The paid track's package is for sale, and not yet bought: the track points to the shop.
+    player.WaitFor("WarpRushGroup/Content/Rewards/Body/Header/Paid/Shop");
     player.Look("warp rush exchange");
     player.Click("WarpRushGroup/Content/Rewards/Bottom/Buttons/List");
     player.WaitFor("WarpRushRewardListPopup/Content/List");
@@ -278,6 +280,19 @@ JOURNEY(online_punching) {
     player.WaitFor("PunchingLeaderboardGroup/Content/Board/List", 5);
     player.Click("PunchingLeaderboardGroup/Title/Close");
     player.WaitUntilGone("PunchingLeaderboardGroup/Content/Board");
+
+    player.Step("putting stones in and landing a punch");
+    StructureRing::Choose(player, machine, Shared::System::Interaction::OnePunch, "punching ring");
+    player.WaitFor("PunchingGameGroup/Card/Challenge");
+    player.Expect(player.Read("PunchingGameGroup/Card/Price").find("100") != std::string::npos, "the price of a punch");
+    player.Look("punching challenge");
+    player.Click("PunchingGameGroup/Card/Cancel");
+    player.WaitUntilGone("PunchingGameGroup/Card");
+    player.Expect(Heard(world, "UseBattleAction") == 0, "no punch when the challenge is called off");
+    StructureRing::Choose(player, machine, Shared::System::Interaction::OnePunch, "punching ring");
+    player.Click("PunchingGameGroup/Card/Challenge");
+    player.WaitUntilGone("PunchingGameGroup/Card");
+    player.WaitUntil("the punch landed on the machine", [&] { return Heard(world, "UseBattleAction") == 1; });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -27,6 +27,9 @@
 #include "logic/building/BuildSystem.h"
 #include "logic/timers/Timer.h"
 #include "net/Connections.h"
+#include "net/messages/combat/Combat.h"
+#include "render/effects/DamageEffectManager.h"
+#include "render/effects/DamagedEffect.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/gauges/TimerProgressGauge.h"
@@ -530,7 +533,14 @@ void Artifact::RefreshMusicOcclusion() {
 
 void Artifact::SetDestroyed() {
     ParticleManager::Emit(BuildingCrashEffect, Center());
-    // TODO(structure-damage): every DamagedEffect among the models plays its destroyed stage.
+    for (DamagedEffect* effect : GetNode()->GetAllInChildren<DamagedEffect>()) effect->PlayDestoryed();
+}
+
+void Artifact::OnTakeDamage(const Messages::Damage& damage, std::string_view attackerId) {
+    Messages::Damage demolition = damage;
+    demolition.AttackType = Shared::Battle::AttackType::Demolition;
+    DamageEffectManager::PlayDamageEffectSet(attackerId, demolition, Center());
+    for (DamagedEffect* effect : GetNode()->GetAllInChildren<DamagedEffect>()) effect->PlayDamaged();
 }
 
 void Artifact::ClearEffect() {

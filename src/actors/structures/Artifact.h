@@ -19,6 +19,10 @@ namespace Tarvish::Logic::Timer {
 class Timer;
 }
 
+namespace Tarvish::Messages {
+struct Damage;
+}
+
 namespace Tarvish {
 
 namespace Yaml {
@@ -142,6 +146,8 @@ public:
     void RefreshMusicOcclusion();
     /// The server's survival record says it has fallen: it crumbles, but stays until it disappears.
     void SetDestroyed();
+    /// A hit that the combat code reports on it: the demolition effects of that attacker, and each model's shudder.
+    void OnTakeDamage(const Messages::Damage& damage, std::string_view attackerId);
     /// Plays the display's timed clips on the animated model that has started by now; refreshed again when the next
     /// is due.
     void RefreshAnimationSequence(const std::optional<std::vector<std::pair<std::string, double>>>& entries);

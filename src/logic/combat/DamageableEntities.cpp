@@ -5,7 +5,9 @@
 #include "actors/ObjectManager.h"
 #include "actors/character/CharacterBehavior.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
 #include "app/GameManager.h"
+#include "logic/combat/ArtifactDamageableEntity.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "net/messages/combat/Combat.h"
 
@@ -83,7 +85,7 @@ DamageableEntity::Ptr DamageableEntities::Create(Node* object) {
         if (auto* pet = object->Get<PetAI>()) return std::make_shared<PetDamageableEntity>(*character, *pet);
         return std::make_shared<CharacterDamageableEntity>(*character);
     }
-    // TODO(structures): a structure's entity, over its Artifact.
+    if (auto* structure = object->Get<Artifact>()) return std::make_shared<ArtifactDamageableEntity>(*structure);
     return nullptr;
 }
 

@@ -62,6 +62,10 @@ void MarketSystem::WithdrawCommodity(const std::string& productId, Callback<void
     });
 }
 
+void MarketSystem::CollectAllPayments(Callback<> onCollected) {
+    Send(MarketCollectAllPayments{}).On<Products>(this, [onCollected](const Products&) { onCollected(); });
+}
+
 void MarketSystem::RegisterCommodity(const std::vector<const ItemData*>& items, std::int64_t price, float duration) {
     RegisterMultipleProducts record{.EachPrice = price, .Duration = duration};
     for (const auto* item : items) {

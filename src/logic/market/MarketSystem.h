@@ -53,6 +53,8 @@ public:
     void BuyCommodity(const std::string& productId, Callback<void(bool)> onResult = {});
     void UnregisterCommodity(const std::string& productId, Callback<void(bool)> onResult = {});
     void WithdrawCommodity(const std::string& productId, Callback<void(bool)> onResult = {});
+    /// Collects the money of every sale at once; `onCollected` hears of the answer.
+    void CollectAllPayments(Callback<> onCollected);
     void RegisterCommodity(const std::vector<const ItemData*>& items, std::int64_t price, float duration);
     void GetExpiredProduct();
     void GetFavoriteProduct(Callback<> onResult = {});

@@ -18,6 +18,9 @@
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/season/SeasonSystem.h"
+#include "logic/shop/Commodity.h"
+#include "logic/shop/Purchase.h"
+#include "logic/shop/ShopSystem.h"
 #include "logic/warprush/EntryTodoCollection.h"
 #include "logic/warprush/ToDoCollection.h"
 #include "net/Connections.h"
@@ -305,31 +308,46 @@ WarpRushSystem::RewardState WarpRushSystem::GetLevelRewardState(Stone stone, int
 }
 
 WarpRushSystem::RewardState WarpRushSystem::GetCashRewardState(Stone stone, int level) const {
-    if (!HasCashRewardPurchase() && !IsCashRewardPurchasable()) return RewardState::Received;
+    const Logic::Shop::Purchase* purchase = GetCashRewardPurchase();
+    if (!purchase && !IsCashRewardPurchasable()) return RewardState::Received;
     const auto* table = Yaml::WarpRushRewards::Instance();
-    if (!table || !table->GetCashReward(stone, level)) return RewardState::Invalid;
-    // TODO(shop): Received when the purchase holds an acceptance time for the reward's CommodityId, and below, a
-    // lower reached level counts as taken only when its CommodityId has one.
+    const auto* reward = table ? table->GetCashReward(stone, level) : nullptr;
+    if (!reward) return RewardState::Invalid;
+    const auto accepted = [purchase](const Yaml::WarpRushReward& paid) {
+        return purchase && purchase->GetSubAcceptedAt(paid.CommodityId).has_value();
+    };
+    if (accepted(*reward)) return RewardState::Received;
     const auto status = GetRewardStatus(stone);
     if (status.Level < level) return RewardState::Locked;
+    // A lower level that was reached and whose reward was not taken comes first.
     for (int lower = 1; lower < level && lower <= status.Level; ++lower)
-        if (table->GetCashReward(stone, lower)) return RewardState::Locked;
+        if (const auto* earlier = table->GetCashReward(stone, lower); earlier && !accepted(*earlier))
+            return RewardState::Locked;
     return RewardState::Available;
 }
 
-bool WarpRushSystem::HasCashRewardPurchase() const {
-    // TODO(shop): the purchase of the commodity CashRewardCommodityId for the condition type Resource.
-    return false;
+Logic::Shop::Commodity* WarpRushSystem::GetCashRewardCommodity() const {
+    const auto* table = Yaml::WarpRushRewards::Instance();
+    if (!table || table->CashRewardCommodityId.empty() || !ShopSystem::HasInstance()) return nullptr;
+    return ShopSystem::Instance()->GetCommodity(table->CashRewardCommodityId);
+}
+
+Logic::Shop::Purchase* WarpRushSystem::GetCashRewardPurchase() const {
+    const Logic::Shop::Commodity* commodity = GetCashRewardCommodity();
+    return commodity ? commodity->GetQuestPurchase(Yaml::CommodityCondition::Type::Resource) : nullptr;
 }
 
 bool WarpRushSystem::IsCashRewardPurchasable() const {
-    // TODO(shop): the commodity exists and its CommodityInfo's MaxPurchasableCount is above 0.
-    return false;
+    const Logic::Shop::Commodity* commodity = GetCashRewardCommodity();
+    return commodity && commodity->CommodityInfo.MaxPurchasableCount.value_or(0) > 0;
 }
 
 bool WarpRushSystem::IsCashRewardOnSale() const {
-    // TODO(shop): the commodity exists, one of its purchase limits is above 0 and its time left is not empty.
-    return false;
+    const Logic::Shop::Commodity* commodity = GetCashRewardCommodity();
+    if (!commodity || !commodity->Data) return false;
+    const auto& limit = commodity->Data->PurchaseLimit;
+    const bool limited = limit.MaxCount > 0 || limit.PeriodicCountsLimit.Counts > 0 || limit.PeriodicLimit.Days > 0;
+    return limited && !commodity->GetRemainingTime().empty();
 }
 
 // ---- The rankings ----

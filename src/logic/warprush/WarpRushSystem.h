@@ -19,6 +19,11 @@
 #include <utility>
 #include <vector>
 
+namespace Tarvish::Logic::Shop {
+class Commodity;
+class Purchase;
+} // namespace Tarvish::Logic::Shop
+
 namespace Tarvish {
 
 namespace Messages {
@@ -100,8 +105,11 @@ public:
     int GetWarpRushRegionResource(Stone stone) const;
     int GetWarpRushTotalResource(Stone stone) const;
 
-    /// The paid track's purchase, which its cash rewards come from; none without one.
-    bool HasCashRewardPurchase() const;
+    /// The paid track's purchase, which its cash rewards come from; null without one.
+    Logic::Shop::Purchase* GetCashRewardPurchase() const;
+    bool HasCashRewardPurchase() const { return GetCashRewardPurchase() != nullptr; }
+    /// The shop's commodity of the paid track; null while the shop does not know it.
+    Logic::Shop::Commodity* GetCashRewardCommodity() const;
     bool IsCashRewardPurchasable() const;
     bool IsCashRewardOnSale() const;
 

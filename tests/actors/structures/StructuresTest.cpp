@@ -20,6 +20,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "logic/combat/ArtifactDamageableEntity.h"
+#include "logic/combat/DamageableEntities.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/structures/Artifacts.h"
@@ -133,6 +135,27 @@ TEST_F(Structures, KeepsEachStructureFromItsAppearanceToItsDisappearance) {
     GameManager::Instance()->PreReconnect.Raise();
     EXPECT_TRUE(Manager().GetArtifacts().empty());
     EXPECT_THAT(removed, testing::ElementsAre("house", "a", "b"));
+}
+
+TEST_F(Structures, ItsDamageTargetMeasuresItsFootprintAndDrawsItsLifeAgainstItsHealth) {
+    Messages::AppearArtifact record = Appear("table", Table, Ground, {2, 3});
+    record.States.Durability = Gauge::Constant(1000, 0, 800);
+    record.States.MaxHealth = 500;
+    record.States.Level = 3;
+    Artifact& table = Receive(record);
+
+    const auto target = Logic::Combat::DamageableEntities::Create(table.GetNode());
+    ASSERT_NE(dynamic_cast<ArtifactDamageableEntity*>(target.get()), nullptr);
+    EXPECT_EQ(target->XRadius(), 200);
+    EXPECT_EQ(target->YRadius(), 300);
+    EXPECT_EQ(target->GetEntityId(), "table");
+    EXPECT_EQ(target->GetTile(), Ground);
+    EXPECT_EQ(target->GetLevel(), 3);
+    EXPECT_FLOAT_EQ(target->GetLife().Get(), 800);
+    EXPECT_FLOAT_EQ(target->GetGaugeScale(), 0.5f) << "a health of 500 drawn on a gauge of 1000";
+
+    table.ArtifactState.Durability = Gauge();
+    EXPECT_EQ(target->GetGaugeScale(), 1) << "without a durability gauge the life is drawn as it is";
 }
 
 TEST_F(Structures, SettlesFurnitureIntoTheStoreysOfItsBuilding) {

@@ -2,6 +2,7 @@
 #include "SampleWorld.h"
 #include "Samples.h"
 
+#include "core/text/L10N.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "logic/characters/PlayerSelectionSystem.h"
 #include "net/Connections.h"
@@ -10,6 +11,7 @@
 #include "ui/screens/devtools/make/BuildCheatWidget.h"
 #include "ui/screens/devtools/make/CreateItemWidget.h"
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
+#include "ui/screens/devtools/make/MarketCheatWidget.h"
 #include "ui/screens/selection/PlayerSelectionGroup.h"
 #include "ui/screens/selection/PlayerSlotList.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -46,6 +48,9 @@ void OpenTab(Node& screen, MakeCheatGroup::Tab tab) {
     screen.Get<MakeCheatGroup>()->OpenTab(tab);
     if (tab == MakeCheatGroup::Tab::Item) screen.GetInChildren<CreateItemWidget>()->FilterItem("stone");
     if (tab == MakeCheatGroup::Tab::Animal) screen.GetInChildren<AnimalCheatWidget>()->UpdateAnimals("");
+    if (tab == MakeCheatGroup::Tab::Market)
+        screen.GetInChildren<MarketCheatWidget>()->UpdateProducts(
+            {{"p-door", L10N::T::_("판자문")}, {"p-torch", L10N::T::_("벽 횃불")}, {"p-rope", L10N::T::_("밧줄")}});
     if (tab == MakeCheatGroup::Tab::Build) {
         UnlockBlueprints();
         auto& build = *screen.GetInChildren<BuildCheatWidget>();
@@ -85,6 +90,9 @@ const bool registered =
     AddSample(
         "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Animal); },
         "animal") &&
+    AddSample(
+        "ui/screens/devtools/MakeCheatGroup", [](Node& screen) { OpenTab(screen, MakeCheatGroup::Tab::Market); },
+        "market") &&
     AddSample("ui/screens/selection/PlayerSelectionGroup", ShowCharacters) &&
     AllowBlank("ui/screens/clone/CloneGroup",
                "the strip shows only under a screen laid out for the landscape width on a tall display; the item "

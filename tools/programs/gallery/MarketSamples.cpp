@@ -1,5 +1,5 @@
 // The island market of a local island: its category grid, a category's goods with one chosen, a search with its
-// chips, and the search panel.
+// chips, and the search panel; online also the sell form with an item priced, and the trade history's sales.
 #include "Samples.h"
 
 #include "app/GameManager.h"
@@ -7,13 +7,18 @@
 #include "data/util/Loader.h"
 #include "logic/market/MarketSystem.h"
 #include "logic/options/OptionSystem.h"
+#include "net/Connections.h"
+#include "net/messages/items/Inventory.h"
 #include "net/messages/market/Market.h"
 #include "net/messages/session/Options.h"
 #include "offline/world/Cheats.h"
+#include "ui/framework/controls/items/ItemList.h"
 #include "ui/screens/market/CommodityList.h"
 #include "ui/screens/market/CommodityListWidget.h"
 #include "ui/screens/market/MarketGroup.h"
+#include "ui/screens/market/MarketHistoryWidget.h"
 #include "ui/screens/market/MarketSearchWidget.h"
+#include "ui/screens/market/PriceInputWidget.h"
 
 namespace Tarvish::Gallery {
 
@@ -39,8 +44,8 @@ std::vector<Messages::Product> MakeProducts(std::string_view category) {
 }
 
 /// The free market of a local island, open; the online one adds the trade history and the sell form.
-MarketGroup& Prepare(Node& screen) {
-    GameManager::ClusterMode = ClusterMode::Editable;
+MarketGroup& Prepare(Node& screen, ClusterMode mode = ClusterMode::Editable) {
+    GameManager::ClusterMode = mode;
     OptionSystem::Instance()->SetValue(
         Messages::BoolOption{.Key = std::string(OptionSystem::MarketUIEnableKey), .Value = true});
     Yaml::Util::Loader::Load();
@@ -85,11 +90,55 @@ void ShowSearch(Node& screen, bool panel) {
     if (panel) screen.Find("Content/Goods/Search")->Get<MarketSearchWidget>()->Open(&option);
 }
 
+/// Online, with three items in the bag: one that may be sold, chosen and priced, and two that may not.
+void ShowSell(Node& screen) {
+    constexpr const char* Player = "gallery_player";
+    GameManager::PlayerId = Player;
+    Yaml::Util::Loader::Load();
+    std::vector<Messages::Item> items;
+    for (const auto& [id, level, durability, tradable] :
+         {std::tuple{"door_02_plank", 5, 100.f, true}, std::tuple{"wall_deco_02_torch", 3, 70.f, true},
+          std::tuple{"wall_deco_02_torch", 2, 100.f, false}}) {
+        auto item = Offline::Cheats::MakeItem(id, level);
+        if (!item) continue;
+        item->Id = "sell_" + std::to_string(items.size());
+        item->Tradable = tradable;
+        item->Durability = Gauge::Constant(100, 0, durability);
+        items.push_back(std::move(*item));
+    }
+    Connections::Frontend().Handle(Messages::Inventory{.EntityId = Player,
+                                                       .InventoryItems = {.EntityId = Player, .Items = items},
+                                                       .InventoryInfos = {.EntityId = Player, .MaxSize = 30}});
+    auto& market = Prepare(screen, ClusterMode::Online);
+    market.SelectMenuTab(MarketGroup::Menu::Sell);
+    auto& bag = *screen.Find("Content/Sell/Items/Grid")->Get<ItemList>();
+    bag.SelectItem("sell_0", true, false);
+    screen.Find("Content/Sell/Side/Price")->Get<PriceInputWidget>()->SetPrice(12000);
+}
+
+/// Online, on the history's sold tab: one sale whose money waits and one already collected.
+void ShowHistory(Node& screen) {
+    auto& market = Prepare(screen, ClusterMode::Online);
+    market.SelectMenuTab(MarketGroup::Menu::MyMarket);
+    auto products = MakeProducts("building/furniture");
+    products.resize(std::min<size_t>(products.size(), 2));
+    for (size_t index = 0; index < products.size(); ++index) {
+        products[index].Price = index == 0 ? 1200 : 800;
+        products[index].Fee = products[index].Price / 20;
+        products[index].State =
+            index == 0 ? Shared::Market::ProductState::PaymentPending : Shared::Market::ProductState::PaymentReceived;
+    }
+    market.HistoryList().Products().OnResult(&products);
+}
+
 const bool registered =
     AddSample("ui/screens/market/MarketGroup", Offline([](Node& screen) { Prepare(screen); }), "categories") &&
     AddSample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowGoods(screen, true); }), "goods") &&
     AddSample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, false); }), "searched") &&
-    AddSample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, true); }), "search_panel");
+    AddSample("ui/screens/market/MarketGroup", Offline([](Node& screen) { ShowSearch(screen, true); }),
+              "search_panel") &&
+    AddSample("ui/screens/market/MarketGroup", Offline(ShowSell), "sell") &&
+    AddSample("ui/screens/market/MarketGroup", Offline(ShowHistory), "history");
 
 } // namespace
 

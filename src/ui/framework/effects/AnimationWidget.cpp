@@ -77,6 +77,18 @@ void AnimationWidget::SetAlpha(float alpha, bool useTween) {
     if (!Change<TweenAlpha>(alpha, useTween) && alpha == 0 && DeactiveWhenFadeout) GetNode()->SetActive(false);
 }
 
+void AnimationWidget::FadeIn(bool instant, float delay) {
+    GetNode()->SetActive(true);
+    SetDelay(instant ? 0 : delay);
+    SetAlpha(1, !instant);
+}
+
+void AnimationWidget::FadeOut(bool instant) {
+    SetDelay(0);
+    SetAlpha(0, !instant);
+    if (instant) GetNode()->SetActive(false);
+}
+
 void AnimationWidget::SetPosition(Vector3 position, bool useTween) {
     Change<TweenPosition>(position, useTween);
 }

@@ -34,6 +34,11 @@ public:
     void SetScale(Vector3 scale, bool useTween = true);
     void SetColor(Color color, bool useTween = true);
 
+    /// Switches the node on and fades it in after `delay`, or shows it at once.
+    void FadeIn(bool instant, float delay);
+    /// Fades the node out without delay, or hides and switches it off at once.
+    void FadeOut(bool instant);
+
 protected:
     /// A tweened fade-out has ended, and the node is about to be switched off.
     virtual void OnFadeOut() {}

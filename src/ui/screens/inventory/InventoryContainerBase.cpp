@@ -17,6 +17,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/estates/EstateClan.h"
@@ -55,6 +57,7 @@
 #include "ui/screens/repair/RepairGroup.h"
 #include "ui/screens/warehouse/WarehouseTabConfig.h"
 #include "ui/screens/warehouse/WarehouseTabSelector.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -913,8 +916,11 @@ bool InventoryContainerBase::DropToEstate(const Logic::Estate::EstateInfo* estat
     case ClanEstate:
     case ClanWarphole:
         if (Logic::Estate::IsMyClan(license.OwnerId)) return false;
-        // TODO(clan): the tribe's name from ClanSystem::GetClanInfo; until it is asked the box names none.
-        ask(L10N::T::_("<em>{0}</em> 부족의 영토에 아이템을 버리시겠습니까?", std::string()));
+        ClanSystem::GetClanInfo(license.OwnerId,
+                                {InventorySystem::Instance().Get(), [ask](const ClanSystem::ClanPtr& clan) {
+                                     const std::string name = clan ? EscapeMarkup(clan->Name) : std::string();
+                                     ask(L10N::T::_("<em>{0}</em> 부족의 영토에 아이템을 버리시겠습니까?", name));
+                                 }});
         return true;
     default: return false;
     }

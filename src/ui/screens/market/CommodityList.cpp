@@ -70,6 +70,10 @@ void CommodityList::Set(Logic::Market::Commodities* commodities) {
                                                   }});
 }
 
+void CommodityList::SetScrollEndPadding(int padding) {
+    _commodityList->EndPadding = padding;
+}
+
 void CommodityList::SetFilter(std::function<bool(const Logic::Market::Commodity&)> filter) {
     _filterFunc = std::move(filter);
     UpdateList();

@@ -43,6 +43,8 @@ public:
     void PaymentReceived(const std::string& productId);
     void UpdateCommodity(const Item& commodity);
     void ResetPosition();
+    /// Room after the last row, so that a bar laid over the list's foot hides none.
+    void SetScrollEndPadding(int padding);
     void Select(const Item& commodity);
     /// The rows in view, for whoever looks at the list.
     std::vector<CommodityNode*> VisibleRows() const;

@@ -77,14 +77,7 @@ void CommodityListWidget::Init() {
 
 void CommodityListWidget::OpenPage(bool instant) {
     _isOpened = true;
-    GetNode()->SetActive(true);
-    if (instant) {
-        SetDelay(0);
-        SetAlpha(1, false);
-    } else {
-        SetDelay(OpenDelay);
-        SetAlpha(1);
-    }
+    FadeIn(instant, OpenDelay);
 }
 
 void CommodityListWidget::Open(bool instant) {
@@ -149,13 +142,7 @@ bool CommodityListWidget::Back() {
 
 void CommodityListWidget::Close(bool instant) {
     _isOpened = false;
-    SetDelay(0);
-    if (instant) {
-        SetAlpha(0, false);
-        GetNode()->SetActive(false);
-    } else {
-        SetAlpha(0);
-    }
+    FadeOut(instant);
 }
 
 void CommodityListWidget::SearchCommodities(bool instant) {

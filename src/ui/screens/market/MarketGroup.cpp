@@ -13,12 +13,14 @@
 #include "ui/framework/controls/title/UITitleWidget.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/market/CommodityListWidget.h"
+#include "ui/screens/market/MarketHistoryWidget.h"
+#include "ui/screens/market/SellItemWidget.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/widgets/UIRect.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MarketGroup, _titleWidget, _menuLinker, _menuList, _goodsList);
+DEFINE_COMPONENT(MarketGroup, _titleWidget, _menuLinker, _menuList, _goodsList, _historyList, _sellItemWidget);
 
 using L10N::T::_;
 
@@ -61,6 +63,7 @@ void MarketGroup::OnAwake() {
     market.OnProductCollectiblePaymentExists.Add(this, &MarketGroup::OnProductCollectiblePaymentExists);
     market.OnProductSold.Add(this, &MarketGroup::OnProductSold);
     market.OnProductPaymentReceived.Add(this, &MarketGroup::OnProductPaymentReceived);
+    market.OnProductStateUpdated.Add(this, &MarketGroup::OnProductStateUpdated);
 }
 
 void MarketGroup::OnStart() {
@@ -130,7 +133,8 @@ void MarketGroup::ShowMainPage(bool reset) {
             UIManager::SystemMsg(_("현재 섬 장터를 점검하고 있습니다. 이용에 불편을 드려 죄송합니다."), MessageSeconds);
         }
         _goodsList->Open(true);
-        // TODO(market history): close the trade history page and the sell form at once.
+        _historyList->Close(true);
+        _sellItemWidget->Close(true);
         if (_menuLinker->IsActiveSelf()) _menuList->Select(TabIndex(Menu::Buy));
         _selectedTab = Menu::Buy;
     }
@@ -146,6 +150,21 @@ void MarketGroup::MenuSelected(int index) {
 void MarketGroup::OpenGoodsList() {
     _goodsList->GetNode()->SetActive(true);
     _goodsList->SetAlpha(1);
+    _historyList->Close(false);
+    _sellItemWidget->Close(false);
+}
+
+void MarketGroup::OpenHistoryList(Logic::Market::ProductType type) {
+    _goodsList->Close(false);
+    _historyList->Open(type);
+    _sellItemWidget->Close(false);
+    UpdateNotifiactionMarkers();
+}
+
+void MarketGroup::OpenSellItem() {
+    _goodsList->Close(false);
+    _historyList->Close(false);
+    _sellItemWidget->Open(false);
 }
 
 void MarketGroup::SelectMenuTab(Menu menu) {
@@ -162,9 +181,14 @@ void MarketGroup::SelectMenuTab(Menu menu) {
         }
         return;
     case Menu::MyMarket:
+        _menuList->Select(TabIndex(menu));
+        OpenHistoryList(Logic::Market::ProductType::Sold);
+        _selectedTab = menu;
+        HasBack = false;
+        return;
     case Menu::Sell:
         _menuList->Select(TabIndex(menu));
-        // TODO(market history): the trade history page on its sold tab, and the sell form.
+        OpenSellItem();
         _selectedTab = menu;
         HasBack = false;
         return;
@@ -177,11 +201,21 @@ void MarketGroup::UpdateNotifiactionMarkers() {
     _notification.SetOn(on);
     if (_menuLinker->IsActiveSelf())
         _menuList->SetNotification(TabIndex(Menu::MyMarket), on, NotificationType::Important);
+    _historyList->SetNotification(Logic::Market::ProductType::Expired, _onExpiredNotification,
+                                  NotificationType::Important);
+    _historyList->SetNotification(Logic::Market::ProductType::Sold, _onPaymentPendingNotification,
+                                  NotificationType::Important);
 }
 
 void MarketGroup::OnProductCollectiblePaymentExists(bool has) {
     _onPaymentPendingNotification = has;
     UpdateNotifiactionMarkers();
+    if (IsOpened() && _historyList->IsOpenedInSoldTab()) _historyList->RefreshReceiveButtonBar();
+}
+
+void MarketGroup::OnProductStateUpdated(const Messages::ProductStateUpdated& update) {
+    if (update.State != Shared::Market::ProductState::PaymentReceived) return;
+    if (IsOpened() && _historyList->IsOpenedInSoldTab()) _historyList->PaymentReceived(update.ProductId);
 }
 
 void MarketGroup::OnProductSold(const Messages::ProductSold& sold) {

@@ -3,6 +3,7 @@
 // and payments while the player does something else.
 #pragma once
 
+#include "logic/market/Commodities.h"
 #include "logic/notification/Notification.h"
 #include "logic/notification/ToggleNotification.h"
 #include "net/messages/market/Market.h"
@@ -16,7 +17,9 @@ namespace Tarvish {
 
 class CommodityListWidget;
 class IconTabList;
+class MarketHistoryWidget;
 class OrTagFilter;
+class SellItemWidget;
 class UITitle;
 
 class MarketGroup : public UIBase, public INotificationable {
@@ -33,8 +36,13 @@ public:
 
     void ShowMainPage(bool reset);
     void SelectMenuTab(Menu menu);
+    /// One page at a time: the goods, the trade history on a tab, or the sell form.
+    void OpenGoodsList();
+    void OpenHistoryList(Logic::Market::ProductType type);
+    void OpenSellItem();
     Menu SelectedTab() const { return _selectedTab; }
     CommodityListWidget& GoodsList() const { return *_goodsList; }
+    MarketHistoryWidget& HistoryList() const { return *_historyList; }
 
 protected:
     void OnAwake() override;
@@ -47,17 +55,19 @@ private:
     /// A local island's market has only the goods page, and no tabs.
     void ApplyClusterMode();
     void MenuSelected(int index);
-    void OpenGoodsList();
     void UpdateNotifiactionMarkers();
     void OnProductCollectiblePaymentExists(bool has);
     void OnProductSold(const Messages::ProductSold& sold);
     void OnProductPaymentReceived(const Messages::MarketPaymentReceived& payment);
+    void OnProductStateUpdated(const Messages::ProductStateUpdated& update);
     int TabIndex(Menu menu) const;
 
     Link<UITitle> _titleWidget;
     Link<Node> _menuLinker;
     Link<IconTabList> _menuList;
     Link<CommodityListWidget> _goodsList;
+    Link<MarketHistoryWidget> _historyList;
+    Link<SellItemWidget> _sellItemWidget;
 
     Notification::Toggle _notification{NotificationType::Important};
     std::vector<Menu> _menus;

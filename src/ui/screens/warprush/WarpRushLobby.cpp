@@ -18,6 +18,7 @@
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -118,7 +119,9 @@ void WarpRushLobby::EnterButton_Clicked() {
     case Entry::Cancel: return rush.DequeueWarpRushEntry();
     case Entry::Register: return rush.EnqueueWarpRushEntry();
     case Entry::BuyTicket:
-        // TODO(shop): open the shop on the ticket's commodity, Voucher.CommodityId, and select it.
+        if (const auto* constants = Yaml::Constants::Instance(); constants)
+            if (auto* shop = UIManager::FindScript<ShopGroup>())
+                shop->Open(constants->Season2.Voucher.CommodityId, true);
         return;
     }
 }

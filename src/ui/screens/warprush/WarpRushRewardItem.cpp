@@ -1,4 +1,6 @@
 #include "ui/screens/warprush/WarpRushRewardItem.h"
+#include "logic/shop/Commodity.h"
+#include "logic/warprush/WarpRushSystem.h"
 
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int TooltipWidth = 640;
 constexpr float TooltipSeconds = 10;
+constexpr float LockedMessageSeconds = 3;
 
 } // namespace
 
@@ -118,8 +121,10 @@ void WarpRushRewardItem::ShowRewardTooltip(const Yaml::WarpRushReward& reward, N
 
 void WarpRushRewardItem::ShowTooltip() {
     ShowRewardTooltip(_reward, *GetNode());
-    // TODO(shop): with the lock shown and the paid track's commodity known, a system message for 3 seconds that the
-    // reward comes once the commodity, by its Title, has been bought in the shop.
+    if (!_lockObject->IsActiveSelf()) return;
+    if (const auto* commodity = WarpRushSystem::Instance()->GetCashRewardCommodity())
+        UIManager::SystemMsg(L10N::T::_("상점에서 {0:을} 구매하신 후 획득 할 수 있어요", commodity->Title()),
+                             LockedMessageSeconds);
 }
 
 } // namespace Tarvish

@@ -3,7 +3,11 @@
 #include "core/text/LocalizeUtil.h"
 #include "data/season/WarpRushRewards.h"
 #include "engine/scene/Node.h"
+#include "logic/shop/Purchase.h"
+#include "logic/shop/ShopSystem.h"
+#include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/controls/gauges/LevelGaugeController.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/screens/warprush/WarpRushRewardItem.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -70,10 +74,17 @@ void WarpRushRewardPhaseWidget::RefreshRewardWidget(RewardType type) {
 
 void WarpRushRewardPhaseWidget::RequestCashReward() {
     const auto* table = Yaml::WarpRushRewards::Instance();
-    if (!table || !table->GetCashReward(_resourceType, _level) || !WarpRushSystem::Instance()->HasCashRewardPurchase())
-        return;
-    // TODO(shop): ShopSystem::AcceptSubPurchase(the purchase's id, the reward's CommodityId); on success, the reward in
-    // ReceiveRewardsPopup::ShowWarpRushRewardItemReceived titled WarpRushSystem::GetDeliveryMessage(true, stone).
+    const Yaml::WarpRushReward* reward = table ? table->GetCashReward(_resourceType, _level) : nullptr;
+    const Logic::Shop::Purchase* purchase = WarpRushSystem::Instance()->GetCashRewardPurchase();
+    if (!reward || !purchase) return;
+    const WarpRushSystem::Stone stone = _resourceType;
+    ShopSystem::Instance()->AcceptSubPurchase(purchase->Id, reward->CommodityId,
+                                              {this, [reward, stone](bool accepted) {
+                                                   if (!accepted) return;
+                                                   if (auto* popup = ReceiveRewardsPopup::Queue())
+                                                       popup->ShowWarpRushRewardItemReceived(
+                                                           WarpRushSystem::GetDeliveryMessage(true, stone), reward);
+                                               }});
 }
 
 } // namespace Tarvish

@@ -5,6 +5,8 @@
 #include "data/season/WarpRushRewards.h"
 #include "engine/scene/Node.h"
 #include "logic/season/SeasonSystem.h"
+#include "logic/shop/Commodity.h"
+#include "logic/shop/ShopSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "net/messages/world/Seasons.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -15,6 +17,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/warprush/WarpRushGroup.h"
 #include "ui/screens/warprush/WarpRushRewardListPopup.h"
 #include "ui/screens/warprush/WarpRushRewardPhaseWidget.h"
@@ -53,11 +56,16 @@ void WarpRushRewards::Init() {
     _dateLimitLabel->GetNode()->SetActive(false);
     _levelRewardText->SetText(_("레벨 달성 보상"));
     _notOnSaleLabel->SetText(_("현재 판매 중인 상품이 아닙니다."));
-    // TODO(shop): open the shop on the paid track's commodity, selected, when the shop knows it.
     _cashShopLinkButton->GetNode()->SetActive(false);
+    _cashShopLinkButton->Clicked.Add(this, [] {
+        const auto* commodity = WarpRushSystem::Instance()->GetCashRewardCommodity();
+        auto* shop = commodity ? UIManager::FindScript<ShopGroup>() : nullptr;
+        if (shop) shop->Open(commodity->Id, true);
+    });
     auto& rush = *WarpRushSystem::Instance();
     rush.RewardStatusUpdated.Add(this, &WarpRushRewards::SetDirty);
-    // TODO(shop): SetDirty on the shop's PurchasesUpdated and AcceptableSubPurchasesUpdated.
+    ShopSystem::Instance()->PurchasesUpdated.Add(this, &WarpRushRewards::SetDirty);
+    ShopSystem::Instance()->AcceptableSubPurchasesUpdated.Add(this, &WarpRushRewards::SetDirty);
 
     _subTabList->BeginLoad();
     for (const Stone stone : {Stone::AlphaStone, Stone::BravoStone}) _subTabList->AddText(GetSubTabName(stone));
@@ -107,8 +115,8 @@ void WarpRushRewards::SelectSubTab(int index) {
 void WarpRushRewards::FillRewards() {
     const auto& rush = *WarpRushSystem::Instance();
     _rewardBoxSprite->SetSprite(WarpRushSystem::GetResourceBoxIcon(_currentSubTab));
-    // TODO(shop): the paid track commodity's Title, when the shop knows it.
-    _cashRewardText->SetText(_("브라이언의 선물"));
+    const auto* commodity = rush.GetCashRewardCommodity();
+    _cashRewardText->SetText(commodity ? commodity->Title() : _("브라이언의 선물"));
     const bool onSale = rush.IsCashRewardOnSale();
     _cashRewardIcon->SetColor(onSale ? Color(PresetColor::UIYellow) : Color(1, 1, 1, 0.3f));
     _cashRewardText->SetColor(onSale ? Color(PresetColor::UIYellow) : Color(1, 1, 1, 0.3f));

@@ -1,5 +1,7 @@
 #include "ui/screens/devtools/make/MakeCheatGroup.h"
 
+#include "core/text/L10N.h"
+
 #include "ui/framework/controls/tabs/HorizontalTabList.h"
 
 namespace Tarvish {
@@ -12,11 +14,11 @@ constexpr int TabWidth = 200;
 
 std::string MakeCheatGroup::GetTabText(Tab tab) {
     switch (tab) {
-    case Tab::Build: return "건설";
-    case Tab::Item: return "아이템";
-    case Tab::Gathering: return "채집물";
-    case Tab::Animal: return "동물";
-    case Tab::Market: return "장터";
+    case Tab::Build: return L10N::T::_("건설");
+    case Tab::Item: return L10N::T::_("아이템");
+    case Tab::Gathering: return L10N::T::_("채집물");
+    case Tab::Animal: return L10N::T::_("동물");
+    case Tab::Market: return L10N::T::_("장터");
     }
     return std::string(EnumName(tab));
 }
