@@ -1,5 +1,7 @@
 #include "ui/screens/structures/interior/InteriorMood.h"
 
+#include "ui/screens/structures/interior/InteriorSection.h"
+
 #include "core/text/L10N.h"
 #include "data/structures/InteriorEffects.h"
 #include "logic/season/SeasonSystem.h"
@@ -145,38 +147,14 @@ bool ArtifactInfoContextInteriorMood::Set(const std::optional<Messages::Artifact
     _unavailable = comfort < minimum;
     _itemInfoList = _unavailable ? std::vector<ArtifactInteriorMoodItem::Info>{} : EnumerateItemInfo(mood, blueprintId);
 
-    int complete = 0;
-    const ArtifactInteriorMoodItem::Info* last = nullptr;
-    _moodItems.BeginLoad();
-    for (const auto& info : _itemInfoList) {
-        if (!_moodItems.GetNext()->Set(info)) continue;
-        ++complete;
-        last = &info;
-    }
-    _moodItems.EndLoad();
-
-    if (complete == 1) {
-        _currentMood->GetNode()->SetActive(true);
-        _textCurrentMood->SetText(last->Mood->SummaryDescription);
-    } else if (complete > 1) {
-        _currentMood->GetNode()->SetActive(true);
-        _textCurrentMood->SetText(
-            _("[FFD85B][icon=icon_caution:1.2][-]\n공간의 분위기가 혼란하여 효과가 발동되지 않습니다."));
-        for (ArtifactInteriorMoodItem* row : _moodItems)
-            if (row->IsFullGauge()) row->SetComplexity();
-    } else if (_unavailable) {
-        _currentMood->GetNode()->SetActive(true);
-        _textCurrentMood->SetText(_("안락도가 {0} 이상일때 분위기 메뉴가 활성화 됩니다.\n[size=8] [/size]\n[FFD85BE6]"
-                                    "분위기효과 [icon=img_loading_unknown_question2][-]",
-                                    minimum));
-    } else {
-        _currentMood->GetNode()->SetActive(false);
-    }
-    if (_moodItems.Count() >= 1 && !IsCurrentShown()) _moodItems[0]->ShowDotLine(false);
-
-    std::vector<UIWidget*> rows(_moodItems.begin(), _moodItems.end());
-    LayOutInteriorSection(Body(), *_currentMood, *_textCurrentMood, rows);
-    return complete > 1;
+    const InteriorNotices notices{
+        .Mixed = _("[FFD85B][icon=icon_caution:1.2][-]\n공간의 분위기가 혼란하여 효과가 발동되지 않습니다."),
+        .Unavailable = _("안락도가 {0} 이상일때 분위기 메뉴가 활성화 됩니다.\n[size=8] [/size]\n[FFD85BE6]"
+                         "분위기효과 [icon=img_loading_unknown_question2][-]",
+                         minimum)};
+    return FillInteriorSection(
+        _moodItems, _itemInfoList, _unavailable, Body(), *_currentMood, *_textCurrentMood, notices,
+        [](const ArtifactInteriorMoodItem::Info& info) { return std::string(info.Mood->SummaryDescription); });
 }
 
 bool ArtifactInfoContextInteriorMood::IsCurrentShown() const {

@@ -48,6 +48,7 @@ public:
     /// Counts among several complete moods, none of which applies.
     void SetComplexity();
     bool IsFullGauge() const { return _isFullGauge; }
+    bool IsComplete() const { return _isFullGauge; }
 
 private:
     void OnAwake() override;

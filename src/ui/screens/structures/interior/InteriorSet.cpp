@@ -7,6 +7,7 @@
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/structures/interior/InteriorMood.h"
+#include "ui/screens/structures/interior/InteriorSection.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -157,38 +158,14 @@ bool ArtifactInfoContextInteriorSet::Set(const std::optional<Messages::ArtifactS
     _unavailable = antibacterial < minimum;
     _itemInfoList = _unavailable ? std::vector<ArtifactInteriorSetItem::Info>{} : EnumerateItemInfo(set, blueprintId);
 
-    int complete = 0;
-    const ArtifactInteriorSetItem::Info* last = nullptr;
-    _setItems.BeginLoad();
-    for (const auto& info : _itemInfoList) {
-        if (!_setItems.GetNext()->Set(info)) continue;
-        ++complete;
-        last = &info;
-    }
-    _setItems.EndLoad();
-
-    if (complete == 1) {
-        _currentSetEffect->GetNode()->SetActive(true);
-        _textCurrentSetEffect->SetText(last->Set->SummaryDescription);
-    } else if (complete > 1) {
-        _currentSetEffect->GetNode()->SetActive(true);
-        _textCurrentSetEffect->SetText(
-            _("[FFD85B][icon=icon_caution:1.2][-]\n조건을 만족하는 세트 효과가 너무 많습니다."));
-        for (ArtifactInteriorSetItem* row : _setItems)
-            if (row->IsFullChecked()) row->SetComplexity();
-    } else if (_unavailable) {
-        _currentSetEffect->GetNode()->SetActive(true);
-        _textCurrentSetEffect->SetText(_("항균력이 {0} 이상일때 세트효과 메뉴가 활성화 됩니다.\n[size=8] [/size]\n"
-                                         "[FFD85BE6]세트효과 [icon=img_loading_unknown_question2][-]",
-                                         minimum));
-    } else {
-        _currentSetEffect->GetNode()->SetActive(false);
-    }
-    if (_setItems.Count() >= 1 && !IsCurrentShown()) _setItems[0]->ShowDotLine(false);
-
-    std::vector<UIWidget*> rows(_setItems.begin(), _setItems.end());
-    LayOutInteriorSection(Body(), *_currentSetEffect, *_textCurrentSetEffect, rows);
-    return complete > 1;
+    const InteriorNotices notices{
+        .Mixed = _("[FFD85B][icon=icon_caution:1.2][-]\n조건을 만족하는 세트 효과가 너무 많습니다."),
+        .Unavailable = _("항균력이 {0} 이상일때 세트효과 메뉴가 활성화 됩니다.\n[size=8] [/size]\n"
+                         "[FFD85BE6]세트효과 [icon=img_loading_unknown_question2][-]",
+                         minimum)};
+    return FillInteriorSection(
+        _setItems, _itemInfoList, _unavailable, Body(), *_currentSetEffect, *_textCurrentSetEffect, notices,
+        [](const ArtifactInteriorSetItem::Info& info) { return std::string(info.Set->SummaryDescription); });
 }
 
 bool ArtifactInfoContextInteriorSet::IsCurrentShown() const {

@@ -64,6 +64,7 @@ public:
     void ShowDotLine(bool show);
     void SetComplexity();
     bool IsFullChecked() const { return _isFullChecked; }
+    bool IsComplete() const { return _isFullChecked; }
     const ListObjectPool<ArtifactInteriorSetItemTag>& Tags() const { return _itemTags; }
 
 private:
