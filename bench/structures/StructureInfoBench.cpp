@@ -59,8 +59,13 @@ Messages::AppearArtifact EverySection() {
 
 /// A house whose interior fills both of its sections: three moods, two of them full, and three sets.
 Messages::AppearArtifact FurnishedHouse() {
-    Messages::AppearArtifact record{.EntityId = "bench-structure", .EntityType = 6001, .IsAlive = true,
-                                    .Tile = {6, 6}, .Size = {2, 2}, .Stories = 1, .HasRoof = true};
+    Messages::AppearArtifact record{.EntityId = "bench-structure",
+                                    .EntityType = 6001,
+                                    .IsAlive = true,
+                                    .Tile = {6, 6},
+                                    .Size = {2, 2},
+                                    .Stories = 1,
+                                    .HasRoof = true};
     record.Display.EntityId = record.EntityId;
     auto& state = record.States;
     state.EntityId = record.EntityId;
@@ -69,7 +74,8 @@ Messages::AppearArtifact FurnishedHouse() {
     state.Durability = Gauge::Constant(400, 0, 380);
     state.Stats = Messages::ArtifactStats{.Comfort = {.Factor = 20}, .Antibacterial = {.Factor = 20}};
     state.InteriorMood = Messages::ArtifactMood{.TagLevels = {{"cozy", 60}, {"lively", 40}, {"calm", 10}}};
-    state.InteriorSet = Messages::ArtifactSet{.TagSlots = {{"bedroom", {"bed", "table", "chair"}}, {"dining", {"chair"}}}};
+    state.InteriorSet =
+        Messages::ArtifactSet{.TagSlots = {{"bedroom", {"bed", "table", "chair"}}, {"dining", {"chair"}}}};
     state.Access = Messages::ArtifactAccess{.Others = true};
     return record;
 }
@@ -104,7 +110,8 @@ void Refresh(benchmark::State& state, const Messages::AppearArtifact& record, st
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     state.counters["structure_info_refresh_ms"] = spent.count() / static_cast<double>(state.iterations());
     state.counters["structure_info_rows"] = static_cast<double>(group->MainWidget().ShownRows().size());
-    if (group->MainWidget().ShownRows().size() < leastRows) state.SkipWithError("the panel does not show every section");
+    if (group->MainWidget().ShownRows().size() < leastRows)
+        state.SkipWithError("the panel does not show every section");
     Scene::Clear();
 }
 
