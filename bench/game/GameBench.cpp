@@ -5,8 +5,10 @@
 //
 // Each measurement starts this program again, so that it begins from nothing as the game does. The new process is told
 // its part in the environment, plays it through a journey's player, and writes its figures to a file.
+#include "actors/animals/AnimalManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/ArtifactManager.h"
 #include "core/time/Times.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
@@ -19,6 +21,7 @@
 #include "logic/music/Music.h"
 #include "net/messages/combat/Combat.h"
 #include "net/messages/players/Entities.h"
+#include "net/messages/structures/Artifacts.h"
 #include "offline/Limits.h"
 #include "offline/saves/PlayerContext.h"
 #include "offline/saves/WorldContext.h"
@@ -32,6 +35,7 @@
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
@@ -158,6 +162,22 @@ void OnlineCrowd(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(OnlineCrowd)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// On the online test world at its busiest: a hundred structures in view, thirty visitors, twenty animals, the HUD and
+/// the chat open.
+void BusyIsland(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / Concat("game_bench_", std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) {
+        try {
+            for (const auto& [name, value] : RunChild("busy", folder)) state.counters[name] = value;
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BusyIsland)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A fight on the online test world among twenty enemies: the same walk with and without the fight's overlays.
 void OnlineFight(benchmark::State& state) {
@@ -381,6 +401,73 @@ void Crowd(Online::OnlineWorld& world, int count) {
     }
 }
 
+/// A structure of the built-up island's kinds on that tile, standing complete.
+Messages::AppearArtifact Structure(int index, Point2 tile) {
+    constexpr std::array<std::pair<uint16_t, const char*>, 3> Kinds{
+        {{6010, "fence_wood"}, {6041, "table_wood"}, {6020, "field_small"}}};
+    const auto& [type, part] = Kinds[index % Kinds.size()];
+    const std::string id = Concat("busy-structure-", index);
+    Messages::AppearArtifact record{.EntityId = id, .EntityType = type, .IsAlive = true, .Tile = tile};
+    record.Display.EntityId = record.States.EntityId = id;
+    record.Display.Parts = {{"common", part}};
+    record.States.BuildingState = Shared::Building::BuildingState::Completed;
+    return record;
+}
+
+/// Animals standing about the player, in two rings outside the visitors' first.
+void Herd(Online::OnlineWorld& world, int count) {
+    const PlayerBehavior& me = *PlayerBehavior::LocalPlayer();
+    const Vector3 centre = Terrain::Util::ClientPositionToWorldPosition(me.CurrentPosition());
+    for (int index = 0; index < count; ++index) {
+        const std::string id = Concat("busy-animal-", index);
+        const float angle = glm::two_pi<float>() * static_cast<float>(index) / static_cast<float>(count);
+        const float radius = 400.0f + 200.0f * static_cast<float>(index % 2);
+        Messages::AppearAnimal animal{.EntityId = id,
+                                      .EntityType = 2001,
+                                      .IsAlive = true,
+                                      .Display = {.EntityId = id, .BaseScale = 1},
+                                      .Level = 4};
+        animal.Move.EntityId = id;
+        animal.Move.Movements.push_back({.Path = {{.Position = WorldPosition{centre.x + radius * std::cos(angle),
+                                                                             centre.z + radius * std::sin(angle)}}}});
+        animal.Survival = {.EntityId = id, .Life = Gauge::Constant(120, 0, 120)};
+        world.Push(animal);
+    }
+}
+
+void PlayBusy() {
+    constexpr int Visitors = 30;
+    constexpr int Animals = 20;
+    constexpr int StructuresAcross = 10;
+    Online::OnlineWorld world(Online::Fixture::Named("landing"));
+    world.ServeDuringFrames();
+    Player player(OnlineOptions());
+    Road::ReachOnlineIsland(player, world);
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    for (int index = 0; index < StructuresAcross * StructuresAcross; ++index)
+        world.Push(Structure(index, here + Point2(2 + 2 * (index % StructuresAcross) - StructuresAcross,
+                                                  2 + 2 * (index / StructuresAcross) - StructuresAcross)));
+    Crowd(world, Visitors);
+    Herd(world, Animals);
+    player.WaitUntil("the visitors, animals and structures", [] {
+        return PlayerManager::Instance()->GetPlayers().size() >= Visitors &&
+               AnimalManager::Instance()->Animals().size() >= Animals &&
+               ArtifactManager::Instance()->GetArtifacts().size() >= StructuresAcross * StructuresAcross;
+    });
+    if (auto* chat = UIManager::FindScript<ChattingGroup>()) chat->Open();
+    Application::SetTargetFrameRate(0);
+    Graphics::SetEnabled(true);
+    Walk(SecondsOnIsland);
+    const Frames drawn = Walk(MeasuredSeconds);
+    Report("busy_island_fps", drawn.Count / drawn.Seconds);
+    Report("busy_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
+    Graphics::SetEnabled(false);
+    Report("busy_main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
+    Graphics::SetEnabled(true);
+    player.Expect(player.Errors.empty(), "no error to be logged");
+    Road::QuitFromMenu(player);
+}
+
 void PlayOnline() {
     constexpr int Visitors = 30;
     Online::OnlineWorld world(Online::Fixture::Named("landing"));
@@ -546,6 +633,7 @@ void Play(const std::string& role) {
         return BuildUp();
     }
     if (role == "online") return PlayOnline();
+    if (role == "busy") return PlayBusy();
     if (role == "fight") return PlayFight();
     Player player(Options());
     Arrive(player);
