@@ -37,6 +37,9 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/combat/CombatGroup.h"
+#include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
+#include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
+#include "ui/screens/hud/plates/PlayerFloatingGroup.h"
 #include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/screens/music/MusicSheetEditor.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
@@ -401,6 +404,12 @@ void Crowd(Online::OnlineWorld& world, int count) {
     }
 }
 
+template <class Screen>
+Node* OverlayNode() {
+    auto* screen = UIManager::FindScript<Screen>();
+    return screen ? screen->GetNode() : nullptr;
+}
+
 /// A structure of the built-up island's kinds on that tile, standing complete.
 Messages::AppearArtifact Structure(int index, Point2 tile) {
     constexpr std::array<std::pair<uint16_t, const char*>, 3> Kinds{
@@ -484,6 +493,20 @@ void PlayOnline() {
     Report("online_crowd_drawn_main_thread_ms", drawn.MainThreadMilliseconds);
     Graphics::SetEnabled(false);
     Report("online_crowd_main_thread_ms", Walk(MeasuredSeconds).MainThreadMilliseconds);
+    // The magnifier's labels, the visitors' plates and the gauges over them: the same walk with them and without,
+    // undrawn and drawn.
+    if (auto* helpers = UIManager::FindScript<InteractionHelperGroupBase>()) helpers->ToggleHelperListVisible();
+    Walk(1);
+    const double overlaid = Walk(MeasuredSeconds).MainThreadMilliseconds;
+    Graphics::SetEnabled(true);
+    const double overlaidDrawn = Walk(MeasuredSeconds).MainThreadMilliseconds;
+    for (Node* overlay : {OverlayNode<InteractionHelperGroupBase>(), OverlayNode<PlayerFloatingGroup>(),
+                          OverlayNode<ProgressGaugeGroup>()})
+        if (overlay) overlay->SetActive(false);
+    Walk(1);
+    Report("online_crowd_overlays_drawn_main_thread_ms", overlaidDrawn - Walk(MeasuredSeconds).MainThreadMilliseconds);
+    Graphics::SetEnabled(false);
+    Report("online_crowd_overlays_main_thread_ms", overlaid - Walk(MeasuredSeconds).MainThreadMilliseconds);
     Graphics::SetEnabled(true);
     player.Expect(player.Errors.empty(), "no error to be logged");
     Road::QuitFromMenu(player);

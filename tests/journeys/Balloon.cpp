@@ -5,11 +5,16 @@
 #include "actors/vehicles/VehicleAirBalloon.h"
 #include "core/maths/Maths.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/players/Entities.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/player/AirballoonHudControl.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
+#include "ui/toolkit/widgets/UISprite.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
 #include "world/terrain/chunk/TerrainChunkBase.h"
@@ -21,6 +26,13 @@ namespace {
 
 constexpr float FlightAltitude = 1500;
 constexpr int SearchTiles = 14;
+
+/// The crosshair under the hovering balloon, while the HUD shows it.
+const UISprite* CrossHair() {
+    const auto* hud = UIManager::FindScript<PlayerHudGroupBase>();
+    const auto* control = hud ? hud->GetNode()->GetInChildren<AirballoonHudControl>() : nullptr;
+    return control ? control->GetNode()->Find("Aim")->Get<UISprite>() : nullptr;
+}
 
 VehicleAirBalloon* Balloon() {
     const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
@@ -62,6 +74,7 @@ JOURNEY(balloon) {
                      })->As<Messages::AppearPlayer>();
     Messages::PlayerDisplay display = me->Display;
     display.BoardingOn = Shared::Display::BoardingOn::AirBalloon;
+    display.BoardingTime.Until = Time::Unix() + 15 * 60;
     world.Push(display);
     player.WaitUntil("the player to be in a balloon", [] { return Balloon() != nullptr; }, 10);
     player.Wait(1);
@@ -69,6 +82,9 @@ JOURNEY(balloon) {
     player.WaitUntil("the balloon at its altitude", [] { return Balloon()->Altitude() >= FlightAltitude - 1; }, 12);
     player.Expect(Balloon()->IsHovering() && Balloon()->State() == VehicleAirBalloon::AirBalloonState::TakeOff,
                   "the balloon to hover");
+    player.WaitUntil("the crosshair under it, and the time left", [&] {
+        return CrossHair() && player.Read("PlayerHudGroup/Balloon/Timer").find("14") != std::string::npos;
+    });
     player.Look("balloon_flying");
 
     player.Step("flying out over the water");
@@ -78,6 +94,8 @@ JOURNEY(balloon) {
         Road::StepToward(player, Balloon()->GetNode()->Position(), *water, 0.25);
     player.Wait(0.5);
     player.Expect(!Balloon()->OnLandingArea, "no landing over water");
+    player.Expect(CrossHair() && CrossHair()->GetColor().r > 0.9f && CrossHair()->GetColor().g < 0.1f,
+                  "a red crosshair over the water");
     player.Expect(Balloon()->Altitude() >= FlightAltitude - 1,
                   Concat("the balloon at 1,500, not ", Balloon()->Altitude()));
     player.Look("balloon_over_water");

@@ -21,7 +21,10 @@
 #include "ui/screens/hud/gauges/ProgressGaugeGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuQueueList.h"
+#include "ui/screens/interaction/InteractionMenuQueueWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/interaction/InteractionQueueIconWidget.h"
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
 #include "ui/toolkit/text/TesselText.h"
 #include "world/terrain/TerrainBase.h"
@@ -82,6 +85,19 @@ std::string Shown(std::string_view format, const Arguments&... arguments) {
     return Concat("'", TesselText::StripSymbols(L10N::T::_(format, arguments...)), "'");
 }
 
+/// Touches the tree nearest the landing place, as the interface does: the PC pointer rests on it first.
+Node* TouchNearestTree(Player& player) {
+    Node* tree = NearestTree(PlayerBehavior::LocalPlayer()->CurrentTile());
+    player.Expect(tree != nullptr, "a tree near the landing place");
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
+    if (!player.IsMobile()) {
+        player.Point(onScreen, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen);
+    return tree;
+}
+
 void ChooseEntry(Player& player, std::string_view generator) {
     player.WaitUntil(Concat("the ring to offer ", generator), [&] { return Entry(Interaction::Collect, generator); });
     player.Wait(0.6);
@@ -97,16 +113,10 @@ JOURNEY(gather) {
     CollectWatch watch;
 
     player.Step("choosing a tree");
-    Node* tree = NearestTree(PlayerBehavior::LocalPlayer()->CurrentTile());
-    player.Expect(tree != nullptr, "a tree near the landing place");
+    Node* tree = TouchNearestTree(player);
     const auto onScreen = [&] {
         return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(tree)));
     };
-    if (!player.IsMobile()) {
-        player.Point(onScreen(), false);
-        player.Wait(0.2);
-    }
-    player.ClickAt(onScreen());
     player.WaitUntil("the ring to offer logs and branches",
                      [] { return Entry(Interaction::Collect, "log") && Entry(Interaction::Collect, "branch"); });
     const auto& gathering = *GatheringSystem::Instance();
@@ -162,6 +172,71 @@ JOURNEY(gather) {
     player.Click(Player::Label("제작하기"));
     player.WaitFor(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("돌도끼")));
     player.Look("axe_recipe");
+}
+
+namespace {
+
+/// The reserved repetitions of the logs that the entry shows: icons on the phone, the badge's count on the PC.
+int ShownReservations(const InteractionMenuWidgetBase& entry) {
+    if (const auto* row = entry.GetNode()->GetInChildren<InteractionMenuQueueList>()) {
+        return static_cast<int>(
+            std::ranges::count_if(row->Icons(), [](const auto& icon) { return icon && icon->GetNode()->IsActive(); }));
+    }
+    const auto* badge = entry.GetNode()->GetInChildren<InteractionMenuQueueWidget>(Inactive::Include);
+    return badge && badge->GetNode()->IsActive() ? badge->Count : -1;
+}
+
+} // namespace
+
+JOURNEY(gather_queue) {
+    Online::OnlineWorld world(Online::Fixture::Named("gather_queue"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    CollectWatch watch;
+    const auto& queue = InteractionSystem::Instance()->ReservationQueue();
+    // The PC badge counts the one under way too.
+    const int running = player.IsMobile() ? 0 : 1;
+
+    player.Step("holding the logs' entry to gather all of them");
+    TouchNearestTree(player);
+    player.WaitUntil("the ring to offer four logs", [] {
+        const auto* logs = Entry(Interaction::Collect, "log");
+        return logs && logs->Description() == "4";
+    });
+    player.Wait(0.6);
+    const Vector2 at = Player::CenterOf(*Entry(Interaction::Collect, "log")->GetNode());
+    player.Drag(at, at, 0.9);
+    player.WaitUntil("the first Collect request", [&] { return watch.Sent.size() == 1; }, 30);
+    player.WaitUntil("the other three reserved, and shown on the entry", [&] {
+        const auto* logs = Entry(Interaction::Collect, "log");
+        return queue.Count() == 3 && logs && ShownReservations(*logs) == 3 + running;
+    });
+    player.Expect(Entry(Interaction::Collect, "log")->Description().empty() || player.IsMobile(),
+                  "the PC entry's count to leave out what is reserved or under way");
+    player.Wait(0.4);
+    player.Look("gather_queued");
+
+    player.Step("cancelling one reservation");
+    const InteractionMenuWidgetBase& logs = *Entry(Interaction::Collect, "log");
+    if (player.IsMobile()) {
+        const auto& icons = logs.GetNode()->GetInChildren<InteractionMenuQueueList>()->Icons();
+        player.ClickAt(Player::CenterOf(*icons.back()->GetNode()));
+    } else {
+        player.Point(at, false);
+        player.Wait(0.2);
+        player.ClickAt(at, KeyCode::Mouse1);
+    }
+    player.WaitUntil("one reservation fewer", [&] {
+        const auto* entry = Entry(Interaction::Collect, "log");
+        return queue.Count() == 2 && entry && ShownReservations(*entry) == 2 + running;
+    });
+    player.Look("gather_cancelled");
+
+    player.Step("the next reservation following the first gathering");
+    player.WaitUntil("the second Collect request, unasked", [&] { return watch.Sent.size() == 2; }, 30);
+    player.Expect(watch.Sent.back().GeneratorId == "log", "a Collect of logs again");
+    player.WaitUntil("one reservation left", [&] { return queue.Count() == 1; });
+    player.Look("gather_next");
 }
 
 } // namespace Tarvish::Testing

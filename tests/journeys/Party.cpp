@@ -81,4 +81,25 @@ JOURNEY(online_party) {
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
+JOURNEY(online_party_invite) {
+    Online::OnlineWorld world(Online::Fixture::Named("party_invite"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("an invitation on the HUD");
+    player.WaitUntil("the invitation", [] { return PartySystem::Instance()->IsInvited; });
+    Node& bar = player.WaitFor("PlayerHudGroup/Invite");
+    player.Expect(player.Read("PlayerHudGroup/Invite").find("Mira") != std::string::npos, "the leader's name on it");
+    player.Wait(0.5);
+    player.Look("party_invitation");
+
+    player.Step("accepting it from the bar");
+    player.ClickAt(Player::CenterOf(*bar.Find("Buttons/Accept")));
+    player.WaitUntil("the join asked", [&] { return std::ranges::count(world.FrontendHeard(), "JoinIntoParty") == 1; });
+    player.WaitUntil("a member of Mira's party",
+                     [] { return !PartySystem::Instance()->IsInvited && PartySystem::Instance()->MemberCount() == 2; });
+    player.WaitUntilGone("PlayerHudGroup/Invite");
+    player.Look("party_joined");
+}
+
 } // namespace Tarvish::Testing

@@ -15,6 +15,7 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TerrainWater.h"
 #include "world/terrain/Util.h"
@@ -187,7 +188,7 @@ void GrazingPetManager::OnPreTouchTarget(const InteractionObject& target, bool& 
         entry.SetColor({1, 0, 0, 1});
         menu.Add(entry);
     }
-    menu.Name = pet->Name;
+    menu.Name = EscapeMarkup(pet->Name);
     interaction.ShowClientMenuList(target.Target());
 }
 

@@ -22,7 +22,9 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "render/camera/CameraController.h"
 #include "render/particles/ParticleManager.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/Util.h"
 
@@ -125,7 +127,8 @@ void VehicleAirBalloon::SetHoveringMode(bool on) {
     if (InteractionSystem::HasInstance())
         InteractionSystem::Instance()->ToggleIgnoreInteraction(
             InteractionSystem::IgnoreInteractionFlags::HoveringAirBalloon, on);
-    // TODO(hud): the player HUD and the menu list switch to their balloon mode.
+    if (auto* hud = UIManager::FindScript<PlayerHudGroupBase>()) hud->SetAirballoon(on, this);
+    // TODO(menu): the menu list switches to its balloon mode.
     // TODO(screenshots): the capture's tilt effect is off while hovering, and back to its defaults after.
 }
 

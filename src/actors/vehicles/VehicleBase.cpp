@@ -13,6 +13,7 @@
 #include "net/Connections.h"
 #include "net/messages/players/Mounts.h"
 #include "render/camera/CameraController.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 namespace Tarvish {
 namespace {
@@ -112,7 +113,7 @@ void VehicleBase::DetachDriver() {
 }
 
 void VehicleBase::AddInteractionMenus(InteractionMenuList& menuList) {
-    menuList.Name = Name();
+    menuList.Name = EscapeMarkup(Name());
 }
 
 void VehicleBase::InteractionTouched() {

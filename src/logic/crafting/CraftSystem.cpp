@@ -205,4 +205,30 @@ void CraftSystem::CraftEstimation(const Messages::EstimateCraft& request,
         });
 }
 
+namespace {
+
+/// Sends a request about a craft on a workbench and tells whether the server agreed.
+template <class Request>
+void SendForWorkbench(Request request, Callback<void(bool)> onResult) {
+    Connections::Frontend()
+        .Send(std::move(request))
+        .All(CraftSystem::Instance().Get(), [onResult](const Network::Packet& packet) {
+            if (onResult) onResult(Network::Packet::IsSuccess(packet));
+        });
+}
+
+} // namespace
+
+void CraftSystem::CancelCrafting(const std::string& entityId, Point2 tile, const std::string& craftingId,
+                                 Callback<void(bool)> onResult) {
+    SendForWorkbench(Messages::CancelCrafting{.EntityId = entityId, .Tile = tile, .CraftingId = craftingId},
+                     std::move(onResult));
+}
+
+void CraftSystem::SkipEntrustedCraft(const std::string& entityId, Point2 tile, const std::string& craftingId,
+                                     Callback<void(bool)> onResult) {
+    SendForWorkbench(Messages::SkipEntrustedCraft{.EntityId = entityId, .Tile = tile, .CraftingId = craftingId},
+                     std::move(onResult));
+}
+
 } // namespace Tarvish

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GameSystem.h"
+#include "core/maths/Point2.h"
 #include "core/shared/Item.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
@@ -76,6 +77,12 @@ public:
                 Shared::Item::ColorChannel channel);
     static void CraftEstimation(const Messages::EstimateCraft& request,
                                 Callback<void(const std::optional<Messages::CraftEstimationInfo>&)> callback);
+    /// Stops a craft running on a workbench; what was being made is lost.
+    static void CancelCrafting(const std::string& entityId, Point2 tile, const std::string& craftingId,
+                               Callback<void(bool succeeded)> onResult);
+    /// Finishes a craft running on a workbench at once, for gems.
+    static void SkipEntrustedCraft(const std::string& entityId, Point2 tile, const std::string& craftingId,
+                                   Callback<void(bool succeeded)> onResult);
 
 private:
     void OnAwake() override;

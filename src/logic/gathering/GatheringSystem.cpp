@@ -58,9 +58,11 @@ Point2 TruncatedTile(InteractionObject& target) {
 }
 
 /// The collect entry of a generator: its name carries the level where it differs from the object's.
-InteractionMenuData CollectEntry(const GatheringData& data, int parentLevel) {
+InteractionMenuData CollectEntry(const std::shared_ptr<GatheringData>& gathering, int parentLevel) {
     using L10N::T::_;
+    const GatheringData& data = *gathering;
     InteractionMenuData entry(Interaction::Collect);
+    entry.GatheringData = gathering;
     entry.Id = data.GeneratorId;
     entry.Count = data.Amount;
     entry.Duration = data.Duration;
@@ -80,7 +82,8 @@ void ConfirmGiveUpDistribution(InteractionObject& target) {
     if (!box) return;
     const std::string entityId = target.EntityId();
     const Point2 tile = TruncatedTile(target);
-    box->Show(L10N::T::_("분배받을 몫을 포기할까요?"), L10N::T::_("포기한 몫은 다른 참여자들이 나눠 갖습니다."),
+    box->Show(L10N::T::_("전리품의 권한을 포기하시겠습니까?"),
+              L10N::T::_("[icon=icon_make_alert] 모두에게 전리품 획득 권한이 공유됩니다."),
               MessageBox::OnOkCancel{box, [entityId, tile](bool confirmed) {
                                          if (!confirmed) return;
                                          GatheringSystem::GiveUpDistribution(entityId, tile);
@@ -134,7 +137,9 @@ void GatheringSystem::MakeCollectTimer() {
         auto* gauge = Logic::Timer::Timer::Play<IconProgressGauge>(started->GetTimer());
         if (gauge && _currentGatheringData) gauge->AddIcon(_currentGatheringData->Icon);
     });
-    // TODO(timers): InteractionMenuList::RegisterTimer for Collect, answering the current record's generator id.
+    InteractionSystem::Instance()->MenuList().RegisterTimer(
+        Interaction::Collect, *_collectTimer,
+        {this, [this] { return _currentGatheringData ? _currentGatheringData->GeneratorId : std::string(); }});
 }
 
 void GatheringSystem::SetCurrentGatheringData(std::shared_ptr<GatheringData> data) {
@@ -166,7 +171,7 @@ void GatheringSystem::SetCollectible(const Messages::Collectible& collectible, I
         if (menuList[i].Action == Interaction::Collect) menuList.RemoveAt(i);
     }
     const int level = interaction->LastTouched.EntityId == collectible.EntityId ? interaction->LastTouched.Level : 0;
-    for (const auto& data : _gatheringList) menuList.Add(CollectEntry(*data, level));
+    for (const auto& data : _gatheringList) menuList.Add(CollectEntry(data, level));
     if (!collectible.Generators.empty() && HasCollectiblePermission(collectible.EntityId)) {
         InteractionMenuData giveUp(Interaction::GiveUpDistribution);
         giveUp.SetColor({1, 0, 0, 1});

@@ -5,9 +5,15 @@
 #include "logic/interaction/InteractionData.h"
 #include "logic/items/ItemIcon.h"
 
+#include <memory>
 #include <string>
 
 namespace Tarvish {
+
+class GatheringData;
+namespace Logic::Timer {
+class Timer;
+}
 
 /// A value: changing a copy changes nothing in the list it came from until it is written back.
 struct InteractionMenuData {
@@ -22,6 +28,10 @@ struct InteractionMenuData {
     float Duration = -1;
     bool Disabled = false;
     bool AccessDenied = false;
+    /// What a collect entry gathers; null for others.
+    std::shared_ptr<Tarvish::GatheringData> GatheringData;
+    /// The running progress of this entry, which the list ties to it by its key; null while none runs.
+    std::shared_ptr<Logic::Timer::Timer> Timer;
 
     InteractionMenuData() = default;
     // NOLINTNEXTLINE(google-explicit-constructor): a code stands for its plain entry.

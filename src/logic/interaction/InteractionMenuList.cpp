@@ -1,6 +1,7 @@
 #include "logic/interaction/InteractionMenuList.h"
 
 #include "engine/base/Time.h"
+#include "logic/timers/PredictTimer.h"
 
 #include <algorithm>
 
@@ -45,9 +46,29 @@ void InteractionMenuList::RemoveAt(int index) {
     if (index >= 0 && index < Count()) _menus.erase(_menus.begin() + index);
 }
 
+void InteractionMenuList::RegisterTimer(Interaction code, Logic::Timer::PredictTimer& timer, GetIdFunc getIdFunc) {
+    _timers.push_back({.Type = code, .Timer = timer.GetTimer(), .GetId = std::move(getIdFunc)});
+    timer.Started.Add(this, [this](Logic::Timer::PredictTimer*) { Apply(); });
+    timer.Ended.Add(this, [this](Logic::Timer::PredictTimer*) { TimerEnded.Raise(); });
+}
+
+bool InteractionMenuList::HasPlayingTimer() const {
+    return std::ranges::any_of(_timers, [](const InteractionTimerData& data) { return !data.Timer->IsStop; });
+}
+
+std::shared_ptr<Logic::Timer::Timer> InteractionMenuList::TimerOf(const InteractionMenuData& entry) const {
+    for (const InteractionTimerData& data : _timers) {
+        if (data.Type != entry.Action) continue;
+        if ((data.GetId ? data.GetId() : std::string()) == entry.Id) return data.Timer;
+    }
+    return nullptr;
+}
+
 void InteractionMenuList::Apply() {
     if (!std::exchange(_sorted, true))
         std::ranges::stable_sort(_menus, [](const auto& a, const auto& b) { return a.ComesBefore(b); });
+    // By key, not by place: an entry added after its timer started still shows it.
+    for (InteractionMenuData& entry : _menus) entry.Timer = TimerOf(entry);
     Updated.Raise();
 }
 
@@ -56,6 +77,9 @@ void InteractionMenuList::Clear() {
     _menus.clear();
     _sorted = true;
     Cleared.Raise();
+    for (const InteractionTimerData& data : _timers) {
+        if (!data.Timer->IsStop) data.Timer->Stop(true);
+    }
 }
 
 void InteractionMenuList::Reset() {

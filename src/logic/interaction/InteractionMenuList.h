@@ -1,14 +1,20 @@
 // The entries of the current interaction target's menu, in menu order once applied, as the ring draws them.
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "logic/interaction/InteractionMenuData.h"
 
+#include <memory>
 #include <vector>
 
 namespace Tarvish {
 
-class InteractionMenuList {
+namespace Logic::Timer {
+class PredictTimer;
+}
+
+class InteractionMenuList : public Owner {
 public:
     using Interaction = InteractionData::Interaction;
 
@@ -18,7 +24,7 @@ public:
     Event<> TimerEnded;
     /// The frame of the last reset: the menus tell a new target's list from an updated one by it.
     int ResetFrame = 0;
-    /// The title over the menu.
+    /// The title over the menu, as markup: whoever sets it escapes the names that players give.
     std::string Name;
 
     int Count() const { return static_cast<int>(_menus.size()); }
@@ -37,18 +43,32 @@ public:
     bool Remove(Interaction code, std::string_view id);
     void RemoveAt(int index);
 
-    // TODO(timers): RegisterTimer, HasPlayingTimer and the timers that Apply ties to their entries.
-    bool HasPlayingTimer() const { return false; }
+    /// The id of the entry that a timer runs for, such as the generator being gathered.
+    using GetIdFunc = Callback<std::string()>;
+    /// Ties the timer to the entries of the code (and of the id the function gives, when there is one): the list is
+    /// applied again when it starts, and raises TimerEnded when it ends.
+    void RegisterTimer(Interaction code, Logic::Timer::PredictTimer& timer, GetIdFunc getIdFunc = {});
+    /// A registered timer runs.
+    bool HasPlayingTimer() const;
 
     /// Sorts what was appended since, then raises Updated.
     void Apply();
-    /// Empties it and raises Cleared.
+    /// Empties it and raises Cleared, then stops every registered timer (a running one ends interrupted).
     void Clear();
     /// Clears it and takes this frame as its reset.
     void Reset();
     void ResetAndDontClear();
 
 private:
+    struct InteractionTimerData {
+        Interaction Type = Interaction::None;
+        std::shared_ptr<Logic::Timer::Timer> Timer;
+        GetIdFunc GetId;
+    };
+
+    std::shared_ptr<Logic::Timer::Timer> TimerOf(const InteractionMenuData& entry) const;
+
+    std::vector<InteractionTimerData> _timers;
     std::vector<InteractionMenuData> _menus;
     bool _sorted = true;
 };

@@ -34,6 +34,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 #include "world/terrain/Util.h"
@@ -67,6 +68,21 @@ std::vector<Interaction> Codes(const std::vector<int>& codes) {
 }
 
 } // namespace
+
+void InteractionSystem::OnStart() {
+    // Whenever the running gathering or sprinkling ends, however, the next reserved one runs.
+    _menuList.TimerEnded.Add(this, [this] {
+        // A gauge that runs out before the server's outcome arrives leaves the gathering under way: the next waits
+        // for it to end rather than being reserved again behind it, where nothing would ever start it.
+        if (IsQueueingActionDoing())
+            _reservedWaiting = _reservationQueue.Any();
+        else if (_reservationQueue.Any())
+            TryTargetInteraction(_reservationQueue.Pop(), false);
+    });
+    _reservationQueue.Init();
+    if (auto* sprinkling = _artifactInteractions.SprinkleTimer())
+        _menuList.RegisterTimer(Interaction::Sprinkle, *sprinkling);
+}
 
 void InteractionSystem::OnAwake() {
     RegisterContextActionFinder(
@@ -126,7 +142,7 @@ void InteractionSystem::SetTarget(std::optional<InteractionObject> target) {
         _targetChanged = true;
         LastInteractionTarget = _target;
     }
-    // TODO(interaction): clear the reservation queue of repeated gatherings.
+    _reservationQueue.Clear();
     InteractionTargetSelected.Raise(Target());
 }
 
@@ -217,7 +233,8 @@ void InteractionSystem::RefreshInteractionMenu() {
     add(LastTouched.Interactions, false, false);
     add(LastTouched.DisabledInteractions, true, false);
     add(LastTouched.AccessDeniedInteractions, true, true);
-    _menuList.Name = LastTouched.EntityName;
+    // Players name their structures and themselves; the level that follows is the game's own markup.
+    _menuList.Name = EscapeMarkup(LastTouched.EntityName);
     if (LastTouched.Level > 0 && StatisticsSystem::Instance()->Level() > 0) {
         const int difference = LastTouched.Level - StatisticsSystem::Instance()->Level();
         _menuList.Name += L10N::T::Format("\n[{1}]{0:lv:}[-]", LastTouched.Level,
@@ -249,6 +266,10 @@ void InteractionSystem::ShowClientMenuList(Node* object) {
 }
 
 void InteractionSystem::OnUpdate() {
+    if (_reservedWaiting && !IsQueueingActionDoing()) {
+        _reservedWaiting = false;
+        if (_reservationQueue.Any()) TryTargetInteraction(_reservationQueue.Pop(), false);
+    }
     if (_touchWaitingSince > 0 && Time::Now() - _touchWaitingSince >= TouchTimeout) HideTouchRing();
     if (!_target) return;
     // A menu that the client made keeps for as long as its object stands: it has no kind to be valid by.
@@ -278,8 +299,20 @@ void InteractionSystem::SelectTargetInteractionMenu(const InteractionMenuData& e
 }
 
 void InteractionSystem::TryTargetInteraction(const InteractionMenuData& entry, bool selectAll) {
-    // TODO(interaction): queue repeated gatherings and sprinklings in the reservation queue.
+    if (!InteractionMenuData::IsQueueableAction(entry.Action)) {
+        if (_reservationQueue.Any()) _reservationQueue.Clear();
+        DoTargetInteraction(entry);
+        return;
+    }
+    std::optional<std::vector<std::pair<int, ItemIcon>>> queued;
+    _reservationQueue.TryGetQueueItems(entry.Action, entry.Id, queued);
+    const int count = selectAll ? entry.Count - (queued ? static_cast<int>(queued->size()) : 0) : 1;
+    if (IsQueueingActionDoing()) {
+        _reservationQueue.Push(entry, count);
+        return;
+    }
     DoTargetInteraction(entry);
+    _reservationQueue.Push(entry, count - 1);
 }
 
 void InteractionSystem::DoTargetInteraction(const InteractionMenuData& entry) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Layers.h"
 #include "logic/interaction/InteractionMenuList.h"
 #include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/ReservationQueue.h"
 #include "net/messages/interaction/Touch.h"
 #include "net/messages/map/Exploration.h"
 
@@ -59,6 +60,8 @@ public:
 
     const InteractionObject* Target() const { return _target ? &*_target : nullptr; }
     InteractionMenuList& MenuList() { return _menuList; }
+    /// The repetitions of a gathering or sprinkling reserved on the current target.
+    Logic::Interactions::ReservationQueue& ReservationQueue() { return _reservationQueue; }
 
     /// One handler a code; a later one replaces it.
     void AddInteractionHandler(Interaction code, InteractionHandler handler);
@@ -126,6 +129,7 @@ public:
 
 private:
     void OnAwake() override;
+    void OnStart() override;
     void OnUpdate() override;
 
     void SetTarget(std::optional<InteractionObject> target);
@@ -141,6 +145,9 @@ private:
     std::optional<InteractionObject> _target;
     bool _targetChanged = false;
     InteractionMenuList _menuList;
+    Logic::Interactions::ReservationQueue _reservationQueue;
+    /// A timer ended while its action was still under way: the next reservation runs once it is over.
+    bool _reservedWaiting = false;
     double _touchedValidTime = 0;
     /// The frame clock when the waiting ring went up for a touch; 0 while none waits.
     double _touchWaitingSince = 0;

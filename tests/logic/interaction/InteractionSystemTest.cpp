@@ -2,6 +2,8 @@
 #include "actors/ImmovableBase.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
+#include "logic/gathering/GatheringData.h"
+#include "logic/timers/PredictTimer.h"
 #include "net/messages/players/Survival.h"
 #include "net/messages/session/Replies.h"
 #include "support/client/GameSession.h"
@@ -133,6 +135,85 @@ TEST(InteractionSystem, AWorkbenchIsTouchedAgainWhenItsSoonestCraftingEnds) {
     touched.Workbench->Craftings.push_back({.Since = 90, .Duration = 40});
     touched.Workbench->Craftings.push_back({.Since = 95, .Duration = 60});
     EXPECT_EQ(InteractionSystem::GetTouchedValidTime(touched, 100, 5), 35);
+}
+
+TEST(ReservationQueue, KeepsNoMoreRepetitionsThanTheEntryAllows) {
+    Logic::Interactions::ReservationQueue queue;
+    Owner owner;
+    int updates = 0;
+    queue.Updated.Add(&owner, [&] { ++updates; });
+    InteractionMenuData log(Interaction::Collect);
+    log.Id = "log";
+    log.Count = 3;
+    log.GatheringData = std::make_shared<GatheringData>(Messages::Generator{.Id = "log"}, false);
+    log.GatheringData->BestPerformance = 2;
+    InteractionSystem::CurrentMenu = log;
+
+    // One runs, so five asked for leave room for two.
+    queue.Push(log, 5);
+    EXPECT_EQ(queue.Count(), 2);
+    EXPECT_EQ(updates, 1);
+    std::optional<std::vector<std::pair<int, ItemIcon>>> items;
+    ASSERT_TRUE(queue.TryGetQueueItems(Interaction::Collect, "log", items));
+    EXPECT_EQ((*items)[1].first, (*items)[0].first + 1);
+    EXPECT_FALSE(queue.TryGetQueueItems(Interaction::Collect, "branch", items));
+    EXPECT_FALSE(items.has_value());
+
+    // The resource has fewer left than are reserved: the surplus goes from the end.
+    InteractionMenuData fewer = log;
+    fewer.Count = 2;
+    queue.Push(fewer, 1);
+    EXPECT_EQ(queue.Count(), 1);
+
+    // Nothing in the bag gathers it: nothing is reserved, but the displays are told.
+    InteractionMenuData bare = log;
+    bare.Id = "branch";
+    bare.GatheringData = std::make_shared<GatheringData>(Messages::Generator{.Id = "branch"}, false);
+    queue.Push(bare, 2);
+    EXPECT_EQ(queue.Count(), 1);
+    EXPECT_EQ(updates, 3);
+    queue.Push(log, 0);
+    EXPECT_EQ(updates, 3);
+
+    queue.RemoveFirst(Interaction::Collect, "rock");
+    EXPECT_EQ(updates, 3);
+    queue.RemoveFirst(Interaction::Collect, "log");
+    EXPECT_FALSE(queue.Any());
+    EXPECT_EQ(queue.Pop().Action, Interaction::None);
+    InteractionSystem::CurrentMenu = {};
+}
+
+TEST_F(Interactions, ChoosingAllOfASprinklingRunsOneAndReservesTheRestUntilTheTargetChanges) {
+    Frame::Step(0.1);
+    Logic::Timer::PredictTimer timer("player", "sprinkle-test");
+    System().MenuList().RegisterTimer(Interaction::Sprinkle, timer);
+    int runs = 0;
+    System().AddInteractionHandler(Interaction::Sprinkle, {this, [&](InteractionObject*) {
+                                                               ++runs;
+                                                               timer.Play(1);
+                                                           }});
+    System().SetInteractionTarget(InteractionObject(Shelter->GetNode()));
+    Server->Expect<Messages::Touch>();
+    InteractionMenuData sprinkle(Interaction::Sprinkle);
+    sprinkle.Count = 3;
+    System().SelectTargetInteractionMenu(sprinkle, true);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(System().ReservationQueue().Count(), 2);
+    EXPECT_NE(System().Target(), nullptr) << "a sprinkling keeps its target";
+
+    // A plain choice while one runs reserves one more, within the count.
+    System().SelectTargetInteractionMenu(sprinkle, false);
+    EXPECT_EQ(System().ReservationQueue().Count(), 2);
+
+    // Its timer ends: the next runs.
+    Frame::Step(0.2);
+    timer.Stop(true);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(System().ReservationQueue().Count(), 1);
+
+    System().SetInteractionTarget(std::nullopt);
+    EXPECT_FALSE(System().ReservationQueue().Any());
+    EXPECT_TRUE(timer.GetTimer()->IsStop) << "clearing the menu stops what runs on it";
 }
 
 } // namespace

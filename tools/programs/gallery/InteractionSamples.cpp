@@ -2,10 +2,15 @@
 #include "Samples.h"
 
 #include "core/text/L10N.h"
+#include "data/util/Loader.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
+#include "logic/crafting/RecipeSystem.h"
+#include "logic/gathering/GatheringData.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/LowEnergyWarning.h"
 #include "net/Packet.h"
+#include "net/messages/crafting/Crafting.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
@@ -62,6 +67,75 @@ const bool storeys = AddSample(
         for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
     },
     "storeys");
+
+/// A tree's logs, three of them reserved after the one under way, and branches that want a better axe.
+const bool gathering = AddSample(
+    "ui/screens/interaction/InteractionGroup",
+    [](Node& screen) {
+        const auto collect = [](const char* id, const char* name, const char* icon, int amount, int performance) {
+            auto data = std::make_shared<GatheringData>(Messages::Generator{.Id = id,
+                                                                            .Level = 2,
+                                                                            .Icon = icon,
+                                                                            .Amount = amount,
+                                                                            .Duration = 3,
+                                                                            .ToolRequirements = {{"axe", 2}},
+                                                                            .Enabled = true},
+                                                        std::string_view(id) == "log");
+            data->Name = L10N::T::_(name);
+            data->BestPerformance = performance;
+            InteractionMenuData entry(Interaction::Collect);
+            entry.Id = id;
+            entry.Count = amount;
+            entry.Duration = data->Duration;
+            entry.SetIcon({.Main = icon});
+            entry.SetName(data->Name);
+            entry.GatheringData = data;
+            return entry;
+        };
+        const InteractionMenuData logs = collect("log", "통나무", "icon_item_log", 5, 2);
+        auto* ring = screen.Get<InteractionGroup>()->InteractionMenu();
+        InteractionMenuList& list = InteractionSystem::Instance()->MenuList();
+        list.Reset();
+        list.Add(logs);
+        list.Add(collect("branch", "나뭇가지", "icon_item_branch", 4, 0));
+        list.Name = L10N::T::_("큰 나무");
+        ring->Show();
+        list.Apply();
+        InteractionSystem::CurrentMenu = logs;
+        InteractionSystem::Instance()->ReservationQueue().Push(logs, 3);
+        for (int frame = 0; frame < 30; ++frame) Frame::Step(0.05);
+        InteractionSystem::CurrentMenu = {};
+    },
+    "reserved");
+
+/// A workbench with three logs made, an axe under way and a free slot in its queue.
+const bool workbench = AddSample(
+    "ui/screens/interaction/InteractionGroup",
+    [](Node& screen) {
+        Yaml::Util::Loader::Load();
+        RecipeSystem::Instance()->BuildCatalogue();
+        InteractionSystem& system = *InteractionSystem::Instance();
+        Node* bench = Node::Create("Workbench", &screen);
+        const auto log = [](const char* id) {
+            return Messages::Item{.Id = id, .Prototype = "log", .Level = 1, .Size = 3};
+        };
+        system.MenuList().Reset();
+        system.MenuList().Add(Interaction::Craft);
+        system.MenuList().Add(Interaction::Dye);
+        system.MenuList().Add(Interaction::DestructArtifact);
+        system.MenuList().Name = L10N::T::_("작업대");
+        system.ShowClientMenuList(bench);
+        system.LastTouched = {.EntityId = system.Target()->EntityId()};
+        system.LastTouched.Workbench = Messages::Workbench{
+            .Capacity = 3,
+            .Craftings = {{.Id = "running", .RecipeId = "axe_stone", .Since = Time::Unix(), .Duration = 556}},
+            .Crafteds = {{.Id = "made", .Items = {log("a"), log("b"), log("c")}}}};
+        auto* ring = screen.Get<InteractionGroup>()->InteractionMenu();
+        ring->Show();
+        system.MenuList().Apply();
+        for (int frame = 0; frame < 30; ++frame) Frame::Step(0.05);
+    },
+    "workbench");
 
 const bool actions = AddSample("ui/screens/interaction/ContextActionGroup", [](Node& screen) {
     std::vector<InteractionMenuData> list{Interaction::ToUpstair, Interaction::WashBody, Interaction::DrinkWater,

@@ -176,6 +176,14 @@ const bool registered =
     AddSample("ui/screens/search/PlayerSearchGroup", ShowPlayerSearch) &&
     AddSample("ui/screens/hud/player/PlayerHudGroup", ShowParty, "party") &&
     AddSample(
+        "ui/screens/hud/player/PlayerHudGroup",
+        [](Node&) {
+            const SamplePlayers players;
+            JoinParty(false);
+            SamplePlayers::Await();
+        },
+        "invited") &&
+    AddSample(
         "ui/screens/party/PartyGroup", [](Node& screen) { ShowPartyScreen(screen, true); }, "members") &&
     AddSample(
         "ui/screens/party/PartyGroup", [](Node& screen) { ShowPartyScreen(screen, false); }, "invited") &&

@@ -111,7 +111,7 @@ public:
     static void SendGrowRapidly(Artifact& artifact);
     /// Stands the player at the sprinkler and runs it, shown at once for a guessed time.
     void Sprinkle(Artifact& artifact);
-    const Timer::PredictTimer* SprinkleTimer() const { return _sprinkleTimer.get(); }
+    Timer::PredictTimer* SprinkleTimer() const { return _sprinkleTimer.get(); }
 
 private:
     void AddInteractionHandler(const AddHandler& add);

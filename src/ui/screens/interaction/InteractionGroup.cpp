@@ -26,6 +26,7 @@
 #include "logic/input/TouchEvent.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/interaction/InteractionUtil.h"
+#include "logic/interaction/ReactingPropInteractions.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
 #include "net/messages/world/Terrain.h"
@@ -110,7 +111,7 @@ void InteractionGroup::AddInteractionHandler() {
     add(Interaction::Revive, &InteractionGroup::Revive);
     add(Interaction::ReviveAtWarphole, &InteractionGroup::ReviveAtWarphole);
     add(Interaction::ReviveImmediately, &InteractionGroup::ReviveImmediately);
-    // TODO(interaction): the reacting props' handlers.
+    Logic::Interactions::ReactingPropInteractions::AddInteractionHandler();
 }
 
 void InteractionGroup::SearchWarpholes() {

@@ -6,11 +6,12 @@
 #include "render/camera/MainCamera.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/interaction/InteractionBottomSlotWidget.h"
+#include "ui/screens/interaction/InteractionCraftSlotWidget.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 #include "ui/screens/interaction/InteractionSubMenuWidget.h"
 #include "ui/toolkit/TesselTools.h"
-#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <algorithm>
@@ -19,8 +20,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(InteractionMenuListWidgetBase, Radius, VisibleStartDegree, VisibleOrder, _targetNameLabel,
-                 _interactionMenuWidget, _baseSubMenu, _mannequinSlots, _mannequinHeadSlot, _mannequinBodySlot,
-                 _majorScale, _minorScale);
+                 _interactionMenuWidget, _baseSubMenu, _craftSlots, _mannequinSlots, _mannequinHeadSlot,
+                 _mannequinBodySlot, _majorScale, _minorScale);
 
 namespace {
 
@@ -31,6 +32,9 @@ constexpr float FlyInFrom = 0.5f;
 /// A fan's entries stand this far from their parent, 60 degrees apart, the first 30 degrees before its direction.
 constexpr float SubMenuReach = 110;
 constexpr float SubMenuFadeSeconds = 0.2f;
+/// Between the craft slots of a row.
+constexpr float CraftSlotGap = 8;
+constexpr float CraftRowFadeSeconds = 0.25f;
 
 } // namespace
 
@@ -55,6 +59,10 @@ void InteractionMenuListWidgetBase::Init() {
     wire(_mannequinHeadSlot.Get(), Interaction::TakeOffMannequinHead, Interaction::ChangeMannequinHead);
     wire(_mannequinBodySlot.Get(), Interaction::TakeOffMannequinBody, Interaction::ChangeMannequinBody);
     if (_mannequinSlots) _mannequinSlots->SetActive(false);
+    _craftSlots.Init({this, [this](InteractionCraftSlotWidget* slot) {
+                          slot->CancelModeChanged.Add(this, &InteractionMenuListWidgetBase::SetCancelCraftingMode);
+                          slot->EmptyClicked.Add(this, &InteractionMenuListWidgetBase::OnClickEmptyCraftSlot);
+                      }});
     MajorScale = _majorScale;
     MinorScale = _minorScale;
 }
@@ -66,9 +74,34 @@ void InteractionMenuListWidgetBase::OnStart() {
         Hide();
 }
 
+void InteractionMenuListWidgetBase::OnEnable() {
+    AnimationWidget::OnEnable();
+    InteractionSystem::Instance()->ReservationQueue().Updated.Add(this, [this] {
+        if (!IsShow) return;
+        if (GetNode()->IsActive())
+            _queueUpdateFlag = true;
+        else
+            SetGatheringQueueList();
+    });
+}
+
 void InteractionMenuListWidgetBase::OnDisable() {
+    InteractionSystem::Instance()->ReservationQueue().Updated.RemoveAll(this);
+    _isCancelCraftingMode = false;
     VisiblePage = 0;
     MenuTarget.reset();
+    AnimationWidget::OnDisable();
+}
+
+void InteractionMenuListWidgetBase::SetGatheringQueueList() {
+    const auto& queue = InteractionSystem::Instance()->ReservationQueue();
+    for (const auto& menu : Menus) {
+        std::optional<InteractionMenuWidgetBase::QueueItems> items;
+        if (queue.TryGetQueueItems(menu->Data.Action, menu->Data.Id, items))
+            menu->SetReservedQueueList(items);
+        else
+            menu->ClearReservedQueueList();
+    }
 }
 
 void InteractionMenuListWidgetBase::Show() {
@@ -95,6 +128,7 @@ void InteractionMenuListWidgetBase::OnLateUpdate() {
     RepositionInteractionMenuContainer();
     if (_updateFlag) LateUpdateMenuList();
     if (std::exchange(_submenusUpdateFlag, false)) RefreshSubMenus();
+    if (std::exchange(_queueUpdateFlag, false)) SetGatheringQueueList();
 }
 
 void InteractionMenuListWidgetBase::RepositionInteractionMenuContainer() {
@@ -117,11 +151,83 @@ void InteractionMenuListWidgetBase::LateUpdateMenuList() {
         ClearSubMenus();
         RemoveAll();
     }
-    // TODO(crafting): the workbench's craft slots under the ring.
+    UpdateCraftSlots();
     UpdateMannequinSlots();
     SetMenus(list);
     Reposition(!_updateResetFlag);
     _updateFlag = _updateResetFlag = false;
+    // Entries filled afresh show what is reserved of them.
+    _queueUpdateFlag = true;
+}
+
+void InteractionMenuListWidgetBase::UpdateCraftSlots() {
+    if (!_craftSlots.BaseObject) return;
+    const InteractionSystem& system = *InteractionSystem::Instance();
+    const auto& workbench = system.LastTouched.Workbench;
+    if (!system.Target() || system.Target()->EntityId() != system.LastTouched.EntityId || !workbench) {
+        _isCancelCraftingMode = false;
+        _craftSlots.Clear();
+        return;
+    }
+    const int before = _craftSlots.Count();
+    const int shown = std::max(static_cast<int>(workbench->Crafteds.size() + workbench->Craftings.size()),
+                               static_cast<int>(workbench->Capacity));
+    _craftSlots.Set(shown);
+    for (int index = 0; index < shown; ++index) {
+        _craftSlots[index]->Valid = false;
+        _craftSlots[index]->SetIndex(index);
+    }
+    // What was in a slot stays in it; newcomers fill the first free slots.
+    const auto keep = [&](const std::string& id, auto&& set) {
+        for (int index = 0; index < std::min(before, shown); ++index) {
+            InteractionCraftSlotWidget& slot = *_craftSlots[index];
+            if (!slot.Valid && slot.Id() == id) return set(slot);
+        }
+    };
+    const auto place = [&](const std::string& id, auto&& set) {
+        for (int index = 0; index < shown; ++index) {
+            if (_craftSlots[index]->Valid && _craftSlots[index]->Id() == id) return;
+        }
+        for (int index = 0; index < shown; ++index) {
+            if (!_craftSlots[index]->Valid) return set(*_craftSlots[index]);
+        }
+    };
+    for (const auto& crafted : workbench->Crafteds)
+        keep(crafted.Id, [&](InteractionCraftSlotWidget& slot) { slot.SetCrafted(crafted); });
+    for (const auto& crafting : workbench->Craftings)
+        keep(crafting.Id, [&](InteractionCraftSlotWidget& slot) { slot.SetCrafting(crafting); });
+    for (const auto& crafted : workbench->Crafteds)
+        place(crafted.Id, [&](InteractionCraftSlotWidget& slot) { slot.SetCrafted(crafted); });
+    for (const auto& crafting : workbench->Craftings)
+        place(crafting.Id, [&](InteractionCraftSlotWidget& slot) { slot.SetCrafting(crafting); });
+    for (int index = 0; index < shown; ++index) {
+        if (!_craftSlots[index]->Valid) _craftSlots[index]->SetEmpty();
+    }
+    // A row for a new target fades in, centred under the ring.
+    Node* row = _craftSlots.Parent();
+    if (_updateResetFlag && row) {
+        row->Get<UIWidget>()->SetAlpha(0);
+        TweenAlpha::Begin(row, CraftRowFadeSeconds, 1);
+    }
+    const float width = static_cast<float>(_craftSlots[0]->Widget()->Width()) + CraftSlotGap;
+    for (int index = 0; index < shown; ++index) {
+        Node* node = _craftSlots[index]->GetNode();
+        node->SetLocalPosition({(static_cast<float>(index) - (shown - 1) / 2.0f) * width, 0, 0});
+    }
+    SetCancelCraftingMode(_isCancelCraftingMode);
+}
+
+void InteractionMenuListWidgetBase::SetCancelCraftingMode(bool on) {
+    _isCancelCraftingMode = on;
+    for (InteractionCraftSlotWidget* slot : _craftSlots) slot->SetCancelMode(on);
+}
+
+void InteractionMenuListWidgetBase::OnClickEmptyCraftSlot() {
+    ClearSubMenus();
+    const InteractionMenuList& list = InteractionSystem::Instance()->MenuList();
+    for (const Interaction code : InteractionCraftSlotWidget::EmptyInteractionPriority) {
+        if (const int index = list.IndexOf(code); index >= 0) return OnClickInteractionMenu.Raise(list[index]);
+    }
 }
 
 void InteractionMenuListWidgetBase::UpdateMannequinSlots() {
@@ -145,7 +251,7 @@ void InteractionMenuListWidgetBase::SetMenus(const InteractionMenuList& list) {
 
 void InteractionMenuListWidgetBase::SetTargetName(const std::string& name) {
     _targetNameLabel->GetNode()->SetActive(!name.empty());
-    _targetNameLabel->SetText(EscapeMarkup(name)); // Players name their structures and themselves.
+    _targetNameLabel->SetText(name);
 }
 
 InteractionMenuWidgetBase* InteractionMenuListWidgetBase::FindMenu(InteractionData::Interaction code,

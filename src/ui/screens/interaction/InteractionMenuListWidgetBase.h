@@ -7,6 +7,7 @@
 #include "logic/interaction/InteractionMenuData.h"
 #include "logic/interaction/InteractionObject.h"
 #include "ui/framework/effects/AnimationWidget.h"
+#include "ui/toolkit/ListObjectPool.h"
 
 #include <deque>
 #include <optional>
@@ -15,6 +16,7 @@
 namespace Tarvish {
 
 class InteractionBottomSlotWidget;
+class InteractionCraftSlotWidget;
 class InteractionMenuWidgetBase;
 class InteractionSubMenuWidget;
 class UILabel;
@@ -49,6 +51,8 @@ public:
     void UpdateMenuList();
     /// The Back key: the touch ring keeps open, the PC ring closes.
     virtual bool CloseMenus() { return false; }
+    /// Gives every entry the repetitions reserved of it.
+    virtual void SetGatheringQueueList();
 
     /// Of the entries in order, the first with the code, and an id among `ids` (or none when `ids` is empty).
     InteractionMenuWidgetBase* FindMenu(InteractionData::Interaction code, const std::vector<std::string>& ids) const;
@@ -61,6 +65,12 @@ public:
     int FindEmptyIndex() const;
     void SetTargetName(const std::string& name);
 
+    /// Crafts in progress take the cancel button in all slots at once.
+    void SetCancelCraftingMode(bool on);
+    /// An empty craft slot chooses the first of its interactions that the menu offers.
+    void OnClickEmptyCraftSlot();
+    const ListObjectPool<InteractionCraftSlotWidget>& CraftSlots() const { return _craftSlots; }
+
     /// A fan of small entries around the parent's entry; asking again for the open parent closes it.
     void ShowSubmenus(InteractionData::Interaction parent, const std::vector<InteractionData::Interaction>& codes);
     void ClearSubMenus();
@@ -68,6 +78,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
 
@@ -92,6 +103,8 @@ protected:
     Link<UILabel> _targetNameLabel;
     Link<InteractionMenuWidgetBase> _interactionMenuWidget;
     Link<InteractionSubMenuWidget> _baseSubMenu;
+    /// A workbench's finished products and crafts in progress, as a row under the ring.
+    ListObjectPool<InteractionCraftSlotWidget> _craftSlots;
     /// A mannequin's two slots under the ring.
     Ref<Node> _mannequinSlots;
     Ref<InteractionBottomSlotWidget> _mannequinHeadSlot;
@@ -104,6 +117,7 @@ private:
     void LateUpdateMenuList();
     void SetMenus(const class InteractionMenuList& list);
     void RefreshSubMenus();
+    void UpdateCraftSlots();
     void UpdateMannequinSlots();
     void OnClickSubmenu(InteractionSubMenuWidget& submenu);
 
@@ -115,6 +129,9 @@ private:
     std::vector<InteractionData::Interaction> _subMenuList;
     std::vector<Ref<InteractionSubMenuWidget>> _subMenus;
     bool _submenusUpdateFlag = false;
+    /// The reserved repetitions changed: the entries show them at the end of the frame, once however many changes.
+    bool _queueUpdateFlag = false;
+    bool _isCancelCraftingMode = false;
 };
 
 } // namespace Tarvish

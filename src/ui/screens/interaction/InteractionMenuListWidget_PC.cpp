@@ -36,12 +36,34 @@ void InteractionMenuListWidget_PC::ClickHotKey(const InputCommandMessage& messag
         if (!menu || menu->Empty || !menu->GetNode()->IsActive() || menu->Index % VisibleCountPerPage() != slot)
             continue;
         if (message.CurrentTrigger == InputTrigger::Down) {
-            menu->SetState(Selectable::State::Pressed);
+            menu->SetPress(true, true);
         } else if (message.CurrentTrigger == InputTrigger::Up) {
-            menu->SetState(Selectable::State::Normal);
-            OnClickMenu(*menu);
+            menu->SetPress(false, true);
+            menu->OnClick();
+            menu->StopPressGauge();
         }
         return;
+    }
+}
+
+void InteractionMenuListWidget_PC::SetMenuWidgetEvent(InteractionMenuWidgetBase& menu) {
+    InteractionMenuListWidgetBase::SetMenuWidgetEvent(menu);
+    // A right click cancels one reserved repetition of the entry.
+    Ref<InteractionMenuWidgetBase> entry(&menu);
+    menu.RightClicked.Add(this, [this, entry] {
+        if (!entry) return;
+        if (entry.Get() != SubMenuParent()) ClearSubMenus();
+        entry->RemoveFirstQueue();
+    });
+}
+
+void InteractionMenuListWidget_PC::SetGatheringQueueList() {
+    const auto& queue = InteractionSystem::Instance()->ReservationQueue();
+    for (const auto& menu : Menus) {
+        if (menu->IsWarning() || menu->Empty || menu->IsDisabled()) continue;
+        std::optional<InteractionMenuWidgetBase::QueueItems> items;
+        queue.TryGetQueueItems(menu->Data.Action, menu->Data.Id, items);
+        menu->SetReservedQueueList(items);
     }
 }
 

@@ -14,6 +14,8 @@ class InteractionMenuListWidget_PC : public InteractionMenuListWidgetBase {
 public:
     /// The Back key closes it.
     bool CloseMenus() override;
+    /// Entries that cannot be done, and placeholders, keep what they show.
+    void SetGatheringQueueList() override;
 
 protected:
     void OnAwake() override;
@@ -21,6 +23,7 @@ protected:
     void OnUpdate() override;
     void Reposition(bool instant) override;
     void ClearInvalidMenu() override;
+    void SetMenuWidgetEvent(InteractionMenuWidgetBase& menu) override;
 
 private:
     void TurnPage(int step);

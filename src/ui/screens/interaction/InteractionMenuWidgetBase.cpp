@@ -1,19 +1,103 @@
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 
+#include "actors/structures/Artifact.h"
+#include "core/enums/Enums.h"
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
+#include "data/economy/Costs.h"
+#include "data/economy/Vouchers.h"
+#include "data/economy/WalletExtension.h"
+#include "logic/gathering/GatheringData.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/timers/Timer.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/Tween.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuWidgetBase, _icon, _nameLabel, _background, _alphaDisabled);
+DEFINE_COMPONENT(InteractionMenuWidgetBase, _icon, _nameLabel, _background, _description, _timeLabel, _infoLabel,
+                 _alphaDisabled, _criticalImageName);
+
+namespace {
+
+using Interaction = InteractionData::Interaction;
+
+constexpr const char* NoToolText = "[icon=img_notool]";
+constexpr const char* NoWarpText = "[icon=img_warpnono]";
+/// Under this many seconds a time shows its tenths.
+constexpr float TenthsBelow = 10;
+
+struct Look {
+    float Duration = -1;
+    bool Dimmed = false;
+    std::string Warning;
+    std::string Info;
+    bool Emphasis = false;
+};
+
+bool RemodelAvailable(const InteractionObject* target) {
+    const Artifact* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr;
+    if (!artifact) return false;
+    const auto blueprint = ArtifactBlueprint::OfEntityType(artifact->EntityType);
+    return blueprint && blueprint->Recipe;
+}
+
+int BalloonTickets() {
+    const auto* costs = Yaml::CostsYaml::Instance();
+    if (!costs || costs->BalloonTicket.VoucherId.empty()) return 0;
+    return WalletExtension::GetVoucherCount(InventorySystem::Wallet(), costs->BalloonTicket.VoucherId);
+}
+
+/// How an entry shows its state: by the first case that matches.
+Look LookOf(const InteractionMenuData& data, const InteractionObject* target, const std::string& criticalImage) {
+    Look look{.Duration = data.Duration};
+    if (const auto& gathering = data.GatheringData) {
+        look.Duration = gathering->Duration;
+        look.Dimmed = !gathering->IsAvailableForGathering();
+        if (look.Dimmed && !gathering->RequiredTools.empty()) look.Warning = NoToolText;
+        if (gathering->IsCritical) {
+            look.Info = L10N::T::Format("[icon={0}]", criticalImage);
+            look.Emphasis = gathering->Amount == 1;
+        }
+        return look;
+    }
+    switch (data.Action) {
+    case Interaction::Warp:
+        if (data.Disabled) look = {.Duration = data.Duration, .Dimmed = true, .Warning = NoWarpText};
+        break;
+    case Interaction::RideBalloon:
+        if (const int tickets = BalloonTickets(); tickets >= 1) {
+            const auto* costs = Yaml::CostsYaml::Instance();
+            look.Dimmed = true;
+            look.Info = L10N::T::Format(
+                "{0} {1}", Yaml::Vouchers::GetOrEmpty(costs->BalloonTicket.VoucherId).GetIconText(), tickets);
+        }
+        break;
+    case Interaction::RemodelArtifact:
+        if (!RemodelAvailable(target)) look = {.Duration = data.Duration, .Dimmed = true, .Warning = NoToolText};
+        break;
+    case Interaction::ExtendFloor:
+        if (data.Disabled) look = {.Duration = data.Duration, .Dimmed = true, .Warning = NoToolText};
+        break;
+    default: break;
+    }
+    return look;
+}
+
+} // namespace
 
 void InteractionMenuWidgetBase::OnInit() {
     SetClickSound(UISound::ClickType::InteractionMenuDefault);
 }
 
-void InteractionMenuWidgetBase::Set(const InteractionMenuData& data, const InteractionObject*) {
+void InteractionMenuWidgetBase::Set(const InteractionMenuData& data, const InteractionObject* target) {
+    SetDisabled(false);
     Data = data;
     Valid = true;
     Empty = false;
@@ -23,18 +107,102 @@ void InteractionMenuWidgetBase::Set(const InteractionMenuData& data, const Inter
     _icon->SetColor(data.Color());
     _nameLabel->GetNode()->SetActive(true);
     _nameLabel->SetText(data.Name());
-    if (_background) _background->SetAlpha(IsWarning() ? _alphaDisabled : 1);
-    SetDisabled(false);
+    SetDescription(data.Count >= 1 ? std::to_string(data.Count) : std::string());
+    const Look look = LookOf(data, target, _criticalImageName);
+    SetDurationText(look.Duration);
+    SetInfoText(look.Info, look.Emphasis);
+    SetWaringText(look.Warning, false);
+    if (_background) _background->SetAlpha(look.Dimmed || IsWarning() ? _alphaDisabled : 1);
+    // A running timer counts its time down, unless its record keeps the duration up to date.
+    const bool runs = data.Timer && !data.Timer->IsStop;
+    _syncedTimer = runs && NeedSyncTimeLabel(*data.Timer) ? data.Timer : nullptr;
+    if (runs && !_syncedTimer && data.GatheringData) FollowDuration(data.GatheringData);
     OnSet();
+}
+
+void InteractionMenuWidgetBase::FollowDuration(const std::shared_ptr<GatheringData>& gathering) {
+    const std::weak_ptr<GatheringData> followed = gathering;
+    gathering->DurationChanged.Add(this, [this, followed](float seconds) {
+        // An entry filled again since follows another record.
+        if (followed.lock() == Data.GatheringData) SetDurationText(seconds);
+    });
+}
+
+void InteractionMenuWidgetBase::OnUpdate() {
+    if (!_syncedTimer) return;
+    if (_syncedTimer->IsStop || Data.Timer != _syncedTimer) {
+        _syncedTimer = nullptr;
+        if (_timeLabel) _timeLabel->SetText("");
+        return;
+    }
+    SetDurationText(std::max(_syncedTimer->Remain(), 0.0f));
 }
 
 void InteractionMenuWidgetBase::SetEmpty() {
     Data = {};
     Valid = false;
     Empty = true;
+    MenuSize = InteractionData::MenuType::Normal;
+    _syncedTimer = nullptr;
     _icon->GetNode()->SetActive(false);
     _nameLabel->GetNode()->SetActive(false);
+    SetDescription("");
+    SetDurationText(-1);
+    SetInfoText("", false);
+    SetWaringText("", false);
     SetDisabled(true);
+}
+
+void InteractionMenuWidgetBase::SetDescription(const std::string& text) {
+    _descriptionText = text;
+    if (!_description) return;
+    _description->GetNode()->SetActive(!text.empty());
+    _description->SetText(text);
+}
+
+void InteractionMenuWidgetBase::SetDurationText(float seconds) {
+    if (!_timeLabel) return;
+    const auto text = GetDurationText(seconds);
+    _timeLabel->GetNode()->SetActive(text.has_value());
+    if (text && *text != _shownTime) _timeLabel->SetText(*text);
+    _shownTime = text.value_or("");
+}
+
+void InteractionMenuWidgetBase::SetInfoText(const std::string& text, bool emphasis) {
+    if (!_infoLabel) return;
+    _infoLabel->GetNode()->SetActive(!text.empty());
+    if (text.empty()) return;
+    _infoLabel->SetText(text);
+    _infoLabel->SetAlpha(1);
+    // An emphasised text pulses by its own tweens.
+    for (auto* tween : _infoLabel->GetNode()->GetAll<Tween>()) tween->SetEnabled(emphasis);
+}
+
+void InteractionMenuWidgetBase::SetWaringText(const std::string& text, bool) {
+    _warning = !text.empty();
+}
+
+void InteractionMenuWidgetBase::RemoveFirstQueue() {
+    InteractionSystem::Instance()->ReservationQueue().RemoveFirst(Data.Action, Data.Id);
+}
+
+std::optional<std::string> InteractionMenuWidgetBase::GetDurationText(float seconds) {
+    if (seconds < 0) return std::nullopt;
+    if (seconds < TenthsBelow) return GetTimeString(std::ceil(seconds * 10) * 0.1f);
+    return GetTimeString(std::ceil(seconds));
+}
+
+std::string InteractionMenuWidgetBase::GetTimeString(float seconds) {
+    if (seconds < 0) return {};
+    if (seconds == 0) return L10N::T::_("-초");
+    if (seconds < TenthsBelow) return L10N::T::_("{0:n1}초", seconds);
+    return TimedeltaFormatter::Format(seconds, 2, "sec");
+}
+
+bool InteractionMenuWidgetBase::NeedSyncTimeLabel(const Logic::Timer::Timer& timer) {
+    if (!timer.Subject) return true;
+    const auto code = TryEnum<Interaction>(*timer.Subject);
+    return !code || (*code != Interaction::Collect && *code != Interaction::Sprinkle);
 }
 
 bool InteractionMenuWidgetBase::IsOnLeft() const {

@@ -1,19 +1,33 @@
-// One entry of the interaction ring: the icon, name and state of one interaction that the target offers.
+// One entry of the interaction ring: the icon, name and state of one interaction that the target offers, with its
+// count, how long it takes, why it cannot be done and the repetitions reserved of it.
 #pragma once
 
 #include "logic/interaction/InteractionMenuData.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Tarvish {
 
+class GatheringData;
 class InteractionObject;
 class UILabel;
 class UISprite;
+class UIWidget;
+namespace Logic::Timer {
+class Timer;
+}
 
 class InteractionMenuWidgetBase : public SelectableWidget {
     COMPONENT(InteractionMenuWidgetBase, SelectableWidget)
 
 public:
+    /// Each reserved repetition: its queue number and its icon.
+    using QueueItems = std::vector<std::pair<int, ItemIcon>>;
+
     InteractionMenuData Data;
     /// Its slot in the ring; -1 for none.
     int Index = -1;
@@ -29,14 +43,37 @@ public:
 
     void Set(const InteractionMenuData& data, const InteractionObject* target);
     /// A slot without an interaction.
-    void SetEmpty();
+    virtual void SetEmpty();
     /// On the left half of the ring, where the texts go to the left of the icon.
     bool IsOnLeft() const;
+    /// -1 on the left half of the ring, else 1.
+    int GetSign() const { return IsOnLeft() ? -1 : 1; }
     /// It cannot be done, and says so.
-    bool IsWarning() const { return Data.Disabled || Data.AccessDenied; }
+    bool IsWarning() const { return Data.Disabled || Data.AccessDenied || _warning; }
+
+    /// The count left, empty for none.
+    void SetDescription(const std::string& text);
+    const std::string& Description() const { return _descriptionText; }
+    /// Negative hides the time.
+    void SetDurationText(float seconds);
+    void SetInfoText(const std::string& text, bool emphasis);
+    virtual void SetWaringText(const std::string& text, bool emphasis);
+    /// Where its texts go, once the ring has placed it.
+    virtual void UpdateUIPosition() {}
+    virtual void SetReservedQueueList(const std::optional<QueueItems>& items) {}
+    virtual void ClearReservedQueueList() {}
+    /// Cancels one reserved repetition of its interaction.
+    void RemoveFirstQueue();
+
+    /// Tenths under ten seconds, rounded up; none for a negative time.
+    static std::optional<std::string> GetDurationText(float seconds);
+    static std::string GetTimeString(float seconds);
+    /// Gatherings and sprinklings show their own duration, which their record keeps up to date.
+    static bool NeedSyncTimeLabel(const Logic::Timer::Timer& timer);
 
 protected:
     void OnInit() override;
+    void OnUpdate() override;
     /// The form's own look once the data is in.
     virtual void OnSet() {}
 
@@ -44,7 +81,20 @@ protected:
     Link<UILabel> _nameLabel;
     /// Tinted with the entry's colour.
     Link<UISprite> _background;
+    Ref<UILabel> _description;
+    Ref<UILabel> _timeLabel;
+    Ref<UILabel> _infoLabel;
     float _alphaDisabled = 0.6f;
+    std::string _criticalImageName = "icon_gather_critical";
+
+private:
+    void FollowDuration(const std::shared_ptr<GatheringData>& gathering);
+
+    std::string _descriptionText;
+    std::string _shownTime;
+    bool _warning = false;
+    /// The running timer whose remaining time the time label counts down.
+    std::shared_ptr<Logic::Timer::Timer> _syncedTimer;
 };
 
 } // namespace Tarvish

@@ -1,12 +1,20 @@
 #include "ui/screens/interaction/InteractionMenuWidget_PC.h"
 
+#include "engine/base/Time.h"
 #include "logic/input/InputCommand.h"
 #include "logic/input/InputSystem.h"
+#include "logic/interaction/InteractionSystem.h"
+#include "logic/timers/Timer.h"
+#include "ui/screens/interaction/InteractionMenuQueueWidget.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UISprite.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InteractionMenuWidget_PC, _shortcut);
+DEFINE_COMPONENT(InteractionMenuWidget_PC, _shortcut, _queueLabel, _bgNormal, _bgDisabled, _emptyAlpha, _longPressGauge,
+                 _pressGaugeWaitTime, _pressGaugeDuration);
 
 void InteractionMenuWidget_PC::UpdateShortcut() {
     if (!_shortcut) return;
@@ -16,6 +24,89 @@ void InteractionMenuWidget_PC::UpdateShortcut() {
     if (!shown) return;
     const auto command = static_cast<InputCommand>(static_cast<int>(InputCommand::RingMenu0) + Index % MenuCount);
     _shortcut->SetText(InputSystem::GetKeyCaption(command));
+}
+
+void InteractionMenuWidget_PC::OnDisable() {
+    InteractionMenuWidgetBase::OnDisable();
+    if (_queueLabel) _queueLabel->SetCount(0, false);
+    _keyPressBinder.Stop();
+    StopPressGauge();
+}
+
+void InteractionMenuWidget_PC::SetPress(bool pressed, bool shortcut) {
+    SetPressed(pressed);
+    if (pressed && !Description().empty())
+        PlayPressGauge();
+    else
+        StopPressGauge();
+    if (!shortcut) return;
+    _keyPressBinder.Stop();
+    if (pressed) _keyPressBinder = StartRoutine(KeyHold());
+}
+
+Routine InteractionMenuWidget_PC::KeyHold() {
+    co_await Seconds(LongPressDuration);
+    OnLongPress();
+    StopPressGauge();
+}
+
+void InteractionMenuWidget_PC::PlayPressGauge() {
+    const auto now = static_cast<float>(Time::Now());
+    _pressTimer = std::make_shared<Logic::Timer::Timer>(now + _pressGaugeWaitTime,
+                                                        now + _pressGaugeWaitTime + _pressGaugeDuration);
+    OnUpdate();
+}
+
+void InteractionMenuWidget_PC::StopPressGauge() {
+    _pressTimer = nullptr;
+    if (_longPressGauge) _longPressGauge->GetNode()->SetActive(false);
+}
+
+void InteractionMenuWidget_PC::OnUpdate() {
+    InteractionMenuWidgetBase::OnUpdate();
+    if (!_pressTimer || !_longPressGauge) return;
+    const float span = _pressTimer->Until - _pressTimer->Since;
+    const float ratio = span > 0 ? (static_cast<float>(Time::Now()) - _pressTimer->Since) / span : 1;
+    _longPressGauge->GetNode()->SetActive(ratio > 0);
+    _longPressGauge->SetFillAmount(std::clamp(ratio, 0.0f, 1.0f));
+}
+
+void InteractionMenuWidget_PC::SetEmpty() {
+    InteractionMenuWidgetBase::SetEmpty();
+    if (_queueLabel) _queueLabel->SetCount(0, false);
+    if (_background) _background->SetAlpha(_emptyAlpha);
+}
+
+void InteractionMenuWidget_PC::SetWaringText(const std::string& text, bool emphasis) {
+    InteractionMenuWidgetBase::SetWaringText(text, emphasis);
+    if (_bgDisabled) _bgDisabled->SetActive(!text.empty());
+    if (_bgNormal) _bgNormal->SetActive(text.empty());
+}
+
+bool InteractionMenuWidget_PC::IsRunningNow() const {
+    return InteractionSystem::CurrentMenu.IsEqualKey(Data) && (!Data.Timer || !Data.Timer->IsInterrupt);
+}
+
+void InteractionMenuWidget_PC::SetReservedQueueList(const std::optional<QueueItems>& items) {
+    if (!_queueLabel) return;
+    _queueLabel->SetCount(items ? static_cast<int>(items->size()) : 0, IsRunningNow());
+    UpdateDescription();
+}
+
+void InteractionMenuWidget_PC::OnSet() {
+    if (_queueLabel) {
+        const bool running = Data.Timer && !Data.Timer->IsStop;
+        if (!Data.Timer && InteractionSystem::CurrentMenu.IsEqualKey(Data))
+            _queueLabel->SetCount(0, false);
+        else if (running && _queueLabel->Count == 0)
+            _queueLabel->SetCount(0, true);
+    }
+    UpdateDescription();
+}
+
+void InteractionMenuWidget_PC::UpdateDescription() {
+    const int left = Data.Count - (_queueLabel ? _queueLabel->Count : 0);
+    SetDescription(left >= 1 ? std::to_string(left) : std::string());
 }
 
 } // namespace Tarvish

@@ -10,26 +10,36 @@
 #include <climits>
 #include <cmath>
 
-namespace Tarvish::ItemPerformanceRows {
-namespace {
+namespace Tarvish {
+namespace ItemContextPerformance {
 
-/// A row of one record, before sorting: an order below 1 sorts after every ordered row.
-struct Attribute {
-    Row Shown;
-    int Order = INT_MAX;
+/// One line of an item's performance list, before sorting: an order below 1 sorts after every ordered line.
+struct SimpleValueAttribute {
+    SimpleValueAttribute(std::string text, std::string value, int order)
+        : Text(std::move(text)), Value(std::move(value)), _order(order < 1 ? INT_MAX : order) {}
+
+    std::string Text;
+    std::string Value;
+    int _order;
 };
 
-int OrderOf(int order) {
-    return order < 1 ? INT_MAX : order;
-}
+} // namespace ItemContextPerformance
+
+namespace ItemPerformanceRows {
+namespace {
+
+using Attribute = ItemContextPerformance::SimpleValueAttribute;
 
 void AddModifier(std::vector<Attribute>& rows, const std::string& key, float value) {
     if (value == 0) return;
     const auto* modifier = Yaml::SkillModifierYaml::Get(key);
-    if (!modifier) return rows.push_back({{key, L10N::T::Format("{0:0.#}", value)}, INT_MAX});
+    if (!modifier) {
+        rows.emplace_back(key, L10N::T::Format("{0:0.#}", value), 0);
+        return;
+    }
     const std::string shown = modifier->ReduceType == "sum" ? modifier->GetValueString(value, "={0}", "+{0}", "-{0}")
                                                             : L10N::T::Format(modifier->GetValueFormat(), value);
-    rows.push_back({{modifier->Name, shown}, INT_MAX});
+    rows.emplace_back(modifier->Name, shown, 0);
 }
 
 void AddNumber(std::vector<Attribute>& rows, const std::string& key, float value,
@@ -38,7 +48,7 @@ void AddNumber(std::vector<Attribute>& rows, const std::string& key, float value
     if (text.empty()) return;
     if (info.MinValue != 0 && (value == 0 || value < info.MinValue)) return;
     const bool ratio = info.Type == Shared::Item::PerformanceVisibleType::Ratio;
-    rows.push_back({{std::move(text), FormatCut(value, info.Digits, ratio)}, OrderOf(info.Order)});
+    rows.emplace_back(std::move(text), FormatCut(value, info.Digits, ratio), info.Order);
 }
 
 } // namespace
@@ -77,13 +87,14 @@ std::vector<Row> Of(const Messages::Performance& record) {
         if (found == visibility->end()) continue;
         std::string text = LocalizedAttributeName(key);
         if (text.empty()) continue;
-        attributes.push_back({{std::move(text), LocalizedAttributeValue(value)}, OrderOf(found->second.Order)});
+        attributes.emplace_back(std::move(text), LocalizedAttributeValue(value), found->second.Order);
     }
     std::stable_sort(attributes.begin(), attributes.end(),
-                     [](const Attribute& a, const Attribute& b) { return a.Order < b.Order; });
+                     [](const Attribute& a, const Attribute& b) { return a._order < b._order; });
     std::vector<Row> rows;
-    for (auto& attribute : attributes) rows.push_back(std::move(attribute.Shown));
+    for (auto& attribute : attributes) rows.push_back({std::move(attribute.Text), std::move(attribute.Value)});
     return rows;
 }
 
-} // namespace Tarvish::ItemPerformanceRows
+} // namespace ItemPerformanceRows
+} // namespace Tarvish

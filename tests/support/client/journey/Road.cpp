@@ -5,13 +5,19 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chapter/ChapterGroup.h"
 
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
+#include "logic/interaction/InteractionObject.h"
+#include "render/camera/MainCamera.h"
 #include "support/client/journey/Creator.h"
 #include "support/client/journey/LocalNetwork.h"
+#include "support/client/journey/Ring.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/screens/title/login/TitleMenuGroup.h"
 #include "world/terrain/TerrainBase.h"
@@ -42,6 +48,23 @@ void PassGuide(Player& player) {
         return !chapters || !chapters->IsPlaying();
     });
     player.Wait(0.2);
+}
+
+Node* TouchNewStructure(Player& player, Online::OnlineWorld& world, const std::string& id, uint16_t entityType,
+                        const std::string& blueprint) {
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    world.Push(Ring::Structure(id, entityType, blueprint, here + Point2(1, 1)));
+    const auto structure = [&] { return ArtifactManager::Instance()->Find(id); };
+    player.WaitUntil(Concat("the structure ", id), [&] { return structure() != nullptr; });
+    player.Wait(1);
+    Node* node = structure()->GetNode();
+    const Vector2 onScreen(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(node)));
+    if (!player.IsMobile()) {
+        player.Point(onScreen, false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(onScreen);
+    return node;
 }
 
 void ReachOnlineIsland(Player& player, Online::OnlineWorld& world) {

@@ -5,6 +5,7 @@
 
 #include "support/client/journey/Player.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Tarvish::Testing::Online {
@@ -43,6 +44,11 @@ void StepAshore(Player& player);
 void PassGuide(Player& player);
 /// From an error on the title to the island.
 void TryAgain(Player& player);
+
+/// Has the server put a finished structure of that blueprint beside the player, waits for it, and touches it as the
+/// interface does (the PC pointer rests on it first); the structure's node.
+Node* TouchNewStructure(Player& player, Online::OnlineWorld& world, const std::string& id, uint16_t entityType,
+                        const std::string& blueprint);
 
 /// Up the screen, by the keys or by the stick.
 void Walk(Player& player, double seconds);

@@ -1,12 +1,22 @@
 #include "app/GameManager.h"
+#include "app/platform/Platform.h"
+#include "core/formatting/TimedeltaFormatter.h"
+#include "core/text/L10N.h"
+#include "logic/input/InputCommand.h"
+#include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
+#include "support/toolkit/Interface.h"
+#include "ui/framework/controls/inputs/RingMenuSelector.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/interaction/InteractionCraftSlotWidget.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/InteractionMenuQueueList.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
+#include "ui/screens/interaction/InteractionQueueIconWidget.h"
 
 #include <gmock/gmock.h>
 
@@ -37,13 +47,23 @@ void Offer(std::initializer_list<Interaction> codes, bool reset) {
     list.Apply();
 }
 
-TEST(InteractionRing, EntriesKeepTheirSlotsAndANewcomerTakesTheFreedOne) {
-    Display display;
-    // The game manager makes the systems afresh when it starts, so it comes first, as in the game.
+/// The game manager makes the systems afresh when it starts, so it comes first, as in the game.
+InteractionMenuListWidgetBase& StartRing(Display& display) {
     GameManager::Instance();
     display.Skip(0.1);
     StartScreens({"interaction/"});
-    auto& ring = *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+    return *UIManager::FindScript<InteractionGroup>()->InteractionMenu();
+}
+
+/// The PC interface for as long as it lives.
+struct DesktopInterface {
+    DesktopInterface() { Platform::Install(std::make_unique<Platform_Desktop>()); }
+    ~DesktopInterface() { Platform::Install(nullptr); }
+};
+
+TEST(InteractionRing, EntriesKeepTheirSlotsAndANewcomerTakesTheFreedOne) {
+    Display display;
+    auto& ring = StartRing(display);
     ring.Show();
     Offer({Interaction::Rest, Interaction::Wash, Interaction::DestructArtifact}, true);
     display.Skip(0.3);
@@ -66,6 +86,159 @@ TEST(InteractionRing, EntriesKeepTheirSlotsAndANewcomerTakesTheFreedOne) {
     EXPECT_NE(ring.SubMenuParent(), nullptr);
     ring.ShowSubmenus(Interaction::ExtendFloor, fan);
     EXPECT_EQ(ring.SubMenuParent(), nullptr);
+    ring.Hide();
+}
+
+TEST(InteractionRing, OnThePCAClickOnAnEntryChoosesThatEntryWhileTheRingIsLaidOutAgain) {
+    const DesktopInterface pc;
+    Display display;
+    auto& ring = StartRing(display);
+    std::vector<Interaction> chosen;
+    ring.OnClickInteractionMenu.Add(&ring, [&](const InteractionMenuData& data) { chosen.push_back(data.Action); });
+    const std::initializer_list<Interaction> six{Interaction::Rest,    Interaction::Wash,
+                                                 Interaction::Plant,   Interaction::ExtendFloor,
+                                                 Interaction::Collect, Interaction::DestructArtifact};
+    // Each entry stands well inside its own segment of the selector, so that a pointer a little off its middle (a
+    // ring that follows a moving target) still reaches it and not a neighbour.
+    ring.Show();
+    Offer(six, true);
+    display.Skip(0.5);
+    auto* selector = ring.GetNode()->Find("Selector")->Get<RingMenuSelector>();
+    for (const auto& menu : ring.Menus) {
+        if (!menu || menu->Empty || !menu->GetNode()->IsActive()) continue;
+        const Vector3 middle = menu->GetNode()->LocalPosition();
+        for (const float turn : {-20.0f, 0.0f, 20.0f}) {
+            const float radians = glm::radians(turn);
+            const Vector2 off(middle.x * std::cos(radians) - middle.y * std::sin(radians),
+                              middle.x * std::sin(radians) + middle.y * std::cos(radians));
+            EXPECT_EQ(selector->SectorAt(off), menu->Index % RingMenuSelector::MenuCount)
+                << static_cast<int>(menu->Data.Action);
+        }
+    }
+    // The menu is offered again while the button is down, as a server's update does: the click still reaches the
+    // entry under the pointer. Choosing closes the ring.
+    std::vector<Interaction> pointed;
+    for (const Interaction code : six) {
+        ring.Show();
+        Offer(six, true);
+        display.Skip(0.5);
+        const auto entry = std::ranges::find_if(ring.Menus, [&](const auto& menu) {
+            return menu && menu->Valid && menu->GetNode()->IsActive() && menu->Data.Action == code;
+        });
+        if (entry == ring.Menus.end()) continue;
+        pointed.push_back(code);
+        MoveMouse(ScreenCenterOf(*(*entry)->GetNode()));
+        display.Skip(0.1);
+        SetKey(KeyCode::Mouse0, true);
+        Offer(six, false);
+        RunFrames();
+        SetKey(KeyCode::Mouse0, false);
+        display.Skip(0.05);
+    }
+    EXPECT_EQ(pointed.size(), 6u);
+    EXPECT_EQ(chosen, pointed);
+    ring.Hide();
+}
+
+TEST(InteractionRing, AnEntrysTimeShowsTenthsUnderTenSecondsRoundedUp) {
+    struct Case {
+        float Seconds;
+        std::optional<std::string> Shown;
+    };
+    for (const auto& [seconds, shown] : std::initializer_list<Case>{{3.21f, L10N::T::_("{0:n1}초", 3.3f)},
+                                                                    {0, L10N::T::_("-초")},
+                                                                    {9.99f, TimedeltaFormatter::Format(10)},
+                                                                    {12.2f, TimedeltaFormatter::Format(13)},
+                                                                    {-1, std::nullopt}})
+        EXPECT_EQ(InteractionMenuWidgetBase::GetDurationText(seconds), shown) << seconds;
+}
+
+TEST(InteractionRing, ReservedIconsRunOutwardAndSlideUpAsTheFirstIsDone) {
+    Display display;
+    Node& row = *MakeInterface(R"(<Node>
+        <InteractionMenuQueueList base-icon="Icon"/>
+        <Node name="Icon" size="30" position="40 0 0" collider="true">
+          <InteractionQueueIconWidget icon-texture="Picture"/>
+          <Node name="Picture" extends="ui/effects/item_icon" anchor="fill"/>
+        </Node>
+      </Node>)");
+    auto& list = *row.Get<InteractionMenuQueueList>();
+    const ItemIcon log{.Main = "icon_item_log"};
+    const auto places = [&] {
+        std::map<int, float> xs;
+        for (const auto& icon : list.Icons()) xs[icon->Id] = icon->GetNode()->LocalPosition().x;
+        return xs;
+    };
+    list.SetList(InteractionMenuQueueList::QueueItems{{11, log}, {12, log}, {13, log}}, -1);
+    EXPECT_EQ(places(), (std::map<int, float>{{11, -40}, {12, -70}, {13, -100}}));
+    auto* twelve = list.Find(12);
+    list.SetList(InteractionMenuQueueList::QueueItems{{12, log}, {13, log}}, -1);
+    display.Skip(0.5);
+    EXPECT_EQ(list.Find(12), twelve) << "an icon keeps its repetition";
+    EXPECT_EQ(places(), (std::map<int, float>{{12, -40}, {13, -70}}));
+    list.SetList(std::nullopt, 1);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(InteractionRing, OnThePCHoldingARingKeyChoosesAllAndItsReleaseChoosesOnce) {
+    const DesktopInterface pc;
+    Display display;
+    auto& ring = StartRing(display);
+    std::vector<std::string> chosen;
+    ring.OnClickInteractionMenu.Add(&ring, [&](const InteractionMenuData&) { chosen.emplace_back("one"); });
+    ring.OnLongPressInteractionMenu.Add(&ring, [&](const InteractionMenuData&) { chosen.emplace_back("all"); });
+    ring.Show();
+    InteractionMenuList& list = InteractionSystem::Instance()->MenuList();
+    list.Reset();
+    InteractionMenuData sprinkle(Interaction::Sprinkle);
+    sprinkle.Count = 5;
+    list.Add(sprinkle);
+    list.Apply();
+    display.Skip(0.5);
+    const auto key = [](InputTrigger trigger) {
+        InputCommandMessage message{.Command = InputCommand::RingMenu0};
+        message.CurrentTrigger = trigger;
+        InputSystem::Instance()->Dispatch(message);
+    };
+    key(InputTrigger::Down);
+    display.Skip(0.3);
+    EXPECT_TRUE(chosen.empty()) << "not yet a long press";
+    display.Skip(0.4);
+    key(InputTrigger::Up);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"all", "one"}));
+    ring.Hide();
+}
+
+TEST(InteractionRing, AWorkbenchsCraftsKeepTheirSlotsAndTheRowHoldsAtLeastItsCapacity) {
+    Display display;
+    auto& ring = StartRing(display);
+    InteractionSystem& system = *InteractionSystem::Instance();
+    Node* bench = Node::Create("Bench");
+    system.MenuList().Reset();
+    system.MenuList().Add(Interaction::Craft);
+    system.ShowClientMenuList(bench);
+    const auto touch = [&](std::vector<Messages::CraftedResult> crafteds, std::vector<std::string> craftings) {
+        system.LastTouched = {.EntityId = system.Target()->EntityId()};
+        Messages::Workbench workbench{.Capacity = 4, .Crafteds = std::move(crafteds)};
+        for (auto& id : craftings) workbench.Craftings.push_back({.Id = id, .RecipeId = "rope", .Duration = 60});
+        system.LastTouched.Workbench = workbench;
+        system.MenuList().Apply();
+        display.Skip(0.1);
+    };
+    const auto ids = [&] {
+        std::vector<std::string> shown;
+        for (const InteractionCraftSlotWidget* slot : ring.CraftSlots()) shown.push_back(slot->Id().value_or("-"));
+        return shown;
+    };
+    ring.Show();
+    touch({{.Id = "made"}}, {"first"});
+    EXPECT_EQ(ids(), (std::vector<std::string>{"made", "first", "-", "-"}));
+    // The product is taken out and another craft starts: the running one stays where it was.
+    touch({}, {"second", "first"});
+    EXPECT_EQ(ids(), (std::vector<std::string>{"second", "first", "-", "-"}));
+    touch({{.Id = "a"}, {.Id = "b"}, {.Id = "c"}}, {"first", "d", "e"});
+    EXPECT_EQ(ids().size(), 6u) << "more than the capacity, all shown";
+    EXPECT_EQ(ids()[1], "first");
     ring.Hide();
 }
 

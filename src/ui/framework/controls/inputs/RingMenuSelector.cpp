@@ -21,6 +21,9 @@ void RingMenuSelector::SetActiveMenus(std::vector<Ref<InteractionMenuWidget_PC>>
     _menus = std::move(menus);
     _currentMenu = nullptr;
     ResetOthers();
+    // The ring is laid out again whenever its entries change, perhaps under a resting pointer: hover at once what now
+    // lies there, rather than leaving the next click to nothing until the next frame.
+    Follow(IsHovered());
 }
 
 int RingMenuSelector::SectorAt(Vector2 point) const {
@@ -39,19 +42,23 @@ InteractionMenuWidget_PC* RingMenuSelector::MenuUnderMouse() const {
 }
 
 void RingMenuSelector::OnUpdate() {
-    InteractionMenuWidget_PC* menu = IsHovered() ? MenuUnderMouse() : nullptr;
+    Follow(IsHovered());
+}
+
+void RingMenuSelector::Follow(bool over) {
+    InteractionMenuWidget_PC* menu = over ? MenuUnderMouse() : nullptr;
     if (menu == _currentMenu) return;
     if (_currentMenu) _currentMenu->OnHover(false);
     _currentMenu = menu;
     if (menu) menu->OnHover(true);
-    if (IsHovered()) ResetOthers();
+    if (over) ResetOthers();
 }
 
 void RingMenuSelector::ResetOthers() {
     for (const auto& menu : _menus) {
         if (menu.Get() == _currentMenu || menu->IsDisabled() || menu->IsPressed()) continue;
         menu->SetState(State::Normal);
-        // TODO(interaction): stop the entry's long-press gauge
+        menu->StopPressGauge();
     }
 }
 
@@ -60,19 +67,24 @@ void RingMenuSelector::OnRefresh(State state) {
 }
 
 void RingMenuSelector::OnClick() {
+    Follow(true);
     if (_currentMenu) _currentMenu->OnClick();
 }
 
 void RingMenuSelector::OnRightClick() {
+    Follow(true);
     if (_currentMenu) _currentMenu->OnRightClick();
 }
 
 void RingMenuSelector::OnLongPress() {
+    Follow(true);
     if (_currentMenu) _currentMenu->OnLongPress();
 }
 
 void RingMenuSelector::OnPress(bool pressed) {
-    if (_currentMenu) _currentMenu->OnPress(pressed);
+    // Input comes before the frame's updates: the pointer may have come to another segment since the last one.
+    Follow(true);
+    if (_currentMenu) _currentMenu->SetPress(pressed, false);
 }
 
 } // namespace Tarvish

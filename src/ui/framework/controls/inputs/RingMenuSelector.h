@@ -35,6 +35,8 @@ private:
     void OnUpdate() override;
 
     InteractionMenuWidget_PC* MenuUnderMouse() const;
+    /// Makes the entry under the mouse the current one, or none when the mouse is not over the ring.
+    void Follow(bool over);
     void ResetOthers();
 
     float _colliderThickness = 0;

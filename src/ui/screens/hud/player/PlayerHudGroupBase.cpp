@@ -1,11 +1,16 @@
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
 
+#include "core/text/L10N.h"
 #include "logic/menu/MenuSystem.h"
+#include "logic/party/PartySystem.h"
 #include "logic/shop/ShopSystem.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/player/AirballoonHudControl.h"
+#include "ui/screens/hud/player/InteractiveMessageHud.h"
 #include "ui/screens/party/PartyHudControl.h"
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
 #include "ui/screens/shop/SpecialDealIconWidget.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
@@ -24,7 +29,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerHudGroupBase, _lifeViewer, _energyViewer, _fatigueGauge, _statusEffects, _eventBuffEffects,
-                 _hudLayout, _partyHud, _specialDealIcon);
+                 _hudLayout, _partyHud, _interactiveMessageHud, _airBalloonHudControl, _specialDealIcon);
 
 namespace {
 
@@ -63,7 +68,9 @@ void PlayerHudGroupBase::VibrateStaminaGauge() {
 void PlayerHudGroupBase::OnStart() {
     UIBase::OnStart();
     StartVariant();
-    // TODO(party): the bar that answers a party invitation.
+    if (_interactiveMessageHud)
+        PartySystem::Instance()->MembersUpdated.Add(this, &PlayerHudGroupBase::RefreshInteractiveMessageHud);
+    RefreshInteractiveMessageHud();
     if (_partyHud) {
         _partyHud->Init();
         _partyHud->HudVisibilityChanged.Add(this, &PlayerHudGroupBase::MarkLayoutChanged);
@@ -78,6 +85,26 @@ void PlayerHudGroupBase::OnStart() {
         if (control) control->ListUpdated.Add(this, &PlayerHudGroupBase::MarkLayoutChanged);
     MarkLayoutChanged();
     if (_hudLayout) _hudLayout->UpdateOnSizeChange();
+}
+
+void PlayerHudGroupBase::SetAirballoon(bool show, VehicleAirBalloon* balloon) {
+    if (_airBalloonHudControl) _airBalloonHudControl->Set(show, balloon);
+}
+
+void PlayerHudGroupBase::RefreshInteractiveMessageHud() {
+    if (!_interactiveMessageHud) return;
+    PartySystem& party = *PartySystem::Instance();
+    if (!party.IsInvited) {
+        _interactiveMessageHud->Hide();
+        MarkLayoutChanged();
+        return;
+    }
+    using L10N::T::_;
+    // The leader named themselves.
+    _interactiveMessageHud->Show("icon_mainhud_party", _("<em>{0}</em> 님의 파티 초대", EscapeMarkup(party.LeaderName)),
+                                 "", _("거절"), {this, [] { PartySystem::Instance()->RejectPartyInvitation(); }}, 20,
+                                 _("수락"), {this, [] { PartySystem::Instance()->JoinIntoParty(); }});
+    MarkLayoutChanged();
 }
 
 void PlayerHudGroupBase::Watch(CharacterBehavior* player) {

@@ -7,13 +7,16 @@
 
 namespace Tarvish {
 
+class AirballoonHudControl;
 class CharacterBehavior;
 class HudFatigueGauge;
 class HyperGaugeViewer;
+class InteractiveMessageHud;
 class PartyHudControl;
 class SpecialDealIconWidget;
 class RectLayoutComponent;
 class StatusEffectsControl;
+class VehicleAirBalloon;
 
 class PlayerHudGroupBase : public UIBase {
     COMPONENT(PlayerHudGroupBase, UIBase)
@@ -26,6 +29,10 @@ public:
     /// A duration of 0 or less hides it.
     void ShowGaugeTooltip(Node* gauge, float duration);
     void MarkLayoutChanged() { _layoutChanged = true; }
+    /// The crosshair under the local player's hovering balloon.
+    void SetAirballoon(bool show, VehicleAirBalloon* balloon);
+    /// The bar answers a pending party invitation, and goes with it.
+    void RefreshInteractiveMessageHud();
 
     Node* LifeGauge() const;
     Node* EnergyGauge() const;
@@ -52,6 +59,8 @@ private:
     Ref<RectLayoutComponent> _hudLayout;
     /// The cards of the party's members.
     Ref<PartyHudControl> _partyHud;
+    Ref<InteractiveMessageHud> _interactiveMessageHud;
+    Ref<AirballoonHudControl> _airBalloonHudControl;
     Ref<SpecialDealIconWidget> _specialDealIcon;
     bool _layoutChanged = false;
 };
