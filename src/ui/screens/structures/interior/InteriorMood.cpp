@@ -38,6 +38,19 @@ const Color& InteriorColor(const std::vector<Color>& colors, int index) {
     return index >= 0 && index < std::ssize(colors) ? colors[index] : none;
 }
 
+bool IsInteriorEffectListed(const Yaml::ArtifactInteriorEffect& effect, const std::string& blueprintId) {
+    if (effect.TargetPrototypes &&
+        std::ranges::find(*effect.TargetPrototypes, blueprintId) == effect.TargetPrototypes->end())
+        return false;
+    return effect.Season.empty() ||
+           Logic::SeasonSystem::Instance()->GetSeasonStatus(effect.Season) == Logic::SeasonSystem::Period::During;
+}
+
+void ShowInteriorCardNews(const char* name) {
+    auto* popup = PopupGroup::Take<CardNewsPopup>();
+    if (popup && popup->Load(name)) popup->Show();
+}
+
 void ShowInteriorTooltip(Node& target, const std::string& title, const std::string& description) {
     auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
     if (!tooltip) return;
@@ -114,8 +127,7 @@ void ArtifactInfoContextInteriorMood::Init() {
 
 void ArtifactInfoContextInteriorMood::OnClickCurrent() {
     if (!_unavailable) return;
-    auto* popup = PopupGroup::Take<CardNewsPopup>();
-    if (popup && popup->Load(CardNewsName)) popup->Show();
+    ShowInteriorCardNews(CardNewsName);
 }
 
 std::vector<ArtifactInteriorMoodItem::Info>
@@ -125,12 +137,7 @@ ArtifactInfoContextInteriorMood::EnumerateItemInfo(const std::optional<Messages:
     const auto* table = Yaml::ArtifactSetEffectsYaml::Instance();
     if (!mood || !table) return list;
     for (const auto& [id, effect] : table->InteriorMood) {
-        if (effect.TargetPrototypes &&
-            std::ranges::find(*effect.TargetPrototypes, blueprintId) == effect.TargetPrototypes->end())
-            continue;
-        if (!effect.Season.empty() &&
-            Logic::SeasonSystem::Instance()->GetSeasonStatus(effect.Season) != Logic::SeasonSystem::Period::During)
-            continue;
+        if (!IsInteriorEffectListed(effect, blueprintId)) continue;
         const auto level = mood->TagLevels.find(id);
         list.push_back({.Mood = &effect,
                         .Index = static_cast<int>(list.size()),

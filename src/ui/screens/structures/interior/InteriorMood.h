@@ -17,11 +17,16 @@ class UILabel;
 class UISprite;
 
 namespace Yaml {
+struct ArtifactInteriorEffect;
 struct ArtifactInteriorMood;
-}
+} // namespace Yaml
 
 /// One of a row's colours by its type; white when the template gave too few.
 const Color& InteriorColor(const std::vector<Color>& colors, int index);
+/// Whether the building lists the mood or set: one for its kind, and in its season.
+bool IsInteriorEffectListed(const Yaml::ArtifactInteriorEffect& effect, const std::string& blueprintId);
+/// The illustrated explanation of that page, when the bundles have it.
+void ShowInteriorCardNews(const char* name);
 /// The widget tooltip of an interior row's name, with the row's title and description.
 void ShowInteriorTooltip(Node& target, const std::string& title, const std::string& description);
 

@@ -2,9 +2,6 @@
 
 #include "core/text/L10N.h"
 #include "data/structures/InteriorEffects.h"
-#include "logic/season/SeasonSystem.h"
-#include "ui/framework/popups/PopupGroup.h"
-#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/utility/WidgetLayout.h"
 #include "ui/screens/structures/interior/InteriorMood.h"
 #include "ui/screens/structures/interior/InteriorSection.h"
@@ -125,8 +122,7 @@ void ArtifactInfoContextInteriorSet::Init() {
 
 void ArtifactInfoContextInteriorSet::OnClickCurrent() {
     if (!_unavailable) return;
-    auto* popup = PopupGroup::Take<CardNewsPopup>();
-    if (popup && popup->Load(CardNewsName)) popup->Show();
+    ShowInteriorCardNews(CardNewsName);
 }
 
 std::vector<ArtifactInteriorSetItem::Info>
@@ -136,12 +132,7 @@ ArtifactInfoContextInteriorSet::EnumerateItemInfo(const std::optional<Messages::
     const auto* table = Yaml::ArtifactSetEffectsYaml::Instance();
     if (!set || !table) return list;
     for (const auto& [id, effect] : table->InteriorSet) {
-        if (effect.TargetPrototypes &&
-            std::ranges::find(*effect.TargetPrototypes, blueprintId) == effect.TargetPrototypes->end())
-            continue;
-        if (!effect.Season.empty() &&
-            Logic::SeasonSystem::Instance()->GetSeasonStatus(effect.Season) != Logic::SeasonSystem::Period::During)
-            continue;
+        if (!IsInteriorEffectListed(effect, blueprintId)) continue;
         ArtifactInteriorSetItem::Info info{.Set = &effect, .Index = static_cast<int>(list.size())};
         if (const auto placed = set->TagSlots.find(id); placed != set->TagSlots.end())
             info.CurrentTagIds = placed->second;
