@@ -110,6 +110,18 @@ JOURNEY(online_shop) {
     player.WaitFor(Concat(Page, "Purchases/NoData"));
     player.Look("taken");
 
+    player.Step("reading the vouchers held, and when one runs out");
+    player.Click(Player::Label("이용권 보기"));
+    const std::string ticket = Concat("ShopVouchersPopup/", Player::Label("워프 러시에 한 번 참가할 수 있습니다."));
+    player.WaitFor(ticket);
+    player.Click(ticket);
+    player.WaitUntil("that a voucher goes when its time runs out", [&] {
+        return player.Read().find(L10N::T::_("이용권은 기한이 지나면 사라집니다.")) != std::string::npos;
+    });
+    player.Look("vouchers");
+    player.Click("ShopVouchersPopup/Close");
+    player.WaitUntilGone(ticket);
+
     player.Step("buying a seed box and pushing its lid open");
     ChooseTab(player, 2);
     const std::string box = Concat(Page, "Commodities/random_box/");

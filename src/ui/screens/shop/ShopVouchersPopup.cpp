@@ -14,12 +14,16 @@
 #include "net/messages/items/Wallet.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/QScrollView.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish {
 
@@ -32,24 +36,40 @@ using Shared::Region::Role;
 namespace {
 
 constexpr float MessageSeconds = 3;
+constexpr float ExpiryTooltipSeconds = 4;
+constexpr int ExpiryTooltipWidth = 480;
 
 } // namespace
 
 void VoucherWidget::Set(const std::string& icon, Color iconColor, const std::string& title,
                         const std::string& description, const std::string& expiry, const std::string& count,
                         Callback<> clicked) {
-    if (!std::exchange(_isInit, true)) _button->Clicked.Add(this, [this] { _clicked(); });
+    if (!std::exchange(_isInit, true)) {
+        _button->Clicked.Add(this, [this] { _clicked(); });
+        if (auto* row = GetNode()->Get<Selectable>()) row->Clicked.Add(this, &VoucherWidget::Button_Clicked);
+    }
     _icon->SetSpriteName(icon);
     _icon->SetColor(iconColor);
     _title->SetText(title);
     _description->SetText(description);
-    _expiry->GetNode()->SetActive(!expiry.empty());
+    _hasExpiry = !expiry.empty();
+    _expiry->GetNode()->SetActive(_hasExpiry);
     _expiry->SetText(expiry);
     _button->SetText(count);
     _clicked = std::move(clicked);
     // A voucher without an action shows an inert count.
     _button->SetDisabled(!_clicked);
     UIUtility::UpdateAnchors(GetNode());
+}
+
+void VoucherWidget::Button_Clicked() {
+    auto* popup = _hasExpiry ? PopupGroup::Take<WidgetTooltipControl>() : nullptr;
+    if (!popup) return;
+    Node* beside = _title->GetNode();
+    if (auto* first = beside->ChildCount() > 0 ? beside->Child(0)->Get<UIWidget>() : nullptr) beside = first->GetNode();
+    popup->Direction = TooltipBase::TooltipDirection::Vertical;
+    popup->Set({}, _("이용권은 기한이 지나면 사라집니다."), ExpiryTooltipWidth, 0);
+    popup->Show(beside, {}, ExpiryTooltipSeconds);
 }
 
 void ShopVouchersPopup::OnAwake() {

@@ -22,6 +22,8 @@ class VoucherWidget : public Component {
 public:
     void Set(const std::string& icon, Color iconColor, const std::string& title, const std::string& description,
              const std::string& expiry, const std::string& count, Callback<> clicked);
+    /// A touch on a row with a time left tells that the voucher goes when it runs out.
+    void Button_Clicked();
 
 private:
     Link<UISprite> _icon;
@@ -30,6 +32,7 @@ private:
     Link<UILabel> _expiry;
     Link<SelectableButton> _button;
     Callback<> _clicked;
+    bool _hasExpiry = false;
     bool _isInit = false;
 };
 
