@@ -20,6 +20,8 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/structures/AccessRightsPage.h"
@@ -170,6 +172,25 @@ JOURNEY(online_interior) {
                   "one chair of the dining room's three pieces placed");
     player.Wait(0.5);
     player.Look("interior sets");
+
+    player.Step("too little comfort for a mood, and the page that explains them");
+    player.Click(Concat(Panel, "/Main/List/View/Set/Header"));
+    player.WaitUntil("the sets folded", [&] { return !sets.IsExpanded; });
+    auto bare = FurnishedHouse(here + Point2(2, 1)).States;
+    bare.Stats->Comfort.Factor = 1;
+    world.Push(bare);
+    player.WaitUntil("the comfort notice", [&] { return mood.IsCurrentShown() && mood.Rows().Count() == 0; });
+    player.Click(moods);
+    player.WaitUntil("the moods unfolded", [&] { return mood.IsExpanded; });
+    player.Wait(0.4);
+    player.Click(Concat(Panel, "/Main/List/View/Mood/Body/Current"));
+    player.WaitUntil("the page on moods", [] {
+        const auto* page = UIManager::Popup()->FindTooltip<CardNewsPopup>();
+        return page && page->IsVisible();
+    });
+    player.Wait(0.5);
+    player.Look("interior card news");
+    UIManager::Popup()->FindTooltip<CardNewsPopup>()->Hide();
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
