@@ -1,6 +1,7 @@
 // The island's free market on the creative island: categories, a goods list sorted and paged, taking an item into
 // the bag, a full bag's refusal, and a search whose chips take themselves away.
 #include "net/messages/market/Market.h"
+#include "app/GameManager.h"
 #include "app/Preferences.h"
 #include "core/text/L10N.h"
 #include "core/text/LocalizeSystem.h"
@@ -13,6 +14,7 @@
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
+#include "net/messages/items/Wallet.h"
 #include "net/messages/session/Developer.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
@@ -360,6 +362,13 @@ JOURNEY(online_market) {
     });
     CloseMarket(player);
     Road::CloseMenu(player);
+
+    player.Step("the collected stones arriving in the wallet");
+    world.Push(Messages::WalletUpdated{.EntityId = GameManager::PlayerId,
+                                       .Wallet = {.UnpaidBalances = {{Shared::Economy::Currency::TStone, 1450}}}});
+    player.WaitUntil("the stones gained, beside their icon",
+                     [&] { return player.Read().find(L10N::T::Format("{0:N0}", 1350)) != std::string::npos; });
+    player.Look("online_money_gained");
     // The Back key that closed the last screen is not yet free to ask about quitting.
     player.Wait(1);
     if (!WillStay()) Road::QuitFromMenu(player);

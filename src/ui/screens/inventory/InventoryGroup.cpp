@@ -7,6 +7,7 @@
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehiclePet.h"
 #include "core/text/L10N.h"
+#include "data/economy/CurrencyText.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "logic/interaction/InteractionObject.h"
@@ -15,6 +16,7 @@
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemIcon.h"
 #include "net/messages/items/Inventory.h"
+#include "render/particles/ParticleManager.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -24,6 +26,7 @@
 #include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/popups/tags/TagSelectPopup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/indicators/IndicatorGroup.h"
 #include "ui/screens/inventory/InventoryActionButtons.h"
 #include "ui/screens/inventory/InventoryContainerBase.h"
 #include "ui/screens/inventory/effects/IconMoveEffectGroup.h"
@@ -32,7 +35,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(InventoryGroup, _titleWidget, _inventory);
+DEFINE_COMPONENT(InventoryGroup, _titleWidget, _inventory, _currencyParticle);
 
 bool InventoryGroup::IsShow = false;
 
@@ -71,7 +74,7 @@ void InventoryGroup::OnStart() {
     if (auto* title = _titleWidget ? _titleWidget->Object() : nullptr) title->SetTitle(L10N::T::_("가방"));
     if (auto system = InventorySystem::Instance()) {
         system->PlayerItemExpired.Add(this, &InventoryGroup::OnItemExpired);
-        // TODO(indicator): BalanceChanged shows the gain beside the currency's icon and plays its particle
+        system->BalanceChanged.Add(this, &InventoryGroup::OnUpdateBalance);
         // TODO(timers): UseItemStarted plays the item's progress gauge
     }
     if (auto* controller = Scene::Find<PlayerController>()) {
@@ -81,6 +84,17 @@ void InventoryGroup::OnStart() {
         });
     }
     AddInteractionHandlers();
+}
+
+void InventoryGroup::OnUpdateBalance(Shared::Economy::Currency currency, std::int64_t, std::int64_t change) {
+    if (currency == Shared::Economy::Currency::Coin || change < 1) return;
+    if (auto* indicator = UIManager::FindScript<IndicatorGroup>())
+        indicator->Show(CurrencyText::GetIcon(currency), L10N::T::Format("{0:N0}", change));
+    const auto index = static_cast<std::size_t>(currency);
+    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (index >= _currencyParticle.size() || std::string_view(_currencyParticle[index].Particle).empty() || !player)
+        return;
+    ParticleManager::Emit(player->GetNode(), _currencyParticle[index].Particle, _currencyParticle[index].Bone, false);
 }
 
 void InventoryGroup::AddInteractionHandlers() {

@@ -3,8 +3,11 @@
 // whole: destroyed items, and walking off from a storage.
 #pragma once
 
+#include "core/shared/Economy.h"
+#include "render/particles/ParticleType.h"
 #include "ui/framework/screens/UIBase.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,14 @@ protected:
     bool TryClose() override;
 
 private:
+    /// What plays on the player's figure when a currency is gained.
+    struct CurrencyEffect {
+        ParticleType Particle;
+        /// Empty for the model's root.
+        std::string Bone;
+        FIELDS(Particle, Bone)
+    };
+
     static constexpr float FeedingMessageSeconds = 3;
     static void FeedingAnswered(bool success);
     void OnAwake() override;
@@ -58,6 +69,8 @@ private:
     void Opened();
     void Closed();
     void OnItemExpired(const Messages::ItemExpired& expired);
+    /// A gain beside the currency's icon on the HUD, and its effect on the player.
+    void OnUpdateBalance(Shared::Economy::Currency currency, std::int64_t balance, std::int64_t change);
     void AnnounceExpired(const std::vector<std::string>& names);
     void AddInteractionHandlers();
     /// The choice of what to take out of a structure, as far as the bag has room.
@@ -65,6 +78,8 @@ private:
 
     Link<UITitle> _titleWidget;
     Link<InventoryContainerBase> _inventory;
+    /// By the currency's value.
+    std::vector<CurrencyEffect> _currencyParticle;
     std::vector<std::string> _expiredItems;
 };
 
