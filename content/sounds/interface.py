@@ -27,6 +27,10 @@ def sounds():
         # A shutter: two short clicks of noise, the blades closing and opening.
         "shutter": sequence([(0, 0.5 * shaped(noise(seeded("shutter"), 0.03, 1500, 9000), 0.002, 0.02)),
                              (0.07, 0.4 * shaped(noise(seeded("shutter_open"), 0.04, 900, 6000), 0.002, 0.03))]),
+        # Radio static: a crackle of band noise that breaks up, as a faction's message changes.
+        "static": sequence([(0, 0.2 * shaped(noise(seeded("static"), 0.5, 1200, 5200), 0.01, 0.22)),
+                            (0.09, 0.16 * shaped(noise(seeded("static_crackle"), 0.12, 2500, 8000), 0.002, 0.03)),
+                            (0.24, 0.12 * shaped(noise(seeded("static_tail"), 0.1, 800, 3000), 0.002, 0.04))]),
         "ring": sequence([(0, swish("ring", 900, 3000)), (0.02, run([7, 14, 19], 0.04, 0.05))]),
         "ring_entry": run([24], 0, 0.02),
         "notify": run([19, 24], 0.11, 0.22, partials=BELL),
@@ -46,6 +50,11 @@ def sounds():
         "accelerator_countdown": sequence([(index, run([24 if index == 4 else 19], 0, 0.05)) for index in range(5)]),
         # A room that has come together: a soft, warm chord that opens upwards and lingers.
         "mood": sequence([(0, swish("mood", 1200, 5000)), (0.04, run([4, 9, 12, 16, 21], 0.1, 0.5, partials=BELL))]),
+        # The dance floor: a run starts with a climb, a perfect hit rings, the result is a fanfare, leaving falls away.
+        "dance_start": sequence([(0, swish("dance", 600, 3500)), (0.04, run([0, 4, 7, 12], 0.07, 0.12))]),
+        "dance_note": run([24, 31], 0.03, 0.09, partials=BELL),
+        "dance_result": run([0, 7, 12, 16, 19, 24], 0.1, 0.4, partials=BELL),
+        "dance_end": run([12, 7, 0], 0.07, 0.06),
         # A stone dropped into the punching machine: a clink that rolls down the chute, then a small bell.
         "coin_in": sequence([(0, 0.5 * shaped(glide(0.05, 2600, 1900), 0.002, 0.04)),
                              (0.09, 0.35 * shaped(glide(0.04, 2300, 1700), 0.002, 0.03)),

@@ -91,6 +91,8 @@ def models():
     made["Prop/decoration/message_board"] = p.message_board()
     made["Prop/decoration/signpost"] = p.signpost()
     made["Prop/minigame/punching_machine"] = p.punching_machine()
+    made["Prop/facility/radio_station"] = p.radio_station()
+    made["Prop/minigame/dance_floor"] = p.dance_floor()
     made["Prop/system/warp_accelerator"] = p.warp_accelerator()
     made["Prop/facility/cargo_warphole"] = p.cargo_warphole()
     made["Prop/facility/cargo_receiver"] = p.cargo_receiver()

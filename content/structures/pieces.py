@@ -372,12 +372,41 @@ def cargo_receiver():
     return shape
 
 
+def radio_station():
+    """A faction's radio hut: a plank shack on a stone footing, a lattice mast beside it and a dish on the roof."""
+    shape = box((0, 8, 0), (180, 16, 150), DARK_STONE) + box((-20, 70, 0), (120, 108, 110), WOOD)
+    shape += box((-20, 128, 0), (136, 12, 126), DARK_WOOD) + box((-20, 60, -56), (40, 70, 4), DARK_WOOD)
+    shape += box((-50, 92, -56), (26, 22, 4), CANVAS) + box((14, 92, -56), (22, 20, 4), CLOTH)
+    for x, z in ((50, -30), (78, -30), (50, 30), (78, 30)):
+        shape += tube(((x, 16, z, 3), (64, 300, 0, 2)), IRON)
+    for h in (80, 150, 220):
+        shape += box((64, h, 0), (24 - h / 12, 4, 52 - h / 6), IRON)
+    shape += tube(((64, 300, 0, 2), (64, 340, 0, 1.5)), IRON) + blob((64, 344, 0), (7, 7, 7), RED_CLOTH, 6, 3)
+    shape += blob((-40, 152, 10), (26, 10, 26), CANVAS, 8, 2) + tube(((-40, 140, 10, 3), (-40, 152, 10, 3)), IRON)
+    return shape
+
+
 def punching_machine():
     """A cabinet on a plinth, its leather target on an arm and a dial above it."""
     shape = box((0, 8, 0), (110, 16, 90), DARK_STONE) + box((0, 100, 12), (80, 170, 60), RED_CLOTH)
     shape += box((0, 100, -19), (66, 120, 2), DARK_WOOD) + box((0, 196, 12), (90, 24, 70), IRON)
     shape += blob((0, 236, -6), (34, 34, 8), CANVAS, 10, 3) + box((0, 236, -16), (4, 24, 2), RED_CLOTH)
     shape += tube(((0, 140, -20, 5), (0, 140, -60, 5)), IRON) + blob((0, 140, -72), (20, 26, 14), CLOTH, 9, 3)
+    return shape
+
+
+def dance_floor():
+    """A raised wooden floor of coloured tiles, with a lantern post at each corner."""
+    tiles = [paint("e0a43a"), paint("3fa7c9"), paint("c9487f"), paint("6fb04a")]
+    shape = box((0, 6, 0), (600, 12, 600), DARK_WOOD)
+    for row in range(4):
+        for column in range(4):
+            centre = (-210 + column * 140, 14, -210 + row * 140)
+            shape += box(centre, (132, 6, 132), tiles[(row + column) % 4].shaded(1.0 if (row + column) % 2 else 0.9))
+    for x in (-290, 290):
+        for z in (-290, 290):
+            shape += tube(((x, 0, z, 7), (x, 170, z, 6)), DARK_WOOD)
+            shape += blob((x, 182, z), (16, 20, 16), FLAME, 6, 3)
     return shape
 
 

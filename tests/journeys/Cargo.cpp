@@ -88,7 +88,7 @@ JOURNEY(online_cargo) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("sending two things from the private warphole");
-    Artifact& sender = PushAt(player, world, "cargo-out", 6072, "cargo_warphole", {2, 1});
+    Artifact& sender = PushAt(player, world, "cargo-out", 6074, "cargo_warphole", {2, 1});
     StructureRing::Choose(player, sender, Interaction::WarpCargoToPrivate, "cargo ring");
     player.WaitUntil("the sending panel", [] { return Screen() && Screen()->In().GetNode()->IsActive(); });
     InWarpholeWidget& in = Screen()->In();
@@ -110,7 +110,7 @@ JOURNEY(online_cargo) {
     player.WaitUntil("the screen closed", [] { return Screen() == nullptr; });
 
     player.Step("receiving at the receiver");
-    Artifact& receiver = PushAt(player, world, "cargo-in", 6073, "cargo_receiver", {-3, 1});
+    Artifact& receiver = PushAt(player, world, "cargo-in", 6075, "cargo_receiver", {-3, 1});
     StructureRing::Choose(player, receiver, Interaction::GetCargoItems);
     player.WaitUntil("the receiving panel", [] {
         return Screen() && Screen()->Out().GetNode()->IsActive() && Screen()->Out().Receiving().size() >= 2;

@@ -6,6 +6,8 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/MessageBoard.h"
 #include "app/GameManager.h"
+#include "audio/media/ApngTexture.h"
+#include "audio/media/LenticularViewer.h"
 #include "core/text/L10N.h"
 #include "engine/app/Application.h"
 #include "engine/base/Strings.h"
@@ -220,6 +222,14 @@ std::pair<std::string, Color32> DrawOnABoard(Player& player) {
     player.Expect(!fs::exists(saved), "the kept work gone");
     player.Wait(1);
     player.Look("drawing_on_board");
+    // Two frames make a tilt picture: the frame shown follows where the board stands on the screen.
+    const auto* canvas = BoardPart(board)->PixelBoard()->GetNode()->Get<ApngTexture>();
+    const auto* tilt = canvas ? canvas->GetNode()->Get<LenticularViewer>() : nullptr;
+    player.Expect(canvas && canvas->FrameLength() == 2 && tilt && tilt->IsEnabled() && !canvas->IsEnabled(),
+                  "the board's two frames shown as a tilt picture");
+    const float across = MainCamera::WorldToTesselPos(canvas->GetNode()->Position()).x;
+    player.Expect(canvas->BoundFrame() == static_cast<int>(LenticularViewer::FramePosition(across, 0) * 2),
+                  "the frame of the board's place on the screen");
     return {board, stroke};
 }
 

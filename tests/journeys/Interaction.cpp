@@ -16,6 +16,7 @@
 #include "net/messages/session/Developer.h"
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
+#include "support/client/journey/ContextBar.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
@@ -108,29 +109,10 @@ void Choose(Player& player, const Node& object, const std::vector<Interaction>& 
     player.Wait(0.6);
 }
 
-ContextActionGroupBase& ContextBar() {
-    if (auto* touch = UIManager::FindScript<ContextActionGroup>()) return *touch;
-    return *UIManager::FindScript<ContextActionGroup_PC>();
-}
-
-Node* ContextButton(Interaction code) {
-    int index = -1;
-    Node* button = ContextBar().GetActionTransform(code, index);
-    return button && button->IsActive() ? button : nullptr;
-}
-
-/// Once nothing covers it, such as the curtain of a teleport.
-void AwaitContextButton(Player& player, Interaction code) {
-    player.WaitUntil(Concat("the button ", EnumName(code), " to be clickable"), [&] {
-        Node* button = ContextButton(code);
-        return button && EventCamera::Raycast(Player::CenterOf(*button)) == button;
-    });
-}
-
-void ClickContextButton(Player& player, Interaction code) {
-    AwaitContextButton(player, code);
-    player.ClickAt(Player::CenterOf(*ContextButton(code)));
-}
+using Road::AwaitContextButton;
+using Road::ClickContextButton;
+using Road::ContextBar;
+using Road::ContextButton;
 
 /// Has the server put up a house of two storeys there, and waits until it stands so.
 Artifact& BuildTwoStoreys(Player& player, Point2 tile) {

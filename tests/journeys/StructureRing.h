@@ -44,13 +44,13 @@ inline Vector2 OnScreen(const Node& object) {
     return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
 }
 
-/// A completed structure of that blueprint, in its default look, two tiles right and one up of the player.
-inline Artifact& PushBeside(Player& player, Online::OnlineWorld& world, const std::string& id, uint16_t entityType,
-                            const std::string& blueprint, Point2 size) {
+/// A completed structure of that blueprint, in its default look, so many tiles from the player.
+inline Artifact& PushAt(Player& player, Online::OnlineWorld& world, const std::string& id, uint16_t entityType,
+                        const std::string& blueprint, Point2 size, Point2 fromPlayer) {
     Messages::AppearArtifact record{.EntityId = id,
                                     .EntityType = entityType,
                                     .IsAlive = true,
-                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1),
+                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + fromPlayer,
                                     .Size = size};
     record.Display = Yaml::BlueprintDict::GetDefaultDisplay(blueprint);
     record.Display.EntityId = id;
@@ -61,6 +61,12 @@ inline Artifact& PushBeside(Player& player, Online::OnlineWorld& world, const st
     player.WaitUntil(Concat("the ", blueprint), [id] { return ArtifactManager::Instance()->Find(id) != nullptr; });
     player.Wait(1);
     return *ArtifactManager::Instance()->Find(id);
+}
+
+/// Two tiles right and one up of the player.
+inline Artifact& PushBeside(Player& player, Online::OnlineWorld& world, const std::string& id, uint16_t entityType,
+                            const std::string& blueprint, Point2 size) {
+    return PushAt(player, world, id, entityType, blueprint, size, {2, 1});
 }
 
 /// Chooses the structure, then that entry of its ring; with a name, the ring is photographed first.

@@ -155,6 +155,39 @@ def _gestures():
     ]
 
 
+def _dances():
+    """The dance floor's four dances, each a loop of four beats at the tracks' tempo (two seconds)."""
+
+    def sway(phase):
+        # Steps from side to side, the arms swinging across.
+        step = wave(phase, 2)
+        return stance(STAND, side=9 * step, tilt=-6 * step, twist=10 * step, knee=14 + 10 * abs(step),
+                      hip=8 + 6 * abs(step), arm_l=40 + 30 * step, arm_r=40 - 30 * step, arm_in=20, elbow=70)
+
+    def bounce(phase):
+        # Bobs on the beat with both fists pumping over the head.
+        pump = wave(phase, 4)
+        return stance(STAND, bend=-6, nod=-10 + 6 * pump, knee=18 + 14 * pump, hip=10 + 8 * pump,
+                      lift=max(0.0, 6 * pump), arm=150 + 14 * pump, arm_out=26, elbow=40 - 24 * pump)
+
+    def point(phase):
+        # Points up to one side and then the other, the hips answering.
+        side = wave(phase, 1)
+        return stance(STAND, side=7 * side, twist=-14 * side, look=18 * side, knee=12, hip=6,
+                      arm_r=90 + 60 * max(0.0, side), arm_out_r=40, elbow_r=12, arm_l=90 + 60 * max(0.0, -side),
+                      arm_out_l=40, elbow_l=12)
+
+    def spin(phase):
+        # Turns the body through the loop, the arms wide, with a clap at each end.
+        turn = wave(phase, 1)
+        clap = max(0.0, wave(phase, 2, 0.25))
+        return stance(STAND, twist=30 * turn, look=-20 * turn, tilt=8 * turn, knee=16, hip=8,
+                      arm=70 + 20 * clap, arm_out=70 - 60 * clap, arm_in=30 * clap, elbow=20 + 60 * clap)
+
+    return [Motion(f"Emotion_Dance_Rhythm_{letter}", 2.0, at, loops=True, fade_in=0.25)
+            for letter, at in zip("ABCD", (sway, bounce, point, spin))]
+
+
 def _work():
     braced = stance(STAND, HOLDING_TOOL, hip_l=24, knee_l=22, hip_r=-6, knee_r=16, hip_out=7, arm_l=22, elbow_l=52)
     raised = stance(braced, twist=-32, look=26, bend=-8, arm_r=148, arm_out_r=28, elbow_r=72, wrist_r=0)
@@ -229,4 +262,4 @@ def _riding():
 
 
 def motions():
-    return _resting() + _dying() + _warping() + _gestures() + _work() + _water() + _riding()
+    return _resting() + _dying() + _warping() + _gestures() + _dances() + _work() + _water() + _riding()

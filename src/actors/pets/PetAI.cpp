@@ -252,9 +252,8 @@ void PetAI::DefineStates() {
 }
 
 Routine PetAI::OnAIStart() {
+    // The map marks the pet from the pet manager's appearing and disappearing.
     co_await WaitForPlayerPlaced();
-    // TODO(map): the pet's marker "icon_map_animal" in UISkyBlue, 16 for the local player's pet and 10 for others,
-    // taken away with the pet.
 }
 
 Routine PetAI::OnSpawnInCage() {

@@ -129,7 +129,7 @@ void VehicleAirBalloon::SetHoveringMode(bool on) {
             InteractionSystem::IgnoreInteractionFlags::HoveringAirBalloon, on);
     if (auto* hud = UIManager::FindScript<PlayerHudGroupBase>()) hud->SetAirballoon(on, this);
     // TODO(menu): the menu list switches to its balloon mode.
-    // TODO(screenshots): the capture's tilt effect is off while hovering, and back to its defaults after.
+    HoveringChanged.Raise(on);
 }
 
 void VehicleAirBalloon::OnUpdate() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "actors/vehicles/VehicleBase.h"
+#include "engine/base/Event.h"
 #include "engine/reflect/Enum.h"
 
 namespace Tarvish {
@@ -14,6 +15,9 @@ class VehicleAirBalloon : public VehicleProp {
 public:
     NESTED_ENUM(AirBalloonState, Landed = 0, TakeOff = 1, Landing = 2, DoNotReuse = 3, Farewell = 4);
     static constexpr auto TemplatePath = "Models/Prop/vehicle/hot_airballoon/hot_airballoon_01.prefab";
+
+    /// The local player's balloon began or stopped hovering.
+    static inline Event<bool> HoveringChanged;
 
     /// The ground below lets it land; refreshed every frame.
     bool OnLandingArea = false;

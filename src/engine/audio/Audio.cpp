@@ -171,6 +171,10 @@ float Duration(PlayingId id) {
     return FindSound(id) ? FindSound(id)->Duration() : 0;
 }
 
+std::optional<float> PlayedSeconds(PlayingId id) {
+    return IsPlaying(id) ? FindSound(id)->PlayedSeconds() : std::nullopt;
+}
+
 float Loudness(PlayingId id) {
     return IsPlaying(id) ? FindSound(id)->Loudness() : 0;
 }

@@ -53,6 +53,8 @@ void StopAll(float fadeSeconds = 0);
 bool IsPlaying(PlayingId sound);
 /// In seconds: that of its longest layer.
 float Duration(PlayingId sound);
+/// How far the output device has played it, in seconds; none while no device plays it.
+std::optional<float> PlayedSeconds(PlayingId sound);
 /// How loud its layers are together, after all gains and distance.
 float Loudness(PlayingId sound);
 

@@ -84,6 +84,14 @@ void PlayingSound::Advance(float seconds) {
     Mix();
 }
 
+std::optional<float> PlayingSound::PlayedSeconds() const {
+    for (const Layer& layer : _layers) {
+        if (!layer.Output) continue;
+        if (const auto seconds = layer.Output->PlayedSeconds()) return seconds;
+    }
+    return std::nullopt;
+}
+
 void PlayingSound::Stop(float fadeSeconds) {
     if (fadeSeconds > 0)
         _fadePerSecond = std::max(_fadePerSecond, 1 / fadeSeconds);

@@ -26,6 +26,8 @@ public:
     bool Plays(const SoundEvent& event, const SoundEmitter* emitter) const;
 
     float Duration() const { return _duration; }
+    /// By the device's clock: that of its first layer that plays a sample.
+    std::optional<float> PlayedSeconds() const;
     float Loudness() const { return _loudness; }
 
 private:

@@ -163,6 +163,13 @@ Voice::~Voice() {
     retired.push_back({_source, std::chrono::steady_clock::now() + FadeAtEnd});
 }
 
+std::optional<float> Voice::PlayedSeconds() const {
+    if (!_source || _stream || !_started) return std::nullopt;
+    ALfloat seconds = 0;
+    alGetSourcef(_source, AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
 void Voice::Tidy() {
     if (context) DeleteRetired(false);
 }

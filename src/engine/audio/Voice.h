@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     ~Voice();
 
     float Seconds() const { return _seconds; }
+    /// How far the device has played a sample; none without a device, or for notes.
+    std::optional<float> PlayedSeconds() const;
     /// `pan` runs from -1, left, to 1.
     void Mix(float gain, float pan);
 

@@ -217,15 +217,20 @@ void PlayGuideSystem::LoadEventFile(GuideRole role) {
         Log::Error(Concat("Deserialize PlayGuideEvent failed: ", file));
         return;
     }
+    LoadPlayGuideEventJson(*events, _eventDictionary, &_eventOrder);
+}
+
+void PlayGuideSystem::LoadPlayGuideEventJson(const JsonValue& events, EventDictionary& dictionary,
+                                             std::vector<std::string>* order) {
     NPCType previous = NPCType::TheFirm;
     const bool isPC = !Platform::Instance().IsMobile();
-    for (const auto& [name, json] : events->Members()) {
-        if (name.empty() || _eventDictionary.contains(name)) continue;
+    for (const auto& [name, json] : events.Members()) {
+        if (name.empty() || dictionary.contains(name)) continue;
         const JsonValue* pc = json.Find("override_pc");
         auto event = GuideEvent::Create(name, isPC && pc && pc->IsObject() ? *pc : json, previous);
         previous = event->NPCType;
-        _eventDictionary.emplace(name, std::move(event));
-        _eventOrder.push_back(name);
+        dictionary.emplace(name, std::move(event));
+        if (order) order->push_back(name);
     }
 }
 

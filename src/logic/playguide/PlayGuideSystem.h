@@ -52,6 +52,7 @@ class PlayGuideSystem : public GameSystem<PlayGuideSystem> {
 
 public:
     using EventPtr = std::shared_ptr<GuideEvent>;
+    using EventDictionary = std::map<std::string, EventPtr, std::less<>>;
 
     static constexpr std::string_view NormalFlow = "normal_flow";
     static constexpr std::string_view ReturnerFlow = "returner_guide";
@@ -107,6 +108,9 @@ public:
     /// The dialogue has told the current event's lines, and its quiz.
     void OnGuideMsgFinished();
     void ApplyHelperTarget(const EventPtr& event);
+    /// Makes the events of a guide-event file; names already in the dictionary are kept as they are.
+    static void LoadPlayGuideEventJson(const JsonValue& events, EventDictionary& dictionary,
+                                       std::vector<std::string>* order = nullptr);
     void RemoveHelperTargets(const EventPtr& event) { HelperTargetRemoved.Raise(event); }
     void RefreshHelperTargets();
     void NotifyEventOccured(const std::string& type, const std::string& parameter) {
@@ -149,7 +153,7 @@ private:
     GuideRole _currentGuideRole = GuideRole::Tutorial;
     GuideRole _prevGuideRole = GuideRole::Invalid;
     bool _isMyPersonalRegion = false;
-    std::map<std::string, EventPtr, std::less<>> _eventDictionary;
+    EventDictionary _eventDictionary;
     std::vector<std::string> _eventOrder;
     std::map<std::string, std::shared_ptr<Flow>, std::less<>> _flowDict;
     std::vector<std::shared_ptr<FlowCondition>> _remainFlowConditions;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tarvish::Logic::PlayGuide {
@@ -26,6 +27,10 @@ public:
         Callback<> ButtonAction;
         /// The button's look: a bordered one when set, else the solid one.
         bool IsBorderButton = false;
+        /// The button draws the eye.
+        bool IsEmphasisButton = false;
+        /// An overall bar, reached of total; none for no bar.
+        std::optional<std::pair<int, int>> Progress;
     };
 
     virtual ~ToDoCollection() = default;

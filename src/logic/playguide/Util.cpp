@@ -72,3 +72,21 @@ std::vector<int> ParseEntityTypes(std::string_view text) {
 }
 
 } // namespace Tarvish::Logic::PlayGuide::Util
+
+namespace Tarvish::Logic::PlayGuide::Util {
+
+NPCType FactionTypeToNPCType(Shared::Faction::FactionType faction) {
+    using Shared::Faction::FactionType;
+    switch (faction) {
+    case FactionType::ChlorophylForum: return NPCType::ChlorophylForum;
+    case FactionType::ChamberOfPioneer: return NPCType::ChamberOfPioneer;
+    case FactionType::TheFirm: return NPCType::TheFirm;
+    case FactionType::TheCommittee: return NPCType::TheCommittee;
+    case FactionType::Lama: return NPCType::Lama;
+    case FactionType::RescueTf: return NPCType::RescueTf;
+    case FactionType::SubStory: return NPCType::SubStory;
+    default: return NPCType::Unknown;
+    }
+}
+
+} // namespace Tarvish::Logic::PlayGuide::Util

@@ -28,3 +28,13 @@ bool IsPlacedNear(const Artifact& artifact, std::span<const int> entityTypes, fl
 std::vector<int> ParseEntityTypes(std::string_view text);
 
 } // namespace Tarvish::Logic::PlayGuide::Util
+
+#include "core/shared/Faction.h"
+#include "logic/playguide/ToDoBase.h"
+
+namespace Tarvish::Logic::PlayGuide::Util {
+
+/// The character who speaks for a faction; the seasonal factions have none of their own.
+NPCType FactionTypeToNPCType(Shared::Faction::FactionType faction);
+
+} // namespace Tarvish::Logic::PlayGuide::Util

@@ -86,7 +86,7 @@ void ToDoCollection::Add(Point2 tile, float remainRatio) {
         spot->LocalText = lots ? L10N::T::_("크레이터: 많이 남음") : L10N::T::_("크레이터: 조금 남음");
         PlaceMarker(*spot);
     }
-    // TODO(map): the spot's announce balloon on the map, with the stone's icon and name.
+    // TODO(map balloons): the spot's announce balloon on the map, with the stone's icon and name.
     MarkUpdated();
 }
 
@@ -94,7 +94,7 @@ void ToDoCollection::Remove(Point2 tile) {
     const std::string key = GenerateKey(tile);
     std::erase_if(ToDoList, [&](const auto& item) { return item->Key == key; });
     if (auto* navigation = Navigation()) navigation->Point().ClearTarget(key);
-    // TODO(map): remove the spot's announce balloon.
+    // TODO(map balloons): remove the spot's announce balloon.
     MarkUpdated();
 }
 

@@ -40,8 +40,9 @@ TEST_F(MenuUnlocks, AHiddenMenuStaysDisabledAndChangesAreAnnouncedOnce) {
 
 TEST_F(MenuUnlocks, MarksComeFromTheServersStorage) {
     GameManager::ClusterMode = ClusterMode::Online;
+    // The event entry stays disabled, and so unmarked, until the server runs a calendar.
     const std::pair<std::string, std::size_t> cases[] = {
-        {"", 10}, {R"({"market": false, "Clan": false})", 8}, {R"({"Market": false, "Nonsense": true})", 10}};
+        {"", 9}, {R"({"market": false, "Clan": false})", 7}, {R"({"Market": false, "Nonsense": true})", 9}};
     for (const auto& [stored, marks] : cases) {
         Messages::Welcome welcome;
         welcome.Storage.Data[MenuSystem::StorageKey] = Bytes(stored.begin(), stored.end());

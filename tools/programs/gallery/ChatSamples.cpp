@@ -16,6 +16,7 @@
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/LineChatWidget.h"
+#include "ui/screens/chat/PositionSharer.h"
 #include "ui/screens/chat/QuickChatSelector.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -121,6 +122,16 @@ void ShowAllChannels(Node& screen) {
     for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
 }
 
+/// The PC window with its share-position button unfolded; online it sits beside the input.
+void ShowPositionSharer(Node& screen) {
+    ShowWindow(screen);
+    if (auto* sharer = screen.GetInChildren<PositionSharer>(Inactive::Include)) {
+        sharer->GetNode()->SetActive(true);
+        sharer->Open(true);
+    }
+    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.05);
+}
+
 /// The corner of the HUD a moment after a line arrived, with two unread lines in a room.
 void ShowCorner(Node& screen) {
     Talk();
@@ -157,6 +168,7 @@ const bool registered =
     AddSample("ui/screens/chat/ChattingGroup", ShowWindow) &&
     AddSample("ui/screens/chat/ChattingGroup", ShowRoom, "room") &&
     AddSample("ui/screens/chat/ChattingGroup", ShowAllChannels, "all") &&
+    AddSample("ui/screens/chat/ChattingGroup", ShowPositionSharer, "share") &&
     AddSample("ui/screens/chat/ChatInputGroup", ShowInput) &&
     AddSample("ui/screens/chat/ChatBubbleGroup", ShowBubbles) &&
     AddSample("ui/screens/hud/BottomLeftMenuGroup", ShowCorner) &&

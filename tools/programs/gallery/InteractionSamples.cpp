@@ -11,9 +11,12 @@
 #include "logic/interaction/LowEnergyWarning.h"
 #include "net/Packet.h"
 #include "net/messages/crafting/Crafting.h"
+#include "net/messages/map/Exploration.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/detector/DetectWarpHoleNearbyMarker.h"
+#include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
 
 namespace Tarvish::Gallery {
 
@@ -156,4 +159,21 @@ const bool lowEnergy = AddSample(
 
 } // namespace
 
+} // namespace Tarvish::Gallery
+
+namespace Tarvish::Gallery {
+namespace {
+
+/// The warp-hole search's radar with its results swept out, and the marker towards a nearby crater.
+const bool detector = AddSample("ui/screens/interaction/DetectWarpHoleUI", [](Node& screen) {
+    auto* detector = screen.Get<DetectWarpHoleUI>();
+    DetectWarpHoleUI::ShowScanner({{.Tile = {30, 60}, .Type = Shared::System::PointOfInterest::Warphole},
+                                   {.Tile = {-40, 10}, .Type = Shared::System::PointOfInterest::Port},
+                                   {.Tile = {8, -12}, .Type = Shared::System::PointOfInterest::Crater}});
+    detector->NearbyMarker().Show(Shared::System::PointOfInterest::Crater, {-3000, 0, 2500});
+    detector->Active(DetectWarpHoleUI::EnabledType::NearbyMarker, true);
+    for (int frame = 0; frame < 110; ++frame) Frame::Step(0.05);
+});
+
+} // namespace
 } // namespace Tarvish::Gallery

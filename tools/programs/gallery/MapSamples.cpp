@@ -1,10 +1,23 @@
 // The map's screens on a small island of the gallery's own, partly under fog, with a few points of interest.
 #include "Samples.h"
 
+#include "actors/player/PlayerInfo.h"
+#include "app/GameManager.h"
+#include "data/util/Loader.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
+#include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
+#include "net/messages/map/Archipelago.h"
+#include "net/messages/map/Exploration.h"
+#include "ui/screens/map/ExploreReward.h"
+#include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/SharedMapContext.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/map/WorldMapWidgets.h"
+#include "ui/screens/social/SharePointConfirmPopup.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
 
@@ -70,9 +83,66 @@ void ShowWorldMap(Node& screen) {
     Frame::Step(0.1);
 }
 
-const bool registered = AddSample("ui/screens/map/MinimapGroup", ShowMinimap) &&
-                        AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
-                        AllowBlank("ui/map/map_view", "the map view shows an island only once its biomes are in");
+/// On an island of an archipelago above the first unstable factor, whose card says so.
+void ShowUnstableWorldMap(Node& screen) {
+    Yaml::Util::Loader::Load();
+    const auto region = GameManager::Region;
+    const auto archipelago = GameManager::Archipelago;
+    GameManager::Region = std::make_shared<const Region>(Messages::Region{
+        .Id = "gallery", .TemplateId = "pe10gr_1", .Role = Shared::Region::Role::Rural, .Name = "Ember Reach"});
+    GameManager::Archipelago =
+        std::make_shared<const Messages::Archipelago>(Messages::Archipelago{.UnstableFactor = 3});
+    ShowWorldMap(screen);
+    Part<WorldMapEnvWidget>(screen, "Island").UpdateRegion();
+    Frame::Step(0.1);
+    GameManager::Region = region;
+    GameManager::Archipelago = archipelago;
+}
+
+/// A slot's other ways out, as its button's arrow lists them.
+void ShowButtonSelector(Node& popup) {
+    auto& selector = *popup.Get<MapActionButtonSelector>();
+    selector.BeginLoad();
+    selector.Add(1, "icon_map_port", WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::WarpToPort));
+    selector.Add(2, "icon_map_privateisland",
+                 WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::ReturnToPersonalEstate));
+    selector.Add(3, "icon_map_civilizedisland",
+                 WorldMapGroup::ButtonName(WorldMapGroup::ButtonType::ReturnToUrbanEstate));
+    selector.EndLoad();
+    selector.Show();
+}
+
+/// Another island's map, as a pin in chat opens it.
+void ShowSharedMap(Node& screen) {
+    if (!MapContext::HasInstance()) Templates::Instantiate("ui/map/map_view", screen.FindDescendant("Map"));
+    auto& map = Part<SharedMapContext>(screen, "Map");
+    Messages::RegionMapInfo info{.RegionId = "gallery-coral", .TerrainId = "gallery-coral", .TileCount = {Side, Side}};
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 10; ++y) info.DefoggedChunks.Chunks.push_back({Point2(x, y)});
+    map.ShowIsland(info, SampleBiomes());
+    PlayerInfo sharer;
+    sharer.Name = "Friday";
+    map.FocusToTilePostion({60, 70});
+    map.SetPinInfo(sharer, {60, 70});
+    Part<UILabel>(screen, "Island").SetText("Coral Shelf");
+    Frame::Step(0.1);
+}
+
+const bool registered =
+    AddSample("ui/screens/map/MinimapGroup", ShowMinimap) &&
+    AddSample("ui/screens/map/SharedMapGroup", ShowSharedMap) &&
+    AddSample("Popup/SharePointConfirmPopup",
+              [](Node& popup) {
+                  auto& share = *popup.Get<SharePointConfirmPopup>();
+                  share.Set({80, 80}, {}, {}, {}, std::nullopt, {});
+                  share.Show();
+              }) &&
+    AddSample("Popup/MapActionButtonSelector", ShowButtonSelector) &&
+    AddSample("ui/screens/map/WorldMapGroup", ShowWorldMap) &&
+    AddSample("ui/screens/map/WorldMapGroup", ShowUnstableWorldMap, "unstable") &&
+    AddSample(
+        "Popup/LineTooltip", [](Node& popup) { ShowUnstableFactorTooltip(*popup.Parent()); }, "unstable_factor") &&
+    AllowBlank("ui/map/map_view", "the map view shows an island only once its biomes are in");
 
 } // namespace
 

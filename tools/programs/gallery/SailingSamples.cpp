@@ -13,19 +13,25 @@
 #include "logic/explore/Region.h"
 #include "net/Connections.h"
 #include "net/messages/estates/Estate.h"
+#include "net/messages/map/Archipelago.h"
 #include "net/messages/map/Regions.h"
 #include "net/messages/progression/Statistics.h"
 #include "net/wire/AnyOf.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/InfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
+#include "ui/screens/archipelago/DiscoveryInfo.h"
+#include "ui/screens/map/estate/EstateGroup.h"
 #include "ui/screens/map/sailing/ExploreGroup.h"
 #include "ui/screens/map/sailing/RecentlyVisit.h"
 #include "ui/screens/map/sailing/RecommendRegionPage.h"
 #include "ui/screens/map/sailing/RoutesViewer.h"
 #include "ui/screens/map/sailing/WorldRoutesViewer.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 
 #include <fstream>
+#include <tuple>
 
 namespace Tarvish::Gallery {
 
@@ -113,6 +119,24 @@ void ShowArchipelago(Node& screen) {
     Settle(20);
 }
 
+/// The pioneering missions of the archipelago the player is in: the first island done, the second under way.
+void ShowArchipelagoMissions(Node& screen) {
+    ShowArchipelago(screen);
+    std::vector<Messages::ArchipelagoRegionInfo> islands;
+    for (const auto& [id, name, progress] :
+         {std::tuple("home1", "Driftwood Cove", 100), std::tuple("home2", "Reed Isle", 40),
+          std::tuple("home3", "Far Skerry", 0)}) {
+        ExploreSystem::Instance()->AddRegion(std::make_shared<const Region>(
+            Messages::Region{.Id = id, .TemplateId = "ri10de_1", .Role = Shared::Region::Role::Risky, .Name = name}));
+        islands.push_back({.Id = id, .Progess = progress});
+    }
+    Part<ArchipelagoDiscoveryInfos>(screen, "Discoveries").Missions().Set(&islands);
+    Settle(4);
+    // The card comes last in the panel's list.
+    Part<UIScrollView>(*screen.FindDescendant("Discoveries"), "View").SetDragAmount(0, 1, true);
+    Settle(10);
+}
+
 void ShowRecentlyVisited(Node& screen) {
     auto& sailing = *screen.Get<ExploreGroup>();
     OpenAtHarbour(sailing);
@@ -130,6 +154,21 @@ void ShowRecommendedRegions(Node& page) {
     GameManager::Region = std::make_shared<const Region>(
         Messages::Region{.Id = "port1", .TemplateId = "ur40gr_1", .Role = Shared::Region::Role::Urban});
     page.Get<RecommendRegionPage>()->Show(true);
+    Settle(20);
+    GameManager::Region = before;
+}
+
+/// The estate screen with the recommended regions in place of a tab's page.
+void ShowEstateRecommendations(Node& screen) {
+    Yaml::Util::Loader::Load();
+    Answers();
+    const auto before = GameManager::Region;
+    GameManager::Region = std::make_shared<const Region>(
+        Messages::Region{.Id = "port1", .TemplateId = "ur40gr_1", .Role = Shared::Region::Role::Urban});
+    auto& estates = *screen.Get<EstateGroup>();
+    if (!estates.IsOpened()) estates.Open(EstateGroup::Menu::Urban);
+    Settle(2);
+    estates.ShowRecommendedRegionPage();
     Settle(20);
     GameManager::Region = before;
 }
@@ -153,8 +192,10 @@ void ShowUnknownRoute(Node&) {
 const bool registered =
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowChart) &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelago, "archipelago") &&
+    AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowArchipelagoMissions, "archipelago_missions") &&
     AddEntrySample("ui/screens/map/sailing/ExploreGroup", ShowRecentlyVisited, "recent") &&
     AddSample("ui/map/sailing/recommend_region_page", ShowRecommendedRegions) &&
+    AddEntrySample("ui/screens/map/estate/EstateGroup", ShowEstateRecommendations, "recommended") &&
     AddSample("Popup/InfoTooltip", ShowRoute, "route") &&
     AddSample("Popup/InfoTooltip", ShowUnknownRoute, "unknown_route") &&
     AllowBlank("ui/map/sailing/area_node", "a sea area shows its look once the chart sets it") &&

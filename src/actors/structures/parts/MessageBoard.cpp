@@ -1,11 +1,12 @@
 #include "actors/structures/parts/MessageBoard.h"
 
+#include "audio/media/ApngTexture.h"
+#include "audio/media/LenticularViewer.h"
 #include "core/text/Strings.h"
 #include "core/text/Utf8.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
@@ -240,7 +241,6 @@ void MessageBoard::UpdateBoard() {
     if (!_madeComponent || Artifact->GetNode()->Children().empty()) return;
     if (_textBoard) _textBoard->SetEnabled(false);
     if (_pixelBoard) _pixelBoard->SetEnabled(false);
-    _nextFrameAt.reset();
     if (DrawType == Drawing::Canvas)
         SetCanvas(_image ? &*_image : nullptr);
     else if (DrawType == Drawing::Text)
@@ -257,22 +257,12 @@ void MessageBoard::SetText(const std::optional<std::string>& text) {
 
 void MessageBoard::SetCanvas(const AnimatedPng* picture) {
     if (!_pixelBoard || !picture || picture->Frames.empty()) return;
-    ShowFrame(0);
-}
-
-void MessageBoard::ShowFrame(size_t frame) {
-    _frame = frame;
-    const auto& shown = _image->Frames[frame];
-    // Pixel art stays crisp.
-    Show(*_pixelBoard, std::make_shared<Texture>(shown.Picture, TextureSampling{.Filter = TextureFilter::Point}),
-         GetContentsAlpha());
-    // A drawing's frames show a second each, unless the file says otherwise.
-    if (_image->IsAnimated()) _nextFrameAt = Time::Now() + (shown.Seconds > 0 ? shown.Seconds : 1.0);
-}
-
-void MessageBoard::Update() {
-    if (_nextFrameAt && Time::Now() >= *_nextFrameAt && _image && _pixelBoard)
-        ShowFrame((_frame + 1) % _image->Frames.size());
+    // A drawing of several frames is a tilt picture: the frame follows the angle the board is seen from.
+    auto* canvas = _pixelBoard->GetNode()->GetOrAdd<ApngTexture>();
+    canvas->SetColor(Color(1, 1, 1, GetContentsAlpha()));
+    canvas->Set(*picture);
+    LenticularViewer::Enable(*canvas, picture->IsAnimated());
+    _pixelBoard->SetEnabled(true);
 }
 
 } // namespace Tarvish

@@ -34,14 +34,12 @@ public:
 
     bool OnUpdateState(double eventTime) override;
     void ResourcesLoadCompleted() override;
-    void Update() override;
 
 private:
     void MakeComponent();
     void UpdateBoard();
     void SetText(const std::optional<std::string>& text);
     void SetCanvas(const AnimatedPng* picture);
-    void ShowFrame(size_t frame);
     AnimatedPng::Limits PictureLimits() const;
 
     std::optional<Bytes> _data;
@@ -50,9 +48,6 @@ private:
     Ref<MeshRenderer> _textBoard;
     Ref<MeshRenderer> _pixelBoard;
     bool _madeComponent = false;
-    size_t _frame = 0;
-    /// Engine time at which the picture's next frame shows; none for a still one.
-    std::optional<double> _nextFrameAt;
 };
 
 } // namespace Tarvish

@@ -22,6 +22,7 @@
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/map/WarpAcceleratorSystem.h"
+#include "logic/missions/ArchipelagoMissionSystem.h"
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "logic/social/SocialSystem.h"
@@ -212,7 +213,7 @@ void AlarmGroup::ShowRewardPopup(const Messages::AnyRecord& effect) {
         return popup->ShowPetTaskFinished(*task, reward);
     if (effect.As<Messages::ArchipelagoRegionRewardsEffect>()) {
         if (!IsEmptyReward(reward)) popup->ShowRewardInfo(_("개척 임무 완료 보상"), _("확인"), sound, true, reward);
-        // TODO(archipelago missions): ArchipelagoMissionSystem::EndMission.
+        ArchipelagoMissionSystem::Instance()->EndMission();
         return;
     }
     if (const auto* grade = effect.As<Messages::PioneerGradeUpEffect>())

@@ -1,8 +1,11 @@
 #include "ui/screens/archipelago/ArchipelagoDiscoveryInfos.h"
 
+#include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "data/islands/Archipelagos.h"
 #include "data/islands/RegionTemplates.h"
 #include "logic/map/MapSystem.h"
+#include "net/messages/map/Archipelago.h"
 #include "net/messages/map/Exploration.h"
 #include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/framework/screens/UIManager.h"
@@ -11,12 +14,13 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ArchipelagoDiscoveryInfos, _titleLabel, _scrollView, _archipelagoInfo, _biocomInfo, _animalInfo);
+DEFINE_COMPONENT(ArchipelagoDiscoveryInfos, _titleLabel, _scrollView, _archipelagoInfo, _biocomInfo, _animalInfo,
+                 _missionInfo);
 
 using L10N::T::_;
 
 void ArchipelagoDiscoveryInfos::OnAwake() {
-    _infos = {_archipelagoInfo.Get(), _biocomInfo.Get(), _animalInfo.Get()};
+    _infos = {_archipelagoInfo.Get(), _biocomInfo.Get(), _animalInfo.Get(), _missionInfo.Get()};
     for (DiscoveryInfo* info : _infos) info->LayoutUpdated.Add(this, &ArchipelagoDiscoveryInfos::Reposition);
 }
 
@@ -32,6 +36,11 @@ void ArchipelagoDiscoveryInfos::Set(const std::optional<std::vector<const Yaml::
                                     const Messages::ArchipelagoRoute& route, bool isUnstableFactorVisible) {
     for (DiscoveryInfo* info : _infos) info->ShowUnknown();
     if (isUnstableFactorVisible) _archipelagoInfo->Set(route.Biome, route.UnstableFactor);
+    // Only the archipelago the player is in tells its islands' progress.
+    const auto& archipelago = GameManager::Archipelago;
+    if (archipelago && route.ArchipelagoId == archipelago->Id &&
+        Yaml::ArchipelagoMissionDict::Get(archipelago->TemplateId))
+        _missionInfo->Set(&archipelago->IncludedRegions);
     if (!templates || templates->empty()) return Reposition();
 
     std::vector<std::string> ids;
@@ -53,9 +62,6 @@ void ArchipelagoDiscoveryInfos::Set(const std::optional<std::vector<const Yaml::
                                                        }
                                                        _biocomInfo->Set(names);
                                                        _animalInfo->Set(types);
-                                                       // TODO(archipelago missions): the mission card (MissionInfo::Set
-                                                       // with the archipelago's islands) when the archipelago-mission
-                                                       // table has its template.
                                                        Reposition();
                                                    }});
 }

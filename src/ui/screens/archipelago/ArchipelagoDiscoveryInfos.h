@@ -16,6 +16,7 @@ class AnimalInfo;
 class ArchipelagoInfo;
 class BiocomInfo;
 class DiscoveryInfo;
+class MissionInfo;
 class QWidgetScrollView;
 class UILabel;
 
@@ -35,6 +36,7 @@ public:
     BiocomInfo& Biocoms() const { return *_biocomInfo; }
     AnimalInfo& Animals() const { return *_animalInfo; }
     ArchipelagoInfo& Demands() const { return *_archipelagoInfo; }
+    MissionInfo& Missions() const { return *_missionInfo; }
 
 protected:
     void OnAwake() override;
@@ -47,7 +49,8 @@ private:
     Link<ArchipelagoInfo> _archipelagoInfo;
     Link<BiocomInfo> _biocomInfo;
     Link<AnimalInfo> _animalInfo;
-    std::array<DiscoveryInfo*, 3> _infos{};
+    Link<MissionInfo> _missionInfo;
+    std::array<DiscoveryInfo*, 4> _infos{};
 };
 
 } // namespace Tarvish

@@ -6,7 +6,10 @@
 #include "data/islands/Archipelagos.h"
 #include "data/pets/Animals.h"
 #include "engine/base/Strings.h"
+#include "logic/explore/ExploreSystem.h"
+#include "logic/explore/Region.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "net/messages/map/Archipelago.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -26,6 +29,7 @@ DEFINE_COMPONENT(DiscoveryInfo, _layout, _countLabel, _nodesWidget, _nodes);
 DEFINE_COMPONENT(ArchipelagoInfo, _collectingPower, _resistance);
 DEFINE_COMPONENT(BiocomInfo);
 DEFINE_COMPONENT(AnimalInfo, _selector);
+DEFINE_COMPONENT(MissionInfo);
 DEFINE_COMPONENT(DiscoverMissionNode, _nameLabel, _progressRatio, _progressLabel, _lockedIcon);
 
 using L10N::T::_;
@@ -228,6 +232,30 @@ void AnimalInfo::OnClickAnimal(Node* row) {
 }
 
 // ---- A mission row ----
+
+void MissionInfo::Set(const std::vector<Messages::ArchipelagoRegionInfo>* includedRegions) {
+    if (!includedRegions || includedRegions->empty()) return GetNode()->SetActive(false);
+    const auto& regions = *includedRegions;
+    int sum = 0;
+    _nodes.BeginLoad();
+    for (std::size_t index = 0; index < regions.size(); ++index) {
+        const bool locked = index > 0 && regions[index - 1].Progess < 100;
+        const std::string name = ExploreSystem::HasInstance()
+                                     ? ExploreSystem::Instance()->GetRegion(regions[index].Id)->Name
+                                     : std::string();
+        _nodes.GetNext()->Get<DiscoverMissionNode>()->Set(name, regions[index].Progess, locked);
+        sum += regions[index].Progess;
+    }
+    _nodes.EndLoad();
+    SetCountLabel(_("<em>{0:P0}</em>", sum / (static_cast<double>(regions.size()) * 100)));
+    UIUtility::WidgetList rows(_nodes);
+    const Vector2 top = UIUtility::GetPosition(*_nodesWidget, {0.5f, 1});
+    const float length = UIUtility::WidgetsReposition(rows, {0, -1}, top, 0, 0);
+    _nodesWidget->SetHeight(static_cast<int>(std::lround(length)));
+    Relayout();
+    GetNode()->SetActive(true);
+    LayoutUpdated.Raise();
+}
 
 void DiscoverMissionNode::Set(const std::string& regionName, int percentage, bool isLocked) {
     _progressLabel->GetNode()->SetActive(!isLocked);

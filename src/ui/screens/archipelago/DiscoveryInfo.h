@@ -16,6 +16,9 @@
 namespace Tarvish {
 
 class TweenerPlayer;
+namespace Messages {
+struct ArchipelagoRegionInfo;
+}
 class UILabel;
 class UISprite;
 class UIWidget;
@@ -90,6 +93,16 @@ private:
     Ref<TweenerPlayer> _selector;
     std::vector<std::pair<std::string, bool>> _animalNames;
     bool _isInit = false;
+};
+
+/// The pioneering missions of an archipelago's islands: a line each with its progress, an island's name hidden until
+/// the one before it is done, and the average in the header.
+class MissionInfo : public DiscoveryInfo {
+    COMPONENT(MissionInfo, DiscoveryInfo)
+
+public:
+    void Set(const std::vector<Messages::ArchipelagoRegionInfo>* includedRegions);
+    void ShowUnknown() override { GetNode()->SetActive(false); }
 };
 
 /// One island's row of the archipelago mission card.

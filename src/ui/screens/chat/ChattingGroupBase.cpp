@@ -1,10 +1,13 @@
 #include "ui/screens/chat/ChattingGroupBase.h"
+#include "ui/screens/map/SharedMapGroup.h"
+#include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/search/PlayerSearchGroup.h"
 
 #include "app/GameManager.h"
 #include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "core/text/Utf8.h"
+#include "logic/explore/Region.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/Conversation.h"
 #include "logic/social/SocialSystem.h"
@@ -184,9 +187,18 @@ void ChattingGroupBase::OnConversationRename() {
 
 void ChattingGroupBase::OnChatLinkClick(const Chat& chat) {
     if (!chat) return;
-    if (chat->Body.As<Messages::RadioPin>() || chat->Body.As<Messages::RadioPinWithText>()) {
-        // TODO(world map): a pin of this island opens the world map on it (OpenForAnnounceBalloon, SharePinPoint),
-        // one of another island that island's shared map, with the sender as the sharer.
+    const auto* pin = chat->Body.As<Messages::RadioPin>();
+    const auto* pinWithText = chat->Body.As<Messages::RadioPinWithText>();
+    if (pin || pinWithText) {
+        const std::string& regionId = pin ? pin->RegionId : pinWithText->RegionId;
+        const std::string& regionName = pin ? pin->RegionName : pinWithText->RegionName;
+        const Point2 tile = pin ? pin->Tile : pinWithText->Tile;
+        if (GameManager::Region && regionId == GameManager::Region->Id) {
+            if (auto* map = UIManager::FindScript<WorldMapGroup>())
+                map->OpenForAnnounceBalloon(tile.ToVector2(), chat->EntityId);
+        } else if (auto* shared = UIManager::FindScript<SharedMapGroup>()) {
+            shared->Open(regionId, regionName, chat->EntityId, static_cast<float>(tile.x), static_cast<float>(tile.y));
+        }
         return;
     }
     if (const auto* link = chat->Body.As<Messages::RadioLink>()) ChatLinks::Open(ChatLinks::TargetOf(link->Link));

@@ -1,5 +1,6 @@
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/chat/ChatRoomMaker.h"
+#include "ui/screens/chat/PositionSharer.h"
 #include "ui/screens/search/PlayerSearchGroup.h"
 
 #include "actors/player/PlayerInfo.h"
@@ -28,7 +29,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ChattingGroup_PC, _chatTabList, _chatRoomMaker, _channelOption, _inputChannelSelector, _chatLineList,
                  _chatInputCtrl, _windowWidget, _windowBgExpand, _windowBgShrink, _hideOnShrinks, _hideOnHides,
-                 _waitTimeUntilHide, _chatLineCountOnShrink, _shrinkPadding, _fullHeight);
+                 _waitTimeUntilHide, _chatLineCountOnShrink, _shrinkPadding, _fullHeight, _positionSharer);
 
 using Logic::Social::ChatStruct;
 using Logic::Social::Conversation;
@@ -83,7 +84,8 @@ void ChattingGroup_PC::OnStart() {
         options->OnRename.Add(this, &ChattingGroup_PC::OnConversationRename);
         options->OnExit.Add(this, &ChattingGroup_PC::OnConversationExit);
     }
-    // TODO(share position): the position sharer beside the input.
+    // Positions travel on the chat server, which a local island does not have.
+    if (_positionSharer) _positionSharer->GetNode()->SetActive(GameManager::ClusterMode == ClusterMode::Online);
     if (_chatRoomMaker) {
         // Rooms live on the chat server.
         _chatRoomMaker->GetNode()->SetActive(GameManager::ClusterMode == ClusterMode::Online);
@@ -151,6 +153,7 @@ void ChattingGroup_PC::RefreshChannel() {
     }
     if (_inputChannelSelector) _chatInputCtrl->SetChannelName(_inputChannelSelector->GetSelectedChannelName());
     _chatInputCtrl->SetEnabled(!system);
+    RefreshPositionSharer(all, system);
     SelectCurrentTab();
     SocialSystem& social = *SocialSystem::Instance();
     if (CurrentConv()) {
@@ -303,9 +306,23 @@ void ChattingGroup_PC::OnSubmit(const std::string& text) {
 }
 
 void ChattingGroup_PC::OnInputChannelSelect() {
-    // TODO(share position): the position sharer learns the selector's channel and room.
+    RefreshPositionSharer(IsCurrentlyAllChannel(), IsCurrentlySystemChannel());
     _chatInputCtrl->SetChannelName(_inputChannelSelector->GetSelectedChannelName());
     _chatInputCtrl->SetFocus(true, false);
+}
+
+void ChattingGroup_PC::RefreshPositionSharer(bool all, bool system) {
+    if (!_positionSharer) return;
+    PositionSharer& sharer = *_positionSharer;
+    sharer.IsAllChatChannel = all && _inputChannelSelector;
+    if (sharer.IsAllChatChannel) {
+        sharer.SpecifiedChannelType = _inputChannelSelector->GetSelectedChannelType();
+        sharer.SpecifiedConversationId = _inputChannelSelector->GetSelectedConversationId();
+    } else {
+        sharer.SpecifiedChannelType.reset();
+        sharer.SpecifiedConversationId.clear();
+    }
+    sharer.SetEnabled(!system);
 }
 
 void ChattingGroup_PC::OnChatLinePositionUpdate() {

@@ -15,6 +15,7 @@ class ChattingInputControl_PC;
 class ChatRoomMaker;
 class ChattingTabList_PC;
 class PlayerInfo;
+class PositionSharer;
 class UISprite;
 class UIWidget;
 
@@ -72,6 +73,7 @@ private:
     void SelectCurrentTab();
     void OnSubmit(const std::string& text);
     void OnInputChannelSelect();
+    void RefreshPositionSharer(bool all, bool system);
     void OnChatLinePositionUpdate();
     void UpdateWindowHeight(bool isShrink);
     void SetState(ChatVisibility visibility);
@@ -100,6 +102,8 @@ private:
 
     double _hiddenTime = 0;
     int _inputLeftMargin = -1;
+    /// Beside the input, online only.
+    Ref<PositionSharer> _positionSharer;
 };
 
 } // namespace Tarvish

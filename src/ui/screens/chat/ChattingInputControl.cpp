@@ -1,16 +1,21 @@
 #include "ui/screens/chat/ChattingInputControl.h"
+#include "ui/screens/map/WorldMapGroup.h"
 
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "audio/music/MusicManager.h"
 #include "core/text/L10N.h"
 #include "logic/social/SocialSystem.h"
 #include "net/messages/social/Radio.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/popups/lists/StringSelector.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/music/MusicEditorGroup.h"
 #include "ui/toolkit/events/UICollider.h"
+#include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UIInput.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -39,10 +44,12 @@ void ChattingInputControl::OnAwake() {
 void ChattingInputControl::Init() {
     if (std::exchange(_isInit, true)) return;
     _chattingActions = {
-        // TODO(world map): WorldMapGroup::ShareCurrentPos on the current say channel.
-        {"현재 내 위치 공유", {}, [] {}},
-        // TODO(world map): WorldMapGroup::OpenForSharePos on the current say channel.
-        {"공유할 위치 선택", {}, [] {}},
+        {"현재 내 위치 공유", {}, [] { WorldMapGroup::ShareCurrentPos(std::nullopt, {}); }},
+        {"공유할 위치 선택",
+         {},
+         [] {
+             if (auto* map = UIManager::FindScript<WorldMapGroup>()) map->OpenForSharePos(std::nullopt, {});
+         }},
         {"부족 초대", &HasClan, &ChattingInputControl::InviteToClan},
         {"악보 공유", {}, &ChattingInputControl::ShareMusicSheet},
     };
@@ -145,9 +152,25 @@ void ChattingInputControl::InviteToClan() {
 }
 
 void ChattingInputControl::ShareMusicSheet() {
-    // TODO(music): MusicManager's sheets in a GenericSelector titled "공유할 악보를 선택해주세요.", the chosen one
-    // shared through MusicEditorGroup::GetOrMakeSharedMusicSheetId and MakeMusicExport, or the system message "선택할
-    // 수 있는 악보가 없습니다." when there are none.
+    MusicManager::GetMusics([](const MusicManager::MusicList& musics) {
+        if (musics.empty()) return UIManager::SystemMsg(L10N::T::_("선택할 수 있는 악보가 없습니다."), 3);
+        auto* selector = PopupGroup::Take<GenericSelector>();
+        if (!selector) return;
+        selector->ResetArguments();
+        selector->SetTitle(L10N::T::_("공유할 악보를 선택해주세요."));
+        for (const auto& [id, music] : musics) selector->AddItem(EscapeMarkup(music.Name));
+        selector->SetSelected(GenericSelector::OnSelected{
+            Forever(), [musics](int index) {
+                if (index < 0 || index >= static_cast<int>(musics.size())) return;
+                const auto& [id, music] = musics[static_cast<std::size_t>(index)];
+                MusicEditorGroup::GetOrMakeSharedMusicSheetId(
+                    id, music, [name = music.Name](const std::string& shared) {
+                        if (!shared.empty())
+                            SocialSystem::Instance()->SystemSay(MusicEditorGroup::MakeMusicExport(shared, name));
+                    });
+            }});
+        selector->Show();
+    });
 }
 
 } // namespace Tarvish

@@ -19,6 +19,7 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
+#include "ui/screens/factions/FactionGroup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -344,6 +345,12 @@ void DialogueGroupBase::AddDialogue(const std::string& message, int messenger, b
     context.Blur = blur;
     context.ChapterTitle = chapterTitle;
     Add(std::move(context));
+}
+
+void DialogueGroupBase::AddFactionTalks(const Yaml::Talks& talks) {
+    for (const Yaml::Talk& line : talks.List)
+        AddDialogue(UI::FactionGroup::FactionTalksToString(line), static_cast<int>(line.Messenger), true, false, {},
+                    false, {});
 }
 
 std::string DialogueGroupBase::PortraitOf(const GuideEvent& event) const {

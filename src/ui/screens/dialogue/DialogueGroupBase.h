@@ -26,7 +26,8 @@ class QuizData;
 
 namespace Yaml {
 struct QuestMessages;
-}
+struct Talks;
+} // namespace Yaml
 
 /// Lines wait in a queue; the head shows, types itself out and moves on by a tap, Space, or its duration.
 /// The screen closes when the queue is empty, and keeps its line while something hides it.
@@ -83,6 +84,8 @@ public:
     /// One spoken line of a messenger; a negative messenger shows no portrait.
     void AddDialogue(const std::string& message, int messenger, bool remote, bool blur, const std::string& image,
                      bool hidePortrait, const std::string& chapterTitle, Callback<> finished = {});
+    /// A faction's talk as a conversation over the radio, line by line.
+    void AddFactionTalks(const Yaml::Talks& talks);
 
 protected:
     void OnStart() override;

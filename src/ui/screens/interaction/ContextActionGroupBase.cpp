@@ -9,6 +9,7 @@
 #include "engine/base/Time.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/timers/TimerSystem.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/ButtonInfoTooltip.h"
@@ -36,10 +37,21 @@ void ContextActionGroupBase::OnStart() {
         skills.PetChanged.Add(this, &ContextActionGroupBase::RefreshActionList);
         skills.StateChanged.Add(this, [this](const PetSkillStates::State&) { RefreshActionList(); });
     }
-    // TODO(exploration): the warp-hole search cools down from each search.
+    InteractionSystem::Instance()->WarpholeSearchedAt.Changed.Add(
+        this, [this](const double& searchedAt) { RefreshSearchWarpholeCooltime(searchedAt); });
     _actionButtons->MenuHovered.Add(this, &ContextActionGroupBase::ShowActionTooltip);
     _actionButtons->MenuPressed.Add(this, &ContextActionGroupBase::ShowActionTooltip);
     RefreshActionList();
+}
+
+void ContextActionGroupBase::RefreshSearchWarpholeCooltime(double searchedAt) {
+    // Skills may shorten the wait between searches.
+    const float cooldown =
+        StatisticsSystem::HasInstance()
+            ? StatisticsSystem::Instance()->GetDeriveds(Shared::Ability::Derived::PoiSearchingCooldownTime, 0)
+            : 0;
+    _actionButtons->SetActionCooltime(Shared::System::Interaction::SearchWarphole, {}, searchedAt,
+                                      searchedAt + cooldown);
 }
 
 void ContextActionGroupBase::ShowActionTooltip(ContextActionButtonBase& button, bool on) {

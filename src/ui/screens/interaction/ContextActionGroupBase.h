@@ -42,6 +42,7 @@ protected:
 private:
     void OnClickMenuButton(const InteractionMenuData& menu);
     /// While a button is hovered, or held on the phone, its action's description shows over it.
+    void RefreshSearchWarpholeCooltime(double searchedAt);
     void ShowActionTooltip(ContextActionButtonBase& button, bool on);
     /// Follows the local player, whom a reconnect replaces.
     void WatchPlayer(PlayerBehavior* player);

@@ -32,6 +32,7 @@
 #include "net/messages/world/Terrain.h"
 #include "render/camera/CameraController.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
+#include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
 
@@ -122,7 +123,7 @@ void InteractionGroup::SearchWarpholes() {
                                       PlayerController::MotionUpdater().Motion(
                                           "Warp_Find",
                                           {.Time = WarpFindSeconds, .PlaybackRate = 1, .ForceTransition = true});
-                                  // TODO(exploration): the warp-hole detector shows what the search found.
+                                  DetectWarpHoleUI::ShowScanner(found.Results);
                               }});
 }
 

@@ -166,6 +166,12 @@ std::optional<Color> MapContext::EstateTint(Point2 tile) {
     }
 }
 
+Color MapContext::FoggedColor(uint8_t biome, uint8_t cover) const {
+    const Color colour = BiomeColor(biome);
+    const float fog = 1 - static_cast<float>(cover) / 255.0f;
+    return fog > 0 ? Mix(colour, _fogColor, fog * _fogStrength) : colour;
+}
+
 Color MapContext::TileColor(int x, int y) const {
     const std::size_t index = static_cast<std::size_t>(y) * _mapSize + x;
     const uint8_t biome =

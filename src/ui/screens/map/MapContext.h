@@ -79,6 +79,8 @@ public:
     void ShowIsland(const std::string& terrainId, int tileCount, const std::string& biomes, const BitArray2D& revealed);
     /// The biome colour of a masked biome byte.
     Color BiomeColor(uint8_t biome) const;
+    /// That colour under the fog as this map draws it, by the cover's value there: 0 fogged, 255 clear.
+    Color FoggedColor(uint8_t biome, uint8_t cover) const;
 
 private:
     void OnAwake() override;

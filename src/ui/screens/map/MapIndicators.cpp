@@ -1,5 +1,8 @@
 #include "ui/screens/map/MapIndicators.h"
 
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalManager.h"
+#include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
@@ -9,11 +12,18 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
+#include "logic/gathering/GatheringSystem.h"
 #include "logic/map/MapSystem.h"
 #include "logic/map/WarpAcceleratorSystem.h"
+#include "logic/party/Member.h"
+#include "logic/party/PartySystem.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/AreaEffectIndicator.h"
+#include "ui/screens/map/FadeOutLabel.h"
 #include "ui/screens/map/IndicatorLabel.h"
+#include "ui/screens/map/MapAnimalIndicator.h"
 #include "ui/screens/map/MapArtifactIndicator.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIconIndicator.h"
@@ -31,8 +41,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MapIndicators, _indicatorLabel, _fadeOutTooltipLabel, _indicatorLabelOffset,
-                 _isDirectionalLocalPlayerIndicator, _tooltipSeconds);
+DEFINE_COMPONENT(MapIndicators, _areaEffectIndicator, _indicatorLabel, _fadeOutTooltipLabel, _indicatorLabelOffset,
+                 _isDirectionalLocalPlayerIndicator);
 
 namespace {
 
@@ -45,6 +55,8 @@ using Logic::Map::IndicatorType;
 constexpr float MinimapRight = 75, MinimapTop = 75, MinimapLeft = 75, MinimapBottom = 55;
 /// The world map keeps them this far inside the screen's edge.
 constexpr float WorldMapMargin = 50;
+/// The sizes and depth of pets' markers: the player's own, and others'.
+constexpr int OwnPetSize = 16, OtherPetSize = 10, PetDepth = 20;
 
 Vector2 StickToBoundary(Vector2 position, Vector2 centre, float right, float top, float left, float bottom) {
     const Vector2 d = position - centre;
@@ -67,6 +79,7 @@ void MapIndicators::OnAwake() {
         child->SetActive(false);
     }
     if (_indicatorLabel) _indicatorLabel->GetNode()->SetActive(false);
+    _areaEffectIndicator->GetNode()->SetActive(false);
     if (_fadeOutTooltipLabel) _fadeOutTooltipLabel->GetNode()->SetActive(false);
 
     if (MapContext::HasInstance()) {
@@ -78,9 +91,23 @@ void MapIndicators::OnAwake() {
     Artifact::ArtifactStateChanged.Add(this, &MapIndicators::OnArtifactChanged);
     Artifact::ArtifactDisplayChanged.Add(this, &MapIndicators::OnArtifactChanged);
     if (GameManager::HasInstance()) GameManager::Instance()->PreReconnect.Add(this, &MapIndicators::Clear);
-    // TODO(animals): markers of animals as they come and go, and of carcasses the player may gather.
+    if (AnimalManager::HasInstance()) {
+        AnimalManager::Instance()->AnimalAppeared.Add(this, &MapIndicators::OnAnimalAppeared);
+        AnimalManager::Instance()->AnimalDisappeared.Add(this, &MapIndicators::OnAnimalDisappeared);
+    }
+    if (PetManager::HasInstance()) {
+        PetManager::Instance()->PetAppeared.Add(this, &MapIndicators::OnPetAppeared);
+        PetManager::Instance()->PetDisappeared.Add(this, [](AnimalBehavior* pet) {
+            if (pet) Remove(pet->EntityId, IndicatorType::Pet);
+        });
+    }
+    GatheringSystem::Instance()->CollectiblePermissionChanged.Add(this, &MapIndicators::OnGatheringPermission);
+    StatisticsSystem::Instance()->LevelChanged.Add(this, [this](int, int) {
+        for (const Ref<MapIndicator>& indicator : _indicators)
+            if (indicator) indicator->OnRefresh(MapIndicator::Refresh::LevelChanged);
+    });
     WarpRushSystem::Instance()->MembersUpdated.Add(this, &MapIndicators::OnWarpRushMembersUpdated);
-    // TODO(party): markers of party members.
+    PartySystem::Instance()->MembersUpdated.Add(this, &MapIndicators::OnPartyMembersUpdated);
     // TODO(chat): balloons at the positions that chat lines name.
 }
 
@@ -93,6 +120,9 @@ void MapIndicators::OnStart() {
     if (PlayerBehavior* local = PlayerBehavior::LocalPlayer()) OnPlayerAppeared(local);
     if (ArtifactManager::HasInstance())
         ArtifactManager::Instance()->Removed.Add(this, &MapIndicators::OnArtifactRemoved);
+    if (AnimalManager::HasInstance())
+        for (const auto& [id, animal] : AnimalManager::Instance()->Animals())
+            if (animal) OnAnimalAppeared(animal.Get());
     OnPointsUpdated();
 }
 
@@ -150,6 +180,60 @@ void MapIndicators::Remove(IndicatorType type) {
 
 void MapIndicators::Clear() {
     while (!_indicators.empty()) RemoveAt(_indicators.size() - 1);
+    while (!_areaEffects.empty()) ReleaseAreaEffect(_areaEffects.size() - 1);
+}
+
+// ---- Area circles ----
+
+void MapIndicators::AddAreaEffectIndicator(MapIndicator& indicator, const Color& color, float radius, float validRadius,
+                                           bool fixedScale) {
+    AreaEffectIndicator* circle = nullptr;
+    for (const Ref<AreaEffectIndicator>& existing : _areaEffects)
+        if (existing && existing->Indicator.Get() == &indicator) circle = existing.Get();
+    if (!circle) {
+        while (!circle && !_freeAreaEffects.empty()) {
+            circle = _freeAreaEffects.back().Get();
+            _freeAreaEffects.pop_back();
+        }
+        // Under the markers, which are drawn after it.
+        if (!circle) circle = _areaEffectIndicator->GetNode()->Clone(GetNode())->Get<AreaEffectIndicator>();
+        circle->GetNode()->SetSiblingIndex(0);
+        _areaEffects.push_back(circle);
+        circle->Show();
+    }
+    circle->Set(indicator, radius, validRadius, fixedScale);
+    circle->SetColor(color);
+}
+
+void MapIndicators::RemoveAreaEffectIndicator(const MapIndicator& indicator) {
+    for (std::size_t i = _areaEffects.size(); i-- > 0;)
+        if (_areaEffects[i] && _areaEffects[i]->Indicator.Get() == &indicator) ReleaseAreaEffect(i);
+}
+
+void MapIndicators::ReleaseAreaEffect(std::size_t index) {
+    AreaEffectIndicator* circle = _areaEffects[index].Get();
+    _areaEffects.erase(_areaEffects.begin() + static_cast<std::ptrdiff_t>(index));
+    if (!circle) return;
+    circle->Hide();
+    circle->Indicator = nullptr;
+    _freeAreaEffects.push_back(circle);
+}
+
+void MapIndicators::UpdateAreaEffects(Vector2 playerTile) {
+    const MapContext& map = *MapContext::Instance();
+    const float zoomed = map.MapSize() > 0 ? map.CurrentZoomScale() * static_cast<float>(map.MapTesselSize()) /
+                                                 static_cast<float>(map.MapSize())
+                                           : 1;
+    for (std::size_t i = _areaEffects.size(); i-- > 0;) {
+        AreaEffectIndicator* circle = _areaEffects[i].Get();
+        if (!circle || !circle->Check(playerTile)) {
+            ReleaseAreaEffect(i);
+            continue;
+        }
+        circle->GetNode()->SetLocalPosition({map.TileToMapPosition(true, circle->Indicator->GetTile()), 0});
+        const float scale = circle->FixedScale ? 1 : zoomed;
+        circle->GetNode()->SetLocalScale({scale, scale, 1});
+    }
 }
 
 MapIndicator* MapIndicators::GetIndicator(const std::string& id, IndicatorType type) const {
@@ -199,7 +283,6 @@ void MapIndicators::ClearIndicatorLabels() {
 }
 
 void MapIndicators::HideToolTipLabel() {
-    _tooltipHideAt = 0;
     if (_fadeOutTooltipLabel) _fadeOutTooltipLabel->GetNode()->SetActive(false);
 }
 
@@ -208,6 +291,8 @@ void MapIndicators::HideToolTipLabel() {
 void MapIndicators::OnLateUpdate() {
     if (!MapContext::HasInstance()) return;
     UpdateIndicators();
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    UpdateAreaEffects(player ? Terrain::Util::ClientPositionToTilePosition(player->CurrentPosition()) : Vector2());
     for (std::size_t i = _labels.size(); i-- > 0;) {
         IndicatorLabel* label = _labels[i].Get();
         if (label && label->Indicator && label->Indicator->IsValid()) {
@@ -220,7 +305,6 @@ void MapIndicators::OnLateUpdate() {
         }
         _labels.erase(_labels.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    if (_tooltipHideAt > 0 && Time::Now() >= _tooltipHideAt) HideToolTipLabel();
 }
 
 void MapIndicators::UpdateIndicators() {
@@ -303,14 +387,53 @@ bool MapIndicators::TryClickAt(Vector2 screenPosition) {
 }
 
 void MapIndicators::ShowTooltip(MapIndicator& indicator) {
-    if (!_fadeOutTooltipLabel) return;
-    _fadeOutTooltipLabel->GetNode()->SetActive(true);
-    _fadeOutTooltipLabel->SetText(indicator.Tooltip);
-    _fadeOutTooltipLabel->GetNode()->SetLocalPosition(indicator.GetNode()->LocalPosition() + Vector3(0, -28, 0));
-    _tooltipHideAt = Time::Now() + _tooltipSeconds;
+    if (_fadeOutTooltipLabel) _fadeOutTooltipLabel->Show(indicator, indicator.Tooltip);
 }
 
 // ---- Markers made from events ----
+
+void MapIndicators::OnAnimalAppeared(AnimalBehavior* animal) {
+    if (!animal) return;
+    if (auto* marker = GetOrAdd<MapAnimalIndicator>(animal->EntityId, IndicatorType::Animal)) marker->SetAnimal(animal);
+}
+
+void MapIndicators::OnPartyMembersUpdated() {
+    for (const Ref<MapIndicator>& indicator : _indicators)
+        if (auto* player = dynamic_cast<MapPlayerIndicator*>(indicator.Get())) player->SetPartyMember(nullptr, -1);
+    const auto& members = PartySystem::Instance()->Members();
+    // The places count the local player, who gets no party marker.
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const auto& member = members[index];
+        if (!member || !member->IsAccepted || member->IsLocalPlayer()) continue;
+        if (auto* marker = GetOrAdd<MapPlayerIndicator>(member->EntityId, IndicatorType::Player))
+            marker->SetPartyMember(member, static_cast<int>(index) + 1);
+    }
+}
+
+void MapIndicators::OnPetAppeared(AnimalBehavior* pet) {
+    if (!pet) return;
+    auto* marker = GetOrAdd<MapIconIndicator>(pet->EntityId, IndicatorType::Pet);
+    if (!marker) return;
+    marker->SetTarget(pet->GetNode());
+    // The player's own pet stands out from those of others.
+    const bool own = PetManager::Instance()->GetPlayerPetId() == pet->EntityId;
+    marker->SetIcon("icon_map_animal", PresetColor::UISkyBlue, own ? OwnPetSize : OtherPetSize, PetDepth);
+}
+
+void MapIndicators::OnAnimalDisappeared(AnimalBehavior* animal) {
+    if (animal) Remove(animal->EntityId, IndicatorType::Animal);
+}
+
+void MapIndicators::OnGatheringPermission(const std::string& animalId, bool granted) {
+    if (!granted || !AnimalManager::HasInstance()) return;
+    AnimalBehavior* animal = AnimalManager::Instance()->GetAnimal(animalId);
+    if (!animal) return;
+    // A body the player may gather from is marked as such, in place of the animal.
+    if (auto* carcass = GetOrAdd<MapIconIndicator>(animalId, IndicatorType::Animal)) {
+        carcass->SetTarget(animal->GetNode());
+        carcass->SetIcon("icon_map_poi_animal_dead", {163 / 255.f, 163 / 255.f, 163 / 255.f, 225 / 255.f}, 30, 20);
+    }
+}
 
 void MapIndicators::OnPointsUpdated() {
     const Messages::Points& points = MapSystem::Instance()->Points;

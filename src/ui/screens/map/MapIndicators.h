@@ -5,6 +5,7 @@
 
 #include "core/scene/Singleton.h"
 #include "engine/base/Event.h"
+#include "engine/math/Color.h"
 #include "logic/map/IndicatorType.h"
 #include "ui/screens/map/MapIndicator.h"
 
@@ -15,7 +16,10 @@
 
 namespace Tarvish {
 
+class AnimalBehavior;
+class AreaEffectIndicator;
 class Artifact;
+class FadeOutLabel;
 class IndicatorLabel;
 class PlayerBehavior;
 class UILabel;
@@ -50,6 +54,11 @@ public:
     /// Hides or shows every marker of a type, now and those added later.
     void Hide(IndicatorType type, bool hide);
     void HideTypesClear();
+    /// One circle a marker: a second call changes it. Radius in map units, valid radius in tiles (0 for anywhere).
+    void AddAreaEffectIndicator(MapIndicator& indicator, const Color& color, float radius, float validRadius,
+                                bool fixedScale);
+    void RemoveAreaEffectIndicator(const MapIndicator& indicator);
+    const std::vector<Ref<AreaEffectIndicator>>& AreaEffectIndicators() const { return _areaEffects; }
     void AddIndicatorLabel(MapIndicator& indicator, const std::string& icon, const std::string& text);
     void ClearIndicatorLabels();
     void HideToolTipLabel();
@@ -70,6 +79,8 @@ private:
     MapIndicator* GetOrAddIndicator(const ComponentType& type, const std::string& id, IndicatorType kind);
     void RemoveAt(std::size_t index);
     void UpdateIndicators();
+    void UpdateAreaEffects(Vector2 playerTile);
+    void ReleaseAreaEffect(std::size_t index);
     void ShowTooltip(MapIndicator& indicator);
     void OnScaleChanged();
     void OnAttached();
@@ -80,19 +91,25 @@ private:
     void OnArtifactChanged(Artifact* artifact);
     void OnArtifactRemoved(Artifact* artifact);
     void OnWarpAcceleratorsUpdated();
+    void OnAnimalAppeared(AnimalBehavior* animal);
+    void OnPetAppeared(AnimalBehavior* pet);
+    void OnPartyMembersUpdated();
+    void OnAnimalDisappeared(AnimalBehavior* animal);
+    void OnGatheringPermission(const std::string& animalId, bool granted);
 
+    Link<AreaEffectIndicator> _areaEffectIndicator;
     Link<IndicatorLabel> _indicatorLabel;
-    Ref<UILabel> _fadeOutTooltipLabel;
+    Ref<FadeOutLabel> _fadeOutTooltipLabel;
     Vector2 _indicatorLabelOffset{};
     bool _isDirectionalLocalPlayerIndicator = true;
-    float _tooltipSeconds = 3;
 
     std::map<const ComponentType*, Pool> _pools;
     std::vector<Ref<MapIndicator>> _indicators;
+    std::vector<Ref<AreaEffectIndicator>> _areaEffects;
+    std::vector<Ref<AreaEffectIndicator>> _freeAreaEffects;
     std::vector<Ref<IndicatorLabel>> _labels;
     std::vector<Ref<IndicatorLabel>> _freeLabels;
     std::array<bool, Logic::Map::IndicatorTypeCount> _hideTypes{};
-    double _tooltipHideAt = 0;
 };
 
 } // namespace Tarvish

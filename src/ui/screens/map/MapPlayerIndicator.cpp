@@ -3,7 +3,10 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
+#include "logic/explore/Region.h"
+#include "logic/party/Member.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -11,20 +14,22 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MapPlayerIndicator, _sprite);
+DEFINE_COMPONENT(MapPlayerIndicator, _sprite, _number);
 
 namespace {
 
 constexpr Color OtherPlayerColor{188 / 255.0f, 185 / 255.0f, 183 / 255.0f, 1};
 /// A member of the player's own tribe.
 constexpr Color ClanPlayerColor{0, 230 / 255.0f, 113 / 255.0f, 1};
+/// Over the dots of other players.
+constexpr int NumberDepth = 21;
 
 } // namespace
 
 void MapPlayerIndicator::OnInitialized() {
     MapIndicator::OnInitialized();
     SetPlayer(nullptr);
-    // TODO(party): drop the party member and its number.
+    SetPartyMember(nullptr, -1);
     RefreshReveal();
 }
 
@@ -44,12 +49,24 @@ void MapPlayerIndicator::SetPlayer(PlayerBehavior* player) {
     ToggleHideFlag(HideFlag::EntityVisible, !player->GetVisible());
 }
 
+void MapPlayerIndicator::SetPartyMember(std::shared_ptr<Logic::Party::Member> member, int place) {
+    _partyMember = std::move(member);
+    StickToBoundary = _partyMember != nullptr;
+    _number->GetNode()->SetActive(_partyMember != nullptr);
+    if (_partyMember) {
+        _number->SetSpriteName(Concat("num_", place));
+        _number->SetDepth(NumberDepth);
+    }
+    RefreshReveal();
+    RefreshSprite();
+}
+
 void MapPlayerIndicator::RefreshReveal() {
     const PlayerBehavior* player = _player.Get();
     // Offline, on a host's island, everyone is in plain sight.
-    // A member of the player's own tribe is always shown. TODO(party): and party members.
+    // A member of the player's own tribe or party is always shown.
     CheckReveal = player && !player->IsLocalPlayer() && GameManager::ClusterMode == ClusterMode::Online &&
-                  !ClanSystem::IsMyClan(*player);
+                  !ClanSystem::IsMyClan(*player) && !_partyMember;
     if (!CheckReveal) ToggleHideFlag(HideFlag::Reveal, false);
 }
 
@@ -62,18 +79,27 @@ void MapPlayerIndicator::RefreshSprite() {
         _sprite->SetDepth(90);
         return;
     }
-    _sprite->SetSpriteName("icon_map_otherplayer");
-    _sprite->SetColor(player && ClanSystem::IsMyClan(*player) ? ClanPlayerColor : OtherPlayerColor);
+    // A party member's dot carries its number.
+    _sprite->SetSpriteName(_partyMember ? "circle" : "icon_map_otherplayer");
+    _sprite->SetColor(_partyMember                              ? PresetColor::UIBlack
+                      : player && ClanSystem::IsMyClan(*player) ? ClanPlayerColor
+                                                                : OtherPlayerColor);
     _sprite->SetDimensions(20, 20);
     _sprite->SetDepth(20);
 }
 
 void MapPlayerIndicator::OnIndicatorUpdate() {
     const PlayerBehavior* player = _player.Get();
-    if (!player) {
+    if (const Logic::Party::Member* member = _partyMember.get()) {
+        _number->SetColor(member->IsAlive() ? PresetColor::PlayerParty : PresetColor::UIPaleRed);
+        Tile = member->Tile;
+        const bool elsewhere = !GameManager::Region || member->RegionId != GameManager::Region->Id;
+        ToggleHideFlag(HideFlag::Member, elsewhere || member->IsOffline());
+    } else if (!player) {
         Tile = {-1, -1};
         return;
     }
+    if (!player) return;
     if (_isDirectional) {
         _sprite->GetNode()->SetLocalRotation(glm::angleAxis(glm::radians(45 - player->CurrentYaw()), Vector3(0, 0, 1)));
     }

@@ -3,10 +3,16 @@
 
 #include "ui/screens/map/MapIndicator.h"
 
+#include <memory>
+
 namespace Tarvish {
 
 class PlayerBehavior;
 class UISprite;
+
+namespace Logic::Party {
+class Member;
+}
 
 class MapPlayerIndicator : public MapIndicator {
     COMPONENT(MapPlayerIndicator, MapIndicator)
@@ -16,6 +22,9 @@ public:
     void SetDirectional(bool directional);
     void SetPlayer(PlayerBehavior* player);
     PlayerBehavior* Player() const { return _player.Get(); }
+    /// A party member is marked with its place in the party, wherever the member is; null with -1 drops it.
+    void SetPartyMember(std::shared_ptr<Logic::Party::Member> member, int place);
+    const std::shared_ptr<Logic::Party::Member>& PartyMember() const { return _partyMember; }
 
     void OnInitialized() override;
     void OnIndicatorUpdate() override;
@@ -26,8 +35,11 @@ private:
     void RefreshSprite();
 
     Link<UISprite> _sprite;
+    /// The party member's place, over the marker.
+    Link<UISprite> _number;
     bool _isDirectional = false;
     Ref<PlayerBehavior> _player;
+    std::shared_ptr<Logic::Party::Member> _partyMember;
 };
 
 } // namespace Tarvish

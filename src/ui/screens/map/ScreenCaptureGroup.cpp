@@ -1,4 +1,7 @@
 #include "ui/screens/map/ScreenCaptureGroup.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleAirBalloon.h"
 
 #include "app/platform/Gallery.h"
 #include "app/platform/Platform.h"
@@ -43,6 +46,13 @@ void ScreenCaptureGroup::OnAwake() {
     _effect = _defaultEffects;
     OnOpenSucceed.Add(this, &ScreenCaptureGroup::OnOpened);
     OnCloseSucceed.Add(this, &ScreenCaptureGroup::OnClosed);
+    // A hovering balloon sways: no tilt effect until it stops, and then the usual effects again.
+    VehicleAirBalloon::HoveringChanged.Add(this, [this](bool hovering) {
+        if (hovering)
+            ToggleScreenEffect(EffectEnum::Tilt, false);
+        else
+            ResetScreenEffects();
+    });
 }
 
 void ScreenCaptureGroup::OnStart() {
@@ -56,8 +66,9 @@ void ScreenCaptureGroup::OnCaptureCommand(const InputCommandMessage&) {
 }
 
 bool ScreenCaptureGroup::Open() {
-    // TODO(vehicles): no zooming out while the player hovers in an air balloon.
-    return Open(true);
+    // A hovering balloon keeps its own wide, locked view.
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    return Open(!(player && player->Driver && player->Driver->IsHovering()));
 }
 
 bool ScreenCaptureGroup::Open(bool zoomOut) {

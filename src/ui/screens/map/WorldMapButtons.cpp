@@ -4,14 +4,22 @@
 #include "actors/vehicles/Driver.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
+#include "data/economy/Costs.h"
+#include "data/economy/Vouchers.h"
+#include "data/economy/WalletExtension.h"
 #include "data/islands/RegionTemplates.h"
 #include "engine/scene/Node.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/map/MapSystem.h"
+#include "logic/menu/MenuSystem.h"
 #include "net/Connections.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/WorldMapGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -24,6 +32,7 @@ using L10N::T::_;
 using Button = WorldMapGroup::ButtonType;
 using Role = Shared::Region::Role;
 using Mode = WorldMapGroup::WorldOpenMode;
+using Yaml::VoucherWithCommodity;
 constexpr int ButtonGap = 20;
 
 bool IsStillValid(const Messages::Region& region) {
@@ -31,6 +40,12 @@ bool IsStillValid(const Messages::Region& region) {
     if (!island) return false;
     return island->ExpiresIn <= 0 ||
            region.CreatedAt + island->ExpiresIn >= Connections::Frontend().GetPredictedServerTime();
+}
+
+/// The island map's price in vouchers, when the tables name one.
+const Yaml::OpenMapCost* MapCost() {
+    const auto* costs = Yaml::CostsYaml::Instance();
+    return costs && costs->OpenMap ? &*costs->OpenMap : nullptr;
 }
 
 void CloseAllThen(void (MapSystem::*warp)()) {
@@ -94,7 +109,17 @@ void WorldMapGroup::BuildButtonTable() {
         if (role == Role::Outpost) second = {port, personal, urban, clan};
         _buttonInfos.push_back({home});
         _buttonInfos.push_back(second);
-        // TODO(clan): sharing the position with the tribe; TODO(shop): buying the island's map.
+        _buttonInfos.push_back(
+            {{Button::SharePosToClan, "icon_map_pinpoint", [this] { SetWorldOpenMode(Mode::SharePosToClan); },
+              [] {
+                  const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+                  return player && player->HasClan();
+              }}});
+        _buttonInfos.push_back({{Button::PurchaseMap, "", [this] { PurchaseMap(); },
+                                 [] {
+                                     return MapSystem::Instance()->CanPurchaseMap() &&
+                                            MenuSystem::Instance()->IsEnabled(MenuType::Shop);
+                                 }}});
     }
     _buttonIndexes.assign(_buttonInfos.size(), 0);
     _actionButtons.clear();
@@ -103,8 +128,17 @@ void WorldMapGroup::BuildButtonTable() {
             slot == 0 ? _actionButtonBase->GetNode() : _actionButtonBase->GetNode()->Clone(_buttonContainer->GetNode());
         auto* button = node->Get<SelectableButton>();
         button->Clicked.Add(this, [this, slot] { OnButtonClicked(slot); });
+        button->SubClicked.Add(this, [this, slot] { OpenButtonSelector(slot); });
         _actionButtons.push_back(button);
     }
+}
+
+std::vector<std::size_t> WorldMapGroup::ValidAlternatives(std::size_t slot) const {
+    std::vector<std::size_t> valid;
+    const auto& alternatives = _buttonInfos[slot];
+    for (std::size_t i = 0; i < alternatives.size(); ++i)
+        if (!alternatives[i].ValidFunc || alternatives[i].ValidFunc()) valid.push_back(i);
+    return valid;
 }
 
 void WorldMapGroup::UpdateButtons() {
@@ -113,19 +147,21 @@ void WorldMapGroup::UpdateButtons() {
     for (std::size_t slot = 0; slot < _buttonInfos.size() && slot < _actionButtons.size(); ++slot) {
         SelectableButton* button = _actionButtons[slot].Get();
         if (!button) continue;
-        const auto& alternatives = _buttonInfos[slot];
-        std::optional<std::size_t> first;
-        for (std::size_t i = 0; i < alternatives.size(); ++i)
-            if (!alternatives[i].ValidFunc || alternatives[i].ValidFunc()) {
-                first = i;
-                break;
-            }
-        button->GetNode()->SetActive(first.has_value());
-        if (!first) continue;
-        _buttonIndexes[slot] = *first;
-        const ButtonInfo& shown = alternatives[*first];
-        button->SetStyle(PresetButton::Style::Border);
-        button->SetText(L10N::T::Format("[icon={0}] {1}", shown.Icon, ButtonName(shown.Type)));
+        const std::vector<std::size_t> valid = ValidAlternatives(slot);
+        button->GetNode()->SetActive(!valid.empty());
+        if (valid.empty()) continue;
+        _buttonIndexes[slot] = valid.front();
+        const ButtonInfo& shown = _buttonInfos[slot][valid.front()];
+        if (valid.size() == 1 && shown.Type == Button::PurchaseMap) {
+            const Yaml::OpenMapCost* cost = MapCost();
+            const bool free = cost && cost->HasVoucherFromCommodity(InventorySystem::Wallet());
+            button->SetStyle(PresetButton::Style::Solid);
+            button->SetEffect(free ? PresetButton::Effect::Emphasis : PresetButton::Effect::None);
+            button->SetText(GetPurchaseMapButtonText());
+        } else {
+            button->SetStyle(valid.size() == 1 ? PresetButton::Style::Border : PresetButton::Style::BorderPopup);
+            button->SetText(L10N::T::Format("[icon={0}] {1}", shown.Icon, ButtonName(shown.Type)));
+        }
         button->SetSelected(shown.Type == Button::Teleport && _isTeleportMode);
         // Upwards from the first button's place.
         button->GetNode()->SetLocalPosition(base + Vector3(0, static_cast<float>(height), 0));
@@ -136,6 +172,31 @@ void WorldMapGroup::UpdateButtons() {
         const float half = static_cast<float>(_actionButtonBase->GetNode()->Get<UIWidget>()->Height()) / 2;
         _exploredPoints->SetLocalPosition(base + Vector3(110, static_cast<float>(height) - half, 0));
     }
+}
+
+void WorldMapGroup::OpenButtonSelector(std::size_t slot) {
+    if (slot >= _buttonInfos.size() || !_actionButtons[slot]) return;
+    _buttonSelectorIndex = static_cast<int>(slot);
+    auto* selector = UIManager::Popup()->Tooltip<MapActionButtonSelector>();
+    if (!selector) return;
+    selector->BeginLoad();
+    for (const std::size_t index : ValidAlternatives(slot)) {
+        if (index == _buttonIndexes[slot]) continue;
+        const ButtonInfo& info = _buttonInfos[slot][index];
+        selector->Add(static_cast<int>(index), info.Icon, ButtonName(info.Type));
+    }
+    selector->EndLoad();
+    if (selector->Count() == 0) return;
+    selector->Selected = {this, [this, slot](int index) {
+                              if (slot >= _buttonInfos.size() || index < 0 ||
+                                  static_cast<std::size_t>(index) >= _buttonInfos[slot].size())
+                                  return;
+                              const ButtonInfo& info = _buttonInfos[slot][index];
+                              if (CanAction(info.Type)) info.Function();
+                          }};
+    selector->Show();
+    selector->SetPosition(*_actionButtons[slot]->GetNode()->Get<UIWidget>(), {1, 1}, {1, 0});
+    selector->HideArrow();
 }
 
 void WorldMapGroup::OnButtonClicked(std::size_t slot) {
@@ -182,13 +243,78 @@ void WorldMapGroup::WarpBack() {
 }
 
 Node* WorldMapGroup::GetButtonTransform(ButtonType type) const {
+    const MapActionButtonSelector* selector = UIManager::Popup()->FindTooltip<MapActionButtonSelector>();
+    const SelectableButton* lastPopupButton = nullptr;
     for (std::size_t slot = 0; slot < _buttonInfos.size() && slot < _actionButtons.size(); ++slot) {
         const auto& alternatives = _buttonInfos[slot];
         if (alternatives.empty() || !_actionButtons[slot]) continue;
-        if (alternatives[_buttonIndexes[slot]].Type == type && _actionButtons[slot]->GetNode()->IsActiveSelf())
-            return _actionButtons[slot]->GetNode();
+        if (static_cast<int>(slot) == _buttonSelectorIndex && selector && selector->IsVisible()) {
+            for (int item = 0; item < selector->Count(); ++item)
+                if (alternatives[selector->GetIndex(item)].Type == type) return selector->Get(item);
+            continue;
+        }
+        const SelectableButton& button = *_actionButtons[slot];
+        if (!button.GetNode()->IsActiveSelf()) continue;
+        if (button.GetStyle() == PresetButton::Style::BorderPopup) lastPopupButton = &button;
+        if (alternatives[_buttonIndexes[slot]].Type == type) return button.GetNode();
     }
+    // The guide then points at the arrow that opens the other ways.
+    if (lastPopupButton && lastPopupButton->SubButton()) return lastPopupButton->SubButton()->GetNode();
     return nullptr;
+}
+
+// ---- Buying the island's map ----
+
+std::string WorldMapGroup::GetPurchaseMapButtonText() {
+    const Yaml::OpenMapCost* cost = MapCost();
+    const Messages::Wallet& wallet = InventorySystem::Wallet();
+    const bool free = cost && cost->HasVoucherFromCommodity(wallet);
+    const bool plain = cost && cost->HasVoucher(wallet);
+    if (!free && !plain) return _("지도 열기 이용권 구입");
+    std::string amount;
+    if (free) {
+        const std::string voucher = cost->GetVoucherFromCommodity().VoucherId;
+        const auto* row = Yaml::Vouchers::Get(voucher);
+        amount = _("무료 ({0}/{1})", WalletExtension::GetVoucherCount(wallet, voucher), row ? row->CountMax : 0);
+    } else {
+        amount = L10N::T::Format("[icon={0}]  1", cost->GetVoucher().VoucherId);
+    }
+    return L10N::T::Format("{0}  [preset=round_box? {1} ]", ButtonName(Button::PurchaseMap), amount);
+}
+
+void WorldMapGroup::PurchaseMap() {
+    const Yaml::OpenMapCost* cost = MapCost();
+    if (!cost) return;
+    const Messages::Wallet& wallet = InventorySystem::Wallet();
+    const bool free = cost->HasVoucherFromCommodity(wallet);
+    if (!free && !cost->HasVoucher(wallet)) {
+        UIUtility::OpenUri({}, "ui://Shop/Category/character");
+        return;
+    }
+    const double remaining = GameManager::Region->RemaingTime();
+    std::string lifetime = _("[size=22][icon=icon_timer2] 섬 수명 {0}[/size]", GetIslandLifeTimeText());
+    if (remaining < 86400) lifetime = L10N::T::Format("<alert>{0}</alert>", lifetime);
+    const std::string question = _("<em>{0}</em>의 <em>지도</em>를 구입하시겠습니까?", GameManager::Region->Name);
+    const VoucherWithCommodity daily = cost->GetVoucherFromCommodity();
+    MessageBox& box = *UIManager::GetMessageBox();
+    if (free)
+        box.SetLowerText(
+            Yaml::Vouchers::GetPackageEffectText(daily.VoucherId, daily.IncludingCommodityId,
+                                                 _("<em>{0}</em> 구매 기간 동안 하루에 {1}번 무료로 <em>지도 "
+                                                   "구입</em>을 할 수 있습니다.  <bar/>  <em>{2} 남음</em>")));
+    const std::string plainVoucher = cost->GetVoucher().VoucherId;
+    box.SetVoucherInfo(plainVoucher);
+    const std::string voucherId = free ? daily.VoucherId : plainVoucher;
+    box.Show(L10N::T::Format("{0}\n{1}", question, lifetime),
+             _("[icon=icon_make_alert] 지형 정보가 공개되고, 크레이터와 군락의 위치가 표시되며, 모든 워프홀을 "
+               "발견합니다.\n[icon=icon_make_alert] 크레이터는 닫힌 상태로 표시됩니다.\n[icon=icon_make_alert] 섬 "
+               "수명이 끝날 때까지 적용됩니다."),
+             MessageBox::OnOkCancel{this,
+                                    [this, voucherId](bool confirmed) {
+                                        if (confirmed)
+                                            MapSystem::Instance()->PurchaseMap(voucherId, _downloadTweenDuration);
+                                    }},
+             GetPurchaseMapButtonText());
 }
 
 } // namespace Tarvish

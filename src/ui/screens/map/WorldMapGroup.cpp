@@ -3,10 +3,12 @@
 #include "actors/ImmovableBase.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerInfo.h"
 #include "app/GameManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
+#include "data/economy/Costs.h"
 #include "data/islands/RegionTemplates.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -16,20 +18,33 @@
 #include "logic/input/InputSystem.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/map/MapSystem.h"
+#include "logic/social/PlayerInfoManager.h"
+#include "logic/social/SocialSystem.h"
 #include "logic/timers/PredictTimer.h"
 #include "net/Connections.h"
 #include "net/messages/session/Developer.h"
 #include "net/messages/session/Replies.h"
+#include "net/messages/social/Radio.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/currency/CurrencyWidgetBase.h"
+#include "ui/framework/effects/TweenerPlayer.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/inputs/ConfirmPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
+#include "ui/screens/chat/ChattingGroup.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/hud/gauges/DefaultProgressGauge.h"
+#include "ui/screens/map/ExploreReward.h"
+#include "ui/screens/map/MapActionButtonSelector.h"
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapWidgets.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/Pointer.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -44,8 +59,9 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(WorldMapGroup, _attachDock, _closeButton, _buttonContainer, _actionButtonBase, _worldMapBG,
-                 _exploredPoints, _exploreLabel, _infoContainer, _informationLabel, _scaleInfo, _mapEnvironmentWidget,
-                 _indicatorLabel, _warpCostIcon, _defendingWarphole);
+                 _exploredPoints, _exploreLabel, _exploreReward, _infoContainer, _informationLabel, _scaleInfo,
+                 _mapEnvironmentWidget, _indicatorLabel, _warpCostIcon, _defendingWarphole, _voucherWidget,
+                 _downloadTweenerPlayer, _downloadTweenDuration);
 
 namespace {
 
@@ -56,6 +72,8 @@ using Button = WorldMapGroup::ButtonType;
 using PointOfInterest = Shared::System::PointOfInterest;
 
 constexpr const char* HideKey = "WorldMap";
+/// The circle round a warphole that can be chosen, in map units.
+constexpr float WarpMarkRadius = 32;
 
 const bool infoNamed = L10N::T::NameEnumerators({
     {WorldMapGroup::InfoType::PickForSharePos, "공유할 위치를 선택하세요."},
@@ -201,15 +219,51 @@ void WorldMapGroup::OpenForRevive() {
     SetWorldOpenMode(Mode::Revive);
 }
 
+void WorldMapGroup::OpenForSharePos(std::optional<Shared::Chat::ChannelType> channel, std::string conversationId) {
+    Open();
+    _warpEntryTile.reset();
+    _sharePosChannel = channel;
+    _sharePosConvId = std::move(conversationId);
+    SetWorldOpenMode(Mode::SharePos);
+}
+
+void WorldMapGroup::OpenForAnnounceBalloon(Vector2 pinTile, const std::string& entityId) {
+    const auto openAt = [this, pinTile](const PlayerInfoManager::Info& info) {
+        if (!info->Valid && info != PlayerInfoManager::EmptyPlayer()) return;
+        // TODO(map balloons): a SharePinPoint balloon at the pin with the sharer's portrait.
+        _openFocusPosition = pinTile;
+        Open();
+    };
+    if (entityId.empty()) return openAt(PlayerInfoManager::EmptyPlayer());
+    PlayerInfoManager::Instance()->RequestPlayerInfo(entityId, {this, openAt});
+}
+
+void WorldMapGroup::ShareCurrentPos(std::optional<Shared::Chat::ChannelType> channel,
+                                    const std::string& conversationId) {
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return;
+    const Point2 tile = player->CurrentTile();
+    PlayerInfoManager::Instance()->RequestPlayerInfo(
+        player->EntityId,
+        {PlayerInfoManager::Instance().Get(), [tile, channel, conversationId](const auto& info) {
+             if (!info->Valid || !SocialSystem::HasInstance()) return;
+             // TODO(map balloons): a SharePinPoint balloon at the tile with the player's portrait.
+             SocialSystem::Instance()->SystemSay(Messages::RadioPin{.RegionId = GameManager::Region->Id, .Tile = tile},
+                                                 channel, conversationId);
+         }});
+}
+
 void WorldMapGroup::OnOpened() {
     _isTeleportMode = false;
     // Opening has switched every part on; the information line shows only for a task.
     if (_worldOpenMode == Mode::None) SetInformation(std::nullopt);
+    // Opening switches every part on; the reveal plays only for a bought map.
+    if (_worldOpenMode != Mode::MapDownloading) PlayDownload(false);
     UpdateButtons();
     RefreshExploredPoints();
     InputSystem::Instance()->On(InputCommand::GestureZoom, this, &WorldMapGroup::OnPinch);
     MapSystem::Instance()->ExploredPOIsUpdated.Add(this, &WorldMapGroup::RefreshExploredPoints);
-    // TODO(shop): rebuild the buttons when the wallet changes, and show the map voucher while the map can be bought.
+    InventorySystem::Instance()->WalletUpdated.Add(this, &WorldMapGroup::UpdateButtons);
     if (!MapContext::HasInstance()) return;
     MapContext& map = *MapContext::Instance();
     if (_openFocusPosition) {
@@ -221,6 +275,15 @@ void WorldMapGroup::OnOpened() {
         MapIndicators::Instance()->IndicatorClicked.Add(this, &WorldMapGroup::OnIndicatorClicked);
     map.ScaleChanged.Add(this, &WorldMapGroup::RefreshScale);
     RefreshScale();
+    RefreshVoucher();
+}
+
+void WorldMapGroup::RefreshVoucher() {
+    const auto* costs = Yaml::CostsYaml::Instance();
+    const bool shown =
+        _worldOpenMode == Mode::None && costs && costs->OpenMap && MapSystem::Instance()->CanPurchaseMap();
+    _voucherWidget->GetNode()->SetActive(shown);
+    if (shown) _voucherWidget->SetVoucherType(costs->OpenMap->GetVoucher().VoucherId);
 }
 
 void WorldMapGroup::OnClosed() {
@@ -228,6 +291,11 @@ void WorldMapGroup::OnClosed() {
     if (InputSystem::HasInstance())
         InputSystem::Instance()->Off(InputCommand::GestureZoom, this, &WorldMapGroup::OnPinch);
     if (MapSystem::HasInstance()) MapSystem::Instance()->ExploredPOIsUpdated.RemoveAll(this);
+    if (InventorySystem::HasInstance()) InventorySystem::Instance()->WalletUpdated.RemoveAll(this);
+    if (auto* selector = UIManager::Popup()->FindTooltip<MapActionButtonSelector>(); selector && selector->IsVisible())
+        selector->Hide();
+    if (auto* share = UIManager::Popup()->FindTooltip<SharePointConfirmPopup>(); share && share->IsVisible())
+        share->Hide();
     if (MapIndicators::HasInstance()) {
         MapIndicators::Instance()->HideToolTipLabel();
         MapIndicators::Instance()->IndicatorClicked.RemoveAll(this);
@@ -240,9 +308,14 @@ void WorldMapGroup::OnClosed() {
 void WorldMapGroup::SetWorldOpenMode(WorldOpenMode mode) {
     if (mode == _worldOpenMode) return;
     _worldOpenMode = mode;
+    RefreshVoucher();
     MapIndicators* markers = MapIndicators::HasInstance() ? MapIndicators::Instance().Get() : nullptr;
     MapContext* map = MapContext::HasInstance() ? MapContext::Instance().Get() : nullptr;
     if (markers) {
+        // The warp marks: every warphole's circle and every label.
+        for (const Ref<MapIndicator>& indicator : markers->Indicators())
+            if (indicator && indicator->IndicatorKind == IndicatorType::Warphole)
+                markers->RemoveAreaEffectIndicator(*indicator);
         markers->ClearIndicatorLabels();
         markers->HideTypesClear();
     }
@@ -252,6 +325,7 @@ void WorldMapGroup::SetWorldOpenMode(WorldOpenMode mode) {
         SetInformation(mode == Mode::None ? std::nullopt : std::optional(InfoType::None));
         if (map) map->ShowPosLabel();
         if (mode == Mode::MapDownloading && map) map->ZoomOut(false);
+        PlayDownload(mode == Mode::MapDownloading);
         break;
     case Mode::Warp:
     case Mode::Revive:
@@ -276,6 +350,18 @@ void WorldMapGroup::SetWorldOpenMode(WorldOpenMode mode) {
     UpdateButtons();
 }
 
+void WorldMapGroup::PlayDownload(bool play) {
+    // The legend gives way to the reveal of a bought map, and comes back after it.
+    _indicatorLabel->GetNode()->SetActive(!play);
+    _downloadTweenerPlayer->GetNode()->SetActive(play);
+    if (!play) return;
+    _downloadTweenerPlayer->Play({this,
+                                  [this] {
+                                      if (_worldOpenMode == Mode::MapDownloading) SetWorldOpenMode(Mode::None);
+                                  }},
+                                 0, 0, 0);
+}
+
 void WorldMapGroup::SetInformation(std::optional<InfoType> info) {
     // The line shows only while a task asks something of the player.
     const bool shown = info && *info != InfoType::None;
@@ -283,7 +369,8 @@ void WorldMapGroup::SetInformation(std::optional<InfoType> info) {
     if (shown) _informationLabel->SetText(L10N::T::GetName(*info));
 }
 
-void WorldMapGroup::SetMapForWarp(const Color&, InfoType info) {
+void WorldMapGroup::SetMapForWarp(const Color& colour, InfoType info) {
+    _warpMarkColor = colour;
     MapContext::Instance()->ZoomOut(true);
     SetInformation(info);
     Connections::Frontend().Send(Messages::GetWarpCosts{}).On<Messages::WarpCosts>(this, &WorldMapGroup::OnWarpCosts);
@@ -302,8 +389,10 @@ void WorldMapGroup::OnWarpCosts(const Messages::WarpCosts& costs) {
         if (tile == _warpEntryTile || found == _latestWarpholeCosts.end()) continue;
         if (found->second.Prohibited)
             markers.AddIndicatorLabel(*indicator, _defendingWarphole, _("사용 불가"));
-        else
+        else {
             markers.AddIndicatorLabel(*indicator, _warpCostIcon, std::to_string(found->second.Cost));
+            markers.AddAreaEffectIndicator(*indicator, _warpMarkColor, WarpMarkRadius, 0, true);
+        }
     }
 }
 
@@ -372,16 +461,49 @@ void WorldMapGroup::OnDoubleTap() {
 void WorldMapGroup::OnTap() {
     const Pointer* touch = EventCamera::CurrentTouch();
     if (!touch) return;
-    if (_worldOpenMode == Mode::SharePos || _worldOpenMode == Mode::SharePosToClan) {
-        // TODO(chat): fill the share-point popup with the touched tile, and share it on confirmation.
-        return;
-    }
+    if (_worldOpenMode == Mode::SharePos || _worldOpenMode == Mode::SharePosToClan) return ShareTouchedPosition();
     if (_isTeleportMode) {
         const Vector2 tile = MapContext::Instance()->ScreenPosToTilePos(touch->Position);
         Close();
         return SendTeleport(tile);
     }
     MapIndicators::Instance()->TryClickAt(touch->Position);
+}
+
+void WorldMapGroup::ShareTouchedPosition() {
+    const Pointer* touch = EventCamera::CurrentTouch();
+    auto* popup = UIManager::Popup()->Tooltip<SharePointConfirmPopup>();
+    if (!touch || !popup) return;
+    SetInformation(InfoType::ConfirmToSharePos);
+    const Vector2 touched = MapContext::Instance()->ScreenPosToTilePos(touch->Position);
+    // Halves go to the even neighbour.
+    const Vector2 tile{std::nearbyint(touched.x), std::nearbyint(touched.y)};
+    const Callback<> backToPicking{this, [this] { SetInformation(InfoType::PickForSharePos); }};
+    if (_worldOpenMode == Mode::SharePosToClan) {
+        popup->Set(tile, {this, &WorldMapGroup::ShowSharePosPopup}, backToPicking,
+                   {this, [this] { SetWorldOpenMode(Mode::None); }}, Shared::Chat::ChannelType::Clan, {});
+    } else {
+        popup->Set(tile, {this, [this] { Close(); }}, backToPicking, {this, [this] { Close(); }}, _sharePosChannel,
+                   _sharePosConvId);
+    }
+    popup->Show();
+}
+
+void WorldMapGroup::ShowSharePosPopup() {
+    SetWorldOpenMode(Mode::None);
+    auto* popup = PopupGroup::Take<ConfirmPopup>();
+    if (!popup) return;
+    popup
+        ->AddButton({_("부족 채팅 이동"), PresetButton::Style::Solid},
+                    {this,
+                     [this] {
+                         Close();
+                         if (auto* pc = UIManager::FindScript<ChattingGroup_PC>())
+                             pc->Open(Logic::Social::ChatFilterType::Clan, {});
+                         else if (auto* touch = UIManager::FindScript<ChattingGroup>())
+                             touch->Open(Logic::Social::ChatFilterType::Clan, {});
+                     }})
+        .Show(_("부족 채팅에 위치가 공유 되었습니다."), 600);
 }
 
 // ---- Overlays ----
@@ -395,7 +517,16 @@ void WorldMapGroup::RefreshExploredPoints() {
     _exploredPoints->SetActive(total >= 1);
     if (total >= 1 && _exploreLabel)
         _exploreLabel->SetText(L10N::T::Format("{0}  <em>{1}/{2}</em>", _("발견한 탐험지점"), found, total));
-    // TODO(shop): the full-exploration reward, locked, to claim or received, with its price.
+    const auto cost = map.GetRewardtCost();
+    const bool rewarded = total >= 1 && cost && cost->Amount > 0;
+    _exploreReward->GetNode()->SetActive(rewarded);
+    if (rewarded) {
+        using State = ExploreReward::RewardState;
+        _exploreReward->Set(found < total       ? State::Locked
+                            : map.HasRewarded() ? State::Received
+                                                : State::Available,
+                            *cost);
+    }
 }
 
 void WorldMapGroup::RefreshScale() {

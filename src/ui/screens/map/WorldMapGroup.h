@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/maths/Point2.h"
+#include "core/shared/Chat.h"
 #include "engine/math/Color.h"
 #include "net/messages/estates/Estate.h"
 #include "net/messages/map/Warp.h"
@@ -17,6 +18,9 @@
 
 namespace Tarvish {
 
+class CurrencyWidgetBase;
+class ExploreReward;
+class TweenerPlayer;
 class MapIndicator;
 struct InteractionMenuData;
 class SelectableButton;
@@ -45,6 +49,12 @@ public:
 
     void OpenForWarp(std::optional<Point2> entryTile);
     void OpenForRevive();
+    /// Opens for the player to pick a position to share there; without a channel, on the chat's current one.
+    void OpenForSharePos(std::optional<Shared::Chat::ChannelType> channel, std::string conversationId);
+    /// Opens on a pin of this island that a player shared; without an entity id there is no sharer to show.
+    void OpenForAnnounceBalloon(Vector2 pinTile, const std::string& entityId);
+    /// Shares where the local player stands, without opening the map.
+    static void ShareCurrentPos(std::optional<Shared::Chat::ChannelType> channel, const std::string& conversationId);
     WorldOpenMode OpenMode() const { return _worldOpenMode; }
     bool IsTeleportMode() const { return _isTeleportMode; }
     /// What the guide points at for that action; null when no button shows it.
@@ -52,6 +62,9 @@ public:
     /// The island's lifetime as shown to players.
     static std::string GetIslandLifeTimeText();
     static std::string ButtonName(ButtonType type);
+    /// The caption of the map purchase: its voucher, or that one is to be bought.
+    static std::string GetPurchaseMapButtonText();
+    void UpdateButtons();
 
 protected:
     void OnAwake() override;
@@ -72,12 +85,20 @@ private:
     void OnPinch(const InputCommandMessage& message);
     void OnDoubleTap();
     void OnTap();
+    void ShareTouchedPosition();
+    /// After sharing to the tribe: the way to its chat.
+    void ShowSharePosPopup();
     void RefreshExploredPoints();
     void RefreshScale();
+    void RefreshVoucher();
+    void PlayDownload(bool play);
 
     void BuildButtonTable();
-    void UpdateButtons();
+    /// The alternatives of the slot that may be offered now, in the table's order.
+    std::vector<std::size_t> ValidAlternatives(std::size_t slot) const;
     void OnButtonClicked(std::size_t slot);
+    void OpenButtonSelector(std::size_t slot);
+    void PurchaseMap();
     void ToggleTeleportMode();
     void WarpBack();
     static bool CanAction(ButtonType type);
@@ -89,11 +110,16 @@ private:
     Link<Node> _worldMapBG;
     Ref<Node> _exploredPoints;
     Ref<UILabel> _exploreLabel;
+    Link<ExploreReward> _exploreReward;
     Link<UIWidget> _infoContainer;
     Link<UILabel> _informationLabel;
     Link<WorldMapScaleInfo> _scaleInfo;
     Link<WorldMapEnvWidget> _mapEnvironmentWidget;
     Link<UILabel> _indicatorLabel;
+    /// The map vouchers held, while the island's map can be bought.
+    Link<CurrencyWidgetBase> _voucherWidget;
+    /// The reveal of a bought map.
+    Link<TweenerPlayer> _downloadTweenerPlayer;
     std::string _warpCostIcon = "tstone_icon";
     std::string _defendingWarphole = "icon_lock";
 
@@ -102,11 +128,16 @@ private:
     std::vector<std::vector<ButtonInfo>> _buttonInfos;
     Messages::EstateLicenses _estateLicenses;
     std::vector<std::size_t> _buttonIndexes;
+    int _buttonSelectorIndex = -1;
+    float _downloadTweenDuration = 2.5f;
     std::vector<Ref<SelectableButton>> _actionButtons;
     WorldOpenMode _worldOpenMode = WorldOpenMode::None;
     std::optional<Point2> _warpEntryTile;
+    std::optional<Shared::Chat::ChannelType> _sharePosChannel;
+    std::string _sharePosConvId;
     std::optional<Vector2> _openFocusPosition;
     std::map<std::pair<int, int>, Messages::WarpCost> _latestWarpholeCosts;
+    Color _warpMarkColor = Colors::White;
     bool _isTeleportMode = false;
     bool _tableBuilt = false;
 };

@@ -6,7 +6,10 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "logic/explore/Region.h"
+#include "net/messages/map/Archipelago.h"
+#include "ui/screens/map/ExploreReward.h"
 #include "ui/screens/map/WorldMapGroup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -14,7 +17,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(WorldMapScaleInfo, _textDistance, _widgetSelf, _widgetRuler);
 DEFINE_COMPONENT(WorldMapEnvWidget, _emblemParent, _levelLabel, _nameLabel, _biomeLabel, _islandRemainedWidget,
-                 _islandLifeTimeLabel);
+                 _islandLifeTimeLabel, _unstableFactor, _unstableFactorLabel);
 
 int WorldMapScaleInfo::RoundedDistance(float metres) {
     if (metres <= 0) return 0;
@@ -42,6 +45,13 @@ void WorldMapEnvWidget::OnEnable() {
     UpdateRegion();
 }
 
+void WorldMapEnvWidget::OnAwake() {
+    if (_unstableFactor)
+        PointerEvents::Get(_unstableFactor.Get())->Clicked.Add(this, [](Node* tapped) {
+            if (tapped) ShowUnstableFactorTooltip(*tapped);
+        });
+}
+
 void WorldMapEnvWidget::UpdateRegion() {
     const Region& region = *GameManager::Region;
     // An island of a local server has no name of its own; its climate names it.
@@ -55,6 +65,10 @@ void WorldMapEnvWidget::UpdateRegion() {
         _biomeLabel->SetText(L10N::T::GetName(region.MajorBiome()));
     }
     if (_emblemParent) Region::InstantiateIcon(_emblemParent.Get(), region.GetEmblem());
+    const int unstable = GameManager::Archipelago ? GameManager::Archipelago->UnstableFactor : 0;
+    if (_unstableFactor) _unstableFactor->SetActive(unstable > 1);
+    if (_unstableFactorLabel && unstable > 1)
+        _unstableFactorLabel->SetText(L10N::T::Format("<em>[icon=icon_unstable_factor] {0}</em>", unstable));
     if (_islandRemainedWidget) _islandRemainedWidget->SetActive(!region.LifespanInvisible() && region.DestroyAt() > 0);
     RefreshLifeTime();
 }

@@ -37,6 +37,7 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void RefreshLifeTime();
+    void OnAwake() override;
 
     Ref<Node> _emblemParent;
     Link<UILabel> _levelLabel;
@@ -44,6 +45,9 @@ private:
     Link<UILabel> _biomeLabel;
     Ref<Node> _islandRemainedWidget;
     Ref<UILabel> _islandLifeTimeLabel;
+    /// Shown on an island of an archipelago above the first unstable factor; a tap explains it.
+    Ref<Node> _unstableFactor;
+    Ref<UILabel> _unstableFactorLabel;
     double _timeLabelUpdateAt = 0;
 };
 

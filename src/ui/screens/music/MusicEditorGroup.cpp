@@ -2,12 +2,18 @@
 
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "audio/music/MusicManager.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Routine.h"
+#include "logic/interaction/InteractionObject.h"
+#include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "net/Connections.h"
+#include "net/messages/music/Concerts.h"
 #include "net/messages/social/Radio.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/links/UriMethods.h"
@@ -19,6 +25,8 @@
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/music/MusicList.h"
 #include "ui/screens/music/MusicSheetEditor.h"
+#include "ui/screens/music/concert/BandstandBubbleGroup.h"
+#include "ui/screens/music/concert/ConcertPopup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <algorithm>
@@ -85,7 +93,7 @@ void MusicEditorGroup::OnAwake() {
 void MusicEditorGroup::OnStart() {
     UIBase::OnStart();
     HookPlayerController();
-    // TODO(concerts): the recruiting bandstand's bubble over bandstands, from the structures' bandstand states
+    FollowBandstands();
     OnOpenSucceed.Add(this, [] { MusicManager::SetMusicEditMode(true); });
     OnCloseSucceed.Add(this, [] { MusicManager::SetMusicEditMode(false); });
     _musicList->MusicEdited.Add(this, &MusicEditorGroup::OnMusicEdit);
@@ -100,12 +108,57 @@ void MusicEditorGroup::OnStart() {
         title->SetTitle(L10N::T::_("{0} <help>uri=ui://Music/Help</help>", L10N::T::_("연주")));
         title->OnClose.Add(this, [this] { CheckMusicEditCloseWithoutSave([] { UIBase::CloseAllUI(); }); });
     }
-    // TODO(concerts): the handlers of HostConcert (552) and RegisterConcert (553), which open the concert popup
+    auto& interactions = *InteractionSystem::Instance();
+    interactions.AddInteractionHandler(Shared::System::Interaction::HostConcert,
+                                       {this, &MusicEditorGroup::OnHostConcert});
+    interactions.AddInteractionHandler(Shared::System::Interaction::RegisterConcert,
+                                       {this, &MusicEditorGroup::OnRegisterConcert});
     SetChildrenActive(false);
 }
 
 bool MusicEditorGroup::IsEditing() const {
     return _musicSheetEditor->GetNode()->IsActiveSelf() && _musicSheetEditor->CurrentMusic();
+}
+
+bool MusicEditorGroup::IsValidBandstand(const std::optional<Messages::Bandstand>& bandstand) {
+    if (!bandstand || !bandstand->Host || bandstand->Host->empty()) return false;
+    return !bandstand->ExpiresAt || *bandstand->ExpiresAt >= Connections::Frontend().GetPredictedServerTime();
+}
+
+void MusicEditorGroup::FollowBandstands() {
+    if (!ArtifactManager::HasInstance()) return;
+    auto& structures = *ArtifactManager::Instance();
+    structures.StateChangedWithPrev.Add(this, [](Artifact* structure, const Messages::ArtifactState& previous) {
+        auto* bubbles = UIManager::FindScript<BandstandBubbleGroup>();
+        if (!structure || !bubbles) return;
+        const auto& now = structure->ArtifactState.Bandstand;
+        const double serverTime = Connections::Frontend().GetPredictedServerTime();
+        const bool recruiting = IsValidBandstand(now) && now->ExpiresAt && *now->ExpiresAt > serverTime;
+        if ((IsValidBandstand(previous.Bandstand) || IsValidBandstand(now)) && recruiting)
+            bubbles->Show(*structure, *now->ExpiresAt - serverTime);
+        else
+            bubbles->Hide(structure->EntityId);
+    });
+    structures.Removed.Add(this, [](Artifact* structure) {
+        if (auto* bubbles = UIManager::FindScript<BandstandBubbleGroup>(); bubbles && structure)
+            bubbles->Hide(structure->EntityId);
+    });
+}
+
+void MusicEditorGroup::OnHostConcert(InteractionObject* target) {
+    const auto* bandstand = target ? target->GetTargetComponent<Artifact>() : nullptr;
+    if (!bandstand) return;
+    MusicManager::HostConcert(bandstand->GetPropKey());
+    // The sheet opens by itself once the server has made the player its leader.
+    if (auto* popup = PopupGroup::Take<ConcertPopup>()) popup->SetReserve(bandstand->EntityId);
+}
+
+void MusicEditorGroup::OnRegisterConcert(InteractionObject* target) {
+    const auto* bandstand = target ? target->GetTargetComponent<Artifact>() : nullptr;
+    auto* popup = PopupGroup::Take<ConcertPopup>();
+    if (!bandstand || !popup) return;
+    popup->Set(bandstand);
+    popup->Show();
 }
 
 void MusicEditorGroup::ShowList() {

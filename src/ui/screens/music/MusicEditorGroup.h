@@ -15,12 +15,14 @@
 
 namespace Tarvish {
 
+class InteractionObject;
 class MusicList;
 class MusicSheetEditor;
 class UITitle;
 namespace Messages {
+struct Bandstand;
 struct RadioLink;
-}
+} // namespace Messages
 
 class MusicEditorGroup : public UIBase {
     COMPONENT(MusicEditorGroup, UIBase)
@@ -48,6 +50,8 @@ public:
     /// The list as the server gives it.
     void SetMusics(const std::vector<Logic::Music::ListedMusic>& musics);
     MusicSheetEditor& Editor() const { return *_musicSheetEditor; }
+    /// A bandstand that someone leads and whose recruitment has not run out.
+    static bool IsValidBandstand(const std::optional<Messages::Bandstand>& bandstand);
 
 protected:
     bool TryOpen() override;
@@ -71,6 +75,10 @@ private:
     void ImportMusic(const std::string& sharedId);
     void HelpMusicTooltip();
     void ConcertTest();
+    /// The bubbles over bandstands that recruit.
+    void FollowBandstands();
+    void OnHostConcert(InteractionObject* target);
+    void OnRegisterConcert(InteractionObject* target);
 
     Link<UITitle> _titleWidget;
     Link<MusicList> _musicList;

@@ -37,6 +37,8 @@ public:
     void Select(bool selected);
     /// The whole metres last shown.
     int LastDistance() const { return _lastDistance; }
+    /// Where it points now, if anywhere.
+    std::optional<Vector3> Place() const { return TryGetPosition(); }
 
 private:
     std::optional<Vector3> TryGetPosition() const;

@@ -1,4 +1,6 @@
 #include "ui/screens/playguide/ToDoDetailWidget.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/screens/playguide/ToDoProgressGauge.h"
 
 #include "engine/base/Strings.h"
 #include "logic/playguide/ToDoCollection.h"
@@ -13,7 +15,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ToDoItemRow, _label, _progress, _check, _checkMark);
-DEFINE_COMPONENT(ToDoDetailWidget, _title, _message, _button, Keyed("rows", _rows), _padding, _gap);
+DEFINE_COMPONENT(ToDoDetailWidget, _title, _message, _button, _progress, _help, Keyed("rows", _rows), _padding, _gap);
 
 void ToDoItemRow::Set(const Logic::PlayGuide::ToDoBase& item) {
     _label->SetText(item.LocalText);
@@ -33,6 +35,11 @@ void ToDoItemRow::Flash() {
 
 void ToDoDetailWidget::OnAwake() {
     _rows.Init();
+    if (_help) _help->Clicked.Add(this, &ToDoDetailWidget::ShowHelp);
+}
+
+void ToDoDetailWidget::ShowHelp() {
+    if (_collection && _collection->HasHelp()) _collection->NotifyHelpClicked();
 }
 
 void ToDoDetailWidget::Set(std::shared_ptr<Logic::PlayGuide::ToDoCollection> collection) {
@@ -55,6 +62,18 @@ void ToDoDetailWidget::Refresh() {
     else if (hasText)
         _message->SetText(detail->CommonText);
     ShowButton(detail ? &*detail : nullptr);
+    if (_help) {
+        // The title leaves room for the help in the corner.
+        if (_titleWidth == 0) _titleWidth = _title->Width();
+        const bool hasHelp = _collection->HasHelp();
+        _help->GetNode()->SetActive(hasHelp);
+        _title->SetWidth(hasHelp ? _titleWidth - _help->GetNode()->Get<UIWidget>()->Width() : _titleWidth);
+    }
+    if (_progress) {
+        const bool hasBar = detail && detail->Progress && !disabled;
+        _progress->GetNode()->SetActive(hasBar);
+        if (hasBar) _progress->Set(detail->Progress->first, detail->Progress->second);
+    }
     const auto& items = _collection->ToDoList;
     const bool listed = !disabled && (!detail || detail->ShowToDoList);
     _rows.Set(listed ? static_cast<int>(items.size()) : 0);
@@ -69,6 +88,7 @@ void ToDoDetailWidget::ShowButton(const Logic::PlayGuide::ToDoCollection::Detail
     if (!shown) return;
     _button->SetText(detail->ButtonText);
     _button->SetStyle(detail->IsBorderButton ? PresetButton::Style::Border : PresetButton::Style::Solid);
+    _button->SetEffect(detail->IsEmphasisButton ? PresetButton::Effect::Emphasis : PresetButton::Effect::None);
     _button->Clicked.Add(this, [action = detail->ButtonAction] { action(); });
 }
 
@@ -82,6 +102,8 @@ void ToDoDetailWidget::Layout() {
     if (_title->GetNode()->IsActiveSelf()) place(*_title->GetNode(), _title->Height());
     if (_message->GetNode()->IsActiveSelf()) place(*_message->GetNode(), _message->Height());
     if (_button->GetNode()->IsActiveSelf()) place(*_button->GetNode(), _button->GetNode()->Get<UIWidget>()->Height());
+    if (_progress && _progress->GetNode()->IsActiveSelf())
+        place(*_progress->GetNode(), _progress->GetNode()->Get<UIWidget>()->Height());
     Node* rows = _rows.Parent();
     rows->SetLocalPosition({static_cast<float>(_padding), y, 0});
     float rowY = 0;
@@ -90,6 +112,11 @@ void ToDoDetailWidget::Layout() {
         rowY -= static_cast<float>(row->Height() + _gap);
     }
     const float height = -(y + rowY) + static_cast<float>(_padding - (_rows.Count() > 0 ? _gap : 0));
+    if (_help && _help->GetNode()->IsActiveSelf()) {
+        const auto* card = GetNode()->Get<UIWidget>();
+        _help->GetNode()->SetLocalPosition(
+            {static_cast<float>((card ? card->Width() : 0) - _padding / 2), -_padding / 2.0f, 0});
+    }
     if (auto* card = GetNode()->Get<UIWidget>()) card->SetHeight(static_cast<int>(height));
 }
 

@@ -9,7 +9,9 @@
 
 namespace Tarvish {
 
+class Selectable;
 class SelectableButton;
+class ToDoProgressGauge;
 class UILabel;
 class UISprite;
 
@@ -43,6 +45,7 @@ public:
 
 private:
     void OnAwake() override;
+    void ShowHelp();
     void Layout();
     void ShowButton(const Logic::PlayGuide::ToDoCollection::Detail* detail);
 
@@ -50,6 +53,11 @@ private:
     Link<UILabel> _message;
     /// The card's own action, when its detail has one.
     Link<SelectableButton> _button;
+    /// The card's overall bar, when its detail has one.
+    Ref<ToDoProgressGauge> _progress;
+    /// Shown for a card that has help of its own.
+    Ref<Selectable> _help;
+    int _titleWidth = 0;
     ListObjectPool<ToDoItemRow> _rows;
     int _padding = 14;
     int _gap = 6;

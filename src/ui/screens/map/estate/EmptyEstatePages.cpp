@@ -1,5 +1,6 @@
 #include "ui/screens/map/estate/EmptyEstatePages.h"
 #include "ui/screens/clan/ClanGroup.h"
+#include "ui/screens/creator/SelectPersonalRegion.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -18,7 +19,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(EmptyPersonalEstatePage, _contextButton, _hasPersonalRegion, _selectPersonalRegion);
+DEFINE_COMPONENT(EmptyPersonalEstatePage, _contextButton, _hasPersonalRegion, _selectPersonalRegion, _picker);
 DEFINE_COMPONENT(EmptyUrbanEstatePage, _commentLabel, _declareButton);
 DEFINE_COMPONENT(EmptyClanEstatePage, _commentLabel, _warningLabel, _contextButton);
 DEFINE_COMPONENT(EmptyBaseEstatePage, _commentLabel, _warningLabel, _contextButton);
@@ -73,8 +74,13 @@ void EmptyPersonalEstatePage::Refresh() {
         {this, [this](const Messages::PersonalRegionInfo& info) {
              if (PopupGroup* holder = UIManager::Popup()) holder->LoadingRing()->DetachFromWidget(GetNode());
              if (!info.PersonalRegion) {
-                 // TODO(sailing): the personal island picker (SelectPersonalRegion) inside this part.
                  _selectPersonalRegion->SetActive(true);
+                 // The creator's own picker of the island's terrain; the estate screen hears its choice.
+                 if (!std::exchange(_pickerReady, true)) {
+                     _picker->Initialize(nullptr);
+                     _picker->SetConfirmText(_("선택"));
+                 }
+                 _picker->Show(true);
                  return;
              }
              _hasPersonalRegion->SetActive(true);

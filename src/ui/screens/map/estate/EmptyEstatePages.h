@@ -8,6 +8,7 @@
 namespace Tarvish {
 
 class SelectableButton;
+class SelectPersonalRegion;
 class UILabel;
 class UISpriteLabel;
 
@@ -25,7 +26,9 @@ private:
     Link<SelectableButton> _contextButton;
     Link<Node> _hasPersonalRegion;
     Link<Node> _selectPersonalRegion;
+    Link<SelectPersonalRegion> _picker;
     bool _onPersonalIsland = false;
+    bool _pickerReady = false;
 };
 
 class EmptyUrbanEstatePage : public Component {

@@ -1,6 +1,11 @@
 #include "ui/screens/map/estate/EstateGroup.h"
 
+#include "ui/screens/clan/base/ClanBasePage.h"
+
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
 #include "core/enums/Enums.h"
 #include "core/formatting/TimedeltaFormatter.h"
@@ -11,14 +16,21 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "logic/estates/EstateSystem.h"
+#include "logic/input/InputSystem.h"
+#include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/tutorial/TutorialIslandSystem.h"
 #include "net/Connections.h"
+#include "net/messages/map/Travel.h"
+#include "net/messages/players/Mounts.h"
 #include "ui/framework/controls/title/UITitle.h"
 #include "ui/framework/links/UriMethods.h"
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/creator/SelectPersonalRegion.h"
 #include "ui/screens/map/estate/EstatePage.h"
+#include "ui/screens/map/sailing/RecommendRegionPage.h"
 #include "ui/screens/menu/MenuHelper.h"
 #include "ui/screens/messagebox/MessageBox.h"
 
@@ -27,9 +39,13 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(EstateGroup, _titleWidget, _tabWidget, _mainContainer, _estatePage, _basePage);
+DEFINE_COMPONENT(EstateGroup, _titleWidget, _tabWidget, _mainContainer, _estatePage, _basePage, _recommendRegionPage,
+                 _selectPersonalRegion);
 
 namespace {
+
+/// From boarding the tutorial's balloon to its departure.
+constexpr float BalloonDepartSeconds = 5;
 
 using L10N::T::_;
 using OwnerType = Shared::Estate::OwnerType;
@@ -81,6 +97,7 @@ void EstateGroup::InitOnce() {
     if (auto* title = _titleWidget->Object()) title->SetTitle(_("사유지"));
     _tabWidget->TabClicked.Add(this, [this](Menu menu) { SelectMenu(menu, true); });
     RegisterInteractions();
+    _selectPersonalRegion->Selected.Add(this, &EstateGroup::OnPersonalRegionSelected);
     UIManager::OnLoadingCurtainHidden({this, &EstateGroup::CheckWarningEstate});
 }
 
@@ -93,16 +110,20 @@ void EstateGroup::RegisterInteractions() {
                                               }});
     interactions.AddInteractionHandler(InteractionData::Interaction::EstateMenu,
                                        {this, [this](InteractionObject*) { Open(); }});
-    interactions.AddInteractionHandler(InteractionData::Interaction::DepartTutorialAirballoon,
-                                       {this, [this](InteractionObject*) {
-                                            EstateSystem::GetPersonalRegionInfo(
-                                                {this, [this](const Messages::PersonalRegionInfo& info) {
-                                                     // TODO(sailing): with a personal region, the balloon departs
-                                                     // (AirBalloonLeaving); without one, it waits for the choice on the
-                                                     // personal tab's picker.
-                                                     if (!info.PersonalRegion) Open(Menu::Personal);
-                                                 }});
-                                        }});
+    interactions.AddInteractionHandler(
+        InteractionData::Interaction::DepartTutorialAirballoon,
+        {this, [this](InteractionObject* target) {
+             Artifact* structure = target && target->Target() ? target->Target()->GetInParents<Artifact>() : nullptr;
+             if (!structure) return;
+             Ref<Artifact> balloon = structure;
+             EstateSystem::GetPersonalRegionInfo({this, [this, balloon](const Messages::PersonalRegionInfo& info) {
+                                                      if (!balloon) return;
+                                                      if (info.PersonalRegion) return AirBalloonLeaving(*balloon);
+                                                      // It waits for the choice on the personal tab's picker.
+                                                      _airBalloon = balloon;
+                                                      Open(Menu::Personal);
+                                                  }});
+         }});
 }
 
 void EstateGroup::AddUriMethods(UriMethods& methods) {
@@ -118,8 +139,9 @@ void EstateGroup::SelectMenuUri(const std::string& token) {
 }
 
 void EstateGroup::RecommendRegion() {
-    ShowRecommendedRegionPage();
+    // Opening lays the tab's page out; the recommended regions then take its place.
     UIBase::Open();
+    ShowRecommendedRegionPage();
 }
 
 void EstateGroup::Open(Menu menu) {
@@ -187,6 +209,11 @@ void EstateGroup::OnEstateLicenses(const Messages::EstateLicenses& licenses) {
         if (LoadingRingWidget* ring = Ring()) ring->DetachFromWidget(_mainContainer->GetNode());
         moveToMain = true;
     }
+    // A sub-page that the player went to stays; the tab's page is laid out again on the way back.
+    if (HasBack.Value()) {
+        if (_recommendRegionPage->GetNode()->IsActiveSelf()) _recommendRegionPage->Show(true);
+        return;
+    }
     SelectMenu(SelectedMenu, moveToMain);
 }
 
@@ -227,28 +254,72 @@ bool EstateGroup::SelectMenu(Menu menu, bool moveToMain) {
         HidePages(page.GetNode());
         break;
     case Menu::Base:
-        // TODO(clan): the tribe's base page (ClanBasePage::Show with the licences and moveToMain) under _basePage;
-        // until it is there the estate page's view of a tribe without a base stands in.
-        page.Show(OwnerType::ClanWarphole, std::nullopt, 0, moveToMain, {});
-        HidePages(page.GetNode());
+        if (auto* base = _basePage->Get<UI::ClanBasePage>()) base->Show(_licenses, moveToMain);
+        HidePages(_basePage.Get());
         break;
     }
     return true;
 }
 
 void EstateGroup::HidePages(Node* except) {
-    for (Node* page : {_estatePage->GetNode(), _basePage.Get()}) {
+    Node* recommended = _recommendRegionPage->GetNode();
+    for (Node* page : {_estatePage->GetNode(), _basePage.Get(), recommended}) {
         if (page != except) page->SetActive(false);
     }
-    HasBack = false;
+    // A sub-page goes back to the tab it replaced.
+    HasBack = except && except == recommended;
 }
 
 void EstateGroup::ShowRecommendedRegionPage() {
-    // TODO(sailing): the recommended regions page (RecommendRegionPage::Show), with the back affordance.
+    Node* page = _recommendRegionPage->GetNode();
+    HidePages(page);
+    page->SetActive(true);
+    _recommendRegionPage->Show(!_loading);
 }
 
 void EstateGroup::ShowFavoriteIslandsPage() {
-    // TODO(sailing): the favourite islands page (FavoriteIslandsPage), with the back affordance.
+    // TODO(favourite islands): the favourite islands page (FavoriteIslandsPage::Show) in place of the tab's, with the
+    // back affordance.
+}
+
+Node* EstateGroup::GetRecommendedRegionNodeTransform(Shared::Region::Role role) const {
+    return _recommendRegionPage->GetRegionNodeTransform(role);
+}
+
+// ---- The personal island's first choice, and the tutorial's balloon ----
+
+void EstateGroup::OnPersonalRegionSelected(const std::string& templateId) {
+    UIManager::GetMessageBox()->Show(
+        _("선택한 개인섬으로 이동합니다."),
+        _("<alert_icon/> 한 번 선택한 지형은 변경할 수 없습니다.\n\n새로 만들어진 개인섬에는 외부인의 방문이 "
+          "허용됩니다.\n그러나 외부인에게는 어떤 권한도 허락되지 않으므로 구경만 가능합니다."),
+        MessageBox::OnOkCancel{this, [this, templateId](bool confirmed) {
+                                   if (!confirmed) return;
+                                   Connections::Frontend()
+                                       .Send(Messages::RecommendPersonalRegion{.TemplateId = templateId})
+                                       .On<Messages::PersonalRegion>(this, [this](const Messages::PersonalRegion&) {
+                                           UIBase::CloseAllUI();
+                                           if (Artifact* balloon = std::exchange(_airBalloon, nullptr).Get())
+                                               AirBalloonLeaving(*balloon);
+                                           else
+                                               EstateSystem::ReturnToEstate(OwnerType::PersonalPlayer);
+                                       });
+                               }});
+}
+
+void EstateGroup::AirBalloonLeaving(Artifact& structure) {
+    InputSystem::Instance()->SetMoveLock(true);
+    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    VehicleBase* vehicle = structure.GetNode()->GetInChildren<VehicleBase>();
+    if (player && player->Driver && vehicle)
+        player->Driver->Mount(vehicle, {this, [] { Connections::Frontend().Send(Messages::MountAirBalloon{}); }});
+    _departing.Stop();
+    _departing = StartRoutine(DepartLater(&structure));
+}
+
+Routine EstateGroup::DepartLater(Ref<Artifact> structure) {
+    co_await Seconds(BalloonDepartSeconds);
+    if (structure) TutorialIslandSystem::SendDepartTutorial(*structure);
 }
 
 void EstateGroup::NotifyEstateLicenseChanged(OwnerType owner, const std::optional<Messages::EstateLicense>& license) {

@@ -4,6 +4,7 @@
 // comes.
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "net/messages/estates/Estate.h"
 #include "ui/framework/screens/UIBase.h"
 #include "ui/screens/map/estate/EstateTabWidget.h"
@@ -15,6 +16,8 @@ namespace Tarvish {
 
 class Artifact;
 class EstatePage;
+class RecommendRegionPage;
+class SelectPersonalRegion;
 class UITitle;
 
 class EstateGroup : public UIBase {
@@ -40,6 +43,10 @@ public:
     void OnClanCargoWarpholeChange(const std::optional<Messages::ClanCargoWarphole>& warphole);
     void ShowRecommendedRegionPage();
     void ShowFavoriteIslandsPage();
+    /// That role's island on the recommended-regions page, for the guide's pointer; null when none shows.
+    Node* GetRecommendedRegionNodeTransform(Shared::Region::Role role) const;
+    /// Boards the tutorial's air balloon and, a few seconds later, departs in it.
+    void AirBalloonLeaving(Artifact& structure);
     const Messages::EstateLicenses& Licenses() const { return _licenses; }
     bool IsLoading() const { return _loading; }
 
@@ -65,12 +72,19 @@ private:
     void RecommendRegion();
     void CheckWarningEstate();
     void RegisterInteractions();
+    void OnPersonalRegionSelected(const std::string& templateId);
+    Routine DepartLater(Ref<Artifact> structure);
 
     Link<UITitle> _titleWidget;
     Link<EstateTabWidget> _tabWidget;
     Link<UIWidget> _mainContainer;
     Link<EstatePage> _estatePage;
     Link<Node> _basePage;
+    Link<RecommendRegionPage> _recommendRegionPage;
+    Link<SelectPersonalRegion> _selectPersonalRegion;
+    /// The tutorial's balloon that waits for the personal island's choice.
+    Ref<Artifact> _airBalloon;
+    RoutineHandle _departing;
 
     bool _loading = false;
     Messages::EstateLicenses _licenses;

@@ -1,4 +1,5 @@
 #include "ui/screens/map/sailing/ExploreNodes.h"
+#include "ui/screens/map/estate/EstateGroup.h"
 
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
@@ -252,7 +253,8 @@ void ExplorePersonalNode::Set(const Messages::Region& island) {
 
 void ExplorePersonalNode::OnClick() {
     if (ActivatedRegionId.empty()) {
-        // TODO(estate screen): open the estate screen on its personal tab (EstateGroup::Open, Personal).
+        // No personal island yet: the estate screen's personal tab offers the choice of one.
+        if (auto* estates = UIManager::FindScript<EstateGroup>()) estates->Open(EstateGroup::Menu::Personal);
         return;
     }
     if (auto* sailing = UIManager::FindScript<ExploreGroup>())

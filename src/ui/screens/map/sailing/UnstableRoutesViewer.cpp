@@ -1,4 +1,5 @@
 #include "ui/screens/map/sailing/UnstableRoutesViewer.h"
+#include "ui/screens/map/ExploreReward.h"
 
 #include "core/text/L10N.h"
 #include "core/text/LocalizeUtil.h"
@@ -218,8 +219,9 @@ void UnstableRoutesViewer::OnAwake() {
     _restrictionWarning->SetActive(false);
     _scroll->Nodes.UseBase = false;
     _unstableLabel->SetText(Concat(_("[i]불안정 지수[/i]"), "[icon=icon_question_big]"));
-    // TODO(world map): a tap on the caption opens the unstable-factor tooltip
-    // (WorldMapEnvWidget::ShowUnstableFactorTooltip).
+    PointerEvents::Get(_unstableLabel->GetNode())->Clicked.Add(this, [](Node* caption) {
+        if (caption) ShowUnstableFactorTooltip(*caption);
+    });
     PointerEvents::Get(_prev.Get())->Clicked.Add(this, [this] { MovePage(-1); });
     PointerEvents::Get(_next.Get())->Clicked.Add(this, [this] { MovePage(1); });
 }

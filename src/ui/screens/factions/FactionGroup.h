@@ -1,0 +1,111 @@
+// The faction screen: a card for each faction, the talks that each has sent as friendship grew, and the support that
+// each offers. It also keeps its menu badge, announces newly unlocked talks and shows the rewards of an accepted
+// support request while it is closed.
+#pragma once
+
+#include "core/shared/Faction.h"
+#include "logic/notification/ToggleNotification.h"
+#include "ui/framework/screens/UIBase.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvish {
+class UITitle;
+namespace Logic::Faction {
+class Faction;
+}
+namespace Messages {
+struct AcceptedSupportRewards;
+}
+namespace Yaml {
+struct Talk;
+struct Talks;
+} // namespace Yaml
+} // namespace Tarvish
+
+namespace Tarvish::UI {
+
+class FactionSummaryPage;
+class FactionSupportRequestPage;
+class FactionTalksPage;
+
+/// The picture of each faction on its card, from the screen's template.
+struct FactionPortraits {
+    struct Portrait {
+        Shared::Faction::FactionType Type = Shared::Faction::FactionType::Invalid;
+        std::string Sprite;
+        FIELDS(Type, Sprite)
+    };
+    std::vector<Portrait> Entries;
+    FIELDS(Entries)
+
+    /// The empty sprite for a faction without one.
+    std::string Get(Shared::Faction::FactionType type) const;
+};
+
+class FactionGroup : public UIBase, public INotificationable {
+    COMPONENT(FactionGroup, UIBase)
+
+public:
+    NESTED_ENUM(Mode, Summary = 0, History = 1, SupportRequest = 2);
+
+    /// The order of the factions on every page; the event factions are not in it.
+    static constexpr Shared::Faction::FactionType FactionOrder[] = {Shared::Faction::FactionType::SubStory,
+                                                                    Shared::Faction::FactionType::RescueTf,
+                                                                    Shared::Faction::FactionType::TheFirm,
+                                                                    Shared::Faction::FactionType::ChlorophylForum,
+                                                                    Shared::Faction::FactionType::ChamberOfPioneer,
+                                                                    Shared::Faction::FactionType::TheCommittee,
+                                                                    Shared::Faction::FactionType::Lama};
+    /// Where the type stands in the order; -1 for a type outside it.
+    static int OrderOf(Shared::Faction::FactionType type);
+
+    Notification* GetNotification() override { return &_notification; }
+    std::string_view UriKey() const override { return "Faction"; }
+
+    bool Open() override;
+    void OpenSupportRequestPage(Shared::Faction::FactionType type);
+    void OpenTalksPage(Shared::Faction::FactionType type, const Yaml::Talks* talks);
+    Mode CurrentMode() const { return _currentMode; }
+    const FactionPortraits& Portraits() const { return _portraits; }
+
+    /// The first enabled support button of a faction with support to give, event factions left out; null for none.
+    Node* GetSupportAvailableButtonTransform();
+    /// The first enabled request button on the support request page's cards; null for none.
+    Node* GetRequestAvailableButtonTransform();
+
+    /// One line of a talk: its message, addressed to its target when it has one.
+    static std::string FactionTalksToString(const Yaml::Talk& talk);
+    /// The title of a talk in an announcement, cut after 20 characters.
+    static std::string ShortTitle(const std::string& title);
+
+protected:
+    void OnAwake() override;
+    void OnUpdate() override;
+    bool TryClose() override;
+
+private:
+    void SetMode(Mode mode);
+    void ShowSummaryPage();
+    void ShowTalksPage(Shared::Faction::FactionType type, const Yaml::Talks* talks);
+    void ShowSupportRequestPage(Shared::Faction::FactionType type);
+    void OnOpened();
+    void Refresh();
+    void CheckSupportRequests();
+    void OnFactionsUpdated();
+    void UpdateNotification();
+    void OnFactionPointChanged(const Logic::Faction::Faction& faction, int gained);
+    void OnSupportRewardsAccepted(const Messages::AcceptedSupportRewards& rewards);
+
+    Link<FactionSummaryPage> _summaryPage;
+    Link<FactionTalksPage> _factionTalksPage;
+    Link<FactionSupportRequestPage> _supportRequestPage;
+    FactionPortraits _portraits;
+    int _sentSupportRequestCount = 0;
+    Notification::Toggle _notification{NotificationType::Normal};
+    Mode _currentMode = Mode::Summary;
+};
+
+} // namespace Tarvish::UI

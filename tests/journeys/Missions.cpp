@@ -1,0 +1,252 @@
+// Faction missions and the attendance calendar against the online test world: the radio station's marker while a
+// mission waits, the mission screen's offer started through its details, the to-do card with its world marker on
+// the step's tile, progress pushed, the next step's tile, the reward; then a day's attendance taken on the event
+// screen that opened by itself, and its badge gone.
+#include "net/messages/clan/Missions.h"
+#include "actors/structures/Artifact.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureRing.h"
+#include "logic/events/EventSystem.h"
+#include "logic/factions/FactionSystem.h"
+#include "logic/missions/MissionToDo.h"
+#include "net/messages/shop/Attendance.h"
+#include "net/messages/shop/RewardEffects.h"
+#include "support/client/journey/Road.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/screens/events/CalendarGrids.h"
+#include "ui/screens/events/CalendarNodeWidget.h"
+#include "ui/screens/events/EventGroup.h"
+#include "ui/screens/missions/FactionsMissionWidget.h"
+#include "ui/screens/missions/MissionAlertTargetController.h"
+#include "ui/screens/missions/MissionFactionNode.h"
+#include "ui/screens/missions/MissionGroup.h"
+#include "ui/screens/missions/MissionInfoPopup.h"
+#include "ui/screens/playguide/NavigateGroup.h"
+#include "world/terrain/Util.h"
+
+namespace Tarvish::Testing {
+namespace {
+
+using Interaction = InteractionData::Interaction;
+using Logic::Events::RewardState;
+using Shared::Faction::FactionType;
+
+MissionGroup* Missions() {
+    auto* screen = UIManager::FindScript<MissionGroup>();
+    return screen && screen->IsOpened() ? screen : nullptr;
+}
+
+MissionInfoPopup* Details() {
+    auto* popup = UIManager::Popup()->FindTooltip<MissionInfoPopup>();
+    return popup && popup->IsVisible() ? popup : nullptr;
+}
+
+std::shared_ptr<Logic::Faction::MissionToDoCollection> Card() {
+    return FactionSystem::FindFactionToDoCollection(FactionType::ChlorophylForum);
+}
+
+/// Where the card's world marker points, when it has one.
+std::optional<Vector3> MarkerPlace() {
+    auto* navigation = UIManager::FindScript<NavigateGroup>();
+    const auto card = Card();
+    if (!navigation || !card) return std::nullopt;
+    const PointTargetWidget* marker = navigation->Point().Find(card->Key());
+    if (!marker) return std::nullopt;
+    return marker->Place();
+}
+
+bool MarksTile(Point2 tile) {
+    const auto place = MarkerPlace();
+    return place && glm::distance(*place, Terrain::Util::TilePositionToClientPosition(tile)) < 1;
+}
+
+/// The mission as the server reports it once started, with the herbs gathered so far.
+Messages::Mission Herbs(int herbs, int reported) {
+    Messages::RewardInfo reward;
+    reward.Exp = 40;
+    return {.Id = "forum-herbs",
+            .RegionId = "1",
+            .Faction = FactionType::ChlorophylForum,
+            .Subject = "숲의 약초 모으기",
+            .Todos = {{.Id = "herbs",
+                       .Type = Shared::Faction::MissionTodoType::Collect,
+                       .Label = "약초 모으기",
+                       .Progress = herbs,
+                       .GoalCount = 3,
+                       .Destination = Point2{40, 40}},
+                      {.Id = "report",
+                       .Type = Shared::Faction::MissionTodoType::Delivery,
+                       .Label = "무전소에 보고하기",
+                       .Progress = reported,
+                       .GoalCount = 1,
+                       .Destination = Point2{44, 38}}},
+            .Reward = reward,
+            .StartedAt = 1};
+}
+
+Messages::MissionInfos Infos(std::vector<Messages::Mission> missions) {
+    Messages::MissionInfos infos{.Missions = std::move(missions), .ShuffleCount = 3};
+    infos.MissionActivatesAt[FactionType::ChlorophylForum] = 1;
+    infos.MissionActivatesAt[FactionType::ChamberOfPioneer] = 1;
+    return infos;
+}
+
+void TakeMission(Player& player, Online::OnlineWorld& world) {
+    player.Step("the radio station, marked while a mission waits there");
+    const Artifact& radio = StructureRing::PushBeside(player, world, "radio-1", 6072, "radio_station", {2, 2});
+    player.WaitUntil("the radio station's marker", [] {
+        auto* alerts = UIManager::FindScript<NavigateGroup>()->GetNode()->GetInChildren<MissionAlertTargetController>();
+        auto* radioAlert = alerts ? alerts->Widget(MissionAlertTargetController::Target::RadioStation) : nullptr;
+        const Node* rim = radioAlert ? radioAlert->GetNode()->FindDescendant("Rim") : nullptr;
+        return radioAlert && radioAlert->IsInitedArtifact() &&
+               radioAlert->State() == FactionSystem::MissionState::Ready && rim && rim->IsActive();
+    });
+    player.Look("radio_station");
+
+    player.Step("the mission screen at the station, offering the Grovekeepers' herbs");
+    StructureRing::Choose(player, radio, Interaction::AcceptMission);
+    player.WaitUntil("the factions' nodes", [] {
+        if (!Missions() || !Missions()->Content().GetNode()->IsActive()) return false;
+        const auto* node = Missions()->Content().FindNode(FactionType::ChlorophylForum);
+        return node && node->Mission().Id == "forum-herbs" &&
+               !Missions()->Content().FindNode(FactionType::ChamberOfPioneer)->IsNoiseRunning();
+    });
+    player.Expect(Missions()->Content().SelectedType() == FactionType::ChlorophylForum,
+                  "the faction with an offer to be selected");
+    player.Expect(Missions()->GetStartButtonTransform() != nullptr, "a start button for the offer");
+    player.Wait(0.5);
+    player.Look("mission_screen");
+
+    player.Step("its details, and starting it");
+    player.ClickAt(Player::CenterOf(*Missions()->GetStartButtonTransform()));
+    player.WaitUntil("the mission's details", [] { return Details() && Details()->Mission().Id == "forum-herbs"; });
+    player.Wait(0.4);
+    player.Look("mission_details");
+    player.ClickAt(Player::CenterOf(*Details()->ConfirmButton()->GetNode()));
+    player.WaitUntil("the mission started", [&] {
+        return std::ranges::find(world.FrontendHeard(), "AcceptMission") != world.FrontendHeard().end() && Card();
+    });
+    player.WaitUntil("the start button gone", [] { return Missions() && !Missions()->GetStartButtonTransform(); });
+    player.Click("MissionGroup/Title/Close");
+    player.WaitUntil("the mission screen closed", [] { return Missions() == nullptr; });
+}
+
+void FollowMission(Player& player, Online::OnlineWorld& world) {
+    player.Step("the mission's card, its marker on the herbs' tile");
+    player.WaitUntil("the marker on the herbs' tile", [] { return MarksTile({40, 40}); });
+    player.Expect(Card()->GetCurrentToDo() && Card()->GetCurrentToDo()->Id == "herbs", "the herbs to be the step now");
+    player.Wait(1.2);
+    player.Look("mission_card");
+
+    player.Step("the card's help: the mission's details alone, which close with the screen");
+    if (!player.Find("ToDoListGroup/Column/Detail/Help")) player.Click("ToDoListGroup/Column/Icons/Icon");
+    player.Click("ToDoListGroup/Column/Detail/Help");
+    player.WaitUntil("the mission's details over an empty screen", [] {
+        return Details() && Details()->Mission().Id == "forum-herbs" && Missions() &&
+               !Missions()->Content().GetNode()->IsActive();
+    });
+    player.Wait(0.4);
+    player.Look("mission_card_help");
+    player.ClickAt(Player::CenterOf(*Details()->GetNode()->Find("Close")));
+    player.WaitUntil("the details and their screen closed", [] { return !Details() && !Missions(); });
+
+    player.Step("progress pushed: the herbs gathered, the marker on to the station's tile");
+    world.Push(Infos({Herbs(2, 0)}));
+    player.WaitUntil("two herbs of three", [] { return Card() && Card()->ToDoList[0]->CurrentProgress == 2; });
+    world.Push(Infos({Herbs(3, 0)}));
+    player.WaitUntil("the marker on the report's tile", [] { return MarksTile({44, 38}); });
+    player.Expect(MissionAlertTargetController::DeliveryState() == FactionSystem::MissionState::Ready,
+                  "the delivery step to light the camp storage's marker");
+    player.Look("mission_next_step");
+
+    player.Step("the mission done: its card goes and the reward shows");
+    Messages::Rewarded rewarded;
+    rewarded.Effect =
+        Messages::MissionCompletedEffect{.MissionId = "forum-herbs", .FactionType = FactionType::ChlorophylForum};
+    rewarded.Reward.Exp = 40;
+    rewarded.Reward.FriendshipPoint = OrderedMap<FactionType, int>{{FactionType::ChlorophylForum, 30}};
+    world.Push(rewarded);
+    world.Push(Infos({}));
+    player.WaitFor("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitUntil("the card gone", [] { return !Card(); });
+    player.Look("mission_reward");
+    player.Click("ReceiveRewardsPopup/Footer/Confirm");
+    player.WaitUntilGone("ReceiveRewardsPopup/Footer/Confirm");
+}
+
+EventGroup* Events() {
+    auto* screen = UIManager::FindScript<EventGroup>();
+    return screen && screen->IsOpened() ? screen : nullptr;
+}
+
+void TakeAttendance(Player& player, Online::OnlineWorld& world) {
+    player.Step("the calendars announced: the event screen opens by itself on today's reward");
+    Messages::TodayAttendanceRewards today;
+    today.Rewards[Shared::Attendance::CategoryType::Monthly] = {.RewardNumber = 2,
+                                                                .RestorableDays = -1,
+                                                                .Name = "이달의 출석",
+                                                                .ShortName = "매일 출석",
+                                                                .Since = 1766700000,
+                                                                .Until = 2082758400,
+                                                                .NextAttendTime = 1766800000};
+    today.Rewards[Shared::Attendance::CategoryType::Event1] = {.RewardNumber = -1,
+                                                               .RestorableDays = 3,
+                                                               .Name = "여름 축제 출석",
+                                                               .ShortName = "여름 축제",
+                                                               .Since = 1766700000,
+                                                               .Until = 2082758400,
+                                                               .NextAttendTime = 1766800000};
+    world.Push(today);
+    player.WaitUntil("the month's days", [] {
+        auto* widget = Events() ? Events()->ActiveWidget() : nullptr;
+        return widget && widget->GetNodeWidget(6) != nullptr;
+    });
+    auto& screen = *Events();
+    player.Expect(screen.GetNotification()->Count() == 1, "the screen's badge for today's reward");
+    player.Expect(screen.ActiveWidget()->GetNodeWidget(2)->Reward().State == RewardState::Ready, "day 3 to be ready");
+    player.Wait(0.6);
+    player.Look("attendance");
+
+    player.Step("taking today's attendance");
+    player.ClickAt(Player::CenterOf(*screen.ActiveWidget()->GetNodeWidget(2)->GetNode()));
+    player.WaitUntil("day 3 taken", [&screen] {
+        return screen.ActiveWidget()->GetNodeWidget(2)->Reward().State == RewardState::Completed;
+    });
+    player.WaitUntil("the badge gone", [&screen] { return screen.GetNotification()->Count() == 0; });
+    player.Expect(std::ranges::find(world.FrontendHeard(), "GiveAttendanceReward") != world.FrontendHeard().end(),
+                  "the attendance to be sent");
+    player.Wait(0.6);
+    player.Look("attendance_taken");
+
+    player.Step("the festival's calendar: a missed day attended again");
+    player.ClickAt(Player::CenterOf(*screen.GetCategoryTransform(Shared::Attendance::CategoryType::Event1)));
+    player.WaitUntil("the festival's days", [&screen] {
+        auto* widget = dynamic_cast<EventCalendarWidget*>(screen.ActiveWidget());
+        return widget && widget->GetNodeWidget(4) != nullptr;
+    });
+    player.Expect(screen.ActiveWidget()->GetNodeWidget(2)->Reward().State == RewardState::Restorable,
+                  "day 3 to be missed");
+    player.Wait(0.4);
+    player.Look("attendance_festival");
+    player.Click("EventGroup/Content/Event/Board/Foot/Restore");
+    player.WaitUntil("day 3 attended again", [&screen] {
+        return screen.ActiveWidget()->GetNodeWidget(2)->Reward().State == RewardState::Completed;
+    });
+    player.Click("EventGroup/Title/Close");
+    player.WaitUntil("the event screen closed", [] { return Events() == nullptr; });
+}
+
+} // namespace
+
+JOURNEY(online_missions) {
+    Online::OnlineWorld world(Online::Fixture::Named("missions"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    TakeMission(player, world);
+    FollowMission(player, world);
+    TakeAttendance(player, world);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

@@ -1,0 +1,343 @@
+// The world map against the online world: the warp-hole search whose radar points the way to a hole, the map's
+// action buttons, and a position shared in chat.
+#include "actors/control/PlayerController.h"
+#include "actors/player/PlayerBehavior.h"
+#include "core/maths/Maths.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Scene.h"
+#include "journeys/Journey.h"
+#include "logic/map/MapSystem.h"
+#include "logic/party/PartySystem.h"
+#include "logic/social/ChatStruct.h"
+#include "net/messages/social/Radio.h"
+#include "support/client/journey/ContextBar.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/screens/creator/SelectPersonalRegion.h"
+#include "ui/screens/interaction/detector/DetectWarpHoleArrow.h"
+#include "ui/screens/interaction/detector/DetectWarpHoleScanner.h"
+#include "ui/screens/interaction/detector/DetectWarpHoleUI.h"
+#include "ui/screens/map/ExploreReward.h"
+#include "ui/screens/map/MapActionButtonSelector.h"
+#include "ui/screens/map/MapContext.h"
+#include "ui/screens/map/MapIndicator.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/MapPlayerIndicator.h"
+#include "ui/screens/map/SharedMapContext.h"
+#include "ui/screens/map/SharedMapGroup.h"
+#include "ui/screens/map/WorldMapGroup.h"
+#include "ui/screens/map/estate/EstateGroup.h"
+#include "ui/screens/social/SharePointConfirmPopup.h"
+#include "world/terrain/Util.h"
+
+#include <glm/geometric.hpp>
+
+namespace Tarvish::Testing {
+namespace {
+
+/// Walking a few dozen tiles, also on a loaded machine whose frames the game clock caps.
+constexpr double WalkPatience = 150;
+
+Vector2 PlayerTile() {
+    return Terrain::Util::ClientPositionToTilePosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+}
+
+/// Searches from the context bar, watches the radar sweep out the nearest hole's arrow, and walks the way it
+/// points until the player stands at the hole.
+void FollowTheRadar(Player& player) {
+    player.Step("searching for warp holes");
+    Road::ClickContextButton(player, Shared::System::Interaction::SearchWarphole);
+    player.WaitUntil("the radar around the player", [] {
+        return DetectWarpHoleUI::HasInstance() && DetectWarpHoleUI::Instance()->Scanner().IsShow();
+    });
+    const DetectWarpHoleScanner& scanner = DetectWarpHoleUI::Instance()->Scanner();
+    player.Expect(scanner.Arrows().Count() == 3, "an arrow for each result");
+    player.WaitUntil("the nearest hole's arrow swept out",
+                     [&] { return scanner.Arrows()[0]->GetNode()->IsActiveSelf(); });
+    player.Wait(0.4);
+    player.Look("detector_radar");
+    player.WaitUntil("every arrow swept out", [&] {
+        return std::all_of(scanner.Arrows().begin(), scanner.Arrows().end(),
+                           [](const auto& arrow) { return arrow->GetNode()->IsActive(); });
+    });
+    player.Look("detector_arrows");
+
+    player.Step("walking where the nearest arrow points");
+    const Vector3 from = PlayerBehavior::LocalPlayer()->CurrentPosition();
+    const float bearing = scanner.Arrows()[0]->CurrentAngle();
+    const Vector2 nearest = glm::distance(PlayerTile(), Vector2(84, 92)) < glm::distance(PlayerTile(), Vector2(96, 112))
+                                ? Vector2(84, 92)
+                                : Vector2(96, 112);
+    const Vector3 hole = Terrain::Util::TilePositionToClientPosition(nearest);
+    const float expected = Maths::PositiveAngDeg(-Maths::CalcYawWithTarget(hole, from));
+    player.Expect(std::abs(Maths::NormalizeAngDeg(bearing - expected)) < 1,
+                  "the first arrow to point at the nearest hole");
+    // Heading the arrow's way, as a player reads it, leads to the hole.
+    const float heading = glm::radians(-bearing);
+    const Vector3 step = Vector3(std::sin(heading), 0, std::cos(heading)) * glm::distance(hole, from);
+    PlayerController::Instance()->MoveToPosition(from + step);
+    player.WaitUntil("the scanner to fold away as the player walks", [&] { return !scanner.IsShow(); });
+    player.WaitUntil(
+        "the player at the hole", [&] { return glm::distance(PlayerTile(), nearest + 0.5f) <= 2.5f; }, WalkPatience);
+}
+
+WorldMapGroup& WorldMap() {
+    return *UIManager::FindScript<WorldMapGroup>();
+}
+
+/// The button of the slot that offers several ways out shows the first, and its arrow lists the others; the port is
+/// chosen there and the player warps to it.
+void LeaveByTheSelector(Player& player, const Online::OnlineWorld& world) {
+    player.Step("opening the world map from the minimap");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    Node* back = nullptr;
+    player.WaitUntil("the way back to the island explored, with an arrow for the others", [&] {
+        back = WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::WarpBack);
+        const auto* button = back ? back->Get<SelectableButton>() : nullptr;
+        return button && button->GetStyle() == PresetButton::Style::BorderPopup && button->SubButton();
+    });
+    player.Expect(player.Read("WorldMapGroup/Buttons").find(L10N::T::_("모험 복귀")) != std::string::npos,
+                  "the button's caption");
+    player.Expect(!player.Find("WorldMapGroup/Download") && player.Find("WorldMapGroup/Legend"),
+                  "the legend, and no reveal of a map not bought");
+    player.Wait(0.4);
+    player.Look("world_map_buttons");
+
+    player.Step("claiming the reward for every point explored");
+    const auto& reward = *UIManager::FindScript<WorldMapGroup>()->GetNode()->GetInChildren<ExploreReward>();
+    player.Expect(reward.State() == ExploreReward::RewardState::Available, "the reward ready to claim");
+    player.Click("WorldMapGroup/Buttons/Explored/Reward/Item");
+    player.WaitUntil("the reward received", [&] { return reward.State() == ExploreReward::RewardState::Received; });
+    player.Wait(0.3);
+    player.Look("world_map_reward");
+
+    player.Step("tapping the crater's marker for its name");
+    const MapIndicator* crater =
+        MapIndicators::Instance()->GetIndicator("110, 96", Logic::Map::IndicatorType::POIBiocom);
+    player.Expect(crater != nullptr, "the crater's marker");
+    player.ClickAt(Player::CenterOf(*crater->GetNode()));
+    player.WaitUntil("the crater's name under its marker", [&] {
+        return player.Read("WorldMapGroup/Dock/Map/Container/Markers/Tooltip").find("Ember crater") !=
+               std::string::npos;
+    });
+    player.Look("world_map_marker_name");
+    player.WaitUntilGone("WorldMapGroup/Dock/Map/Container/Markers/Tooltip");
+
+    player.Step("choosing the port from the button's arrow");
+    player.ClickAt(Player::CenterOf(*back->Get<SelectableButton>()->SubButton()->GetNode()));
+    const MapActionButtonSelector* selector = nullptr;
+    player.WaitUntil("the other ways out", [&] {
+        selector = UIManager::Popup()->FindTooltip<MapActionButtonSelector>();
+        return selector && selector->IsVisible() && selector->Count() >= 1;
+    });
+    Node* port = WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::WarpToPort);
+    player.Expect(port && port->IsUnder(selector->GetNode()), "the guide's target for the port in the list");
+    player.Expect(WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::ReturnToUrbanEstate) == nullptr,
+                  "no estate without a licence");
+    player.Wait(0.3);
+    player.Look("world_map_selector");
+    player.ClickAt(Player::CenterOf(*port));
+    player.WaitUntil("the warp to the port", [&] {
+        return std::ranges::find(world.FrontendHeard(), "WarpToPort") != world.FrontendHeard().end() &&
+               !WorldMap().IsOpened();
+    });
+    player.WaitUntil("the player at the port",
+                     [] { return glm::distance(PlayerTile(), Vector2(58.5f, 66.5f)) <= 1.5f; });
+}
+
+/// From the chat, the player picks a place on the world map and shares it into the channel.
+void SharePickedPosition(Player& player, const Online::OnlineWorld& world) {
+    player.Step("choosing to share a position from the chat");
+    if (player.IsMobile()) {
+        player.Click("BottomLeftMenuGroup/Chat");
+        player.Click("ChattingGroup/Main/Input/Tag");
+        player.Click(Concat("StringSelector/", Player::Label("공유할 위치 선택")));
+    } else {
+        player.Press(KeyCode::Return);
+        player.Click("ChattingGroup/Window/Input/Sharer");
+        player.WaitFor("ChattingGroup/Window/Input/Sharer/Buttons/Pick");
+        player.Wait(0.3);
+        player.Look("position_sharer");
+        player.Click("ChattingGroup/Window/Input/Sharer/Buttons/Pick");
+    }
+    player.WaitUntil("the world map asking for a position", [] {
+        return WorldMap().IsOpened() && WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::SharePos;
+    });
+    player.Expect(player.Read("WorldMapGroup/Info").find(L10N::T::_("공유할 위치를 선택하세요.")) != std::string::npos,
+                  "the line that asks for a position");
+    player.Wait(0.4);
+
+    player.Step("touching the map and sharing the point");
+    const int heard = static_cast<int>(std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel"));
+    const Vector2 touch = Player::CenterOf(*UIManager::FindScript<WorldMapGroup>()->GetNode()) + Vector2(-120, 80);
+    player.ClickAt(touch);
+    player.WaitFor("SharePointConfirmPopup/Content/Buttons/Share");
+    const Vector2 expected = MapContext::Instance()->ScreenPosToTilePos(touch);
+    const Vector2 picked = UIManager::Popup()->FindTooltip<SharePointConfirmPopup>()->TilePos();
+    player.Expect(picked == Vector2(std::nearbyint(expected.x), std::nearbyint(expected.y)),
+                  "the touched tile, rounded");
+    player.Wait(0.3);
+    player.Look("share_point");
+    player.Click("SharePointConfirmPopup/Content/Buttons/Share");
+    player.WaitUntil("the pin sent to the chat", [&] {
+        return std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel") > heard && !WorldMap().IsOpened();
+    });
+
+    player.Step("sharing where the player stands");
+    const auto shared = [&] { return std::ranges::count(world.ChatHeard(), "SayInExclusiveChannel"); };
+    const auto before = shared();
+    if (player.IsMobile()) {
+        // The phone's chat screen, under the map, is back.
+        player.Click("ChattingGroup/Main/Input/Tag");
+        player.Click(Concat("StringSelector/", Player::Label("현재 내 위치 공유")));
+    } else {
+        // The chat window folded away while the map was open.
+        player.Press(KeyCode::Return);
+        player.Click("ChattingGroup/Window/Input/Sharer");
+        player.Click("ChattingGroup/Window/Input/Sharer/Buttons/Here");
+    }
+    player.WaitUntil("the player's own position sent to the chat", [&] { return shared() > before; });
+    player.Expect(!WorldMap().IsOpened(), "no map opened for it");
+    if (player.IsMobile()) player.Click("ChattingGroup/Main/Header/Close");
+}
+
+/// A pin that another player shared from another island opens that island's map, fetched for it.
+void OpenAnotherIslandsPin(Player& player) {
+    player.Step("opening a pin of another island from the chat");
+    if (player.IsMobile())
+        player.Click("BottomLeftMenuGroup/Chat");
+    else if (!player.Find("ChattingGroup/Window/Input/Sharer"))
+        player.Press(KeyCode::Return);
+    const ChattingLineBase* pinLine = nullptr;
+    player.WaitUntil("the shared pin among the lines", [&] {
+        for (const ChattingLineBase* line : Scene::FindAll<ChattingLineBase>())
+            if (line->GetNode()->IsActive() && !line->Chats().empty() && line->First()->Body.As<Messages::RadioPin>())
+                pinLine = line;
+        return pinLine != nullptr;
+    });
+    const Node* action = pinLine->GetNode()->Find("Action");
+    player.Expect(action && action->IsActive(), "the pin's button on its line");
+    player.ClickAt(Player::CenterOf(*action));
+    const auto& shared = *UIManager::FindScript<SharedMapGroup>();
+    player.WaitUntil("the other island's map", [&] { return shared.IsOpened() && shared.Map().HasPicture(); });
+    player.Expect(shared.Map().RegionId() == "7" && shared.Map().MapSize == 256, "the pinned island's map");
+    player.WaitFor("SharedMapGroup/Map/Container/Pin");
+    player.Expect(player.Read("SharedMapGroup/Map/Container/Pin").find("Mira") != std::string::npos,
+                  "the sharer's name");
+    player.Expect(player.Read("SharedMapGroup/Island").find("Coral Shelf") != std::string::npos, "the island's name");
+    player.Wait(0.3);
+    player.Look("shared_map");
+    player.Click("SharedMapGroup/Close");
+    player.WaitUntil("the shared map closed", [&] { return !shared.IsOpened(); });
+}
+
+} // namespace
+
+JOURNEY(online_world_map) {
+    Online::OnlineWorld world(Online::Fixture::Named("online_world_map"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    LeaveByTheSelector(player, world);
+    SharePickedPosition(player, world);
+    OpenAnotherIslandsPin(player);
+    FollowTheRadar(player);
+}
+
+/// Without a personal island, the estate screen's personal tab offers the choice of its terrain; the one chosen is
+/// asked of the server, which makes the island, and the player heads there.
+JOURNEY(online_personal_island) {
+    Online::OnlineWorld world(Online::Fixture::Named("personal_island"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("choosing the personal island's terrain on the estate screen");
+    Road::ChooseFromMenu(player, "Estate");
+    player.Click(Concat("EstateGroup/", Player::Label("개인섬")));
+    player.WaitFor("EmptyPersonal/Choose/Picker/Next");
+    player.Wait(0.4);
+    player.Look("personal_island_picker");
+    const auto& picker = *UIManager::FindScript<EstateGroup>()->GetNode()->GetInChildren<SelectPersonalRegion>();
+    const std::string chosen = picker.SelectedRegionid;
+    player.Expect(!chosen.empty(), "a terrain chosen at first");
+    player.Click("EmptyPersonal/Choose/Picker/Next");
+    player.WaitFor("MessageBox/Box");
+    player.Expect(player.Read("MessageBox").find(L10N::T::_("선택한 개인섬으로 이동합니다.")) != std::string::npos,
+                  "the question before the choice is made for good");
+    player.Look("personal_island_question");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the island asked for and the way there taken", [&] {
+        const auto& heard = world.FrontendHeard();
+        return std::ranges::find(heard, "RecommendPersonalRegion") != heard.end() &&
+               std::ranges::find(heard, "ReturnToEstate") != heard.end();
+    });
+    player.Expect(!UIManager::FindScript<EstateGroup>()->IsOpened(), "the estate screen closed");
+}
+
+/// On a risky island whose map is closed, the world map offers to buy it with a map voucher; the bought map reveals
+/// itself and the offer goes.
+JOURNEY(online_map_purchase) {
+    Online::OnlineWorld world(Online::Fixture::Named("map_purchase"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("offered the island's map on the world map");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    Node* purchase = nullptr;
+    player.WaitUntil("the map's purchase with its voucher", [&] {
+        purchase = WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::PurchaseMap);
+        return purchase && purchase->Get<SelectableButton>()->GetStyle() == PresetButton::Style::Solid;
+    });
+    player.Wait(0.4);
+    player.Look("map_purchase_offer");
+
+    player.Step("buying the map");
+    player.ClickAt(Player::CenterOf(*purchase));
+    player.WaitFor("MessageBox/Box");
+    player.Expect(player.Read("MessageBox").find("Ashfall") != std::string::npos, "the island's name in the question");
+    player.Look("map_purchase_question");
+    player.Click("MessageBox/Box/Content/Button");
+    player.WaitUntil("the map opened and the offer gone", [&] {
+        const auto& heard = world.FrontendHeard();
+        return std::ranges::find(heard, "OpenMap") != heard.end() && !MapSystem::Instance()->CanPurchaseMap() &&
+               WorldMap().GetButtonTransform(WorldMapGroup::ButtonType::PurchaseMap) == nullptr;
+    });
+    player.Wait(0.5);
+    player.Look("map_purchased");
+    player.WaitUntil("the reveal played out, and the legend back",
+                     [] { return WorldMap().OpenMode() == WorldMapGroup::WorldOpenMode::None; });
+    player.WaitFor("WorldMapGroup/Legend");
+}
+
+/// A party member is marked on the map with its place in the party, wherever on the island it is.
+JOURNEY(online_party_map) {
+    Online::OnlineWorld world(Online::Fixture::Named("party"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("finding the party's member on the map");
+    player.WaitUntil("the party", [] { return PartySystem::Instance()->MemberCount() == 3; });
+    const MapPlayerIndicator* mira = nullptr;
+    player.WaitUntil("Mira's marker, numbered", [&] {
+        mira = dynamic_cast<const MapPlayerIndicator*>(
+            MapIndicators::Instance()->GetIndicator("online-mira", Logic::Map::IndicatorType::Player));
+        return mira && mira->PartyMember() && mira->GetNode()->Find("Number")->IsActiveSelf();
+    });
+    player.Expect(mira->StickToBoundary && !mira->CheckReveal, "a member shown at any distance, at the map's edge");
+    player.Expect(MapIndicators::Instance()->GetIndicator("online-oskar", Logic::Map::IndicatorType::Player) == nullptr,
+                  "no marker for a member who has not accepted");
+    player.Look("party_minimap");
+    player.Click("MinimapGroup/Frame");
+    player.WaitUntil("the world map", [] { return WorldMap().IsOpened(); });
+    player.Wait(0.4);
+    player.Look("party_world_map");
+}
+
+} // namespace Tarvish::Testing

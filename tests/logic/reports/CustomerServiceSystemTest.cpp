@@ -1,0 +1,64 @@
+#include "logic/reports/CustomerServiceSystem.h"
+#include "app/GameManager.h"
+#include "app/Preferences.h"
+#include "logic/playguide/ToDoListSystem.h"
+#include "logic/reports/CustomerServiceToDoCollection.h"
+#include "support/client/GameSession.h"
+#include "support/engine/Sandbox.h"
+#include "support/engine/WebServer.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Logic::CustomerServiceToDoCollection;
+using Logic::PlayGuide::ToDoListSystem;
+
+class CustomerService : public GameSession {
+protected:
+    CustomerServiceSystem& System() { return *CustomerServiceSystem::Instance(); }
+    bool HasCard() const {
+        return ToDoListSystem::Instance()->FindCollection(CustomerServiceToDoCollection::ToDoKey) != nullptr;
+    }
+    int Asked() const {
+        return static_cast<int>(std::ranges::count(Gateway.Requests(), "/cs/answer", &WebServer::Request::Path));
+    }
+};
+
+TEST_F(CustomerService, OnlineAnAnswerAfterTheLastLookShowsOneCardUntilTheViewIsOpened) {
+    Preferences::SetString(CustomerServiceSystem::LastCsReadTime, "1700000000.5", Preferences::Level::Player);
+    Gateway.Answer("/cs/answer", R"({"updated_at": 1700000060})");
+    LogIn();
+    GameManager::ClusterMode = ClusterMode::Online;
+    GameManager::Instance()->MainSceneLoaded.Raise();
+    ASSERT_TRUE(RunUntil([&] { return System().HasUnreadAnswer(); }, 0.02));
+    EXPECT_EQ(Asked(), 1);
+    // An answer a minute after the last look is news, which a float would have lost.
+    ASSERT_TRUE(RunUntil([&] { return HasCard(); }, 0.05));
+    int updates = 0;
+    System().HasUnreadAnswerUpdated.Add(this, [&] { ++updates; });
+    System().OnAnswer(R"({"updated_at": 1700000090})");
+    EXPECT_EQ(updates, 0) << "A newer answer while the card shows changes nothing";
+    System().ShowCustomerServiece();
+    EXPECT_FALSE(System().HasUnreadAnswer());
+    EXPECT_EQ(updates, 1);
+    EXPECT_GE(CustomerServiceSystem::ReadTime(), 1700000090);
+}
+
+TEST_F(CustomerService, AnAnswerAtTheReadTimeOrUnreadableIsNoNews) {
+    LogIn();
+    EXPECT_EQ(Asked(), 0) << "The local server has no customer support";
+    Preferences::SetString(CustomerServiceSystem::LastCsReadTime, "5000", Preferences::Level::Player);
+    for (const char* body : {R"({"updated_at": 5000})", "[1, 2]", "not json", R"({"other": 1})"}) {
+        System().OnAnswer(body);
+        EXPECT_FALSE(System().HasUnreadAnswer()) << body;
+    }
+    System().OnAnswer(R"({"updated_at": 5001})");
+    EXPECT_TRUE(System().HasUnreadAnswer());
+    System().OnAnswer("{}");
+    EXPECT_FALSE(System().HasUnreadAnswer()) << "An answer without a time forgets the last one";
+}
+
+} // namespace
+} // namespace Tarvish::Testing

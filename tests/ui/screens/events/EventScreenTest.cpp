@@ -1,0 +1,62 @@
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "logic/events/EventSystem.h"
+#include "net/messages/shop/Attendance.h"
+#include "support/client/GameScreens.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/events/EventGroup.h"
+
+#include <gmock/gmock.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+using Shared::Attendance::CategoryType;
+
+class EventScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        Yaml::Util::Loader::Load();
+        StartScreens({"events/"});
+        EventGroup::ResetRewardCheck();
+    }
+
+    static EventGroup& Screen() { return *UIManager::FindScript<EventGroup>(); }
+    static void Announce(int monthlyToday) {
+        Messages::TodayAttendanceRewards record;
+        record.Rewards[CategoryType::Monthly] = {.RewardNumber = monthlyToday, .RestorableDays = -1};
+        record.Rewards[CategoryType::Returner] = {.RewardNumber = 0, .RestorableDays = -1};
+        EventSystem::Instance()->OnTodayAttendanceRewards(record);
+        Frame::Step(0.1);
+    }
+};
+
+} // namespace
+
+TEST_F(EventScreen, OpensByItselfOnlyOnTheFirstCalendarsWithARewardWaiting) {
+    Announce(-1);
+    EXPECT_TRUE(Screen().IsOpened()) << "the returner's day waits";
+    EXPECT_EQ(Screen().GetCurrenCategoryType(), CategoryType::Returner) << "the first calendar with a reward";
+    EXPECT_EQ(Screen().GetNotification()->Count(), 1);
+    Screen().Close();
+    Frame::Step(0.1);
+    Announce(2);
+    EXPECT_FALSE(Screen().IsOpened()) << "later calendars only update the badge";
+    EXPECT_EQ(Screen().GetNotification()->Count(), 2);
+}
+
+TEST_F(EventScreen, ALinkPicksTheCalendarOfAKindWhateverItsCase) {
+    Announce(-1);
+    Screen().Close();
+    Frame::Step(0.1);
+    UIUtility::OpenUri({}, "ui://Event?Tab=monthly");
+    Frame::Step(0.1);
+    EXPECT_TRUE(Screen().IsOpened());
+    EXPECT_EQ(Screen().GetCurrenCategoryType(), CategoryType::Monthly);
+    UIUtility::OpenUri({}, "ui://Event?Tab=nonsense");
+    Frame::Step(0.1);
+    EXPECT_EQ(Screen().GetCurrenCategoryType(), CategoryType::Monthly) << "no kind of that name changes nothing";
+}
+
+} // namespace Tarvish::Testing
