@@ -57,8 +57,31 @@ Messages::AppearArtifact EverySection() {
     return record;
 }
 
+/// A house whose interior fills both of its sections: three moods, two of them full, and three sets.
+Messages::AppearArtifact FurnishedHouse() {
+    Messages::AppearArtifact record{.EntityId = "bench-structure",
+                                    .EntityType = 6001,
+                                    .IsAlive = true,
+                                    .Tile = {6, 6},
+                                    .Size = {2, 2},
+                                    .Stories = 1,
+                                    .HasRoof = true};
+    record.Display.EntityId = record.EntityId;
+    auto& state = record.States;
+    state.EntityId = record.EntityId;
+    state.BuildingState = Shared::Building::BuildingState::Completed;
+    state.Level = 4;
+    state.Durability = Gauge::Constant(400, 0, 380);
+    state.Stats = Messages::ArtifactStats{.Comfort = {.Factor = 20}, .Antibacterial = {.Factor = 20}};
+    state.InteriorMood = Messages::ArtifactMood{.TagLevels = {{"cozy", 60}, {"lively", 40}, {"calm", 10}}};
+    state.InteriorSet =
+        Messages::ArtifactSet{.TagSlots = {{"bedroom", {"bed", "table", "chair"}}, {"dining", {"chair"}}}};
+    state.Access = Messages::ArtifactAccess{.Others = true};
+    return record;
+}
+
 /// The budget is 1 ms.
-void RefreshEverySection(benchmark::State& state) {
+void Refresh(benchmark::State& state, const Messages::AppearArtifact& record, std::size_t leastRows) {
     const Testing::Sandbox sandbox;
     Yaml::Util::Loader::Load();
     GameManager::Create("GameManager");
@@ -75,7 +98,7 @@ void RefreshEverySection(benchmark::State& state) {
     grids.EstateLicenses.push_back(
         {.EstateId = "bench-estate", .Type = Shared::Estate::OwnerType::Player, .OwnerId = "someone-else", .Size = 16});
     EstateSystem::Instance()->ReceiveEstateGrids(grids);
-    ArtifactManager::Instance()->AddArtifact(EverySection());
+    ArtifactManager::Instance()->AddArtifact(record);
     auto* group = UIManager::FindScript<ArtifactInfoGroup>();
     group->Show(*ArtifactManager::Instance()->Find("bench-structure"));
     Testing::RunFrames(3);
@@ -87,11 +110,22 @@ void RefreshEverySection(benchmark::State& state) {
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     state.counters["structure_info_refresh_ms"] = spent.count() / static_cast<double>(state.iterations());
     state.counters["structure_info_rows"] = static_cast<double>(group->MainWidget().ShownRows().size());
-    if (group->MainWidget().ShownRows().size() < 20) state.SkipWithError("the panel does not show every section");
+    if (group->MainWidget().ShownRows().size() < leastRows)
+        state.SkipWithError("the panel does not show every section");
     Scene::Clear();
 }
-// One run: the screens are made once per process.
+
+void RefreshEverySection(benchmark::State& state) {
+    Refresh(state, EverySection(), 20);
+}
+
+void RefreshFurnishedHouse(benchmark::State& state) {
+    Refresh(state, FurnishedHouse(), 2);
+}
+
+// One run each: the screens are made once per process.
 BENCHMARK(RefreshEverySection)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(RefreshFurnishedHouse)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 } // namespace Tarvish

@@ -48,6 +48,8 @@ def sounds():
                                        (0.5, swish("shine", 3000, 9000))]),
         # Five seconds to the next phase: five ticks, the last one higher.
         "accelerator_countdown": sequence([(index, run([24 if index == 4 else 19], 0, 0.05)) for index in range(5)]),
+        # A room that has come together: a soft, warm chord that opens upwards and lingers.
+        "mood": sequence([(0, swish("mood", 1200, 5000)), (0.04, run([4, 9, 12, 16, 21], 0.1, 0.5, partials=BELL))]),
         # The dance floor: a run starts with a climb, a perfect hit rings, the result is a fanfare, leaving falls away.
         "dance_start": sequence([(0, swish("dance", 600, 3500)), (0.04, run([0, 4, 7, 12], 0.07, 0.12))]),
         "dance_note": run([24, 31], 0.03, 0.09, partials=BELL),

@@ -94,6 +94,8 @@ def models():
     made["Prop/facility/radio_station"] = p.radio_station()
     made["Prop/minigame/dance_floor"] = p.dance_floor()
     made["Prop/system/warp_accelerator"] = p.warp_accelerator()
+    made["Prop/facility/cargo_warphole"] = p.cargo_warphole()
+    made["Prop/facility/cargo_receiver"] = p.cargo_receiver()
     made["Prop/decoration/mannequin_male"] = p.mannequin(False)
     made["Prop/decoration/mannequin_female"] = p.mannequin(True)
     made["Prop/decoration/torch_stand"] = p.torch_stand(False)

@@ -351,6 +351,27 @@ def warp_accelerator():
     return shape
 
 
+def cargo_warphole():
+    """A round stone dais with two crates lashed at its edge, a teal swirl standing in an iron hoop above it."""
+    swirl = paint("4fb8b0")
+    shape = box((0, 10, 0), (230, 20, 230), DARK_STONE) + box((0, 26, 0), (190, 12, 190), STONE)
+    shape += tube(((-80, 32, 0, 10), (-80, 150, 0, 10), (0, 230, 0, 10), (80, 150, 0, 10), (80, 32, 0, 10)), IRON)
+    shape += blob((0, 140, 0), (56, 70, 12), swirl, 10, 3)
+    for x, z in ((-70, 70), (70, 70)):
+        shape += box((x, 56, z), (48, 48, 48), WOOD) + box((x, 56, z), (50, 6, 50), DARK_WOOD)
+    return shape
+
+
+def cargo_receiver():
+    """A low stone basin with a ring of teal light over its mouth, where sent things come down."""
+    light = paint("4fb8b0")
+    shape = box((0, 10, 0), (230, 20, 230), DARK_STONE)
+    for side in (-1, 1):
+        shape += box((side * 90, 50, 0), (30, 60, 200), STONE) + box((0, 50, side * 90), (150, 60, 30), STONE)
+    shape += blob((0, 96, 0), (80, 10, 80), light, 12, 2) + box((0, 28, 0), (150, 14, 150), IRON)
+    return shape
+
+
 def radio_station():
     """A faction's radio hut: a plank shack on a stone footing, a lattice mast beside it and a dish on the roof."""
     shape = box((0, 8, 0), (180, 16, 150), DARK_STONE) + box((-20, 70, 0), (120, 108, 110), WOOD)

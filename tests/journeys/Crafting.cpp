@@ -1,6 +1,7 @@
 // Crafting against the online test world: three ropes, each unit sent after the last one's answer, then a big failure.
 #include "net/messages/crafting/Crafting.h"
 #include "core/text/L10N.h"
+#include "data/items/Sources.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "journeys/Journey.h"
@@ -157,6 +158,42 @@ JOURNEY(craft_ropes) {
     player.Look("failed");
     player.Expect(std::ranges::count(world.FrontendHeard(), std::string("Craft")) == 4, "four crafts sent");
     player.Expect(Held("reed") == 0 && Held("rope") == 3, "the failure to use up the reeds and make nothing");
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+// The rope's fibre place explained from the crafting screen's help link, then searched for on the market.
+JOURNEY(online_slot_info) {
+    Online::OnlineWorld world(Online::Fixture::Named("slot_info"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("opening the rope's crafting screen");
+    player.WaitUntil("the reeds in the bag", [] { return Held("reed") == 12; });
+    Road::ChooseFromMenu(player, "Craft");
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("밧줄")));
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
+
+    player.Step("asking what the fibre place takes");
+    player.Click("CraftGroup/Content/Materials/Help");
+    const Crafting::RecipeSlot& fibre = RecipeSystem::GetRecipe("rope")->Slots.front();
+    player.WaitFor(Concat("SlotInfoPopup/Title/", Shown(fibre.Name)));
+    player.WaitFor(Concat("SlotInfoPopup/Info/Level/", Shown("{0:lv:} 이상", 1)));
+    const std::string source = player.Read("SlotInfoPopup/Sources");
+    const std::string reed = Yaml::GeneratorYaml::Get("reed")->name;
+    player.Expect(source.find(reed) != std::string::npos, Concat("the reeds named as the source, not ", source));
+    player.Wait(0.3);
+    player.Look("fibre place explained");
+
+    player.Step("searching the market for fibres");
+    player.Click("SlotInfoPopup/Info/Search/Button");
+    player.WaitUntilGone("SlotInfoPopup/Title");
+    player.WaitUntil("the market searched",
+                     [&] { return std::ranges::count(world.FrontendHeard(), std::string("SearchProducts")) >= 1; });
+    player.WaitFor("MarketGroup/Content/Goods");
+    player.Look("market searched");
+    player.Click("MarketGroup/Title/Close");
+    player.WaitUntilGone("MarketGroup/Content/Goods");
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -1,12 +1,13 @@
 // The structure information against the online world: choosing a storage box on the player's own estate opens the
 // panel with its durability and who may use it; the owner lets outsiders take one item a period, the server is told,
-// and the panel names outsiders.
+// and the panel names outsiders. A furnished house shows its interior's mood and sets.
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
+#include "data/structures/InteriorEffects.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
@@ -19,6 +20,8 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/structures/AccessRightsPage.h"
@@ -28,6 +31,8 @@
 #include "ui/screens/structures/ArtifactInfoManageRightsNode.h"
 #include "ui/screens/structures/ArtifactInfoRights.h"
 #include "ui/screens/structures/ArtifactInventoryAccessWidget.h"
+#include "ui/screens/structures/interior/InteriorMood.h"
+#include "ui/screens/structures/interior/InteriorSet.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -63,12 +68,131 @@ Messages::EstateGrids OwnEstate(Point2 tile) {
     return grids;
 }
 
+constexpr uint16_t House = 6001;
+
+/// A house of two by two tiles whose furniture reached the cosy mood and the bedroom set.
+Messages::AppearArtifact FurnishedHouse(Point2 tile) {
+    Messages::AppearArtifact house{.EntityId = "house-1",
+                                   .EntityType = House,
+                                   .IsAlive = true,
+                                   .Tile = tile,
+                                   .Size = {2, 2},
+                                   .Stories = 1,
+                                   .HasRoof = true};
+    house.Display.EntityId = house.EntityId;
+    house.Display.Parts = {
+        {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
+    house.States.EntityId = house.EntityId;
+    house.States.BuildingState = Shared::Building::BuildingState::Completed;
+    house.States.Level = 2;
+    house.States.Durability = Gauge::Constant(400, 0, 380);
+    house.States.Stats = Messages::ArtifactStats{.Comfort = {.Factor = 20}, .Antibacterial = {.Factor = 20}};
+    house.States.InteriorMood = Messages::ArtifactMood{.TagLevels = {{"cozy", 60}, {"lively", 10}}};
+    house.States.InteriorSet =
+        Messages::ArtifactSet{.TagSlots = {{"bedroom", {"bed", "table", "chair"}}, {"dining", {"chair"}}}};
+    return house;
+}
+
 ArtifactInfoGroup* InfoPanel() {
     auto* group = UIManager::FindScript<ArtifactInfoGroup>();
     return group && group->IsOpened() ? group : nullptr;
 }
 
 } // namespace
+
+// A furnished house's information shows its mood and its sets; a mood that fills as well mixes the space, and the
+// server's word that a set took effect names the room.
+JOURNEY(online_interior) {
+    Online::OnlineWorld world(Online::Fixture::Named("structure_info"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("a furnished house beside the player");
+    const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
+    world.Push(FurnishedHouse(here + Point2(2, 1)));
+    const auto house = [] { return ArtifactManager::Instance()->Find("house-1"); };
+    player.WaitUntil("the house", [&] { return house() != nullptr; });
+    player.Wait(1);
+
+    player.Step("choosing it shows the interior");
+    if (!player.IsMobile()) {
+        player.Point(StructureRing::OnScreen(*house()->GetNode()), false);
+        player.Wait(0.2);
+    }
+    player.ClickAt(StructureRing::OnScreen(*house()->GetNode()));
+    player.WaitUntil("the information panel", [] { return InfoPanel() != nullptr; });
+    const std::string moods = Concat(Panel, "/Main/List/View/Mood/Header");
+    player.WaitFor(moods);
+    auto& mood = InfoPanel()->MainWidget().InteriorMood();
+    player.Expect(!mood.IsExpanded, "one full mood to leave the section folded");
+    player.Click(moods);
+    player.WaitUntil("the moods unfolded", [&] { return mood.IsExpanded; });
+    const std::string cosy = Yaml::ArtifactSetEffectsYaml::Instance()->InteriorMood.at("cozy").SummaryDescription;
+    player.Expect(mood.IsCurrentShown() && mood.CurrentText() == cosy,
+                  Concat("the cosy mood in force, not ", mood.CurrentText()));
+    player.Expect(mood.Rows().Count() == 3 && mood.Rows()[0]->IsFullGauge() && !mood.Rows()[1]->IsFullGauge(),
+                  "the full mood first of the three");
+    player.Wait(0.5);
+    player.Look("interior mood");
+
+    player.Step("a second mood fills and mixes the space");
+    auto state = FurnishedHouse(here + Point2(2, 1)).States;
+    state.InteriorMood->TagLevels["lively"] = 40;
+    world.Push(state);
+    player.WaitUntil("the mixed-space notice", [&] {
+        return mood.CurrentText() ==
+               L10N::T::_("[FFD85B][icon=icon_caution:1.2][-]\n공간의 분위기가 혼란하여 효과가 발동되지 않습니다.");
+    });
+    player.Expect(mood.IsExpanded, "the mixed moods shown");
+    player.Wait(0.5);
+    player.Look("interior mixed");
+
+    player.Step("the server names the room that took effect");
+    state.InteriorMood->TagLevels["lively"] = 10;
+    state.InteriorMood->SelectedId = "cozy";
+    state.InteriorSet->SelectedId = "bedroom";
+    world.Push(Messages::InteriorSetEffectChanged{.ModularEntityId = "house-1", .ModularArtifactState = state});
+    const auto& table = *Yaml::ArtifactSetEffectsYaml::Instance();
+    player.WaitFor(Concat("'",
+                          L10N::T::Format("{0} {1}", std::string(table.InteriorMood.at("cozy").Name),
+                                          std::string(table.InteriorSet.at("bedroom").Name)),
+                          "'"));
+    player.Look("interior notice");
+
+    player.Step("the furniture sets");
+    player.Click(moods);
+    player.WaitUntil("the moods folded", [&] { return !mood.IsExpanded; });
+    auto& sets = InfoPanel()->MainWidget().InteriorSet();
+    player.Click(Concat(Panel, "/Main/List/View/Set/Header"));
+    player.WaitUntil("the sets unfolded", [&] { return sets.IsExpanded; });
+    player.Expect(sets.Rows().Count() == 3 && sets.Rows()[0]->IsFullChecked(), "the bedroom complete, first");
+    const auto& dining = *sets.Rows()[1];
+    player.Expect(dining.Tags().Count() == 3 &&
+                      std::ranges::count_if(dining.Tags(), [](const auto& tag) { return tag->IsChecked(); }) == 1,
+                  "one chair of the dining room's three pieces placed");
+    player.Wait(0.5);
+    player.Look("interior sets");
+
+    player.Step("too little comfort for a mood, and the page that explains them");
+    player.Click(Concat(Panel, "/Main/List/View/Set/Header"));
+    player.WaitUntil("the sets folded", [&] { return !sets.IsExpanded; });
+    auto bare = FurnishedHouse(here + Point2(2, 1)).States;
+    bare.Stats->Comfort.Factor = 1;
+    world.Push(bare);
+    player.WaitUntil("the comfort notice", [&] { return mood.IsCurrentShown() && mood.Rows().Count() == 0; });
+    player.Click(moods);
+    player.WaitUntil("the moods unfolded", [&] { return mood.IsExpanded; });
+    player.Wait(0.4);
+    player.Click(Concat(Panel, "/Main/List/View/Mood/Body/Current"));
+    player.WaitUntil("the page on moods", [] {
+        const auto* page = UIManager::Popup()->FindTooltip<CardNewsPopup>();
+        return page && page->IsVisible();
+    });
+    player.Wait(0.5);
+    player.Look("interior card news");
+    UIManager::Popup()->FindTooltip<CardNewsPopup>()->Hide();
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
 
 JOURNEY(online_structure_info) {
     Online::OnlineWorld world(Online::Fixture::Named("structure_info"));

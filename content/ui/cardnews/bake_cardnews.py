@@ -74,9 +74,48 @@ def homecoming():
     return picture
 
 
+WOOD, DARK_WOOD, CLOTH, LEAF = (160, 112, 63), (95, 64, 48), (214, 160, 122), (111, 154, 66)
+
+
+def room(draw):
+    """The inside of a house seen from its open side: plank walls, a floor, warm light from the left."""
+    draw.rectangle([0, 0, SIZE[0], SIZE[1]], fill=DARK_WOOD)
+    for x in range(0, SIZE[0], 96):
+        draw.rectangle([x, 0, x + 90, 300], fill=WOOD)
+    draw.rectangle([0, 300, SIZE[0], SIZE[1]], fill=(120, 84, 52))
+    draw.polygon([(0, 0), (300, 0), (520, 432), (0, 432)], fill=(255, 214, 140, 40))
+
+
+def cosy_room():
+    picture = Image.new("RGB", SIZE)
+    draw = ImageDraw.Draw(picture, "RGBA")
+    room(draw)
+    draw.rectangle([120, 230, 420, 320], fill=CLOTH)
+    draw.rectangle([120, 200, 180, 320], fill=DARK_WOOD)
+    draw.ellipse([600, 140, 700, 240], fill=LEAF)
+    draw.rectangle([630, 230, 670, 320], fill=(150, 90, 60))
+    draw.ellipse([820, 60, 900, 140], fill=AMBER)
+    return picture
+
+
+def furnished_set():
+    picture = Image.new("RGB", SIZE)
+    draw = ImageDraw.Draw(picture, "RGBA")
+    room(draw)
+    draw.rectangle([400, 220, 640, 240], fill=WOOD)
+    for x in (420, 600):
+        draw.rectangle([x, 240, x + 16, 330], fill=DARK_WOOD)
+    for x in (330, 680):
+        draw.rectangle([x, 250, x + 50, 270], fill=WOOD)
+        draw.rectangle([x + 4, 200, x + 12, 330], fill=DARK_WOOD)
+    draw.rectangle([90, 250, 280, 330], fill=CLOTH)
+    return picture
+
+
 def bake(out: Path):
     folder = out / "ui" / "cardnews"
     folder.mkdir(parents=True, exist_ok=True)
     for name, paint in {"warp_rush_expedition": expedition, "warp_rush_craters": craters,
-                        "warp_rush_return": homecoming}.items():
+                        "warp_rush_return": homecoming, "interior_cosy": cosy_room,
+                        "interior_furnished": furnished_set}.items():
         paint().save(folder / f"{name}.png", compress_level=3)

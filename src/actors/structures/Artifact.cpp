@@ -25,12 +25,14 @@
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
 #include "logic/building/BuildSystem.h"
+#include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/combat/Combat.h"
 #include "render/effects/DamageEffectManager.h"
 #include "render/effects/DamagedEffect.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/gauges/TimerProgressGauge.h"
 #include "ui/screens/structures/ArtifactSiteDecoration.h"
 #include "ui/screens/structures/DecorationGroup.h"
 #include "world/terrain/TerrainBase.h"
@@ -47,6 +49,7 @@ constexpr float StoreyHeight = 200;
 constexpr float TileSize = 200;
 constexpr Tarvish::Color BrokenGrey{0.7f, 0.7f, 0.7f, 1};
 constexpr float BuildingOpacity = 0.4f;
+constexpr std::string_view PostprocessSubject = "postprocess";
 /// The site marker floats over the middle of the footprint.
 constexpr float SiteMarkerHalfTile = TileSize / 2;
 constexpr const char* SiteDecorationTemplate = "ui/screens/structures/site_decoration";
@@ -287,11 +290,43 @@ void Artifact::SetArtifactState(const Messages::ArtifactState& state, double eve
     const Gauge previousDurability = ArtifactState.Durability;
     const BuildingState previousState = ArtifactState.BuildingState;
     ArtifactState = state;
-    // TODO(timers): the post-processing, repair and crack timers with their progress gauges.
+    UpdatePostProcessTimer();
+    // TODO(timers): the repair and crack timers with their progress gauges.
     if (ArtifactState.BuildingState != previousState) OnUpdateBuildState();
     OnUpdateState(eventTime);
     ArtifactStateChanged.Raise(this);
     CheckDurabilityChanged(previousDurability, eventTime);
+}
+
+void Artifact::UpdatePostProcessTimer() {
+    using Logic::Timer::InterruptCondition;
+    using Logic::Timer::Timer;
+    const auto& postprocess = ArtifactState.Postprocess;
+    const bool finishing = BuildState() == BuildingState::Built || BuildState() == BuildingState::Remodeling;
+    if (postprocess && finishing) {
+        const double now = Connections::Frontend().GetPredictedServerTime();
+        const double until = postprocess->EndsAt, since = postprocess->StartedAt > 0 ? postprocess->StartedAt : now;
+        if (until > now && until > since) {
+            const auto duration = static_cast<float>(until - since);
+            const auto ratio = static_cast<float>(now - since) / duration;
+            if (PostProcessTimer && !PostProcessTimer->IsStop) {
+                PostProcessTimer->SetDuration(EntityId, std::string(PostprocessSubject), duration, ratio,
+                                              InterruptCondition::None);
+                return;
+            }
+            PostProcessTimer = std::make_shared<Timer>(EntityId, std::string(PostprocessSubject), duration, ratio,
+                                                       InterruptCondition::None);
+            PostProcessTimer->Finished.Add(this, [this](Timer*) {
+                PostProcessTimer.reset();
+                RefreshArtifactLook();
+            });
+            if (auto* gauge = Timer::Play<TimerProgressGauge>(PostProcessTimer))
+                gauge->SetTarget(GetNode(), {static_cast<float>(Size.x) * 100, static_cast<float>(Height()) * 200,
+                                             static_cast<float>(Size.y) * 100});
+            return;
+        }
+    }
+    if (PostProcessTimer && !PostProcessTimer->IsStop) PostProcessTimer->Stop(true);
 }
 
 void Artifact::OnUpdateBuildState() {
@@ -344,8 +379,7 @@ void Artifact::RefreshArtifactLook() {
     switch (BuildState()) {
     case BuildingState::Built:
     case BuildingState::Remodeling:
-        // TODO(timers): 40 % opaque only while the post-processing timer runs.
-        if (ArtifactState.Postprocess) color.a = BuildingOpacity;
+        if (PostProcessTimer) color.a = BuildingOpacity;
         break;
     case BuildingState::Completed:
         color = GetConditionColor(Condition);

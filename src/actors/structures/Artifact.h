@@ -15,6 +15,9 @@
 namespace Tarvish::Logic::Estate {
 class EstateInfo;
 }
+namespace Tarvish::Logic::Timer {
+class Timer;
+}
 
 namespace Tarvish::Messages {
 struct Damage;
@@ -61,6 +64,8 @@ public:
     Event<> ResourceLoadCompleted;
     /// At the time that the change takes effect.
     Event<Artifact*> DurabilityGaugeUpdated;
+    /// The finishing work after building or remodelling, while it runs; its gauge hangs over the structure.
+    std::shared_ptr<Logic::Timer::Timer> PostProcessTimer;
 
     /// Where the site and scaffolding tiles come from, unless a part names others.
     std::string ConsiteAssetPath = "Models/Prop/system/site/site_01_1x1.prefab";
@@ -188,6 +193,7 @@ protected:
 
 private:
     void OnUpdateBuildState();
+    void UpdatePostProcessTimer();
     void ShowSiteMarker(bool show);
     void OnUpdateState(double eventTime);
     void CheckDurabilityChanged(const Gauge& previous, double eventTime);

@@ -15,10 +15,18 @@
 #include "actors/structures/parts/Trap.h"
 #include "actors/structures/parts/WarpAccelerator.h"
 #include "app/GameManager.h"
+#include "audio/SoundManager.h"
+#include "core/text/L10N.h"
+#include "data/structures/InteriorEffects.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/Items.h"
 #include "net/messages/music/Concerts.h"
 #include "net/messages/structures/Artifacts.h"
+#include "render/particles/ParticleManager.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 #include "world/roads/Road.h"
 #include "world/terrain/TerrainBase.h"
 #include "world/terrain/TileObject.h"
@@ -32,7 +40,14 @@ namespace Tarvish {
 
 using Network::PacketHeader;
 
-DEFINE_COMPONENT(ArtifactManager, _artifactPrefab);
+namespace {
+
+constexpr std::string_view InteriorSound = "ui_setmood_activation";
+constexpr const char* InteriorNoticeKey = "artifact_interior";
+
+} // namespace
+
+DEFINE_COMPONENT(ArtifactManager, _artifactPrefab, _modularArtifactMoodEffect);
 
 ArtifactManager::ArtifactManager() = default;
 ArtifactManager::~ArtifactManager() = default;
@@ -205,8 +220,55 @@ void ArtifactManager::OnDisplay(const Messages::ArtifactDisplay& record) {
 }
 
 void ArtifactManager::OnInteriorSetEffect(const Messages::InteriorSetEffectChanged& record) {
-    if (!Find(record.ModularEntityId)) return;
-    // TODO(interior-moods): the interior name notice, its sound and the mood effect of a set-effect building.
+    const Artifact* artifact = Find(record.ModularEntityId);
+    if (!artifact || !ShowArtifactInteriorMsg(*artifact, record.ModularArtifactState, true)) return;
+    SoundManager::PlayEvent(InteriorSound);
+    if (!_modularArtifactMoodEffect.Path.empty())
+        ParticleManager::Emit(_modularArtifactMoodEffect, artifact->Center(), Quaternion(1, 0, 0, 0));
+}
+
+// ---- The interior's notice ----
+
+bool ArtifactManager::ShowArtifactInteriorMsg(const Artifact& artifact, const Messages::ArtifactState& state,
+                                              bool hidePreviousMsg) {
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
+    if (!blueprint || !blueprint->InteriorSetEffect) return false;
+    const std::string set = GetInteriorSetName(state.InteriorSet), mood = GetInteriorMoodName(state.InteriorMood);
+    std::string text;
+    if (set.empty())
+        text = mood.empty() ? std::string() : L10N::T::_("{0} 공간", mood);
+    else
+        text = mood.empty() ? set : L10N::T::Format("{0} {1}", mood, set);
+    if (text.empty()) return false;
+    if (hidePreviousMsg) HideArtifactInteriorMsg();
+    if (AlarmGroup* alarms = UIManager::Alarm())
+        alarms->RewardAlarm(InteriorNoticeKey, {.Main = text}, RewardEffectType::ArtifactInterior);
+    return true;
+}
+
+void ArtifactManager::HideArtifactInteriorMsg() {
+    if (AlarmGroup* alarms = UIManager::Alarm()) alarms->StopRewardAlarm(InteriorNoticeKey);
+}
+
+namespace {
+
+template <class Effects>
+std::string SelectedName(const Effects& effects, const std::optional<std::string>& selected) {
+    if (!selected || selected->empty()) return {};
+    const auto found = effects.find(*selected);
+    return found != effects.end() ? std::string(found->second.Name) : std::string();
+}
+
+} // namespace
+
+std::string ArtifactManager::GetInteriorSetName(const std::optional<Messages::ArtifactSet>& set) {
+    const auto* table = Yaml::ArtifactSetEffectsYaml::Instance();
+    return set && table ? SelectedName(table->InteriorSet, set->SelectedId) : std::string();
+}
+
+std::string ArtifactManager::GetInteriorMoodName(const std::optional<Messages::ArtifactMood>& mood) {
+    const auto* table = Yaml::ArtifactSetEffectsYaml::Instance();
+    return mood && table ? SelectedName(table->InteriorMood, mood->SelectedId) : std::string();
 }
 
 // ---- Tiles ----

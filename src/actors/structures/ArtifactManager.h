@@ -8,6 +8,7 @@
 #include "core/shared/Etc.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/templates/Templates.h"
+#include "render/particles/ParticleType.h"
 
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ struct PacketHeader;
 namespace Messages {
 struct AppearArtifact;
 struct ArtifactDisplay;
+struct ArtifactMood;
+struct ArtifactSet;
 struct ArtifactState;
 struct Bandstand;
 struct InteriorSetEffectChanged;
@@ -67,6 +70,15 @@ public:
     void UpdateTagList(Artifact* artifact, const std::optional<std::vector<Messages::Tag>>& tags);
     void ArtifactIntoTileObject(Artifact& artifact);
 
+    /// The notice of the interior that a set-effect building has reached: its mood and its furniture set. False when
+    /// there is none to tell.
+    static bool ShowArtifactInteriorMsg(const Artifact& artifact, const Messages::ArtifactState& state,
+                                        bool hidePreviousMsg);
+    static void HideArtifactInteriorMsg();
+    /// The chosen set's or mood's name; empty when none is chosen or the tables lack it.
+    static std::string GetInteriorSetName(const std::optional<Messages::ArtifactSet>& set);
+    static std::string GetInteriorMoodName(const std::optional<Messages::ArtifactMood>& mood);
+
     // What the structure's own header cannot include.
     static bool IsEnterable(const Artifact& artifact);
     static bool IsStairs(const Artifact& artifact);
@@ -85,6 +97,8 @@ private:
     void CheckPlayerPresence();
 
     TemplateRef _artifactPrefab;
+    /// Plays where a building's interior mood or set takes effect.
+    ParticleType _modularArtifactMoodEffect;
     /// In the order they came.
     OrderedMap<std::string, Ref<Artifact>> _artifacts;
     std::vector<Artifact*> _willBeRemoved;

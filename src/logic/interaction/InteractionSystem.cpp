@@ -411,7 +411,9 @@ void InteractionSystem::TileObjectContextAction(std::vector<InteractionMenuData>
         InteractionMenuData entry(Interaction::InteractionArtifact);
         entry.SetIcon({.Main = artifact->ContextIcon});
         result.push_back(entry);
-        // TODO(structures): LookAroundArtifact when the structure's interior mood has a chosen id.
+        const auto& mood = artifact->ArtifactState.InteriorMood;
+        if (mood && mood->SelectedId && !mood->SelectedId->empty())
+            result.emplace_back(Interaction::LookAroundArtifact);
     }
     const int floor = player->Floor.Value();
     if (const std::optional<int> stories = artifact->Stories.Value()) {

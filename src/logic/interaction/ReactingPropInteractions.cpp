@@ -26,6 +26,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/combat/CPRGroup.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
+#include "ui/screens/interaction/props/ReactingPropPopup.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 
@@ -166,7 +167,15 @@ void ReactingPropInteractions::OnInteractionReactingProp(InteractionObject* targ
     const int count = prop->RequiredItems ? prop->RequiredItems->Count : 0;
     const bool priced = prop->RequiredItems || prop->RequiredMoney;
     if (priced && prop->Interaction == Interaction::GetStatusEffect) {
-        // TODO(reacting prop popup): the offer of what the prop asks and gives, which goes on with the contact.
+        if (auto* offer = PopupGroup::Take<ReactingPropPopup>()) {
+            offer->Show(ReactingPropPopup::GetRequiredItemTags(prop->RequiredItems), prop->RequiredMoney,
+                        prop->GivingItems, prop->RewardStatusEffect, prop->Cooltime,
+                        {InteractionSystem::Instance().Get(),
+                         [tags, count, held = *target, interaction = prop->Interaction, motion]() mutable {
+                             ContactReactingPropWithItemUI(tags, count, held, interaction, motion);
+                         }});
+            return;
+        }
     }
     ContactReactingPropWithItemUI(tags, count, *target, prop->Interaction, motion);
 }

@@ -1,5 +1,5 @@
-// The pattern popup over a house of two by three tiles with a plank floor, wooden walls and a leaf roof: on its parts,
-// and on its patterns with marble chosen for the walls.
+// The remodelling popup, and the pattern popup, over a house of two by three tiles with a plank floor, wooden walls and
+// a leaf roof: on its parts, and on its patterns with marble chosen for the walls.
 #include "SampleWorld.h"
 #include "Samples.h"
 
@@ -9,6 +9,7 @@
 #include "engine/scene/Frame.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/screens/building/remodel/SelectModularPartTexturePopup.h"
+#include "ui/screens/building/remodel/SelectRemodelingPartPopup.h"
 
 namespace Tarvish::Gallery {
 
@@ -48,7 +49,18 @@ void ShowPopup(Node& node, bool patterns) {
     for (int frame = 0; frame < 30; ++frame) Frame::Step(0.02f);
 }
 
+/// Online, the building's parts to remodel with the walls chosen, half way through their pulse.
+void ShowParts(Node& node) {
+    LoadModels();
+    UnlockBlueprints();
+    auto& popup = *node.Get<SelectRemodelingPartPopup>();
+    popup.Show(House());
+    Part<Selectable>(node, "Part_2").OnClick();
+    for (int frame = 0; frame < 25; ++frame) Frame::Step(0.02f);
+}
+
 const bool registered =
+    AddSample("Popup/SelectRemodelingPartPopup", ShowParts) &&
     AddSample(
         "Popup/SelectModularPartTexturePopup", [](Node& node) { ShowPopup(node, false); }, "parts") &&
     AddSample("Popup/SelectModularPartTexturePopup", [](Node& node) { ShowPopup(node, true); }, "patterns");

@@ -13,19 +13,22 @@
 #include "logic/estates/EstateSystem.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
+#include "ui/framework/controls/scrolling/QWidgetScrollView.h"
 #include "ui/screens/structures/AccessRightsManageGroup.h"
 #include "ui/screens/structures/ArtifactInfoGroup.h"
 #include "ui/screens/structures/ArtifactInfoMainWidget.h"
 #include "ui/screens/structures/ArtifactInfoManageRights.h"
 #include "ui/screens/structures/ArtifactInventoryAccessWidget.h"
 #include "ui/screens/structures/ArtifactStatsInfo.h"
+#include "ui/screens/structures/interior/InteriorMood.h"
+#include "ui/screens/structures/interior/InteriorSet.h"
 
 namespace Tarvish::Gallery {
 
 namespace {
 
 constexpr Point2 Tile{6, 6};
-constexpr uint16_t StorageBox = 6032, SmallField = 6020;
+constexpr uint16_t StorageBox = 6032, SmallField = 6020, House = 6001;
 
 void OwnEstate() {
     Messages::EstateGrids grids;
@@ -70,6 +73,36 @@ Messages::AppearArtifact Storage() {
         .Friends = OrderedMap<Shared::Player::FriendType, bool>{{Shared::Player::FriendType::BestFriend, true}},
         .InventoryAccess = Messages::InventoryAccess{.Others = 1}};
     return record;
+}
+
+/// A house whose interior reached one mood and one set of furniture, another piece of a second set placed.
+Messages::AppearArtifact Interior(int comfort, int antibacterial, int lively) {
+    auto record = Record("gallery-house", House, "house_modular");
+    record.States.Stats =
+        Messages::ArtifactStats{.Comfort = {.Factor = comfort}, .Antibacterial = {.Factor = antibacterial}};
+    record.States.InteriorMood = Messages::ArtifactMood{
+        .TagLevels = OrderedMap<std::string, int>{{"cozy", 60}, {"lively", lively}, {"calm", 12}}};
+    record.States.InteriorSet =
+        Messages::ArtifactSet{.TagSlots = OrderedMap<std::string, std::vector<std::string>>{
+                                  {"bedroom", {"bed", "table", "chair"}}, {"dining", {"chair"}}}};
+    return record;
+}
+
+/// Opens the sections named, by their headers' clicks, and folds the others.
+void ShowInterior(Node& screen, const Messages::AppearArtifact& record, bool moods, bool sets) {
+    auto& group = ShowInfo(screen, record);
+    auto& page = group.MainWidget();
+    const auto toggle = [](ItemContextBase& section, bool open) {
+        if (section.IsExpanded != open) section.OnExpandChanged.Raise(&section);
+    };
+    toggle(page.InteriorMood(), moods);
+    toggle(page.InteriorSet(), sets);
+    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.05);
+    group.RefreshLayout(true);
+    // The interior comes last on the page: show it.
+    auto& list = Part<QWidgetScrollView>(screen, "List");
+    list.MoveTo(list.MaxOffset(), true);
+    for (int frame = 0; frame < 4; ++frame) Frame::Step(0.05);
 }
 
 void Step(ArtifactInfoGroup& group) {
@@ -124,7 +157,19 @@ const bool registered =
             group.SetPhase(ArtifactInfoGroup::Phase::StatsInfo, true);
             Step(group);
         },
-        "stats");
+        "stats") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) { ShowInterior(screen, Interior(20, 20, 10), true, false); }, "interior") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) { ShowInterior(screen, Interior(20, 20, 10), false, true); }, "interior_sets") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) { ShowInterior(screen, Interior(20, 20, 40), true, false); }, "interior_mixed") &&
+    AddSample(
+        "ui/screens/structures/ArtifactInfoGroup",
+        [](Node& screen) { ShowInterior(screen, Interior(2, 3, 10), true, true); }, "interior_unavailable");
 
 void ShowEstateRights(Node& screen, int tab) {
     using Rights = Shared::Estate::AccessRights;

@@ -9,6 +9,7 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/remodel/SelectModularPartTexturePopup.h"
+#include "ui/screens/building/remodel/SelectRemodelingPartPopup.h"
 
 namespace Tarvish::Logic::Interactions {
 
@@ -18,7 +19,7 @@ void ArtifactInteractions::RemodelArtifact(Artifact& artifact) {
     if (GameManager::ClusterMode == ClusterMode::Online) {
         if (!available) SkillSystem::SkillNeeded(SkillSystem::Instance()->FindBlueprintSkill(artifact.BlueprintId));
         if (!available || !artifact.GetArtifactComponent<ModularArtifact>()) return;
-        // TODO(crafting sites): the remodelling part popup, which hands the chosen part to the crafting screen
+        if (auto* popup = UIManager::Popup()->Tooltip<SelectRemodelingPartPopup>()) popup->Show(artifact);
         return;
     }
     if (!available) return;

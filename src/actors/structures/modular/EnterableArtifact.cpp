@@ -1,6 +1,8 @@
 #include "actors/structures/modular/EnterableArtifact.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
 #include "core/scene/Collisions.h"
 #include "core/scene/LayerHelper.h"
 #include "engine/physics/Collider.h"
@@ -59,7 +61,7 @@ void EnterableArtifact::OnPlayerEnter() {
     PlayerEntered = true;
     MarkInsideDirty();
     RooftopCheck();
-    // TODO(interior-moods): the interior's name notice (ArtifactManager::ShowArtifactInteriorMsg).
+    if (Artifact) ArtifactManager::ShowArtifactInteriorMsg(*Artifact, Artifact->ArtifactState, false);
 }
 
 void EnterableArtifact::OnPlayerExit() {
@@ -70,7 +72,7 @@ void EnterableArtifact::OnPlayerExit() {
     if (PlayerBehavior* player = PlayerBehavior::LocalPlayer()) player->SetIsIndoor(false);
     CheckObstructions();
     RefreshInteriorsMusicSwitch();
-    // TODO(interior-moods): hide the interior's name notice (ArtifactManager::HideArtifactInteriorMsg).
+    ArtifactManager::HideArtifactInteriorMsg();
 }
 
 void EnterableArtifact::OnPlayerFloorChange() {

@@ -6,6 +6,7 @@
 #include "logic/items/ItemUtil.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
+#include "ui/screens/crafting/slots/SlotInfoPopup.h"
 
 namespace Tarvish {
 
@@ -21,7 +22,7 @@ void OpenSelector(RecipeSystem::RecipeType type, const std::string& id) {
 } // namespace
 
 bool ItemSlotTodo::OnClicked() {
-    // TODO(slot info popup): show the slot's name, level, tags, materials and where they come from
+    if (_slot) SlotInfoPopup::Open(*_slot);
     return true;
 }
 

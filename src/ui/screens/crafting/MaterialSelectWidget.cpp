@@ -7,12 +7,14 @@
 #include "logic/items/ItemUtil.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/screens/crafting/slots/SlotInfoPopup.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
 #include "ui/toolkit/text/UILabel.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MaterialSelectWidget, _itemList, _titleLabel, _emptyLabel, _textTagLevel, _itemInfo,
+DEFINE_COMPONENT(MaterialSelectWidget, _itemList, _titleLabel, _emptyLabel, _textTagLevel, _helpLink, _itemInfo,
                  _colorTagLevelNormal, _colorTagLevelWarning);
 
 namespace {
@@ -36,6 +38,15 @@ void MaterialSelectWidget::OnAwake() {
     _itemList->OnUpdateSelectItem.Add(this, &MaterialSelectWidget::OnSelectionChanged);
     // Materials are counted one by one, so each takes one cell whatever its size.
     _itemList->FixedIconSize = true;
+    _helpLink->Clicked.Add(this, &MaterialSelectWidget::OnClickHelpLink);
+}
+
+void MaterialSelectWidget::OnClickHelpLink() {
+    if (!_container) return;
+    const auto current = _container->CurrentSlot();
+    if (!current) return;
+    const ItemSlot* slot = _container->GetSlot(current->Index).Slot;
+    if (slot) SlotInfoPopup::Open(*slot);
 }
 
 void MaterialSelectWidget::OnEnable() {

@@ -17,6 +17,7 @@ namespace Tarvish {
 class ItemIconWidget;
 class ItemInfoContainer;
 class ItemList;
+class Selectable;
 class UILabel;
 
 class MaterialSelectWidget : public Component {
@@ -45,11 +46,14 @@ private:
     /// Sets the icon's mode and records its warning; the later checks win.
     void CheckItem(ItemIconWidget& icon, int index);
     void RefreshMaterialInfo();
+    /// Tells what the current place takes and where such items come from.
+    void OnClickHelpLink();
 
     Link<ItemList> _itemList;
     Link<UILabel> _titleLabel;
     Link<UILabel> _emptyLabel;
     Ref<UILabel> _textTagLevel;
+    Link<Selectable> _helpLink;
     Ref<ItemInfoContainer> _itemInfo;
     Color _colorTagLevelNormal = Colors::White;
     Color _colorTagLevelWarning = Colors::White;

@@ -1,6 +1,8 @@
 #include "ui/screens/interaction/InteractionGroup.h"
+
 #include "logic/party/PartySystem.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/BuildPostprocessHelpTooltip.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/menu/MenuHelper.h"
@@ -86,7 +88,10 @@ void InteractionGroup::AddInteractionHandler() {
     add(Interaction::InviteIntoParty, [](InteractionObject* target) {
         if (target) PartySystem::Instance()->InviteIntoParty(target->EntityId());
     });
-    // TODO(building): HelpPostprocess shows the build post-processing help.
+    add(Interaction::HelpPostprocess, [](InteractionObject* target) {
+        if (auto* artifact = target ? target->GetTargetComponent<Artifact>() : nullptr)
+            BuildPostprocessHelpTooltip::Open(*artifact);
+    });
     add(Interaction::SearchWarphole, [](InteractionObject*) { SearchWarpholes(); });
     add(Interaction::WashBody, [](InteractionObject*) { System().WashBody(); });
     add(Interaction::DrinkWater, [](InteractionObject*) { System().DrinkWater(); });

@@ -13,6 +13,8 @@
 #include "ui/framework/controls/tags/TagsViewerWidget.h"
 #include "ui/framework/effects/items/ItemGradeViewer.h"
 #include "ui/screens/structures/ArtifactInfoRights.h"
+#include "ui/screens/structures/interior/InteriorMood.h"
+#include "ui/screens/structures/interior/InteriorSet.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -22,8 +24,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ArtifactInfoMainWidget, _widget, _scrollView, _headWidget, _titleWidget, _titleLabel, _subtitleWidget,
-                 _subTitleLabel, _gradeViewer, _manageButton, _rightsWidget, _tagsWidget, _tagsViewer, _textLabels,
-                 _labels, _separators, _spaces);
+                 _subTitleLabel, _gradeViewer, _manageButton, _rightsWidget, _tagsWidget, _tagsViewer, _interiorMood,
+                 _interiorSet, _textLabels, _labels, _separators, _spaces);
 
 namespace {
 
@@ -66,6 +68,43 @@ void ArtifactInfoMainWidget::OnAwake() {
     _rightsWidget->ManageButtonClicked.Clear();
     _rightsWidget->ManageButtonClicked.Add(this, [this] { ManageButtonClicked.Raise(); });
     _manageButton->Clicked.Add(this, [this] { ManageButtonClicked.Raise(); });
+    for (ItemContextBase* section :
+         {static_cast<ItemContextBase*>(_interiorMood.Get()), static_cast<ItemContextBase*>(_interiorSet.Get())}) {
+        section->Init();
+        section->SetExpand(false, true);
+        section->OnExpandChanged.Add(this, &ArtifactInfoMainWidget::Interior_OnExpandChanged);
+    }
+}
+
+void ArtifactInfoMainWidget::Interior_OnExpandChanged(ItemContextBase* section) {
+    const bool wasExpanded = section->IsExpanded;
+    section->SetExpand(!wasExpanded, false);
+    if (wasExpanded)
+        _scrollView->UpdateLayout(true);
+    else
+        LayoutUpdated.Raise(true);
+}
+
+void ArtifactInfoMainWidget::FillInteriorMood() {
+    const Building::Blueprint* blueprint = BlueprintOf(*_artifact);
+    if (!blueprint || !blueprint->InteriorSetEffect) return _interiorMood->GetNode()->SetActive(false);
+    const auto& state = _artifact->ArtifactState;
+    _interiorMood->GetNode()->SetActive(true);
+    const bool mixed =
+        _interiorMood->Set(state.InteriorMood, state.Stats ? state.Stats->Comfort.Factor : 0, _artifact->BlueprintId);
+    _interiorMood->SetExpand(mixed || _interiorMood->IsExpanded, true);
+    _scrollView->Widgets.emplace_back(_interiorMood.Get());
+}
+
+void ArtifactInfoMainWidget::FillInteriorSet() {
+    const Building::Blueprint* blueprint = BlueprintOf(*_artifact);
+    if (!blueprint || !blueprint->InteriorSetEffect) return _interiorSet->GetNode()->SetActive(false);
+    const auto& state = _artifact->ArtifactState;
+    _interiorSet->GetNode()->SetActive(true);
+    const bool mixed = _interiorSet->Set(state.InteriorSet, state.Stats ? state.Stats->Antibacterial.Factor : 0,
+                                         _artifact->BlueprintId);
+    _interiorSet->SetExpand(mixed || _interiorSet->IsExpanded, true);
+    _scrollView->Widgets.emplace_back(_interiorSet.Get());
 }
 
 void ArtifactInfoMainWidget::OnEnable() {
@@ -111,7 +150,8 @@ void ArtifactInfoMainWidget::Refresh() {
         FillTags();
         FillStats();
         FillArtifactRights();
-        // TODO(interior-moods): the interior mood and set sections of a set-effect building.
+        FillInteriorMood();
+        FillInteriorSet();
         FillTitle();
     }
     _textLabels.EndLoad();

@@ -19,7 +19,10 @@
 namespace Tarvish {
 
 class Artifact;
+class ArtifactInfoContextInteriorMood;
+class ArtifactInfoContextInteriorSet;
 class ArtifactInfoRights;
+class ItemContextBase;
 class ItemGradeViewer;
 class KeyValueLabel;
 class QWidgetScrollView;
@@ -54,6 +57,8 @@ public:
     void UpdateScrollOffset();
     UIWidget& Widget() const { return *_widget; }
     ArtifactInfoRights& Rights() const { return *_rightsWidget; }
+    ArtifactInfoContextInteriorMood& InteriorMood() const { return *_interiorMood; }
+    ArtifactInfoContextInteriorSet& InteriorSet() const { return *_interiorSet; }
 
     // The rows that the sections fill, in order.
     KeyValueLabel* GetRawInfoLabel(Callback<> onClick = {});
@@ -93,7 +98,11 @@ private:
     void FillTags();
     void FillStats();
     void FillArtifactRights();
+    void FillInteriorMood();
+    void FillInteriorSet();
     void FillTitle();
+    /// A click on an interior section's header folds it or opens it.
+    void Interior_OnExpandChanged(ItemContextBase* section);
 
     void GroupStart();
     void AddCageInfo(int used, int capacity);
@@ -113,6 +122,8 @@ private:
     /// The tag list's row, and the list in it.
     Link<UIWidget> _tagsWidget;
     Link<TagsViewerWidget> _tagsViewer;
+    Link<ArtifactInfoContextInteriorMood> _interiorMood;
+    Link<ArtifactInfoContextInteriorSet> _interiorSet;
     ListObjectPool<KeyValueLabel> _textLabels;
     ListObjectPool<UILabel> _labels;
     ListObjectPool<UIWidget> _separators;

@@ -18,6 +18,7 @@
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/building/remodel/RemodelPartList.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
@@ -81,24 +82,8 @@ const std::array<std::string_view, 47> SelectModularPartTexturePopup::AvailableT
 namespace {
 
 constexpr float RefusalSeconds = 3;
-constexpr float PartSpacing = 20;
-constexpr float PreviewAngle = 35;
-constexpr float PreviewRotation = -45;
 /// A house turned to the camera sticks out of its footprint's frame.
 constexpr float PreviewScale = 0.8f;
-
-/// The position of the clicked selectable among the pool's nodes; -1 when it is none of them.
-template <class Pool>
-int ClickedIndex(const Pool& nodes) {
-    const Selectable* clicked = Selectable::Current.Get();
-    for (int index = 0; clicked && index < nodes.Count(); ++index)
-        if (nodes[index] == clicked->GetNode()) return index;
-    return -1;
-}
-
-void MarkSelected(Node& node, bool selected) {
-    if (auto* selectable = node.Get<SelectableWidget>()) selectable->SetSelected(selected);
-}
 
 } // namespace
 
@@ -167,7 +152,7 @@ void SelectModularPartTexturePopup::FillData() {
         auto& nodes = _textureScrollView->Nodes;
         nodes.Set(int(_textures.size()));
         for (int index = 0; index < nodes.Count(); ++index) {
-            MarkSelected(*nodes[index], false);
+            RemodelPartList::MarkSelected(*nodes[index], false);
             Node* picture = nodes[index]->FindDescendant("Texture");
             auto* widget = picture ? picture->Get<UITexture>() : nullptr;
             if (!widget) continue;
@@ -188,31 +173,15 @@ void SelectModularPartTexturePopup::FillData() {
 }
 
 void SelectModularPartTexturePopup::UpdateLayout() {
-    const float top = float(_partsContainer->Height()) / 2 - PartSpacing;
-    float y = top;
-    for (Node* node : _partsNodes) {
-        const UIWidget* widget = node->Get<UIWidget>();
-        const float height = widget ? float(widget->Height()) : 0;
-        node->SetLocalPosition({0, y - height / 2, 0});
-        y -= height + PartSpacing;
-    }
+    RemodelPartList::StackParts(_partsNodes, *_partsContainer);
 }
 
 void SelectModularPartTexturePopup::OnShow() {
     TooltipBase::OnShow();
     if (auto* controller = Scene::Find<PlayerController>())
         controller->MoveStarted.Add(this, &SelectModularPartTexturePopup::OnPlayerMoveStarted);
-    if (const Artifact* artifact = _artifact.Get()) {
-        const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact->BlueprintId);
-        _previewTexture->SetArtifactModel(
-            {.Display = &artifact->Display,
-             .Size = artifact->Size,
-             .Stories = artifact->Stories.Value().value_or(0),
-             .HasRoof = artifact->HasRoof.Value().value_or(true),
-             .Rotation = artifact->Rotation,
-             .IsModular = blueprint && blueprint->IsModular},
-            {.CameraAngle = PreviewAngle, .Rotation = PreviewRotation, .Scale = PreviewScale});
-    }
+    if (const Artifact* artifact = _artifact.Get())
+        RemodelPartList::ShowPreview(*_previewTexture, *artifact, PreviewScale);
     ShowPartPage();
 }
 
@@ -228,7 +197,8 @@ void SelectModularPartTexturePopup::OnHide() {
 void SelectModularPartTexturePopup::SelectPart(const std::string& id) {
     _selectedId = id;
     for (int index = 0; index < _partsNodes.Count(); ++index)
-        MarkSelected(*_partsNodes[index], index < int(_remodelingParts.size()) && _remodelingParts[index].Id == id);
+        RemodelPartList::MarkSelected(*_partsNodes[index],
+                                      index < int(_remodelingParts.size()) && _remodelingParts[index].Id == id);
 }
 
 void SelectModularPartTexturePopup::ShowPartPage() {
@@ -253,7 +223,7 @@ void SelectModularPartTexturePopup::SelectTexture(const std::optional<std::strin
     const std::string chosen = texture.value_or("");
     auto& nodes = _textureScrollView->Nodes;
     for (int index = 0; index < nodes.Count() && index < int(_textures.size()); ++index)
-        MarkSelected(*nodes[index], _textures[index] == chosen);
+        RemodelPartList::MarkSelected(*nodes[index], _textures[index] == chosen);
     if (!_categories.empty()) {
         if (ModelComponent* models = _previewTexture->ArtifactModels()) models->SetPatternTex(chosen);
     } else if (IModelHandle* part = PreviewPart(_selectedId)) {
@@ -262,12 +232,12 @@ void SelectModularPartTexturePopup::SelectTexture(const std::optional<std::strin
 }
 
 void SelectModularPartTexturePopup::OnClickPart() {
-    const int index = ClickedIndex(_partsNodes);
+    const int index = RemodelPartList::ClickedIndex(_partsNodes);
     if (index >= 0 && index < int(_remodelingParts.size())) SelectPart(_remodelingParts[index].Id);
 }
 
 void SelectModularPartTexturePopup::OnClickTexture() {
-    const int index = ClickedIndex(_textureScrollView->Nodes);
+    const int index = RemodelPartList::ClickedIndex(_textureScrollView->Nodes);
     if (index < 0 || index >= int(_textures.size())) return;
     const std::optional<std::string> texture =
         _textures[index].empty() ? std::nullopt : std::optional(_textures[index]);
