@@ -5,6 +5,8 @@
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "world/terrain/Util.h"
 
@@ -85,8 +87,10 @@ void ToDoCollection::Add(Point2 tile, float remainRatio) {
             Yaml::Constants::Instance()->Season2.CalcQuantity(remainRatio) == Yaml::Season2::Quantity::Lots;
         spot->LocalText = lots ? L10N::T::_("크레이터: 많이 남음") : L10N::T::_("크레이터: 조금 남음");
         PlaceMarker(*spot);
+        MapIndicators::AddAnnounceBalloon(
+            AnnounceType::GeneralPoint, Vector2(static_cast<float>(tile.x), static_cast<float>(tile.y)), key,
+            WarpRushSystem::GetResourceIcon(_resourceType, true), WarpRushSystem::GetResourceName(_resourceType));
     }
-    // TODO(map balloons): the spot's announce balloon on the map, with the stone's icon and name.
     MarkUpdated();
 }
 
@@ -94,7 +98,7 @@ void ToDoCollection::Remove(Point2 tile) {
     const std::string key = GenerateKey(tile);
     std::erase_if(ToDoList, [&](const auto& item) { return item->Key == key; });
     if (auto* navigation = Navigation()) navigation->Point().ClearTarget(key);
-    // TODO(map balloons): remove the spot's announce balloon.
+    MapIndicators::RemoveAnnounceBalloon(AnnounceType::GeneralPoint, key);
     MarkUpdated();
 }
 

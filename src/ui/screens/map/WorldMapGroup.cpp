@@ -43,6 +43,7 @@
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/WorldMapWidgets.h"
+#include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/social/SharePointConfirmPopup.h"
 #include "ui/toolkit/events/EventCamera.h"
@@ -230,9 +231,9 @@ void WorldMapGroup::OpenForSharePos(std::optional<Shared::Chat::ChannelType> cha
 void WorldMapGroup::OpenForAnnounceBalloon(Vector2 pinTile, const std::string& entityId) {
     const auto openAt = [this, pinTile](const PlayerInfoManager::Info& info) {
         if (!info->Valid && info != PlayerInfoManager::EmptyPlayer()) return;
-        // TODO(map balloons): a SharePinPoint balloon at the pin with the sharer's portrait.
         _openFocusPosition = pinTile;
         Open();
+        if (info->Valid) MapIndicators::AddAnnounceBalloon(AnnounceType::SharePinPoint, pinTile, *info);
     };
     if (entityId.empty()) return openAt(PlayerInfoManager::EmptyPlayer());
     PlayerInfoManager::Instance()->RequestPlayerInfo(entityId, {this, openAt});
@@ -247,7 +248,8 @@ void WorldMapGroup::ShareCurrentPos(std::optional<Shared::Chat::ChannelType> cha
         player->EntityId,
         {PlayerInfoManager::Instance().Get(), [tile, channel, conversationId](const auto& info) {
              if (!info->Valid || !SocialSystem::HasInstance()) return;
-             // TODO(map balloons): a SharePinPoint balloon at the tile with the player's portrait.
+             MapIndicators::AddAnnounceBalloon(AnnounceType::SharePinPoint,
+                                               Vector2(static_cast<float>(tile.x), static_cast<float>(tile.y)), *info);
              SocialSystem::Instance()->SystemSay(Messages::RadioPin{.RegionId = GameManager::Region->Id, .Tile = tile},
                                                  channel, conversationId);
          }});

@@ -11,6 +11,8 @@
 #include "ui/framework/popups/LoadingRingWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/MapIndicators.h"
+#include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -54,16 +56,15 @@ void SharePointConfirmPopup::FillData() {
     }
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!player) return;
-    PlayerInfoManager::Instance()->RequestPlayerInfo(player->EntityId,
-                                                     {this, [this](const PlayerInfoManager::Info& info) {
-                                                          // An answer that comes after the player has answered marks
-                                                          // nothing.
-                                                          if (!info->Valid || !_showLoadingRing || !IsVisible()) return;
-                                                          // TODO(map balloons): MapIndicators::AddAnnounceBalloon of
-                                                          // SharePinPoint at the tile with the player's portrait, its
-                                                          // id kept in _balloonEntityId for Cancel and Close.
-                                                          DetachRing();
-                                                      }});
+    PlayerInfoManager::Instance()->RequestPlayerInfo(
+        player->EntityId, {this, [this](const PlayerInfoManager::Info& info) {
+                               // An answer that comes after the player has answered marks
+                               // nothing.
+                               if (!info->Valid || !_showLoadingRing || !IsVisible()) return;
+                               MapIndicators::AddAnnounceBalloon(AnnounceType::SharePinPoint, _tilePos, *info);
+                               _balloonEntityId = info->EntityId;
+                               DetachRing();
+                           }});
 }
 
 void SharePointConfirmPopup::DetachRing() {
@@ -85,8 +86,8 @@ void SharePointConfirmPopup::Confirm() {
 
 void SharePointConfirmPopup::Dismiss(Callback<> then) {
     DetachRing();
-    // TODO(map balloons): MapIndicators::RemoveAnnounceBalloon of SharePinPoint and _balloonEntityId, when one was
-    // added.
+    // A point shared keeps its balloon; one not shared takes it away.
+    if (!_balloonEntityId.empty()) MapIndicators::RemoveAnnounceBalloon(AnnounceType::SharePinPoint, _balloonEntityId);
     _balloonEntityId.clear();
     Hide();
     if (then) then();
