@@ -12,10 +12,12 @@
 #include "data/economy/CurrencyText.h"
 #include "data/economy/WalletExtension.h"
 #include "engine/scene/Node.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/estates/EstateSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/inventory/InventorySystem.h"
 #include "net/Connections.h"
+#include "net/messages/items/Wallet.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
 #include "render/particles/ParticleManager.h"
@@ -533,8 +535,13 @@ void EstateGridGroup::RefreshCurrencyLabel() {
             CurrencyText::CurrencyFormat(WalletExtension::GetBalance(InventorySystem::Wallet(), Currency::TStone)));
     } else if (type == OwnerType::ClanEstate) {
         _currencyIcon->SetSprite("tstone_icon_clan");
-        // TODO(clan): the tribe fund's TStone (ClanSystem::GetClanFund), 0 while it is not known.
+        // 0 until the fund is known.
         _currencyLabel->SetText(CurrencyText::CurrencyFormat(0));
+        ClanSystem::GetClanFund({this, [this](const Messages::Costs& fund) {
+                                     const auto found = fund._Costs.find(Currency::TStone);
+                                     _currencyLabel->SetText(
+                                         CurrencyText::CurrencyFormat(found == fund._Costs.end() ? 0 : found->second));
+                                 }});
     }
     _currencyIcon->GetNode()->SetActive(!_currencyLabel->GetText().empty());
 }

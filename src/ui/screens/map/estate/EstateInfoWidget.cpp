@@ -7,6 +7,8 @@
 #include "data/islands/RegionTemplates.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
+#include "logic/clan/Clan.h"
+#include "logic/clan/ClanSystem.h"
 #include "logic/map/MapSystem.h"
 #include "net/Connections.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
@@ -90,8 +92,8 @@ void EstateInfoWidget::Set(const Messages::EstateLicense& license, int largestSi
     const bool personal = license.Type == OwnerType::PersonalPlayer;
     _titleObject->SetActive(!personal);
     if (license.Type == OwnerType::ClanEstate) {
-        // TODO(clan): the name of the player's tribe from its record (ClanSystem::PlayerClan).
-        _titleLabel->SetText(_("<em>{0} 부족</em> 영토", std::string()));
+        const auto& clan = ClanSystem::Instance()->PlayerClan();
+        _titleLabel->SetText(_("<em>{0} 부족</em> 영토", clan ? EscapeMarkup(clan->Name) : std::string()));
     } else if (license.Type == OwnerType::Player) {
         _titleLabel->SetText(_("도시섬"));
     }

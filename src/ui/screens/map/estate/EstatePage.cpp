@@ -8,6 +8,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/clan/ClanGroup.h"
 #include "ui/screens/map/estate/EmptyEstatePages.h"
 #include "ui/screens/map/estate/EstateGridGroup.h"
 #include "ui/screens/map/estate/EstateGroup.h"
@@ -236,7 +237,7 @@ void EstatePage::EstateExtend() {
 
 void EstatePage::EstateClanInfo() {
     if (!_license) return;
-    // TODO(clan): the tribe screen (ClanGroup).
+    if (auto* clan = UIManager::FindScript<UI::ClanGroup>()) clan->Open();
 }
 
 void EstatePage::EstateBookmark() {
