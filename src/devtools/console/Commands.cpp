@@ -145,6 +145,10 @@ bool Commands::ClientCheatDispatcher::Dispatch(const std::string& cheat) const {
 void Commands::RegisterClientCheats() {
     auto& table = _clientCheatDispatcher;
     table.RegisterCommand("guide", [](Pieces pieces) {
+        if (Piece(pieces, 1) == "reload") {
+            if (auto guide = PlayGuideSystem::Instance()) guide->ReloadAll();
+            return true;
+        }
         CompleteGuide(Piece(pieces, 1) == "all");
         return true;
     });

@@ -17,7 +17,7 @@ class PointTargetController : public Component {
 public:
     void SetTarget(const std::string& key, PointTargetWidget::Arguments arguments);
     void ClearTarget(const std::string& key);
-    bool HasTarget(const std::string& key) const { return Find(key) != nullptr; }
+    bool Has(const std::string& key) const { return Find(key) != nullptr; }
     void Select(const std::string& key, bool selected);
     PointTargetWidget* Find(const std::string& key) const;
 
