@@ -54,7 +54,8 @@ void PointTargetWidget::SetTarget(std::string key, Arguments arguments) {
     _key = std::move(key);
     _portrait->SetSprite(arguments.Icon, "todo_icon_npc_Unknown");
     _portrait->SetColor(arguments.IconColor.value_or(Colors::White));
-    const int size = arguments.IconSize.value_or(std::min(_portraitWidget->Width(), _portraitWidget->Height()));
+    if (_defaultIconSize == 0) _defaultIconSize = std::min(_portraitWidget->Width(), _portraitWidget->Height());
+    const int size = arguments.IconSize.value_or(_defaultIconSize);
     _portrait->SetDimensions(size, size);
     _defaultBorderColor = arguments.BorderColor.value_or(Colors::White);
     ApplyBorderColor(_selected ? PresetColor::UIYellow : _defaultBorderColor);

@@ -88,6 +88,8 @@ private:
     std::optional<Arguments> _arguments;
     int _lastDistance = 0;
     int _depth = 0;
+    /// The portrait's size in the template, which a marker without a size of its own takes.
+    int _defaultIconSize = 0;
     bool _selected = false;
     bool _playingTweens = false;
     Color _defaultBorderColor = Colors::White;
