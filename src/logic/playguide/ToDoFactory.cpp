@@ -16,6 +16,7 @@
 #include "logic/playguide/todos/QuestToDos.h"
 #include "logic/playguide/todos/SimpleToDos.h"
 #include "logic/playguide/todos/WorldToDos.h"
+#include "logic/tutorial/TutorialIslandSystem.h"
 #include "world/terrain/Util.h"
 
 #include <functional>
@@ -143,6 +144,19 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
          [](const JsonValue& todo) {
              using Shared::Region::Role;
              return std::make_shared<MoveToRegionToDo>(ParseIgnoreCase<Role>(Text(todo, "id")).value_or(Role::Sandbox));
+         }},
+        {"sailing",
+         [](const JsonValue& todo) { return std::make_shared<SailingToDo>(Text(todo, "id"), Int(todo, "level")); }},
+        {"destruct_prop", [](const JsonValue& todo) { return std::make_shared<DestructPropToDo>(Text(todo, "id")); }},
+        {"tutorial_boat",
+         [](const JsonValue& todo) {
+             return std::make_shared<TutorialIslandSystem::TutorialBoatToDo>(Text(todo, "id"), Int(todo, "count"));
+         }},
+        {"event_reward",
+         [](const JsonValue& todo) {
+             using Shared::Attendance::CategoryType;
+             return std::make_shared<EventRewardToDo>(
+                 ParseIgnoreCase<CategoryType>(Text(todo, "id")).value_or(CategoryType::Invalid), Int(todo, "index"));
          }},
         {"warp", Plain<WarpToDo>()},
         {"return_to_home", Plain<ReturnToHomeToDo>()},

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "app/GameSystem.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Routine.h"
+#include "logic/playguide/ToDoBase.h"
 #include "net/messages/progression/Tutorial.h"
 
 #include <string>
@@ -20,6 +22,22 @@ class TutorialIslandSystem : public GameSystem<TutorialIslandSystem> {
 
 public:
     static constexpr const char* DepartFlow = "depart_tutorial_flow";
+
+    /// Counts what has been put into one slot of the raft: done once the slot holds what it needs.
+    class TutorialBoatToDo : public Logic::PlayGuide::ToDoBase {
+    public:
+        TutorialBoatToDo(std::string slotId, int count) : _slotId(std::move(slotId)) { TargetProgress = count; }
+        void OnAddItem() override;
+        void OnRemoveItem() override;
+
+    private:
+        void Apply(const Messages::TutorialSession& session);
+
+        std::string _slotId;
+    };
+
+    /// For the crafting screen's steps that the raft does not take.
+    static const Callback<>& EmptyAction();
 
     /// After every application of the raft sessions.
     Event<const Messages::TutorialSession&> TutorialSessionUpdated;
@@ -46,6 +64,8 @@ private:
     void RegisterPreTouchTarget();
     void OnPreTouchTarget(const InteractionObject& target, bool& handled);
     void OnBuildTutorialBoat(InteractionObject* target);
+    /// The card over the raft of what is still missing, while the player is one of its builders.
+    void RefreshTooltip();
     void OnDepartTutorial(InteractionObject* target);
     Routine CoDepart(Messages::DepartTutorialReady record);
 
