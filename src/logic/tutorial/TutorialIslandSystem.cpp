@@ -95,18 +95,17 @@ const Callback<>& TutorialIslandSystem::EmptyAction() {
     return nothing;
 }
 
-void TutorialIslandSystem::RefreshTooltip() {
-    Artifact* boat = _tutorialBoat.Get();
-    if (!boat || !_hasSession || !UIManager::Popup()) return;
-    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(boat->BlueprintId);
-    if (!blueprint) return;
+TutorialIslandSystem::TooltipLines TutorialIslandSystem::MakeTooltipLines(const Artifact& boat,
+                                                                          const Messages::TutorialSession& session) {
+    TooltipLines lines;
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(boat.BlueprintId);
+    if (!blueprint) return lines;
     const std::string grey = UIManager::ColorBBCode(PresetColor::UILightGray);
     const std::string yellow = UIManager::ColorBBCode(PresetColor::UIYellow);
     const std::string white = UIManager::ColorBBCode(PresetColor::UIWhite);
-    UI::Popup::TutorialBoatTooltip::Lines lines;
     for (const auto& slot : blueprint->Slots) {
-        const auto found = TutorialSession.Materials.find(slot.Id);
-        const int put = found == TutorialSession.Materials.end() ? 0 : found->second;
+        const auto found = session.Materials.find(slot.Id);
+        const int put = found == session.Materials.end() ? 0 : found->second;
         const std::string name = slot.Name.empty() ? slot.Id : _(slot.Name);
         if (put == slot.Count)
             lines.emplace_back(L10N::T::Format("{1}{0}[-]", name, grey),
@@ -115,8 +114,14 @@ void TutorialIslandSystem::RefreshTooltip() {
             lines.emplace_back(L10N::T::Format("{1}{0}[-]", name, white),
                                L10N::T::Format("{2}{3}{0}[-] / {4}{1}[-]", put, slot.Count, grey, yellow, white));
     }
+    return lines;
+}
+
+void TutorialIslandSystem::RefreshTooltip() {
+    Artifact* boat = _tutorialBoat.Get();
+    if (!boat || !_hasSession || !UIManager::Popup()) return;
     auto* tooltip = UIManager::Popup()->Tooltip<UI::Popup::TutorialBoatTooltip>();
-    tooltip->Set(boat, _("탈출용 뗏목"), std::move(lines));
+    tooltip->Set(boat, _("탈출용 뗏목"), MakeTooltipLines(*boat, TutorialSession));
     tooltip->Show(TooltipSeconds);
 }
 

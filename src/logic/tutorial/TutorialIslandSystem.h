@@ -11,6 +11,8 @@
 #include "net/messages/progression/Tutorial.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Tarvish {
 
@@ -36,8 +38,12 @@ public:
         std::string _slotId;
     };
 
+    using TooltipLines = std::vector<std::pair<std::string, std::string>>;
+
     /// For the crafting screen's steps that the raft does not take.
     static const Callback<>& EmptyAction();
+    /// A line for each slot of the raft's blueprint: its name, and what is put in of what it needs.
+    static TooltipLines MakeTooltipLines(const Artifact& boat, const Messages::TutorialSession& session);
 
     /// After every application of the raft sessions.
     Event<const Messages::TutorialSession&> TutorialSessionUpdated;

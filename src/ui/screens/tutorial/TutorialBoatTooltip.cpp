@@ -33,6 +33,10 @@ void TutorialBoatTooltip::UpdatePosition() {
         Hide();
         return;
     }
+    if (!MainCamera::HasInstance()) {
+        TooltipBase::UpdatePosition();
+        return;
+    }
     // It hangs over the raft, its bottom at the point above the raft's middle.
     const Vector3 at = MainCamera::WorldToTesselPos(_target->Center() + _offset, GetNode()->Parent());
     const auto* popup = GetNode()->Get<UIWidget>();
