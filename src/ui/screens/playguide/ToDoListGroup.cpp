@@ -94,6 +94,8 @@ void ToDoListGroup::OnLateUpdate() {
 
 void ToDoListGroup_PC::OnStart() {
     ToDoListGroupBase::OnStart();
+    // Cards that came while the island loaded wait in the folded column: it folds from the look of the template.
+    if (_icons.Count() > 0) SetShowVertical(true);
     ShowVertical(false);
     _handle->Clicked.Add(this, [this] { ShowVertical(true); });
     _closeBtn->Clicked.Add(this, [this] { ShowVertical(false); });
@@ -138,6 +140,12 @@ void ToDoListGroup_PC::UpdateNotificationEffect(bool on) {
 
 void ToDoListGroup_PC::OnColumnChanged() {
     UpdateHeight();
+    // A card that comes while the column is folded waits behind the tab; without cards there is no tab.
+    Node* handle = _handle->GetNode();
+    if (_icons.Count() == 0)
+        handle->SetActive(false);
+    else if (!ShowsVertical() && !handle->IsActiveSelf())
+        _handle->Show(true);
 }
 
 void ToDoListGroup_PC::UpdateHeight() {
