@@ -77,6 +77,8 @@ public:
     std::string TouchToDo;
     std::string CustomCommand;
     std::string CardNews;
+    /// Kept as the file gives it; the client does nothing with it.
+    std::string VmAds;
     std::vector<std::optional<QuizData>> QuizArray;
     /// The stack that started it.
     std::shared_ptr<PlayGuide::FlowStack> FlowStack;

@@ -7,6 +7,7 @@
 #include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/playguide/ToDoCheckBoxControl.h"
 #include "ui/screens/playguide/ToDoProgressGauge.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -24,11 +25,6 @@ namespace {
 /// The list reaches down to this far above the screen's bottom edge.
 constexpr float ListBottomMargin = 280;
 constexpr int MinListHeight = 72;
-
-float HeightOf(const Node& node) {
-    const auto* widget = node.Get<UIWidget>();
-    return widget ? static_cast<float>(widget->Height()) : 0;
-}
 
 } // namespace
 
@@ -113,8 +109,9 @@ void ToDoDetailWidget::Layout() {
         if (part == _button->GetNode()) y -= static_cast<float>(_gap * 2);
         part->SetLocalPosition({static_cast<float>(_padding), y, 0});
         // A text's lines may reach below the box it was first given.
-        const float height = part == _commonWidget->GetNode() ? std::max(HeightOf(*part), _commonLabel->PrintedSize().y)
-                                                              : HeightOf(*part);
+        const float height = part == _commonWidget->GetNode()
+                                 ? std::max(UIUtility::WidgetHeight(part), _commonLabel->PrintedSize().y)
+                                 : UIUtility::WidgetHeight(part);
         y -= height + static_cast<float>(_gap);
     }
     if (auto* card = GetNode()->Get<UIWidget>())

@@ -4,6 +4,7 @@
 #include "logic/playguide/ToDoCollection.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/TweenerPlayer.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/playguide/ToDoDetailWidget.h"
 #include "ui/screens/playguide/ToDoIconNode.h"
 #include "ui/screens/playguide/ToDoListHandleWidget.h"
@@ -28,9 +29,7 @@ UIRect* ColumnOf(Node& vertical) {
 }
 
 float HeightOf(const Node* node) {
-    if (!node || !node->IsActiveSelf()) return 0;
-    const auto* widget = node->Get<UIWidget>();
-    return widget ? static_cast<float>(widget->Height()) : 0;
+    return node && node->IsActiveSelf() ? UIUtility::WidgetHeight(node) : 0;
 }
 
 /// Group 0 brings a button of the column in, group 1 takes it away.

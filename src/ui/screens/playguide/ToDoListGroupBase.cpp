@@ -11,6 +11,7 @@
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/playguide/NavigateGroup.h"
 #include "ui/screens/playguide/ToDoDetailWidget.h"
 #include "ui/screens/playguide/ToDoIconNode.h"
@@ -38,11 +39,6 @@ constexpr float FadeSpeed = 1;
 /// The column keeps clear of the chat line below it, which stands higher on a portrait screen.
 constexpr int PortraitBottom = 80;
 constexpr int LandscapeBottom = 18;
-
-float HeightOf(const Node& node) {
-    const auto* widget = node.Get<UIWidget>();
-    return widget ? static_cast<float>(widget->Height()) : 0;
-}
 
 } // namespace
 
@@ -112,7 +108,7 @@ void ToDoListGroupBase::PlaceIcons() {
     // The notice and web-event buttons take the first places of the column while they show.
     float y = 0;
     const auto place = [&y](Node& node) {
-        const float height = HeightOf(node);
+        const float height = UIUtility::WidgetHeight(&node);
         node.SetLocalPosition({height / 2, y - height / 2, 0});
         y -= height + IconGap;
     };
