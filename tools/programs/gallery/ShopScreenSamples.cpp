@@ -19,7 +19,6 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/shop/PaidCurrencyInfoPopup.h"
-#include "ui/screens/shop/RandomBoxCutsceneUI.h"
 #include "ui/screens/shop/ShopBoughtPopup.h"
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 #include "ui/screens/shop/ShopGroup.h"
@@ -205,12 +204,6 @@ void ShowCoinsSent(Node& node) {
     Settle();
 }
 
-void ShowBox(Node& node) {
-    auto& popup = *node.Get<RandomBoxCutsceneUI>();
-    popup.Show();
-    Settle();
-}
-
 const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "featured"); });
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "goods"); }, "goods");
@@ -220,7 +213,6 @@ const bool registered = [] {
     AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "voyager_pass"); });
     AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "warp_rush_ticket"); }, "voucher");
     AddSample("Popup/ShopBoughtPopup", ShowBought);
-    AddSample("Popup/RandomBoxCutsceneUI", ShowBox);
     AddSample("Popup/SpecialDealCommoditiesPopup", ShowDeals);
     AddSample("Popup/ShopVouchersPopup", ShowVouchers);
     AddSample("Popup/PaidCurrencyInfoPopup", ShowBalances);
