@@ -32,7 +32,7 @@ class Style:
 
 
 SINGLE = Style((120, 84, 120), "2f6f73", "24545a", "e8a33c", "f3e6c8")
-LARGE = Style((176, 120, 176), "7b3a4e", "5c2a3a", "e8a33c", "f2cf7a")
+LARGE = Style((150, 100, 150), "7b3a4e", "b98a3a", "e8a33c", "f2cf7a")
 GLOW = Paint("glow", rgb("7a4a1c"))
 GLOW_CORE = Paint("glow", rgb("c8904a"))
 # Small enough to stay inside the closed box.

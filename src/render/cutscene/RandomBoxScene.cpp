@@ -30,6 +30,7 @@ DEFINE_COMPONENT(RandomBoxScene, _boxPath, _blurInFrame, _blurInDuration, _blurO
 namespace {
 
 constexpr float ReferenceFrameRate = 60;
+constexpr float LandscapeAspect = 16.0f / 9;
 
 /// Everything the scene makes is drawn by its own camera only.
 void PutOnSceneLayer(Node* node, const Node& scene) {
@@ -49,10 +50,17 @@ void RandomBoxScene::SetUnboxingSoundSpeed(float speed) {
 void RandomBoxScene::OnAwake() {
     _cameraWiggle = GetNode()->GetInChildren<CameraWiggle>();
     _cutsceneCamera = GetNode()->GetInChildren<Camera>();
+    if (_cutsceneCamera) _landscapeFieldOfView = _cutsceneCamera->FieldOfView;
 }
 
 void RandomBoxScene::OnUpdate() {
-    if (_cutsceneCamera && MainCamera::HasInstance()) _cutsceneCamera->Target = MainCamera::Instance()->TargetTexture();
+    if (!_cutsceneCamera) return;
+    if (MainCamera::HasInstance()) _cutsceneCamera->Target = MainCamera::Instance()->TargetTexture();
+    // A narrower screen sees as much from side to side, and more above and below.
+    const float aspect = _cutsceneCamera->Aspect();
+    const float widen = aspect > 0 && aspect < LandscapeAspect ? LandscapeAspect / aspect : 1;
+    _cutsceneCamera->FieldOfView =
+        glm::degrees(2 * std::atan(std::tan(glm::radians(_landscapeFieldOfView) / 2) * widen));
 }
 
 void RandomBoxScene::OnLateUpdate() {

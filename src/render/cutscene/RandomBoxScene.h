@@ -83,6 +83,8 @@ private:
     Ref<AnimatingModel> _boxAnimatingProp;
     Ref<Camera> _cutsceneCamera;
     Ref<CameraWiggle> _cameraWiggle;
+    /// The camera's vertical view on a landscape screen.
+    float _landscapeFieldOfView = 30;
     float _tapeLength = 0;
     Ref<Node> _tapeBeginning;
     Ref<Node> _tapeEnd;
