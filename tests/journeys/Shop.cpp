@@ -184,9 +184,19 @@ JOURNEY(online_shop) {
     player.Expect(player.Read("ShopGroup/Results/Grid/Cards").find("Pumpkin Seeds") != std::string::npos,
                   Concat("the pumpkin seeds among the results, not ", player.Read("ShopGroup/Results/Grid/Cards")));
 
-    player.Step("leaving the results, then the shop");
+    player.Step("looking at the gestures that a greetings box may hold, played by the player's own figure");
     player.Click("ShopGroup/Results/Bar/Leave");
     player.WaitFor(Concat(box, "Buttons/Buy"));
+    player.Click(Concat(box, "Subs/", Player::Label("몸짓 상자")));
+    player.WaitFor(Concat(box, "Body/Motions/View/Motion_1"));
+    player.Expect(player.Read(Concat(box, "Body/Motions")).find(L10N::T::_("인사")) != std::string::npos,
+                  Concat("the bow among the gestures, not ", player.Read(Concat(box, "Body/Motions"))));
+    player.WaitFor(Concat(box, "Body/Preview/Viewer"));
+    player.Click(Concat(box, "Body/Motions/View/Motion_1"));
+    player.Wait(1);
+    player.Look("gestures");
+
+    player.Step("leaving the shop");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ShopGroup/Content/Main");
     Road::CloseMenu(player);
