@@ -208,6 +208,7 @@ const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "featured"); });
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "goods"); }, "goods");
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "package"); }, "packages");
+    AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "motion_boxes"); }, "gestures");
     AddSample("ui/screens/shop/ShopGroup", ShowStorage, "storage");
     AddSample("ui/screens/shop/ShopGroup", ShowResults, "results");
     AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "voyager_pass"); });
