@@ -24,6 +24,7 @@
 #include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
 #include "ui/screens/factions/FactionGroup.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -266,6 +267,7 @@ void DialogueGroupBase::OnContextChanged() {
     const bool pause =
         _current && _current->Type != ContextType::System && (!_current->Portrait.empty() || !_current->Image.empty());
     if (AlarmGroup* alarms = UIManager::Alarm()) alarms->PauseRewardAlarm("Dialogue", pause);
+    if (auto* hud = UIManager::FindScript<PlayerHudGroupBase>()) hud->PauseSpecialDealPopup(pause);
 }
 
 void DialogueGroupBase::OnVisibleChanged(bool visible) {
