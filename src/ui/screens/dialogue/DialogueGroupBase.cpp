@@ -10,6 +10,7 @@
 #include "data/social/Factions.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/render/Shader.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/missions/ArchipelagoMissionSystem.h"
 #include "logic/playguide/GuideEvent.h"
@@ -32,7 +33,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(DialogueGroupBase, MainWidget, SystemLabel, _dialogueParent, _portraitTexture, _vhs,
+DEFINE_COMPONENT(DialogueGroupBase, MainWidget, SystemLabel, _dialogueParent, _portraitTexture, _vhs, _vhsMaterial,
                  _backgroundTexture, Keyed("choices", ChoicePool), DialogueContext, DialogueLabel, _chapter,
                  _chapterTitle, _guidePortraits, _messengerPortraits, _radioStart, _radioClosed, _radioMessage);
 
@@ -183,7 +184,14 @@ void DialogueGroupBase::Refresh(bool resume) {
 void DialogueGroupBase::ShowPortrait(const Context& context) {
     _portraitTexture->GetNode()->SetActive(!context.Portrait.empty());
     if (_vhs) _vhs->SetActive(!context.Portrait.empty() && context.Remote);
-    if (!context.Portrait.empty()) _portraitTexture->SetSprite(context.Portrait);
+    if (context.Portrait.empty()) return;
+    _portraitTexture->SetSprite(context.Portrait);
+    // A line over the radio draws its speaker as on a worn tape.
+    _portraitTexture->SetShader(context.Remote ? GetVhsMaterial() : nullptr);
+}
+
+std::shared_ptr<Shader> DialogueGroupBase::GetVhsMaterial() const {
+    return _vhsMaterial;
 }
 
 void DialogueGroupBase::ShowBackground(const std::string& image) {

@@ -14,6 +14,7 @@
 namespace Tarvish {
 
 class ChoiceButton;
+class Shader;
 class TypeWriterEffect;
 class UILabel;
 class UISprite;
@@ -117,6 +118,8 @@ protected:
     Link<UISprite> _portraitTexture;
     /// Static over the portrait of a radio line.
     Link<Node> _vhs;
+    /// Draws the portrait of a speaker on the radio; one serves every such line.
+    std::shared_ptr<Shader> _vhsMaterial;
     Link<UISprite> _backgroundTexture;
     ListObjectPool<ChoiceButton> ChoicePool;
     Link<Node> DialogueContext;
@@ -138,6 +141,7 @@ private:
     void SetSystemLabel(const ColoredText& text, bool typing);
     void SetQuiz(const Context& context);
     void ShowPortrait(const Context& context);
+    std::shared_ptr<Shader> GetVhsMaterial() const;
     void ShowBackground(const std::string& image);
     void PlayDialogueVoice(const std::string& eventName);
     void StopDialogueVoice();
