@@ -6,6 +6,7 @@
 #include "render/cutscene/Loader.h"
 #include "render/cutscene/RandomBoxScene.h"
 #include "support/client/GameScreens.h"
+#include "support/toolkit/Interface.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/cutscene/CutsceneGroup.h"
 #include "ui/screens/shop/RandomBoxCutsceneUI.h"
@@ -94,6 +95,19 @@ TEST_F(RandomBoxCutscene, SkippingEndsItOnceAndASecondBoxWaitsForNothing) {
     EXPECT_FALSE(Loader::IsPlaying());
     EXPECT_EQ(Group->CurrentCutsceneUI(), nullptr);
     EXPECT_FALSE(Group->IsOpened());
+}
+
+TEST(CutsceneGroupTest, WithoutAnOverlayItCallsBackAtOnceAndStaysClosed) {
+    auto* group = MakeInterface(R"(<Node name="Cutscenes"><CutsceneGroup/></Node>)")->Get<CutsceneGroup>();
+    int opened = 0;
+    int closed = 0;
+    group->Open(Cutscene::Type::RandomBox, {group, [&] { ++opened; }});
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(group->IsOpened());
+    EXPECT_EQ(group->CurrentCutsceneUI(), nullptr);
+    group->Close({group, [&] { ++closed; }});
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(group->Close()) << "Back never ends a cut-scene";
 }
 
 TEST(CameraWiggleTest, AStoppedWiggleKeepsItsOffset) {
