@@ -13,7 +13,7 @@
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/crafting/Recipes.h"
 #include "offline/world/Cheats.h"
-#include "ui/screens/crafting/CraftGroup.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/ExpectResultWidget.h"
 #include "ui/screens/crafting/RecipeFilterWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
@@ -67,12 +67,11 @@ void Show(Node& screen, Kind type, const std::string& id, const std::string& sea
 /// The rope's screen with some fibres chosen; `ready` fills it and shows the server's estimate.
 void ShowCraft(Node& screen, bool ready) {
     UnlockCatalogue(ready ? 7 : 5);
-    auto& craft = *screen.Get<CraftGroup>();
+    auto& craft = *screen.Get<CraftGroupBase>();
     craft.Open(*RecipeSystem::GetRecipe("rope"), nullptr, false);
     auto& container = CraftSystem::Instance()->SlotContainer();
     const auto candidates = container.Candidates(0);
-    container.ToggleItem(0, candidates.at(0));
-    container.ToggleItem(0, candidates.at(1));
+    container.GetSlotInfo(0)->SetSelectedItems({candidates.at(0), candidates.at(1)});
     if (ready) {
         container.SetQuantity(2);
         container.QuickFill();
