@@ -67,7 +67,7 @@ std::shared_ptr<ItemData> Give(Places& places, std::string id, int level = 1, Sa
     return item;
 }
 
-class SlotContainers : public testing::Test {
+class SlotContainers : public testing::Test, public Owner {
 protected:
     static void SetUpTestSuite() { Yaml::Util::Loader::Load(); }
 
@@ -101,7 +101,8 @@ TEST_F(SlotContainers, QuickFillMatchesTheMissingUnitsToTheBestFreeItems) {
         {"one place takes the first items in order", {"c0", "c1", "c2", "c3", "c4"}, 3, {}, {"c0", "c1", "c2"}, {}},
         {"a place that could take another's item yields it", {"c0", "c1", "c2"}, 2, {"c0", "c1", "c2"},
          {"c1", "c2"}, {"c0"}},
-        {"what the first place alone takes stays its own", {"c0"}, 1, {"c0", "c1"}, {"c0"}, {}},
+        {"what the first place alone takes stays its own, and the next takes what is left",
+         {"c0"}, 1, {"c0", "c1"}, {"c0"}, {"c1"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Why);

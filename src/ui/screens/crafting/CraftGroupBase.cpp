@@ -96,16 +96,20 @@ void CraftGroupBase::SubscribeOnce() {
 
 bool CraftGroupBase::TryOpen() {
     if (PlayerController::HasInstance()) PlayerController::Instance()->WaterFlowRegisterSet.emplace(WaterFlowKey);
+    RefreshWarning();
+    return UIBase::TryOpen();
+}
+
+void CraftGroupBase::RefreshWarning() {
     if (_currentMode == Mode::Craft) {
         _craftWarning->SetText(L10N::T::_("<weak>제작 실패시 재료가 없어집니다.</weak>"));
-    } else {
-        const std::string help = L10N::T::_(
-            "comment='재료의 절반을 초과하는만큼 넣어야 원하는 외형이 나옵니다.\n<weak>ex) 2x2 사이즈의 제브라케라톱스 "
-            "지붕 벽집을 만들고싶다면,\n총 지붕재 4개 중 3개가 제브라케라톱스 지붕재여야합니다.</weak>',width=0, "
-            "resize_collider=1");
-        _craftWarning->SetText(L10N::T::_("<em><help>{0}</help> 원하는 외형</em>이 나오려면?", help));
+        return;
     }
-    return UIBase::TryOpen();
+    const std::string help = L10N::T::_(
+        "comment='재료의 절반을 초과하는만큼 넣어야 원하는 외형이 나옵니다.\n<weak>ex) 2x2 사이즈의 제브라케라톱스 "
+        "지붕 벽집을 만들고싶다면,\n총 지붕재 4개 중 3개가 제브라케라톱스 지붕재여야합니다.</weak>',width=0, "
+        "resize_collider=1");
+    _craftWarning->SetText(L10N::T::_("<em><help>{0}</help> 원하는 외형</em>이 나오려면?", help));
 }
 
 bool CraftGroupBase::TryClose() {
@@ -181,6 +185,7 @@ void CraftGroupBase::SetSlotContainer(SlotContainer* container, bool byTechSuppo
     } else {
         _currentMode = Mode::Invalid;
     }
+    RefreshWarning();
 }
 
 void CraftGroupBase::Refresh() {

@@ -66,6 +66,8 @@ protected:
 
 private:
     void SetSlotContainer(SlotContainer* container, bool byTechSupport);
+    /// Under the result: what a failed craft costs, or how a building gets its look.
+    void RefreshWarning();
     void RequestEstimateResult(bool firstTime);
     void RefreshButton();
     void OnConfirmButtonClick();
