@@ -175,7 +175,7 @@ JOURNEY(online_slot_info) {
     player.WaitFor("CraftGroup/Content/Result/Confirm");
 
     player.Step("asking what the fibre place takes");
-    player.Click("CraftGroup/Content/Materials/Help");
+    player.Click("CraftGroup/Content/Materials/Upper/Row1/Help");
     const Crafting::RecipeSlot& fibre = RecipeSystem::GetRecipe("rope")->Slots.front();
     player.WaitFor(Concat("SlotInfoPopup/Title/", Shown(fibre.Name)));
     player.WaitFor(Concat("SlotInfoPopup/Info/Level/", Shown("{0:lv:} 이상", 1)));

@@ -149,6 +149,8 @@ void CraftGroupBase::Open(BuildSlotContainer& slotContainer, Callback<> onReques
 }
 
 void CraftGroupBase::OnArtifactOccupied() {
+    // The placement grid, or whatever led to the site, gives way to the site's places.
+    UIBase::CloseAllUI();
     Open(BuildSystem::Instance()->SlotContainer(), {}, {}, {});
 }
 
