@@ -1,5 +1,7 @@
 #include "logic/crafting/RecipeSystem.h"
 
+#include "world/terrain/DataHelper.h"
+
 #include "data/constants/Constants.h"
 
 #include "actors/player/PlayerBehavior.h"
@@ -102,7 +104,9 @@ void RecipeSystem::BuildCatalogue() {
     _container = std::make_unique<Crafting::RecipeContainer>();
     _container->InitRecipes(Yaml::RecipeDict::All());
     _container->InitBlueprints(Yaml::BlueprintDict::All(), Yaml::ArtifactPrototypeDict::All());
-    // TODO(building): the natural blueprints of craftable biome sprites, in the editable cluster mode
+    // Natural objects are placed only where the island is the player's own to shape.
+    if (GameManager::ClusterMode == ClusterMode::Editable)
+        _container->InitAbstractNaturalBlueprint(&DataHelper::GetBiomeSpriteInfos());
     _container->InitNotifications();
     _remodelings = std::make_unique<Building::RemodelingBlueprints>();
     _remodelings->Initialize();
