@@ -334,7 +334,7 @@ void ItemList::OnIconDragEnd() {
 bool ItemList::CanSelect(const ItemData& item, const ItemIconWidget* icon) const {
     if (SelectableCount() == 0) return false;
     if (!EquipmentsSelectable && item.IsEquipments) return false;
-    return !icon || icon->Mode() == ItemIconWidget::IconMode::Enabled;
+    return !icon || icon->IsSelectable();
 }
 
 bool ItemList::AtLimit() const {
