@@ -318,18 +318,22 @@ void RecipeSelectorGroup::AddRecipeItems(const Crafting::Category& category, boo
     for (int index = 0; index < category.ItemCount(); ++index) {
         Crafting::CategoryItem* item = category.GetItem(index);
         if (!IsValidCategoryItem(*item)) continue;
-        auto [key, title] = GetSubListTitle(*item);
-        auto found = std::ranges::find_if(_currentRecipes, [&](const auto& pair) { return pair.first == key; });
-        if (found == _currentRecipes.end()) {
-            auto list = std::make_shared<RecipeList::SubList>();
-            list->Text = title;
-            list->InEntireCategory = inEntireCategory;
-            _currentRecipes.emplace_back(key, list);
-            found = _currentRecipes.end() - 1;
-        }
-        found->second->Items.push_back(item);
+        const auto [key, title] = GetSubListTitle(*item);
+        GetOrCreateRecipeSubList(key, title, inEntireCategory).Items.push_back(item);
         if (favorites && item->Like) favorites->Items.push_back(item);
     }
+}
+
+RecipeList::SubList& RecipeSelectorGroup::GetOrCreateRecipeSubList(const std::string& key, const std::string& title,
+                                                                   bool inEntireCategory) {
+    // In the whole catalogue, equal keys of different categories share the first one's list.
+    auto found = std::ranges::find_if(_currentRecipes, [&](const auto& pair) { return pair.first == key; });
+    if (found != _currentRecipes.end()) return *found->second;
+    auto list = std::make_shared<RecipeList::SubList>();
+    list->Text = title;
+    list->InEntireCategory = inEntireCategory;
+    _currentRecipes.emplace_back(key, list);
+    return *list;
 }
 
 void RecipeSelectorGroup::CategoryListWidget_CategorySelected(CategoryWidget* entry) {
