@@ -289,9 +289,8 @@ void BuildSystem::PutMaterials(Callback<> onSuccess) {
     const Artifact* artifact = _slotContainer.Artifact.Get();
     if (!artifact) return;
     Connections::Frontend()
-        .Send(Messages::PutMaterialsIntoArtifact{.EntityId = artifact->EntityId,
-                                                 .Tile = artifact->WorldTile,
-                                                 .Materials = _slotContainer.FirstMaterials()})
+        .Send(Messages::PutMaterialsIntoArtifact{
+            .EntityId = artifact->EntityId, .Tile = artifact->WorldTile, .Materials = _slotContainer.FirstMaterials()})
         .On<Messages::OK>(this, [onSuccess] {
             if (onSuccess) onSuccess();
         });

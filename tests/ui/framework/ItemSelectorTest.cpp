@@ -120,8 +120,8 @@ TEST_F(ItemSelector, TheGridChoosesKindsTogetherAndLetsGoOfWhatCanNoLongerBeChos
     auto& grid = *Open(3, -1).Grid();
     PopupItemSelector::ItemVector items;
     for (const char* kind : {"berry", "log", "berry", "berry", "log"})
-        items.push_back(std::make_shared<ItemData>(Messages::Item{
-            .Id = Concat(kind, items.size()), .Prototype = kind, .Level = 1}));
+        items.push_back(std::make_shared<ItemData>(
+            Messages::Item{.Id = Concat(kind, items.size()), .Prototype = kind, .Level = 1}));
     grid.SetItemList(&items);
     int raised = 0;
     grid.OnUpdateSelectItem.Add(this, [&] { ++raised; });

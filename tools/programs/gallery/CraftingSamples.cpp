@@ -2,8 +2,8 @@
 // that holds some of the rope's fibres.
 #include "Samples.h"
 
-#include "data/util/Loader.h"
 #include "actors/structures/Artifact.h"
+#include "data/util/Loader.h"
 #include "engine/scene/Node.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSlotContainer.h"
@@ -111,8 +111,9 @@ void ShowBuild(Node& screen, bool ready) {
     site->Size = {2, 2};
     auto& container = BuildSystem::Instance()->SlotContainer();
     container.Set(site, RecipeSystem::GetBlueprint("tent"), &InventorySystem::Instance()->PlayerItemList());
-    container.SetPrevMaterial({{"wood", {Messages::Item{.Id = "held-0", .Prototype = "log", .Level = 1},
-                                         Messages::Item{.Id = "held-1", .Prototype = "log", .Level = 1}}}});
+    container.SetPrevMaterial({{"wood",
+                                {Messages::Item{.Id = "held-0", .Prototype = "log", .Level = 1},
+                                 Messages::Item{.Id = "held-1", .Prototype = "log", .Level = 1}}}});
     if (ready) container.QuickFill();
     container.SetCurrentSlotIndex(ready ? 1 : 0);
     auto& craft = *screen.Get<CraftGroupBase>();

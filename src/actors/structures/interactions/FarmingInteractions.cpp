@@ -3,12 +3,12 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 
-#include "logic/building/BuildSystem.h"
 #include "actors/structures/parts/Sprinklable.h"
 #include "app/GameManager.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"

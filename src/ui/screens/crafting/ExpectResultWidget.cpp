@@ -1,9 +1,9 @@
 #include "ui/screens/crafting/ExpectResultWidget.h"
 
+#include "actors/structures/Artifact.h"
 #include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
 #include "engine/base/Strings.h"
-#include "actors/structures/Artifact.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSlotContainer.h"
 #include "logic/crafting/CraftSlotContainer.h"
@@ -123,7 +123,8 @@ void ExpectResultWidget::ShowEstimatedTags(const OrderedMap<std::string, int>& e
         const std::string name = TagFilterBase::Tag{id, level}.GetName();
         tags += Concat(tags.empty() ? "" : ", ", L10N::T::_("{0} {1:lv:}", name, level));
     }
-    if (unrevealed > 0) tags += Concat(tags.empty() ? "" : ", ", std::string(static_cast<std::size_t>(unrevealed), '?'));
+    if (unrevealed > 0)
+        tags += Concat(tags.empty() ? "" : ", ", std::string(static_cast<std::size_t>(unrevealed), '?'));
     _tagsLabel->SetText(tags.empty() ? L10N::T::_("속성 없음") : tags);
 }
 
@@ -136,8 +137,8 @@ void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildE
     }
     _levelLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", info->Level)));
-    _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"),
-                                        static_cast<int>(std::lround(info->Durability))));
+    _rateLabel->SetText(
+        L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"), static_cast<int>(std::lround(info->Durability))));
     ShowEstimatedTags(info->Tags, info->UnrevealedRareTagCount);
 }
 

@@ -25,10 +25,10 @@
 #include "ui/screens/crafting/CategoryListWidget.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
-#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/screens/skills/SkillGroup.h"
 
 #include <charconv>
@@ -265,9 +265,9 @@ Building::Blueprint* RecipeSelectorGroup::OpenBuildingUI(const std::string& reci
     if (!blueprint || !blueprint->Available) return nullptr;
     if (!blueprint->HasRequiredBlueprint()) {
         const Building::Blueprint* required = RecipeSystem::GetBlueprint(blueprint->RequiredBlueprint);
-        UIManager::SystemMsg(L10N::T::_("<em>{0}</em> 건설법이 필요합니다.",
-                                        required ? required->Name : blueprint->RequiredBlueprint),
-                             MessageSeconds);
+        UIManager::SystemMsg(
+            L10N::T::_("<em>{0}</em> 건설법이 필요합니다.", required ? required->Name : blueprint->RequiredBlueprint),
+            MessageSeconds);
         return nullptr;
     }
     // A blueprint that grows is laid out at the size chosen on the panel.
@@ -424,7 +424,8 @@ void RecipeSelectorGroup::RecipeInfo_LikeButtonClicked() {
     Callback<> liked{this, [like, name] {
                          if (like)
                              UIManager::Alarm()->ShowNotify(
-                                 L10N::T::_("<em>{0}</em>{0:-이} 즐겨찾기에 추가되었습니다.", name), "act_Craft", false);
+                                 L10N::T::_("<em>{0}</em>{0:-이} 즐겨찾기에 추가되었습니다.", name), "act_Craft",
+                                 false);
                      }};
     if (selection->Type == RecipeType::Building) RecipeSystem::Instance()->LikeBlueprint(item->Id, like, liked);
     if (selection->Type == RecipeType::Crafting) RecipeSystem::Instance()->LikeRecipe(item->Id, like, liked);

@@ -28,8 +28,8 @@ void ItemList::OnAwake() {
 ItemList::PositionMap ItemList::_positionMap;
 
 void ItemList::SetItemList(const Items* items, Predicate predicate, Initializer onInit, Comparer comparer) {
-    const SetStruct set{.List = items, .OnInit = std::move(onInit), .Predicate = std::move(predicate),
-                        .Comparer = std::move(comparer)};
+    const SetStruct set{
+        .List = items, .OnInit = std::move(onInit), .Predicate = std::move(predicate), .Comparer = std::move(comparer)};
     SetItemList(std::span(&set, 1));
 }
 
