@@ -262,6 +262,36 @@ void RecipeSystem::LikeBlueprint(const std::string& id, bool like, Callback<> on
               std::move(onSuccess));
 }
 
+namespace {
+
+/// A slot that wants something, names what, and takes the item.
+bool Takes(const ItemSlot& slot, const ItemData& item) {
+    const bool names = slot.AllowedTags.Count() > 0 || slot.AllowedMaterials.Count() > 0;
+    return slot.Count >= 1 && names && slot.IsSuitableItem(item, false);
+}
+
+} // namespace
+
+void RecipeSystem::FillAvailableRecipesByItemData(std::vector<const Crafting::Recipe*>& set,
+                                                  const ItemData& item) const {
+    set.clear();
+    _container->EnumerateRecipes([&](Crafting::Recipe& recipe) {
+        if (recipe.Available &&
+            std::ranges::any_of(recipe.Slots, [&](const ItemSlot& slot) { return Takes(slot, item); }))
+            set.push_back(&recipe);
+    });
+}
+
+void RecipeSystem::FillAvailableBlueprintsByItemData(std::vector<const Building::Blueprint*>& set,
+                                                     const ItemData& item) const {
+    set.clear();
+    _container->EnumerateBlueprints([&](Building::Blueprint& blueprint) {
+        if (blueprint.Available &&
+            std::ranges::any_of(blueprint.Slots, [&](const ItemSlot& slot) { return Takes(slot, item); }))
+            set.push_back(&blueprint);
+    });
+}
+
 void RecipeSystem::RefreshNearWorkbenches(Artifact* workbench) {
     _nearWorkbenches.clear();
     if (workbench) {
