@@ -24,8 +24,7 @@ TEST(RecipeSystem, ListsOnlyTheUnlockedEntriesWhoseSlotsTakeTheItemAtItsLevel) {
     system->BuildCatalogue();
     Connections::Frontend().Handle(Messages::Recipes{.Ids = {"rope"}});
     Connections::Frontend().Handle(Messages::ArtifactBlueprints{.Ids = {"torch_stand"}});
-    const ItemData reed(
-        Messages::Item{.Id = "reed-1", .Prototype = "reed", .Level = 1, .Tags = {{"fiber", 1}}});
+    const ItemData reed(Messages::Item{.Id = "reed-1", .Prototype = "reed", .Level = 1, .Tags = {{"fiber", 1}}});
     std::vector<const Crafting::Recipe*> recipes;
     std::vector<const Building::Blueprint*> blueprints{nullptr};
     system->FillAvailableRecipesByItemData(recipes, reed);
