@@ -7,9 +7,12 @@
 #include "core/text/Strings.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/interaction/InteractionData.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
@@ -92,6 +95,10 @@ void TutorialIslandSystem::ApplySessions(const Messages::TutorialBoatSessions& r
     // A member gets the raft's own ring, and one who left is offered to join again.
     auto& interaction = *InteractionSystem::Instance();
     if (had != _hasSession && interaction.Target()) interaction.SendTouchMsg();
+    if (_boatSlots.Artifact && _boatSlots.Artifact.Get() == _tutorialBoat.Get()) {
+        RefreshBoatCounts();
+        _boatSlots.OnSlotMaterialUpdate();
+    }
     TutorialSessionUpdated.Raise(TutorialSession);
 }
 
@@ -105,6 +112,21 @@ void TutorialIslandSystem::OnPreTouchTarget(const InteractionObject& target, boo
     if (!boat || _hasSession || target.Target() != boat->GetNode()) return;
     SendParticipateTutorialBoat(boat->EntityId, boat->WorldTile);
     handled = true;
+}
+
+void TutorialIslandSystem::RefreshBoatCounts() {
+    // The raft's materials are known only as the session's counts.
+    _boatSlots.SetPrevAssignedItemsDummyCount(TutorialSession.Materials);
+    _boatSlots.SelectFirstIncompletedSlot();
+}
+
+void TutorialIslandSystem::PutBoatMaterials() {
+    const auto materials = _boatSlots.FirstMaterials();
+    const bool any = std::ranges::any_of(materials, [](const auto& entry) { return !entry.second.empty(); });
+    if (!any) return;
+    SendPutTutorialBoatMaterials(materials);
+    for (int index = 0; index < _boatSlots.GetSlotCountExceptTool(); ++index)
+        _boatSlots.GetSlotInfoExceptTool(index)->SetSelectedItems({});
 }
 
 // ---- Requests ----
@@ -132,9 +154,12 @@ void TutorialIslandSystem::SendDepartTutorialFor(const std::string& regionId, in
 }
 
 void TutorialIslandSystem::OnBuildTutorialBoat(InteractionObject* target) {
-    if (!StructureOf(target)) return;
-    // TODO(crafting): open the crafting screen on the raft's slots (CraftGroupBase::Open), putting the chosen
-    // materials in through SendPutTutorialBoatMaterials.
+    Artifact* boat = StructureOf(target);
+    const Building::Blueprint* blueprint = boat ? RecipeSystem::GetBlueprint(boat->BlueprintId) : nullptr;
+    if (!blueprint) return;
+    _boatSlots.Set(boat, blueprint, &InventorySystem::Instance()->PlayerItemList());
+    RefreshBoatCounts();
+    BoatSlotsOpened.Raise();
 }
 
 void TutorialIslandSystem::OnDepartTutorial(InteractionObject* target) {

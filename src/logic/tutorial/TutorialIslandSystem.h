@@ -6,6 +6,7 @@
 #include "app/GameSystem.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Routine.h"
+#include "logic/building/BuildSlotContainer.h"
 #include "net/messages/progression/Tutorial.h"
 
 #include <string>
@@ -26,7 +27,14 @@ public:
     /// The local player's session; empty when the player is in none.
     Messages::TutorialSession TutorialSession;
 
+    /// The raft's places are set up from its blueprint and the bag, for the crafting screen to show.
+    Event<> BoatSlotsOpened;
+
     bool HasSession() const { return _hasSession; }
+    /// What the raft still takes, counting what the session has put in already.
+    BuildSlotContainer& BoatSlots() { return _boatSlots; }
+    /// Puts the chosen materials into the raft; they leave the places, so a second call sends nothing.
+    void PutBoatMaterials();
     Artifact* Boat() const { return _tutorialBoat.Get(); }
 
     /// From the raft, a port or an air balloon.
@@ -49,7 +57,10 @@ private:
     void OnDepartTutorial(InteractionObject* target);
     Routine CoDepart(Messages::DepartTutorialReady record);
 
+    void RefreshBoatCounts();
+
     Ref<Artifact> _tutorialBoat;
+    BuildSlotContainer _boatSlots;
     bool _hasSession = false;
     bool _registeredPreTouchTarget = false;
 };
