@@ -27,6 +27,7 @@
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
+#include "net/messages/structures/Capsules.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "world/terrain/TerrainBase.h"
@@ -173,6 +174,26 @@ void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std
         OccupyArrivalDistance);
 }
 
+void BuildSystem::PlaceCapsulatedArtifact(const GridResult& result, const std::string& itemId) {
+    const Messages::PlaceCapsulatedArtifact request{
+        .ItemId = itemId, .Tile = result.Tile, .Floor = result.Floor, .Rotation = result.Rotation};
+    const auto send = [this, request] {
+        if (_occupyTimer) _occupyTimer->Play(GuessSeconds());
+        // The timer that the server answers with runs the unpacking; any other answer ends the guess.
+        Connections::Frontend().Send(request).On<Messages::Timer>(this, &BuildSystem::OnOccupyTimer).Rest(this, [this] {
+            if (_occupyTimer) _occupyTimer->Stop(true);
+        });
+    };
+    if (!PlayerController::HasInstance()) return send();
+    PlayerController::Instance()->MoveToPosition(FootprintCentre(result.Tile, result.Size), Callback<>(this, send),
+                                                 OccupyArrivalDistance);
+}
+
+void BuildSystem::OnOccupyTimer(const Messages::Timer& timer) {
+    // A late answer does not bring back a timer that was stopped.
+    if (_occupyTimer && !_occupyTimer->GetTimer()->IsStop) _occupyTimer->Play(timer.Duration);
+}
+
 void BuildSystem::SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request) {
     _occupiedBlueprintId = request.BlueprintId.value_or("");
     if (_occupyTimer) _occupyTimer->Play(GuessSeconds());
@@ -181,12 +202,7 @@ void BuildSystem::SendOccupyArtifactSite(const Messages::OccupyArtifactSite& req
     };
     Connections::Frontend()
         .Send(request)
-        .On<Messages::Timer>(this,
-                             [this](const Messages::Timer& timer) {
-                                 // A late answer does not bring back a timer that was stopped.
-                                 if (_occupyTimer && !_occupyTimer->GetTimer()->IsStop)
-                                     _occupyTimer->Play(timer.Duration);
-                             })
+        .On<Messages::Timer>(this, &BuildSystem::OnOccupyTimer)
         .On<Messages::Occupied>(this,
                                 [this](const Messages::Occupied& occupied) {
                                     _waitForSite.Stop();
@@ -209,7 +225,7 @@ Routine BuildSystem::WaitForSite(std::string entityId) {
 void BuildSystem::OnArtifactOccupied(Artifact& artifact) {
     const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
     _slotContainer.Set(&artifact, blueprint, &InventorySystem::Instance()->PlayerInventory().Items);
-    // TODO(sites): the crafting screen opens on the site's slots, in its building mode
+    // The crafting screen opens on the site's places, in its building mode.
     ArtifactOccupied.Raise();
 }
 
@@ -234,7 +250,7 @@ bool BuildSystem::SetMaterials(const std::string& entityId, const Messages::Arti
 }
 
 void BuildSystem::OnArtifactMaterials(const Messages::ArtifactMaterials& materials) {
-    if (SetMaterials(materials.EntityId, materials)) _slotContainer.SlotMaterialUpdated.Raise();
+    if (SetMaterials(materials.EntityId, materials)) _slotContainer.OnSlotMaterialUpdate();
 }
 
 void BuildSystem::EstimateBuild(const Messages::EstimateBuild& request, EstimationCallback callback) {
@@ -266,9 +282,8 @@ void BuildSystem::PutMaterials(Callback<> onSuccess) {
     const Artifact* artifact = _slotContainer.Artifact.Get();
     if (!artifact) return;
     Connections::Frontend()
-        .Send(Messages::PutMaterialsIntoArtifact{.EntityId = artifact->EntityId,
-                                                 .Tile = artifact->WorldTile,
-                                                 .Materials = _slotContainer.CreateFirstMaterialsDictionary()})
+        .Send(Messages::PutMaterialsIntoArtifact{
+            .EntityId = artifact->EntityId, .Tile = artifact->WorldTile, .Materials = _slotContainer.FirstMaterials()})
         .On<Messages::OK>(this, [onSuccess] {
             if (onSuccess) onSuccess();
         });
@@ -279,7 +294,7 @@ void BuildSystem::Build() {
     if (!artifact) return;
     SoundManager::PlayEvent(BuildSound);
     TimeBuildWork(Connections::Frontend().Send(Messages::BuildArtifact{
-        .EntityId = artifact->EntityId, .Tile = artifact->WorldTile, .ToolItemId = _slotContainer.ToolItemId()}));
+        .EntityId = artifact->EntityId, .Tile = artifact->WorldTile, .ToolItemId = _slotContainer.GetToolItemId()}));
 }
 
 void BuildSystem::Remodeling() {
@@ -290,8 +305,8 @@ void BuildSystem::Remodeling() {
         Messages::RemodelArtifact{.EntityId = artifact->EntityId,
                                   .Tile = artifact->WorldTile,
                                   .SlotId = _slotContainer.Blueprint ? _slotContainer.Blueprint->Id : std::string(),
-                                  .Materials = _slotContainer.CreateFirstMaterialsDictionary(),
-                                  .ToolItemId = _slotContainer.ToolItemId()}));
+                                  .Materials = _slotContainer.FirstMaterials(),
+                                  .ToolItemId = _slotContainer.GetToolItemId()}));
 }
 
 void BuildSystem::TimeBuildWork(const Network::ReplyMessageHandlerRegistrar& reply) {

@@ -43,6 +43,7 @@ struct EstimateBuild;
 struct EstimateRemodeling;
 struct ArtifactPlaced;
 struct OccupyArtifactSite;
+struct Timer;
 } // namespace Messages
 
 class BuildSystem : public GameSystem<BuildSystem> {
@@ -83,6 +84,8 @@ public:
 
     /// Walks the player to the site and asks for it; `itemId` names a blueprint item of the bag that it is built from.
     void OccupyArtifactSite(const GridResult& result, std::optional<std::string> itemId = {});
+    /// Walks to the chosen place and unpacks the capsule item there.
+    void PlaceCapsulatedArtifact(const GridResult& result, const std::string& itemId);
 
     /// The menu's "build" on an unfinished site: loads what it holds and opens its slots.
     void InteractionBuildArtifact(Artifact& artifact) { RequestArtifactMaterials(artifact); }
@@ -122,6 +125,7 @@ private:
     void OnArtifactMaterials(const Messages::ArtifactMaterials& materials);
     void OnArtifactCompleted(const Messages::ArtifactCompleted& completed);
     void OnArtifactOccupied(Artifact& artifact);
+    void OnOccupyTimer(const Messages::Timer& timer);
     /// The site appears some frames after the server says it is ours.
     Routine WaitForSite(std::string entityId);
     /// Plays the build timer over the server's answers to a build or remodel request.

@@ -72,6 +72,9 @@ public:
     /// true when every slot is full.
     static bool HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts);
     static bool HasTool(const OrTagFilter& tools);
+    /// The unlocked recipes, or blueprints, that have a slot which takes the item; the set is the caller's own.
+    void FillAvailableRecipesByItemData(std::vector<const Crafting::Recipe*>& set, const ItemData& item) const;
+    void FillAvailableBlueprintsByItemData(std::vector<const Building::Blueprint*>& set, const ItemData& item) const;
 
     /// The recipe or blueprint pinned to the to-do card; empty for none. It is kept for the character.
     const std::string& TrackingTarget() const { return _trackingTarget; }
@@ -79,7 +82,9 @@ public:
     Event<> TrackingTargetChanged;
 
     /// Asks the server to mark or unmark it; the answer is a new list.
-    void SetLike(RecipeType type, const std::string& id, bool like, Callback<> onSuccess = {});
+    /// Marks a recipe, or a blueprint, as a favourite or not; the answer's list is applied before onSuccess runs.
+    void LikeRecipe(const std::string& id, bool like, Callback<> onSuccess = {});
+    void LikeBlueprint(const std::string& id, bool like, Callback<> onSuccess = {});
 
     /// The structures at which the open screens craft: exactly that one when given, else those near the player.
     void RefreshNearWorkbenches(Artifact* workbench);

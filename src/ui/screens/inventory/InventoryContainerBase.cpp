@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 #include "logic/crafting/RecipeSystem.h"
@@ -31,6 +32,7 @@
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/structures/Capsules.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -194,7 +196,7 @@ void InventoryContainerBase::OnDisable() {
     if (EquipSystem::HasInstance()) EquipSystem::Instance()->EquipmentsUpdated.RemoveAll(this);
     _inventoryMode = Mode::Normal;
     if (_itemList) {
-        _itemList->DeselectAll(true);
+        _itemList->DeselectAllItems(true);
         MultiselectMode(false);
         OnCategorySelect(0);
     }
@@ -393,14 +395,14 @@ void InventoryContainerBase::MultiselectMode(bool enable) {
     _multiselectButton->SetSelected(enable);
     if (!enable) SetTitle(L10N::T::_("가방"));
     _menuBar->SetSelectAllButtonActive(enable);
-    if (changed) _itemList->DeselectAll(true);
+    if (changed) _itemList->DeselectAllItems(true);
     UpdateSelectedItemCount();
 }
 
 void InventoryContainerBase::OnTabSelect(int index) {
     if (index == _selectedTab) return;
     _selectedTab = index;
-    _itemList->DeselectAll(false);
+    _itemList->DeselectAllItems(false);
     _isDirty = true;
     _itemList->ResetPosition();
 }
@@ -409,7 +411,7 @@ void InventoryContainerBase::SelectTabBy(int step) {
     const int count = std::max(1, _tabList ? _tabList->Nodes.Count() : 1);
     const int next = ((std::max(_selectedTab, 0) + step) % count + count) % count;
     _selectedTab = next;
-    _itemList->DeselectAll(false);
+    _itemList->DeselectAllItems(false);
     _isDirty = true;
     _itemList->ResetPosition();
 }
@@ -417,7 +419,7 @@ void InventoryContainerBase::SelectTabBy(int step) {
 void InventoryContainerBase::OnSelectAllItem() {
     MultiselectMode(true);
     if (IsEveryItemSelected())
-        _itemList->DeselectAll(true);
+        _itemList->DeselectAllItems(true);
     else
         _itemList->SelectAllItems();
 }
@@ -678,8 +680,8 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
         break;
     case UseType::Imprint: Imprint(first); break;
     case UseType::ChangeDisplay: // TODO(appearance editor): EditPlayerDisplayGroup::OpenEditPlayerCostume
-    case UseType::Place:         // TODO(building): the placement grid for the capsule, then PlaceCapsulatedArtifact
-    case UseType::Build:         // TODO(building): the placement grid for the blueprint, then OccupyArtifactSite
+    case UseType::Place: PlaceCapsule(first); break;
+    case UseType::Build: PlaceBlueprint(first); break;
     case UseType::ResurrectionRewards: // TODO(revival): SetResurrectionReward with the chosen ids
     case UseType::TakeOut: TakeOut(items); break;
     case UseType::PutIn: PutIn(items); break;
@@ -687,6 +689,29 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::Grazing: SendItemCommand("pet_grazing", first); break;
     default: break;
     }
+}
+
+void InventoryContainerBase::PlaceBlueprint(const ItemData& item) {
+    const Building::Blueprint* blueprint =
+        item.Blueprint ? RecipeSystem::GetBlueprint(item.Blueprint->BlueprintId) : nullptr;
+    if (!blueprint) return;
+    UIBase::CloseAllUI();
+    BuildGridGroupBase::Open(*blueprint,
+                             {BuildSystem::Instance().Get(), [id = item.Id](const BuildSystem::GridResult& result) {
+                                  BuildSystem::Instance()->OccupyArtifactSite(result, id);
+                              }});
+}
+
+void InventoryContainerBase::PlaceCapsule(const ItemData& item) {
+    const Building::Blueprint* blueprint =
+        item.Capsule ? RecipeSystem::GetBlueprint(item.Capsule->BlueprintId) : nullptr;
+    if (!blueprint) return;
+    UIBase::CloseAllUI();
+    // The packed structure keeps its size and its look.
+    BuildGridGroupBase::Open(*blueprint, item.Capsule->OccupySize, std::nullopt, false, item.Capsule->Display,
+                             {BuildSystem::Instance().Get(), [id = item.Id](const BuildSystem::GridResult& result) {
+                                  BuildSystem::Instance()->PlaceCapsulatedArtifact(result, id);
+                              }});
 }
 
 std::optional<std::string> InventoryContainerBase::GetCurrentCategory() const {
