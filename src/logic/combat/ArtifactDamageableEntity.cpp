@@ -1,6 +1,7 @@
 #include "logic/combat/ArtifactDamageableEntity.h"
 
 #include "actors/structures/Artifact.h"
+#include "actors/structures/parts/Defensive.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/renderers/Renderer.h"
 #include "net/messages/combat/Combat.h"
@@ -15,7 +16,9 @@ constexpr float TileLength = 200;
 } // namespace
 
 ArtifactDamageableEntity::ArtifactDamageableEntity(Artifact& artifact)
-    : DamageableEntity(artifact.GetNode()), _owner(&artifact) {}
+    : DamageableEntity(artifact.GetNode()), _owner(&artifact) {
+    if (auto* turret = artifact.GetArtifactComponent<Defensive>()) _projectileController = &turret->GetProjectileController();
+}
 
 ArtifactDamageableEntity::~ArtifactDamageableEntity() {
     RemoveGaugeUpdateDelegate();
@@ -33,8 +36,14 @@ float ArtifactDamageableEntity::YRadius() const {
 }
 
 ProjectileController* ArtifactDamageableEntity::GetProjectileController() const {
-    // TODO(structures): a defensive structure's turret shoots through its own projectile controller.
-    return nullptr;
+    return _owner ? _projectileController : nullptr;
+}
+
+void ArtifactDamageableEntity::SetPreDamaged(const Messages::Damaged& damaged) {
+    DamageableEntity::SetPreDamaged(damaged);
+    Artifact* structure = _owner.Get();
+    auto* turret = structure ? structure->GetArtifactComponent<Defensive>() : nullptr;
+    if (GetProjectileController() && turret) turret->ShootProjectile(damaged.EventAt);
 }
 
 Vector3 ArtifactDamageableEntity::GetCurrentPosition() const {

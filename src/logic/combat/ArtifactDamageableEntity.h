@@ -31,6 +31,8 @@ public:
     /// Its life drawn against the structure's own health when the durability gauge counts in other units.
     float GetGaugeScale() const override;
     Node* GetBodyPartTransform(Shared::Battle::BodyPart part, bool allowNull, Vector3 nearPos) const override;
+    /// A turret also fires its arrow, to land with the damage.
+    void SetPreDamaged(const Messages::Damaged& damaged) override;
     void OnTakeDamage(const Messages::Damage& damage, const Ptr& attacker) override;
 
 protected:
@@ -41,6 +43,8 @@ private:
     void OnDurabilityUpdated(Artifact*) { OnGaugeUpdated(); }
 
     Ref<Artifact> _owner;
+    /// A turret's; it lives as long as the structure.
+    ProjectileController* _projectileController = nullptr;
     bool _subscribed = false;
 };
 
