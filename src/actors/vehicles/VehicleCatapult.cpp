@@ -83,6 +83,9 @@ ProjectileController& VehicleCatapult::GetProjectileController() {
 
 void VehicleCatapult::OnStart() {
     VehicleProp::OnStart();
+    // The stone's model loads now, so that the first throw has it.
+    GetProjectileController();
+    if (AnimatingModel* model = IsRidingMe() ? nullptr : Model()) model->Play(_standUnmountedMotion, true);
     if (AssetBundleManager::HasInstance())
         AssetBundleManager::Instance()->RequestAsset<Prefab>(_magazinePrefabPath,
                                                              {this, &VehicleCatapult::OnMagazineLoaded});
@@ -220,7 +223,8 @@ Routine VehicleCatapult::Attack(Messages::VehicleProjectileFired fired) {
     const double flight = std::max(ShortestFlight, fired.DmgAt - GetServerTime());
     ProjectileController& projectiles = GetProjectileController();
     const Vector3 launch = _attachmentProjectile ? _attachmentProjectile->Position() : centre;
-    const float distance = glm::length(Vector2(target.x - launch.x, target.z - launch.z));
+    // The stone's arc spans the distance from the cup to the ground below the target.
+    const float distance = glm::length(Vector3(target.x, 0, target.z) - launch);
     projectiles.ModifyProjectileSpeed(static_cast<float>(distance / flight));
     projectiles.SetTarget(target, false);
     projectiles.ShootProjectile();

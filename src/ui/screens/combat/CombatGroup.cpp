@@ -128,6 +128,10 @@ void CombatGroup::OnStart() {
     }
     InteractionSystem& interaction = *InteractionSystem::Instance();
     interaction.InteractionTargetSelected.Add(this, [this](const InteractionObject*) { RefreshTargetWidget(); });
+    // On a catapult a tap throws: it touches nothing.
+    interaction.PreTouchTarget.Add(this, [this](const InteractionObject&, bool& vetoed) {
+        if (BattleView == View::Mount) vetoed = true;
+    });
     interaction.AddInteractionHandler(InteractionData::Interaction::Attack,
                                       {this, [this](InteractionObject* target) {
                                            SetBattleView(View::Battle);
