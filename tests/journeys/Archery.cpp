@@ -127,6 +127,10 @@ JOURNEY(archery) {
     player.Wait(0.5);
     player.Look("arrow_stuck");
     player.Expect(Quiver()->Projectiles().size() == 1 && Loosed()->Arrow, "the arrow to stay in its target");
+    player.Step("leaving the battle view");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the normal view", [] { return Screen().BattleView == CombatGroup::BattleViewMode::Normal; });
+    player.Wait(0.5);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -50,7 +50,7 @@ constexpr auto CatapultId = "catapult-1";
 constexpr auto TowerId = "tower-1";
 constexpr auto EnemyId = "online-wren";
 constexpr float RangeMin = 300, RangeMax = 1400;
-/// How far east of the catapult the stone is thrown.
+/// How far from the catapult the stone is thrown.
 constexpr float ThrowDistance = 900;
 
 CombatGroup& Screen() {
@@ -102,10 +102,13 @@ bool Says(const std::string& text) {
     return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
 }
 
-/// Where on the screen a point of the ground so far east of the catapult lies.
-Vector2 GroundEastOfCatapult(float east) {
+/// The way the catapult throws in this journey: south-east, towards the open beach.
+const Vector3 Downrange = glm::normalize(Vector3(1, 0, -1));
+
+/// Where on the screen a point of the ground so far downrange of the catapult lies.
+Vector2 GroundEastOfCatapult(float distance) {
     const Vector3 centre = Find(CatapultId)->Center();
-    return Vector2(MainCamera::WorldToScreenPos(centre + Vector3(east, 0, 0)));
+    return Vector2(MainCamera::WorldToScreenPos(centre + Downrange * distance));
 }
 
 Messages::PlayerDisplay Manning(const Online::OnlineWorld& world, bool on) {
@@ -172,8 +175,8 @@ JOURNEY(catapult) {
     player.ClickAt(GroundEastOfCatapult(ThrowDistance));
     player.WaitUntil("the throw asked for", [&] { return Heard(world, "FireProjectileFromVehicle"); });
     const double now = Connections::Frontend().GetBufferedServerTime();
-    const Vector3 target = Terrain::Util::ClientPositionToWorldPosition(Find(CatapultId)->Center()) +
-                           Vector3(ThrowDistance, 0, 0);
+    const Vector3 target =
+        Terrain::Util::ClientPositionToWorldPosition(Find(CatapultId)->Center() + Downrange * ThrowDistance);
     const Messages::VehicleProjectileFired fired{.EntityId = CatapultId,
                                                  .TargetPosition = {target.x, target.z},
                                                  .PrepareAnimAt = now + 0.6,

@@ -122,6 +122,10 @@ JOURNEY(taming) {
     player.WaitUntil("the taming sent", [&] {
         return std::ranges::count(world.FrontendHeard(), "UseTamingAction") > 0;
     }, 15);
+    player.Step("leaving the battle view");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the normal view", [] { return Screen().BattleView == CombatGroup::BattleViewMode::Normal; });
+    player.Wait(0.5);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 
