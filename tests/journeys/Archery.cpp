@@ -123,14 +123,12 @@ JOURNEY(archery) {
     player.Step("the arrow sticks in the enemy");
     player.WaitUntil("the arrow to strike", [] { return Loosed() && Loosed()->HitTime > 0; }, 5);
     const Projectile& struck = *Loosed();
-    player.Expect(!struck.Missed && struck.Arrow && struck.Arrow->IsUnder(EnemyBody()), "the arrow to stick in the body");
+    player.Expect(!struck.Missed && struck.Arrow && struck.Arrow->IsUnder(EnemyBody()),
+                  "the arrow to stick in the body");
     player.Wait(0.5);
     player.Look("arrow_stuck");
     player.Expect(Quiver()->Projectiles().size() == 1 && Loosed()->Arrow, "the arrow to stay in its target");
-    player.Step("leaving the battle view");
-    player.Press(KeyCode::Escape);
-    player.WaitUntil("the normal view", [] { return Screen().BattleView == CombatGroup::BattleViewMode::Normal; });
-    player.Wait(0.5);
+    Fighters::LeaveBattleView(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -1,12 +1,12 @@
 // A catapult and a watch tower against the online world: the player mans the catapult, sees its reach on the ground
 // and its stones on the screen, is told where it cannot throw, throws a stone that lands when the server's damage
 // does, and leaves it; the tower shoots a bolt into an enemy when the server says it hit.
+#include "actors/structures/parts/Catapult.h"
 #include "actors/ObjectManager.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/projectiles/ProjectileController.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
-#include "actors/structures/parts/Catapult.h"
 #include "actors/structures/parts/CatapultMagazine.h"
 #include "actors/structures/parts/Defensive.h"
 #include "actors/vehicles/Driver.h"
@@ -26,9 +26,9 @@
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
-#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/items/PopupItemSelector.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
@@ -58,23 +58,14 @@ CombatGroup& Screen() {
 }
 
 Messages::CatapultState Loaded(int stones) {
-    return {.RequiredProjectileTags = {"stone"}, .Atk = 40, .AtkRangeMin = RangeMin, .AtkRangeMax = RangeMax,
-            .DmgRadius = 150, .Cooltime = 4, .RemainedProjectilesSize = stones, .MaxProjectilesSize = 10};
-}
-
-Messages::AppearArtifact Structure(const std::string& id, uint16_t type, const std::string& blueprint, Point2 size,
-                                   Point2 fromPlayer) {
-    Messages::AppearArtifact record{.EntityId = id,
-                                    .EntityType = type,
-                                    .IsAlive = true,
-                                    .Tile = PlayerBehavior::LocalPlayer()->CurrentTile() + fromPlayer,
-                                    .Size = size};
-    record.Display = Yaml::BlueprintDict::GetDefaultDisplay(blueprint);
-    record.Display.EntityId = id;
-    record.States.EntityId = id;
-    record.States.BuildingState = Shared::Building::BuildingState::Completed;
-    record.States.Durability = Gauge::Constant(500, 0, 500);
-    return record;
+    return {.RequiredProjectileTags = {"stone"},
+            .Atk = 40,
+            .AtkRangeMin = RangeMin,
+            .AtkRangeMax = RangeMax,
+            .DmgRadius = 150,
+            .Cooltime = 4,
+            .RemainedProjectilesSize = stones,
+            .MaxProjectilesSize = 10};
 }
 
 Artifact* Find(const std::string& id) {
@@ -105,10 +96,10 @@ bool Says(const std::string& text) {
 /// The way the catapult throws in this journey: south-east, towards the open beach.
 const Vector3 Downrange = glm::normalize(Vector3(1, 0, -1));
 
-/// Where on the screen a point of the ground so far downrange of the catapult lies.
-Vector2 GroundEastOfCatapult(float distance) {
+/// Where on the screen a point of the ground so far from the catapult lies, downrange or in another way.
+Vector2 GroundFromCatapult(float distance, Vector3 way = Downrange) {
     const Vector3 centre = Find(CatapultId)->Center();
-    return Vector2(MainCamera::WorldToScreenPos(centre + Downrange * distance));
+    return Vector2(MainCamera::WorldToScreenPos(centre + way * distance));
 }
 
 Messages::PlayerDisplay Manning(const Online::OnlineWorld& world, bool on) {
@@ -126,7 +117,7 @@ JOURNEY(catapult) {
     Road::ReachOnlineIsland(player, world);
 
     player.Step("a catapult with three stones beside the player");
-    Messages::AppearArtifact catapult = Structure(CatapultId, 6100, "catapult_01", {2, 2}, {2, 1});
+    Messages::AppearArtifact catapult = StructureRing::Completed(CatapultId, 6100, "catapult_01", {2, 2}, {2, 1});
     catapult.States.Catapult = Loaded(3);
     catapult.Display.Yaw = 90;
     world.Push(catapult);
@@ -164,15 +155,15 @@ JOURNEY(catapult) {
     player.Look("catapult_mounted");
 
     player.Step("too near and too far to throw");
-    player.ClickAt(GroundEastOfCatapult(RangeMin * 0.4f));
+    player.ClickAt(GroundFromCatapult(RangeMin * 0.4f));
     player.WaitUntil("the warning of too near", [] { return Says(L10N::T::_("너무 가까워서 발사할 수 없습니다.")); });
     player.Look("catapult_too_close");
-    player.ClickAt(GroundEastOfCatapult(RangeMax + 300));
+    player.ClickAt(GroundFromCatapult(RangeMax + 150, Vector3(1, 0, 0)));
     player.WaitUntil("the warning of too far", [] { return Says(L10N::T::_("너무 멀어서 발사할 수 없습니다.")); });
     player.Expect(!Heard(world, "FireProjectileFromVehicle"), "nothing thrown");
 
     player.Step("throwing a stone that lands with the damage");
-    player.ClickAt(GroundEastOfCatapult(ThrowDistance));
+    player.ClickAt(GroundFromCatapult(ThrowDistance));
     player.WaitUntil("the throw asked for", [&] { return Heard(world, "FireProjectileFromVehicle"); });
     const double now = Connections::Frontend().GetBufferedServerTime();
     const Vector3 target =
@@ -192,31 +183,37 @@ JOURNEY(catapult) {
     fewer.Catapult = Loaded(3);
     world.Push(fewer);
     player.WaitUntil("the cool-down", [] { return !Screen().CatapultWidget().IsReady(); });
-    player.WaitUntil("the stone in the air", [] {
-        const auto& stones = TheCatapult()->GetProjectileController().Projectiles();
-        if (stones.empty() || !stones.back()->ShootedAt || !stones.back()->Arrow) return false;
-        // Far enough out to be seen on its arc, or landed already on a slow frame.
-        const Vector3 flown = stones.back()->Arrow->Position() - stones.back()->BeginPos;
-        return stones.back()->HitTime > 0 || glm::length(Vector2(flown.x, flown.z)) > ThrowDistance * 0.35f;
-    }, 10);
+    player.WaitUntil(
+        "the stone in the air",
+        [] {
+            const auto& stones = TheCatapult()->GetProjectileController().Projectiles();
+            if (stones.empty() || !stones.back()->ShootedAt || !stones.back()->Arrow) return false;
+            // Far enough out to be seen on its arc, or landed already on a slow frame.
+            const Vector3 flown = stones.back()->Arrow->Position() - stones.back()->BeginPos;
+            return stones.back()->HitTime > 0 || glm::length(Vector2(flown.x, flown.z)) > ThrowDistance * 0.35f;
+        },
+        10);
     player.Expect(TheCatapult()->GetProjectileController().Projectiles().back()->HitTime < 0, "the stone in the air");
     player.Look("catapult_stone");
     std::optional<double> landedLate;
-    player.WaitUntil("the stone to land", [&] {
-        const auto& stones = TheCatapult()->GetProjectileController().Projectiles();
-        if (stones.empty()) return false;
-        if (stones.back()->HitTime <= 0) return false;
-        // The two clocks run together: the landing as server time is its engine time moved by their difference.
-        const double offset = Connections::Frontend().GetBufferedServerTime() - Time::Now();
-        landedLate = stones.back()->HitTime + offset - fired.DmgAt;
-        return true;
-    }, 10);
+    player.WaitUntil(
+        "the stone to land",
+        [&] {
+            const auto& stones = TheCatapult()->GetProjectileController().Projectiles();
+            if (stones.empty()) return false;
+            if (stones.back()->HitTime <= 0) return false;
+            // The two clocks run together: the landing as server time is its engine time moved by their difference.
+            const double offset = Connections::Frontend().GetBufferedServerTime() - Time::Now();
+            landedLate = stones.back()->HitTime + offset - fired.DmgAt;
+            return true;
+        },
+        10);
     player.Expect(landedLate && std::abs(*landedLate) < 0.1 + Time::Delta(),
                   Concat("the stone to land within 0.1 s of the damage, not ", landedLate.value_or(99), " s off"));
     const std::string fewerCount = L10N::T::_("투척물 {0}/{1}", 3, 10);
     player.Expect(Screen().CatapultWidget().BulletCount().GetText() == fewerCount, "one stone fewer");
     player.Look("catapult_cooling");
-    player.ClickAt(GroundEastOfCatapult(ThrowDistance));
+    player.ClickAt(GroundFromCatapult(ThrowDistance));
     player.WaitUntil("the warning of not yet", [] { return Says(L10N::T::_("아직 발사할 수 없습니다.")); });
     player.Expect(Times(world, "FireProjectileFromVehicle") == 1, "no second throw while it cools");
 
@@ -228,7 +225,7 @@ JOURNEY(catapult) {
     player.Expect(!CatapultRangeView::Instance()->IsShown(), "the reach no longer drawn");
 
     player.Step("the watch tower shoots an enemy");
-    world.Push(Structure(TowerId, 6101, "defence_tower_01", {1, 1}, {-3, 1}));
+    world.Push(StructureRing::Completed(TowerId, 6101, "defence_tower_01", {1, 1}, {-3, 1}));
     world.Push(Fighters::Stranger(world, EnemyId, "Wren", 8, -900));
     player.WaitUntil("the tower and the enemy", [] { return Find(TowerId) && ObjectManager::FindObject(EnemyId); }, 20);
     player.Wait(1);
@@ -240,16 +237,22 @@ JOURNEY(catapult) {
                                             .AttackType = Shared::Battle::AttackType::Arrow},
                                  .EventAt = Connections::Frontend().GetBufferedServerTime() + 1.2});
     const auto bolts = [] { return &Find(TowerId)->GetArtifactComponent<Defensive>()->GetProjectileController(); };
-    player.WaitUntil("the bolt in the air", [&] {
-        const auto& shot = bolts()->Projectiles();
-        return !shot.empty() && shot.back()->HitTime < 0;
-    }, 10);
+    player.WaitUntil(
+        "the bolt in the air",
+        [&] {
+            const auto& shot = bolts()->Projectiles();
+            return !shot.empty() && shot.back()->HitTime < 0;
+        },
+        10);
     player.Look("tower_bolt");
-    player.WaitUntil("the bolt in the enemy", [&] {
-        const auto& shot = bolts()->Projectiles();
-        return !shot.empty() && shot.back()->HitTime > 0 && shot.back()->Arrow &&
-               shot.back()->Arrow->IsUnder(ObjectManager::FindObject(EnemyId));
-    }, 10);
+    player.WaitUntil(
+        "the bolt in the enemy",
+        [&] {
+            const auto& shot = bolts()->Projectiles();
+            return !shot.empty() && shot.back()->HitTime > 0 && shot.back()->Arrow &&
+                   shot.back()->Arrow->IsUnder(ObjectManager::FindObject(EnemyId));
+        },
+        10);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -4,7 +4,10 @@
 
 #include "actors/player/PlayerBehavior.h"
 #include "net/messages/players/Entities.h"
+#include "support/client/journey/Player.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/combat/CombatGroup.h"
 #include "world/terrain/Util.h"
 
 #include <string>
@@ -31,6 +34,16 @@ inline Messages::AppearPlayer Stranger(const Online::OnlineWorld& world, const s
     enemy.Move.Movements = {{.Path = {{.Position = {here.x + east, here.z}, .Yaw = 270}}}};
     enemy.Survival.Life = Gauge::Constant(100, 0, 100);
     return enemy;
+}
+
+/// Back to the normal view by the Back key, out of combat.
+inline void LeaveBattleView(Player& player) {
+    player.Step("leaving the battle view");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the normal view", [] {
+        return UIManager::FindScript<CombatGroup>()->BattleView == CombatGroup::BattleViewMode::Normal;
+    });
+    player.Wait(0.5);
 }
 
 } // namespace Tarvish::Testing::Fighters

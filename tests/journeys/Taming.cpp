@@ -6,6 +6,7 @@
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
+#include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/combat/TameableHelper.h"
@@ -46,12 +47,10 @@ BattleActionButton& TameSlot() {
 /// An animal standing still so far east and north of the player, at that life.
 Messages::AppearAnimal Animal(const std::string& id, uint16_t type, float east, float north, float life) {
     const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
-    Messages::AppearAnimal appear{.EntityId = id,
-                                  .EntityType = type,
-                                  .IsAlive = true,
-                                  .Display = {.EntityId = id, .BaseScale = 1},
-                                  .Level = 3};
-    appear.Move = {.EntityId = id, .Movements = {{.Path = {{.Position = {here.x + east, here.z + north}, .Yaw = 270}}}}};
+    Messages::AppearAnimal appear{
+        .EntityId = id, .EntityType = type, .IsAlive = true, .Display = {.EntityId = id, .BaseScale = 1}, .Level = 3};
+    appear.Move = {.EntityId = id,
+                   .Movements = {{.Path = {{.Position = {here.x + east, here.z + north}, .Yaw = 270}}}}};
     appear.Survival = {.EntityId = id, .Life = Gauge::Constant(100, 0, life)};
     // Wild, and set on the player: a foe whose life the fight follows.
     appear.EnemyId = GameManager::PlayerId;
@@ -85,9 +84,10 @@ JOURNEY(taming) {
     player.Step("two animals, one that the skill lets the player tame");
     world.Push(Animal(Tuftling, 2003, 160, -240, 100));
     world.Push(Animal(Mossback, 2001, -300, 60, 100));
-    player.WaitUntil("both animals", [] {
-        return AnimalManager::Instance()->GetAnimal(Tuftling) && AnimalManager::Instance()->GetAnimal(Mossback);
-    }, 10);
+    player.WaitUntil(
+        "both animals",
+        [] { return AnimalManager::Instance()->GetAnimal(Tuftling) && AnimalManager::Instance()->GetAnimal(Mossback); },
+        10);
     player.WaitUntil("the skill's answer", [] { return TameableHelper::Instance().IsTameableType(2003); }, 10);
     player.Wait(1);
 
@@ -113,19 +113,16 @@ JOURNEY(taming) {
     player.Look("taming_needs_skill");
     player.Step("weakened, it can be caught");
     world.Push(Animal(Tuftling, 2003, 160, -240, 20));
-    player.WaitUntil("the animal weakened", [] { return AnimalManager::Instance()->GetAnimal(Tuftling)->Life.Get() < 25; });
+    player.WaitUntil("the animal weakened",
+                     [] { return AnimalManager::Instance()->GetAnimal(Tuftling)->Life.Get() < 25; });
     Target(player, Tuftling);
     player.WaitUntil("the taming slot lit", [] { return TameSlot().State == State::Emphasis; }, 10);
     player.Wait(0.4);
     player.Look("taming_ready");
     player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
-    player.WaitUntil("the taming sent", [&] {
-        return std::ranges::count(world.FrontendHeard(), "UseTamingAction") > 0;
-    }, 15);
-    player.Step("leaving the battle view");
-    player.Press(KeyCode::Escape);
-    player.WaitUntil("the normal view", [] { return Screen().BattleView == CombatGroup::BattleViewMode::Normal; });
-    player.Wait(0.5);
+    player.WaitUntil(
+        "the taming sent", [&] { return std::ranges::count(world.FrontendHeard(), "UseTamingAction") > 0; }, 15);
+    Fighters::LeaveBattleView(player);
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

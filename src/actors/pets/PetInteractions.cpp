@@ -174,7 +174,8 @@ void OfferLoadCatapult(InteractionObject* target) {
         if (!chosen || !box || !catapult) return;
         box->ShowLockConfirm(*chosen, {Forever(), [catapult](const std::vector<std::string>& ids) {
                                            if (catapult)
-                                               InventorySystem::PutInItems(catapult->EntityId, catapult->WorldTile, ids);
+                                               InventorySystem::PutInItems(catapult->EntityId, catapult->WorldTile,
+                                                                           ids);
                                        }});
     };
     const auto explain = [selector, tags = state.RequiredProjectileTags] {

@@ -209,4 +209,3 @@ void PlayerBehavior::OnAnimationCommand(std::string_view name, const std::string
 }
 
 } // namespace Tarvish
-

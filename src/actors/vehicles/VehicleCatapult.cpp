@@ -1,8 +1,8 @@
 #include "actors/vehicles/VehicleCatapult.h"
 
-#include "actors/model/AnimatingModel.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
+#include "actors/model/AnimatingModel.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/projectiles/ProjectileController.h"
 #include "actors/structures/Artifact.h"
@@ -44,10 +44,9 @@ float YawTowards(Vector3 from, Vector3 to) {
 
 } // namespace
 
-DEFINE_COMPONENT(VehicleCatapult, _transitionToUnmount, _transitionToMount, _standUnmountedMotion,
-                 _standMountedMotion, _turnMotion, _prepareAttackMotion, _attackMotion, _attachmentProjectile,
-                 _attachmentMagazine, _rideMotionSetName, _bodyTransform, _yawBias, _magazinePrefabPath,
-                 _thresholdNumProfectileFullModel);
+DEFINE_COMPONENT(VehicleCatapult, _transitionToUnmount, _transitionToMount, _standUnmountedMotion, _standMountedMotion,
+                 _turnMotion, _prepareAttackMotion, _attackMotion, _attachmentProjectile, _attachmentMagazine,
+                 _rideMotionSetName, _bodyTransform, _yawBias, _magazinePrefabPath, _thresholdNumProfectileFullModel);
 
 VehicleCatapult::VehicleCatapult() = default;
 VehicleCatapult::~VehicleCatapult() = default;

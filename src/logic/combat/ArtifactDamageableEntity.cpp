@@ -17,7 +17,8 @@ constexpr float TileLength = 200;
 
 ArtifactDamageableEntity::ArtifactDamageableEntity(Artifact& artifact)
     : DamageableEntity(artifact.GetNode()), _owner(&artifact) {
-    if (auto* turret = artifact.GetArtifactComponent<Defensive>()) _projectileController = &turret->GetProjectileController();
+    if (auto* turret = artifact.GetArtifactComponent<Defensive>())
+        _projectileController = &turret->GetProjectileController();
 }
 
 ArtifactDamageableEntity::~ArtifactDamageableEntity() {

@@ -161,7 +161,8 @@ void CombatSystem::OnBattleScenario(const Messages::BattleScenario& scenario) {
 
 void CombatSystem::OnVehicleProjectileFired(const Messages::VehicleProjectileFired& fired) {
     Artifact* structure = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(fired.EntityId) : nullptr;
-    if (auto* catapult = structure ? structure->GetArtifactComponent<Catapult>() : nullptr) catapult->FireProjectile(fired);
+    if (auto* catapult = structure ? structure->GetArtifactComponent<Catapult>() : nullptr)
+        catapult->FireProjectile(fired);
     VehicleProjectileFired.Raise(fired);
 }
 

@@ -47,9 +47,9 @@ std::string DamageRecorder::DamageRecordToString(const Record& record, float sta
     const double dps = at(Type::Damage) / elapsed;
     const double hit = (attacks - at(Type::MissCount)) / attacks;
     const double crit = at(Type::CriticalCount) / attacks;
-    return L10N::T::Format("{0} damage / {1:0.0} sec\n{2} atk, {3} miss, {4} crit\nDPS: {5:0.0} / Hit: {6:P1} / Crit: {7:P1}",
-                           at(Type::Damage), elapsed, at(Type::AttackCount), at(Type::MissCount),
-                           at(Type::CriticalCount), dps, hit, crit);
+    return L10N::T::Format(
+        "{0} damage / {1:0.0} sec\n{2} atk, {3} miss, {4} crit\nDPS: {5:0.0} / Hit: {6:P1} / Crit: {7:P1}",
+        at(Type::Damage), elapsed, at(Type::AttackCount), at(Type::MissCount), at(Type::CriticalCount), dps, hit, crit);
 }
 
 } // namespace Tarvish

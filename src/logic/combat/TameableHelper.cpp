@@ -38,7 +38,8 @@ void TameableHelper::Rebuild() {
                 if (!node) continue;
                 for (const Logic::Skill::Reward& reward : node->Rewards) {
                     if (reward.Type != Shared::Skill::RewardType::PetTameable) continue;
-                    if (skill->Level >= level) _tameablePetTypes.insert(reward.EntityTypes.begin(), reward.EntityTypes.end());
+                    if (skill->Level >= level)
+                        _tameablePetTypes.insert(reward.EntityTypes.begin(), reward.EntityTypes.end());
                     for (int type : reward.EntityTypes) _requiredForTaming[type] = node;
                 }
             }

@@ -21,9 +21,8 @@ using Shared::Battle::DamageEffects;
 /// The animal-handling skill learned to that level: its first level names one small animal, its second two more.
 Messages::Skills Learned(int level) {
     Messages::Skills skills{.SkillPoint = 10};
-    skills.SkillList = {{.Category = Shared::Skill::Category::Survival,
-                         .SkillId = "animal_handling",
-                         .Levels = {{"__base__", level}}}};
+    skills.SkillList = {
+        {.Category = Shared::Skill::Category::Survival, .SkillId = "animal_handling", .Levels = {{"__base__", level}}}};
     skills.Categories[Shared::Skill::Category::Survival] = {.Level = 10, .Exp = 0};
     return skills;
 }
@@ -63,8 +62,8 @@ TEST_F(Taming, TheRecorderCountsOnlyThePlayersHitsAndEachEffectAlone) {
     PlayerBehavior::SetLocalPlayer(&me);
     DamageRecorder recorder;
     const auto hit = [](std::string attacker, int value, DamageEffects effects) {
-        return Messages::Damaged{.VictimId = "wolf", .AttackerId = std::move(attacker),
-                                 .Damage = {.Value = value, .Effects = effects}};
+        return Messages::Damaged{
+            .VictimId = "wolf", .AttackerId = std::move(attacker), .Damage = {.Value = value, .Effects = effects}};
     };
     recorder.Add(hit("me", 10, DamageEffects::Critical));
     recorder.Add(hit("me", 0, DamageEffects::Critical));

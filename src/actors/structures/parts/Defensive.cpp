@@ -2,8 +2,8 @@
 
 #include "actors/projectiles/ProjectileController.h"
 #include "core/scene/QUtility.h"
-#include "net/Connections.h"
 #include "logic/combat/DamageableEntity.h"
+#include "net/Connections.h"
 #include "net/messages/players/Appearance.h"
 
 namespace Tarvish {
@@ -35,7 +35,8 @@ void Defensive::ShootProjectile(double eventAt) {
     const auto& target = projectiles.Target();
     if (!IsPresent(target) || !Artifact) return;
     const float distance = glm::length(AimBasis()->Position() - target->GetCurrentPosition());
-    const double delay = eventAt - Connections::Frontend().GetBufferedServerTime() - projectiles.EstimateLaunchingTime(distance);
+    const double delay =
+        eventAt - Connections::Frontend().GetBufferedServerTime() - projectiles.EstimateLaunchingTime(distance);
     QUtility::DelayedCall(
         Artifact.Get(),
         [this] {

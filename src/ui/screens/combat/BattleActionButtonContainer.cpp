@@ -6,17 +6,17 @@
 #include "actors/pets/PetSkillStates.h"
 #include "actors/player/PlayerBehavior.h"
 #include "audio/SoundManager.h"
-#include "data/pets/PetSkills.h"
-#include "engine/base/Time.h"
-#include "logic/combat/TameableHelper.h"
-#include "net/messages/pets/Pets.h"
-#include "ui/toolkit/text/PresetColor.h"
 #include "core/time/Times.h"
 #include "data/constants/Constants.h"
+#include "data/pets/PetSkills.h"
+#include "engine/base/Time.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/combat/TameableHelper.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemUtil.h"
+#include "net/messages/pets/Pets.h"
 #include "ui/screens/combat/BattleActionButton.h"
+#include "ui/toolkit/text/PresetColor.h"
 
 #include <algorithm>
 
@@ -122,8 +122,7 @@ std::optional<double> BattleActionButtonContainer::SetTameAction(const Damageabl
                     lowEnough = true;
                 }
                 const double current = life.CurrentTime();
-                if (const double when = life.When(rate, current); when > 0)
-                    result = Time::Now() + (when - current);
+                if (const double when = life.When(rate, current); when > 0) result = Time::Now() + (when - current);
             }
         }
     }

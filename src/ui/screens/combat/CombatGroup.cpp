@@ -12,15 +12,11 @@
 #include "actors/structures/parts/Catapult.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleBase.h"
-#include "audio/SoundManager.h"
-#include "core/time/Times.h"
-#include "net/Connections.h"
-#include "net/messages/combat/Combat.h"
-#include "world/terrain/Util.h"
-#include "ui/screens/combat/CatapultStateWidget.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
+#include "audio/SoundManager.h"
 #include "core/text/L10N.h"
+#include "core/time/Times.h"
 #include "engine/base/Random.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
@@ -31,6 +27,8 @@
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
 #include "logic/timers/Timer.h"
+#include "net/Connections.h"
+#include "net/messages/combat/Combat.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/CameraShaker.h"
 #include "render/camera/MainCamera.h"
@@ -40,14 +38,17 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/combat/BattleActionButtons.h"
+#include "ui/screens/combat/CatapultStateWidget.h"
 #include "ui/screens/combat/CombatInspectors.h"
 #include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/gauges/ActionProgressGauge.h"
+#include "world/terrain/Util.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(CombatGroup, _targetWidget, _cataplutStateWidget, _inspectors, _actionButtons, _selectEffect, _dodgeEffect);
+DEFINE_COMPONENT(CombatGroup, _targetWidget, _cataplutStateWidget, _inspectors, _actionButtons, _selectEffect,
+                 _dodgeEffect);
 
 namespace {
 

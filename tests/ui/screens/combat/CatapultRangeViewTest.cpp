@@ -1,6 +1,6 @@
+#include "ui/screens/combat/alerts/CatapultRangeView.h"
 #include "engine/templates/Templates.h"
 #include "support/engine/Sandbox.h"
-#include "ui/screens/combat/alerts/CatapultRangeView.h"
 
 #include <gmock/gmock.h>
 
@@ -30,7 +30,8 @@ TEST(CatapultRange, TheRingRunsBetweenTheRangesWithBrightEdgesAndAFaintFill) {
     EXPECT_EQ(view.RingTriangles().size(), 1620u);
     std::vector<float> ray;
     for (int i = 0; i < 6; ++i) ray.push_back(RadiusOf(view.RingVertices()[i]));
-    EXPECT_THAT(ray, testing::Pointwise(testing::FloatNear(0.01f), std::vector<float>{300, 318, 318, 1482, 1482, 1500}));
+    EXPECT_THAT(ray,
+                testing::Pointwise(testing::FloatNear(0.01f), std::vector<float>{300, 318, 318, 1482, 1482, 1500}));
     EXPECT_GT(view.RingColors()[1].a, view.RingColors()[2].a) << "the edge brighter than the fill";
     EXPECT_FLOAT_EQ(view.RingColors()[2].a, view.RingColors()[3].a);
     view.Hide();

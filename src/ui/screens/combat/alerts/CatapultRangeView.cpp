@@ -17,7 +17,8 @@ constexpr const char* RingShader = "Tarvish/Unlit/Transparent";
 constexpr float GroundLift = 5;
 
 Vector3 OnRing(int index, float radius) {
-    const float angle = static_cast<float>(index) / CatapultRangeView::VertexDevideCount * 2 * std::numbers::pi_v<float>;
+    const float angle =
+        static_cast<float>(index) / CatapultRangeView::VertexDevideCount * 2 * std::numbers::pi_v<float>;
     return {radius * std::cos(angle), 0, radius * std::sin(angle)};
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/scene/Singleton.h"
-#include "engine/math/Curve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Curve.h"
 
 #include <memory>
 #include <vector>
