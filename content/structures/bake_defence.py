@@ -85,6 +85,11 @@ def tower():
     return shape
 
 
+def beam():
+    """The search light's beam: one unit long along +x, widening away from the lamp, for the light to stretch."""
+    return tube([(0, 0, 0, 5), (1, 0, 0, 36)], p.paint("fff0c0"), sides=8)
+
+
 def _tilt(degrees):
     angle = math.radians(degrees)
     return np.array([[1, 0, 0], [0, math.cos(angle), -math.sin(angle)], [0, math.sin(angle), math.cos(angle)]])
@@ -156,10 +161,16 @@ def magazine_template():
 
 
 def tower_template():
-    return f"""<!-- Baked: a watch tower whose crossbow shoots at the island's foes. -->
+    return f"""<!-- Baked: a watch tower whose crossbow shoots at the island's foes, and whose lamp lights up the one it fights. -->
 <Node extends="world/landmarks/prop">
   <MeshRenderer mesh="structures/{TOWER}"/>
   <BoxCollider is-trigger="true" center="0 180 0" size="180 360 180"/>
+  <Node name="Lamp" position="0 372 0">
+    <SearchLight fix-bone-rotation="0 -90 0" search-light-max-distance="1400"/>
+    <Node name="Beam" active="false">
+      <MeshRenderer mesh="structures/{TOWER}_beam" material="shader: Tarvish/Unlit/Transparent; _Color: #ffffff59"/>
+    </Node>
+  </Node>
 </Node>
 """
 
@@ -168,6 +179,7 @@ def bake(out: Path):
     meshes = {
         f"{CATAPULT}_base": base(), f"{CATAPULT}_body": body(), f"{CATAPULT}_arm": arm(),
         MAGAZINE: crate(), f"{MAGAZINE}_many": stones(3), f"{MAGAZINE}_full": stones(8), TOWER: tower(),
+        f"{TOWER}_beam": beam(),
     }
     for path, shape in meshes.items():
         Document(Skeleton([])).add_still_mesh(Path(path).name, mirrored(shape)).save(out / f"structures/{path}.glb")

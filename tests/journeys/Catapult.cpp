@@ -3,6 +3,7 @@
 // does, and leaves it; the tower shoots a bolt into an enemy when the server says it hit.
 #include "actors/structures/parts/Catapult.h"
 #include "actors/ObjectManager.h"
+#include "actors/model/props/SearchLight.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/projectiles/ProjectileController.h"
 #include "actors/structures/Artifact.h"
@@ -236,6 +237,11 @@ JOURNEY(catapult) {
                                             .Part = Shared::Battle::BodyPart::Body,
                                             .AttackType = Shared::Battle::AttackType::Arrow},
                                  .EventAt = Connections::Frontend().GetBufferedServerTime() + 1.2});
+    // The tower, made known to combat by the hit it deals, turns its lamp on the one it fights.
+    world.Push(Messages::TargetChanged{
+        .EntityId = TowerId, .EventAt = Connections::Frontend().GetPredictedServerTime(), .TargetId = EnemyId});
+    const auto lamp = [] { return Find(TowerId)->GetNode()->GetInChildren<SearchLight>(Inactive::Include); };
+    player.WaitUntil("the tower's lamp on the enemy", [&] { return lamp() && lamp()->IsOn(); }, 10);
     const auto bolts = [] { return &Find(TowerId)->GetArtifactComponent<Defensive>()->GetProjectileController(); };
     player.WaitUntil(
         "the bolt in the air",

@@ -1,5 +1,6 @@
 #include "logic/combat/ArtifactDamageableEntity.h"
 
+#include "actors/model/props/SearchLight.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/parts/Defensive.h"
 #include "engine/particles/ParticleSystem.h"
@@ -34,6 +35,14 @@ float ArtifactDamageableEntity::XRadius() const {
 }
 float ArtifactDamageableEntity::YRadius() const {
     return static_cast<float>(Structure().Size.y) * TileLength * 0.5f;
+}
+
+void ArtifactDamageableEntity::SetTargetId(std::string id) {
+    if (id == TargetId) return;
+    TargetId = std::move(id);
+    if (Artifact* structure = _owner.Get())
+        for (SearchLight* light : structure->GetNode()->GetAllInChildren<SearchLight>(Inactive::Include))
+            light->SetEnemy(TargetId);
 }
 
 ProjectileController* ArtifactDamageableEntity::GetProjectileController() const {

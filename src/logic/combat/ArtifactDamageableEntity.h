@@ -17,6 +17,8 @@ public:
 
     float XRadius() const override;
     float YRadius() const override;
+    /// The structure's search lights follow what it fights.
+    void SetTargetId(std::string id) override;
     ProjectileController* GetProjectileController() const override;
     Vector3 GetCurrentPosition() const override;
     Vector3 GetInteractionPosition() const override;

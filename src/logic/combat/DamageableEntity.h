@@ -59,6 +59,7 @@ public:
     int GaugeChanged;
     /// What it fights now, as the server last said; empty when nothing.
     std::string TargetId;
+    virtual void SetTargetId(std::string id) { TargetId = std::move(id); }
 
     bool IsAlive() const;
     /// The top of its largest collider; measured once.

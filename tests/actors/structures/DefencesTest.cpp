@@ -1,3 +1,4 @@
+#include "actors/model/props/SearchLight.h"
 #include "actors/projectiles/ProjectileController.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/parts/CatapultMagazine.h"
@@ -81,6 +82,22 @@ TEST_F(Defences, ATowerLoosesItsBoltSoThatItArrivesWithTheDamage) {
     turret.ShootProjectile(Connections::Frontend().GetBufferedServerTime() - 1);
     Testing::RunFrames(1);
     EXPECT_EQ(bolts.Projectiles().size(), 2u) << "a damage already past is shot at once";
+}
+
+TEST_F(Defences, ATowersLampLightsOnlyWhatCombatKnows) {
+    Artifact& tower = Structure(std::make_unique<Defensive>(), "Models/Prop/facility/defence/defence_tower_01");
+    auto* lamp = tower.GetNode()->GetInChildren<SearchLight>(Inactive::Include);
+    ASSERT_TRUE(lamp);
+    Node* body = Node::Create("Body");
+    body->SetPosition(lamp->GetNode()->Position() + Vector3(400, -300, 0));
+    lamp->SetTarget(body);
+    Testing::RunFrames(1);
+    EXPECT_TRUE(lamp->IsOn());
+    EXPECT_TRUE(lamp->GetNode()->Find("Beam")->IsActiveSelf()) << "its beam shows";
+    EXPECT_NEAR(lamp->GetNode()->LocalScale().x, 500, 0.5) << "and reaches the body";
+    lamp->SetEnemy("nobody-known");
+    EXPECT_FALSE(lamp->IsOn()) << "a fighter that combat does not know switches it off at once";
+    EXPECT_FALSE(lamp->GetNode()->Find("Beam")->IsActiveSelf());
 }
 
 TEST_F(Defences, ACatapultShowsItsStonesAndItsCrewTurnsItsBody) {
