@@ -213,11 +213,12 @@ Routine VehicleCatapult::Attack(Messages::VehicleProjectileFired fired) {
     if (!model) co_return;
     SetState(CatapultState::Shoot);
     model->Play(_prepareAttackMotion);
-    co_await Seconds(std::max(0.0, fired.FireAnimAt - GetServerTime()));
+    // The waits follow the server's clock, which a slow frame does not hold back.
+    co_await Until([at = fired.FireAnimAt] { return GetServerTime() >= at; });
 
     const float attackLength = model->Play(_attackMotion);
     const double shootDelay = std::max(0.0, fired.ShootAt - GetServerTime());
-    co_await Seconds(shootDelay);
+    co_await Until([at = fired.ShootAt] { return GetServerTime() >= at; });
 
     const double flight = std::max(ShortestFlight, fired.DmgAt - GetServerTime());
     ProjectileController& projectiles = GetProjectileController();
