@@ -20,14 +20,16 @@
 #include "ui/screens/combat/CombatGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvish::Testing {
 namespace {
 
 constexpr std::string_view Enemy = "online-wren";
 constexpr std::string_view Me = "online-robin";
-/// Within a bow's reach, so that the player shoots from where they stand.
-constexpr float EnemyDistance = 700;
+/// Within a bow's reach, so that the player shoots from where they stand: out on the open sand to the south-east.
+constexpr float EnemyEast = 600, EnemySouth = 200;
+const float EnemyDistance = std::hypot(EnemyEast, EnemySouth);
 /// Slow enough that a picture finds the arrow in the air.
 constexpr float ArrowSpeed = 500;
 
@@ -77,7 +79,7 @@ JOURNEY(archery) {
     player.WaitUntil("the arrows to be ready", [] { return Quiver() && Quiver()->HasTemplate(); });
 
     player.Step("an enemy within a bow's reach, chosen in the battle view");
-    world.Push(Fighters::Stranger(world, std::string(Enemy), "Wren", 8, EnemyDistance));
+    world.Push(Fighters::Stranger(world, std::string(Enemy), "Wren", 8, EnemyEast, -EnemySouth));
     player.WaitUntil("the enemy to stand there", [] { return EnemyBody() != nullptr; });
     player.WaitUntil("the combat system to count the enemy",
                      [] { return CombatSystem::Instance()->DamageableEntities().HasEnemies(); });

@@ -22,16 +22,16 @@ inline Messages::AppearPlayer Me(const Online::OnlineWorld& world) {
     return me;
 }
 
-/// Another player, dressed like the local one but for the hair, standing so far east of it and facing it.
+/// Another player, dressed like the local one but for the hair, standing so far east (and north) of it.
 inline Messages::AppearPlayer Stranger(const Online::OnlineWorld& world, const std::string& id, const std::string& name,
-                                       int level, float east) {
+                                       int level, float east, float north = 0) {
     Messages::AppearPlayer enemy = Me(world);
     enemy.EntityId = enemy.Title.EntityId = enemy.Display.EntityId = enemy.Move.EntityId = enemy.Survival.EntityId = id;
     enemy.Name = name;
     enemy.Level = level;
     enemy.Display.HairColor = "2E2A26";
     const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
-    enemy.Move.Movements = {{.Path = {{.Position = {here.x + east, here.z}, .Yaw = 270}}}};
+    enemy.Move.Movements = {{.Path = {{.Position = {here.x + east, here.z + north}, .Yaw = 270}}}};
     enemy.Survival.Life = Gauge::Constant(100, 0, 100);
     return enemy;
 }
