@@ -31,6 +31,7 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/items/PopupItemSelector.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/combat/CatapultStateWidget.h"
@@ -131,6 +132,16 @@ JOURNEY(catapult) {
     const auto pouch = [] { return UIManager::Popup()->FindTooltip<PopupItemSelector>(); };
     player.WaitUntil("the pouch", [&] { return pouch() && pouch()->IsVisible() && pouch()->Grid(); });
     player.WaitUntil("a stone to choose", [&] { return pouch()->Grid()->FindIcon("stone-2") != nullptr; });
+    player.Click("PopupItemSelector/Title");
+    const std::string only =
+        L10N::T::_("투척기에는 {0:l:{}|, }만 들어갈 수 있습니다.", std::vector<std::string>{L10N::T::_("돌")});
+    const auto help = [] { return UIManager::Popup()->FindTooltip<WidgetTooltipControl>(); };
+    player.WaitUntil("what the pouch takes", [&] { return help() && help()->IsVisible(); });
+    player.Wait(0.3);
+    player.Look("catapult_pouch_help");
+    player.Expect(std::ranges::any_of(help()->GetNode()->GetAllInChildren<UILabel>(),
+                                      [&](const UILabel* label) { return label->GetText() == only; }),
+                  "the pouch to take stones only");
     player.ClickAt(Player::CenterOf(*pouch()->Grid()->FindIcon("stone-2")->GetNode()));
     player.Wait(0.5);
     player.Look("catapult_pouch");
