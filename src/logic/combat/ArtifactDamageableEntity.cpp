@@ -16,8 +16,7 @@ constexpr float TileLength = 200;
 
 } // namespace
 
-ArtifactDamageableEntity::ArtifactDamageableEntity(Artifact& artifact)
-    : DamageableEntity(artifact.GetNode()), _owner(&artifact) {
+ArtifactDamageableEntity::ArtifactDamageableEntity(Artifact& artifact) : ComponentBasedDamageableEntity(artifact) {
     if (auto* turret = artifact.GetArtifactComponent<Defensive>())
         _projectileController = &turret->GetProjectileController();
 }

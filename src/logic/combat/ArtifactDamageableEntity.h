@@ -8,12 +8,10 @@ namespace Tarvish {
 
 class Artifact;
 
-class ArtifactDamageableEntity : public DamageableEntity {
+class ArtifactDamageableEntity : public ComponentBasedDamageableEntity<Artifact> {
 public:
     explicit ArtifactDamageableEntity(Artifact& artifact);
     ~ArtifactDamageableEntity() override;
-
-    Artifact* OwnerComponent() const { return _owner.Get(); }
 
     float XRadius() const override;
     float YRadius() const override;
@@ -44,7 +42,6 @@ private:
     Artifact& Structure() const;
     void OnDurabilityUpdated(Artifact*) { OnGaugeUpdated(); }
 
-    Ref<Artifact> _owner;
     /// A turret's; it lives as long as the structure.
     ProjectileController* _projectileController = nullptr;
     bool _subscribed = false;

@@ -60,7 +60,7 @@ void DamageableEntity::SetPreDamaged(const Messages::Damaged& damaged) {
 }
 
 CharacterDamageableEntity::CharacterDamageableEntity(CharacterBehavior& character)
-    : DamageableEntity(character.GetNode()), _owner(&character) {}
+    : ComponentBasedDamageableEntity(character) {}
 
 CharacterDamageableEntity::~CharacterDamageableEntity() {
     RemoveGaugeUpdateDelegate();
