@@ -1,6 +1,10 @@
 // The player's emotions: the selector behind the communication button, and the favourites screen, whose stars last.
 #include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "journeys/Journey.h"
+#include "logic/input/InputSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
 #include "support/client/journey/Road.h"
@@ -10,6 +14,8 @@
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/FavoritesEmotionWidgets.h"
 #include "ui/screens/emotions/PlayerPreviewWidget.h"
+#include "ui/screens/hud/BottomMenuWidget.h"
+#include "ui/toolkit/widgets/UISprite.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -18,10 +24,18 @@ Logic::Social::Emotional& Emotions() {
     return SocialSystem::Instance()->Emotional();
 }
 
+std::string CommunicationButton(Player& player) {
+    return player.Find("BottomLeftMenuGroup_PC/Emotion") ? "BottomLeftMenuGroup_PC/Emotion"
+                                                         : "BottomLeftMenuGroup/Emotion";
+}
+
+/// The picture on the communication button.
+std::string ButtonIcon(Player& player) {
+    return player.Find(CommunicationButton(player) + "/Icon")->Get<UISprite>()->GetSpriteName();
+}
+
 void OpenSelector(Player& player) {
-    const std::string button = player.Find("BottomLeftMenuGroup_PC/Emotion") ? "BottomLeftMenuGroup_PC/Emotion"
-                                                                             : "BottomLeftMenuGroup/Emotion";
-    player.Click(button);
+    player.Click(CommunicationButton(player));
     player.WaitUntil("the selector", [] {
         const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
         return selector && selector->State() == TooltipBase::VisibleState::Show;
@@ -74,6 +88,41 @@ JOURNEY(emotion_favourites) {
     });
     OpenSelector(player);
     player.Look("selector_after_restart");
+}
+
+/// The pen of the selector: the button shows the pen with its comment for ten seconds, then the emoticon comes back.
+JOURNEY(drawing_chat) {
+    Road::ReachIsland(player);
+    const std::string emoticon = ButtonIcon(player);
+    player.Step("taking up the pen");
+    OpenSelector(player);
+    player.ClickAt(Player::CenterOf(*UIManager::Popup()->FindTooltip<EmotionSelector>()->GetNode()->Find("Pen")));
+    player.WaitUntil("the drawing mode", [] { return InputSystem::Instance()->DrawMode(); });
+    const double began = Time::Now();
+    player.Expect(ButtonIcon(player) == "button_hud_pen", Concat("the pen on the button, not ", ButtonIcon(player)));
+    player.WaitFor("WidgetTooltipControl");
+    player.Expect(player.Read("WidgetTooltipControl").find(L10N::T::_("그림채팅 모드")) != std::string::npos,
+                  Concat("the drawing comment, not ", player.Read("WidgetTooltipControl")));
+    player.Look("pen");
+
+    player.Step("putting the pen down by itself");
+    player.WaitUntil("the drawing mode to end", [] { return !InputSystem::Instance()->DrawMode(); }, 30);
+    const double lasted = Time::Now() - began;
+    player.Expect(lasted > BottomMenuWidgetBase::DrawTime - 1.5, Concat("ten seconds of drawing, not ", lasted));
+    player.Expect(ButtonIcon(player) == emoticon, Concat("the first emoticon back, not ", ButtonIcon(player)));
+
+    player.Step("putting the pen down by the button");
+    OpenSelector(player);
+    player.ClickAt(Player::CenterOf(*UIManager::Popup()->FindTooltip<EmotionSelector>()->GetNode()->Find("Pen")));
+    player.WaitUntil("the drawing mode", [] { return InputSystem::Instance()->DrawMode(); });
+    player.Wait(0.5);
+    player.Click(CommunicationButton(player));
+    player.WaitUntil("the drawing mode to end", [] { return !InputSystem::Instance()->DrawMode(); });
+    player.Wait(0.5);
+    const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+    player.Expect(!selector->IsVisible(), "the click to end the drawing, not to open the selector");
+    player.Expect(ButtonIcon(player) == emoticon, "the emoticon back on the button");
+    player.Look("pen_down");
 }
 
 } // namespace Tarvish::Testing
