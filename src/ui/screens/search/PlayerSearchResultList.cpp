@@ -182,11 +182,12 @@ void PlayerSearchResultList::SearchClan(const std::string& key, const std::strin
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
     if (!local || !local->HasClan()) return show(nullptr);
     const int version = ++_verision;
-    ClanSystem::GetClanInfo(
-        local->ClanId(), {this, [this, version, show](const ClanSystem::ClanPtr& clan) {
-                              if (version == _verision) show(clan);
-                          }},
-        false, true);
+    ClanSystem::GetClanInfo(local->ClanId(),
+                            {this,
+                             [this, version, show](const ClanSystem::ClanPtr& clan) {
+                                 if (version == _verision) show(clan);
+                             }},
+                            false, true);
 }
 
 void PlayerSearchResultList::RequestPlayerInfos(const std::vector<std::string>& ids, const std::string& titleFormat,
