@@ -1,6 +1,7 @@
 // The chat as it looks a little while after two players, one of them writing in Korean, have met on the island.
 #include "Samples.h"
 
+#include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
@@ -152,16 +153,19 @@ void ShowRoomOptions(Node& node) {
 /// straight down at it.
 void ShowBubbles(Node& screen) {
     auto& group = *screen.Get<ChatBubbleGroup>();
-    const auto say = [&](const char* entityId, const std::string& name, const std::string& text, Vector3 at) {
+    const auto say = [&](const char* entityId, const std::string& name, const std::string& text, Vector3 at, int face) {
         ChatBubble& bubble = *group.Get(entityId, true);
-        bubble.Set(nullptr, name, text, false);
+        PortraitArgument portrait = PortraitBuilder::MakeRandomArgument(face % 2 == 0, face);
+        portrait.Mask = group.PortraitMask();
+        bubble.Set({}, name, text, {.Portrait = portrait});
+        bubble.Align = face % 2 == 0 ? ChatBubble::ChatBubbleAlign::Left : ChatBubble::ChatBubbleAlign::Right;
         bubble.Show(0);
         bubble.GetNode()->SetLocalPosition(at);
         const UIWidget& box = Part<UIWidget>(*bubble.GetNode(), "Box");
         Ref(bubble.GetNode()->Find("Box/Arrow"))->SetLocalPosition({0, -(box.Height() / 2.0f - 2), 0});
     };
-    say(Lines[0].EntityId, Lines[0].Name, Lines[0].Text, {-180, 60, 0});
-    say(Lines[1].EntityId, Lines[1].Name, Lines[1].Text, {150, -40, 0});
+    say(Lines[0].EntityId, Lines[0].Name, Lines[0].Text, {-180, 60, 0}, 2);
+    say(Lines[1].EntityId, Lines[1].Name, Lines[1].Text, {150, -40, 0}, 7);
 }
 
 const bool registered =
