@@ -1,4 +1,5 @@
 // The chat as it looks a little while after two players, one of them writing in Korean, have met on the island.
+#include "SampleGateway.h"
 #include "Samples.h"
 
 #include "actors/portraits/PortraitBuilder.h"
@@ -142,11 +143,14 @@ void ShowCorner(Node& screen) {
     for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
 }
 
+/// A room of three, whose members the gateway names.
 void ShowRoomOptions(Node& node) {
+    const SamplePlayers players;
     Rooms();
     auto& popup = *node.Get<ChatRoomOption>();
     popup.Set(SocialSystem::Instance()->GetConversation("sample_group"), 480);
     popup.Show(Vector2{0, 0});
+    SamplePlayers::Await();
 }
 
 /// Bubbles without a figure under them stay where they are put: one over each speaker's place, its arrow pointing
