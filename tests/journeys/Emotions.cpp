@@ -10,9 +10,11 @@
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/emotions/EmotionFavoritesGroup.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/FavoritesEmotionWidgets.h"
+#include "ui/screens/emotions/MotionPreviewPopup.h"
 #include "ui/screens/emotions/PlayerPreviewWidget.h"
 #include "ui/screens/hud/BottomMenuWidget.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -78,6 +80,19 @@ JOURNEY(emotion_favourites) {
     player.Step("closing");
     player.Press(KeyCode::Escape);
     player.WaitUntil("the favourites to close", [&] { return !group.IsOpened(); });
+
+    player.Step("previewing a motion by its link");
+    UIUtility::OpenUri("", "ui://Emotion/MotionPreview/" + key);
+    const auto* preview = UIManager::Popup()->FindTooltip<MotionPreviewPopup>();
+    player.WaitUntil("the motion in its own popup", [&] {
+        return preview->State() == TooltipBase::VisibleState::Show && preview->Preview().HasModel();
+    });
+    player.Wait(0.5);
+    player.Expect(player.Read("MotionPreviewPopup/Heading") == Emotions().GetMotion(key)->Name,
+                  Concat("the motion's name over it, not ", player.Read("MotionPreviewPopup/Heading")));
+    player.Look("motion_preview");
+    player.Click("MotionPreviewPopup/Close");
+    player.WaitUntil("the popup to close", [&] { return !preview->IsVisible(); });
 
     player.Step("coming back");
     Road::ReturnToTitle(player);
