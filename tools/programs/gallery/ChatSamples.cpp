@@ -94,13 +94,15 @@ void Rooms() {
         .Messages = {RoomLine("sample_friday", "Friday", "Shall we build the bridge tonight?", now - 600),
                      RoomLine("sample_turtle", "바다거북", "좋아요, 나무는 제가 모을게요!", now - 240),
                      RoomLine("sample_friday", "Friday", "I'll bring the ropes.", now - 20)},
-        .EntityIds = {GameManager::PlayerId, "sample_friday", "sample_turtle"},
+        .EntityIds = {GameManager::PlayerId, "sample_friday", "sample_turtle", "sample_mira", "sample_hana"},
         .Notification = true});
     chat.Handle(
         Messages::Conversation{.Id = "sample_empty", .EntityIds = {GameManager::PlayerId}, .Notification = false});
 }
 
+/// A group room of five, whose faces the gateway gives.
 void ShowRoom(Node& screen) {
+    const SamplePlayers players;
     Talk();
     Reachable();
     Rooms();
@@ -109,6 +111,7 @@ void ShowRoom(Node& screen) {
         window->Open(room);
     else
         screen.Get<ChattingGroup>()->Open(room);
+    SamplePlayers::Await();
     for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
 }
 
