@@ -113,7 +113,8 @@ ChattingLineBase* ChatLineList::ChattingLine_Pop(bool setWidth) {
     };
     const Color background = _chatLineColors.empty() ? Colors::Clear : next(_chatLineColors, _chatLineColorIndex);
     const Color text = _chatTextColors.empty() ? Colors::White : next(_chatTextColors, _chatTextColorIndex);
-    line->SetColors(background, text);
+    line->SetBgColor(background);
+    line->SetTextColor(text);
     line->GetNode()->SetActive(true);
     return line;
 }
@@ -123,7 +124,7 @@ void ChatLineList::FitWidth(ChattingLineBase& line) const {
     const int width = static_cast<int>(_scrollView->Panel()->GetWidth());
     if (!widget || width <= 0 || widget->Width() == width) return;
     // The text keeps its margins inside the line.
-    UILabel& text = line.TextLabel();
+    UILabel& text = line.GetTextLabel();
     text.SetWidth(text.Width() + width - widget->Width());
     widget->SetWidth(width);
 }
@@ -201,7 +202,7 @@ int ChatLineList::GetHeightOnShrink(int maxLineCount) const {
     float height = 0;
     int rows = 0;
     for (auto line = _lines.rbegin(); line != _lines.rend() && rows < maxLineCount; ++line) {
-        const UILabel& label = (*line)->TextLabel();
+        const UILabel& label = (*line)->GetTextLabel();
         const float font = static_cast<float>(label.FinalFontSize());
         const float spacing = label.GetSpacing().y;
         const float printed = label.PrintedSize().y + spacing;

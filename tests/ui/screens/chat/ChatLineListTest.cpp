@@ -3,6 +3,7 @@
 #include "support/toolkit/Interface.h"
 #include "ui/screens/chat/ChatLineText.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
@@ -98,6 +99,7 @@ TEST(ChatLineList, KeepsTheNewestLinesLowestAndReusesWidgets) {
              ChatFilterType::Region, "b");
     ASSERT_EQ(list.ChattingLines().size(), 1u);
     EXPECT_EQ(list.ChattingLines()[0]->First()->Type, ChannelType::Region);
+    list.GetNode()->Destroy();
 }
 
 /// The lowest line on the screen, as the list shows it now.
@@ -112,22 +114,26 @@ TEST(ChatLineList, FollowsTheNewestLineUntilThePlayerReadsBack) {
     ASSERT_TRUE(list.ChattingScrollLock);
     const float followed = LowestLineOnScreen(list);
 
-    // Dragging the list down shows older lines and stops it following.
-    Drag(ScreenCenterOf(*list.GetNode()), {0, -60});
-    Release();
-    for (int frame = 0; frame < 30; ++frame) MakeInterface("<Node/>");
+    // The player drags the list down to older lines, which stops it following.
+    auto& view = *list.GetNode()->Find("View")->Get<UIScrollView>();
+    view.OnDragStarted.Raise();
+    view.MoveRelative({0, -60, 0});
+    MakeInterface("<Node/>");
     EXPECT_FALSE(list.ChattingScrollLock);
     EXPECT_LT(LowestLineOnScreen(list), followed - 20);
 
+    const float readBack = LowestLineOnScreen(list);
     list.Append(Line("d", ChannelType::Region, {std::string(80, 'w')}));
     MakeInterface("<Node/>");
     EXPECT_FALSE(list.ChattingScrollLock) << "a new line leaves the reader where they are";
+    EXPECT_NEAR(LowestLineOnScreen(list), readBack, 2) << "the view stays where the reader put it";
 
     // What the player sends is followed again.
     list.ChattingScrollLock = true;
     list.Append(Line("e", ChannelType::Region, {std::string(80, 'w')}));
     for (int frame = 0; frame < 3; ++frame) MakeInterface("<Node/>");
     EXPECT_NEAR(LowestLineOnScreen(list), followed, 2);
+    list.GetNode()->Destroy();
 }
 
 TEST(ChatLineList, TheShrunkHeightCountsRowsOfText) {
@@ -136,7 +142,7 @@ TEST(ChatLineList, TheShrunkHeightCountsRowsOfText) {
     list.Append(Line("a", ChannelType::Region, {std::string(22, 'w')}));
     list.Append(Line("b", ChannelType::Region, {std::string(22, 'w')}));
     MakeInterface("<Node/>");
-    const UILabel& newest = list.ChattingLines().back()->TextLabel();
+    const UILabel& newest = list.ChattingLines().back()->GetTextLabel();
     const float spacing = newest.GetSpacing().y;
     const float row = static_cast<float>(newest.FinalFontSize()) + spacing;
     const float printed = newest.PrintedSize().y + spacing;
