@@ -3,6 +3,7 @@
 #include "core/text/L10N.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/input/KeyCode.h"
 #include "journeys/Journey.h"
 #include "logic/input/InputSystem.h"
 #include "logic/social/SocialSystem.h"
@@ -11,13 +12,17 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/emotions/EmotionFavoritesGroup.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/FavoritesEmotionWidgets.h"
 #include "ui/screens/emotions/MotionPreviewPopup.h"
 #include "ui/screens/emotions/PlayerPreviewWidget.h"
+#include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/BottomMenuWidget.h"
+#include "ui/screens/menu/MenuListGroup.h"
 #include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -138,6 +143,30 @@ JOURNEY(drawing_chat) {
     player.Expect(!selector->IsVisible(), "the click to end the drawing, not to open the selector");
     player.Expect(ButtonIcon(player) == emoticon, "the emoticon back on the button");
     player.Look("pen_down");
+
+    if (player.IsMobile()) return;
+    player.Step("the chat window giving way to the emotions");
+    auto& chat = *UIManager::FindScript<ChattingGroup_PC>();
+    using Visibility = ChattingGroup_PC::ChatVisibility;
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the full chat window", [&] { return chat.Visibility == Visibility::Full; });
+    // The quick buttons stand clear of the corner's buttons, whatever the chat and the selector do.
+    const auto clear = [&] {
+        Node& menu = *UIManager::FindScript<MenuListGroup_PC>()->GetNode();
+        Node& corner = *UIManager::FindScript<BottomLeftMenuGroupBase>()->GetNode();
+        const UIWidget& repeat = *menu.Find("QuickArea/Quick/Repeat")->Get<UIWidget>();
+        const UIWidget& button = *corner.Find("Chat")->Get<UIWidget>();
+        return repeat.WorldCorners()[0].x >= button.WorldCorners()[2].x;
+    };
+    player.Expect(clear(), "the quick buttons beside the chat button");
+    OpenSelector(player);
+    player.Expect(chat.Visibility == Visibility::Hide, "the chat window hidden behind the selector");
+    player.Expect(clear(), "the quick buttons beside the chat button while the selector is open");
+    player.Look("chat_held");
+    player.Click(CommunicationButton(player));
+    player.WaitUntil("the selector to close", [&] { return !selector->IsVisible(); });
+    player.WaitUntil("the chat window back in full", [&] { return chat.Visibility == Visibility::Full; });
+    player.Look("chat_back");
 }
 
 } // namespace Tarvish::Testing

@@ -87,6 +87,8 @@ void BottomMenuWidget_PC::OnClickCommunicationButton() {
     }
     _communicationButton->ToggleOn(true);
     BottomMenuWidgetBase::OnClickCommunicationButton();
+    // Now that it shows, the quick buttons make room for it.
+    RefreshMenuButtons();
 }
 
 void BottomMenuWidget_PC::OnClickQuickChat(std::string_view phrase) {
