@@ -1,6 +1,5 @@
 #include "ui/screens/search/PlayerSearchGroup.h"
 #include "actors/player/PlayerBehavior.h"
-#include "logic/clan/ClanSystem.h"
 
 #include "core/text/L10N.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
@@ -83,7 +82,7 @@ void PlayerSearchGroup::LoadTabs(Mode mode) {
     _tabs->Add("", _("검색"));
     _tabs->Add("", _("내 친구"));
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-    if (local && local->HasClan() && ClanSystem::Instance()->PlayerClan()) _tabs->Add("", _("부족원"));
+    if (local && local->HasClan()) _tabs->Add("", _("부족원"));
     _tabs->EndLoad();
     _searchInput->SetInput("", "");
     SelectTab(static_cast<int>(Tab::Search));
