@@ -155,6 +155,22 @@ TEST(ChatLineList, TheShrunkHeightCountsRowsOfText) {
     EXPECT_EQ(MakeList(true).GetHeightOnShrink(3), 0);
 }
 
+TEST(ChatLineText, OnlyWordsMakeABubble) {
+    const struct {
+        const char* Text;
+        bool Shows;
+    } cases[] = {
+        {"hi", true},
+        {"[b][/b]", false},
+        {"[icon=emoticon_smile]", false},
+        {"  [ff0000] [-]", false},
+        {"[icon=x] ok", true},
+        {"[icon=unclosed", true},
+        {"한", true},
+    };
+    for (const auto& [text, shows] : cases) EXPECT_EQ(ChatLineText::HasCharacter(text), shows) << text;
+}
+
 TEST(ChatLineText, WhatOthersWroteIsEscapedAndBounded) {
     auto chat = Line("7", ChannelType::Region, {"[size=90]big <alert>red"});
     chat->Name = "[c=ui_red]" + std::string(40, 'x');
