@@ -144,6 +144,22 @@ JOURNEY(drawing_chat) {
     player.Expect(ButtonIcon(player) == emoticon, "the emoticon back on the button");
     player.Look("pen_down");
 
+    player.Step("putting the pen down by opening a screen over the corner");
+    OpenSelector(player);
+    player.ClickAt(Player::CenterOf(*UIManager::Popup()->FindTooltip<EmotionSelector>()->GetNode()->Find("Pen")));
+    player.WaitUntil("the drawing mode", [] { return InputSystem::Instance()->DrawMode(); });
+    auto& favourites = *UIManager::FindScript<EmotionFavoritesGroup>();
+    favourites.Open();
+    player.WaitUntil("the drawing mode to end under the screen", [] { return !InputSystem::Instance()->DrawMode(); });
+    player.WaitFor("EmotionFavoritesGroup/Content/Motions");
+    player.Wait(0.5);
+    // What closes it is not the point here.
+    favourites.Close();
+    player.WaitUntil("the screen to close", [&] { return !favourites.IsOpened(); });
+    player.Wait(0.5);
+    player.Expect(ButtonIcon(player) == emoticon,
+                  Concat("the emoticon back after the screen, not ", ButtonIcon(player)));
+
     if (player.IsMobile()) return;
     player.Step("the chat window giving way to the emotions");
     auto& chat = *UIManager::FindScript<ChattingGroup_PC>();

@@ -20,7 +20,9 @@ using Logic::Social::Conversation;
 void BottomLeftMenuGroupBase::OnStart() {
     UIBase::OnStart();
     // Strokes drawn while the buttons are hidden would go unnoticed.
-    GetVisibleController().Changed.Add(this, [](bool) { InputSystem::Instance()->SetDrawMode(false); });
+    GetVisibleController().Changed.Add(this, [this](bool) {
+        if (InputSystem::Instance()->DrawMode()) _bottomMenuWidget->EnableDrawMode(false);
+    });
 }
 
 void BottomLeftMenuGroup::OnStart() {

@@ -127,7 +127,8 @@ void BottomMenuWidgetBase::EnableDrawMode(bool on) {
 }
 
 void BottomMenuWidgetBase::OnDrawModeEnded() {
-    if (InputSystem::Instance()->DrawMode()) EnableDrawMode(false);
+    // However it ended, by time, by the button or by the corner hiding, the emoticon comes back.
+    EnableDrawMode(false);
 }
 
 void BottomMenuWidgetBase::SetButtonComment(UIWidget* button, const std::string& title, const std::string& comment,
