@@ -54,6 +54,7 @@ void SendTutorialEvent(std::string event) {
 
 CustomCommand::CustomCommand() {
     RegisterEventCommands();
+    RegisterCharacterCommands();
 }
 
 void CustomCommand::RegisterEventCommand(const std::string& name, std::function<void()> action) {
@@ -85,6 +86,7 @@ void CustomCommand::ExecuteCustomCmd(const std::string& name) {
 }
 
 void CustomCommand::ClearAll() {
+    ClearCharacters();
     // A guide cleared while K is on stage must not keep the character awake for good.
     if (_isKOnStage) {
         _isKOnStage = false;

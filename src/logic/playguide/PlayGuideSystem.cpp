@@ -167,6 +167,7 @@ void PlayGuideSystem::LoadFlows(const OrderedMap<std::string, Bytes>& stored) {
     const GuideStorageData common = ReadRecord(stored, StorageKey(GuideRole::Common));
     _returner.LastCount = own.LastReturnerCount;
     _nomad.LastCount = own.LastNomadCount;
+    if (Command) Command->LoadDogGuideProgress(own);
     const auto conditions = _remainFlowConditions;
     for (const auto& condition : conditions) {
         const auto& record = _flowDict.at(condition->Name)->Common ? common : own;
@@ -287,6 +288,7 @@ void PlayGuideSystem::BeginGuide() {
         RefreshHelperTargets();
         return;
     }
+    if (_currentGuideRole == GuideRole::Tutorial && Command) Command->RestoreDogState();
     BeginFlow(std::string(NormalFlow), true);
     const auto waiting = _remainFlowConditions;
     for (auto condition = waiting.rbegin(); condition != waiting.rend(); ++condition)
@@ -443,6 +445,7 @@ GuideStorageData PlayGuideSystem::BuildRecord(bool common) const {
     if (!common) {
         record.LastReturnerCount = _returner.LastCount;
         record.LastNomadCount = _nomad.LastCount;
+        if (Command) Command->SaveDogGuideProgress(record);
     }
     return record;
 }
