@@ -13,8 +13,9 @@ def bake(out: Path):
     for index, recipe in enumerate(recipes.RECIPES):
         island = archive.generate(recipe)
         archive.write(island, folder / f"{recipe.id}.zip")
-        # The guide dog finds its way over the first island, where a new character lands.
-        if index == 0:
-            grid = out / navigation.GRID_PATH
+        # The guide dog finds its way over each island by its tile set; the first island's grid stands for any other.
+        names = [f"{navigation.GRID_PATH}_{recipe.style}"] + ([navigation.GRID_PATH] if index == 0 else [])
+        for name in names:
+            grid = out / f"{name}.bytes"
             grid.parent.mkdir(parents=True, exist_ok=True)
             grid.write_bytes(navigation.grid_bytes(island))

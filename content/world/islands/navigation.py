@@ -7,7 +7,7 @@ import numpy as np
 
 from .model import COLLIDABLE, Biome
 
-GRID_PATH = "Models/Pellor/Animals/Dog/navigation_grid.bytes"
+GRID_PATH = "Models/Pellor/Animals/Dog/navigation_grid"
 IMPASSABLE = (Biome.COLD_OCEAN, Biome.WARM_OCEAN, Biome.LAKE, Biome.LAVA)
 # Wading a river, pushing through a wood or round a rock or a tree costs more than open ground.
 COSTS = {Biome.RIVER: 4, Biome.TEMPERATE_FOREST: 2, Biome.TROPICAL_FOREST: 2, Biome.SWAMP_MUD: 3}

@@ -18,6 +18,7 @@
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "world/terrain/TerrainBase.h"
+#include "world/terrain/TerrainMeta.h"
 #include "world/terrain/Util.h"
 
 #include <glm/geometric.hpp>
@@ -78,13 +79,16 @@ void NpcAIDog::DefineStates() {
 
 void NpcAIDog::OnAIAwake() {
     if (!_navigationGridAsset.empty() && AssetBundleManager::HasInstance()) {
+        // The island's own grid, by its tile set, where there is one.
+        const std::string own = Concat(_navigationGridAsset, "_", TerrainMeta::TileSet);
+        const std::string path = AssetBundleManager::Instance()->Contains(own) ? own : _navigationGridAsset;
         AssetBundleManager::Instance()->RequestAsset<TextAsset>(
-            _navigationGridAsset, {this, [this](const std::shared_ptr<TextAsset>& asset) {
-                                       if (asset)
-                                           LoadNavigationGrid(asset->Bytes);
-                                       else
-                                           Log::Error(Concat("The navigation grid is missing: ", _navigationGridAsset));
-                                   }});
+            path, {this, [this, path](const std::shared_ptr<TextAsset>& asset) {
+                       if (asset)
+                           LoadNavigationGrid(asset->Bytes);
+                       else
+                           Log::Error(Concat("The navigation grid is missing: ", path));
+                   }});
     }
     if (AnimalBehavior* body = TargetAnimal()) body->SetActivateRootMotion(false);
     _beacon = QUtility::FindObjectByName(GetNode(), _beaconName);

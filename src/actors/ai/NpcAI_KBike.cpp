@@ -134,6 +134,10 @@ void NpcAI_KBike::OnPlayLeaveSound() {
     PlayFollowing(_bikeLeaveAudio);
 }
 
+void NpcAI_KBike::OnAnimationCommand(std::string_view name, const std::string&) {
+    if (name == "OnPlayLeaveSound") OnPlayLeaveSound();
+}
+
 void NpcAI_KBike::PlayFollowing(const SoundEventType& sound) {
     if (!sound.Path.empty() && _animalBehavior)
         SoundManager::PlayEvent(sound.Path, SoundPosition::Chase(Ref<Node>(_animalBehavior->GetNode())));

@@ -2,6 +2,7 @@
 // brings the player round, stands by while the guide goes on, and at last rides off. The play guide drives him.
 #pragma once
 
+#include "actors/animation/events/IAnimationCommandReceiver.h"
 #include "audio/SoundTypes.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Vector.h"
@@ -15,7 +16,7 @@ namespace Tarvish {
 class AnimalBehavior;
 class NightLight;
 
-class NpcAI_KBike : public Component {
+class NpcAI_KBike : public Component, public IAnimationCommandReceiver {
     COMPONENT(NpcAI_KBike, Component)
 
 public:
@@ -36,6 +37,7 @@ public:
     void RestoreStandingKCutScene() { _isRestoringStandingKCutScene = true; }
     /// Called by K's clips when he sets off.
     void OnPlayLeaveSound();
+    void OnAnimationCommand(std::string_view name, const std::string& argument) override;
     AnimalBehavior* Body() const { return _animalBehavior.Get(); }
 
 private:

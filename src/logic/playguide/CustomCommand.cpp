@@ -135,13 +135,14 @@ void CustomCommand::ReleaseMoveLock() {
 void CustomCommand::RegisterEventCommands() {
     RegisterEventCommand("Event_Show_BottomMenu", [] { ShowBottomMenu(true); });
     RegisterEventCommand("Event_Appear_K", [this] {
-        // TODO(tutorial opening): K's bike model and his behaviour come on beside the player.
+        AppearK();
         _isKOnStage = true;
         GuideOfKBegin.Raise();
     });
     RegisterEventCommand("Event_Disappear_K", [this] {
         if (CameraController::HasInstance())
             CameraController::Instance()->ZoomRatio(1, CameraMove).Offset({}, CameraMove);
+        DisappearK();
         _isKOnStage = false;
         GuideOfKEnd.Raise();
     });

@@ -17,6 +17,7 @@
 
 namespace Tarvish {
 class NpcAIDog;
+class NpcAIK;
 class NpcAI_KBike;
 } // namespace Tarvish
 
@@ -76,6 +77,11 @@ public:
     void SpawnBikeK(std::function<void(NpcAI_KBike&)> then = {});
     /// K has brought the player round: the player gets up and turns to him.
     void StandUp();
+    /// In the tutorial K rides up on his bike; on other islands he walks up on foot.
+    void AppearK();
+    /// K rides, or runs, off.
+    void DisappearK();
+    NpcAIK* WalkingK() const { return _walkingK.Get(); }
     void LoadDogGuideProgress(const GuideStorageData& record);
     void SaveDogGuideProgress(GuideStorageData& record) const;
     /// Brings the dog back as the player left it, when the guide begins.
@@ -95,6 +101,9 @@ private:
     /// A scene of K is playing: between GuideOfKBegin and GuideOfKEnd.
     bool _isKOnStage = false;
     Ref<NpcAI_KBike> _npcAiK;
+    Ref<NpcAIK> _walkingK;
+    /// K on foot was asked for and not sent away since: one sent away while his model loads never comes.
+    bool _isWalkingKWanted = false;
     Ref<NpcAIDog> _npcAiDog;
     DogGuideState _lastDogGuideState = DogGuideState::Intro;
     Vector2 _dogPOIOnLoaded{0, 0};

@@ -1,6 +1,7 @@
 // The guide's characters: K, who rides up on his bike and brings the player round, and the guide dog, who leads
 // the way. The dog's progress is kept with the guide's, so that it comes back as the player left it.
 #include "actors/ai/NpcAIDog.h"
+#include "actors/ai/NpcAIK.h"
 #include "actors/ai/NpcAI_KBike.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr auto DogPrefab = "Models/Pellor/Animals/Dog/DogPrefab.prefab";
 constexpr auto BikeKPrefab = "Models/NPC/NPC_KBikePrefab.prefab";
+constexpr auto WalkingKPrefab = "Models/NPC/NPC_K.prefab";
 constexpr float CameraMove = 0.3f;
 constexpr float ZoomOnDog = 2.2f;
 constexpr float ZoomOnGettingUp = 1.5f;
@@ -144,6 +146,27 @@ void CustomCommand::SpawnBikeK(std::function<void(NpcAI_KBike&)> then) {
                       }});
 }
 
+void CustomCommand::AppearK() {
+    const PlayGuideSystem* system = System();
+    if (!system || system->CurrentRole() == GuideRole::Tutorial) {
+        SpawnBikeK();
+        return;
+    }
+    if (_walkingK || !AssetBundleManager::HasInstance()) return;
+    _isWalkingKWanted = true;
+    AssetBundleManager::Instance()->RequestAsset<Prefab>(
+        WalkingKPrefab, {this, [this](const std::shared_ptr<Prefab>& prefab) {
+                             Node* node = prefab && _isWalkingKWanted && !_walkingK ? prefab->Instantiate() : nullptr;
+                             if (node) _walkingK = node->Get<NpcAIK>();
+                         }});
+}
+
+void CustomCommand::DisappearK() {
+    if (_npcAiK) _npcAiK->EventRun();
+    if (_walkingK) _walkingK->EventRun();
+    _isWalkingKWanted = false;
+}
+
 void CustomCommand::StandUp() {
     if (PlayerController::HasInstance())
         PlayerController::MotionUpdater().Motion("Bike_Getup", {.ForceTransition = true});
@@ -190,8 +213,11 @@ void CustomCommand::RestoreDogState() {
 void CustomCommand::ClearCharacters() {
     if (_npcAiDog) _npcAiDog->GetNode()->Destroy();
     if (_npcAiK) _npcAiK->GetNode()->Destroy();
+    if (_walkingK) _walkingK->GetNode()->Destroy();
     _npcAiDog = nullptr;
     _npcAiK = nullptr;
+    _walkingK = nullptr;
+    _isWalkingKWanted = false;
     _faceToK.Stop();
     _lastDogGuideState = DogGuideState::Intro;
     _dogPOIOnLoaded = {0, 0};

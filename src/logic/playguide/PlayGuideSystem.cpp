@@ -288,7 +288,10 @@ void PlayGuideSystem::BeginGuide() {
         RefreshHelperTargets();
         return;
     }
-    if (_currentGuideRole == GuideRole::Tutorial && Command) Command->RestoreDogState();
+    // The saved world's guide has the dog without the tutorial's staged opening: only a dog that was out comes back.
+    const bool dogWasOut = Command && Command->LastDogGuideState() == DogGuideState::Normal;
+    if (Command && (_currentGuideRole == GuideRole::Tutorial || (_currentGuideRole == GuideRole::Offline && dogWasOut)))
+        Command->RestoreDogState();
     BeginFlow(std::string(NormalFlow), true);
     const auto waiting = _remainFlowConditions;
     for (auto condition = waiting.rbegin(); condition != waiting.rend(); ++condition)
