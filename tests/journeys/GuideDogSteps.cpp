@@ -30,10 +30,13 @@ bool OnScreen(const NpcAIDog& dog) {
 void MeetTheGuideDog(Player& player) {
     player.Step("meeting the guide dog, who comes to lead the way");
     // The dog appears a thousand units off and runs to its master; a slow frame only makes it take longer.
-    player.WaitUntil("the guide dog beside the player", [] {
-        const NpcAIDog* dog = Dog();
-        return dog && const_cast<NpcAIDog*>(dog)->DistanceToMaster() < 600 && OnScreen(*dog);
-    }, 60);
+    player.WaitUntil(
+        "the guide dog beside the player",
+        [] {
+            const NpcAIDog* dog = Dog();
+            return dog && const_cast<NpcAIDog*>(dog)->DistanceToMaster() < 600 && OnScreen(*dog);
+        },
+        60);
     // It has come; let it go about for a moment before it is looked at.
     player.Wait(1.5);
     player.WaitUntil("the guide dog still there", [] { return Dog() != nullptr; });

@@ -9,11 +9,11 @@
 #include "audio/SoundManager.h"
 #include "core/maths/Maths.h"
 #include "core/scene/QUtility.h"
-#include "engine/base/Strings.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
-#include "engine/animation/AnimationPlayer.h"
 #include "ui/screens/map/MapIconIndicator.h"
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/toolkit/text/PresetColor.h"
@@ -61,8 +61,9 @@ AnimalBehavior* NpcAIDog::TargetAnimal() {
 }
 
 void NpcAIDog::DefineStates() {
-    AddState(State::PrepareIntroToMMO, {[this] { PrepareIntroToMMOEntered(); }, [this] { return PrepareIntroToMMODoing(); },
-                                        [this] { PrepareIntroToMMOExited(); }});
+    AddState(State::PrepareIntroToMMO,
+             {[this] { PrepareIntroToMMOEntered(); }, [this] { return PrepareIntroToMMODoing(); },
+              [this] { PrepareIntroToMMOExited(); }});
     AddState(State::IntroToMMO,
              {[this] { IntroToMMOEntered(); }, [this] { return IntroToMMODoing(); }, [this] { IntroToMMOExited(); }});
     AddState(State::AfterCure, {.Doing = [this] { return AfterCureDoing(); }});

@@ -175,8 +175,10 @@ void CustomCommand::StandUp() {
         _faceToK = system->StartRoutine(FaceToK(_npcAiK));
     }
     if (CameraController::HasInstance()) {
-        CameraController::Instance()->Target(nullptr, CameraMove).Offset({}, CameraMove).Zoom(ZoomOnGettingUp,
-                                                                                              CameraMove);
+        CameraController::Instance()
+            ->Target(nullptr, CameraMove)
+            .Offset({}, CameraMove)
+            .Zoom(ZoomOnGettingUp, CameraMove);
     }
     // TODO(tutorial opening): show again what the opening hid under its hide key.
     ShowBottomMenu(false);
@@ -205,8 +207,7 @@ void CustomCommand::RestoreDogState() {
                                                if (_npcAiDog) _npcAiDog->MoveCloseToPlayer();
                                            }});
         break;
-    case DogGuideState::Finished:
-        break;
+    case DogGuideState::Finished: break;
     }
 }
 

@@ -35,7 +35,8 @@ protected:
 
     Vector3 DogPosition() { return Dog->TargetAnimal()->CurrentPosition(); }
     bool HasMarker() {
-        return MapIndicators::HasInstance() && MapIndicators::Instance()->ContainsIndicator("666", IndicatorType::GuideDog);
+        return MapIndicators::HasInstance() &&
+               MapIndicators::Instance()->ContainsIndicator("666", IndicatorType::GuideDog);
     }
     /// Lets the dog come to the player, as it does on its own outside the intro.
     void Arrive() {
@@ -156,9 +157,11 @@ TEST_F(KOnFoot, AppearsAwayFromThePlayerAndFollowsThemByTheFlatDistance) {
     EXPECT_EQ(Body->EntityId, "666");
     EXPECT_EQ(K->InitialPos().y, 0);
     EXPECT_LE(FlatDistance(K->InitialPos(), Me().CurrentPosition()), 1000.5f);
-    ASSERT_TRUE(RunUntil([&] { return K->CurState() == NpcAIK::State::Normal &&
-                                      FlatDistance(KPosition(), Me().CurrentPosition()) <= 450; },
-                         FrameSeconds));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return K->CurState() == NpcAIK::State::Normal && FlatDistance(KPosition(), Me().CurrentPosition()) <= 450;
+        },
+        FrameSeconds));
 
     // Above the player but near on the ground: a stand test in 3D would start a chase that ends at once.
     Body->SetCurrentPosition(Me().CurrentPosition() + Vector3(300, 400, 0));

@@ -13,8 +13,10 @@ NavigationGrid Drawn(std::initializer_list<std::string_view> rows) {
     for (std::string_view row : rows) {
         for (int x = 0; x < grid.Width; ++x) {
             const char cell = row[x];
-            grid.Cells[static_cast<std::size_t>(x) * grid.Height + y] =
-                cell == '#' ? 0 : cell == '.' ? 1 : static_cast<std::uint8_t>(cell - '0');
+            grid.Cells[static_cast<std::size_t>(x) * grid.Height + y] = cell == '#' ? 0
+                                                                        : cell == '.'
+                                                                            ? 1
+                                                                            : static_cast<std::uint8_t>(cell - '0');
         }
         ++y;
     }
@@ -74,7 +76,6 @@ TEST(GridPathFinder, KeepsStartAndGoalInsideAndGivesUpOnWhatItCannotReach) {
 
     EXPECT_FALSE(Finder(Drawn({"..#.", "..#.", "..#.", "..#."})).FindPath({0, 0}, {3, 0})) << "walled off";
     EXPECT_FALSE(Finder(Drawn({"...#", "....", "....", "...."})).FindPath({0, 0}, {3, 0})) << "the goal is closed";
-
 }
 
 /// A winding corridor over a grid of that width and 64 rows: every other row a wall with a gap at alternate ends.
