@@ -1,6 +1,7 @@
 #include "actors/ai/GridPathFinder.h"
 #include "actors/ai/NpcAIDog.h"
 #include "actors/ai/NpcAIK.h"
+#include "actors/ai/NpcAI_KBike.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
@@ -187,6 +188,60 @@ TEST_F(KOnFoot, RunsBackToWhereHeAppearedAndIsGone) {
     ASSERT_TRUE(K);
     EXPECT_LT(FlatDistance(KPosition(), K->InitialPos()), before - 150);
     ASSERT_TRUE(RunUntil([&] { return !K; }, FrameSeconds));
+}
+
+} // namespace
+} // namespace Tarvish::Testing
+
+namespace Tarvish::Testing {
+namespace {
+
+/// K on his bike beside the real local player, as the tutorial's guide brings him on.
+class KOnTheBike : public IslandSession {
+protected:
+    void SetUp() override {
+        IslandSession::SetUp();
+        Land();
+        K = Templates::Instantiate<NpcAI_KBike>("Models/NPC/NPC_KBikePrefab");
+        ASSERT_NE(K.Get(), nullptr);
+        K->RepositionToIntro();
+    }
+
+    std::string Clip() { return K->Body()->CurrentAnimClipName(); }
+
+    Ref<NpcAI_KBike> K;
+};
+
+TEST_F(KOnTheBike, RidesUpBringsThePlayerRoundStandsByAndRidesOff) {
+    RunFrames(2);
+    EXPECT_EQ(K->Body()->EntityId, "666");
+    EXPECT_EQ(K->GetNode()->Position().y, 0);
+    EXPECT_EQ(Clip(), "K_Bike_Begin");
+    RunFor(2.5);
+    Look("k_bike_arrives");
+    RunFor(2);
+
+    K->BeginCPR();
+    RunFrames(2);
+    EXPECT_EQ(Clip(), "K_Bike_CPR");
+    Look("k_bike_cpr");
+    RunFor(5.1);
+    EXPECT_EQ(Clip(), "K_Bike_Getup") << "after the five seconds of the resuscitation";
+    RunFor(1.5);
+    EXPECT_EQ(Clip(), "K_Bike_During");
+
+    K->EventRun();
+    RunFrames(2);
+    EXPECT_EQ(Clip(), "K_Bike_End");
+    RunFor(2);
+    Look("k_bike_leaves");
+    ASSERT_TRUE(RunUntil([&] { return !K; }, FrameSeconds));
+}
+
+TEST_F(KOnTheBike, RestoredAfterTheResuscitationStandsByWithoutArriving) {
+    K->RestoreStandingKCutScene();
+    RunFrames(3);
+    EXPECT_EQ(Clip(), "K_Bike_During");
 }
 
 } // namespace
