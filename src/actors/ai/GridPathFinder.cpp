@@ -1,8 +1,8 @@
 #include "actors/ai/GridPathFinder.h"
 
+#include <climits>
 #include <cstdlib>
 #include <queue>
-#include <unordered_map>
 
 namespace Tarvish {
 namespace {
@@ -12,7 +12,7 @@ constexpr Point2 Neighbours[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -
 struct Open {
     int Estimate;
     int Cost;
-    Point2 Cell;
+    int Cell;
     bool operator>(const Open& other) const { return Estimate > other.Estimate; }
 };
 
@@ -27,42 +27,40 @@ std::optional<std::vector<Point2>> GridPathFinder::FindPath(Point2 start, Point2
     start = grid.Clamp(start);
     goal = grid.Clamp(goal);
     const auto key = [&](Point2 cell) { return cell.x * grid.Height + cell.y; };
+    const auto cellOf = [&](int at) { return Point2(at / grid.Height, at % grid.Height); };
 
-    struct Visit {
-        int Cost;
-        int From;
-        bool Closed = false;
-    };
-    std::unordered_map<int, Visit> visits{{key(start), {0, -1}}};
+    // Costs by cell; a cell is closed when taken off the open list at its cost.
+    std::vector<int> cost(grid.Cells.size(), INT_MAX), from(grid.Cells.size(), -1);
+    std::vector<bool> closed(grid.Cells.size(), false);
     std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
-    open.push({Heuristic(start, goal), 0, start});
-    int closed = 0;
+    cost[key(start)] = 0;
+    open.push({Heuristic(start, goal), 0, key(start)});
+    int closedCount = 0;
     while (!open.empty()) {
         const Open next = open.top();
         open.pop();
-        Visit& visit = visits.at(key(next.Cell));
-        if (visit.Closed || next.Cost > visit.Cost) continue;
-        if (next.Cell == goal) {
+        if (closed[next.Cell] || next.Cost > cost[next.Cell]) continue;
+        const Point2 here = cellOf(next.Cell);
+        if (here == goal) {
             std::vector<Point2> path;
-            for (int at = key(goal); at != -1; at = visits.at(at).From)
-                path.push_back({at / grid.Height, at % grid.Height});
+            for (int at = next.Cell; at != -1; at = from[at]) path.push_back(cellOf(at));
             return path;
         }
-        visit.Closed = true;
-        if (++closed > MaxClosedCells) return std::nullopt;
+        closed[next.Cell] = true;
+        if (++closedCount > MaxClosedCells) return std::nullopt;
         for (const Point2 step : Neighbours) {
-            const Point2 cell{next.Cell.x + step.x, next.Cell.y + step.y};
+            const Point2 cell = here + step;
             if (cell.x < 0 || cell.y < 0 || cell.x >= grid.Width || cell.y >= grid.Height) continue;
             const int value = grid.At(cell);
             if (value == 0) continue;
-            const int cost = next.Cost + value;
-            auto [found, added] = visits.try_emplace(key(cell), Visit{cost, key(next.Cell)});
+            const int at = key(cell);
+            const int reached = next.Cost + value;
+            if (reached >= cost[at]) continue;
             // A cheaper way to a cell, closed or not, opens it again.
-            if (!added) {
-                if (cost >= found->second.Cost) continue;
-                found->second = {cost, key(next.Cell)};
-            }
-            open.push({cost + Heuristic(cell, goal), cost, cell});
+            cost[at] = reached;
+            from[at] = next.Cell;
+            closed[at] = false;
+            open.push({reached + Heuristic(cell, goal), reached, at});
         }
     }
     return std::nullopt;
