@@ -24,7 +24,8 @@ protected:
         GameSession::SetUp();
         LogIn();
         PlayerBehavior::SetLocalPlayer(&MakePlayer());
-        ASSERT_TRUE(AnimalManager::HasInstance());
+        // The registry of the island scene, which a plain session has not loaded.
+        if (!AnimalManager::HasInstance()) Node::Create("Animals")->Add<AnimalManager>();
     }
 
     AnimalBehavior& Animal(const std::string& id, int type, Vector3 position) {
@@ -50,7 +51,7 @@ TEST_F(IslandAnimals, EachNewKindNearThePlayerIsReportedOnceAndOneThatFailsIsRep
 
     RunFor(1.1);
     const auto first = Server->Expect<Messages::DiscoverAnimal>();
-    EXPECT_EQ(first.Record.EntityId, "a_near") << "one report for the kind, of the first of its animals";
+    EXPECT_EQ(first.EntityId, "a_near") << "one report for the kind, of the first of its animals";
     Server->Reply(first, Messages::Error{.Text = "busy"});
     EXPECT_FALSE(Discovery().IsDiscovered(2001)) << "a failed report leaves the kind to be found again";
 
@@ -65,8 +66,8 @@ TEST_F(IslandAnimals, EachNewKindNearThePlayerIsReportedOnceAndOneThatFailsIsRep
 
 TEST_F(IslandAnimals, AChangeOfTensionTintsThePresentAnimalAndIgnoresOneThatIsNot) {
     AnimalBehavior& animal = Animal("boar", 2001, {});
-    Server->Push(Messages::TensionChanged{.EntityId = "boar", .TensionChangedText = "angry",
-                                         .RenderEffects = {{"color", "ff0000"}}});
+    Server->Push(Messages::TensionChanged{
+        .EntityId = "boar", .TensionChangedText = "angry", .RenderEffects = {{"color", "ff0000"}}});
     Server->Push(Messages::TensionChanged{.EntityId = "gone", .TensionChangedText = "never shown"});
     Server->Deliver();
     RunFor(2);
