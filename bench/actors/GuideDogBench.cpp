@@ -13,9 +13,9 @@ std::shared_ptr<const NavigationGrid> ShippedGrid() {
     return grid ? std::make_shared<const NavigationGrid>(std::move(*grid)) : nullptr;
 }
 
-/// The guide dog searches its way once each time it sets off for the point of interest. Across the first island, from
-/// its landing to a far shore: the figure is one search, which gives up after 2,000 closed cells.
-void GuideDogPathSearch(benchmark::State& state) {
+/// The guide dog searches its way once each time it sets off for the point of interest, from the first island's
+/// landing.
+void Search(benchmark::State& state, Point2 to) {
     const Testing::Sandbox sandbox;
     const auto grid = ShippedGrid();
     if (!grid) {
@@ -23,16 +23,20 @@ void GuideDogPathSearch(benchmark::State& state) {
         return;
     }
     const GridPathFinder finder(grid);
-    const Point2 from = {63, 71}, to = {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
-    std::size_t cells = 0;
-    for (auto _ : state) {
-        const auto path = finder.FindPath(from, to);
-        cells = path ? path->size() : 0;
-        benchmark::DoNotOptimize(cells);
-    }
-    state.counters["path_cells"] = static_cast<double>(cells);
+    const Point2 from = {63, 71};
+    for (auto _ : state) benchmark::DoNotOptimize(finder.FindPath(from, to));
 }
-BENCHMARK(GuideDogPathSearch)->Args({75, 80})->Args({160, 150})->Unit(benchmark::kMicrosecond);
+/// A few tiles inland.
+void GuideDogPathInland(benchmark::State& state) {
+    Search(state, {75, 80});
+}
+BENCHMARK(GuideDogPathInland)->Unit(benchmark::kMicrosecond);
+
+/// To a far shore, where the search gives up after 2,000 closed cells: the dearest search there is.
+void GuideDogPathGivingUp(benchmark::State& state) {
+    Search(state, {160, 150});
+}
+BENCHMARK(GuideDogPathGivingUp)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Tarvish

@@ -22,7 +22,22 @@ int Heuristic(Point2 from, Point2 to) {
 
 } // namespace
 
+GridPathFinder::GridPathFinder(std::shared_ptr<const NavigationGrid> grid)
+    : _grid(std::move(grid)), _cost(_grid->Cells.size(), INT_MAX), _from(_grid->Cells.size(), -1),
+      _closed(_grid->Cells.size(), false) {}
+
 std::optional<std::vector<Point2>> GridPathFinder::FindPath(Point2 start, Point2 goal) const {
+    const auto result = Search(start, goal);
+    for (const int at : _touched) {
+        _cost[at] = INT_MAX;
+        _from[at] = -1;
+        _closed[at] = false;
+    }
+    _touched.clear();
+    return result;
+}
+
+std::optional<std::vector<Point2>> GridPathFinder::Search(Point2 start, Point2 goal) const {
     const NavigationGrid& grid = *_grid;
     start = grid.Clamp(start);
     goal = grid.Clamp(goal);
@@ -30,10 +45,12 @@ std::optional<std::vector<Point2>> GridPathFinder::FindPath(Point2 start, Point2
     const auto cellOf = [&](int at) { return Point2(at / grid.Height, at % grid.Height); };
 
     // Costs by cell; a cell is closed when taken off the open list at its cost.
-    std::vector<int> cost(grid.Cells.size(), INT_MAX), from(grid.Cells.size(), -1);
-    std::vector<bool> closed(grid.Cells.size(), false);
+    std::vector<int>& cost = _cost;
+    std::vector<int>& from = _from;
+    std::vector<bool>& closed = _closed;
     std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
     cost[key(start)] = 0;
+    _touched.push_back(key(start));
     open.push({Heuristic(start, goal), 0, key(start)});
     int closedCount = 0;
     while (!open.empty()) {
@@ -57,6 +74,7 @@ std::optional<std::vector<Point2>> GridPathFinder::FindPath(Point2 start, Point2
             const int reached = next.Cost + value;
             if (reached >= cost[at]) continue;
             // A cheaper way to a cell, closed or not, opens it again.
+            if (cost[at] == INT_MAX) _touched.push_back(at);
             cost[at] = reached;
             from[at] = next.Cell;
             closed[at] = false;
