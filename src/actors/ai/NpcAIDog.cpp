@@ -1,6 +1,7 @@
 #include "actors/ai/NpcAIDog.h"
 
 #include "actors/ai/GridPathFinder.h"
+#include "actors/ai/GuideCharacters.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/player/PlayerBehavior.h"
@@ -40,8 +41,6 @@ namespace {
 
 using IndicatorType = Logic::Map::IndicatorType;
 
-/// The point of the world towards which the dog first appears, away from the player.
-constexpr Vector3 AppearTowards{512, 512, 0};
 constexpr int MarkerSize = 16;
 constexpr int MarkerDepth = 30;
 constexpr float FarewellDistance = 200;
@@ -115,29 +114,21 @@ void NpcAIDog::OnDisable() {
 
 Routine NpcAIDog::OnAIStart() {
     AnimalBehavior* body = TargetAnimal();
-    if (body) body->EntityId = EntityIdOfGuide;
+    if (body) body->EntityId = GuideCharacters::EntityId;
     if (IsInIntroStates()) co_return;
     SetCurState(State::Chase);
     if (auto* look = GetNode()->Get<BoneLookAtTarget>()) look->AutoChangeTarget = false;
     while (!TerrainBase::IsPlayerInitialized()) co_await NextFrame();
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!player || !body) co_return;
-    const Vector3 from = player->CurrentPosition();
-    const Vector3 toward = Terrain::Util::WorldPositionToClientPosition(AppearTowards) - from;
-    _initialPos = from + (glm::length(toward) > 0 ? glm::normalize(toward) : Vector3()) * _appearDiatanceFromPlayer;
-    _initialPos.y = 0;
+    _initialPos = GuideCharacters::AppearancePoint(player->CurrentPosition(), _appearDiatanceFromPlayer);
     body->SetCurrentPosition(_initialPos);
     AddToMapIndicator();
 }
 
 Routine NpcAIDog::OnBeforeDoingState() {
-    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    Master = player ? player->GetNode() : nullptr;
-    if (!player) {
-        co_await Seconds(1);
-        co_return;
-    }
-    if (auto* look = GetNode()->Get<BoneLookAtTarget>()) look->SetLookTarget(player->GetNode(), true);
+    Master = GuideCharacters::LookAtLocalPlayer(*GetNode());
+    if (!Master) co_await Seconds(1);
 }
 
 // The guide's commands.

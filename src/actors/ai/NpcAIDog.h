@@ -31,8 +31,6 @@ public:
     using State = NpcAIDogState;
     static constexpr State FirstIntroStates = State::PrepareIntroToMMO;
     static constexpr State LastIntroStates = State::IntroduceDog;
-    /// The id of characters that the server does not know.
-    static constexpr auto EntityIdOfGuide = "666";
 
     struct StateCandidate : WeightedCandidate {
         State NextState = State::Invalid;

@@ -1,6 +1,6 @@
 #include "actors/ai/NpcAIK.h"
 
-#include "actors/ai/NpcAIDog.h"
+#include "actors/ai/GuideCharacters.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/model/BoneLookAtTarget.h"
 #include "actors/player/PlayerBehavior.h"
@@ -17,8 +17,6 @@ DEFINE_COMPONENT(NpcAIK, _standMotion, _moveMotion, _engageDistance, _moveSpeed,
 
 namespace {
 
-/// The point of the world towards which K appears, away from the player.
-constexpr Vector3 AppearTowards{512, 512, 0};
 constexpr float StandTestSeconds = 0.3f;
 constexpr float MotionFade = 0.1f;
 
@@ -41,28 +39,20 @@ void NpcAIK::DefineStates() {
 
 Routine NpcAIK::OnAIStart() {
     AnimalBehavior* body = TargetAnimal();
-    if (body) body->EntityId = NpcAIDog::EntityIdOfGuide;
+    if (body) body->EntityId = GuideCharacters::EntityId;
     SetCurState(State::Normal);
     if (auto* look = GetNode()->Get<BoneLookAtTarget>()) look->AutoChangeTarget = false;
     while (!TerrainBase::IsPlayerInitialized()) co_await NextFrame();
     // Without a player to appear beside, K stays where the scene put him.
     const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
     if (!player || !body) co_return;
-    const Vector3 from = player->CurrentPosition();
-    const Vector3 toward = Terrain::Util::WorldPositionToClientPosition(AppearTowards) - from;
-    _initialPos = from + (glm::length(toward) > 0 ? glm::normalize(toward) : Vector3()) * _appearDiatanceFromPlayer;
-    _initialPos.y = 0;
+    _initialPos = GuideCharacters::AppearancePoint(player->CurrentPosition(), _appearDiatanceFromPlayer);
     body->SetCurrentPosition(_initialPos);
 }
 
 Routine NpcAIK::OnBeforeDoingState() {
-    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
-    _victim = player ? player->GetNode() : nullptr;
-    if (!player) {
-        co_await Seconds(1);
-        co_return;
-    }
-    if (auto* look = GetNode()->Get<BoneLookAtTarget>()) look->SetLookTarget(player->GetNode(), true);
+    _victim = GuideCharacters::LookAtLocalPlayer(*GetNode());
+    if (!_victim) co_await Seconds(1);
 }
 
 float NpcAIK::FlatDistanceTo(Vector3 point) {

@@ -1,6 +1,6 @@
 #include "actors/ai/NpcAI_KBike.h"
 
-#include "actors/ai/NpcAIDog.h"
+#include "actors/ai/GuideCharacters.h"
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
@@ -65,7 +65,7 @@ void NpcAI_KBike::OnUpdate() {
 
 Routine NpcAI_KBike::CoOpening() {
     _animalBehavior = GetNode()->Get<AnimalBehavior>();
-    if (_animalBehavior) _animalBehavior->EntityId = NpcAIDog::EntityIdOfGuide;
+    if (_animalBehavior) _animalBehavior->EntityId = GuideCharacters::EntityId;
     while (!TerrainBase::IsPlayerInitialized()) co_await NextFrame();
     if (TimeGauge::CheckTime(LampOnHour, LampOffHour)) {
         if (_bikeLight) _bikeLight->SetActive(true);
