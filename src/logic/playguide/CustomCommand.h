@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -107,6 +108,8 @@ private:
     Ref<NpcAIDog> _npcAiDog;
     DogGuideState _lastDogGuideState = DogGuideState::Intro;
     Vector2 _dogPOIOnLoaded{0, 0};
+    /// The last tile that a command gave the dog, kept while its model loads: a save meanwhile keeps it.
+    std::optional<Vector2> _dogPOIAsked;
     bool _isNpcDogSpawned = false;
     RoutineHandle _faceToK;
 };

@@ -78,11 +78,13 @@ void CustomCommand::RegisterCharacterCommands() {
         const PlayGuideSystem* system = System();
         if (!system || !system->IsGuideBegin) return;
         const Vector2 tile{Number(parameters, "x"), Number(parameters, "y")};
+        _dogPOIAsked = tile;
         CallDogCommand([tile](NpcAIDog& dog) { dog.SetPOIPosTile(tile); });
     });
     RegisterEventCommand("Dog_Set_Farewell_Tile", [this](const Parameters& parameters) {
         _lastDogGuideState = DogGuideState::Finished;
         const Vector2 tile{Number(parameters, "x"), Number(parameters, "y")};
+        _dogPOIAsked = tile;
         CallDogCommand([tile](NpcAIDog& dog) { dog.SetFarewellTile(tile); });
     });
     RegisterEventCommand("Event_Restore_Standing_K_CutScene", [this] {
@@ -191,7 +193,8 @@ void CustomCommand::LoadDogGuideProgress(const GuideStorageData& record) {
 
 void CustomCommand::SaveDogGuideProgress(GuideStorageData& record) const {
     record.LastDogGuideState = static_cast<int>(_lastDogGuideState);
-    const Vector2 tile = _npcAiDog ? _npcAiDog->GetPOIPosTile() : Vector2(0, 0);
+    // A dog that is still on its way has the tile that it was given, rather than none.
+    const Vector2 tile = _npcAiDog ? _npcAiDog->GetPOIPosTile() : _dogPOIAsked.value_or(Vector2(0, 0));
     record.LastDogPOITile = {tile.x, tile.y};
 }
 
@@ -202,6 +205,7 @@ void CustomCommand::RestoreDogState() {
         if (BgmManager::HasInstance()) BgmManager::Instance()->SetPause(true);
         break;
     case DogGuideState::Normal:
+        _dogPOIAsked = _dogPOIOnLoaded;
         CallDogCommand([tile = _dogPOIOnLoaded](NpcAIDog& dog) { dog.SetPOIPosTile(tile); });
         UIManager::OnLoadingCurtainHidden({this, [this] {
                                                if (_npcAiDog) _npcAiDog->MoveCloseToPlayer();
@@ -222,6 +226,7 @@ void CustomCommand::ClearCharacters() {
     _faceToK.Stop();
     _lastDogGuideState = DogGuideState::Intro;
     _dogPOIOnLoaded = {0, 0};
+    _dogPOIAsked.reset();
     _isNpcDogSpawned = false;
 }
 

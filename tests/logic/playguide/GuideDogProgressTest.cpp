@@ -55,6 +55,15 @@ TEST_F(GuideDogProgress, IsReadWithTheGuideAndWrittenBackWithItsTileOnlyWhileThe
     EXPECT_EQ(record.LastDogPOITile.ToVector2(), Vector2(0, 0)) << "no dog, so no point of its own";
 }
 
+TEST_F(GuideDogProgress, APointGivenToADogThatIsStillOnItsWayIsSavedAsGiven) {
+    PlayGuideSystem& guide = LoadWith(DogGuideState::Normal, {});
+    guide.IsGuideBegin = true;
+    // The flow's next step saves in the same moment as its command asks for the dog.
+    guide.Command->DispatchCustomCmd("Dog_SetPOI_Tile(x:12,y:4)");
+    ASSERT_EQ(guide.Command->Dog(), nullptr);
+    EXPECT_EQ(Saved(guide).LastDogPOITile.ToVector2(), Vector2(12, 4));
+}
+
 TEST_F(GuideDogProgress, APointOfInterestWaitsForTheGuideToBeginAndThenBringsTheDog) {
     PlayGuideSystem& guide = LoadWith(DogGuideState::Intro, {});
     guide.Command->DispatchCustomCmd("Dog_SetPOI_Tile(x:5,y:7)");
