@@ -5,7 +5,9 @@
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/player/PlayerBehavior.h"
 #include "core/maths/Maths.h"
+#include "engine/scene/Scene.h"
 #include "engine/templates/Templates.h"
+#include "logic/playguide/PlayGuideSystem.h"
 #include "support/client/IslandSession.h"
 #include "support/engine/Sandbox.h"
 #include "ui/screens/map/MapIndicators.h"
@@ -236,6 +238,16 @@ TEST_F(KOnTheBike, RidesUpBringsThePlayerRoundStandsByAndRidesOff) {
     RunFor(2);
     Look("k_bike_leaves");
     ASSERT_TRUE(RunUntil([&] { return !K; }, FrameSeconds));
+}
+
+TEST_F(KOnTheBike, TheGuideKeepsOneKHoweverOftenItCallsHimOn) {
+    K->GetNode()->Destroy();
+    auto& guide = *Logic::PlayGuide::PlayGuideSystem::Instance()->Command;
+    guide.SpawnBikeK();
+    guide.SpawnBikeK();
+    ASSERT_TRUE(RunUntil([&] { return guide.K() != nullptr; }));
+    RunFrames(5);
+    EXPECT_EQ(Scene::FindAll<NpcAI_KBike>().size(), 1u);
 }
 
 TEST_F(KOnTheBike, RestoredAfterTheResuscitationStandsByWithoutArriving) {
