@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Tarvish {
 class NpcAIDog;
@@ -112,6 +113,8 @@ private:
     std::optional<Vector2> _dogPOIAsked;
     bool _isNpcDogSpawned = false;
     RoutineHandle _faceToK;
+    /// The dog's delayed spawn and the commands that wait for it, which a clearing of the guide stops.
+    std::vector<RoutineHandle> _dogRoutines;
 };
 
 } // namespace Tarvish::Logic::PlayGuide

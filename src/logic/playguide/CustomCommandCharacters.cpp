@@ -104,7 +104,10 @@ void CustomCommand::RegisterCharacterCommands() {
 
 void CustomCommand::CallDogCommand(std::function<void(NpcAIDog&)> action) {
     if (!_npcAiDog) SpawnNpcDog(false, false, -1);
-    if (PlayGuideSystem* system = System()) system->StartRoutine(WaitForDog(this, std::move(action)));
+    if (PlayGuideSystem* system = System()) {
+        std::erase_if(_dogRoutines, [](const RoutineHandle& routine) { return !routine.IsRunning(); });
+        _dogRoutines.push_back(system->StartRoutine(WaitForDog(this, std::move(action))));
+    }
 }
 
 void CustomCommand::SpawnNpcDog(bool isIntro, bool isReload, float delay) {
@@ -130,7 +133,10 @@ void CustomCommand::SpawnNpcDog(bool isIntro, bool isReload, float delay) {
                             dog->PlayIntroAnim();
                         }});
     };
-    QUtility::DelayedCall(system, request, delay);
+    if (delay < 0)
+        request();
+    else
+        _dogRoutines.push_back(system->StartRoutine(QUtility::CoDelayedCall(request, delay)));
 }
 
 void CustomCommand::SpawnBikeK(std::function<void(NpcAI_KBike&)> then) {
@@ -224,6 +230,8 @@ void CustomCommand::ClearCharacters() {
     _walkingK = nullptr;
     _isWalkingKWanted = false;
     _faceToK.Stop();
+    for (RoutineHandle& routine : _dogRoutines) routine.Stop();
+    _dogRoutines.clear();
     _lastDogGuideState = DogGuideState::Intro;
     _dogPOIOnLoaded = {0, 0};
     _dogPOIAsked.reset();
