@@ -65,6 +65,19 @@ TEST_F(GuideDog, AppearsAwayFromThePlayerWithItsMarkerAndRunsToThem) {
     EXPECT_LT(FlatDistance(DogPosition(), Me().CurrentPosition()), 300);
 }
 
+TEST_F(GuideDog, TurningAboutHandsTheSkeletonsNewHeadingToTheBodyWithoutAJump) {
+    Dog->PrepareIntroMMO();
+    RunFrames(3);
+    AnimalBehavior& body = *Dog->TargetAnimal();
+    body.TurnToYaw(30, true);
+    const Vector3 before = body.CurrentPosition();
+    Dog->StartRoutine(Dog->CoTurnAndCrossFadeMotion("Dog_Stand", 0.1f, true, 0, 1));
+    RunFor(1);
+    EXPECT_NEAR(Maths::DistanceAngDeg(body.CurrentYaw(), 210), 0, 2);
+    EXPECT_LT(FlatDistance(body.CurrentPosition(), before), 15) << "it turns on the spot";
+    EXPECT_EQ(body.CurrentAnimClipName(), "Dog_Stand");
+}
+
 TEST_F(GuideDog, TheIntroWaitsBesideThePlayerUntilTheGuidePlaysItAndThenWalksOff) {
     Dog->PrepareIntroMMO();
     RunFrames(5);
