@@ -6,7 +6,7 @@ from modelling.skeleton import rigid
 
 from .body import FRONT, HEAD, HIND, NECK, ROOT, SIDES, SPINE, TAILS, Build, along_body, limb
 from .motions import Poser, _clip, _tail, _wave, breathing, gait
-from .species import Species, _legs, paint
+from .species import Species, _legs, chain, paint
 
 
 def _dress(species, mesh):
@@ -33,7 +33,6 @@ def _dress(species, mesh):
     _legs(species, mesh, (5, 3.6), 5)
     skeleton = b.skeleton()
     bones_at = [(ROOT, skeleton.bones[ROOT].position)] + [(bone, skeleton.bones[bone].position) for bone in TAILS]
-    from .species import chain
     mesh.add(tube([(0, 50, -30, 4.5), (0, 58, -42, 3.5), (0, 66, -48, 2.6)], paint(c["hide"]), sides=6),
              chain(bones_at))
     mesh.add(blob(skeleton.bones[TAILS[2]].position + vec(0, 2, -1), (3, 4, 3), paint(c["belly"]), sides=6, bands=2),
