@@ -55,6 +55,19 @@ TEST_F(GuideDogProgress, IsReadWithTheGuideAndWrittenBackWithItsTileOnlyWhileThe
     EXPECT_EQ(record.LastDogPOITile.ToVector2(), Vector2(0, 0)) << "no dog, so no point of its own";
 }
 
+TEST_F(GuideDogProgress, ADogThatWasOutComesBackToItsTileAndOneThatSaidGoodbyeDoesNot) {
+    PlayGuideSystem& out = LoadWith(DogGuideState::Normal, {5, 7});
+    out.BeginGuide();
+    ASSERT_TRUE(Testing::RunUntil([&] { return out.Command->Dog() != nullptr; }));
+    Testing::RunFrames(2);
+    EXPECT_EQ(out.Command->Dog()->GetPOIPosTile(), Vector2(5, 7));
+
+    PlayGuideSystem& gone = LoadWith(DogGuideState::Finished, {5, 7});
+    gone.BeginGuide();
+    Testing::RunFrames(30);
+    EXPECT_EQ(gone.Command->Dog(), nullptr);
+}
+
 TEST_F(GuideDogProgress, APointGivenToADogThatIsStillOnItsWayIsSavedAsGiven) {
     PlayGuideSystem& guide = LoadWith(DogGuideState::Normal, {});
     guide.IsGuideBegin = true;
