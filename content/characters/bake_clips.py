@@ -3,7 +3,7 @@
 import json
 from pathlib import Path
 
-from human import acting, fighting, locomotion
+from human import acting, fighting, k_scene, locomotion
 from human.build import BUILDS, PELVIS, ROOT
 from modelling.gltf import Document
 
@@ -11,7 +11,7 @@ INPUTS = ["content/modelling/*.py"]
 
 
 def bake(out: Path):
-    motions = locomotion.motions() + acting.motions() + fighting.motions()
+    motions = locomotion.motions() + acting.motions() + fighting.motions() + k_scene.player_motions()
     for build in BUILDS:
         document = Document(build.skeleton)
         for motion in motions:

@@ -5,6 +5,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 import ambience
+import companions
 import effects
 import interface
 import music_box
@@ -24,7 +25,7 @@ def listing(bank):
 
 
 def bake(out):
-    for module in (ambience, effects, interface, music_box, prologue, theme, voices):
+    for module in (ambience, companions, effects, interface, music_box, prologue, theme, voices):
         for name, samples in module.sounds().items():
             save(out / "sounds" / module.__name__ / f"{name}.wav", samples)
     banks = sorted(Path(__file__).with_name("banks").glob("*.xml"))

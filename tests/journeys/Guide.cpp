@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Node.h"
 #include "engine/window/Screen.h"
+#include "journeys/GuideDogSteps.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureSteps.h"
 #include "logic/interaction/InteractionObject.h"
@@ -192,6 +193,7 @@ void OpenTheBag(Player& player) {
 void WalkToTheShore(Player& player) {
     player.Step("following the marker to the shore");
     HearOut(player);
+    MeetTheGuideDog(player);
     player.WaitFor("Distance/Text");
     const int before = ShownMetres(player);
     player.Look("marker");

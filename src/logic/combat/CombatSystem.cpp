@@ -1,4 +1,6 @@
 #include "logic/combat/CombatSystem.h"
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalManager.h"
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
 
@@ -12,6 +14,7 @@
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/parts/Catapult.h"
 #include "app/GameManager.h"
+#include "core/colors/ColorExtensions.h"
 #include "data/player/PlayerEntities.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/explore/Region.h"
@@ -147,10 +150,12 @@ void CombatSystem::OnTargetChanged(const Messages::TargetChanged& changed) {
 }
 
 void CombatSystem::OnTensionChanged(const Messages::TensionChanged& changed) {
-    // TODO(animals): only for an animal that is present, which then tints itself with the effect's "color"
-    // (Strings::ToColor), after the notice.
-    if (!ObjectManager::FindObject(changed.EntityId)) return;
+    AnimalBehavior* animal =
+        AnimalManager::HasInstance() ? AnimalManager::Instance()->GetAnimal(changed.EntityId) : nullptr;
+    if (!animal) return;
     UIManager::SystemMsg(changed.TensionChangedText, TensionNoticeSeconds);
+    if (const auto color = changed.RenderEffects.find("color"); color != changed.RenderEffects.end())
+        animal->ApplyTensionColor(Strings::ToColor(color->second));
 }
 
 void CombatSystem::OnBattleScenario(const Messages::BattleScenario& scenario) {

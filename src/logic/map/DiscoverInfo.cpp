@@ -1,8 +1,19 @@
 #include "logic/map/DiscoverInfo.h"
 
+#include "actors/ObjectIdentifier.h"
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalManager.h"
+#include "actors/pets/PetAI.h"
+#include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "data/pets/Animals.h"
 #include "engine/base/Time.h"
+#include "logic/map/MapSystem.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 namespace Tarvish::Logic::Map {
 
@@ -25,10 +36,36 @@ void DiscoverInfo::Process() {
 }
 
 void DiscoverInfo::SearchNearAnimals() {
-    if (!HasUndiscovered()) return;
-    // TODO(animals): report each undiscovered kind of enemy animal within DiscoverForAnimal through
-    // MapSystem::DiscoverAnimalType, forget it again when that fails, and show the reward alarm AnimalDiscovered
-    // with "새로운 적 발견" for a person or "새로운 동물 발견" otherwise.
+    if (!HasUndiscovered() || !AnimalManager::HasInstance() || !MapSystem::HasInstance()) return;
+    const PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    if (!player) return;
+    const Vector3 here = player->CurrentPosition();
+    for (const auto& [id, animal] : AnimalManager::Instance()->Animals()) {
+        if (!animal || animal->GetNode()->Tag != ObjectIdentifier::CreatureTag || animal->GetNode()->Get<PetAI>())
+            continue;
+        if (glm::length(animal->CurrentPosition() - here) > DiscoverForAnimal) continue;
+        const auto type = static_cast<uint16_t>(animal->EntityTypeId);
+        if (!_discoveredEntityTypes.insert(type).second) continue;
+        // TODO(human characters): a person of the island is announced as an enemy found, not an animal.
+        bool isHuman = false;
+        MapSystem::DiscoverAnimalType(id, {MapSystem::Instance().Get(), [this, type, isHuman](bool reported) {
+                                               if (!reported) {
+                                                   _discoveredEntityTypes.erase(type);
+                                                   return;
+                                               }
+                                               ShowDiscovered(type, isHuman);
+                                           }});
+    }
+}
+
+void DiscoverInfo::ShowDiscovered(uint16_t entityType, bool isHuman) {
+    using L10N::T::_;
+    AlarmGroup* alarms = UIManager::Alarm();
+    if (!alarms) return;
+    AlarmRewardArgs args{.Main = Yaml::AnimalYaml::GetName(entityType),
+                         .Sub = isHuman ? _("새로운 적 발견") : _("새로운 동물 발견")};
+    args.Icon.Main = Yaml::AnimalYaml::GetPortrait(entityType);
+    alarms->RewardAlarm(std::move(args), RewardEffectType::AnimalDiscovered);
 }
 
 } // namespace Tarvish::Logic::Map

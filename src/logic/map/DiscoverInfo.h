@@ -21,6 +21,8 @@ public:
 
 private:
     void SearchNearAnimals();
+    /// The reward alarm of a kind found for the first time.
+    static void ShowDiscovered(uint16_t entityType, bool isHuman);
 
     Messages::DiscoveryInfo _info;
     std::unordered_set<uint16_t> _discoveredEntityTypes;

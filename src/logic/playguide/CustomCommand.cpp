@@ -54,6 +54,7 @@ void SendTutorialEvent(std::string event) {
 
 CustomCommand::CustomCommand() {
     RegisterEventCommands();
+    RegisterCharacterCommands();
 }
 
 void CustomCommand::RegisterEventCommand(const std::string& name, std::function<void()> action) {
@@ -85,6 +86,7 @@ void CustomCommand::ExecuteCustomCmd(const std::string& name) {
 }
 
 void CustomCommand::ClearAll() {
+    ClearCharacters();
     // A guide cleared while K is on stage must not keep the character awake for good.
     if (_isKOnStage) {
         _isKOnStage = false;
@@ -133,13 +135,14 @@ void CustomCommand::ReleaseMoveLock() {
 void CustomCommand::RegisterEventCommands() {
     RegisterEventCommand("Event_Show_BottomMenu", [] { ShowBottomMenu(true); });
     RegisterEventCommand("Event_Appear_K", [this] {
-        // TODO(tutorial opening): K's bike model and his behaviour come on beside the player.
+        AppearK();
         _isKOnStage = true;
         GuideOfKBegin.Raise();
     });
     RegisterEventCommand("Event_Disappear_K", [this] {
         if (CameraController::HasInstance())
             CameraController::Instance()->ZoomRatio(1, CameraMove).Offset({}, CameraMove);
+        DisappearK();
         _isKOnStage = false;
         GuideOfKEnd.Raise();
     });

@@ -4,16 +4,32 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Owner.h"
+#include "engine/base/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/reflect/Enum.h"
+#include "engine/scene/Routine.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+namespace Tarvish {
+class NpcAIDog;
+class NpcAIK;
+class NpcAI_KBike;
+} // namespace Tarvish
 
 namespace Tarvish::Logic::PlayGuide {
 
 class PlayGuideSystem;
+struct GuideStorageData;
+
+/// How far the guide dog has got with the player; kept with the guide's progress.
+ENUM(DogGuideState, Intro, AfterCpr, Normal, Finished);
 
 class CustomCommand : public Owner {
 public:
@@ -53,13 +69,52 @@ public:
     static void EnableMagnifyingGlass(bool enable);
     static void ReleaseMoveLock();
 
+    // The guide's characters, K and the dog (CustomCommandCharacters.cpp).
+
+    /// Runs the action on the dog as soon as there is one, asking for a dog when there is none.
+    void CallDogCommand(std::function<void(NpcAIDog&)> action);
+    /// Asks for the dog once; the intro dog waits beside the player, and a reloaded one plays its intro at once.
+    void SpawnNpcDog(bool isIntro, bool isReload, float delay);
+    /// K on his bike, set in place beside the player; a K already there leaves the scene first.
+    void SpawnBikeK(std::function<void(NpcAI_KBike&)> then = {});
+    /// K has brought the player round: the player gets up and turns to him.
+    void StandUp();
+    /// In the tutorial K rides up on his bike; on other islands he walks up on foot.
+    void AppearK();
+    /// K rides, or runs, off.
+    void DisappearK();
+    NpcAIK* WalkingK() const { return _walkingK.Get(); }
+    void LoadDogGuideProgress(const GuideStorageData& record);
+    void SaveDogGuideProgress(GuideStorageData& record) const;
+    /// Brings the dog back as the player left it, when the guide begins.
+    void RestoreDogState();
+    NpcAIDog* Dog() const { return _npcAiDog.Get(); }
+    NpcAI_KBike* K() const { return _npcAiK.Get(); }
+    DogGuideState LastDogGuideState() const { return _lastDogGuideState; }
+
 private:
     void RegisterEventCommands();
+    void RegisterCharacterCommands();
+    /// Takes K and the dog off the island, and forgets how far the dog had got.
+    void ClearCharacters();
 
     std::unordered_map<std::string, std::function<void()>> _registeredEvents;
     std::unordered_map<std::string, std::function<void(const Parameters&)>> _registeredEventsWithParams;
     /// A scene of K is playing: between GuideOfKBegin and GuideOfKEnd.
     bool _isKOnStage = false;
+    Ref<NpcAI_KBike> _npcAiK;
+    Ref<NpcAIK> _walkingK;
+    /// K on foot was asked for and not sent away since: one sent away while his model loads never comes.
+    bool _isWalkingKWanted = false;
+    Ref<NpcAIDog> _npcAiDog;
+    DogGuideState _lastDogGuideState = DogGuideState::Intro;
+    Vector2 _dogPOIOnLoaded{0, 0};
+    /// The last tile that a command gave the dog, kept while its model loads: a save meanwhile keeps it.
+    std::optional<Vector2> _dogPOIAsked;
+    bool _isNpcDogSpawned = false;
+    RoutineHandle _faceToK;
+    /// The dog's delayed spawn and the commands that wait for it, which a clearing of the guide stops.
+    std::vector<RoutineHandle> _dogRoutines;
 };
 
 } // namespace Tarvish::Logic::PlayGuide

@@ -178,6 +178,7 @@ void PlayGuideSystem::LoadFlows(const OrderedMap<std::string, Bytes>& stored) {
     const GuideStorageData common = ReadRecord(stored, StorageKey(GuideRole::Common));
     _returner.LastCount = own.LastReturnerCount;
     _nomad.LastCount = own.LastNomadCount;
+    if (Command) Command->LoadDogGuideProgress(own);
     const auto conditions = _remainFlowConditions;
     for (const auto& condition : conditions) {
         const auto& record = _flowDict.at(condition->Name)->Common ? common : own;
@@ -301,6 +302,10 @@ void PlayGuideSystem::BeginGuide() {
         RefreshHelperTargets();
         return;
     }
+    // The saved world's guide has the dog without the tutorial's staged opening: only a dog that was out comes back.
+    const bool dogWasOut = Command && Command->LastDogGuideState() == DogGuideState::Normal;
+    if (Command && (_currentGuideRole == GuideRole::Tutorial || (_currentGuideRole == GuideRole::Offline && dogWasOut)))
+        Command->RestoreDogState();
     BeginFlow(std::string(NormalFlow), true);
     const auto waiting = _remainFlowConditions;
     for (auto condition = waiting.rbegin(); condition != waiting.rend(); ++condition)
@@ -457,6 +462,7 @@ GuideStorageData PlayGuideSystem::BuildRecord(bool common) const {
     if (!common) {
         record.LastReturnerCount = _returner.LastCount;
         record.LastNomadCount = _nomad.LastCount;
+        if (Command) Command->SaveDogGuideProgress(record);
     }
     return record;
 }

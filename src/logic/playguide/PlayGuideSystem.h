@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/GameSystem.h"
+#include "core/maths/WorldPosition.h"
 #include "engine/base/Bytes.h"
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
@@ -38,7 +39,10 @@ struct GuideStorageData {
     std::map<std::string, std::vector<std::string>> CompletedEvents;
     int LastReturnerCount = 0;
     int LastNomadCount = 0;
-    FIELDS(CompletedEvents, LastReturnerCount, LastNomadCount)
+    /// The guide dog's last point of interest, in tiles, and how far it had got (a DogGuideState).
+    WorldPosition LastDogPOITile;
+    int LastDogGuideState = 0;
+    FIELDS(CompletedEvents, LastReturnerCount, LastNomadCount, LastDogPOITile, LastDogGuideState)
 };
 
 /// What the server last said of one of the player's comings back: whether it applies, and how often it has.

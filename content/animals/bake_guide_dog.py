@@ -1,0 +1,37 @@
+"""Bakes the guide dog: its model with its clips, eyelids and night eyes, and the beacon that floats over it."""
+
+from pathlib import Path
+
+from creatures.body import ROOT
+from creatures.dog import DOG, clips
+from creatures.species import GLOW, HIDE, LID
+from modelling.gltf import Document
+from modelling.maths import vec
+from modelling.shapes import Paint, blob, rgb, tube
+from modelling.skeleton import Skeleton
+
+INPUTS = ["content/modelling/*.py", "content/animals/creatures/*.py"]
+
+FOLDER = "Models/Pellor/Animals/Dog"
+MATERIALS = {HIDE: "Models/Animals/materials/hide", LID: "Models/Animals/materials/eyelid",
+             GLOW: "Models/Animals/materials/night_eye"}
+
+
+def beacon():
+    """An amber gem pointing down at the dog, with a pale rim."""
+    amber, rim = Paint("prop", rgb("f2b13a")), Paint("prop", rgb("fff1c8"))
+    faces = tube([(0, 0, 0, 0.5), (0, 9, 0, 7), (0, 12, 0, 7.5), (0, 20, 0, 0.5)], amber, sides=6)
+    faces += tube([(0, 10.5, 0, 7.8), (0, 11.5, 0, 7.8)], rim, sides=6)
+    faces += blob(vec(0, 14, 3), (2, 2, 1), rim, sides=5, bands=2)
+    return faces
+
+
+def bake(out: Path):
+    document = Document(DOG.build.skeleton())
+    document.add_mesh("Body", DOG.mesh(), {HIDE: MATERIALS[HIDE]})
+    document.add_mesh("EyesClosed", DOG.lids(), {LID: MATERIALS[LID]})
+    document.add_mesh("EyesNight", DOG.night_eyes(), {GLOW: MATERIALS[GLOW]})
+    for clip in clips(DOG.build):
+        document.add_clip(clip, moving_bones={ROOT})
+    document.save(out / FOLDER / "dog.glb")
+    Document(Skeleton([])).add_still_mesh("Beacon", beacon()).save(out / FOLDER / "beacon.glb")
