@@ -16,6 +16,7 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/techsupport/TechSupportEstimateEffectsAndMaterialsWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePageWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePopup.h"
@@ -107,9 +108,14 @@ JOURNEY(online_tech_support) {
     player.Expect(popup.TotalCostText() != costBefore, "the price follows the lock");
     player.Look("tech_support_estimate_popup");
     player.ClickAt(Player::CenterOf(*popup.IssueButton().GetNode()));
-    player.WaitFor(Concat("MessageBox/", Player::Label("확인")));
+    player.WaitUntil("the question", [] { return UIManager::GetMessageBox()->IsShow(); });
+    player.Wait(0.5);
     player.Look("tech_support_estimate_question");
-    player.Click(Concat("MessageBox/", Player::Label("확인")));
+    // Its confirmation is the first button; on the PC the space bar answers it.
+    if (player.IsMobile())
+        player.Click("MessageBox/Box/Content/Button");
+    else
+        player.Press(KeyCode::Space);
     player.WaitUntil("the request", [&] { return Heard(world, "RequestTechSupportEstimate"); });
 
     player.Step("the rows finish one by one, then the buttons swap");
