@@ -209,7 +209,7 @@ Routine BuildSystem::WaitForSite(std::string entityId) {
 void BuildSystem::OnArtifactOccupied(Artifact& artifact) {
     const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(artifact.BlueprintId);
     _slotContainer.Set(&artifact, blueprint, &InventorySystem::Instance()->PlayerInventory().Items);
-    // TODO(sites): the crafting screen opens on the site's slots, in its building mode
+    // The crafting screen opens on the site's places, in its building mode.
     ArtifactOccupied.Raise();
 }
 
@@ -234,7 +234,7 @@ bool BuildSystem::SetMaterials(const std::string& entityId, const Messages::Arti
 }
 
 void BuildSystem::OnArtifactMaterials(const Messages::ArtifactMaterials& materials) {
-    if (SetMaterials(materials.EntityId, materials)) _slotContainer.SlotMaterialUpdated.Raise();
+    if (SetMaterials(materials.EntityId, materials)) _slotContainer.OnSlotMaterialUpdate();
 }
 
 void BuildSystem::EstimateBuild(const Messages::EstimateBuild& request, EstimationCallback callback) {
@@ -268,7 +268,7 @@ void BuildSystem::PutMaterials(Callback<> onSuccess) {
     Connections::Frontend()
         .Send(Messages::PutMaterialsIntoArtifact{.EntityId = artifact->EntityId,
                                                  .Tile = artifact->WorldTile,
-                                                 .Materials = _slotContainer.CreateFirstMaterialsDictionary()})
+                                                 .Materials = _slotContainer.FirstMaterials()})
         .On<Messages::OK>(this, [onSuccess] {
             if (onSuccess) onSuccess();
         });
@@ -279,7 +279,7 @@ void BuildSystem::Build() {
     if (!artifact) return;
     SoundManager::PlayEvent(BuildSound);
     TimeBuildWork(Connections::Frontend().Send(Messages::BuildArtifact{
-        .EntityId = artifact->EntityId, .Tile = artifact->WorldTile, .ToolItemId = _slotContainer.ToolItemId()}));
+        .EntityId = artifact->EntityId, .Tile = artifact->WorldTile, .ToolItemId = _slotContainer.GetToolItemId()}));
 }
 
 void BuildSystem::Remodeling() {
@@ -290,8 +290,8 @@ void BuildSystem::Remodeling() {
         Messages::RemodelArtifact{.EntityId = artifact->EntityId,
                                   .Tile = artifact->WorldTile,
                                   .SlotId = _slotContainer.Blueprint ? _slotContainer.Blueprint->Id : std::string(),
-                                  .Materials = _slotContainer.CreateFirstMaterialsDictionary(),
-                                  .ToolItemId = _slotContainer.ToolItemId()}));
+                                  .Materials = _slotContainer.FirstMaterials(),
+                                  .ToolItemId = _slotContainer.GetToolItemId()}));
 }
 
 void BuildSystem::TimeBuildWork(const Network::ReplyMessageHandlerRegistrar& reply) {

@@ -1,17 +1,12 @@
 #include "logic/crafting/CraftSlotContainer.h"
 
-#include "logic/items/SlotFilling.h"
-
 #include "actors/structures/Artifact.h"
-#include "core/maths/BipartiteMatching.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/RecipeToolInfo.h"
 #include "net/messages/crafting/Crafting.h"
-
-#include <algorithm>
-#include <set>
 
 namespace Tarvish {
 
@@ -20,42 +15,24 @@ void CraftSlotContainer::Set(Crafting::Recipe* recipe, Artifact* workbench, cons
     Workbench = workbench;
     _items = items;
     _quantity = 1;
-    _places.clear();
-    _toolSlot.reset();
-    if (recipe) {
-        for (const Crafting::RecipeSlot& slot : recipe->Slots) _places.push_back({.Slot = &slot});
-        if (recipe->HasRequiredTool()) {
-            _toolSlot = std::make_unique<ItemSlot>();
-            _toolSlot->Id = "tool";
-            _toolSlot->Count = 1;
-            _toolSlot->AllowedTags = recipe->AllowedTool;
-            _places.push_back({.Slot = _toolSlot.get(), .IsTool = true});
-        }
-    }
-    _current = 0;
+    ClearSlots();
+    const int slots = recipe ? static_cast<int>(recipe->Slots.size()) : 0;
+    for (int index = 0; index < slots; ++index)
+        AddSlot(std::make_unique<CraftSlotInfo>(*this, recipe->Slots[static_cast<std::size_t>(index)], index));
+    Tool().Refresh(slots, recipe ? &recipe->AllowedTool : nullptr);
+    SetCurrentSlotIndex(0);
     State = GetReadyState();
-}
-
-bool CraftSlotContainer::ToolRequired() const {
-    return _toolSlot != nullptr;
-}
-
-SlotContainer::SlotInfo CraftSlotContainer::GetSlotInfo(int index) const {
-    const Place& place = _places.at(index);
-    return MakeSlotInfo(index, *place.Slot, place.IsTool, static_cast<int>(place.Selected.size()), TotalCount(place),
-                        place.Selected.empty() ? nullptr : place.Selected.front());
+    OnInit();
 }
 
 int CraftSlotContainer::NextOpenIndex() const {
-    for (int step = 0; step < SlotCount(); ++step) {
-        const int index = (_current + step) % SlotCount();
-        if (!IsFull(_places[index])) return index;
+    const int count = SlotCount();
+    const int current = std::max(0, CurrentSlotIndex());
+    for (int step = 0; step < count; ++step) {
+        const int index = (current + step) % count;
+        if (!GetSlotInfo(index)->IsFull()) return index;
     }
     return -1;
-}
-
-bool CraftSlotContainer::IsSelectedElsewhere(const ItemData& item, int index) const {
-    return SlotFilling::IsHeldElsewhere(item, FillingPlaces(), index);
 }
 
 int CraftSlotContainer::ItemPriorityComparison(const ItemData& a, const ItemData& b) const {
@@ -69,77 +46,19 @@ int CraftSlotContainer::ItemPriorityComparison(const ItemData& a, const ItemData
     return a.Id.compare(b.Id);
 }
 
-CraftSlotContainer::ItemList CraftSlotContainer::Candidates(int index) const {
-    if (!_items || index < 0 || index >= SlotCount()) return {};
-    return SlotFilling::Candidates(*_items, *_places[index].Slot, [this](const ItemData& a, const ItemData& b) {
-        return ItemPriorityComparison(a, b);
-    });
-}
-
-bool CraftSlotContainer::ToggleItem(int index, const std::shared_ptr<ItemData>& item) {
-    if (!item || index < 0 || index >= SlotCount()) return false;
-    Place& place = _places[index];
-    const auto found = std::ranges::find_if(place.Selected, [&](const auto& chosen) { return chosen->Id == item->Id; });
-    if (found != place.Selected.end()) {
-        place.Selected.erase(found);
-    } else {
-        if (IsFull(place) || IsSelectedElsewhere(*item, index) || item->Locked() ||
-            !place.Slot->IsSuitableItem(*item, false))
-            return false;
-        place.Selected.push_back(item);
-    }
-    SelectionChanged();
-    return true;
-}
-
-void CraftSlotContainer::ClearSelections() {
-    for (Place& place : _places) place.Selected.clear();
-    SelectionChanged();
-}
-
-void CraftSlotContainer::ClearSelectionOf(int index) {
-    if (index < 0 || index >= SlotCount()) return;
-    _places[index].Selected.clear();
-    SelectionChanged();
-}
-
-std::vector<SlotFilling::Place> CraftSlotContainer::FillingPlaces() const {
-    std::vector<SlotFilling::Place> places;
-    for (const Place& place : _places)
-        places.push_back({place.Slot, &place.Selected, TotalCount(place) - static_cast<int>(place.Selected.size())});
-    return places;
-}
-
-void CraftSlotContainer::QuickFill() {
-    if (!_items) return;
-    const auto added = SlotFilling::Fill(*_items, FillingPlaces(), [this](const ItemData& a, const ItemData& b) {
-        return ItemPriorityComparison(a, b);
-    });
-    for (std::size_t index = 0; index < added.size(); ++index)
-        std::ranges::copy(added[index], std::back_inserter(_places[index].Selected));
-    SelectionChanged();
-}
-
-void CraftSlotContainer::SelectionChanged() {
-    State = GetReadyState();
-    SelectionUpdated.Raise();
-}
-
-bool CraftSlotContainer::FitsUnselected(int index) const {
-    return _items && SlotFilling::HasUnselectedFitting(*_items, *_places[index].Slot, FillingPlaces());
-}
-
-CraftSlotContainer::CraftState CraftSlotContainer::GetReadyState() const {
+CraftSlotContainer::CraftState CraftSlotContainer::GetReadyState() {
+    GatherOtherSlotsSelectedItemIds(nullptr);
     bool allFull = true;
     bool canFill = false;
     for (int index = 0; index < SlotCount(); ++index) {
-        if (IsFull(_places[index])) continue;
+        const SlotInfo& slot = *GetSlotInfo(index);
+        if (slot.IsFull()) continue;
         allFull = false;
-        canFill |= FitsUnselected(index);
+        GetSlotCanQuickFillFlag(slot, canFill);
     }
     if (allFull) return CraftState::ReadyToCraft;
     if (canFill) return CraftState::CanQuickFill;
-    if (ToolRequired() && !IsFull(_places.back())) return CraftState::ToolNotReady;
+    if (ToolRequired() && !Tool().IsFull()) return CraftState::ToolNotReady;
     return CraftState::MaterialsNotReady;
 }
 
@@ -147,11 +66,7 @@ void CraftSlotContainer::SetQuantity(int value) {
     value = std::max(1, value);
     if (value == _quantity) return;
     _quantity = value;
-    for (Place& place : _places) {
-        if (static_cast<int>(place.Selected.size()) > TotalCount(place)) place.Selected.resize(TotalCount(place));
-    }
-    State = GetReadyState();
-    QuantityChanged.Raise();
+    OnQuantityChanged();
 }
 
 int CraftSlotContainer::CalcMaxQuantity() const {
@@ -178,51 +93,15 @@ int CraftSlotContainer::CalcMaxQuantity() const {
     return good;
 }
 
-std::optional<CraftSlotContainer::Materials>
-CraftSlotContainer::CreateMaterialItemsDictionary(int unit, bool completeOnly) const {
-    Materials materials;
-    for (const Place& place : _places) {
-        if (place.IsTool) continue;
-        const int begin = unit * place.Count();
-        const int end = begin + place.Count();
-        if (completeOnly && static_cast<int>(place.Selected.size()) < end) return std::nullopt;
-        ItemList& group = materials[place.Slot->Id];
-        for (int index = begin; index < end && index < static_cast<int>(place.Selected.size()); ++index)
-            group.push_back(place.Selected[index]);
-    }
-    return materials;
-}
-
-std::shared_ptr<ItemData> CraftSlotContainer::ToolItem() const {
-    if (!ToolRequired() || _places.back().Selected.empty()) return nullptr;
-    return _places.back().Selected.front();
-}
-
 std::optional<Messages::PropKey> CraftSlotContainer::GetWorkbench() const {
     if (!Workbench) return std::nullopt;
     return Workbench->GetPropKey();
 }
 
-std::shared_ptr<ItemData> CraftSlotContainer::GetSafestItem() const {
-    std::shared_ptr<ItemData> safest;
-    for (const Place& place : _places) {
-        for (const auto& item : place.Selected) {
-            if (item->SafeLevel != SafeLevel::None && (!safest || item->SafeLevel > safest->SafeLevel)) safest = item;
-        }
-    }
-    return safest;
-}
-
 Messages::EstimateCraft CraftSlotContainer::MakeEstimation() const {
     Messages::EstimateCraft request{.RecipeId = Recipe ? Recipe->Id : std::string()};
-    if (auto materials = CreateMaterialItemsDictionary(0, false)) {
-        for (const auto& [slotId, items] : *materials) {
-            auto& ids = request.Materials[slotId];
-            for (const auto& item : items) ids.push_back(item->Id);
-        }
-    }
-    const auto tool = ToolItem();
-    request.ToolItemId = tool ? tool->Id : std::string();
+    if (auto materials = CreateFirstMaterialsDictionary(false)) request.Materials = std::move(*materials);
+    request.ToolItemId = GetToolItemId();
     request.Workbench = GetWorkbench();
     return request;
 }

@@ -5,6 +5,7 @@
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/items/RecipeToolInfo.h"
 #include "logic/timers/PredictTimer.h"
 #include "logic/timers/TimerSystem.h"
 #include "net/Connections.h"
@@ -70,7 +71,7 @@ void CraftSystem::Craft() {
         if (!materials) break;
         _craftQueue.push_back({.Recipe = _slotContainer.Recipe,
                                .Materials = std::move(*materials),
-                               .Tool = _slotContainer.ToolRequired() ? _slotContainer.ToolItem() : nullptr,
+                               .Tool = _slotContainer.ToolRequired() ? _slotContainer.Tool().GetSelectedItem() : nullptr,
                                .Workbench = _slotContainer.Workbench});
     }
     DoNextCraftQueue();

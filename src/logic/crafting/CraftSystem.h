@@ -38,7 +38,7 @@ public:
     /// One unit of a craft: the items of each slot, the tool and the workbench.
     struct CraftQueueItem {
         Crafting::Recipe* Recipe = nullptr;
-        CraftSlotContainer::Materials Materials;
+        CraftSlotContainer::MaterialItems Materials;
         std::shared_ptr<ItemData> Tool;
         Ref<Artifact> Workbench;
 

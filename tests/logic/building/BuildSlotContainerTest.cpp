@@ -82,7 +82,7 @@ protected:
 TEST_F(BuildSlots, MaterialsAlreadyInTheSiteCountTowardTheSlots) {
     _container.Set(Site("me"), &_hut, &Bag());
     _container.SetPrevMaterial({{"wood", Held("w", 10)}, {"stone", Held("s", 2)}});
-    EXPECT_TRUE(_container.GetSlot(0).IsFull()) << "10 of 10 already in";
+    EXPECT_TRUE(_container.GetSlotInfo(0)->IsFull()) << "10 of 10 already in";
     EXPECT_EQ(_container.GetFirstIncompletedSlot(), 2);
     _container.Set(_container.Artifact.Get(), &_hut, &Bag());
     EXPECT_EQ(_container.CurrentSlotIndex(), 0) << "a new set-up starts empty";
@@ -92,8 +92,8 @@ TEST_F(BuildSlots, MaterialsAlreadyInTheSiteCountTowardTheSlots) {
     EXPECT_EQ(_container.State, State::ReadyToBuild) << "nothing new to put in";
     EXPECT_EQ(_container.GetFirstIncompletedSlot(), 0) << "all complete";
     _container.SetPrevAssignedItemsDummyCount({{"fiber", 1}});
-    EXPECT_EQ(_container.GetSlot(2).CurrentCount(), 3);
-    EXPECT_TRUE(_container.CreateFirstMaterialsDictionary().at("wood").empty()) << "never sent again";
+    EXPECT_EQ(_container.GetSlotInfo(2)->CurrentCount(), 3);
+    EXPECT_TRUE(_container.FirstMaterials().at("wood").empty()) << "never sent again";
 }
 
 TEST_F(BuildSlots, StateFollowsTheSelectionTheBagAndTheFounder) {
@@ -107,11 +107,11 @@ TEST_F(BuildSlots, StateFollowsTheSelectionTheBagAndTheFounder) {
     Give("reed1", "fiber");
     _container.Set(_container.Artifact.Get(), &_hut, &Bag());
     EXPECT_EQ(_container.State, State::CanQuickFill);
-    _container.ToggleItem(1, Bag()[10]);
+    _container.GetSlotInfo(1)->SetSelectedItems({Bag()[10]});
     EXPECT_EQ(_container.State, State::ReadyToPutMaterials) << "something new, slots not full";
     _container.QuickFill();
     EXPECT_EQ(_container.State, State::ReadyToPutMaterialsAndBuild) << "the founder may build";
-    EXPECT_THAT(_container.CreateFirstMaterialsDictionary().at("stone"), ElementsAre("rock0", "rock1"));
+    EXPECT_THAT(_container.FirstMaterials().at("stone"), ElementsAre("rock0", "rock1"));
 
     // Not available to the player, and founded by another: put in only.
     _container.Set(Site("someone"), &_hut, &Bag());
@@ -135,9 +135,9 @@ TEST_F(BuildSlots, TheToolIsTheLastPlace) {
     EXPECT_EQ(_container.State, State::CanQuickFill);
     _container.QuickFill();
     EXPECT_EQ(_container.State, State::ReadyToBuild) << "the tool is not a material";
-    EXPECT_EQ(_container.ToolItemId(), "hammer");
+    EXPECT_EQ(_container.GetToolItemId(), "hammer");
     EXPECT_EQ(_container.MakeEstimation().ToolId, "hammer");
-    EXPECT_FALSE(_container.CreateFirstMaterialsDictionary().contains("tool"));
+    EXPECT_FALSE(_container.FirstMaterials().contains("tool"));
 }
 
 TEST_F(BuildSlots, ASiteOfVariableSizeAsksForMore) {
@@ -146,16 +146,16 @@ TEST_F(BuildSlots, ASiteOfVariableSizeAsksForMore) {
     prototype.is_size_variable = true;
     _hut.SetPrototypeInfo(1, prototype);
     _container.Set(Site("me", {3, 2}), &_hut, &Bag());
-    EXPECT_EQ(_container.GetSlot(2).TotalCount(), 12);
-    EXPECT_EQ(_container.GetSlot(0).TotalCount(), 10) << "a slot without a factor keeps its count";
+    EXPECT_EQ(_container.GetSlotInfo(2)->TotalCount(), 12);
+    EXPECT_EQ(_container.GetSlotInfo(0)->TotalCount(), 10) << "a slot without a factor keeps its count";
 }
 
 TEST_F(BuildSlots, FillingPrefersFreeItemsWithMoreModifications) {
     const auto few = Give("a", "wood", SafeLevel::None, 1);
     const auto many = Give("b", "wood", SafeLevel::None, 3);
     const auto guarded = Give("c", "wood", SafeLevel::Protected, 5);
-    EXPECT_LT(BuildSlotContainer::ItemPriorityComparison(*many, *few), 0);
-    EXPECT_LT(BuildSlotContainer::ItemPriorityComparison(*few, *guarded), 0);
+    EXPECT_LT(_container.ItemPriorityComparison(*many, *few), 0);
+    EXPECT_LT(_container.ItemPriorityComparison(*few, *guarded), 0);
     _container.Set(Site("me"), &_hut, &Bag());
     std::vector<std::string> order;
     for (const auto& item : _container.Candidates(0)) order.push_back(item->Id);

@@ -57,7 +57,7 @@ protected:
         return _container;
     }
 
-    static std::vector<std::string> Ids(const CraftSlotContainer::ItemList& items) {
+    static std::vector<std::string> Ids(const SlotContainer::ItemList& items) {
         std::vector<std::string> ids;
         for (const auto& item : items) ids.push_back(item->Id);
         return ids;
@@ -75,12 +75,12 @@ TEST_F(CraftSlots, QuickFillTakesTheBestItemsAndTheToolLast) {
     EXPECT_EQ(plank.State, State::CanQuickFill);
     plank.QuickFill();
     EXPECT_EQ(plank.State, State::ToolNotReady) << "materials full, and no axe in the bag";
-    EXPECT_THAT(Ids(plank.GetSlot(0).Selected), testing::ElementsAre("reed0", "reed1", "reed2"));
+    EXPECT_THAT(Ids(plank.GetSlotInfo(0)->SelectedItems()), testing::ElementsAre("reed0", "reed1", "reed2"));
     Give("axe", "axe", "axe_stone");
     plank.Set(plank.Recipe, nullptr, &Bag());
     plank.QuickFill();
     EXPECT_EQ(plank.State, State::ReadyToCraft);
-    EXPECT_EQ(plank.ToolItem()->Id, "axe");
+    EXPECT_EQ(plank.GetToolItemId(), "axe");
     EXPECT_FALSE(plank.CreateMaterialItemsDictionary(1, true)) << "only one unit is complete";
     EXPECT_EQ(plank.CreateMaterialItemsDictionary(0, true)->at("fiber").size(), 3u);
 }
@@ -94,9 +94,11 @@ TEST_F(CraftSlots, PrefersFreeItemsThatAreNotTheProductThenModificationsThenIds)
     CraftSlotContainer& rope = For("rope");
     EXPECT_THAT(Ids(rope.Candidates(0)), testing::ElementsAre("b2", "b1", "b3", "a1", "a0"));
     rope.QuickFill();
-    EXPECT_THAT(Ids(rope.GetSlot(0).Selected), testing::ElementsAre("b2", "b1", "b3"));
-    EXPECT_FALSE(rope.ToggleItem(0, locked)) << "a full place takes nothing more";
-    EXPECT_EQ(rope.GetSafestItem(), nullptr);
+    EXPECT_THAT(Ids(rope.GetSlotInfo(0)->SelectedItems()), testing::ElementsAre("b2", "b1", "b3"));
+    rope.GetSlotInfo(0)->SetSelectedItems({locked, worked, plain, later});
+    EXPECT_THAT(Ids(rope.GetSlotInfo(0)->SelectedItems()), testing::ElementsAre("a0", "b2", "b1"))
+        << "a place keeps no more than it takes";
+    EXPECT_EQ(rope.GetSafestItem(), locked);
 }
 
 TEST_F(CraftSlots, FindsTheLargestQuantityTheBagHolds) {
@@ -116,7 +118,7 @@ TEST_F(CraftSlots, FindsTheLargestQuantityTheBagHolds) {
     rope.SetQuantity(2);
     EXPECT_EQ(rope.State, State::CanQuickFill);
     rope.SetQuantity(1);
-    EXPECT_EQ(rope.GetSlot(0).Selected.size(), 3u) << "selections beyond the new total are dropped";
+    EXPECT_EQ(rope.GetSlotInfo(0)->SelectedItems().size(), 3u) << "selections beyond the new total are dropped";
     EXPECT_EQ(raised, 2);
 }
 

@@ -3,7 +3,11 @@
 #include "Samples.h"
 
 #include "data/util/Loader.h"
+#include "actors/structures/Artifact.h"
+#include "engine/scene/Node.h"
 #include "logic/building/Blueprint.h"
+#include "logic/building/BuildSlotContainer.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
@@ -12,8 +16,9 @@
 #include "net/Connections.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/crafting/Recipes.h"
+#include "net/messages/structures/Building.h"
 #include "offline/world/Cheats.h"
-#include "ui/screens/crafting/CraftGroup.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/ExpectResultWidget.h"
 #include "ui/screens/crafting/RecipeFilterWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
@@ -67,12 +72,11 @@ void Show(Node& screen, Kind type, const std::string& id, const std::string& sea
 /// The rope's screen with some fibres chosen; `ready` fills it and shows the server's estimate.
 void ShowCraft(Node& screen, bool ready) {
     UnlockCatalogue(ready ? 7 : 5);
-    auto& craft = *screen.Get<CraftGroup>();
+    auto& craft = *screen.Get<CraftGroupBase>();
     craft.Open(*RecipeSystem::GetRecipe("rope"), nullptr, false);
     auto& container = CraftSystem::Instance()->SlotContainer();
     const auto candidates = container.Candidates(0);
-    container.ToggleItem(0, candidates.at(0));
-    container.ToggleItem(0, candidates.at(1));
+    container.GetSlotInfo(0)->SetSelectedItems({candidates.at(0), candidates.at(1)});
     if (ready) {
         container.SetQuantity(2);
         container.QuickFill();
@@ -86,7 +90,43 @@ void ShowCraft(Node& screen, bool ready) {
     }
 }
 
+void Give(const std::string& prototype, int count) {
+    Inventory& bag = InventorySystem::Instance()->PlayerInventory();
+    for (int index = 0; index < count; ++index) {
+        auto item = Offline::Cheats::MakeItem(prototype, 1 + index % 3);
+        item->Id = prototype + "_" + std::to_string(index);
+        bag.Items.push_back(std::make_shared<ItemData>(*item));
+    }
+}
+
+/// A tent's building site, which already holds two of its logs; `ready` fills the rest and shows the estimate.
+void ShowBuild(Node& screen, bool ready) {
+    UnlockCatalogue(0);
+    Give("log", 2);
+    Give("leaf", 8);
+    Give("rope", 2);
+    auto* site = Node::Create("Site")->Add<Artifact>();
+    site->EntityId = "site-1";
+    site->BlueprintId = "tent";
+    site->Size = {2, 2};
+    auto& container = BuildSystem::Instance()->SlotContainer();
+    container.Set(site, RecipeSystem::GetBlueprint("tent"), &InventorySystem::Instance()->PlayerItemList());
+    container.SetPrevMaterial({{"wood", {Messages::Item{.Id = "held-0", .Prototype = "log", .Level = 1},
+                                         Messages::Item{.Id = "held-1", .Prototype = "log", .Level = 1}}}});
+    if (ready) container.QuickFill();
+    container.SetCurrentSlotIndex(ready ? 1 : 0);
+    auto& craft = *screen.Get<CraftGroupBase>();
+    craft.Open(container, {}, {}, {});
+    if (ready)
+        Part<ExpectResultWidget>(screen, "Result")
+            .SetBuildEstimation(Messages::BuildEstimation{.Level = 3, .Durability = 420, .Tags = {{"wood", 2}}});
+}
+
 const bool registered =
+    AddSample(
+        "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowBuild(screen, false); }, "site") &&
+    AddSample(
+        "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowBuild(screen, true); }, "building") &&
     AddSample(
         "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowCraft(screen, false); }, "choosing") &&
     AddSample(

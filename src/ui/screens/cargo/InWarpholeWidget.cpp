@@ -81,7 +81,7 @@ void InWarpholeWidget::Open(const Messages::CargoReceiver& receiver, int costPer
     Init();
     _receiver = receiver;
     _costPerSize = costPerSize;
-    _itemList->DeselectAll(false);
+    _itemList->DeselectAllItems(false);
     GetNode()->SetActive(true);
     ReloadItems();
     SetAlpha(1);

@@ -130,7 +130,7 @@ void OutWarpholeWidget::OnDisable() {
 }
 
 void OutWarpholeWidget::OnQueueSelected(const std::optional<std::string>& itemId) {
-    _completedWidget->List().DeselectAll(false);
+    _completedWidget->List().DeselectAllItems(false);
     _queueWidget->SelectItemWidget(itemId);
     _queueDetailWidget->SelectItemWidget(itemId);
     SelectedItemUpdated();

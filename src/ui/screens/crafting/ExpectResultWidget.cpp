@@ -3,10 +3,14 @@
 #include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
 #include "engine/base/Strings.h"
+#include "actors/structures/Artifact.h"
+#include "logic/building/Blueprint.h"
+#include "logic/building/BuildSlotContainer.h"
 #include "logic/crafting/CraftSlotContainer.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/items/TagFilter.h"
 #include "net/messages/crafting/Crafting.h"
+#include "net/messages/structures/Building.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -16,11 +20,13 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _tagsLabel, _countLabel,
-                 _quantityLabel, _minusButton, _plusButton, _maxButton);
+                 _quantityLabel, _minusButton, _plusButton, _maxButton, _quantityRow);
 
 namespace {
 
 constexpr std::string_view Unknown = "?";
+
+constexpr float BigIconScale = 1.15f;
 
 std::string Percent(float rate) {
     return L10N::T::Format("{0}%", static_cast<int>(std::lround(rate * 100)));
@@ -47,10 +53,31 @@ void ExpectResultWidget::ChangeQuantity(int quantity) {
 
 void ExpectResultWidget::Set(CraftSlotContainer* container) {
     _container = container;
+    _buildContainer = nullptr;
     Refresh();
 }
 
+void ExpectResultWidget::Set(BuildSlotContainer* container) {
+    _container = nullptr;
+    _buildContainer = container;
+    Refresh();
+}
+
+void ExpectResultWidget::SetIconMode(bool expectPreview, bool big) {
+    _icon->GetNode()->SetLocalScale(Vector3(big ? BigIconScale : 1.0f));
+    if (_quantityRow) _quantityRow->SetActive(!expectPreview);
+}
+
+void ExpectResultWidget::RefreshBuild() {
+    const Building::Blueprint* blueprint = _buildContainer->Blueprint;
+    _icon->SetIcon(std::string(blueprint ? blueprint->Icon : "icon_question"));
+    _nameLabel->SetText(blueprint ? blueprint->Name : std::string());
+    const Artifact* site = _buildContainer->Artifact.Get();
+    _countLabel->SetText(site ? L10N::T::Format("{0} x {1}", site->Size.x, site->Size.y) : std::string());
+}
+
 void ExpectResultWidget::Refresh() {
+    if (_buildContainer) return RefreshBuild();
     const auto* recipe = _container ? dynamic_cast<const Crafting::RecipeCraft*>(_container->Recipe) : nullptr;
     if (recipe) {
         _icon->SetIcon(recipe->PrototypeId, recipe->MinLevel);
@@ -82,20 +109,49 @@ void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftE
         _tagsLabel->SetText("");
         return;
     }
-    std::string tags;
-    for (const auto& [id, level] : estimation->Tags) {
-        const std::string name = TagFilterBase::Tag{id, level}.GetName();
-        tags += Concat(tags.empty() ? "" : ", ", L10N::T::_("{0} {1:lv:}", name, level));
-    }
-    if (estimation->UnrevealedRareTagCount > 0)
-        tags += Concat(tags.empty() ? "" : ", ",
-                       std::string(static_cast<std::size_t>(estimation->UnrevealedRareTagCount), '?'));
-    _tagsLabel->SetText(tags.empty() ? L10N::T::_("속성 없음") : tags);
+    ShowEstimatedTags(estimation->Tags, estimation->UnrevealedRareTagCount);
     _levelLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", estimation->Level)));
     _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>  {2} <em>{3}</em>", L10N::T::_("성공률"),
                                         Percent(estimation->SuccessRate), L10N::T::_("대성공률"),
                                         Percent(estimation->GreatSuccessRate)));
+}
+
+void ExpectResultWidget::ShowEstimatedTags(const OrderedMap<std::string, int>& estimated, int unrevealed) {
+    std::string tags;
+    for (const auto& [id, level] : estimated) {
+        const std::string name = TagFilterBase::Tag{id, level}.GetName();
+        tags += Concat(tags.empty() ? "" : ", ", L10N::T::_("{0} {1:lv:}", name, level));
+    }
+    if (unrevealed > 0) tags += Concat(tags.empty() ? "" : ", ", std::string(static_cast<std::size_t>(unrevealed), '?'));
+    _tagsLabel->SetText(tags.empty() ? L10N::T::_("속성 없음") : tags);
+}
+
+void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildEstimation>& info) {
+    if (!info) {
+        _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
+        _rateLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("내구도"), Unknown));
+        _tagsLabel->SetText("");
+        return;
+    }
+    _levelLabel->SetText(
+        L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", info->Level)));
+    _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"),
+                                        static_cast<int>(std::lround(info->Durability))));
+    ShowEstimatedTags(info->Tags, info->UnrevealedRareTagCount);
+}
+
+void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
+                                                 const std::optional<Messages::ArtifactPreview>& preview) {
+    if (!artifact || !preview) {
+        _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
+        _rateLabel->SetText("");
+        _tagsLabel->SetText("");
+        return;
+    }
+    _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), _nameLabel->GetText()));
+    _rateLabel->SetText(L10N::T::Format("{0} x {1}", preview->Size.x, preview->Size.y));
+    _tagsLabel->SetText("");
 }
 
 } // namespace Tarvish

@@ -1,37 +1,51 @@
-// The expected result of a craft: what the recipe makes and, once every place is filled, the server's estimate of its
-// level and chances; with the number of units to make and its largest possible value.
+// The expected result of a craft or a building: what the recipe or blueprint makes and, once every place is filled,
+// the server's estimate of its level and chances; for a craft also the number of units to make and its largest
+// possible value.
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
 
 namespace Tarvish {
 
+class Artifact;
+class BuildSlotContainer;
 class CraftSlotContainer;
 class ItemIconTex;
 class Selectable;
 class UILabel;
 namespace Messages {
+struct ArtifactPreview;
+struct BuildEstimation;
 struct CraftEstimationInfo;
-}
+} // namespace Messages
 
 class ExpectResultWidget : public Component {
     COMPONENT(ExpectResultWidget, Component)
 
 public:
     void Set(CraftSlotContainer* container);
+    void Set(BuildSlotContainer* container);
     void Refresh();
+    /// A building expects a picture of what stands, shown large; a craft the product's icon.
+    void SetIconMode(bool expectPreview, bool big);
     void ClearEstimation();
     /// Nothing shows question marks: the server answered something else.
     void SetCraftEstimation(const std::optional<Messages::CraftEstimationInfo>& info);
+    void SetBuildEstimation(const std::optional<Messages::BuildEstimation>& info);
+    /// The structure as it will look once remodelled; none shows question marks.
+    void SetRemodelingEstimation(const Artifact* artifact, const std::optional<Messages::ArtifactPreview>& preview);
 
 protected:
     void OnAwake() override;
 
 private:
     void ChangeQuantity(int quantity);
+    void RefreshBuild();
+    void ShowEstimatedTags(const OrderedMap<std::string, int>& tags, int unrevealed);
 
     Link<ItemIconTex> _icon;
     Link<UILabel> _nameLabel;
@@ -43,7 +57,10 @@ private:
     Link<Selectable> _minusButton;
     Link<Selectable> _plusButton;
     Link<Selectable> _maxButton;
+    /// The units' row, which a building has none of.
+    Ref<Node> _quantityRow;
     CraftSlotContainer* _container = nullptr;
+    BuildSlotContainer* _buildContainer = nullptr;
 };
 
 } // namespace Tarvish

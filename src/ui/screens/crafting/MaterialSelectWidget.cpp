@@ -1,25 +1,34 @@
 #include "ui/screens/crafting/MaterialSelectWidget.h"
 
 #include "core/text/L10N.h"
-#include "logic/crafting/Recipe.h"
+#include "logic/crafting/CraftSlotInfo.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
+#include "logic/items/RecipeToolInfo.h"
+#include "logic/menu/MenuSystem.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/utility/UIExtension.h"
 #include "ui/screens/crafting/slots/SlotInfoPopup.h"
 #include "ui/screens/inventory/ItemInfoContainer.h"
+#include "ui/screens/market/MarketGroup.h"
 #include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(MaterialSelectWidget, _itemList, _titleLabel, _emptyLabel, _textTagLevel, _helpLink, _itemInfo,
-                 _colorTagLevelNormal, _colorTagLevelWarning);
+DEFINE_COMPONENT(MaterialSelectWidget, _titleWidget, _textMaterialName, _textMaterialCount, _helpLinkSprite,
+                 _textTagLevel, _textRequiredTags, _labelMaterial, _textRequiredMaterials, _marketSearchButton,
+                 _itemList, _itemInfo, _emptyLabel, _colorTagLevelNormal, _colorTagLevelWarning, _nameRow, _tagRow);
 
 namespace {
 
 using Warning = MaterialSelectWidget::WarningType;
+using Mode = ItemIconWidget::IconMode;
 
 const bool named = L10N::T::NameEnumerators({
     {Warning::None, ""},
@@ -35,25 +44,23 @@ const bool named = L10N::T::NameEnumerators({
 
 void MaterialSelectWidget::OnAwake() {
     Component::OnAwake();
-    _itemList->OnUpdateSelectItem.Add(this, &MaterialSelectWidget::OnSelectionChanged);
     // Materials are counted one by one, so each takes one cell whatever its size.
     _itemList->FixedIconSize = true;
-    _helpLink->Clicked.Add(this, &MaterialSelectWidget::OnClickHelpLink);
-}
-
-void MaterialSelectWidget::OnClickHelpLink() {
-    if (!_container) return;
-    const auto current = _container->CurrentSlot();
-    if (!current) return;
-    const ItemSlot* slot = _container->GetSlot(current->Index).Slot;
-    if (slot) SlotInfoPopup::Open(*slot);
+    _itemList->OnUpdateSelectItem.Add(this, &MaterialSelectWidget::OnSelectionChanged);
+    _helpLinkSprite->Clicked.Add(this, &MaterialSelectWidget::OnClickHelpLink);
+    if (_marketSearchButton) {
+        const bool market = MenuSystem::Instance()->IsEnabled(MenuType::Market);
+        _marketSearchButton->GetNode()->SetActive(market);
+        _marketSearchButton->Clicked.Add(this, &MaterialSelectWidget::OnClickMarketSearch);
+    }
+    _labelMaterial->SetText(L10N::T::_("재질"));
 }
 
 void MaterialSelectWidget::OnEnable() {
     Component::OnEnable();
     if (auto inventory = InventorySystem::Instance())
         inventory->PlayerInventoryUpdated.Add(this, [this] {
-            if (_container) Refresh();
+            if (_slotContainer) RefreshItemList();
         });
 }
 
@@ -62,116 +69,163 @@ void MaterialSelectWidget::OnDisable() {
     Component::OnDisable();
 }
 
-void MaterialSelectWidget::CheckItem(ItemIconWidget& icon, int index) {
-    const auto& item = icon.Item();
-    if (!item) return;
-    const auto& place = _container->GetSlot(index);
-    Warning warning = Warning::None;
-    icon.SetMode(ItemIconWidget::IconMode::Enabled);
-    // The bag keeps what the player has locked: it may not be spent here.
-    if (item->Locked()) {
-        warning = Warning::Locked;
-        icon.SetMode(ItemIconWidget::IconMode::Disabled);
+void MaterialSelectWidget::OnClickHelpLink() {
+    const SlotInfo* slot = _slotContainer ? _slotContainer->CurrentSlot : nullptr;
+    if (!slot) return;
+    const auto* sources = slot->SlotSourceInfo();
+    if (auto* popup = PopupGroup::Take<SlotInfoPopup>())
+        popup->Set(slot->Name, slot->RequiredLevel(), slot->RequiredTags(), slot->RequiredMaterials(),
+                   sources ? *sources : std::vector<Yaml::SlotSourceInfo>{})
+            ->Show();
+}
+
+void MaterialSelectWidget::OnClickMarketSearch() {
+    const SlotInfo* slot = _slotContainer ? _slotContainer->CurrentSlot : nullptr;
+    if (!slot) return;
+    MarketGroup::OpenAndSearch(&slot->RequiredTags(), &slot->RequiredMaterials(), slot->RequiredLevel());
+}
+
+void MaterialSelectWidget::Refresh() {
+    RefreshUpperBar();
+    RefreshItemList();
+    RefreshMaterialInfo();
+}
+
+void MaterialSelectWidget::SetCountText(const SlotInfo& slot) {
+    _textMaterialCount->SetText(L10N::T::Format("{0} / {1}", slot.CurrentCount(), slot.TotalCount()));
+}
+
+void MaterialSelectWidget::RefreshUpperBar() {
+    const SlotInfo* slot = _slotContainer ? _slotContainer->CurrentSlot : nullptr;
+    if (!slot) return;
+    _textMaterialName->SetText(slot->Name);
+    SetCountText(*slot);
+    const int level = slot->RequiredLevel();
+    UIExtension::Show(_textTagLevel, level > 1);
+    if (level > 1) _textTagLevel->SetText(L10N::T::_("{0:lv:} 이상", level));
+    const std::string tags = ItemUtil::LocalizedTagRequiredMsg(&slot->RequiredTags(), false);
+    const std::string materials = ItemUtil::LocalizedTagRequiredMsg(&slot->RequiredMaterials(), false);
+    const bool both = !tags.empty() && !materials.empty();
+    _textRequiredTags->SetText(tags.empty() ? materials : tags);
+    UIExtension::Show(_labelMaterial, both);
+    UIExtension::Show(_textRequiredMaterials, both);
+    if (both) _textRequiredMaterials->SetText(materials);
+    _nameRow.UpdateLayout();
+    _tagRow.UpdateLayout();
+}
+
+void MaterialSelectWidget::RefreshItemList() {
+    _refreshingItemList = true;
+    _warningDictionary.clear();
+    _itemList->DeselectAllItems(false);
+    SlotInfo* slot = _slotContainer ? _slotContainer->CurrentSlot : nullptr;
+    _sortedList.clear();
+    if (slot) {
+        for (const auto& item : InventorySystem::Instance()->PlayerItemList()) {
+            if (item && slot->IsSuitableItem(*item, true)) _sortedList.push_back(item);
+        }
+        std::ranges::stable_sort(_sortedList, [this](const auto& a, const auto& b) {
+            return _slotContainer->ItemPriorityComparison(*a, *b) < 0;
+        });
     }
-    if (_container->IsSelectedElsewhere(*item, index)) {
-        warning = Warning::SelectedByOtherSlot;
-        icon.SetMode(ItemIconWidget::IconMode::DisabledWithSelectionMark);
+    const auto& assigned = slot ? slot->PreviouslyAssignedItems() : SlotInfo::Empty;
+    // Each chosen icon shows its place in the order of choosing.
+    const auto numbered = [](ItemIconWidget& icon) { icon.SetMultiMode(ItemIconWidget::MultiIconMode::Index); };
+    std::vector<ItemList::SetStruct> sets{{.List = &_sortedList, .OnInit = numbered}};
+    if (!assigned.empty())
+        sets.push_back({.List = &assigned, .OnInit = [this, numbered](ItemIconWidget& icon) {
+                            numbered(icon);
+                            icon.SetMode(Mode::DisabledWithSelectionMark);
+                            _warningDictionary[icon.Item()->Id] = Warning::PreviouslyAssigned;
+                        }});
+    _itemList->EquipmentsSelectable = slot && slot->IsTool();
+    if (slot) _itemList->SetSelectableCount(std::max(0, slot->TotalCount() - slot->PreviouslyAssignedItemsCount()));
+    _itemList->SetItemList(sets);
+    if (slot) {
+        for (const auto& item : slot->SelectedItems()) _itemList->SelectItem(item->Id, false, false);
+        if (static_cast<int>(slot->SelectedItems().size()) != _itemList->SelectedCount()) {
+            // An item left the bag, or the list holds fewer than the place did.
+            SlotInfo::ItemList kept;
+            for (const ItemData* chosen : _itemList->SelectedList()) {
+                for (const auto& candidate : _sortedList)
+                    if (candidate.get() == chosen) kept.push_back(candidate);
+            }
+            slot->SetSelectedItems(kept);
+        }
+        CheckItems(*slot);
     }
-    if (!place.Slot->IsSuitableItem(*item, false)) {
-        warning = Warning::InsufficientTagLevel;
-        icon.SetMode(ItemIconWidget::IconMode::Disabled);
-        icon.SetLevelWarning(true);
-    }
-    if (const auto* recipeSlot = dynamic_cast<const Crafting::RecipeSlot*>(place.Slot);
-        recipeSlot && recipeSlot->SlotType == Crafting::RecipeSlot::Type::ModifyBase && item->ModifiableCount < 1) {
-        warning = Warning::Unmodifiable;
-        icon.SetMode(ItemIconWidget::IconMode::Disabled);
-    }
-    // TODO(tech support): a reform base slot refuses an item without an empty reform slot
-    _warningDictionary[item->Id] = warning;
+    _itemList->Reposition(false, true);
+    if (_emptyLabel) UIExtension::Show(_emptyLabel, _sortedList.empty() && assigned.empty());
+    _refreshingItemList = false;
+}
+
+void MaterialSelectWidget::CheckItems(const SlotInfo& slot) {
+    const auto& others = _slotContainer->GatherOtherSlotsSelectedItemIds(&slot);
+    const auto* craftSlot = dynamic_cast<const CraftSlotInfo*>(&slot);
+    _itemList->ForEachIcon([&](ItemIconWidget& icon) {
+        const auto& item = icon.Item();
+        if (!item) return;
+        const auto found = _warningDictionary.find(item->Id);
+        if (found != _warningDictionary.end() && found->second == Warning::PreviouslyAssigned) return;
+        Warning warning = Warning::None;
+        if (item->Locked()) warning = Warning::Locked;
+        if (others.contains(item->Id)) {
+            icon.SetMode(Mode::DisabledWithSelectionMark);
+            warning = Warning::SelectedByOtherSlot;
+        }
+        if (!slot.IsSuitableItem(*item, false)) {
+            icon.SetMode(Mode::Disabled);
+            icon.SetLevelWarning(true);
+            warning = Warning::InsufficientTagLevel;
+        }
+        if (craftSlot && craftSlot->SlotType() == Crafting::RecipeSlot::Type::ModifyBase && item->ModifiableCount < 1) {
+            icon.SetMode(Mode::Disabled);
+            warning = Warning::Unmodifiable;
+        }
+        // TODO(tech support): a tech-support base slot marks every icon chosen; a reform base slot refuses an item
+        // without an empty reform slot (AlreadyReformed)
+        _warningDictionary[item->Id] = warning;
+    });
+}
+
+MaterialSelectWidget::WarningType MaterialSelectWidget::WarningOf(const std::string& itemId) const {
+    const auto found = _warningDictionary.find(itemId);
+    return found == _warningDictionary.end() ? Warning::None : found->second;
 }
 
 void MaterialSelectWidget::RefreshMaterialInfo() {
     const ItemIconWidget* touched = _itemList->LastClickedItem();
     const auto& item = touched ? touched->Item() : nullptr;
-    const auto found = item ? _warningDictionary.find(item->Id) : _warningDictionary.end();
-    const Warning warning = found != _warningDictionary.end() ? found->second : Warning::None;
-    if (_textTagLevel)
-        _textTagLevel->SetColor(warning == Warning::InsufficientTagLevel ? _colorTagLevelWarning
-                                                                         : _colorTagLevelNormal);
+    const Warning warning = item ? WarningOf(item->Id) : Warning::None;
+    _textTagLevel->SetColor(warning == Warning::InsufficientTagLevel ? _colorTagLevelWarning : _colorTagLevelNormal);
     if (!_itemInfo) return;
     if (!item) return _itemInfo->Hide();
     _itemInfo->Show(item, warning == Warning::None ? std::string() : L10N::T::GetName(warning));
 }
 
-void MaterialSelectWidget::Set(CraftSlotContainer* container) {
-    _container = container;
-    Refresh();
-}
-
-void MaterialSelectWidget::Refresh() {
-    if (!_container || _container->SlotCount() == 0) {
-        _itemList->SetItemList(nullptr);
-        _titleLabel->SetText("");
-        _emptyLabel->GetNode()->SetActive(true);
-        return;
-    }
-    const int index = _container->CurrentSlotIndex();
-    const auto& place = _container->GetSlot(index);
-    const std::string tags = ItemUtil::LocalizedTagRequiredMsg(&place.Slot->AllowedTags, true);
-    const bool plain = place.IsTool || tags.empty() || tags == place.Slot->Name;
-    _titleLabel->SetText(plain ? (place.IsTool ? tags : place.Slot->Name)
-                               : L10N::T::Format("{0} [71716B]·[-] {1}", place.Slot->Name, tags));
-    if (_textTagLevel) {
-        const int level = place.Slot->RequiredLevel;
-        _textTagLevel->GetNode()->SetActive(level > 1);
-        if (level > 1) _textTagLevel->SetText(L10N::T::_("{0:lv:} 이상", level));
-    }
-    _candidates = _container->Candidates(index);
-    _refreshing = true;
-    _warningDictionary.clear();
-    _itemList->SetSelectableCount(_container->TotalCount(place));
-    _itemList->SetItemList(&_candidates, {}, [this, index](ItemIconWidget& icon) {
-        icon.SetMultiMode(ItemIconWidget::MultiIconMode::Index);
-        CheckItem(icon, index);
-    });
-    _itemList->DeselectAll(false);
-    for (const auto& item : place.Selected) _itemList->SelectItem(item->Id, false, false);
-    _refreshing = false;
-    _emptyLabel->GetNode()->SetActive(_candidates.empty());
-    RefreshMaterialInfo();
-}
-
-void MaterialSelectWidget::ResetPosition() {
+void MaterialSelectWidget::ResetpositionItemList() {
     _itemList->ResetPosition();
 }
 
 void MaterialSelectWidget::OnSelectionChanged() {
-    if (_refreshing || !_container || _container->SlotCount() == 0) return;
-    RefreshMaterialInfo();
-    auto& place = _container->GetSlot(_container->CurrentSlotIndex());
-    const auto chosen = _itemList->SelectedList();
-    // Keep the order of choosing: units are cut from the front of the list.
-    CraftSlotContainer::ItemList selected;
-    for (const ItemData* item : chosen) {
-        for (const auto& candidate : _candidates) {
-            if (candidate.get() == item) selected.push_back(candidate);
+    if (_refreshingItemList) return;
+    if (SlotInfo* slot = _slotContainer ? _slotContainer->CurrentSlot : nullptr) {
+        // In the order of choosing: units are cut from the front of the list.
+        SlotInfo::ItemList selected;
+        for (const ItemData* chosen : _itemList->SelectedList()) {
+            for (const auto& candidate : _sortedList)
+                if (candidate.get() == chosen) selected.push_back(candidate);
         }
+        slot->SetSelectedItems(selected);
+        SetCountText(*slot);
+        RefreshMaterialInfo();
     }
-    place.Selected.clear();
-    for (const auto& item : selected) _container->ToggleItem(_container->CurrentSlotIndex(), item);
-    if (selected.empty()) _container->ClearSelectionOf(_container->CurrentSlotIndex());
     ItemSelectionUpdated.Raise();
 }
 
 Node* MaterialSelectWidget::GetFirstSelectableEnabledItemOrNull() const {
-    for (const auto& item : _candidates) {
-        if (_itemList->IsSelected(item->Id) || item->Locked() ||
-            _container->IsSelectedElsewhere(*item, _container->CurrentSlotIndex()))
-            continue;
-        if (ItemIconWidget* icon = _itemList->FindIcon(item->Id)) return icon->GetNode();
-    }
-    return nullptr;
+    ItemIconWidget* icon = _itemList->GetFirstSelectableEnabledItemOrNull();
+    return icon ? icon->GetNode() : nullptr;
 }
 
 } // namespace Tarvish

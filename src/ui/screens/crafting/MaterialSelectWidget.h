@@ -1,13 +1,15 @@
-// The material list of the crafting screen: the bag's items that fit the chosen place, best first, of which the player
-// picks as many as the place takes, numbered in the order of choosing. Those that cannot go in show dimmed, and the
-// card of the item last touched tells why.
+// The material half of the crafting screen: a bar telling what the place being filled takes, the bag's items that
+// could go in, best first, of which the player picks as many as the place takes, numbered in the order of choosing,
+// and the card of the item last touched. Those that cannot go in show dimmed, and the card tells why. Every choice
+// goes straight into the place.
 #pragma once
 
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Component.h"
-#include "logic/crafting/CraftSlotContainer.h"
+#include "logic/items/SlotContainer.h"
+#include "ui/toolkit/layout/RectLayout.h"
 
 #include <string>
 #include <unordered_map>
@@ -19,6 +21,7 @@ class ItemInfoContainer;
 class ItemList;
 class Selectable;
 class UILabel;
+class UIWidget;
 
 class MaterialSelectWidget : public Component {
     COMPONENT(MaterialSelectWidget, Component)
@@ -28,39 +31,55 @@ public:
     NESTED_ENUM(WarningType, None, InsufficientTagLevel, Unmodifiable, SelectedByOtherSlot, PreviouslyAssigned, Locked,
                 AlreadyReformed);
 
+    /// The player changed the choice; a refill of the list raises nothing.
     Event<> ItemSelectionUpdated;
 
-    void Set(CraftSlotContainer* container);
+    /// Binds the container; the next Refresh shows it.
+    void Set(SlotContainer* container) { _slotContainer = container; }
     void Refresh();
-    void ResetPosition();
+    void ResetpositionItemList();
     /// The first icon that can still be chosen, for the guide's pointer.
     Node* GetFirstSelectableEnabledItemOrNull() const;
+    WarningType WarningOf(const std::string& itemId) const;
 
 protected:
     void OnAwake() override;
-
-private:
-    void OnSelectionChanged();
     void OnEnable() override;
     void OnDisable() override;
-    /// Sets the icon's mode and records its warning; the later checks win.
-    void CheckItem(ItemIconWidget& icon, int index);
-    void RefreshMaterialInfo();
-    /// Tells what the current place takes and where such items come from.
-    void OnClickHelpLink();
 
+private:
+    void RefreshUpperBar();
+    void RefreshItemList();
+    void RefreshMaterialInfo();
+    /// The later checks win.
+    void CheckItems(const SlotInfo& slot);
+    void OnSelectionChanged();
+    void OnClickHelpLink();
+    void OnClickMarketSearch();
+    void SetCountText(const SlotInfo& slot);
+
+    Link<UIWidget> _titleWidget;
+    Link<UILabel> _textMaterialName;
+    Link<UILabel> _textMaterialCount;
+    Link<Selectable> _helpLinkSprite;
+    Link<UILabel> _textTagLevel;
+    Link<UILabel> _textRequiredTags;
+    Link<UILabel> _labelMaterial;
+    Link<UILabel> _textRequiredMaterials;
+    Ref<Selectable> _marketSearchButton;
     Link<ItemList> _itemList;
-    Link<UILabel> _titleLabel;
-    Link<UILabel> _emptyLabel;
-    Ref<UILabel> _textTagLevel;
-    Link<Selectable> _helpLink;
     Ref<ItemInfoContainer> _itemInfo;
+    Ref<UILabel> _emptyLabel;
     Color _colorTagLevelNormal = Colors::White;
     Color _colorTagLevelWarning = Colors::White;
+    /// The upper bar's two rows, which close up over hidden widgets.
+    RectLayout _nameRow;
+    RectLayout _tagRow;
+
+    SlotContainer* _slotContainer = nullptr;
     std::unordered_map<std::string, WarningType> _warningDictionary;
-    CraftSlotContainer* _container = nullptr;
-    CraftSlotContainer::ItemList _candidates;
-    bool _refreshing = false;
+    SlotContainer::ItemList _sortedList;
+    bool _refreshingItemList = false;
 };
 
 } // namespace Tarvish

@@ -23,7 +23,7 @@
 #include "ui/screens/building/BuildGridGroupBase.h"
 #include "ui/screens/building/RecipeBuildCheatWidget.h"
 #include "ui/screens/crafting/CategoryListWidget.h"
-#include "ui/screens/crafting/CraftGroup.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
@@ -213,7 +213,7 @@ Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& rec
             MessageSeconds);
         return nullptr;
     }
-    auto* craft = UIManager::FindScript<CraftGroup>();
+    auto* craft = UIManager::FindScript<CraftGroupBase>();
     if (!craft) return nullptr;
     if (!recipe->HasRequiredWorkbench()) {
         craft->Open(*recipe, nullptr, quickFill);

@@ -24,22 +24,22 @@ constexpr const char* ToolIcon = "icon_category_weapon_tool";
 
 } // namespace
 
-void RecipeSlotWidget::Set(const SlotInfo& info, bool selected) {
+void RecipeSlotWidget::Set(const SlotInfo* info, bool selected) {
     Info = info;
-    HasSlot = true;
-    Refresh(selected);
+    HasSlot = info != nullptr;
+    if (info) Refresh(selected);
 }
 
 void RecipeSlotWidget::Refresh(bool selected) {
-    const bool ready = Info.State == SlotInfo::SlotState::FullSelected;
+    const bool ready = Info->IsFull();
     if (_icon) {
-        if (Info.FirstItem)
-            _icon->SetIcon(*Info.FirstItem);
+        if (const auto first = Info->FirstItem())
+            _icon->SetIcon(*first);
         else
-            _icon->SetIcon(std::string(Info.IsTool ? ToolIcon : MaterialIcon));
+            _icon->SetIcon(std::string(Info->IsTool() ? ToolIcon : MaterialIcon));
     }
-    if (_textName) _textName->SetText(Info.Name);
-    if (_textCount) _textCount->SetText(L10N::T::Format("{0} / {1}", Info.CurrentCount, Info.TotalCount));
+    if (_textName) _textName->SetText(Info->Name);
+    if (_textCount) _textCount->SetText(L10N::T::Format("{0} / {1}", Info->CurrentCount(), Info->TotalCount()));
     ShowCheckedIcon(ready);
     RefreshColor(selected, ready);
     SetSelected(selected);
@@ -63,7 +63,7 @@ void RecipeStepSelectWidget::Init() {
                                   slot->Clicked.Add(this, [this, target = Ref(slot)] {
                                       UISound::PlayClick(UISound::ClickType::ButtonMedium);
                                       if (_slotContainer && target->HasSlot)
-                                          _slotContainer->SetCurrentSlotIndex(target->Info.Index);
+                                          _slotContainer->SetCurrentSlotIndex(target->Info->Index);
                                   });
                               }});
     if (_labelProgress) _labelProgress->SetText(L10N::T::_("작업 완료"));
@@ -104,9 +104,9 @@ void RecipeStepSelectWidget::RefreshProgressPercentage() {
     int required = 0;
     int filled = 0;
     for (int index = 0; index < _slotContainer->SlotCount(); ++index) {
-        const auto info = _slotContainer->GetSlotInfo(index);
-        required += info.TotalCount;
-        filled += info.CurrentCount;
+        const SlotInfo& info = *_slotContainer->GetSlotInfo(index);
+        required += info.TotalCount();
+        filled += std::min(info.CurrentCount(), info.TotalCount());
     }
     const double ratio = required > 0 ? std::clamp(static_cast<double>(filled) / required, 0.0, 1.0) : 0.0;
     _textProgress->SetText(L10N::T::Format("{0:P0}", ratio));
@@ -114,11 +114,11 @@ void RecipeStepSelectWidget::RefreshProgressPercentage() {
 
 RecipeSlotWidget* RecipeStepSelectWidget::GetNextRecipeSlotWidget() const {
     if (!_slotContainer) return nullptr;
-    const auto current = _slotContainer->CurrentSlot();
+    const SlotInfo* current = _slotContainer->CurrentSlot;
     if (!current || !current->IsFull()) return nullptr;
     for (int index = 0; index < _recipeSlots->Nodes.Count(); ++index) {
         auto* slot = _recipeSlots->Nodes.Get<RecipeSlotWidget>(index);
-        if (slot->GetNode()->IsActive() && slot->HasSlot && !slot->Info.IsFull()) return slot;
+        if (slot->GetNode()->IsActive() && slot->HasSlot && !slot->Info->IsFull()) return slot;
     }
     return nullptr;
 }

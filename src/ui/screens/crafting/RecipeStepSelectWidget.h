@@ -21,12 +21,11 @@ class RecipeSlotWidget : public SelectableWidget {
     COMPONENT(RecipeSlotWidget, SelectableWidget)
 
 public:
-    using SlotInfo = SlotContainer::SlotInfo;
-
-    SlotInfo Info;
+    /// The place it shows; null before it is set. It belongs to the container.
+    const SlotInfo* Info = nullptr;
     bool HasSlot = false;
 
-    void Set(const SlotInfo& info, bool selected);
+    void Set(const SlotInfo* info, bool selected);
     void Refresh(bool selected);
     void ShowCheckedIcon(bool shown);
     /// Tints the backgrounds by whether the slot is the one being filled and whether it is full.

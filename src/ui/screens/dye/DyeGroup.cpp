@@ -87,8 +87,8 @@ bool DyeGroup::TryClose() {
 }
 
 void DyeGroup::OnOpened() {
-    _targetItemList->DeselectAll(false);
-    _dyeItemList->DeselectAll(false);
+    _targetItemList->DeselectAllItems(false);
+    _dyeItemList->DeselectAllItems(false);
     OnUpdateInventory();
     OnUpdateTargetItem();
     InventorySystem::Instance()->PlayerInventoryUpdated.Add(this, &DyeGroup::OnUpdateInventory);

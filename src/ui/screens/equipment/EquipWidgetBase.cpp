@@ -218,7 +218,7 @@ void EquipWidgetBase::RefreshItemList() {
         const bool costume = item.HasTag(EquipSystem::AttrForAvatarEquip);
         return avatar ? costume : (!costume || !online);
     };
-    _itemList->DeselectAll(false);
+    _itemList->DeselectAllItems(false);
     const auto inventory = InventorySystem::Instance();
     _itemList->SetItemList(inventory ? &inventory->PlayerItemList() : nullptr,
                            [typeFits, slot](const ItemData& item) { return typeFits(item) && FitsSlot(item, slot); });
@@ -250,7 +250,7 @@ void EquipWidgetBase::ToggleEquipLastSelectedItem() {
         system->EquipItem(SelectedEquipPreset, Strings::ToLower(EnumName(SelectedSlot())), item,
                           {this, [this] { RefreshEquipButton(); }});
     }
-    _itemList->DeselectAll(false);
+    _itemList->DeselectAllItems(false);
     _equipChanged = true;
     LastSelected.reset();
     _equipButton->SetDisabled(true);

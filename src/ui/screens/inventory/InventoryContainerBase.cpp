@@ -194,7 +194,7 @@ void InventoryContainerBase::OnDisable() {
     if (EquipSystem::HasInstance()) EquipSystem::Instance()->EquipmentsUpdated.RemoveAll(this);
     _inventoryMode = Mode::Normal;
     if (_itemList) {
-        _itemList->DeselectAll(true);
+        _itemList->DeselectAllItems(true);
         MultiselectMode(false);
         OnCategorySelect(0);
     }
@@ -393,14 +393,14 @@ void InventoryContainerBase::MultiselectMode(bool enable) {
     _multiselectButton->SetSelected(enable);
     if (!enable) SetTitle(L10N::T::_("가방"));
     _menuBar->SetSelectAllButtonActive(enable);
-    if (changed) _itemList->DeselectAll(true);
+    if (changed) _itemList->DeselectAllItems(true);
     UpdateSelectedItemCount();
 }
 
 void InventoryContainerBase::OnTabSelect(int index) {
     if (index == _selectedTab) return;
     _selectedTab = index;
-    _itemList->DeselectAll(false);
+    _itemList->DeselectAllItems(false);
     _isDirty = true;
     _itemList->ResetPosition();
 }
@@ -409,7 +409,7 @@ void InventoryContainerBase::SelectTabBy(int step) {
     const int count = std::max(1, _tabList ? _tabList->Nodes.Count() : 1);
     const int next = ((std::max(_selectedTab, 0) + step) % count + count) % count;
     _selectedTab = next;
-    _itemList->DeselectAll(false);
+    _itemList->DeselectAllItems(false);
     _isDirty = true;
     _itemList->ResetPosition();
 }
@@ -417,7 +417,7 @@ void InventoryContainerBase::SelectTabBy(int step) {
 void InventoryContainerBase::OnSelectAllItem() {
     MultiselectMode(true);
     if (IsEveryItemSelected())
-        _itemList->DeselectAll(true);
+        _itemList->DeselectAllItems(true);
     else
         _itemList->SelectAllItems();
 }

@@ -435,7 +435,7 @@ void PetItemInteractionPopup::OnClickWidget() {
 void PetItemInteractionPopup::OnHide() {
     TooltipBase::OnHide();
     HideItemInfo();
-    _itemList->DeselectAll(false);
+    _itemList->DeselectAllItems(false);
     ResetArguments();
 }
 

@@ -54,7 +54,7 @@ void RepairKitsWidget::Refresh(const std::string& tagId, int requiredValue) {
     _requiredRepairValue = requiredValue;
     _currentRepairValue = 0;
     WriteValues();
-    _repairKitItemList->DeselectAll(false);
+    _repairKitItemList->DeselectAllItems(false);
 }
 
 void RepairKitsWidget::Refresh(const Artifact& artifact) {
@@ -119,7 +119,7 @@ void RepairKitsWidget::WriteValues() {
 }
 
 void RepairKitsWidget::ClearSelectedItems() {
-    _repairKitItemList->DeselectAll(false);
+    _repairKitItemList->DeselectAllItems(false);
     RefreshRepairVaule();
 }
 

@@ -178,7 +178,7 @@ TEST_P(BagScreen, ASecondClickLetsTheChoiceGoAndTheOldestChoicesGiveWay) {
     EXPECT_TRUE(grid.IsSelected(ids[1]));
 
     grid.SetSelectableCount(2);
-    grid.DeselectAll(false);
+    grid.DeselectAllItems(false);
     for (const auto& id : ids) click(id);
     EXPECT_FALSE(grid.IsSelected(ids[0])) << "the oldest choice gives way beyond the limit";
     EXPECT_TRUE(grid.IsSelected(ids[1]) && grid.IsSelected(ids[2]));

@@ -25,41 +25,95 @@ void ItemList::OnAwake() {
     QGridScrollView::OnAwake();
 }
 
-void ItemList::SetItemList(const Items* items, Predicate predicate, Initializer onInit, Comparer comparer) {
-    _shown.clear();
-    if (items) {
-        for (const auto& item : *items) {
-            if (item && (!predicate || predicate(*item))) _shown.push_back(item);
-        }
-    }
-    if (comparer) {
-        std::ranges::stable_sort(_shown, [&](const auto& a, const auto& b) { return comparer(*a, *b) < 0; });
-    }
-    _onInit = std::move(onInit);
-    // What is no longer shown can no longer be chosen.
-    std::erase_if(_selected, [this](const std::string& id) { return IndexOf(id) < 0; });
+ItemList::PositionMap ItemList::_positionMap;
 
-    Nodes.Set(Count());
-    for (int index = 0; index < Count(); ++index) {
-        auto* icon = Nodes.Get<ItemIconWidget>(index);
-        icon->SetGridItem(_shown[index], {this, [this, index] { OnIconClicked(index, true); }},
-                          {this,
-                           [this, index] {
-                               _longPressedInTouch = true;
-                               OnLongPress.Raise(*_shown.at(index));
-                           }},
-                          {this, [this, index] {
-                               OnIconClicked(index, false);
-                               OnItemIconRightClick.Raise();
-                           }});
-        icon->SetTouchHandlers({this, &ItemList::OnIconDragEnd}, {this, [this, index] { OnIconDragStart(index); }},
-                               {this, &ItemList::OnIconDrag}, {this, &ItemList::OnIconDragEnd});
-        icon->SetMode(ItemIconWidget::IconMode::Enabled);
-        if (_onInit) _onInit(*icon);
+void ItemList::SetItemList(const Items* items, Predicate predicate, Initializer onInit, Comparer comparer) {
+    const SetStruct set{.List = items, .OnInit = std::move(onInit), .Predicate = std::move(predicate),
+                        .Comparer = std::move(comparer)};
+    SetItemList(std::span(&set, 1));
+}
+
+void ItemList::SetItemList(std::span<const SetStruct> sets) {
+    _shown.clear();
+    std::vector<std::size_t> groupEnds;
+    for (const SetStruct& set : sets) {
+        const auto begin = static_cast<std::ptrdiff_t>(_shown.size());
+        if (set.List) {
+            for (const auto& item : *set.List) {
+                if (item && (!set.Predicate || set.Predicate(*item))) _shown.push_back(item);
+            }
+        }
+        if (set.Comparer) {
+            std::stable_sort(_shown.begin() + begin, _shown.end(),
+                             [&](const auto& a, const auto& b) { return set.Comparer(*a, *b) < 0; });
+        }
+        groupEnds.push_back(_shown.size());
     }
+    Nodes.Set(Count());
+    std::size_t group = 0;
+    for (int index = 0; index < Count(); ++index) {
+        while (group < groupEnds.size() && static_cast<std::size_t>(index) >= groupEnds[group]) ++group;
+        auto* icon = Nodes.Get<ItemIconWidget>(index);
+        BindIcon(*icon, index);
+        icon->SetMode(ItemIconWidget::IconMode::Enabled);
+        if (group < sets.size() && sets[group].OnInit) sets[group].OnInit(*icon);
+    }
+    // What is no longer shown, or can no longer be chosen, leaves the choice.
+    const std::size_t before = _selected.size();
+    std::erase_if(_selected, [this](const std::string& id) {
+        const ItemIconWidget* icon = FindIcon(id);
+        return !icon || icon->Mode() != ItemIconWidget::IconMode::Enabled;
+    });
     RefreshSelectors();
     Reposition();
     OnChangeItemList.Raise();
+    if (_selected.size() < before) OnUpdateSelectItem.Raise();
+}
+
+void ItemList::BindIcon(ItemIconWidget& icon, int index) {
+    icon.SetGridItem(_shown[index], {this, [this, index] { OnIconClicked(index, true); }},
+                     {this,
+                      [this, index] {
+                          _longPressedInTouch = true;
+                          OnLongPress.Raise(*_shown.at(index));
+                      }},
+                     {this, [this, index] {
+                          OnIconClicked(index, false);
+                          OnItemIconRightClick.Raise();
+                      }});
+    icon.SetTouchHandlers({this, &ItemList::OnIconDragEnd}, {this, [this, index] { OnIconDragStart(index); }},
+                          {this, &ItemList::OnIconDrag}, {this, &ItemList::OnIconDragEnd});
+}
+
+int ItemList::UsableCount() const {
+    int usable = 0;
+    ForEachIcon([&](ItemIconWidget& icon) { usable += icon.Mode() == ItemIconWidget::IconMode::Enabled; });
+    return usable;
+}
+
+void ItemList::ForEachIcon(const std::function<void(ItemIconWidget&)>& action) const {
+    for (int index = 0; index < Nodes.Count() && index < Count(); ++index) action(*Nodes.Get<ItemIconWidget>(index));
+}
+
+ItemIconWidget* ItemList::GetFirstSelectableEnabledItemOrNull() const {
+    for (int index = 0; index < Nodes.Count() && index < Count(); ++index) {
+        auto* icon = Nodes.Get<ItemIconWidget>(index);
+        const auto& item = _shown[index];
+        if (!IsSelected(item->Id) && icon->Mode() == ItemIconWidget::IconMode::Enabled && !item->Locked()) return icon;
+    }
+    return nullptr;
+}
+
+Vector2 ItemList::ItemIndextoPosition(Point2 cell) const {
+    const float breadth = const_cast<ItemList*>(this)->ViewBreadth();
+    const Vector2 topLeft = const_cast<ItemList*>(this)->GetBasePosition() - Vector2(breadth / 2, 0);
+    if (cell.x < 0 || cell.y < 0) return topLeft;
+    return topLeft + Vector2(static_cast<float>(cell.x) * _pitch, -static_cast<float>(cell.y) * _pitch);
+}
+
+int ItemList::SelectedIndexOf(const std::string& itemId) const {
+    const auto found = std::ranges::find(_selected, itemId);
+    return found == _selected.end() ? -1 : static_cast<int>(found - _selected.begin());
 }
 
 void ItemList::SetSelectableCount(int count) {
@@ -153,7 +207,7 @@ void ItemList::DeselectItem(const std::string& itemId, bool raiseEvent) {
     if (raiseEvent) OnUpdateSelectItem.Raise();
 }
 
-void ItemList::DeselectAll(bool raiseEvent) {
+void ItemList::DeselectAllItems(bool raiseEvent) {
     _selected.clear();
     _lastClicked.clear();
     RefreshSelectors();
@@ -161,34 +215,68 @@ void ItemList::DeselectAll(bool raiseEvent) {
 }
 
 void ItemList::SelectAllItems() {
-    for (int index = 0; index < Count() && !AtLimit(); ++index) {
-        const ItemData& item = *_shown[index];
-        if (!IsSelected(item.Id) && CanSelect(item, FindIcon(item.Id))) _selected.push_back(item.Id);
-    }
-    CutSelectedItemsExceededLimit(true);
-    RefreshSelectors();
-    OnUpdateSelectItem.Raise();
+    if (SelectableCount() == 0) return;
+    AddSimilar({});
 }
 
 void ItemList::ToggleSimillarItems(const ItemData& item) {
-    std::vector<std::string> similar;
+    bool any = false;
+    bool all = true;
     for (const auto& shown : _shown) {
-        if (shown->PrototypeId == item.PrototypeId && CanSelect(*shown, FindIcon(shown->Id)))
-            similar.push_back(shown->Id);
+        if (shown->PrototypeId != item.PrototypeId) continue;
+        const bool selected = IsSelected(shown->Id);
+        any |= selected;
+        all &= selected;
     }
-    const bool all = std::ranges::all_of(similar, [this](const std::string& id) { return IsSelected(id); });
-    for (const std::string& id : similar) {
-        if (all || !AtLimit()) Select(id, !all);
+    if (any && all) return DeselectSimilarItems(item.PrototypeId);
+    SelectSimillarItems(item.PrototypeId);
+}
+
+void ItemList::AddSimilar(const std::string& prototypeId) {
+    for (int index = 0; index < Count(); ++index) {
+        const ItemData& shown = *_shown[index];
+        const ItemIconWidget* icon = FindIcon(shown.Id);
+        if ((prototypeId.empty() || shown.PrototypeId == prototypeId) && !IsSelected(shown.Id) &&
+            (!icon || icon->Mode() == ItemIconWidget::IconMode::Enabled))
+            _selected.push_back(shown.Id);
     }
-    RefreshSelectors();
+    CutSelectedItemsExceededLimit(true);
+    UpdateSelectedItems(false);
     OnUpdateSelectItem.Raise();
 }
 
-void ItemList::OnIconClicked(int index, bool deselect) {
-    if (index < 0 || index >= Count()) return;
+void ItemList::SelectSimillarItems(const std::string& prototypeId) {
+    if (SelectableCount() == 0) return;
+    AddSimilar(prototypeId);
+}
+
+void ItemList::DeselectSimilarItems(const std::string& prototypeId) {
+    std::erase_if(_selected, [&](const std::string& id) {
+        const int index = IndexOf(id);
+        return index >= 0 && _shown[index]->PrototypeId == prototypeId;
+    });
+    UpdateSelectedItems(false);
+    OnUpdateSelectItem.Raise();
+}
+
+void ItemList::DefaultLongPress(const ItemData& item) {
+    if (IsMultiSelectMode()) ToggleSimillarItems(item);
+}
+
+void ItemList::UpdateSelectedItems(bool scroll) {
+    RefreshSelectors();
+    if (scroll && !_selected.empty()) {
+        if (const int index = IndexOf(_selected.back()); index >= 0) MoveToVisibleArea(index);
+    }
+}
+
+void ItemList::SelectItemIcon(ItemIconWidget* icon, bool raiseEvent, bool scroll, bool deselect) {
+    if (!icon || !icon->Item()) return;
+    const int index = IndexOf(icon->Item()->Id);
+    if (index < 0) return;
     const ItemData& item = *_shown[index];
     _lastClicked = item.Id;
-    if (CanSelect(item, FindIcon(item.Id))) {
+    if (CanSelect(item, icon)) {
         if (!IsSelected(item.Id)) {
             _selected.push_back(item.Id);
             // The oldest choices give way to the newest.
@@ -196,10 +284,16 @@ void ItemList::OnIconClicked(int index, bool deselect) {
         } else if (deselect) {
             Select(item.Id, false);
             _lastClicked.clear();
+            scroll &= !IsMultiSelectMode();
         }
-        RefreshSelectors();
+        UpdateSelectedItems(scroll);
     }
-    OnUpdateSelectItem.Raise();
+    if (raiseEvent) OnUpdateSelectItem.Raise();
+}
+
+void ItemList::OnIconClicked(int index, bool deselect) {
+    if (index < 0 || index >= Count()) return;
+    SelectItemIcon(FindIcon(_shown[index]->Id), true, false, deselect);
 }
 
 void ItemList::OnIconDragStart(int index) {
@@ -317,7 +411,9 @@ float ItemList::OnUpdateLayout(bool instant) {
     const int columns = std::max(1, static_cast<int>(std::lround((breadth + gap) / (base + gap))));
     _pitch = (breadth + gap) / static_cast<float>(columns);
     const Vector2 topLeft = GetBasePosition() - Vector2(breadth / 2, 0);
-    std::vector<std::vector<bool>> rows;
+    PositionMap& rows = _positionMap;
+    for (auto& row : rows) row.clear();
+    rows.clear();
     int firstOpen = 0;
     int bottom = 0;
     for (int index = 0; index < Nodes.Count() && index < Count(); ++index) {

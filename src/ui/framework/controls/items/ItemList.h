@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,21 @@ public:
     Event<const ItemData&> OnLongPress;
     Event<> OnItemIconRightClick;
 
+    /// One group of the grid: its items, which of them show, their order and how their icons start.
+    struct SetStruct {
+        const Items* List = nullptr;
+        Initializer OnInit;
+        Predicate Predicate;
+        Comparer Comparer;
+    };
+    /// The occupied cells of the rows, shared by every grid's packing and emptied by each.
+    using PositionMap = std::vector<std::vector<bool>>;
+
     /// Shows the items that pass the filter, in the order (unsorted without one); the chosen ones that remain stay
     /// chosen. A null list empties the grid.
     void SetItemList(const Items* items, Predicate predicate = {}, Initializer onInit = {}, Comparer comparer = {});
+    /// Shows the groups one after the other. A chosen item that is gone, or whose icon is disabled, is let go.
+    void SetItemList(std::span<const SetStruct> sets);
 
     using AmountGetter = std::function<float(const ItemData&)>;
     using CountGetter = std::function<int()>;
@@ -58,11 +71,21 @@ public:
     const std::vector<Point2>& Cells() const { return _cells; }
 
     int Count() const { return static_cast<int>(_shown.size()); }
+    /// The icons whose mode is Enabled.
+    int UsableCount() const;
+    void ForEachIcon(const std::function<void(ItemIconWidget&)>& action) const;
+    /// The first icon not chosen, enabled and not locked; null when none is.
+    ItemIconWidget* GetFirstSelectableEnabledItemOrNull() const;
+    /// The top-left point of a cell in the content; a cell off the grid gives the grid's corner.
+    Vector2 ItemIndextoPosition(Point2 cell) const;
     const Items& Shown() const { return _shown; }
     /// In the order of choosing.
     std::vector<const ItemData*> SelectedList() const;
     int SelectedCount() const { return static_cast<int>(_selected.size()); }
     bool IsSelected(const std::string& itemId) const;
+    /// Its place among the choices, oldest first; -1 when it is not chosen.
+    int SelectedIndexOf(const std::string& itemId) const;
+    bool IsAllItemsSelected() const { return SelectedCount() == Count() && Count() > 0; }
 
     /// The icon of the item last clicked, or null when it is gone or was never clicked.
     ItemIconWidget* LastClickedItem() const;
@@ -73,11 +96,19 @@ public:
     /// Chooses the item (in a single-choice grid in place of the others), and perhaps scrolls to it.
     void SelectItem(const std::string& itemId, bool raiseEvent, bool scroll);
     void DeselectItem(const std::string& itemId, bool raiseEvent);
-    void DeselectAll(bool raiseEvent);
+    void DeselectAllItems(bool raiseEvent);
+    /// As a click on the icon: chooses it, or lets it go when it is chosen and `deselect`.
+    void SelectItemIcon(ItemIconWidget* icon, bool raiseEvent, bool scroll, bool deselect);
     /// Every enabled icon, as far as the limit allows.
     void SelectAllItems();
     /// Chooses every item of that prototype, or lets them all go when they are all chosen.
     void ToggleSimillarItems(const ItemData& item);
+    void SelectSimillarItems(const std::string& prototypeId);
+    void DeselectSimilarItems(const std::string& prototypeId);
+    /// What a long press does on a grid of several choices: toggles the item's kind.
+    void DefaultLongPress(const ItemData& item);
+    /// Marks the icons as the choice stands, and perhaps scrolls to the last one chosen.
+    void UpdateSelectedItems(bool scroll);
 
     /// Finds the first place in reading order where a footprint fits, and takes it in the rows of taken cells.
     static Point2 Pack(std::vector<std::vector<bool>>& rows, int columns, Point2 footprint) {
@@ -108,12 +139,16 @@ private:
     void CutSelectedItemsExceededLimit(bool fromLast);
     void Select(const std::string& itemId, bool selected);
     void RefreshSelectors();
+    void BindIcon(ItemIconWidget& icon, int index);
+    /// The enabled icons of a kind that are not chosen, as far as the limit allows.
+    void AddSimilar(const std::string& prototypeId);
     int IndexOf(const std::string& itemId) const;
 
     int _selectableCount = 1;
     AmountGetter _itemAmountGetter;
     CountGetter _selectableCountGetter;
     bool _hardCap = false;
+    static PositionMap _positionMap;
     Items _shown;
     std::vector<std::string> _selected;
     std::string _lastClicked;

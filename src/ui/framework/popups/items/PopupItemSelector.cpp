@@ -268,7 +268,7 @@ void PopupItemSelector::OnHide() {
     }
     ResetArguments();
     if (PlayerController::HasInstance()) PlayerController::MotionUpdater().RefreshMotion(RummageMotion);
-    _itemList->DeselectAll(false);
+    _itemList->DeselectAllItems(false);
     HideItemInfo();
 }
 

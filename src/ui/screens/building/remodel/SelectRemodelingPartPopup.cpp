@@ -12,8 +12,10 @@
 #include "logic/inventory/InventorySystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/preview/UIModelViewer.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/building/remodel/RemodelPartList.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
@@ -165,10 +167,10 @@ void SelectRemodelingPartPopup::OnConfirm() {
 
 void SelectRemodelingPartPopup::Remodel(const Building::Blueprint& variant) {
     if (!_artifact) return;
-    BuildSystem::Instance()->SlotContainer().Set(_artifact.Get(), &variant,
-                                                 &InventorySystem::Instance()->PlayerItemList());
-    // TODO(crafting sites): open the crafting screen on the build slot container, where the materials of the
-    // remodelling go in and it is asked for.
+    auto& container = BuildSystem::Instance()->SlotContainer();
+    container.Set(_artifact.Get(), &variant, &InventorySystem::Instance()->PlayerItemList());
+    // The materials of the remodelling go in on the crafting screen, which asks for it.
+    if (auto* craft = UIManager::FindScript<CraftGroupBase>()) craft->Open(container, {}, {}, {});
 }
 
 } // namespace Tarvish

@@ -63,14 +63,14 @@ void IconMoveEffectGroup::ShowGatheringItemEffect(ItemIcon icon) {
     Register(EffectType::Loot, std::move(icon), Vector3(0), _lootingEndPos);
 }
 
-void IconMoveEffectGroup::RegisterSlotContainer(const CraftSlotContainer& container, Vector3 target) {
+void IconMoveEffectGroup::RegisterSlotContainer(const SlotContainer& container, Vector3 target) {
     for (int i = 0; i < container.SlotCount(); ++i) {
-        for (const auto& item : container.GetSlot(i).Selected)
+        for (const auto& item : container.GetSlotInfo(i)->SelectedItems())
             if (item) Register(EffectType::PutIn, item->Icon, _putinStartPos, target);
     }
 }
 
-void IconMoveEffectGroup::RegisterSlotContainer(const CraftSlotContainer::Materials& materials, Vector3 target) {
+void IconMoveEffectGroup::RegisterSlotContainer(const CraftSlotContainer::MaterialItems& materials, Vector3 target) {
     for (const auto& [slotId, items] : materials) {
         for (const auto& item : items)
             if (item) Register(EffectType::PutIn, item->Icon, _putinStartPos, target);

@@ -18,9 +18,9 @@ public:
     /// From the middle of the screen into the bag.
     void ShowGatheringItemEffect(ItemIcon icon);
     /// Every selected item of the container, from the bag's corner to the point.
-    void RegisterSlotContainer(const CraftSlotContainer& container, Vector3 target);
+    void RegisterSlotContainer(const SlotContainer& container, Vector3 target);
     /// Every material of a queued craft, slot by slot, from the bag's corner to the point.
-    void RegisterSlotContainer(const CraftSlotContainer::Materials& materials, Vector3 target);
+    void RegisterSlotContainer(const CraftSlotContainer::MaterialItems& materials, Vector3 target);
 
     /// In interface units from the centre of the screen.
     Vector3 LootingEndPos() const { return _lootingEndPos; }

@@ -196,7 +196,7 @@ void PioneerGradeManageGroup::OnUse() {
                                                                     {this, [this](bool succeeded) {
                                                                          _useButton->SetDisabled(_isLastGrade);
                                                                          if (!succeeded) return;
-                                                                         _itemList->DeselectAll(true);
+                                                                         _itemList->DeselectAllItems(true);
                                                                          _pioneerInfoWidget->SetNextItemPoints(0, true);
                                                                      }});
                                                             }});
