@@ -6,6 +6,8 @@
 #include "engine/base/Time.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
+#include "logic/crafting/CraftSystem.h"
+#include "logic/crafting/TechSupportBaseSlotInfo.h"
 #include "logic/items/ItemData.h"
 #include "logic/techsupport/TechSupportSystem.h"
 #include "net/messages/items/TechSupport.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/techsupport/TechSupportEstimateEffectsAndMaterialsWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePageWidget.h"
@@ -66,6 +69,18 @@ Online::Fixture WithEstimate() {
     return fixture;
 }
 
+/// Its confirmation is the first button; on the PC the space bar answers it.
+void ConfirmQuestion(Player& player, std::string_view look) {
+    player.WaitUntil("the question", [] { return UIManager::GetMessageBox()->IsShow(); });
+    player.Wait(0.5);
+    player.Look(look);
+    if (player.IsMobile())
+        player.Click("MessageBox/Box/Content/Button");
+    else
+        player.Press(KeyCode::Space);
+    player.WaitUntil("the question answered", [] { return !UIManager::GetMessageBox()->IsShow(); });
+}
+
 } // namespace
 
 JOURNEY(online_tech_support) {
@@ -108,14 +123,7 @@ JOURNEY(online_tech_support) {
     player.Expect(popup.TotalCostText() != costBefore, "the price follows the lock");
     player.Look("tech_support_estimate_popup");
     player.ClickAt(Player::CenterOf(*popup.IssueButton().GetNode()));
-    player.WaitUntil("the question", [] { return UIManager::GetMessageBox()->IsShow(); });
-    player.Wait(0.5);
-    player.Look("tech_support_estimate_question");
-    // Its confirmation is the first button; on the PC the space bar answers it.
-    if (player.IsMobile())
-        player.Click("MessageBox/Box/Content/Button");
-    else
-        player.Press(KeyCode::Space);
+    ConfirmQuestion(player, "tech_support_estimate_question");
     player.WaitUntil("the request", [&] { return Heard(world, "RequestTechSupportEstimate"); });
 
     player.Step("the rows finish one by one, then the buttons swap");
@@ -137,6 +145,28 @@ JOURNEY(online_tech_support) {
     player.WaitUntil("the page with the estimate and its materials", [&] { return page.Effects().ShowsMaterials(); });
     player.Wait(0.5);
     player.Look("tech_support_page_estimate");
+
+    player.Step("carrying it out on the crafting screen, after the question that a tradable knife asks");
+    player.Click("TechSupportGroup/Content/Page/Lower/Reform/Button");
+    ConfirmQuestion(player, "tech_support_trade_question");
+    player.WaitUntil("the crafting screen in its tech-support mode", [] {
+        const auto* craft = UIManager::FindScript<CraftGroupBase>();
+        return craft && craft->IsOpened() && craft->CurrentMode() == CraftGroupBase::Mode::TechSupport;
+    });
+    const auto& container = CraftSystem::Instance()->SlotContainer();
+    player.Expect(container.TechSupportBaseSlot() && container.TechSupportBaseSlot()->Target().Item->Id == "knife-1",
+                  "the knife in the base place");
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("the stones filled in", [&] { return container.State == CraftSlotContainer::CraftState::ReadyToCraft; });
+    player.Wait(0.5);
+    player.Look("tech_support_craft");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("the tech support asked for", [&] { return Heard(world, "RequestTechSupport"); });
+    player.WaitFor("Rewards/Banner");
+    player.Expect(player.Read("Rewards/Banner").find("돌칼") != std::string::npos,
+                  Concat("the banner to name the knife, not ", player.Read("Rewards/Banner")));
+    player.Look("tech_support_done");
 
     if (!WillStay()) Road::QuitFromMenu(player);
 }

@@ -8,6 +8,9 @@
 #include "logic/building/BuildSlotContainer.h"
 #include "logic/crafting/CraftSlotContainer.h"
 #include "logic/crafting/Recipe.h"
+#include "logic/crafting/TechSupportBaseSlotInfo.h"
+#include "logic/items/ItemData.h"
+#include "logic/techsupport/TechSupportSystem.h"
 #include "logic/items/TagFilter.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/structures/Building.h"
@@ -54,6 +57,8 @@ void ExpectResultWidget::ChangeQuantity(int quantity) {
 void ExpectResultWidget::Set(CraftSlotContainer* container) {
     _container = container;
     _buildContainer = nullptr;
+    // A tech support reworks the one item: there is no number of units to choose.
+    if (_quantityRow) _quantityRow->SetActive(!container || !container->TechSupportBaseSlot());
     Refresh();
 }
 
@@ -65,7 +70,7 @@ void ExpectResultWidget::Set(BuildSlotContainer* container) {
 
 void ExpectResultWidget::SetIconMode(bool expectPreview, bool big) {
     _icon->GetNode()->SetLocalScale(Vector3(big ? BigIconScale : 1.0f));
-    if (_quantityRow) _quantityRow->SetActive(!expectPreview);
+    if (_quantityRow) _quantityRow->SetActive(!expectPreview && !(_container && _container->TechSupportBaseSlot()));
 }
 
 void ExpectResultWidget::RefreshBuild() {
@@ -125,6 +130,27 @@ void ExpectResultWidget::ShowEstimatedTags(const OrderedMap<std::string, int>& e
     }
     if (unrevealed > 0) tags += Concat(tags.empty() ? "" : ", ", std::string(static_cast<std::size_t>(unrevealed), '?'));
     _tagsLabel->SetText(tags.empty() ? L10N::T::_("속성 없음") : tags);
+}
+
+void ExpectResultWidget::SetTechSupportEstimation(const TechSupportBaseSlotInfo* baseSlot) {
+    const Crafting::TechSupportTarget target = baseSlot ? baseSlot->Target() : Crafting::TechSupportTarget{};
+    const ItemData* item = target.Item.get();
+    const Crafting::RecipeReform* recipe = TechSupportSystem::GetReformRecipe(target.GetReformSlot());
+    if (item) _icon->SetIcon(*item);
+    _nameLabel->SetText(item ? L10N::T::Format("{0} [c=ui_yellow]{1}[-]", item->Name, L10N::T::_("{0:lv:}", item->Level))
+                             : std::string());
+    _countLabel->SetText(recipe ? recipe->RecipeNameForSlot : std::string());
+    _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("성공률"), Percent(1)));
+    const auto estimate = TechSupportSystem::Instance()->GetEstimate(target);
+    if (!estimate) {
+        _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
+        _tagsLabel->SetText("");
+        return;
+    }
+    _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("견적서")));
+    OrderedMap<std::string, int> tags;
+    for (const Messages::Tag& tag : estimate->Tags) tags[tag.Id] = tag.Level;
+    ShowEstimatedTags(tags, 0);
 }
 
 void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildEstimation>& info) {

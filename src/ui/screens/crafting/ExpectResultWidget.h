@@ -16,6 +16,7 @@ class BuildSlotContainer;
 class CraftSlotContainer;
 class ItemIconTex;
 class Selectable;
+class TechSupportBaseSlotInfo;
 class UILabel;
 namespace Messages {
 struct ArtifactPreview;
@@ -36,6 +37,8 @@ public:
     /// Nothing shows question marks: the server answered something else.
     void SetCraftEstimation(const std::optional<Messages::CraftEstimationInfo>& info);
     void SetBuildEstimation(const std::optional<Messages::BuildEstimation>& info);
+    /// The item being reworked and the tags that the estimate held for its reform slot gives it.
+    void SetTechSupportEstimation(const TechSupportBaseSlotInfo* baseSlot);
     /// The structure as it will look once remodelled; none shows question marks.
     void SetRemodelingEstimation(const Artifact* artifact, const std::optional<Messages::ArtifactPreview>& preview);
 

@@ -3,6 +3,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "core/formatting/TimedeltaFormatter.h"
+#include "core/scene/QUtility.h"
 #include "core/text/L10N.h"
 #include "data/economy/Costs.h"
 #include "data/economy/CurrencyText.h"
@@ -19,7 +20,7 @@
 #include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/skin/UISound.h"
-#include "ui/screens/crafting/CraftGroup.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/techsupport/TechSupportEstimateEffectsAndMaterialsWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePopup.h"
@@ -178,8 +179,9 @@ void TechSupportEstimatePageWidget::OnReformButton() {
     auto* box = UIManager::GetMessageBox();
     if (!box) return;
     for (const auto& [key, value] : warnings) box->AddKeyValueInfo(key, value);
+    // The crafting screen opens once the box has gone, so that it becomes the screen on top.
     const MessageBox::OnOkCancel onOk{this, [this](bool ok) {
-                                          if (ok) OpenCraftGroupForTechSupport();
+                                          if (ok) QUtility::DelayedCall(this, [this] { OpenCraftGroupForTechSupport(); }, 0);
                                       }};
     if (tradable)
         box->Show(L10N::T::_("기술 지원을 받은 장비는 더 이상 거래할 수 없게 됩니다. 계속하시겠습니까?"),
@@ -195,8 +197,7 @@ void TechSupportEstimatePageWidget::OpenCraftGroupForTechSupport() {
     if (!recipe) return;
     Artifact* workbench = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(PropKey.EntityId) : nullptr;
     if (!workbench) return;
-    if (auto* craft = UIManager::FindScript<CraftGroup>())
-        craft->Open(*recipe, workbench, false);
+    if (auto* craft = UIManager::FindScript<CraftGroupBase>()) craft->Open(*recipe, workbench, false, Target);
 }
 
 std::vector<std::pair<std::string, std::string>> TechSupportEstimatePageWidget::GetReformWarnings() const {

@@ -87,7 +87,7 @@ void TechSupportGroup::OnDecorationRemoved() {
 }
 
 void TechSupportGroup::RefreshItemList() {
-    _itemList->DeselectAll(false);
+    _itemList->DeselectAllItems(false);
     _itemList->SetItemList(&InventorySystem::Instance()->PlayerItemList(),
                            [](const ItemData& item) { return TechSupportSystem::CanTechSupport(&item); });
     const bool any = _itemList->Count() > 0;
