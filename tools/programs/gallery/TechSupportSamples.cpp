@@ -118,7 +118,7 @@ void ShowEstimatePopup(Node& node, bool withEstimate) {
     popup.Show();
     Frames(4);
     // The player has locked the first tag.
-    if (!withEstimate) popup.Rows()[0]->SetLocked(true);
+    if (!withEstimate) popup.Rows()[0]->LockButtonClicked.Raise(*popup.Rows()[0]);
     Frames(8);
 }
 
