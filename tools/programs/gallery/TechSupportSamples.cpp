@@ -5,6 +5,7 @@
 
 #include "actors/structures/ArtifactManager.h"
 #include "app/GameManager.h"
+#include "app/assets/AssetBundleManager.h"
 #include "core/text/L10N.h"
 #include "data/structures/Blueprints.h"
 #include "data/util/Loader.h"
@@ -19,6 +20,8 @@
 #include "net/messages/items/TechSupport.h"
 #include "net/messages/structures/Artifacts.h"
 #include "ui/framework/controls/items/ItemList.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
+#include "ui/screens/techsupport/TechSupportEstimatePageWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePopup.h"
 #include "ui/screens/techsupport/TechSupportGroup.h"
 #include "ui/screens/techsupport/TechSupportListPopup.h"
@@ -137,10 +140,22 @@ const bool registered =
         "Popup/TechSupportEstimatePopup", [](Node& node) { ShowEstimatePopup(node, false); }, "locked") &&
     AddSample(
         "Popup/TechSupportEstimatePopup", [](Node& node) { ShowEstimatePopup(node, true); }, "estimate") &&
-    AddSample("Popup/TechSupportListPopup", [](Node& node) {
-        Yaml::Util::Loader::Load();
-        node.Get<UI::Popup::TechSupportListPopup>()->Show();
-    });
+    AddSample("Popup/TechSupportListPopup",
+              [](Node& node) {
+                  Yaml::Util::Loader::Load();
+                  node.Get<UI::Popup::TechSupportListPopup>()->Show();
+              }) &&
+    AddSample(
+        "Popup/CardNewsPopup",
+        [](Node& node) {
+            AssetBundleManager::Instance()->Initialize();
+            auto& cards = *node.Get<CardNewsPopup>();
+            if (!cards.Load(UI::TechSupportEstimatePageWidget::HelpCardNews))
+                throw std::runtime_error("The tech support's help cards are missing");
+            cards.Show();
+            Frames(10);
+        },
+        "techsupport_help");
 
 } // namespace
 
