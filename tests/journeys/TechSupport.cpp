@@ -17,6 +17,7 @@
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -24,6 +25,7 @@
 #include "ui/screens/techsupport/TechSupportEstimatePageWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePopup.h"
 #include "ui/screens/techsupport/TechSupportGroup.h"
+#include "ui/screens/techsupport/TechSupportListPopup.h"
 #include "ui/screens/techsupport/TechSupportTag.h"
 
 namespace Tarvish::Testing {
@@ -107,6 +109,26 @@ JOURNEY(online_tech_support) {
                   "two tags and no materials before an estimate");
     player.Wait(0.5);
     player.Look("tech_support_page");
+
+    player.Step("the help: which recipes change each tag, and the help cards");
+    player.Click("TechSupportGroup/Content/Page/Help");
+    player.WaitUntil("the list of tags", [] {
+        const auto* list = UIManager::Popup()->FindTooltip<UI::Popup::TechSupportListPopup>();
+        return list && list->IsVisible() && list->RowCount() == 3;
+    });
+    player.Wait(0.5);
+    player.Look("tech_support_list");
+    player.Click("TechSupportListPopup/Close");
+    player.WaitUntil("the list gone", [] { return !UIManager::Popup()->FindTooltip<UI::Popup::TechSupportListPopup>()->IsVisible(); });
+    player.Click("TechSupportGroup/Content/Page/CardNews");
+    player.WaitUntil("the help cards", [] {
+        const auto* cards = UIManager::Popup()->FindTooltip<CardNewsPopup>();
+        return cards && cards->IsVisible();
+    });
+    player.Wait(0.5);
+    player.Look("tech_support_cards");
+    player.Click("CardNewsPopup/Controls/Close");
+    player.WaitUntil("the cards gone", [] { return !UIManager::Popup()->FindTooltip<CardNewsPopup>()->IsVisible(); });
 
     player.Step("asking for an estimate with the sturdiness locked");
     player.Click("TechSupportGroup/Content/Page/Upper/Estimate/Issue");
