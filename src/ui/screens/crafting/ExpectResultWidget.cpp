@@ -16,13 +16,14 @@
 #include "net/messages/structures/Building.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/screens/crafting/ExpectResultDetailWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _tagsLabel, _countLabel,
+DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget, _countLabel,
                  _quantityLabel, _minusButton, _plusButton, _maxButton, _quantityRow);
 
 namespace {
@@ -79,6 +80,7 @@ void ExpectResultWidget::RefreshBuild() {
     _nameLabel->SetText(blueprint ? blueprint->Name : std::string());
     const Artifact* site = _buildContainer->Artifact.Get();
     _countLabel->SetText(site ? L10N::T::Format("{0} x {1}", site->Size.x, site->Size.y) : std::string());
+    _expectResultDetailWidget->Set(*_buildContainer);
 }
 
 void ExpectResultWidget::Refresh() {
@@ -97,12 +99,17 @@ void ExpectResultWidget::Refresh() {
     _quantityLabel->SetText(L10N::T::Format("{0}", quantity));
     _minusButton->SetDisabled(quantity <= 1);
     _plusButton->SetDisabled(quantity >= CraftSlotContainer::MaxQuantity);
+    if (_container) _expectResultDetailWidget->Set(*_container);
+}
+
+const Crafting::RecipeReform* ExpectResultWidget::ReformRecipe() const {
+    return _container ? dynamic_cast<const Crafting::RecipeReform*>(_container->Recipe) : nullptr;
 }
 
 void ExpectResultWidget::ClearEstimation() {
     _levelLabel->SetText(L10N::T::_("모든 재료를 선택하면 미리보기 가능"));
     _rateLabel->SetText("");
-    _tagsLabel->SetText("");
+    _expectResultDetailWidget->ClearEstimation();
 }
 
 void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftEstimationInfo>& info) {
@@ -111,25 +118,18 @@ void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftE
         _levelLabel->SetText(L10N::T::Format("{0} [71716B]·[-] {1} {2}", L10N::T::_("예상 결과"), L10N::T::_("난이도"),
                                              info ? L10N::T::_("{0:lv:}", info->CraftLevel) : std::string(Unknown)));
         _rateLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("성공률"), Unknown));
-        _tagsLabel->SetText("");
+        _expectResultDetailWidget->SetEstimation(nullptr, ReformRecipe(), false, false);
         return;
     }
-    ShowEstimatedTags(estimation->Tags, estimation->UnrevealedRareTagCount);
+    // The prototype tells how the made item ages.
+    const Yaml::Prototype* prototype = Yaml::PrototypeYaml::GetItemPrototype(estimation->PrototypeId, estimation->Level);
+    _expectResultDetailWidget->SetEstimation(estimation, ReformRecipe(), prototype && prototype->ImmuneToTime,
+                                             prototype && prototype->TimeLimited);
     _levelLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", estimation->Level)));
     _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>  {2} <em>{3}</em>", L10N::T::_("성공률"),
                                         Percent(estimation->SuccessRate), L10N::T::_("대성공률"),
                                         Percent(estimation->GreatSuccessRate)));
-}
-
-void ExpectResultWidget::ShowEstimatedTags(const OrderedMap<std::string, int>& estimated, int unrevealed) {
-    std::string tags;
-    for (const auto& [id, level] : estimated) {
-        const std::string name = TagFilterBase::Tag{id, level}.GetName();
-        tags += Concat(tags.empty() ? "" : ", ", L10N::T::_("{0} {1:lv:}", name, level));
-    }
-    if (unrevealed > 0) tags += Concat(tags.empty() ? "" : ", ", std::string(static_cast<std::size_t>(unrevealed), '?'));
-    _tagsLabel->SetText(tags.empty() ? L10N::T::_("속성 없음") : tags);
 }
 
 void ExpectResultWidget::SetTechSupportEstimation(const TechSupportBaseSlotInfo* baseSlot) {
@@ -142,29 +142,25 @@ void ExpectResultWidget::SetTechSupportEstimation(const TechSupportBaseSlotInfo*
     _countLabel->SetText(recipe ? recipe->RecipeNameForSlot : std::string());
     _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("성공률"), Percent(1)));
     const auto estimate = TechSupportSystem::Instance()->GetEstimate(target);
-    if (!estimate) {
+    if (!estimate)
         _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
-        _tagsLabel->SetText("");
-        return;
-    }
-    _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("견적서")));
-    OrderedMap<std::string, int> tags;
-    for (const Messages::Tag& tag : estimate->Tags) tags[tag.Id] = tag.Level;
-    ShowEstimatedTags(tags, 0);
+    else
+        _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("견적서")));
+    _expectResultDetailWidget->SetEstimation(estimate, recipe);
 }
 
 void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildEstimation>& info) {
     if (!info) {
         _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
         _rateLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("내구도"), Unknown));
-        _tagsLabel->SetText("");
+        _expectResultDetailWidget->SetEstimation(static_cast<const Messages::BuildEstimation*>(nullptr));
         return;
     }
     _levelLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", info->Level)));
     _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"),
                                         static_cast<int>(std::lround(info->Durability))));
-    ShowEstimatedTags(info->Tags, info->UnrevealedRareTagCount);
+    _expectResultDetailWidget->SetEstimation(&*info);
 }
 
 void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
@@ -172,12 +168,12 @@ void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
     if (!artifact || !preview) {
         _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
         _rateLabel->SetText("");
-        _tagsLabel->SetText("");
+        _expectResultDetailWidget->ClearEstimation();
         return;
     }
     _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), _nameLabel->GetText()));
     _rateLabel->SetText(L10N::T::Format("{0} x {1}", preview->Size.x, preview->Size.y));
-    _tagsLabel->SetText("");
+    _expectResultDetailWidget->SetEstimation(*artifact);
 }
 
 } // namespace Tarvish

@@ -14,10 +14,14 @@ namespace Tarvish {
 class Artifact;
 class BuildSlotContainer;
 class CraftSlotContainer;
+class ExpectResultDetailWidget;
 class ItemIconTex;
 class Selectable;
 class TechSupportBaseSlotInfo;
 class UILabel;
+namespace Crafting {
+class RecipeReform;
+}
 namespace Messages {
 struct ArtifactPreview;
 struct BuildEstimation;
@@ -48,13 +52,13 @@ protected:
 private:
     void ChangeQuantity(int quantity);
     void RefreshBuild();
-    void ShowEstimatedTags(const OrderedMap<std::string, int>& tags, int unrevealed);
+    const Crafting::RecipeReform* ReformRecipe() const;
 
     Link<ItemIconTex> _icon;
     Link<UILabel> _nameLabel;
     Link<UILabel> _levelLabel;
     Link<UILabel> _rateLabel;
-    Link<UILabel> _tagsLabel;
+    Link<ExpectResultDetailWidget> _expectResultDetailWidget;
     Link<UILabel> _countLabel;
     Link<UILabel> _quantityLabel;
     Link<Selectable> _minusButton;
