@@ -1,6 +1,7 @@
 // Tech support against the online world: the ring's entry on a tech bench opens its screen, which asks the estimates
 // of the items that can take it; a knife's estimate is asked for with one tag locked, its rows finish one by one, and
 // the tech support is carried out on the crafting screen, which the success alarm follows.
+#include "net/messages/items/TechSupport.h"
 #include "actors/structures/Artifact.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -10,7 +11,6 @@
 #include "logic/crafting/TechSupportBaseSlotInfo.h"
 #include "logic/items/ItemData.h"
 #include "logic/techsupport/TechSupportSystem.h"
-#include "net/messages/items/TechSupport.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -65,8 +65,9 @@ Online::Fixture WithEstimate() {
         fixture.Frontend.Replies.begin(),
         Online::Reply{.To = "RequestTechSupportEstimate",
                       .When = when,
-                      .Answer = Messages::AnyRecord(Messages::TechSupportEstimateResult::CompiledType(),
-                                                    std::make_shared<const Messages::TechSupportEstimateResult>(result)),
+                      .Answer =
+                          Messages::AnyRecord(Messages::TechSupportEstimateResult::CompiledType(),
+                                              std::make_shared<const Messages::TechSupportEstimateResult>(result)),
                       .Times = 1});
     return fixture;
 }
@@ -101,7 +102,8 @@ JOURNEY(online_tech_support) {
 
     player.Step("the knife chosen: its reform, without an estimate");
     ItemList& items = Screen()->Items();
-    player.WaitUntil("the knife offered, the hammer not", [&] { return items.FindIcon("knife-1") && !items.FindIcon("hammer-1"); });
+    player.WaitUntil("the knife offered, the hammer not",
+                     [&] { return items.FindIcon("knife-1") && !items.FindIcon("hammer-1"); });
     player.ClickAt(Player::CenterOf(*items.FindIcon("knife-1")->GetNode()));
     UI::TechSupportEstimatePageWidget& page = Screen()->Page();
     player.WaitUntil("the knife on the page", [&] { return page.Target.Item && page.Target.Item->Id == "knife-1"; });
@@ -119,7 +121,8 @@ JOURNEY(online_tech_support) {
     player.Wait(0.5);
     player.Look("tech_support_list");
     player.Click("TechSupportListPopup/Close");
-    player.WaitUntil("the list gone", [] { return !UIManager::Popup()->FindTooltip<UI::Popup::TechSupportListPopup>()->IsVisible(); });
+    player.WaitUntil("the list gone",
+                     [] { return !UIManager::Popup()->FindTooltip<UI::Popup::TechSupportListPopup>()->IsVisible(); });
     player.Click("TechSupportGroup/Content/Page/CardNews");
     player.WaitUntil("the help cards", [] {
         const auto* cards = UIManager::Popup()->FindTooltip<CardNewsPopup>();
@@ -180,7 +183,8 @@ JOURNEY(online_tech_support) {
                   "the knife in the base place");
     player.WaitFor("CraftGroup/Content/Result/Confirm");
     player.Click("CraftGroup/Content/Result/Confirm");
-    player.WaitUntil("the stones filled in", [&] { return container.State == CraftSlotContainer::CraftState::ReadyToCraft; });
+    player.WaitUntil("the stones filled in",
+                     [&] { return container.State == CraftSlotContainer::CraftState::ReadyToCraft; });
     player.Wait(0.5);
     player.Look("tech_support_craft");
     player.Click("CraftGroup/Content/Result/Confirm");

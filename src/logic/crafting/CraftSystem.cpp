@@ -71,10 +71,11 @@ void CraftSystem::Craft() {
     for (int unit = 0; unit < _slotContainer.Quantity(); ++unit) {
         auto materials = _slotContainer.CreateMaterialItemsDictionary(unit, true);
         if (!materials) break;
-        _craftQueue.push_back({.Recipe = _slotContainer.Recipe,
-                               .Materials = std::move(*materials),
-                               .Tool = _slotContainer.ToolRequired() ? _slotContainer.Tool().GetSelectedItem() : nullptr,
-                               .Workbench = _slotContainer.Workbench});
+        _craftQueue.push_back(
+            {.Recipe = _slotContainer.Recipe,
+             .Materials = std::move(*materials),
+             .Tool = _slotContainer.ToolRequired() ? _slotContainer.Tool().GetSelectedItem() : nullptr,
+             .Workbench = _slotContainer.Workbench});
     }
     DoNextCraftQueue();
 }

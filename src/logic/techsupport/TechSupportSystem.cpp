@@ -60,7 +60,7 @@ TechSupportSystem::GetEstimate(const Crafting::TechSupportTarget& target) const 
 void TechSupportSystem::SetEstimate(const std::string& itemId, const Messages::TechSupportEstimateResult& result) {
     if (!_estimatesDict) _estimatesDict.emplace();
     (*_estimatesDict)[itemId][result.Estimate.Index] = {.Estimate = result.Estimate,
-                                                          .RequestCount = result.RequestCount};
+                                                        .RequestCount = result.RequestCount};
 }
 
 void TechSupportSystem::RequestNewEstimate(const Messages::PropKey& propKey, const Crafting::TechSupportTarget& target,
@@ -91,8 +91,7 @@ void TechSupportSystem::RemoveDecoration(const Messages::PropKey& propKey, const
         .On<Messages::OK>(this, [this] { DecorationRemoved.Raise(); });
 }
 
-Crafting::RecipeReform*
-TechSupportSystem::GetReformRecipe(const std::optional<Messages::ReformSlot>& reformSlot) {
+Crafting::RecipeReform* TechSupportSystem::GetReformRecipe(const std::optional<Messages::ReformSlot>& reformSlot) {
     if (!reformSlot || !reformSlot->RecipeId) return nullptr;
     return dynamic_cast<Crafting::RecipeReform*>(RecipeSystem::GetRecipe(*reformSlot->RecipeId));
 }

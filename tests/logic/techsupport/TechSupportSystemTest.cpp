@@ -36,8 +36,8 @@ protected:
 
     void GiveItems(std::vector<Item> items) {
         Server->Push(Messages::Inventory{.EntityId = "player",
-                               .InventoryItems = {.EntityId = "player", .Items = std::move(items)},
-                               .InventoryInfos = {.EntityId = "player", .MaxSize = 20}});
+                                         .InventoryItems = {.EntityId = "player", .Items = std::move(items)},
+                                         .InventoryInfos = {.EntityId = "player", .MaxSize = 20}});
         Server->Deliver();
     }
 
@@ -92,17 +92,19 @@ TEST_F(TechSupport, WithNothingToAskItIsLoadedAtOnceWithoutAnEvent) {
 }
 
 TEST_F(TechSupport, ANewEstimateAddsOrReplacesItsSlotAndARefusalKeepsWhatWasThere) {
-    GiveItems({{.Id = "knife", .ReformSlots = std::vector{Slot(0, "reform_sharpen"), Slot(1, "reform_sharpen"),
-                                                          Slot(2, "reform_sharpen")}}});
+    GiveItems({{.Id = "knife",
+                .ReformSlots =
+                    std::vector{Slot(0, "reform_sharpen"), Slot(1, "reform_sharpen"), Slot(2, "reform_sharpen")}}});
     TechSupportEstimates pushed;
     pushed.Estimates["knife"][0] = {.Estimate = Result(0, 1, 0).Estimate, .RequestCount = 1};
     pushed.Estimates["knife"][1] = {.Estimate = Result(1, 1, 0).Estimate, .RequestCount = 1};
     Server->Push(pushed);
     Server->Deliver();
     std::vector<std::pair<std::string, bool>> updates;
-    System().EstimateUpdated.Add(this, [&](const std::string& id, const std::optional<TechSupportEstimateResult>& result) {
-        updates.emplace_back(id, result.has_value());
-    });
+    System().EstimateUpdated.Add(this,
+                                 [&](const std::string& id, const std::optional<TechSupportEstimateResult>& result) {
+                                     updates.emplace_back(id, result.has_value());
+                                 });
 
     System().RequestNewEstimate(Bench, Target("knife", 2), {"sturdy"});
     const auto request = Server->Expect<RequestTechSupportEstimate>();
@@ -120,9 +122,9 @@ TEST_F(TechSupport, ANewEstimateAddsOrReplacesItsSlotAndARefusalKeepsWhatWasTher
     System().RequestNewEstimate(Bench, Target("knife", 1), {});
     Server->Reply(Server->Expect<RequestTechSupportEstimate>(), Error{.Text = "no"});
     EXPECT_EQ(System().GetEstimate(Target("knife", 1))->Tags.at(0).Level, 4);
-    EXPECT_THAT(updates, testing::ElementsAre(std::pair{std::string("knife"), true},
-                                              std::pair{std::string("knife"), true},
-                                              std::pair{std::string("knife"), false}));
+    EXPECT_THAT(updates,
+                testing::ElementsAre(std::pair{std::string("knife"), true}, std::pair{std::string("knife"), true},
+                                     std::pair{std::string("knife"), false}));
     // Without an item nothing is asked.
     System().RequestNewEstimate(Bench, {}, {});
     System().RemoveDecoration(Bench, {});

@@ -59,8 +59,7 @@ CraftSystem& Crafts() {
 /// The guarded item's warning, or empty for an item that is not guarded.
 std::string GuardedText(const ItemData& item) {
     switch (item.SafeLevel) {
-    case SafeLevel::Locked:
-        return L10N::T::_("<em>잠금</em> 설정된 <em>{0}</em>{0:-이} 포함되어 있습니다.", item.Name);
+    case SafeLevel::Locked: return L10N::T::_("<em>잠금</em> 설정된 <em>{0}</em>{0:-이} 포함되어 있습니다.", item.Name);
     case SafeLevel::Protected:
         return L10N::T::_("<em>임무</em> 수행에 필요한 <em>{0}</em>{0:-이} 포함되어 있습니다.", item.Name);
     case SafeLevel::None: break;
@@ -113,7 +112,8 @@ void CraftGroupBase::RefreshWarning() {
 }
 
 bool CraftGroupBase::TryClose() {
-    if (PlayerController::HasInstance()) PlayerController::Instance()->WaterFlowRegisterSet.erase(std::string(WaterFlowKey));
+    if (PlayerController::HasInstance())
+        PlayerController::Instance()->WaterFlowRegisterSet.erase(std::string(WaterFlowKey));
     return UIBase::TryClose();
 }
 
@@ -226,13 +226,12 @@ void CraftGroupBase::RequestEstimateResult(bool firstTime) {
         _estimateResultWidget->SetIconMode(true, true);
         auto* build = dynamic_cast<BuildSlotContainer*>(_slotContainer);
         if (!build || !build->ReadyToRequestEstimation()) return;
-        build->GetRemodelingEstimation(
-            {this, [this, latest, site = Ref<Artifact>(build->Artifact)](
-                       const std::optional<Messages::BuildEstimation>& info) {
-                 if (!latest()) return;
-                 _estimateResultWidget->SetRemodelingEstimation(
-                     site.Get(), info ? std::optional(info->ArtifactPreview) : std::nullopt);
-             }});
+        build->GetRemodelingEstimation({this, [this, latest, site = Ref<Artifact>(build->Artifact)](
+                                                  const std::optional<Messages::BuildEstimation>& info) {
+                                            if (!latest()) return;
+                                            _estimateResultWidget->SetRemodelingEstimation(
+                                                site.Get(), info ? std::optional(info->ArtifactPreview) : std::nullopt);
+                                        }});
         return;
     }
     case Mode::TechSupport:
@@ -257,8 +256,8 @@ void CraftGroupBase::RefreshButton() {
     const std::string fill = L10N::T::_("자동 채우기");
     if (auto* craft = dynamic_cast<CraftSlotContainer*>(_slotContainer);
         craft && (_currentMode == Mode::Craft || _currentMode == Mode::TechSupport)) {
-        const std::string caption = _currentMode == Mode::Craft ? L10N::T::GetParticularString("button", "제작")
-                                                                : L10N::T::_("기술 지원 받기");
+        const std::string caption =
+            _currentMode == Mode::Craft ? L10N::T::GetParticularString("button", "제작") : L10N::T::_("기술 지원 받기");
         const bool ready = craft->State == CraftState::ReadyToCraft;
         if (craft->State == CraftState::CanQuickFill)
             look = {fill, true, true, false};
@@ -292,14 +291,16 @@ void CraftGroupBase::RefreshButton() {
 
 void CraftGroupBase::OnConfirmButtonClick() {
     switch (_currentMode) {
-    case Mode::Craft: return ButtonCraftOrTechSupport_OnClick({this, [] {
-                                                                 UIBase::CloseAllUI();
-                                                                 Crafts().Craft();
-                                                             }});
-    case Mode::TechSupport: return ButtonCraftOrTechSupport_OnClick({this, [] {
-                                                                        UIBase::CloseAllUI();
-                                                                        Crafts().TechSupport();
-                                                                    }});
+    case Mode::Craft:
+        return ButtonCraftOrTechSupport_OnClick({this, [] {
+                                                     UIBase::CloseAllUI();
+                                                     Crafts().Craft();
+                                                 }});
+    case Mode::TechSupport:
+        return ButtonCraftOrTechSupport_OnClick({this, [] {
+                                                     UIBase::CloseAllUI();
+                                                     Crafts().TechSupport();
+                                                 }});
     case Mode::Build: return ButtonBuild_OnClick();
     case Mode::Remodeling: return ButtonRemodeling_OnClick();
     case Mode::Invalid: return;
@@ -356,25 +357,25 @@ void CraftGroupBase::ButtonBuild_OnClick() {
     case BuildState::MaterialsNotReady:
         return UIManager::SystemMsg(L10N::T::_("재료가 선택되지 않았습니다."), MessageSeconds);
     case BuildState::ReadyToPutMaterials:
-        return DoBuildSystemWork(L10N::T::_("재료를 넣으시겠습니까?"), {this, [this] {
-                                                                       UIBase::CloseAllUI();
-                                                                       PutMaterials();
-                                                                       UIManager::SystemMsg(
-                                                                           L10N::T::_("재료의 일부를 건설 부지에 "
-                                                                                      "넣었습니다."),
-                                                                           MessageSeconds);
-                                                                   }});
+        return DoBuildSystemWork(L10N::T::_("재료를 넣으시겠습니까?"),
+                                 {this, [this] {
+                                      UIBase::CloseAllUI();
+                                      PutMaterials();
+                                      UIManager::SystemMsg(L10N::T::_("재료의 일부를 건설 부지에 "
+                                                                      "넣었습니다."),
+                                                           MessageSeconds);
+                                  }});
     case BuildState::ReadyToPutMaterialsAndBuild:
         return DoBuildSystemWork(L10N::T::_("정말로 건설하시겠습니까?"), {this, [this] {
-                                                                         UIBase::CloseAllUI();
-                                                                         PutMaterials();
-                                                                         Build();
-                                                                     }});
+                                                                              UIBase::CloseAllUI();
+                                                                              PutMaterials();
+                                                                              Build();
+                                                                          }});
     case BuildState::ReadyToBuild:
         return DoBuildSystemWork(L10N::T::_("정말로 건설하시겠습니까?"), {this, [this] {
-                                                                         UIBase::CloseAllUI();
-                                                                         Build();
-                                                                     }});
+                                                                              UIBase::CloseAllUI();
+                                                                              Build();
+                                                                          }});
     }
 }
 
@@ -384,9 +385,9 @@ void CraftGroupBase::ButtonRemodeling_OnClick() {
     if (build->State == BuildState::CanQuickFill) return QuickFillAndRefresh();
     if (build->State != BuildState::ReadyToPutMaterialsAndBuild) return;
     DoBuildSystemWork(L10N::T::_("정말로 개조하시겠습니까?"), {this, [] {
-                                                                 UIBase::CloseAllUI();
-                                                                 BuildSystem::Instance()->Remodeling();
-                                                             }});
+                                                                   UIBase::CloseAllUI();
+                                                                   BuildSystem::Instance()->Remodeling();
+                                                               }});
 }
 
 void CraftGroupBase::DoBuildSystemWork(const std::string& question, Callback<> work) {
@@ -401,18 +402,17 @@ void CraftGroupBase::DoBuildSystemWork(const std::string& question, Callback<> w
 
 void CraftGroupBase::PutMaterials() {
     if (_onPutMaterials) return _onPutMaterials();
-    BuildSystem::Instance()->PutMaterials({this, [] {
-                                               auto* icons = UIManager::FindScript<IconMoveEffectGroup>();
-                                               if (!icons) return;
-                                               auto& container = BuildSystem::Instance()->SlotContainer();
-                                               const Vector3 world =
-                                                   container.Artifact ? container.Artifact->InteractionPosition()
-                                                   : PlayerBehavior::LocalPlayer()
-                                                       ? PlayerBehavior::LocalPlayer()->GetNode()->Position()
-                                                       : Vector3(0);
-                                               icons->RegisterSlotContainer(container,
-                                                                            MainCamera::WorldToTesselPos(world));
-                                           }});
+    BuildSystem::Instance()->PutMaterials(
+        {this, [] {
+             auto* icons = UIManager::FindScript<IconMoveEffectGroup>();
+             if (!icons) return;
+             auto& container = BuildSystem::Instance()->SlotContainer();
+             const Vector3 world = container.Artifact ? container.Artifact->InteractionPosition()
+                                   : PlayerBehavior::LocalPlayer()
+                                       ? PlayerBehavior::LocalPlayer()->GetNode()->Position()
+                                       : Vector3(0);
+             icons->RegisterSlotContainer(container, MainCamera::WorldToTesselPos(world));
+         }});
 }
 
 void CraftGroupBase::Build() {

@@ -6,8 +6,8 @@
 
 #include "engine/base/Callback.h"
 #include "engine/reflect/Enum.h"
-#include "ui/framework/screens/IScreenResizeReceiver.h"
 #include "logic/crafting/TechSupportTarget.h"
+#include "ui/framework/screens/IScreenResizeReceiver.h"
 #include "ui/framework/screens/UIBase.h"
 
 #include <optional>

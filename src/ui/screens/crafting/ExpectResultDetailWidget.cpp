@@ -27,9 +27,9 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ExpectResultDetailWidget, _scrollView, _durabilityAndModifiableWidget, _iconDurability,
                  _textDurability, _modifiableWidget, _iconModifiableCount, _textModifiableCount, _reformWidget,
-                 _iconReformRecipe, _textReformSlotName, _timerWidget, _textTimer, _expectTagsWidget,
-                 _emptyTagsWidget, _emptyTagsLabel, _durabilityIconNames, _durabilityPercentages,
-                 _modifiableIconName, _unmodifiableIconName, _tagWidgetList);
+                 _iconReformRecipe, _textReformSlotName, _timerWidget, _textTimer, _expectTagsWidget, _emptyTagsWidget,
+                 _emptyTagsLabel, _durabilityIconNames, _durabilityPercentages, _modifiableIconName,
+                 _unmodifiableIconName, _tagWidgetList);
 
 namespace {
 
@@ -270,9 +270,11 @@ float ExpectResultDetailWidget::LayoutChips(const std::vector<float>& widths, fl
 
 void ExpectResultDetailWidget::UpdateTagsLayout() {
     const float rowWidth = std::trunc(static_cast<float>(_expectTagsWidget->Width()) - 2 * TagWidgetPadding);
-    const float chipHeight = _tagWidgetList.BaseObject ? static_cast<float>(_tagWidgetList.BaseObject->Widget().Height()) : 0;
+    const float chipHeight =
+        _tagWidgetList.BaseObject ? static_cast<float>(_tagWidgetList.BaseObject->Widget().Height()) : 0;
     std::vector<float> widths;
-    for (const CraftExpectTagItemWidget* chip : _tagWidgetList) widths.push_back(static_cast<float>(chip->Widget().Width()));
+    for (const CraftExpectTagItemWidget* chip : _tagWidgetList)
+        widths.push_back(static_cast<float>(chip->Widget().Width()));
     std::vector<std::pair<float, float>> corners;
     const float height = LayoutChips(widths, chipHeight, rowWidth, corners);
     // The chips hang from the area's top-left corner, its origin, inside its padding.

@@ -53,7 +53,8 @@ public:
                        bool isImmuneToTime, bool isTimeLimited);
     void SetEstimation(const Messages::BuildEstimation* estimation);
     void SetEstimation(const Artifact& artifact);
-    void SetEstimation(const std::optional<Messages::TechSupportEstimate>& estimate, const Crafting::RecipeReform* reform);
+    void SetEstimation(const std::optional<Messages::TechSupportEstimate>& estimate,
+                       const Crafting::RecipeReform* reform);
 
     /// Unrevealed first, then tags the table lacks by id, then by grade, the higher first, then by name.
     static void SortExpectTags(std::vector<ExpectTag>& tags);

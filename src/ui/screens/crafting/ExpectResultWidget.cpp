@@ -1,17 +1,17 @@
 #include "ui/screens/crafting/ExpectResultWidget.h"
 
+#include "actors/structures/Artifact.h"
 #include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
 #include "engine/base/Strings.h"
-#include "actors/structures/Artifact.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSlotContainer.h"
 #include "logic/crafting/CraftSlotContainer.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/TechSupportBaseSlotInfo.h"
 #include "logic/items/ItemData.h"
-#include "logic/techsupport/TechSupportSystem.h"
 #include "logic/items/TagFilter.h"
+#include "logic/techsupport/TechSupportSystem.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/structures/Building.h"
 #include "ui/framework/controls/selectables/Selectable.h"
@@ -122,7 +122,8 @@ void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftE
         return;
     }
     // The prototype tells how the made item ages.
-    const Yaml::Prototype* prototype = Yaml::PrototypeYaml::GetItemPrototype(estimation->PrototypeId, estimation->Level);
+    const Yaml::Prototype* prototype =
+        Yaml::PrototypeYaml::GetItemPrototype(estimation->PrototypeId, estimation->Level);
     _expectResultDetailWidget->SetEstimation(estimation, ReformRecipe(), prototype && prototype->ImmuneToTime,
                                              prototype && prototype->TimeLimited);
     _levelLabel->SetText(
@@ -137,8 +138,9 @@ void ExpectResultWidget::SetTechSupportEstimation(const TechSupportBaseSlotInfo*
     const ItemData* item = target.Item.get();
     const Crafting::RecipeReform* recipe = TechSupportSystem::GetReformRecipe(target.GetReformSlot());
     if (item) _icon->SetIcon(*item);
-    _nameLabel->SetText(item ? L10N::T::Format("{0} [c=ui_yellow]{1}[-]", item->Name, L10N::T::_("{0:lv:}", item->Level))
-                             : std::string());
+    _nameLabel->SetText(item
+                            ? L10N::T::Format("{0} [c=ui_yellow]{1}[-]", item->Name, L10N::T::_("{0:lv:}", item->Level))
+                            : std::string());
     _countLabel->SetText(recipe ? recipe->RecipeNameForSlot : std::string());
     _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("성공률"), Percent(1)));
     const auto estimate = TechSupportSystem::Instance()->GetEstimate(target);
@@ -158,8 +160,8 @@ void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildE
     }
     _levelLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", info->Level)));
-    _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"),
-                                        static_cast<int>(std::lround(info->Durability))));
+    _rateLabel->SetText(
+        L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"), static_cast<int>(std::lround(info->Durability))));
     _expectResultDetailWidget->SetEstimation(&*info);
 }
 

@@ -75,8 +75,9 @@ void MaterialSelectWidget::OnClickHelpLink() {
     if (!slot) return;
     const auto* sources = slot->SlotSourceInfo();
     if (auto* popup = PopupGroup::Take<SlotInfoPopup>())
-        popup->Set(slot->Name, slot->RequiredLevel(), slot->RequiredTags(), slot->RequiredMaterials(),
-                   sources ? *sources : std::vector<Yaml::SlotSourceInfo>{})
+        popup
+            ->Set(slot->Name, slot->RequiredLevel(), slot->RequiredTags(), slot->RequiredMaterials(),
+                  sources ? *sources : std::vector<Yaml::SlotSourceInfo>{})
             ->Show();
 }
 

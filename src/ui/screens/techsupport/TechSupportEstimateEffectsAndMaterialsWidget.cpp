@@ -14,8 +14,8 @@
 
 namespace Tarvish::UI {
 
-DEFINE_COMPONENT(TechSupportEstimateEffectsAndMaterialsWidget, _scrollView, _materialsStart, _bgForMaterials,
-                 _tagItems, _materialItems);
+DEFINE_COMPONENT(TechSupportEstimateEffectsAndMaterialsWidget, _scrollView, _materialsStart, _bgForMaterials, _tagItems,
+                 _materialItems);
 
 namespace {
 
@@ -23,11 +23,6 @@ using Rareness = Shared::Item::TagLevelRareness;
 
 constexpr int ScrollBarRoom = 16;
 
-/// A tag that the map does not name has no rareness.
-Rareness RarenessOf(const OrderedMap<std::string, Rareness>& rareness, const std::string& id) {
-    const auto found = rareness.find(id);
-    return found == rareness.end() ? Rareness{0} : found->second;
-}
 
 } // namespace
 
@@ -49,9 +44,9 @@ void TechSupportEstimateEffectsAndMaterialsWidget::AddWidget(UIWidget* widget) {
     _scrollView->Widgets.emplace_back(widget);
 }
 
-void TechSupportEstimateEffectsAndMaterialsWidget::Refresh(const Crafting::RecipeReform* recipe,
-                                                          const std::optional<Messages::ReformSlot>& reformSlot,
-                                                          const std::optional<Messages::TechSupportEstimate>& estimate) {
+void TechSupportEstimateEffectsAndMaterialsWidget::Refresh(
+    const Crafting::RecipeReform* recipe, const std::optional<Messages::ReformSlot>& reformSlot,
+    const std::optional<Messages::TechSupportEstimate>& estimate) {
     _scrollView->Widgets.clear();
     if (recipe && reformSlot) {
         // Without the table's entry for the recipe the rows keep what they showed; the list shows none of them.
@@ -73,12 +68,12 @@ void TechSupportEstimateEffectsAndMaterialsWidget::Refresh(const Crafting::Recip
 }
 
 void TechSupportEstimateEffectsAndMaterialsWidget::AddTechSupportTag(const Messages::ReformSlot& reformSlot,
-                                                                    const Yaml::ReformTechSupport& techSupport) {
+                                                                     const Yaml::ReformTechSupport& techSupport) {
     _tagItems.BeginLoad();
     for (const Messages::Tag& tag : reformSlot.Tags) {
         TechSupportTag* row = _tagItems.GetNext();
         row->GetNode()->SetActive(true);
-        row->SetBeforeOnly(tag.Id, tag.Level, RarenessOf(reformSlot.TagRareness, tag.Id),
+        row->SetBeforeOnly(tag.Id, tag.Level, TechSupportTag::RarenessOf(reformSlot.TagRareness, tag.Id),
                            TechSupportTag::GetMaxLevelFromTechSupport(tag.Id, techSupport), true);
         AddWidget(row->Widget());
     }
@@ -92,9 +87,8 @@ void TechSupportEstimateEffectsAndMaterialsWidget::AddTechSupportTagWithEstimate
     for (const Messages::Tag& tag : reformSlot.Tags) {
         TechSupportTag* row = _tagItems.GetNext();
         row->GetNode()->SetActive(true);
-        row->SetAll(tag.Id, tag.Level, RarenessOf(reformSlot.TagRareness, tag.Id),
-                    TechSupportTag::GetTag(estimate.Tags, tag.Id).Level, RarenessOf(estimate.TagRareness, tag.Id),
-                    -1);
+        row->SetAll(tag.Id, tag.Level, TechSupportTag::RarenessOf(reformSlot.TagRareness, tag.Id),
+                    TechSupportTag::GetTag(estimate.Tags, tag.Id).Level, TechSupportTag::RarenessOf(estimate.TagRareness, tag.Id), -1);
         AddWidget(row->Widget());
     }
     _tagItems.EndLoad();

@@ -145,9 +145,9 @@ void TechSupportEstimatePageWidget::OnRemoveButton() {
     if (!Target.Item) return;
     UISound::PlayClick(UISound::ClickType::ButtonDefault);
     const Yaml::CostsYaml* costs = Yaml::CostsYaml::Instance();
-    const std::string price =
-        costs ? CurrencyText::CurrencyEmphasisFormat(costs->ResetReformSlot.GetAmount(), costs->ResetReformSlot.Currency)
-              : std::string();
+    const std::string price = costs ? CurrencyText::CurrencyEmphasisFormat(costs->ResetReformSlot.GetAmount(),
+                                                                           costs->ResetReformSlot.Currency)
+                                    : std::string();
     auto* box = UIManager::GetMessageBox();
     if (!box) return;
     box->Show(L10N::T::_("개조를 제거하시겠습니까?"),
@@ -181,11 +181,14 @@ void TechSupportEstimatePageWidget::OnReformButton() {
     for (const auto& [key, value] : warnings) box->AddKeyValueInfo(key, value);
     // The crafting screen opens once the box has gone, so that it becomes the screen on top.
     const MessageBox::OnOkCancel onOk{this, [this](bool ok) {
-                                          if (ok) QUtility::DelayedCall(this, [this] { OpenCraftGroupForTechSupport(); }, 0);
+                                          if (ok)
+                                              QUtility::DelayedCall(
+                                                  this, [this] { OpenCraftGroupForTechSupport(); }, 0);
                                       }};
     if (tradable)
         box->Show(L10N::T::_("기술 지원을 받은 장비는 더 이상 거래할 수 없게 됩니다. 계속하시겠습니까?"),
-                  warnings.empty() ? std::string() : L10N::T::_("<alert><alert_icon/> 하락하는 속성이 있습니다.</alert>"),
+                  warnings.empty() ? std::string()
+                                   : L10N::T::_("<alert><alert_icon/> 하락하는 속성이 있습니다.</alert>"),
                   onOk);
     else
         box->Show(L10N::T::_("하락하는 속성이 있습니다. 진행하시겠습니까?"), onOk);
@@ -195,7 +198,8 @@ void TechSupportEstimatePageWidget::OpenCraftGroupForTechSupport() {
     if (!Target.Item) return;
     Crafting::RecipeReform* recipe = TechSupportSystem::GetReformRecipe(Target.GetReformSlot());
     if (!recipe) return;
-    Artifact* workbench = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(PropKey.EntityId) : nullptr;
+    Artifact* workbench =
+        ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(PropKey.EntityId) : nullptr;
     if (!workbench) return;
     if (auto* craft = UIManager::FindScript<CraftGroupBase>()) craft->Open(*recipe, workbench, false, Target);
 }
@@ -209,10 +213,10 @@ std::vector<std::pair<std::string, std::string>> TechSupportEstimatePageWidget::
         const int after = TechSupportTag::GetTag(estimate->Tags, tag.Id).Level;
         const auto improved = Yaml::TagYaml::IsTagImproved(tag.Id, tag.Level, after);
         if (!improved || *improved) continue;
-        warnings.emplace_back(
-            L10N::T::Format("<tag>{0}</tag>", tag.Id),
-            L10N::T::_("<em>{0:lv:}</em>    [preset=animation_arrow]    <em>{1:lv:}</em>  [c=ui_red][icon=img_pet_arrow_down][-]",
-                       tag.Level, after));
+        warnings.emplace_back(L10N::T::Format("<tag>{0}</tag>", tag.Id),
+                              L10N::T::_("<em>{0:lv:}</em>    [preset=animation_arrow]    <em>{1:lv:}</em>  "
+                                         "[c=ui_red][icon=img_pet_arrow_down][-]",
+                                         tag.Level, after));
     }
     return warnings;
 }

@@ -36,10 +36,6 @@ TechSupportSystem& TechSupport() {
     return *TechSupportSystem::Instance();
 }
 
-Rareness RarenessOf(const OrderedMap<std::string, Rareness>& rareness, const std::string& id) {
-    const auto found = rareness.find(id);
-    return found == rareness.end() ? Rareness{0} : found->second;
-}
 
 } // namespace
 
@@ -129,11 +125,11 @@ void TechSupportEstimatePopup::RefreshTagRows() {
         for (const Messages::Tag& tag : _reformSlot->Tags) {
             TechSupportTag* row = _tagItems.GetNext();
             row->GetNode()->SetActive(true);
-            const Rareness before = RarenessOf(_reformSlot->TagRareness, tag.Id);
+            const Rareness before = TechSupportTag::RarenessOf(_reformSlot->TagRareness, tag.Id);
             const int maxLevel = TechSupportTag::GetMaxLevelFromTechSupport(tag.Id, *_yamlTechSupport);
             if (_estimate)
                 row->SetAll(tag.Id, tag.Level, before, TechSupportTag::GetTag(_estimate->Tags, tag.Id).Level,
-                            RarenessOf(_estimate->TagRareness, tag.Id), maxLevel);
+                            TechSupportTag::RarenessOf(_estimate->TagRareness, tag.Id), maxLevel);
             else
                 row->SetBeforeOnly(tag.Id, tag.Level, before, maxLevel);
             row->ShowSeperator(_tagItems.GetLoadedCount() > 1);
@@ -152,7 +148,8 @@ void TechSupportEstimatePopup::RefreshTagRows() {
 }
 
 int TechSupportEstimatePopup::LockedCount() const {
-    return static_cast<int>(std::ranges::count_if(_tagItems, [](const TechSupportTag* row) { return row->IsLocked(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_tagItems, [](const TechSupportTag* row) { return row->IsLocked(); }));
 }
 
 bool TechSupportEstimatePopup::HasUnlockedRow() const {
@@ -277,7 +274,7 @@ void TechSupportEstimatePopup::ShowResult() {
     int unlocked = 0;
     for (TechSupportTag* row : _tagItems) {
         const Messages::Tag tag = _estimate ? TechSupportTag::GetTag(_estimate->Tags, row->TagId) : Messages::Tag{};
-        const Rareness rareness = _estimate ? RarenessOf(_estimate->TagRareness, row->TagId) : Rareness{0};
+        const Rareness rareness = _estimate ? TechSupportTag::RarenessOf(_estimate->TagRareness, row->TagId) : Rareness{0};
         if (row->IsLocked()) {
             row->UpdateAfter(tag.Level, rareness);
         } else {

@@ -50,8 +50,8 @@ void TechSupportGroup::OnStart() {
 }
 
 void TechSupportGroup::Open(const std::string& entityId) {
-    if (const Artifact* workbench = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(entityId)
-                                                                   : nullptr)
+    if (const Artifact* workbench =
+            ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(entityId) : nullptr)
         Open(*workbench);
 }
 

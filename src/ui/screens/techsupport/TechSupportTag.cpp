@@ -9,9 +9,9 @@
 #include "logic/items/TagData.h"
 #include "net/messages/items/Items.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
-#include "ui/framework/controls/text/UISpriteLabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
 #include <algorithm>
@@ -66,6 +66,11 @@ int TechSupportTag::GetMaxLevelFromTechSupport(const std::string& tagId, const Y
     return found == techSupport.Tags.end() ? 0 : found->second.MaxLevel;
 }
 
+Rareness TechSupportTag::RarenessOf(const OrderedMap<std::string, Rareness>& rareness, const std::string& id) {
+    const auto found = rareness.find(id);
+    return found == rareness.end() ? Rareness{0} : found->second;
+}
+
 TechSupportTag::State TechSupportTag::GetFinishedState(Rareness rareness) {
     if (rareness == Rareness::Rare) return State::FinishedForRare;
     if (rareness == Rareness::SuperRare) return State::FinishedForSuperRare;
@@ -86,8 +91,7 @@ std::string TechSupportTag::GetColoredLevelText(int level, Rareness rareness) {
 }
 
 std::string TechSupportTag::GetTagNameText(const std::string& name, Rareness rareness) {
-    return IsNamed(rareness) ? L10N::T::Format("<em>{0}</em>", name)
-                             : L10N::T::Format("[c=ui_light_gray]{0}[-]", name);
+    return IsNamed(rareness) ? L10N::T::Format("<em>{0}</em>", name) : L10N::T::Format("[c=ui_light_gray]{0}[-]", name);
 }
 
 void TechSupportTag::SetNameText(Rareness rareness) {
@@ -188,7 +192,8 @@ void TechSupportTag::Finish(int afterLevel, Rareness afterRareness) {
 void TechSupportTag::SetCurrentState(State state) {
     _currentState = state;
     for (std::size_t index = 0; index < _widgetsForAfter.size(); ++index)
-        if (Node* look = _widgetsForAfter[index].Get()) look->SetActive(static_cast<int>(index) == static_cast<int>(state));
+        if (Node* look = _widgetsForAfter[index].Get())
+            look->SetActive(static_cast<int>(index) == static_cast<int>(state));
 }
 
 void TechSupportTag::OnUpdate() {

@@ -4,6 +4,7 @@
 
 #include "core/shared/Item.h"
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/skin/SpriteData.h"
@@ -60,6 +61,8 @@ public:
     static Messages::Tag GetTag(const std::vector<Messages::Tag>& tags, const std::string& id);
     static int GetMaxLevelFromTechSupport(const std::string& tagId, const Yaml::ReformTechSupport& techSupport);
     static State GetFinishedState(TagLevelRareness rareness);
+    /// A tag that the map does not name has no rareness (0).
+    static TagLevelRareness RarenessOf(const OrderedMap<std::string, TagLevelRareness>& rareness, const std::string& id);
     static std::string GetMaxLevelText(int maxLevel);
     static std::string GetColoredLevelText(int level, TagLevelRareness rareness);
     static std::string GetTagNameText(const std::string& name, TagLevelRareness rareness);

@@ -59,10 +59,9 @@ protected:
         _page = Scene::Find<UI::TechSupportEstimatePageWidget>(Inactive::Include);
         ASSERT_NE(_page, nullptr);
         Messages::Item knife{.Id = "knife", .Name = "Knife", .Level = 12, .Size = 2, .Tradable = true};
-        knife.ReformSlots = std::vector<Messages::ReformSlot>{
-            {.RecipeId = "reform_sharpen",
-             .Tags = {{"sharp", 2}, {"sturdy", 3}},
-             .TagRareness = {{"sharp", Rareness::Normal}}}};
+        knife.ReformSlots = std::vector<Messages::ReformSlot>{{.RecipeId = "reform_sharpen",
+                                                               .Tags = {{"sharp", 2}, {"sturdy", 3}},
+                                                               .TagRareness = {{"sharp", Rareness::Normal}}}};
         auto item = std::make_shared<ItemData>();
         item->Set(knife);
         InventorySystem::Instance()->PlayerInventory().Items = {item};
