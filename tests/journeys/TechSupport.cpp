@@ -133,6 +133,16 @@ JOURNEY(online_tech_support) {
     player.Click("CardNewsPopup/Controls/Close");
     player.WaitUntil("the cards gone", [] { return !UIManager::Popup()->FindTooltip<CardNewsPopup>()->IsVisible(); });
 
+    player.Step("the axe's reform removed, after the question with its price");
+    player.ClickAt(Player::CenterOf(*items.FindIcon("axe-1")->GetNode()));
+    player.WaitUntil("the axe on the page", [&] { return page.Target.Item && page.Target.Item->Id == "axe-1"; });
+    player.Click("TechSupportGroup/Content/Page/Upper/Reform/Remove");
+    ConfirmQuestion(player, "tech_support_remove_question");
+    player.WaitUntil("the reset asked for", [&] { return Heard(world, "RequestResetReformSlot"); });
+    player.WaitUntil("the page back to nothing chosen", [&] { return !page.Target.Item; });
+    player.ClickAt(Player::CenterOf(*items.FindIcon("knife-1")->GetNode()));
+    player.WaitUntil("the knife on the page again", [&] { return page.Target.Item && page.Target.Item->Id == "knife-1"; });
+
     player.Step("asking for an estimate with the sturdiness locked");
     player.Click("TechSupportGroup/Content/Page/Upper/Estimate/Issue");
     player.WaitUntil("the estimate popup", [] { return EstimatePopup() != nullptr; });
