@@ -11,6 +11,8 @@
 #include "data/util/Loader.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
+#include "logic/crafting/Recipe.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/crafting/TechSupportTarget.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -21,6 +23,7 @@
 #include "net/messages/structures/Artifacts.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/techsupport/TechSupportEstimatePageWidget.h"
 #include "ui/screens/techsupport/TechSupportEstimatePopup.h"
 #include "ui/screens/techsupport/TechSupportGroup.h"
@@ -125,7 +128,34 @@ void ShowEstimatePopup(Node& node, bool withEstimate) {
     Frames(8);
 }
 
+/// The crafting screen carrying the axe's tech support out, its stone chosen, the estimate's tags expected.
+void ShowCraft(Node& screen) {
+    PlaceBench();
+    auto bag = Bag();
+    auto stone = Item("gallery-stone", "stone", "돌", 1, {}, false);
+    Messages::Item record;
+    record.Id = "gallery-stone";
+    record.Prototype = "stone";
+    record.Icon = "icon_item_stone";
+    record.Name = L10N::T::_("돌");
+    record.Level = 1;
+    record.Size = 1;
+    record.Tags = {{"stone", 1}};
+    stone->Set(record);
+    bag.push_back(stone);
+    InventorySystem::Instance()->PlayerInventory().Items = bag;
+    RecipeSystem::Instance();
+    Messages::TechSupportEstimates estimates;
+    estimates.Estimates["gallery-axe"][0] = {.Estimate = AxeEstimate(), .RequestCount = 2};
+    Connections::Frontend().Handle(estimates);
+    auto* recipe = TechSupportSystem::GetReformRecipe(bag[1]->ReformSlots().front());
+    auto& craft = *screen.Get<CraftGroupBase>();
+    craft.Open(*recipe, ArtifactManager::Instance()->Find(BenchId), true, Crafting::TechSupportTarget{bag[1], 0});
+    Frames(12);
+}
+
 const bool registered =
+    AddSample("ui/screens/crafting/CraftGroup", ShowCraft, "tech_support") &&
     AddEntrySample(
         "ui/screens/techsupport/TechSupportGroup", [](Node& screen) { ShowScreen(screen, Bag(), ""); }, "choose") &&
     AddEntrySample(
