@@ -73,7 +73,7 @@ void OpenRopeScreen(Player& player) {
     player.WaitFor(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("즐겨찾기")));
 
     player.Step("pinning the rope to the to-do list");
-    player.Click("RecipeSelectorGroup/Content/Detail/Info/Body/View/Content/MaterialTitle/Pin");
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Body/View/Content/Materials_0/Title/Pin");
     player.WaitFor(Player::Label("할 일 목록에 고정되었습니다."));
     player.Expect(RecipeSystem::Instance()->TrackingTarget() == "rope", "the rope to be tracked");
     player.WaitUntil("the rope's card on the to-do list, counting the fibres held", [] {
@@ -175,7 +175,7 @@ JOURNEY(online_slot_info) {
     player.WaitFor("CraftGroup/Content/Result/Confirm");
 
     player.Step("asking what the fibre place takes");
-    player.Click("CraftGroup/Content/Materials/Help");
+    player.Click("CraftGroup/Content/Materials/Upper/Row1/Help");
     const Crafting::RecipeSlot& fibre = RecipeSystem::GetRecipe("rope")->Slots.front();
     player.WaitFor(Concat("SlotInfoPopup/Title/", Shown(fibre.Name)));
     player.WaitFor(Concat("SlotInfoPopup/Info/Level/", Shown("{0:lv:} 이상", 1)));

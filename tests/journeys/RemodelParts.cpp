@@ -5,10 +5,13 @@
 #include "journeys/StructureRing.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSystem.h"
+#include "engine/input/KeyCode.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/building/remodel/SelectRemodelingPartPopup.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -48,6 +51,14 @@ JOURNEY(online_remodel_parts) {
     player.Expect(slots.Blueprint && slots.Blueprint->Id == "wall" &&
                       slots.Blueprint->RemodelingParentId == "house_modular",
                   "the walls' remodelling to wait for its materials");
+    player.Step("the walls' materials on the crafting screen");
+    auto* craft = UIManager::FindScript<CraftGroupBase>();
+    player.WaitUntil("the crafting screen in its remodelling mode",
+                     [&] { return craft->IsOpened() && craft->CurrentMode() == CraftGroupBase::Mode::Remodeling; });
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
+    player.Look("remodel materials");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the screen to close", [&] { return !craft->IsOpened(); });
     if (!WillStay()) Road::QuitFromMenu(player);
 }
 

@@ -27,6 +27,7 @@
 #include "net/messages/session/Replies.h"
 #include "net/messages/structures/Artifacts.h"
 #include "net/messages/structures/Building.h"
+#include "net/messages/structures/Capsules.h"
 #include "render/particles/ParticleManager.h"
 #include "ui/screens/hud/gauges/IconProgressGauge.h"
 #include "world/terrain/TerrainBase.h"
@@ -171,6 +172,28 @@ void BuildSystem::OccupyArtifactSite(const GridResult& result, std::optional<std
                            true, {this, [this, request] { SendOccupyArtifactSite(request); }});
                    }),
         OccupyArrivalDistance);
+}
+
+void BuildSystem::PlaceCapsulatedArtifact(const GridResult& result, const std::string& itemId) {
+    const Messages::PlaceCapsulatedArtifact request{
+        .ItemId = itemId, .Tile = result.Tile, .Floor = result.Floor, .Rotation = result.Rotation};
+    const auto send = [this, request] {
+        if (_occupyTimer) _occupyTimer->Play(GuessSeconds());
+        // The timer that the server answers with runs the unpacking; any other answer ends the guess.
+        Connections::Frontend()
+            .Send(request)
+            .On<Messages::Timer>(this,
+                                 [this](const Messages::Timer& timer) {
+                                     if (_occupyTimer && !_occupyTimer->GetTimer()->IsStop)
+                                         _occupyTimer->Play(timer.Duration);
+                                 })
+            .Rest(this, [this] {
+                if (_occupyTimer) _occupyTimer->Stop(true);
+            });
+    };
+    if (!PlayerController::HasInstance()) return send();
+    PlayerController::Instance()->MoveToPosition(FootprintCentre(result.Tile, result.Size), Callback<>(this, send),
+                                                 OccupyArrivalDistance);
 }
 
 void BuildSystem::SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request) {

@@ -83,6 +83,8 @@ public:
 
     /// Walks the player to the site and asks for it; `itemId` names a blueprint item of the bag that it is built from.
     void OccupyArtifactSite(const GridResult& result, std::optional<std::string> itemId = {});
+    /// Walks to the chosen place and unpacks the capsule item there.
+    void PlaceCapsulatedArtifact(const GridResult& result, const std::string& itemId);
 
     /// The menu's "build" on an unfinished site: loads what it holds and opens its slots.
     void InteractionBuildArtifact(Artifact& artifact) { RequestArtifactMaterials(artifact); }

@@ -236,17 +236,26 @@ bool RecipeSystem::HasTool(const OrTagFilter& tools) {
                                [&](const auto& item) { return item && item->HasTag(&tools, false); });
 }
 
-void RecipeSystem::SetLike(RecipeType type, const std::string& id, bool like, Callback<> onSuccess) {
-    Network::ReplyMessageHandlerRegistrar reply;
-    if (type == RecipeType::Crafting)
-        reply = Connections::Frontend().Send(Messages::SetRecipeLike{.RecipeId = id, .Like = like});
-    if (type == RecipeType::Building)
-        reply = Connections::Frontend().Send(Messages::SetBlueprintLike{.BlueprintId = id, .Like = like});
-    // The list in the answer is applied by the global handlers first.
-    if (onSuccess)
-        reply.All(this, [onSuccess](const Network::Packet& packet) {
-            if (Network::Packet::IsSuccess(packet) && onSuccess) onSuccess();
-        });
+namespace {
+
+/// The list in the answer is applied by the global handlers first, then the caller hears of it.
+void AfterLike(Network::ReplyMessageHandlerRegistrar reply, const Owner* owner, Callback<> onSuccess) {
+    if (!onSuccess) return;
+    reply.All(owner, [onSuccess](const Network::Packet& packet) {
+        if (Network::Packet::IsSuccess(packet) && onSuccess) onSuccess();
+    });
+}
+
+} // namespace
+
+void RecipeSystem::LikeRecipe(const std::string& id, bool like, Callback<> onSuccess) {
+    AfterLike(Connections::Frontend().Send(Messages::SetRecipeLike{.RecipeId = id, .Like = like}), this,
+              std::move(onSuccess));
+}
+
+void RecipeSystem::LikeBlueprint(const std::string& id, bool like, Callback<> onSuccess) {
+    AfterLike(Connections::Frontend().Send(Messages::SetBlueprintLike{.BlueprintId = id, .Like = like}), this,
+              std::move(onSuccess));
 }
 
 void RecipeSystem::RefreshNearWorkbenches(Artifact* workbench) {

@@ -79,7 +79,9 @@ public:
     Event<> TrackingTargetChanged;
 
     /// Asks the server to mark or unmark it; the answer is a new list.
-    void SetLike(RecipeType type, const std::string& id, bool like, Callback<> onSuccess = {});
+    /// Marks a recipe, or a blueprint, as a favourite or not; the answer's list is applied before onSuccess runs.
+    void LikeRecipe(const std::string& id, bool like, Callback<> onSuccess = {});
+    void LikeBlueprint(const std::string& id, bool like, Callback<> onSuccess = {});
 
     /// The structures at which the open screens craft: exactly that one when given, else those near the player.
     void RefreshNearWorkbenches(Artifact* workbench);

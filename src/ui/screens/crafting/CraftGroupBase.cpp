@@ -85,6 +85,11 @@ void CraftGroupBase::SubscribeOnce() {
     _materialSelectWidget->ItemSelectionUpdated.Add(this, &CraftGroupBase::OnSelectionUpdated);
     _confirmButton->Clicked.Add(this, &CraftGroupBase::OnConfirmButtonClick);
     BuildSystem::Instance()->ArtifactOccupied.Add(this, &CraftGroupBase::OnArtifactOccupied);
+    // A site that stands complete needs no more materials.
+    BuildSystem::Instance()->BuildCompleted.Add(this, [this](Artifact* artifact) {
+        const auto* build = dynamic_cast<BuildSlotContainer*>(_slotContainer);
+        if (IsOpened() && _currentMode == Mode::Build && build && build->Artifact.Get() == artifact) Close();
+    });
     auto& crafts = Crafts();
     crafts.EntrustedCraftStarted.Add(this, &CraftGroupBase::OnStartEntrustedCraft);
     crafts.CraftSucceed.Add(this, &CraftGroupBase::OnSuccessCraft);
@@ -150,6 +155,8 @@ void CraftGroupBase::Open(BuildSlotContainer& slotContainer, Callback<> onReques
 }
 
 void CraftGroupBase::OnArtifactOccupied() {
+    // The placement grid, or whatever led to the site, gives way to the site's places.
+    UIBase::CloseAllUI();
     Open(BuildSystem::Instance()->SlotContainer(), {}, {}, {});
 }
 

@@ -8,11 +8,16 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/items/ItemUtil.h"
+#include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "logic/skills/SkillUtil.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/controls/inputs/IntSelector.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/slots/SlotInfoPopup.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
@@ -20,19 +25,24 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(RecipeMaterialInfoItem, _checkSprite, _textLabel, _countLabel);
+DEFINE_COMPONENT(RecipeMaterialInfoItem, _checkSprite, _textLabel, _countLabel, _linkIcon);
+DEFINE_COMPONENT(RecipeMaterialInfoWidget, _titleWidget, _titleLabel, _pinButton, _materialItems);
+DEFINE_COMPONENT(RecipeInfoConditionWidget, _lists, _bgSprite);
 DEFINE_COMPONENT(RecipeInfoWidget, _titleLabel, _likeButton, _likeIcon, _content, _descriptionLabel, _timeRow,
-                 _conditionRows, _materialTitle, _pinButton, _materialRows, _toolTitle, _toolRow, _buttonWidget,
+                 _conditionsItems, _sizeSelectorWidget, _xSelector, _ySelector, _materialItemWidgets, _buttonWidget,
                  _nextButton);
 
 namespace {
 
 constexpr float FadeSeconds = 0.15f;
 constexpr float PinMessageSeconds = 5;
-constexpr int RowGap = 8;
 constexpr int SectionGap = 16;
 constexpr std::string_view CheckedBox = "button_checkbox_selected";
 constexpr std::string_view UncheckedBox = "button_checkbox_normal";
+constexpr int ConditionGap = 15;
+constexpr int ConditionPadding = 40;
+constexpr Color ResultConditions{0, 0, 0, 0.4f};
+constexpr Color RequiredConditions{0, 0, 0, 0.2f};
 
 std::string CheckKey(std::string_view text, bool met) {
     return L10N::T::Format("[c][icon={1}][/c] {0}", text, met ? CheckedBox : UncheckedBox);
@@ -45,26 +55,137 @@ std::string RequiredName(const Crafting::CategoryItem* item, const std::string& 
 /// The first condition block: what the result can reach.
 void AddResultConditions(RecipeInfoWidget::Rows& rows, int maxLevel,
                          const std::optional<Shared::Ability::Derived>& ability,
-                         const SkillSystem::SkillNode* teacher) {
+                         const SkillSystem::SkillNode* ownerSkill) {
     if (maxLevel > 0) rows.emplace_back(L10N::T::_("완성품 최대 레벨"), L10N::T::_("<em>{0:lv:}</em>", maxLevel));
     if (ability)
         rows.emplace_back(L10N::T::_("관련 능력"), L10N::T::Format("<em>{0}</em>", L10N::T::GetName(*ability)));
-    if (teacher)
-        rows.emplace_back(
-            L10N::T::_("스킬 계열"),
-            L10N::T::Format("<em>{0}</em>", Logic::Skill::Util::CategoryLocalizeName(teacher->Category())));
+    if (ownerSkill) {
+        const auto category = ownerSkill->Category();
+        rows.emplace_back(L10N::T::_("스킬 계열"),
+                          L10N::T::Format("<em>[icon={1}:1.5]{0}</em>",
+                                          Logic::Skill::Util::CategoryLocalizeName(category),
+                                          Logic::Skill::Util::CategoryIcon(category)));
+    }
+}
+
+/// The tool's row: its tags, whether one is held, and the level of the first.
+RecipeInfoWidget::SlotStruct ToolRow(const OrTagFilter& tools) {
+    if (tools.Count() == 0) return {};
+    return {.Name = ItemUtil::LocalizedTagRequiredMsg(&tools, false),
+            .Count = RecipeSystem::HasTool(tools) ? 1 : 0,
+            .RequiredCount = 1,
+            .RequiredLevel = tools.RequiredLevel(),
+            .Tags = tools};
+}
+
+RecipeInfoWidget::SlotStruct MaterialRow(const ItemSlot& slot, int held, int required) {
+    return {.Name = slot.Name,
+            .Count = held,
+            .RequiredCount = required,
+            .RequiredLevel = slot.RequiredLevel,
+            .Tags = slot.AllowedTags,
+            .Materials = slot.AllowedMaterials,
+            .SourceInfos = slot.SlotSourceInfos};
+}
+
+/// Lays the shown children of a list out downwards from the top, with a gap between them; returns their length.
+float StackDown(const std::vector<UIWidget*>& widgets, float gap) {
+    float y = 0;
+    for (UIWidget* widget : widgets) {
+        if (!widget || !widget->GetNode()->IsActiveSelf()) continue;
+        UIUtility::SetPosition(*widget, Vector2(0, -y), Vector2(0, 1));
+        y += static_cast<float>(widget->Height()) + gap;
+    }
+    return y > 0 ? y - gap : 0;
 }
 
 } // namespace
+
+void RecipeMaterialInfoItem::OnAwake() {
+    Component::OnAwake();
+    if (auto* button = GetNode()->Get<Selectable>()) button->Clicked.Add(this, &RecipeMaterialInfoItem::OnClick);
+}
 
 void RecipeMaterialInfoItem::Set(const SlotStruct& slot) {
     const bool short_ = slot.Count < slot.RequiredCount;
     _countLabel->SetText(L10N::T::Format(short_ ? "[DD5C56]{0}[-] [71716B]/[-] [E8E5DF]{1}[-]"
                                                 : "[FFD85B]{0}[-] [71716B]/[-] [E8E5DF]{1}[-]",
                                          slot.Count, slot.RequiredCount));
-    _textLabel->SetText(slot.RequiredLevel > 1 ? L10N::T::_("{0} {1:lv:}", slot.Name, slot.RequiredLevel) : slot.Name);
+    const std::string name =
+        slot.RequiredLevel > 1 ? L10N::T::_("{0} {1:lv:}", slot.Name, slot.RequiredLevel) : slot.Name;
+    // The marker tells that the row opens the slot's details.
+    _textLabel->SetText(L10N::T::Format("{0} [size=24][icon={1}][/size]", name, _linkIcon));
     _checkSprite->SetSpriteName(short_ ? "icon_minus" : "icon_check");
     _checkSprite->SetColor(short_ ? Color::FromRgb(0x71716b) : Color::FromRgb(0xffd85b));
+}
+
+void RecipeMaterialInfoWidget::OnAwake() {
+    Component::OnAwake();
+    Init();
+}
+
+void RecipeMaterialInfoWidget::Init() {
+    if (std::exchange(_isInit, true)) return;
+    _materialItems.Init({this, [this](RecipeMaterialInfoItem* row) {
+                             row->Clicked.Add(this, [this, row] { OnRowClicked(row); });
+                         }});
+    _pinButton->Clicked.Add(this, [this] { PinClicked.Raise(); });
+}
+
+void RecipeMaterialInfoWidget::Set(const std::string& title, const std::vector<SlotStruct>& slots) {
+    Init();
+    _slots = slots;
+    _titleLabel->SetText(title);
+    _materialItems.BeginLoad();
+    for (const SlotStruct& slot : _slots) _materialItems.GetNext()->Set(slot);
+    _materialItems.EndLoad();
+    std::vector<UIWidget*> widgets{_titleWidget.Get()};
+    for (RecipeMaterialInfoItem* row : _materialItems) widgets.push_back(row->GetNode()->Get<UIWidget>());
+    auto* own = GetNode()->Get<UIWidget>();
+    for (UIWidget* widget : widgets) widget->SetWidth(own->Width());
+    own->SetHeight(std::max(1, static_cast<int>(std::ceil(StackDown(widgets, 0)))));
+}
+
+void RecipeMaterialInfoWidget::SetPinButton(std::optional<bool> isPin) {
+    const bool warpRush = GameManager::Region && GameManager::Region->IsWarpRush();
+    _pinButton->GetNode()->SetActive(isPin && !warpRush);
+    if (isPin) _pinButton->SetSelected(*isPin);
+}
+
+void RecipeMaterialInfoWidget::OnRowClicked(const RecipeMaterialInfoItem* row) {
+    int index = 0;
+    for (const RecipeMaterialInfoItem* shown : _materialItems) {
+        if (shown == row) break;
+        ++index;
+    }
+    const SlotStruct slot = index < static_cast<int>(_slots.size()) ? _slots[index] : SlotStruct{};
+    if (auto* popup = PopupGroup::Take<SlotInfoPopup>())
+        popup->Set(slot.Name, slot.RequiredLevel, slot.Tags, slot.Materials, slot.SourceInfos)->Show();
+}
+
+void RecipeInfoConditionWidget::Init() {
+    if (std::exchange(_isInit, true)) return;
+    _lists.Init();
+}
+
+void RecipeInfoConditionWidget::Set(const Rows& rows) {
+    Init();
+    auto* own = GetNode()->Get<UIWidget>();
+    _lists.BeginLoad();
+    for (const auto& [key, value] : rows) _lists.GetNext()->Set(key, value);
+    _lists.EndLoad();
+    std::vector<UIWidget*> widgets;
+    for (KeyValueLabel* label : _lists) {
+        auto* widget = label->GetNode()->Get<UIWidget>();
+        widget->SetWidth(own->Width() - ConditionPadding);
+        widgets.push_back(widget);
+    }
+    const float length = StackDown(widgets, ConditionGap);
+    own->SetHeight(static_cast<int>(std::ceil(length)) + ConditionPadding);
+}
+
+void RecipeInfoConditionWidget::SetBackgroundColor(Color color) {
+    _bgSprite->SetColor(color);
 }
 
 void RecipeInfoWidget::OnAwake() {
@@ -76,9 +197,13 @@ void RecipeInfoWidget::Init() {
     if (std::exchange(_isInit, true)) return;
     _nextButton->Clicked.Add(this, [this] { Confirmed.Raise(); });
     _likeButton->Clicked.Add(this, [this] { LikeButtonClicked.Raise(); });
-    _pinButton->Clicked.Add(this, &RecipeInfoWidget::OnPinToggle);
-    _conditionRows.Init();
-    _materialRows.Init();
+    const auto sizeChanged = [this] { BuildSizeChanged.Raise(_xSelector->Value(), _ySelector->Value()); };
+    _xSelector->ValueChanged.Add(this, sizeChanged);
+    _ySelector->ValueChanged.Add(this, sizeChanged);
+    _conditionsItems.Init();
+    _materialItemWidgets.Init({this, [this](RecipeMaterialInfoWidget* list) {
+                                   list->PinClicked.Add(this, &RecipeInfoWidget::OnPinToggle);
+                               }});
     GetNode()->Get<UIWidget>()->SetAlpha(0);
 }
 
@@ -89,8 +214,8 @@ bool RecipeInfoWidget::Show(Kind type, const std::string& id, bool /*reset*/) {
     if (!item) return false;
     GetNode()->SetActive(true);
     TweenAlpha::Begin(GetNode(), FadeSeconds, 1);
-    if (const auto* recipe = dynamic_cast<const Crafting::Recipe*>(item)) ShowRecipe(*recipe);
-    if (const auto* blueprint = dynamic_cast<const Building::Blueprint*>(item)) ShowBlueprint(*blueprint);
+    if (const auto* recipe = dynamic_cast<const Crafting::Recipe*>(item)) ShowRecipeDetailInfo(*recipe);
+    if (const auto* blueprint = dynamic_cast<const Building::Blueprint*>(item)) ShowBlueprintDetailInfo(*blueprint);
     return true;
 }
 
@@ -121,28 +246,49 @@ void RecipeInfoWidget::SetRemainTime(float seconds) {
                       TimedeltaFormatter::Format(seconds, 2, "sec"));
 }
 
-void RecipeInfoWidget::AddConditions(const Rows& rows) {
-    for (const auto& [key, value] : rows) _conditionRows.GetNext()->Set(key, value);
+Point2 RecipeInfoWidget::Size() const {
+    return {_xSelector->Value(), _ySelector->Value()};
 }
 
-RecipeInfoWidget::SlotStruct RecipeInfoWidget::ToolRow(const OrTagFilter& tools) {
-    if (tools.Count() == 0) return {};
-    return {.Name = ItemUtil::LocalizedTagRequiredMsg(&tools, false),
-            .Count = RecipeSystem::HasTool(tools) ? 1 : 0,
-            .RequiredCount = 1,
-            .RequiredLevel = tools.RequiredLevel()};
+void RecipeInfoWidget::BeginConditionSetting() {
+    _conditionsItems.BeginLoad();
 }
 
-void RecipeInfoWidget::ShowRecipe(const Crafting::Recipe& recipe) {
+void RecipeInfoWidget::AddCondition(const Rows& rows, Color background) {
+    if (rows.empty()) return;
+    RecipeInfoConditionWidget* block = _conditionsItems.GetNext();
+    block->GetNode()->Get<UIWidget>()->SetWidth(_content->Width());
+    block->Set(rows);
+    block->SetBackgroundColor(background);
+}
+
+void RecipeInfoWidget::EndConditionSetting() {
+    _conditionsItems.EndLoad();
+}
+
+void RecipeInfoWidget::SetResizable(int xMax, int yMax) {
+    if (xMax <= 1 && yMax <= 1) return SetNonResiable();
+    _sizeSelectorWidget->GetNode()->SetActive(true);
+    _xSelector->Set(_xSelector->Value(), 1, std::max(1, xMax));
+    _ySelector->Set(_ySelector->Value(), 1, std::max(1, yMax));
+}
+
+void RecipeInfoWidget::SetNonResiable() {
+    _sizeSelectorWidget->GetNode()->SetActive(false);
+}
+
+void RecipeInfoWidget::ShowRecipeDetailInfo(const Crafting::Recipe& recipe) {
     SetHeader(recipe, recipe.Description);
     SetRemainTime(recipe.Entrusts ? recipe.DurationWait : 0);
     const bool workbenchMet =
         !recipe.HasRequiredWorkbench() || RecipeSystem::Instance()->FindNearestAvailableWorkbench(recipe);
 
-    _conditionRows.BeginLoad();
+    BeginConditionSetting();
     Rows rows;
     AddResultConditions(rows, recipe.MaxLevel, recipe.RequiredAbility,
                         SkillSystem::Instance()->FindRecipeSkill(recipe.Id));
+    AddCondition(rows, ResultConditions);
+    rows.clear();
     if (!recipe.RequiredRecipe.empty())
         rows.emplace_back(CheckKey(L10N::T::_("요구 제작법"), recipe.HasRequiredRecipe()),
                           RequiredName(RecipeSystem::GetRecipe(recipe.RequiredRecipe), recipe.RequiredRecipe));
@@ -155,49 +301,66 @@ void RecipeInfoWidget::ShowRecipe(const Crafting::Recipe& recipe) {
     if (recipe.HasRequiredWorkbench())
         rows.emplace_back(CheckKey(L10N::T::_("제작대"), workbenchMet),
                           ItemUtil::LocalizedTagRequiredMsg(&recipe.AllowedWorkbench, true));
-    AddConditions(rows);
-    _conditionRows.EndLoad();
+    AddCondition(rows, RequiredConditions);
+    EndConditionSetting();
 
     std::vector<const ItemSlot*> slots;
     for (const auto& slot : recipe.Slots) slots.push_back(&slot);
     std::vector<int> held;
     RecipeSystem::HasMaterials(slots, 1, held);
     std::vector<SlotStruct> materials;
-    for (std::size_t index = 0; index < recipe.Slots.size(); ++index) {
-        const auto& slot = recipe.Slots[index];
-        materials.push_back({slot.Name, held[index], slot.Count, slot.RequiredLevel});
-    }
+    for (std::size_t index = 0; index < recipe.Slots.size(); ++index)
+        materials.push_back(MaterialRow(recipe.Slots[index], held[index], recipe.Slots[index].Count));
+    SetNonResiable();
     SetMaterials(materials, ToolRow(recipe.AllowedTool));
     SetNextButton(L10N::T::GetParticularString("button", "제작"));
     UpdatePin();
     Relayout();
 }
 
-void RecipeInfoWidget::ShowBlueprint(const Building::Blueprint& blueprint) {
+void RecipeInfoWidget::ShowBlueprintDetailInfo(const Building::Blueprint& blueprint) {
     SetHeader(blueprint, blueprint.Description);
     SetRemainTime(0);
 
-    _conditionRows.BeginLoad();
+    BeginConditionSetting();
     Rows rows;
     AddResultConditions(rows, blueprint.MaxLevel, blueprint.RequiredAbility,
                         SkillSystem::Instance()->FindBlueprintSkill(blueprint.Id));
-    if (!blueprint.RequiredBlueprint.empty()) {
-        const auto* required = RecipeSystem::GetBlueprint(blueprint.RequiredBlueprint);
-        rows.emplace_back(CheckKey(L10N::T::_("요구 건설법"), required && required->Available),
-                          RequiredName(required, blueprint.RequiredBlueprint));
-    }
-    AddConditions(rows);
-    _conditionRows.EndLoad();
+    AddCondition(rows, ResultConditions);
+    rows.clear();
+    if (!blueprint.RequiredBlueprint.empty())
+        rows.emplace_back(CheckKey(L10N::T::_("요구 건설법"), blueprint.HasRequiredBlueprint()),
+                          RequiredName(RecipeSystem::GetBlueprint(blueprint.RequiredBlueprint),
+                                       blueprint.RequiredBlueprint));
+    AddCondition(rows, RequiredConditions);
+    EndConditionSetting();
 
-    // TODO(building): the size selectors of a blueprint whose size is chosen when placing it
-    const RecipeSystem::SlotList list = RecipeSystem::BlueprintSlots(blueprint.Id);
-    const std::vector<ItemSlot>& slots = list.Slots;
-    const std::vector<const ItemSlot*> pointers = list.Pointers();
+    // A blueprint that grows is laid out at a size chosen here, up to its own; a modular one also up to what the
+    // player's ability allows.
+    if (blueprint.IsSizeVariable) {
+        Point2 largest = blueprint.Size;
+        if (blueprint.IsModular && StatisticsSystem::HasInstance()) {
+            const int ability = static_cast<int>(
+                StatisticsSystem::Instance()->GetDeriveds(Shared::Ability::Derived::MaxModularSize, 0));
+            largest = {std::min(largest.x, ability), std::min(largest.y, ability)};
+        }
+        SetResizable(largest.x, largest.y);
+    } else {
+        SetNonResiable();
+    }
+    const Point2 size = Size();
+    std::vector<ItemSlot> scaled;
+    for (const Building::BlueprintSlot& slot : blueprint.Slots) {
+        ItemSlot& copy = scaled.emplace_back(slot);
+        if (blueprint.IsSizeVariable) copy.Count = slot.Count * slot.GetSlotCountModifier(size);
+    }
+    std::vector<const ItemSlot*> pointers;
+    for (const ItemSlot& slot : scaled) pointers.push_back(&slot);
     std::vector<int> held;
     RecipeSystem::HasMaterials(pointers, 1, held);
     std::vector<SlotStruct> materials;
-    for (std::size_t index = 0; index < slots.size(); ++index)
-        materials.push_back({slots[index].Name, held[index], slots[index].Count, slots[index].RequiredLevel});
+    for (std::size_t index = 0; index < scaled.size(); ++index)
+        materials.push_back(MaterialRow(scaled[index], held[index], scaled[index].Count));
     SetMaterials(materials, ToolRow(blueprint.AllowedToolTag));
     SetNextButton(L10N::T::GetParticularString("button", "건설"));
     UpdatePin();
@@ -205,20 +368,25 @@ void RecipeInfoWidget::ShowBlueprint(const Building::Blueprint& blueprint) {
 }
 
 void RecipeInfoWidget::SetMaterials(const std::vector<SlotStruct>& rows, const SlotStruct& tool) {
-    _materialTitle->GetNode()->SetActive(!rows.empty());
-    _materialRows.BeginLoad();
-    for (const SlotStruct& row : rows) _materialRows.GetNext()->Set(row);
-    _materialRows.EndLoad();
-    _toolTitle->GetNode()->SetActive(!tool.Name.empty());
-    _toolRow->GetNode()->SetActive(!tool.Name.empty());
-    if (!tool.Name.empty()) _toolRow->Set(tool);
+    const bool hasTool = !tool.Name.empty();
+    _materialItemWidgets.BeginLoad();
+    if (!rows.empty() || hasTool) {
+        RecipeMaterialInfoWidget* materials = _materialItemWidgets.GetNext();
+        materials->GetNode()->Get<UIWidget>()->SetWidth(_content->Width());
+        materials->Set(L10N::T::_("재료"), rows);
+        if (hasTool) {
+            RecipeMaterialInfoWidget* tools = _materialItemWidgets.GetNext();
+            tools->GetNode()->Get<UIWidget>()->SetWidth(_content->Width());
+            tools->Set(L10N::T::_("도구"), {tool});
+            tools->SetPinButton(std::nullopt);
+        }
+    }
+    _materialItemWidgets.EndLoad();
 }
 
 void RecipeInfoWidget::UpdatePin() {
-    // A warp rush has no to-do list to pin to.
-    const bool warpRush = GameManager::Region && GameManager::Region->IsWarpRush();
-    _pinButton->GetNode()->SetActive(!warpRush);
-    _pinButton->SetSelected(!_id.empty() && RecipeSystem::Instance()->TrackingTarget() == _id);
+    if (_materialItemWidgets.Count() == 0) return;
+    _materialItemWidgets[0]->SetPinButton(!_id.empty() && RecipeSystem::Instance()->TrackingTarget() == _id);
 }
 
 void RecipeInfoWidget::OnPinToggle() {
@@ -246,14 +414,11 @@ void RecipeInfoWidget::Relayout() {
         y += static_cast<float>(widget->Height() + gapAfter);
     };
     place(_descriptionLabel.Get(), SectionGap);
-    place(_timeRow->GetNode()->Get<UIWidget>(), RowGap);
-    for (KeyValueLabel* row : _conditionRows) place(row->GetNode()->Get<UIWidget>(), RowGap);
-    y += _conditionRows.Count() > 0 ? SectionGap - RowGap : 0;
-    place(_materialTitle.Get(), RowGap);
-    for (RecipeMaterialInfoItem* row : _materialRows) place(row->GetNode()->Get<UIWidget>(), RowGap);
-    y += SectionGap - RowGap;
-    place(_toolTitle.Get(), RowGap);
-    place(_toolRow->GetNode()->Get<UIWidget>(), RowGap);
+    place(_timeRow->GetNode()->Get<UIWidget>(), SectionGap);
+    for (RecipeInfoConditionWidget* block : _conditionsItems) place(block->GetNode()->Get<UIWidget>(), 0);
+    y += _conditionsItems.Count() > 0 ? SectionGap : 0;
+    place(_sizeSelectorWidget.Get(), SectionGap);
+    for (RecipeMaterialInfoWidget* list : _materialItemWidgets) place(list->GetNode()->Get<UIWidget>(), SectionGap);
     _content->SetHeight(std::max(1, static_cast<int>(y)));
 }
 

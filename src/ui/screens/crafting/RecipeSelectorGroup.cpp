@@ -25,10 +25,13 @@
 #include "ui/screens/crafting/CategoryListWidget.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
 #include "ui/screens/skills/SkillGroup.h"
+
+#include <charconv>
 
 namespace Tarvish {
 
@@ -86,10 +89,12 @@ void RecipeSelectorGroup::OnAwake() {
     UIBase::OnAwake();
     OnOpenSucceed.Add(this, &RecipeSelectorGroup::Opened);
     OnCloseSucceed.Add(this, &RecipeSelectorGroup::Closed);
-    _categoryListWidget->CategorySelected.Add(this, &RecipeSelectorGroup::OnCategorySelected);
-    _recipeListWidget->RecipeSelected.Add(this, &RecipeSelectorGroup::OnRecipeSelected);
-    _recipeInfo->Confirmed.Add(this, &RecipeSelectorGroup::OnConfirmed);
-    _recipeInfo->LikeButtonClicked.Add(this, &RecipeSelectorGroup::OnLikeClicked);
+    _categoryListWidget->CategorySelected.Add(this, &RecipeSelectorGroup::CategoryListWidget_CategorySelected);
+    _recipeListWidget->RecipeSelected.Add(this, &RecipeSelectorGroup::RecipeListWidget_RecipeSelected);
+    _recipeInfo->Confirmed.Add(this, &RecipeSelectorGroup::RecipeInfo_Confirmed);
+    _recipeInfo->LikeButtonClicked.Add(this, &RecipeSelectorGroup::RecipeInfo_LikeButtonClicked);
+    // A new size asks for other amounts of the materials.
+    _recipeInfo->BuildSizeChanged.Add(this, [this](int, int) { RefreshDetailPanel(false); });
     if (auto system = RecipeSystem::Instance()) {
         _notification.AddChildOf(&system->RecipeContainer());
         system->RecipeItemsUpdated.Add(this, [this](RecipeType type) {
@@ -129,12 +134,25 @@ void RecipeSelectorGroup::AddUriMethods(UriMethods& methods) {
     UIBase::AddUriMethods(methods);
     methods.Add("Crafting/{id}", this, &RecipeSelectorGroup::RecipeUri);
     methods.Add("Building/{id}", this, &RecipeSelectorGroup::BlueprintUri);
-    methods.Add("LastBuildCheat", this, &RecipeSelectorGroup::LastBuildCheatUri);
+    methods.Add("LastBuildCheat", this, &RecipeSelectorGroup::BuildCheatUri);
+    methods.Add("Bonus/{id}/{lv}", this, &RecipeSelectorGroup::RecipeBonusInfoPopupAtLevel);
+    methods.Add("Bonus/{id}", this, &RecipeSelectorGroup::RecipeBonusInfoPopup);
     methods.Add("{id}", this, &RecipeSelectorGroup::RecipeOrBlueprintUri);
-    // TODO(crafting rewards): "Bonus/{id}" opens the recipe's bonus popup
 }
 
-void RecipeSelectorGroup::LastBuildCheatUri() {
+void RecipeSelectorGroup::RecipeBonusInfoPopup(const std::string& id) {
+    RecipeBonusInfoPopupAtLevel(id, {});
+}
+
+void RecipeSelectorGroup::RecipeBonusInfoPopupAtLevel(const std::string& id, const std::string& level) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(level.data(), level.data() + level.size(), value);
+    const bool valid = error == std::errc() && end == level.data() + level.size() && value >= 1;
+    if (auto* popup = ReceiveRewardsPopup::Queue())
+        popup->ShowRecipeBonusInfo(id, valid ? std::optional(value) : std::nullopt);
+}
+
+void RecipeSelectorGroup::BuildCheatUri() {
     if (auto* panel = _recipeBuildCheatWidget ? _recipeBuildCheatWidget->Get<RecipeBuildCheatWidget>() : nullptr)
         panel->SelectLastCheatBuildGrid();
 }
@@ -245,9 +263,21 @@ Crafting::Recipe* RecipeSelectorGroup::OpenItemCraftingUI(const std::string& rec
 Building::Blueprint* RecipeSelectorGroup::OpenBuildingUI(const std::string& recipeId) {
     Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(recipeId);
     if (!blueprint || !blueprint->Available) return nullptr;
-    BuildGridGroupBase::Open(*blueprint, {BuildSystem::Instance().Get(), [](const BuildSystem::GridResult& result) {
-                                              BuildSystem::Instance()->OccupyArtifactSite(result);
-                                          }});
+    if (!blueprint->HasRequiredBlueprint()) {
+        const Building::Blueprint* required = RecipeSystem::GetBlueprint(blueprint->RequiredBlueprint);
+        UIManager::SystemMsg(L10N::T::_("<em>{0}</em> 건설법이 필요합니다.",
+                                        required ? required->Name : blueprint->RequiredBlueprint),
+                             MessageSeconds);
+        return nullptr;
+    }
+    // A blueprint that grows is laid out at the size chosen on the panel.
+    const auto* screen = Screen();
+    const std::optional<Point2> size =
+        blueprint->IsSizeVariable && screen ? std::optional(screen->_recipeInfo->Size()) : std::nullopt;
+    BuildGridGroupBase::Open(*blueprint, size, std::nullopt, true, std::nullopt,
+                             {BuildSystem::Instance().Get(), [](const BuildSystem::GridResult& result) {
+                                  BuildSystem::Instance()->OccupyArtifactSite(result);
+                              }});
     return blueprint;
 }
 
@@ -302,7 +332,7 @@ void RecipeSelectorGroup::AddRecipeItems(const Crafting::Category& category, boo
     }
 }
 
-void RecipeSelectorGroup::OnCategorySelected(CategoryWidget* entry) {
+void RecipeSelectorGroup::CategoryListWidget_CategorySelected(CategoryWidget* entry) {
     const std::string id = entry && entry->Category ? entry->Category->Id : std::string();
     bool resetPosition = std::exchange(_scrollToLastSelectedRecipe, false);
     if (id != _selectedCategoryId) {
@@ -335,7 +365,7 @@ bool RecipeSelectorGroup::RestoreRecipeSelection(bool resetPosition) {
     return _recipeListWidget->SelectRecipe(selection);
 }
 
-void RecipeSelectorGroup::OnRecipeSelected(const std::optional<RecipeList::SelectInfo>& selection) {
+void RecipeSelectorGroup::RecipeListWidget_RecipeSelected(const std::optional<RecipeList::SelectInfo>& selection) {
     if (selection) {
         RefreshDetailPanel(_selectedRecipeId != selection->Id);
         _selectedRecipeId = selection->Id;
@@ -370,7 +400,7 @@ void RecipeSelectorGroup::HideDetailPanel() {
     _noSelect->SetActive(true);
 }
 
-void RecipeSelectorGroup::OnConfirmed() {
+void RecipeSelectorGroup::RecipeInfo_Confirmed() {
     const auto& selection = _recipeListWidget->SelectedRecipe();
     if (!selection) return;
     Crafting::CategoryItem* opened = nullptr;
@@ -380,20 +410,20 @@ void RecipeSelectorGroup::OnConfirmed() {
     if (opened && menu) menu->SetLastOpenCraft(opened->Icon, selection->Type, opened->Id);
 }
 
-void RecipeSelectorGroup::OnLikeClicked() {
+void RecipeSelectorGroup::RecipeInfo_LikeButtonClicked() {
     const auto& selection = _recipeListWidget->SelectedRecipe();
     if (!selection) return;
     Crafting::CategoryItem* item = RecipeSystem::GetCategoryItem(selection->Type, selection->Id);
     if (!item) return;
     const bool like = !item->Like;
     const std::string name = item->Name;
-    RecipeSystem::Instance()->SetLike(selection->Type, item->Id, like,
-                                      {this, [like, name] {
-                                           if (like)
-                                               UIManager::Alarm()->ShowNotify(
-                                                   L10N::T::_("<em>{0}</em>{0:-이} 즐겨찾기에 추가되었습니다.", name),
-                                                   "act_Craft", false);
-                                       }});
+    Callback<> liked{this, [like, name] {
+                         if (like)
+                             UIManager::Alarm()->ShowNotify(
+                                 L10N::T::_("<em>{0}</em>{0:-이} 즐겨찾기에 추가되었습니다.", name), "act_Craft", false);
+                     }};
+    if (selection->Type == RecipeType::Building) RecipeSystem::Instance()->LikeBlueprint(item->Id, like, liked);
+    if (selection->Type == RecipeType::Crafting) RecipeSystem::Instance()->LikeRecipe(item->Id, like, liked);
 }
 
 void RecipeSelectorGroup::ScrollToRecipe(RecipeType type, const std::string& id, bool instant) {

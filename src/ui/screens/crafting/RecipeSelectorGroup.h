@@ -83,19 +83,22 @@ private:
     void Closed();
     bool IsValidCategoryItem(const Crafting::CategoryItem& item) const;
     bool HasValidCategoryItems(const Crafting::Category& category) const;
-    void OnCategorySelected(CategoryWidget* entry);
+    void CategoryListWidget_CategorySelected(CategoryWidget* entry);
     void AddRecipeItems(const Crafting::Category& category, bool inEntireCategory, RecipeList::SubList* favorites);
     bool RestoreRecipeSelection(bool resetPosition);
-    void OnRecipeSelected(const std::optional<RecipeList::SelectInfo>& selection);
-    void OnConfirmed();
+    void RecipeListWidget_RecipeSelected(const std::optional<RecipeList::SelectInfo>& selection);
+    void RecipeInfo_Confirmed();
     /// The chosen workbench when it suits, none when it does not; else the nearest suitable one.
     Artifact* GetValidWorkbench(const Crafting::Recipe& recipe) const;
-    void OnLikeClicked();
+    void RecipeInfo_LikeButtonClicked();
     void RecipeUri(const std::string& id) { OpenRecipeOrLearnableUI(RecipeType::Crafting, id); }
     void BlueprintUri(const std::string& id) { OpenRecipeOrLearnableUI(RecipeType::Building, id); }
     void RecipeOrBlueprintUri(const std::string& id) { OpenRecipeOrLearnableUI(RecipeType::None, id); }
     /// The creative build panel's last structure, placed again.
-    void LastBuildCheatUri();
+    void BuildCheatUri();
+    /// The bonuses that crafting the recipe gives, perhaps at one level.
+    void RecipeBonusInfoPopup(const std::string& id);
+    void RecipeBonusInfoPopupAtLevel(const std::string& id, const std::string& level);
 
     Link<CategoryListWidget> _categoryListWidget;
     Link<RecipeListWidget> _recipeListWidget;

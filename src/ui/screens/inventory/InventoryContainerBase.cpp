@@ -19,6 +19,8 @@
 #include "logic/building/Blueprint.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
+#include "logic/building/Blueprint.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/estates/EstateClan.h"
@@ -30,6 +32,7 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
+#include "net/messages/structures/Capsules.h"
 #include "net/messages/session/Developer.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -678,8 +681,8 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
         break;
     case UseType::Imprint: Imprint(first); break;
     case UseType::ChangeDisplay: // TODO(appearance editor): EditPlayerDisplayGroup::OpenEditPlayerCostume
-    case UseType::Place:         // TODO(building): the placement grid for the capsule, then PlaceCapsulatedArtifact
-    case UseType::Build:         // TODO(building): the placement grid for the blueprint, then OccupyArtifactSite
+    case UseType::Place: PlaceCapsule(first); break;
+    case UseType::Build: PlaceBlueprint(first); break;
     case UseType::ResurrectionRewards: // TODO(revival): SetResurrectionReward with the chosen ids
     case UseType::TakeOut: TakeOut(items); break;
     case UseType::PutIn: PutIn(items); break;
@@ -687,6 +690,26 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
     case UseType::Grazing: SendItemCommand("pet_grazing", first); break;
     default: break;
     }
+}
+
+void InventoryContainerBase::PlaceBlueprint(const ItemData& item) {
+    const Building::Blueprint* blueprint = item.Blueprint ? RecipeSystem::GetBlueprint(item.Blueprint->BlueprintId) : nullptr;
+    if (!blueprint) return;
+    UIBase::CloseAllUI();
+    BuildGridGroupBase::Open(*blueprint, {BuildSystem::Instance().Get(), [id = item.Id](const BuildSystem::GridResult& result) {
+                                              BuildSystem::Instance()->OccupyArtifactSite(result, id);
+                                          }});
+}
+
+void InventoryContainerBase::PlaceCapsule(const ItemData& item) {
+    const Building::Blueprint* blueprint = item.Capsule ? RecipeSystem::GetBlueprint(item.Capsule->BlueprintId) : nullptr;
+    if (!blueprint) return;
+    UIBase::CloseAllUI();
+    // The packed structure keeps its size and its look.
+    BuildGridGroupBase::Open(*blueprint, item.Capsule->OccupySize, std::nullopt, false, item.Capsule->Display,
+                             {BuildSystem::Instance().Get(), [id = item.Id](const BuildSystem::GridResult& result) {
+                                  BuildSystem::Instance()->PlaceCapsulatedArtifact(result, id);
+                              }});
 }
 
 std::optional<std::string> InventoryContainerBase::GetCurrentCategory() const {

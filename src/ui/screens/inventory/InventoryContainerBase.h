@@ -157,6 +157,10 @@ private:
     void UseItem(const ItemData& item);
     /// Binds a captured animal to the player, after asking with its model shown.
     void Imprint(const ItemData& item);
+    /// A blueprint item: its site is chosen on the placement grid, and the player walks there to lay it out.
+    void PlaceBlueprint(const ItemData& item);
+    /// A capsule: the structure it holds is put back where the player chooses.
+    void PlaceCapsule(const ItemData& item);
     void DoImprinting(const ItemData& item);
     static void ImprintDone(const std::string& name, const std::string& petId);
     static constexpr float ImprintNoticeSeconds = 1.8f;

@@ -1,0 +1,93 @@
+// Against the online test world: a tent's site is laid out from the build panel, the crafting screen opens on its
+// places in its building mode, fills them from the bag, and puts the materials in and builds with one button.
+#include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Journey.h"
+#include "journeys/StructureSteps.h"
+#include "logic/building/BuildSlotContainer.h"
+#include "logic/building/BuildSystem.h"
+#include "net/messages/structures/Artifacts.h"
+#include "net/messages/structures/Building.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+
+JOURNEY(online_build_site) {
+    Online::OnlineWorld world(Online::Fixture::Named("building_site"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+    const auto heard = [&](std::string_view name) {
+        return std::ranges::count(world.FrontendHeard(), name);
+    };
+
+    player.Step("laying out a tent's site");
+    Road::ChooseFromMenu(player, "Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    player.Click(Player::Label("주거"));
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("천막")));
+    player.Click("RecipeSelectorGroup/Content/Detail/Info/Buttons/Next");
+    player.WaitFor("BuildGridGroup/Buttons/Confirm");
+    const Point2 site = StructureSteps::FreeSite(player, PlayerBehavior::LocalPlayer()->CurrentTile() + Point2(2, 1));
+    StructureSteps::PlaceAt(player, site);
+    player.Click("BuildGridGroup/Buttons/Confirm");
+    player.WaitUntil("the site to be asked for", [&] { return heard("OccupyArtifactSite") == 1; });
+    Messages::AppearArtifact appear{.EntityId = "online-site-2",
+                                    .EntityType = 6003,
+                                    .IsAlive = true,
+                                    .Tile = site,
+                                    .Size = {2, 2},
+                                    .Height = 1,
+                                    .FounderEntityId = GameManager::PlayerId};
+    appear.States.EntityId = appear.EntityId;
+    appear.States.BuildingState = Shared::Building::BuildingState::Occupied;
+    appear.Display.EntityId = appear.EntityId;
+    world.Push(appear);
+
+    player.Step("filling the site's places on the crafting screen");
+    auto* craft = UIManager::FindScript<CraftGroupBase>();
+    player.WaitUntil("the crafting screen in its building mode",
+                     [&] { return craft->IsOpened() && craft->CurrentMode() == CraftGroupBase::Mode::Build; });
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
+    auto& slots = BuildSystem::Instance()->SlotContainer();
+    player.Expect(slots.SlotCount() == 3, Concat("three places (wood, leaves, rope), not ", slots.SlotCount()));
+    player.Expect(slots.State == BuildSlotContainer::BuildState::CanQuickFill, "the places to be fillable");
+    player.Expect(player.Read("CraftGroup/Content/Result/Confirm") == L10N::T::_("자동 채우기"),
+                  "the button to offer filling");
+    player.Look("online_build_site_empty");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("every place filled", [&] {
+        return slots.State == BuildSlotContainer::BuildState::ReadyToPutMaterialsAndBuild;
+    });
+    player.WaitUntil("the estimate of the tent", [&] { return heard("EstimateBuild") >= 1; });
+    player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("내구도")));
+    player.Look("online_build_site_full");
+
+    player.Step("putting the materials in and building");
+    player.Click("CraftGroup/Content/Result/Confirm");
+    player.WaitUntil("the materials and the build to be sent", [&] {
+        return heard("PutMaterialsIntoArtifact") == 1 && heard("BuildArtifact") == 1;
+    });
+    const auto sent = world.FrontendHeard();
+    const auto put = std::ranges::find(sent, "PutMaterialsIntoArtifact");
+    player.Expect(std::find(put, sent.end(), "BuildArtifact") != sent.end(), "the materials to go in before the build");
+    player.WaitUntil("the screen to close for the work", [&] { return !craft->IsOpened(); });
+    appear.States.BuildingState = Shared::Building::BuildingState::Completed;
+    world.Push(appear);
+    world.Push(Messages::ArtifactCompleted{.EntityId = appear.EntityId});
+    player.WaitUntil("the tent", [] {
+        const Artifact* tent = ArtifactManager::Instance()->Find("online-site-2");
+        return tent && tent->BuildCompleted();
+    });
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing
