@@ -12,7 +12,11 @@
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
 #include "ui/screens/techsupport/TechSupportEstimateEffectsAndMaterialsWidget.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/techsupport/TechSupportEstimatePageWidget.h"
+#include "ui/screens/techsupport/TechSupportEstimatePopup.h"
 #include "ui/screens/techsupport/TechSupportMaterial.h"
 #include "ui/screens/techsupport/TechSupportTag.h"
 
@@ -54,7 +58,7 @@ class TechSupportPage : public testing::Test {
 protected:
     void SetUp() override {
         Yaml::Util::Loader::Load();
-        StartScreens({"techsupport/"});
+        StartScreens({"techsupport/", "popups/"});
         RecipeSystem::Instance();
         _page = Scene::Find<UI::TechSupportEstimatePageWidget>(Inactive::Include);
         ASSERT_NE(_page, nullptr);
@@ -124,6 +128,28 @@ TEST_F(TechSupportPage, WarnsOfEachTagThatTheEstimateLowers) {
     warnings = _page->GetReformWarnings();
     ASSERT_EQ(warnings.size(), 1u) << "The sharpness falls to 0 without an entry; the sturdiness stays";
     EXPECT_EQ(warnings[0].first, "<tag>sharp</tag>");
+}
+
+TEST_F(TechSupportPage, EachLockRaisesThePriceAndLockingEveryTagLeavesNothingToAsk) {
+    Connections::Frontend().Handle(Messages::TechSupportEstimates{});
+    auto& popup = *Ref(UIManager::Popup()->Tooltip<UI::Popup::TechSupportEstimatePopup>());
+    popup.Set(_page->PropKey, {.Item = _knife, .ReformSlotIndex = 0});
+    popup.Show();
+    RunFrames(3);
+    ASSERT_EQ(popup.State(), UI::Popup::TechSupportEstimatePopup::WorkState::Idle);
+    ASSERT_EQ(popup.Rows().Count(), 2);
+    const std::string open = popup.TotalCostText();
+    EXPECT_FALSE(open.empty());
+    popup.Rows()[0]->LockButtonClicked.Raise(*popup.Rows()[0]);
+    const std::string oneLocked = popup.TotalCostText();
+    EXPECT_TRUE(popup.Rows()[0]->IsLocked());
+    EXPECT_NE(oneLocked, open) << "the price counts the locks";
+    EXPECT_FALSE(popup.IssueButton().IsDisabled());
+    popup.Rows()[1]->LockButtonClicked.Raise(*popup.Rows()[1]);
+    EXPECT_EQ(popup.TotalCostText(), "");
+    EXPECT_TRUE(popup.IssueButton().IsDisabled());
+    popup.Rows()[1]->LockButtonClicked.Raise(*popup.Rows()[1]);
+    EXPECT_EQ(popup.TotalCostText(), oneLocked);
 }
 
 } // namespace
