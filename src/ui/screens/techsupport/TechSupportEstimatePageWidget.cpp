@@ -29,6 +29,8 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
+#include <algorithm>
+
 namespace Tarvish::UI {
 
 DEFINE_COMPONENT(TechSupportEstimatePageWidget, _notSelected, _techSupportHelpButton, _cardNewsButton, _upper,
@@ -83,7 +85,8 @@ void TechSupportEstimatePageWidget::ShowShutdownWarningMsg() {
 }
 
 std::string TechSupportEstimatePageWidget::GetRemainTimeText(double validUntil) {
-    const double remain = validUntil - Connections::Frontend().GetPredictedServerTime();
+    // An estimate that has just run out reads as none left, not as a time gone by.
+    const double remain = std::max(0.0, validUntil - Connections::Frontend().GetPredictedServerTime());
     return L10N::T::_("[icon=icon_skill_time]  {0} 남음", TimedeltaFormatter::Format(remain, 2, "min"));
 }
 
