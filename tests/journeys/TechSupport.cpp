@@ -18,6 +18,7 @@
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/guides/CardNewsPopup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -197,6 +198,16 @@ JOURNEY(online_tech_support) {
                      [&] { return container.State == CraftSlotContainer::CraftState::ReadyToCraft; });
     player.Wait(0.5);
     player.Look("tech_support_craft");
+    player.Click("CraftGroup/Content/Result/RateHelp");
+    const auto help = [] {
+        auto* tooltip = UIManager::Popup()->FindTooltip<WidgetTooltipControl>();
+        return tooltip && tooltip->IsVisible() ? tooltip : nullptr;
+    };
+    player.WaitUntil("the help: only the reform slot's result is shown", [&] { return help() != nullptr; });
+    player.Wait(0.5);
+    player.Look("tech_support_rate_help");
+    player.ClickAt(Player::CenterOf(*help()->GetNode()));
+    player.WaitUntil("the help gone", [&] { return help() == nullptr; });
     player.Click("CraftGroup/Content/Result/Confirm");
     player.WaitUntil("the tech support asked for", [&] { return Heard(world, "RequestTechSupport"); });
     player.WaitFor("Rewards/Banner");

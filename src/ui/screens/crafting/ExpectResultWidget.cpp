@@ -16,6 +16,9 @@
 #include "net/messages/structures/Building.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
 #include "ui/screens/crafting/ExpectResultDetailWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 
@@ -23,7 +26,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget, _countLabel,
+DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget, _helpTouchBox,
+                 _countLabel,
                  _quantityLabel, _minusButton, _plusButton, _maxButton, _quantityRow);
 
 namespace {
@@ -40,6 +44,7 @@ std::string Percent(float rate) {
 
 void ExpectResultWidget::OnAwake() {
     Component::OnAwake();
+    if (_helpTouchBox) _helpTouchBox->Clicked.Add(this, &ExpectResultWidget::ShowSuccessRateHelp);
     _minusButton->Clicked.Add(this, [this] {
         if (_container) ChangeQuantity(_container->Quantity() - 1);
     });
@@ -113,6 +118,7 @@ void ExpectResultWidget::ClearEstimation() {
 }
 
 void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftEstimationInfo>& info) {
+    _craftEstimation = info;
     const Messages::CraftEstimation* estimation = info && info->CraftEstimation ? &*info->CraftEstimation : nullptr;
     if (!estimation) {
         _levelLabel->SetText(L10N::T::Format("{0} [71716B]·[-] {1} {2}", L10N::T::_("예상 결과"), L10N::T::_("난이도"),
@@ -176,6 +182,55 @@ void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
     _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), _nameLabel->GetText()));
     _rateLabel->SetText(L10N::T::Format("{0} x {1}", preview->Size.x, preview->Size.y));
     _expectResultDetailWidget->SetEstimation(*artifact);
+}
+
+std::string ExpectResultWidget::SuccessRateHelpText() const {
+    if (_container) {
+        if (_container->TechSupportBaseSlot()) return L10N::T::_("장비의 개조 슬롯 결과만 표시됩니다.");
+        return MakeCraftSuccessRateHelpText();
+    }
+    if (!_buildContainer) return {};
+    const Building::Blueprint* blueprint = _buildContainer->Blueprint;
+    return blueprint && blueprint->IsRemodeling() ? L10N::T::_("투입된 재료에 따라 건물 외형이 변경됩니다.")
+                                                  : L10N::T::_("결과물은 예상 결과물과 다를 수 있습니다.");
+}
+
+std::string ExpectResultWidget::MakeCraftSuccessRateHelpText() const {
+    const auto keyLine = [](const std::string& key, const std::string& value) {
+        return L10N::T::Format("<kv>key={0},{1}</kv>", key, value);
+    };
+    constexpr std::string_view Gap = "<br>10</br>";
+    std::string text;
+    const Crafting::Recipe* recipe = _container ? _container->Recipe : nullptr;
+    if (recipe && recipe->RequiredAbility)
+        text += Concat(keyLine(L10N::T::_("사용 능력"),
+                               L10N::T::Format("value=<em>{0}</em>", L10N::T::GetName(*recipe->RequiredAbility))),
+                       Gap);
+    if (_craftEstimation && _craftEstimation->CraftEstimation) {
+        const Messages::CraftEstimation& estimation = *_craftEstimation->CraftEstimation;
+        text += Concat(keyLine(L10N::T::_("난이도"), L10N::T::Format("value=<em>{0:0}</em>", estimation.RequiredAbilityValue)),
+                       Gap,
+                       keyLine(L10N::T::_("성공률"), L10N::T::Format("value=<em>{0:P0}</em>", estimation.SuccessRate)),
+                       Gap,
+                       keyLine(L10N::T::_("대성공률"), L10N::T::Format("value=<em>{0:P1}</em>", estimation.GreatSuccessRate)));
+    }
+    if (!text.empty()) text += "<hr/>";
+    text += Concat("<li>", L10N::T::_("성공률은 제작자의 제작능력, 제작법의 난이도, 도구 수준 등에 영향을 받습니다."), "</li>",
+                   Gap, "<li>", L10N::T::_("결과물의 예상 결과물과 다를 수 있습니다."), "</li>", Gap, "<li>",
+                   L10N::T::_("제작 실패시 결과물이 없을 수도 있습니다."), "</li>");
+    return text;
+}
+
+void ExpectResultWidget::ShowSuccessRateHelp() {
+    const std::string text = SuccessRateHelpText();
+    if (text.empty() || !_helpTouchBox) return;
+    auto* tooltip = UIManager::Popup() ? UIManager::Popup()->Tooltip<WidgetTooltipControl>() : nullptr;
+    if (!tooltip) return;
+    constexpr int MaxWidth = 500;
+    constexpr float ShownSeconds = 10;
+    tooltip->Set({}, text, MaxWidth);
+    tooltip->Direction = TooltipBase::TooltipDirection::Horizontal;
+    tooltip->Show(_helpTouchBox->GetNode(), {}, ShownSeconds);
 }
 
 } // namespace Tarvish

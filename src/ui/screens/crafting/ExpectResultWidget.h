@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
+#include "net/messages/crafting/Crafting.h"
 
 #include <optional>
 
@@ -25,7 +26,6 @@ class RecipeReform;
 namespace Messages {
 struct ArtifactPreview;
 struct BuildEstimation;
-struct CraftEstimationInfo;
 } // namespace Messages
 
 class ExpectResultWidget : public Component {
@@ -53,6 +53,14 @@ private:
     void ChangeQuantity(int quantity);
     void RefreshBuild();
     const Crafting::RecipeReform* ReformRecipe() const;
+    void ShowSuccessRateHelp();
+    std::string MakeCraftSuccessRateHelpText() const;
+
+public:
+    /// What the help of the success rate says for the present work; empty for none.
+    std::string SuccessRateHelpText() const;
+
+private:
 
     Link<ItemIconTex> _icon;
     Link<UILabel> _nameLabel;
@@ -64,6 +72,10 @@ private:
     Link<Selectable> _minusButton;
     Link<Selectable> _plusButton;
     Link<Selectable> _maxButton;
+    /// The mark beside the success rate whose touch explains it.
+    Ref<Selectable> _helpTouchBox;
+    /// The last craft estimation shown, for the help.
+    std::optional<Messages::CraftEstimationInfo> _craftEstimation;
     /// The units' row, which a building has none of.
     Ref<Node> _quantityRow;
     CraftSlotContainer* _container = nullptr;
