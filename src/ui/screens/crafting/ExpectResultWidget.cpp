@@ -3,6 +3,7 @@
 #include "actors/structures/Artifact.h"
 #include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
+#include "data/items/Recipes.h"
 #include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSlotContainer.h"
@@ -19,7 +20,9 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/screens/crafting/ExpectResultDetailWidget.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
@@ -27,6 +30,7 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget, _helpTouchBox,
+                 _rareResultEffect, _bonusItemWidget,
                  _countLabel,
                  _quantityLabel, _minusButton, _plusButton, _maxButton, _quantityRow);
 
@@ -45,6 +49,13 @@ std::string Percent(float rate) {
 void ExpectResultWidget::OnAwake() {
     Component::OnAwake();
     if (_helpTouchBox) _helpTouchBox->Clicked.Add(this, &ExpectResultWidget::ShowSuccessRateHelp);
+    if (_bonusItemWidget)
+        _bonusItemWidget->Clicked.Add(this, [this] {
+            if (!_container || !_container->Recipe) return;
+            if (auto* popup = ReceiveRewardsPopup::Queue())
+                popup->ShowRecipeBonusInfo(_container->Recipe->Id,
+                                           _craftEstimation ? std::optional(_craftEstimation->CraftLevel) : std::nullopt);
+        });
     _minusButton->Clicked.Add(this, [this] {
         if (_container) ChangeQuantity(_container->Quantity() - 1);
     });
@@ -65,12 +76,14 @@ void ExpectResultWidget::Set(CraftSlotContainer* container) {
     _buildContainer = nullptr;
     // A tech support reworks the one item: there is no number of units to choose.
     if (_quantityRow) _quantityRow->SetActive(!container || !container->TechSupportBaseSlot());
+    RefreshBonusWidget();
     Refresh();
 }
 
 void ExpectResultWidget::Set(BuildSlotContainer* container) {
     _container = nullptr;
     _buildContainer = container;
+    RefreshBonusWidget();
     Refresh();
 }
 
@@ -115,6 +128,7 @@ void ExpectResultWidget::ClearEstimation() {
     _levelLabel->SetText(L10N::T::_("모든 재료를 선택하면 미리보기 가능"));
     _rateLabel->SetText("");
     _expectResultDetailWidget->ClearEstimation();
+    ShowRareEffect(0);
 }
 
 void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftEstimationInfo>& info) {
@@ -132,6 +146,7 @@ void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftE
         Yaml::PrototypeYaml::GetItemPrototype(estimation->PrototypeId, estimation->Level);
     _expectResultDetailWidget->SetEstimation(estimation, ReformRecipe(), prototype && prototype->ImmuneToTime,
                                              prototype && prototype->TimeLimited);
+    ShowRareEffect(estimation->UnrevealedRareTagCount);
     _levelLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", estimation->Level)));
     _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>  {2} <em>{3}</em>", L10N::T::_("성공률"),
@@ -155,6 +170,7 @@ void ExpectResultWidget::SetTechSupportEstimation(const TechSupportBaseSlotInfo*
     else
         _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("견적서")));
     _expectResultDetailWidget->SetEstimation(estimate, recipe);
+    ShowRareEffect(0);
 }
 
 void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildEstimation>& info) {
@@ -169,6 +185,7 @@ void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildE
     _rateLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"), static_cast<int>(std::lround(info->Durability))));
     _expectResultDetailWidget->SetEstimation(&*info);
+    ShowRareEffect(info->UnrevealedRareTagCount);
 }
 
 void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
@@ -182,6 +199,20 @@ void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
     _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), _nameLabel->GetText()));
     _rateLabel->SetText(L10N::T::Format("{0} x {1}", preview->Size.x, preview->Size.y));
     _expectResultDetailWidget->SetEstimation(*artifact);
+    ShowRareEffect(0);
+}
+
+void ExpectResultWidget::ShowRareEffect(int unrevealed) {
+    if (!_rareResultEffect) return;
+    _rareResultEffect->GetNode()->SetActive(unrevealed != 0);
+    if (unrevealed != 0) _rareResultEffect->Play();
+}
+
+void ExpectResultWidget::RefreshBonusWidget() {
+    if (!_bonusItemWidget) return;
+    const Crafting::Recipe* recipe = _container ? _container->Recipe : nullptr;
+    const auto* bonus = recipe ? Yaml::BonusPrototypeYaml::Get(recipe->Id) : nullptr;
+    _bonusItemWidget->GetNode()->SetActive(bonus && !bonus->empty());
 }
 
 std::string ExpectResultWidget::SuccessRateHelpText() const {

@@ -19,6 +19,7 @@ class ExpectResultDetailWidget;
 class ItemIconTex;
 class Selectable;
 class TechSupportBaseSlotInfo;
+class TweenerPlayer;
 class UILabel;
 namespace Crafting {
 class RecipeReform;
@@ -54,6 +55,8 @@ private:
     void RefreshBuild();
     const Crafting::RecipeReform* ReformRecipe() const;
     void ShowSuccessRateHelp();
+    void ShowRareEffect(int unrevealed);
+    void RefreshBonusWidget();
     std::string MakeCraftSuccessRateHelpText() const;
 
 public:
@@ -72,6 +75,10 @@ private:
     Link<Selectable> _minusButton;
     Link<Selectable> _plusButton;
     Link<Selectable> _maxButton;
+    /// Shown, and played, while the estimate keeps rare tags back.
+    Ref<TweenerPlayer> _rareResultEffect;
+    /// Opens the extra items that the recipe may bring; only for a recipe that has some.
+    Ref<Selectable> _bonusItemWidget;
     /// The mark beside the success rate whose touch explains it.
     Ref<Selectable> _helpTouchBox;
     /// The last craft estimation shown, for the help.
