@@ -142,7 +142,8 @@ JOURNEY(online_tech_support) {
     player.WaitUntil("the reset asked for", [&] { return Heard(world, "RequestResetReformSlot"); });
     player.WaitUntil("the page back to nothing chosen", [&] { return !page.Target.Item; });
     player.ClickAt(Player::CenterOf(*items.FindIcon("knife-1")->GetNode()));
-    player.WaitUntil("the knife on the page again", [&] { return page.Target.Item && page.Target.Item->Id == "knife-1"; });
+    player.WaitUntil("the knife on the page again",
+                     [&] { return page.Target.Item && page.Target.Item->Id == "knife-1"; });
 
     player.Step("asking for an estimate with the sturdiness locked");
     player.Click("TechSupportGroup/Content/Page/Upper/Estimate/Issue");

@@ -16,11 +16,11 @@
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/structures/Building.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/screens/crafting/ExpectResultDetailWidget.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/toolkit/text/UILabel.h"
@@ -29,10 +29,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget, _helpTouchBox,
-                 _rareResultEffect, _bonusItemWidget,
-                 _countLabel,
-                 _quantityLabel, _minusButton, _plusButton, _maxButton, _quantityRow);
+DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget,
+                 _helpTouchBox, _rareResultEffect, _bonusItemWidget, _countLabel, _quantityLabel, _minusButton,
+                 _plusButton, _maxButton, _quantityRow);
 
 namespace {
 
@@ -53,8 +52,9 @@ void ExpectResultWidget::OnAwake() {
         _bonusItemWidget->Clicked.Add(this, [this] {
             if (!_container || !_container->Recipe) return;
             if (auto* popup = ReceiveRewardsPopup::Queue())
-                popup->ShowRecipeBonusInfo(_container->Recipe->Id,
-                                           _craftEstimation ? std::optional(_craftEstimation->CraftLevel) : std::nullopt);
+                popup->ShowRecipeBonusInfo(_container->Recipe->Id, _craftEstimation
+                                                                       ? std::optional(_craftEstimation->CraftLevel)
+                                                                       : std::nullopt);
         });
     _minusButton->Clicked.Add(this, [this] {
         if (_container) ChangeQuantity(_container->Quantity() - 1);
@@ -239,15 +239,14 @@ std::string ExpectResultWidget::MakeCraftSuccessRateHelpText() const {
                        Gap);
     if (_craftEstimation && _craftEstimation->CraftEstimation) {
         const Messages::CraftEstimation& estimation = *_craftEstimation->CraftEstimation;
-        text += Concat(keyLine(L10N::T::_("난이도"), L10N::T::Format("value=<em>{0:0}</em>", estimation.RequiredAbilityValue)),
-                       Gap,
-                       keyLine(L10N::T::_("성공률"), L10N::T::Format("value=<em>{0:P0}</em>", estimation.SuccessRate)),
-                       Gap,
-                       keyLine(L10N::T::_("대성공률"), L10N::T::Format("value=<em>{0:P1}</em>", estimation.GreatSuccessRate)));
+        text += Concat(
+            keyLine(L10N::T::_("난이도"), L10N::T::Format("value=<em>{0:0}</em>", estimation.RequiredAbilityValue)),
+            Gap, keyLine(L10N::T::_("성공률"), L10N::T::Format("value=<em>{0:P0}</em>", estimation.SuccessRate)), Gap,
+            keyLine(L10N::T::_("대성공률"), L10N::T::Format("value=<em>{0:P1}</em>", estimation.GreatSuccessRate)));
     }
     if (!text.empty()) text += "<hr/>";
-    text += Concat("<li>", L10N::T::_("성공률은 제작자의 제작능력, 제작법의 난이도, 도구 수준 등에 영향을 받습니다."), "</li>",
-                   Gap, "<li>", L10N::T::_("결과물의 예상 결과물과 다를 수 있습니다."), "</li>", Gap, "<li>",
+    text += Concat("<li>", L10N::T::_("성공률은 제작자의 제작능력, 제작법의 난이도, 도구 수준 등에 영향을 받습니다."),
+                   "</li>", Gap, "<li>", L10N::T::_("결과물의 예상 결과물과 다를 수 있습니다."), "</li>", Gap, "<li>",
                    L10N::T::_("제작 실패시 결과물이 없을 수도 있습니다."), "</li>");
     return text;
 }

@@ -64,7 +64,6 @@ public:
     std::string SuccessRateHelpText() const;
 
 private:
-
     Link<ItemIconTex> _icon;
     Link<UILabel> _nameLabel;
     Link<UILabel> _levelLabel;

@@ -23,7 +23,6 @@ using Rareness = Shared::Item::TagLevelRareness;
 
 constexpr int ScrollBarRoom = 16;
 
-
 } // namespace
 
 void TechSupportEstimateEffectsAndMaterialsWidget::OnAwake() {
@@ -88,7 +87,8 @@ void TechSupportEstimateEffectsAndMaterialsWidget::AddTechSupportTagWithEstimate
         TechSupportTag* row = _tagItems.GetNext();
         row->GetNode()->SetActive(true);
         row->SetAll(tag.Id, tag.Level, TechSupportTag::RarenessOf(reformSlot.TagRareness, tag.Id),
-                    TechSupportTag::GetTag(estimate.Tags, tag.Id).Level, TechSupportTag::RarenessOf(estimate.TagRareness, tag.Id), -1);
+                    TechSupportTag::GetTag(estimate.Tags, tag.Id).Level,
+                    TechSupportTag::RarenessOf(estimate.TagRareness, tag.Id), -1);
         AddWidget(row->Widget());
     }
     _tagItems.EndLoad();

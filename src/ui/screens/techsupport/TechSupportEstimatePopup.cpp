@@ -36,7 +36,6 @@ TechSupportSystem& TechSupport() {
     return *TechSupportSystem::Instance();
 }
 
-
 } // namespace
 
 void TechSupportEstimatePopup::OnAwake() {
@@ -274,7 +273,8 @@ void TechSupportEstimatePopup::ShowResult() {
     int unlocked = 0;
     for (TechSupportTag* row : _tagItems) {
         const Messages::Tag tag = _estimate ? TechSupportTag::GetTag(_estimate->Tags, row->TagId) : Messages::Tag{};
-        const Rareness rareness = _estimate ? TechSupportTag::RarenessOf(_estimate->TagRareness, row->TagId) : Rareness{0};
+        const Rareness rareness =
+            _estimate ? TechSupportTag::RarenessOf(_estimate->TagRareness, row->TagId) : Rareness{0};
         if (row->IsLocked()) {
             row->UpdateAfter(tag.Level, rareness);
         } else {

@@ -62,7 +62,8 @@ public:
     static int GetMaxLevelFromTechSupport(const std::string& tagId, const Yaml::ReformTechSupport& techSupport);
     static State GetFinishedState(TagLevelRareness rareness);
     /// A tag that the map does not name has no rareness (0).
-    static TagLevelRareness RarenessOf(const OrderedMap<std::string, TagLevelRareness>& rareness, const std::string& id);
+    static TagLevelRareness RarenessOf(const OrderedMap<std::string, TagLevelRareness>& rareness,
+                                       const std::string& id);
     static std::string GetMaxLevelText(int maxLevel);
     static std::string GetColoredLevelText(int level, TagLevelRareness rareness);
     static std::string GetTagNameText(const std::string& name, TagLevelRareness rareness);
