@@ -37,6 +37,7 @@ constexpr const char* TimeLimitedIcon = "icon_make_alert";
 constexpr const char* AgingIcon = "img_clock_small";
 const Color AgingColor{208 / 255.0f, 201 / 255.0f, 179 / 255.0f, 1};
 constexpr int UnrevealChipsPerRow = 2;
+constexpr int ScrollBarRoom = 16;
 
 void Show(UIWidget& widget, bool shown) {
     widget.GetNode()->SetActive(shown);
@@ -294,6 +295,18 @@ void ExpectResultDetailWidget::Finish() {
     for (UIWidget* row : {_durabilityAndModifiableWidget.Get(), _reformWidget.Get(), _timerWidget.Get(),
                           _expectTagsWidget.Get(), _emptyTagsWidget.Get()})
         if (row->GetNode()->IsActiveSelf()) _scrollView->Widgets.emplace_back(row);
+    // The rows span the list, which is narrower in portrait.
+    if (const auto* list = GetNode()->Get<UIWidget>()) {
+        const int width = list->Width() - ScrollBarRoom;
+        bool changed = false;
+        for (UIWidget* row : {_durabilityAndModifiableWidget.Get(), _reformWidget.Get(), _timerWidget.Get(),
+                              _expectTagsWidget.Get(), _emptyTagsWidget.Get()}) {
+            changed |= row->Width() != width;
+            row->SetWidth(width);
+            UIUtility::UpdateAnchors(row->GetNode());
+        }
+        if (changed && _expectTagsWidget->GetNode()->IsActiveSelf()) UpdateTagsLayout();
+    }
     _scrollView->Reposition(_scrollResetFlag);
     _scrollResetFlag = false;
     UIUtility::UpdateAnchors(GetNode());
