@@ -25,9 +25,7 @@ JOURNEY(online_build_site) {
     Online::OnlineWorld world(Online::Fixture::Named("building_site"));
     world.ServeDuringFrames();
     Road::ReachOnlineIsland(player, world);
-    const auto heard = [&](std::string_view name) {
-        return std::ranges::count(world.FrontendHeard(), name);
-    };
+    const auto heard = [&](std::string_view name) { return std::ranges::count(world.FrontendHeard(), name); };
 
     player.Step("laying out a tent's site");
     Road::ChooseFromMenu(player, "Craft");
@@ -64,18 +62,16 @@ JOURNEY(online_build_site) {
                   "the button to offer filling");
     player.Look("online_build_site_empty");
     player.Click("CraftGroup/Content/Result/Confirm");
-    player.WaitUntil("every place filled", [&] {
-        return slots.State == BuildSlotContainer::BuildState::ReadyToPutMaterialsAndBuild;
-    });
+    player.WaitUntil("every place filled",
+                     [&] { return slots.State == BuildSlotContainer::BuildState::ReadyToPutMaterialsAndBuild; });
     player.WaitUntil("the estimate of the tent", [&] { return heard("EstimateBuild") >= 1; });
     player.WaitFor(Concat("CraftGroup/Content/Result/", Player::Label("내구도")));
     player.Look("online_build_site_full");
 
     player.Step("putting the materials in and building");
     player.Click("CraftGroup/Content/Result/Confirm");
-    player.WaitUntil("the materials and the build to be sent", [&] {
-        return heard("PutMaterialsIntoArtifact") == 1 && heard("BuildArtifact") == 1;
-    });
+    player.WaitUntil("the materials and the build to be sent",
+                     [&] { return heard("PutMaterialsIntoArtifact") == 1 && heard("BuildArtifact") == 1; });
     const auto sent = world.FrontendHeard();
     const auto put = std::ranges::find(sent, "PutMaterialsIntoArtifact");
     player.Expect(std::find(put, sent.end(), "BuildArtifact") != sent.end(), "the materials to go in before the build");

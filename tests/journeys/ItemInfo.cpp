@@ -64,7 +64,8 @@ JOURNEY(item_info) {
     OpenBag(player);
     Choose(player, Reed);
     player.Expect(Shows(player, "유지보수 정보"), "the maintenance page");
-    player.Expect(Shows(player, "제작 가능한 아이템"), "the recipes that use reeds");
+    player.Expect(Shows(player, "건설 가능한 건축물"), "the unlocked blueprints that use reeds");
+    player.Expect(!Shows(player, "제작 가능한 아이템"), "no recipe, as the island has unlocked none");
     player.Look("reed");
 
     player.Step("following a link to a blueprint");

@@ -1,11 +1,11 @@
 // Remodelling online: the ring's remodel entry on the player's house offers its parts, the walls are chosen and pulse
 // in the preview, and confirming takes the walls' remodelling to the materials.
 #include "actors/structures/Artifact.h"
+#include "engine/input/KeyCode.h"
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSystem.h"
-#include "engine/input/KeyCode.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/popups/PopupGroup.h"

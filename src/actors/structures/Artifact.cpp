@@ -1,5 +1,7 @@
 #include "actors/structures/Artifact.h"
 
+#include "data/constants/Constants.h"
+
 #include "logic/estates/EstateSystem.h"
 
 #include "actors/animation/AnimationSequence.h"
@@ -398,9 +400,16 @@ void Artifact::SetArtifactColor(Tarvish::Color color) {
 
 void Artifact::SetDamagedMaterial() {
     if (ArtifactState.Durability.Determination().empty() || !Models) return;
-    // TODO(building): the worn threshold is the Build constants' ConditionoScales entry for Worn.
+    // The damage shows fully once the durability falls to the ratio at which the tables call a structure worn.
+    float worn = WornRatio;
+    if (const auto* constants = Yaml::Constants::Instance()) {
+        const auto& scales = constants->Build.ConditionoScales;
+        if (const auto found = scales.find(static_cast<int>(Shared::Building::Condition::Worn));
+            found != scales.end() && found->second > 0)
+            worn = found->second;
+    }
     const float ratio = ArtifactState.Durability.Ratio();
-    Models->SetDamaged(std::clamp(1 - ratio / WornRatio, 0.0f, 1.0f));
+    Models->SetDamaged(std::clamp(1 - ratio / worn, 0.0f, 1.0f));
 }
 
 void Artifact::SetTagList(const std::vector<Messages::Tag>& tags) {

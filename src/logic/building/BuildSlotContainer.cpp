@@ -111,11 +111,10 @@ void BuildSlotContainer::GetEstimation(Callback<void(const std::optional<Message
 void BuildSlotContainer::GetRemodelingEstimation(
     Callback<void(const std::optional<Messages::BuildEstimation>&)> callback) const {
     const Messages::EstimateBuild build = MakeEstimation();
-    BuildSystem::EstimateRemodeling(Messages::EstimateRemodeling{.EntityId = build.EntityId,
-                                                                 .Tile = build.Tile,
-                                                                 .ToolId = build.ToolId,
-                                                                 .Materials = FirstMaterials()},
-                                    std::move(callback));
+    BuildSystem::EstimateRemodeling(
+        Messages::EstimateRemodeling{
+            .EntityId = build.EntityId, .Tile = build.Tile, .ToolId = build.ToolId, .Materials = FirstMaterials()},
+        std::move(callback));
 }
 
 } // namespace Tarvish

@@ -16,7 +16,8 @@ int BuildSlotInfo::Count() const {
 void BuildSlotInfo::SetPrevMaterials(const std::vector<Messages::Item>* items) {
     _previouslyAssignedItems.clear();
     if (items) {
-        for (const Messages::Item& record : *items) _previouslyAssignedItems.push_back(std::make_shared<ItemData>(record));
+        for (const Messages::Item& record : *items)
+            _previouslyAssignedItems.push_back(std::make_shared<ItemData>(record));
     }
     OnUpdateItemList();
 }

@@ -180,20 +180,18 @@ void BuildSystem::PlaceCapsulatedArtifact(const GridResult& result, const std::s
     const auto send = [this, request] {
         if (_occupyTimer) _occupyTimer->Play(GuessSeconds());
         // The timer that the server answers with runs the unpacking; any other answer ends the guess.
-        Connections::Frontend()
-            .Send(request)
-            .On<Messages::Timer>(this,
-                                 [this](const Messages::Timer& timer) {
-                                     if (_occupyTimer && !_occupyTimer->GetTimer()->IsStop)
-                                         _occupyTimer->Play(timer.Duration);
-                                 })
-            .Rest(this, [this] {
-                if (_occupyTimer) _occupyTimer->Stop(true);
-            });
+        Connections::Frontend().Send(request).On<Messages::Timer>(this, &BuildSystem::OnOccupyTimer).Rest(this, [this] {
+            if (_occupyTimer) _occupyTimer->Stop(true);
+        });
     };
     if (!PlayerController::HasInstance()) return send();
     PlayerController::Instance()->MoveToPosition(FootprintCentre(result.Tile, result.Size), Callback<>(this, send),
                                                  OccupyArrivalDistance);
+}
+
+void BuildSystem::OnOccupyTimer(const Messages::Timer& timer) {
+    // A late answer does not bring back a timer that was stopped.
+    if (_occupyTimer && !_occupyTimer->GetTimer()->IsStop) _occupyTimer->Play(timer.Duration);
 }
 
 void BuildSystem::SendOccupyArtifactSite(const Messages::OccupyArtifactSite& request) {
@@ -204,12 +202,7 @@ void BuildSystem::SendOccupyArtifactSite(const Messages::OccupyArtifactSite& req
     };
     Connections::Frontend()
         .Send(request)
-        .On<Messages::Timer>(this,
-                             [this](const Messages::Timer& timer) {
-                                 // A late answer does not bring back a timer that was stopped.
-                                 if (_occupyTimer && !_occupyTimer->GetTimer()->IsStop)
-                                     _occupyTimer->Play(timer.Duration);
-                             })
+        .On<Messages::Timer>(this, &BuildSystem::OnOccupyTimer)
         .On<Messages::Occupied>(this,
                                 [this](const Messages::Occupied& occupied) {
                                     _waitForSite.Stop();
@@ -289,9 +282,8 @@ void BuildSystem::PutMaterials(Callback<> onSuccess) {
     const Artifact* artifact = _slotContainer.Artifact.Get();
     if (!artifact) return;
     Connections::Frontend()
-        .Send(Messages::PutMaterialsIntoArtifact{.EntityId = artifact->EntityId,
-                                                 .Tile = artifact->WorldTile,
-                                                 .Materials = _slotContainer.FirstMaterials()})
+        .Send(Messages::PutMaterialsIntoArtifact{
+            .EntityId = artifact->EntityId, .Tile = artifact->WorldTile, .Materials = _slotContainer.FirstMaterials()})
         .On<Messages::OK>(this, [onSuccess] {
             if (onSuccess) onSuccess();
         });

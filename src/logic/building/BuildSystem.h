@@ -43,6 +43,7 @@ struct EstimateBuild;
 struct EstimateRemodeling;
 struct ArtifactPlaced;
 struct OccupyArtifactSite;
+struct Timer;
 } // namespace Messages
 
 class BuildSystem : public GameSystem<BuildSystem> {
@@ -124,6 +125,7 @@ private:
     void OnArtifactMaterials(const Messages::ArtifactMaterials& materials);
     void OnArtifactCompleted(const Messages::ArtifactCompleted& completed);
     void OnArtifactOccupied(Artifact& artifact);
+    void OnOccupyTimer(const Messages::Timer& timer);
     /// The site appears some frames after the server says it is ours.
     Routine WaitForSite(std::string entityId);
     /// Plays the build timer over the server's answers to a build or remodel request.

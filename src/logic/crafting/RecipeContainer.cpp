@@ -1,5 +1,7 @@
 #include "logic/crafting/RecipeContainer.h"
 
+#include "world/terrain/BiomeSpriteInfo.h"
+
 #include "data/items/Recipes.h"
 #include "data/structures/ArtifactPrototypes.h"
 #include "data/structures/Blueprints.h"
@@ -102,6 +104,15 @@ void RecipeContainer::InitBlueprints(const OrderedMap<std::string, Yaml::Bluepri
     for (const auto& [entityType, prototype] : prototypes) {
         if (Building::Blueprint* blueprint = GetBlueprint(prototype.name))
             blueprint->SetPrototypeInfo(entityType, prototype);
+    }
+}
+
+void RecipeContainer::InitAbstractNaturalBlueprint(const OrderedMap<int, BiomeSpriteInfo>* sprites) {
+    if (!sprites) return;
+    for (const auto& [entityType, sprite] : *sprites) {
+        if (!sprite.IsCraft) continue;
+        auto blueprint = std::make_shared<Building::Blueprint>(sprite);
+        GetOrAddCategory(blueprint->Category).Blueprints.push_back(std::move(blueprint));
     }
 }
 

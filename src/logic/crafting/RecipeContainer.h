@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace Tarvish {
+struct BiomeSpriteInfo;
+}
+
 namespace Tarvish::Yaml {
 struct ArtifactPrototype;
 struct Blueprint;
@@ -26,6 +30,8 @@ public:
     void InitRecipes(const OrderedMap<std::string, Yaml::Recipe>& recipes);
     void InitBlueprints(const OrderedMap<std::string, Yaml::Blueprint>& blueprints,
                         const OrderedMap<int, Yaml::ArtifactPrototype>& prototypes);
+    /// A blueprint for each natural object that may be placed, in the blueprints' own category.
+    void InitAbstractNaturalBlueprint(const OrderedMap<int, Tarvish::BiomeSpriteInfo>* sprites);
     void InitNotifications();
 
     const std::vector<std::unique_ptr<Category>>& Categories() const { return _categoryList; }

@@ -1,5 +1,7 @@
 #include "logic/crafting/RecipeSystem.h"
 
+#include "world/terrain/DataHelper.h"
+
 #include "data/constants/Constants.h"
 
 #include "actors/player/PlayerBehavior.h"
@@ -102,7 +104,9 @@ void RecipeSystem::BuildCatalogue() {
     _container = std::make_unique<Crafting::RecipeContainer>();
     _container->InitRecipes(Yaml::RecipeDict::All());
     _container->InitBlueprints(Yaml::BlueprintDict::All(), Yaml::ArtifactPrototypeDict::All());
-    // TODO(building): the natural blueprints of craftable biome sprites, in the editable cluster mode
+    // Natural objects are placed only where the island is the player's own to shape.
+    if (GameManager::ClusterMode == ClusterMode::Editable)
+        _container->InitAbstractNaturalBlueprint(&DataHelper::GetBiomeSpriteInfos());
     _container->InitNotifications();
     _remodelings = std::make_unique<Building::RemodelingBlueprints>();
     _remodelings->Initialize();
@@ -256,6 +260,36 @@ void RecipeSystem::LikeRecipe(const std::string& id, bool like, Callback<> onSuc
 void RecipeSystem::LikeBlueprint(const std::string& id, bool like, Callback<> onSuccess) {
     AfterLike(Connections::Frontend().Send(Messages::SetBlueprintLike{.BlueprintId = id, .Like = like}), this,
               std::move(onSuccess));
+}
+
+namespace {
+
+/// A slot that wants something, names what, and takes the item.
+bool Takes(const ItemSlot& slot, const ItemData& item) {
+    const bool names = slot.AllowedTags.Count() > 0 || slot.AllowedMaterials.Count() > 0;
+    return slot.Count >= 1 && names && slot.IsSuitableItem(item, false);
+}
+
+} // namespace
+
+void RecipeSystem::FillAvailableRecipesByItemData(std::vector<const Crafting::Recipe*>& set,
+                                                  const ItemData& item) const {
+    set.clear();
+    _container->EnumerateRecipes([&](Crafting::Recipe& recipe) {
+        if (recipe.Available &&
+            std::ranges::any_of(recipe.Slots, [&](const ItemSlot& slot) { return Takes(slot, item); }))
+            set.push_back(&recipe);
+    });
+}
+
+void RecipeSystem::FillAvailableBlueprintsByItemData(std::vector<const Building::Blueprint*>& set,
+                                                     const ItemData& item) const {
+    set.clear();
+    _container->EnumerateBlueprints([&](Building::Blueprint& blueprint) {
+        if (blueprint.Available &&
+            std::ranges::any_of(blueprint.Slots, [&](const ItemSlot& slot) { return Takes(slot, item); }))
+            set.push_back(&blueprint);
+    });
 }
 
 void RecipeSystem::RefreshNearWorkbenches(Artifact* workbench) {

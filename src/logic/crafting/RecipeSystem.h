@@ -72,6 +72,9 @@ public:
     /// true when every slot is full.
     static bool HasMaterials(const std::vector<const ItemSlot*>& slots, int quantity, std::vector<int>& counts);
     static bool HasTool(const OrTagFilter& tools);
+    /// The unlocked recipes, or blueprints, that have a slot which takes the item; the set is the caller's own.
+    void FillAvailableRecipesByItemData(std::vector<const Crafting::Recipe*>& set, const ItemData& item) const;
+    void FillAvailableBlueprintsByItemData(std::vector<const Building::Blueprint*>& set, const ItemData& item) const;
 
     /// The recipe or blueprint pinned to the to-do card; empty for none. It is kept for the character.
     const std::string& TrackingTarget() const { return _trackingTarget; }

@@ -60,7 +60,8 @@ const std::unordered_set<std::string>& SlotContainer::GatherOtherSlotsSelectedIt
 
 std::shared_ptr<ItemData> SlotContainer::GetSafestItem() const {
     std::shared_ptr<ItemData> safest;
-    for (int index = 0; index < GetSlotCountExceptTool(); ++index) KeepSafest(safest, GetSlotInfoExceptTool(index)->SafestItem);
+    for (int index = 0; index < GetSlotCountExceptTool(); ++index)
+        KeepSafest(safest, GetSlotInfoExceptTool(index)->SafestItem);
     if (ToolRequired()) KeepSafest(safest, Tool().SafestItem);
     return safest;
 }
@@ -165,7 +166,8 @@ void SlotContainer::OnQuantityChanged() {
 }
 
 void SlotContainer::SortByPriority(ItemList& items) const {
-    std::ranges::stable_sort(items, [this](const auto& a, const auto& b) { return ItemPriorityComparison(*a, *b) < 0; });
+    std::ranges::stable_sort(items,
+                             [this](const auto& a, const auto& b) { return ItemPriorityComparison(*a, *b) < 0; });
 }
 
 void SlotContainer::QuickFill() {
@@ -209,7 +211,8 @@ void SlotContainer::QuickFill() {
             if (const int candidate = _bipartiteMatching.GetLink(key); candidate >= 0) won.push_back(candidate);
         }
         std::ranges::sort(won);
-        for (const int candidate : won) place.Slot->AddSelectedItem(_priorityItemList[static_cast<std::size_t>(candidate)]);
+        for (const int candidate : won)
+            place.Slot->AddSelectedItem(_priorityItemList[static_cast<std::size_t>(candidate)]);
     }
     SlotItemSelectionUpdated();
 }

@@ -2,9 +2,9 @@
 // and how far it is filled. Its container (SlotContainer) listens to every change of its choice.
 #pragma once
 
-#include "engine/reflect/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/base/Owner.h"
+#include "engine/reflect/Enum.h"
 
 #include <memory>
 #include <string>
@@ -50,7 +50,9 @@ public:
     virtual int Count() const = 0;
     virtual int TotalCount() const;
     virtual int RequiredLevel() const = 0;
-    virtual int CurrentCount() const { return PreviouslyAssignedItemsCount() + static_cast<int>(_selectedItems.size()); }
+    virtual int CurrentCount() const {
+        return PreviouslyAssignedItemsCount() + static_cast<int>(_selectedItems.size());
+    }
     const ItemList& SelectedItems() const { return _selectedItems; }
     /// What a building site holds already.
     virtual const ItemList& PreviouslyAssignedItems() const { return Empty; }

@@ -1,9 +1,9 @@
 #include "logic/items/SlotContainer.h"
 
+#include "data/util/Loader.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemSlot.h"
 #include "logic/items/RecipeToolInfo.h"
-#include "data/util/Loader.h"
 
 #include <gmock/gmock.h>
 
@@ -41,9 +41,7 @@ public:
     const ItemList* Items() const override { return &Bag; }
     int Quantity() const override { return Units; }
     void SlotItemSelectionUpdated() override { ++Updates; }
-    int ItemPriorityComparison(const ItemData& a, const ItemData& b) const override {
-        return IndexOf(a) - IndexOf(b);
-    }
+    int ItemPriorityComparison(const ItemData& a, const ItemData& b) const override { return IndexOf(a) - IndexOf(b); }
     void SetQuantity(int value) override {
         Units = value;
         OnQuantityChanged();
@@ -99,10 +97,18 @@ TEST_F(SlotContainers, QuickFillMatchesTheMissingUnitsToTheBestFreeItems) {
     };
     const std::vector<Case> cases{
         {"one place takes the first items in order", {"c0", "c1", "c2", "c3", "c4"}, 3, {}, {"c0", "c1", "c2"}, {}},
-        {"a place that could take another's item yields it", {"c0", "c1", "c2"}, 2, {"c0", "c1", "c2"},
-         {"c1", "c2"}, {"c0"}},
+        {"a place that could take another's item yields it",
+         {"c0", "c1", "c2"},
+         2,
+         {"c0", "c1", "c2"},
+         {"c1", "c2"},
+         {"c0"}},
         {"what the first place alone takes stays its own, and the next takes what is left",
-         {"c0"}, 1, {"c0", "c1"}, {"c0"}, {"c1"}},
+         {"c0"},
+         1,
+         {"c0", "c1"},
+         {"c0"},
+         {"c1"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Why);

@@ -1,5 +1,6 @@
 #include "PopupFixture.h"
 
+#include "engine/base/Strings.h"
 #include "logic/items/ItemData.h"
 #include "net/messages/items/Items.h"
 #include "support/client/GameScreens.h"
@@ -113,6 +114,42 @@ TEST_F(ItemSelector, AmountsCountAgainstTheLimit) {
     ClickItem(popup, 2);
     EXPECT_EQ(popup.Grid()->SelectedCount(), 2);
     EXPECT_THAT(_lists, IsEmpty());
+}
+
+TEST_F(ItemSelector, TheGridChoosesKindsTogetherAndLetsGoOfWhatCanNoLongerBeChosen) {
+    auto& grid = *Open(3, -1).Grid();
+    PopupItemSelector::ItemVector items;
+    for (const char* kind : {"berry", "log", "berry", "berry", "log"})
+        items.push_back(std::make_shared<ItemData>(
+            Messages::Item{.Id = Concat(kind, items.size()), .Prototype = kind, .Level = 1}));
+    grid.SetItemList(&items);
+    int raised = 0;
+    grid.OnUpdateSelectItem.Add(this, [&] { ++raised; });
+    const auto chosen = [&] {
+        std::vector<std::string> ids;
+        for (const ItemData* item : grid.SelectedList()) ids.push_back(item->Id);
+        return ids;
+    };
+
+    grid.DefaultLongPress(*items[0]);
+    EXPECT_THAT(chosen(), ElementsAre("berry0", "berry2", "berry3")) << "a long press takes the whole kind";
+    grid.SelectItemIcon(grid.FindIcon("log1"), true, false, true);
+    EXPECT_EQ(grid.SelectedIndexOf("log1"), 3);
+    grid.DefaultLongPress(*items[2]);
+    EXPECT_THAT(chosen(), ElementsAre("log1")) << "and again lets the kind go when it is all chosen";
+    grid.SelectItemIcon(grid.FindIcon("log1"), true, false, true);
+    EXPECT_TRUE(chosen().empty()) << "a second touch lets an item go";
+    grid.SelectAllItems();
+    EXPECT_TRUE(grid.IsAllItemsSelected());
+    EXPECT_EQ(raised, 5);
+
+    // A refill that dims one chosen item lets it go, and says so.
+    grid.SetItemList(&items, {}, [](ItemIconWidget& icon) {
+        if (icon.Item()->Id == "log4") icon.SetMode(ItemIconWidget::IconMode::Disabled);
+    });
+    EXPECT_THAT(chosen(), ElementsAre("berry0", "log1", "berry2", "berry3"));
+    EXPECT_EQ(raised, 6);
+    EXPECT_EQ(grid.UsableCount(), 4);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // that holds some of the rope's fibres.
 #include "Samples.h"
 
-#include "data/util/Loader.h"
 #include "actors/structures/Artifact.h"
+#include "data/util/Loader.h"
 #include "engine/scene/Node.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSlotContainer.h"
@@ -16,6 +16,7 @@
 #include "net/Connections.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/crafting/Recipes.h"
+#include "net/messages/progression/Statistics.h"
 #include "net/messages/structures/Building.h"
 #include "offline/world/Cheats.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
@@ -90,6 +91,15 @@ void ShowCraft(Node& screen, bool ready) {
     }
 }
 
+/// A modular house, which a player able to build large ones may size before laying it out.
+void ShowSizedBlueprint(Node& screen) {
+    UnlockCatalogue();
+    Messages::Statistics statistics{.Level = 20};
+    statistics.DerivedsAbilities[Shared::Ability::Derived::MaxModularSize] = 4;
+    Connections::Frontend().Handle(statistics);
+    Show(screen, Kind::Building, "house_modular");
+}
+
 void Give(const std::string& prototype, int count) {
     Inventory& bag = InventorySystem::Instance()->PlayerInventory();
     for (int index = 0; index < count; ++index) {
@@ -111,8 +121,9 @@ void ShowBuild(Node& screen, bool ready) {
     site->Size = {2, 2};
     auto& container = BuildSystem::Instance()->SlotContainer();
     container.Set(site, RecipeSystem::GetBlueprint("tent"), &InventorySystem::Instance()->PlayerItemList());
-    container.SetPrevMaterial({{"wood", {Messages::Item{.Id = "held-0", .Prototype = "log", .Level = 1},
-                                         Messages::Item{.Id = "held-1", .Prototype = "log", .Level = 1}}}});
+    container.SetPrevMaterial({{"wood",
+                                {Messages::Item{.Id = "held-0", .Prototype = "log", .Level = 1},
+                                 Messages::Item{.Id = "held-1", .Prototype = "log", .Level = 1}}}});
     if (ready) container.QuickFill();
     container.SetCurrentSlotIndex(ready ? 1 : 0);
     auto& craft = *screen.Get<CraftGroupBase>();
@@ -123,6 +134,7 @@ void ShowBuild(Node& screen, bool ready) {
 }
 
 const bool registered =
+    AddSample("ui/screens/crafting/RecipeSelectorGroup", ShowSizedBlueprint, "sized_blueprint") &&
     AddSample(
         "ui/screens/crafting/CraftGroup", [](Node& screen) { ShowBuild(screen, false); }, "site") &&
     AddSample(

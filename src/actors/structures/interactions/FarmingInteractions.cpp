@@ -2,11 +2,13 @@
 #include "actors/control/PlayerController.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
+
 #include "actors/structures/parts/Sprinklable.h"
 #include "app/GameManager.h"
 #include "core/text/IconMap.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Node.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
@@ -258,10 +260,7 @@ void ArtifactInteractions::SendGrowRapidly(Artifact& artifact) {
     const Vector3 centre = artifact.Center();
     Connections::Frontend()
         .Send(Messages::GrowRapidly{artifact.EntityId, artifact.WorldTile})
-        .On<Messages::OK>(Forever(), [centre] {
-            // TODO(building): play the build-finished effect at the field's centre.
-            (void)centre;
-        });
+        .On<Messages::OK>(Forever(), [centre] { BuildSystem::PlayBuildFinished(centre); });
 }
 
 void ArtifactInteractions::Sprinkle(Artifact& artifact) {

@@ -105,8 +105,7 @@ void BlueprintTodoCollection::FillSlotCount() {
     const auto slots = RecipeSystem::BlueprintSlots(_target.Id);
     SlotCounts.clear();
     RecipeSystem::HasMaterials(slots.Pointers(), 1, SlotCounts);
-    // TODO(building): a blueprint's tool, once the build slots name one
-    HasTool = true;
+    HasTool = _target.AllowedToolTag.Count() == 0 || RecipeSystem::HasTool(_target.AllowedToolTag);
 }
 
 void BlueprintTodoCollection::OpenUI() {

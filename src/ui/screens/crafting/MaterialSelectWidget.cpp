@@ -145,15 +145,9 @@ void MaterialSelectWidget::RefreshItemList() {
     _itemList->SetItemList(sets);
     if (slot) {
         for (const auto& item : slot->SelectedItems()) _itemList->SelectItem(item->Id, false, false);
-        if (static_cast<int>(slot->SelectedItems().size()) != _itemList->SelectedCount()) {
-            // An item left the bag, or the list holds fewer than the place did.
-            SlotInfo::ItemList kept;
-            for (const ItemData* chosen : _itemList->SelectedList()) {
-                for (const auto& candidate : _sortedList)
-                    if (candidate.get() == chosen) kept.push_back(candidate);
-            }
-            slot->SetSelectedItems(kept);
-        }
+        // An item left the bag, or the list holds fewer than the place did.
+        if (static_cast<int>(slot->SelectedItems().size()) != _itemList->SelectedCount())
+            slot->SetSelectedItems(ChosenCandidates());
         CheckItems(*slot);
     }
     _itemList->Reposition(false, true);
@@ -217,16 +211,20 @@ void MaterialSelectWidget::ResetpositionItemList() {
     _itemList->ResetPosition();
 }
 
+SlotInfo::ItemList MaterialSelectWidget::ChosenCandidates() const {
+    // In the order of choosing: units are cut from the front of the list.
+    SlotInfo::ItemList chosen;
+    for (const ItemData* item : _itemList->SelectedList()) {
+        for (const auto& candidate : _sortedList)
+            if (candidate.get() == item) chosen.push_back(candidate);
+    }
+    return chosen;
+}
+
 void MaterialSelectWidget::OnSelectionChanged() {
     if (_refreshingItemList) return;
     if (SlotInfo* slot = _slotContainer ? _slotContainer->CurrentSlot : nullptr) {
-        // In the order of choosing: units are cut from the front of the list.
-        SlotInfo::ItemList selected;
-        for (const ItemData* chosen : _itemList->SelectedList()) {
-            for (const auto& candidate : _sortedList)
-                if (candidate.get() == chosen) selected.push_back(candidate);
-        }
-        slot->SetSelectedItems(selected);
+        slot->SetSelectedItems(ChosenCandidates());
         SetCountText(*slot);
         RefreshMaterialInfo();
     }

@@ -54,6 +54,8 @@ private:
     /// The later checks win.
     void CheckItems(const SlotInfo& slot);
     void OnSelectionChanged();
+    /// The grid's choice, as the bag's own items.
+    SlotInfo::ItemList ChosenCandidates() const;
     void OnClickHelpLink();
     void OnClickMarketSearch();
     void SetCountText(const SlotInfo& slot);

@@ -13,12 +13,12 @@
 #include "logic/skills/SkillUtil.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/inputs/IntSelector.h"
-#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/controls/keys/KeyValueLabel.h"
+#include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/screens/crafting/slots/SlotInfoPopup.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/crafting/slots/SlotInfoPopup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/tweens/TweenAlpha.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -61,10 +61,9 @@ void AddResultConditions(RecipeInfoWidget::Rows& rows, int maxLevel,
         rows.emplace_back(L10N::T::_("관련 능력"), L10N::T::Format("<em>{0}</em>", L10N::T::GetName(*ability)));
     if (ownerSkill) {
         const auto category = ownerSkill->Category();
-        rows.emplace_back(L10N::T::_("스킬 계열"),
-                          L10N::T::Format("<em>[icon={1}:1.5]{0}</em>",
-                                          Logic::Skill::Util::CategoryLocalizeName(category),
-                                          Logic::Skill::Util::CategoryIcon(category)));
+        rows.emplace_back(L10N::T::_("스킬 계열"), L10N::T::Format("<em>[icon={1}:1.5]{0}</em>",
+                                                                   Logic::Skill::Util::CategoryLocalizeName(category),
+                                                                   Logic::Skill::Util::CategoryIcon(category)));
     }
 }
 
@@ -126,9 +125,8 @@ void RecipeMaterialInfoWidget::OnAwake() {
 
 void RecipeMaterialInfoWidget::Init() {
     if (std::exchange(_isInit, true)) return;
-    _materialItems.Init({this, [this](RecipeMaterialInfoItem* row) {
-                             row->Clicked.Add(this, [this, row] { OnRowClicked(row); });
-                         }});
+    _materialItems.Init(
+        {this, [this](RecipeMaterialInfoItem* row) { row->Clicked.Add(this, [this, row] { OnRowClicked(row); }); }});
     _pinButton->Clicked.Add(this, [this] { PinClicked.Raise(); });
 }
 
@@ -201,9 +199,8 @@ void RecipeInfoWidget::Init() {
     _xSelector->ValueChanged.Add(this, sizeChanged);
     _ySelector->ValueChanged.Add(this, sizeChanged);
     _conditionsItems.Init();
-    _materialItemWidgets.Init({this, [this](RecipeMaterialInfoWidget* list) {
-                                   list->PinClicked.Add(this, &RecipeInfoWidget::OnPinToggle);
-                               }});
+    _materialItemWidgets.Init(
+        {this, [this](RecipeMaterialInfoWidget* list) { list->PinClicked.Add(this, &RecipeInfoWidget::OnPinToggle); }});
     GetNode()->Get<UIWidget>()->SetAlpha(0);
 }
 
@@ -329,9 +326,9 @@ void RecipeInfoWidget::ShowBlueprintDetailInfo(const Building::Blueprint& bluepr
     AddCondition(rows, ResultConditions);
     rows.clear();
     if (!blueprint.RequiredBlueprint.empty())
-        rows.emplace_back(CheckKey(L10N::T::_("요구 건설법"), blueprint.HasRequiredBlueprint()),
-                          RequiredName(RecipeSystem::GetBlueprint(blueprint.RequiredBlueprint),
-                                       blueprint.RequiredBlueprint));
+        rows.emplace_back(
+            CheckKey(L10N::T::_("요구 건설법"), blueprint.HasRequiredBlueprint()),
+            RequiredName(RecipeSystem::GetBlueprint(blueprint.RequiredBlueprint), blueprint.RequiredBlueprint));
     AddCondition(rows, RequiredConditions);
     EndConditionSetting();
 

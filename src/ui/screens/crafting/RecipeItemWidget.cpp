@@ -1,5 +1,7 @@
 #include "ui/screens/crafting/RecipeItemWidget.h"
 
+#include "ui/screens/map/SeasonUtil.h"
+
 #include "logic/crafting/CategoryItem.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "ui/framework/effects/TweenerPlayer.h"
@@ -30,10 +32,7 @@ void RecipeItemWidget::Set(Crafting::CategoryItem& item, std::optional<bool> can
         _likeTweener->Play();
     }
     _newIcon->SetActive(item.GetToggle().On());
-    if (_seasonIcon) {
-        // TODO(seasons): the small icon of the entry's season
-        _seasonIcon->GetNode()->SetActive(false);
-    }
+    SeasonUtil::SetSmallIcon(_seasonIcon.Get(), item.Season);
 }
 
 void RecipeItemWidget::OnRefresh(State state) {

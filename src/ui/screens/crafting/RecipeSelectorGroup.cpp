@@ -25,10 +25,10 @@
 #include "ui/screens/crafting/CategoryListWidget.h"
 #include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/RecipeInfoWidget.h"
-#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/screens/crafting/RecipeItemWidget.h"
 #include "ui/screens/crafting/RecipeListWidget.h"
 #include "ui/screens/menu/MenuListGroupBase.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
 #include "ui/screens/skills/SkillGroup.h"
 
 #include <charconv>
@@ -265,9 +265,9 @@ Building::Blueprint* RecipeSelectorGroup::OpenBuildingUI(const std::string& reci
     if (!blueprint || !blueprint->Available) return nullptr;
     if (!blueprint->HasRequiredBlueprint()) {
         const Building::Blueprint* required = RecipeSystem::GetBlueprint(blueprint->RequiredBlueprint);
-        UIManager::SystemMsg(L10N::T::_("<em>{0}</em> 건설법이 필요합니다.",
-                                        required ? required->Name : blueprint->RequiredBlueprint),
-                             MessageSeconds);
+        UIManager::SystemMsg(
+            L10N::T::_("<em>{0}</em> 건설법이 필요합니다.", required ? required->Name : blueprint->RequiredBlueprint),
+            MessageSeconds);
         return nullptr;
     }
     // A blueprint that grows is laid out at the size chosen on the panel.
@@ -318,18 +318,22 @@ void RecipeSelectorGroup::AddRecipeItems(const Crafting::Category& category, boo
     for (int index = 0; index < category.ItemCount(); ++index) {
         Crafting::CategoryItem* item = category.GetItem(index);
         if (!IsValidCategoryItem(*item)) continue;
-        auto [key, title] = GetSubListTitle(*item);
-        auto found = std::ranges::find_if(_currentRecipes, [&](const auto& pair) { return pair.first == key; });
-        if (found == _currentRecipes.end()) {
-            auto list = std::make_shared<RecipeList::SubList>();
-            list->Text = title;
-            list->InEntireCategory = inEntireCategory;
-            _currentRecipes.emplace_back(key, list);
-            found = _currentRecipes.end() - 1;
-        }
-        found->second->Items.push_back(item);
+        const auto [key, title] = GetSubListTitle(*item);
+        GetOrCreateRecipeSubList(key, title, inEntireCategory).Items.push_back(item);
         if (favorites && item->Like) favorites->Items.push_back(item);
     }
+}
+
+RecipeList::SubList& RecipeSelectorGroup::GetOrCreateRecipeSubList(const std::string& key, const std::string& title,
+                                                                   bool inEntireCategory) {
+    // In the whole catalogue, equal keys of different categories share the first one's list.
+    auto found = std::ranges::find_if(_currentRecipes, [&](const auto& pair) { return pair.first == key; });
+    if (found != _currentRecipes.end()) return *found->second;
+    auto list = std::make_shared<RecipeList::SubList>();
+    list->Text = title;
+    list->InEntireCategory = inEntireCategory;
+    _currentRecipes.emplace_back(key, list);
+    return *list;
 }
 
 void RecipeSelectorGroup::CategoryListWidget_CategorySelected(CategoryWidget* entry) {
@@ -420,7 +424,8 @@ void RecipeSelectorGroup::RecipeInfo_LikeButtonClicked() {
     Callback<> liked{this, [like, name] {
                          if (like)
                              UIManager::Alarm()->ShowNotify(
-                                 L10N::T::_("<em>{0}</em>{0:-이} 즐겨찾기에 추가되었습니다.", name), "act_Craft", false);
+                                 L10N::T::_("<em>{0}</em>{0:-이} 즐겨찾기에 추가되었습니다.", name), "act_Craft",
+                                 false);
                      }};
     if (selection->Type == RecipeType::Building) RecipeSystem::Instance()->LikeBlueprint(item->Id, like, liked);
     if (selection->Type == RecipeType::Crafting) RecipeSystem::Instance()->LikeRecipe(item->Id, like, liked);

@@ -85,6 +85,8 @@ private:
     bool HasValidCategoryItems(const Crafting::Category& category) const;
     void CategoryListWidget_CategorySelected(CategoryWidget* entry);
     void AddRecipeItems(const Crafting::Category& category, bool inEntireCategory, RecipeList::SubList* favorites);
+    RecipeList::SubList& GetOrCreateRecipeSubList(const std::string& key, const std::string& title,
+                                                  bool inEntireCategory);
     bool RestoreRecipeSelection(bool resetPosition);
     void RecipeListWidget_RecipeSelected(const std::optional<RecipeList::SelectInfo>& selection);
     void RecipeInfo_Confirmed();

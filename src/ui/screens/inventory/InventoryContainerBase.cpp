@@ -17,10 +17,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
+#include "logic/building/BuildSystem.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
-#include "logic/building/Blueprint.h"
-#include "logic/building/BuildSystem.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/equipment/EquipSystem.h"
 #include "logic/estates/EstateClan.h"
@@ -32,8 +31,8 @@
 #include "logic/social/PlayerInfoManager.h"
 #include "net/Connections.h"
 #include "net/messages/items/Inventory.h"
-#include "net/messages/structures/Capsules.h"
 #include "net/messages/session/Developer.h"
+#include "net/messages/structures/Capsules.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
@@ -693,16 +692,19 @@ void InventoryContainerBase::ItemAction(UseType type, const std::vector<const It
 }
 
 void InventoryContainerBase::PlaceBlueprint(const ItemData& item) {
-    const Building::Blueprint* blueprint = item.Blueprint ? RecipeSystem::GetBlueprint(item.Blueprint->BlueprintId) : nullptr;
+    const Building::Blueprint* blueprint =
+        item.Blueprint ? RecipeSystem::GetBlueprint(item.Blueprint->BlueprintId) : nullptr;
     if (!blueprint) return;
     UIBase::CloseAllUI();
-    BuildGridGroupBase::Open(*blueprint, {BuildSystem::Instance().Get(), [id = item.Id](const BuildSystem::GridResult& result) {
-                                              BuildSystem::Instance()->OccupyArtifactSite(result, id);
-                                          }});
+    BuildGridGroupBase::Open(*blueprint,
+                             {BuildSystem::Instance().Get(), [id = item.Id](const BuildSystem::GridResult& result) {
+                                  BuildSystem::Instance()->OccupyArtifactSite(result, id);
+                              }});
 }
 
 void InventoryContainerBase::PlaceCapsule(const ItemData& item) {
-    const Building::Blueprint* blueprint = item.Capsule ? RecipeSystem::GetBlueprint(item.Capsule->BlueprintId) : nullptr;
+    const Building::Blueprint* blueprint =
+        item.Capsule ? RecipeSystem::GetBlueprint(item.Capsule->BlueprintId) : nullptr;
     if (!blueprint) return;
     UIBase::CloseAllUI();
     // The packed structure keeps its size and its look.

@@ -102,36 +102,19 @@ std::string LinkTo(std::string_view kind, const Crafting::CategoryItem& entry, b
 
 void AddCraftLinks(std::string& text, const ItemData& item, bool craftLinks, int maxLinks) {
     if (item.IsEquipments || !RecipeSystem::HasInstance()) return;
-    const auto& container = RecipeSystem::Instance()->RecipeContainer();
-    std::string recipes;
-    int count = 0;
-    container.EnumerateRecipes([&](Crafting::Recipe& recipe) {
-        if (count >= maxLinks) return;
-        const bool uses = std::ranges::any_of(
-            recipe.Slots, [&](const auto& slot) { return !slot.IsBase() && slot.IsSuitableItem(item, true); });
-        if (!uses) return;
-        ++count;
-        recipes += LinkTo("Crafting", recipe, craftLinks);
-    });
-    if (!recipes.empty()) {
-        AddSection(text, _("제작 가능한 아이템"));
-        text += recipes;
-    }
-    std::string blueprints;
-    count = 0;
-    container.EnumerateBlueprints([&](Building::Blueprint& blueprint) {
-        if (count >= maxLinks) return;
-        const auto slots = RecipeSystem::BlueprintSlots(blueprint.Id);
-        const bool uses =
-            std::ranges::any_of(slots.Slots, [&](const ItemSlot& slot) { return slot.IsSuitableItem(item, true); });
-        if (!uses) return;
-        ++count;
-        blueprints += LinkTo("Building", blueprint, craftLinks);
-    });
-    if (!blueprints.empty()) {
-        AddSection(text, _("건설 가능한 건축물"));
-        text += blueprints;
-    }
+    const auto& system = *RecipeSystem::Instance();
+    std::vector<const Crafting::Recipe*> recipes;
+    system.FillAvailableRecipesByItemData(recipes, item);
+    std::vector<const Building::Blueprint*> blueprints;
+    system.FillAvailableBlueprintsByItemData(blueprints, item);
+    const auto section = [&](const auto& entries, std::string_view kind, std::string_view title) {
+        if (entries.empty()) return;
+        AddSection(text, std::string(title));
+        const int shown = std::min(static_cast<int>(entries.size()), maxLinks);
+        for (int index = 0; index < shown; ++index) text += LinkTo(kind, *entries[index], craftLinks);
+    };
+    section(recipes, "Crafting", _("제작 가능한 아이템"));
+    section(blueprints, "Building", _("건설 가능한 건축물"));
 }
 
 /// How long an item that lasts a fixed time has left, in its largest unit.

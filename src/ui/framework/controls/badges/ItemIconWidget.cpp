@@ -22,7 +22,8 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ItemIconWidget, _iconSprite, _itemIconTexture, _itemGradeViewer, _levelLabel, _countLabel, _selector,
                  _checkMark, _disabledOverlay, _equipMarker, _lockIcon, _newMarker, _durabilityWarning, _warpLockObject,
-                 _gauge, _indexLabel, _indexBg, _levelColorNormal, _levelColorWarning);
+                 _gauge, _indexLabel, _indexBg, _selectorColorEnabled, _selectorColorDisabled, _levelColorNormal,
+                 _levelColorWarning);
 
 namespace {
 
@@ -189,8 +190,13 @@ void ItemIconWidget::SetMultiMode(MultiIconMode mode) {
 
 void ItemIconWidget::SetMode(IconMode mode) {
     _mode = mode;
-    UIExtension::Show(_disabledOverlay, mode != IconMode::Enabled);
+    RefreshIconMode();
     RefreshSelector();
+}
+
+void ItemIconWidget::RefreshIconMode() {
+    UIExtension::Show(_disabledOverlay, !IsSelectable());
+    if (_selector) _selector->SetColor(IsSelectable() ? _selectorColorEnabled : _selectorColorDisabled);
 }
 
 void ItemIconWidget::RefreshSelector() {

@@ -66,6 +66,10 @@ public:
     void OnChangeSize();
     IconMode Mode() const { return _mode; }
     void SetMode(IconMode mode);
+    /// Whether a touch may choose it: only an enabled icon can be.
+    bool IsSelectable() const { return _mode == IconMode::Enabled; }
+    /// Dims a disabled icon and tints its frame to match.
+    void RefreshIconMode();
 
     void OnClick() override;
     void OnLongPress() override;
@@ -103,6 +107,8 @@ private:
     Ref<UISprite> _gauge;
     Ref<UILabel> _indexLabel;
     Ref<UIWidget> _indexBg;
+    Color _selectorColorEnabled = PresetColor::UIWhite;
+    Color _selectorColorDisabled = PresetColor::UIMoreLightGray;
     Color _levelColorNormal = PresetColor::UIWhite;
     Color _levelColorWarning = PresetColor::UILightRed;
     Callback<> _clicked;

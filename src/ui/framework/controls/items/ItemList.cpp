@@ -28,8 +28,8 @@ void ItemList::OnAwake() {
 ItemList::PositionMap ItemList::_positionMap;
 
 void ItemList::SetItemList(const Items* items, Predicate predicate, Initializer onInit, Comparer comparer) {
-    const SetStruct set{.List = items, .OnInit = std::move(onInit), .Predicate = std::move(predicate),
-                        .Comparer = std::move(comparer)};
+    const SetStruct set{
+        .List = items, .OnInit = std::move(onInit), .Predicate = std::move(predicate), .Comparer = std::move(comparer)};
     SetItemList(std::span(&set, 1));
 }
 
@@ -334,7 +334,7 @@ void ItemList::OnIconDragEnd() {
 bool ItemList::CanSelect(const ItemData& item, const ItemIconWidget* icon) const {
     if (SelectableCount() == 0) return false;
     if (!EquipmentsSelectable && item.IsEquipments) return false;
-    return !icon || icon->Mode() == ItemIconWidget::IconMode::Enabled;
+    return !icon || icon->IsSelectable();
 }
 
 bool ItemList::AtLimit() const {
