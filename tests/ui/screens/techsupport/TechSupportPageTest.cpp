@@ -5,9 +5,11 @@
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/options/OptionSystem.h"
 #include "logic/techsupport/TechSupportSystem.h"
 #include "net/Connections.h"
 #include "net/messages/items/TechSupport.h"
+#include "net/messages/session/Options.h"
 #include "support/client/GameScreens.h"
 #include "support/engine/Display.h"
 #include "support/engine/Sandbox.h"
@@ -128,6 +130,23 @@ TEST_F(TechSupportPage, WarnsOfEachTagThatTheEstimateLowers) {
     warnings = _page->GetReformWarnings();
     ASSERT_EQ(warnings.size(), 1u) << "The sharpness falls to 0 without an entry; the sturdiness stays";
     EXPECT_EQ(warnings[0].first, "<tag>sharp</tag>");
+}
+
+TEST_F(TechSupportPage, ASwitchedOffEstimateKeepsItsButtonDisabledAndOpensNothing) {
+    OptionSystem::Instance()->SetValue(
+        Messages::BoolOption{.Key = "shutdown.tech_support.request_estimate.disable", .Value = true});
+    Connections::Frontend().Handle(Messages::TechSupportEstimates{});
+    _page->SetItem({.Item = _knife, .ReformSlotIndex = 0});
+    RunFrames(1);
+    auto& issue = *_page->GetNode()->Find("Upper/Estimate/Issue")->Get<SelectableButton>();
+    EXPECT_TRUE(issue.IsDisabled());
+    EXPECT_FALSE(_page->GetNode()->Find("Upper/Reform/Remove")->Get<SelectableButton>()->IsDisabled());
+    issue.Clicked.Raise();
+    RunFrames(2);
+    const auto* popup = UIManager::Popup()->FindTooltip<UI::Popup::TechSupportEstimatePopup>();
+    EXPECT_TRUE(!popup || !popup->IsVisible()) << "the maintenance notice stands in for the popup";
+    OptionSystem::Instance()->SetValue(
+        Messages::BoolOption{.Key = "shutdown.tech_support.request_estimate.disable", .Value = false});
 }
 
 TEST_F(TechSupportPage, EachLockRaisesThePriceAndLockingEveryTagLeavesNothingToAsk) {
