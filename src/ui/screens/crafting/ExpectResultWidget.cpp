@@ -21,8 +21,11 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/crafting/ExpectResultDetailWidget.h"
 #include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
@@ -31,7 +34,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget,
                  _helpTouchBox, _rareResultEffect, _bonusItemWidget, _countLabel, _quantityLabel, _minusButton,
-                 _plusButton, _maxButton, _quantityRow);
+                 _plusButton, _maxButton, _quantityRow, _resultLevelRateTextColors, _resultLevelRatePercentages);
 
 namespace {
 
@@ -147,8 +150,7 @@ void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftE
     _expectResultDetailWidget->SetEstimation(estimation, ReformRecipe(), prototype && prototype->ImmuneToTime,
                                              prototype && prototype->TimeLimited);
     ShowRareEffect(estimation->UnrevealedRareTagCount);
-    _levelLabel->SetText(
-        L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", estimation->Level)));
+    _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), CreateLevelText(estimation->Level)));
     _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>  {2} <em>{3}</em>", L10N::T::_("성공률"),
                                         Percent(estimation->SuccessRate), L10N::T::_("대성공률"),
                                         Percent(estimation->GreatSuccessRate)));
@@ -180,8 +182,7 @@ void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildE
         _expectResultDetailWidget->SetEstimation(static_cast<const Messages::BuildEstimation*>(nullptr));
         return;
     }
-    _levelLabel->SetText(
-        L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", info->Level)));
+    _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), CreateLevelText(info->Level)));
     _rateLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"), static_cast<int>(std::lround(info->Durability))));
     _expectResultDetailWidget->SetEstimation(&*info);
@@ -200,6 +201,17 @@ void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
     _rateLabel->SetText(L10N::T::Format("{0} x {1}", preview->Size.x, preview->Size.y));
     _expectResultDetailWidget->SetEstimation(*artifact);
     ShowRareEffect(0);
+}
+
+std::string ExpectResultWidget::CreateLevelText(std::optional<int> level) const {
+    if (!level) return TesselText::EncodeColor(L10N::T::_("{0:lv:}", "?"), PresetColor::UIYellow);
+    const SlotContainer* container = _container ? static_cast<const SlotContainer*>(_container) : _buildContainer;
+    const float average = container ? container->GetAverageMaterialsLevel(0) : 0;
+    const float rate = average > 0 ? std::ceil(static_cast<float>(*level) / average * 100) : 100;
+    const std::string text = L10N::T::_("{0:lv:}", *level);
+    if (_resultLevelRateTextColors.empty() || _resultLevelRatePercentages.empty()) return text;
+    return TesselText::EncodeColor(
+        text, UIUtility::GetValueByPercentage<Color>(rate, _resultLevelRatePercentages, _resultLevelRateTextColors));
 }
 
 void ExpectResultWidget::ShowRareEffect(int unrevealed) {

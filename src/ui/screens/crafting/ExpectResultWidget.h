@@ -5,10 +5,12 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "net/messages/crafting/Crafting.h"
 
 #include <optional>
+#include <vector>
 
 namespace Tarvish {
 
@@ -55,6 +57,8 @@ private:
     void RefreshBuild();
     const Crafting::RecipeReform* ReformRecipe() const;
     void ShowSuccessRateHelp();
+    /// The level, coloured by how it compares with the materials' average level; "?" without one.
+    std::string CreateLevelText(std::optional<int> level) const;
     void ShowRareEffect(int unrevealed);
     void RefreshBonusWidget();
     std::string MakeCraftSuccessRateHelpText() const;
@@ -74,6 +78,9 @@ private:
     Link<Selectable> _minusButton;
     Link<Selectable> _plusButton;
     Link<Selectable> _maxButton;
+    /// The level's colours by the per cent that it makes of the materials' average level, thresholds descending.
+    std::vector<Color> _resultLevelRateTextColors;
+    std::vector<float> _resultLevelRatePercentages;
     /// Shown, and played, while the estimate keeps rare tags back.
     Ref<TweenerPlayer> _rareResultEffect;
     /// Opens the extra items that the recipe may bring; only for a recipe that has some.
