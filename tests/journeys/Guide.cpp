@@ -31,6 +31,7 @@
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/selectables/Selectable.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/interaction/InteractionGroup.h"
 #include "ui/screens/interaction/InteractionMenuListWidgetBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
@@ -43,6 +44,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace Tarvish::Testing {
@@ -100,6 +102,16 @@ void ExpectHandOn(Player& player, std::string_view target) {
         const Node* hand = player.Find("Pointer/Hand");
         const Node* aim = player.Find(target);
         return hand && aim && glm::distance(Player::CenterOf(*hand), Player::CenterOf(*aim)) <= HandReach;
+    });
+}
+
+/// The hand on the control that a screen itself names as the one to press.
+void ExpectHandOnNode(Player& player, std::string_view what, const std::function<Node*()>& find) {
+    player.WaitUntil(Concat("the hand to point at ", what), [&] {
+        const Node* hand = player.Find("Pointer/Hand");
+        const Node* aim = find();
+        return hand && hand->IsActive() && aim &&
+               glm::distance(Player::CenterOf(*hand), Player::CenterOf(*aim)) <= HandReach;
     });
 }
 
@@ -355,9 +367,22 @@ JOURNEY(guide_creative) {
     player.WaitFor(Player::Label("첫 건축"));
     player.Look("build_card");
 
-    player.Step("building a house, as the card asks");
+    player.Step("building a house where the hand leads, as the card asks");
     const Point2 here = PlayerBehavior::LocalPlayer()->CurrentTile();
-    StructureSteps::OpenBlueprint(player, "주거", "조립식 집");
+    ExpectHandOn(player, "MenuButton");
+    player.Click("MenuButton");
+    ExpectHandOn(player, "Craft");
+    player.Click("Craft");
+    player.WaitFor("RecipeSelectorGroup/Content/Categories");
+    const auto selector = [] { return UIManager::FindScript<RecipeSelectorGroup>(); };
+    ExpectHandOnNode(player, "the housing category", [&] { return selector()->FindCategoryTransform("housing"); });
+    player.Look("hand_on_category");
+    player.Click(Player::Label("주거"));
+    ExpectHandOnNode(player, "the modular house", [&] { return selector()->FindRecipeTransform("house_modular"); });
+    player.Click(Concat("RecipeSelectorGroup/Content/Recipes/List/", Player::Label("조립식 집")));
+    ExpectHandOnNode(player, "the selector's button", [&] { return selector()->GetCraftButtonTransform(); });
+    player.Look("hand_on_build_button");
+    player.WaitFor("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
     player.Click("RecipeSelectorGroup/Content/Detail/BuildCheat/Buttons/Next");
     player.WaitFor("BuildGridGroup/Buttons/Confirm");
     player.Wait(0.5);
@@ -554,7 +579,7 @@ JOURNEY(guide_tutorial) {
     // The marker leads to the nearest warphole, where the server says it is.
     player.WaitUntil("the marker to the nearest warphole", [] {
         const auto* navigation = UIManager::FindScript<NavigateGroup>();
-        return navigation && navigation->Point().HasTarget("tutorial_welcome");
+        return navigation && navigation->Point().Has("tutorial_welcome");
     });
     player.WaitFor("Distance/Text");
     player.Look("nearest_warphole");

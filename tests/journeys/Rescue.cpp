@@ -69,7 +69,7 @@ JOURNEY(rescue) {
     player.WaitUntil("a rescue marker over the downed player", [] {
         const auto* body = ObjectManager::FindObject(std::string(Downed))->Get<PlayerBehavior>();
         const auto* navigation = UIManager::FindScript<NavigateGroup>();
-        return navigation && navigation->Point().HasTarget(NavigateGroup::GetKey(*body));
+        return navigation && navigation->Point().Has(NavigateGroup::GetKey(*body));
     });
     player.Wait(1);
     player.Look("rescue_marker");

@@ -23,6 +23,7 @@
 #include "logic/menu/MenuSystem.h"
 #include "logic/menu/MenuType.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "net/Connections.h"
 #include "net/messages/map/Exploration.h"
 #include "net/messages/players/Appearance.h"
@@ -146,6 +147,24 @@ bool Commands::ClientCheatDispatcher::Dispatch(const std::string& cheat) const {
 void Commands::RegisterClientCheats() {
     auto& table = _clientCheatDispatcher;
     table.RegisterCommand("guide", [](Pieces pieces) {
+        if (Piece(pieces, 1) == "reload") {
+            if (auto guide = PlayGuideSystem::Instance()) guide->ReloadAll();
+            return true;
+        }
+        // The to-do column's own tests: a card fading out, and a card of every character.
+        auto& todos = *Logic::PlayGuide::ToDoListSystem::Instance();
+        if (Piece(pieces, 1) == "fade") {
+            todos.UpdateTweenTest();
+            return true;
+        }
+        if (Piece(pieces, 1) == "cards") {
+            todos.AddCollectionByNPCType();
+            return true;
+        }
+        if (Piece(pieces, 1) == "card") {
+            todos.AddCollectionByNPCType2();
+            return true;
+        }
         CompleteGuide(Piece(pieces, 1) == "all");
         return true;
     });

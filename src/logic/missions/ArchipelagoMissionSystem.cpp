@@ -53,30 +53,30 @@ std::optional<PlayGuide::ToDoCollection::Detail> ArchipelagoToDoCollection::GetD
     switch (CurrentState) {
     case State::Doing: detail.Progress = std::pair(CurrentPoint.Value(), ClearPoint); return detail;
     case State::Reportable:
-        detail.ShowHeader = detail.ShowToDoList = false;
+        detail.IsHeaderVisible = detail.IsTodoListVisible = false;
         detail.CommonText = Headed("\n[size=24]{0}[/size]<br>10</br>{1}",
                                    L10N::T::Format("<em>[icon=icon_mission_todo] {0}</em>", _("개척 임무 단계 완료")),
                                    _("개척 임무를 완료했습니다.\n진행 상황을 보고하세요."));
         detail.ButtonText = _("임무 보고");
-        detail.ButtonAction = {this, [] { ReportArchipelagoMission(); }};
-        detail.IsEmphasisButton = true;
+        detail.ButtonClicked = {this, [] { ReportArchipelagoMission(); }};
+        detail.ButtonEffect = PresetButton::Effect::Emphasis;
         return detail;
     case State::Done:
-        detail.ShowHeader = detail.ShowToDoList = false;
+        detail.IsHeaderVisible = detail.IsTodoListVisible = false;
         detail.CommonText = Headed("\n[size=24]{0}[/size]<br>10</br>{1}", _("<em>다음 단계 진행</em>"),
                                    _("개척 임무를 완료했습니다.\n다음 섬으로 이동하세요."));
         detail.ButtonText = L10N::T::Format("[icon=icon_map_warphole] {0}", _("다음 섬으로"));
-        detail.ButtonAction = {this, [] { WarpToNextArchipelagoRegion(); }};
-        detail.IsBorderButton = true;
+        detail.ButtonClicked = {this, [] { WarpToNextArchipelagoRegion(); }};
+        detail.ButtonStyle = PresetButton::Style::Border;
         return detail;
     case State::CanDo:
-        detail.ShowHeader = detail.ShowToDoList = false;
+        detail.IsHeaderVisible = detail.IsTodoListVisible = false;
         detail.CommonText =
             Headed("\n[size=24]{0}[/size]<br>38</br>{1}", _("<em>다른 군도의 개척 임무</em>"),
                    _("<em>{0}</em> 섬에서 진행중인 개척 임무가 있습니다.", EscapeMarkup(ActiveRegion.Name)));
         detail.ButtonText = _("개척 임무 새로 받기");
-        detail.ButtonAction = {this, [] { RequestNewArchipelagoMission(); }};
-        detail.IsBorderButton = true;
+        detail.ButtonClicked = {this, [] { RequestNewArchipelagoMission(); }};
+        detail.ButtonStyle = PresetButton::Style::Border;
         return detail;
     }
     return std::nullopt;

@@ -186,8 +186,8 @@ std::optional<PlayGuide::ToDoCollection::Detail> MissionToDoCollection::GetDetai
     if (!IsSkippable()) return detail;
     if (!detail) detail.emplace();
     detail->ButtonText = L10N::T::_("즉시 완료");
-    detail->ButtonAction = {this, [id = _mission.Id] { FactionSystem::RequestSkipTutorialMission(id); }};
-    detail->IsBorderButton = false;
+    detail->ButtonClicked = {this, [id = _mission.Id] { FactionSystem::RequestSkipTutorialMission(id); }};
+    detail->ButtonStyle = PresetButton::Style::Solid;
     return detail;
 }
 

@@ -55,6 +55,7 @@ std::shared_ptr<GuideEvent> GuideEvent::Create(const std::string& name, const Js
     event->TouchToDo = Json::Get<std::string>(json, "touch_todo");
     event->CustomCommand = Json::Get<std::string>(json, "custom_cmd");
     event->CardNews = Json::Get<std::string>(json, "card_news");
+    event->VmAds = Json::Get<std::string>(json, "vm_ads");
     event->ShowPortrait = ReadPortrait(Json::Get<std::string>(json, "portrait"));
     event->NPCType = ReadNPCType(Json::Get<std::string>(json, "npc_type"), event->ShowPortrait, previous);
     event->NameTag = Localized(Json::Get<std::string>(json, "name_tag"));

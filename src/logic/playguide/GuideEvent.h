@@ -77,6 +77,8 @@ public:
     std::string TouchToDo;
     std::string CustomCommand;
     std::string CardNews;
+    /// Kept as the file gives it; the client does nothing with it.
+    std::string VmAds;
     std::vector<std::optional<QuizData>> QuizArray;
     /// The stack that started it.
     std::shared_ptr<PlayGuide::FlowStack> FlowStack;
@@ -89,10 +91,11 @@ public:
 };
 
 namespace ToDoFactory {
-/// Null for an unknown type, or one that misses a key it needs.
+/// Null for an unknown type, or one that misses a key it needs; also for an object that is no to-do.
 std::shared_ptr<ToDoBase> CreateToDo(const std::string& eventName, const JsonValue& todo);
+std::shared_ptr<ToDoBase> CreateToDo(const std::string& eventName, const ToDoBase::ToDoJson& todo);
 /// Its key, text and tooltip.
-void PostProcess(const std::string& eventName, const JsonValue& todo, ToDoBase& item);
+void PostProcess(const std::string& eventName, const ToDoBase::ToDoJson& todo, ToDoBase& item);
 } // namespace ToDoFactory
 
 } // namespace Tarvish::Logic::PlayGuide

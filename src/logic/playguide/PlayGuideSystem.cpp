@@ -1,6 +1,7 @@
 #include "logic/playguide/PlayGuideSystem.h"
 
 #include "app/GameManager.h"
+#include "app/Preferences.h"
 #include "app/platform/Platform.h"
 #include "audio/SoundManager.h"
 #include "core/json/Json.h"
@@ -24,16 +25,10 @@ DEFINE_COMPONENT(PlayGuideSystem);
 
 namespace {
 
-std::string ConfigName(GuideRole role, std::string_view prefix, std::string_view suffix) {
-    std::string name(EnumName(role));
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return Concat(prefix, name, "_", suffix);
-}
-
 GuideStorageData ReadRecord(const OrderedMap<std::string, Bytes>& stored, const std::string& key) {
     const auto found = stored.find(key);
-    if (found == stored.end() || found->second.empty()) return {};
-    return Json::Read<GuideStorageData>(found->second).value_or(GuideStorageData{});
+    if (found == stored.end() || found->second.empty()) return PlayGuideSystem::DefaultStorageData();
+    return Json::Read<GuideStorageData>(found->second).value_or(PlayGuideSystem::DefaultStorageData());
 }
 
 void Append(std::vector<std::string>& names, const std::string& name) {
@@ -51,14 +46,30 @@ const PlayGuideSystem::EventPtr& PlayGuideSystem::BlankEvent() {
     return blank;
 }
 
+const GuideStorageData& PlayGuideSystem::DefaultStorageData() {
+    static const GuideStorageData empty;
+    return empty;
+}
+
+std::string PlayGuideSystem::GetConfig(GuideRole role, GuideConfig item) {
+    std::string name(EnumName(role));
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    switch (item) {
+    case GuideConfig::StorageKey: return Concat(name, "_guide_progress");
+    case GuideConfig::EventFile: return Concat("PlayGuide/", name, "_play_guide_event");
+    case GuideConfig::FlowFile: return Concat("PlayGuide/", name, "_play_guide_flow");
+    }
+    return {};
+}
+
 std::string PlayGuideSystem::FlowFile(GuideRole role) {
-    return ConfigName(role, "PlayGuide/", "play_guide_flow");
+    return GetConfig(role, GuideConfig::FlowFile);
 }
 std::string PlayGuideSystem::EventFile(GuideRole role) {
-    return ConfigName(role, "PlayGuide/", "play_guide_event");
+    return GetConfig(role, GuideConfig::EventFile);
 }
 std::string PlayGuideSystem::StorageKey(GuideRole role) {
-    return ConfigName(role, "", "guide_progress");
+    return GetConfig(role, GuideConfig::StorageKey);
 }
 
 bool PlayGuideSystem::HasCommonGuide(GuideRole role) {
@@ -183,10 +194,15 @@ void PlayGuideSystem::LoadFlowFile(GuideRole role, bool common) {
         Log::Error(Concat("Deserialize PlayGuideFlow failed: ", file));
         return;
     }
-    for (const auto& [name, json] : *flows) {
-        if (_flowDict.contains(name)) continue;
-        _flowDict.emplace(name, std::make_shared<Flow>(Flow{.Common = common, .List = json.Flow}));
-        _remainFlowConditions.push_back(FlowConditionFactory::Create(json, name));
+    LoadPlayGuideFlowJson(*flows, _flowDict, _remainFlowConditions, common);
+}
+
+void PlayGuideSystem::LoadPlayGuideFlowJson(const OrderedMap<std::string, FlowJson>& flows, FlowDictionary& dictionary,
+                                            FlowConditions& conditions, bool common) {
+    for (const auto& [name, json] : flows) {
+        if (dictionary.contains(name)) continue;
+        dictionary.emplace(name, std::make_shared<Flow>(Flow{.Common = common, .List = json.Flow}));
+        conditions.push_back(FlowConditionFactory::Create(json, name));
     }
 }
 
@@ -235,16 +251,14 @@ void PlayGuideSystem::LoadPlayGuideEventJson(const JsonValue& events, EventDicti
 }
 
 void PlayGuideSystem::SetUpFlowStack(const FlowCondition& condition, const std::vector<std::string>& progress) {
-    const auto flow = _flowDict.at(condition.Name);
-    auto stack = std::make_shared<FlowStack>(condition.Name, flow, Callback<>{});
+    auto stack = AddFlowStack(condition.Name);
     stack->Region = condition.Region;
-    _flowStacks.push_back(stack);
     if (condition.SkipLoad) return;
     const std::size_t completedBefore = _completedEvents.size();
     if (RestoreProgress(progress, *stack) || !condition.CanRestart) return;
     // The flow starts over, and so none of what the failed restore passed counts as done.
     _completedEvents.resize(completedBefore);
-    auto fresh = std::make_shared<FlowStack>(condition.Name, flow, Callback<>{});
+    auto fresh = CreateFlowStack(condition.Name, {});
     fresh->Region = condition.Region;
     RestoreProgress({}, *fresh);
     std::ranges::replace(_flowStacks, stack, fresh);
@@ -477,7 +491,7 @@ void PlayGuideSystem::ReloadFlow(const std::string& name, Callback<> finished) {
             item->CurrentProgress = 0;
         }
     }
-    auto fresh = std::make_shared<FlowStack>(name, _flowDict.at(name), std::move(finished));
+    auto fresh = CreateFlowStack(name, std::move(finished));
     std::ranges::replace(_flowStacks, old, fresh);
     if (_currentEvent->FlowStack == old) {
         _currentEvent->FlowStack = nullptr;
@@ -512,6 +526,17 @@ void PlayGuideSystem::ClearAll() {
     _isOverlappedEventAllowed = true;
 }
 
+void PlayGuideSystem::ResetGuideProgressSaved() {
+    Preferences::SetString(StorageKey(_currentGuideRole), "");
+    if (HasCommonGuide(_currentGuideRole)) Preferences::SetString(StorageKey(GuideRole::Common), "");
+}
+
+void PlayGuideSystem::ReloadAll() {
+    ResetGuideProgressSaved();
+    Initialize(_currentGuideRole, {}, _isMyPersonalRegion);
+    BeginGuide();
+}
+
 void PlayGuideSystem::CompleteAllEvents() {
     for (const auto& stack : _flowStacks) stack->Region.reset();
     // Each completion may start the next event of any started flow; the guide ends on the blank one.
@@ -533,6 +558,27 @@ PlayGuideSystem::EventPtr PlayGuideSystem::FindEvent(std::string_view name) cons
     if (name.empty()) return nullptr;
     const auto found = _eventDictionary.find(name);
     return found == _eventDictionary.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Flow> PlayGuideSystem::FindFlow(std::string_view name) const {
+    const auto found = _flowDict.find(name);
+    return found == _flowDict.end() ? nullptr : found->second;
+}
+
+bool PlayGuideSystem::IsCommonFlow(std::string_view name) const {
+    const auto flow = FindFlow(name);
+    return flow && flow->Common;
+}
+
+std::shared_ptr<FlowStack> PlayGuideSystem::CreateFlowStack(const std::string& name, Callback<> finished) const {
+    const auto flow = FindFlow(name);
+    return flow ? std::make_shared<FlowStack>(name, flow, std::move(finished)) : nullptr;
+}
+
+std::shared_ptr<FlowStack> PlayGuideSystem::AddFlowStack(const std::string& name) {
+    auto stack = CreateFlowStack(name, {});
+    if (stack) _flowStacks.push_back(stack);
+    return stack;
 }
 
 std::shared_ptr<FlowStack> PlayGuideSystem::FindFlowStack(std::string_view name) const {

@@ -30,6 +30,9 @@ class FlowCondition;
 ENUM(GuideRole, Invalid = -1, Sandbox, Tutorial, Rural = 3, Risky, Outpost, Urban, Safehouse, Instance, Personal,
      Common, Offline, Editable);
 
+/// The items named for each role: the key of its stored progress and its two guide files.
+ENUM(GuideConfig, StorageKey, EventFile, FlowFile);
+
 /// What the guide keeps in the player's server storage.
 struct GuideStorageData {
     std::map<std::string, std::vector<std::string>> CompletedEvents;
@@ -75,8 +78,16 @@ public:
     /// Runs the guide commands of the events that become current.
     std::unique_ptr<CustomCommand> Command;
 
+    using FlowDictionary = std::map<std::string, std::shared_ptr<Flow>, std::less<>>;
+    using FlowConditions = std::vector<std::shared_ptr<FlowCondition>>;
+
     static const EventPtr& BlankEvent();
-    /// The name of a role's flow file, event file or storage key.
+    /// The record read when nothing, or nothing readable, was stored.
+    static const GuideStorageData& DefaultStorageData();
+    /// Progress lives only in the server's storage, never on the device.
+    static constexpr bool UseLocalGuideProgress = false;
+    /// The name of a configuration item of a role: "PlayGuide/offline_play_guide_flow", "tutorial_guide_progress".
+    static std::string GetConfig(GuideRole role, GuideConfig item);
     static std::string FlowFile(GuideRole role);
     static std::string EventFile(GuideRole role);
     static std::string StorageKey(GuideRole role);
@@ -89,6 +100,10 @@ public:
 
     void Initialize(GuideRole role, const OrderedMap<std::string, Bytes>& stored, bool isMyPersonalRegion);
     void ClearAll();
+    /// For developers: the guide starts over from nothing, as if the player had never seen it.
+    void ReloadAll();
+    /// Empties the copies of the progress kept on the device; the guide itself never reads them.
+    void ResetGuideProgressSaved();
     /// Begins the guide once the ground around the player has loaded.
     void BeginGuide();
     void BeginFlow(const std::string& name, bool canMoveToNext);
@@ -96,7 +111,15 @@ public:
 
     const EventPtr& GetCurrentEvent() const { return _currentEvent; }
     EventPtr FindEvent(std::string_view name) const;
+    std::shared_ptr<Flow> FindFlow(std::string_view name) const;
     std::shared_ptr<FlowStack> FindFlowStack(std::string_view name) const;
+    int GetFlowStackCount() const { return static_cast<int>(_flowStacks.size()); }
+    const std::shared_ptr<FlowStack>& GetFlowStack(int index) const { return _flowStacks.at(index); }
+    /// A stack for a loaded flow, appended to the guide's; null for a flow that is not loaded.
+    std::shared_ptr<FlowStack> AddFlowStack(const std::string& name);
+    std::shared_ptr<FlowStack> CreateFlowStack(const std::string& name, Callback<> finished) const;
+    /// The flow is loaded and came from the common guide.
+    bool IsCommonFlow(std::string_view name) const;
     bool IsFlowProgressed(std::string_view name) const;
     bool IsFlowRunning(std::string_view name) const;
     int IndexOfDelayedEvent(std::string_view name) const;
@@ -108,6 +131,9 @@ public:
     /// The dialogue has told the current event's lines, and its quiz.
     void OnGuideMsgFinished();
     void ApplyHelperTarget(const EventPtr& event);
+    /// Adds the flows of a guide-flow file and the conditions that begin them; a flow already loaded keeps its place.
+    static void LoadPlayGuideFlowJson(const OrderedMap<std::string, FlowJson>& flows, FlowDictionary& dictionary,
+                                      FlowConditions& conditions, bool common);
     /// Makes the events of a guide-event file; names already in the dictionary are kept as they are.
     static void LoadPlayGuideEventJson(const JsonValue& events, EventDictionary& dictionary,
                                        std::vector<std::string>* order = nullptr);
@@ -155,8 +181,8 @@ private:
     bool _isMyPersonalRegion = false;
     EventDictionary _eventDictionary;
     std::vector<std::string> _eventOrder;
-    std::map<std::string, std::shared_ptr<Flow>, std::less<>> _flowDict;
-    std::vector<std::shared_ptr<FlowCondition>> _remainFlowConditions;
+    FlowDictionary _flowDict;
+    FlowConditions _remainFlowConditions;
     std::vector<std::shared_ptr<FlowCondition>> _discardedConditions;
     std::vector<std::shared_ptr<FlowStack>> _flowStacks;
     std::deque<EventPtr> _delayedEventQueue;

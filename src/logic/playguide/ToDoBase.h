@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/base/Owner.h"
 #include "engine/reflect/Enum.h"
+#include "engine/reflect/Fields.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +24,36 @@ std::string ToDoIcon(NPCType type);
 /// Completes once; only code that writes `IsCompleted` or `CurrentProgress` itself moves it back.
 class ToDoBase : public Owner {
 public:
+    /// A to-do as a guide file writes it; each kind reads only the keys that it needs.
+    struct ToDoJson {
+        struct Position {
+            float X = 0;
+            float Y = 0;
+            SNAKE_FIELDS(X, Y)
+        };
+
+        std::string Type;
+        /// Its name within the event; made of its type, id and tag when empty.
+        std::string Name;
+        /// Source texts.
+        std::string Message;
+        std::string Tooltip;
+        std::string Tag;
+        OrderedMap<std::string, OrderedMap<std::string, std::string>> Filters;
+        std::string Id;
+        int Index = 0;
+        int Level = 0;
+        float Ratio = 0;
+        int Count = 0;
+        float Time = 0;
+        int TimeBegin = 0;
+        int TimeEnd = 0;
+        Position Pos;
+        float Radius = 0;
+        SNAKE_FIELDS(Type, Name, Message, Tooltip, Tag, Filters, Id, Index, Level, Ratio, Count, Time, TimeBegin,
+                     TimeEnd, Pos, Radius)
+    };
+
     virtual ~ToDoBase() = default;
 
     /// Raised once, when `CallComplete` completes it.

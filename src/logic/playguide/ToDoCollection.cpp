@@ -35,6 +35,16 @@ std::string ToDoCollection::GetMessage() const {
     return L10N::T::_("이 섬에서 진행할 수 없습니다.");
 }
 
+std::optional<ToDoCollection::Detail> ToDoCollection::GetDetail() const {
+    Detail detail;
+    detail.IsTodoListVisible = !IsDisabled;
+    if (IsDisabled) {
+        detail.CommonText = GetMessage();
+        detail.CommonTextAlignment = TesselText::Alignment::Left;
+    }
+    return detail;
+}
+
 std::string ToDoCollection::Key() const {
     if (!_key.empty() || ToDoList.empty()) return _key;
     return ToDoList.front()->Key;

@@ -3,7 +3,9 @@
 
 #include "engine/base/Callback.h"
 #include "logic/playguide/ToDoBase.h"
+#include "ui/framework/controls/buttons/PresetButton.h"
 #include "ui/toolkit/text/SyncString.h"
+#include "ui/toolkit/text/TesselText.h"
 
 #include <memory>
 #include <optional>
@@ -20,15 +22,16 @@ class ToDoCollection : public Owner {
 public:
     /// What the card's detail shows in place of, or besides, its title and to-dos: a text and a button of its own.
     struct Detail {
-        bool ShowHeader = true;
-        bool ShowToDoList = true;
+        bool IsHeaderVisible = true;
+        bool IsTodoListVisible = true;
         SyncString CommonText;
+        TesselText::Alignment CommonTextAlignment = TesselText::Alignment::Automatic;
+        /// No button without a caption.
         std::string ButtonText;
-        Callback<> ButtonAction;
-        /// The button's look: a bordered one when set, else the solid one.
-        bool IsBorderButton = false;
-        /// The button draws the eye.
-        bool IsEmphasisButton = false;
+        Callback<> ButtonClicked;
+        PresetButton::Style ButtonStyle = PresetButton::Style::Solid;
+        /// `Emphasis` draws the eye to the button.
+        PresetButton::Effect ButtonEffect = PresetButton::Effect::None;
         /// An overall bar, reached of total; none for no bar.
         std::optional<std::pair<int, int>> Progress;
     };
@@ -53,8 +56,11 @@ public:
     virtual void OnAddItem();
     virtual void OnRemoveItem();
     virtual std::string GetMessage() const;
-    /// None for a card that shows just its title and to-dos.
-    virtual std::optional<Detail> GetDetail() const { return std::nullopt; }
+    /// The screen turns the sub icon continuously.
+    bool IsSubIconRotational = false;
+
+    /// What the card shows: by default its title and to-dos, or, while it is disabled, its message. None shows no card.
+    virtual std::optional<Detail> GetDetail() const;
     /// The world and map markers under these keys belong to the card.
     virtual std::vector<std::string> GetNavigationKey() const { return {Key()}; }
     virtual std::string GetSubIcon() const { return SubIcon; }

@@ -16,6 +16,7 @@
 #include "logic/playguide/todos/QuestToDos.h"
 #include "logic/playguide/todos/SimpleToDos.h"
 #include "logic/playguide/todos/WorldToDos.h"
+#include "logic/tutorial/TutorialIslandSystem.h"
 #include "world/terrain/Util.h"
 
 #include <functional>
@@ -25,30 +26,17 @@ namespace Tarvish::Logic::PlayGuide {
 
 namespace {
 
-using Maker = std::function<std::shared_ptr<ToDoBase>(const JsonValue&)>;
-
-std::string Text(const JsonValue& todo, std::string_view key) {
-    return Json::Get<std::string>(todo, key);
-}
-
-int Int(const JsonValue& todo, std::string_view key) {
-    return Json::Get<int>(todo, key);
-}
-
-float Float(const JsonValue& todo, std::string_view key) {
-    return Json::Get<float>(todo, key);
-}
+using ToDoJson = ToDoBase::ToDoJson;
+using Maker = std::function<std::shared_ptr<ToDoBase>(const ToDoJson&)>;
 
 MenuType ReadMenu(const std::string& name) {
     return ParseIgnoreCase<MenuType>(name).value_or(MenuType::Character);
 }
 
 /// The keys of "filters"; their values are not read.
-std::vector<std::string> FilterKeys(const JsonValue& todo) {
+std::vector<std::string> FilterKeys(const ToDoJson& todo) {
     std::vector<std::string> keys;
-    const JsonValue* filters = todo.Find("filters");
-    if (filters && filters->IsObject())
-        for (const auto& [key, value] : filters->Members()) keys.push_back(key);
+    for (const auto& [key, value] : todo.Filters) keys.push_back(key);
     return keys;
 }
 
@@ -59,90 +47,92 @@ std::optional<Shared::Skill::Category> ReadCategory(const std::string& name) {
 
 template <class T>
 Maker Plain() {
-    return [](const JsonValue&) { return std::make_shared<T>(); };
+    return [](const ToDoJson&) { return std::make_shared<T>(); };
 }
 
-std::shared_ptr<ToDoBase> MakeGetItem(const JsonValue& todo) {
-    const std::string tag = Text(todo, "tag");
+std::shared_ptr<ToDoBase> MakeGetItem(const ToDoJson& todo) {
+    const std::string tag = todo.Tag;
     const auto filters = FilterKeys(todo);
     if (tag.empty() && filters.empty()) return nullptr;
     auto item = std::make_shared<GetItemToDo>(tag, filters);
-    item->TargetProgress = Int(todo, "count");
+    item->TargetProgress = todo.Count;
     return item;
 }
 
 const std::map<std::string, Maker, std::less<>>& Makers() {
     static const std::map<std::string, Maker, std::less<>> makers{
-        {"manual", [](const JsonValue&) { return std::make_shared<ManualToDo>(); }},
-        {"move_player",
-         [](const JsonValue& todo) { return std::make_shared<MovePlayerToDo>(Json::Get<float>(todo, "time")); }},
+        {"manual", [](const ToDoJson&) { return std::make_shared<ManualToDo>(); }},
+        {"move_player", [](const ToDoJson& todo) { return std::make_shared<MovePlayerToDo>(todo.Time); }},
         {"find_tile",
-         [](const JsonValue& todo) {
-             const JsonValue& pos = todo["pos"];
-             const Vector2 tile{Json::Get<float>(pos, "x"), Json::Get<float>(pos, "y")};
-             return std::make_shared<FindTileToDo>(tile, Json::Get<float>(todo, "radius"));
+         [](const ToDoJson& todo) {
+             const Vector2 tile{todo.Pos.X, todo.Pos.Y};
+             return std::make_shared<FindTileToDo>(tile, todo.Radius);
          }},
         {"find_biome",
-         [](const JsonValue& todo) {
-             const auto tiles = static_cast<int>(Json::Get<float>(todo, "radius") / Terrain::Util::SingleTileSize);
-             return std::make_shared<FindBiomeToDo>(FindBiomeToDo::ParseBiomes(Text(todo, "id")), tiles);
+         [](const ToDoJson& todo) {
+             const auto tiles = static_cast<int>(todo.Radius / Terrain::Util::SingleTileSize);
+             return std::make_shared<FindBiomeToDo>(FindBiomeToDo::ParseBiomes(todo.Id), tiles);
          }},
-        {"menu_button",
-         [](const JsonValue& todo) { return std::make_shared<MenuButtonToDo>(ReadMenu(Text(todo, "id"))); }},
-        {"click_button", [](const JsonValue& todo) { return std::make_shared<ClickButtonToDo>(Text(todo, "id")); }},
+        {"menu_button", [](const ToDoJson& todo) { return std::make_shared<MenuButtonToDo>(ReadMenu(todo.Id)); }},
+        {"click_button", [](const ToDoJson& todo) { return std::make_shared<ClickButtonToDo>(todo.Id); }},
         {"wait_time",
-         [](const JsonValue& todo) {
-             return std::make_shared<WaitTimeToDo>(Json::Get<int>(todo, "time_begin"),
-                                                   Json::Get<int>(todo, "time_end"));
-         }},
-        {"build", [](const JsonValue& todo) { return std::make_shared<BuildToDo>(Text(todo, "id")); }},
+         [](const ToDoJson& todo) { return std::make_shared<WaitTimeToDo>(todo.TimeBegin, todo.TimeEnd); }},
+        {"build", [](const ToDoJson& todo) { return std::make_shared<BuildToDo>(todo.Id); }},
         {"do_interaction",
-         [](const JsonValue& todo) {
-             return std::make_shared<DoInteractionToDo>(DoInteractionToDo::ParseCode(Text(todo, "id")));
+         [](const ToDoJson& todo) {
+             return std::make_shared<DoInteractionToDo>(DoInteractionToDo::ParseCode(todo.Id));
          }},
-        {"rest", [](const JsonValue&) { return std::make_shared<RestToDo>(); }},
-        {"quest_reward", [](const JsonValue& todo) { return std::make_shared<QuestRewardToDo>(Text(todo, "id")); }},
+        {"rest", [](const ToDoJson&) { return std::make_shared<RestToDo>(); }},
+        {"quest_reward", [](const ToDoJson& todo) { return std::make_shared<QuestRewardToDo>(todo.Id); }},
         {"get", MakeGetItem},
-        {"gather_item", [](const JsonValue& todo) { return std::make_shared<GatherItemToDo>(Int(todo, "count")); }},
+        {"gather_item", [](const ToDoJson& todo) { return std::make_shared<GatherItemToDo>(todo.Count); }},
         {"use_item",
-         [](const JsonValue& todo) -> std::shared_ptr<ToDoBase> {
-             const std::string tag = Text(todo, "tag");
+         [](const ToDoJson& todo) -> std::shared_ptr<ToDoBase> {
+             const std::string tag = todo.Tag;
              return tag.empty() ? nullptr : std::make_shared<UseItemToDo>(tag);
          }},
         {"equip",
-         [](const JsonValue& todo) -> std::shared_ptr<ToDoBase> {
-             const std::string slots = Text(todo, "id");
-             return slots.empty() ? nullptr : std::make_shared<EquipToDo>(slots, Text(todo, "tag"));
+         [](const ToDoJson& todo) -> std::shared_ptr<ToDoBase> {
+             const std::string slots = todo.Id;
+             return slots.empty() ? nullptr : std::make_shared<EquipToDo>(slots, todo.Tag);
          }},
         {"craft",
-         [](const JsonValue& todo) -> std::shared_ptr<ToDoBase> {
-             const std::string tag = Text(todo, "tag");
-             return tag.empty() ? nullptr : std::make_shared<CraftToDo>(tag, Text(todo, "id"));
+         [](const ToDoJson& todo) -> std::shared_ptr<ToDoBase> {
+             const std::string tag = todo.Tag;
+             return tag.empty() ? nullptr : std::make_shared<CraftToDo>(tag, todo.Id);
          }},
-        {"build_complete", [](const JsonValue& todo) { return std::make_shared<BuildCompleteToDo>(Text(todo, "id")); }},
-        {"completed_artifact",
-         [](const JsonValue& todo) { return std::make_shared<CompletedArtifactToDo>(Text(todo, "id")); }},
-        {"interact",
-         [](const JsonValue& todo) { return std::make_shared<InteractToDo>(Text(todo, "id"), Int(todo, "count")); }},
-        {"hunt", [](const JsonValue& todo) { return std::make_shared<HuntToDo>(Text(todo, "id")); }},
-        {"run_away", [](const JsonValue& todo) { return std::make_shared<RunAwayToDo>(Float(todo, "time")); }},
+        {"build_complete", [](const ToDoJson& todo) { return std::make_shared<BuildCompleteToDo>(todo.Id); }},
+        {"completed_artifact", [](const ToDoJson& todo) { return std::make_shared<CompletedArtifactToDo>(todo.Id); }},
+        {"interact", [](const ToDoJson& todo) { return std::make_shared<InteractToDo>(todo.Id, todo.Count); }},
+        {"hunt", [](const ToDoJson& todo) { return std::make_shared<HuntToDo>(todo.Id); }},
+        {"run_away", [](const ToDoJson& todo) { return std::make_shared<RunAwayToDo>(todo.Time); }},
         {"find_animal",
-         [](const JsonValue& todo) {
-             return std::make_shared<FindAnimalToDo>(Strings::TryInt(Text(todo, "id")).value_or(0));
-         }},
+         [](const ToDoJson& todo) { return std::make_shared<FindAnimalToDo>(Strings::TryInt(todo.Id).value_or(0)); }},
         {"find_warphole", Plain<FindWarpholeToDo>()},
         {"find_crater", Plain<FindCraterToDo>()},
         {"find_crack", Plain<FindCrackToDo>()},
         {"find_immovable",
-         [](const JsonValue& todo) {
-             return std::make_shared<FindImmovable>(Util::ParseEntityTypes(Text(todo, "id")), Float(todo, "radius"));
+         [](const ToDoJson& todo) {
+             return std::make_shared<FindImmovable>(Util::ParseEntityTypes(todo.Id), todo.Radius);
          }},
         {"sailing_recommended_region",
-         [](const JsonValue& todo) { return std::make_shared<SailingRecommendedRegionToDo>(Text(todo, "id")); }},
+         [](const ToDoJson& todo) { return std::make_shared<SailingRecommendedRegionToDo>(todo.Id); }},
         {"move_to_region",
-         [](const JsonValue& todo) {
+         [](const ToDoJson& todo) {
              using Shared::Region::Role;
-             return std::make_shared<MoveToRegionToDo>(ParseIgnoreCase<Role>(Text(todo, "id")).value_or(Role::Sandbox));
+             return std::make_shared<MoveToRegionToDo>(ParseIgnoreCase<Role>(todo.Id).value_or(Role::Sandbox));
+         }},
+        {"sailing", [](const ToDoJson& todo) { return std::make_shared<SailingToDo>(todo.Id, todo.Level); }},
+        {"destruct_prop", [](const ToDoJson& todo) { return std::make_shared<DestructPropToDo>(todo.Id); }},
+        {"tutorial_boat",
+         [](const ToDoJson& todo) {
+             return std::make_shared<TutorialIslandSystem::TutorialBoatToDo>(todo.Id, todo.Count);
+         }},
+        {"event_reward",
+         [](const ToDoJson& todo) {
+             using Shared::Attendance::CategoryType;
+             return std::make_shared<EventRewardToDo>(
+                 ParseIgnoreCase<CategoryType>(todo.Id).value_or(CategoryType::Invalid), todo.Index);
          }},
         {"warp", Plain<WarpToDo>()},
         {"return_to_home", Plain<ReturnToHomeToDo>()},
@@ -150,42 +140,34 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
         {"set_home", Plain<SetHomeToDo>()},
         {"airballoon_landing", Plain<AirBalloonLandingTodo>()},
         {"keyboard_shortcut",
-         [](const JsonValue& todo) {
+         [](const ToDoJson& todo) {
              return std::make_shared<KeyboardShortcutToDo>(
-                 ParseIgnoreCase<InputCommand>(Text(todo, "id")).value_or(InputCommand::None));
+                 ParseIgnoreCase<InputCommand>(todo.Id).value_or(InputCommand::None));
          }},
         {"view_skill_list",
-         [](const JsonValue& todo) { return std::make_shared<ViewSkillListPage>(ReadCategory(Text(todo, "id"))); }},
-        {"learn_skill",
-         [](const JsonValue& todo) { return std::make_shared<LearnSkillToDo>(Text(todo, "id"), Int(todo, "level")); }},
-        {"level_up", [](const JsonValue& todo) { return std::make_shared<LevelUpToDo>(Int(todo, "level")); }},
-        {"mission_start", [](const JsonValue& todo) { return std::make_shared<MissionStartToDo>(Text(todo, "id")); }},
+         [](const ToDoJson& todo) { return std::make_shared<ViewSkillListPage>(ReadCategory(todo.Id)); }},
+        {"learn_skill", [](const ToDoJson& todo) { return std::make_shared<LearnSkillToDo>(todo.Id, todo.Level); }},
+        {"level_up", [](const ToDoJson& todo) { return std::make_shared<LevelUpToDo>(todo.Level); }},
+        {"mission_start", [](const ToDoJson& todo) { return std::make_shared<MissionStartToDo>(todo.Id); }},
         {"faction_support_request", Plain<FactionSupportRequestToDo>()},
         {"category_level_up",
-         [](const JsonValue& todo) {
-             const std::string id = Text(todo, "id");
+         [](const ToDoJson& todo) {
+             const std::string id = todo.Id;
              const auto category = id.empty()
                                        ? std::nullopt
                                        : std::optional(ReadCategory(id).value_or(Shared::Skill::Category::Survival));
-             return std::make_shared<CategoryLevelToDo>(category, Int(todo, "level"));
+             return std::make_shared<CategoryLevelToDo>(category, todo.Level);
          }},
-        {"gauge_fill",
-         [](const JsonValue& todo) {
-             return std::make_shared<GaugeToDo>(Text(todo, "id"), Float(todo, "ratio"), true);
-         }},
-        {"gauge_empty",
-         [](const JsonValue& todo) {
-             return std::make_shared<GaugeToDo>(Text(todo, "id"), Float(todo, "ratio"), false);
-         }},
-        {"status_effect", [](const JsonValue& todo) { return std::make_shared<StatusEffectToDo>(Text(todo, "id")); }},
+        {"gauge_fill", [](const ToDoJson& todo) { return std::make_shared<GaugeToDo>(todo.Id, todo.Ratio, true); }},
+        {"gauge_empty", [](const ToDoJson& todo) { return std::make_shared<GaugeToDo>(todo.Id, todo.Ratio, false); }},
+        {"status_effect", [](const ToDoJson& todo) { return std::make_shared<StatusEffectToDo>(todo.Id); }},
         {"join_clan", Plain<JoinClanToDo>()},
         {"market_buy", Plain<MarketBuyToDo>()},
-        {"play_emoticon", [](const JsonValue& todo) { return std::make_shared<PlayEmoticonToDo>(Text(todo, "id")); }},
+        {"play_emoticon", [](const ToDoJson& todo) { return std::make_shared<PlayEmoticonToDo>(todo.Id); }},
         {"set_estate",
-         [](const JsonValue& todo) {
+         [](const ToDoJson& todo) {
              using Shared::Estate::OwnerType;
-             return std::make_shared<SetEstateToDo>(
-                 ParseIgnoreCase<OwnerType>(Text(todo, "id")).value_or(OwnerType::Player));
+             return std::make_shared<SetEstateToDo>(ParseIgnoreCase<OwnerType>(todo.Id).value_or(OwnerType::Player));
          }},
     };
     return makers;
@@ -194,7 +176,12 @@ const std::map<std::string, Maker, std::less<>>& Makers() {
 } // namespace
 
 std::shared_ptr<ToDoBase> ToDoFactory::CreateToDo(const std::string& eventName, const JsonValue& todo) {
-    const std::string type = Text(todo, "type");
+    const auto read = Json::Read<ToDoJson>(todo);
+    return read ? CreateToDo(eventName, *read) : nullptr;
+}
+
+std::shared_ptr<ToDoBase> ToDoFactory::CreateToDo(const std::string& eventName, const ToDoJson& todo) {
+    const std::string type = todo.Type;
     const auto maker = Makers().find(type);
     if (type.empty() || maker == Makers().end()) return nullptr;
     std::shared_ptr<ToDoBase> item = maker->second(todo);
@@ -202,16 +189,16 @@ std::shared_ptr<ToDoBase> ToDoFactory::CreateToDo(const std::string& eventName, 
     return item;
 }
 
-void ToDoFactory::PostProcess(const std::string& eventName, const JsonValue& todo, ToDoBase& item) {
-    std::string name = Text(todo, "name");
+void ToDoFactory::PostProcess(const std::string& eventName, const ToDoJson& todo, ToDoBase& item) {
+    std::string name = todo.Name;
     if (name.empty()) {
-        name = Text(todo, "type");
-        if (const std::string id = Text(todo, "id"); !id.empty()) name = Concat(name, "_", id);
-        if (const std::string tag = Text(todo, "tag"); !tag.empty()) name = Concat(name, "_", tag);
+        name = todo.Type;
+        if (const std::string id = todo.Id; !id.empty()) name = Concat(name, "_", id);
+        if (const std::string tag = todo.Tag; !tag.empty()) name = Concat(name, "_", tag);
     }
     item.Key = Concat(eventName, ".", name);
-    if (const std::string message = Text(todo, "message"); !message.empty()) item.LocalText = L10N::T::_(message);
-    const std::string tooltip = Text(todo, "tooltip");
+    if (const std::string message = todo.Message; !message.empty()) item.LocalText = L10N::T::_(message);
+    const std::string tooltip = todo.Tooltip;
     item.Tooltip = tooltip.empty() ? tooltip : L10N::T::_(tooltip);
 }
 

@@ -1,8 +1,11 @@
 #include "logic/playguide/ToDoListSystem.h"
 
 #include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "logic/explore/Region.h"
+#include "logic/playguide/todos/ItemToDos.h"
 
 #include <algorithm>
 
@@ -161,6 +164,44 @@ void ToDoListSystem::OnListUpdated(bool sort) {
     if (index >= 0 && _collections[index]->ToDoList.empty()) index = -1;
     _lastTouchedCollection = nullptr;
     ListUpdated.Raise(index);
+}
+
+void ToDoListSystem::UpdateTweenTest() {
+    for (const auto& collection : _collections) {
+        if (collection->ToDoList.empty()) continue;
+        collection->ToDoList.front()->CallComplete();
+        Remove(collection, false);
+        return;
+    }
+}
+
+namespace {
+
+std::shared_ptr<ToDoCollection> TestCollection(NPCType type, int todos) {
+    auto collection = std::make_shared<ToDoCollection>();
+    const int number = static_cast<int>(type);
+    collection->Icon = NPCTypeExtensions::ToDoIcon(type);
+    collection->Title = Concat(L10N::T::_("테스트용 할 일: "), number);
+    collection->SetKey(std::string(EnumName(type)));
+    for (int index = 0; index < todos; ++index) {
+        auto item = std::make_shared<GatherItemToDo>(1);
+        item->LocalText = Concat(L10N::T::_("아이템 찾아주기 하하하 "), index);
+        item->Key = Concat(EnumName(type), ".gather_", index);
+        collection->ToDoList.push_back(std::move(item));
+    }
+    return collection;
+}
+
+} // namespace
+
+void ToDoListSystem::AddCollectionByNPCType() {
+    RemoveAll();
+    for (const NPCType type : EnumValues<NPCType>())
+        Add(TestCollection(type, std::min(static_cast<int>(type), 4)), false);
+}
+
+void ToDoListSystem::AddCollectionByNPCType2() {
+    Add(TestCollection(NPCType::Optimistic, 0), false);
 }
 
 } // namespace Tarvish::Logic::PlayGuide

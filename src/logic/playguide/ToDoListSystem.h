@@ -39,6 +39,14 @@ public:
     void Touch(std::string_view key);
     void CallComplete(std::string_view key);
 
+    // For developers: watch cards fade, and see a card of every character's icon.
+    /// Completes the first to-do of the first shown card that has one, and takes the card away.
+    void UpdateTweenTest();
+    /// Empties the list, then adds a card for each character, with up to four to-dos.
+    void AddCollectionByNPCType();
+    /// Adds the first character's card alone, without to-dos, keeping the rest.
+    void AddCollectionByNPCType2();
+
     /// Warp-rush entries first, ordinary cards in arrival order, faction missions last.
     static int GetCollectionOrder(const ToDoCollection* collection);
 

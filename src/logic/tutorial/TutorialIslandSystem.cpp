@@ -7,17 +7,23 @@
 #include "core/text/Strings.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "logic/building/Blueprint.h"
+#include "logic/crafting/RecipeSystem.h"
 #include "logic/interaction/InteractionData.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
+#include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/curtains/BlankLoadingCurtain.h"
 #include "ui/screens/curtains/LoadingCurtainGroup.h"
+#include "ui/screens/tutorial/TutorialBoatTooltip.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/widgets/UIWidget.h"
+#include "world/terrain/TerrainBase.h"
 
 #include <algorithm>
 
@@ -32,6 +38,7 @@ namespace {
 
 constexpr float PutNoticeSeconds = 3;
 constexpr float OthersNoticeSeconds = 4;
+constexpr float TooltipSeconds = 3600;
 
 Artifact* StructureOf(InteractionObject* target) {
     return target && target->Target() ? target->Target()->Get<Artifact>() : nullptr;
@@ -73,8 +80,65 @@ void TutorialIslandSystem::OnAppearTutorialBoat(const Messages::AppearTutorialBo
     ApplySessions(record.Status);
     _tutorialBoat = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(record.EntityId) : nullptr;
     RegisterPreTouchTarget();
-    // TODO(tutorial boat tooltip): refresh the raft's tooltip of what is still missing, and set its slots up from the
-    // blueprint and the bag once the terrain is ready.
+    if (TerrainBase::HasInstance())
+        TerrainBase::Instance()->OnReady({this, [this] {
+                                              RefreshTooltip();
+                                              // TODO(crafting): set the raft's build slots up from it, its blueprint
+                                              // and the bag, and push the counts put in.
+                                          }});
+}
+
+const Callback<>& TutorialIslandSystem::EmptyAction() {
+    // Made once for the class, and so owned by the class.
+    static const Owner owner;
+    static const Callback<> nothing{&owner, [] {}};
+    return nothing;
+}
+
+TutorialIslandSystem::TooltipLines TutorialIslandSystem::MakeTooltipLines(const Artifact& boat,
+                                                                          const Messages::TutorialSession& session) {
+    TooltipLines lines;
+    const Building::Blueprint* blueprint = RecipeSystem::GetBlueprint(boat.BlueprintId);
+    if (!blueprint) return lines;
+    const std::string grey = UIManager::ColorBBCode(PresetColor::UILightGray);
+    const std::string yellow = UIManager::ColorBBCode(PresetColor::UIYellow);
+    const std::string white = UIManager::ColorBBCode(PresetColor::UIWhite);
+    for (const auto& slot : blueprint->Slots) {
+        const auto found = session.Materials.find(slot.Id);
+        const int put = found == session.Materials.end() ? 0 : found->second;
+        const std::string name = slot.Name.empty() ? slot.Id : _(slot.Name);
+        if (put == slot.Count)
+            lines.emplace_back(L10N::T::Format("{1}{0}[-]", name, grey),
+                               L10N::T::Format("{2}{0} / {1}[-]", put, slot.Count, grey));
+        else
+            lines.emplace_back(L10N::T::Format("{1}{0}[-]", name, white),
+                               L10N::T::Format("{2}{3}{0}[-] / {4}{1}[-]", put, slot.Count, grey, yellow, white));
+    }
+    return lines;
+}
+
+void TutorialIslandSystem::RefreshTooltip() {
+    Artifact* boat = _tutorialBoat.Get();
+    if (!boat || !_hasSession || !UIManager::Popup()) return;
+    auto* tooltip = UIManager::Popup()->Tooltip<UI::Popup::TutorialBoatTooltip>();
+    tooltip->Set(boat, _("탈출용 뗏목"), MakeTooltipLines(*boat, TutorialSession));
+    tooltip->Show(TooltipSeconds);
+}
+
+void TutorialIslandSystem::TutorialBoatToDo::OnAddItem() {
+    auto& system = *TutorialIslandSystem::Instance();
+    system.TutorialSessionUpdated.Add(this, &TutorialBoatToDo::Apply);
+    Apply(system.TutorialSession);
+}
+
+void TutorialIslandSystem::TutorialBoatToDo::OnRemoveItem() {
+    if (TutorialIslandSystem::HasInstance()) TutorialIslandSystem::Instance()->TutorialSessionUpdated.RemoveAll(this);
+}
+
+void TutorialIslandSystem::TutorialBoatToDo::Apply(const Messages::TutorialSession& session) {
+    IsCompleted = false;
+    const auto found = session.Materials.find(_slotId);
+    CallProgressChange(found == session.Materials.end() ? 0 : found->second);
 }
 
 void TutorialIslandSystem::OnTutorialBoatSessions(const Messages::TutorialBoatSessions& record) {
@@ -91,7 +155,9 @@ void TutorialIslandSystem::ApplySessions(const Messages::TutorialBoatSessions& r
     if (_tutorialBoat || _hasSession) RegisterPreTouchTarget();
     // A member gets the raft's own ring, and one who left is offered to join again.
     auto& interaction = *InteractionSystem::Instance();
+    RefreshTooltip();
     if (had != _hasSession && interaction.Target()) interaction.SendTouchMsg();
+    // TODO(crafting): tell the raft's slot container that its slot materials changed, with the session's counts.
     TutorialSessionUpdated.Raise(TutorialSession);
 }
 

@@ -4,11 +4,15 @@
 #pragma once
 
 #include "app/GameSystem.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Routine.h"
+#include "logic/playguide/ToDoBase.h"
 #include "net/messages/progression/Tutorial.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Tarvish {
 
@@ -20,6 +24,26 @@ class TutorialIslandSystem : public GameSystem<TutorialIslandSystem> {
 
 public:
     static constexpr const char* DepartFlow = "depart_tutorial_flow";
+
+    /// Counts what has been put into one slot of the raft: done once the slot holds what it needs.
+    class TutorialBoatToDo : public Logic::PlayGuide::ToDoBase {
+    public:
+        TutorialBoatToDo(std::string slotId, int count) : _slotId(std::move(slotId)) { TargetProgress = count; }
+        void OnAddItem() override;
+        void OnRemoveItem() override;
+
+    private:
+        void Apply(const Messages::TutorialSession& session);
+
+        std::string _slotId;
+    };
+
+    using TooltipLines = std::vector<std::pair<std::string, std::string>>;
+
+    /// For the crafting screen's steps that the raft does not take.
+    static const Callback<>& EmptyAction();
+    /// A line for each slot of the raft's blueprint: its name, and what is put in of what it needs.
+    static TooltipLines MakeTooltipLines(const Artifact& boat, const Messages::TutorialSession& session);
 
     /// After every application of the raft sessions.
     Event<const Messages::TutorialSession&> TutorialSessionUpdated;
@@ -46,6 +70,8 @@ private:
     void RegisterPreTouchTarget();
     void OnPreTouchTarget(const InteractionObject& target, bool& handled);
     void OnBuildTutorialBoat(InteractionObject* target);
+    /// The card over the raft of what is still missing, while the player is one of its builders.
+    void RefreshTooltip();
     void OnDepartTutorial(InteractionObject* target);
     Routine CoDepart(Messages::DepartTutorialReady record);
 

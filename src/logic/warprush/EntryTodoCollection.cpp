@@ -15,18 +15,20 @@ using L10N::T::_;
 using L10N::T::Format;
 
 EntryTodoCollection::EntryTodoCollection() {
+    // The waiting line turns while the player waits in it.
+    IsSubIconRotational = true;
     Icon = "todo_icon_npc_Brian";
     SetKey(WarpRushSystem::GetEntryCollectionKey());
 }
 
 std::optional<PlayGuide::ToDoCollection::Detail> EntryTodoCollection::GetDetail() const {
     return Detail{
-        .ShowHeader = false,
-        .ShowToDoList = false,
+        .IsHeaderVisible = false,
+        .IsTodoListVisible = false,
         .CommonText = Message(),
         .ButtonText = _("취소"),
-        .ButtonAction = {WarpRushSystem::Instance(), [] { WarpRushSystem::Instance()->DequeueWarpRushEntry(); }},
-        .IsBorderButton = true};
+        .ButtonClicked = {WarpRushSystem::Instance(), [] { WarpRushSystem::Instance()->DequeueWarpRushEntry(); }},
+        .ButtonStyle = PresetButton::Style::Border};
 }
 
 void EntryTodoCollection::OnAddItem() {

@@ -8,6 +8,7 @@
 #include "ui/screens/map/MapIndicators.h"
 #include "ui/screens/map/balloons/AnnounceBalloon.h"
 #include "ui/screens/playguide/NavigateGroup.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -105,12 +106,18 @@ void ToDoCollection::Remove(Point2 tile) {
 void ToDoCollection::PlaceMarker(const WarpRushToDo& spot) const {
     auto* navigation = Navigation();
     if (!navigation) return;
-    // TODO(navigation): the marker's white border, its season and the gauge of the stone left, warning at Several.
     navigation->Point().SetTarget(spot.Key, {.Position = Terrain::Util::TilePositionToClientPosition(
                                                  Vector2(float(spot.Tile.x), float(spot.Tile.y))),
                                              .Icon = Icon,
                                              .IconSize = IconSize,
-                                             .ShowBg = true});
+                                             .BorderColor = PresetColor::UIWhite,
+                                             .ShowBg = true,
+                                             .Season = Season});
+    // A spot with only some of its stone left is worth hurrying to.
+    const bool several =
+        Yaml::Constants::Instance()->Season2.CalcQuantity(spot.RemainRatio) == Yaml::Season2::Quantity::Several;
+    // The ratio is in per cent; the gauge fills from 0 to 1.
+    navigation->Point().UpdateGauge(spot.Key, spot.RemainRatio / 100, several);
 }
 
 void ToDoCollection::MarkUpdated() {

@@ -13,6 +13,7 @@
 #include "logic/progression/StatisticsSystem.h"
 #include "logic/skills/SkillSystem.h"
 #include "logic/status/StatusEffectSystem.h"
+#include "logic/tutorial/TutorialIslandSystem.h"
 #include "net/messages/progression/Skills.h"
 #include "support/client/GameSession.h"
 
@@ -45,6 +46,10 @@ TEST(ToDoFactory, MakesAKindOnlyFromTheKeysItNeeds) {
         {R"({"type":"gather_item","count":3})", "e1.gather_item"},
         {R"({"type":"find_animal","id":"2010"})", "e1.find_animal_2010"},
         {R"({"type":"learn_skill","id":"axe","level":2})", "e1.learn_skill_axe"},
+        {R"({"type":"destruct_prop","id":"shell_1"})", "e1.destruct_prop_shell_1"},
+        {R"({"type":"sailing","id":"Risky:Desert","level":3})", "e1.sailing_Risky:Desert"},
+        {R"({"type":"event_reward","id":"Monthly","index":2})", "e1.event_reward_Monthly"},
+        {R"({"type":"tutorial_boat","id":"log","count":4})", "e1.tutorial_boat_log"},
         {R"({"type":"no_such_kind"})", ""},
     };
     for (const auto& test : cases) {
@@ -58,6 +63,26 @@ TEST(ToDoFactory, CountingKindsTakeAtLeastOne) {
     EXPECT_EQ(Make(R"({"type":"gather_item","count":4})")->TargetProgress, 4);
     EXPECT_EQ(Make(R"({"type":"get","tag":"food","count":5})")->TargetProgress, 5);
     EXPECT_EQ(Make(R"({"type":"interact","count":-2})")->TargetProgress, 1);
+}
+
+TEST_F(GameSession, ARaftSlotCountsWhatTheSessionHasPutIn) {
+    auto item = Make(R"({"type":"tutorial_boat","id":"log","count":4})");
+    ASSERT_EQ(item->TargetProgress, 4);
+    item->OnAddItem();
+    auto& tutorial = *TutorialIslandSystem::Instance();
+    const auto push = [&](OrderedMap<std::string, int> materials, std::vector<std::string> players) {
+        tutorial.OnTutorialBoatSessions(
+            {.Sessions = {{.SessionId = "s1", .Players = std::move(players), .Materials = std::move(materials)}}});
+    };
+    push({{"log", 2}}, {GameManager::PlayerId});
+    EXPECT_EQ(item->CurrentProgress, 2);
+    EXPECT_FALSE(item->IsCompleted);
+    push({}, {"someone else"});
+    EXPECT_EQ(item->CurrentProgress, 0) << "out of every session, nothing is put in";
+    push({{"log", 6}}, {GameManager::PlayerId});
+    EXPECT_EQ(item->CurrentProgress, 4);
+    EXPECT_TRUE(item->IsCompleted);
+    item->OnRemoveItem();
 }
 
 TEST_F(GameSession, TouchesWithoutAKindCountEachKindOnce) {

@@ -98,6 +98,27 @@ TEST_F(SavedWorldGuide, SavesWhereTheFlowHasGot) {
     EXPECT_THAT(record->CompletedEvents.at("normal_flow"), ElementsAre("offline_welcome", "offline_bag"));
 }
 
+TEST_F(SavedWorldGuide, ReloadingAllStartsTheGuideOverFromNothing) {
+    PlayGuideSystem& guide = LoadWith({"offline_welcome", "offline_bag"});
+    guide.BeginGuide();
+    ASSERT_EQ(guide.GetCurrentEvent()->Name, "offline_bag");
+    guide.ReloadAll();
+    EXPECT_EQ(guide.CurrentRole(), GuideRole::Offline);
+    EXPECT_TRUE(guide.IsGuideBegin);
+    EXPECT_EQ(guide.GetCurrentEvent()->Name, "offline_welcome");
+    EXPECT_TRUE(guide.CompletedEvents().empty());
+    EXPECT_FALSE(guide.IsCommonFlow("normal_flow")) << "a saved world's guide has no common flows";
+    EXPECT_EQ(guide.GetFlowStack(0), guide.FindFlowStack(guide.GetFlowStack(0)->Name));
+}
+
+TEST(GuideConfig, NamesEachRolesFilesAndStorageKey) {
+    EXPECT_EQ(PlayGuideSystem::GetConfig(GuideRole::Tutorial, GuideConfig::FlowFile),
+              "PlayGuide/tutorial_play_guide_flow");
+    EXPECT_EQ(PlayGuideSystem::GetConfig(GuideRole::Common, GuideConfig::EventFile),
+              "PlayGuide/common_play_guide_event");
+    EXPECT_EQ(PlayGuideSystem::GetConfig(GuideRole::Editable, GuideConfig::StorageKey), "editable_guide_progress");
+}
+
 /// Logged in, with no island of this game's own running.
 class GuideSession : public Testing::GameSession {
 protected:

@@ -85,8 +85,8 @@ TEST_F(WarpRush, TheQueueFollowsTheServerAndItsCardFollowsTheQueue) {
     const auto card = ToDoListSystem::Instance()->FindCollection(WarpRushSystem::GetEntryCollectionKey());
     const auto detail = card->GetDetail();
     ASSERT_TRUE(detail);
-    EXPECT_FALSE(detail->ShowToDoList);
-    detail->ButtonAction();
+    EXPECT_FALSE(detail->IsTodoListVisible);
+    detail->ButtonClicked();
     Server->Reply(Server->Expect<Messages::S02DequeueEntree>(), Messages::OK{});
     EXPECT_FALSE(System().IsInEntreeQueue());
     EXPECT_FALSE(HasEntryCard()) << "the card leaves at once";

@@ -14,7 +14,7 @@ void ShowAnswerCard(Node& screen) {
     Preferences::SetString(CustomerServiceSystem::LastCsReadTime, "0", Preferences::Level::Player);
     CustomerServiceSystem::Instance()->OnAnswer(R"({"updated_at": 1000})");
     for (int frame = 0; frame < 30; ++frame) Frame::Step(0.1);
-    Ref(screen.GetInChildren<ToDoListGroup>(Inactive::Include))->ShowVertical(true);
+    Ref(screen.GetInChildren<ToDoListGroupBase>(Inactive::Include))->ShowVertical(true);
     Frame::Step(1.5);
 }
 

@@ -63,7 +63,7 @@ void FillColumn(Node& screen) {
              {{L10N::T::_("저녁이 될 때까지 섬을 둘러보세요"), true}, {L10N::T::_("쉴 곳에서 쉬어 보세요"), false}}),
         true);
     list.Add(Card(L10N::T::_("섬의 노래"), "todo_icon_npc_Lama", {{L10N::T::_("악보를 열어 보세요"), false}}), true);
-    Ref(screen.GetInChildren<ToDoListGroup>(Inactive::Include))->ShowVertical(true);
+    Ref(screen.GetInChildren<ToDoListGroupBase>(Inactive::Include))->ShowVertical(true);
     Frame::Step(1.5);
 }
 
@@ -74,7 +74,7 @@ void ColumnWithNotice(Node& screen) {
 
 void FoldColumn(Node& screen) {
     FillColumn(screen);
-    Ref(screen.GetInChildren<ToDoListGroup>(Inactive::Include))->ShowVertical(false);
+    Ref(screen.GetInChildren<ToDoListGroupBase>(Inactive::Include))->ShowVertical(false);
     Frame::Step(1);
 }
 

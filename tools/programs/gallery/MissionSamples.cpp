@@ -127,7 +127,7 @@ const bool cards = AddSample(
                                             .IsNotified = true},
              .ActiveRegionId = "1"});
         for (int frame = 0; frame < 40; ++frame) Frame::Step(0.1);
-        auto& list = *Ref(node.GetInChildren<ToDoListGroup>(Inactive::Include));
+        auto& list = *Ref(node.GetInChildren<ToDoListGroupBase>(Inactive::Include));
         list.ShowVertical(true);
         list.SelectNodeByCollection(pioneering->Card());
         for (int frame = 0; frame < 20; ++frame) Frame::Step(0.1);

@@ -9,6 +9,7 @@
 #include "logic/building/BuildSystem.h"
 #include "logic/crafting/RecipeSystem.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/interaction/client/ClientRemovableProp.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 
 namespace Tarvish::Logic::PlayGuide {
@@ -113,6 +114,30 @@ void DoInteractionToDo::OnRemoveItem() {
 
 void DoInteractionToDo::OnExecuted(Shared::System::Interaction code) {
     if (code == _id) CallComplete();
+}
+
+namespace {
+
+ClientRemovableProp* FindProp(const std::string& entityId) {
+    for (ClientRemovableProp* prop : ClientRemovableProp::All())
+        if (prop->EntityId == entityId) return prop;
+    return nullptr;
+}
+
+} // namespace
+
+void DestructPropToDo::OnAddItem() {
+    // A prop that is not in the scene yet cannot be watched: the card must come again once it is.
+    if (ClientRemovableProp* prop = FindProp(_targetId))
+        prop->ClientPropDestructed.Add(this, &DestructPropToDo::OnDestructed);
+}
+
+void DestructPropToDo::OnRemoveItem() {
+    if (ClientRemovableProp* prop = FindProp(_targetId)) prop->ClientPropDestructed.RemoveAll(this);
+}
+
+void DestructPropToDo::OnDestructed(const std::string& entityId) {
+    if (entityId == _targetId) CallComplete();
 }
 
 } // namespace Tarvish::Logic::PlayGuide

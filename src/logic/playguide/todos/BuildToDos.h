@@ -62,6 +62,19 @@ private:
     void Test(Artifact* artifact);
 };
 
+/// Completes when the player clears away the client's own prop of that entity id.
+class DestructPropToDo : public ToDoBase {
+public:
+    explicit DestructPropToDo(std::string targetId) : _targetId(std::move(targetId)) {}
+    void OnAddItem() override;
+    void OnRemoveItem() override;
+
+private:
+    void OnDestructed(const std::string& entityId);
+
+    std::string _targetId;
+};
+
 /// Completes when the player carries out an interaction of that code.
 class DoInteractionToDo : public ToDoBase {
 public:

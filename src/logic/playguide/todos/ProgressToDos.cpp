@@ -7,6 +7,7 @@
 #include "core/text/Strings.h"
 #include "core/values/Gauge.h"
 #include "logic/estates/EstateSystem.h"
+#include "logic/events/EventSystem.h"
 #include "logic/input/InputSystem.h"
 #include "logic/market/MarketSystem.h"
 #include "logic/progression/StatisticsSystem.h"
@@ -191,6 +192,27 @@ void SetEstateToDo::OnAddItem() {
                                          if (held) CallComplete();
                                      }});
     // TODO(estates): also complete when EstateSystem's EstateDeclared tells of a declared estate of this owner type.
+}
+
+bool EventRewardToDo::Test() const {
+    const EventSystem& events = *EventSystem::Instance();
+    if (!events.Calendars()) return false;
+    const auto state = events.GetRewardState(_category, _index);
+    return state == Events::RewardState::None || state == Events::RewardState::Completed;
+}
+
+void EventRewardToDo::OnAddItem() {
+    if (Test()) {
+        CallComplete();
+        return;
+    }
+    EventSystem::Instance()->CalendarUpdated.Add(this, [this] {
+        if (!IsCompleted && Test()) CallComplete();
+    });
+}
+
+void EventRewardToDo::OnRemoveItem() {
+    if (EventSystem::HasInstance()) EventSystem::Instance()->CalendarUpdated.RemoveAll(this);
 }
 
 } // namespace Tarvish::Logic::PlayGuide

@@ -2,6 +2,7 @@
 // and the player's tribe, purchases, emoticons and estates.
 #pragma once
 
+#include "core/shared/Attendance.h"
 #include "core/shared/Estate.h"
 #include "core/shared/Skill.h"
 #include "logic/input/InputCommand.h"
@@ -150,6 +151,20 @@ private:
 };
 
 /// Completes when the player holds a licence for an estate of the owner type.
+/// Completes once a reward of an attendance calendar is taken, or cannot be taken now.
+class EventRewardToDo : public ToDoBase {
+public:
+    EventRewardToDo(Shared::Attendance::CategoryType category, int index) : _category(category), _index(index) {}
+    void OnAddItem() override;
+    void OnRemoveItem() override;
+
+private:
+    bool Test() const;
+
+    Shared::Attendance::CategoryType _category;
+    int _index;
+};
+
 class SetEstateToDo : public ToDoBase {
 public:
     explicit SetEstateToDo(Shared::Estate::OwnerType owner) : _ownerType(owner) {}

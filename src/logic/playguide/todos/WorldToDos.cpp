@@ -9,10 +9,13 @@
 #include "app/GameManager.h"
 #include "core/text/Strings.h"
 #include "engine/base/Time.h"
+#include "logic/explore/ExploreSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/map/MapSystem.h"
 #include "logic/playguide/EnumNames.h"
 #include "logic/playguide/Util.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/map/sailing/ExploreGroup.h"
 #include "world/terrain/Util.h"
 
 #include <algorithm>
@@ -68,6 +71,32 @@ void FindImmovable::OnMoveEnded() {
 
 void FindImmovable::OnAdded(Artifact* artifact) {
     if (artifact && Util::IsPlacedNear(*artifact, _types, _radius)) CallComplete();
+}
+
+SailingToDo::SailingToDo(std::string_view id, int level) : _level(level) {
+    if (id.empty()) return;
+    const auto parts = Strings::SplitAndTrim(id, ':');
+    if (!parts.empty()) _role = ParseIgnoreCase<Shared::Region::Role>(parts[0]).value_or(Shared::Region::Role::Invalid);
+    if (parts.size() > 1)
+        _biome = ParseIgnoreCase<Shared::Region::Biome>(parts[1]).value_or(Shared::Region::Biome::Invalid);
+}
+
+void SailingToDo::OnAddItem() {
+    if (auto* sea = UIManager::FindScript<ExploreGroup>())
+        sea->TravelRequested.Add(this, &SailingToDo::OnTravelRequested);
+}
+
+void SailingToDo::OnRemoveItem() {
+    if (auto* sea = UIManager::FindScript<ExploreGroup>()) sea->TravelRequested.RemoveAll(this);
+}
+
+void SailingToDo::OnTravelRequested(const Messages::Route& route) {
+    const auto island = RouteExtension::Region(route);
+    if (!island) return;
+    if (_role != Shared::Region::Role::Invalid && island->Role() != _role) return;
+    if (_biome != Shared::Region::Biome::Invalid && island->MajorBiome() != _biome) return;
+    if (_level > 0 && island->Level() < _level) return;
+    CallComplete();
 }
 
 SailingRecommendedRegionToDo::SailingRecommendedRegionToDo(std::string_view roles) {

@@ -14,6 +14,10 @@ namespace Tarvish {
 class Artifact;
 }
 
+namespace Tarvish::Messages {
+struct Route;
+}
+
 namespace Tarvish::Logic::PlayGuide {
 
 /// Completes once the player has kept clear of hostile animals for more than its time, in steps of a second.
@@ -81,6 +85,22 @@ private:
 
     std::vector<int> _types;
     float _radius = 0;
+};
+
+/// Completes when the player sets sail on the sea chart for an island of the role, major biome and least level asked.
+class SailingToDo : public ToDoBase {
+public:
+    /// "Role" or "Role:Biome"; a name that is none asks for any.
+    SailingToDo(std::string_view id, int level);
+    void OnAddItem() override;
+    void OnRemoveItem() override;
+
+private:
+    void OnTravelRequested(const Messages::Route& route);
+
+    Shared::Region::Role _role = Shared::Region::Role::Invalid;
+    Shared::Region::Biome _biome = Shared::Region::Biome::Invalid;
+    int _level = 0;
 };
 
 /// Completes when the player tries to travel to a stable island of one of the roles.

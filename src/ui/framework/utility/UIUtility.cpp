@@ -150,6 +150,11 @@ void ResizeWidth(UISprite& sprite, int width) {
     ScalePicture(sprite, width / PictureSize(sprite).x);
 }
 
+float WidgetHeight(const Node* node) {
+    const auto* widget = node ? node->Get<UIWidget>() : nullptr;
+    return widget ? static_cast<float>(widget->Height()) : 0;
+}
+
 void ResizeHeight(UISprite& sprite, int height) {
     ScalePicture(sprite, height / PictureSize(sprite).y);
 }

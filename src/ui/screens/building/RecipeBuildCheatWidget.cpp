@@ -173,4 +173,8 @@ void RecipeBuildCheatWidget::OnSubmit(const CheatArguments& arguments) {
     if (!arguments.Blueprint->IsNatural) BuildSystem::Instance()->ExpectBuilt(arguments.Blueprint->Id, arguments.Tile);
 }
 
+Node* RecipeBuildCheatWidget::GetNextButtonTransform() const {
+    return _nextButton->GetNode();
+}
+
 } // namespace Tarvish

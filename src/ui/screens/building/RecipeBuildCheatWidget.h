@@ -26,6 +26,8 @@ class Blueprint;
 class RecipeBuildCheatWidget : public Component {
     COMPONENT(RecipeBuildCheatWidget, Component)
 public:
+    /// The button that goes on to the placement grid, for the guide's pointer.
+    Node* GetNextButtonTransform() const;
     /// The level that the server gives what it builds.
     static constexpr int CheatLevel = 60;
 

@@ -450,6 +450,10 @@ Node* RecipeSelectorGroup::FindRecipeTransform(const std::string& recipeId) cons
 }
 
 Node* RecipeSelectorGroup::GetCraftButtonTransform() const {
+    // On the creative island a blueprint goes to the placement grid from the panel of its choices.
+    if (_isBuildCheat && _recipeBuildCheatWidget && _recipeBuildCheatWidget->IsActive())
+        if (const auto* cheat = _recipeBuildCheatWidget->Get<RecipeBuildCheatWidget>())
+            return cheat->GetNextButtonTransform();
     return _recipeInfo->GetButtonTransform();
 }
 

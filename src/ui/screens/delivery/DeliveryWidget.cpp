@@ -5,6 +5,7 @@
 #include "logic/items/ItemData.h"
 #include "logic/items/TagFilter.h"
 #include "logic/menu/MenuSystem.h"
+#include "ui/framework/controls/badges/ItemIconWidget.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/items/ItemList.h"
 #include "ui/framework/screens/UIManager.h"
@@ -100,6 +101,15 @@ void DeliveryWidget::UpdateButtonState() {
     _confirmButton->SetDisabled(_itemList->Count() == 0);
     const bool chosen = _itemList->SelectedCount() > 0;
     _confirmButton->SetText(chosen ? _("넣기") : _("자동 채우기"));
+}
+
+Node* DeliveryWidget::GetSelectableItemTransform() const {
+    // The first shown item that is not chosen yet.
+    for (const auto& item : _itemList->Shown()) {
+        if (!item || _itemList->IsSelected(item->Id)) continue;
+        if (ItemIconWidget* icon = _itemList->FindIcon(item->Id)) return icon->GetNode();
+    }
+    return nullptr;
 }
 
 bool DeliveryWidget::CanDeliver() const {

@@ -31,6 +31,9 @@ public:
     bool ItemListFilter(const ItemData& item) const;
     bool CanDeliver() const;
     ItemList& List() const { return *_itemList; }
+    // For the guide's pointer.
+    Node* GetSelectableItemTransform() const;
+    SelectableButton* ConfirmButton() const { return _confirmButton.Get(); }
 
 private:
     void Init();

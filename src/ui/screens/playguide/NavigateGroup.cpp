@@ -11,6 +11,7 @@
 #include "net/Connections.h"
 #include "net/messages/players/Revival.h"
 #include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 
 namespace Tarvish {
 
@@ -19,6 +20,8 @@ DEFINE_COMPONENT(NavigateGroup, _pointTargetController, _targetFloatingControlle
 
 void PointTargetController::OnAwake() {
     _widgets.Init();
+    if (const auto* panel = _widgets.BaseObject ? _widgets.BaseObject->GetNode()->Get<UIPanel>() : nullptr)
+        _baseDepth = panel->GetDepth();
 }
 
 PointTargetWidget* PointTargetController::Find(const std::string& key) const {
@@ -27,32 +30,55 @@ PointTargetWidget* PointTargetController::Find(const std::string& key) const {
     return nullptr;
 }
 
-void PointTargetController::SetTarget(const std::string& key, PointTargetWidget::Arguments arguments) {
+PointTargetWidget& PointTargetController::GetOrAddTarget(const std::string& key) {
     _widgets.Init();
-    PointTargetWidget* widget = Find(key);
-    if (!widget) widget = Find({});
-    if (!widget) widget = _widgets.GetOrAdd(_widgets.Count());
-    widget->SetTarget(key, std::move(arguments));
+    if (PointTargetWidget* widget = Find(key)) return *widget;
+    PointTargetWidget* widget = _widgets.Add();
+    widget->SetDepth(_baseDepth + _widgets.Count() - 1);
+    return *widget;
+}
+
+void PointTargetController::SetTarget(const std::string& key, PointTargetWidget::Arguments arguments) {
+    GetOrAddTarget(key).SetTarget(key, std::move(arguments));
 }
 
 void PointTargetController::ClearTarget(const std::string& key) {
+    // The next pass gives the marker back to the pool.
+    if (PointTargetWidget* widget = Find(key)) widget->Clear();
+}
+
+void PointTargetController::ClearObject(const std::string& key) {
     PointTargetWidget* widget = Find(key);
     if (!widget) return;
     widget->Clear();
-    widget->GetNode()->SetActive(false);
+    _widgets.Remove(_widgets.IndexOf(widget));
+    RefreshDepth();
+}
+
+void PointTargetController::RefreshDepth() {
+    for (int index = 0; index < _widgets.Count(); ++index) _widgets[index]->SetDepth(_baseDepth + index);
 }
 
 void PointTargetController::Select(const std::string& key, bool selected) {
     if (PointTargetWidget* widget = Find(key)) widget->Select(selected);
 }
 
+void PointTargetController::UpdateGauge(const std::string& key, float value, bool warning) {
+    if (PointTargetWidget* widget = Find(key)) widget->UpdateGauge(value, warning);
+}
+
 void PointTargetController::OnLateUpdate() {
-    // A marker that ends waits, hidden and without a key, for the next owner.
-    for (PointTargetWidget* widget : _widgets) {
-        if (widget->Key().empty() || widget->Tick()) continue;
-        widget->Clear();
-        widget->GetNode()->SetActive(false);
+    bool removed = false;
+    for (int index = 0; index < _widgets.Count();) {
+        if (_widgets[index]->Tick()) {
+            ++index;
+            continue;
+        }
+        _widgets[index]->Clear();
+        _widgets.Remove(index);
+        removed = true;
     }
+    if (removed) RefreshDepth();
 }
 
 namespace {
@@ -109,7 +135,8 @@ void NavigateGroup::SetCharacterPoint(CharacterBehavior* character, bool rescue)
     const bool isPet = dynamic_cast<AnimalBehavior*>(character) != nullptr;
     // Where the body lay when help was asked: the marker does not follow it.
     Point().SetTarget(key, {.Position = character->CurrentPosition(),
-                            .Icon = isPet ? "todo_icon_animal_dead" : "todo_icon_friend_dead"});
+                            .Icon = isPet ? "todo_icon_animal_dead" : "todo_icon_friend_dead",
+                            .BorderColor = isPet ? PresetColor::UIWhite : PresetColor::UIDarkRed});
 }
 
 void NavigateGroup::OnRescueRequested(const Messages::EntityRescueRequested& request) {
@@ -123,7 +150,11 @@ void NavigateGroup::OnPlayerAppeared(PlayerBehavior* player) {
 void NavigateGroup::OnPetAppeared(AnimalBehavior* pet) {
     if (!IsLocalPlayersPet(pet)) return;
     SetCharacterPoint(pet, !pet->IsAlive());
-    pet->Died.Add(this, [this](CharacterBehavior* dead, bool) { SetCharacterPoint(dead, true); });
+    pet->Died.Add(this, &NavigateGroup::AnimalBehavior_Died);
+}
+
+void NavigateGroup::AnimalBehavior_Died(CharacterBehavior* character, bool) {
+    SetCharacterPoint(character, true);
 }
 
 void NavigateGroup::OnPetDisappeared(AnimalBehavior* pet) {

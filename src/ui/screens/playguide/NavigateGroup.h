@@ -16,16 +16,25 @@ class PointTargetController : public Component {
 
 public:
     void SetTarget(const std::string& key, PointTargetWidget::Arguments arguments);
+    /// The marker goes back to the pool at the next pass.
     void ClearTarget(const std::string& key);
-    bool HasTarget(const std::string& key) const { return Find(key) != nullptr; }
+    bool Has(const std::string& key) const { return Find(key) != nullptr; }
     void Select(const std::string& key, bool selected);
+    void UpdateGauge(const std::string& key, float value, bool warning);
     PointTargetWidget* Find(const std::string& key) const;
+    PointTargetWidget* GetTarget(const std::string& key) const { return Find(key); }
+    PointTargetWidget& GetOrAddTarget(const std::string& key);
+    /// Gives the key's marker back to the pool at once.
+    void ClearObject(const std::string& key);
+    void RefreshDepth();
 
 private:
     void OnAwake() override;
     void OnLateUpdate() override;
 
+    /// The markers in use are the pool's first, in order; their depths follow that order.
     ListObjectPool<PointTargetWidget> _widgets;
+    int _baseDepth = 0;
 };
 
 class AnimalBehavior;
@@ -54,6 +63,8 @@ private:
     void OnPlayerAppeared(PlayerBehavior* player);
     void OnPetAppeared(AnimalBehavior* pet);
     void OnPetDisappeared(AnimalBehavior* pet);
+    /// The local player's pet has died where it lies.
+    void AnimalBehavior_Died(CharacterBehavior* character, bool flag);
     /// What the player may take from a carcass floats over it.
     void OnCollectiblePermissionChanged(const std::string& entityId, bool permitted);
 

@@ -17,6 +17,7 @@
 #include "net/messages/map/Exploration.h"
 #include "net/messages/progression/Guide.h"
 #include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/guides/CardNewsPopup.h"
 #include "ui/framework/popups/guides/GuideTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/playguide/NavigateGroup.h"
@@ -53,13 +54,46 @@ bool IsArrowType(std::string_view type) {
 PlayGuideHelperGroupBase::PlayGuideHelperGroupBase() = default;
 PlayGuideHelperGroupBase::~PlayGuideHelperGroupBase() = default;
 
-Vector3 PlayGuideHelperGroupBase::TileToClientPosition(const std::string& tile) {
-    const auto parts = Strings::SplitAndTrim(tile, ',');
+Point2 PlayGuideHelperGroupBase::StringToTile(const std::string& text) {
+    const auto parts = Strings::SplitAndTrim(text, ',');
     if (parts.size() != 2) return {};
     const auto x = Strings::TryInt(parts[0]);
     const auto y = Strings::TryInt(parts[1]);
-    if (!x || !y || (*x == 0 && *y == 0)) return {};
-    return Terrain::Util::TilePositionToClientPosition(Point2(*x, *y), true);
+    return x && y ? Point2(*x, *y) : Point2();
+}
+
+Vector3 PlayGuideHelperGroupBase::GetHelperTileClientPosition(Point2 tile) {
+    return tile == Point2() ? Vector3() : Terrain::Util::TilePositionToClientPosition(tile, true);
+}
+
+Vector3 PlayGuideHelperGroupBase::TileToClientPosition(const std::string& tile) {
+    return GetHelperTileClientPosition(StringToTile(tile));
+}
+
+PlayGuideHelperGroupBase::HelperCache::HelperCache() = default;
+PlayGuideHelperGroupBase::HelperCache::~HelperCache() = default;
+
+void PlayGuideHelperGroupBase::HelperCache::Remove(const HelperTarget* target) {
+    _dict.erase(target);
+}
+
+PlayGuideHelperGroupBase::Cache* PlayGuideHelperGroupBase::HelperCache::Get(const HelperTarget* target) {
+    const auto found = _dict.find(target);
+    return found == _dict.end() ? nullptr : &found->second;
+}
+
+PlayGuideHelperGroupBase::Cache& PlayGuideHelperGroupBase::HelperCache::GetOrCreate(const EventPtr& event,
+                                                                                    const HelperTarget* target) {
+    Cache& cache = _dict[target];
+    if (!cache.GuideEvent) cache.GuideEvent = event;
+    return cache;
+}
+
+Vector3 PlayGuideHelperGroupBase::GetCurrentClickTargetPos() const {
+    const Locator* locator = ActiveLocator();
+    if (!locator) return {};
+    return locator->GetPosition(_clickTarget->Parent()) +
+           Vector3(locator->CurrentParameter.X, locator->CurrentParameter.Y, 0);
 }
 
 void PlayGuideHelperGroupBase::OnStart() {
@@ -68,22 +102,21 @@ void PlayGuideHelperGroupBase::OnStart() {
         SoundManager::PrepareEvent(_clickTargetSound);
     _clickTarget->SetActive(false);
     PlayGuideSystem& guide = *PlayGuideSystem::Instance();
-    guide.HelperTargetApplied.Add(this, &PlayGuideHelperGroupBase::OnHelperTargetApplied);
-    guide.HelperTargetRemoved.Add(this, &PlayGuideHelperGroupBase::OnHelperTargetRemoved);
+    guide.HelperTargetApplied.Add(this, &PlayGuideHelperGroupBase::PlayGuideSystem_HelperTargetApplied);
+    guide.HelperTargetRemoved.Add(this, &PlayGuideHelperGroupBase::PlayGuideSystem_HelperTargetRemoved);
     guide.EventChanged.Add(this, &PlayGuideHelperGroupBase::OnEventChanged);
     if (ArtifactManager::HasInstance())
         ArtifactManager::Instance()->Added.Add(this, &PlayGuideHelperGroupBase::OnArtifactAdded);
     Connections::Frontend().On<Messages::NearestPOI>(this, &PlayGuideHelperGroupBase::OnNearestPOI);
 }
 
-void PlayGuideHelperGroupBase::OnHelperTargetApplied(const EventPtr& event) {
+void PlayGuideHelperGroupBase::PlayGuideSystem_HelperTargetApplied(const EventPtr& event) {
     for (const auto& target : event->HelperTargets) {
         if (IsArrowType(target->Type)) {
-            _helperCache[target.get()].GuideEvent = event;
+            _helperCache.GetOrCreate(event, target.get());
             SetArrowHelperTarget(event, *target);
         } else if (target->Type == ClickType) {
-            Cache& cache = _helperCache[target.get()];
-            cache.GuideEvent = event;
+            Cache& cache = _helperCache.GetOrCreate(event, target.get());
             if (!cache.Locator) {
                 auto parameters = std::make_shared<const UI::PlayGuide::ClickTarget::Parameters>(target->ClickTargets);
                 cache.Locator = UI::PlayGuide::ClickTarget::Factory::Create(target->Id, std::move(parameters));
@@ -93,18 +126,18 @@ void PlayGuideHelperGroupBase::OnHelperTargetApplied(const EventPtr& event) {
     }
 }
 
-void PlayGuideHelperGroupBase::OnHelperTargetRemoved(const EventPtr& event) {
+void PlayGuideHelperGroupBase::PlayGuideSystem_HelperTargetRemoved(const EventPtr& event) {
     for (const auto& target : event->HelperTargets) {
-        if (IsArrowType(target->Type)) ClearNavigateTarget(event);
-        const auto cached = _helperCache.find(target.get());
-        if (cached == _helperCache.end()) continue;
-        if (cached->second.Locator) DisableClickTarget(cached->second.Locator.get());
-        _helperCache.erase(cached);
+        if (IsArrowType(target->Type)) ClearNavigateTaget(event);
+        Cache* cached = _helperCache.Get(target.get());
+        if (!cached) continue;
+        if (cached->Locator) DisableClickTarget(cached->Locator.get());
+        _helperCache.Remove(target.get());
     }
 }
 
 void PlayGuideHelperGroupBase::SetArrowHelperTarget(const EventPtr& event, const HelperTarget& target) {
-    Vector3 position = CalcArrowHelperTarget(target, _helperCache[&target]);
+    Vector3 position = CalcArrowHelperTarget(target, _helperCache.GetOrCreate(event, &target));
     if (position == Vector3()) position = TileToClientPosition(target.Tile);
     if (position == Vector3()) return;
     SetNavigateTarget(event, position);
@@ -129,7 +162,7 @@ Vector3 PlayGuideHelperGroupBase::CalcArrowHelperTarget(const HelperTarget& targ
         return nearest ? nearest->InteractionPosition() : Vector3();
     }
     const auto tilePosition = [&cache] {
-        return cache.HelperTile ? Terrain::Util::TilePositionToClientPosition(*cache.HelperTile, true) : Vector3();
+        return cache.HelperTile ? GetHelperTileClientPosition(*cache.HelperTile) : Vector3();
     };
     if (target.Type == "nearest_poi") {
         using Shared::System::PointOfInterest;
@@ -153,10 +186,10 @@ Vector3 PlayGuideHelperGroupBase::CalcArrowHelperTarget(const HelperTarget& targ
 }
 
 void PlayGuideHelperGroupBase::OnHelperTileChanged(const HelperTarget* target, std::optional<Point2> tile) {
-    const auto cached = _helperCache.find(target);
-    if (cached == _helperCache.end()) return;
-    cached->second.HelperTile = tile;
-    if (tile) SetNavigateTarget(cached->second.GuideEvent, Terrain::Util::TilePositionToClientPosition(*tile, true));
+    Cache* cached = _helperCache.Get(target);
+    if (!cached) return;
+    cached->HelperTile = tile;
+    if (tile) SetNavigateTarget(cached->GuideEvent, Terrain::Util::TilePositionToClientPosition(*tile, true));
 }
 
 void PlayGuideHelperGroupBase::OnNearestPOI(const Messages::NearestPOI& reply) {
@@ -182,7 +215,7 @@ void PlayGuideHelperGroupBase::SetNavigateTarget(const EventPtr& event, Vector3 
         event->Name, {.Position = position, .Icon = Logic::PlayGuide::NPCTypeExtensions::ToDoIcon(event->NPCType)});
 }
 
-void PlayGuideHelperGroupBase::ClearNavigateTarget(const EventPtr& event) {
+void PlayGuideHelperGroupBase::ClearNavigateTaget(const EventPtr& event) {
     if (auto* navigation = UIManager::FindScript<NavigateGroup>()) navigation->Point().ClearTarget(event->Name);
 }
 
@@ -209,8 +242,7 @@ void PlayGuideHelperGroupBase::OnUpdate() {
         return;
     }
     locator->Process();
-    _clickTarget->SetLocalPosition(locator->GetPosition(_clickTarget->Parent()) +
-                                   Vector3(locator->CurrentParameter.X, locator->CurrentParameter.Y, 0));
+    _clickTarget->SetLocalPosition(GetCurrentClickTargetPos());
     _clickTarget->SetLocalRotation(glm::angleAxis(glm::radians(locator->CurrentParameter.Rotate), Vector3(0, 0, 1)));
     Node* panel = _clickTargetPanel->GetNode();
     if (panel->Layer != locator->PanelLayer) panel->SetLayerRecursively(locator->PanelLayer);
@@ -227,11 +259,19 @@ void PlayGuideHelperGroupBase::OnBeginVisible() {
 }
 
 void PlayGuideHelperGroupBase::OnEventChanged(const EventPtr&, const EventPtr& current) {
-    if (!current || !current->SpotlightTarget) return;
-    const auto& spotlight = *current->SpotlightTarget;
+    if (!current) return;
+    ApplySpotlightTarget(current);
+    if (current->CardNews.empty() || !UIManager::Popup()) return;
+    auto* news = UIManager::Popup()->Tooltip<CardNewsPopup>();
+    if (news && news->Load(current->CardNews)) news->Show();
+}
+
+void PlayGuideHelperGroupBase::ApplySpotlightTarget(const EventPtr& event) {
+    if (!event->SpotlightTarget) return;
+    const auto& spotlight = *event->SpotlightTarget;
     if (!UIManager::FindTransform(spotlight.Id)) return;
     if (spotlight.Title.empty() && spotlight.Comment.empty()) return;
-    StartRoutine(DisplayGuidePopup(current));
+    StartRoutine(DisplayGuidePopup(event));
 }
 
 Routine PlayGuideHelperGroupBase::DisplayGuidePopup(EventPtr event) {

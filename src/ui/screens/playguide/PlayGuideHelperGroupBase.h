@@ -47,8 +47,13 @@ public:
     bool IsHandShown() const;
     Node* Hand() const { return _clickTarget.Get(); }
 
+    /// The tile of a text "x,y"; (0, 0), which counts as none, for anything else.
+    static Point2 StringToTile(const std::string& text);
     /// The centre of a tile named "x,y"; zero for none.
     static Vector3 TileToClientPosition(const std::string& tile);
+    static Vector3 GetHelperTileClientPosition(Point2 tile);
+    /// Where the hand points: the active locator's place, moved by its phase's offset.
+    Vector3 GetCurrentClickTargetPos() const;
 
 protected:
     void OnStart() override;
@@ -70,22 +75,38 @@ private:
         Shared::System::PointOfInterest PointOfInterest = Shared::System::PointOfInterest::Port;
     };
 
-    void OnHelperTargetApplied(const EventPtr& event);
-    void OnHelperTargetRemoved(const EventPtr& event);
+    /// The entries of the helper targets in use, by the target's identity.
+    class HelperCache {
+    public:
+        HelperCache();
+        ~HelperCache();
+        Cache* Get(const Logic::PlayGuide::HelperTarget* target);
+        Cache& GetOrCreate(const EventPtr& event, const Logic::PlayGuide::HelperTarget* target);
+        void Remove(const Logic::PlayGuide::HelperTarget* target);
+        auto begin() { return _dict.begin(); }
+        auto end() { return _dict.end(); }
+
+    private:
+        std::map<const Logic::PlayGuide::HelperTarget*, Cache> _dict;
+    };
+
+    void PlayGuideSystem_HelperTargetApplied(const EventPtr& event);
+    void PlayGuideSystem_HelperTargetRemoved(const EventPtr& event);
     void OnEventChanged(const EventPtr& previous, const EventPtr& current);
+    void ApplySpotlightTarget(const EventPtr& event);
     void SetArrowHelperTarget(const EventPtr& event, const Logic::PlayGuide::HelperTarget& target);
     Vector3 CalcArrowHelperTarget(const Logic::PlayGuide::HelperTarget& target, Cache& cache);
     void OnHelperTileChanged(const Logic::PlayGuide::HelperTarget* target, std::optional<Point2> tile);
     void OnNearestPOI(const Messages::NearestPOI& reply);
     void OnArtifactAdded(Artifact* artifact);
     void SetNavigateTarget(const EventPtr& event, Vector3 position);
-    void ClearNavigateTarget(const EventPtr& event);
+    void ClearNavigateTaget(const EventPtr& event);
     void EnableClickTarget(Locator* locator);
     void DisableClickTarget(Locator* locator);
     Routine DisplayGuidePopup(EventPtr event);
 
     std::vector<Locator*> _locators;
-    std::map<const Logic::PlayGuide::HelperTarget*, Cache> _helperCache;
+    HelperCache _helperCache;
     bool _wasShown = false;
 };
 

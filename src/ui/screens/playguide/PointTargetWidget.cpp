@@ -3,9 +3,14 @@
 #include "actors/player/PlayerBehavior.h"
 #include "core/text/L10N.h"
 #include "render/camera/MainCamera.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/screens/UIManager.h"
-#include "ui/toolkit/Palette.h"
+#include "ui/screens/map/SeasonUtil.h"
+#include "ui/toolkit/text/PresetColor.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/tweens/TweenPosition.h"
+#include "ui/toolkit/tweens/TweenScale.h"
+#include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
@@ -13,7 +18,9 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(PointTargetWidget, _panel, _portrait, _border, _distanceBg, _distanceLabel, _direction, _underArrow);
+DEFINE_COMPONENT(PointTargetWidget, _panel, _portraitWidget, _portrait, _seasonSprite, _border, _bgSprite, _distanceBg,
+                 _distanceLabel, _direction, _directionSprite, _underArrow, _underArrowSprite, _shadowSprite,
+                 _portraitTween, _shadowTween, _tweenerPlayer, _gauge, _warning, _moveGuideDistance);
 
 namespace {
 
@@ -21,7 +28,12 @@ constexpr float UnitsPerMetre = 100;
 /// Farther targets are projected from this far along their direction, so that the camera never sees them behind it.
 constexpr float ProjectedReach = 3200;
 constexpr float EdgeInset = 50;
-constexpr float DistanceOffset = 37;
+/// A selected marker draws over the others.
+constexpr int SelectedDepth = 40;
+constexpr int UnselectedDepth = 10;
+constexpr float SelectedScale = 1.2f;
+constexpr Color GaugeWarning = Color::FromRgb(0xBA2E2E);
+constexpr Color GaugeNormal = Color::FromRgb(0x638E49);
 
 /// Where the ray from the centre at this angle leaves the usable screen, pulled in by the inset.
 Vector2 EdgePoint(float degrees) {
@@ -38,11 +50,73 @@ Vector2 EdgePoint(float degrees) {
 } // namespace
 
 void PointTargetWidget::SetTarget(std::string key, Arguments arguments) {
+    const bool keyChanged = key != _key;
     _key = std::move(key);
-    if (!arguments.Icon.empty()) _portrait->SetSprite(arguments.Icon, "todo_icon_npc_Unknown");
-    if (arguments.IconSize) _portrait->SetDimensions(*arguments.IconSize, *arguments.IconSize);
+    _portrait->SetSprite(arguments.Icon, "todo_icon_npc_Unknown");
+    _portrait->SetColor(arguments.IconColor.value_or(Colors::White));
+    if (_defaultIconSize == 0) _defaultIconSize = std::min(_portraitWidget->Width(), _portraitWidget->Height());
+    const int size = arguments.IconSize.value_or(_defaultIconSize);
+    _portrait->SetDimensions(size, size);
+    _defaultBorderColor = arguments.BorderColor.value_or(Colors::White);
+    ApplyBorderColor(_selected ? PresetColor::UIYellow : _defaultBorderColor);
+    if (_seasonSprite) SeasonUtil::SetSmallIcon(_seasonSprite.Get(), arguments.Season);
+    if (_gauge) _gauge->GetNode()->SetActive(false);
+    if (_warning) _warning->SetActive(false);
+    if (_bgSprite) _bgSprite->GetNode()->SetActive(arguments.ShowBg);
     _arguments = std::move(arguments);
     GetNode()->SetActive(true);
+    if (keyChanged && !UIManager::IsLoadingCurtain()) PlayMakeEffect();
+}
+
+void PointTargetWidget::ApplyBorderColor(Color color) {
+    _border->SetColor(color);
+    for (UISprite* sprite : {_directionSprite.Get(), _underArrowSprite.Get(), _shadowSprite.Get()})
+        if (sprite) sprite->SetColor(color);
+}
+
+void PointTargetWidget::PlayMakeEffect() {
+    if (!_tweenerPlayer) return;
+    _tweenerPlayer->ResetToFirst();
+    _tweenerPlayer->Play();
+}
+
+void PointTargetWidget::PlayAllTweens() {
+    if (_playingTweens) return;
+    for (Tween* tween : {static_cast<Tween*>(_portraitTween.Get()), static_cast<Tween*>(_shadowTween.Get())}) {
+        if (!tween) continue;
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    _playingTweens = true;
+}
+
+void PointTargetWidget::StopAllTweens() {
+    if (!_playingTweens) return;
+    if (_portraitTween) {
+        _portraitTween->GetNode()->SetLocalPosition(_portraitTween->From);
+        _portraitTween->SetEnabled(false);
+    }
+    if (_shadowTween) _shadowTween->SetEnabled(false);
+    _playingTweens = false;
+}
+
+void PointTargetWidget::UpdateGauge(float value, bool warning) {
+    if (!_gauge) return;
+    _gauge->GetNode()->SetActive(true);
+    _gauge->SetFillAmount(std::clamp(value, 0.0f, 1.0f));
+    _gauge->SetColor(warning ? GaugeWarning : GaugeNormal);
+    if (_warning) _warning->SetActive(warning);
+    if (warning)
+        if (auto* pulse = _gauge->GetNode()->Get<Tween>()) pulse->PlayForward();
+}
+
+void PointTargetWidget::SetDepth(int depth) {
+    _depth = depth;
+    UpdateDepth();
+}
+
+void PointTargetWidget::UpdateDepth() {
+    _panel->SetDepth(_depth + (_selected ? SelectedDepth : UnselectedDepth));
 }
 
 void PointTargetWidget::Clear() {
@@ -75,11 +149,14 @@ bool PointTargetWidget::Tick() {
     if (std::isnan(edge.x) || std::isnan(edge.y)) return false;
 
     if (glm::dot(v, v) < glm::dot(edge, edge)) {
-        _panel->SetAlpha(_arguments->HideInScreen ? 0 : 1);
-        if (!_arguments->HideInScreen) GetNode()->SetLocalPosition({v, 0});
-        UpdateSprite(true, angle);
+        if (_arguments->HideInScreen) {
+            _panel->SetAlpha(0);
+        } else {
+            UpdateSprite(true, angle);
+            GetNode()->SetLocalPosition({v, 0});
+        }
     } else {
-        _panel->SetAlpha(1);
+        if (_arguments->HideInScreen) _panel->SetAlpha(1);
         GetNode()->SetLocalPosition({edge, 0});
         UpdateSprite(false, angle);
     }
@@ -96,18 +173,26 @@ void PointTargetWidget::UpdateSprite(bool withinScreen, float angle) {
     _distanceBg->SetActive(!withinScreen);
     _direction->SetActive(!withinScreen);
     _underArrow->SetActive(withinScreen);
-    if (withinScreen) return;
+    if (_shadowSprite) _shadowSprite->GetNode()->SetActive(withinScreen);
+    if (withinScreen) {
+        PlayAllTweens();
+        return;
+    }
     _direction->SetLocalRotation(glm::angleAxis(glm::radians(angle - 90), Vector3(0, 0, 1)));
     const float turned = std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f);
     Vector3 at = _distanceBg->LocalPosition();
-    at.y = turned > 210 && turned < 330 ? DistanceOffset : -DistanceOffset;
+    at.y = turned > 210 && turned < 330 ? _moveGuideDistance : -_moveGuideDistance;
     _distanceBg->SetLocalPosition(at);
+    StopAllTweens();
 }
 
 void PointTargetWidget::Select(bool selected) {
-    const Color color = selected ? Palette::Amber : Colors::White;
-    _border->SetColor(color);
-    _portrait->GetNode()->SetLocalScale(Vector3(selected ? 1.2f : 1.0f));
+    _selected = selected;
+    ApplyBorderColor(selected ? PresetColor::UIYellow : _defaultBorderColor);
+    const float scale = selected ? SelectedScale : 1.0f;
+    _portraitWidget->GetNode()->SetLocalScale(Vector3(scale, scale, 1));
+    if (_shadowTween) _shadowTween->To = Vector3(scale, scale, 1);
+    UpdateDepth();
 }
 
 } // namespace Tarvish

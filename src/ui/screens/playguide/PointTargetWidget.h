@@ -2,6 +2,7 @@
 // screen's edge turned towards it.
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -10,7 +11,11 @@
 
 namespace Tarvish {
 
+class TweenPosition;
+class TweenScale;
+class TweenerPlayer;
 class UILabel;
+class UIPanel;
 class UISprite;
 class UIWidget;
 
@@ -24,7 +29,13 @@ public:
         Ref<Node> Target;
         std::string Icon;
         std::optional<int> IconSize;
+        /// White when none.
+        std::optional<Color> IconColor;
+        /// Of the rim, the arrows and the shadow; white when none.
+        std::optional<Color> BorderColor;
         bool ShowBg = false;
+        /// The season whose small icon the marker wears; none for no icon.
+        std::string Season;
         /// Shown only at the edge, while the place is off screen.
         bool HideInScreen = false;
     };
@@ -35,6 +46,13 @@ public:
     /// False when the marker should go: no place to point at, or no edge to put it on.
     bool Tick();
     void Select(bool selected);
+    /// A bar of what is left, red with a warning.
+    void UpdateGauge(float value, bool warning);
+    void SetDepth(int depth);
+    void UpdateDepth();
+    void PlayMakeEffect();
+    void PlayAllTweens();
+    void StopAllTweens();
     /// The whole metres last shown.
     int LastDistance() const { return _lastDistance; }
     /// Where it points now, if anywhere.
@@ -44,18 +62,37 @@ private:
     std::optional<Vector3> TryGetPosition() const;
     void UpdateDistance(int metres);
     void UpdateSprite(bool withinScreen, float angle);
+    void ApplyBorderColor(Color color);
 
-    Link<UIWidget> _panel;
+    Link<UIPanel> _panel;
+    Link<UIWidget> _portraitWidget;
     Link<UISprite> _portrait;
+    Ref<UISprite> _seasonSprite;
     Link<UISprite> _border;
+    Ref<UISprite> _bgSprite;
     Link<Node> _distanceBg;
     Link<UILabel> _distanceLabel;
     Link<Node> _direction;
+    Ref<UISprite> _directionSprite;
     Link<Node> _underArrow;
+    Ref<UISprite> _underArrowSprite;
+    Ref<UISprite> _shadowSprite;
+    Ref<TweenPosition> _portraitTween;
+    Ref<TweenScale> _shadowTween;
+    Ref<TweenerPlayer> _tweenerPlayer;
+    Ref<UISprite> _gauge;
+    Ref<Node> _warning;
+    float _moveGuideDistance = 37;
 
     std::string _key;
     std::optional<Arguments> _arguments;
     int _lastDistance = 0;
+    int _depth = 0;
+    /// The portrait's size in the template, which a marker without a size of its own takes.
+    int _defaultIconSize = 0;
+    bool _selected = false;
+    bool _playingTweens = false;
+    Color _defaultBorderColor = Colors::White;
 };
 
 } // namespace Tarvish

@@ -1,67 +1,69 @@
-// The card of the selected to-dos: its title, and a line with a check box and a count for each to-do.
+// The card of the selected to-dos: its title and help, a text of its own, its to-dos, a gauge and a button, as the
+// card's detail asks.
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "logic/playguide/ToDoCollection.h"
+#include "ui/framework/screens/IScreenResizeReceiver.h"
 #include "ui/toolkit/ListObjectPool.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace Tarvish {
 
 class Selectable;
 class SelectableButton;
+class ToDoCheckBoxControl;
 class ToDoProgressGauge;
+class TweenerPlayer;
 class UILabel;
-class UISprite;
+class UISpriteLabel;
+class UIWidget;
 
-/// One to-do of the card.
-class ToDoItemRow : public Component {
-    COMPONENT(ToDoItemRow, Component)
+namespace Logic::PlayGuide {
+class ToDoBase;
+class ToDoCollection;
+} // namespace Logic::PlayGuide
 
-public:
-    void Set(const Logic::PlayGuide::ToDoBase& item);
-    /// The box flashes when its to-do has moved on.
-    void Flash();
-    /// As tall as its text.
-    int Height() const;
-
-private:
-    Link<UILabel> _label;
-    Link<UILabel> _progress;
-    Link<UISprite> _check;
-    Link<Node> _checkMark;
-};
-
-class ToDoDetailWidget : public Component {
+class ToDoDetailWidget : public Component, public IScreenResizeReceiver {
     COMPONENT(ToDoDetailWidget, Component)
 
 public:
-    /// Null hides the card.
-    void Set(std::shared_ptr<Logic::PlayGuide::ToDoCollection> collection);
-    void Refresh();
+    using CollectionPtr = std::shared_ptr<Logic::PlayGuide::ToDoCollection>;
+
+    /// Null, or a card without a detail, hides it.
+    void Set(CollectionPtr collection);
+    void Activate(bool active);
+    void Show(bool show);
     void ShowUpdatedFeedBack(const Logic::PlayGuide::ToDoBase* item);
-    const std::shared_ptr<Logic::PlayGuide::ToDoCollection>& Collection() const { return _collection; }
+    const CollectionPtr& Collection() const { return _collection; }
+
+    void OnChangeScreenSize() override;
 
 private:
     void OnAwake() override;
-    void ShowHelp();
+    void OnStart() override;
+    void RefreshList();
     void Layout();
-    void ShowButton(const Logic::PlayGuide::ToDoCollection::Detail* detail);
 
-    Link<UILabel> _title;
-    Link<UILabel> _message;
-    /// The card's own action, when its detail has one.
-    Link<SelectableButton> _button;
-    /// The card's overall bar, when its detail has one.
+    Link<Node> _headerWidget;
+    Link<UILabel> _titleLabel;
+    Link<UIWidget> _commonWidget;
+    Link<UISpriteLabel> _commonLabel;
+    Link<UIWidget> _todoListWidget;
+    ListObjectPool<ToDoCheckBoxControl> _rows;
+    Ref<Selectable> _helpButton;
     Ref<ToDoProgressGauge> _progress;
-    /// Shown for a card that has help of its own.
-    Ref<Selectable> _help;
-    int _titleWidth = 0;
-    ListObjectPool<ToDoItemRow> _rows;
+    Link<SelectableButton> _button;
+    Ref<TweenerPlayer> _appearTweenerPlayer;
     int _padding = 14;
     int _gap = 6;
-    std::shared_ptr<Logic::PlayGuide::ToDoCollection> _collection;
+
+    bool _active = false;
+    bool _visible = false;
+    int _contentsMaxHeight = 240;
+    CollectionPtr _collection;
 };
 
 } // namespace Tarvish

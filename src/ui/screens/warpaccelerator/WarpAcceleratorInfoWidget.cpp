@@ -223,10 +223,11 @@ void WarpAcceleratorInfoWidget::OnAppearAnimal(AnimalBehavior* animal) {
     if (!animal || !_accelerator || animal->Role != AnimalManager::WarpGuardRole) return;
     auto* navigation = UIManager::FindScript<NavigateGroup>();
     if (!navigation) return;
-    // TODO(navigation): the marker's violet border, (171, 125, 255).
+    // The guards of the accelerator wear its violet.
     navigation->Point().SetTarget(Concat("WarpGuard_", animal->EntityId),
                                   {.Target = animal->GetNode(),
                                    .Icon = Yaml::AnimalYaml::GetPortrait(animal->EntityTypeId),
+                                   .BorderColor = Color::FromRgb(0xAB7DFF),
                                    .ShowBg = true,
                                    .HideInScreen = true});
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/map/estate/EstateGroup.h"
 
+#include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/screens/clan/base/ClanBasePage.h"
 #include "ui/screens/social/FavoriteIslandsPage.h"
 
@@ -282,6 +283,11 @@ void EstateGroup::ShowFavoriteIslandsPage() {
     _favoriteIslandsPage->Show();
     HidePages(_favoriteIslandsPage->GetNode());
     HasBack = true;
+}
+
+Node* EstateGroup::GetDeclareEstateButtonTransform() const {
+    const SelectableButton* button = _estatePage->DelcareEstateButton();
+    return button ? button->GetNode() : nullptr;
 }
 
 Node* EstateGroup::GetRecommendedRegionNodeTransform(Shared::Region::Role role) const {

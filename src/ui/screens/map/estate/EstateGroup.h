@@ -46,6 +46,8 @@ public:
     void ShowFavoriteIslandsPage();
     /// That role's island on the recommended-regions page, for the guide's pointer; null when none shows.
     Node* GetRecommendedRegionNodeTransform(Shared::Region::Role role) const;
+    /// The declare button of the page shown, for the guide's pointer; null when the page has none.
+    Node* GetDeclareEstateButtonTransform() const;
     /// Boards the tutorial's air balloon and, a few seconds later, departs in it.
     void AirBalloonLeaving(Artifact& structure);
     const Messages::EstateLicenses& Licenses() const { return _licenses; }

@@ -5,6 +5,7 @@
 #include "logic/interaction/InteractionObject.h"
 #include "render/camera/MainCamera.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/playguide/locators/CompositeLocators.h"
 #include "ui/screens/playguide/locators/LocatorMenu.h"
 #include "ui/screens/playguide/locators/WorldLocators.h"
 #include "ui/toolkit/widgets/UIPanel.h"
@@ -51,6 +52,13 @@ void Locator::SetTargetTransform(Node* target) {
     OnChangeTargetTransform();
 }
 
+void Locator::Follow(const Locator& child) {
+    SetTargetTransform(child.TargetTransform());
+    CurrentParameter.Rotate = child.CurrentParameter.Rotate;
+    CurrentParameter.X = child.CurrentParameter.X;
+    CurrentParameter.Y = child.CurrentParameter.Y;
+}
+
 void Locator::OnChangeTargetTransform() {
     Node* target = _targetTransform.Get();
     _widget = target ? target->Get<UIWidget>() : nullptr;
@@ -88,6 +96,25 @@ std::unique_ptr<Locator> Factory::Create(const std::string& key, std::shared_ptr
         {"context_action", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorContextAction>(); }},
         {"worldmap", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorWorldMap>(); }},
         {"emoticon", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorEmoticon>(); }},
+        {"inventory", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorInventory>(); }},
+        {"craft", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorCraft>(true, false); }},
+        {"interaction_and_craft",
+         []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorInteractionAndCraft>(); }},
+        {"build", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorBuild>(false); }},
+        {"tutorial_boat", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorBuild>(true); }},
+        {"estate", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorEstate>(); }},
+        {"learning_guide", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorLearningGuide>(); }},
+        {"sailing", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorSailing>(); }},
+        {"skill", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorSkill>(); }},
+        {"equip", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorEquip>(); }},
+        {"mission_start", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorMissionStart>(); }},
+        {"delivery", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorMissionDelivery>(); }},
+        {"faction_support_request",
+         []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorFactionSupportRequest>(); }},
+        {"event", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorEvent>(); }},
+        {"quest", []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorQuest>(); }},
+        {"recommended_region",
+         []() -> std::unique_ptr<Locator> { return std::make_unique<LocatorRecommendedRegion>(); }},
     };
     const auto maker = makers.find(key);
     std::unique_ptr<Locator> locator = maker == makers.end() ? std::make_unique<Locator>() : maker->second();

@@ -42,6 +42,10 @@ protected:
     virtual void UpdateTargetTransform();
     void SetTargetTransform(Node* target);
     const Parameters& GetParameters() const { return *_parameters; }
+    /// The same map, for the walk-throughs that a composite kind runs inside it.
+    const std::shared_ptr<const Parameters>& SharedParameters() const { return _parameters; }
+    /// Points where a walk-through inside it points, with its hand turned and moved the same.
+    void Follow(const Locator& child);
 
 private:
     void OnChangeTargetTransform();

@@ -1,0 +1,63 @@
+#include "logic/interaction/client/ClientInteractionToDo.h"
+
+#include "core/scene/QUtility.h"
+#include "core/text/L10N.h"
+#include "logic/interaction/InteractionMenuData.h"
+#include "logic/interaction/InteractionMenuList.h"
+#include "logic/interaction/client/ClientProps.h"
+#include "logic/playguide/ToDoBase.h"
+#include "logic/playguide/ToDoListSystem.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ClientInteractionToDo, _actionList, _targetName);
+
+using Logic::PlayGuide::ToDoListSystem;
+
+bool ClientInteractionToDo::IsToDoProgressing(std::string_view todo) {
+    if (todo.empty() || !ToDoListSystem::HasInstance()) return false;
+    const auto* found = ToDoListSystem::Instance()->FindToDo(todo);
+    return found && !found->IsCompleted;
+}
+
+void ClientInteractionToDo::OnUpdate() {
+    if (Selectable) return;
+    Selectable =
+        std::ranges::any_of(_actionList, [](const ActionElem& action) { return IsToDoProgressing(action.ToDo); });
+}
+
+std::string ClientInteractionToDo::GetName() const {
+    return _targetName.empty() ? std::string() : L10N::T::_(_targetName);
+}
+
+void ClientInteractionToDo::InteractionTouched() {
+    QUtility::DelayedCall(this, [this] { MakeInteractionMenuList(); }, ClientProps::MenuDelay);
+}
+
+void ClientInteractionToDo::MakeInteractionMenuList() {
+    InteractionMenuList& menu = ClientProps::BeginMenu();
+    for (const ActionElem& action : _actionList)
+        if (IsToDoProgressing(action.ToDo))
+            menu.Add(ClientProps::Entry(action.Action, action.Name, action.Icon, action.ToDo));
+    ClientProps::ShowMenu(*this);
+}
+
+bool ClientInteractionToDo::MenuClicked(Node*, const InteractionMenuData& entry) {
+    const auto action =
+        std::ranges::find_if(_actionList, [&](const ActionElem& element) { return element.ToDo == entry.Id; });
+    if (action == _actionList.end()) return false;
+    PlayMotion(action->MotionName, action->Duration);
+    QUtility::DelayedCall(
+        this,
+        [this, todo = action->ToDo] {
+            OnPlayMotionFinished();
+            Selectable = false;
+            ToDoListSystem::Instance()->CallComplete(todo);
+        },
+        action->Duration);
+    return true;
+}
+
+} // namespace Tarvish

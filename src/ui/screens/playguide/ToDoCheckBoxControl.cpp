@@ -1,0 +1,97 @@
+#include "ui/screens/playguide/ToDoCheckBoxControl.h"
+
+#include "core/text/L10N.h"
+#include "logic/missions/ArchipelagoMissionSystem.h"
+#include "logic/playguide/ToDoBase.h"
+#include "logic/social/ChatFilterType.h"
+#include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/effects/TweenerPlayer.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/guides/GuideTooltip.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingGroupBase.h"
+#include "ui/screens/playguide/ToDoProgressGauge.h"
+#include "ui/toolkit/text/UILabel.h"
+
+#include <algorithm>
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ToDoCheckBoxControl, _unchecked, _checked, _bulletPoint, _text, _subtext, _progress, _tooltipParent);
+
+namespace {
+/// Room the tooltip leaves beside the column and the card.
+constexpr int TooltipMargin = 350;
+constexpr float TooltipSeconds = 10;
+/// An archipelago to-do keeps to one line of its text.
+constexpr int BulletTextHeight = 20;
+} // namespace
+
+void ToDoCheckBoxControl::OnAwake() {
+    if (auto* selectable = GetNode()->Get<Selectable>()) selectable->Clicked.Add(this, &ToDoCheckBoxControl::OnClick);
+}
+
+void ToDoCheckBoxControl::SetToDo(std::shared_ptr<Logic::PlayGuide::ToDoBase> todo) {
+    _todo = std::move(todo);
+    if (!_todo) return;
+    const auto* archipelago = dynamic_cast<const Logic::Archipelago::ArchipelagoToDo*>(_todo.get());
+    if (archipelago) {
+        _unchecked->SetActive(false);
+        _checked->SetActive(false);
+        if (_bulletPoint) _bulletPoint->SetActive(true);
+        _text->SetOverflowMethod(UILabel::Overflow::ClampContent);
+        _text->SetOverflowEllipsis(true);
+        _text->SetHeight(BulletTextHeight);
+        _text->SetText(_todo->LocalText);
+        if (_subtext) {
+            _subtext->GetNode()->SetActive(true);
+            _subtext->SetText(L10N::T::Format(L10N::T::_("{0:pt:}"), archipelago->Point));
+        }
+    } else {
+        _unchecked->SetActive(!_todo->IsCompleted);
+        _checked->SetActive(_todo->IsCompleted);
+        if (_bulletPoint) _bulletPoint->SetActive(false);
+        if (_subtext) _subtext->GetNode()->SetActive(false);
+        _text->SetOverflowMethod(UILabel::Overflow::ResizeHeight);
+        _text->SetText(_todo->IsCompleted ? "[s]" + _todo->LocalText : _todo->LocalText);
+    }
+    if (_progress) {
+        _progress->GetNode()->SetActive(_todo->IsVisibleProgress());
+        if (_todo->IsVisibleProgress()) _progress->Set(_todo->CurrentProgress, _todo->TargetProgress);
+    }
+    if (auto* row = GetNode()->Get<UIWidget>()) row->SetHeight(Height());
+}
+
+int ToDoCheckBoxControl::Height() const {
+    int height = _text->Height();
+    if (_subtext && _subtext->GetNode()->IsActiveSelf()) height += _subtext->Height();
+    if (const auto* box = _unchecked->Get<UIWidget>()) height = std::max(height, box->Height());
+    return height;
+}
+
+void ToDoCheckBoxControl::ShowUpdatedFeedBack() {
+    if (auto* player = GetNode()->Get<TweenerPlayer>()) {
+        player->ResetToFirst();
+        player->Play(true, Callback<>{});
+    }
+}
+
+void ToDoCheckBoxControl::OnClick() {
+    if (!_todo || _todo->OnClicked()) return;
+    if (_todo->Tooltip.empty()) {
+        if (auto* chat = UIManager::FindScript<ChattingGroupBase>())
+            chat->Open(Logic::Social::ChatFilterType::System, "1000");
+        return;
+    }
+    auto* tooltip = UIManager::Popup() ? UIManager::Popup()->Tooltip<GuideTooltip>() : nullptr;
+    if (!tooltip) return;
+    tooltip->Set("", _todo->Tooltip);
+    tooltip->CommentWidth = UIManager::SafeWidth() - TooltipMargin;
+    tooltip->Direction = TooltipBase::TooltipDirection::Horizontal;
+    if (_tooltipParent)
+        tooltip->Show(_tooltipParent.Get(), Vector2(5, 0), TooltipSeconds);
+    else
+        tooltip->Show(GetNode(), Vector2(5, -5), TooltipSeconds);
+}
+
+} // namespace Tarvish

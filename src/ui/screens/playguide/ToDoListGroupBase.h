@@ -1,0 +1,103 @@
+// The to-do column of the HUD: an icon for each card of the to-do list, and the selected card's to-dos beside it.
+#pragma once
+
+#include "core/time/DelayedFunction.h"
+#include "engine/base/Callback.h"
+#include "ui/framework/screens/UIBase.h"
+#include "ui/toolkit/ListObjectPool.h"
+
+#include <memory>
+#include <vector>
+
+namespace Tarvish {
+
+class Selectable;
+class ToDoDetailWidget;
+class ToDoIconNode;
+class UILabel;
+class UISprite;
+class UIWidget;
+
+namespace Logic::PlayGuide {
+class ToDoBase;
+class ToDoCollection;
+} // namespace Logic::PlayGuide
+
+/// Cards fade in and out with their collections; a new or changed card is selected, so that its to-dos show. The
+/// player folds the column away and brings it back; news of a card unfolds it by itself, and with nothing to show it
+/// folds and the screen fades out. Other HUD screens keep clear of it by its width and width ratio.
+class ToDoListGroupBase : public UIBase {
+    COMPONENT(ToDoListGroupBase, UIBase)
+
+public:
+    using CollectionPtr = std::shared_ptr<Logic::PlayGuide::ToDoCollection>;
+    using WidthRatioListener = Callback<void(float)>;
+
+    /// The column's width, for the screens beside it; taken when the screen wakes.
+    static inline int Width = 0;
+
+    /// The selected card, or null; tapping the selected icon again deselects it.
+    CollectionPtr SelectNode(int index, bool toggle);
+    void SelectNodeByCollection(const CollectionPtr& collection);
+    bool IsVerticalVisible() const;
+    virtual void ShowVertical(bool show);
+    void TryHideVertical();
+    /// Nothing to show: no card, no new notice and no web event.
+    bool CanHideVertical() const;
+    /// 0 while the column stands in place, 1 while it is away; the listener hears it at once, and at every change.
+    void AddWidthOnChanged(WidthRatioListener listener);
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void OnScreenResized() override;
+    virtual void UpdateNotificationEffect(bool on);
+    /// The column has been rebuilt, or a button of it came or went.
+    virtual void OnColumnChanged() {}
+    void BroadcastWidthRatio(float ratio);
+    float WidthRatio() const;
+    void FadeIcons();
+    void FadeScreen();
+    bool ShowsVertical() const { return _showVertical; }
+    void SetShowVertical(bool show) { _showVertical = show; }
+
+    Link<Node> _notification;
+    /// The icons' column; its parent is the column's panel.
+    Link<Node> _vertical;
+    ListObjectPool<ToDoIconNode> _icons;
+    Link<Selectable> _noticeButton;
+    Ref<Selectable> _webEventButton;
+    Link<ToDoDetailWidget> _detailWidget;
+    Link<Selectable> _closeBtn;
+    Ref<UISprite> _noticeButtonIcon;
+    Ref<UILabel> _noticeButtonLabel;
+    std::string _noticeSprite;
+    std::string _todoAddedAudio;
+    std::string _todoRemovedAudio;
+    /// The alpha of the last icon that fades, which the card follows.
+    float _lastNodeAlpha = 1;
+
+private:
+    void RefreshNotice();
+    void RefreshWebEvent();
+    void RefreshNotification();
+    void PlaceIcons();
+    void Rebuild(int select);
+    void OnAdded(const CollectionPtr& collection, bool immediately);
+    void OnRemoved(const CollectionPtr& collection, bool immediately);
+    void OnContextUpdated(const CollectionPtr& collection, Logic::PlayGuide::ToDoBase* item, bool textOnly);
+    void OnIconClicked(ToDoIconNode& node);
+    void SelectNavigation(const CollectionPtr& collection, bool selected);
+    void PlayOnce(const std::string& sound, double& nextPlayTime);
+    int IndexOf(const CollectionPtr& collection) const;
+
+    std::vector<WidthRatioListener> _widthRatioChanged;
+    DelayedFunction _updatedWidthRatioFunc{{}};
+    double _addedAudioPlayTime = 0;
+    double _removedAudioPlayTime = 0;
+    bool _showVertical = false;
+    float _screenAlpha = 0;
+};
+
+} // namespace Tarvish

@@ -1,0 +1,77 @@
+// The guide's volumes: who sets them off, how often, and what they may set off in the scene.
+#include "logic/playguide/triggers/PlayerTrigger.h"
+
+#include "actors/player/PlayerBehavior.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+#include "engine/templates/Templates.h"
+#include "logic/playguide/ToDoCollection.h"
+#include "logic/playguide/ToDoListSystem.h"
+#include "net/messages/map/Warp.h"
+#include "support/client/GameSession.h"
+#include "support/client/Players.h"
+#include "support/engine/Sandbox.h"
+#include "world/terrain/Util.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Logic::PlayGuide {
+namespace {
+
+class PlayerTriggers : public Testing::GameSession {
+protected:
+    void SetUp() override {
+        GameSession::SetUp();
+        LogIn();
+        _local = &Testing::MakePlayer(true);
+        PlayerBehavior::SetLocalPlayer(_local);
+        _other = &Testing::MakePlayer(false);
+    }
+
+    /// A card with one to-do of the key, listed.
+    ToDoBase& ListToDo(const std::string& key) {
+        auto card = std::make_shared<ToDoCollection>();
+        auto item = std::make_shared<ManualToDo>();
+        item->Key = key;
+        card->ToDoList.push_back(item);
+        ToDoListSystem::Instance()->Add(card, true);
+        return *item;
+    }
+
+    Collider& BodyOf(PlayerBehavior& player) { return *player.GetNode()->GetOrAdd<CapsuleCollider>(); }
+
+    PlayerBehavior* _local = nullptr;
+    PlayerBehavior* _other = nullptr;
+};
+
+TEST_F(PlayerTriggers, OnlyTheLocalPlayerCompletesAToDoAndOnlyOnce) {
+    ToDoBase& item = ListToDo("e1.gate");
+    Testing::WriteContent("gate.xml", R"(<Node><PlayerTriggerToDo todo-name="e1.gate"/></Node>)");
+    auto& trigger = *Templates::Instantiate<PlayerTriggerToDo>("gate");
+    trigger.Enter(BodyOf(*_other));
+    EXPECT_FALSE(item.IsCompleted) << "another player's walk does not count";
+    trigger.Enter(BodyOf(*_local));
+    EXPECT_TRUE(item.IsCompleted);
+    EXPECT_FALSE(trigger.IsEnabled(true)) << "once in, it is spent that way";
+    EXPECT_TRUE(trigger.IsEnabled(false));
+    trigger.Activated = false;
+    EXPECT_FALSE(trigger.CanBeTriggered(BodyOf(*_local), false));
+}
+
+TEST_F(PlayerTriggers, ACheckPointKeepsTheTileCutToWholeNumbers) {
+    _local->GetNode()->SetPosition(Terrain::Util::TilePositionToClientPosition(Vector2(12.7f, 3.2f)));
+    Testing::WriteContent("camp.xml", R"(<Node><PlayerTriggerMakeCheckPoint/></Node>)");
+    auto& trigger = *Templates::Instantiate<PlayerTriggerMakeCheckPoint>("camp");
+    trigger.Enter(BodyOf(*_local));
+    EXPECT_EQ(Server->Expect<Messages::SetReturningPoint>().Tile, Point2(12, 3));
+}
+
+TEST(PlayerTriggerCustomCommand, SetsOffOnlyTheActionsOfItsList) {
+    EXPECT_TRUE(PlayerTriggerCustomCommand::IsAllowed("Activate"));
+    EXPECT_TRUE(PlayerTriggerCustomCommand::IsAllowed("PlayTweens"));
+    EXPECT_FALSE(PlayerTriggerCustomCommand::IsAllowed("Destroy"));
+    EXPECT_FALSE(PlayerTriggerCustomCommand::IsAllowed("SendMessage"));
+}
+
+} // namespace
+} // namespace Tarvish::Logic::PlayGuide
