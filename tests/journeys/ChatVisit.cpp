@@ -88,7 +88,7 @@ std::string ShownRows() {
         list = window->GetNode()->GetInChildren<ChatLineList>(Inactive::Include);
     std::string rows;
     if (!list) return rows;
-    for (const ChattingLineBase* line : list->ChattingLines()) rows += line->TextLabel().GetText() + "\n";
+    for (const ChattingLineBase* line : list->ChattingLines()) rows += line->GetTextLabel().GetText() + "\n";
     return rows;
 }
 

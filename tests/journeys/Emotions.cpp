@@ -1,15 +1,28 @@
 // The player's emotions: the selector behind the communication button, and the favourites screen, whose stars last.
 #include "actors/player/PlayerBehavior.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/input/KeyCode.h"
 #include "journeys/Journey.h"
+#include "logic/input/InputSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
 #include "support/client/journey/Road.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/chat/ChattingGroup_PC.h"
 #include "ui/screens/emotions/EmotionFavoritesGroup.h"
 #include "ui/screens/emotions/EmotionSelector.h"
 #include "ui/screens/emotions/FavoritesEmotionWidgets.h"
+#include "ui/screens/emotions/MotionPreviewPopup.h"
 #include "ui/screens/emotions/PlayerPreviewWidget.h"
+#include "ui/screens/hud/BottomLeftMenuGroup.h"
+#include "ui/screens/hud/BottomMenuWidget.h"
+#include "ui/screens/menu/MenuListGroup.h"
+#include "ui/toolkit/widgets/UISprite.h"
+#include "ui/toolkit/widgets/UIWidget.h"
 
 namespace Tarvish::Testing {
 namespace {
@@ -18,10 +31,18 @@ Logic::Social::Emotional& Emotions() {
     return SocialSystem::Instance()->Emotional();
 }
 
+std::string CommunicationButton(Player& player) {
+    return player.Find("BottomLeftMenuGroup_PC/Emotion") ? "BottomLeftMenuGroup_PC/Emotion"
+                                                         : "BottomLeftMenuGroup/Emotion";
+}
+
+/// The picture on the communication button.
+std::string ButtonIcon(Player& player) {
+    return player.Find(CommunicationButton(player) + "/Icon")->Get<UISprite>()->GetSpriteName();
+}
+
 void OpenSelector(Player& player) {
-    const std::string button = player.Find("BottomLeftMenuGroup_PC/Emotion") ? "BottomLeftMenuGroup_PC/Emotion"
-                                                                             : "BottomLeftMenuGroup/Emotion";
-    player.Click(button);
+    player.Click(CommunicationButton(player));
     player.WaitUntil("the selector", [] {
         const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
         return selector && selector->State() == TooltipBase::VisibleState::Show;
@@ -65,6 +86,19 @@ JOURNEY(emotion_favourites) {
     player.Press(KeyCode::Escape);
     player.WaitUntil("the favourites to close", [&] { return !group.IsOpened(); });
 
+    player.Step("previewing a motion by its link");
+    UIUtility::OpenUri("", "ui://Emotion/MotionPreview/" + key);
+    const auto* preview = UIManager::Popup()->FindTooltip<MotionPreviewPopup>();
+    player.WaitUntil("the motion in its own popup", [&] {
+        return preview->State() == TooltipBase::VisibleState::Show && preview->Preview().HasModel();
+    });
+    player.Wait(0.5);
+    player.Expect(player.Read("MotionPreviewPopup/Heading") == Emotions().GetMotion(key)->Name,
+                  Concat("the motion's name over it, not ", player.Read("MotionPreviewPopup/Heading")));
+    player.Look("motion_preview");
+    player.Click("MotionPreviewPopup/Close");
+    player.WaitUntil("the popup to close", [&] { return !preview->IsVisible(); });
+
     player.Step("coming back");
     Road::ReturnToTitle(player);
     Road::ReachIsland(player);
@@ -74,6 +108,81 @@ JOURNEY(emotion_favourites) {
     });
     OpenSelector(player);
     player.Look("selector_after_restart");
+}
+
+/// The pen of the selector: the button shows the pen with its comment for ten seconds, then the emoticon comes back.
+JOURNEY(drawing_chat) {
+    Road::ReachIsland(player);
+    const std::string emoticon = ButtonIcon(player);
+    player.Step("taking up the pen");
+    OpenSelector(player);
+    player.ClickAt(Player::CenterOf(*UIManager::Popup()->FindTooltip<EmotionSelector>()->GetNode()->Find("Pen")));
+    player.WaitUntil("the drawing mode", [] { return InputSystem::Instance()->DrawMode(); });
+    const double began = Time::Now();
+    player.Expect(ButtonIcon(player) == "button_hud_pen", Concat("the pen on the button, not ", ButtonIcon(player)));
+    player.WaitFor("WidgetTooltipControl");
+    player.Expect(player.Read("WidgetTooltipControl").find(L10N::T::_("그림채팅 모드")) != std::string::npos,
+                  Concat("the drawing comment, not ", player.Read("WidgetTooltipControl")));
+    player.Look("pen");
+
+    player.Step("putting the pen down by itself");
+    player.WaitUntil("the drawing mode to end", [] { return !InputSystem::Instance()->DrawMode(); }, 30);
+    const double lasted = Time::Now() - began;
+    player.Expect(lasted > BottomMenuWidgetBase::DrawTime - 1.5, Concat("ten seconds of drawing, not ", lasted));
+    player.Expect(ButtonIcon(player) == emoticon, Concat("the first emoticon back, not ", ButtonIcon(player)));
+
+    player.Step("putting the pen down by the button");
+    OpenSelector(player);
+    player.ClickAt(Player::CenterOf(*UIManager::Popup()->FindTooltip<EmotionSelector>()->GetNode()->Find("Pen")));
+    player.WaitUntil("the drawing mode", [] { return InputSystem::Instance()->DrawMode(); });
+    player.Wait(0.5);
+    player.Click(CommunicationButton(player));
+    player.WaitUntil("the drawing mode to end", [] { return !InputSystem::Instance()->DrawMode(); });
+    player.Wait(0.5);
+    const auto* selector = UIManager::Popup()->FindTooltip<EmotionSelector>();
+    player.Expect(!selector->IsVisible(), "the click to end the drawing, not to open the selector");
+    player.Expect(ButtonIcon(player) == emoticon, "the emoticon back on the button");
+    player.Look("pen_down");
+
+    player.Step("putting the pen down by opening a screen over the corner");
+    OpenSelector(player);
+    player.ClickAt(Player::CenterOf(*UIManager::Popup()->FindTooltip<EmotionSelector>()->GetNode()->Find("Pen")));
+    player.WaitUntil("the drawing mode", [] { return InputSystem::Instance()->DrawMode(); });
+    auto& favourites = *UIManager::FindScript<EmotionFavoritesGroup>();
+    favourites.Open();
+    player.WaitUntil("the drawing mode to end under the screen", [] { return !InputSystem::Instance()->DrawMode(); });
+    player.WaitFor("EmotionFavoritesGroup/Content/Motions");
+    player.Wait(0.5);
+    // What closes it is not the point here.
+    favourites.Close();
+    player.WaitUntil("the screen to close", [&] { return !favourites.IsOpened(); });
+    player.Wait(0.5);
+    player.Expect(ButtonIcon(player) == emoticon,
+                  Concat("the emoticon back after the screen, not ", ButtonIcon(player)));
+
+    if (player.IsMobile()) return;
+    player.Step("the chat window giving way to the emotions");
+    auto& chat = *UIManager::FindScript<ChattingGroup_PC>();
+    using Visibility = ChattingGroup_PC::ChatVisibility;
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the full chat window", [&] { return chat.Visibility == Visibility::Full; });
+    // The quick buttons stand clear of the corner's buttons, whatever the chat and the selector do.
+    const auto clear = [&] {
+        Node& menu = *UIManager::FindScript<MenuListGroup_PC>()->GetNode();
+        Node& corner = *UIManager::FindScript<BottomLeftMenuGroupBase>()->GetNode();
+        const UIWidget& repeat = *menu.Find("QuickArea/Quick/Repeat")->Get<UIWidget>();
+        const UIWidget& button = *corner.Find("Chat")->Get<UIWidget>();
+        return repeat.WorldCorners()[0].x >= button.WorldCorners()[2].x;
+    };
+    player.Expect(clear(), "the quick buttons beside the chat button");
+    OpenSelector(player);
+    player.Expect(chat.Visibility == Visibility::Hide, "the chat window hidden behind the selector");
+    player.Expect(clear(), "the quick buttons beside the chat button while the selector is open");
+    player.Look("chat_held");
+    player.Click(CommunicationButton(player));
+    player.WaitUntil("the selector to close", [&] { return !selector->IsVisible(); });
+    player.WaitUntil("the chat window back in full", [&] { return chat.Visibility == Visibility::Full; });
+    player.Look("chat_back");
 }
 
 } // namespace Tarvish::Testing

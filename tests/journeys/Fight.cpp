@@ -4,6 +4,7 @@
 #include "core/text/L10N.h"
 #include "core/time/Times.h"
 #include "engine/base/Strings.h"
+#include "journeys/Fighters.h"
 #include "journeys/Journey.h"
 #include "logic/combat/CombatSystem.h"
 #include "net/messages/combat/Combat.h"
@@ -42,18 +43,7 @@ CombatGroup& Screen() {
 }
 
 Messages::AppearPlayer EnemyAppearing(const Online::OnlineWorld& world) {
-    Messages::AppearPlayer enemy;
-    for (const auto& record : world.Script().Entering)
-        if (const auto* appear = record.As<Messages::AppearPlayer>()) enemy = *appear;
-    const std::string id(Enemy);
-    enemy.EntityId = enemy.Title.EntityId = enemy.Display.EntityId = enemy.Move.EntityId = enemy.Survival.EntityId = id;
-    enemy.Name = "Wren";
-    enemy.Level = 8;
-    enemy.Display.HairColor = "2E2A26";
-    const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
-    enemy.Move.Movements = {{.Path = {{.Position = {here.x + EnemyDistance, here.z}, .Yaw = 270}}}};
-    enemy.Survival.Life = Gauge::Constant(100, 0, 100);
-    return enemy;
+    return Fighters::Stranger(world, std::string(Enemy), "Wren", 8, EnemyDistance);
 }
 
 Vector2 OnScreen(const Node& object) {

@@ -14,6 +14,8 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/chat/ChattingGroup.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/map/balloons/AnnounceBalloon.h"
+#include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
@@ -90,6 +92,18 @@ JOURNEY(online_chat) {
     });
     const int connected = SystemLines("채팅 서버와 연결되었습니다.");
     player.Expect(connected == 1, Concat("one line that the chat server answers, not ", connected));
+
+    player.Step("a place named in chat, on the map");
+    world.PushChat(Messages::SayInExclusiveChannel{
+        .Message = {.EntityId = "online-abc", .Body = Messages::RadioTalk{"Meet me at (500, 700)"}},
+        .ChannelType = Shared::Chat::ChannelType::Region});
+    player.WaitUntil("Abc's balloon at the place", [] {
+        if (!BalloonContainer::HasInstance()) return false;
+        const auto balloons = BalloonContainer::Instance()->Balloons();
+        return std::ranges::any_of(balloons, [](const AnnounceBalloon* balloon) {
+            return balloon->EntityId == "online-abc" && balloon->BalloonType == AnnounceType::MyPosition;
+        });
+    });
 
     player.Step("counting the room's unread lines");
     player.WaitUntil("the room", [] { return SocialSystem::Instance()->GetConversation(RoomId) != nullptr; });

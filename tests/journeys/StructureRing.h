@@ -44,9 +44,9 @@ inline Vector2 OnScreen(const Node& object) {
     return Vector2(MainCamera::WorldToScreenPos(InteractionObject::GetInteractionPosition(&object)));
 }
 
-/// A completed structure of that blueprint, in its default look, so many tiles from the player.
-inline Artifact& PushAt(Player& player, Online::OnlineWorld& world, const std::string& id, uint16_t entityType,
-                        const std::string& blueprint, Point2 size, Point2 fromPlayer) {
+/// The record of a completed structure of that blueprint, in its default look, so many tiles from the player.
+inline Messages::AppearArtifact Completed(const std::string& id, uint16_t entityType, const std::string& blueprint,
+                                          Point2 size, Point2 fromPlayer) {
     Messages::AppearArtifact record{.EntityId = id,
                                     .EntityType = entityType,
                                     .IsAlive = true,
@@ -57,7 +57,13 @@ inline Artifact& PushAt(Player& player, Online::OnlineWorld& world, const std::s
     record.States.EntityId = id;
     record.States.BuildingState = Shared::Building::BuildingState::Completed;
     record.States.Durability = Gauge::Constant(300, 0, 280);
-    world.Push(record);
+    return record;
+}
+
+/// Such a structure, pushed and waited for.
+inline Artifact& PushAt(Player& player, Online::OnlineWorld& world, const std::string& id, uint16_t entityType,
+                        const std::string& blueprint, Point2 size, Point2 fromPlayer) {
+    world.Push(Completed(id, entityType, blueprint, size, fromPlayer));
     player.WaitUntil(Concat("the ", blueprint), [id] { return ArtifactManager::Instance()->Find(id) != nullptr; });
     player.Wait(1);
     return *ArtifactManager::Instance()->Find(id);

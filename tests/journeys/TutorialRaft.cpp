@@ -3,14 +3,18 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "engine/input/KeyCode.h"
 #include "journeys/Journey.h"
 #include "logic/interaction/InteractionObject.h"
+#include "logic/items/SlotInfo.h"
 #include "logic/tutorial/TutorialIslandSystem.h"
 #include "net/messages/progression/Tutorial.h"
 #include "render/camera/MainCamera.h"
 #include "support/client/journey/Ring.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/interaction/InteractionMenuWidgetBase.h"
 
 #include <algorithm>
@@ -70,6 +74,24 @@ JOURNEY(online_tutorial_raft) {
     player.WaitUntil("the others' materials announced",
                      [&] { return player.Read().find("Friday") != std::string::npos; });
     player.Look("joined");
+
+    player.Step("looking at what the raft still takes");
+    player.WaitUntil("the raft's ring", [] { return Ring::Entry(Interaction::BuildTutorialBoat) != nullptr; });
+    player.Wait(0.6);
+    player.ClickAt(Player::CenterOf(*Ring::Entry(Interaction::BuildTutorialBoat)->GetNode()));
+    auto* craft = UIManager::FindScript<CraftGroupBase>();
+    player.WaitUntil("the crafting screen on the raft's places", [&] {
+        return craft->IsOpened() && craft->GetSlotContainer() == &TutorialIslandSystem::Instance()->BoatSlots();
+    });
+    player.WaitFor("CraftGroup/Content/Result/Confirm");
+    const SlotInfo* wood = TutorialIslandSystem::Instance()->BoatSlots().GetSlotInfo(0);
+    player.Expect(wood && wood->Id() == "wood" && wood->CurrentCount() == 4,
+                  "the wood that the session has put in counted in its place");
+    player.Wait(0.4);
+    player.Look("raft_places");
+    player.Press(KeyCode::Escape);
+    player.WaitUntil("the screen to close", [&] { return !craft->IsOpened(); });
+    TouchRaft(player);
 
     player.Step("leaving on the raft");
     player.WaitUntil("the raft's ring", [] { return Ring::Entry(Interaction::DepartTutorial) != nullptr; });

@@ -3,7 +3,7 @@ resuscitation."""
 
 from .acting import KNEELING, LYING
 from .locomotion import GUARD
-from .motion import HOLDING_TOOL, STAND, Motion, Tag, empty_hands, sound, swing_trail
+from .motion import HOLDING_TOOL, STAND, Motion, Tag, command, empty_hands, sound, swing_trail
 from .posing import keyed, stance, wave
 
 ARMED = stance(GUARD, HOLDING_TOOL, arm_r=30, elbow_r=70, wrist_r=30)
@@ -31,6 +31,19 @@ def _attacks():
         Motion("Onehand_Thrust", 1.2, keyed({0: ARMED, 0.3: drawn, 0.45: lunge, 0.7: lunge, 1: ARMED}),
                tags=Tag.IRREVOCABLE, fade_in=0.06, events=(*swing_trail(0.36, 0.48), sound(0.38, "swing"))),
     ]
+
+
+def _shooting():
+    """Drawing and loosing an arrow: the bow arm held out ahead, the string hand pulled back to the cheek. The arrow
+    is loaded in the hand as the draw begins and leaves it at the release."""
+    side_on = stance(GUARD, twist=-70, turn=-60, look=60, hip_l=20, knee_l=16)
+    drawn = stance(side_on, arm_l=90, arm_out_l=0, elbow_l=4, wrist_l=0, arm_r=92, arm_out_r=-10, arm_in_r=60,
+                   elbow_r=150, wrist_r=10)
+    loosed = stance(drawn, arm_r=80, arm_out_r=30, elbow_r=60, twist=-64)
+    return [Motion("Bow_Attack", 1.0, keyed({0: GUARD, 0.25: side_on, 0.5: drawn, 0.62: drawn, 0.7: loosed, 1: GUARD}),
+                   tags=Tag.IRREVOCABLE, fade_in=0.08,
+                   events=(command(0.2, "OnChargedProjectile"), command(0.62, "OnShootProjectile"),
+                           sound(0.62, "swing")))]
 
 
 def _guarding():
@@ -84,4 +97,4 @@ def _resuscitation():
 
 
 def motions():
-    return _attacks() + _guarding() + _dodge() + _reeling() + _resuscitation()
+    return _attacks() + _shooting() + _guarding() + _dodge() + _reeling() + _resuscitation()

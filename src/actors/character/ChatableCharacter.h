@@ -3,6 +3,7 @@
 
 #include "actors/character/CharacterBehavior.h"
 #include "actors/character/ChatableBase.h"
+#include "actors/character/ClientActorChat.h"
 
 namespace Tarvish {
 
@@ -19,8 +20,11 @@ public:
         return body ? body->Position() : _owner->CurrentPosition();
     }
 
-    // TODO(scene chat): the portrait name of the owner's ClientActorChat.
-    std::string PortraitName() const override { return {}; }
+    /// A character that speaks in a scene may show a sprite of its own.
+    std::string PortraitName() const override {
+        const ClientActorChat* actor = _owner ? _owner->GetNode()->template Get<ClientActorChat>() : nullptr;
+        return actor ? actor->PortraitName() : std::string();
+    }
 
 protected:
     Ref<T> _owner;

@@ -3,19 +3,24 @@
 #include "actors/pets/PetAI.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/structures/Artifact.h"
 #include "actors/vehicles/Driver.h"
 #include "actors/vehicles/VehicleAirBalloon.h"
 #include "actors/vehicles/VehiclePet.h"
 #include "core/text/L10N.h"
 #include "data/economy/Costs.h"
+#include "data/items/Tags.h"
 #include "engine/base/Log.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
 #include "net/Connections.h"
 #include "net/Packet.h"
 #include "net/messages/players/Mounts.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/inputs/TextInputPopup.h"
+#include "ui/framework/popups/items/PopupItemSelector.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/inventory/InventoryGroup.h"
 #include "ui/screens/messagebox/MessageBox.h"
@@ -23,6 +28,10 @@
 
 namespace Tarvish {
 namespace {
+
+constexpr int CatapultHelpWidth = 300;
+/// How far over the selector its help floats.
+constexpr float CatapultHelpGap = 10;
 
 using Interaction = InteractionData::Interaction;
 constexpr float MessageSeconds = 3;
@@ -136,6 +145,62 @@ void OfferRenamePet(InteractionObject* target) {
                 L10N::T::_("새로운 이름을 적어주세요"), animal->GetName());
 }
 
+void OfferMountVehicle(InteractionObject* target) {
+    auto* vehicle = dynamic_cast<VehicleProp*>(GetLocalVehicleBase(target));
+    Node* object = vehicle ? vehicle->GetArtifact() : nullptr;
+    const Artifact* structure = object ? object->Get<Artifact>() : nullptr;
+    if (structure) Connections::Frontend().Send(Messages::MountVehicle{structure->EntityId, structure->WorldTile});
+}
+
+/// "stone, boulder": what a catapult takes, by the tags' names.
+std::string TagNames(const std::vector<std::string>& tags) {
+    std::vector<std::string> names;
+    for (const std::string& tag : tags) {
+        const Yaml::Tag* row = Yaml::TagYaml::Get(tag);
+        names.push_back(row ? row->Name.ToString() : tag);
+    }
+    return L10N::T::_("투척기에는 {0:l:{}|, }만 들어갈 수 있습니다.", names);
+}
+
+void OfferLoadCatapult(InteractionObject* target) {
+    Artifact* structure = target ? target->GetTargetComponent<Artifact>() : nullptr;
+    if (!structure || !structure->ArtifactState.Catapult) return;
+    const Messages::CatapultState state = *structure->ArtifactState.Catapult;
+    auto* selector = PopupGroup::Take<PopupItemSelector>();
+    if (!selector) return;
+    const Ref<Artifact> catapult(structure);
+    const auto load = [catapult](const PopupItemSelector::Chosen* chosen) {
+        MessageBox* box = UIManager::GetMessageBox();
+        if (!chosen || !box || !catapult) return;
+        box->ShowLockConfirm(*chosen, {Forever(), [catapult](const std::vector<std::string>& ids) {
+                                           if (catapult)
+                                               InventorySystem::PutInItems(catapult->EntityId, catapult->WorldTile,
+                                                                           ids);
+                                       }});
+    };
+    const auto explain = [selector, tags = state.RequiredProjectileTags] {
+        auto* tooltip = PopupGroup::Take<WidgetTooltipControl>();
+        if (!tooltip) return;
+        tooltip->Set({}, TagNames(tags), CatapultHelpWidth, 0);
+        tooltip->AutoPosition = false;
+        tooltip->Show();
+        tooltip->HideArrow();
+        tooltip->SetPosition(selector->Widget(), {0, 1}, {0, 0});
+        tooltip->GetNode()->SetLocalPosition(tooltip->GetNode()->LocalPosition() + Vector3(0, CatapultHelpGap, 0));
+    };
+    selector->MyInventory()
+        .Filter([tags = state.RequiredProjectileTags](const ItemData& item) {
+            return std::ranges::any_of(tags, [&](const std::string& tag) { return item.HasTag(tag); });
+        })
+        .ConfirmText(L10N::T::_("투척물 넣기"))
+        .SelectableCount(-1)
+        .OnConfirmed(PopupItemSelector::OnList{Forever(), load})
+        .Title(L10N::T::Format("{0} [icon=icon_question_big]", L10N::T::_("투척물 주머니")),
+               L10N::T::Format("{0} / {1}", state.RemainedProjectilesSize, state.MaxProjectilesSize))
+        .TitleClicked({Forever(), explain})
+        .Show();
+}
+
 } // namespace
 
 void PetManager::UnmountAirbaloon() {
@@ -168,6 +233,8 @@ void PetManager::AddInteractionHandlers() {
                                            auto* screen = animal ? UIManager::FindScript<PetGroup>() : nullptr;
                                            if (screen) screen->Open(animal->EntityId);
                                        }});
+    interaction.AddInteractionHandler(Interaction::MountVehicle, {this, &OfferMountVehicle});
+    interaction.AddInteractionHandler(Interaction::AddProjectileToVehicle, {this, &OfferLoadCatapult});
     interaction.AddInteractionHandler(Interaction::PetActiveSkill,
                                       {this, [this](InteractionObject*) {
                                            if (GetPet(_playerPetId))

@@ -159,7 +159,6 @@ void PlayerBehavior::OnUpdate() {
     if (!IsCutScenePlaying()) ProcessPath();
     UpdateVelocity();
     if (WillBeRendered()) ProcessWaterRipple();
-    // TODO(projectiles): advance the projectiles.
     CheckMotionState();
     if (IsLocalPlayer()) ProcessAffectNearObject();
     if (_parts->CurrentPerformance && !IsPlayingMusic()) StopMusic();

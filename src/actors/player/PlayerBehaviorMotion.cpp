@@ -4,6 +4,8 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerBehaviorParts.h"
 #include "actors/player/RidingStabilizer.h"
+#include "actors/projectiles/PlayerProjectiles.h"
+#include "actors/projectiles/ProjectileController.h"
 #include "actors/vehicles/Driver.h"
 #include "core/enums/Enums.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -43,7 +45,7 @@ void PlayerBehavior::ChangeWeaponType(WeaponFramework framework) {
 }
 
 void PlayerBehavior::SetWeaponData(const Messages::WeaponDisplayInfo& weapon) {
-    // TODO(projectiles): hand the record to the projectile controller.
+    PlayerProjectiles::Of(*this).SetWeaponData(weapon);
     const std::string name = weapon.WeaponFramework.value_or("");
     ChangeWeaponType(name.empty() ? WeaponFramework::NONE : ToEnum(name, WeaponFramework::ONEHAND));
 }
@@ -189,7 +191,6 @@ AnimationClipInfo PlayerBehavior::GetCurrentAnimationClipInfo() {
 }
 
 void PlayerBehavior::OnAnimationCommand(std::string_view name, const std::string& argument) {
-    // TODO(projectiles): OnChargedProjectile and OnShootProjectile.
     static constexpr std::pair<std::string_view, void (PlayerBehavior::*)()> commands[] = {
         {"Cmd_PutOnInnerCostume", &PlayerBehavior::PutOnInnerCostume},
         {"Cmd_PutOnCurrentCostume", &PlayerBehavior::PutOnCurrentCostume},
@@ -202,6 +203,9 @@ void PlayerBehavior::OnAnimationCommand(std::string_view name, const std::string
         if (command == name) (this->*method)();
     }
     if (name == "Cmd_PlayPropAnimation") PlayPropAnimation(argument);
+    // The bow's clips load and loose the arrow; the hit itself is the server's.
+    if (name == "OnChargedProjectile") PlayerProjectiles::Of(*this).ChargedProjectile();
+    if (name == "OnShootProjectile") PlayerProjectiles::Of(*this).ShootProjectile();
 }
 
 } // namespace Tarvish

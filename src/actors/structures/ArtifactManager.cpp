@@ -8,6 +8,8 @@
 #include "actors/structures/modular/ModularArtifact.h"
 #include "actors/structures/parts/BridgeAndStairs.h"
 #include "actors/structures/parts/Cage.h"
+#include "actors/structures/parts/Catapult.h"
+#include "actors/structures/parts/Defensive.h"
 #include "actors/structures/parts/Farm.h"
 #include "actors/structures/parts/FenceAndGate.h"
 #include "actors/structures/parts/MessageBoard.h"
@@ -54,7 +56,7 @@ ArtifactManager::~ArtifactManager() = default;
 
 std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const std::string& name) {
     using Make = std::function<std::unique_ptr<ArtifactComponent>()>;
-    // TODO(structure-parts): FourSideEnterable, Landmark, Defensive, Landowner, Catapult and Mannequin.
+    // TODO(structure-parts): FourSideEnterable, Landmark, Landowner and Mannequin.
     static const std::map<std::string, Make, std::less<>> factory{
         {"Fence", [] { return std::make_unique<Fence>(); }},
         {"Gate", [] { return std::make_unique<Gate>(); }},
@@ -70,6 +72,8 @@ std::unique_ptr<ArtifactComponent> ArtifactManager::MakeComponentScript(const st
         {"Cage", [] { return std::make_unique<Cage>(); }},
         {"GrowCage", [] { return std::make_unique<Cage>(); }},
         {"DomesticCage", [] { return std::make_unique<DomesticCage>(); }},
+        {"Defensive", [] { return std::make_unique<Defensive>(); }},
+        {"Catapult", [] { return std::make_unique<Catapult>(); }},
     };
     const auto found = factory.find(name);
     return found == factory.end() ? nullptr : found->second();

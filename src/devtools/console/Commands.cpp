@@ -19,12 +19,14 @@
 #include "engine/base/Strings.h"
 #include "engine/reflect/Enum.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/combat/DamageRecorder.h"
 #include "logic/input/InputSystem.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/menu/MenuType.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "net/Connections.h"
+#include "net/messages/combat/Combat.h"
 #include "net/messages/map/Exploration.h"
 #include "net/messages/players/Appearance.h"
 #include "net/messages/progression/Quests.h"
@@ -210,9 +212,27 @@ void Commands::RegisterClientCheats() {
     table.RegisterCommand(CheatClientCreateGhost100, [](Pieces) { return false; });
     table.RegisterCommand(CheatClientSpawnHotAirBalloon, [this](Pieces) { return SpawnHotAirBalloon(); });
     table.RegisterCommand("pos", [this](Pieces) { return ShowPosition(); });
+    table.RegisterCommand("dps", [](Pieces pieces) { return MeasureDamage(Piece(pieces, 1)); });
     table.RegisterCommand("get_quest_state", [this](Pieces pieces) { return GetQuestState(pieces); });
     table.RegisterCommand("dn", [this](Pieces) { return DumpPersonalIsland(); });
     table.RegisterCommand("tdn", [this](Pieces) { return TestDumpedTerrain(); });
+}
+
+bool Commands::MeasureDamage(const std::string& what) {
+    // "dps start" begins counting the player's hits; "dps" tells what they came to so far.
+    static Owner measuring;
+    static DamageRecorder recorder;
+    if (what == "start") {
+        if (!CombatSystem::HasInstance()) return false;
+        measuring.LapseCallbacks();
+        recorder.Start();
+        CombatSystem::Instance()->DamagedProcesser().Damaged.Add(
+            &measuring, [](const Messages::Damaged& damaged) { recorder.Add(damaged); });
+        DeveloperConsole::Instance().Print("Counting the player's hits");
+        return true;
+    }
+    DeveloperConsole::Instance().Print(recorder.GetResult());
+    return true;
 }
 
 bool Commands::QuickMove(const std::string& multiplier) {

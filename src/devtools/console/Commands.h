@@ -94,6 +94,7 @@ private:
     bool TeleportOnMap(const std::string& x, const std::string& y);
     bool SpawnHotAirBalloon();
     bool ShowPosition();
+    static bool MeasureDamage(const std::string& what);
     bool GetQuestState(std::span<const std::string> pieces);
     bool DumpPersonalIsland();
     bool TestDumpedTerrain();

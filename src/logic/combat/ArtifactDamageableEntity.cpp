@@ -1,6 +1,8 @@
 #include "logic/combat/ArtifactDamageableEntity.h"
 
+#include "actors/model/props/SearchLight.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/parts/Defensive.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/renderers/Renderer.h"
 #include "net/messages/combat/Combat.h"
@@ -14,8 +16,10 @@ constexpr float TileLength = 200;
 
 } // namespace
 
-ArtifactDamageableEntity::ArtifactDamageableEntity(Artifact& artifact)
-    : DamageableEntity(artifact.GetNode()), _owner(&artifact) {}
+ArtifactDamageableEntity::ArtifactDamageableEntity(Artifact& artifact) : ComponentBasedDamageableEntity(artifact) {
+    if (auto* turret = artifact.GetArtifactComponent<Defensive>())
+        _projectileController = &turret->GetProjectileController();
+}
 
 ArtifactDamageableEntity::~ArtifactDamageableEntity() {
     RemoveGaugeUpdateDelegate();
@@ -32,9 +36,23 @@ float ArtifactDamageableEntity::YRadius() const {
     return static_cast<float>(Structure().Size.y) * TileLength * 0.5f;
 }
 
+void ArtifactDamageableEntity::SetTargetId(std::string id) {
+    if (id == TargetId) return;
+    TargetId = std::move(id);
+    if (Artifact* structure = _owner.Get())
+        for (SearchLight* light : structure->GetNode()->GetAllInChildren<SearchLight>(Inactive::Include))
+            light->SetEnemy(TargetId);
+}
+
 ProjectileController* ArtifactDamageableEntity::GetProjectileController() const {
-    // TODO(structures): a defensive structure's turret shoots through its own projectile controller.
-    return nullptr;
+    return _owner ? _projectileController : nullptr;
+}
+
+void ArtifactDamageableEntity::SetPreDamaged(const Messages::Damaged& damaged) {
+    DamageableEntity::SetPreDamaged(damaged);
+    Artifact* structure = _owner.Get();
+    auto* turret = structure ? structure->GetArtifactComponent<Defensive>() : nullptr;
+    if (GetProjectileController() && turret) turret->ShootProjectile(damaged.EventAt);
 }
 
 Vector3 ArtifactDamageableEntity::GetCurrentPosition() const {

@@ -8,15 +8,15 @@ namespace Tarvish {
 
 class Artifact;
 
-class ArtifactDamageableEntity : public DamageableEntity {
+class ArtifactDamageableEntity : public ComponentBasedDamageableEntity<Artifact> {
 public:
     explicit ArtifactDamageableEntity(Artifact& artifact);
     ~ArtifactDamageableEntity() override;
 
-    Artifact* OwnerComponent() const { return _owner.Get(); }
-
     float XRadius() const override;
     float YRadius() const override;
+    /// The structure's search lights follow what it fights.
+    void SetTargetId(std::string id) override;
     ProjectileController* GetProjectileController() const override;
     Vector3 GetCurrentPosition() const override;
     Vector3 GetInteractionPosition() const override;
@@ -31,6 +31,8 @@ public:
     /// Its life drawn against the structure's own health when the durability gauge counts in other units.
     float GetGaugeScale() const override;
     Node* GetBodyPartTransform(Shared::Battle::BodyPart part, bool allowNull, Vector3 nearPos) const override;
+    /// A turret also fires its arrow, to land with the damage.
+    void SetPreDamaged(const Messages::Damaged& damaged) override;
     void OnTakeDamage(const Messages::Damage& damage, const Ptr& attacker) override;
 
 protected:
@@ -40,7 +42,8 @@ private:
     Artifact& Structure() const;
     void OnDurabilityUpdated(Artifact*) { OnGaugeUpdated(); }
 
-    Ref<Artifact> _owner;
+    /// A turret's; it lives as long as the structure.
+    ProjectileController* _projectileController = nullptr;
     bool _subscribed = false;
 };
 

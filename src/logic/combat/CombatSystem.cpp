@@ -6,6 +6,11 @@
 #include "actors/ObjectManager.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/projectiles/PlayerProjectiles.h"
+#include "actors/projectiles/ProjectileController.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactManager.h"
+#include "actors/structures/parts/Catapult.h"
 #include "app/GameManager.h"
 #include "data/player/PlayerEntities.h"
 #include "logic/equipment/EquipSystem.h"
@@ -100,7 +105,7 @@ void CombatSystem::SetCombatMode(bool combatMode) {
     } else {
         OrientationController::UnlockRotation(OrientationController::RotationLock::Battle);
         _damageableEntities.ClearTargets();
-        // TODO(projectiles): remove the arrow that the local player holds unfired.
+        if (PlayerBehavior* me = PlayerBehavior::LocalPlayer()) PlayerProjectiles::Of(*me).ForceRemoveUnfiredArrow();
         _battleLeaveAvailableAt = 0;
     }
     ChangedCombatMode.Raise(combatMode);
@@ -155,7 +160,9 @@ void CombatSystem::OnBattleScenario(const Messages::BattleScenario& scenario) {
 }
 
 void CombatSystem::OnVehicleProjectileFired(const Messages::VehicleProjectileFired& fired) {
-    // TODO(vehicles): the catapult of that structure fires with the record.
+    Artifact* structure = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(fired.EntityId) : nullptr;
+    if (auto* catapult = structure ? structure->GetArtifactComponent<Catapult>() : nullptr)
+        catapult->FireProjectile(fired);
     VehicleProjectileFired.Raise(fired);
 }
 

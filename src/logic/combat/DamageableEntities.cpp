@@ -128,14 +128,14 @@ void DamageableEntities::AddEntry(Entities& container, const std::string& id, No
 
 void DamageableEntities::TargetChange(const Messages::TargetChanged& changed) {
     if (const DamageableEntity::Ptr entity = Find(changed.EntityId); IsPresent(entity))
-        entity->TargetId = changed.TargetId;
+        entity->SetTargetId(changed.TargetId);
 }
 
 void DamageableEntities::ClearTargets() {
     for (const auto& [id, entity] : _enemies)
-        if (IsPresent(entity)) entity->TargetId.clear();
+        if (IsPresent(entity)) entity->SetTargetId({});
     for (const auto& [id, entity] : _allies)
-        if (IsPresent(entity)) entity->TargetId.clear();
+        if (IsPresent(entity)) entity->SetTargetId({});
 }
 
 } // namespace Tarvish::Logic::Combat

@@ -2,6 +2,9 @@
 #include "actors/pets/PetAI.h"
 
 #include "actors/character/CharacterBehavior.h"
+#include "actors/player/PlayerBehavior.h"
+#include "actors/projectiles/PlayerProjectiles.h"
+#include "actors/projectiles/ProjectileController.h"
 #include "engine/physics/Collider.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/combat/DamageableEntities.h"
@@ -50,12 +53,14 @@ bool DamageableEntity::IsMissed(Shared::Battle::DamageResult result) {
 }
 
 void DamageableEntity::SetPreDamaged(const Messages::Damaged& damaged) {
-    if (!GetProjectileController()) return;
-    // TODO(projectiles): aim the shot of this attack at the victim's body part, or beside it when missed.
+    ProjectileController* projectiles = GetProjectileController();
+    if (!projectiles || !CombatSystem::HasInstance()) return;
+    const Ptr victim = CombatSystem::Instance()->DamageableEntities().Get(damaged.VictimId);
+    projectiles->SetTarget(victim, damaged.Damage.Part, IsMissed(damaged.Damage.Result));
 }
 
 CharacterDamageableEntity::CharacterDamageableEntity(CharacterBehavior& character)
-    : DamageableEntity(character.GetNode()), _owner(&character) {}
+    : ComponentBasedDamageableEntity(character) {}
 
 CharacterDamageableEntity::~CharacterDamageableEntity() {
     RemoveGaugeUpdateDelegate();
@@ -73,8 +78,8 @@ float CharacterDamageableEntity::YRadius() const {
 }
 
 ProjectileController* CharacterDamageableEntity::GetProjectileController() const {
-    // TODO(projectiles): a player's own projectile controller.
-    return nullptr;
+    auto* player = dynamic_cast<PlayerBehavior*>(_owner.Get());
+    return player ? &PlayerProjectiles::Of(*player) : nullptr;
 }
 
 Vector3 CharacterDamageableEntity::GetCurrentPosition() const {

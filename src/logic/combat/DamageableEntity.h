@@ -59,6 +59,7 @@ public:
     int GaugeChanged;
     /// What it fights now, as the server last said; empty when nothing.
     std::string TargetId;
+    virtual void SetTargetId(std::string id) { TargetId = std::move(id); }
 
     bool IsAlive() const;
     /// The top of its largest collider; measured once.
@@ -107,13 +108,26 @@ inline bool SameEntity(const DamageableEntity::Ptr& lhs, const DamageableEntity:
     return BaseDerivedEntity::CompareBaseObjects(lhs.get(), rhs.get());
 }
 
+/// A damageable entity that stands for one component: a character or a structure.
+template <class T>
+class ComponentBasedDamageableEntity : public DamageableEntity {
+public:
+    T* OwnerComponent() const { return _owner.Get(); }
+
+protected:
+    /// The component's type must be complete where this is called.
+    template <class Component>
+    explicit ComponentBasedDamageableEntity(Component& component)
+        : DamageableEntity(component.GetNode()), _owner(&component) {}
+
+    Ref<T> _owner;
+};
+
 /// A player, an animal or a pet.
-class CharacterDamageableEntity : public DamageableEntity {
+class CharacterDamageableEntity : public ComponentBasedDamageableEntity<CharacterBehavior> {
 public:
     explicit CharacterDamageableEntity(CharacterBehavior& character);
     ~CharacterDamageableEntity() override;
-
-    CharacterBehavior* OwnerComponent() const { return _owner.Get(); }
 
     float XRadius() const override;
     float YRadius() const override;
@@ -137,7 +151,6 @@ protected:
 private:
     CharacterBehavior& Character() const;
 
-    Ref<CharacterBehavior> _owner;
     bool _subscribed = false;
 };
 

@@ -4,6 +4,8 @@
 #include "actors/control/LocalMotionUpdater.h"
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
 #include "core/maths/Maths.h"
 #include "core/time/Times.h"
@@ -104,7 +106,9 @@ void UsingAction::Step() {
     case State::None: {
         PlayerBehavior* player = PlayerBehavior::LocalPlayer();
         if (player && player->IsRiding()) {
-            // TODO(vehicles): ask the vehicle to dismount at once, unless it waits for its dismount motion already.
+            // The action is dropped; the player chooses it again on foot.
+            if (!player->Driver || !player->Driver->IsWaitForUnmountMotionFinish)
+                VehicleBase::RequestUnmountIfRiding(true, {});
             Clear();
             return;
         }

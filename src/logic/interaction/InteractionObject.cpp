@@ -5,6 +5,7 @@
 #include "actors/SelectableObject.h"
 #include "actors/character/CharacterBehavior.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "actors/vehicles/VehiclePet.h"
 #include "core/maths/Maths.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
@@ -43,8 +44,10 @@ void InteractionObject::SetTarget(Node* target) {
     } else if (const auto* pet = target->Get<VehiclePet>()) {
         // Only the master's own pet offers anything; its menu is made here.
         ObjectType = pet->IsLocalPlayers() ? Type::Vehicle : Type::None;
+    } else if (target->Get<VehicleProp>()) {
+        // A balloon on the ground: its menu is the vehicle's own.
+        ObjectType = Type::Vehicle;
     } else if (_immovableTarget) {
-        // TODO(vehicles): a vehicle prop is a Vehicle when it is the local player's, else None.
         ObjectType = Type::Prop;
     } else if (CharacterTarget) {
         ObjectType = Type::Animal;

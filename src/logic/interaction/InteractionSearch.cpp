@@ -8,6 +8,10 @@
 #include "core/scene/Collisions.h"
 #include "core/scene/LayerHelper.h"
 #include "engine/physics/Collider.h"
+#include "logic/clan/ClanSystem.h"
+#include "logic/combat/CombatSystem.h"
+#include "logic/estates/EstateInfo.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/interaction/InteractionSystem.h"
 #include "prologue/triggers/TriggerPrologueSelectCharacter.h"
 #include "world/terrain/TerrainBase.h"
@@ -65,9 +69,19 @@ Node* InteractionSystem::ArtifactObjectFilter(Node* object) {
 }
 
 Node* InteractionSystem::CombatTargetObjectFilter(Node* object) {
-    // TODO(combat): pets and the structures of hostile tribes' warp holes while player-versus-player is on.
-    return ObjectIdentifier::IsTargetableEnemy(object, false) || ObjectIdentifier::IsTargetablePlayer(object) ? object
-                                                                                                              : nullptr;
+    const bool pvp = CombatSystem::IsPvPEnabled();
+    if (ObjectIdentifier::IsTargetableEnemy(object, pvp) || ObjectIdentifier::IsTargetablePlayer(object)) return object;
+    if (ObjectIdentifier::IsLocalPlayersPet(object)) return object;
+    if (!pvp || !object) return nullptr;
+    // In a tribe war, the breakable structures on another tribe's warp-hole land that nothing protects.
+    Artifact* structure = object->GetInParents<Artifact>();
+    if (!structure) return nullptr;
+    const Gauge& durability = structure->ArtifactState.Durability;
+    if (durability.IsNone() || durability.When(0) <= 0) return nullptr;
+    const auto estate = EstateSystem::GetEstateInfo(structure->WorldTile);
+    if (!estate || estate->OwnerType() != Shared::Estate::OwnerType::ClanWarphole) return nullptr;
+    if (EstateLicenseExtension::IsProtected(estate->License)) return nullptr;
+    return ClanSystem::IsMyClanOrAlliance(estate->License.OwnerId) ? nullptr : structure->GetNode();
 }
 
 void InteractionSystem::SearchMovableObjects(std::vector<Node*>& collection) {

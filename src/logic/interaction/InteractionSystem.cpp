@@ -47,6 +47,9 @@ DEFINE_COMPONENT(InteractionSystem);
 
 namespace {
 
+/// How near a vehicle the player walks to use it.
+constexpr float VehicleReach = 10;
+
 using Interaction = InteractionData::Interaction;
 
 /// Seconds, beyond the ping, that a timed action is shown for until the server says how long it takes.
@@ -425,9 +428,18 @@ void InteractionSystem::TileObjectContextAction(std::vector<InteractionMenuData>
 void InteractionSystem::DoNoneTargetAction(const InteractionMenuData& entry) {
     CurrentMenu = entry;
     if (entry.Action != Interaction::Dash && PlayerController::HasInstance()) PlayerController::Instance()->StopMove();
-    // TODO(catapult): walk to the vehicle for a vehicle code.
-    if (InteractionMenuData::IsRidableAction(entry.Action)) return ExecuteInteraction(entry.Action);
-    VehicleBase::RequestUnmountIfRiding(true, {this, [this, code = entry.Action] { ExecuteInteraction(code); }});
+    const Interaction code = entry.Action;
+    PlayerBehavior* player = PlayerBehavior::LocalPlayer();
+    const bool riding = player && player->IsRiding();
+    if (!InteractionMenuData::IsRidableAction(code) && riding)
+        return VehicleBase::RequestUnmountIfRiding(true, {this, [this, code] { ExecuteInteraction(code); }});
+    if (!InteractionMenuData::IsVehicleAction(code) || riding || !PlayerController::HasInstance())
+        return ExecuteInteraction(code);
+    // On foot, a vehicle's own code is run beside the vehicle.
+    VehicleBase* vehicle = player && player->Driver ? player->Driver->Vehicle() : nullptr;
+    if (!vehicle) return;
+    PlayerController::Instance()->MoveToTarget(vehicle->GetNode(), {this, [this, code] { ExecuteInteraction(code); }},
+                                               VehicleReach, false);
 }
 
 void InteractionSystem::ExecuteInteraction(Interaction code) {

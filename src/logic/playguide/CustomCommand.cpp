@@ -115,7 +115,7 @@ float CustomCommand::Number(const Parameters& parameters, const std::string& nam
 
 void CustomCommand::ShowBottomMenu(bool show) {
     SetGroupVisible<MenuListGroupBase>(show);
-    SetGroupVisible<BottomLeftMenuGroup>(show);
+    SetGroupVisible<BottomLeftMenuGroupBase>(show);
     if (Platform::Instance().IsMobile()) return;
     SetGroupVisible<InteractionHelperGroupBase>(show);
     SetGroupVisible<ChattingGroupBase>(show);

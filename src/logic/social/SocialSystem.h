@@ -158,6 +158,8 @@ public:
     /// The room goes at once, before the chat server answers.
     void ExitConversation(const std::string& conversationId);
     void AllowConversationPush(const std::string& conversationId, bool allowPush);
+    /// Lines of several channels and rooms in the order in which they were said; equal times keep their order.
+    static void SortChattingList(std::vector<Chat>& lines);
     /// Newest first.
     static int ConversationComparison(const Logic::Social::Conversation& c1, const Logic::Social::Conversation& c2);
 

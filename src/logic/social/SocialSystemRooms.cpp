@@ -195,6 +195,10 @@ void SocialSystem::AllowConversationPush(const std::string& conversationId, bool
             Messages::ToggleConversationNotification{.ConversationId = conversationId, .Enabled = allowPush});
 }
 
+void SocialSystem::SortChattingList(std::vector<Chat>& lines) {
+    std::ranges::stable_sort(lines, {}, [](const Chat& line) { return line->Time; });
+}
+
 int SocialSystem::ConversationComparison(const Conversation& c1, const Conversation& c2) {
     const double t1 = c1.GetLastestUpdateTime();
     const double t2 = c2.GetLastestUpdateTime();

@@ -12,6 +12,7 @@
 #include "logic/interaction/InteractionData.h"
 #include "logic/interaction/InteractionObject.h"
 #include "logic/interaction/InteractionSystem.h"
+#include "logic/inventory/InventorySystem.h"
 #include "logic/playguide/PlayGuideSystem.h"
 #include "net/Connections.h"
 #include "net/messages/structures/Artifacts.h"
@@ -81,11 +82,7 @@ void TutorialIslandSystem::OnAppearTutorialBoat(const Messages::AppearTutorialBo
     _tutorialBoat = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(record.EntityId) : nullptr;
     RegisterPreTouchTarget();
     if (TerrainBase::HasInstance())
-        TerrainBase::Instance()->OnReady({this, [this] {
-                                              RefreshTooltip();
-                                              // TODO(crafting): set the raft's build slots up from it, its blueprint
-                                              // and the bag, and push the counts put in.
-                                          }});
+        TerrainBase::Instance()->OnReady({this, [this] { RefreshTooltip(); }});
 }
 
 const Callback<>& TutorialIslandSystem::EmptyAction() {
@@ -157,7 +154,10 @@ void TutorialIslandSystem::ApplySessions(const Messages::TutorialBoatSessions& r
     auto& interaction = *InteractionSystem::Instance();
     RefreshTooltip();
     if (had != _hasSession && interaction.Target()) interaction.SendTouchMsg();
-    // TODO(crafting): tell the raft's slot container that its slot materials changed, with the session's counts.
+    if (_boatSlots.Artifact && _boatSlots.Artifact.Get() == _tutorialBoat.Get()) {
+        RefreshBoatCounts();
+        _boatSlots.OnSlotMaterialUpdate();
+    }
     TutorialSessionUpdated.Raise(TutorialSession);
 }
 
@@ -171,6 +171,21 @@ void TutorialIslandSystem::OnPreTouchTarget(const InteractionObject& target, boo
     if (!boat || _hasSession || target.Target() != boat->GetNode()) return;
     SendParticipateTutorialBoat(boat->EntityId, boat->WorldTile);
     handled = true;
+}
+
+void TutorialIslandSystem::RefreshBoatCounts() {
+    // The raft's materials are known only as the session's counts.
+    _boatSlots.SetPrevAssignedItemsDummyCount(TutorialSession.Materials);
+    _boatSlots.SelectFirstIncompletedSlot();
+}
+
+void TutorialIslandSystem::PutBoatMaterials() {
+    const auto materials = _boatSlots.FirstMaterials();
+    const bool any = std::ranges::any_of(materials, [](const auto& entry) { return !entry.second.empty(); });
+    if (!any) return;
+    SendPutTutorialBoatMaterials(materials);
+    for (int index = 0; index < _boatSlots.GetSlotCountExceptTool(); ++index)
+        _boatSlots.GetSlotInfoExceptTool(index)->SetSelectedItems({});
 }
 
 // ---- Requests ----
@@ -198,9 +213,12 @@ void TutorialIslandSystem::SendDepartTutorialFor(const std::string& regionId, in
 }
 
 void TutorialIslandSystem::OnBuildTutorialBoat(InteractionObject* target) {
-    if (!StructureOf(target)) return;
-    // TODO(crafting): open the crafting screen on the raft's slots (CraftGroupBase::Open), putting the chosen
-    // materials in through SendPutTutorialBoatMaterials.
+    Artifact* boat = StructureOf(target);
+    const Building::Blueprint* blueprint = boat ? RecipeSystem::GetBlueprint(boat->BlueprintId) : nullptr;
+    if (!blueprint) return;
+    _boatSlots.Set(boat, blueprint, &InventorySystem::Instance()->PlayerItemList());
+    RefreshBoatCounts();
+    BoatSlotsOpened.Raise();
 }
 
 void TutorialIslandSystem::OnDepartTutorial(InteractionObject* target) {

@@ -7,6 +7,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Routine.h"
+#include "logic/building/BuildSlotContainer.h"
 #include "logic/playguide/ToDoBase.h"
 #include "net/messages/progression/Tutorial.h"
 
@@ -50,7 +51,14 @@ public:
     /// The local player's session; empty when the player is in none.
     Messages::TutorialSession TutorialSession;
 
+    /// The raft's places are set up from its blueprint and the bag, for the crafting screen to show.
+    Event<> BoatSlotsOpened;
+
     bool HasSession() const { return _hasSession; }
+    /// What the raft still takes, counting what the session has put in already.
+    BuildSlotContainer& BoatSlots() { return _boatSlots; }
+    /// Puts the chosen materials into the raft; they leave the places, so a second call sends nothing.
+    void PutBoatMaterials();
     Artifact* Boat() const { return _tutorialBoat.Get(); }
 
     /// From the raft, a port or an air balloon.
@@ -75,7 +83,10 @@ private:
     void OnDepartTutorial(InteractionObject* target);
     Routine CoDepart(Messages::DepartTutorialReady record);
 
+    void RefreshBoatCounts();
+
     Ref<Artifact> _tutorialBoat;
+    BuildSlotContainer _boatSlots;
     bool _hasSession = false;
     bool _registeredPreTouchTarget = false;
 };

@@ -1,6 +1,8 @@
 // The chat as it looks a little while after two players, one of them writing in Korean, have met on the island.
+#include "SampleGateway.h"
 #include "Samples.h"
 
+#include "actors/portraits/PortraitBuilder.h"
 #include "app/GameManager.h"
 #include "core/text/L10N.h"
 #include "engine/scene/Frame.h"
@@ -92,13 +94,15 @@ void Rooms() {
         .Messages = {RoomLine("sample_friday", "Friday", "Shall we build the bridge tonight?", now - 600),
                      RoomLine("sample_turtle", "바다거북", "좋아요, 나무는 제가 모을게요!", now - 240),
                      RoomLine("sample_friday", "Friday", "I'll bring the ropes.", now - 20)},
-        .EntityIds = {GameManager::PlayerId, "sample_friday", "sample_turtle"},
+        .EntityIds = {GameManager::PlayerId, "sample_friday", "sample_turtle", "sample_mira", "sample_hana"},
         .Notification = true});
     chat.Handle(
         Messages::Conversation{.Id = "sample_empty", .EntityIds = {GameManager::PlayerId}, .Notification = false});
 }
 
+/// A group room of five, whose faces the gateway gives.
 void ShowRoom(Node& screen) {
+    const SamplePlayers players;
     Talk();
     Reachable();
     Rooms();
@@ -107,6 +111,7 @@ void ShowRoom(Node& screen) {
         window->Open(room);
     else
         screen.Get<ChattingGroup>()->Open(room);
+    SamplePlayers::Await();
     for (int frame = 0; frame < 3; ++frame) Frame::Step(0.05);
 }
 
@@ -141,27 +146,33 @@ void ShowCorner(Node& screen) {
     for (int frame = 0; frame < 6; ++frame) Frame::Step(0.1);
 }
 
+/// A room of three, whose members the gateway names.
 void ShowRoomOptions(Node& node) {
+    const SamplePlayers players;
     Rooms();
     auto& popup = *node.Get<ChatRoomOption>();
     popup.Set(SocialSystem::Instance()->GetConversation("sample_group"), 480);
     popup.Show(Vector2{0, 0});
+    SamplePlayers::Await();
 }
 
 /// Bubbles without a figure under them stay where they are put: one over each speaker's place, its arrow pointing
 /// straight down at it.
 void ShowBubbles(Node& screen) {
     auto& group = *screen.Get<ChatBubbleGroup>();
-    const auto say = [&](const char* entityId, const std::string& name, const std::string& text, Vector3 at) {
+    const auto say = [&](const char* entityId, const std::string& name, const std::string& text, Vector3 at, int face) {
         ChatBubble& bubble = *group.Get(entityId, true);
-        bubble.Set(nullptr, name, text, false);
+        PortraitArgument portrait = PortraitBuilder::MakeRandomArgument(face % 2 == 0, face);
+        portrait.Mask = group.PortraitMask();
+        bubble.Set({}, name, text, {.Portrait = portrait});
+        bubble.Align = face % 2 == 0 ? ChatBubble::ChatBubbleAlign::Left : ChatBubble::ChatBubbleAlign::Right;
         bubble.Show(0);
         bubble.GetNode()->SetLocalPosition(at);
         const UIWidget& box = Part<UIWidget>(*bubble.GetNode(), "Box");
         Ref(bubble.GetNode()->Find("Box/Arrow"))->SetLocalPosition({0, -(box.Height() / 2.0f - 2), 0});
     };
-    say(Lines[0].EntityId, Lines[0].Name, Lines[0].Text, {-180, 60, 0});
-    say(Lines[1].EntityId, Lines[1].Name, Lines[1].Text, {150, -40, 0});
+    say(Lines[0].EntityId, Lines[0].Name, Lines[0].Text, {-180, 60, 0}, 2);
+    say(Lines[1].EntityId, Lines[1].Name, Lines[1].Text, {150, -40, 0}, 7);
 }
 
 const bool registered =

@@ -4,6 +4,7 @@
 #include "core/time/Times.h"
 #include "data/player/PlayerActions.h"
 #include "data/util/Loader.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Frame.h"
 #include "engine/templates/Templates.h"
 #include "logic/combat/CombatSystem.h"
@@ -11,6 +12,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/combat/ActionTooltipBase.h"
 #include "ui/screens/combat/CPRGroup.h"
+#include "ui/screens/combat/CatapultStateWidget.h"
 #include "ui/screens/combat/CombatGroup.h"
 #include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/toolkit/widgets/UIRoot.h"
@@ -82,6 +84,10 @@ void ShowMount(Node& screen) {
     auto& combat = *Ref(screen.GetInChildren<CombatGroup>(Inactive::Include));
     combat.TargetWidget().SetTarget(nullptr);
     combat.SetBattleView(CombatGroup::BattleViewMode::Mount);
+    // A catapult with three stones of ten, cooling down after a throw.
+    CatapultStateWidget& catapult = combat.CatapultWidget();
+    catapult.SetBulletCount(3, 10);
+    catapult.SetCooltime(Time::Now(), Time::Now() + 3.2);
     Frame::Step(0.6);
 }
 

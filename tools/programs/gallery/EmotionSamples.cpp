@@ -1,10 +1,14 @@
 // The emotion selector, the favourites screen and emoticon bubbles, for a player who owns every emotion of the table
 // and has starred some of them.
+#include "SampleGateway.h"
+#include "SampleWorld.h"
 #include "Samples.h"
 
+#include "app/GameManager.h"
 #include "core/json/Json.h"
 #include "data/social/Emotions.h"
 #include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
 #include "logic/social/SocialSystem.h"
 #include "logic/social/emotions/Emotional.h"
 #include "ui/framework/screens/UIManager.h"
@@ -12,6 +16,7 @@
 #include "ui/screens/emotions/EmoticonEffectControl.h"
 #include "ui/screens/emotions/EmotionFavoritesGroup.h"
 #include "ui/screens/emotions/EmotionSelector.h"
+#include "ui/screens/emotions/MotionPreviewPopup.h"
 #include "ui/toolkit/widgets/UIRoot.h"
 
 namespace Tarvish::Gallery {
@@ -49,6 +54,21 @@ void ShowFavorites(Node& screen, int tab) {
     group.SelectTab(tab);
 }
 
+/// A motion on the own figure, which the sample gateway describes.
+void ShowMotionPreview(Node& node) {
+    // The tables load from files first; the gateway then answers who the player is.
+    Own();
+    LoadModels();
+    const SamplePlayers players;
+    GameManager::PlayerId = "sample_me";
+    const auto& motions = SocialSystem::Instance()->Emotional().Motions();
+    auto& popup = *node.Get<MotionPreviewPopup>();
+    popup.Set(motions.empty() ? std::string("wave") : motions.front()->Key);
+    popup.Show(Vector2{0, 0});
+    SamplePlayers::Await();
+    for (int frame = 0; frame < 20; ++frame) Frame::Step(0.05);
+}
+
 /// Bubbles with no figure under them stay where they are put.
 void ShowBubbles(Node& screen) {
     auto& control = *screen.Get<UI::InGame::EmoticonEffectControl>();
@@ -68,7 +88,7 @@ void ShowBubbles(Node& screen) {
 }
 
 const bool registered =
-    AddSample("Popup/EmotionSelector", ShowSelector) &&
+    AddSample("Popup/EmotionSelector", ShowSelector) && AddSample("Popup/MotionPreviewPopup", ShowMotionPreview) &&
     AddSample(
         "ui/screens/emotions/EmotionFavoritesGroup", [](Node& screen) { ShowFavorites(screen, 0); }, "motions") &&
     AddSample(

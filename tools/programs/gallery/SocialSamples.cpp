@@ -160,6 +160,19 @@ void ShowPlayerSearch(Node& screen) {
     SamplePlayers::Await();
 }
 
+/// Choosing one friend whose personal island to sail to.
+void ShowPersonalSailing(Node& screen) {
+    const SamplePlayers players;
+    Befriend();
+    PlayerSearchGroup::OpenForPersonalSailing({});
+    auto& group = *screen.Get<PlayerSearchGroup>();
+    group.SelectTab(static_cast<int>(PlayerSearchGroup::Tab::Friends));
+    group.Search("", "", false);
+    SamplePlayers::Await();
+    Part<PlayerSearchResultList>(screen, "Results").Select("sample_friday", true, true);
+    SamplePlayers::Await();
+}
+
 void ShowReport(Node& node, bool reasonChosen) {
     const SamplePlayers players;
     auto& popup = *node.Get<SendReportPopup>();
@@ -217,6 +230,7 @@ const bool registered =
     AddSample(
         "Popup/SendReportPopup", [](Node& node) { ShowReport(node, true); }, "text") &&
     AddSample("ui/screens/search/PlayerSearchGroup", ShowPlayerSearch) &&
+    AddSample("ui/screens/search/PlayerSearchGroup", ShowPersonalSailing, "sailing") &&
     AddSample("ui/screens/hud/player/PlayerHudGroup", ShowParty, "party") &&
     AddSample(
         "ui/screens/hud/player/PlayerHudGroup",

@@ -1,6 +1,8 @@
 #include "actors/model/props/SearchLight.h"
 
 #include "engine/base/Time.h"
+#include "logic/combat/CombatSystem.h"
+#include "logic/combat/DamageableEntities.h"
 
 namespace Tarvish {
 
@@ -11,6 +13,13 @@ void SearchLight::SetTarget(Node* body) {
     _targetTransform = body;
     _searchLightUntil = Time::Now() + _searchLightDuration;
     Switch(body != nullptr);
+}
+
+void SearchLight::SetEnemy(const std::string& entityId) {
+    const auto enemy = entityId.empty() || !CombatSystem::HasInstance()
+                           ? nullptr
+                           : CombatSystem::Instance()->DamageableEntities().Get(entityId);
+    SetTarget(IsPresent(enemy) ? enemy->GetBodyPartTransform(Shared::Battle::BodyPart::Body, false, {}) : nullptr);
 }
 
 void SearchLight::OnUpdate() {

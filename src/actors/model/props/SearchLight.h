@@ -3,6 +3,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace Tarvish {
 
 class SearchLight : public Component {
@@ -10,8 +12,10 @@ class SearchLight : public Component {
 
 public:
     /// Follows an enemy's body bone; null switches the light off.
-    // TODO(combat): add SetEnemy(entityId), which looks the body up among the damageable entities.
     void SetTarget(Node* body);
+    /// Follows the body of the fighter of that id, as combat knows it; empty, or one it does not know, switches off.
+    void SetEnemy(const std::string& entityId);
+    bool IsOn() const { return _lightOn; }
 
 private:
     void OnStart() override { ShowParts(); }

@@ -20,9 +20,15 @@ void Sort(std::vector<std::shared_ptr<T>>& emotions) {
 }
 
 template <class T>
-T* Find(const std::vector<std::shared_ptr<T>>& emotions, const std::string& key) {
+int IndexOf(const std::vector<std::shared_ptr<T>>& emotions, const std::string& key) {
     const auto found = std::ranges::find(emotions, key, [](const std::shared_ptr<T>& e) { return e->Key; });
-    return found == emotions.end() ? nullptr : found->get();
+    return found == emotions.end() ? -1 : static_cast<int>(found - emotions.begin());
+}
+
+template <class T>
+T* Find(const std::vector<std::shared_ptr<T>>& emotions, const std::string& key) {
+    const int index = IndexOf(emotions, key);
+    return index < 0 ? nullptr : emotions[static_cast<std::size_t>(index)].get();
 }
 
 } // namespace
@@ -141,6 +147,14 @@ void Emotional::EquipmentsChanged() {
     for (const auto& motion : _motions) motion->MarkAsChanged();
     Sort(_motions);
     Changed.Raise();
+}
+
+int Emotional::EmoticonIndexOf(const std::string& key) const {
+    return IndexOf(_emoticons, key);
+}
+
+int Emotional::MotionIndexOf(const std::string& key) const {
+    return IndexOf(_motions, key);
 }
 
 Emoticon* Emotional::GetEmoticon(const std::string& key) const {

@@ -39,6 +39,9 @@ public:
     /// Computes again which motions the equipment brings, and where they sort.
     void EquipmentsChanged();
 
+    /// Its place in the collection, or -1.
+    int EmoticonIndexOf(const std::string& key) const;
+    int MotionIndexOf(const std::string& key) const;
     Emoticon* GetEmoticon(const std::string& key) const;
     Motion* GetMotion(const std::string& key) const;
     /// The first usable emoticon, in list order.

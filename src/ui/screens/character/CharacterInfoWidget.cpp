@@ -1,4 +1,7 @@
 #include "ui/screens/character/CharacterInfoWidget.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
+
+#include "app/GameManager.h"
 #include "logic/clan/ClanSystem.h"
 #include "ui/screens/clan/ClanGroup.h"
 
@@ -30,7 +33,9 @@ void CharacterInfoWidget::OnStart() {
     PointerEvents::Get(_openClanUITouchBox.Get())->Clicked.Add(this, [](Node*) {
         if (auto* clans = UIManager::FindScript<UI::ClanGroup>()) clans->Open(UI::ClanMenus::Info);
     });
-    // TODO(social): a tap on the name shows the player's own information popup.
+    PointerEvents::Get(_openProfileTouchBox.Get())->Clicked.Add(this, [](Node*) {
+        PlayerInfoPopup::RequestShow(GameManager::PlayerId);
+    });
     PointerEvents::Get(_honorFlagSelector.Get())->Clicked.Add(this, [this](Node*) {
         CharacterInfoGroup::SetHonorFlagSelector(
             {this, [this](const std::optional<std::string>& id) { SetHonorFlagSelector_OnSelected(id); }});

@@ -11,7 +11,9 @@
 #include "logic/progression/StatisticsSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/screens/timeline/TimelineLogGroup.h"
+#include "ui/toolkit/events/PointerEvents.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
@@ -28,7 +30,15 @@ using L10N::T::_;
 
 void CharacterWidgetBase::Init() {
     if (std::exchange(_isInit, true)) return;
-    // TODO(social): a tap on the portrait shows the player's own information popup beside it.
+    PointerEvents::Get(_portrait->GetNode())->Clicked.Add(this, [this](Node*) {
+        PlayerInfoPopup::RequestShow(GameManager::PlayerId,
+                                     {this, [this](PlayerInfoPopup& popup) {
+                                          // Just above the portrait, a little to its right.
+                                          const float above =
+                                              _portrait->GetHeight() * (1 - _portrait->PivotOffset().y) + 30;
+                                          popup.Show(_portrait.Get(), {10, above}, 3600);
+                                      }});
+    });
     _timelineLogBtn->SetText(_("이력"));
     // Histories are kept by the online service alone.
     _timelineLogBtn->SetDisabled(GameManager::ClusterMode != ClusterMode::Online);

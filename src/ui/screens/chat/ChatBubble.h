@@ -1,11 +1,17 @@
-// A speech bubble over one speaker: the name and the newest line, kept inside the screen, pointing at the speaker and
-// following them every frame until its time is up.
+// A speech bubble over one speaker: the name, the newest line and a portrait or icon, on the side of the speaker that
+// fits the screen best, kept inside the screen, pointing at the speaker and following them until its time is up.
 #pragma once
 
+#include "actors/portraits/PortraitArgument.h"
 #include "engine/base/Event.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/reflect/Enum.h"
 #include "engine/scene/Component.h"
 
+#include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace Tarvish {
@@ -14,36 +20,72 @@ class CharacterBehavior;
 class ChatableBase;
 class UILabel;
 class UISprite;
+class UITexture;
 class UIWidget;
 
 class ChatBubble : public Component {
     COMPONENT(ChatBubble, Component)
 
 public:
+    /// The side of the speaker on which the bubble stands.
+    NESTED_ENUM(TargetPivot, Up, Down, Left, Right);
+    /// The side to which the portrait and the text lean.
+    NESTED_ENUM(ChatBubbleAlign, Auto, Left, Right);
+
+    /// Who speaks: a character through its own adapter, looked up every frame so that the bubble outlives it
+    /// harmlessly, or an adapter of its own.
+    struct Speaker {
+        CharacterBehavior* Character = nullptr;
+        std::shared_ptr<ChatableBase> Chatter;
+    };
+    /// How it looks beside the words.
+    struct Look {
+        std::optional<PortraitArgument> Portrait;
+        /// A sprite in place of the portrait.
+        std::string Icon;
+        /// None: the side that fits best.
+        std::optional<TargetPivot> Side;
+        /// In place of the template's offset from the speaker.
+        std::optional<Vector3> Offset;
+        Color PortraitColor = Colors::White;
+        bool IsDictation = false;
+    };
+
     /// The bubble has gone back to its pool.
     Event<ChatBubble*> Disabled;
 
-    /// A character speaks through its own adapter, looked up every frame, so that the bubble outlives it harmlessly.
-    void Set(CharacterBehavior* speaker, const std::string& name, const std::string& comment, bool isDictation);
+    void Set(Speaker speaker, const std::string& name, const std::string& comment, const Look& look);
     /// Zero or less: no automatic hide.
     void Show(float duration);
     void Hide();
 
     const std::string& Id() const { return _id; }
+    ChatableBase* Chatter() const;
+    std::optional<TargetPivot> MainPivot() const { return _mainPivot; }
     bool AlwaysInScreen = true;
+    ChatBubbleAlign Align = ChatBubbleAlign::Auto;
 
 protected:
     void OnLateUpdate() override;
     void OnDisable() override;
 
 private:
-    ChatableBase* Chatter() const;
-    void Resize();
+    void Resize(bool hasPortrait);
     void CalcPosition();
+    /// The side that fits first, in the order that the speaker's place on the screen suggests.
+    TargetPivot CalcPivotPosition() const;
+    Vector3 GetTargetPosition(Vector3 offset) const;
+    Vector3 GetPivotPosition(TargetPivot pivot) const;
+    bool Fits(TargetPivot pivot, Vector3 point) const;
+    void UpdateArrowPosition(Vector3 center);
+    void UpdateLayout();
 
     Link<UIWidget> _mainWidget;
     Link<UILabel> _nameLabel;
     Link<UILabel> _commentLabel;
+    Ref<UIWidget> _portraitWidget;
+    Ref<UITexture> _portraitTexture;
+    Ref<UISprite> _portaitIcon;
     Ref<UIWidget> _sttIcon;
     Link<Node> _arrowWidget;
     int _paddingTop = 10;
@@ -51,16 +93,24 @@ private:
     int _paddingLeft = 14;
     int _paddingRight = 14;
     int _betweenNameAndComment = 2;
+    int _betweenPortraitAndText = 8;
     int _screenPadding = 8;
     int _arrowSize = 10;
-    /// Above the speaker's point, in world units.
+    /// From the speaker's point, in world units.
     Vector3 _worldOffset{0, 2.2f, 0};
+    /// Twice the distance from the speaker's point to where the arrow aims: across for the sides, up and down.
+    Vector2 _boxSize{120, 120};
 
     Ref<CharacterBehavior> _speaker;
+    std::shared_ptr<ChatableBase> _chatter;
     std::string _id;
     double _hideAt = 0;
     int _maxXPos = 0;
     int _maxYPos = 0;
+    Vector3 _targetPosition{};
+    std::optional<TargetPivot> _mainPivot;
+    std::optional<Vector3> _posOffset;
+    bool _hasPortrait = false;
 };
 
 } // namespace Tarvish

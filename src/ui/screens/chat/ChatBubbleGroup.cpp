@@ -4,6 +4,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
 #include "audio/SoundManager.h"
+#include "engine/render/Texture.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
 #include "net/messages/social/Radio.h"
@@ -14,7 +15,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ChatBubbleGroup, _chatBubble, _bubbleSound, _bubbleDuration);
+DEFINE_COMPONENT(ChatBubbleGroup, _chatBubble, _portraitMask, _bubbleSound, _bubbleDuration);
 
 void ChatBubbleGroup::OnStart() {
     UIBase::OnStart();
@@ -29,24 +30,56 @@ void ChatBubbleGroup::OnStart() {
 void ChatBubbleGroup::OnChatAdded(const std::shared_ptr<Logic::Social::ChatStruct>& chat) {
     // An emoticon's icon line bubbles as the emoticon itself.
     if (chat->HasTranslatedText() || chat->NoBubble || SocialSystem::IsEmoticonLine(chat->FindText())) return;
-    // TODO(scene chat): a line's own Chatter, for the talk of characters that are not players.
-    if (!PlayerManager::HasInstance()) return;
-    PlayerBehavior* player = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(chat->EntityId);
-    if (!player || !player->GetVisible()) return;
-    Show(player, ChatLineText::Outside(chat->FindText(), ChatLineText::MaxTextLength), chat->Duration,
-         chat->Body.As<Messages::RadioDictation>() != nullptr);
+    ChatBubble::Speaker speaker;
+    if (chat->Chatter) {
+        // Characters that are not players speak through an adapter of their own.
+        speaker.Chatter = chat->Chatter;
+    } else {
+        if (!PlayerManager::HasInstance()) return;
+        PlayerBehavior* player = PlayerManager::Instance()->GetPlayerIncludeLocalPlayer(chat->EntityId);
+        if (!player || !player->GetVisible()) return;
+        speaker.Character = player;
+    }
+    Show(std::move(speaker), ChatLineText::Outside(chat->FindText(), ChatLineText::MaxTextLength), chat->Emotion,
+         chat->Duration, chat->Body.As<Messages::RadioDictation>() != nullptr);
 }
 
-void ChatBubbleGroup::Show(CharacterBehavior* speaker, const std::string& text, float duration, bool isDictation) {
-    if (!speaker || !On || text.empty()) return;
-    ChatableBase& chatter = speaker->GetChatableBase();
+void ChatBubbleGroup::Show(ChatBubble::Speaker speaker, const std::string& text, PortraitEmotion emotion,
+                           float duration, bool isDictation) {
+    const ChatableBase* chatter = speaker.Chatter     ? speaker.Chatter.get()
+                                  : speaker.Character ? &speaker.Character->GetChatableBase()
+                                                      : nullptr;
+    if (!chatter) return;
+    ChatBubble::Look look{.IsDictation = isDictation};
+    if (const std::string icon = chatter->PortraitName(); !icon.empty()) {
+        look.Icon = icon;
+    } else {
+        PortraitArgument portrait = chatter->GetPortraitArgument(emotion);
+        portrait.Mask = _portraitMask;
+        if (portrait.Emotion == PortraitEmotion::None) {
+            const SocialSystem& social = *SocialSystem::Instance();
+            portrait.Emotion = social.IsTextEmotion(text, Logic::Social::Emotion::Smile) ? PortraitEmotion::Smile
+                               : social.IsTextEmotion(text, Logic::Social::Emotion::Sad) ? PortraitEmotion::Sad
+                                                                                         : PortraitEmotion::Normal;
+        }
+        look.Portrait = std::move(portrait);
+    }
+    Show(std::move(speaker), text, look, duration);
+}
+
+void ChatBubbleGroup::Show(ChatBubble::Speaker speaker, const std::string& text, const ChatBubble::Look& look,
+                           float duration) {
+    if ((!speaker.Character && !speaker.Chatter) || !On) return;
+    // Words made only of markup and icons say nothing.
+    if (!text.empty() && !ChatLineText::HasCharacter(text)) return;
+    const ChatableBase& chatter = speaker.Chatter ? *speaker.Chatter : speaker.Character->GetChatableBase();
     ChatBubble* bubble = Get(chatter.EntityId(), true);
     if (!bubble) return;
-    // TODO(chat portraits): the speaker's portrait, with the expression that the words of the line suggest.
-    const std::string name = chatter.IsLocalPlayer()
-                                 ? std::string()
-                                 : ChatLineText::Outside(chatter.ChatterName(), ChatLineText::MaxNameLength);
-    bubble->Set(speaker, name, text, isDictation);
+    const bool own = chatter.IsLocalPlayer();
+    const std::string name =
+        own ? std::string() : ChatLineText::Outside(chatter.ChatterName(), ChatLineText::MaxNameLength);
+    bubble->Set(std::move(speaker), name, text, look);
+    bubble->Align = own ? ChatBubble::ChatBubbleAlign::Left : ChatBubble::ChatBubbleAlign::Auto;
     bubble->Show(duration > 0 ? duration : _bubbleDuration);
     if (!_bubbleSound.empty()) SoundManager::PlayEvent(_bubbleSound);
 }

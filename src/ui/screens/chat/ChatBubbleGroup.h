@@ -2,7 +2,9 @@
 // for each speaker, and the newest line replaces the last.
 #pragma once
 
+#include "actors/portraits/PortraitArgument.h"
 #include "ui/framework/screens/UIBase.h"
+#include "ui/screens/chat/ChatBubble.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +18,7 @@ class ChatStruct;
 
 class CharacterBehavior;
 class ChatableBase;
-class ChatBubble;
+class Texture;
 
 class ChatBubbleGroup : public UIBase {
     COMPONENT(ChatBubbleGroup, UIBase)
@@ -25,10 +27,15 @@ public:
     /// The "show_chat_bubble" setting.
     static inline bool On = true;
 
-    void Show(CharacterBehavior* speaker, const std::string& text, float duration, bool isDictation);
+    /// A chat line: the speaker's portrait, with the expression that the line gives or its words suggest.
+    void Show(ChatBubble::Speaker speaker, const std::string& text, PortraitEmotion emotion, float duration,
+              bool isDictation);
+    /// Any bubble: with no portrait and no icon it shows the words alone.
+    void Show(ChatBubble::Speaker speaker, const std::string& text, const ChatBubble::Look& look, float duration);
     void Hide(const std::string& entityId);
     ChatBubble* Get(const std::string& entityId, bool make);
     const std::vector<ChatBubble*>& ActiveBubbles() const { return _chatBubbles; }
+    const std::shared_ptr<Texture>& PortraitMask() const { return _portraitMask; }
 
 protected:
     void OnStart() override;
@@ -38,6 +45,8 @@ private:
     void OnBubbleDisabled(ChatBubble* bubble);
 
     Link<ChatBubble> _chatBubble;
+    /// Cuts the speakers' portraits out.
+    std::shared_ptr<Texture> _portraitMask;
     std::string _bubbleSound = "ui_chat_bubble";
     float _bubbleDuration = 5;
 

@@ -71,18 +71,20 @@ void ChatChannelSelector::SetChannelList(const std::vector<ChatFilterType>& main
     int index = 0;
     for (const ChatFilterType channel : _mainChannels) _tabs[index++]->Set(channel);
     for (const Room& room : _conversations) _tabs[index++]->Set(room);
+    RefreshCurrentTab(hadTab && !wasMain ? std::optional<std::string>(id) : std::nullopt, filter);
+    UpdateLayout();
+}
+
+void ChatChannelSelector::RefreshCurrentTab(const std::optional<std::string>& roomId, ChatFilterType filter) {
     const auto shows = [&](const ChattingTabWidget_PC* tab) {
-        return wasMain || !hadTab ? tab->IsMainChannel() && tab->FilterType == filter
-                                  : !tab->IsMainChannel() && tab->Id() == id;
+        return roomId ? !tab->IsMainChannel() && tab->Id() == *roomId
+                      : tab->IsMainChannel() && tab->FilterType == filter;
     };
     const auto found = std::ranges::find_if(_tabs, shows);
-    if (found != _tabs.end()) {
-        Choose(*found);
-    } else {
-        _currentTab = nullptr;
-        SelectChannel(ChatFilterType::Region);
-    }
-    UpdateLayout();
+    if (found != _tabs.end()) return Choose(*found);
+    // The room has gone: back to the island's channel.
+    _currentTab = nullptr;
+    SelectChannel(ChatFilterType::Region);
 }
 
 void ChatChannelSelector::UpdateLayout() {

@@ -8,6 +8,7 @@
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ protected:
 private:
     void OnClickTab(ChattingTabWidget_PC& tab);
     void Choose(ChattingTabWidget_PC* tab);
+    /// Chooses again, in the rebuilt list, the room or channel that was chosen; none chosen yet takes the island's.
+    void RefreshCurrentTab(const std::optional<std::string>& roomId, ChatFilterType filter);
     void UpdateLayout();
     void OnAnyPress(Node* node, bool pressed);
 

@@ -10,7 +10,7 @@
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
-#include "ui/screens/chat/ChatLineText.h"
+#include "ui/screens/chat/ChatInputLineTextWidget.h"
 #include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/helpers/InteractionHelperGroupBase.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
@@ -34,7 +34,9 @@ namespace {
 
 constexpr int LowestInput = 20;
 
-std::string PlainChannelName(ChannelType type) {
+} // namespace
+
+std::string ChatInputGroup::ConvertToPlainText(ChannelType type) {
     switch (type) {
     case ChannelType::Region: return L10N::T::_("지역");
     case ChannelType::Clan: return L10N::T::_("부족");
@@ -46,18 +48,16 @@ std::string PlainChannelName(ChannelType type) {
     }
 }
 
-} // namespace
-
 void ChatInputGroup::OnStart() {
     UIBase::OnStart();
     _textLineBase->GetNode()->SetActive(false);
     for (int i = 0; i < _textListCount; ++i) {
         Node* line = _textLineBase->GetNode()->Clone(_textLineBase->GetNode()->Parent());
-        _textList.push_back(line->Get<UILabel>());
+        _textList.push_back(line->Get<ChatInputLineTextWidget>());
     }
     _textListContainer->GetNode()->SetActive(_textListCount >= 1);
     if (auto* combat = UIManager::FindScript<CombatGroup>()) _hiddenWhenOpened.emplace_back(combat);
-    if (auto* corner = UIManager::FindScript<BottomLeftMenuGroup>()) _hiddenWhenOpened.emplace_back(corner);
+    if (auto* corner = UIManager::FindScript<BottomLeftMenuGroupBase>()) _hiddenWhenOpened.emplace_back(corner);
     if (auto* menu = UIManager::FindScript<MenuListGroupBase>()) _hiddenWhenOpened.emplace_back(menu);
     if (auto* hint = UIManager::FindScript<InteractionHelperGroupBase>()) _hiddenWhenOpened.emplace_back(hint);
     if (auto* actions = UIManager::FindScript<ContextActionGroupBase>()) _hiddenWhenOpened.emplace_back(actions);
@@ -159,7 +159,7 @@ void ChatInputGroup::SwitchChannel(int amount) {
         return ShowPreview(newest);
     }
     ++_titleRequest;
-    SetChannelName(PlainChannelName(channel.Type), false);
+    SetChannelName(ConvertToPlainText(channel.Type), false);
     const auto& lines = social.ChattingList();
     for (auto line = lines.rbegin(); line != lines.rend() && newest.size() < _textList.size(); ++line) {
         if ((*line)->Type == channel.Type) newest.push_back(*line);
@@ -180,17 +180,17 @@ void ChatInputGroup::ShowPreview(const std::vector<Chat>& newestFirst) {
     for (std::size_t i = 0; i < _textList.size(); ++i) {
         const bool shown = i < newestFirst.size();
         _textList[i]->GetNode()->SetActive(shown);
-        if (shown) _textList[i]->SetText(ChatLineText::Line(*newestFirst[i]));
+        if (shown) _textList[i]->Set(*newestFirst[i]);
     }
     StackPreview();
 }
 
 void ChatInputGroup::StackPreview() {
     float y = 0;
-    for (UILabel* line : _textList) {
+    for (ChatInputLineTextWidget* line : _textList) {
         if (!line->GetNode()->IsActiveSelf()) continue;
         line->GetNode()->SetLocalPosition({0, y, 0});
-        y += line->Height();
+        y += line->Label().Height();
     }
 }
 
@@ -210,7 +210,7 @@ void ChatInputGroup::AddChat(const Chat& chat) {
     if (chat->HasTranslatedText() || _textList.empty()) return;
     std::rotate(_textList.rbegin(), _textList.rbegin() + 1, _textList.rend());
     _textList.front()->GetNode()->SetActive(true);
-    _textList.front()->SetText(ChatLineText::Line(*chat));
+    _textList.front()->Set(*chat);
     StackPreview();
 }
 

@@ -2,6 +2,7 @@
 // into, and previews that channel's newest lines above the input.
 #pragma once
 
+#include "core/shared/Chat.h"
 #include "ui/framework/screens/UIBase.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ class ChatStruct;
 class Conversation;
 } // namespace Logic::Social
 
+class ChatInputLineTextWidget;
 class UIInput;
 class UILabel;
 class UISprite;
@@ -29,6 +31,8 @@ public:
     bool Open() override;
     void ShowTextInput(bool isFocus);
     void SwitchChannel(int amount);
+    /// The channel's name as the input shows it; empty for a room or no channel.
+    static std::string ConvertToPlainText(Shared::Chat::ChannelType type);
 
 protected:
     void OnStart() override;
@@ -52,13 +56,13 @@ private:
     Link<UIWidget> _viewerWidget;
     Link<UIInput> _textInput;
     Link<UIWidget> _textListContainer;
-    Link<UILabel> _textLineBase;
+    Link<ChatInputLineTextWidget> _textLineBase;
     Link<UILabel> _channelLabel;
     Link<Node> _touchBox;
     int _textListCount = 3;
 
     /// Newest first; hidden lines at the end.
-    std::vector<UILabel*> _textList;
+    std::vector<ChatInputLineTextWidget*> _textList;
     std::vector<Ref<UIBase>> _hiddenWhenOpened;
     int _titleRequest = 0;
 };

@@ -1,33 +1,47 @@
 #include "ui/screens/chat/ChatLineList.h"
 #include "ui/screens/social/PlayerInfoPopup.h"
 
+#include "logic/input/KeyboardHeightChecker.h"
 #include "logic/social/ChatStruct.h"
 #include "logic/social/SocialSystem.h"
+#include "ui/framework/display/ScreenInfo.h"
+#include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
+#include "ui/toolkit/widgets/UIPanel.h"
+
+#include <cmath>
 
 #include <algorithm>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ChatLineList, MaxChatLineCount, _titleLabel, _chatLineBase, _chatLineColors, _chatTextColors);
+DEFINE_COMPONENT(ChatLineList, MaxChatLineCount, _titleLabel, _scrollViewContainer, _scrollView, _chatLineBase,
+                 _chatLineColors, _chatTextColors);
 DEFINE_COMPONENT(ChatLineList_PC);
 
 using Logic::Social::ChatStruct;
 using MsgType = ChatStruct::ChatMsgType;
 
+void ChatLineList::Init() {
+    if (std::exchange(_isInit, true)) return;
+    // The player reads back: new lines no longer pull the view down.
+    _scrollView->OnDragStarted.Add(this, [this] { ChattingScrollLock = false; });
+    _chatLineBase->GetNode()->SetActive(false);
+}
+
 void ChatLineList::Set(const std::vector<Chat>& chats, Logic::Social::ChatFilterType filterType,
                        const std::string& filterId) {
-    if (!_isInit) {
-        _isInit = true;
-        _chatLineBase->GetNode()->SetActive(false);
-    }
+    Init();
     _chatLineColorIndex = _chatTextColorIndex = 0;
-    while (!_lines.empty()) Push(_lines.size() - 1);
+    ChatScrollViewReset();
+    while (!_lines.empty()) ChattingLine_Push(_lines.size() - 1);
     for (const Chat& chat : chats) {
         if (SocialSystem::IsVisibleChat(*chat, filterType, filterId)) AppendLine(chat);
     }
     _positionUpdated = true;
+    _keyboardHeightUpdated = true;
 }
 
 void ChatLineList_PC::Set(const std::vector<Chat>& chats, Logic::Social::ChatFilterType filterType,
@@ -37,8 +51,20 @@ void ChatLineList_PC::Set(const std::vector<Chat>& chats, Logic::Social::ChatFil
 }
 
 void ChatLineList::Append(const Chat& chat) {
-    if (!_isInit) Set({}, Logic::Social::ChatFilterType::All, {});
+    Init();
+    if (ChattingScrollLock) ChatScrollViewReset();
     AppendLine(chat);
+}
+
+void ChatLineList::ChatScrollViewReset() {
+    ChattingScrollLock = true;
+    _scrollView->ResetPosition();
+}
+
+void ChatLineList::ResetScroll() {
+    _scrollView->SetCurrentMomentum({});
+    _scrollView->Press(false);
+    ChatScrollViewReset();
 }
 
 void ChatLineList::SetTitle(const std::string& title) {
@@ -60,13 +86,13 @@ void ChatLineList::AppendLine(const Chat& chat) {
     if (!_lines.empty() && MergesInto(*_lines.back(), *chat)) {
         _lines.back()->AppendChat(chat);
     } else {
-        Pop()->SetChat(chat, ShowsChannelTag());
-        if (_lines.size() > static_cast<std::size_t>(MaxChatLineCount)) Push(0);
+        ChattingLine_Pop(IsMobile())->SetChat(chat, ShowsChannelTag());
+        if (_lines.size() > static_cast<std::size_t>(MaxChatLineCount)) ChattingLine_Push(0);
     }
     _positionUpdated = true;
 }
 
-ChattingLineBase* ChatLineList::Pop() {
+ChattingLineBase* ChatLineList::ChattingLine_Pop(bool setWidth) {
     ChattingLineBase* line = nullptr;
     if (!_pool.empty()) {
         line = _pool.back();
@@ -79,6 +105,7 @@ ChattingLineBase* ChatLineList::Pop() {
         line->NameLabelClicked.Add(this, [](const std::string& entityId) { PlayerInfoPopup::RequestShow(entityId); });
     }
     _lines.push_back(line);
+    if (setWidth) FitWidth(*line);
     const auto next = [](const std::vector<Color>& colors, std::size_t& index) {
         const Color color = colors[index];
         index = (index + 1) % colors.size();
@@ -86,20 +113,66 @@ ChattingLineBase* ChatLineList::Pop() {
     };
     const Color background = _chatLineColors.empty() ? Colors::Clear : next(_chatLineColors, _chatLineColorIndex);
     const Color text = _chatTextColors.empty() ? Colors::White : next(_chatTextColors, _chatTextColorIndex);
-    line->SetColors(background, text);
+    line->SetBgColor(background);
+    line->SetTextColor(text);
     line->GetNode()->SetActive(true);
     return line;
 }
 
-void ChatLineList::Push(std::size_t index) {
+void ChatLineList::FitWidth(ChattingLineBase& line) const {
+    auto* widget = line.GetNode()->Get<UIWidget>();
+    const int width = static_cast<int>(_scrollView->Panel()->GetWidth());
+    if (!widget || width <= 0 || widget->Width() == width) return;
+    // The text keeps its margins inside the line.
+    UILabel& text = line.GetTextLabel();
+    text.SetWidth(text.Width() + width - widget->Width());
+    widget->SetWidth(width);
+}
+
+void ChatLineList::ChattingLine_Push(std::size_t index) {
     ChattingLineBase* line = _lines[index];
     _lines.erase(_lines.begin() + static_cast<std::ptrdiff_t>(index));
     _pool.push_back(line);
     line->GetNode()->SetActive(false);
 }
 
+void ChatLineList::OnEnable() {
+    Component::OnEnable();
+    UIUtility::SetScrollViewInvisibleBox(_scrollView.Get());
+    ChattingScrollLock = true;
+    KeyboardHeightChecker::KeyboardHeightUpdated.Add(this, &ChatLineList::OnKeyboardHeight);
+    _keyboardHeightUpdated = true;
+}
+
+void ChatLineList::OnDisable() {
+    KeyboardHeightChecker::KeyboardHeightUpdated.Remove(this, &ChatLineList::OnKeyboardHeight);
+    Component::OnDisable();
+}
+
+void ChatLineList_PC::OnEnable() {
+    Component::OnEnable();
+    ChattingScrollLock = true;
+}
+
 void ChatLineList::OnLateUpdate() {
     if (_positionUpdated) Place();
+    if (std::exchange(_keyboardHeightUpdated, false)) FitAboveKeyboard();
+}
+
+void ChatLineList::FitAboveKeyboard() {
+    int height = IsMobile() ? KeyboardHeightChecker::Height : 0;
+    if (height > 0) {
+        // How far the list already stands above the bottom of the screen.
+        const float bottom = _scrollViewContainer->WorldCorners()[0].y;
+        const int gap = static_cast<int>(bottom + ScreenInfo::GetCurrentScreenSize().Height / 2.0f);
+        height = gap < height ? height - gap : 0;
+    }
+    UIRect* panel = _scrollView->Panel();
+    if (panel->BottomAnchor.Absolute != height) {
+        panel->BottomAnchor.Absolute = height;
+        UIUtility::UpdateAnchors(panel->GetNode());
+    }
+    ChatScrollViewReset();
 }
 
 void ChatLineList::Place() {
@@ -109,6 +182,8 @@ void ChatLineList::Place() {
         (*line)->GetNode()->SetLocalPosition({0, static_cast<float>(height), 0});
         height += (*line)->Height();
     }
+    // The bounds have grown: a list that follows the newest line shows it now.
+    if (ChattingScrollLock) ChatScrollViewReset();
     PositionUpdated.Raise();
 }
 
@@ -123,10 +198,23 @@ int ChatLineList::GetHeight() const {
 }
 
 int ChatLineList::GetHeightOnShrink(int maxLineCount) const {
-    int height = 0;
-    const auto count = std::min(_lines.size(), static_cast<std::size_t>(std::max(maxLineCount, 0)));
-    for (std::size_t i = _lines.size() - count; i < _lines.size(); ++i) height += _lines[i]->Height();
-    return height;
+    // Counted in rows of text, not in lines: a long line may show only its last rows.
+    float height = 0;
+    int rows = 0;
+    for (auto line = _lines.rbegin(); line != _lines.rend() && rows < maxLineCount; ++line) {
+        const UILabel& label = (*line)->GetTextLabel();
+        const float font = static_cast<float>(label.FinalFontSize());
+        const float spacing = label.GetSpacing().y;
+        const float printed = label.PrintedSize().y + spacing;
+        const int count = static_cast<int>(std::lround(printed / (font + spacing)));
+        float take = 0;
+        for (int row = 0; row < count && rows < maxLineCount; ++row) {
+            ++rows;
+            take += font + spacing;
+        }
+        height += std::min(printed, take) + static_cast<float>((*line)->VerticalPadding) - spacing;
+    }
+    return static_cast<int>(height);
 }
 
 } // namespace Tarvish

@@ -19,6 +19,8 @@ class ChatStruct;
 
 class ChattingLineBase;
 class UILabel;
+class UIScrollView;
+class UIWidget;
 
 class ChatLineList : public Component {
     COMPONENT(ChatLineList, Component)
@@ -33,7 +35,7 @@ public:
 
     /// Replaces every line with those records that the filter lets through.
     void Set(const std::vector<Chat>& chats, Logic::Social::ChatFilterType filterType, const std::string& filterId);
-    /// Not filtered: the window decides.
+    /// Not filtered: the window decides. A list that follows the newest line shows this one.
     void Append(const Chat& chat);
     void SetTitle(const std::string& title);
 
@@ -44,12 +46,20 @@ public:
     /// Of the newest lines, at most that many.
     int GetHeightOnShrink(int maxLineCount) const;
     void EnableChatlineColliders(bool enabled);
+    /// Follows the newest line again, from the bottom of the list.
+    virtual void ChatScrollViewReset();
+    /// Stops whatever motion the list has, lets go of it, and follows the newest line.
+    void ResetScroll();
 
+    /// While set, the list follows the newest line; dragging it clears this, so that the player can read back.
+    bool ChattingScrollLock = true;
     int MaxChatLineCount = 50;
     /// The records of one speaker that share a line at most.
     static constexpr std::size_t MaxMergedRecords = 8;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
     /// The mobile list keeps a player entering or leaving a room, and never merges system lines.
     virtual bool IsMobile() const { return true; }
@@ -57,12 +67,20 @@ protected:
     void AppendLine(const Chat& chat);
 
 private:
-    ChattingLineBase* Pop();
-    void Push(std::size_t index);
+    void Init();
+    /// A line widget from the pool, or a new one; the phone's lines take the width of the list.
+    ChattingLineBase* ChattingLine_Pop(bool setWidth);
+    void ChattingLine_Push(std::size_t index);
+    void FitWidth(ChattingLineBase& line) const;
     bool MergesInto(const ChattingLineBase& line, const Logic::Social::ChatStruct& chat) const;
     void Place();
+    /// The phone's keyboard covers the bottom of the screen: the list ends above it.
+    void FitAboveKeyboard();
+    void OnKeyboardHeight(int) { _keyboardHeightUpdated = true; }
 
     Ref<UILabel> _titleLabel;
+    Link<UIWidget> _scrollViewContainer;
+    Link<UIScrollView> _scrollView;
     Link<ChattingLineBase> _chatLineBase;
     std::vector<Color> _chatLineColors;
     std::vector<Color> _chatTextColors;
@@ -72,6 +90,7 @@ private:
     std::vector<ChattingLineBase*> _lines;
     std::vector<ChattingLineBase*> _pool;
     bool _positionUpdated = false;
+    bool _keyboardHeightUpdated = false;
     bool _isInit = false;
 };
 
@@ -84,6 +103,7 @@ public:
              bool isAllChat);
 
 protected:
+    void OnEnable() override;
     bool IsMobile() const override { return false; }
     bool ShowsChannelTag() const override { return _isAllChat; }
 

@@ -1,4 +1,7 @@
 #include "ui/screens/chat/ChatLineText.h"
+#include "ui/toolkit/text/TesselText.h"
+
+#include <cctype>
 
 #include "core/colors/ColorExtensions.h"
 #include "core/text/Utf8.h"
@@ -26,6 +29,22 @@ bool IsOwnLine(const ChatStruct& chat) {
 std::string Outside(std::string_view text, std::size_t maxLength) {
     std::string cut = Utf8::Length(text) > maxLength ? Utf8::Substring(text, 0, maxLength) + "…" : std::string(text);
     return EscapeMarkup(cut);
+}
+
+bool HasCharacter(std::string_view text) {
+    const std::string plain = TesselText::StripSymbols(text);
+    std::string_view rest = plain;
+    while (!rest.empty()) {
+        if (rest.starts_with("[icon=")) {
+            const auto end = rest.find(']');
+            if (end == std::string_view::npos) return true;
+            rest.remove_prefix(end + 1);
+            continue;
+        }
+        if (!std::isspace(static_cast<unsigned char>(rest.front()))) return true;
+        rest.remove_prefix(1);
+    }
+    return false;
 }
 
 std::string Name(const ChatStruct& chat) {

@@ -16,6 +16,8 @@ inline constexpr std::size_t MaxTextLength = 200;
 
 /// Safe markup for what another player wrote.
 std::string Outside(std::string_view text, std::size_t maxLength);
+/// Whether the text shows anything besides markup, icons and spaces.
+bool HasCharacter(std::string_view text);
 /// The speaker's name, coloured; empty when the line has none.
 std::string Name(const Logic::Social::ChatStruct& chat);
 /// The line's text, coloured by its kind.

@@ -1,5 +1,7 @@
 #include "ui/screens/chat/ChatLinks.h"
 
+#include "core/web/Urls.h"
+
 #include "app/platform/Platform.h"
 #include "core/text/L10N.h"
 #include "ui/framework/controls/text/ParamsDictionary.h"
@@ -11,14 +13,6 @@
 #include <algorithm>
 
 namespace Tarvish::ChatLinks {
-
-std::string HostOf(std::string_view url) {
-    if (!UIUtility::IsUrl(url)) return {};
-    std::string_view rest = url.substr(url.find("://") + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#\\"));
-    if (const auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
-    return std::string(rest);
-}
 
 bool IsChatUri(std::string_view link) {
     if (!link.starts_with(ClanJoinPrefix)) return false;
@@ -36,7 +30,7 @@ std::string TargetOf(std::string_view link) {
 
 void Open(const std::string& target) {
     if (IsChatUri(target)) return UIUtility::OpenUri({}, target);
-    const std::string host = HostOf(target);
+    const std::string host = Urls::HostOf(target);
     if (host.empty() || !UIManager::HasInstance()) return;
     UIManager::GetMessageBox()->Show(
         L10N::T::_("다른 사람이 보낸 주소입니다. {0} 사이트를 브라우저로 여시겠습니까?", EscapeMarkup(host)),

@@ -10,8 +10,6 @@ namespace Tarvish::ChatLinks {
 /// The tribe invitation that chat sends: "ui://Clan/Join/" and the tribe's id.
 inline constexpr std::string_view ClanJoinPrefix = "ui://Clan/Join/";
 
-/// The host of a web address, without its user part; empty when it is none.
-std::string HostOf(std::string_view url);
 /// The `ui://` links that chat carries.
 bool IsChatUri(std::string_view link);
 /// The target of a link record: its "link" parameter, or the whole text when it has no parameters.

@@ -8,10 +8,12 @@
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
-DEFINE_COMPONENT(ChatRoomOption, _container, _textMemberCount, _scrollView, _renameButton, _exitButton, _inviteButton,
-                 _inviteEntry);
+DEFINE_COMPONENT(ChatRoomOption, _container, _textMemberCount, _scrollView, _renameButton, _exitButton);
+DEFINE_COMPONENT(ChatRoomOption_PC, _inviteButton);
 
 void ChatRoomOption::OnAwake() {
     TooltipBase::OnAwake();
@@ -24,25 +26,32 @@ void ChatRoomOption::OnAwake() {
         Hide();
         OnExit.Raise();
     });
-    if (_inviteButton) {
-        _inviteButton->Clicked.Add(this, [this] {
-            Hide();
-            OnInvite.Raise();
-        });
-    }
+}
+
+void ChatRoomOption_PC::OnAwake() {
+    ChatRoomOption::OnAwake();
+    _inviteButton->Clicked.Add(this, [this] {
+        Hide();
+        OnInvite.Raise();
+    });
 }
 
 void ChatRoomOption::Set(const std::shared_ptr<Logic::Social::Conversation>& room, int height) {
-    EntityIds.clear();
-    if (_inviteEntry) EntityIds.emplace_back();
+    // The first entry invites.
+    EntityIds.assign(1, std::string());
     if (room) {
         for (std::string& id : room->GetEntityIds()) EntityIds.push_back(std::move(id));
     }
     _height = height;
 }
 
+void ChatRoomOption_PC::Set(const std::shared_ptr<Logic::Social::Conversation>& room, int) {
+    EntityIds.clear();
+    if (room) EntityIds = room->GetEntityIds();
+}
+
 void ChatRoomOption::FillData() {
-    const int members = static_cast<int>(EntityIds.size()) - (_inviteEntry ? 1 : 0);
+    const int members = static_cast<int>(std::ranges::count_if(EntityIds, [](const auto& id) { return !id.empty(); }));
     if (_textMemberCount) _textMemberCount->SetText("<em>" + std::to_string(members) + "</em>");
     ListObjectPool<>& nodes = _scrollView->Nodes;
     nodes.BeginLoad();
@@ -58,7 +67,11 @@ void ChatRoomOption::FillData() {
 }
 
 void ChatRoomOption::UpdateLayout() {
-    if (_inviteEntry && _height > 0) _container->SetHeight(_height);
+    if (_height > 0) _container->SetHeight(_height);
+    _scrollView->ResetPosition();
+}
+
+void ChatRoomOption_PC::UpdateLayout() {
     _scrollView->ResetPosition();
 }
 

@@ -28,7 +28,7 @@ public:
     Event<> OnExit;
 
     /// The height is that of the window's frame, which the mobile list fills.
-    void Set(const std::shared_ptr<Logic::Social::Conversation>& room, int height);
+    virtual void Set(const std::shared_ptr<Logic::Social::Conversation>& room, int height);
     bool IsShow() const { return IsVisible(); }
 
     std::vector<std::string> EntityIds;
@@ -39,7 +39,6 @@ protected:
     void UpdateLayout() override;
     void OnHide() override;
 
-private:
     void OnClickMemberNode(const std::string& entityId);
 
     Link<UIWidget> _container;
@@ -47,11 +46,22 @@ private:
     Link<QScrollView> _scrollView;
     Link<Selectable> _renameButton;
     Link<Selectable> _exitButton;
-    Ref<Selectable> _inviteButton;
-    /// The list's first entry invites, as on the mobile interface.
-    bool _inviteEntry = true;
-
     int _height = 0;
+};
+
+/// The PC's: a button invites, the list holds the members alone, and the popup keeps its own height.
+class ChatRoomOption_PC : public ChatRoomOption {
+    COMPONENT(ChatRoomOption_PC, ChatRoomOption)
+
+public:
+    void Set(const std::shared_ptr<Logic::Social::Conversation>& room, int height) override;
+
+protected:
+    void OnAwake() override;
+    void UpdateLayout() override;
+
+private:
+    Link<Selectable> _inviteButton;
 };
 
 } // namespace Tarvish

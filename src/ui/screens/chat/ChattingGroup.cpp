@@ -143,6 +143,8 @@ void ChattingGroup::RefreshChattingTab() {
 
 void ChattingGroup::OnSubmit(const std::string& text) {
     if (text.empty()) return;
+    // The player's own line is followed, whatever was scrolled back.
+    _chatLineList->ChattingScrollLock = true;
     Say(text);
 }
 

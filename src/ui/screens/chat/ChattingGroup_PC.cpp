@@ -169,7 +169,7 @@ void ChattingGroup_PC::RefreshChannel() {
             if (settings.IsHidden(*room)) continue;
             lines.insert(lines.end(), room->Messages().begin(), room->Messages().end());
         }
-        std::ranges::stable_sort(lines, {}, [](const Chat& line) { return line->Time; });
+        SocialSystem::SortChattingList(lines);
         _chatLineList->Set(lines, FilterType(), FilterId, true);
     } else {
         _chatLineList->Set(social.ChattingList(), FilterType(), FilterId, false);
@@ -219,6 +219,7 @@ void ChattingGroup_PC::Show(bool isFocus) {
         UpdateWindowHeight(false);
         SetWidgetsAlpha(false, false);
         _chatLineList->EnableChatlineColliders(true);
+        _chatLineList->ResetScroll();
     }
     if (isFocus) _chatInputCtrl->SetFocus(true, true);
 }
@@ -237,6 +238,7 @@ void ChattingGroup_PC::Shrink() {
     const bool wasFull = Visibility == ChatVisibility::Full;
     SetState(ChatVisibility::Shrink);
     UpdateWindowHeight(true);
+    _chatLineList->ResetScroll();
     SetWidgetsAlpha(true, false);
     LeaveFull(wasFull);
     _hiddenTime = Time::Now();
@@ -288,6 +290,8 @@ void ChattingGroup_PC::UpdateWindowHeight(bool isShrink) {
 
 void ChattingGroup_PC::OnSubmit(const std::string& text) {
     if (text.empty()) return Shrink();
+    // The player's own line is followed, whatever was scrolled back.
+    _chatLineList->ChattingScrollLock = true;
     SocialSystem& social = *SocialSystem::Instance();
     if (!IsCurrentlyAllChannel() || !_inputChannelSelector) {
         Say(text);

@@ -19,7 +19,7 @@ void ChattingInputControl_PC::OnAwake() {
 
 void ChattingInputControl_PC::Init() {
     if (std::exchange(_isInit, true)) return;
-    _inputLabelDefaultLeftMargin = FieldWidget().LeftAnchor.Absolute;
+    _inputLabelDefaultLeftMargin = InputLabelWidget().LeftAnchor.Absolute;
     InputSystem::Instance()->On(InputCommand::SelectAllChatInput, this, [this] {
         if (IsFocused()) _inputLabel->SetSelection(0, static_cast<int>(_inputLabel->GetValue().size()));
     });
@@ -33,7 +33,7 @@ void ChattingInputControl_PC::Init() {
     _channelLabel->GetNode()->SetActive(false);
 }
 
-UIWidget& ChattingInputControl_PC::FieldWidget() const {
+UIWidget& ChattingInputControl_PC::InputLabelWidget() const {
     return *_inputLabel->GetNode()->Get<UIWidget>();
 }
 
@@ -97,7 +97,7 @@ void ChattingInputControl_PC::UpdateLayout() {
     _channelLabel->SetText(available    ? _channelName
                            : _isEnabled ? L10N::T::_("재접속 중...")
                                         : L10N::T::_("채팅 불가"));
-    UIWidget& field = FieldWidget();
+    UIWidget& field = InputLabelWidget();
     field.LeftAnchor.Absolute = _isAllChatChannel && available
                                     ? 2 * _inputLabelDefaultLeftMargin + _channelLabel->Width()
                                     : _inputLabelDefaultLeftMargin;

@@ -43,7 +43,7 @@ private:
     void Init();
     void OnSubmit();
     void UpdateLayout();
-    UIWidget& FieldWidget() const;
+    UIWidget& InputLabelWidget() const;
 
     Link<UIInput> _inputLabel;
     Link<UILabel> _channelLabel;

@@ -2,6 +2,7 @@
 #include "app/GameManager.h"
 #include "logic/social/SocialSystem.h"
 #include "ui/toolkit/events/PointerEvents.h"
+#include "ui/toolkit/events/UICollider.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "core/colors/ColorExtensions.h"
@@ -22,6 +23,7 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ChattingLineBase, VerticalPadding, _text, _background, _actionButton, _actionButtonIcon, _sttIcon,
                  _appendTextSize, _appendTextColor, _rightPadding);
+DEFINE_COMPONENT(ChattingLine_PC);
 
 using Logic::Social::ChatStruct;
 using MsgType = ChatStruct::ChatMsgType;
@@ -84,13 +86,22 @@ void ChattingLineBase::AppendChat(const Chat& chat) {
     Refresh();
 }
 
-void ChattingLineBase::SetColors(Color background, Color text) {
-    if (_background) _background->SetColor(background);
-    _text->SetColor(text);
+void ChattingLineBase::SetBgColor(Color color) {
+    if (_background) _background->SetColor(color);
+}
+
+void ChattingLineBase::SetTextColor(Color color) {
+    _text->SetColor(color);
 }
 
 void ChattingLineBase::EnableColliders(bool enabled) {
     if (_actionButton) _actionButton->SetDisabled(!enabled);
+}
+
+void ChattingLine_PC::EnableColliders(bool enabled) {
+    ChattingLineBase::EnableColliders(enabled);
+    for (UICollider* collider : GetNode()->GetAllInChildren<UICollider>(Inactive::Include))
+        collider->SetEnabled(enabled);
 }
 
 std::string ChattingLineBase::NameText() const {
@@ -129,7 +140,7 @@ void ChattingLineBase::RefreshButtons() {
     const ChatStruct& chat = *First();
     const bool isLink = chat.MsgType() == MsgType::Link;
     if (_sttIcon) _sttIcon->SetActive(!isLink && chat.MsgType() == MsgType::Dictation);
-    if (!_actionButton) return;
+    if (!_actionButton) return OnUpdateButtons(0);
     _actionButton->GetNode()->SetActive(isLink);
     int margin = 0;
     if (isLink) {
@@ -142,8 +153,13 @@ void ChattingLineBase::RefreshButtons() {
         }
         if (const UIWidget* widget = _actionButton->Widget()) margin = widget->Width();
     }
-    if (const auto* line = GetNode()->Get<UIWidget>())
-        _text->SetWidth(line->Width() - margin - _rightPadding - static_cast<int>(_text->GetNode()->LocalPosition().x));
+    OnUpdateButtons(margin);
+}
+
+void ChattingLineBase::OnUpdateButtons(int rightMargin) {
+    if (const UIWidget* line = GetNode()->Get<UIWidget>())
+        _text->SetWidth(line->Width() - rightMargin - _rightPadding -
+                        static_cast<int>(_text->GetNode()->LocalPosition().x));
 }
 
 void ChattingLineBase::RequestEventNames() {

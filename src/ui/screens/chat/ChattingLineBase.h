@@ -16,6 +16,7 @@ class PlayerInfo;
 class SelectableWidget;
 class UILabel;
 class UISprite;
+class UIWidget;
 
 class ChattingLineBase : public Component {
     COMPONENT(ChattingLineBase, Component)
@@ -33,20 +34,27 @@ public:
     void SetChat(const Chat& chat, bool showChannelTag);
     /// One more record of the same speaker, on a row of its own.
     void AppendChat(const Chat& chat);
-    void SetColors(Color background, Color text);
-    void EnableColliders(bool enabled);
+    void SetBgColor(Color color);
+    /// The label's own colour, which the markup of names and kinds of lines colours over.
+    void SetTextColor(Color color);
+    /// The line's buttons and links; the PC's line lets the pointer through all of it.
+    virtual void EnableColliders(bool enabled);
 
     const Chat& First() const { return _chats.front(); }
+    /// The line's first chat, or null before it has one.
+    const Logic::Social::ChatStruct* ChatData() const { return _chats.empty() ? nullptr : _chats.front().get(); }
     const Chat& Last() const { return _chats.back(); }
     int Height() const;
     const std::vector<Chat>& Chats() const { return _chats; }
-    UILabel& TextLabel() const { return *_text; }
+    UILabel& GetTextLabel() const { return *_text; }
 
     /// Above and below the text.
     int VerticalPadding = 8;
 
 protected:
     void OnStart() override;
+    /// The buttons have changed: the text ends before them, `rightMargin` wide.
+    virtual void OnUpdateButtons(int rightMargin);
 
 private:
     void Refresh();
@@ -71,6 +79,14 @@ private:
     std::string _eventText;
     int _height = 0;
     int _requests = 0;
+};
+
+/// The PC's line: nothing of it takes the pointer while the window is shrunk, so that clicks reach the world.
+class ChattingLine_PC : public ChattingLineBase {
+    COMPONENT(ChattingLine_PC, ChattingLineBase)
+
+public:
+    void EnableColliders(bool enabled) override;
 };
 
 } // namespace Tarvish

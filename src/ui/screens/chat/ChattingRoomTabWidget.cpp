@@ -1,4 +1,5 @@
 #include "ui/screens/chat/ChattingRoomTabWidget.h"
+#include "engine/render/Texture.h"
 
 #include "actors/player/PlayerInfo.h"
 #include "actors/portraits/PortraitBuilder.h"
@@ -14,10 +15,12 @@
 #include "ui/toolkit/widgets/UISprite.h"
 #include "ui/toolkit/widgets/UITexture.h"
 
+#include <algorithm>
+
 namespace Tarvish {
 
 DEFINE_COMPONENT(ChattingRoomTabWidget, _portraitWidget, _portraitTextures, _portraitBg, _unknownPlayerIcon,
-                 _titleLabel, _freqLabel, _pushStateSprite, _hideStateSprite, _notification, _maxPlayerPortraitCount);
+                 _titleLabel, _freqLabel, _pushStateSprite, _hideStateSprite, _notification, _portraitPositions);
 
 void ChattingRoomTabWidget::OnInit() {
     SelectableWidget::OnInit();
@@ -69,7 +72,7 @@ void ChattingRoomTabWidget::Set(const Room& room) {
 }
 
 bool ChattingRoomTabWidget::RequestNextMember() {
-    while (_conversation && static_cast<int>(_portraits.size()) < _maxPlayerPortraitCount &&
+    while (_conversation && static_cast<int>(_portraits.size()) < MaxPlayerPortraitCount() &&
            _loadPlayerIndex < static_cast<int>(_entityIds.size())) {
         const std::string id = _entityIds[_loadPlayerIndex++];
         if (id.empty() || id == GameManager::PlayerId) continue;
@@ -82,7 +85,7 @@ bool ChattingRoomTabWidget::RequestNextMember() {
 }
 
 void ChattingRoomTabWidget::OnMemberInfo(const Room& room, const PlayerInfo& info) {
-    if (room != _conversation || static_cast<int>(_portraits.size()) >= _maxPlayerPortraitCount) return;
+    if (room != _conversation || static_cast<int>(_portraits.size()) >= MaxPlayerPortraitCount()) return;
     const bool first = _infoCount++ == 0;
     const bool custom = room->CustomName() && !room->CustomName()->empty();
     if (first && room->IsIndividual()) {
@@ -99,21 +102,26 @@ void ChattingRoomTabWidget::OnMemberInfo(const Room& room, const PlayerInfo& inf
 }
 
 void ChattingRoomTabWidget::DrawPortraits() {
-    const int count = static_cast<int>(_portraits.size());
+    const int count = std::min(static_cast<int>(_portraits.size()), MaxPlayerPortraitCount());
     _portraitTextures.Set(count);
     if (count == 0) return;
-    // The faces stand side by side, overlapping as more of them share the area.
-    const int width = _portraitWidget->Width();
-    const int size = _portraitWidget->Height();
-    const float step = count > 1 ? static_cast<float>(width - size) / (count - 1) : 0;
+    const auto& layout = _portraitPositions[static_cast<std::size_t>(count - 1)].Positions;
+    const Vector2 area{static_cast<float>(_portraitWidget->Width()), static_cast<float>(_portraitWidget->Height())};
+    const Vector2 corner = _portraitWidget->LocalBox().Min;
     Color average{0, 0, 0, 0};
     for (int i = 0; i < count; ++i) {
+        PortraitArgument portrait = _portraits[static_cast<std::size_t>(i)];
+        const PortraitPosition position =
+            static_cast<std::size_t>(i) < layout.size() ? layout[static_cast<std::size_t>(i)] : PortraitPosition{};
+        portrait.Mask = position.Mask;
+        portrait.MaskScale = position.MaskTiling;
+        portrait.MaskOffset = position.MaskOffset;
         UITexture& texture = *_portraitTextures[i];
-        PortraitBuilder::Set(_portraits[i], texture);
-        texture.SetDimensions(size, size);
-        const float x = count > 1 ? -width / 2.0f + size / 2.0f + step * i : 0;
-        texture.GetNode()->SetLocalPosition({x, 0, 0});
-        average = average + _portraits[i].BgColor * (1.0f / static_cast<float>(count));
+        PortraitBuilder::Set(portrait, texture);
+        texture.SetDimensions(static_cast<int>(area.x * position.Size.x), static_cast<int>(area.y * position.Size.y));
+        const Vector2 at = corner + area * position.Pivot;
+        texture.GetNode()->SetLocalPosition({at.x, at.y, 0});
+        average = average + portrait.BgColor * (1.0f / static_cast<float>(count));
     }
     if (_portraitBg) _portraitBg->SetColor(average);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "actors/portraits/PortraitArgument.h"
+#include "engine/reflect/Fields.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/toolkit/ListObjectPool.h"
 
@@ -17,6 +18,7 @@ class Conversation;
 }
 
 class NotificationControl;
+class Texture;
 class PlayerInfo;
 class UILabel;
 class UISprite;
@@ -29,9 +31,26 @@ class ChattingRoomTabWidget : public SelectableWidget {
 public:
     using Room = std::shared_ptr<Logic::Social::Conversation>;
 
+    /// Where one face of a room's portraits stands, in fractions of the portraits' area, and how it is cut out.
+    struct PortraitPosition {
+        std::shared_ptr<Texture> Mask;
+        Vector2 MaskTiling{1, 1};
+        Vector2 MaskOffset;
+        /// The face's centre.
+        Vector2 Pivot{0.5f, 0.5f};
+        Vector2 Size{1, 1};
+        FIELDS(Mask, MaskTiling, MaskOffset, Pivot, Size)
+    };
+    /// The faces of so many members.
+    struct PortraitPositions {
+        std::vector<PortraitPosition> Positions;
+        FIELDS(Positions)
+    };
+
     void Set(const Room& room);
     const Room& Conversation() const { return _conversation; }
-    int MaxPlayerPortraitCount() const { return _maxPlayerPortraitCount; }
+    /// As many faces as the template has layouts for.
+    int MaxPlayerPortraitCount() const { return static_cast<int>(_portraitPositions.size()); }
 
 protected:
     void OnInit() override;
@@ -52,7 +71,8 @@ private:
     Link<UISprite> _pushStateSprite;
     Link<UISprite> _hideStateSprite;
     Link<NotificationControl> _notification;
-    int _maxPlayerPortraitCount = 4;
+    /// Entry i lays out i + 1 faces.
+    std::vector<PortraitPositions> _portraitPositions;
 
     std::vector<std::string> _entityIds;
     int _loadPlayerIndex = 0;

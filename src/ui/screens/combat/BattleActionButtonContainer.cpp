@@ -1,12 +1,22 @@
 #include "ui/screens/combat/BattleActionButtonContainer.h"
 
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalManager.h"
+#include "actors/pets/PetManager.h"
+#include "actors/pets/PetSkillStates.h"
 #include "actors/player/PlayerBehavior.h"
+#include "audio/SoundManager.h"
 #include "core/time/Times.h"
 #include "data/constants/Constants.h"
+#include "data/pets/PetSkills.h"
+#include "engine/base/Time.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/combat/TameableHelper.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemUtil.h"
+#include "net/messages/pets/Pets.h"
 #include "ui/screens/combat/BattleActionButton.h"
+#include "ui/toolkit/text/PresetColor.h"
 
 #include <algorithm>
 
@@ -17,6 +27,8 @@ DEFINE_COMPONENT(BattleActionButtonContainer, _actionButtonBase, _playerActionSl
 namespace {
 
 using State = BattleActionButton::ButtonState;
+
+constexpr auto CaptureReadySound = "ui_capture_button_click";
 
 bool HasCapturableItem() {
     const auto& items = InventorySystem::Instance()->PlayerItemList();
@@ -94,16 +106,61 @@ std::optional<double> BattleActionButtonContainer::SetTameAction(const Damageabl
     const double now = Times::ServerNow();
     std::optional<double> result;
     State state = State::Locked;
+    bool lowEnough = false;
     if (since <= now && now < until) {
         state = State::Cooldown;
         result = Times::UnixTimeToOmrekTime(until);
     } else if (IsPresent(target) && target->IsAlive()) {
         state = State::Sealed;
-        // TODO(skills): a type that a learned skill makes tameable leaves the slot Locked, and turns it Emphasis, with
-        // the capture sound, below the taming life ratio when the player holds a tool (not for a "warp_guard").
+        if (TameableHelper::Instance().IsTameableType(target->GetEntityTypeId())) {
+            state = State::Locked;
+            if (!IsWarpGuard(*target) && hasTool) {
+                const Gauge life = target->GetLife();
+                const float rate = constants->Taming.TamableHpRate;
+                if (life.Ratio() < rate) {
+                    state = State::Emphasis;
+                    lowEnough = true;
+                }
+                const double current = life.CurrentTime();
+                if (const double when = life.When(rate, current); when > 0) result = Time::Now() + (when - current);
+            }
+        }
     }
+    const State previous = button->State;
     button->Set({}, state);
+    if (state != previous && lowEnough) SoundManager::PlayEvent(CaptureReadySound);
     return result;
+}
+
+void BattleActionButtonContainer::SetPetAction(const std::optional<Messages::PetActiveSkill>& skill) {
+    BattleActionButton* button = PetButton();
+    if (!button) return;
+    const auto* row = skill ? Yaml::PetActiveSkills::Get(skill->SkillId, skill->Rank) : nullptr;
+    const auto* state =
+        row && PetManager::HasInstance() ? PetManager::Instance()->SkillStates().GetState(skill->SkillId) : nullptr;
+    if (!state) return button->SetEmpty();
+    button->SetIcon(row->Icon, PresetColor::UIPet);
+    const double now = Times::ServerNow();
+    double since = 0, until = 0;
+    if (state->ReactivatedAt && *state->ReactivatedAt >= now) {
+        since = state->UsedAt.value_or(0);
+        until = *state->ReactivatedAt;
+    }
+    const State shown = since < now && now < until ? State::Cooldown
+                        : state->ReservedAt        ? State::Reserved
+                                                   : State::Activate;
+    button->SetTimer(since, until);
+    button->Set(skill->SkillId, shown);
+}
+
+bool BattleActionButtonContainer::HoldsCapturableItem() {
+    return HasCapturableItem();
+}
+
+bool BattleActionButtonContainer::IsWarpGuard(const DamageableEntity& target) {
+    const Node* object = target.SceneObject();
+    const auto* animal = object ? object->Get<AnimalBehavior>() : nullptr;
+    return animal && animal->Role == AnimalManager::WarpGuardRole;
 }
 
 BattleActionButton* BattleActionButtonContainer::GetActionButton(int slot) const {

@@ -18,6 +18,9 @@ namespace Tarvish {
 namespace Logic::Combat {
 class BattleAction;
 }
+namespace Messages {
+struct PetActiveSkill;
+}
 namespace Yaml {
 struct PlayerAction;
 }
@@ -45,7 +48,12 @@ public:
     void SetAction(int slot, const std::shared_ptr<Logic::Combat::BattleAction>& action);
     void SetPlaceholderAction(int slot, const Yaml::PlayerAction* action);
     /// The engine time at which the taming slot needs another look; none when it does not.
+    /// The pet's fighting skill, or none for an empty slot.
+    void SetPetAction(const std::optional<Messages::PetActiveSkill>& skill);
     std::optional<double> SetTameAction(const DamageableEntity::Ptr& target);
+    static bool HoldsCapturableItem();
+    /// An animal that guards a warp hole, which nobody tames.
+    static bool IsWarpGuard(const DamageableEntity& target);
     BattleActionButton* GetActionButton(int slot) const;
     BattleActionButton* GetActionButton(const std::string& id) const;
     BattleActionButton* TameButton() const { return _tameActinoSlot.Button.Get(); }

@@ -10,11 +10,13 @@
 #include "data/constants/Constants.h"
 #include "data/pets/PetSkills.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/combat/TameableHelper.h"
 #include "logic/explore/Region.h"
 #include "logic/input/InputSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/pvp/PvpIslandSystem.h"
 #include "logic/skills/SkillSystem.h"
+#include "net/messages/pets/Pets.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
@@ -208,35 +210,27 @@ void BattleActionButtons::RefreshDirtyItems() {
 }
 
 void BattleActionButtons::RefreshPetAction() {
-    BattleActionButton* button = _actionButtons->PetButton();
-    if (!button) return;
-    const PetSkillStates* skills = PetManager::HasInstance() ? &PetManager::Instance()->SkillStates() : nullptr;
-    const auto& pet = skills ? skills->Pet : std::nullopt;
-    // The pet's first special action that can be used in a fight.
-    const Yaml::PetActiveSkill* skill = nullptr;
-    const PetSkillStates::State* state = nullptr;
-    for (const auto& available : pet ? pet->Statistics.AvailableActiveSkill : std::vector<Messages::PetActiveSkill>{}) {
-        const auto* row = Yaml::PetActiveSkills::Get(available.SkillId, available.Rank);
-        const auto* known = skills->GetState(available.SkillId);
-        if (!row || !known || (row->Context() & Shared::Pet::SkillContext::Battle) == Shared::Pet::SkillContext::None)
-            continue;
-        skill = row;
-        state = known;
-        break;
-    }
-    if (!skill) return button->SetEmpty();
-    const double now = Times::ServerNow();
-    const bool cooling = state->ReactivatedAt && *state->ReactivatedAt > now;
-    using ButtonState = BattleActionButton::ButtonState;
-    button->Set(state->Id, state->ReservedAt ? ButtonState::Reserved
-                           : cooling         ? ButtonState::Cooldown
-                                             : ButtonState::Activate);
-    button->SetIcon(skill->Icon);
-    if (cooling) {
-        button->SetTimer(state->UsedAt.value_or(now), *state->ReactivatedAt);
-        // Looked at again when the cool-down ends.
+    _petActionDirtyAt.reset();
+    const std::optional<Messages::PetActiveSkill> skill = GetPetBattleActionSkills();
+    _actionButtons->SetPetAction(skill);
+    const PetSkillStates* states = PetManager::HasInstance() ? &PetManager::Instance()->SkillStates() : nullptr;
+    const PetSkillStates::State* state = skill && states ? states->GetState(skill->SkillId) : nullptr;
+    // Looked at again when the cool-down ends.
+    if (state && state->ReactivatedAt && *state->ReactivatedAt > Times::ServerNow())
         _petActionDirtyAt = Times::UnixTimeToOmrekTime(*state->ReactivatedAt);
+}
+
+std::optional<Messages::PetActiveSkill> BattleActionButtons::GetPetBattleActionSkills() const {
+    if (!Combat().CombatMode() || !PetManager::HasInstance()) return std::nullopt;
+    const auto& pet = PetManager::Instance()->SkillStates().Pet;
+    if (!pet) return std::nullopt;
+    // The pet's first special action that can be used in a fight.
+    for (const auto& available : pet->Statistics.AvailableActiveSkill) {
+        const auto* row = Yaml::PetActiveSkills::Get(available.SkillId, available.Rank);
+        if (row && (row->Context() & Shared::Pet::SkillContext::Battle) != Shared::Pet::SkillContext::None)
+            return available;
     }
+    return std::nullopt;
 }
 
 void BattleActionButtons::RefreshPlayerActions() {
@@ -377,9 +371,22 @@ std::string BattleActionButtons::GetActionFailReason(const Yaml::PlayerAction* a
 
 std::string BattleActionButtons::GetTamingFailReason(const DamageableEntity::Ptr& target) {
     if (!IsPresent(target) || !target->IsAlive()) return {};
-    // TODO(skills): a type that a learned skill makes tameable asks for a tool, a low life and the end of the
-    // cool-down; another names the skill that would unlock it, and a "warp_guard" gives no reason.
-    return L10N::T::_("포획이 불가능한 동물입니다.");
+    const int type = target->GetEntityTypeId();
+    if (TameableHelper::Instance().IsTameableType(type)) {
+        if (!BattleActionButtonContainer::HoldsCapturableItem()) return L10N::T::_("포획용 아이템이 없습니다.");
+        const auto* constants = Yaml::Constants::Instance();
+        if (!constants) return {};
+        if (target->GetLife().Ratio() > constants->Taming.TamableHpRate)
+            return L10N::T::_("동물의 체력이 낮아야 포획 가능합니다.");
+        const double begun = Combat().UsingAction().TamingBeginAt().Value();
+        if (Times::ServerNow() < begun + constants->Taming.TamingCooltime)
+            return L10N::T::_("포획할 준비가 되지 않았습니다.");
+        return {};
+    }
+    if (BattleActionButtonContainer::IsWarpGuard(*target)) return {};
+    const auto* node = TameableHelper::Instance().RequiredForTaming(type);
+    if (!node) return L10N::T::_("포획이 불가능한 동물입니다.");
+    return L10N::T::_("<em>{0}</em> 스킬이 필요합니다.", node->Name);
 }
 
 void BattleActionButtons::SetToggleButton(std::optional<bool> alert) {

@@ -21,6 +21,9 @@ namespace Tarvish {
 namespace Logic::Combat {
 class BattleAction;
 }
+namespace Messages {
+struct PetActiveSkill;
+}
 namespace Yaml {
 struct PlayerAction;
 }
@@ -63,6 +66,8 @@ public:
     void RefreshLeaveButton();
     /// The pet's special action for fights, and its cool-down.
     void RefreshPetAction();
+    /// The pet's first skill that it may use in a fight; none out of one.
+    std::optional<Messages::PetActiveSkill> GetPetBattleActionSkills() const;
     void RefreshPlayerActions();
     void RefershTamingState();
     void ProcessReservedPlayerAction();

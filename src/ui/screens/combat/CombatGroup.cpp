@@ -8,9 +8,15 @@
 #include "actors/control/PlayerController.h"
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/PlayerManager.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/parts/Catapult.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
 #include "app/Preferences.h"
+#include "audio/SoundManager.h"
 #include "core/text/L10N.h"
+#include "core/time/Times.h"
 #include "engine/base/Random.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/input/InputSystem.h"
@@ -21,6 +27,8 @@
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
 #include "logic/timers/Timer.h"
+#include "net/Connections.h"
+#include "net/messages/combat/Combat.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/CameraShaker.h"
 #include "render/camera/MainCamera.h"
@@ -30,14 +38,17 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/skin/UISound.h"
 #include "ui/screens/combat/BattleActionButtons.h"
+#include "ui/screens/combat/CatapultStateWidget.h"
 #include "ui/screens/combat/CombatInspectors.h"
 #include "ui/screens/combat/CombatTargetWidget.h"
 #include "ui/screens/hud/cursor/GameCursorManager.h"
 #include "ui/screens/hud/gauges/ActionProgressGauge.h"
+#include "world/terrain/Util.h"
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(CombatGroup, _targetWidget, _inspectors, _actionButtons, _selectEffect, _dodgeEffect);
+DEFINE_COMPONENT(CombatGroup, _targetWidget, _cataplutStateWidget, _inspectors, _actionButtons, _selectEffect,
+                 _dodgeEffect);
 
 namespace {
 
@@ -51,6 +62,10 @@ constexpr float BattleZoomTime = 0.5f;
 constexpr float MountZoom = 0.42f;
 constexpr float SelectOutlineWidth = 4;
 constexpr float TapReach = 1.5f;
+constexpr std::string_view CatapultWarningKey = "CatapultWarning";
+constexpr float CatapultWarningSeconds = 3;
+constexpr auto CatapultClickSound = "ui_catapult_point_click";
+constexpr auto CatapultUnavailableSound = "ui_catapult_unavailable";
 constexpr float ShakeMin = 50;
 constexpr float ShakeMax = 80;
 const Color SelectRed{1, 0, 0, 1};
@@ -114,6 +129,10 @@ void CombatGroup::OnStart() {
     }
     InteractionSystem& interaction = *InteractionSystem::Instance();
     interaction.InteractionTargetSelected.Add(this, [this](const InteractionObject*) { RefreshTargetWidget(); });
+    // On a catapult a tap throws: it touches nothing.
+    interaction.PreTouchTarget.Add(this, [this](const InteractionObject&, bool& vetoed) {
+        if (BattleView == View::Mount) vetoed = true;
+    });
     interaction.AddInteractionHandler(InteractionData::Interaction::Attack,
                                       {this, [this](InteractionObject* target) {
                                            SetBattleView(View::Battle);
@@ -166,6 +185,7 @@ void CombatGroup::SetBattleView(BattleViewMode mode) {
     }
     SetBattleViewZoom(previous, mode);
     RefreshTargetWidget();
+    _cataplutStateWidget->GetNode()->SetActive(mode == View::Mount);
     if (mode != View::Normal) UIBase::CloseAllUI();
     const bool hide = mode != View::Normal;
     VisibleController::Hide(VisibleType::HideOnBattle, hide, std::string(BattleVisibleKey), hide ? 0 : HudFadeIn);
@@ -208,6 +228,7 @@ void CombatGroup::RefreshTargetWidget() {
 
 void CombatGroup::HideAllUI() {
     _inspectors->Hide();
+    _cataplutStateWidget->GetNode()->SetActive(false);
 }
 
 void CombatGroup::EntitySelectEffect(Node* object, bool selected, Color outlineColor, float outlineWidth) {
@@ -325,8 +346,39 @@ void CombatGroup::TouchScreenInBattle(Vector2 screenPosition) {
 }
 
 void CombatGroup::TouchScreenInMount(Vector2 screenPosition) {
-    // TODO(vehicles): fire the mounted catapult at the touched ground, or say why it cannot fire
-    // ("아직 발사할 수 없습니다.", "너무 가까워서 발사할 수 없습니다.", "너무 멀어서 발사할 수 없습니다.").
+    const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+    const Driver* driver = me ? me->Driver.Get() : nullptr;
+    auto* vehicle = driver ? dynamic_cast<VehicleProp*>(driver->Vehicle()) : nullptr;
+    Node* object = vehicle ? vehicle->GetArtifact() : nullptr;
+    Artifact* structure = object ? object->Get<Artifact>() : nullptr;
+    const Catapult* catapult = structure ? structure->GetArtifactComponent<Catapult>() : nullptr;
+    if (!catapult) return;
+    if (Times::ServerNow() < catapult->LastProjectile.CoolingUntil) {
+        ShowCatapultWarning(L10N::T::_("아직 발사할 수 없습니다."));
+        return;
+    }
+    const auto& state = structure->ArtifactState.Catapult;
+    if (!state) return;
+    const Vector3 ground = MainCamera::ScreenPosToWorldPos(screenPosition);
+    const Vector3 centre = structure->Center();
+    const float distance = glm::length(Vector2(ground.x - centre.x, ground.z - centre.z));
+    if (distance < state->AtkRangeMin) {
+        ShowCatapultWarning(L10N::T::_("너무 가까워서 발사할 수 없습니다."));
+        return;
+    }
+    if (distance > state->AtkRangeMax) {
+        ShowCatapultWarning(L10N::T::_("너무 멀어서 발사할 수 없습니다."));
+        return;
+    }
+    const Vector3 world = Terrain::Util::ClientPositionToWorldPosition(ground);
+    Connections::Frontend().Send(Messages::FireProjectileFromVehicle{
+        .EntityId = structure->EntityId, .Tile = structure->WorldTile, .TargetPosition = {world.x, world.z}});
+    SoundManager::PlayEvent(CatapultClickSound);
+}
+
+void CombatGroup::ShowCatapultWarning(const std::string& text) {
+    UIManager::SystemMsg(std::string(CatapultWarningKey), text, CatapultWarningSeconds);
+    SoundManager::PlayEvent(CatapultUnavailableSound);
 }
 
 void CombatGroup::OnReceiveBackMessage() {

@@ -27,6 +27,7 @@ struct Damaged;
 }
 
 class BattleActionButtons;
+class CatapultStateWidget;
 class CombatInspectors;
 class CombatTargetWidget;
 class InjuryEffectEmitter;
@@ -56,6 +57,7 @@ public:
     Node* FindActionButton(int slot) const;
     BattleActionButtons& ActionButtons() const { return *_actionButtons; }
     CombatTargetWidget& TargetWidget() const { return *_targetWidget; }
+    CatapultStateWidget& CatapultWidget() const { return *_cataplutStateWidget; }
     const DamageableEntity::Ptr& Target() const { return _target; }
 
     static void EntitySelectEffect(Node* object, bool selected, Color outlineColor, float outlineWidth);
@@ -84,10 +86,12 @@ private:
     void UseTaming();
     void TouchScreenInBattle(Vector2 screenPosition);
     void TouchScreenInMount(Vector2 screenPosition);
+    void ShowCatapultWarning(const std::string& text);
     void WatchLocalPlayer();
     void OnLocalPlayerDied();
 
     Link<CombatTargetWidget> _targetWidget;
+    Link<CatapultStateWidget> _cataplutStateWidget;
     Link<CombatInspectors> _inspectors;
     Link<BattleActionButtons> _actionButtons;
     ParticleType _selectEffect;

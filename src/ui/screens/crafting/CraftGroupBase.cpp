@@ -19,6 +19,7 @@
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
 #include "logic/timers/PredictTimer.h"
+#include "logic/tutorial/TutorialIslandSystem.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/structures/Building.h"
 #include "render/camera/MainCamera.h"
@@ -89,6 +90,12 @@ void CraftGroupBase::SubscribeOnce() {
     BuildSystem::Instance()->BuildCompleted.Add(this, [this](Artifact* artifact) {
         const auto* build = dynamic_cast<BuildSlotContainer*>(_slotContainer);
         if (IsOpened() && _currentMode == Mode::Build && build && build->Artifact.Get() == artifact) Close();
+    });
+    // The tutorial raft's materials go in through the raft's session; it asks for no estimate.
+    TutorialIslandSystem::Instance()->BoatSlotsOpened.Add(this, [this] {
+        const Callback<> put{this, [] { TutorialIslandSystem::Instance()->PutBoatMaterials(); }};
+        Open(TutorialIslandSystem::Instance()->BoatSlots(),
+             {this, [this] { _estimateResultWidget->SetIconMode(true, true); }}, put, put);
     });
     auto& crafts = Crafts();
     crafts.EntrustedCraftStarted.Add(this, &CraftGroupBase::OnStartEntrustedCraft);

@@ -99,16 +99,20 @@ void RecipeListWidget::ScrollToRecipe(const SelectInfo& selection, bool instant)
         const auto items = RecipeList::MatchingItems(list, _filter->SearchText());
         const auto found = std::ranges::find_if(items, [&](const auto* item) { return item->Id == selection.Id; });
         if (found == items.end()) continue;
-        const int position = static_cast<int>(found - items.begin());
-        auto nodes = _view->List();
-        RecipeSubListWidget* sample = nodes.empty() ? nullptr : nodes.front();
-        const int titleHeight = sample ? sample->TitleHeight() : 0;
-        const int rowHeight = sample ? sample->RecipeHeight() : 0;
-        const int perLine = sample ? sample->WidgetCountPerLine() : 2;
-        const float offset = _recipeScrollView->GetNodeOffset(n) + titleHeight + (position / perLine) * rowHeight;
+        const float offset = GetRecipeItemOffset(n, static_cast<int>(found - items.begin()));
         _recipeScrollView->MoveTo(offset - _recipeNoData->Height() / 3.0f, instant, true);
         return;
     }
+}
+
+float RecipeListWidget::GetRecipeItemOffset(int subList, int position) const {
+    const auto nodes = _view->List();
+    RecipeSubListWidget* sample = nodes.empty() ? nullptr : nodes.front();
+    const int titleHeight = sample ? sample->TitleHeight() : 0;
+    const int rowHeight = sample ? sample->RecipeHeight() : 0;
+    const int perLine = sample ? std::max(1, sample->WidgetCountPerLine()) : 2;
+    return _recipeScrollView->GetNodeOffset(subList) +
+           static_cast<float>(titleHeight + (position / perLine) * rowHeight);
 }
 
 RecipeItemWidget* RecipeListWidget::FindRecipe(const std::string& id) const {

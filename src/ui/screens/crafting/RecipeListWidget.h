@@ -31,6 +31,8 @@ public:
     /// True when the entry is shown; it is then the selection, else there is none. Raises RecipeSelected either way.
     bool SelectRecipe(const std::optional<SelectInfo>& selection);
     void ScrollToRecipe(const SelectInfo& selection, bool instant);
+    /// Where an entry stands: its sub-list's offset, past the title, down to the row of its position.
+    float GetRecipeItemOffset(int subList, int position) const;
     RecipeItemWidget* FindRecipe(const std::string& id) const;
     void ClearSearchText();
     const std::optional<SelectInfo>& SelectedRecipe() const { return _selectedRecipe; }

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "ui/framework/popups/TooltipBase.h"
-#include "ui/toolkit/ListObjectPool.h"
 
 namespace Tarvish {
 
 class EmoticonWidget;
-class MotionWidget;
+class EmotionQuickslotWidget;
 class Selectable;
 class UILabel;
 
@@ -20,8 +19,6 @@ class EmotionSelector : public TooltipBase {
     COMPONENT(EmotionSelector, TooltipBase)
 
 public:
-    static constexpr int IconSplitCount = 12;
-    static constexpr int MotionSplitCount = 12;
     static constexpr auto GuideWatchedKey = "emotion_selector_guide_watched";
 
     Event<> TooltipOpened;
@@ -44,27 +41,12 @@ protected:
     void OnHide() override;
 
 private:
-    std::vector<Logic::Social::Emoticon*> ShownEmoticons() const;
-    void UpdateEmoticons();
-    void UpdateMotions();
-    void ShowPage(int emoticonPage, int motionPage);
-
-    ListObjectPool<EmoticonWidget> _emoticonCells;
-    ListObjectPool<MotionWidget> _motionCells;
+    Link<EmotionQuickslotWidget> _quickslotWidget;
     Link<Selectable> _favoritesModifyButton;
     Link<Selectable> _penButton;
     Link<Node> _guide;
     Link<Selectable> _guideButton;
     Link<Node> _emotionNewSprite;
-    Link<UILabel> _noMotionFavoritesAlram;
-    Link<UILabel> _emoticonPageIndex;
-    Link<UILabel> _motionPageIndex;
-    Link<Selectable> _emoticonNextPage;
-    Link<Selectable> _motionNextPage;
-    int _emoticonPage = 0;
-    int _motionPage = 0;
-    int _emoticonPages = 0;
-    int _motionPages = 0;
 };
 
 } // namespace Tarvish

@@ -2,8 +2,10 @@
 
 #include "actors/animals/AnimalBehavior.h"
 #include "actors/animals/AnimalManager.h"
+#include "actors/character/ChatableBase.h"
 #include "actors/pets/PetManager.h"
 #include "actors/player/PlayerBehavior.h"
+#include "actors/player/PlayerInfo.h"
 #include "actors/player/PlayerManager.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
@@ -18,6 +20,10 @@
 #include "logic/party/Member.h"
 #include "logic/party/PartySystem.h"
 #include "logic/progression/StatisticsSystem.h"
+#include "logic/social/ChatStruct.h"
+#include "logic/social/Conversation.h"
+#include "logic/social/PlayerInfoManager.h"
+#include "logic/social/SocialSystem.h"
 #include "logic/warprush/WarpRushSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/map/AreaEffectIndicator.h"
@@ -28,6 +34,7 @@
 #include "ui/screens/map/MapContext.h"
 #include "ui/screens/map/MapIconIndicator.h"
 #include "ui/screens/map/MapPlayerIndicator.h"
+#include "ui/screens/map/MapPositionParser.h"
 #include "ui/screens/map/MapWarpAcceleratorIndicator.h"
 #include "ui/screens/map/balloons/BalloonContainer.h"
 #include "ui/toolkit/NodeSpace.h"
@@ -109,7 +116,12 @@ void MapIndicators::OnAwake() {
     });
     WarpRushSystem::Instance()->MembersUpdated.Add(this, &MapIndicators::OnWarpRushMembersUpdated);
     PartySystem::Instance()->MembersUpdated.Add(this, &MapIndicators::OnPartyMembersUpdated);
-    // TODO(chat): balloons at the positions that chat lines name.
+    SocialSystem::Instance()->ChatAdded.Add(this, [this](const SocialSystem::Chat& chat) {
+        if (!chat->Chatter || chat->Chatter->ChatLineAddible()) AnnouncePosition(*chat);
+    });
+    Logic::Social::Conversation::MessagesUpdated.Add(this, [this](Logic::Social::Conversation& room) {
+        if (!room.Messages().empty()) AnnouncePosition(*room.Messages().back());
+    });
 }
 
 void MapIndicators::OnStart() {
@@ -288,6 +300,20 @@ void MapIndicators::HideToolTipLabel() {
 }
 
 // ---- Each frame ----
+
+void MapIndicators::AnnouncePosition(Logic::Social::ChatStruct& chat) {
+    if (chat.MsgType() != Logic::Social::ChatStruct::ChatMsgType::Talk) return;
+    int x = 0;
+    int y = 0;
+    if (!MapPositionParser::TryGetPosition(chat.FindText(), x, y)) return;
+    const Vector2 tile = Terrain::Util::WorldPositionToTilePosition(
+        MapPositionParser::HumaneTileToPosition({static_cast<float>(x), static_cast<float>(y)}));
+    PlayerInfoManager::Instance()->RequestPlayerInfo(chat.EntityId,
+                                                     {this, [tile](const PlayerInfoManager::Info& info) {
+                                                          if (info && info->Valid)
+                                                              AddAnnounceBalloon(AnnounceType::MyPosition, tile, *info);
+                                                      }});
+}
 
 void MapIndicators::AddAnnounceBalloon(AnnounceType kind, Vector2 tile, const PlayerInfo& player) {
     if (BalloonContainer::HasInstance()) BalloonContainer::Instance()->AddAnnounceBalloon(kind, tile.x, tile.y, player);

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace Tarvish::Logic::Social {
+class ChatStruct;
+}
+
 namespace Tarvish {
 
 class AnimalBehavior;
@@ -102,6 +106,8 @@ private:
     void OnAnimalAppeared(AnimalBehavior* animal);
     void OnPetAppeared(AnimalBehavior* pet);
     void OnPartyMembersUpdated();
+    /// A player who names a place in chat is shown there, with a portrait.
+    void AnnouncePosition(Logic::Social::ChatStruct& chat);
     void OnAnimalDisappeared(AnimalBehavior* animal);
     void OnGatheringPermission(const std::string& animalId, bool granted);
 

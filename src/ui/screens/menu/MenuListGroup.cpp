@@ -15,6 +15,8 @@
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/chat/ChattingGroup_PC.h"
+#include "ui/screens/hud/BottomLeftMenuGroup.h"
+#include "ui/screens/hud/BottomMenuWidget.h"
 #include "ui/screens/shop/WalletInfoPopup.h"
 #include "ui/toolkit/events/EventCamera.h"
 #include "ui/toolkit/events/PointerEvents.h"
@@ -33,7 +35,8 @@ constexpr float WalletBelowButton = 50;
 
 DEFINE_COMPONENT(MenuListGroup, _currencyContainer, _currencyWidgets, _walletPopupButton, _walletFolded,
                  _walletUnfolded);
-DEFINE_COMPONENT(MenuListGroup_PC, _menuShortcut, _lastMenuShortcut, _lastAddedItemShortcut);
+DEFINE_COMPONENT(MenuListGroup_PC, _menuShortcut, _lastMenuShortcut, _lastAddedItemShortcut, _chatSpacer,
+                 _communicationSpacer);
 
 void MenuListGroup::OnStart() {
     MenuListGroupBase::OnStart();
@@ -100,10 +103,10 @@ void MenuListGroup_PC::OnStart() {
             if (!IsOpened()) return;
             Close();
             if (auto* chat = UIManager::FindScript<ChattingGroup_PC>()) chat->Show(true);
+            RefreshLastButtonsLayout();
             InputSystem::Instance()->StopPropagation();
         },
         InputSystem::Priority::Higher);
-    // TODO(bottom menu): the quick buttons make room for the chat and the emotions.
     if (auto* interaction = UIManager::FindScript<InteractionGroup>())
         interaction->InteractionMenuShowed.Add(this, [this] {
             if (IsOpened()) Close();
@@ -115,6 +118,18 @@ void MenuListGroup_PC::OnStart() {
     _menuShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::ShowMenuList));
     _lastMenuShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::RepeatLastMenu));
     _lastAddedItemShortcut->SetText(InputSystem::GetKeyCaption(InputCommand::ShowLastAddedItem));
+}
+
+void MenuListGroup_PC::RefreshLastButtonsLayout() {
+    const auto* chat = UIManager::FindScript<ChattingGroup_PC>();
+    const auto* corner = UIManager::FindScript<BottomLeftMenuGroupBase>();
+    if (!chat || !corner) return;
+    _chatSpacer->GetNode()->SetActive(chat->Visibility != ChattingGroup_PC::ChatVisibility::Hide);
+    _communicationSpacer->GetNode()->SetActive(corner->BottomMenuWidget().IsEmotionSelectorVisible());
+    float offset = 0;
+    for (const UIWidget* spacer : {_chatSpacer.Get(), _communicationSpacer.Get()})
+        if (spacer->GetNode()->IsActiveSelf()) offset += spacer->Width();
+    _lastActionButtons->SetLocalPosition(_lastActionButtonsPos + Vector3(offset, 0, 0));
 }
 
 void MenuListGroup_PC::OnShowMenuList() {

@@ -35,6 +35,8 @@ class MenuListGroup_PC : public MenuListGroupBase {
 
 public:
     void OnMenuClick(MenuType type) override;
+    /// The quick buttons stand right of the chat and emotion buttons, and further while the emotions are open.
+    void RefreshLastButtonsLayout() override;
 
 private:
     void OnStart() override;
@@ -48,6 +50,9 @@ private:
     Link<UILabel> _menuShortcut;
     Link<UILabel> _lastMenuShortcut;
     Link<UILabel> _lastAddedItemShortcut;
+    /// The room that the chat button takes while the chat window shows, and that the emotion selector takes.
+    Link<UIWidget> _chatSpacer;
+    Link<UIWidget> _communicationSpacer;
 };
 
 } // namespace Tarvish

@@ -177,6 +177,7 @@ void MenuListGroupBase::UpdateMenuBtnVisibleState() {
     _lastActionButtons->SetActive(!IsOpened() && !HasOpenedUI());
     _lastActionButtons->SetLocalPosition(_lastActionButtonsPos +
                                          Vector3(IsMenuLocked() ? _lockedMenuList->Width() : 0, 0, 0));
+    RefreshLastButtonsLayout();
 }
 
 void MenuListGroupBase::OnMenuClick(MenuType type) {

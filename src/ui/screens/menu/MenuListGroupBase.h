@@ -47,6 +47,8 @@ public:
     MenuWidget* GetMenuItem(MenuType type) const;
     Selectable& MenuButton() const { return *_menuBtn; }
     bool IsSoundOcclusion() const override { return false; }
+    /// Places the quick buttons again, clear of whatever lies beside them.
+    virtual void RefreshLastButtonsLayout() {}
 
 protected:
     void OnAwake() override;
@@ -62,6 +64,9 @@ protected:
 
     /// Active while the list is open.
     Link<UIWidget> TouchBlockBox;
+    Link<Node> _lastActionButtons;
+    /// Where the quick buttons stand when nothing pushes them aside.
+    Vector3 _lastActionButtonsPos;
 
 private:
     std::vector<IMenuList*> Lists() const;
@@ -83,14 +88,12 @@ private:
     Ref<MenuBannerList> _bannerList;
     Link<Selectable> _menuBtn;
     Link<UISprite> _newIcon;
-    Link<Node> _lastActionButtons;
     Link<Selectable> _lastOpenUI;
     Link<UISprite> _lastOpenUISprite;
 
     MenuLayout _menuLayout = MenuLayout::Landscape;
     Notification::Container _notification;
     Callback<> _repeat;
-    Vector3 _lastActionButtonsPos;
     /// The list was open until another screen opened.
     bool _prevOpened = false;
 };

@@ -12,6 +12,7 @@
 #include "logic/interaction/InteractionSystem.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "logic/social/SocialSystem.h"
 #include "net/Connections.h"
 #include "net/messages/music/Concerts.h"
 #include "net/messages/social/Radio.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/popups/lists/GenericSelector.h"
 #include "ui/framework/popups/lists/SimpleTextListPopup.h"
 #include "ui/framework/screens/UIManager.h"
+#include "ui/screens/chat/ChattingGroupBase.h"
 #include "ui/screens/messagebox/MessageBox.h"
 #include "ui/screens/music/MusicList.h"
 #include "ui/screens/music/MusicSheetEditor.h"
@@ -377,13 +379,17 @@ void MusicEditorGroup::ShareMusic(const MusicId& id) {
                                         }
                                         self->_musicList->Set(self->_musics);
                                     }
-                                    // TODO(chat): post MakeMusicExport(shared, record.Name) to the region channel as
-                                    // the player's system line
+                                    SocialSystem::Instance()->SystemSay(MakeMusicExport(shared, record.Name),
+                                                                        Shared::Chat::ChannelType::Region);
                                     auto* popup = PopupGroup::Take<ConfirmPopup>();
                                     if (!popup) return;
                                     popup->Clear();
-                                    // TODO(chat): the button "지역 채팅 이동" opens the chat screen on the region
-                                    // filter
+                                    popup->AddButton(L10N::T::_("지역 채팅 이동"),
+                                                     {Forever(), [] {
+                                                          auto* chat = UIManager::FindScript<ChattingGroupBase>();
+                                                          if (chat)
+                                                              chat->Open(Logic::Social::ChatFilterType::Region, {});
+                                                      }});
                                     popup->Show(L10N::T::_("악보가 공유 되었습니다."), SharedSeconds);
                                 });
 }

@@ -1,4 +1,6 @@
 #include "ui/screens/party/PartyGroup.h"
+
+#include "audio/SoundManager.h"
 #include "ui/screens/search/PlayerSearchGroup.h"
 
 #include "actors/player/PlayerInfo.h"
@@ -64,7 +66,10 @@ void PartyGroup::OnAwake() {
             if (Party().IsLeader() && clicked.EntityId().empty()) InviteParty();
         });
     }
-    _makeParty->Clicked.Add(this, [] { Party().MakeParty(); });
+    _makeParty->Clicked.Add(this, [] {
+        SoundManager::PlayEvent("ui_party_create");
+        Party().MakeParty();
+    });
     _leaveParty->Clicked.Add(this, &PartyGroup::OnLeave);
     _acceptParty->Clicked.Add(this, [] { Party().JoinIntoParty(); });
     _rejectParty->Clicked.Add(this, [] { Party().RejectPartyInvitation(); });
@@ -184,7 +189,7 @@ void PartyGroup::OnSlotButton(const std::string& entityId, int mode) {
 }
 
 void PartyGroup::OnInvited() {
-    // TODO(party sounds): "ui_notice_pop_up_party" here, "ui_party_create" on making a party.
+    SoundManager::PlayEvent("ui_notice_pop_up_party");
     if (!UIBase::HasOpenedUI() || !UIManager::Alarm()) return;
     UIManager::Alarm()->ShowNotify(_("<em>{0}</em>님이 파티에 초대 하셨습니다", EscapeMarkup(Party().LeaderName)),
                                    "icon_mainhud_party", true, AlarmSeconds, {this, [this] { Open(); }}, "InviteParty");

@@ -4,6 +4,7 @@
 #include "ui/framework/display/ScreenInfo.h"
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/pinboard/PinboardLine.h"
+#include "ui/screens/social/PlayerInfoPopup.h"
 #include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/widgets/UIPanel.h"
 #include "ui/toolkit/widgets/UIWidget.h"
@@ -16,7 +17,8 @@ void PinboardLineList::Init() {
     if (std::exchange(_initialized, true)) return;
     _pinboardLines.Init({this, [this](PinboardLine* line) {
                              line->Init();
-                             // TODO(player info popup): a click on the name opens the writer's profile popup.
+                             line->NameLabelClicked.Add(
+                                 this, [](const std::string& entityId) { PlayerInfoPopup::RequestShow(entityId); });
                              line->HeightChanged.Add(this, [this] { _updatePosition = true; });
                          }});
 }

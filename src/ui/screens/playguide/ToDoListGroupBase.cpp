@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/notices/NoticeSystem.h"
+#include "logic/notices/WebEventSystem.h"
 #include "logic/playguide/ToDoCollection.h"
 #include "logic/playguide/ToDoListSystem.h"
 #include "logic/season/SeasonSystem.h"
@@ -62,8 +63,8 @@ void ToDoListGroupBase::OnStart() {
     list.ContextUpdated.Add(this, &ToDoListGroupBase::OnContextUpdated);
     NoticeSystem::Instance()->StateUpdated.Add(this, &ToDoListGroupBase::RefreshNotice);
     MenuSystem::Instance()->EnableMenuUpdated.Add(this, [this] { RefreshNotice(); });
-    // TODO(web events): refresh the web-event button on WebEventSystem's Updated, and open WebEventSystem::Show on
-    // its click.
+    WebEventSystem::Instance()->Updated.Add(this, &ToDoListGroupBase::RefreshWebEvent);
+    if (_webEventButton) _webEventButton->Clicked.Add(this, [] { WebEventSystem::Instance()->Show(); });
     Logic::SeasonSystem::Instance()->SeasonUpdated.Add(this, [this] {
         for (ToDoIconNode* icon : _icons) icon->RereshSeasonInfo();
     });
@@ -90,7 +91,7 @@ void ToDoListGroupBase::RefreshNotice() {
 }
 
 void ToDoListGroupBase::RefreshWebEvent() {
-    if (_webEventButton) _webEventButton->GetNode()->SetActive(false);
+    if (_webEventButton) _webEventButton->GetNode()->SetActive(WebEventSystem::Instance()->HasEvent());
     PlaceIcons();
     TryHideVertical();
 }

@@ -1,6 +1,5 @@
 #include "ui/screens/search/PlayerSearchGroup.h"
 #include "actors/player/PlayerBehavior.h"
-#include "logic/clan/ClanSystem.h"
 
 #include "core/text/L10N.h"
 #include "ui/framework/controls/tabs/IconTabList.h"
@@ -61,13 +60,29 @@ void PlayerSearchGroup::OpenForMultiple(int maxCount, const std::string& title,
     screen->LoadTabs(Mode::MultipleSelection);
 }
 
+void PlayerSearchGroup::OpenForPersonalSailing(Picked callback) {
+    auto* screen = UIManager::FindScript<PlayerSearchGroup>();
+    if (!screen) return;
+    using Visible = PlayerInfoWidget::Visible;
+    if (auto* bar = screen->_titleWidget->Object()) bar->SetTitle(_("개인섬 항해"));
+    screen->_searchResultList->SetMode(false, Visible::Connected | Visible::PioneerGrade,
+                                       ColumnName(Visible::Connected), ColumnName(Visible::PioneerGrade), {}, 0);
+    screen->_searchBottomBar->EnableSelectedView(false);
+    screen->_searchBottomBar->SetDescription({});
+    screen->_searchBottomBar->SetConfirmButton(_("항해"), false);
+    screen->_searchBottomBar->GetNode()->SetActive(false);
+    screen->_callback = std::move(callback);
+    screen->Open();
+    screen->LoadTabs(Mode::SingleSelection);
+}
+
 void PlayerSearchGroup::LoadTabs(Mode mode) {
     _mode = mode;
     _tabs->BeginLoad();
     _tabs->Add("", _("검색"));
     _tabs->Add("", _("내 친구"));
     const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
-    if (local && local->HasClan() && ClanSystem::Instance()->PlayerClan()) _tabs->Add("", _("부족원"));
+    if (local && local->HasClan()) _tabs->Add("", _("부족원"));
     _tabs->EndLoad();
     _searchInput->SetInput("", "");
     SelectTab(static_cast<int>(Tab::Search));
@@ -93,7 +108,7 @@ void PlayerSearchGroup::Search(const std::string& key, const std::string& freq, 
     switch (_current) {
     case Tab::Search: return _searchResultList->SearchPlayers(key, freq);
     case Tab::Friends: return _searchResultList->SearchFriends(key, freq, reload);
-    case Tab::Clan: return _searchResultList->SearchClanMembers(key, freq);
+    case Tab::Clan: return _searchResultList->SearchClan(key, freq, reload);
     }
 }
 

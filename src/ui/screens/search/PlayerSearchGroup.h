@@ -30,6 +30,8 @@ public:
     static void OpenForMultiple(int maxCount, const std::string& title, const std::vector<std::string>& disabled,
                                 Picked callback, const std::string& confirmText,
                                 PlayerInfoWidget::Visible secondColumn);
+    /// One player, whose personal island the player then sails to.
+    static void OpenForPersonalSailing(Picked callback);
     void SelectTab(int index);
     void Search(const std::string& key, const std::string& freq, bool reload);
 

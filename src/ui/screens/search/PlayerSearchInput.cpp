@@ -13,17 +13,17 @@ void PlayerSearchInput::Init() {
     if (std::exchange(_isInit, true)) return;
     _nameInput->SetDefaultText(L10N::T::_("검색"));
     _freqInput->SetDefaultText(L10N::T::_("# 주파수"));
-    _nameInput->OnSubmit.Add(this, &PlayerSearchInput::OnSubmitted);
-    _freqInput->OnSubmit.Add(this, &PlayerSearchInput::OnSubmitted);
+    _nameInput->OnSubmit.Add(this, &PlayerSearchInput::Input_Submitted);
+    _freqInput->OnSubmit.Add(this, &PlayerSearchInput::Input_Submitted);
     _nameInput->OnChange.Add(this, &PlayerSearchInput::RefreshClearButtons);
     _freqInput->OnChange.Add(this, &PlayerSearchInput::RefreshClearButtons);
     PointerEvents::Get(_nameClearButton.Get())->Clicked.Add(this, [this](Node*) {
         _nameInput->SetValue("");
-        OnSubmitted();
+        Input_Submitted();
     });
     PointerEvents::Get(_freqClearButton.Get())->Clicked.Add(this, [this](Node*) {
         _freqInput->SetValue("");
-        OnSubmitted();
+        Input_Submitted();
     });
     RefreshClearButtons();
 }
@@ -43,7 +43,7 @@ std::pair<std::string, std::string> PlayerSearchInput::GetInput() const {
     return {_nameInput->GetValue(), _freqInput->GetValue()};
 }
 
-void PlayerSearchInput::OnSubmitted() {
+void PlayerSearchInput::Input_Submitted() {
     const std::string name = _nameInput->GetValue();
     if (!name.empty()) {
         const auto parts = Strings::Split(name, '#');

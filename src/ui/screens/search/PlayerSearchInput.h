@@ -24,7 +24,7 @@ public:
     std::pair<std::string, std::string> GetInput() const;
 
 private:
-    void OnSubmitted();
+    void Input_Submitted();
     void RefreshClearButtons();
 
     Link<UIInput> _nameInput;

@@ -1,4 +1,5 @@
 #include "ui/screens/search/PlayerSearchResultList.h"
+#include "actors/player/PlayerBehavior.h"
 #include "logic/clan/Clan.h"
 #include "logic/clan/ClanSystem.h"
 
@@ -167,16 +168,26 @@ void PlayerSearchResultList::SearchFriends(const std::string& key, const std::st
                       }});
 }
 
-void PlayerSearchResultList::SearchClanMembers(const std::string& key, const std::string& freq) {
-    SetLoading();
-    const std::string title = _("부족원 {0}");
-    std::vector<std::string> ids;
-    const auto& clan = ClanSystem::Instance()->PlayerClan();
-    if (clan && clan->Members)
-        for (const Logic::Clan::Member& member : *clan->Members)
-            if (member.EntityId != GameManager::PlayerId) ids.push_back(member.EntityId);
-    if (key.empty() && freq.empty()) return SetResult(ids, title);
-    RequestPlayerInfos(ids, title, key, freq);
+void PlayerSearchResultList::SearchClan(const std::string& key, const std::string& freq, bool reload) {
+    const auto show = [this, key, freq](const ClanSystem::ClanPtr& clan) {
+        std::vector<std::string> ids;
+        if (clan && clan->Members)
+            for (const Logic::Clan::Member& member : *clan->Members) ids.push_back(member.EntityId);
+        const std::string title = _("부족원 {0}");
+        if (ids.empty()) return SetResult({}, title);
+        RequestPlayerInfos(ids, title, key, freq);
+    };
+    const auto& known = ClanSystem::Instance()->PlayerClan();
+    if (!reload && known) return show(known);
+    const PlayerBehavior* local = PlayerBehavior::LocalPlayer();
+    if (!local || !local->HasClan()) return show(nullptr);
+    const int version = ++_verision;
+    ClanSystem::GetClanInfo(local->ClanId(),
+                            {this,
+                             [this, version, show](const ClanSystem::ClanPtr& clan) {
+                                 if (version == _verision) show(clan);
+                             }},
+                            false, true);
 }
 
 void PlayerSearchResultList::RequestPlayerInfos(const std::vector<std::string>& ids, const std::string& titleFormat,

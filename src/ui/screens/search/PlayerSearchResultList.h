@@ -54,7 +54,7 @@ public:
     void SearchPlayers(const std::string& key, const std::string& freq);
     void SearchFriends(const std::string& key, const std::string& freq, bool reload);
     /// The other members of the player's tribe.
-    void SearchClanMembers(const std::string& key, const std::string& freq);
+    void SearchClan(const std::string& key, const std::string& freq, bool reload);
     void SetLoading();
     void SetResult(const std::vector<std::string>& ids, const std::string& titleFormat);
 

@@ -1,4 +1,6 @@
 #include "ui/screens/structures/ArtifactInfoRights.h"
+#include "logic/social/SocialSystem.h"
+#include "net/messages/social/Friends.h"
 
 #include "actors/player/PlayerBehavior.h"
 #include "app/GameManager.h"
@@ -106,9 +108,16 @@ void ArtifactInfoRights::Set(const Messages::ArtifactAccess& access, std::shared
     _manageButton->GetNode()->SetActive(EstateSystem::IsAdmin(_estate.get()) && !secured);
     ++_sequence;
     _friendType = FriendType::Invalid;
-    // TODO(friends): when the viewer is no administrator and SocialSystem::IsFriend(owner), ask
-    // SocialSystem::GetMyFriendType, and refresh with the friend type its reply brings while _sequence still matches.
     RefreshHasPermissionList();
+    // A friend of the owner may take as many as the owner grants that kind of friend.
+    if (!_estate || EstateSystem::IsAdmin(_estate.get()) || !SocialSystem::HasInstance()) return;
+    const std::string owner = _estate->License.OwnerId;
+    if (owner.empty() || !SocialSystem::Instance()->IsFriend(owner)) return;
+    SocialSystem::GetMyFriendType(owner, {this, [this, sequence = _sequence](const Messages::FriendType& record) {
+                                              if (sequence != _sequence) return;
+                                              _friendType = record._FriendType;
+                                              RefreshHasPermissionList();
+                                          }});
 }
 
 void ArtifactInfoRights::RefreshHasPermissionList() {

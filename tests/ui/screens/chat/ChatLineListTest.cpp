@@ -3,8 +3,12 @@
 #include "support/toolkit/Interface.h"
 #include "ui/screens/chat/ChatLineText.h"
 #include "ui/screens/chat/ChattingLineBase.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
+#include "ui/toolkit/text/UILabel.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace Tarvish::Testing {
 namespace {
@@ -15,12 +19,15 @@ using Shared::Chat::ChannelType;
 using Chat = std::shared_ptr<ChatStruct>;
 
 constexpr auto ListXml = R"(
-<Node name="List" size="400 300">
-  <%s chat-line-base="Content/Line" max-chat-line-count="3"/>
-  <Node name="Content" size="2" pivot="bottom-left">
-    <Node name="Line" size="400 24" pivot="bottom-left">
-      <ChattingLineBase text="Text"/>
-      <Node name="Text" size="390 auto" pivot="bottom-left"><UILabel style="small left"/></Node>
+<Node name="List" size="400 120" collider="true">
+  <%s scroll-view-container="." scroll-view="View" chat-line-base="View/Content/Line" max-chat-line-count="3"/>
+  <Node name="View" clip="0" scroll="vertical" anchor="fill">
+    <UIScrollView disable-drag-if-fits="true" content-pivot="BottomLeft"/>
+    <Node name="Content" size="2" pivot="bottom-left" anchor="bottom-left 0 0">
+      <Node name="Line" size="400 24" pivot="bottom-left">
+        <ChattingLineBase text="Text" vertical-padding="8"/>
+        <Node name="Text" size="390 auto" pivot="bottom-left" collider="true"><UILabel style="small left"/></Node>
+      </Node>
     </Node>
   </Node>
 </Node>)";
@@ -92,6 +99,76 @@ TEST(ChatLineList, KeepsTheNewestLinesLowestAndReusesWidgets) {
              ChatFilterType::Region, "b");
     ASSERT_EQ(list.ChattingLines().size(), 1u);
     EXPECT_EQ(list.ChattingLines()[0]->First()->Type, ChannelType::Region);
+    list.GetNode()->Destroy();
+}
+
+/// The lowest line on the screen, as the list shows it now.
+float LowestLineOnScreen(const ChatLineList& list) {
+    return ScreenCenterOf(*list.ChattingLines().back()->GetNode()).y;
+}
+
+TEST(ChatLineList, FollowsTheNewestLineUntilThePlayerReadsBack) {
+    ChatLineList& list = MakeList(false);
+    for (const char* speaker : {"a", "b", "c"}) list.Append(Line(speaker, ChannelType::Region, {std::string(80, 'w')}));
+    MakeInterface("<Node/>");
+    ASSERT_TRUE(list.ChattingScrollLock);
+    const float followed = LowestLineOnScreen(list);
+
+    // The player drags the list down to older lines, which stops it following.
+    auto& view = *list.GetNode()->Find("View")->Get<UIScrollView>();
+    view.OnDragStarted.Raise();
+    view.MoveRelative({0, -60, 0});
+    MakeInterface("<Node/>");
+    EXPECT_FALSE(list.ChattingScrollLock);
+    EXPECT_LT(LowestLineOnScreen(list), followed - 20);
+
+    const float readBack = LowestLineOnScreen(list);
+    list.Append(Line("d", ChannelType::Region, {std::string(80, 'w')}));
+    MakeInterface("<Node/>");
+    EXPECT_FALSE(list.ChattingScrollLock) << "a new line leaves the reader where they are";
+    EXPECT_NEAR(LowestLineOnScreen(list), readBack, 2) << "the view stays where the reader put it";
+
+    // What the player sends is followed again.
+    list.ChattingScrollLock = true;
+    list.Append(Line("e", ChannelType::Region, {std::string(80, 'w')}));
+    for (int frame = 0; frame < 3; ++frame) MakeInterface("<Node/>");
+    EXPECT_NEAR(LowestLineOnScreen(list), followed, 2);
+    list.GetNode()->Destroy();
+}
+
+TEST(ChatLineList, TheShrunkHeightCountsRowsOfText) {
+    ChatLineList& list = MakeList(true);
+    // Two lines of two rows each, from two speakers.
+    list.Append(Line("a", ChannelType::Region, {std::string(22, 'w')}));
+    list.Append(Line("b", ChannelType::Region, {std::string(22, 'w')}));
+    MakeInterface("<Node/>");
+    const UILabel& newest = list.ChattingLines().back()->GetTextLabel();
+    const float spacing = newest.GetSpacing().y;
+    const float row = static_cast<float>(newest.FinalFontSize()) + spacing;
+    const float printed = newest.PrintedSize().y + spacing;
+    ASSERT_EQ(std::lround(printed / row), 2) << "the line to take two rows";
+    const int padding = list.ChattingLines().back()->VerticalPadding;
+    // All of the newest line and one row of the older one.
+    EXPECT_NEAR(list.GetHeightOnShrink(3), printed + padding - spacing + row + padding - spacing, 1);
+    EXPECT_NEAR(list.GetHeightOnShrink(2), printed + padding - spacing, 1);
+    EXPECT_NEAR(list.GetHeightOnShrink(1), row + padding - spacing, 1);
+    EXPECT_EQ(MakeList(true).GetHeightOnShrink(3), 0);
+}
+
+TEST(ChatLineText, OnlyWordsMakeABubble) {
+    const struct {
+        const char* Text;
+        bool Shows;
+    } cases[] = {
+        {"hi", true},
+        {"[b][/b]", false},
+        {"[icon=emoticon_smile]", false},
+        {"  [ff0000] [-]", false},
+        {"[icon=x] ok", true},
+        {"[icon=unclosed", true},
+        {"한", true},
+    };
+    for (const auto& [text, shows] : cases) EXPECT_EQ(ChatLineText::HasCharacter(text), shows) << text;
 }
 
 TEST(ChatLineText, WhatOthersWroteIsEscapedAndBounded) {

@@ -17,15 +17,6 @@ TEST(ChatLinks, OnlyTheTribeInvitationOpensAScreen) {
     for (const auto& [link, opens] : cases) EXPECT_EQ(ChatLinks::IsChatUri(link), opens) << link;
 }
 
-TEST(ChatLinks, TheHostThatAConfirmationNamesIsTheOneReached) {
-    EXPECT_EQ(ChatLinks::HostOf("https://islands.example/notice?id=1"), "islands.example");
-    EXPECT_EQ(ChatLinks::HostOf("HTTP://islands.example:8080#top"), "islands.example:8080");
-    // The part before "@" is a user name, not the site.
-    EXPECT_EQ(ChatLinks::HostOf("https://trusted.example@elsewhere.example/login"), "elsewhere.example");
-    EXPECT_EQ(ChatLinks::HostOf("ui://Clan/Join/1"), "");
-    EXPECT_EQ(ChatLinks::HostOf("javascript:alert(1)"), "");
-}
-
 TEST(ChatLinks, ALinkRecordNamesItsTargetInItsParameters) {
     EXPECT_EQ(ChatLinks::TargetOf("icon=icon_guild, color=82A7F2, link=ui://Clan/Join/7"), "ui://Clan/Join/7");
     EXPECT_EQ(ChatLinks::TargetOf("icon=icon_guild"), "");

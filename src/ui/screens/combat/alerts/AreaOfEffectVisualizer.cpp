@@ -1,6 +1,8 @@
 #include "ui/screens/combat/alerts/AreaOfEffectVisualizer.h"
 
 #include "actors/player/PlayerBehavior.h"
+#include "actors/vehicles/Driver.h"
+#include "actors/vehicles/VehicleBase.h"
 #include "app/GameManager.h"
 #include "engine/base/Time.h"
 #include "logic/combat/CombatSystem.h"
@@ -117,8 +119,10 @@ int AreaOfEffectVisualizer::ShowAttackAlerted(Kind type, const Messages::AttackA
 }
 
 int AreaOfEffectVisualizer::ShowVehicleProjectileFired(const Messages::VehicleProjectileFired& fired) {
-    // TODO(vehicles): the warning shows at once when the local player drives the vehicle that fired.
-    const bool own = false;
+    // The crew of the catapult that fired sees its warning at once.
+    const PlayerBehavior* me = PlayerBehavior::LocalPlayer();
+    const VehicleBase* vehicle = me && me->Driver ? me->Driver->Vehicle() : nullptr;
+    const bool own = vehicle && vehicle->EntityId() == fired.EntityId;
     const double server = Connections::Frontend().GetPredictedServerTime();
     const double now = Now();
     return ShowCircle(Kind::Catapult, ClientPosition(fired.TargetPosition), fired.DmgRadius, now,

@@ -5,6 +5,7 @@
 #include "core/text/L10N.h"
 #include "data/islands/RegionTemplates.h"
 #include "engine/base/Strings.h"
+#include "logic/estates/EstateSystem.h"
 #include "logic/explore/ExploreSystem.h"
 #include "logic/explore/Region.h"
 #include "logic/interaction/InteractionData.h"
@@ -23,6 +24,7 @@
 #include "ui/screens/alarms/AlarmGroup.h"
 #include "ui/screens/map/sailing/RoutesViewer.h"
 #include "ui/screens/messagebox/MessageBox.h"
+#include "ui/screens/search/PlayerSearchGroup.h"
 #include "ui/toolkit/text/EscapeMarkup.h"
 
 #include <cmath>
@@ -305,8 +307,11 @@ void ExploreGroup::SailToRandomPersonalRegion(InteractionObject*) {
 }
 
 void ExploreGroup::SailToPersonalRegion(InteractionObject*) {
-    // TODO(player search): open the player search in personal-sailing mode (PlayerSearchGroup::OpenForPersonalSailing)
-    // and, for the first player chosen, EstateSystem::VisitEstate with owner type PersonalPlayer.
+    PlayerSearchGroup::OpenForPersonalSailing({Forever(), [](const std::vector<std::string>& picked) {
+                                                   if (picked.empty()) return;
+                                                   EstateSystem::VisitEstate(Shared::Estate::OwnerType::PersonalPlayer,
+                                                                             picked.front(), std::nullopt);
+                                               }});
 }
 
 // ---- For the tutorial pointer ----

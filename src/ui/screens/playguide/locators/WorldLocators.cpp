@@ -12,6 +12,7 @@
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/emotions/EmoticonWidget.h"
 #include "ui/screens/emotions/EmotionSelector.h"
+#include "ui/screens/hud/BottomLeftMenuGroup.h"
 #include "ui/screens/hud/BottomMenuWidget.h"
 #include "ui/screens/hud/CommunicationButtonBase.h"
 #include "ui/screens/interaction/ContextActionGroupBase.h"
@@ -155,20 +156,20 @@ void LocatorWorldMap::UpdateTargetTransform() {
 namespace {
 
 /// The row of the bottom-left menu, on either interface.
-const BottomMenuWidget* BottomMenu() {
-    const Node* row = UIManager::FindTransform("BottomLeftMenuGroup/Row");
-    return row ? row->Get<BottomMenuWidget>() : nullptr;
+const BottomMenuWidgetBase* BottomMenu() {
+    const auto* corner = UIManager::FindScript<BottomLeftMenuGroupBase>();
+    return corner ? &corner->BottomMenuWidget() : nullptr;
 }
 
 } // namespace
 
 std::string LocatorEmoticon::SelectPhase() {
-    const BottomMenuWidget* row = BottomMenu();
+    const BottomMenuWidgetBase* row = BottomMenu();
     return row && row->IsEmotionSelectorVisible() ? "click_emoticon" : "open_selector";
 }
 
 void LocatorEmoticon::UpdateTargetTransform() {
-    const BottomMenuWidget* row = BottomMenu();
+    const BottomMenuWidgetBase* row = BottomMenu();
     if (CurrentPhase == "open_selector") {
         const auto* button = row ? row->CommunicationButton() : nullptr;
         SetTargetTransform(button ? button->GetNode() : nullptr);

@@ -1,0 +1,7 @@
+#include "actors/character/ClientActorChat.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(ClientActorChat, _portraitType, _portraitName);
+
+} // namespace Tarvish

@@ -1,0 +1,129 @@
+#include "actors/model/props/SearchLight.h"
+#include "actors/projectiles/ProjectileController.h"
+#include "actors/structures/Artifact.h"
+#include "actors/structures/parts/CatapultMagazine.h"
+#include "actors/structures/parts/Defensive.h"
+#include "actors/vehicles/VehicleCatapult.h"
+#include "app/assets/AssetBundleManager.h"
+#include "engine/templates/Templates.h"
+#include "logic/combat/DamageableEntity.h"
+#include "net/Connections.h"
+#include "support/engine/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish {
+namespace {
+
+/// Something for the tower to shoot at, standing where its node is.
+class Mark : public DamageableEntity {
+public:
+    explicit Mark(Node* node) : DamageableEntity(node) {}
+    float XRadius() const override { return 40; }
+    float YRadius() const override { return 40; }
+    ProjectileController* GetProjectileController() const override { return nullptr; }
+    Vector3 GetCurrentPosition() const override { return SceneObject()->Position(); }
+    Vector3 GetInteractionPosition() const override { return GetCurrentPosition(); }
+    std::string GetEntityId() const override { return "mark"; }
+    int GetEntityTypeId() const override { return 2001; }
+    Gauge GetLife() const override { return Gauge::Constant(100, 0, 100); }
+    std::string GetName() const override { return "Mark"; }
+    int GetLevel() const override { return 1; }
+    void AddGaugeUpdateDelegate() override {}
+    void RemoveGaugeUpdateDelegate() override {}
+    Node* GetBodyPartTransform(Shared::Battle::BodyPart, bool, Vector3) const override { return SceneObject(); }
+    void OnTakeDamage(const Messages::Damage&, const Ptr&) override {}
+
+protected:
+    float CalcHeight() override { return 100; }
+};
+
+class Defences : public testing::Test {
+protected:
+    Defences() {
+        AssetBundleManager::Instance()->Initialize();
+        Templates::Instantiate("render/effects");
+    }
+
+    /// A structure with the part, and its model below it.
+    Artifact& Structure(std::unique_ptr<ArtifactComponent> part, std::string_view model = {}) {
+        Node* node = Node::Create("Structure");
+        auto* structure = node->Add<Artifact>();
+        if (!model.empty()) Templates::Instantiate(model, node);
+        if (part) structure->AddArtifactComponent(std::move(part));
+        return *structure;
+    }
+};
+
+TEST_F(Defences, ATowerLoosesItsBoltSoThatItArrivesWithTheDamage) {
+    Artifact& tower = Structure(std::make_unique<Defensive>(), "Models/Prop/facility/defence/defence_tower_01");
+    auto& turret = *tower.GetArtifactComponent<Defensive>();
+    ProjectileController& bolts = turret.GetProjectileController();
+    Testing::RunFrames(3);
+    EXPECT_NEAR(turret.AimBasis()->Position().y, Defensive::AimHeight, 0.01) << "at the top of the tower";
+    Node* target = Node::Create("Target");
+    target->SetPosition(turret.AimBasis()->Position() + Vector3(300, 0, 0));
+
+    turret.ShootProjectile(Connections::Frontend().GetBufferedServerTime() + 1);
+    Testing::RunFor(0.5);
+    EXPECT_TRUE(bolts.Projectiles().empty()) << "nothing to shoot at: nothing is shot";
+
+    bolts.SetTarget(std::make_shared<Mark>(target), Shared::Battle::BodyPart::Body, false);
+    // The bolt flies 300 units at 1,500 a second: it leaves 0.8 s before the damage, a second from now.
+    turret.ShootProjectile(Connections::Frontend().GetBufferedServerTime() + 1);
+    Testing::RunFor(0.7);
+    EXPECT_TRUE(bolts.Projectiles().empty());
+    Testing::RunFor(0.2);
+    ASSERT_EQ(bolts.Projectiles().size(), 1u);
+    Testing::RunFor(0.25);
+    EXPECT_GT(bolts.Projectiles().front()->HitTime, 0) << "the tower moves its bolts itself";
+
+    bolts.SetTarget(std::make_shared<Mark>(target), Shared::Battle::BodyPart::Body, false);
+    turret.ShootProjectile(Connections::Frontend().GetBufferedServerTime() - 1);
+    Testing::RunFrames(1);
+    EXPECT_EQ(bolts.Projectiles().size(), 2u) << "a damage already past is shot at once";
+}
+
+TEST_F(Defences, ATowersLampLightsOnlyWhatCombatKnows) {
+    Artifact& tower = Structure(std::make_unique<Defensive>(), "Models/Prop/facility/defence/defence_tower_01");
+    auto* lamp = tower.GetNode()->GetInChildren<SearchLight>(Inactive::Include);
+    ASSERT_TRUE(lamp);
+    Node* body = Node::Create("Body");
+    body->SetPosition(lamp->GetNode()->Position() + Vector3(400, -300, 0));
+    lamp->SetTarget(body);
+    Testing::RunFrames(1);
+    EXPECT_TRUE(lamp->IsOn());
+    EXPECT_TRUE(lamp->GetNode()->Find("Beam")->IsActiveSelf()) << "its beam shows";
+    EXPECT_NEAR(lamp->GetNode()->LocalScale().x, 500, 0.5) << "and reaches the body";
+    lamp->SetEnemy("nobody-known");
+    EXPECT_FALSE(lamp->IsOn()) << "a fighter that combat does not know switches it off at once";
+    EXPECT_FALSE(lamp->GetNode()->Find("Beam")->IsActiveSelf());
+}
+
+TEST_F(Defences, ACatapultShowsItsStonesAndItsCrewTurnsItsBody) {
+    Artifact& structure = Structure(nullptr, "Models/Prop/facility/defence/turret_catapult_01");
+    structure.ArtifactState.Catapult = Messages::CatapultState{.RemainedProjectilesSize = 0, .MaxProjectilesSize = 10};
+    auto* catapult = structure.GetNode()->GetInChildren<VehicleCatapult>();
+    ASSERT_TRUE(catapult);
+    Testing::RunFrames(3);
+    ASSERT_TRUE(catapult->Magazine()) << "the magazine's model is loaded at the start";
+    Node* magazine = catapult->Magazine()->GetNode();
+    const auto shown = [&] {
+        return std::pair{magazine->Find("Many")->IsActiveSelf(), magazine->Find("Full")->IsActiveSelf()};
+    };
+    EXPECT_EQ(shown(), std::pair(false, false)) << "an empty magazine shows no stones";
+    for (const auto& [count, many, full] : {std::tuple{3, true, false}, {5, false, true}, {4, true, false}}) {
+        structure.ArtifactState.Catapult->RemainedProjectilesSize = count;
+        catapult->UpdateRemainedProjectiles();
+        EXPECT_EQ(shown(), std::pair(many, full)) << count << " stones";
+        EXPECT_EQ(catapult->RemainedProjectiles(), count);
+    }
+
+    catapult->TurnToYaw(270);
+    const Vector3 facing = catapult->Body()->Forward();
+    EXPECT_NEAR(facing.x, -1, 0.01) << "a yaw of 270 throws west";
+    EXPECT_NEAR(facing.z, 0, 0.01);
+}
+
+} // namespace
+} // namespace Tarvish

@@ -1,0 +1,129 @@
+// Taming in a fight, against the online world: a small animal that the learned skill makes tameable is refused while
+// it is strong, lights the taming slot once it is weak and is then tamed; a bigger one names the skill it needs.
+#include "actors/animals/AnimalBehavior.h"
+#include "actors/animals/AnimalManager.h"
+#include "actors/player/PlayerBehavior.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "engine/base/Strings.h"
+#include "journeys/Fighters.h"
+#include "journeys/Journey.h"
+#include "logic/combat/CombatSystem.h"
+#include "logic/combat/TameableHelper.h"
+#include "logic/skills/SkillTree.h"
+#include "net/Connections.h"
+#include "net/messages/players/Entities.h"
+#include "net/messages/players/Survival.h"
+#include "render/camera/MainCamera.h"
+#include "support/client/journey/Road.h"
+#include "support/online/OnlineWorld.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/combat/BattleActionButton.h"
+#include "ui/screens/combat/BattleActionButtonContainer.h"
+#include "ui/screens/combat/BattleActionButtons.h"
+#include "ui/screens/combat/CombatGroup.h"
+#include "ui/toolkit/text/UILabel.h"
+#include "world/terrain/Util.h"
+
+#include <algorithm>
+
+namespace Tarvish::Testing {
+namespace {
+
+using State = BattleActionButton::ButtonState;
+
+constexpr auto Tuftling = "tuftling-1";
+constexpr auto Mossback = "mossback-1";
+
+CombatGroup& Screen() {
+    return *UIManager::FindScript<CombatGroup>();
+}
+
+BattleActionButton& TameSlot() {
+    return *Screen().ActionButtons().Container().TameButton();
+}
+
+/// An animal standing still so far east and north of the player, at that life.
+Messages::AppearAnimal Animal(const std::string& id, uint16_t type, float east, float north, float life) {
+    const Vector3 here = Terrain::Util::ClientPositionToWorldPosition(PlayerBehavior::LocalPlayer()->CurrentPosition());
+    Messages::AppearAnimal appear{
+        .EntityId = id, .EntityType = type, .IsAlive = true, .Display = {.EntityId = id, .BaseScale = 1}, .Level = 3};
+    appear.Move = {.EntityId = id,
+                   .Movements = {{.Path = {{.Position = {here.x + east, here.z + north}, .Yaw = 270}}}}};
+    appear.Survival = {.EntityId = id, .Life = Gauge::Constant(100, 0, life)};
+    // Wild, and set on the player: a foe whose life the fight follows.
+    appear.EnemyId = GameManager::PlayerId;
+    return appear;
+}
+
+bool Says(const std::string& text) {
+    const AlarmGroup* alarms = UIManager::Alarm();
+    if (!alarms) return false;
+    const auto labels = alarms->GetNode()->GetAllInChildren<UILabel>();
+    return std::ranges::any_of(labels, [&](const UILabel* label) { return label->GetText() == text; });
+}
+
+/// Fights the animal: the battle view with it as the combat target.
+void Target(Player& player, const std::string& id) {
+    Screen().SetBattleView(CombatGroup::BattleViewMode::Battle);
+    CombatSystem::Instance()->SelectTarget(id);
+    player.WaitUntil(Concat("the ", id, " to be the target"), [id] {
+        const auto& target = CombatSystem::Instance()->GetTarget().Value();
+        return IsPresent(target) && target->GetEntityId() == id;
+    });
+}
+
+} // namespace
+
+JOURNEY(taming) {
+    Online::OnlineWorld world(Online::Fixture::Named("taming"));
+    world.ServeDuringFrames();
+    Road::ReachOnlineIsland(player, world);
+
+    player.Step("two animals, one that the skill lets the player tame");
+    world.Push(Animal(Tuftling, 2003, 160, -240, 100));
+    world.Push(Animal(Mossback, 2001, -300, 60, 100));
+    player.WaitUntil(
+        "both animals",
+        [] { return AnimalManager::Instance()->GetAnimal(Tuftling) && AnimalManager::Instance()->GetAnimal(Mossback); },
+        10);
+    player.WaitUntil("the skill's answer", [] { return TameableHelper::Instance().IsTameableType(2003); }, 10);
+    player.Wait(1);
+
+    player.Step("a strong animal is not yet to be caught");
+    Target(player, Tuftling);
+    player.WaitUntil("the taming slot locked", [] { return TameSlot().State == State::Locked; });
+    player.Expect(BattleActionButtons::GetTamingFailReason(CombatSystem::Instance()->GetTarget().Value()) ==
+                      L10N::T::_("동물의 체력이 낮아야 포획 가능합니다."),
+                  Concat("a strong animal's reason, not ",
+                         BattleActionButtons::GetTamingFailReason(CombatSystem::Instance()->GetTarget().Value())));
+    player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
+    player.WaitUntil("the reason", [] { return Says(L10N::T::_("동물의 체력이 낮아야 포획 가능합니다.")); });
+    player.Look("taming_too_strong");
+
+    player.Step("a bigger animal names the skill it needs");
+    Target(player, Mossback);
+    player.WaitUntil("the taming slot sealed", [] { return TameSlot().State == State::Sealed; });
+    const auto* needed = TameableHelper::Instance().RequiredForTaming(2001);
+    player.Expect(needed != nullptr, "a skill level that unlocks the mossback");
+    player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
+    player.WaitUntil("the skill named",
+                     [&] { return Says(L10N::T::_("<em>{0}</em> 스킬이 필요합니다.", needed->Name)); });
+    player.Look("taming_needs_skill");
+    player.Step("weakened, it can be caught");
+    world.Push(Animal(Tuftling, 2003, 160, -240, 20));
+    player.WaitUntil("the animal weakened",
+                     [] { return AnimalManager::Instance()->GetAnimal(Tuftling)->Life.Get() < 25; });
+    Target(player, Tuftling);
+    player.WaitUntil("the taming slot lit", [] { return TameSlot().State == State::Emphasis; }, 10);
+    player.Wait(0.4);
+    player.Look("taming_ready");
+    player.ClickAt(Player::CenterOf(*TameSlot().GetNode()));
+    player.WaitUntil(
+        "the taming sent", [&] { return std::ranges::count(world.FrontendHeard(), "UseTamingAction") > 0; }, 15);
+    Fighters::LeaveBattleView(player);
+    if (!WillStay()) Road::QuitFromMenu(player);
+}
+
+} // namespace Tarvish::Testing

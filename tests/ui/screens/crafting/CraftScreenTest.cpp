@@ -1,0 +1,116 @@
+#include "actors/structures/Artifact.h"
+#include "app/GameManager.h"
+#include "core/text/L10N.h"
+#include "data/structures/Blueprints.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Node.h"
+#include "logic/building/Blueprint.h"
+#include "logic/building/BuildSlotContainer.h"
+#include "logic/inventory/InventorySystem.h"
+#include "logic/items/ItemData.h"
+#include "support/client/GameScreens.h"
+#include "support/engine/Display.h"
+#include "support/engine/Sandbox.h"
+#include "ui/framework/controls/buttons/SelectableButton.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
+#include "ui/screens/messagebox/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish {
+namespace {
+
+using namespace Testing;
+
+/// The crafting screen on a building site whose places the test fills, with hooks in place of the server.
+class CraftScreenOnASite : public testing::Test, public Owner {
+protected:
+    void SetUp() override {
+        Yaml::Util::Loader::Load();
+        StartScreens({"crafting/", "messagebox/", "inventory/item_icon"});
+        _screen = UIManager::FindScript<CraftGroupBase>();
+        ASSERT_NE(_screen, nullptr);
+        _slots.push_back({.slot_id = "wood", .count = 2, .required_tags = {{"wood", 1}}});
+        _blueprint.SetSlots(&_slots, nullptr);
+        _site = Node::Create("Site")->Add<Artifact>();
+        _site->EntityId = "site-1";
+        GameManager::PlayerId = "me";
+    }
+
+    std::shared_ptr<ItemData> Give(std::string id, SafeLevel safe = SafeLevel::None) {
+        auto item = std::make_shared<ItemData>(Messages::Item{.Id = std::move(id),
+                                                              .Prototype = "log",
+                                                              .Level = 1,
+                                                              .Durability = Gauge::Constant(100, 0, 100),
+                                                              .Tags = {{"wood", 1}}});
+        item->SafeLevel = safe;
+        Bag().push_back(item);
+        return item;
+    }
+
+    void Open(const std::string& founder) {
+        _site->FounderId = founder;
+        _container.Set(_site, &_blueprint, &Bag());
+        _screen->Open(_container, {this, [this] { ++_estimates; }}, {this, [this] { _work.push_back("put"); }},
+                      {this, [this] { _work.push_back("build"); }});
+        // Past the screen's fade.
+        RunFrames(30);
+    }
+
+    /// The material list offers what the player's own bag holds.
+    static SlotContainer::ItemList& Bag() { return InventorySystem::Instance()->PlayerInventory().Items; }
+
+    const SelectableButton& Button() const { return *_screen->GetButtonTransform()->Get<SelectableButton>(); }
+    /// As the button's click: the screen acts on whatever state the places are in.
+    void Confirm() {
+        _screen->GetButtonTransform()->Get<SelectableButton>()->Clicked.Raise();
+        RunFrames(2);
+    }
+
+    Display _display;
+    CraftGroupBase* _screen = nullptr;
+    std::vector<Yaml::BlueprintSlot> _slots;
+    Building::Blueprint _blueprint{"hut", Yaml::Blueprint{}};
+    Artifact* _site = nullptr;
+    BuildSlotContainer _container;
+    std::vector<std::string> _work;
+    int _estimates = 0;
+};
+
+TEST_F(CraftScreenOnASite, TheButtonFillsThenPutsInAndBuildsForTheFounderOnly) {
+    Give("log0");
+    Give("log1");
+    Open("someone");
+    EXPECT_EQ(_screen->CurrentMode(), CraftGroupBase::Mode::Build);
+    EXPECT_EQ(Button().GetText(), L10N::T::_("자동 채우기"));
+    EXPECT_EQ(_estimates, 2) << "the hook stands in for the estimate, once by the refresh and once by the opening";
+    Confirm();
+    EXPECT_EQ(_container.State, BuildSlotContainer::BuildState::ReadyToPutMaterials) << "another's site";
+    EXPECT_EQ(Button().GetText(), L10N::T::_("재료 넣기"));
+    EXPECT_FALSE(Button().IsDisabled());
+
+    _screen->Close();
+    Open("me");
+    Confirm();
+    EXPECT_EQ(Button().GetText(), L10N::T::GetParticularString("button", "건설"));
+    Confirm();
+    EXPECT_EQ(_work, (std::vector<std::string>{"put", "build"})) << "nothing guarded: no question";
+    EXPECT_FALSE(_screen->IsOpened());
+}
+
+TEST_F(CraftScreenOnASite, AGuardedMaterialIsPutInOnlyAfterAnOk) {
+    Give("log0");
+    Give("log1", SafeLevel::Locked);
+    Open("me");
+    Confirm();
+    Confirm();
+    ASSERT_TRUE(UIManager::GetMessageBox()->IsShow());
+    EXPECT_TRUE(_work.empty());
+    UIManager::GetMessageBox()->Hide(true);
+    RunFrames(2);
+    EXPECT_TRUE(_work.empty()) << "a cancelled question does nothing";
+}
+
+} // namespace
+} // namespace Tarvish
