@@ -113,6 +113,7 @@ def models():
     made["Prop/facility/workbench"] = p.workbench()
     made["Prop/facility/storage_box"] = p.storage_box()
     made["Prop/facility/dye_02"] = p.dye_workbench()
+    made["Prop/facility/tech_workbench"] = p.tech_workbench()
     made["Prop/facility/warehouse"] = p.warehouse()
     made["Prop/facility/harbour"] = p.harbour()
     made["Prop/facility/tutorial_raft"] = p.tutorial_raft()

@@ -475,6 +475,25 @@ def dye_workbench():
     return shape
 
 
+def tech_workbench():
+    """A heavy bench of dark planks on stone feet: a vice at one end, a grinding wheel on its frame at the other, and
+    a lamp on a bent arm over the work, with tools hung on a board behind."""
+    shape = box((0, 86, 0), (380, 16, 160), DARK_WOOD)
+    for x in (-170, 170):
+        for z in (-65, 65):
+            shape += box((x, 10, z), (30, 20, 30), DARK_STONE) + box((x, 52, z), (18, 64, 18), DARK_WOOD)
+    shape += box((0, 36, 0), (350, 8, 140), WOOD.shaded(0.8))
+    shape += box((-140, 108, -40), (60, 28, 40), IRON) + box((-140, 108, -70), (12, 12, 30), IRON.shaded(1.2))
+    shape += tube(((120, 150, -50, 40), (120, 150, -26, 40)), STONE, sides=14)
+    shape += box((120, 118, -38), (14, 54, 14), IRON)
+    shape += tube(((-10, 94, 50, 4), (-10, 210, 50, 4), (30, 240, 10, 4)), IRON)
+    shape += blob((36, 232, 4), (26, 14, 26), paint("e0b75a"), 8, 2) + blob((36, 222, 4), (14, 8, 14), FLAME, 6, 2)
+    shape += box((0, 170, 78), (340, 140, 8), WOOD.shaded(0.9))
+    for x, length in ((-110, 60), (-50, 80), (20, 50), (90, 70)):
+        shape += box((x, 200 - length / 2, 72), (10, length, 4), IRON.shaded(1.15))
+    return shape
+
+
 def warehouse():
     """A long shed of planks on a stone footing, its roof of boards, with wide double doors and crates stacked by them."""
     shape = box((0, 10, 0), (380, 20, 180), DARK_STONE)

@@ -112,10 +112,50 @@ def furnished_set():
     return picture
 
 
+IRON, PAPER, INK, GLOW = (65, 68, 76), (236, 226, 200), (70, 58, 48), (255, 214, 140, 60)
+
+
+def bench(draw):
+    """A heavy bench under a lamp, with a knife laid on it."""
+    room(draw)
+    draw.polygon([(560, 0), (660, 0), (900, 432), (420, 432)], fill=GLOW)
+    draw.rectangle([200, 250, 820, 272], fill=DARK_WOOD)
+    for x in (220, 780):
+        draw.rectangle([x, 272, x + 24, 380], fill=DARK_WOOD)
+    draw.rectangle([620, 120, 630, 250], fill=IRON)
+    draw.polygon([(590, 110), (680, 110), (660, 90), (610, 90)], fill=AMBER)
+    draw.polygon([(300, 238), (460, 232), (470, 240), (300, 246)], fill=(200, 204, 210))
+    draw.rectangle([260, 236, 300, 248], fill=WOOD)
+
+
+def estimate_sheet():
+    picture = Image.new("RGB", SIZE)
+    draw = ImageDraw.Draw(picture, "RGBA")
+    bench(draw)
+    draw.polygon([(700, 150), (860, 140), (880, 330), (715, 340)], fill=PAPER)
+    for row in range(4):
+        y = 180 + row * 36
+        draw.line([(725, y), (850, y - 8)], fill=INK, width=5)
+        draw.polygon([(860, y - 18), (870, y - 6), (850, y - 6)], fill=(140, 196, 106) if row % 2 == 0 else (224, 96, 79))
+    return picture
+
+
+def locked_tags():
+    picture = Image.new("RGB", SIZE)
+    draw = ImageDraw.Draw(picture, "RGBA")
+    bench(draw)
+    for index, locked in enumerate((True, False, True)):
+        x = 640 + index * 110
+        draw.rounded_rectangle([x, 150, x + 80, 230], 16, fill=(242, 193, 78) if locked else (113, 113, 107))
+        draw.arc([x + 18, 110, x + 62, 170], 180, 360, fill=INK, width=10)
+    return picture
+
+
 def bake(out: Path):
     folder = out / "ui" / "cardnews"
     folder.mkdir(parents=True, exist_ok=True)
     for name, paint in {"warp_rush_expedition": expedition, "warp_rush_craters": craters,
                         "warp_rush_return": homecoming, "interior_cosy": cosy_room,
-                        "interior_furnished": furnished_set}.items():
+                        "interior_furnished": furnished_set, "techsupport_estimate": estimate_sheet,
+                        "techsupport_locks": locked_tags}.items():
         paint().save(folder / f"{name}.png", compress_level=3)

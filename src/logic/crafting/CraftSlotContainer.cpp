@@ -4,22 +4,33 @@
 #include "logic/crafting/CraftSystem.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/crafting/TechSupportBaseSlotInfo.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/RecipeToolInfo.h"
 #include "net/messages/crafting/Crafting.h"
 
 namespace Tarvish {
 
-void CraftSlotContainer::Set(Crafting::Recipe* recipe, Artifact* workbench, const ItemList* items) {
+void CraftSlotContainer::Set(Crafting::Recipe* recipe, Artifact* workbench, const ItemList* items,
+                             std::optional<Crafting::TechSupportTarget> techSupportTarget) {
     Recipe = recipe;
     Workbench = workbench;
     _items = items;
     _quantity = 1;
     ClearSlots();
+    _techSupportBaseSlot = nullptr;
     const int slots = recipe ? static_cast<int>(recipe->Slots.size()) : 0;
-    for (int index = 0; index < slots; ++index)
-        AddSlot(std::make_unique<CraftSlotInfo>(*this, recipe->Slots[static_cast<std::size_t>(index)], index));
-    Tool().Refresh(slots, recipe ? &recipe->AllowedTool : nullptr);
+    for (int index = 0; index < slots; ++index) {
+        const Crafting::RecipeSlot& slot = recipe->Slots[static_cast<std::size_t>(index)];
+        if (slot.IsBase() && techSupportTarget) {
+            auto base = std::make_unique<TechSupportBaseSlotInfo>(*this, slot, index, *techSupportTarget);
+            _techSupportBaseSlot = base.get();
+            AddSlot(std::move(base));
+        } else {
+            AddSlot(std::make_unique<CraftSlotInfo>(*this, slot, index));
+        }
+    }
+    Tool().Refresh(slots, recipe && !techSupportTarget ? &recipe->AllowedTool : nullptr);
     SetCurrentSlotIndex(0);
     State = GetReadyState();
     OnInit();

@@ -6,6 +6,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
 #include "logic/crafting/CraftSlotInfo.h"
+#include "logic/crafting/TechSupportTarget.h"
 #include "logic/items/SlotContainer.h"
 
 #include <optional>
@@ -13,6 +14,7 @@
 namespace Tarvish {
 
 class Artifact;
+class TechSupportBaseSlotInfo;
 namespace Crafting {
 class Recipe;
 }
@@ -32,8 +34,12 @@ public:
     Ref<Artifact> Workbench;
     CraftState State = CraftState::MaterialsNotReady;
 
-    /// Prepares the places of a recipe, to be filled from `items` (the player's bag).
-    void Set(Crafting::Recipe* recipe, Artifact* workbench, const ItemList* items);
+    /// Prepares the places of a recipe, to be filled from `items` (the player's bag). With a tech-support target the
+    /// base place holds that item alone, and no tool is asked for.
+    void Set(Crafting::Recipe* recipe, Artifact* workbench, const ItemList* items,
+             std::optional<Crafting::TechSupportTarget> techSupportTarget = std::nullopt);
+    /// The base place of a tech support; null for any other craft.
+    TechSupportBaseSlotInfo* TechSupportBaseSlot() const { return _techSupportBaseSlot; }
 
     const ItemList* Items() const override { return _items; }
     int Quantity() const override { return _quantity; }
@@ -56,6 +62,7 @@ public:
 private:
     const ItemList* _items = nullptr;
     int _quantity = 1;
+    TechSupportBaseSlotInfo* _techSupportBaseSlot = nullptr;
 };
 
 } // namespace Tarvish

@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "logic/crafting/Recipe.h"
 #include "logic/crafting/RecipeSystem.h"
+#include "logic/crafting/TechSupportBaseSlotInfo.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/RecipeToolInfo.h"
 #include "logic/timers/PredictTimer.h"
@@ -11,6 +12,7 @@
 #include "net/Connections.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/interaction/Timers.h"
+#include "net/messages/items/TechSupport.h"
 #include "net/messages/session/Replies.h"
 
 namespace Tarvish {
@@ -76,6 +78,24 @@ void CraftSystem::Craft() {
              .Workbench = _slotContainer.Workbench});
     }
     DoNextCraftQueue();
+}
+
+void CraftSystem::TechSupport() {
+    const TechSupportBaseSlotInfo* base = _slotContainer.TechSupportBaseSlot();
+    const Artifact* workbench = _slotContainer.Workbench.Get();
+    if (!base || !workbench) return;
+    const Crafting::TechSupportTarget target = base->Target();
+    if (!target.Item) return;
+    const auto materials = _slotContainer.CreateMaterialItemsDictionary(0, true);
+    if (!materials) return;
+    const CraftQueueItem unit{.Materials = *materials};
+    Connections::Frontend()
+        .Send(Messages::RequestTechSupport{.EntityId = workbench->EntityId,
+                                           .Tile = workbench->WorldTile,
+                                           .ItemId = target.Item->Id,
+                                           .ReformSlotIndex = target.ReformSlotIndex,
+                                           .Materials = unit.MakeMaterialIds()})
+        .On<Messages::OK>(this, [this, item = target.Item] { TechSupportSucceed.Raise(*item); });
 }
 
 namespace {

@@ -50,6 +50,8 @@ public:
     Event<const std::string&, const Messages::Crafted&> CraftSucceed;
     Event<> EntrustedCraftStarted;
     Event<const std::string&, const Messages::ActionInfo&> CraftFailed;
+    /// The server took a tech support: the item as it was sent, which its next record reworks.
+    Event<const ItemData&> TechSupportSucceed;
     /// The crafting timer started, whichever timer the present main scene has.
     Event<Logic::Timer::PredictTimer*> CraftingTimerStarted;
 
@@ -66,6 +68,8 @@ public:
 
     /// Queues as many units as the slot container's selection completes, up to its quantity, and sends the first.
     void Craft();
+    /// Sends the tech support that the slot container holds: its target, the workbench and one unit of materials.
+    void TechSupport();
     /// Sends the request as it is; the callback gets the estimation, or nothing for any other answer.
     /// The server's estimate of dyeing, or with a decolorizer bleaching, that channel of the item; nothing without
     /// the channel's recipe.

@@ -110,6 +110,7 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::TakeOffMannequinHead, Register([](Artifact& artifact) { TakeOffMannequin(artifact, "head"); }));
     add(I::TakeOffMannequinBody, Register([](Artifact& artifact) { TakeOffMannequin(artifact, "body"); }));
     add(I::RemodelArtifact, Register(&RemodelArtifact));
+    add(I::OpenTechSupport, Register(&OpenTechSupport));
     add(I::ChangeDecoration, Register([](Artifact& artifact) {
             Connections::Frontend().Send(Messages::Display{.EntityId = artifact.EntityId});
         }));

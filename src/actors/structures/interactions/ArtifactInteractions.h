@@ -80,6 +80,8 @@ public:
     static void Rest(Artifact& artifact);
     static void Wash(Artifact& artifact);
     static void SetAsHome(const std::string& entityId, Point2 tile);
+    /// The workbench's tech-support screen, or the maintenance notice when the entry is switched off.
+    static void OpenTechSupport(Artifact& artifact);
 
     // Boards and mannequins.
 

@@ -100,7 +100,7 @@ void CraftGroupBase::SubscribeOnce() {
     auto& crafts = Crafts();
     crafts.EntrustedCraftStarted.Add(this, &CraftGroupBase::OnStartEntrustedCraft);
     crafts.CraftSucceed.Add(this, &CraftGroupBase::OnSuccessCraft);
-    // TODO(tech support): CraftSystem::TechSupportSucceed shows the reformed item's alarm
+    crafts.TechSupportSucceed.Add(this, &CraftGroupBase::OnSuccessTechSupport);
     crafts.CraftFailed.Add(this, &CraftGroupBase::OnFailCraft);
     crafts.CraftingTimerStarted.Add(this, &CraftGroupBase::OnStartCraftTimer);
 }
@@ -133,13 +133,14 @@ RecipeStepSelectWidget* CraftGroupBase::StepSelectWidget() const {
     return _recipeStepSelectVerticalWidget.Get();
 }
 
-bool CraftGroupBase::Open(Crafting::Recipe& recipe, Artifact* workbench, bool quickFill) {
+bool CraftGroupBase::Open(Crafting::Recipe& recipe, Artifact* workbench, bool quickFill,
+                          std::optional<Crafting::TechSupportTarget> techSupportTarget) {
     if (recipe.HasRequiredWorkbench() && !workbench) return false;
     auto& container = Crafts().SlotContainer();
-    container.Set(&recipe, workbench, &InventorySystem::Instance()->PlayerItemList());
+    const bool byTechSupport = techSupportTarget.has_value();
+    container.Set(&recipe, workbench, &InventorySystem::Instance()->PlayerItemList(), std::move(techSupportTarget));
     if (quickFill) container.QuickFill();
-    // TODO(tech support): a tech-support target sets the container up on its reform recipe and binds it in that mode
-    SetSlotContainer(&container, false);
+    SetSlotContainer(&container, byTechSupport);
     _onRequestEstimateResult = {};
     _onPutMaterials = {};
     _onBuild = {};
@@ -248,9 +249,11 @@ void CraftGroupBase::RequestEstimateResult(bool firstTime) {
         return;
     }
     case Mode::TechSupport:
-        if (!firstTime) return;
+        // The reform's result is known here already: it is shown again after every change of the materials, where
+        // asking the server would only have cleared it.
         _estimateResultWidget->SetIconMode(false, false);
-        // TODO(tech support): the expected result of the reform, from the container's base slot
+        if (auto* craft = dynamic_cast<CraftSlotContainer*>(_slotContainer))
+            _estimateResultWidget->SetTechSupportEstimation(craft->TechSupportBaseSlot());
         return;
     case Mode::Invalid: return;
     }
@@ -308,8 +311,10 @@ void CraftGroupBase::OnConfirmButtonClick() {
                                                      Crafts().Craft();
                                                  }});
     case Mode::TechSupport:
-        // TODO(tech support): the action closes the screens and asks CraftSystem::TechSupport
-        return ButtonCraftOrTechSupport_OnClick({});
+        return ButtonCraftOrTechSupport_OnClick({this, [] {
+                                                     UIBase::CloseAllUI();
+                                                     Crafts().TechSupport();
+                                                 }});
     case Mode::Build: return ButtonBuild_OnClick();
     case Mode::Remodeling: return ButtonRemodeling_OnClick();
     case Mode::Invalid: return;
@@ -514,6 +519,12 @@ void CraftGroupBase::OnFailCraft(const std::string& recipeId, const Messages::Ac
     UIManager::Alarm()->RewardAlarm({.Main = L10N::T::_("<em>{0}</em> 제작 실패", recipe ? recipe->Name : recipeId),
                                      .Icon = {.Main = recipe ? recipe->Icon : std::string(ItemIcon::Unknown)}},
                                     RewardEffectType::CraftFail);
+}
+
+void CraftGroupBase::OnSuccessTechSupport(const ItemData& item) {
+    UIManager::Alarm()->RewardAlarm(
+        {.Main = L10N::T::_("{0:lv:} {1}", item.Level, item.Name), .Sub = L10N::T::_("기술지원"), .Icon = item.Icon},
+        RewardEffectType::Craft);
 }
 
 } // namespace Tarvish

@@ -6,13 +6,16 @@
 
 #include "engine/base/Callback.h"
 #include "engine/reflect/Enum.h"
+#include "logic/crafting/TechSupportTarget.h"
 #include "ui/framework/screens/IScreenResizeReceiver.h"
 #include "ui/framework/screens/UIBase.h"
 
+#include <optional>
 #include <string>
 
 namespace Tarvish {
 
+class ItemData;
 class Artifact;
 class BuildSlotContainer;
 class ExpectResultWidget;
@@ -43,8 +46,10 @@ public:
     /// estimate, putting the materials in and building.
     void Open(BuildSlotContainer& slotContainer, Callback<> onRequestEstimateResult, Callback<> onPutMaterials,
               Callback<> onBuild);
-    /// False, and nothing opens, when the recipe needs a workbench and none is given.
-    bool Open(Crafting::Recipe& recipe, Artifact* workbench, bool quickFill);
+    /// False, and nothing opens, when the recipe needs a workbench and none is given. A tech-support target makes it
+    /// the tech support of that item's reform slot through the recipe.
+    bool Open(Crafting::Recipe& recipe, Artifact* workbench, bool quickFill,
+              std::optional<Crafting::TechSupportTarget> techSupportTarget = std::nullopt);
     using UIBase::Open;
 
     Node* GetSelectableItemTranform() const;
@@ -90,6 +95,7 @@ private:
     void OnStartEntrustedCraft();
     void OnSuccessCraft(const std::string& recipeId, const Messages::Crafted& crafted);
     void OnFailCraft(const std::string& recipeId, const Messages::ActionInfo& info);
+    void OnSuccessTechSupport(const ItemData& item);
 
     Link<UITitle> _titleWidget;
     Link<RecipeStepSelectWidget> _recipeStepSelectVerticalWidget;

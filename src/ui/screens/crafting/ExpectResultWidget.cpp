@@ -3,24 +3,38 @@
 #include "actors/structures/Artifact.h"
 #include "core/text/L10N.h"
 #include "data/items/Prototypes.h"
+#include "data/items/Recipes.h"
 #include "engine/base/Strings.h"
 #include "logic/building/Blueprint.h"
 #include "logic/building/BuildSlotContainer.h"
 #include "logic/crafting/CraftSlotContainer.h"
 #include "logic/crafting/Recipe.h"
+#include "logic/crafting/TechSupportBaseSlotInfo.h"
+#include "logic/items/ItemData.h"
 #include "logic/items/TagFilter.h"
+#include "logic/techsupport/TechSupportSystem.h"
 #include "net/messages/crafting/Crafting.h"
 #include "net/messages/structures/Building.h"
 #include "ui/framework/controls/selectables/Selectable.h"
+#include "ui/framework/effects/TweenerPlayer.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/popups/tooltips/WidgetTooltipControl.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/crafting/ExpectResultDetailWidget.h"
+#include "ui/screens/shop/rewards/ReceiveRewardsPopup.h"
+#include "ui/toolkit/text/PresetColor.h"
+#include "ui/toolkit/text/TesselText.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <cmath>
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _tagsLabel, _countLabel,
-                 _quantityLabel, _minusButton, _plusButton, _maxButton, _quantityRow);
+DEFINE_COMPONENT(ExpectResultWidget, _icon, _nameLabel, _levelLabel, _rateLabel, _expectResultDetailWidget,
+                 _helpTouchBox, _rareResultEffect, _bonusItemWidget, _countLabel, _quantityLabel, _minusButton,
+                 _plusButton, _maxButton, _quantityRow, _resultLevelRateTextColors, _resultLevelRatePercentages);
 
 namespace {
 
@@ -36,6 +50,15 @@ std::string Percent(float rate) {
 
 void ExpectResultWidget::OnAwake() {
     Component::OnAwake();
+    if (_helpTouchBox) _helpTouchBox->Clicked.Add(this, &ExpectResultWidget::ShowSuccessRateHelp);
+    if (_bonusItemWidget)
+        _bonusItemWidget->Clicked.Add(this, [this] {
+            if (!_container || !_container->Recipe) return;
+            if (auto* popup = ReceiveRewardsPopup::Queue())
+                popup->ShowRecipeBonusInfo(_container->Recipe->Id, _craftEstimation
+                                                                       ? std::optional(_craftEstimation->CraftLevel)
+                                                                       : std::nullopt);
+        });
     _minusButton->Clicked.Add(this, [this] {
         if (_container) ChangeQuantity(_container->Quantity() - 1);
     });
@@ -54,18 +77,22 @@ void ExpectResultWidget::ChangeQuantity(int quantity) {
 void ExpectResultWidget::Set(CraftSlotContainer* container) {
     _container = container;
     _buildContainer = nullptr;
+    // A tech support reworks the one item: there is no number of units to choose.
+    if (_quantityRow) _quantityRow->SetActive(!container || !container->TechSupportBaseSlot());
+    RefreshBonusWidget();
     Refresh();
 }
 
 void ExpectResultWidget::Set(BuildSlotContainer* container) {
     _container = nullptr;
     _buildContainer = container;
+    RefreshBonusWidget();
     Refresh();
 }
 
 void ExpectResultWidget::SetIconMode(bool expectPreview, bool big) {
     _icon->GetNode()->SetLocalScale(Vector3(big ? BigIconScale : 1.0f));
-    if (_quantityRow) _quantityRow->SetActive(!expectPreview);
+    if (_quantityRow) _quantityRow->SetActive(!expectPreview && !(_container && _container->TechSupportBaseSlot()));
 }
 
 void ExpectResultWidget::RefreshBuild() {
@@ -74,6 +101,7 @@ void ExpectResultWidget::RefreshBuild() {
     _nameLabel->SetText(blueprint ? blueprint->Name : std::string());
     const Artifact* site = _buildContainer->Artifact.Get();
     _countLabel->SetText(site ? L10N::T::Format("{0} x {1}", site->Size.x, site->Size.y) : std::string());
+    _expectResultDetailWidget->Set(*_buildContainer);
 }
 
 void ExpectResultWidget::Refresh() {
@@ -92,54 +120,73 @@ void ExpectResultWidget::Refresh() {
     _quantityLabel->SetText(L10N::T::Format("{0}", quantity));
     _minusButton->SetDisabled(quantity <= 1);
     _plusButton->SetDisabled(quantity >= CraftSlotContainer::MaxQuantity);
+    if (_container) _expectResultDetailWidget->Set(*_container);
+}
+
+const Crafting::RecipeReform* ExpectResultWidget::ReformRecipe() const {
+    return _container ? dynamic_cast<const Crafting::RecipeReform*>(_container->Recipe) : nullptr;
 }
 
 void ExpectResultWidget::ClearEstimation() {
     _levelLabel->SetText(L10N::T::_("모든 재료를 선택하면 미리보기 가능"));
     _rateLabel->SetText("");
-    _tagsLabel->SetText("");
+    _expectResultDetailWidget->ClearEstimation();
+    ShowRareEffect(0);
 }
 
 void ExpectResultWidget::SetCraftEstimation(const std::optional<Messages::CraftEstimationInfo>& info) {
+    _craftEstimation = info;
     const Messages::CraftEstimation* estimation = info && info->CraftEstimation ? &*info->CraftEstimation : nullptr;
     if (!estimation) {
         _levelLabel->SetText(L10N::T::Format("{0} [71716B]·[-] {1} {2}", L10N::T::_("예상 결과"), L10N::T::_("난이도"),
                                              info ? L10N::T::_("{0:lv:}", info->CraftLevel) : std::string(Unknown)));
         _rateLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("성공률"), Unknown));
-        _tagsLabel->SetText("");
+        _expectResultDetailWidget->SetEstimation(nullptr, ReformRecipe(), false, false);
         return;
     }
-    ShowEstimatedTags(estimation->Tags, estimation->UnrevealedRareTagCount);
-    _levelLabel->SetText(
-        L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", estimation->Level)));
+    // The prototype tells how the made item ages.
+    const Yaml::Prototype* prototype =
+        Yaml::PrototypeYaml::GetItemPrototype(estimation->PrototypeId, estimation->Level);
+    _expectResultDetailWidget->SetEstimation(estimation, ReformRecipe(), prototype && prototype->ImmuneToTime,
+                                             prototype && prototype->TimeLimited);
+    ShowRareEffect(estimation->UnrevealedRareTagCount);
+    _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), CreateLevelText(estimation->Level)));
     _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>  {2} <em>{3}</em>", L10N::T::_("성공률"),
                                         Percent(estimation->SuccessRate), L10N::T::_("대성공률"),
                                         Percent(estimation->GreatSuccessRate)));
 }
 
-void ExpectResultWidget::ShowEstimatedTags(const OrderedMap<std::string, int>& estimated, int unrevealed) {
-    std::string tags;
-    for (const auto& [id, level] : estimated) {
-        const std::string name = TagFilterBase::Tag{id, level}.GetName();
-        tags += Concat(tags.empty() ? "" : ", ", L10N::T::_("{0} {1:lv:}", name, level));
-    }
-    if (unrevealed > 0)
-        tags += Concat(tags.empty() ? "" : ", ", std::string(static_cast<std::size_t>(unrevealed), '?'));
-    _tagsLabel->SetText(tags.empty() ? L10N::T::_("속성 없음") : tags);
+void ExpectResultWidget::SetTechSupportEstimation(const TechSupportBaseSlotInfo* baseSlot) {
+    const Crafting::TechSupportTarget target = baseSlot ? baseSlot->Target() : Crafting::TechSupportTarget{};
+    const ItemData* item = target.Item.get();
+    const Crafting::RecipeReform* recipe = TechSupportSystem::GetReformRecipe(target.GetReformSlot());
+    if (item) _icon->SetIcon(*item);
+    _nameLabel->SetText(item
+                            ? L10N::T::Format("{0} [c=ui_yellow]{1}[-]", item->Name, L10N::T::_("{0:lv:}", item->Level))
+                            : std::string());
+    _countLabel->SetText(recipe ? recipe->RecipeNameForSlot : std::string());
+    _rateLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("성공률"), Percent(1)));
+    const auto estimate = TechSupportSystem::Instance()->GetEstimate(target);
+    if (!estimate)
+        _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
+    else
+        _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("견적서")));
+    _expectResultDetailWidget->SetEstimation(estimate, recipe);
+    ShowRareEffect(0);
 }
 
 void ExpectResultWidget::SetBuildEstimation(const std::optional<Messages::BuildEstimation>& info) {
     if (!info) {
         _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
         _rateLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("내구도"), Unknown));
-        _tagsLabel->SetText("");
+        _expectResultDetailWidget->SetEstimation(static_cast<const Messages::BuildEstimation*>(nullptr));
         return;
     }
-    _levelLabel->SetText(
-        L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), L10N::T::_("{0:lv:}", info->Level)));
+    _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), CreateLevelText(info->Level)));
     _rateLabel->SetText(
         L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("내구도"), static_cast<int>(std::lround(info->Durability))));
-    ShowEstimatedTags(info->Tags, info->UnrevealedRareTagCount);
+    _expectResultDetailWidget->SetEstimation(&*info);
+    ShowRareEffect(info->UnrevealedRareTagCount);
 }
 
 void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
@@ -147,12 +194,85 @@ void ExpectResultWidget::SetRemodelingEstimation(const Artifact* artifact,
     if (!artifact || !preview) {
         _levelLabel->SetText(L10N::T::Format("{0} {1}", L10N::T::_("예상 결과"), Unknown));
         _rateLabel->SetText("");
-        _tagsLabel->SetText("");
+        _expectResultDetailWidget->ClearEstimation();
         return;
     }
     _levelLabel->SetText(L10N::T::Format("{0} <em>{1}</em>", L10N::T::_("예상 결과"), _nameLabel->GetText()));
     _rateLabel->SetText(L10N::T::Format("{0} x {1}", preview->Size.x, preview->Size.y));
-    _tagsLabel->SetText("");
+    _expectResultDetailWidget->SetEstimation(*artifact);
+    ShowRareEffect(0);
+}
+
+std::string ExpectResultWidget::CreateLevelText(std::optional<int> level) const {
+    if (!level) return TesselText::EncodeColor(L10N::T::_("{0:lv:}", "?"), PresetColor::UIYellow);
+    const SlotContainer* container = _container ? static_cast<const SlotContainer*>(_container) : _buildContainer;
+    const float average = container ? container->GetAverageMaterialsLevel(0) : 0;
+    const float rate = average > 0 ? std::ceil(static_cast<float>(*level) / average * 100) : 100;
+    const std::string text = L10N::T::_("{0:lv:}", *level);
+    if (_resultLevelRateTextColors.empty() || _resultLevelRatePercentages.empty()) return text;
+    return TesselText::EncodeColor(
+        text, UIUtility::GetValueByPercentage<Color>(rate, _resultLevelRatePercentages, _resultLevelRateTextColors));
+}
+
+void ExpectResultWidget::ShowRareEffect(int unrevealed) {
+    if (!_rareResultEffect) return;
+    _rareResultEffect->GetNode()->SetActive(unrevealed != 0);
+    if (unrevealed != 0) _rareResultEffect->Play();
+}
+
+void ExpectResultWidget::RefreshBonusWidget() {
+    if (!_bonusItemWidget) return;
+    const Crafting::Recipe* recipe = _container ? _container->Recipe : nullptr;
+    const auto* bonus = recipe ? Yaml::BonusPrototypeYaml::Get(recipe->Id) : nullptr;
+    _bonusItemWidget->GetNode()->SetActive(bonus && !bonus->empty());
+}
+
+std::string ExpectResultWidget::SuccessRateHelpText() const {
+    if (_container) {
+        if (_container->TechSupportBaseSlot()) return L10N::T::_("장비의 개조 슬롯 결과만 표시됩니다.");
+        return MakeCraftSuccessRateHelpText();
+    }
+    if (!_buildContainer) return {};
+    const Building::Blueprint* blueprint = _buildContainer->Blueprint;
+    return blueprint && blueprint->IsRemodeling() ? L10N::T::_("투입된 재료에 따라 건물 외형이 변경됩니다.")
+                                                  : L10N::T::_("결과물은 예상 결과물과 다를 수 있습니다.");
+}
+
+std::string ExpectResultWidget::MakeCraftSuccessRateHelpText() const {
+    const auto keyLine = [](const std::string& key, const std::string& value) {
+        return L10N::T::Format("<kv>key={0},{1}</kv>", key, value);
+    };
+    constexpr std::string_view Gap = "<br>10</br>";
+    std::string text;
+    const Crafting::Recipe* recipe = _container ? _container->Recipe : nullptr;
+    if (recipe && recipe->RequiredAbility)
+        text += Concat(keyLine(L10N::T::_("사용 능력"),
+                               L10N::T::Format("value=<em>{0}</em>", L10N::T::GetName(*recipe->RequiredAbility))),
+                       Gap);
+    if (_craftEstimation && _craftEstimation->CraftEstimation) {
+        const Messages::CraftEstimation& estimation = *_craftEstimation->CraftEstimation;
+        text += Concat(
+            keyLine(L10N::T::_("난이도"), L10N::T::Format("value=<em>{0:0}</em>", estimation.RequiredAbilityValue)),
+            Gap, keyLine(L10N::T::_("성공률"), L10N::T::Format("value=<em>{0:P0}</em>", estimation.SuccessRate)), Gap,
+            keyLine(L10N::T::_("대성공률"), L10N::T::Format("value=<em>{0:P1}</em>", estimation.GreatSuccessRate)));
+    }
+    if (!text.empty()) text += "<hr/>";
+    text += Concat("<li>", L10N::T::_("성공률은 제작자의 제작능력, 제작법의 난이도, 도구 수준 등에 영향을 받습니다."),
+                   "</li>", Gap, "<li>", L10N::T::_("결과물의 예상 결과물과 다를 수 있습니다."), "</li>", Gap, "<li>",
+                   L10N::T::_("제작 실패시 결과물이 없을 수도 있습니다."), "</li>");
+    return text;
+}
+
+void ExpectResultWidget::ShowSuccessRateHelp() {
+    const std::string text = SuccessRateHelpText();
+    if (text.empty() || !_helpTouchBox) return;
+    auto* tooltip = UIManager::Popup() ? UIManager::Popup()->Tooltip<WidgetTooltipControl>() : nullptr;
+    if (!tooltip) return;
+    constexpr int MaxWidth = 500;
+    constexpr float ShownSeconds = 10;
+    tooltip->Set({}, text, MaxWidth);
+    tooltip->Direction = TooltipBase::TooltipDirection::Horizontal;
+    tooltip->Show(_helpTouchBox->GetNode(), {}, ShownSeconds);
 }
 
 } // namespace Tarvish

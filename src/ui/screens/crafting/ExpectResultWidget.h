@@ -5,22 +5,30 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "net/messages/crafting/Crafting.h"
 
 #include <optional>
+#include <vector>
 
 namespace Tarvish {
 
 class Artifact;
 class BuildSlotContainer;
 class CraftSlotContainer;
+class ExpectResultDetailWidget;
 class ItemIconTex;
 class Selectable;
+class TechSupportBaseSlotInfo;
+class TweenerPlayer;
 class UILabel;
+namespace Crafting {
+class RecipeReform;
+}
 namespace Messages {
 struct ArtifactPreview;
 struct BuildEstimation;
-struct CraftEstimationInfo;
 } // namespace Messages
 
 class ExpectResultWidget : public Component {
@@ -36,6 +44,8 @@ public:
     /// Nothing shows question marks: the server answered something else.
     void SetCraftEstimation(const std::optional<Messages::CraftEstimationInfo>& info);
     void SetBuildEstimation(const std::optional<Messages::BuildEstimation>& info);
+    /// The item being reworked and the tags that the estimate held for its reform slot gives it.
+    void SetTechSupportEstimation(const TechSupportBaseSlotInfo* baseSlot);
     /// The structure as it will look once remodelled; none shows question marks.
     void SetRemodelingEstimation(const Artifact* artifact, const std::optional<Messages::ArtifactPreview>& preview);
 
@@ -45,18 +55,40 @@ protected:
 private:
     void ChangeQuantity(int quantity);
     void RefreshBuild();
-    void ShowEstimatedTags(const OrderedMap<std::string, int>& tags, int unrevealed);
+    const Crafting::RecipeReform* ReformRecipe() const;
+    void ShowSuccessRateHelp();
+    /// The level, coloured by how it compares with the materials' average level; "?" without one.
+    std::string CreateLevelText(std::optional<int> level) const;
+    void ShowRareEffect(int unrevealed);
+    void RefreshBonusWidget();
+    std::string MakeCraftSuccessRateHelpText() const;
 
+public:
+    /// What the help of the success rate says for the present work; empty for none.
+    std::string SuccessRateHelpText() const;
+
+private:
     Link<ItemIconTex> _icon;
     Link<UILabel> _nameLabel;
     Link<UILabel> _levelLabel;
     Link<UILabel> _rateLabel;
-    Link<UILabel> _tagsLabel;
+    Link<ExpectResultDetailWidget> _expectResultDetailWidget;
     Link<UILabel> _countLabel;
     Link<UILabel> _quantityLabel;
     Link<Selectable> _minusButton;
     Link<Selectable> _plusButton;
     Link<Selectable> _maxButton;
+    /// The level's colours by the per cent that it makes of the materials' average level, thresholds descending.
+    std::vector<Color> _resultLevelRateTextColors;
+    std::vector<float> _resultLevelRatePercentages;
+    /// Shown, and played, while the estimate keeps rare tags back.
+    Ref<TweenerPlayer> _rareResultEffect;
+    /// Opens the extra items that the recipe may bring; only for a recipe that has some.
+    Ref<Selectable> _bonusItemWidget;
+    /// The mark beside the success rate whose touch explains it.
+    Ref<Selectable> _helpTouchBox;
+    /// The last craft estimation shown, for the help.
+    std::optional<Messages::CraftEstimationInfo> _craftEstimation;
     /// The units' row, which a building has none of.
     Ref<Node> _quantityRow;
     CraftSlotContainer* _container = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/text/L10N.h"
 #include "logic/crafting/CraftSlotInfo.h"
+#include "logic/crafting/TechSupportBaseSlotInfo.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
@@ -177,8 +178,16 @@ void MaterialSelectWidget::CheckItems(const SlotInfo& slot) {
             icon.SetMode(Mode::Disabled);
             warning = Warning::Unmodifiable;
         }
-        // TODO(tech support): a tech-support base slot marks every icon chosen; a reform base slot refuses an item
-        // without an empty reform slot (AlreadyReformed)
+        if (dynamic_cast<const TechSupportBaseSlotInfo*>(&slot)) {
+            // The item being reworked is the place's only choice, and cannot be let go.
+            icon.SetMode(Mode::DisabledWithSelectionMark);
+            warning = Warning::None;
+        } else if (craftSlot && craftSlot->SlotType() == Crafting::RecipeSlot::Type::ReformBase &&
+                   Crafting::TechSupportTarget::HasReformSlot(item.get()) &&
+                   !Crafting::TechSupportTarget::HasEmptyReformSlot(item.get())) {
+            icon.SetMode(Mode::Disabled);
+            warning = Warning::AlreadyReformed;
+        }
         _warningDictionary[item->Id] = warning;
     });
 }

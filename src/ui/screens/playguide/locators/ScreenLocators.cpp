@@ -19,7 +19,7 @@
 #include "ui/framework/popups/tooltips/RouteInfoTooltip.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/character/CharacterInfoGroup.h"
-#include "ui/screens/crafting/CraftGroup.h"
+#include "ui/screens/crafting/CraftGroupBase.h"
 #include "ui/screens/crafting/RecipeSelectorGroup.h"
 #include "ui/screens/equipment/EquipWidgetBase.h"
 #include "ui/screens/events/EventGroup.h"
@@ -75,8 +75,8 @@ void LocatorCraft::OnInitialized() {
 }
 
 std::string LocatorCraft::SelectPhase() {
-    if (auto* craft = Opened<CraftGroup>()) {
-        const CraftSlotContainer* slots = craft->GetSlotContainer();
+    if (auto* craft = Opened<CraftGroupBase>()) {
+        const auto* slots = dynamic_cast<const CraftSlotContainer*>(craft->GetSlotContainer());
         // TODO(building): in build mode, "craft_button" once the site's slots are ReadyToPutMaterialsAndBuild or
         // ReadyToBuild, and with the tutorial's raft also once every slot is full.
         if (_isCraft && slots && slots->State == CraftSlotContainer::CraftState::ReadyToCraft) return "craft_button";
@@ -92,7 +92,7 @@ std::string LocatorCraft::SelectPhase() {
 
 void LocatorCraft::UpdateTargetTransform() {
     auto* selector = UIManager::FindScript<RecipeSelectorGroup>();
-    auto* craft = UIManager::FindScript<CraftGroup>();
+    auto* craft = UIManager::FindScript<CraftGroupBase>();
     if (CurrentPhase == "select_category") {
         SetTargetTransform(selector ? selector->FindCategoryTransform(_category) : nullptr);
     } else if (CurrentPhase == "select_recipe") {
