@@ -81,8 +81,7 @@ void TutorialIslandSystem::OnAppearTutorialBoat(const Messages::AppearTutorialBo
     ApplySessions(record.Status);
     _tutorialBoat = ArtifactManager::HasInstance() ? ArtifactManager::Instance()->Find(record.EntityId) : nullptr;
     RegisterPreTouchTarget();
-    if (TerrainBase::HasInstance())
-        TerrainBase::Instance()->OnReady({this, [this] { RefreshTooltip(); }});
+    if (TerrainBase::HasInstance()) TerrainBase::Instance()->OnReady({this, [this] { RefreshTooltip(); }});
 }
 
 const Callback<>& TutorialIslandSystem::EmptyAction() {
