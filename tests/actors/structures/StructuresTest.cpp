@@ -419,9 +419,12 @@ TEST_F(Structures, BuildsAModularBuildingFromItsParts) {
     EXPECT_EQ(models.GetModel("wall/0/addonDeco", doorway).GetPosition(), Vector3(100, 0, 0));
     EXPECT_FALSE(models.GetModel("wall/0/Southaddon", door).IsNull());
     EXPECT_EQ(models.GetModel("wall/0/addonDeco", door).GetPosition(), Vector3(300, 0, 20));
-    // A window on the north side casts no shadow inside; one on the south does.
-    EXPECT_TRUE(models.GetModel("wall/0/addonDeco", "1,1:NorthWest").IsNull());
-    EXPECT_FALSE(models.GetModel("wall/0/addonDeco", "2,0:SouthEast").IsNull());
+    // A window on the north side glows out into the night and casts no shadow inside; one on the south the reverse.
+    const auto deco = [&](const std::string& key) {
+        return static_cast<ModelComponent::Model&>(models.GetModel("wall/0/addonDeco", key)).ModelPath;
+    };
+    EXPECT_THAT(deco("1,1:NorthWest"), testing::EndsWith("FX_Prop_Window_Bloom_01.prefab"));
+    EXPECT_THAT(deco("2,0:SouthEast"), testing::HasSubstr("shadow_01_inner"));
     EXPECT_THAT(Keys(models, "wall/1/South"), testing::SizeIs(5));
     EXPECT_THAT(Keys(models, "wall/1/North"), testing::SizeIs(5));
     for (int index = 0; index < models.GetCategory("wall/0/South", false)->Count(); ++index)
