@@ -62,4 +62,7 @@ def sounds():
         # The machine ready for the punch: a quick arcade climb.
         "punch_ready": run([12, 19, 24, 31], 0.05, 0.12, partials=BELL),
         "built": sequence([(0, run([-5, -5], 0.11, 0.05)), (0.26, run([7, 12, 16, 19], 0.07, 0.3, partials=BELL))]),
+        # A structure folded into its capsule: a rush drawn inwards, then a falling run that shuts with a soft click.
+        "capsulated": sequence([(0, swish("capsule", 800, 5000)), (0.18, run([19, 12, 7, 0], 0.05, 0.18, partials=BELL)),
+                                (0.42, 0.4 * shaped(glide(0.03, 1800, 1400), 0.002, 0.02))]),
     }

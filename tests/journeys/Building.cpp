@@ -128,6 +128,8 @@ JOURNEY(building) {
     player.Look("house");
 
     player.Step("hanging a door on the house");
+    // From inside, a house offers itself as a context action instead: its ring is had from outside.
+    WalkTo(player, house.WorldTile + Point2(1, -2));
     const std::string door = Obtain(player, "door_02_plank");
     ChooseFromRing(player, house, InteractionData::Interaction::AddOnManage);
     player.WaitFor("ArtifactGodModeGroup/Strip/Items/Entry_0");

@@ -84,6 +84,7 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::Wash, Register(&Wash));
     add(I::ExtendFloor, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact); }));
     add(I::RepairArtifactImmediately, Register(&RepairArtifactImmediately));
+    add(I::Capsulate, Register(&Capsulate));
     add(I::ExtendFloorWithRoof, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact, true); }));
     add(I::ExtendFloorWithoutRoof, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact, false); }));
     add(I::ToUpstair, [](Node*) { ChangeFloor(1); });

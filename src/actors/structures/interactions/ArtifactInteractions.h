@@ -68,6 +68,11 @@ public:
 
     static void DestructArtifact(Artifact& artifact);
     static void SendDestructArtifact(Artifact& artifact);
+    /// The server takes that long to remove it: the gauge, and the player's motion with the tool of that type.
+    static void OnDestructedReplied(float duration, std::uint8_t toolType);
+    /// Asks what packing it into a capsule costs, and has the player confirm the price.
+    static void Capsulate(Artifact& artifact);
+    static void DoCapsulateArtifact(Artifact& artifact);
     static void ArtifactExtendFloor(Artifact& artifact);
     static void ArtifactExtendFloor(Artifact& artifact, bool withRoof);
     /// For gems: finishing a running repair, or repairing without kits.
