@@ -5,6 +5,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/player/motions/MotionMap.h"
 #include "actors/structures/Artifact.h"
+#include "actors/structures/ArtifactStateExtension.h"
 #include "actors/structures/interactions/ArtifactInteractions.h"
 #include "app/GameManager.h"
 #include "core/text/IconMap.h"
@@ -176,7 +177,7 @@ void ArtifactInteractions::RepairArtifactImmediately(Artifact& artifact) {
     Ref<Artifact> target(&artifact);
     const auto& state = artifact.ArtifactState;
     const double now = Connections::Frontend().GetPredictedServerTime();
-    if (state.Repairement && state.Repairement->second > now) {
+    if (ArtifactStateExtension::IsRepairing(state)) {
         if (!state.RepairImmediateCost) return;
         const auto price = static_cast<std::int64_t>(state.RepairImmediateCost->Get(now));
         box->ShowPayConfirm(
