@@ -28,8 +28,12 @@ PICKED = """
 UNPICKED = ("Prop/module/", "Prop/fence/", "Prop/gate/", "Prop/system/")
 
 
+#: Structures of the system that players use all the same.
+PICKED_SYSTEM = ("Prop/system/warp_accelerator",)
+
+
 def collider_of(path, shape):
-    if path.startswith(UNPICKED):
+    if path.startswith(UNPICKED) and path not in PICKED_SYSTEM:
         return ""
     points = np.array([point for face in shape for point in face.points])
     low, high = points.min(axis=0), points.max(axis=0)
@@ -135,6 +139,7 @@ def models():
     for side in ("front", "back"):
         made[f"Prop/housing/gatehouse_{side}"] = p.gatehouse_cover(side)
     made["Prop/housing/lantern_hook"] = p.lantern_hook()
+    made["Prop/facility/warp_crater"] = p.warp_crater()
     return made
 
 

@@ -785,3 +785,16 @@ def gatehouse_cover(side):
 
 def gatehouse_preview():
     return gatehouse() + gatehouse_cover("front") + gatehouse_cover("back")
+
+
+def warp_crater():
+    """A scorched pit ringed by broken rock, a faint violet shimmer at its bottom where things warp in."""
+    shape = []
+    for index in range(10):
+        angle = 2 * math.pi * index / 10
+        radius = 150 + 14 * math.sin(index * 2.3)
+        x, z = radius * math.cos(angle), radius * math.sin(angle)
+        size = 44 + 12 * ((index * 7) % 3)
+        shape += blob((x, size * 0.3, z), (size * 0.6, size * 0.45, size * 0.5), (DARK_STONE, STONE)[index % 2], 6, 2)
+    shape += box((0, 2, 0), (250, 4, 250), DARK_SOIL.shaded(0.7))
+    return shape + blob((0, 6, 0), (70, 5, 70), paint("7d5a9c"), 10, 2)

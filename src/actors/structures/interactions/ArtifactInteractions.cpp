@@ -85,6 +85,10 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
     add(I::ExtendFloor, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact); }));
     add(I::RepairArtifactImmediately, Register(&RepairArtifactImmediately));
     add(I::Capsulate, Register(&Capsulate));
+    add(I::Invest, Register(&Invest));
+    add(I::Accelerate, Register(&Accelerate));
+    add(I::ParticipateAcceleration, Register(&ParticipateAcceleration));
+    add(I::ReceiveAccelerationRewards, Register(&ReceiveAccelerationRewards));
     add(I::ExtendFloorWithRoof, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact, true); }));
     add(I::ExtendFloorWithoutRoof, Register([](Artifact& artifact) { ArtifactExtendFloor(artifact, false); }));
     add(I::ToUpstair, [](Node*) { ChangeFloor(1); });

@@ -4,6 +4,7 @@
 // destroyed, and sends one request for the structure.
 #pragma once
 
+#include "core/shared/Economy.h"
 #include "core/shared/System.h"
 #include "engine/math/Vector.h"
 
@@ -97,6 +98,17 @@ public:
     static void TakeOffMannequin(Artifact& artifact, const std::string& slot);
     /// What the mannequin wore in that slot when it was last touched; none when another was touched since.
     static std::optional<Messages::Item> GetTouchedMannequinItem(const Artifact& artifact, const std::string& slot);
+
+    // Craters and warp accelerators.
+
+    /// Puts the vouchers that open the crater into it, after the player confirms what may be warped in.
+    static void Invest(Artifact& artifact);
+    static void Accelerate(Artifact& artifact);
+    static void ParticipateAcceleration(Artifact& artifact);
+    static void ReceiveAccelerationRewards(Artifact& artifact);
+    /// Asks what taking part costs, then has the player confirm it; confirming runs the action.
+    static void DoWarpAccelerate(std::function<void()> action);
+    static void DoWarpAccelerate(Shared::Economy::Currency currency, std::int64_t amount, std::function<void()> action);
 
     // Fields and sprinklers.
 
