@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/PassTimer.h"
 #include "logic/combat/CombatSystem.h"
 #include "logic/music/Music.h"
@@ -52,6 +53,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <malloc.h>
 #include <regex>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -621,6 +623,29 @@ void PlayPrologue(bool measureTrain) {
     player.Expect(PrologueTrainManager::Instance()->IsRaining(), "the rain");
 }
 
+/// What the live textures hold, and the largest of them on the error stream for whoever cuts memory.
+void ReportTextures() {
+    constexpr double Megabyte = 1024.0 * 1024.0;
+    constexpr int Largest = 30;
+    const std::vector<Texture::Holding> census = Texture::Census();
+    double pixels = 0, uploaded = 0;
+    for (const Texture::Holding& holding : census) {
+        pixels += holding.PixelBytes / Megabyte;
+        uploaded += holding.UploadedBytes / Megabyte;
+    }
+    Report("texture_pixels_mb", pixels);
+    Report("texture_uploaded_mb", uploaded);
+    Report("texture_count", static_cast<double>(census.size()));
+    const struct mallinfo2 heap = mallinfo2();
+    Report("heap_in_use_mb", (heap.uordblks + heap.hblkhd) / Megabyte);
+    Report("heap_free_mb", heap.fordblks / Megabyte);
+    for (size_t index = 0; index < census.size() && index < Largest; ++index) {
+        const Texture::Holding& holding = census[index];
+        std::cerr << "texture " << holding.Name << " " << holding.Width << "x" << holding.Height << " pixels "
+                  << holding.PixelBytes / Megabyte << " MB, uploaded " << holding.UploadedBytes / Megabyte << " MB\n";
+    }
+}
+
 /// Seconds of the title that pass before it is measured, for its film to have faded in and its music to have begun.
 constexpr double TitleSettleSeconds = 3;
 constexpr int TitlePassFrames = 30;
@@ -668,6 +693,7 @@ void Play(const std::string& role) {
     Graphics::SetEnabled(true);
     Walk(SecondsOnIsland);
     Report("peak_rss_mb", PeakResidentMegabytes());
+    ReportTextures();
     const Frames drawn = Walk(MeasuredSeconds);
     Report("island_fps", drawn.Count / drawn.Seconds);
     Report("island_drawn_main_thread_ms", drawn.MainThreadMilliseconds);

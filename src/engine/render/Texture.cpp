@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <set>
 
 namespace Tarvish {
 namespace {
@@ -32,6 +34,23 @@ TextureSampling ReadSampling(std::filesystem::path picture) {
 
 std::optional<Image> DecodeFile(const std::string& name) {
     return Image::Decode(Content::Read(name).value_or(""));
+}
+
+/// Every live texture, for the census.
+struct Living {
+    std::mutex Lock;
+    std::set<const Texture*> Textures;
+};
+
+Living& LivingTextures() {
+    static auto* living = new Living; // Outlives the textures that other statics hold.
+    return *living;
+}
+
+void Enrol(const Texture* texture) {
+    Living& living = LivingTextures();
+    std::lock_guard lock(living.Lock);
+    living.Textures.insert(texture);
 }
 
 } // namespace
@@ -74,10 +93,47 @@ const std::shared_ptr<Texture>& Texture::Plain(std::string_view name) {
 }
 
 Texture::Texture(Image pixels, TextureSampling sampling)
-    : Sampling(sampling), _width(pixels.Width()), _height(pixels.Height()), _pixels(std::move(pixels)) {}
+    : Sampling(sampling), _width(pixels.Width()), _height(pixels.Height()), _pixels(std::move(pixels)) {
+    Enrol(this);
+}
 
 Texture::Texture(FromFile, std::string file, Image::Size size, TextureSampling sampling)
-    : Sampling(sampling), _width(size.Width), _height(size.Height), _file(std::move(file)) {}
+    : Sampling(sampling), _width(size.Width), _height(size.Height), _file(std::move(file)) {
+    Enrol(this);
+}
+
+Texture::Texture(int width, int height) : _width(width), _height(height) {
+    Enrol(this);
+}
+
+Texture::~Texture() {
+    Living& living = LivingTextures();
+    std::lock_guard lock(living.Lock);
+    living.Textures.erase(this);
+}
+
+std::vector<Texture::Holding> Texture::Census() {
+    std::vector<Holding> holdings;
+    {
+        Living& living = LivingTextures();
+        std::lock_guard lock(living.Lock);
+        for (const Texture* texture : living.Textures) {
+            const size_t pixels = static_cast<size_t>(texture->_width) * texture->_height;
+            const size_t bytesPerPixel = texture->_pixels.IsEmpty() ? 4 : texture->_pixels.BytesPerPixel();
+            // A full chain of mip levels adds a third.
+            const size_t uploaded = pixels * bytesPerPixel * (texture->_appliedSampling.Mipmaps ? 4 : 3) / 3;
+            holdings.push_back(
+                {.Name = texture->_file.empty() ? texture->Name : texture->_file,
+                 .Width = texture->_width,
+                 .Height = texture->_height,
+                 .PixelBytes = texture->_pixels.IsEmpty() && !texture->_decoding.valid() ? 0 : pixels * bytesPerPixel,
+                 .UploadedBytes = texture->_handle.Name() != 0 ? uploaded : 0});
+        }
+    }
+    std::ranges::stable_sort(holdings, std::greater{},
+                             [](const Holding& holding) { return holding.PixelBytes + holding.UploadedBytes; });
+    return holdings;
+}
 
 void Texture::StartDecoding(std::string bytes) {
     _decoding = WorkerPool::Shared().Run([bytes = std::move(bytes)] { return Image::Decode(bytes); });

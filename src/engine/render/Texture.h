@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tarvish {
 
@@ -35,6 +36,19 @@ struct TextureSampling {
 
 class Texture {
 public:
+    /// What one live texture holds, for whoever looks for where memory goes.
+    struct Holding {
+        std::string Name;
+        int Width = 0;
+        int Height = 0;
+        /// Decoded pixels kept in this process's memory.
+        size_t PixelBytes = 0;
+        /// The driver's copy, mip levels included; zero until first drawn.
+        size_t UploadedBytes = 0;
+    };
+    /// Every texture alive now, the largest holder first.
+    static std::vector<Holding> Census();
+
     /// A PNG or JPEG of the content, whatever extension is written; one instance is shared by all who load it.
     /// Logs an error and returns null when there is none.
     static std::shared_ptr<Texture> Load(std::string_view path);
@@ -46,7 +60,9 @@ public:
     static const std::shared_ptr<Texture>& Plain(std::string_view name = "white");
 
     explicit Texture(Image pixels, TextureSampling sampling = {});
-    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -74,7 +90,7 @@ public:
     TextureSampling Sampling;
 
 protected:
-    Texture(int width, int height) : _width(width), _height(height) {}
+    Texture(int width, int height);
 
     /// Called with the texture bound; `isNew` when it has no storage yet. True when its contents have changed.
     virtual bool Refresh(bool isNew);

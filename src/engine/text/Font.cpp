@@ -14,7 +14,7 @@
 namespace Tarvish {
 namespace {
 
-constexpr int FirstAtlasSide = 2048;
+constexpr int FirstAtlasSide = 1024;
 constexpr int LargestAtlasSide = 4096;
 constexpr int Padding = 2; // Keeps a filtered glyph clear of its neighbours.
 constexpr int ShelfStep = 4;

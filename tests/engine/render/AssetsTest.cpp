@@ -26,6 +26,25 @@ TEST(ImageTest, CodecsKeepThePictureUprightAndRejectDamagedFiles) {
     }
 }
 
+TEST(TextureTest, TheCensusCountsDecodedPixelsUntilTheDriverHasThem) {
+    const Display display(8, 8);
+    const auto find = [](std::string_view name) {
+        const std::vector<Texture::Holding> census = Texture::Census();
+        const auto found = std::ranges::find(census, name, &Texture::Holding::Name);
+        return found == census.end() ? std::nullopt : std::optional(*found);
+    };
+    {
+        auto texture = std::make_shared<Texture>(Image(16, 8));
+        texture->Name = "census probe";
+        ASSERT_TRUE(find("census probe"));
+        EXPECT_EQ(find("census probe")->PixelBytes, 16u * 8 * 4);
+        EXPECT_EQ(find("census probe")->UploadedBytes, 0u);
+        texture->Bind();
+        EXPECT_EQ(find("census probe")->UploadedBytes, 16u * 8 * 4);
+    }
+    EXPECT_FALSE(find("census probe"));
+}
+
 TEST(MaterialTest, AFileSetsPropertiesOverTheShadersDefaults) {
     WriteContent("dot.png", Image(2, 2).EncodePng());
     WriteContent(
