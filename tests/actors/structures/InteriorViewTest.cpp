@@ -3,6 +3,7 @@
 #include "actors/player/PlayerBehavior.h"
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
+#include "actors/structures/StructureRecords.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/model/ModelComponent.h"
 #include "actors/structures/modular/EnterableArtifact.h"
@@ -35,18 +36,8 @@ constexpr double Faded = 0.5;
 
 Messages::AppearArtifact Appear(std::string id, uint16_t type, Point2 tile, Point2 size,
                                 std::optional<int> stories = {}, std::optional<bool> hasRoof = {}) {
-    Messages::AppearArtifact record{
-        .EntityId = id, .EntityType = type, .Tile = tile, .Size = size, .Stories = stories, .HasRoof = hasRoof};
-    record.Display.EntityId = id;
-    record.States.EntityId = id;
-    record.States.BuildingState = Shared::Building::BuildingState::Completed;
-    if (type == House)
-        record.Display.Parts = {
-            {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
-    else if (type == Cottage)
-        record.Display.Parts = {{"common", "cottage"}};
-    else
-        record.Display.Parts = {{"common", "gatehouse"}};
+    auto record = AppearFinished(std::move(id), type, tile, size, stories);
+    record.HasRoof = hasRoof;
     return record;
 }
 

@@ -3,6 +3,7 @@
 #include "actors/structures/Artifact.h"
 #include "actors/structures/ArtifactManager.h"
 #include "actors/structures/ArtifactUtil.h"
+#include "actors/structures/StructureRecords.h"
 #include "actors/structures/joints/WallJointGrid.h"
 #include "actors/structures/joints/WallJointGridManager.h"
 #include "actors/structures/model/ModelComponent.h"
@@ -47,21 +48,7 @@ constexpr Point2 Ground{60, 72};
 
 Messages::AppearArtifact Appear(std::string id, uint16_t type, Point2 tile, Point2 size = {},
                                 std::optional<int> stories = {}, std::optional<int> floor = {}) {
-    Messages::AppearArtifact record{
-        .EntityId = id, .EntityType = type, .Tile = tile, .Size = size, .Floor = floor, .Stories = stories};
-    record.Display.EntityId = id;
-    record.States.EntityId = id;
-    record.States.BuildingState = Shared::Building::BuildingState::Completed;
-    if (type == House)
-        record.Display.Parts = {
-            {"tile", "tile_plank"}, {"pillar", "pillar_wood"}, {"wall", "wall_wood"}, {"roof", "roof_leaf"}};
-    else if (type == Fence)
-        record.Display.Parts = {{"common", "fence_wood"}};
-    else if (type == Gate)
-        record.Display.Parts = {{"common", "gate_wood"}};
-    else if (type == Table)
-        record.Display.Parts = {{"common", "table_wood"}};
-    return record;
+    return AppearFinished(std::move(id), type, tile, size, stories, floor);
 }
 
 Artifact* ArtifactOn(Point2 tile) {
