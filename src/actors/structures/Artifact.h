@@ -69,6 +69,8 @@ public:
     Event<Artifact*> DurabilityGaugeUpdated;
     /// The finishing work after building or remodelling, while it runs; its gauge hangs over the structure.
     std::shared_ptr<Logic::Timer::Timer> PostProcessTimer;
+    /// A repair or a crater's opening while it runs, with its gauge over the structure.
+    std::shared_ptr<Logic::Timer::Timer> ArtifactTimer;
 
     /// Where the site and scaffolding tiles come from, unless a part names others.
     std::string ConsiteAssetPath = "Models/Prop/system/site/site_01_1x1.prefab";
@@ -212,6 +214,8 @@ protected:
 private:
     void OnUpdateBuildState();
     void UpdatePostProcessTimer();
+    void UpdateArtifactTimer();
+    void SetArtifactTimer(const std::string& subject, float duration, float ratio, bool crater);
     void ShowSiteMarker(bool show);
     void OnUpdateState(double eventTime);
     void CheckDurabilityChanged(const Gauge& previous, double eventTime);

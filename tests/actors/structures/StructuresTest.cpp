@@ -23,6 +23,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "logic/combat/ArtifactDamageableEntity.h"
 #include "logic/combat/DamageableEntities.h"
+#include "logic/timers/Timer.h"
 #include "net/Connections.h"
 #include "net/messages/players/Entities.h"
 #include "net/messages/structures/Artifacts.h"
@@ -254,6 +255,30 @@ TEST_F(Structures, ABoardShowsWhatWasWrittenOrDrawnOnIt) {
     scribble(Shared::MessageBoard::Drawing::Canvas, Bytes(huge.begin(), huge.end()));
     EXPECT_FALSE(part->Picture()) << "larger than any board";
     TakeErrors();
+}
+
+TEST_F(Structures, ARepairAndACratersOpeningRunTheirTimerOverIt) {
+    Artifact& fence = Receive(Appear("fence", Fence, Ground, {1, 1}));
+    const double now = Connections::Frontend().GetPredictedServerTime();
+    auto state = fence.ArtifactState;
+    state.Repairement = std::pair(now - 10, now + 30);
+    Connections::Frontend().Handle(state);
+    RunFrames(2);
+    ASSERT_TRUE(fence.ArtifactTimer);
+    EXPECT_EQ(fence.ArtifactTimer->Subject, "repairment");
+    EXPECT_NEAR(fence.ArtifactTimer->Remain(), 30, 1);
+
+    // An opening crater outranks the repair.
+    state.Crack = Messages::Crack{.ActivatedSince = now, .ActivatedUntil = now + 60};
+    Connections::Frontend().Handle(state);
+    RunFrames(2);
+    EXPECT_EQ(fence.ArtifactTimer->Subject, "crack_activated");
+
+    state.Repairement.reset();
+    state.Crack.reset();
+    Connections::Frontend().Handle(state);
+    RunFrames(2);
+    EXPECT_TRUE(!fence.ArtifactTimer || fence.ArtifactTimer->IsStop) << "nothing runs any more";
 }
 
 TEST_F(Structures, AFieldShowsItsCropItsGrowthItsWaterAndItsFertiliser) {
