@@ -77,6 +77,8 @@ void ArtifactInteractions::AddInteractionHandler(const AddHandler& add) {
             if (BuildSystem::HasInstance()) BuildSystem::Instance()->InteractionBuildArtifact(artifact);
         }));
     add(I::ScribbleText, Register(&ScribbleText));
+    add(I::NameArtifact, Register(&NameArtifact));
+    add(I::RenameArtifact, Register(&RenameArtifact));
     add(I::ScribbleDrawing, Register(&ScribbleDrawing));
     add(I::Fire, Send<Messages::FireBurnable>());
     add(I::Extinguish, Send<Messages::ExtinguishBurnable>());

@@ -89,6 +89,10 @@ public:
 
     // Boards and mannequins.
 
+    /// A first name for the structure, as the player types it.
+    static void NameArtifact(Artifact& artifact);
+    /// A new name, for the price that renaming costs.
+    static void RenameArtifact(Artifact& artifact);
     static void ScribbleText(Artifact& artifact);
     /// Changes how a structure looks: its patterns on the server inside the client, its parts online.
     static void RemodelArtifact(Artifact& artifact);
