@@ -1,5 +1,5 @@
 // Against the online world: a crater asks for lure stones and names what may warp in, and refuses a player who has
-// too few; a warp accelerator's run is started for the price the server names.
+// too few; it is given a name; a warp accelerator's run is started for the price the server names.
 #include "journeys/Journey.h"
 #include "journeys/StructureRing.h"
 #include "net/messages/structures/ArtifactState.h"
@@ -38,6 +38,15 @@ JOURNEY(online_warp) {
     player.WaitFor(Player::Label("자원유도석이 부족합니다."));
     player.Expect(Heard(world, "InvestToCrack") == 0, "no investment without the stones");
     player.Look("crater_short");
+
+    player.Step("naming the crater");
+    StructureRing::Choose(player, crater, Interaction::NameArtifact);
+    player.WaitFor("TextInputPopup/Input");
+    player.Click("TextInputPopup/Input");
+    player.Type("Deep Well");
+    player.Look("crater_naming");
+    player.Click("TextInputPopup/Confirm");
+    player.WaitUntil("the name sent", [&] { return Heard(world, "Rename") == 1; });
 
     player.Step("starting a warp acceleration");
     Artifact& accelerator =

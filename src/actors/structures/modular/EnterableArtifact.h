@@ -56,7 +56,6 @@ public:
     Tarvish::Artifact::Interaction InteractionType() const override {
         return Tarvish::Artifact::Interaction::TouchAndContext;
     }
-    Vector3 InteractionPositionOffset() const override { return {0, 100, 0}; }
     std::string ConsiteAssetPath() const override { return "Models/Prop/module/site/site.prefab"; }
     std::string ScaffoldingAssetPath() const override {
         return "Models/Prop/system/scaffolding/scaffolding_01_1x1_module.prefab";
