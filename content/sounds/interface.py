@@ -1,5 +1,5 @@
 """The interface's sounds: small wooden notes from one pentatonic scale, so that any two go together."""
-from synth import glide, noise, note, seeded, sequence, shaped, struck
+from synth import glide, noise, note, seeded, sequence, shaped, struck, swell
 
 BELL = ((1, 1), (2, 0.4), (3, 0.15), (5.4, 0.08))
 
@@ -61,6 +61,15 @@ def sounds():
                              (0.22, run([24], 0, 0.2, partials=BELL))]),
         # The machine ready for the punch: a quick arcade climb.
         "punch_ready": run([12, 19, 24, 31], 0.05, 0.12, partials=BELL),
+        # The random box: it drops onto its dais, its tape rips as it is pulled, and it bursts open on a bright run.
+        "box_land": sequence([(0, swish("box_fall", 300, 2200)),
+                              (0.42, 0.7 * shaped(glide(0.16, 150, 60), 0.002, 0.06)),
+                              (0.46, 0.5 * run([0, 7], 0.06, 0.18, partials=BELL))]),
+        "box_tape": 0.35 * noise(seeded("box_tape"), 1.0, 1400, 6500)
+                    * (0.55 + 0.45 * swell(1.0, 23, sharpness=3)),
+        "box_tape_begin": 0.4 * shaped(noise(seeded("box_tape_begin"), 0.2, 1200, 7500), 0.003, 0.05),
+        "box_burst": sequence([(0, 0.25 * shaped(noise(seeded("box_burst"), 0.6, 900, 9000), 0.004, 0.12)),
+                               (0.05, run([0, 4, 7, 12, 16, 19, 24], 0.06, 0.4, partials=BELL))]),
         "built": sequence([(0, run([-5, -5], 0.11, 0.05)), (0.26, run([7, 12, 16, 19], 0.07, 0.3, partials=BELL))]),
         # A structure folded into its capsule: a rush drawn inwards, then a falling run that shuts with a soft click.
         "capsulated": sequence([(0, swish("capsule", 800, 5000)), (0.18, run([19, 12, 7, 0], 0.05, 0.18, partials=BELL)),

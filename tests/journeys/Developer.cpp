@@ -2,14 +2,18 @@
 // screen; and a game that is no debug build, which loads none of them.
 #include "Journey.h"
 
+#include "actors/model/AnimatingModel.h"
 #include "core/logging/Debug.h"
 #include "core/text/L10N.h"
 #include "devtools/console/DeveloperConsole.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Screen.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
+#include "render/cutscene/Loader.h"
+#include "render/cutscene/RandomBoxScene.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/badges/ItemIconWidget.h"
@@ -214,6 +218,22 @@ JOURNEY(developer_online) {
     const auto asked = cheats();
     player.Click("MakeCheatGroup/Pages/Market/Detail/Apply");
     player.WaitUntil("the expiry asked for", [&] { return cheats() == asked + 1; });
+    player.Press(KeyCode::Escape);
+
+    player.Step("playing the large random box's cut-scene from the console, and skipping it");
+    player.Click("DevelopmentGroup/Console");
+    player.WaitFor("DevelopmentConsoleGroup/Window/Input");
+    player.Type("cutscene 0");
+    player.Press(KeyCode::Return);
+    player.WaitUntil("the large box on its stage, waiting for its tape", [] {
+        auto* scene = dynamic_cast<Cutscene::RandomBoxScene*>(Cutscene::Loader::Current());
+        const AnimationState* state = scene && scene->Box() ? scene->Box()->GetCurAnimState() : nullptr;
+        return state && state->Name == Cutscene::RandomBoxScene::UnboxingAnimation;
+    });
+    player.Look("developer_cutscene");
+    player.Click("CutsceneGroup/RandomBox/Skip");
+    player.WaitUntil("the cut-scene to end", [] { return !Cutscene::Loader::IsPlaying(); });
+    player.WaitFor("PlayerHudGroup/Hud");
 }
 
 /// Outside debug builds no developer screen is made, and the bar's switch is not offered.

@@ -47,13 +47,13 @@ JOURNEY(online_level_up) {
 
     player.Step("seeing the rewards that came meanwhile, one after the other");
     // Two categories reached one level together, so they share a banner; it ranks above the hunt's.
-    player.WaitFor(Concat("Rewards/Banner/'", L10N::T::_("{0:lv:}", 5), "'"));
+    player.WaitFor(Concat("Rewards/Skills/'", L10N::T::_("{0:lv:}", 5), "'"));
     player.Wait(0.4);
     player.Look("skill categories");
     player.WaitFor("Rewards/Banner/'Ruffled Boar'", 8);
     player.Wait(0.4);
     player.Look("hunt");
-    player.WaitFor(Concat("Rewards/Banner/'", L10N::T::_("가이드 완료"), "'"), 8);
+    player.WaitFor(Concat("Rewards/Typing/'", L10N::T::_("가이드 완료"), "'"), 8);
     player.Wait(0.4);
     player.Look("guide");
     if (!WillStay()) Road::QuitFromMenu(player);

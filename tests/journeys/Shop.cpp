@@ -1,12 +1,16 @@
 // The cash shop against the online test world: the categories are browsed, a package is looked at in full with the
 // preview of one of its contents, bought through its confirmation, taken from the storage into the bag, and a random
-// box is bought and opened by pushing its lid, showing what it held.
+// box is bought and opened by pulling its tape, showing what it held.
+#include "actors/model/AnimatingModel.h"
 #include "core/text/L10N.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/base/Strings.h"
 #include "journeys/Journey.h"
 #include "logic/inventory/InventorySystem.h"
 #include "logic/items/ItemData.h"
 #include "logic/shop/ShopSystem.h"
+#include "render/cutscene/Loader.h"
+#include "render/cutscene/RandomBoxScene.h"
 #include "support/client/journey/Road.h"
 #include "support/online/OnlineWorld.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
@@ -33,6 +37,33 @@ std::string CardNamed(Player& player, std::string_view title, std::string_view c
 void ChooseTab(Player& player, int index) {
     player.Click(Concat(Screen, "Tabs/Categories/View/Tab_", std::to_string(index)));
     player.Wait(0.3);
+}
+
+constexpr std::string_view Overlay = "CutsceneGroup/RandomBox/";
+
+Cutscene::RandomBoxScene* BoxScene() {
+    return dynamic_cast<Cutscene::RandomBoxScene*>(Cutscene::Loader::Current());
+}
+
+/// How far the tape has been peeled off, from 0 to 1; -1 before the box waits for it.
+float TapeShare() {
+    auto* scene = BoxScene();
+    AnimationState* state = scene && scene->Box() ? scene->Box()->GetCurAnimState() : nullptr;
+    return state && state->Name == Cutscene::RandomBoxScene::UnboxingAnimation ? state->NormalizedTime() : -1;
+}
+
+void WaitForTape(Player& player) {
+    player.WaitUntil("the box on its stage, waiting for its tape to be pulled", [] { return TapeShare() >= 0; });
+    player.Wait(0.3);
+}
+
+/// Drags to the right and up, as the tape runs on screen, over that share of its length.
+void PullTape(Player& player, float share) {
+    const float length = BoxScene() ? BoxScene()->TapeLength() : 0;
+    player.Expect(length > 40, Concat("a tape that can be seen, not one of ", std::to_string(length), " pixels"));
+    const Vector2 middle = Player::CenterOf(*player.Find("CutsceneGroup/RandomBox"));
+    const Vector2 along = glm::normalize(Vector2{1, 0.55f}) * (length * share);
+    player.Drag(middle - along * 0.5f, middle + along * 0.5f, 0.05);
 }
 
 bool BagHolds(const std::string& itemId) {
@@ -122,7 +153,7 @@ JOURNEY(online_shop) {
     player.Click("ShopVouchersPopup/Close");
     player.WaitUntilGone(ticket);
 
-    player.Step("buying a seed box and pushing its lid open");
+    player.Step("buying a seed box and pulling its tape off");
     ChooseTab(player, 2);
     const std::string box = Concat(Page, "Commodities/random_box/");
     player.WaitFor(Concat(box, "Body/Contents/View/Item_0"));
@@ -135,20 +166,37 @@ JOURNEY(online_shop) {
     player.WaitFor(Concat(Confirm, "Footer/Buy"));
     player.Wait(0.4);
     player.Click(Concat(Confirm, "Footer/Buy"));
-    player.WaitFor("RandomBoxCutsceneUI/Box/Lid");
-    player.Wait(0.5);
+    WaitForTape(player);
     player.Look("box");
-    const Vector2 lid = Player::CenterOf(*player.Find("RandomBoxCutsceneUI/Box/Body"));
-    player.Drag(lid, lid + Vector2{0, 240}, 0.1);
+    // While the finger moves the tape runs on by itself, and it slows once let go.
+    PullTape(player, 0.05f);
+    player.Wait(1);
+    player.Look("tape half pulled");
+    player.Expect(TapeShare() > 0.1f && TapeShare() < 0.7f,
+                  Concat("the tape held about where it was let go, not at ", std::to_string(TapeShare())));
+    PullTape(player, 0.8f);
+    player.WaitUntil("the box to burst open", [] { return BoxScene() && TapeShare() < 0; });
+    player.Wait(0.5);
+    player.Look("box bursting");
     player.WaitFor("ShopGroup/Results/Grid/Cards/Card");
     player.Wait(1);
     player.Look("results");
     player.Expect(player.Read("ShopGroup/Results/Grid/Cards").find("Pumpkin Seeds") != std::string::npos,
                   Concat("the pumpkin seeds among the results, not ", player.Read("ShopGroup/Results/Grid/Cards")));
 
-    player.Step("leaving the results, then the shop");
+    player.Step("looking at the gestures that a greetings box may hold, played by the player's own figure");
     player.Click("ShopGroup/Results/Bar/Leave");
     player.WaitFor(Concat(box, "Buttons/Buy"));
+    player.Click(Concat(box, "Subs/", Player::Label("몸짓 상자")));
+    player.WaitFor(Concat(box, "Body/Motions/View/Motion_1"));
+    player.Expect(player.Read(Concat(box, "Body/Motions")).find(L10N::T::_("인사")) != std::string::npos,
+                  Concat("the bow among the gestures, not ", player.Read(Concat(box, "Body/Motions"))));
+    player.WaitFor(Concat(box, "Body/Preview/Viewer"));
+    player.Click(Concat(box, "Body/Motions/View/Motion_1"));
+    player.Wait(1);
+    player.Look("gestures");
+
+    player.Step("leaving the shop");
     player.Press(KeyCode::Escape);
     player.WaitUntilGone("ShopGroup/Content/Main");
     Road::CloseMenu(player);
@@ -253,8 +301,8 @@ JOURNEY(online_shop_shortfall) {
     player.Wait(0.4);
     player.Look("first purchase again");
     player.Click(Concat(Confirm, "Footer/Buy"));
-    player.WaitFor("RandomBoxCutsceneUI/Skip");
-    player.Click("RandomBoxCutsceneUI/Skip");
+    player.WaitFor(Concat(Overlay, "Skip"));
+    player.Click(Concat(Overlay, "Skip"));
     player.WaitFor("ShopGroup/Results/Grid/Cards/Card");
     player.Wait(0.5);
     player.Look("results");

@@ -17,6 +17,11 @@ public:
     virtual bool IsPlaying() const = 0;
 };
 
+/// An item of such a queue: when it was queued, in engine time.
+struct ITimeSequenceItem {
+    double At = 0;
+};
+
 /// Orders items by the engine time `At` at which they were queued, oldest first.
 struct TimeSequenceItemComparer {
     template <typename Item>

@@ -31,6 +31,7 @@
 #include "net/messages/session/Replies.h"
 #include "prologue/PrologueManager.h"
 #include "prologue/scenery/TrainTrexController.h"
+#include "render/cutscene/RandomBoxScene.h"
 #include "render/effects/DamageEffectManager.h"
 #include "render/screen/CustomColorCorrectionEffect.h"
 #include "ui/framework/links/UriParser.h"
@@ -587,7 +588,7 @@ void Commands::HelpUri() {
 void Commands::PlayCutScene(const std::string& type) {
     CloseConsole();
     if (Strings::TryInt(type).value_or(0) != 0) return;
-    // TODO(random box): load the random-box scene for the box type X10.
+    Cutscene::RandomBoxScene::Load({this, [] {}}, Cutscene::RandomBoxScene::BoxType::X10);
 }
 
 void Commands::OpenWebBrowser() {

@@ -45,6 +45,24 @@ void Gathered(Node& screen) {
          RewardEffectType::Collect);
 }
 
+void Skills(Node& screen) {
+    Show(screen,
+         {.Main = _("{0:lv:}", 12),
+          .Sub = _("채집"),
+          .ExtraIcons = std::vector<ItemIcon>{{.Main = "icon_reward_hunt"},
+                                              {.Main = "icon_reward_explore"},
+                                              {.Main = "icon_bag"}}},
+         RewardEffectType::MultipleSkillCategoryUp);
+    Frame::Step(0.5);
+}
+
+void Advice(Node& screen) {
+    Show(screen,
+         {.Main = L10N::T::Format("<em>{0}</em>", "Tidy Camp"), .Sub = _("가이드 완료"), .Icon = {.Main = "icon_bag"}},
+         RewardEffectType::AdviseReward);
+    for (int frame = 0; frame < 12; ++frame) Frame::Step(0.03);
+}
+
 void War(Node& screen, AlarmWar::BannerType type, std::optional<std::vector<std::string>> comment = {}) {
     screen.Get<AlarmGroup>()->War().Show(type, {}, std::move(comment));
     Frame::Step(0.02);
@@ -64,6 +82,8 @@ const bool registered =
     AddSample("ui/screens/alarms/AlarmGroup", Hunt, "hunt") &&
     AddSample("ui/screens/alarms/AlarmGroup", Found, "found") &&
     AddSample("ui/screens/alarms/AlarmGroup", Gathered, "gathered") &&
+    AddSample("ui/screens/alarms/AlarmGroup", Skills, "skills") &&
+    AddSample("ui/screens/alarms/AlarmGroup", Advice, "advice") &&
     AddSample(
         "ui/screens/alarms/AlarmGroup", [](Node& screen) { War(screen, AlarmWar::BannerType::Occupied); },
         "war_taken") &&

@@ -21,6 +21,7 @@
 #include "ui/screens/hud/indicators/IndicatorGroup.h"
 #include "ui/screens/hud/plates/PlayerFloatingControl.h"
 #include "ui/screens/hud/player/PlayerHudGroupBase.h"
+#include "ui/screens/hud/player/TopCenterNoticeHud.h"
 
 namespace Tarvish::Gallery {
 
@@ -47,6 +48,13 @@ void FillPlayerHud(Node& screen) {
     auto& exp = *Ref(screen.GetInChildren<ExpGaugeBase>(Inactive::Include));
     exp.Set(12, 0.41f, true);
     exp.Set(12, 0.47f, false);
+    Frame::Step(0.5);
+}
+
+/// On the PvP island, five minutes and some seconds before the brawl.
+void ShowPvpCountdown(Node& screen) {
+    FillPlayerHud(screen);
+    Ref(screen.GetInChildren<TopCenterNoticeHud>(Inactive::Include))->ShowTest();
     Frame::Step(0.5);
 }
 
@@ -124,7 +132,8 @@ const bool helpers = AllowBlank("ui/screens/hud/helpers/InteractionHelperGroup",
                                 "the magnifier alone: the names it shows need a world around the player");
 const bool gauges = AddSample("ui/screens/hud/gauges/ProgressGaugeGroup", FillGauges);
 const bool clock = AddSample("ui/screens/hud/clock/DayClockGroup", ShowDayTooltip);
-const bool hud = AddSample("ui/screens/hud/player/PlayerHudGroup", FillPlayerHud);
+const bool hud = AddSample("ui/screens/hud/player/PlayerHudGroup", FillPlayerHud) &&
+                 AddSample("ui/screens/hud/player/PlayerHudGroup", ShowPvpCountdown, "pvp countdown");
 const bool death = AddSample("ui/screens/hud/effects/SideEffectGroup", PlayDeath);
 
 } // namespace

@@ -19,7 +19,6 @@
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/shop/PaidCurrencyInfoPopup.h"
-#include "ui/screens/shop/RandomBoxCutsceneUI.h"
 #include "ui/screens/shop/ShopBoughtPopup.h"
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 #include "ui/screens/shop/ShopGroup.h"
@@ -205,22 +204,16 @@ void ShowCoinsSent(Node& node) {
     Settle();
 }
 
-void ShowBox(Node& node) {
-    auto& popup = *node.Get<RandomBoxCutsceneUI>();
-    popup.Show();
-    Settle();
-}
-
 const bool registered = [] {
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "featured"); });
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "goods"); }, "goods");
     AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "package"); }, "packages");
+    AddSample("ui/screens/shop/ShopGroup", [](Node& screen) { ShowCategory(screen, "motion_boxes"); }, "gestures");
     AddSample("ui/screens/shop/ShopGroup", ShowStorage, "storage");
     AddSample("ui/screens/shop/ShopGroup", ShowResults, "results");
     AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "voyager_pass"); });
     AddSample("Popup/ShopBuyConfirmPopup", [](Node& node) { ShowConfirm(node, "warp_rush_ticket"); }, "voucher");
     AddSample("Popup/ShopBoughtPopup", ShowBought);
-    AddSample("Popup/RandomBoxCutsceneUI", ShowBox);
     AddSample("Popup/SpecialDealCommoditiesPopup", ShowDeals);
     AddSample("Popup/ShopVouchersPopup", ShowVouchers);
     AddSample("Popup/PaidCurrencyInfoPopup", ShowBalances);

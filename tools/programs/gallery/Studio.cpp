@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/templates/TemplateSource.h"
 #include "engine/templates/Templates.h"
+#include "render/cutscene/Loader.h"
 #include "ui/framework/display/UIRootAnchor.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/IUIInitializable.h"
@@ -59,6 +60,15 @@ void StopMovie() {
     if (!movie || !movie->IsOpened()) return;
     movie->Stop();
     Settle();
+}
+
+/// A cut-scene hides every other screen, and draws its own picture behind the interface in place of the backdrop.
+void EndCutscene(Camera& camera) {
+    if (Cutscene::Loader::IsPlaying()) {
+        Cutscene::Loader::UnloadCutscene();
+        Settle();
+    }
+    camera.Clear = CameraClear::Color;
 }
 
 bool DrawsAnything(const Node& screen) {
@@ -192,6 +202,7 @@ std::vector<std::string> Studio::Photograph(const Sample& sample, const std::fil
     Input::Inject::ReleaseAll(); // or held a finger down.
     Time::SetScale(1);           // A sample may have stopped the clock.
     StopMovie();
+    EndCutscene(*_root->GetInChildren<Camera>());
     UIBase::CloseAllUI();
     if (screen && screen->IsOpened()) screen->Close(); // One off the stack of screens, such as the blur mask.
     if (isGuest) VisibleController::Hide(VisibleType::Base, false, GuestKey);

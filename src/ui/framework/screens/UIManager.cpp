@@ -28,6 +28,7 @@
 #include "net/messages/social/Timeline.h"
 #include "render/camera/CameraController.h"
 #include "render/camera/MainCamera.h"
+#include "render/cutscene/Loader.h"
 #include "ui/framework/display/OrientationController.h"
 #include "ui/framework/display/UIAnchorPolicy.h"
 #include "ui/framework/display/UIRootAnchor.h"
@@ -358,7 +359,7 @@ void UIManager::FullscreenAnchorTypeChanged(bool rightSideToFullscreen) {
 
 void UIManager::OnCurrentScreenChanged() {
     const UIBase* screen = UIBase::CurrentUI();
-    if (!screen || !screen->GameBlur)
+    if (!screen || !screen->GameBlur || Cutscene::Loader::IsPlaying())
         BlurController::BlurOff(BlurKey);
     else if (Platform::Instance().UsePCUI() && screen->Anchor() == AnchorType::FullscreenMobileOnly)
         BlurController::BlurOn(BlurKey, AnchorType::FullscreenMobileOnly);

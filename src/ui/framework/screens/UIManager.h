@@ -122,6 +122,8 @@ public:
                                         const std::function<void()>& handler, bool add);
     static void HideUIRoot(bool hide, float duration = 1);
     void RefreshAllUIAnchors();
+    /// Blurs the game behind the current screen when it asks for that, and never under a cut-scene.
+    void OnCurrentScreenChanged();
 
     int InvokeUri(std::span<const std::string> tokens, int start) override;
     std::vector<std::string> CollectUri() override;
@@ -142,7 +144,6 @@ private:
     Routine FitToScreen();
     void OnScreenSizeChanged();
 
-    void OnCurrentScreenChanged();
     void OnBack();
     /// Ends a visit that is still coming in, and goes home with the reason.
     static void LeaveVisit();

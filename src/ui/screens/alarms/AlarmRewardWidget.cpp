@@ -3,7 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "ui/framework/effects/items/ItemIconTex.h"
-#include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/alarms/RewardIconWidget.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -16,7 +16,7 @@ void AlarmRewardWidget::Set(const std::string& key, const AlarmRewardArgs& args)
     _key = key;
     if (_mainLabel) _mainLabel->SetText(args.Main);
     if (_subLabel) _subLabel->SetText(args.Sub);
-    ShowIcon(args.Icon, args.IconScale);
+    RewardIconWidget::SetItemIcon(_iconSprite.Get(), _rgbIconTex.Get(), args.Icon, args.IconScale);
     UpdateLayout();
     Play();
 }
@@ -46,25 +46,6 @@ void AlarmRewardWidget::Pause(bool pause) {
 
 void AlarmRewardWidget::OnDisable() {
     if (!_isPause) Disabled.Raise(*this);
-}
-
-void AlarmRewardWidget::ShowIcon(const ItemIcon& icon, float scale) {
-    const float size = scale == 0 ? 1 : scale;
-    const bool isDyed = icon.Colors.HasValue() && _rgbIconTex;
-    if (isDyed) {
-        _rgbIconTex->SetIcon(icon);
-        _rgbIconTex->GetNode()->SetActive(true);
-        if (_iconSprite) _iconSprite->GetNode()->SetActive(false);
-    } else if (_iconSprite) {
-        _iconSprite->SetSprite(icon.Main);
-        _iconSprite->SetColor(icon.Colors.HasValue() ? icon.Colors[0] : Colors::White);
-        UIUtility::ResizeToSquare(*_iconSprite);
-        _iconSprite->GetNode()->SetActive(!icon.Main.empty());
-        if (_rgbIconTex) _rgbIconTex->GetNode()->SetActive(false);
-    }
-    for (Component* part : std::initializer_list<Component*>{_iconSprite.Get(), _rgbIconTex.Get()}) {
-        if (part) part->GetNode()->SetLocalScale({size, size, 1});
-    }
 }
 
 } // namespace Tarvish

@@ -38,9 +38,6 @@ protected:
     void OnDisable() override;
     void OnUpdate() override;
 
-    // TODO(reward effect widgets): fill the icon with RewardIconWidget::SetItemIcon once that stands.
-    void ShowIcon(const ItemIcon& icon, float scale);
-
     int _group = 0;
     Ref<UILabel> _mainLabel;
     Ref<UILabel> _subLabel;

@@ -12,7 +12,7 @@ namespace Tarvish {
 DEFINE_COMPONENT(ChapterEffect, _tweeners, _titleLabel, _subtitleLabel, _sound);
 
 void ChapterEffect::Set(std::string title, std::string subtitle, Callback<> finished) {
-    _queue.Waiting.push_back({Time::Now(), std::move(title), std::move(subtitle), std::move(finished)});
+    _queue.Waiting.push_back({{Time::Now()}, std::move(title), std::move(subtitle), std::move(finished)});
 }
 
 void ChapterEffect::Play() {

@@ -21,9 +21,7 @@ class ChapterEffect : public ChapterCardBase {
 public:
     static constexpr std::string_view HideKey = "Chapter";
 
-    struct Item {
-        /// Game time of the request.
-        double At = 0;
+    struct Item : ITimeSequenceItem {
         std::string Title;
         std::string SubTitle;
         Callback<> OnFinish;

@@ -42,6 +42,11 @@ void ChapterGroup::ShowQuestFinished(const Messages::QuestRewardResults& results
 }
 
 void ChapterGroup::OnUpdate() {
+    ProcessQueue();
+}
+
+void ChapterGroup::ProcessQueue() {
+    // Cards never overlap, and those of all kinds play in the order they were asked for.
     if (IsVisible()) _timeSequencePlayer.Update();
 }
 

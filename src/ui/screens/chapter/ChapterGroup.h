@@ -37,6 +37,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void ProcessQueue();
     void PlayGuideSystem_EventChanged(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& previous,
                                       const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current);
     void OnVisibleChanged(bool visible);

@@ -32,7 +32,7 @@ void Show(Node* node, std::string_view name, bool shown) {
 } // namespace
 
 void QuestFinishedEffect::Set(const Messages::QuestRewardResults& results, Callback<> finished) {
-    _queue.Waiting.push_back({Time::Now(), results, std::move(finished)});
+    _queue.Waiting.push_back({{Time::Now()}, results, std::move(finished)});
 }
 
 void QuestFinishedEffect::Play() {

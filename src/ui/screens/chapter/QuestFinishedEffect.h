@@ -23,8 +23,7 @@ class QuestFinishedEffect : public ChapterCardBase {
 public:
     static constexpr std::string_view HideKey = "QuestFinishedEffect";
 
-    struct Item {
-        double At = 0;
+    struct Item : ITimeSequenceItem {
         Messages::QuestRewardResults Value;
         Callback<> OnFinish;
     };

@@ -28,7 +28,7 @@ void CreditGroup::OnStart() {
     _scrollView->OnStoppedMoving.Add(this, &CreditGroup::OnScrollViewStopMoving);
 }
 
-std::string CreditGroup::GetCreditText() const {
+std::string CreditGroup::GetCreaditFile() const {
     if (_creditFiles.empty()) return {};
     const auto own = std::ranges::find(_creditFiles, LocalizeSystem::Locale(), &CreditFile::Locale);
     const CreditFile& file = own != _creditFiles.end() ? *own : _creditFiles.front();
@@ -36,7 +36,7 @@ std::string CreditGroup::GetCreditText() const {
 }
 
 bool CreditGroup::TryOpen() {
-    const std::string text = GetCreditText();
+    const std::string text = GetCreaditFile();
     if (text.empty() || !UIBase::TryOpen()) return false;
     _closeButton->GetNode()->Get<UIWidget>()->SetAlpha(0);
     _closeButton->SetEnabled(false);
@@ -52,12 +52,13 @@ bool CreditGroup::TryOpen() {
 }
 
 bool CreditGroup::TryClose() {
-    TweenAlpha::Begin(GetNode(), FadeSeconds, 0)->AddOnFinishedOnce({this, [this] {
-                                                                         if (auto* rect = GetNode()->Get<UIRect>();
-                                                                             rect && rect->GetAlpha() < 1)
-                                                                             SetChildrenActive(false);
-                                                                     }});
+    TweenAlpha::Begin(GetNode(), FadeSeconds, 0)->AddOnFinishedOnce({this, &CreditGroup::OnTweenFinish});
     return true;
+}
+
+void CreditGroup::OnTweenFinish() {
+    // A fade-in that came after the fade-out keeps the screen.
+    if (auto* rect = GetNode()->Get<UIRect>(); rect && rect->GetAlpha() < 1) SetChildrenActive(false);
 }
 
 float CreditGroup::RemainingScroll() const {

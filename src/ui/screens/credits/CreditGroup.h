@@ -24,7 +24,7 @@ public:
     };
 
     /// The text for the present language, else the first; empty when there is none.
-    std::string GetCreditText() const;
+    std::string GetCreaditFile() const;
 
 protected:
     bool TryOpen() override;
@@ -34,6 +34,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnTouched();
+    void OnTweenFinish();
     void OnScrollViewDragStart();
     void OnScrollViewStopMoving();
     /// How far the text can still roll.

@@ -37,11 +37,11 @@ void DialogueGroup::SetDialogue(const Context& context) {
     DialogueGroupBase::SetDialogue(context);
 }
 
-void DialogueGroup::TypeWriterDialogueFinished() {
+void DialogueGroup::TypeWriterDialouge_Finished() {
     _touchHand->GetNode()->SetActive(true);
 }
 
-void DialogueGroup::TypeWriterSystemFinished() {
+void DialogueGroup::TypeWriteSystem_Finished() {
     _touchHand->GetNode()->SetActive(true);
 }
 

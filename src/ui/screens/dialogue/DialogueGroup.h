@@ -14,8 +14,8 @@ protected:
     void SetChoiceCount(int count) override;
     void BlurOn() override;
     void BlurOff() override;
-    void TypeWriterDialogueFinished() override;
-    void TypeWriterSystemFinished() override;
+    void TypeWriterDialouge_Finished() override;
+    void TypeWriteSystem_Finished() override;
 
 private:
     Link<UIWidget> _textBackground;

@@ -4,22 +4,28 @@
 #include "core/shared/Faction.h"
 #include "core/text/L10N.h"
 #include "core/text/Strings.h"
+#include "data/islands/Archipelagos.h"
 #include "data/progress/Quests.h"
 #include "data/progress/Story.h"
 #include "data/social/Factions.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/render/Shader.h"
 #include "logic/combat/CombatSystem.h"
+#include "logic/missions/ArchipelagoMissionSystem.h"
 #include "logic/playguide/GuideEvent.h"
 #include "logic/playguide/PlayGuideSystem.h"
+#include "logic/playguide/ToDoListSystem.h"
 #include "logic/progression/quests/QuestSystem.h"
 #include "logic/social/SocialSystem.h"
 #include "ui/framework/controls/text/TypeWriterEffect.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/framework/screens/VisibleController.h"
 #include "ui/screens/alarms/AlarmGroup.h"
+#include "ui/screens/chapter/ChapterGroup.h"
 #include "ui/screens/dialogue/ChoiceButton.h"
 #include "ui/screens/factions/FactionGroup.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
 #include "ui/toolkit/text/UILabel.h"
 #include "ui/toolkit/widgets/UISprite.h"
 
@@ -27,7 +33,7 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(DialogueGroupBase, MainWidget, SystemLabel, _dialogueParent, _portraitTexture, _vhs,
+DEFINE_COMPONENT(DialogueGroupBase, MainWidget, SystemLabel, _dialogueParent, _portraitTexture, _vhs, _vhsMaterial,
                  _backgroundTexture, Keyed("choices", ChoicePool), DialogueContext, DialogueLabel, _chapter,
                  _chapterTitle, _guidePortraits, _messengerPortraits, _radioStart, _radioClosed, _radioMessage);
 
@@ -71,14 +77,19 @@ void DialogueGroupBase::OnStart() {
     GetVisibleController().Changed.Add(this, &DialogueGroupBase::OnVisibleChanged);
     _typewriterDialogue = DialogueLabel->GetNode()->Add<TypeWriterEffect>();
     _typewriterSystem = SystemLabel->GetNode()->Add<TypeWriterEffect>();
-    _typewriterDialogue->Finished.Add(this, [this] { TypeWriterDialogueFinished(); });
-    _typewriterSystem->Finished.Add(this, [this] { TypeWriterSystemFinished(); });
+    _typewriterDialogue->Finished.Add(this, [this] { TypeWriterDialouge_Finished(); });
+    _typewriterSystem->Finished.Add(this, [this] { TypeWriteSystem_Finished(); });
     _typewriterDialogue->SetEnabled(false);
     _typewriterSystem->SetEnabled(false);
     for (const std::string* sound : {&_radioStart, &_radioClosed, &_radioMessage})
         if (!sound->empty() && SoundManager::HasEvent(*sound)) SoundManager::PrepareEvent(*sound);
 
     PlayGuideSystem::Instance()->EventChanged.Add(this, &DialogueGroupBase::PlayGuideSystem_EventChanged);
+    if (const auto& command = PlayGuideSystem::Instance()->Command)
+        command->Ready.Add(this, &DialogueGroupBase::PlayGuideSystem_Ready);
+    auto missions = ArchipelagoMissionSystem::Instance();
+    missions->MissionStarted.Add(this, &DialogueGroupBase::ArchipelagoMissionSystem_MissionStarted);
+    missions->MissionEnded.Add(this, &DialogueGroupBase::ArchipelagoMissionSystem_MissionEnded);
     auto quests = Logic::QuestSystem::Instance();
     quests->QuestStarted.Add(this, &DialogueGroupBase::QuestSystem_QuestStarted);
     quests->QuestFinished.Add(this, &DialogueGroupBase::QuestSystem_QuestFinished);
@@ -173,7 +184,14 @@ void DialogueGroupBase::Refresh(bool resume) {
 void DialogueGroupBase::ShowPortrait(const Context& context) {
     _portraitTexture->GetNode()->SetActive(!context.Portrait.empty());
     if (_vhs) _vhs->SetActive(!context.Portrait.empty() && context.Remote);
-    if (!context.Portrait.empty()) _portraitTexture->SetSprite(context.Portrait);
+    if (context.Portrait.empty()) return;
+    _portraitTexture->SetSprite(context.Portrait);
+    // A line over the radio draws its speaker as on a worn tape.
+    _portraitTexture->SetShader(context.Remote ? GetVhsMaterial() : nullptr);
+}
+
+std::shared_ptr<Shader> DialogueGroupBase::GetVhsMaterial() const {
+    return _vhsMaterial;
 }
 
 void DialogueGroupBase::ShowBackground(const std::string& image) {
@@ -257,6 +275,7 @@ void DialogueGroupBase::OnContextChanged() {
     const bool pause =
         _current && _current->Type != ContextType::System && (!_current->Portrait.empty() || !_current->Image.empty());
     if (AlarmGroup* alarms = UIManager::Alarm()) alarms->PauseRewardAlarm("Dialogue", pause);
+    if (auto* hud = UIManager::FindScript<PlayerHudGroupBase>()) hud->PauseSpecialDealPopup(pause);
 }
 
 void DialogueGroupBase::OnVisibleChanged(bool visible) {
@@ -274,7 +293,7 @@ void DialogueGroupBase::OnVisibleChanged(bool visible) {
 void DialogueGroupBase::PlayGuideSystem_EventChanged(const std::shared_ptr<GuideEvent>& previous,
                                                      const std::shared_ptr<GuideEvent>& current) {
     RemovePrevGuide(previous);
-    AddCurrentGuide(current);
+    AddCurentGuide(current);
     // A line that another event took away closes the screen, even while something hides it.
     if (IsOpened() && !_current && _contexts.empty() && !_finishingLine) Close();
 }
@@ -286,7 +305,7 @@ void DialogueGroupBase::RemovePrevGuide(const std::shared_ptr<GuideEvent>& event
         if (_contexts[line].Guide == event) _contexts.erase(_contexts.begin() + static_cast<std::ptrdiff_t>(line));
 }
 
-void DialogueGroupBase::AddCurrentGuide(const std::shared_ptr<GuideEvent>& event) {
+void DialogueGroupBase::AddCurentGuide(const std::shared_ptr<GuideEvent>& event) {
     if (!event || (event->Messages.empty() && event->Duration <= 0)) return;
     _guide = event;
     ResetQuiz();
@@ -351,6 +370,39 @@ void DialogueGroupBase::AddFactionTalks(const Yaml::Talks& talks) {
     for (const Yaml::Talk& line : talks.List)
         AddDialogue(UI::FactionGroup::FactionTalksToString(line), static_cast<int>(line.Messenger), true, false, {},
                     false, {});
+}
+
+void DialogueGroupBase::PlayGuideSystem_Ready() {
+    Next();
+}
+
+void DialogueGroupBase::ArchipelagoMissionSystem_MissionStarted(const Yaml::ArchipelagoMission& mission) {
+    AddDialogue(mission.Intro ? &*mission.Intro : nullptr, {});
+}
+
+void DialogueGroupBase::ArchipelagoMissionSystem_MissionEnded(
+    const std::shared_ptr<Logic::Archipelago::ArchipelagoToDoCollection>& collection) {
+    if (!collection) return;
+    Callback<> finished;
+    if (ArchipelagoMissionSystem::GetNextRegion().empty()) {
+        // The last island of the archipelago: its card goes, and the chapter screen marks the end.
+        Logic::PlayGuide::ToDoListSystem::Instance()->Remove(collection, false);
+        finished = {this, [] {
+                        if (auto* chapters = UIManager::FindScript<ChapterGroup>())
+                            chapters->Show(L10N::T::_("개척 임무 완료"), {}, 1);
+                    }};
+    }
+    AddDialogue(&collection->Outro, std::move(finished));
+}
+
+void DialogueGroupBase::AddDialogue(const Yaml::Dialogue* dialogue, Callback<> finished) {
+    if (!dialogue || dialogue->Talks.empty()) return;
+    const auto& talks = dialogue->Talks;
+    for (std::size_t index = 0; index < talks.size(); ++index) {
+        const Yaml::MissionTalk& talk = talks[index];
+        AddDialogue(talk.Message.ToString(), static_cast<int>(talk.Messenger), dialogue->Remote, dialogue->Blur,
+                    talk.Image, talk.HidePortrait, {}, index + 1 == talks.size() ? finished : Callback<>{});
+    }
 }
 
 std::string DialogueGroupBase::PortraitOf(const GuideEvent& event) const {

@@ -14,6 +14,7 @@
 namespace Tarvish {
 
 class ChoiceButton;
+class Shader;
 class TypeWriterEffect;
 class UILabel;
 class UISprite;
@@ -24,7 +25,13 @@ class GuideEvent;
 class QuizData;
 } // namespace Logic::PlayGuide
 
+namespace Logic::Archipelago {
+class ArchipelagoToDoCollection;
+}
+
 namespace Yaml {
+struct ArchipelagoMission;
+struct Dialogue;
 struct QuestMessages;
 struct Talks;
 } // namespace Yaml
@@ -86,6 +93,8 @@ public:
                      bool hidePortrait, const std::string& chapterTitle, Callback<> finished = {});
     /// A faction's talk as a conversation over the radio, line by line.
     void AddFactionTalks(const Yaml::Talks& talks);
+    /// Each talk of a mission's dialogue in turn; the last one runs `finished`.
+    void AddDialogue(const Yaml::Dialogue* dialogue, Callback<> finished);
 
 protected:
     void OnStart() override;
@@ -98,8 +107,8 @@ protected:
     virtual void SetChoiceCount(int count);
     virtual void BlurOn() {}
     virtual void BlurOff() {}
-    virtual void TypeWriterDialogueFinished() {}
-    virtual void TypeWriterSystemFinished() {}
+    virtual void TypeWriterDialouge_Finished() {}
+    virtual void TypeWriteSystem_Finished() {}
 
     std::vector<ChoiceButton*> Choices() const;
 
@@ -109,6 +118,8 @@ protected:
     Link<UISprite> _portraitTexture;
     /// Static over the portrait of a radio line.
     Link<Node> _vhs;
+    /// Draws the portrait of a speaker on the radio; one serves every such line.
+    std::shared_ptr<Shader> _vhsMaterial;
     Link<UISprite> _backgroundTexture;
     ListObjectPool<ChoiceButton> ChoicePool;
     Link<Node> DialogueContext;
@@ -130,6 +141,7 @@ private:
     void SetSystemLabel(const ColoredText& text, bool typing);
     void SetQuiz(const Context& context);
     void ShowPortrait(const Context& context);
+    std::shared_ptr<Shader> GetVhsMaterial() const;
     void ShowBackground(const std::string& image);
     void PlayDialogueVoice(const std::string& eventName);
     void StopDialogueVoice();
@@ -142,8 +154,12 @@ private:
                                       const std::shared_ptr<Logic::PlayGuide::GuideEvent>& current);
     void QuestSystem_QuestStarted(const std::string& questId);
     void QuestSystem_QuestFinished(const std::string& questId);
+    void PlayGuideSystem_Ready();
+    void ArchipelagoMissionSystem_MissionStarted(const Yaml::ArchipelagoMission& mission);
+    void ArchipelagoMissionSystem_MissionEnded(
+        const std::shared_ptr<Logic::Archipelago::ArchipelagoToDoCollection>& collection);
     void RemovePrevGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
-    void AddCurrentGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
+    void AddCurentGuide(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event);
     Context CreateContext(const std::shared_ptr<Logic::PlayGuide::GuideEvent>& event, bool onStart, bool onFinish,
                           const std::string& message, const std::string& voice);
     static Context CreateQuiz(const Context& previous, const std::string& message);

@@ -8,6 +8,7 @@
 #include "ui/framework/effects/items/ItemIconTex.h"
 #include "ui/framework/preview/UIModelViewer.h"
 #include "ui/framework/utility/UIUtility.h"
+#include "ui/screens/shop/ShopMotionChips.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
@@ -16,11 +17,13 @@ namespace Tarvish {
 
 DEFINE_COMPONENT(ShopCommodityContentItem, _iconTexture, _nameLabel, _textLabel, _hasDetailSprite);
 DEFINE_COMPONENT(ShopCommodityContentsList, _itemList);
-DEFINE_COMPONENT(ShopCommodityItemPreview, _previewCloseButton, _previewViewer);
+DEFINE_COMPONENT(ShopCommodityItemPreview, _previewCloseButton, _previewViewer, _motionChips);
 
 namespace {
 
+/// Its item shows in 3D, or the player's figure plays its motion.
 bool HasItemPreview(const Yaml::ContentDescription& description) {
+    if (!description.Motion.empty() && ShopMotionChips::Find(description.Motion)) return true;
     const auto* preset = description.Preview();
     if (!preset) return false;
     const ItemData item = ItemData::ToItem(*preset);
@@ -91,13 +94,39 @@ void ShopCommodityContentsList::OnClickItem(int index) {
 void ShopCommodityItemPreview::OnStart() {
     UIWidget::OnStart();
     _previewCloseButton->Clicked.Add(this, [this] { Closed.Raise(); });
+    _motionChips.Init(this, [this](int index) { OnMotionClick(index); });
 }
 
 bool ShopCommodityItemPreview::SetPreview(const Yaml::ContentDescription* data) {
-    if (!data || !data->Preview()) return false;
-    const ItemData item = ItemData::ToItem(*data->Preview());
-    // TODO(shop motion preview): the player's figure playing a content's motion, and the motions an item unlocks.
-    return ItemUtil::SetPreview(&item, _previewViewer.Get());
+    _motionChips.DefaultClip.reset();
+    if (!data) return false;
+    if (const auto* preset = data->Preview()) {
+        const ItemData item = ItemData::ToItem(*preset);
+        if (ItemUtil::SetPreview(&item, _previewViewer.Get(),
+                                 {this, [this](Node* model) { _motionChips.RememberClip(model); }})) {
+            _motionChips.Set(&item.EmotionalMotions);
+            _motionChips.Play(*_previewViewer, nullptr);
+            return true;
+        }
+    }
+    const Logic::Social::Motion* motion = data->Motion.empty() ? nullptr : ShopMotionChips::Find(data->Motion);
+    if (!motion) return false;
+    _motionChips.Set(nullptr);
+    _motionChips.Selected = data->Motion;
+    const std::string key = data->Motion;
+    ShopMotionChips::ShowLocalPlayer(*_previewViewer, {this, [key](Node* model) {
+                                                           if (const auto* shown = ShopMotionChips::Find(key))
+                                                               ShopMotionChips::PlayOn(model, *shown, true);
+                                                       }});
+    return true;
+}
+
+void ShopCommodityItemPreview::OnMotionClick(int index) {
+    if (index < 0 || index >= std::ssize(_motionChips.Keys)) return;
+    const std::string key = _motionChips.Keys[static_cast<std::size_t>(index)];
+    // The motion that plays, tapped again, gives way to the figure's own clip.
+    const bool again = _motionChips.Selected == key;
+    _motionChips.Play(*_previewViewer, again && _motionChips.DefaultClip ? nullptr : &key);
 }
 
 } // namespace Tarvish

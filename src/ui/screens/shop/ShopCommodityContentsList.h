@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "ui/screens/shop/ShopMotionChips.h"
 #include "ui/toolkit/widgets/UIWidget.h"
 
 #include <vector>
@@ -65,9 +66,12 @@ public:
 
 private:
     void OnStart() override;
+    void OnMotionClick(int index);
 
     Link<SelectableWidget> _previewCloseButton;
     Link<UIModelViewer> _previewViewer;
+    /// The emote motions that the previewed item unlocks.
+    ShopMotionChips _motionChips;
 };
 
 } // namespace Tarvish

@@ -6,9 +6,11 @@
 #include "data/items/Prototypes.h"
 #include "data/shop/ShopCategories.h"
 #include "data/util/TableHost.h"
+#include "engine/base/Strings.h"
 #include "logic/items/ItemData.h"
 #include "logic/items/ItemUtil.h"
 #include "logic/shop/Commodity.h"
+#include "logic/social/emotions/Emotion.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/NodesScrollView.h"
 #include "ui/framework/controls/selectables/SelectableWidget.h"
@@ -24,8 +26,8 @@
 
 namespace Tarvish {
 
-DEFINE_COMPONENT(ShopCommodityListWithRandomBox, _subTabList, _itemContentsScroll, _buttonContainer, _buttonBase,
-                 _infoWidget, _modelViewer);
+DEFINE_COMPONENT(ShopCommodityListWithRandomBox, _subTabList, _itemContentsScroll, _motionContentsScroll,
+                 _buttonContainer, _buttonBase, _infoWidget, _modelViewer, _emotionalMotions);
 
 using L10N::T::_;
 
@@ -37,6 +39,17 @@ void ShopCommodityListWithRandomBox::OnInit() {
                                              if (index != _selectedContent) SelectItemContent(index, true);
                                          });
                                      }});
+    _motionContentsScroll->Nodes.Init({this, [this](Node* node) {
+                                           node->Get<SelectableWidget>()->Clicked.Add(this, [this, node] {
+                                               const int index = _motionContentsScroll->Nodes.IndexOf(node);
+                                               if (index != _selectedContent) SelectMotionContent(index);
+                                           });
+                                       }});
+    // A second tap on the chip that plays stops it.
+    _emotionalMotions.Init(this, [this](int index) {
+        const std::string key = _emotionalMotions.Keys.at(static_cast<std::size_t>(index));
+        PlayMotion(_emotionalMotions.Selected == key ? nullptr : &key);
+    });
     _buttonList.BaseObject = _buttonBase.Get();
     _buttonList.UseBase = true;
     _buttonList.Init();
@@ -91,8 +104,21 @@ void ShopCommodityListWithRandomBox::Set(Commodity* commodity, bool reset) {
     _commodity = commodity;
     _infoWidget->GetNode()->SetActive(commodity != nullptr);
     if (!commodity) return;
-    if (reset) _selectedContent.reset();
+    if (reset) {
+        _selectedContent.reset();
+        _emotionalMotions.Selected.reset();
+    }
     _infoWidget->Set(*commodity);
+    const auto& contents = commodity->Contents();
+    _itemContentsScroll->GetNode()->SetActive(!contents.WeightedItems.empty());
+    _motionContentsScroll->GetNode()->SetActive(contents.WeightedItems.empty() && !contents.WeightedMotions.empty());
+    if (!contents.WeightedItems.empty())
+        FillItems(reset);
+    else if (!contents.WeightedMotions.empty())
+        FillMotions(reset);
+}
+
+void ShopCommodityListWithRandomBox::FillItems(bool reset) {
     auto& nodes = _itemContentsScroll->Nodes;
     nodes.BeginLoad();
     for (const auto* item : ShownItems()) {
@@ -103,8 +129,50 @@ void ShopCommodityListWithRandomBox::Set(Commodity* commodity, bool reset) {
     }
     nodes.EndLoad();
     _itemContentsScroll->Reposition(reset, !reset);
-    _itemContentsScroll->GetNode()->SetActive(nodes.Count() > 0);
     if (!_selectedContent) SelectItemContent(0, false);
+}
+
+void ShopCommodityListWithRandomBox::FillMotions(bool reset) {
+    auto& nodes = _motionContentsScroll->Nodes;
+    nodes.BeginLoad();
+    for (const std::string& key : _commodity->Contents().WeightedMotions) {
+        const auto* motion = ShopMotionChips::Find(key);
+        const std::string name = !motion            ? key
+                                 : motion->IsRare() ? Concat("<em>", motion->Name, "</em>")
+                                                    : motion->Name;
+        nodes.GetNext()->Find("Text")->Get<UILabel>()->SetText(name);
+    }
+    nodes.EndLoad();
+    _motionContentsScroll->Reposition(reset, !reset);
+    if (!_selectedContent) SelectMotionContent(0);
+}
+
+void ShopCommodityListWithRandomBox::SelectMotionContent(int index) {
+    _selectedContent = index;
+    _loadingItem = nullptr;
+    SetEmotionalMotions(nullptr);
+    const auto& keys = _commodity ? _commodity->Contents().WeightedMotions : std::vector<std::string>{};
+    const auto* motion =
+        index >= 0 && index < std::ssize(keys) ? ShopMotionChips::Find(keys[static_cast<std::size_t>(index)]) : nullptr;
+    if (motion) {
+        const std::string key = motion->Key;
+        ShopMotionChips::ShowLocalPlayer(*_modelViewer, {this, [key](Node* model) {
+                                                             if (const auto* shown = ShopMotionChips::Find(key))
+                                                                 ShopMotionChips::PlayOn(model, *shown, true);
+                                                         }});
+    } else {
+        _modelViewer->GetNode()->SetActive(false);
+    }
+    for (int i = 0; i < _motionContentsScroll->Nodes.Count(); ++i)
+        _motionContentsScroll->Nodes[i]->Get<SelectableWidget>()->SetSelected(i == index);
+}
+
+void ShopCommodityListWithRandomBox::SetEmotionalMotions(const std::vector<std::string>* motions) {
+    _emotionalMotions.Set(motions);
+}
+
+void ShopCommodityListWithRandomBox::PlayMotion(const std::string* key) {
+    _emotionalMotions.Play(*_modelViewer, key);
 }
 
 void ShopCommodityListWithRandomBox::SelectItemContent(int index, bool showTooltip) {
@@ -138,8 +206,12 @@ void ShopCommodityListWithRandomBox::SelectItemContent(int index, bool showToolt
 }
 
 void ShopCommodityListWithRandomBox::ShowItemPreview(const ItemData* item) {
-    const bool shown = item && ItemUtil::SetPreview(item, _modelViewer.Get());
+    _emotionalMotions.DefaultClip.reset();
+    const bool shown =
+        item && ItemUtil::SetPreview(item, _modelViewer.Get(),
+                                     {this, [this](Node* model) { _emotionalMotions.RememberClip(model); }});
     _modelViewer->GetNode()->SetActive(shown);
+    SetEmotionalMotions(shown ? &item->EmotionalMotions : nullptr);
 }
 
 } // namespace Tarvish

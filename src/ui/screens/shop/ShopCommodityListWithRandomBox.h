@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/screens/shop/ShopCommodityListBase.h"
+#include "ui/screens/shop/ShopMotionChips.h"
 #include "ui/toolkit/ListObjectPool.h"
 
 #include <optional>
@@ -32,6 +33,12 @@ public:
     void RefreshCategoryNotification() override;
     void SetList(const CommodityList& list, bool reset) override;
     void SelectItemContent(int index, bool showTooltip);
+    /// The player's figure plays the motion that the box may hold at that index.
+    void SelectMotionContent(int index);
+    /// One chip for each motion that the previewed item unlocks; none clears them.
+    void SetEmotionalMotions(const std::vector<std::string>* motions);
+    /// None, or a motion the catalogue lacks, brings back the figure's own clip.
+    void PlayMotion(const std::string* key);
 
 protected:
     void OnInit() override;
@@ -40,14 +47,18 @@ private:
     void Set(Commodity* commodity, bool reset);
     std::vector<const Yaml::WeightedItemContent*> ShownItems() const;
     void ShowItemPreview(const ItemData* item);
+    void FillItems(bool reset);
+    void FillMotions(bool reset);
 
     Link<HorizontalTabList> _subTabList;
     Link<NodesScrollView> _itemContentsScroll;
+    Link<NodesScrollView> _motionContentsScroll;
     Link<UIWidget> _buttonContainer;
     Link<SelectableButton> _buttonBase;
     Link<ShopCommodityWidget> _infoWidget;
     Link<UIModelViewer> _modelViewer;
     ListObjectPool<SelectableButton> _buttonList;
+    ShopMotionChips _emotionalMotions;
     Commodity* _commodity = nullptr;
     std::optional<int> _selectedContent;
     const Yaml::WeightedItemContent* _loadingItem = nullptr;

@@ -103,6 +103,7 @@ private:
     void SetIsBuying(bool buying);
     void ShowCommdityLackCurrency(const Commodity& commodity);
     void OnUpdateWallet();
+    void OnBoughtConfirmFinished();
 
     Link<UITitle> _titleWidget;
     Link<ShopTabList> _tabList;

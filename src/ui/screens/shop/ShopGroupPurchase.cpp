@@ -11,10 +11,10 @@
 #include "net/messages/shop/Shop.h"
 #include "offline/clusters/Account.h"
 #include "offline/clusters/Clusters.h"
+#include "render/cutscene/RandomBoxScene.h"
 #include "ui/framework/popups/PopupGroup.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/messagebox/MessageBox.h"
-#include "ui/screens/shop/RandomBoxCutsceneUI.h"
 #include "ui/screens/shop/ShopBoughtPopup.h"
 #include "ui/screens/shop/ShopBuyConfirmPopup.h"
 #include "ui/screens/shop/ShopGroup.h"
@@ -109,22 +109,20 @@ void ShopGroup::OnBought(const std::string& commodityId, const std::string& titl
         if (auto* popup = UIManager::Popup()->Tooltip<ShopBoughtPopup>()) {
             popup->Set(*commodity, title);
             popup->Show();
-            popup->AddOnFinished({this, [this] {
-                                      _isCheckingBoughtItems = false;
-                                      // A pack bought to cover a purchase leads on to that purchase now.
-                                      OnUpdateWallet();
-                                  }});
+            popup->AddOnFinished({this, &ShopGroup::OnBoughtConfirmFinished});
         } else {
             _isCheckingBoughtItems = false;
         }
     } else {
-        const auto box =
-            purchased.Purchases.size() > 9 ? RandomBoxCutsceneUI::BoxType::X10 : RandomBoxCutsceneUI::BoxType::X1;
+        using Box = Cutscene::RandomBoxScene::BoxType;
+        const Box box = purchased.Purchases.size() > 9 ? Box::X10 : Box::X1;
         const std::vector<Messages::Purchase> results = purchased.Purchases;
-        RandomBoxCutsceneUI::Load(box, {this, [this, commodityId, results, withVoucher] {
+        Cutscene::RandomBoxScene::Load({this,
+                                        [this, commodityId, results, withVoucher] {
                                             if (Commodity* bought = ShopSystem::Instance()->GetCommodity(commodityId))
                                                 ShowPurchasedPage(*bought, results, withVoucher);
-                                        }});
+                                        }},
+                                       box);
     }
     ShopSystem::Instance()->GetPurchasableCommodities({this,
                                                        [this](const CommodityList&) {
@@ -162,6 +160,12 @@ void ShopGroup::ShowCommdityLackCurrency(const Commodity& commodity) {
     if (!best) return;
     _buyReservedCommodity = commodity.Id;
     Open(best->Id, true);
+}
+
+void ShopGroup::OnBoughtConfirmFinished() {
+    _isCheckingBoughtItems = false;
+    // A pack bought to cover a purchase leads on to that purchase now.
+    OnUpdateWallet();
 }
 
 void ShopGroup::OnUpdateWallet() {

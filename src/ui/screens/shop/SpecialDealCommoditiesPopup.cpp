@@ -1,6 +1,7 @@
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
 
 #include "core/text/L10N.h"
+#include "logic/input/InputSystem.h"
 #include "logic/shop/ShopSystem.h"
 #include "ui/framework/controls/buttons/SelectableButton.h"
 #include "ui/framework/controls/scrolling/PageIndexSprite.h"
@@ -9,6 +10,7 @@
 #include "ui/framework/utility/UIUtility.h"
 #include "ui/screens/shop/ShopGroup.h"
 #include "ui/screens/shop/SpecialDealCommodityWidget.h"
+#include "ui/toolkit/scrolling/UIScrollView.h"
 #include "ui/toolkit/text/UILabel.h"
 
 #include <algorithm>
@@ -23,14 +25,35 @@ using L10N::T::_;
 
 void SpecialDealCommoditiesPopup::OnAwake() {
     TooltipBase::OnAwake();
+    InputSystem::Instance()->On(InputCommand::PrevOnModalPopup, this, &SpecialDealCommoditiesPopup::MoveLeft);
+    InputSystem::Instance()->On(InputCommand::NextOnModalPopup, this, &SpecialDealCommoditiesPopup::MoveRight);
     _scroll->AttachPageIndexSprite(_pageIndex.Get());
-    _buttonPrevious->Clicked.Add(this, &SpecialDealCommoditiesPopup::MoveLeft);
-    _buttonNext->Clicked.Add(this, &SpecialDealCommoditiesPopup::MoveRight);
-    _buttonAfterwards->Clicked.Add(this, [this] {
-        ShopSystem::Instance()->FreshSpecialDealId.clear();
-        Hide();
-    });
+    _scroll->ScrollView().OnDragFinished.Add(this, &SpecialDealCommoditiesPopup::Scroll_DragFinshed);
+    _buttonPrevious->Clicked.Add(this, &SpecialDealCommoditiesPopup::ButtonPrevious_Clicked);
+    _buttonNext->Clicked.Add(this, &SpecialDealCommoditiesPopup::ButtonNext_Clicked);
+    _buttonAfterwards->Clicked.Add(this, &SpecialDealCommoditiesPopup::ButtonAfterwards_Clicked);
     _buttonBuyNow->Clicked.Add(this, &SpecialDealCommoditiesPopup::ButtonBuyNow_Clicked);
+}
+
+void SpecialDealCommoditiesPopup::ButtonPrevious_Clicked() {
+    MoveLeft();
+}
+
+void SpecialDealCommoditiesPopup::ButtonNext_Clicked() {
+    MoveRight();
+}
+
+void SpecialDealCommoditiesPopup::ButtonAfterwards_Clicked() {
+    ShopSystem::Instance()->FreshSpecialDealId.clear();
+    Hide();
+}
+
+void SpecialDealCommoditiesPopup::Scroll_DragFinshed() {
+    // A page dragged into view is the one that buying now buys.
+    const int page = _scroll->GetGoalNodeIndex();
+    if (page == _currentIndex) return;
+    _currentIndex = page;
+    RefreshButtonAndTexts();
 }
 
 void SpecialDealCommoditiesPopup::OnEnable() {

@@ -34,7 +34,11 @@ private:
     void OnTryConfirmOnModal() override { MoveRight(); }
     void OnTryCancelOnModal() override { Hide(); }
     void RefreshButtonAndTexts();
+    void ButtonPrevious_Clicked();
+    void ButtonNext_Clicked();
+    void ButtonAfterwards_Clicked();
     void ButtonBuyNow_Clicked();
+    void Scroll_DragFinshed();
     void ShopSystem_SpecialDealsUpdated();
     void MoveTo(int index);
 

@@ -25,7 +25,7 @@ void Pass(double seconds) {
 /// The main texts of the banners on screen.
 std::vector<std::string> Banners() {
     std::vector<std::string> shown;
-    for (const char* banner : {"LevelUp", "Banner", "Small"}) {
+    for (const char* banner : {"LevelUp", "Banner", "Skills", "Typing", "Small"}) {
         Node& node = *Named("Rewards").Find(banner);
         if (node.IsActive()) shown.push_back(node.FindDescendant("Main")->Get<UILabel>()->GetText());
     }

@@ -38,6 +38,9 @@ public:
                ZoomRestoreDuration, ShakeDelay, ShakePower, ShakeDuration, ShakeDumpRatio)
     };
 
+    /// One effect a kind, as the template lists them.
+    using EffectList = std::vector<Effect>;
+
     /// On the local player.
     void Play(EffectType type) const;
     void Play(const std::string& entityId, EffectType type) const;
@@ -46,7 +49,7 @@ public:
     const Effect* Find(EffectType type) const;
 
 private:
-    std::vector<Effect> _effectList;
+    EffectList _effectList;
 };
 
 } // namespace Tarvish

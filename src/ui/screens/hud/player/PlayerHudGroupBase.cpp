@@ -3,10 +3,12 @@
 #include "core/text/L10N.h"
 #include "logic/menu/MenuSystem.h"
 #include "logic/party/PartySystem.h"
+#include "logic/pvp/PvpIslandSystem.h"
 #include "logic/shop/ShopSystem.h"
 #include "ui/framework/screens/UIManager.h"
 #include "ui/screens/hud/player/AirballoonHudControl.h"
 #include "ui/screens/hud/player/InteractiveMessageHud.h"
+#include "ui/screens/hud/player/TopCenterNoticeHud.h"
 #include "ui/screens/party/PartyHudControl.h"
 #include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
 #include "ui/screens/shop/SpecialDealIconWidget.h"
@@ -29,7 +31,8 @@
 namespace Tarvish {
 
 DEFINE_COMPONENT(PlayerHudGroupBase, _lifeViewer, _energyViewer, _fatigueGauge, _statusEffects, _eventBuffEffects,
-                 _hudLayout, _partyHud, _interactiveMessageHud, _airBalloonHudControl, _specialDealIcon);
+                 _hudLayout, _partyHud, _interactiveMessageHud, _airBalloonHudControl, _specialDealIcon,
+                 _topCenterNoticeHud);
 
 namespace {
 
@@ -68,6 +71,7 @@ void PlayerHudGroupBase::VibrateStaminaGauge() {
 void PlayerHudGroupBase::OnStart() {
     UIBase::OnStart();
     StartVariant();
+    WatchPvpCountdown();
     if (_interactiveMessageHud)
         PartySystem::Instance()->MembersUpdated.Add(this, &PlayerHudGroupBase::RefreshInteractiveMessageHud);
     RefreshInteractiveMessageHud();
@@ -124,8 +128,8 @@ void PlayerHudGroupBase::OnSurvivalGaugeUpdated(CharacterBehavior* player) {
 }
 
 void PlayerHudGroupBase::OnUpdate() {
-    if (!std::exchange(_layoutChanged, false) || !_hudLayout) return;
-    _hudLayout->UpdateLayout();
+    if (std::exchange(_layoutChanged, false) && _hudLayout) _hudLayout->UpdateLayout();
+    UpdateSpecialDealPopup();
 }
 
 void PlayerHudGroupBase::ShowGaugeTooltip(Node* gauge, float duration) {
@@ -145,21 +149,60 @@ void PlayerHudGroupBase::ShowGaugeTooltip(Node* gauge, float duration) {
     tooltip->Show(gauge->Get<UIWidget>(), TooltipOffset, duration);
 }
 
+void PlayerHudGroupBase::WatchPvpCountdown() {
+    if (!_topCenterNoticeHud) return;
+    auto& pvp = *PvpIslandSystem::Instance();
+    pvp.GameStarted.Add(this, [this] { _topCenterNoticeHud->Show(); });
+    pvp.BattleStarted.Add(this, [this] { _topCenterNoticeHud->Hide(); });
+    _topCenterNoticeHud->PositionChanged.Add(this, &PlayerHudGroupBase::MarkLayoutChanged);
+}
+
 void PlayerHudGroupBase::WatchSpecialDeals() {
     if (!_specialDealIcon || !ShopSystem::HasInstance()) return;
     auto& shop = *ShopSystem::Instance();
-    const auto refresh = [this] { _specialDealIcon->Refresh(); };
+    const auto refresh = [this] {
+        if (_specialDealIcon->Refresh()) MarkLayoutChanged();
+    };
     shop.SpecialDealsUpdated.Add(this, refresh);
     MenuSystem::Instance()->EnableMenuUpdated.Add(this, refresh);
     // A list that the server pushes brings a new deal, which is shown at once.
-    shop.NewSpecialDealCommoditiesReleased.Add(this, &PlayerHudGroupBase::ShowSpecialDeals);
-    _specialDealIcon->IconClicked.Add(this, &PlayerHudGroupBase::ShowSpecialDeals);
+    shop.NewSpecialDealCommoditiesReleased.Add(this, &PlayerHudGroupBase::ShowSpecialDealCommodities);
+    _specialDealIcon->IconClicked.Add(this, &PlayerHudGroupBase::ShowSpecialDealCommodities);
     refresh();
 }
 
-void PlayerHudGroupBase::ShowSpecialDeals() {
+void PlayerHudGroupBase::ShowSpecialDealCommodities() {
+    if (MenuSystem::Instance()->IsEnabled(MenuType::Shop)) _showSpecialDealPopup = true;
+}
+
+void PlayerHudGroupBase::UpdateSpecialDealPopup() {
+    if (!_showSpecialDealPopup || _pauseSpecialDealPopup) return;
+    ShowSpecialDealPopup();
+    _showSpecialDealPopup = false;
+}
+
+void PlayerHudGroupBase::ShowSpecialDealPopup() {
     auto* popup = UIManager::Popup() ? UIManager::Popup()->Tooltip<SpecialDealCommoditiesPopup>() : nullptr;
-    if (popup && popup->Set()) popup->Show();
+    if (!popup || !popup->Set()) {
+        _specialDealPopup = nullptr;
+        return;
+    }
+    popup->Show();
+    _specialDealPopup = popup;
+    popup->AddOnFinished({this, [this] { _specialDealPopup = nullptr; }});
+}
+
+void PlayerHudGroupBase::PauseSpecialDealPopup(bool pause) {
+    if (pause == _pauseSpecialDealPopup) return;
+    if (pause) PauseSpecialDealPopup();
+    _pauseSpecialDealPopup = pause;
+}
+
+void PlayerHudGroupBase::PauseSpecialDealPopup() {
+    SpecialDealCommoditiesPopup* popup = _specialDealPopup.Get();
+    if (!popup || !popup->IsVisible()) return;
+    popup->Hide();
+    _showSpecialDealPopup = true;
 }
 
 } // namespace Tarvish

@@ -13,9 +13,11 @@ class HudFatigueGauge;
 class HyperGaugeViewer;
 class InteractiveMessageHud;
 class PartyHudControl;
+class SpecialDealCommoditiesPopup;
 class SpecialDealIconWidget;
 class RectLayoutComponent;
 class StatusEffectsControl;
+class TopCenterNoticeHud;
 class VehicleAirBalloon;
 
 class PlayerHudGroupBase : public UIBase {
@@ -34,6 +36,16 @@ public:
     /// The bar answers a pending party invitation, and goes with it.
     void RefreshInteractiveMessageHud();
 
+    /// The special deals' popup waits while a dialogue shows a portrait or a picture, and comes back after it.
+    void PauseSpecialDealPopup(bool pause);
+    /// Hides the popup that this HUD shows, which is then due again.
+    void PauseSpecialDealPopup();
+    /// The popup of the running deals is due, if the shop may be opened.
+    void ShowSpecialDealCommodities();
+    void ShowSpecialDealPopup();
+    /// Shows a due popup unless showing is paused.
+    void UpdateSpecialDealPopup();
+
     Node* LifeGauge() const;
     Node* EnergyGauge() const;
     Node* FatigueGauge() const;
@@ -49,7 +61,7 @@ private:
     void Watch(CharacterBehavior* player);
     void OnSurvivalGaugeUpdated(CharacterBehavior* player);
     void WatchSpecialDeals();
-    static void ShowSpecialDeals();
+    void WatchPvpCountdown();
 
     Link<HyperGaugeViewer> _lifeViewer;
     Link<HyperGaugeViewer> _energyViewer;
@@ -62,6 +74,10 @@ private:
     Ref<InteractiveMessageHud> _interactiveMessageHud;
     Ref<AirballoonHudControl> _airBalloonHudControl;
     Ref<SpecialDealIconWidget> _specialDealIcon;
+    Ref<TopCenterNoticeHud> _topCenterNoticeHud;
+    Ref<SpecialDealCommoditiesPopup> _specialDealPopup;
+    bool _showSpecialDealPopup = false;
+    bool _pauseSpecialDealPopup = false;
     bool _layoutChanged = false;
 };
 

@@ -1,0 +1,34 @@
+// A portrait that comes over the radio, as from a worn tape: scan lines, colours that slip apart a little, a bright
+// band rolling down, and now and then a line that tears sideways. The atlas's colours are premultiplied by alpha.
+@shader Tarvish/Tessel/Vhs
+@queue 3000
+@property texture _MainTex = white
+@keywords CLIP1 CLIP2 CLIP3 CLIP4 CLIP_TEX
+@blend One OneMinusSrcAlpha
+@include ui/widget.glsl
+@vertex
+void main() {
+    PlaceWidget();
+}
+@fragment
+const float LinePixels = 3.0;
+const float Slip = 0.0012;
+
+float Noise(float a, float b) {
+    return fract(sin(a * 12.9898 + b * 78.233) * 43758.5453);
+}
+
+void main() {
+    float line = floor(gl_FragCoord.y / LinePixels);
+    float tear = step(0.97, Noise(line, floor(uTime * 6.0)));
+    vec2 shift = vec2(tear * Slip * 3.0 + sin(uTime * 1.7 + line * 0.3) * Slip * 0.3, 0.0);
+    vec4 picture = texture(_MainTex, uv + shift, SharpnessBias);
+    float red = texture(_MainTex, uv + shift + vec2(Slip, 0.0), SharpnessBias).r;
+    float blue = texture(_MainTex, uv + shift - vec2(Slip, 0.0), SharpnessBias).b;
+    vec3 color = vec3(red, picture.g, blue);
+    float grey = dot(color, vec3(0.3, 0.59, 0.11));
+    float scan = mod(line, 2.0) < 1.0 ? 1.0 : 0.78;
+    float band = 1.0 + 0.15 * smoothstep(0.92, 1.0, sin(gl_FragCoord.y * 0.015 - uTime * 2.5));
+    color = mix(color, vec3(grey), 0.3) * vec3(0.86, 1.0, 0.92) * scan * band;
+    fragColor = vec4(color, picture.a) * tint * ClipAlpha(panelPosition);
+}

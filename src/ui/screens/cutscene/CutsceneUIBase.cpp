@@ -1,0 +1,7 @@
+#include "ui/screens/cutscene/CutsceneUIBase.h"
+
+namespace Tarvish {
+
+DEFINE_COMPONENT(CutsceneUIBase);
+
+} // namespace Tarvish

@@ -1,0 +1,78 @@
+#include "app/GameManager.h"
+#include "data/util/Loader.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scene.h"
+#include "logic/menu/MenuSystem.h"
+#include "logic/menu/MenuType.h"
+#include "logic/options/OptionSystem.h"
+#include "logic/shop/ShopSystem.h"
+#include "net/Connections.h"
+#include "net/messages/session/Options.h"
+#include "support/client/GameScreens.h"
+#include "ui/framework/popups/PopupGroup.h"
+#include "ui/framework/screens/UIManager.h"
+#include "ui/screens/hud/player/PlayerHudGroupBase.h"
+#include "ui/screens/shop/SpecialDealCommoditiesPopup.h"
+
+#include <gtest/gtest.h>
+
+namespace Tarvish::Testing {
+namespace {
+
+/// The HUD with a running deal, whose popup a dialogue with a portrait holds back.
+class SpecialDealPopup : public testing::Test {
+protected:
+    void SetUp() override {
+        Yaml::Util::Loader::Load();
+        StartScreens({"hud/player/", "popups/"});
+        GameManager::ClusterMode = ClusterMode::Online;
+        OptionSystem::Instance()->SetValue(
+            Messages::BoolOption{.Key = std::string(OptionSystem::ShopEnabledKey), .Value = true});
+        auto& shop = *ShopSystem::Instance();
+        shop.CheckAvailable();
+        const double now = Connections::Frontend().GetPredictedServerTime();
+        shop.SpecialDeals = {{.CommodityId = "settler_kit", .ExpiresAt = now + 3600, .PriceAmount = 100}};
+        shop.SpecialDealsMinExpiresAt = now + 3600;
+        MenuSystem::Instance()->EnableMenu(MenuType::Shop, true, false);
+        Hud = Scene::Find<PlayerHudGroupBase>();
+        ASSERT_NE(Hud, nullptr);
+    }
+    void TearDown() override { GameManager::ClusterMode = ClusterMode::Offline; }
+
+    static bool Shown() {
+        auto* popup = UIManager::Popup() ? UIManager::Popup()->FindTooltip<SpecialDealCommoditiesPopup>() : nullptr;
+        return popup && popup->IsVisible();
+    }
+
+    static void Frames() {
+        for (int frame = 0; frame < 10; ++frame) Frame::Step(0.05);
+    }
+
+    PlayerHudGroupBase* Hud = nullptr;
+};
+
+TEST_F(SpecialDealPopup, APortraitDialogueHoldsTheDealBackAndBringsItAgain) {
+    ASSERT_TRUE(MenuSystem::Instance()->IsEnabled(MenuType::Shop));
+    ASSERT_NE(UIManager::Popup(), nullptr);
+    auto* popup = UIManager::Popup()->Tooltip<SpecialDealCommoditiesPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->Set()) << "the deal is there to show";
+    Hud->PauseSpecialDealPopup(true);
+    Hud->ShowSpecialDealCommodities();
+    Frames();
+    EXPECT_FALSE(Shown()) << "a new deal waits while a portrait talks";
+
+    Hud->PauseSpecialDealPopup(false);
+    Frames();
+    ASSERT_TRUE(Shown());
+
+    Hud->PauseSpecialDealPopup(true);
+    Frames();
+    EXPECT_FALSE(Shown()) << "a portrait that comes hides the deal";
+    Hud->PauseSpecialDealPopup(false);
+    Frames();
+    EXPECT_TRUE(Shown()) << "and it comes back after";
+}
+
+} // namespace
+} // namespace Tarvish::Testing
